@@ -1,0 +1,93 @@
+#include "Dialogos.h"
+
+#include "Ostrak_RotinasGerais.h"
+
+namespace Dialogos {
+namespace {
+
+// Without a screen: log what would have been asked and take the default button.
+class ManipuladorSemTela : public Manipulador
+{
+public:
+    int mostrar(const Mensagem &m) override
+    {
+        Alimenta_Log(QStringLiteral("Caixa de mensagem sem tela (%1): %2").arg(m.titulo, m.texto));
+        return m.padrao;
+    }
+    std::optional<QString> escolherArquivo(const PedidoDeArquivo &) override { return std::nullopt; }
+};
+
+ManipuladorSemTela g_semTela;
+Manipulador *g_atual = &g_semTela;
+QString g_titulo = QStringLiteral("Velmora US");
+
+} // namespace
+
+Manipulador *instalar(Manipulador *m)
+{
+    Manipulador *anterior = g_atual;
+    g_atual = m ? m : &g_semTela;
+    return anterior;
+}
+
+Manipulador *atual() { return g_atual; }
+
+int mostrar(const Mensagem &m) { return g_atual->mostrar(m); }
+
+std::optional<QString> escolherArquivo(const PedidoDeArquivo &p) { return g_atual->escolherArquivo(p); }
+
+QString tituloDoAplicativo() { return g_titulo; }
+void definirTituloDoAplicativo(const QString &titulo) { g_titulo = titulo; }
+
+QString rotuloPadrao(int resultado)
+{
+    switch (resultado) {
+    case mrOk: return QStringLiteral("OK");
+    case mrCancel: return QStringLiteral("Cancelar");
+    case mrAbort: return QStringLiteral("Abortar");
+    case mrRetry: return QStringLiteral("Repetir");
+    case mrIgnore: return QStringLiteral("Ignorar");
+    case mrYes: return QStringLiteral("Sim");
+    case mrNo: return QStringLiteral("Não");
+    case mrClose: return QStringLiteral("Fechar");
+    default: return QString();
+    }
+}
+
+int MessageDlg(const QString &texto, Tipo tipo, const QList<int> &botoes, int padrao, const QString &titulo)
+{
+    Mensagem m;
+    m.tipo = tipo;
+    m.titulo = titulo.isEmpty() ? g_titulo : titulo;
+    m.texto = texto;
+    for (int b : botoes)
+        m.botoes.append({b, rotuloPadrao(b)});
+    m.padrao = padrao;
+    // Esc answers Cancel, or No, or the only button there is.
+    if (botoes.contains(mrCancel))
+        m.escape = mrCancel;
+    else if (botoes.contains(mrNo))
+        m.escape = mrNo;
+    else if (botoes.size() == 1)
+        m.escape = botoes.first();
+    return mostrar(m);
+}
+
+void Informacao(const QString &texto, const QString &titulo)
+{
+    MessageDlg(texto, Tipo::Informacao, {mrOk}, mrOk, titulo);
+}
+
+void ShowMessage(const QString &texto) { Informacao(texto); }
+
+void Aviso(const QString &texto, const QString &titulo)
+{
+    MessageDlg(texto, Tipo::Aviso, {mrOk}, mrOk, titulo);
+}
+
+void Erro(const QString &texto, const QString &titulo)
+{
+    MessageDlg(texto, Tipo::Erro, {mrOk}, mrOk, titulo);
+}
+
+} // namespace Dialogos

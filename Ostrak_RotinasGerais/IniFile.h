@@ -1,0 +1,65 @@
+#pragma once
+// A settings file with the semantics of the Windows private-profile functions that the stored
+// files were written with: section and key names are matched without regard to case, the first
+// match wins, a value is the text after the first "=" (blanks around it dropped), a write changes
+// its one line in place, a new key goes to the end of its section and a new section to the end of
+// the file, lines end in CR LF. Lines the program does not know (comments, foreign keys) are kept
+// as they are. Not QSettings: that would split "3,0" into a list and reorder the file.
+//
+// Every write is saved at once through a temporary file and an atomic rename, unless a Lote
+// (batch) is open, in which case the file is saved once when the last batch closes.
+
+#include <QString>
+#include <QStringList>
+
+class TIniFile
+{
+public:
+    explicit TIniFile(const QString &caminho);
+
+    QString FileName() const { return m_caminho; }
+
+    QString ReadString(const QString &secao, const QString &chave, const QString &padrao) const;
+    bool WriteString(const QString &secao, const QString &chave, const QString &valor);
+    bool DeleteKey(const QString &secao, const QString &chave);
+    bool EraseSection(const QString &secao);
+
+    bool SectionExists(const QString &secao) const;
+    bool ValueExists(const QString &secao, const QString &chave) const;
+    QStringList ReadSections() const;
+    QStringList ReadSection(const QString &secao) const;  // key names, in file order
+
+    // Saves pending changes now. False, with LastError(), when the write failed.
+    bool UpdateFile();
+    QString LastError() const { return m_erro; }
+    bool existia() const { return m_existia; }   // the file was there when it was read
+
+    // Groups several writes into one save.
+    class Lote
+    {
+    public:
+        explicit Lote(TIniFile &ini) : m_ini(ini) { ++m_ini.m_lotes; }
+        ~Lote();
+        Lote(const Lote &) = delete;
+        Lote &operator=(const Lote &) = delete;
+
+    private:
+        TIniFile &m_ini;
+    };
+
+    // The whole text as it would be written.
+    QString texto() const;
+
+private:
+    int linhaDaSecao(const QString &secao) const;            // index of "[secao]", or -1
+    int fimDaSecao(int linhaSecao) const;                      // index after the section's last line
+    int linhaDaChave(int linhaSecao, const QString &chave) const;
+    bool salvarSeNecessario();
+
+    QString m_caminho;
+    QStringList m_linhas;
+    QString m_erro;
+    bool m_modificado = false;
+    bool m_existia = false;
+    int m_lotes = 0;
+};

@@ -1,0 +1,262 @@
+#include "Ostrak_RotinasGerais.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+QString Identificador_do_Aplicativo;
+QString Pasta_de_Configuracoes_Obtida = QStringLiteral("ainda_nao_obtido");
+QString Usuario_do_Windows_Obtido;
+QRecursiveMutex Trava_de_Downloads;
+bool Modo_de_Teste = false;
+int Repeticoes_do_Modo_de_Teste = 10;
+QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,
+    Senha_Do_Servidor_Proxy;
+bool Download_OK_Via_IpWorks = false, Download_OK_Via_idHTTP = false, Download_OK_Via_URLMon = false,
+     URL_Existe_Via_Indy = false, URL_Existe_Via_IpWorks = false;
+
+namespace {
+
+const QString kAindaNaoObtido = QStringLiteral("ainda_nao_obtido");
+const QString kInexistente = QStringLiteral("inexistente");
+
+// Taken when the library is initialised.
+QElapsedTimer &momentoDeInicio()
+{
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t;
+}
+[[maybe_unused]] const bool g_inicioMarcado = (momentoDeInicio(), true);
+
+// The version marker, kept in the binary so that another program can read it from the file.
+#define VELMORA_MARCA_PREFIXO "VELMORA-FILE-VERSION:"
+[[gnu::used]] const char kMarcaDeVersao[] = VELMORA_MARCA_PREFIXO VELMORA_VERSAO;
+
+QMutex g_travaDoLog;
+
+std::function<void(int)> &encerramento()
+{
+    static std::function<void(int)> f;
+    return f;
+}
+
+QString semBarraFinal(QString p)
+{
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, const QString &msg)
+{
+    QMutexLocker trava(&g_travaDoLog);
+    try {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::Append))
+            return;
+        // More than 4000 whole blocks of 128 bytes: keep a dated copy and start anew.
+        if (f.size() / 128 > 4000) {
+            const QString copia = QFileInfo(arquivo).absolutePath() + QLatin1Char('/')
+                + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + nomeDaCopia;
+            QFile::remove(copia);
+            QFile::copy(arquivo, copia);
+            f.resize(0);
+        }
+        if (Usuario_do_Windows_Obtido.isEmpty())
+            Usuario_do_Windows_Obtido = GetUserFromWindows();
+        const QString linha = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh:mm:ss")) + QLatin1Char('-')
+            + Usuario_do_Windows_Obtido + QStringLiteral(" = ") + msg + QStringLiteral(".\r\n");
+        f.write(linha.toUtf8());
+        f.close();
+    } catch (...) {
+        // A log line that cannot be written is lost; logging never fails its caller.
+    }
+    Define_Formatacao_Local();
+}
+
+} // namespace
+
+QByteArray Marca_de_Versao_de_Arquivo()
+{
+    return QByteArray(kMarcaDeVersao);
+}
+
+QString DescobrePastaDoSistema(int csidl)
+{
+    try {
+        switch (csidl) {
+        case CSIDL_COMMON_APPDATA: {
+            const QString p = qEnvironmentVariable("VELMORA_COMMON_APPDATA");
+            return semBarraFinal(p.isEmpty() ? QStringLiteral("/var/lib") : p);
+        }
+        case CSIDL_PROGRAM_FILES: {
+            const QString p = qEnvironmentVariable("VELMORA_PROGRAM_FILES");
+            return semBarraFinal(p.isEmpty() ? QStringLiteral("/opt") : p);
+        }
+        case CSIDL_DESKTOP:
+            return semBarraFinal(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        case CSIDL_PERSONAL:
+        case CSIDL_COMMON_DOCUMENTS:
+            return semBarraFinal(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        default:
+            return {};
+        }
+    } catch (...) {
+        return {};
+    }
+}
+
+QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt)
+{
+    QString versao;
+    if (FileName.isEmpty()) {
+        versao = QStringLiteral(VELMORA_VERSAO);
+    } else {
+        QFile f(FileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray dados = f.readAll();
+        static const QRegularExpression numeros(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)"));
+        const QByteArray prefixo(VELMORA_MARCA_PREFIXO);
+        for (qsizetype i = dados.indexOf(prefixo); i >= 0; i = dados.indexOf(prefixo, i + 1)) {
+            const auto m = numeros.match(QString::fromLatin1(dados.mid(i + prefixo.size(), 64)));
+            if (m.hasMatch()) {
+                versao = m.captured(0);
+                break;
+            }
+        }
+        if (versao.isEmpty())
+            return {};
+    }
+    const QStringList partes = versao.split(QLatin1Char('.'));
+    if (partes.size() != 4)
+        return {};
+    // Fmt takes four whole numbers, as "%d.%d.%d.%d".
+    QString r = Fmt;
+    for (const QString &p : partes) {
+        const int i = r.indexOf(QLatin1String("%d"));
+        if (i < 0)
+            break;
+        r.replace(i, 2, QString::number(p.toInt()));
+    }
+    return r;
+}
+
+bool IsAdmin()
+{
+    if (geteuid() == 0)
+        return true;
+    const int n = getgroups(0, nullptr);
+    if (n <= 0)
+        return false;
+    std::vector<gid_t> grupos(static_cast<size_t>(n));
+    if (getgroups(n, grupos.data()) < 0)
+        return false;
+    for (gid_t g : grupos) {
+        const group *gr = getgrgid(g);
+        if (gr && (qstrcmp(gr->gr_name, "sudo") == 0 || qstrcmp(gr->gr_name, "wheel") == 0))
+            return true;
+    }
+    return false;
+}
+
+QString GetUserFromWindows()
+{
+    const passwd *pw = getpwuid(geteuid());
+    if (!pw || !pw->pw_name || !*pw->pw_name)
+        return QStringLiteral("Unknown");
+    return QString::fromLocal8Bit(pw->pw_name);
+}
+
+QString Descobre_Pasta_de_Configuracoes()
+{
+    QString candidata;
+    if (Pasta_de_Configuracoes_Obtida != kAindaNaoObtido) {
+        candidata = Pasta_de_Configuracoes_Obtida;
+    } else {
+        const QString dadosComuns = DescobrePastaDoSistema(CSIDL_COMMON_APPDATA);
+        const QString ostrak = dadosComuns + QStringLiteral("/Ostrak/");
+        if (Identificador_do_Aplicativo == QLatin1String("velmora_us")
+            || Identificador_do_Aplicativo == QLatin1String("velmora_us_update_service"))
+            candidata = ostrak;
+        else if (Identificador_do_Aplicativo.isEmpty() && !dadosComuns.isEmpty() && QFileInfo(dadosComuns + QStringLiteral("/Ostrak")).isDir())
+            candidata = ostrak;
+        Pasta_de_Configuracoes_Obtida = candidata;
+    }
+    if (!candidata.isEmpty() && QFileInfo(candidata).isDir())
+        return candidata;
+    if (Pasta_de_Configuracoes_Obtida == kInexistente)
+        return candidata;
+
+    Dialogos::Aviso(QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.\r\n"
+                                   "Reinstale o aplicativo para tentar corrigir esse problema."));
+    Dialogos::Informacao(QStringLiteral("O aplicativo será encerrado agora."));
+    Pasta_de_Configuracoes_Obtida = kInexistente;
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    // The program cannot work without its folder: a non-zero exit code tells the caller so.
+    Encerrar_Processo(1);
+}
+
+void Alimenta_Log(const QString &Msg)
+{
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    if (pasta.isEmpty() || pasta == kInexistente)
+        return;
+    escreverLinhaDeLog(pasta + QStringLiteral("VELMORA_LOG.LOG"), QStringLiteral("VELMORA_LOG.OLD.LOG"), Msg);
+}
+
+void Alimenta_Log_de_Teste(const QString &Msg)
+{
+    const QString pasta = DescobrePastaDoSistema(CSIDL_DESKTOP);
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(pasta);
+    escreverLinhaDeLog(pasta + QStringLiteral("/VELMORA_TEST_LOG.LOG"), QStringLiteral("VELMORA_TEST_LOG.OLD.LOG"), Msg);
+}
+
+double Program_Uptime_in_Seconds()
+{
+    return static_cast<double>(momentoDeInicio().elapsed()) / 1000.0;
+}
+
+void Encerrar_Processo(int codigo)
+{
+    if (encerramento())
+        encerramento()(codigo);
+    std::exit(codigo);
+}
+
+void Definir_Encerramento_do_Processo(std::function<void(int)> encerrar)
+{
+    encerramento() = std::move(encerrar);
+}
+
+void Reinicia_Estado_da_Biblioteca()
+{
+    Identificador_do_Aplicativo.clear();
+    Pasta_de_Configuracoes_Obtida = kAindaNaoObtido;
+    Usuario_do_Windows_Obtido.clear();
+    Modo_de_Teste = false;
+    Repeticoes_do_Modo_de_Teste = 10;
+    for (QString *s : {&Usar_Servidor_Proxy, &TipoDeProxy, &EnderecoDoServidorProxy, &Porta_do_Servidor_Proxy,
+                       &Usuario_Do_Servidor_Proxy, &Senha_Do_Servidor_Proxy})
+        s->clear();
+    Download_OK_Via_IpWorks = Download_OK_Via_idHTTP = Download_OK_Via_URLMon = URL_Existe_Via_Indy = URL_Existe_Via_IpWorks = false;
+    Define_Formatacao_Local();
+}

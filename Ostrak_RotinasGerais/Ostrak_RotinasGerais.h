@@ -1,0 +1,76 @@
+#pragma once
+// The shared routine library of both programs: configuration folder, event log, program version,
+// administrator check, user name and time since start, plus (through the headers below) the
+// text, number, file and clipboard routines. The library's global state lives here.
+
+#include "Dialogos.h"
+#include "Excecoes.h"
+#include "FormatoLocal.h"
+#include "IniFile.h"
+#include "Intervalos.h"
+#include "TextoArquivo.h"
+
+#include <QMutex>
+#include <QString>
+#include <functional>
+
+// ---- Global state of the library -------------------------------------------------------------
+
+// Lower-case id of the running program: "velmora_us" or "velmora_us_update_service". Set once at
+// start, before the first call of Descobre_Pasta_de_Configuracoes.
+extern QString Identificador_do_Aplicativo;
+// The configuration folder once computed (with trailing "/"), "ainda_nao_obtido" before, or
+// "inexistente" after the missing-folder stop.
+extern QString Pasta_de_Configuracoes_Obtida;
+// The user name written into log lines, read on the first log line of the run.
+extern QString Usuario_do_Windows_Obtido;
+// Serialises every download and remote-file check of the process.
+extern QRecursiveMutex Trava_de_Downloads;
+extern bool Modo_de_Teste;
+extern int Repeticoes_do_Modo_de_Teste;
+// Proxy settings used by the download engines.
+extern QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy,
+    Usuario_Do_Servidor_Proxy, Senha_Do_Servidor_Proxy;
+// Which engine served the last download or existence check.
+extern bool Download_OK_Via_IpWorks, Download_OK_Via_idHTTP, Download_OK_Via_URLMon, URL_Existe_Via_Indy,
+    URL_Existe_Via_IpWorks;
+
+// Special folders, by the Windows numbers the system's callers use.
+constexpr int CSIDL_DESKTOP = 0;
+constexpr int CSIDL_PERSONAL = 5;
+constexpr int CSIDL_COMMON_APPDATA = 35;
+constexpr int CSIDL_PROGRAM_FILES = 38;
+constexpr int CSIDL_COMMON_DOCUMENTS = 46;
+
+// ---- Routines ----------------------------------------------------------------------------------
+
+// The path of a special folder, without trailing "/"; empty when there is none. On Linux:
+// common application data is $VELMORA_COMMON_APPDATA or /var/lib, program files
+// $VELMORA_PROGRAM_FILES or /opt, desktop and documents the user's own folders.
+QString DescobrePastaDoSistema(int csidl);
+// The file version of a file as Fmt with four numbers ("%d.%d.%d.%d"); of the running program when
+// FileName is empty. Empty when the file carries no version.
+QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt);
+// The effective user is root or a member of the group "sudo" or "wheel".
+bool IsAdmin();
+// The configuration folder with trailing "/"; stops the program with two boxes when it is missing.
+QString Descobre_Pasta_de_Configuracoes();
+// The login name of the effective user; "Unknown" when it cannot be read.
+QString GetUserFromWindows();
+// Appends a line to the event log; never fails its caller.
+void Alimenta_Log(const QString &Msg);
+// The same for the test log on the desktop.
+void Alimenta_Log_de_Teste(const QString &Msg);
+double Program_Uptime_in_Seconds();
+
+// Ends the process (the missing-folder stop, a refused legal notice). Tests replace it with one
+// that throws EProcessoEncerrado, so the stop can be observed.
+[[noreturn]] void Encerrar_Processo(int codigo);
+void Definir_Encerramento_do_Processo(std::function<void(int)> encerrar);
+
+// The marker through which a program file of this system carries its version (read by
+// Sto_GetFmtFileVersion on files other than the running one).
+QByteArray Marca_de_Versao_de_Arquivo();
+
+// Puts the library's caches back to their start values (tests only).
+void Reinicia_Estado_da_Biblioteca();

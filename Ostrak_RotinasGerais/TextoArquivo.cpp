@@ -1,0 +1,140 @@
+#include "TextoArquivo.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F in Windows-1252 (0 where the code page leaves a gap;
+// those bytes map to the C1 control of the same value, as Windows does).
+constexpr char16_t kAlto1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int byteWindows1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (kAlto1252[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+} // namespace
+
+namespace TextoArquivo {
+
+QString deWindows1252(const QByteArray &bytes)
+{
+    QString r;
+    r.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        r.append(QChar(b >= 0x80 && b <= 0x9F ? kAlto1252[b - 0x80] : char16_t(b)));
+    }
+    return r;
+}
+
+QByteArray paraWindows1252(const QString &texto)
+{
+    QByteArray r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        const int b = byteWindows1252(c.unicode());
+        r.append(b < 0 ? '?' : char(b));
+    }
+    return r;
+}
+
+bool cabeEmWindows1252(const QString &texto)
+{
+    for (QChar c : texto)
+        if (byteWindows1252(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
+QString decodificar(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder d(QStringDecoder::Utf16LE);
+        return d.decode(bytes.mid(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder d(QStringDecoder::Utf16BE);
+        return d.decode(bytes.mid(2));
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texto = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return texto;
+    return deWindows1252(bytes);
+}
+
+bool ler(const QString &caminho, QString *texto, QString *erro)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString());
+        return false;
+    }
+    *texto = decodificar(f.readAll());
+    return true;
+}
+
+bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro)
+{
+    const QFileInfo info(caminho);
+    if (!info.absoluteDir().exists()) {
+        if (erro)
+            *erro = QStringLiteral("a pasta de %1 não existe").arg(caminho);
+        return false;
+    }
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        if (erro)
+            *erro = QStringLiteral("não foi possível gravar %1: %2").arg(caminho, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool gravar(const QString &caminho, const QString &texto, QString *erro)
+{
+    return gravarBytes(caminho, texto.toUtf8(), erro);
+}
+
+QString resolverSemCaixa(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    if (info.exists())
+        return caminho;
+    const QDir pasta = info.absoluteDir();
+    const QString nome = info.fileName();
+    const QStringList entradas = pasta.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &e : entradas)
+        if (e.compare(nome, Qt::CaseInsensitive) == 0)
+            return pasta.filePath(e);
+    return caminho;
+}
+
+QString moverParaOLado(const QString &caminho, const QString &sufixo)
+{
+    const QString destino = caminho + QLatin1Char('.')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('.') + sufixo;
+    QFile::remove(destino);
+    return QFile::rename(caminho, destino) ? destino : QString();
+}
+
+} // namespace TextoArquivo

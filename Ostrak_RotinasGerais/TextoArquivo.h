@@ -1,0 +1,36 @@
+#pragma once
+// Reading and writing the program's text files: UTF-8 (with or without BOM), UTF-16 with BOM,
+// otherwise Windows-1252 (files from Windows installations). Writing is UTF-8, always through a
+// temporary file and an atomic rename. Also the case-blind file-name lookup that the
+// configuration folder needs (Windows matched "abas.INI" and "abas.ini" alike).
+
+#include <QByteArray>
+#include <QString>
+
+namespace TextoArquivo {
+
+// Decodes bytes of a text file by the rules above.
+QString decodificar(const QByteArray &bytes);
+
+// Windows-1252 both ways. Characters that code page lacks are written as '?'.
+QString deWindows1252(const QByteArray &bytes);
+QByteArray paraWindows1252(const QString &texto);
+bool cabeEmWindows1252(const QString &texto);
+
+// Reads a whole text file. False (with an error text) when it cannot be read.
+bool ler(const QString &caminho, QString *texto, QString *erro = nullptr);
+
+// Writes text as UTF-8 through QSaveFile. False (with an error text) when the write failed; the
+// previous file is then untouched.
+bool gravar(const QString &caminho, const QString &texto, QString *erro = nullptr);
+bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro = nullptr);
+
+// The path of an existing file whose name matches the last part of `caminho` without regard to
+// case, in the same folder; `caminho` itself when it exists or when nothing matches.
+QString resolverSemCaixa(const QString &caminho);
+
+// Moves a damaged file aside as "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado" and returns the new
+// path (empty when it could not be moved).
+QString moverParaOLado(const QString &caminho, const QString &sufixo = QStringLiteral("danificado"));
+
+} // namespace TextoArquivo

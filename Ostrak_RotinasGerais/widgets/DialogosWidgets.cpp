@@ -1,0 +1,79 @@
+#include "DialogosWidgets.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::ButtonRole papel(int resultado)
+{
+    switch (resultado) {
+    case Dialogos::mrYes: return QMessageBox::YesRole;
+    case Dialogos::mrNo: return QMessageBox::NoRole;
+    case Dialogos::mrCancel:
+    case Dialogos::mrClose: return QMessageBox::RejectRole;
+    default: return QMessageBox::AcceptRole;
+    }
+}
+
+QMessageBox::Icon icone(Dialogos::Tipo t)
+{
+    switch (t) {
+    case Dialogos::Tipo::Informacao: return QMessageBox::Information;
+    case Dialogos::Tipo::Aviso: return QMessageBox::Warning;
+    case Dialogos::Tipo::Erro: return QMessageBox::Critical;
+    case Dialogos::Tipo::Confirmacao: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int DialogosWidgets::mostrar(const Dialogos::Mensagem &m)
+{
+    QMessageBox caixa(icone(m.tipo), m.titulo, m.texto, QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QPair<QAbstractButton *, int>> botoes;
+    for (const Dialogos::Botao &b : m.botoes) {
+        QPushButton *botao = caixa.addButton(b.rotulo, papel(b.resultado));
+        botoes.append({botao, b.resultado});
+        if (b.resultado == m.padrao)
+            caixa.setDefaultButton(botao);
+        if (b.resultado == m.escape)
+            caixa.setEscapeButton(botao);
+    }
+    caixa.exec();
+    for (const auto &[botao, resultado] : botoes)
+        if (caixa.clickedButton() == botao)
+            return resultado;
+    return m.escape;
+}
+
+std::optional<QString> DialogosWidgets::escolherArquivo(const Dialogos::PedidoDeArquivo &p)
+{
+    QWidget *pai = QApplication::activeWindow();
+    QString r;
+    switch (p.modo) {
+    case Dialogos::PedidoDeArquivo::Modo::Abrir:
+        r = QFileDialog::getOpenFileName(pai, p.titulo, p.pastaInicial, p.filtro);
+        break;
+    case Dialogos::PedidoDeArquivo::Modo::Salvar: {
+        const QString inicial = p.nomeSugerido.isEmpty() ? p.pastaInicial : p.pastaInicial + QLatin1Char('/') + p.nomeSugerido;
+        r = QFileDialog::getSaveFileName(pai, p.titulo, inicial, p.filtro);
+        break;
+    }
+    case Dialogos::PedidoDeArquivo::Modo::Pasta:
+        r = QFileDialog::getExistingDirectory(pai, p.titulo, p.pastaInicial);
+        break;
+    }
+    if (r.isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+void DialogosWidgets::instalar()
+{
+    static DialogosWidgets instancia;
+    Dialogos::instalar(&instancia);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The real message boxes and pickers behind the dialog seam, installed by the application at start.
+
+#include "Dialogos.h"
+
+class DialogosWidgets : public Dialogos::Manipulador
+{
+public:
+    int mostrar(const Dialogos::Mensagem &m) override;
+    std::optional<QString> escolherArquivo(const Dialogos::PedidoDeArquivo &p) override;
+
+    // Installs one instance for the whole run.
+    static void instalar();
+};

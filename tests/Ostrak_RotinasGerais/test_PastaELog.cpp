@@ -1,0 +1,144 @@
+#include "AmbienteDeTeste.h"
+#include "Ostrak_RotinasGerais.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <thread>
+#include <vector>
+
+class PastaELog : public AmbienteDeTeste {};
+
+TEST_F(PastaELog, PastaDeConfiguracoesVemDaVariavelDeAmbienteComBarraFinal)
+{
+    EXPECT_EQ(Descobre_Pasta_de_Configuracoes(), pasta());
+    EXPECT_EQ(Pasta_de_Configuracoes_Obtida, pasta());
+    Identificador_do_Aplicativo = QStringLiteral("velmora_us_update_service");
+    EXPECT_EQ(Descobre_Pasta_de_Configuracoes(), pasta()) << "cached for the run";
+}
+
+TEST_F(PastaELog, IdentificadorDeterminaAPasta)
+{
+    struct Caso { QString id; bool ostrakExiste; QString esperado; };
+    const QList<Caso> casos = {
+        {QStringLiteral("velmora_us_update_service"), true, QStringLiteral("ostrak")},
+        {QString(), true, QStringLiteral("ostrak")},
+        {QStringLiteral("Velmora_US"), true, QString()},       // compared with letter case
+        {QStringLiteral("outro_produto"), true, QString()},
+    };
+    for (const Caso &c : casos) {
+        Reinicia_Estado_da_Biblioteca();
+        Identificador_do_Aplicativo = c.id;
+        if (c.esperado.isEmpty()) {
+            EXPECT_THROW(Descobre_Pasta_de_Configuracoes(), EProcessoEncerrado) << c.id.toStdString();
+        } else {
+            EXPECT_EQ(Descobre_Pasta_de_Configuracoes(), pasta()) << c.id.toStdString();
+        }
+    }
+    dialogos->limpar();
+}
+
+TEST_F(PastaELog, PastaAusenteParaOProgramaComDuasCaixasEUmaSoVez)
+{
+    QDir(pasta()).removeRecursively();
+    try {
+        Descobre_Pasta_de_Configuracoes();
+        FAIL() << "o programa deveria ter sido encerrado";
+    } catch (const EProcessoEncerrado &e) {
+        EXPECT_NE(e.codigo(), 0);
+    }
+    ASSERT_EQ(dialogos->perguntas().size(), 2);
+    EXPECT_EQ(dialogos->perguntas()[0].tipo, Dialogos::Tipo::Aviso);
+    EXPECT_EQ(dialogos->perguntas()[0].texto,
+              QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.\r\nReinstale o aplicativo para tentar corrigir esse problema."));
+    EXPECT_EQ(dialogos->perguntas()[1].tipo, Dialogos::Tipo::Informacao);
+    EXPECT_EQ(dialogos->perguntas()[1].texto, QStringLiteral("O aplicativo será encerrado agora."));
+    EXPECT_EQ(Pasta_de_Configuracoes_Obtida, QStringLiteral("inexistente"));
+    // A later call in the same run (finalisation) returns without boxes.
+    EXPECT_EQ(Descobre_Pasta_de_Configuracoes(), QStringLiteral("inexistente"));
+    Alimenta_Log(QStringLiteral("depois da parada"));
+    EXPECT_EQ(dialogos->perguntas().size(), 2);
+}
+
+TEST_F(PastaELog, LinhaDoLogTemOFormatoExato)
+{
+    Alimenta_Log(QStringLiteral("Programa iniciado."));
+    const QString texto = QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")));
+    static const QRegularExpression linha(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{2}:\\d{2}:\\d{2}-(.+) = Programa iniciado\\.\\.\r\n$"));
+    const auto m = linha.match(texto);
+    ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
+    EXPECT_EQ(m.captured(1), GetUserFromWindows());
+}
+
+TEST_F(PastaELog, RotacaoComecaEm512128Bytes)
+{
+    const QString log = QStringLiteral("VELMORA_LOG.LOG");
+    gravarArquivo(log, QByteArray(512000, 'x'));
+    Alimenta_Log(QStringLiteral("sem rotação"));
+    EXPECT_GT(lerArquivo(log).size(), 512000);
+    EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*VELMORA_LOG.OLD.LOG")}).isEmpty());
+
+    gravarArquivo(log, QByteArray(512128, 'y'));
+    Alimenta_Log(QStringLiteral("com rotação"));
+    const QStringList copias = QDir(pasta()).entryList({QStringLiteral("*-VELMORA_LOG.OLD.LOG")});
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{2}-\\d{2}-\\d{2}-VELMORA_LOG\\.OLD\\.LOG$")).match(copias[0]).hasMatch());
+    EXPECT_EQ(lerArquivo(copias[0]), QByteArray(512128, 'y'));
+    const QByteArray novo = lerArquivo(log);
+    EXPECT_TRUE(novo.endsWith(QStringLiteral(" = com rotação.\r\n").toUtf8())) << novo.constData();
+    EXPECT_EQ(novo.count('\n'), 1);
+}
+
+TEST_F(PastaELog, LinhasDeVariasThreadsNaoSePerdemNemSeMisturam)
+{
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 50; ++i)
+                Alimenta_Log(QStringLiteral("thread %1 linha %2").arg(t).arg(i));
+        });
+    for (auto &th : threads)
+        th.join();
+    const QStringList linhas = QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(linhas.size(), 200);
+    for (const QString &l : linhas)
+        EXPECT_TRUE(l.endsWith(QLatin1Char('.')) && l.contains(QStringLiteral(" = thread "))) << l.toStdString();
+}
+
+TEST_F(PastaELog, LogDeTesteVaiParaAAreaDeTrabalho)
+{
+    Alimenta_Log_de_Teste(QStringLiteral("teste"));
+    QFile f(m_temp.path() + QStringLiteral("/home/Desktop/VELMORA_TEST_LOG.LOG"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith(" = teste.\r\n"));
+}
+
+TEST_F(PastaELog, VersaoDoProprioProgramaEDeOutroArquivo)
+{
+    const QString propria = Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(propria).hasMatch()) << propria.toStdString();
+    // A program file of this system carries the marker; a file without it has no version.
+    gravarArquivo(QStringLiteral("programa"), QByteArray("\x7f" "ELF...") + QByteArray("VELMORA-FILE-VERSION:") + "\0"
+                                                  + Marca_de_Versao_de_Arquivo() + QByteArray(20, '\0'));
+    EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("programa")), QStringLiteral("%d.%d.%d.%d")), propria);
+    gravarArquivo(QStringLiteral("texto"), "sem versão");
+    EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("texto")), QStringLiteral("%d.%d.%d.%d")), QString());
+    EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("nao_existe")), QStringLiteral("%d.%d.%d.%d")), QString());
+}
+
+TEST_F(PastaELog, PastasDoSistema)
+{
+    EXPECT_EQ(DescobrePastaDoSistema(CSIDL_COMMON_APPDATA), m_temp.path());
+    EXPECT_EQ(DescobrePastaDoSistema(CSIDL_PROGRAM_FILES), m_temp.path() + QStringLiteral("/programas"));
+    EXPECT_EQ(DescobrePastaDoSistema(12345), QString());
+    qunsetenv("VELMORA_COMMON_APPDATA");
+    EXPECT_EQ(DescobrePastaDoSistema(CSIDL_COMMON_APPDATA), QStringLiteral("/var/lib"));
+}
+
+TEST_F(PastaELog, TempoDesdeOInicioCresce)
+{
+    const double a = Program_Uptime_in_Seconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(Program_Uptime_in_Seconds() - a, 0.019);
+}

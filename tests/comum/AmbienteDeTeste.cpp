@@ -1,0 +1,98 @@
+#include "AmbienteDeTeste.h"
+
+#include "Ostrak_RotinasGerais.h"
+
+#include <QDir>
+#include <QFile>
+
+DialogosRoteirizados::DialogosRoteirizados()
+    : m_anterior(Dialogos::instalar(this))
+{
+}
+
+DialogosRoteirizados::~DialogosRoteirizados()
+{
+    Dialogos::instalar(m_anterior);
+}
+
+QStringList DialogosRoteirizados::textos() const
+{
+    QStringList r;
+    for (const auto &m : m_perguntas)
+        r.append(m.texto);
+    return r;
+}
+
+void DialogosRoteirizados::limpar()
+{
+    m_respostas.clear();
+    m_arquivos.clear();
+    m_perguntas.clear();
+    m_pedidos.clear();
+}
+
+int DialogosRoteirizados::mostrar(const Dialogos::Mensagem &m)
+{
+    m_perguntas.append(m);
+    if (!m_respostas.isEmpty())
+        return m_respostas.takeFirst();
+    if (m.botoes.size() == 1)
+        return m.botoes.first().resultado;
+    ADD_FAILURE() << "Pergunta sem resposta roteirizada: [" << m.titulo.toStdString() << "] " << m.texto.toStdString();
+    return m.escape;
+}
+
+std::optional<QString> DialogosRoteirizados::escolherArquivo(const Dialogos::PedidoDeArquivo &p)
+{
+    m_pedidos.append(p);
+    if (!m_arquivos.isEmpty())
+        return m_arquivos.takeFirst();
+    ADD_FAILURE() << "Seletor de arquivo sem resposta roteirizada: " << p.titulo.toStdString();
+    return std::nullopt;
+}
+
+void AmbienteDeTeste::SetUp()
+{
+    ASSERT_TRUE(m_temp.isValid());
+    qputenv("VELMORA_COMMON_APPDATA", m_temp.path().toUtf8());
+    qputenv("VELMORA_PROGRAM_FILES", (m_temp.path() + QStringLiteral("/programas")).toUtf8());
+    qputenv("HOME", (m_temp.path() + QStringLiteral("/home")).toUtf8());
+    QDir().mkpath(m_temp.path() + QStringLiteral("/Ostrak"));
+    QDir().mkpath(m_temp.path() + QStringLiteral("/home/Desktop"));
+    Reinicia_Estado_da_Biblioteca();
+    Identificador_do_Aplicativo = QStringLiteral("velmora_us");
+    Intervalos::definirImediato(true);
+    Definir_Encerramento_do_Processo([](int codigo) { throw EProcessoEncerrado(codigo); });
+    m_pasta = m_temp.path() + QStringLiteral("/Ostrak/");
+    dialogos = new DialogosRoteirizados;
+}
+
+void AmbienteDeTeste::TearDown()
+{
+    if (dialogos)
+        EXPECT_EQ(dialogos->pendentes(), 0) << "respostas roteirizadas que nenhuma caixa usou";
+    delete dialogos;
+    dialogos = nullptr;
+    Definir_Encerramento_do_Processo({});
+    Reinicia_Estado_da_Biblioteca();
+}
+
+void AmbienteDeTeste::gravarArquivo(const QString &nome, const QByteArray &conteudo) const
+{
+    QFile f(caminho(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nome.toStdString();
+    f.write(conteudo);
+}
+
+QByteArray AmbienteDeTeste::lerArquivo(const QString &nome) const
+{
+    QFile f(caminho(nome));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QString AmbienteDeTeste::dado(const QString &relativo)
+{
+    return QStringLiteral(VELMORA_TEST_DATA_DIR "/") + relativo;
+}

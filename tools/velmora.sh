@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12, as root), builds, and then runs the application ("run")
+# or every test ("test").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACOTES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6svg6-dev libquazip1-qt6-dev
+  libhunspell-dev hunspell-pt-br libmhash-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-dejavu-core locales)
+
+instalar() {
+  local faltam=()
+  for p in "${PACOTES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
+  done
+  if [ ${#faltam[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${faltam[@]}"
+  fi
+  # The number-format tests also run under the Brazilian locale.
+  if ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then
+    sed -i 's/^# *pt_BR.UTF-8/pt_BR.UTF-8/' /etc/locale.gen 2>/dev/null || true
+    grep -q '^pt_BR.UTF-8' /etc/locale.gen 2>/dev/null || echo 'pt_BR.UTF-8 UTF-8' >> /etc/locale.gen
+    locale-gen >/dev/null 2>&1 || true
+  fi
+}
+
+construir() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    instalar
+    construir
+    # The configuration folder must exist before the program starts.
+    pasta="${VELMORA_COMMON_APPDATA:-/var/lib}/Ostrak"
+    mkdir -p "$pasta"
+    shift
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      exec xvfb-run -a -s "-screen 0 1366x768x24" ./build/Velmora_US/Velmora_US "$@"
+    fi
+    exec ./build/Velmora_US/Velmora_US "$@"
+    ;;
+  test)
+    instalar
+    construir
+    cd build
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
+    ;;
+  *)
+    echo "uso: $0 run|test" >&2
+    exit 2
+    ;;
+esac
