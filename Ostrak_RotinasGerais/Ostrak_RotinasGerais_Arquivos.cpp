@@ -1,0 +1,571 @@
+#include "Ostrak_RotinasGerais_Arquivos.h"
+
+#include "Dialogos.h"
+#include "Excecoes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What an entry is in itself (lstat): a link is a link, whatever it leads to.
+enum class Tipo { Inexistente, Arquivo, Pasta, Link, Outro };
+
+struct Entrada {
+    QString nome;
+    Tipo tipo;
+};
+
+Tipo tipoDe(const QString &caminho)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
+        return Tipo::Inexistente;
+    if (S_ISLNK(st.st_mode))
+        return Tipo::Link;
+    if (S_ISDIR(st.st_mode))
+        return Tipo::Pasta;
+    if (S_ISREG(st.st_mode))
+        return Tipo::Arquivo;
+    return Tipo::Outro;
+}
+
+QString textoDoErro(int codigo)
+{
+    return QString::fromLocal8Bit(std::strerror(codigo));
+}
+
+// The entries of a folder in the order the file system returns them, "." and ".." left out.
+// 0, or the errno of the failure.
+int lerPasta(const QString &pasta, QList<Entrada> &entradas)
+{
+    entradas.clear();
+    const QString base = pasta.isEmpty() ? QStringLiteral(".") : pasta;
+    DIR *d = ::opendir(QFile::encodeName(base).constData());
+    if (!d)
+        return errno;
+    const QString prefixo = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    int erro = 0;
+    for (;;) {
+        errno = 0;
+        const dirent *e = ::readdir(d);
+        if (!e) {
+            erro = errno;
+            break;
+        }
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        const QString nome = QFile::decodeName(e->d_name);
+        Tipo tipo;
+        switch (e->d_type) {
+        case DT_REG: tipo = Tipo::Arquivo; break;
+        case DT_DIR: tipo = Tipo::Pasta; break;
+        case DT_LNK: tipo = Tipo::Link; break;
+        case DT_UNKNOWN: tipo = tipoDe(prefixo + nome); break;
+        default: tipo = Tipo::Outro; break;
+        }
+        entradas.append({nome, tipo});
+    }
+    ::closedir(d);
+    return erro;
+}
+
+QString comBarra(const QString &pasta)
+{
+    return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+QString semBarra(QString caminho)
+{
+    while (caminho.size() > 1 && caminho.endsWith(QLatin1Char('/')))
+        caminho.chop(1);
+    return caminho;
+}
+
+QString canonico(const QString &caminho)
+{
+    return QFileInfo(caminho).canonicalFilePath();
+}
+
+bool dentroDe(const QString &raiz, const QString &caminho)
+{
+    if (raiz.isEmpty() || caminho.isEmpty())
+        return false;
+    return caminho == raiz || caminho.startsWith(comBarra(raiz));
+}
+
+// Windows kept a read-only attribute that stopped deletion; a file its owner may not write is
+// treated the same way here.
+bool somenteLeitura(const QString &caminho)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0 || S_ISLNK(st.st_mode))
+        return false;
+    return (st.st_mode & S_IWUSR) == 0;
+}
+
+void acrescentarErro(QString *erro, const QString &texto)
+{
+    if (!erro)
+        return;
+    if (!erro->isEmpty())
+        erro->append(QLatin1Char('\n'));
+    erro->append(texto);
+}
+
+// Deletes a file or a link (the link itself).
+bool apagarArquivo(const QString &caminho, QString *erro)
+{
+    if (somenteLeitura(caminho)) {
+        acrescentarErro(erro, QStringLiteral("Não foi possível excluir \"%1\": arquivo somente leitura").arg(caminho));
+        return false;
+    }
+    if (::unlink(QFile::encodeName(caminho).constData()) != 0) {
+        acrescentarErro(erro, QStringLiteral("Não foi possível excluir \"%1\": %2").arg(caminho, textoDoErro(errno)));
+        return false;
+    }
+    return true;
+}
+
+bool casa(const QString &nome, const QString &mascara)
+{
+    // Greedy match with one point of return for the last "*" seen.
+    qsizetype n = 0, m = 0, estrela = -1, retorno = 0;
+    while (n < nome.size()) {
+        if (m < mascara.size() && mascara.at(m) == QLatin1Char('*')) {
+            estrela = m++;
+            retorno = n;
+        } else if (m < mascara.size()
+                   && (mascara.at(m) == QLatin1Char('?')
+                       || mascara.at(m).toCaseFolded() == nome.at(n).toCaseFolded())) {
+            ++m;
+            ++n;
+        } else if (estrela >= 0) {
+            m = estrela + 1;
+            n = ++retorno;
+        } else {
+            return false;
+        }
+    }
+    while (m < mascara.size() && mascara.at(m) == QLatin1Char('*'))
+        ++m;
+    return m == mascara.size();
+}
+
+Arquivos::IndicadorDeOcupado &indicador()
+{
+    static Arquivos::IndicadorDeOcupado i;
+    return i;
+}
+
+// Shows the busy state for the length of a copy.
+class Ocupado
+{
+public:
+    Ocupado() { if (indicador()) indicador()(true); }
+    ~Ocupado() { if (indicador()) indicador()(false); }
+    Ocupado(const Ocupado &) = delete;
+    Ocupado &operator=(const Ocupado &) = delete;
+};
+
+// One copy operation: the source folder that links may lead into, the collision rule and the
+// failures met so far.
+class Copia
+{
+public:
+    Copia(const QString &raiz, bool renomear, QString *erro) : m_raiz(raiz), m_renomear(renomear), m_erro(erro) {}
+
+    bool ok() const { return m_ok; }
+
+    void falha(const QString &texto)
+    {
+        m_ok = false;
+        acrescentarErro(m_erro, texto);
+    }
+
+    void item(const QString &origem, const QString &destino)
+    {
+        switch (tipoDe(origem)) {
+        case Tipo::Arquivo:
+            arquivo(origem, destino);
+            break;
+        case Tipo::Pasta:
+            pasta(origem, destino);
+            break;
+        case Tipo::Link: {
+            const QString alvo = canonico(origem);
+            if (!dentroDe(m_raiz, alvo)) {
+                falha(QStringLiteral("Link simbólico para fora da pasta de origem não copiado: \"%1\"").arg(origem));
+            } else if (tipoDe(alvo) == Tipo::Arquivo) {
+                arquivo(alvo, destino);
+            }
+            // A link to a folder inside the source: that folder is copied where it really is.
+            break;
+        }
+        case Tipo::Outro:
+            falha(QStringLiteral("Não é um arquivo comum, não copiado: \"%1\"").arg(origem));
+            break;
+        case Tipo::Inexistente:
+            falha(QStringLiteral("Arquivo não encontrado: \"%1\"").arg(origem));
+            break;
+        }
+    }
+
+    void pasta(const QString &origem, const QString &destino)
+    {
+        const Tipo t = tipoDe(destino);
+        if (t == Tipo::Inexistente) {
+            if (!QDir().mkdir(destino)) {
+                falha(QStringLiteral("Não foi possível criar a pasta \"%1\"").arg(destino));
+                return;
+            }
+        } else if (t != Tipo::Pasta) {
+            falha(QStringLiteral("O destino \"%1\" existe e não é uma pasta").arg(destino));
+            return;
+        }
+        QList<Entrada> entradas;
+        if (const int e = lerPasta(origem, entradas); e != 0) {
+            falha(QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(origem, textoDoErro(e)));
+            return;
+        }
+        for (const Entrada &en : entradas)
+            item(origem + QLatin1Char('/') + en.nome, destino + QLatin1Char('/') + en.nome);
+    }
+
+    void arquivo(const QString &origem, QString destino)
+    {
+        const Tipo t = tipoDe(destino);
+        if (t != Tipo::Inexistente && m_renomear) {
+            destino = nomeLivre(destino);
+        } else if (t != Tipo::Inexistente && t != Tipo::Arquivo) {
+            falha(QStringLiteral("O destino \"%1\" existe e não é um arquivo comum").arg(destino));
+            return;
+        } else if (t == Tipo::Arquivo && somenteLeitura(destino)) {
+            falha(QStringLiteral("O destino \"%1\" é somente leitura").arg(destino));
+            return;
+        }
+        QFile entrada(origem);
+        if (!entrada.open(QIODevice::ReadOnly)) {
+            falha(QStringLiteral("Não foi possível ler \"%1\": %2").arg(origem, entrada.errorString()));
+            return;
+        }
+        QSaveFile saida(destino);
+        if (!saida.open(QIODevice::WriteOnly)) {
+            falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, saida.errorString()));
+            return;
+        }
+        while (!entrada.atEnd()) {
+            const QByteArray bloco = entrada.read(1 << 16);
+            if (bloco.isEmpty() && entrada.error() != QFileDevice::NoError) {
+                saida.cancelWriting();
+                falha(QStringLiteral("Não foi possível ler \"%1\": %2").arg(origem, entrada.errorString()));
+                return;
+            }
+            if (saida.write(bloco) != bloco.size())
+                break;
+        }
+        if (!saida.commit())
+            falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, saida.errorString()));
+    }
+
+private:
+    // "nome - Cópia.ext", then "nome - Cópia (2).ext" and so on, the first that does not exist.
+    static QString nomeLivre(const QString &caminho)
+    {
+        const int barra = int(caminho.lastIndexOf(QLatin1Char('/')));
+        const QString pasta = caminho.left(barra + 1);
+        const QString nome = caminho.mid(barra + 1);
+        const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+        const QString base = ponto > 0 ? nome.left(ponto) : nome;
+        const QString ext = ponto > 0 ? nome.mid(ponto) : QString();
+        for (int n = 1;; ++n) {
+            const QString sufixo = n == 1 ? QStringLiteral(" - Cópia") : QStringLiteral(" - Cópia (%1)").arg(n);
+            const QString candidato = pasta + base + sufixo + ext;
+            if (tipoDe(candidato) == Tipo::Inexistente)
+                return candidato;
+        }
+    }
+
+    QString m_raiz;
+    bool m_renomear;
+    QString *m_erro;
+    bool m_ok = true;
+};
+
+bool temCuringa(const QString &nome)
+{
+    return nome.contains(QLatin1Char('*')) || nome.contains(QLatin1Char('?'));
+}
+
+bool mesmoNomeAscii(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+bool programaCorresponde(const QString &procurado, const QString &programa)
+{
+    if (programa.isEmpty())
+        return false;
+    const QString nome = programa.mid(programa.lastIndexOf(QLatin1Char('/')) + 1);
+    if (mesmoNomeAscii(procurado, nome) || mesmoNomeAscii(procurado, programa))
+        return true;
+    // A Windows program name: "x.exe" is the program "x" here.
+    if (procurado.size() > 4 && mesmoNomeAscii(procurado.right(4), QStringLiteral(".exe"))) {
+        const QString semExe = procurado.chopped(4);
+        return mesmoNomeAscii(semExe, nome) || mesmoNomeAscii(semExe, programa);
+    }
+    return false;
+}
+
+} // namespace
+
+QString BrowseDialog(const QString &Title)
+{
+    Dialogos::PedidoDeArquivo pedido;
+    pedido.modo = Dialogos::PedidoDeArquivo::Modo::Pasta;
+    pedido.titulo = Title;
+    const std::optional<QString> escolhida = Dialogos::escolherArquivo(pedido);
+    return escolhida ? *escolhida : QString();
+}
+
+void Lista_SubPastas(const QString &Folder, QStringList &List)
+{
+    List.clear();
+    QList<Entrada> entradas;
+    if (lerPasta(Folder, entradas) != 0)
+        return;
+    const QString prefixo = comBarra(Folder);
+    for (const Entrada &e : entradas)
+        if (e.tipo == Tipo::Pasta)
+            List.append(prefixo + e.nome);
+}
+
+void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz)
+{
+    const QString raiz = Raiz.isEmpty() ? canonico(Folder.isEmpty() ? QStringLiteral(".") : Folder) : Raiz;
+    QList<Entrada> entradas;
+    if (const int e = lerPasta(Folder, entradas); e != 0) {
+        if (e == ENOENT || e == ENOTDIR)
+            return;
+        throw EVelmora(QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(Folder, textoDoErro(e)));
+    }
+    for (const Entrada &e : entradas) {
+        if (!Arquivos::casaComMascara(e.nome, Pattern))
+            continue;
+        if (e.tipo == Tipo::Link && !dentroDe(raiz, canonico(Folder + e.nome)))
+            continue;
+        List.append(Folder + e.nome);
+    }
+    for (const Entrada &e : entradas)
+        if (e.tipo == Tipo::Pasta)
+            RFindFile(Folder + e.nome + QLatin1Char('/'), Pattern, List, raiz);
+}
+
+QStringList Busca_Arquivos(const QString &Mask)
+{
+    const qsizetype barra = Mask.lastIndexOf(QLatin1Char('/'));
+    const QString pasta = Mask.left(barra + 1);
+    QStringList lista;
+    RFindFile(pasta, Mask.mid(barra + 1), lista);
+    return lista;
+}
+
+bool TemAtributo(int Attributes, int Flag)
+{
+    return (Attributes & Flag) == Flag;
+}
+
+bool DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const QString &Ext, QString *Erro)
+{
+    if (Folder.isEmpty())
+        return true;
+    const QString completo = comBarra(Folder) + Prefix + QStringLiteral("*.") + Ext;
+    const qsizetype barra = completo.lastIndexOf(QLatin1Char('/'));
+    const QString pasta = completo.left(barra + 1);
+    const QString padrao = completo.mid(barra + 1);
+    QList<Entrada> entradas;
+    if (const int e = lerPasta(pasta, entradas); e != 0) {
+        if (e == ENOENT || e == ENOTDIR)
+            return true;
+        acrescentarErro(Erro, QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(pasta, textoDoErro(e)));
+        return false;
+    }
+    bool ok = true;
+    for (const Entrada &e : entradas) {
+        if (e.tipo == Tipo::Pasta || !Arquivos::casaComMascara(e.nome, padrao))
+            continue;
+        const QString caminho = pasta + e.nome;
+        if (e.tipo == Tipo::Link && QFileInfo(caminho).isDir())
+            continue;
+        ok = apagarArquivo(caminho, Erro) && ok;
+    }
+    return ok;
+}
+
+bool DeleteDirectory(const QString &Path, bool Recursive, QString *Erro)
+{
+    const QString pasta = semBarra(Path);
+    if (pasta.isEmpty() || canonico(pasta) == QLatin1String("/")) {
+        acrescentarErro(Erro, QStringLiteral("Pasta inválida para exclusão: \"%1\"").arg(Path));
+        return false;
+    }
+    switch (tipoDe(pasta)) {
+    case Tipo::Link:
+        return apagarArquivo(pasta, Erro);
+    case Tipo::Pasta:
+        break;
+    default:
+        acrescentarErro(Erro, QStringLiteral("Pasta não encontrada: \"%1\"").arg(pasta));
+        return false;
+    }
+    if (Recursive) {
+        QList<Entrada> entradas;
+        if (const int e = lerPasta(pasta, entradas); e != 0) {
+            acrescentarErro(Erro, QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(pasta, textoDoErro(e)));
+            return false;
+        }
+        for (const Entrada &e : entradas) {
+            const QString caminho = pasta + QLatin1Char('/') + e.nome;
+            const bool ok = e.tipo == Tipo::Pasta ? DeleteDirectory(caminho, true, Erro) : apagarArquivo(caminho, Erro);
+            if (!ok)
+                return false;
+        }
+    }
+    if (::rmdir(QFile::encodeName(pasta).constData()) != 0) {
+        acrescentarErro(Erro, QStringLiteral("Não foi possível excluir a pasta \"%1\": %2").arg(pasta, textoDoErro(errno)));
+        return false;
+    }
+    return true;
+}
+
+bool CopyAllFiles(const QString &From, const QString &To, bool RenomearEmColisao, QString *Erro)
+{
+    const Ocupado ocupado;
+    const QString origem = semBarra(From);
+    const QString destino = semBarra(To);
+    if (origem.isEmpty() || destino.isEmpty()) {
+        acrescentarErro(Erro, QStringLiteral("Origem ou destino da cópia vazio"));
+        return false;
+    }
+    const qsizetype barra = origem.lastIndexOf(QLatin1Char('/'));
+    const QString ultimo = origem.mid(barra + 1);
+
+    if (temCuringa(ultimo)) {
+        const QString pastaDeOrigem = barra < 0 ? QStringLiteral(".") : barra == 0 ? QStringLiteral("/") : origem.left(barra);
+        const QString raiz = canonico(pastaDeOrigem);
+        Copia copia(raiz, RenomearEmColisao, Erro);
+        QList<Entrada> entradas;
+        if (raiz.isEmpty() || lerPasta(pastaDeOrigem, entradas) != 0) {
+            copia.falha(QStringLiteral("Pasta de origem não encontrada: \"%1\"").arg(pastaDeOrigem));
+            return false;
+        }
+        if (!QFileInfo(destino).isDir() && !QDir().mkpath(destino)) {
+            copia.falha(QStringLiteral("Não foi possível criar a pasta \"%1\"").arg(destino));
+            return false;
+        }
+        if (dentroDe(raiz, canonico(destino))) {
+            copia.falha(QStringLiteral("A pasta de destino fica dentro da pasta de origem: \"%1\"").arg(destino));
+            return false;
+        }
+        bool algum = false;
+        for (const Entrada &e : entradas) {
+            if (!Arquivos::casaComMascara(e.nome, ultimo))
+                continue;
+            algum = true;
+            copia.item(comBarra(pastaDeOrigem) + e.nome, destino + QLatin1Char('/') + e.nome);
+        }
+        if (!algum)
+            copia.falha(QStringLiteral("Nenhum arquivo corresponde a \"%1\"").arg(From));
+        return copia.ok();
+    }
+
+    // The source and the destination as given are followed even when they are links.
+    const QFileInfo infoOrigem(origem);
+    if (!infoOrigem.exists()) {
+        acrescentarErro(Erro, QStringLiteral("Arquivo não encontrado: \"%1\"").arg(origem));
+        return false;
+    }
+    const QString origemReal = infoOrigem.canonicalFilePath();
+    const QString alvo = QFileInfo(destino).isDir() ? destino + QLatin1Char('/') + ultimo : destino;
+    Copia copia(infoOrigem.isDir() ? origemReal : QString(), RenomearEmColisao, Erro);
+    if (infoOrigem.isDir()) {
+        const QString pastaDoAlvo = canonico(QFileInfo(alvo).exists() ? alvo : QFileInfo(alvo).absolutePath());
+        if (pastaDoAlvo.isEmpty() || dentroDe(origemReal, pastaDoAlvo)) {
+            copia.falha(QStringLiteral("Destino inválido para a cópia de \"%1\": \"%2\"").arg(origem, destino));
+            return false;
+        }
+        copia.pasta(origemReal, alvo);
+    } else {
+        copia.arquivo(origemReal, alvo);
+    }
+    return copia.ok();
+}
+
+bool processExists(const QString &ExeName)
+{
+    try {
+        QList<Entrada> processos;
+        if (lerPasta(QStringLiteral("/proc"), processos) != 0)
+            return false;
+        bool achou = false;
+        for (const Entrada &p : processos) {
+            bool numero = false;
+            p.nome.toUInt(&numero);
+            if (!numero)
+                continue;
+            const QString base = QStringLiteral("/proc/") + p.nome;
+            const QString programa = QFile::symLinkTarget(base + QStringLiteral("/exe"));
+            // A program file replaced while it runs still names the running program.
+            const QString exe = programa.endsWith(QLatin1String(" (deleted)")) ? programa.chopped(10) : programa;
+            QString primeiraPalavra;
+            QFile linha(base + QStringLiteral("/cmdline"));
+            if (linha.open(QIODevice::ReadOnly)) {
+                const QByteArray conteudo = linha.read(4096);
+                primeiraPalavra = QFile::decodeName(conteudo.left(conteudo.indexOf('\0')));
+            }
+            if (programaCorresponde(ExeName, exe) || programaCorresponde(ExeName, primeiraPalavra))
+                achou = true;
+        }
+        return achou;
+    } catch (...) {
+        return false;
+    }
+}
+
+namespace Arquivos {
+
+bool casaComMascara(const QString &Nome, const QString &Mascara)
+{
+    if (Mascara.endsWith(QLatin1Char('.')))
+        return !Nome.contains(QLatin1Char('.')) && casa(Nome, Mascara.chopped(1));
+    if (casa(Nome, Mascara))
+        return true;
+    // "nome.*" also takes "nome" (and "*.*" takes every name).
+    return Mascara.endsWith(QLatin1String(".*")) && !Nome.contains(QLatin1Char('.')) && casa(Nome, Mascara.chopped(2));
+}
+
+void definirIndicadorDeOcupado(IndicadorDeOcupado i)
+{
+    indicador() = std::move(i);
+}
+
+} // namespace Arquivos

@@ -1,0 +1,74 @@
+#pragma once
+// File, folder and process utilities of both programs: picking a folder, listing and searching
+// files and subfolders, deleting folders and groups of files, copying a folder tree and testing
+// whether a program is running. Paths use "/". Recursive search, copy and delete never follow a
+// symbolic link out of the folder they were given; a delete or copy that failed says so.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The folder picker (through the dialog seam) with Title as its prompt: the chosen folder, or an
+// empty text when the user cancels.
+QString BrowseDialog(const QString &Title);
+
+// Clears List, then adds Folder + "/" + name for every direct subfolder of Folder (hidden ones
+// too; symbolic links are not subfolders), in the order the file system returns them. A missing
+// or unreadable folder leaves List empty.
+void Lista_SubPastas(const QString &Folder, QStringList &List);
+
+// Mask is a folder, "/" and a file pattern ("*", "?", letter case ignored), such as
+// ".../Mascaras/*.RTF". The full path of every entry of that folder whose name matches (files and
+// folders alike), then, depth first, the same for each subfolder, each level in the order the file
+// system returns it. A symbolic link is listed only when it leads to something inside the mask's
+// folder, and is never descended. A missing folder gives an empty list; a folder that exists but
+// cannot be read throws EVelmora.
+QStringList Busca_Arquivos(const QString &Mask);
+
+// The recursive worker of Busca_Arquivos: Folder ends with "/"; links must lead inside Raiz (the
+// canonical folder of the search; Folder's own when empty).
+void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz = QString());
+
+// True when every bit of Flag is set in Attributes.
+bool TemAtributo(int Attributes, int Flag);
+
+// When Folder is not empty, deletes every file (not folder) of Folder whose name matches
+// Prefix + "*." + Ext, letter case ignored; a matching symbolic link is removed itself, never its
+// target. Callers may ignore the result: false (with the reasons in Erro) when a matching file
+// could not be deleted. A file without write permission for its owner counts as read-only and is
+// not deleted.
+bool DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const QString &Ext,
+                             QString *Erro = nullptr);
+
+// Removes the folder Path. When Recursive is true its contents go first, stopping at the first
+// entry that cannot be removed (a read-only file stops it), and the folder stays when anything
+// failed. Symbolic links inside are removed themselves, never followed; when Path itself is a link
+// only the link is removed. True when everything was removed.
+bool DeleteDirectory(const QString &Path, bool Recursive, QString *Erro = nullptr);
+
+// Copies From (a file, a folder or a folder + "/" + pattern) into the folder To, as "cp -r" does:
+// into To when it is an existing folder, otherwise as To itself (a pattern creates To). Folders
+// merge with existing ones; an existing file is replaced, or, when RenomearEmColisao is true, the
+// copy takes a new name ("nome - Cópia.ext", "nome - Cópia (2).ext"). Every file is written
+// through a temporary file and an atomic rename. Links leading outside the source folder, links in
+// the destination and special files are not followed and count as failures. The copy goes on past
+// a failure; false (with the reasons in Erro) when anything was not copied.
+bool CopyAllFiles(const QString &From, const QString &To, bool RenomearEmColisao, QString *Erro = nullptr);
+
+// True when a running process's program file name, or its full path, equals ExeName, ignoring the
+// case of "a" to "z" only. The program is read from /proc/<pid>/exe and from the first word of the
+// command line; a name ending in ".exe" also matches the same name without it.
+bool processExists(const QString &ExeName);
+
+namespace Arquivos {
+
+// Whether Nome matches the Windows-style pattern: "*" any run of characters, "?" exactly one,
+// letter case ignored; "nome.*" also matches "nome", and a pattern ending in "." matches only
+// names without a dot.
+bool casaComMascara(const QString &Nome, const QString &Mascara);
+
+// Called with true before a copy and with false after it (the widget part shows the wait cursor).
+using IndicadorDeOcupado = std::function<void(bool ocupado)>;
+void definirIndicadorDeOcupado(IndicadorDeOcupado indicador);
+
+} // namespace Arquivos

@@ -1,0 +1,310 @@
+#include "AmbienteDeTeste.h"
+#include "Excecoes.h"
+#include "Ostrak_RotinasGerais_Arquivos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+// A scratch tree under the test's temporary folder, with an "outside" folder that symbolic links
+// point at, to show that nothing follows them there.
+class ArquivosTeste : public AmbienteDeTeste
+{
+protected:
+    QString p(const QString &relativo) const { return m_temp.path() + QLatin1Char('/') + relativo; }
+
+    void criar(const QString &relativo, const QByteArray &conteudo = QByteArray("x")) const
+    {
+        QDir().mkpath(QFileInfo(p(relativo)).absolutePath());
+        QFile f(p(relativo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << relativo.toStdString();
+        f.write(conteudo);
+    }
+    void pasta(const QString &relativo) const { QDir().mkpath(p(relativo)); }
+    void link(const QString &relativo, const QString &alvoRelativo) const
+    {
+        ASSERT_TRUE(QFile::link(p(alvoRelativo), p(relativo))) << relativo.toStdString();
+    }
+    void somenteLeitura(const QString &relativo) const
+    {
+        QFile::setPermissions(p(relativo), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    bool existe(const QString &relativo) const { return QFileInfo(p(relativo)).exists() || QFileInfo(p(relativo)).isSymLink(); }
+    QByteArray ler(const QString &relativo) const
+    {
+        QFile f(p(relativo));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    }
+    // A folder outside the trees under test, with one file in it.
+    void criarFora() const { criar(QStringLiteral("fora/segredo.rtf"), "segredo"); }
+};
+
+TEST(MascaraTeste, CuringasAoModoDoWindowsSemDistinguirMaiusculas)
+{
+    struct Caso { const char *nome; const char *mascara; bool casa; };
+    const Caso casos[] = {
+        {"a.tmp", "*.TMP", true},
+        {"A.TMP", "*.tmp", true},
+        {"a.b.tmp", "*.TMP", true},
+        {"a.tmpx", "*.TMP", false},
+        {"atmp", "*.TMP", false},
+        {".tmp", "*.TMP", true},
+        {"Velmora_US.ini", "velmora*.INI", true},
+        {"ab.txt", "a?.txt", true},
+        {"a.txt", "a?.txt", false},
+        {"abc.txt", "a?.txt", false},
+        {"semextensao", "*.*", true},
+        {"x.y", "*.*", true},
+        {"nome", "nome.*", true},
+        {"nomes", "nome.*", false},
+        {"semextensao", "*.", true},
+        {"a.b", "*.", false},
+        {"ÁRVORE.rtf", "árvore.RTF", true},
+        {"aXbXc", "a*b*c", true},
+        {"aXbXd", "a*b*c", false},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Arquivos::casaComMascara(QString::fromUtf8(c.nome), QString::fromUtf8(c.mascara)), c.casa)
+            << c.nome << " x " << c.mascara;
+}
+
+TEST_F(ArquivosTeste, EscolhaDePastaPeloSeletor)
+{
+    dialogos->responderArquivo(QStringLiteral("/srv/laudos"));
+    dialogos->responderArquivo(std::nullopt);
+    EXPECT_EQ(BrowseDialog(QStringLiteral("Selecione a pasta onde os laudos devem ser gravados")), QStringLiteral("/srv/laudos"));
+    EXPECT_EQ(BrowseDialog(QStringLiteral("Escolha")), QString()) << "cancelled";
+    ASSERT_EQ(dialogos->pedidosDeArquivo().size(), 2);
+    EXPECT_EQ(dialogos->pedidosDeArquivo()[0].modo, Dialogos::PedidoDeArquivo::Modo::Pasta);
+    EXPECT_EQ(dialogos->pedidosDeArquivo()[0].titulo, QStringLiteral("Selecione a pasta onde os laudos devem ser gravados"));
+}
+
+TEST_F(ArquivosTeste, SubpastasDiretas)
+{
+    criarFora();
+    criar(QStringLiteral("so_arquivos/a.rtf"));
+    QStringList lista{QStringLiteral("lixo")};
+    Lista_SubPastas(p(QStringLiteral("so_arquivos")), lista);
+    EXPECT_TRUE(lista.isEmpty());
+
+    criar(QStringLiteral("Backup/2024-05-01/laudo.rtf"));
+    pasta(QStringLiteral("Backup/2024-05-02/interna"));
+    criar(QStringLiteral("Backup/solto.rtf"));
+    link(QStringLiteral("Backup/atalho"), QStringLiteral("fora"));
+    Lista_SubPastas(p(QStringLiteral("Backup")), lista);
+    lista.sort();
+    EXPECT_EQ(lista, QStringList({p(QStringLiteral("Backup/2024-05-01")), p(QStringLiteral("Backup/2024-05-02"))}));
+
+    Lista_SubPastas(p(QStringLiteral("nao_existe")), lista);
+    EXPECT_TRUE(lista.isEmpty());
+}
+
+TEST_F(ArquivosTeste, BuscaRecursivaListaAPastaAntesDasSubpastasSemSairPorLinks)
+{
+    criarFora();
+    criar(QStringLiteral("fora/sub/escondido.rtf"));
+    criar(QStringLiteral("m/a.RTF"));
+    criar(QStringLiteral("m/b.rtf"));
+    criar(QStringLiteral("m/c.txt"));
+    criar(QStringLiteral("m/sub/d.RTF"));
+    criar(QStringLiteral("m/sub/e.txt"));
+    criar(QStringLiteral("m/laudos.rtf/f.rtf"));      // a folder whose own name matches
+    link(QStringLiteral("m/fora.rtf"), QStringLiteral("fora/segredo.rtf"));
+    link(QStringLiteral("m/dentro.rtf"), QStringLiteral("m/c.txt"));
+    link(QStringLiteral("m/pastafora"), QStringLiteral("fora"));
+
+    const QStringList r = Busca_Arquivos(p(QStringLiteral("m/*.RTF")));
+    const QStringList proprios = {p(QStringLiteral("m/a.RTF")), p(QStringLiteral("m/b.rtf")),
+                                  p(QStringLiteral("m/laudos.rtf")), p(QStringLiteral("m/dentro.rtf"))};
+    const QStringList dasSubpastas = {p(QStringLiteral("m/sub/d.RTF")), p(QStringLiteral("m/laudos.rtf/f.rtf"))};
+    ASSERT_EQ(r.size(), proprios.size() + dasSubpastas.size()) << r.join(QLatin1Char('\n')).toStdString();
+    QStringList primeiros = r.mid(0, proprios.size()), ultimos = r.mid(proprios.size());
+    primeiros.sort();
+    ultimos.sort();
+    QStringList esperadosPrimeiros = proprios, esperadosUltimos = dasSubpastas;
+    esperadosPrimeiros.sort();
+    esperadosUltimos.sort();
+    EXPECT_EQ(primeiros, esperadosPrimeiros);
+    EXPECT_EQ(ultimos, esperadosUltimos);
+
+    EXPECT_TRUE(Busca_Arquivos(p(QStringLiteral("nao_existe/*.RTF"))).isEmpty());
+}
+
+TEST_F(ArquivosTeste, ExclusaoPorCuringaSoNaPastaDada)
+{
+    criarFora();
+    criar(QStringLiteral("cfg/a.tmp"));
+    criar(QStringLiteral("cfg/B.TMP"));
+    criar(QStringLiteral("cfg/c.tmpx"));
+    criar(QStringLiteral("cfg/d.ini"));
+    criar(QStringLiteral("cfg/log_1.tmp"));
+    criar(QStringLiteral("cfg/sub/h.tmp"));
+    pasta(QStringLiteral("cfg/pasta.tmp"));
+    link(QStringLiteral("cfg/f.tmp"), QStringLiteral("fora/segredo.rtf"));
+
+    EXPECT_TRUE(DeleteFilesWithWildCard(p(QStringLiteral("cfg")), QStringLiteral("log_"), QStringLiteral("TMP")));
+    EXPECT_FALSE(existe(QStringLiteral("cfg/log_1.tmp")));
+    EXPECT_TRUE(existe(QStringLiteral("cfg/a.tmp")));
+
+    EXPECT_TRUE(DeleteFilesWithWildCard(p(QStringLiteral("cfg/")), QString(), QStringLiteral("TMP")));
+    for (const char *apagado : {"cfg/a.tmp", "cfg/B.TMP", "cfg/f.tmp"})
+        EXPECT_FALSE(existe(QString::fromUtf8(apagado))) << apagado;
+    for (const char *mantido : {"cfg/c.tmpx", "cfg/d.ini", "cfg/sub/h.tmp", "cfg/pasta.tmp", "fora/segredo.rtf"})
+        EXPECT_TRUE(existe(QString::fromUtf8(mantido))) << mantido;
+    EXPECT_EQ(ler(QStringLiteral("fora/segredo.rtf")), "segredo");
+
+    criar(QStringLiteral("cfg/protegido.tmp"));
+    somenteLeitura(QStringLiteral("cfg/protegido.tmp"));
+    QString erro;
+    EXPECT_FALSE(DeleteFilesWithWildCard(p(QStringLiteral("cfg")), QString(), QStringLiteral("tmp"), &erro));
+    EXPECT_TRUE(existe(QStringLiteral("cfg/protegido.tmp")));
+    EXPECT_TRUE(erro.contains(QStringLiteral("protegido.tmp"))) << erro.toStdString();
+
+    // An empty folder means nothing, not the current folder.
+    criar(QStringLiteral("atual/x.tmp"));
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(p(QStringLiteral("atual")));
+    EXPECT_TRUE(DeleteFilesWithWildCard(QString(), QString(), QStringLiteral("TMP")));
+    QDir::setCurrent(anterior);
+    EXPECT_TRUE(existe(QStringLiteral("atual/x.tmp")));
+}
+
+TEST_F(ArquivosTeste, ExclusaoDePasta)
+{
+    criarFora();
+    criar(QStringLiteral("d/a.rtf"));
+    criar(QStringLiteral("d/n1/n2/b.rtf"));
+    pasta(QStringLiteral("d/n1/vazia"));
+    link(QStringLiteral("d/n1/parafora"), QStringLiteral("fora"));
+    link(QStringLiteral("d/arquivofora"), QStringLiteral("fora/segredo.rtf"));
+
+    EXPECT_FALSE(DeleteDirectory(p(QStringLiteral("d")), false)) << "not empty";
+    EXPECT_TRUE(existe(QStringLiteral("d/a.rtf")));
+    EXPECT_TRUE(DeleteDirectory(p(QStringLiteral("d")), true));
+    EXPECT_FALSE(existe(QStringLiteral("d")));
+    EXPECT_EQ(ler(QStringLiteral("fora/segredo.rtf")), "segredo") << "links are removed, never followed";
+
+    pasta(QStringLiteral("vazia"));
+    EXPECT_TRUE(DeleteDirectory(p(QStringLiteral("vazia")), false));
+    EXPECT_FALSE(DeleteDirectory(p(QStringLiteral("vazia")), true)) << "already gone";
+
+    link(QStringLiteral("atalho"), QStringLiteral("fora"));
+    EXPECT_TRUE(DeleteDirectory(p(QStringLiteral("atalho")), true));
+    EXPECT_FALSE(existe(QStringLiteral("atalho")));
+    EXPECT_EQ(ler(QStringLiteral("fora/segredo.rtf")), "segredo");
+
+    criar(QStringLiteral("r/protegido.rtf"));
+    somenteLeitura(QStringLiteral("r/protegido.rtf"));
+    QString erro;
+    EXPECT_FALSE(DeleteDirectory(p(QStringLiteral("r")), true, &erro));
+    EXPECT_TRUE(existe(QStringLiteral("r/protegido.rtf")));
+    EXPECT_FALSE(erro.isEmpty());
+}
+
+TEST_F(ArquivosTeste, CopiaDePastaParaDentroDoDestinoMesclando)
+{
+    criar(QStringLiteral("cfg/Mascaras/a.rtf"), "novo a");
+    criar(QStringLiteral("cfg/Mascaras/sub/b.rtf"), "b");
+    criar(QStringLiteral("exp/Mascaras/a.rtf"), "velho a");
+    criar(QStringLiteral("exp/Mascaras/z.rtf"), "z");
+
+    int avisos = 0;
+    QList<bool> estados;
+    Arquivos::definirIndicadorDeOcupado([&](bool ocupado) { estados.append(ocupado); ++avisos; });
+    QString erro;
+    EXPECT_TRUE(CopyAllFiles(p(QStringLiteral("cfg/Mascaras")), p(QStringLiteral("exp/")), false, &erro)) << erro.toStdString();
+    Arquivos::definirIndicadorDeOcupado({});
+    EXPECT_EQ(estados, QList<bool>({true, false}));
+    EXPECT_EQ(ler(QStringLiteral("exp/Mascaras/a.rtf")), "novo a");
+    EXPECT_EQ(ler(QStringLiteral("exp/Mascaras/sub/b.rtf")), "b");
+    EXPECT_EQ(ler(QStringLiteral("exp/Mascaras/z.rtf")), "z");
+
+    // Into a folder that does not exist yet: the copy becomes that folder.
+    EXPECT_TRUE(CopyAllFiles(p(QStringLiteral("cfg/Mascaras")), p(QStringLiteral("novo")), false));
+    EXPECT_EQ(ler(QStringLiteral("novo/sub/b.rtf")), "b");
+
+    // A pattern copies the matching entries into the destination.
+    criar(QStringLiteral("cfg/Mascaras/c.txt"));
+    EXPECT_TRUE(CopyAllFiles(p(QStringLiteral("cfg/Mascaras/*.RTF")), p(QStringLiteral("padrao")), false));
+    EXPECT_EQ(ler(QStringLiteral("padrao/a.rtf")), "novo a");
+    EXPECT_FALSE(existe(QStringLiteral("padrao/c.txt")));
+    EXPECT_FALSE(existe(QStringLiteral("padrao/sub")));
+}
+
+TEST_F(ArquivosTeste, CopiaComRenomeacaoEmColisao)
+{
+    criar(QStringLiteral("o/laudo.rtf"), "novo");
+    criar(QStringLiteral("d/laudo.rtf"), "original");
+    EXPECT_TRUE(CopyAllFiles(p(QStringLiteral("o/laudo.rtf")), p(QStringLiteral("d")), true));
+    EXPECT_TRUE(CopyAllFiles(p(QStringLiteral("o/laudo.rtf")), p(QStringLiteral("d")), true));
+    EXPECT_EQ(ler(QStringLiteral("d/laudo.rtf")), "original");
+    EXPECT_EQ(ler(QStringLiteral("d/laudo - Cópia.rtf")), "novo");
+    EXPECT_EQ(ler(QStringLiteral("d/laudo - Cópia (2).rtf")), "novo");
+}
+
+TEST_F(ArquivosTeste, CopiaQueFalhaDizQueFalhou)
+{
+    criarFora();
+    criar(QStringLiteral("o/a.rtf"), "a");
+    criar(QStringLiteral("o/b.rtf"), "b");
+    link(QStringLiteral("o/fora.rtf"), QStringLiteral("fora/segredo.rtf"));
+    link(QStringLiteral("o/pastafora"), QStringLiteral("fora"));
+    QString erro;
+    EXPECT_FALSE(CopyAllFiles(p(QStringLiteral("o")), p(QStringLiteral("d")), false, &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("fora.rtf"))) << erro.toStdString();
+    EXPECT_EQ(ler(QStringLiteral("d/a.rtf")), "a") << "the rest is still copied";
+    EXPECT_EQ(ler(QStringLiteral("d/b.rtf")), "b");
+    EXPECT_FALSE(existe(QStringLiteral("d/fora.rtf")));
+    EXPECT_FALSE(existe(QStringLiteral("d/pastafora")));
+
+    // A link in the destination is never written through.
+    criar(QStringLiteral("o2/segredo.rtf"), "sobrescrito");
+    pasta(QStringLiteral("d2"));
+    link(QStringLiteral("d2/segredo.rtf"), QStringLiteral("fora/segredo.rtf"));
+    EXPECT_FALSE(CopyAllFiles(p(QStringLiteral("o2/segredo.rtf")), p(QStringLiteral("d2")), false));
+    EXPECT_EQ(ler(QStringLiteral("fora/segredo.rtf")), "segredo");
+
+    criar(QStringLiteral("d3/a.rtf"), "protegido");
+    somenteLeitura(QStringLiteral("d3/a.rtf"));
+    EXPECT_FALSE(CopyAllFiles(p(QStringLiteral("o/a.rtf")), p(QStringLiteral("d3")), false));
+    EXPECT_EQ(ler(QStringLiteral("d3/a.rtf")), "protegido");
+
+    EXPECT_FALSE(CopyAllFiles(p(QStringLiteral("nao_existe")), p(QStringLiteral("d")), false));
+    EXPECT_FALSE(CopyAllFiles(p(QStringLiteral("o")), p(QStringLiteral("o/dentro")), false)) << "into itself";
+    EXPECT_FALSE(existe(QStringLiteral("o/dentro")));
+}
+
+TEST_F(ArquivosTeste, ProcessoPeloNomeCompletoDoPrograma)
+{
+    const QString proprio = QCoreApplication::applicationFilePath();
+    const QString nome = QFileInfo(proprio).fileName();
+    struct Caso { QString procurado; bool existe; };
+    const QList<Caso> casos = {
+        {nome.toUpper(), true},
+        {nome, true},
+        {proprio.toUpper(), true},
+        {nome.toUpper() + QStringLiteral(".EXE"), true},
+        {nome.left(nome.size() - 1), false},
+        {QStringLiteral("velmora_processo_que_nao_existe.exe"), false},
+        {QString(), false},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(processExists(c.procurado), c.existe) << c.procurado.toStdString();
+
+    // A program name longer than the kernel's 15-character process name.
+    const QString servico = p(QStringLiteral("velmora_us_update_service"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), servico));
+    QFile::setPermissions(servico, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(processExists(QStringLiteral("velmora_us_update_service.exe")));
+    QProcess processo;
+    processo.start(servico, {QStringLiteral("30")});
+    ASSERT_TRUE(processo.waitForStarted());
+    EXPECT_TRUE(processExists(QStringLiteral("velmora_us_update_service.exe")));
+    EXPECT_TRUE(processExists(QStringLiteral("VELMORA_US_UPDATE_SERVICE")));
+    EXPECT_FALSE(processExists(QStringLiteral("velmora_us_upda"))) << "the kernel's short name is not the program";
+    processo.kill();
+    processo.waitForFinished();
+    EXPECT_FALSE(processExists(QStringLiteral("velmora_us_update_service.exe")));
+}
