@@ -78,6 +78,22 @@ QString decodificar(const QByteArray &bytes)
     const QString texto = utf8.decode(bytes);
     if (!utf8.hasError())
         return texto;
+    // A UTF-8 file cut short inside its last character (a copy that was interrupted) is still
+    // UTF-8: read as Windows-1252 every accented letter before the cut would change. Only the
+    // broken character is dropped.
+    for (int k = 1; k <= 3 && k <= bytes.size(); ++k) {
+        const auto b = static_cast<unsigned char>(bytes[bytes.size() - k]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        const int tamanho = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (tamanho > k) {
+            QStringDecoder prefixo(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString t = prefixo.decode(QByteArrayView(bytes).first(bytes.size() - k));
+            if (!prefixo.hasError())
+                return t;
+        }
+        break;
+    }
     return deWindows1252(bytes);
 }
 
