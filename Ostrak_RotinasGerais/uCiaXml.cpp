@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -322,6 +323,37 @@ bool TXMLDocumento::salvar(const QString &caminho, QString *erro) const
 
 // ---- TXMLConfig --------------------------------------------------------------------------------
 
+namespace {
+
+// The last document parsed from disk with the bytes it came from. Every report opens the phrase
+// file and reads a section or two of it; parsing the whole file again costs close to a
+// millisecond, while comparing its bytes with the last ones read costs a few microseconds.
+struct DocumentoLido
+{
+    QString caminho;
+    QByteArray bytes;
+    TXMLDocumento documento;
+};
+QMutex g_travaDoDocumentoLido;
+DocumentoLido g_documentoLido;
+
+bool documentoJaLido(const QString &caminho, const QByteArray &bytes, TXMLDocumento *documento)
+{
+    const QMutexLocker trava(&g_travaDoDocumentoLido);
+    if (g_documentoLido.caminho != caminho || g_documentoLido.bytes != bytes)
+        return false;
+    *documento = g_documentoLido.documento;
+    return true;
+}
+
+void guardarDocumentoLido(const QString &caminho, const QByteArray &bytes, const TXMLDocumento &documento)
+{
+    const QMutexLocker trava(&g_travaDoDocumentoLido);
+    g_documentoLido = {caminho, bytes, documento};
+}
+
+} // namespace
+
 TXMLConfig::TXMLConfig(const QString &FileName)
     : FFileName(TextoArquivo::resolverSemCaixa(FileName))
 {
@@ -335,8 +367,12 @@ TXMLConfig::TXMLConfig(const QString &FileName)
         Alimenta_Log(QStringLiteral("Erro: não foi possível ler %1: %2").arg(FFileName, erro));
         return;
     }
-    if (bytes.isEmpty() || FXMLDoc.carregar(bytes, &erro))
+    if (bytes.isEmpty() || documentoJaLido(FFileName, bytes, &FXMLDoc))
         return;
+    if (FXMLDoc.carregar(bytes, &erro)) {
+        guardarDocumentoLido(FFileName, bytes, FXMLDoc);
+        return;
+    }
     m_motivoDoDano = erro;
     m_copiaPendente = !guardarCopiaDoArquivoDanificado();
 }

@@ -1,0 +1,367 @@
+#include "Unit_Banco_de_Frases_US.h"
+
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_XML.h"
+#include "Tabela_de_Frases_Embutida.h"
+#include "uCiaXml.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+TFrases_em_Memoria Frases_em_Memoria;
+
+namespace {
+
+QString deTabela(const char16_t *texto)
+{
+    return texto ? QString::fromUtf16(texto) : QString();
+}
+
+// The built-in table in Qt types, built once from the generated constant data.
+struct Tabela
+{
+    QStringList secoes;
+    QList<Frase_Padrao> frases;
+    QList<Chave_Obsoleta> obsoletas;
+    QHash<QString, QPair<int, int>> faixaDaSecao;   // first index and count in `frases`
+    QHash<QString, int> indice;                      // secao + '/' + chave -> index in the memory texts
+    int inicioDoBloco2 = 0;                          // first phrase of the second restore half
+
+    Tabela()
+    {
+        for (int s = 0; s < Quantidade_de_Secoes_Embutidas; ++s) {
+            const SecaoEmbutida &e = Secoes_Embutidas[s];
+            const QString nome = deTabela(e.nome);
+            secoes.append(nome);
+            faixaDaSecao.insert(nome, {int(frases.size()), e.quantidade});
+            // The restore table is applied in two halves, the second from the obstetric section on.
+            if (nome == QStringLiteral("Frases_Obstetrico"))
+                inicioDoBloco2 = int(frases.size());
+            for (int i = 0; i < e.quantidade; ++i) {
+                const FraseEmbutida &f = e.frases[i];
+                indice.insert(nome + QLatin1Char('/') + deTabela(f.chave), int(frases.size()));
+                frases.append({nome, deTabela(f.chave), deTabela(f.texto), f.padraoVazio});
+            }
+        }
+        for (int i = 0; i < Quantidade_de_Chaves_Obsoletas_Embutidas; ++i) {
+            const ObsoletaEmbutida &o = Chaves_Obsoletas_Embutidas[i];
+            const Chave_Obsoleta c{deTabela(o.secao), deTabela(o.chaveObsoleta), deTabela(o.chaveAtual)};
+            indice.insert(c.secao + QLatin1Char('/') + c.obsoleta, int(frases.size() + obsoletas.size()));
+            obsoletas.append(c);
+        }
+    }
+
+    int indiceDe(const QString &secao, const QString &chave) const
+    {
+        return indice.value(secao + QLatin1Char('/') + chave, -1);
+    }
+    int indiceDaObsoleta(int i) const { return int(frases.size()) + i; }
+    int quantidadeDeTextos() const { return int(frases.size() + obsoletas.size()); }
+};
+
+const Tabela &tabela()
+{
+    static const Tabela t;
+    return t;
+}
+
+void garantirTextosEmMemoria()
+{
+    if (Frases_em_Memoria.textos.size() != tabela().quantidadeDeTextos())
+        Frases_em_Memoria.textos = QList<QString>(tabela().quantidadeDeTextos());
+}
+
+QString carimbo()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+}
+
+// Keeps a copy of a file that is about to be replaced or removed in a dated folder under the
+// configuration folder. Moving (instead of copying) is used by the reset, which removes the file.
+QString guardarEmPastaDatada(const QString &caminho, bool mover)
+{
+    const QString base = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/") + carimbo();
+    QString pasta = base;
+    for (int n = 2; QFileInfo::exists(pasta + QLatin1Char('/') + QFileInfo(caminho).fileName()); ++n)
+        pasta = base + QLatin1Char('-') + QString::number(n);
+    if (!QDir().mkpath(pasta))
+        throw EVelmora(QStringLiteral("não foi possível criar a pasta %1 para guardar uma cópia de %2").arg(pasta, caminho));
+    const QString destino = pasta + QLatin1Char('/') + QFileInfo(caminho).fileName();
+    bool ok = mover && QFile::rename(caminho, destino);
+    if (!ok) {
+        ok = QFile::copy(caminho, destino);
+        if (ok && mover && !QFile::remove(caminho)) {
+            throw EVelmora(QStringLiteral("não foi possível remover %1 (uma cópia foi guardada em %2)").arg(caminho, destino));
+        }
+    }
+    if (!ok)
+        throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2").arg(caminho, destino));
+    return destino;
+}
+
+// Step 1: a file still in the old INI form is copied into an XML store and saved over the path;
+// the INI file is kept in a dated folder first.
+void Converte_Arquivo_Antigo(const QString &caminho)
+{
+    if (!Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(caminho))
+        return;
+    QString copia;
+    if (QFileInfo(caminho).size() > 0)
+        copia = guardarEmPastaDatada(caminho, false);
+
+    TXMLDocumento documento;
+    const bool convertido = INI2XML(caminho, documento.raiz(), true);
+    if (!convertido)
+        Dialogos::Aviso(QStringLiteral("Falha ao converter banco de frases antigo para o formato XML. O banco de frases será recriado."));
+    QString erro;
+    if (!documento.salvar(caminho, &erro))
+        throw EVelmora(QStringLiteral("não foi possível gravar o banco de frases convertido %1: %2").arg(caminho, erro));
+    QString linha = convertido ? QStringLiteral("Banco de frases no formato antigo convertido para XML: %1").arg(caminho)
+                               : QStringLiteral("Falha ao converter banco de frases antigo para o formato XML; o banco será recriado: %1").arg(caminho);
+    if (!copia.isEmpty())
+        linha += QStringLiteral("; cópia do original em %1").arg(copia);
+    Alimenta_Log(linha);
+}
+
+// A phrase file that exists but is not a readable phrase bank is moved aside and logged, so that
+// the rebuild from defaults never overwrites the only copy of a physician's edited phrases.
+void Afasta_Arquivo_Danificado(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.exists())
+        return;
+    if (!f.open(QIODevice::ReadOnly))
+        throw EVelmora(QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString()));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    if (bytes.isEmpty())
+        return;
+    TXMLDocumento documento;
+    QString motivo;
+    if (documento.carregar(bytes, &motivo)) {
+        if (documento.raiz().nome() == QStringLiteral("XML_Configuration"))
+            return;
+        motivo = QStringLiteral("elemento raiz \"%1\"").arg(documento.raiz().nome());
+    }
+    const QString destino = TextoArquivo::moverParaOLado(caminho);
+    if (destino.isEmpty())
+        throw EVelmora(QStringLiteral("o banco de frases %1 está danificado (%2) e não pôde ser afastado; ele não foi substituído")
+                           .arg(caminho, motivo));
+    Alimenta_Log(QStringLiteral("Banco de frases danificado (%1) afastado para %2; o banco será recriado com os textos padrão")
+                     .arg(motivo, destino));
+}
+
+// Step 2.
+void Le_Frases_do_Arquivo(const QString &caminho)
+{
+    const Tabela &t = tabela();
+    garantirTextosEmMemoria();
+    const TXMLConfig xml(caminho);
+    for (int i = 0; i < t.frases.size(); ++i)
+        Frases_em_Memoria.textos[i] = xml.ReadString(t.frases[i].secao, t.frases[i].chave, Frase_Nao_Definida());
+    for (int i = 0; i < t.obsoletas.size(); ++i)
+        Frases_em_Memoria.textos[t.indiceDaObsoleta(i)] =
+            xml.ReadString(t.obsoletas[i].secao, t.obsoletas[i].obsoleta, Frase_Nao_Definida());
+
+    for (int n = 0; n < Quantidade_de_Frases_do_Usuario; ++n) {
+        const QString valor = xml.ReadString(Secao_Frases_do_Usuario(), Chave_da_Frase_do_Usuario(n), QString());
+        Frases_em_Memoria.Frase_do_Usuario[n] = valor;
+        if (valor.isEmpty())
+            continue;   // a missing slot keeps what memory holds
+        const qsizetype cerquilha = valor.indexOf(QLatin1Char('#'));
+        Frases_em_Memoria.Nome_da_Frase_do_Usuario[n] = cerquilha < 0 ? QString() : valor.left(cerquilha);
+        Frases_em_Memoria.Texto_da_Frase_do_Usuario[n] = cerquilha < 0 ? valor : valor.mid(cerquilha + 1);
+    }
+}
+
+// Step 3.
+void Renomeia_Frases_Antigas_Obsoletas()
+{
+    const Tabela &t = tabela();
+    for (int i = 0; i < t.obsoletas.size(); ++i) {
+        const QString &antigo = Frases_em_Memoria.textos[t.indiceDaObsoleta(i)];
+        if (antigo != Frase_Nao_Definida())
+            Frases_em_Memoria.textos[t.indiceDe(t.obsoletas[i].secao, t.obsoletas[i].atual)] = antigo;
+    }
+}
+
+void Repoe_Itens_Inexistentes(int inicio, int fim)
+{
+    const Tabela &t = tabela();
+    for (int i = inicio; i < fim; ++i)
+        if (Frases_em_Memoria.textos[i] == Frase_Nao_Definida())
+            Frases_em_Memoria.textos[i] = t.frases[i].padraoVazio ? QString() : t.frases[i].texto;
+}
+
+// Step 4, first half: "Frases_Gerais" to "Frases_Testiculos".
+void Repoe_Itens_Inexistentes_bloco_1()
+{
+    Repoe_Itens_Inexistentes(0, tabela().inicioDoBloco2);
+}
+
+// Step 4, second half: "Frases_Obstetrico" to "Frases_PartesMoles".
+void Repoe_Itens_Inexistentes_bloco_2()
+{
+    Repoe_Itens_Inexistentes(tabela().inicioDoBloco2, int(tabela().frases.size()));
+}
+
+// Step 5: the whole bank is written into a fresh store beside the file and then renamed over it,
+// so the file on disk is always either the previous bank or the complete new one. The previous
+// file is kept as "frases.FRS.bak".
+void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
+{
+    const Tabela &t = tabela();
+    const QString canonico = Descobre_Pasta_de_Configuracoes() + Nome_do_Arquivo_de_Frases();
+    const QString temporario = canonico + QStringLiteral(".TMP");
+    QFile::remove(temporario);
+    try {
+        TXMLConfig xml(temporario);
+        for (int i = 0; i < t.frases.size(); ++i)
+            xml.WriteString(t.frases[i].secao, t.frases[i].chave, Frases_em_Memoria.textos[i]);
+        for (int n = 0; n < Quantidade_de_Frases_do_Usuario; ++n) {
+            Frases_em_Memoria.Frase_do_Usuario[n] = Frases_em_Memoria.Nome_da_Frase_do_Usuario[n] + QLatin1Char('#')
+                + Frases_em_Memoria.Texto_da_Frase_do_Usuario[n];
+            xml.WriteString(Secao_Frases_do_Usuario(), Chave_da_Frase_do_Usuario(n), Frases_em_Memoria.Frase_do_Usuario[n]);
+        }
+        xml.Save();
+    } catch (...) {
+        QFile::remove(temporario);
+        throw;
+    }
+
+    if (QFileInfo::exists(caminho)) {
+        const QString copia = canonico + QStringLiteral(".bak");
+        QFile::remove(copia);
+        if (!QFile::copy(caminho, copia))
+            Alimenta_Log(QStringLiteral("Erro: não foi possível guardar a cópia anterior do banco de frases em %1").arg(copia));
+    }
+    // rename(2) replaces the target in one step; QFile::rename would refuse an existing target.
+    if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(canonico).constData()) != 0) {
+        const QString erro = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporario);
+        throw EVelmora(QStringLiteral("não foi possível gravar o banco de frases %1: %2").arg(canonico, erro));
+    }
+    // A file found under another letter case is replaced by the canonical name (its content is in
+    // the backup copy above).
+    if (caminho != canonico)
+        QFile::remove(caminho);
+}
+
+bool letrasIguaisSemCaixa(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString Chave_da_Frase_do_Usuario(int slot)
+{
+    return QStringLiteral("Frase_do_Usuario_") + QString::number(slot);
+}
+
+QString Caminho_do_Arquivo_de_Frases()
+{
+    return TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + Nome_do_Arquivo_de_Frases());
+}
+
+const QStringList &Secoes_do_Banco_de_Frases()
+{
+    return tabela().secoes;
+}
+
+QStringList Chaves_da_Secao(const QString &secao)
+{
+    const Tabela &t = tabela();
+    const auto faixa = t.faixaDaSecao.value(secao, {0, 0});
+    QStringList r;
+    r.reserve(faixa.second);
+    for (int i = faixa.first; i < faixa.first + faixa.second; ++i)
+        r.append(t.frases[i].chave);
+    return r;
+}
+
+const QList<Frase_Padrao> &Frases_Padrao()
+{
+    return tabela().frases;
+}
+
+bool Texto_Padrao_da_Frase(const QString &secao, const QString &chave, QString *texto)
+{
+    const int i = tabela().indiceDe(secao, chave);
+    if (i < 0 || i >= tabela().frases.size())
+        return false;
+    if (texto)
+        *texto = tabela().frases[i].texto;
+    return true;
+}
+
+const QList<Chave_Obsoleta> &Chaves_Obsoletas()
+{
+    return tabela().obsoletas;
+}
+
+QString Frase_em_Memoria(const QString &secao, const QString &chave)
+{
+    const int i = tabela().indiceDe(secao, chave);
+    return i < 0 || i >= Frases_em_Memoria.textos.size() ? QString() : Frases_em_Memoria.textos[i];
+}
+
+void Atualizar_Banco_de_Frases_US()
+{
+    Converte_Arquivo_Antigo(Caminho_do_Arquivo_de_Frases());
+    Afasta_Arquivo_Danificado(Caminho_do_Arquivo_de_Frases());
+    Le_Frases_do_Arquivo(Caminho_do_Arquivo_de_Frases());
+    Renomeia_Frases_Antigas_Obsoletas();
+    Repoe_Itens_Inexistentes_bloco_1();
+    Repoe_Itens_Inexistentes_bloco_2();
+    Grava_Novo_Arquivo_de_Frases(Caminho_do_Arquivo_de_Frases());
+}
+
+QString Troca_Palavra_Por_Frase_Especial(const QString &Palavra)
+{
+    if (Palavra.isEmpty())
+        return Palavra;
+    for (int n = 0; n < Quantidade_de_Frases_do_Usuario; ++n)
+        if (letrasIguaisSemCaixa(Palavra, Frases_em_Memoria.Nome_da_Frase_do_Usuario[n]))
+            return Frases_em_Memoria.Texto_da_Frase_do_Usuario[n];
+    return Palavra;
+}
+
+void Exclui_Frases_do_Usuario()
+{
+    for (int n = 0; n < Quantidade_de_Frases_do_Usuario; ++n) {
+        Frases_em_Memoria.Frase_do_Usuario[n].clear();
+        Frases_em_Memoria.Nome_da_Frase_do_Usuario[n].clear();
+        Frases_em_Memoria.Texto_da_Frase_do_Usuario[n].clear();
+    }
+}
+
+void Resetar_Banco_de_Frases()
+{
+    const QString caminho = Caminho_do_Arquivo_de_Frases();
+    if (QFileInfo::exists(caminho)) {
+        const QString copia = guardarEmPastaDatada(caminho, true);
+        Alimenta_Log(QStringLiteral("Banco de frases resetado; o arquivo anterior foi guardado em %1").arg(copia));
+    }
+    Exclui_Frases_do_Usuario();
+    Atualizar_Banco_de_Frases_US();
+}

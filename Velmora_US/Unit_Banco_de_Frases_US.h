@@ -1,0 +1,98 @@
+#pragma once
+// The phrase bank: the sections, keys and built-in default texts of the phrase file "frases.FRS",
+// the upkeep that keeps that file complete and current at every start (conversion of the old INI
+// form, renaming of obsolete keys, restoring undefined phrases, rewriting the file in order), the
+// 50 user phrases held in memory and their expansion in the report editor, and the reset that
+// rebuilds the file from the built-in texts.
+//
+// The exam report generators read the file directly with TXMLConfig; what this unit guarantees
+// them is that after every upkeep run each current key of each section is in the file.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// ---- Names and constants ----------------------------------------------------------------------
+
+// The phrase file, in the configuration folder.
+inline QString Nome_do_Arquivo_de_Frases() { return QStringLiteral("frases.FRS"); }
+// What a phrase key reads as when it is missing; a phrase stored as exactly this text is undefined
+// and receives its default at the next upkeep run.
+inline QString Frase_Nao_Definida() { return QStringLiteral("**NAO_DEFINIDA**"); }
+inline QString Secao_Frases_do_Usuario() { return QStringLiteral("Frases_do_Usuario"); }
+constexpr int Quantidade_de_Frases_do_Usuario = 50;
+// "Frase_do_Usuario_" and the slot number (0 to 49) without leading zeros.
+QString Chave_da_Frase_do_Usuario(int slot);
+
+// The phrase file's path: the configuration folder and "frases.FRS", or the existing file whose
+// name differs from it only in letter case.
+QString Caminho_do_Arquivo_de_Frases();
+
+// ---- The built-in table ------------------------------------------------------------------------
+
+struct Frase_Padrao
+{
+    QString secao;
+    QString chave;
+    QString texto;        // the default text, character for character
+    bool padraoVazio;     // the default is the empty text
+};
+
+struct Chave_Obsoleta
+{
+    QString secao;
+    QString obsoleta;     // read from old files, never written
+    QString atual;        // the key that takes its value
+};
+
+// Every section in file order: the 21 phrase sections, then the user-phrase section.
+const QStringList &Secoes_do_Banco_de_Frases();
+// The current keys of a section, in file order; empty for the user section or an unknown name.
+QStringList Chaves_da_Secao(const QString &secao);
+// Every current key of every phrase section, in file order (760).
+const QList<Frase_Padrao> &Frases_Padrao();
+// The default text of a current key; false when the section has no such current key.
+bool Texto_Padrao_da_Frase(const QString &secao, const QString &chave, QString *texto);
+// The obsolete keys and the current keys that take their values (29).
+const QList<Chave_Obsoleta> &Chaves_Obsoletas();
+
+// ---- Phrases in memory ---------------------------------------------------------------------------
+
+// The unit's copy of the bank, filled by each upkeep run and kept for the whole process: one text
+// per current and obsolete key, and the 50 user slots as stored form ("NAME#text"), name and text.
+struct TFrases_em_Memoria
+{
+    QList<QString> textos;   // the current keys in table order, then the obsolete keys
+    std::array<QString, Quantidade_de_Frases_do_Usuario> Frase_do_Usuario;
+    std::array<QString, Quantidade_de_Frases_do_Usuario> Nome_da_Frase_do_Usuario;
+    std::array<QString, Quantidade_de_Frases_do_Usuario> Texto_da_Frase_do_Usuario;
+};
+extern TFrases_em_Memoria Frases_em_Memoria;
+
+// The text held in memory for a current or obsolete key (empty before the first run or for an
+// unknown key).
+QString Frase_em_Memoria(const QString &secao, const QString &chave);
+
+// ---- Operations ---------------------------------------------------------------------------------
+
+// The upkeep run: converts a file still in the old INI form (keeping a copy of it), reads every
+// phrase, carries obsolete keys over to their new names, gives every undefined phrase its default
+// and writes the file anew in the table's order through a temporary file and an atomic rename,
+// keeping the previous file as "frases.FRS.bak". A file that cannot be read as a phrase bank is
+// moved aside ("<name>.<date>.danificado") and logged before the bank is rebuilt. Throws EVelmora
+// when the file cannot be written; the previous file is then left as it was.
+void Atualizar_Banco_de_Frases_US();
+
+// The text of the first user slot (0 to 49) whose name equals Palavra, the letters A to Z compared
+// without regard to case; Palavra itself when no slot matches.
+QString Troca_Palavra_Por_Frase_Especial(const QString &Palavra);
+
+// Empties the 50 user names, texts and stored forms held in memory; the file is not touched.
+void Exclui_Frases_do_Usuario();
+
+// Rebuilds the phrase file from the built-in texts: an existing file is moved into a dated folder
+// under the configuration folder ("Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>/"), the user phrases
+// in memory are emptied and the upkeep run writes a complete default bank. Throws EVelmora when
+// the old file cannot be kept or the new one cannot be written.
+void Resetar_Banco_de_Frases();
