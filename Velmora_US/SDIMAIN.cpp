@@ -1,13 +1,587 @@
 #include "SDIMAIN.h"
 
+#include "Configuracoes.h"
+#include "ExtensoesDoPrincipal.h"
+#include "FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Arquivos.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "TabelaDeExames.h"
+#include "Unit_Banco_de_Frases_US.h"
+#include "WPRichText.h"
+#include "form_AvisoLegal.h"
+#include "form_AvisoLegal_PluginMode.h"
+#include "form_SplashScreen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 TFormPrincipal *FormPrincipal = nullptr;
 
-TFormPrincipal::TFormPrincipal(QWidget *parent)
-    : QMainWindow(parent)
+namespace {
+
+// Five hours between two rounds of the background threads.
+constexpr int kIntervaloDasThreadsAuxiliares = 18000000;
+
+} // namespace
+
+// Outside any namespace, as the resource initialiser must be.
+static void iniciarRecursos()
 {
-    setObjectName(QStringLiteral("TFormPrincipal"));
-    setWindowTitle(QStringLiteral("Velmora US"));
+    Q_INIT_RESOURCE(velmora);
+}
+
+QString Nome_do_Programa()
+{
+    return QStringLiteral("Velmora_US");
+}
+
+TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
+    : QMainWindow(parent)
+    , m_argumentos(argumentos)
+{
+    iniciarRecursos();
     FormPrincipal = this;
+    setObjectName(QStringLiteral("TFormPrincipal"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
+    setMinimumSize(600, 550);
+    resize(986, 651);
+    QFont fonte(QStringLiteral("Tahoma"));
+    fonte.setPixelSize(11);
+    setFont(fonte);
+    setStyleSheet(QStringLiteral("TFormPrincipal { background: rgb(233, 240, 243); }"));
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnlCentral"));
+    auto *coluna = new QVBoxLayout(central);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+
+    advPanelPluginModeInfo = new QFrame(central);
+    advPanelPluginModeInfo->setObjectName(QStringLiteral("advPanelPluginModeInfo"));
+    advPanelPluginModeInfo->setStyleSheet(QStringLiteral("QFrame#advPanelPluginModeInfo { background: navy; }"));
+    lblPluginModeInfo = new QLabel(advPanelPluginModeInfo);
+    lblPluginModeInfo->setObjectName(QStringLiteral("lblPluginModeInfo"));
+    lblPluginModeInfo->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
+    auto *linhaPlugin = new QHBoxLayout(advPanelPluginModeInfo);
+    linhaPlugin->addWidget(lblPluginModeInfo);
+    advPanelPluginModeInfo->hide();
+    coluna->addWidget(advPanelPluginModeInfo);
+
+    PageControl2 = new QTabWidget(central);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    QFont fonteAbas(QStringLiteral("Arial Narrow"));
+    fonteAbas.setPixelSize(13);
+    fonteAbas.setBold(true);
+    PageControl2->tabBar()->setFont(fonteAbas);
+    PageControl2->setUsesScrollButtons(false);
+    PageControl2->tabBar()->setExpanding(false);
+    coluna->addWidget(PageControl2);
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { PageControl2Change(); });
+    setCentralWidget(central);
+
+    // Covers the tabs while start-up builds them.
+    PanelOcultoParaBloqueio = new QWidget(central);
+    PanelOcultoParaBloqueio->setObjectName(QStringLiteral("PanelOcultoParaBloqueio"));
+    PanelOcultoParaBloqueio->setAutoFillBackground(true);
+    PanelOcultoParaBloqueio->hide();
+    PanelOcultoParaBloqueio->installEventFilter(this);
+
+    construirAbaDoEditor();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+    ProgressBar1 = new QProgressBar(tpEditorDeLaudosWPTools);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setMaximumWidth(160);
+    ProgressBar1->setTextVisible(false);
+    auto botao = [this](const char *nome, const QString &dica) {
+        auto *b = new QToolButton(tpEditorDeLaudosWPTools);
+        b->setObjectName(QLatin1String(nome));
+        b->setFixedSize(20, 20);
+        b->setToolTip(dica);
+        b->setAutoRaise(true);
+        return b;
+    };
+    btnAbreTutorial = botao("btnAbreTutorial", QStringLiteral("Aprenda a usar e configurar o Velmora"));
+    btnEnviaMensagem = botao("btnEnviaMensagem", QStringLiteral("Enviar mensagem"));
+    btnProcurarAtualizacoes = botao("btnProcurarAtualizacoes", QStringLiteral("Procurar atualizações"));
+    btnAbreTutorial->setText(QStringLiteral("?"));
+    btnEnviaMensagem->setText(QStringLiteral("@"));
+    btnProcurarAtualizacoes->setText(QStringLiteral("↻"));
+
+    TrayIcon1 = new QSystemTrayIcon(QIcon(QStringLiteral(":/velmora.png")), this);
+    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    TrayIcon1->setToolTip(QStringLiteral("Velmora"));
+
+    Timer_para_disparo_das_threads_auxiliares = new QTimer(this);
+    Timer_para_disparo_das_threads_auxiliares->setObjectName(QStringLiteral("Timer_para_disparo_das_threads_auxiliares"));
+    Timer_para_disparo_das_threads_auxiliares->setInterval(kIntervaloDasThreadsAuxiliares);
+    connect(Timer_para_disparo_das_threads_auxiliares, &QTimer::timeout, this,
+            [this] { Timer_para_disparo_das_threads_auxiliaresTimer(); });
+
+    construirMenus();
+}
+
+TFormPrincipal::~TFormPrincipal()
+{
+    if (FormPrincipal == this)
+        FormPrincipal = nullptr;
+}
+
+void TFormPrincipal::construirAbaDoEditor()
+{
+    tpEditorDeLaudosWPTools = new QWidget;
+    tpEditorDeLaudosWPTools->setObjectName(QStringLiteral("tpEditorDeLaudosWPTools"));
+    auto *coluna = new QVBoxLayout(tpEditorDeLaudosWPTools);
+    coluna->setContentsMargins(2, 2, 2, 2);
+    btnGerarLaudoNovoEditor = new QPushButton(tpEditorDeLaudosWPTools);
+    btnGerarLaudoNovoEditor->setObjectName(QStringLiteral("btnGerarLaudoNovoEditor"));
+    btnGerarLaudoNovoEditor->hide();
+    coluna->addWidget(btnGerarLaudoNovoEditor);
+    WPRichText1 = new TWPRichText(tpEditorDeLaudosWPTools);
+    WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
+    coluna->addWidget(WPRichText1);
+    PageControl2->addTab(tpEditorDeLaudosWPTools, QStringLiteral("Editor de Laudos"));
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this](int i) {
+        if (PageControl2->widget(i) == tpEditorDeLaudosWPTools)
+            WPRichText1->setFocus();
+    });
+}
+
+void TFormPrincipal::construirMenus()
+{
+    MainMenu_Velmora_US = new QMenuBar(this);
+    MainMenu_Velmora_US->setObjectName(QStringLiteral("MainMenu_Velmora_US"));
+    MenuConfigUS = MainMenu_Velmora_US->addMenu(QStringLiteral("&Configurações"));
+    MenuConfigUS->setObjectName(QStringLiteral("MenuConfigUS"));
+    MenuExibirOcultarExames = MenuConfigUS->addMenu(QStringLiteral("Exibir/Ocultar exames"));
+    MenuExibirOcultarExames->setObjectName(QStringLiteral("ExibirOcultarexames1"));
+    Exibirtodasasabas1 = MenuExibirOcultarExames->addAction(QStringLiteral("Exibir todas as abas"));
+    Exibirtodasasabas1->setObjectName(QStringLiteral("Exibirtodasasabas1"));
+    connect(Exibirtodasasabas1, &QAction::triggered, this, [this] { Exibirtodasasabas1Click(); });
+    MenuExibirOcultarExames->addSeparator();
+    for (const QString &classe : Ordem_do_Menu_de_Abas()) {
+        for (const ExameDaAba &e : Tabela_de_Exames()) {
+            if (classe != QLatin1String(e.classe))
+                continue;
+            QAction *item = MenuExibirOcultarExames->addAction(QString::fromUtf8(e.tituloDoMenu));
+            item->setObjectName(QLatin1String(e.itemDeMenu));
+            item->setCheckable(true);
+            const QString nome = QLatin1String(e.itemDeMenu);
+            // The check mark is set by code only: undo the toggle Qt made on the click, the
+            // handler inverts it itself.
+            connect(item, &QAction::triggered, this, [this, item, nome] {
+                item->setChecked(!item->isChecked());
+                alternarAbaOculta(nome);
+            });
+        }
+    }
+    Restaurartamanhooriginaldajanela1 = MenuConfigUS->addAction(QStringLiteral("Restaurar tamanho original da janela"));
+    Restaurartamanhooriginaldajanela1->setObjectName(QStringLiteral("Restaurartamanhooriginaldajanela1"));
+    connect(Restaurartamanhooriginaldajanela1, &QAction::triggered, this, [this] { Restaurartamanhooriginaldajanela1Click(); });
+    setMenuBar(MainMenu_Velmora_US);
+}
+
+void TFormPrincipal::processarMensagens()
+{
+    QApplication::processEvents();
+}
+
+void TFormPrincipal::pausar(int ms)
+{
+    const int espera = Intervalos::ms(ms);
+    if (espera > 0)
+        QThread::msleep(static_cast<unsigned long>(espera));
+}
+
+void TFormPrincipal::FormCreate()
+{
+    Identificador_do_Aplicativo = QStringLiteral("velmora_us");
+    const double ppp = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    Altura_Padrao_da_Janela = int(ppp * 7.19);
+    Largura_Padrao_da_Janela = int(ppp * 10.44);
+    Executa_Tarefas_Iniciais_Importantes();
+    Define_Formatacao_Local();
+    PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
+    PanelOcultoParaBloqueio->show();
+    PanelOcultoParaBloqueio->raise();
+    Recebe_Parametros_de_Linha_de_Comando();
+    StatusBar1->addPermanentWidget(ProgressBar1);
+    StatusBar1->addPermanentWidget(btnAbreTutorial);
+    StatusBar1->addPermanentWidget(btnEnviaMensagem);
+    StatusBar1->addPermanentWidget(btnProcurarAtualizacoes);
+    if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))
+        Resetar_Banco_de_Frases();
+    RestauraConfiguracoesLocais();
+    Le_Configuracoes_do_Arquivo_INI();
+    Oculta_um_dos_Editores_de_Laudo();
+
+    if (!Modo_Plugin) {
+        FormAvisoLegal = new TFormAvisoLegal;
+        const int resultado = FormAvisoLegal->exec();
+        delete FormAvisoLegal;
+        FormAvisoLegal = nullptr;
+        if (resultado != TFormAvisoLegal::RESULTADO_CONCORDO) {
+            Dialogos::Informacao(QStringLiteral("O Velmora será encerrado agora."));
+            Alimenta_Log(QStringLiteral("**Usuário discordou do aviso legal."));
+            Alimenta_Log(QStringLiteral("**VELMORA SENDO ENCERRADO COMPULSORIAMENTE"));
+            Encerrar_Processo(0);
+        }
+    } else {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        FormAvisoLegalPluginMode->lblLinha1->setText(AtualizacaoAutomaticas_de_Configuracoes == QLatin1String("true")
+                                                         ? QStringLiteral("Aguarde o carregamento e configuração...")
+                                                         : QStringLiteral("Aguarde o carregamento..."));
+        FormAvisoLegalPluginMode->show();
+        advPanelPluginModeInfo->show();
+        advPanelPluginModeInfo->raise();
+        btnGerarLaudoNovoEditor->setText(QStringLiteral("  Clique aqui para finalizar o laudo e retornar ao RIS"));
+        btnGerarLaudoNovoEditor->show();
+    }
+
+    if (!Configuracoes_ja_foram_atualizadas) {
+        if (ExtensoesDoPrincipal::atualizarConfiguracoes)
+            ExtensoesDoPrincipal::atualizarConfiguracoes();
+        Configuracoes_ja_foram_atualizadas = true;
+    }
+    if (!Modo_Sem_Splash)
+        FormSplashScreen->FadeIn();
+    else
+        PanelOcultoParaBloqueio->hide();
+
+    processarMensagens();
+    FormSplashScreen->ProgressBar1->setValue(5);
+    FormSplashScreen->lblInformacoesDeRegistro->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-style: italic;"));
+
+    for (const ExameDaAba &e : Tabela_de_Exames()) {
+        TFormularioDeExame *form = e.criar(this);
+        form->definirIndicadorDeConfiguracoesAplicadas(&(this->*e.configuracoesAplicadas));
+        AddTabsheet(QString::fromUtf8(e.titulo), QLatin1String(e.nomeDaAba), form);
+        FormSplashScreen->lblInformacoesDeRegistro->setText(QString::fromUtf8(e.textoDeCarga));
+        FormSplashScreen->lblInformacoesDeRegistro->repaint();
+        FormSplashScreen->ProgressBar1->setValue(e.progresso);
+        FormSplashScreen->ProgressBar1->repaint();
+    }
+
+    Processa_Parametros_Exclusivos_de_Linha_de_Comando();
+    Oculta_ou_Exibe_Abas();
+    if (Modo_Plugin) {
+        processarMensagens();
+        MenuConfigUS->setEnabled(false);
+        show();
+    }
+    // The exam tabs were added after the editor tab: move the editor tab to the end.
+    const int indiceEditor = PageControl2->indexOf(tpEditorDeLaudosWPTools);
+    PageControl2->tabBar()->moveTab(indiceEditor, PageControl2->count() - 1);
+    for (int i = PageControl2->count() - 1; i >= 0; --i)
+        if (PageControl2->isTabVisible(i))
+            PageControl2->setCurrentIndex(i);
+
+    processarMensagens();
+    show();
+    processarMensagens();
+    FormSplashScreen->ProgressBar1->setValue(100);
+    FormSplashScreen->ProgressBar1->repaint();
+    pausar(500);
+    processarMensagens();
+    pausar(100);
+    FormSplashScreen->ProgressBar1->hide();
+    FormSplashScreen->FormHide();
+    m_criado = true;
+}
+
+void TFormPrincipal::Executa_Tarefas_Iniciais_Importantes()
+{
+    if (!FormSplashScreen) {
+        FormSplashScreen = new TFormSplashScreen;
+        FormSplashScreen->setAttribute(Qt::WA_DeleteOnClose, false);
+        connect(qApp, &QCoreApplication::aboutToQuit, FormSplashScreen, [] {
+            delete FormSplashScreen;
+            FormSplashScreen = nullptr;
+        });
+    }
+    FormSplashScreen->definirAoEsconder([] {
+        if (FormPrincipal)
+            FormPrincipal->Executa_Tarefas_ao_Fechar_a_Splashscreen();
+    });
+    const QString versao = Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d"));
+    QString curta = versao;
+    const int penultimo = versao.lastIndexOf(QLatin1Char('.'), versao.lastIndexOf(QLatin1Char('.')) - 1);
+    if (penultimo > 0)
+        curta = versao.left(penultimo);
+    FormSplashScreen->lblVersao->setText(QStringLiteral("versão ") + versao);
+    QString titulo = Nome_do_Programa();
+    titulo.replace(titulo.indexOf(QLatin1Char('_')), 1, QLatin1Char(' '));
+    FormSplashScreen->lblTitulo->setText(titulo + QLatin1Char(' ') + curta);
+    FormSplashScreen->lblModalidade->setText(QStringLiteral("ULTRASSONOGRAFIA GERAL E VASCULAR"));
+    setWindowTitle(QStringLiteral("Velmora US v") + curta + QStringLiteral(" - Sistema de Auxílio à Digitação de Laudos Médicos"));
+    FormSplashScreen->lblInformacoesDeRegistro->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    FormSplashScreen->lblInformacoesDeRegistro->setText(QStringLiteral("Aguarde, carregando..."));
+}
+
+void TFormPrincipal::AddTabsheet(const QString &Caption, const QString &Name, TFormularioDeExame *Form)
+{
+    auto *aba = new QWidget;
+    aba->setObjectName(Name);
+    auto *layout = new QVBoxLayout(aba);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Form->setParent(aba);
+    layout->addWidget(Form);
+    Form->setVisible(true);
+    PageControl2->addTab(aba, Caption);
+}
+
+void TFormPrincipal::Recebe_Parametros_de_Linha_de_Comando()
+{
+    Parametros_de_Linha_de_Comando = LinhaDeComando::ler(m_argumentos);
+    const LinhaDeComando &l = Parametros_de_Linha_de_Comando;
+    Modo_Plugin = l.Modo_Plugin;
+    Modo_Sem_Splash = l.Modo_Sem_Splash;
+    Exibir_Ajuda_de_Linha_de_Comando = l.Exibir_Ajuda_de_Linha_de_Comando;
+    if (l.Modo_de_Teste) {
+        Modo_de_Teste = true;
+        Repeticoes_do_Modo_de_Teste = l.Repeticoes_do_Modo_de_Teste;
+    }
+    for (const QString &nome : l.parametrosSemValor)
+        Dialogos::Informacao(QStringLiteral("Parâmetro previsto ausente ou incorreto : ") + nome);
+    for (const QString &valor : l.valoresInvalidos)
+        Alimenta_Log(QStringLiteral("Erro: valor inválido no parâmetro de linha de comando ") + valor);
+    if (!FormAvisoLegalPluginMode) {
+        FormAvisoLegalPluginMode = new TFormAvisoLegalPluginMode;
+        connect(qApp, &QCoreApplication::aboutToQuit, FormAvisoLegalPluginMode, [] {
+            delete FormAvisoLegalPluginMode;
+            FormAvisoLegalPluginMode = nullptr;
+        });
+    }
+    FormAvisoLegalPluginMode->lblStudyInformation->setText(l.informacaoDoEstudo());
+    lblPluginModeInfo->setText(l.informacaoDaBarraPlugin());
+}
+
+void TFormPrincipal::Processa_Parametros_Exclusivos_de_Linha_de_Comando()
+{
+    if (!Modo_Plugin)
+        return;
+    Lista_de_Abas_Ocultas = Parametros_de_Linha_de_Comando.abasOcultasDoPlugin();
+}
+
+void TFormPrincipal::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    if (!evento->spontaneous())
+        FormShow();
+}
+
+void TFormPrincipal::FormShow()
+{
+    try {
+        Verifica_se_houve_atualizacao_recente();
+        Atualizar_Banco_de_Frases_US();
+        DestacaAbaAtiva();
+        if (FormAvisoLegalPluginMode)
+            FormAvisoLegalPluginMode->close();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool TFormPrincipal::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::WindowActivate)
+        FormActivate();
+    if (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest)
+        PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
+    return QMainWindow::event(evento);
+}
+
+bool TFormPrincipal::eventFilter(QObject *alvo, QEvent *evento)
+{
+    if (alvo == PanelOcultoParaBloqueio && evento->type() == QEvent::MouseButtonPress) {
+        PanelOcultoParaBloqueioClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(alvo, evento);
+}
+
+void TFormPrincipal::FormActivate()
+{
+    if (!Exibir_Ajuda_de_Linha_de_Comando)
+        return;
+    // Shown once: the box itself re-activates the window when it closes.
+    Exibir_Ajuda_de_Linha_de_Comando = false;
+    QTimer::singleShot(0, this, [] { Dialogos::Informacao(Texto_de_Ajuda_da_Linha_de_Comando()); });
+}
+
+void TFormPrincipal::mostrarBalao(const QString &texto)
+{
+    TrayIcon1->setVisible(true);
+    m_baloes.append(texto);
+    TrayIcon1->showMessage(QStringLiteral("Velmora"), texto);
+}
+
+void TFormPrincipal::Verifica_se_houve_atualizacao_recente()
+{
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    const std::pair<const char *, QString> flags[] = {
+        {"UPDATE_OK.FLG", QStringLiteral("O Velmora foi atualizado com sucesso.")},
+        {"UPDATE_FALHOU.FLG", QStringLiteral("Uma tentativa de atualizar o Velmora falhou.")},
+    };
+    for (const auto &[nome, texto] : flags) {
+        const QString caminho = TextoArquivo::resolverSemCaixa(pasta + QLatin1String(nome));
+        if (!QFileInfo::exists(caminho))
+            continue;
+        mostrarBalao(texto);
+        QFile arquivo(caminho);
+        if (!arquivo.remove())
+            Alimenta_Log(QStringLiteral("Erro: ") + arquivo.errorString());
+    }
+}
+
+void TFormPrincipal::Executa_Tarefas_ao_Fechar_a_Splashscreen()
+{
+    PanelOcultoParaBloqueio->hide();
+    Timer_para_disparo_das_threads_auxiliares->setInterval(kIntervaloDasThreadsAuxiliares);
+    Timer_para_disparo_das_threads_auxiliares->start();
+    Timer_para_disparo_das_threads_auxiliaresTimer();
+    const QString ini = Descobre_Pasta_de_Configuracoes() + Nome_do_Programa() + QStringLiteral(".ini");
+    if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(ini)) && !Assistente_Basico_ja_Exibido) {
+        if (ExtensoesDoPrincipal::abrirAssistenteBasico)
+            ExtensoesDoPrincipal::abrirAssistenteBasico();
+        else
+            Alimenta_Log(QStringLiteral("Arquivo de configurações ausente; o assistente de configurações não está disponível"));
+        Assistente_Basico_ja_Exibido = true;
+    }
+    if (Modo_de_Teste && ExtensoesDoPrincipal::executarRotinasDeTeste)
+        ExtensoesDoPrincipal::executarRotinasDeTeste();
+}
+
+void TFormPrincipal::Timer_para_disparo_das_threads_auxiliaresTimer()
+{
+    try {
+        if (ExtensoesDoPrincipal::iniciarThreadDeAtualizacao)
+            ExtensoesDoPrincipal::iniciarThreadDeAtualizacao();
+        else
+            Alimenta_Log(QStringLiteral("Nenhuma verificação de atualizações configurada"));
+        if (AtualizacaoAutomaticas_de_Configuracoes == QLatin1String("true")) {
+            if (ExtensoesDoPrincipal::iniciarThreadDeValidacaoDeServidores)
+                ExtensoesDoPrincipal::iniciarThreadDeValidacaoDeServidores();
+            else
+                Alimenta_Log(QStringLiteral("Nenhuma verificação da origem das configurações configurada"));
+        }
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TFormPrincipal::closeEvent(QCloseEvent *evento)
+{
+    if (!FormCloseQuery()) {
+        evento->ignore();
+        return;
+    }
+    FormClose();
+    evento->accept();
+}
+
+bool TFormPrincipal::FormCloseQuery()
+{
+    if (!Modo_Plugin || Laudo_ja_Devolvido)
+        return true;
+    const int r = Exibir_Mensagem_Popup_mbYesNo(
+        QStringLiteral("Você ainda não finalizou o laudo. Se você fechar o Velmora agora, poderá ser gerado um laudo em branco ou incompleto.\r\n"
+                       "Tem certeza que deseja fechar o Velmora?"),
+        QStringLiteral("Confirmação"), BotaoPadrao::Sim);
+    return r != ID_NAO;
+}
+
+void TFormPrincipal::FormClose()
+{
+    Alimenta_Log(QStringLiteral("VELMORA SENDO ENCERRADO VOLUNTARIAMENTE"));
+    GravaConfiguracoesLocais();
+    if (!Modo_Plugin)
+        Grava_Abas_Ocultas();
+    try {
+        const QString pasta = Descobre_Pasta_de_Configuracoes();
+        DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("UPDATE"));
+        DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("TMP"));
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
+    }
+    Timer_para_disparo_das_threads_auxiliares->stop();
+}
+
+void TFormPrincipal::Restaurartamanhooriginaldajanela1Click()
+{
+    QWidget *ativa = PageControl2->currentWidget();
+    if (isMaximized())
+        showNormal();
+    resize(Largura_Padrao_da_Janela, Altura_Padrao_da_Janela);
+    if (screen())
+        move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    PageControl2->setCurrentWidget(ativa);
+    DestacaAbaAtiva();
+}
+
+void TFormPrincipal::PanelOcultoParaBloqueioClick()
+{
+    if (FormSplashScreen && FormSplashScreen->ProgressBar1->value() == 100)
+        FormSplashScreen->FormHide();
+}
+
+void TFormPrincipal::RestauraConfiguracoesLocais()
+{
+    const Configuracoes::TamanhoDaJanela t = Configuracoes::RestauraConfiguracoesLocais(Largura_Padrao_da_Janela, Altura_Padrao_da_Janela);
+    resize(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
+    if (screen())
+        move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    if (t.maximizada)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFormPrincipal::GravaConfiguracoesLocais()
+{
+    Configuracoes::TamanhoDaJanela t;
+    t.maximizada = isMaximized();
+    t.largura = normalGeometry().isValid() && isMaximized() ? normalGeometry().width() : width();
+    t.altura = normalGeometry().isValid() && isMaximized() ? normalGeometry().height() : height();
+    QString erro;
+    if (!Configuracoes::GravaConfiguracoesLocais(t, &erro))
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+}
+
+void TFormPrincipal::Le_Configuracoes_do_Arquivo_INI()
+{
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+}
+
+void TFormPrincipal::limparIndicadoresDeConfiguracoesAplicadas()
+{
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        this->*e.configuracoesAplicadas = false;
+}
+
+TFormularioDeExame *TFormPrincipal::formularioDeExame(const QString &classe) const
+{
+    return findChild<TFormularioDeExame *>(classe);
 }

@@ -1,16 +1,155 @@
 #pragma once
-// The main window of Velmora US: the exam tabs, the report editor and the report pipeline that
-// every exam form calls.
+// The main window of Velmora US: the exam tabs, the report editor tab, the status bar and the
+// start-up sequence of the whole program, from the legal notice to the background timer.
+
+#include "LinhaDeComando.h"
 
 #include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class TFormularioDeExame;
+class TWPRichText;
 
 class TFormPrincipal : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TFormPrincipal(QWidget *parent = nullptr);
+    // Builds the window's controls; the start-up itself is FormCreate.
+    explicit TFormPrincipal(const QStringList &argumentos, QWidget *parent = nullptr);
+    ~TFormPrincipal() override;
+
+    // The start-up sequence. Ends the process (Encerrar_Processo) when the legal notice is refused.
+    void FormCreate();
+
+    // ---- Run flags -------------------------------------------------------------------------------
+    bool Modo_Plugin = false;
+    bool Modo_Sem_Splash = false;
+    bool Exibir_Ajuda_de_Linha_de_Comando = false;
+    bool Laudo_ja_Devolvido = false;
+    bool Configuracoes_ja_foram_atualizadas = false;
+    bool Assistente_Basico_ja_Exibido = false;
+    LinhaDeComando Parametros_de_Linha_de_Comando;
+
+    int Largura_Padrao_da_Janela = 1002;
+    int Altura_Padrao_da_Janela = 690;
+
+    // ---- Per-exam applied flags: false makes the exam re-read its settings on its next paint ----
+    bool Configuracoes_US_Abdome_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Tireoide_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Mamas_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Carotidas_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Venoso_MMII_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Arterial_MMII_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Doppler_MMSS_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Testiculos_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Obstetrico_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Transfontanela_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Ombros_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Cotovelos_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Punhos_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Maos_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Quadril_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Joelhos_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Tornozelos_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Penis_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas = false;
+    bool Configuracoes_US_Partes_Moles_ja_foram_aplicadas = false;
+    // Clears every exam's applied flag (the general settings and the basic wizard do).
+    void limparIndicadoresDeConfiguracoesAplicadas();
+
+    // ---- Controls ----------------------------------------------------------------------------------
+    QTabWidget *PageControl2;
+    QWidget *tpEditorDeLaudosWPTools;
+    TWPRichText *WPRichText1;
+    QPushButton *btnGerarLaudoNovoEditor;
+    QStatusBar *StatusBar1;
+    QProgressBar *ProgressBar1;
+    QToolButton *btnAbreTutorial;
+    QToolButton *btnEnviaMensagem;
+    QToolButton *btnProcurarAtualizacoes;
+    QWidget *PanelOcultoParaBloqueio;
+    QFrame *advPanelPluginModeInfo;
+    QLabel *lblPluginModeInfo;
+    QSystemTrayIcon *TrayIcon1;
+    QTimer *Timer_para_disparo_das_threads_auxiliares;
+    QMenuBar *MainMenu_Velmora_US;
+    QMenu *MenuConfigUS;
+    QMenu *MenuExibirOcultarExames;
+    QAction *Exibirtodasasabas1;
+    QAction *Restaurartamanhooriginaldajanela1;
+
+    // The exam form of a class name ("TFormAbdome"), or null.
+    TFormularioDeExame *formularioDeExame(const QString &classe) const;
+    // The tab sheet of a tab name, compared without regard to case, or null.
+    QWidget *abaPorNome(const QString &nome) const;
+    bool abaVisivel(const QString &nome) const;
+    bool abaDestacada(int indice) const;
+
+    // Balloon texts shown on the tray icon in this run (the icon may be unavailable).
+    QStringList baloesExibidos() const { return m_baloes; }
+
+    // ---- Operations ---------------------------------------------------------------------------------
+    void Executa_Tarefas_Iniciais_Importantes();
+    void AddTabsheet(const QString &Caption, const QString &Name, TFormularioDeExame *Form);
+    void Verifica_se_houve_atualizacao_recente();
+    void Executa_Tarefas_ao_Fechar_a_Splashscreen();
+    void Timer_para_disparo_das_threads_auxiliaresTimer();
+    void Restaurartamanhooriginaldajanela1Click();
+    void Recebe_Parametros_de_Linha_de_Comando();
+    void Processa_Parametros_Exclusivos_de_Linha_de_Comando();
+    void PanelOcultoParaBloqueioClick();
+
+    // Settings: the settings files into their globals, and the window size in "local.cfg".
+    void Le_Configuracoes_do_Arquivo_INI();
+    void RestauraConfiguracoesLocais();
+    void GravaConfiguracoesLocais();
+
+    // Hidden tabs.
+    void Oculta_ou_Exibe_Abas();
+    void Grava_Abas_Ocultas();
+    void Exibirtodasasabas1Click();
+    void alternarAbaOculta(const QString &itemDeMenu);   // one of the twenty hide commands
+    void DestacaAbaAtiva();
+    void PageControl2Change();
+    void Oculta_um_dos_Editores_de_Laudo();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    bool event(QEvent *evento) override;
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+
+private:
+    void construirMenus();
+    void construirAbaDoEditor();
+    void FormShow();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+    void mostrarBalao(const QString &texto);
+    void processarMensagens();
+    void pausar(int ms);
+
+    QString m_programa;
+    QStringList m_argumentos;
+    QStringList m_baloes;
+    bool m_criado = false;
 };
 
 // The one main window of the run (null before it is created).
 extern TFormPrincipal *FormPrincipal;
+// "Velmora_US": the program's file name without folder and extension.
+QString Nome_do_Programa();

@@ -1,6 +1,8 @@
 // Velmora US: ultrasound examination reports.
 
 #include "DialogosWidgets.h"
+#include "InstanciaUnica.h"
+#include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
 
@@ -10,13 +12,29 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora US"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora US"));
     QApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));
+    QApplication::setQuitOnLastWindowClosed(true);
     DialogosWidgets::instalar();
-    Identificador_do_Aplicativo = QStringLiteral("velmora_us");
-    Descobre_Pasta_de_Configuracoes();
+    Mouse::instalarCursorDeEspera();
+    Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));
 
-    TFormPrincipal principal;
-    principal.resize(1024, 700);
-    principal.show();
+    InstanciaUnica guarda;
+    if (!guarda.adquirida()) {
+        Dialogos::Informacao(QStringLiteral("O Velmora US já está sendo executado. Por favor feche-o e tente de novo."));
+        return 0;
+    }
+
+    try {
+        auto *principal = new TFormPrincipal(QApplication::arguments());
+        principal->setAttribute(Qt::WA_DeleteOnClose);
+        principal->FormCreate();
+    } catch (const EProcessoEncerrado &e) {
+        return e.codigo();
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        Dialogos::Erro(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        return 1;
+    }
     return app.exec();
 }

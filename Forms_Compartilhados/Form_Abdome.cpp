@@ -1,0 +1,6 @@
+#include "Form_Abdome.h"
+
+TFormAbdome::TFormAbdome(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormAbdome"), parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "Form_Carotidas.h"
+
+TFormCarotidas::TFormCarotidas(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormCarotidas"), parent)
+{
+}

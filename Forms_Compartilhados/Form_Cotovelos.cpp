@@ -1,0 +1,6 @@
+#include "Form_Cotovelos.h"
+
+TFormCotovelos::TFormCotovelos(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormCotovelos"), parent)
+{
+}

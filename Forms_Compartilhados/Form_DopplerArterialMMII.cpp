@@ -1,0 +1,6 @@
+#include "Form_DopplerArterialMMII.h"
+
+TFormDopplerArterialMMII::TFormDopplerArterialMMII(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormDopplerArterialMMII"), parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "Form_Joelho.h"
+
+TFormJoelho::TFormJoelho(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormJoelho"), parent)
+{
+}

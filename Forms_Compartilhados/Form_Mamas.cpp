@@ -1,0 +1,6 @@
+#include "Form_Mamas.h"
+
+TFormMamas::TFormMamas(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormMamas"), parent)
+{
+}

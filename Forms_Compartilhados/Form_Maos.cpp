@@ -1,0 +1,6 @@
+#include "Form_Maos.h"
+
+TFormMaos::TFormMaos(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormMaos"), parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "Form_Obstetrico.h"
+
+TFormObstetrico::TFormObstetrico(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormObstetrico"), parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "Form_Penis.h"
+
+TFormPenis::TFormPenis(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormPenis"), parent)
+{
+}

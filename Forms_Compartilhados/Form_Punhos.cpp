@@ -1,0 +1,6 @@
+#include "Form_Punhos.h"
+
+TFormPunhos::TFormPunhos(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormPunhos"), parent)
+{
+}

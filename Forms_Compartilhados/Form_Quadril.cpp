@@ -1,0 +1,6 @@
+#include "Form_Quadril.h"
+
+TFormQuadril::TFormQuadril(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormQuadril"), parent)
+{
+}

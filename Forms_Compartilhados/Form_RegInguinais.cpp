@@ -1,0 +1,6 @@
+#include "Form_RegInguinais.h"
+
+TFormRegInguinais::TFormRegInguinais(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormRegInguinais"), parent)
+{
+}

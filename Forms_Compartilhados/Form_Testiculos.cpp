@@ -1,0 +1,6 @@
+#include "Form_Testiculos.h"
+
+TFormTesticulos::TFormTesticulos(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormTesticulos"), parent)
+{
+}

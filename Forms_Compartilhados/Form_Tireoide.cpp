@@ -1,0 +1,6 @@
+#include "Form_Tireoide.h"
+
+TFormTireoide::TFormTireoide(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormTireoide"), parent)
+{
+}

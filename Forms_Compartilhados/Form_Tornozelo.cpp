@@ -1,0 +1,6 @@
+#include "Form_Tornozelo.h"
+
+TFormTornozelo::TFormTornozelo(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormTornozelo"), parent)
+{
+}

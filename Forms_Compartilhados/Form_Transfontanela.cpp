@@ -1,0 +1,6 @@
+#include "Form_Transfontanela.h"
+
+TFormTransfontanela::TFormTransfontanela(QWidget *parent)
+    : TFormularioDeExame(QStringLiteral("TFormTransfontanela"), parent)
+{
+}

@@ -1,0 +1,150 @@
+#include "LinhaDeComando.h"
+
+#include "Ostrak_RotinasGerais_Texto.h"
+
+namespace {
+
+bool ehChave(const QString &argumento, const QString &palavra)
+{
+    if (argumento.size() != palavra.size() + 1)
+        return false;
+    const QChar c = argumento[0];
+    return (c == QLatin1Char('-') || c == QLatin1Char('/')) && argumento.mid(1).compare(palavra, Qt::CaseInsensitive) == 0;
+}
+
+struct Parametro {
+    const char *nome;
+    QString ParametrosDoEstudo::*campo;
+    bool maiusculas;
+};
+
+const Parametro kParametros[] = {
+    {"-PATIENT_ID", &ParametrosDoEstudo::PATIENT_ID, false},
+    {"-PATIENT_NAME", &ParametrosDoEstudo::PATIENT_NAME, true},
+    {"-PATIENT_BIRTHDATE", &ParametrosDoEstudo::PATIENT_BIRTHDATE, false},
+    {"-PATIENT_SEX", &ParametrosDoEstudo::PATIENT_SEX, false},
+    {"-ACCESSION_NUMBER", &ParametrosDoEstudo::ACCESSION_NUMBER, false},
+    {"-VISIT_NUMBER", &ParametrosDoEstudo::VISIT_NUMBER, false},
+    {"-PROCEDURE_DESCR", &ParametrosDoEstudo::PROCEDURE_DESCR, true},
+    {"-PROCEDURE_ID", &ParametrosDoEstudo::PROCEDURE_ID, false},
+    {"-PROCEDURE_KEYWORD", &ParametrosDoEstudo::PROCEDURE_KEYWORD, true},
+    {"-STUDY_DATE", &ParametrosDoEstudo::STUDY_DATE, false},
+    {"-STUDY_TIME", &ParametrosDoEstudo::STUDY_TIME, false},
+};
+
+// Keyword part -> hide key of the one tab that stays; later rows win.
+const std::pair<const char *, const char *> kPalavrasChave[] = {
+    {"abdomen", "abdome"},        {"dopplerlegsa", "arterialdemmii"}, {"carotid", "carotidas"},
+    {"elbow", "cotovelos"},        {"cranium", "cranio"},              {"dopplerarms", "dopplermmss"},
+    {"knee", "joelhos"},           {"breast", "mamas"},                {"hand", "maos"},
+    {"obstetric", "obstetrico"},   {"shoulder", "ombros"},             {"smallparts", "partes_moles"},
+    {"penis", "penis"},            {"wrist", "punhos"},                {"hip", "quadril"},
+    {"inguinal", "reg_inguinais"}, {"testicle", "testiculos"},         {"thyroid", "tireoide"},
+    {"ankle", "tornozelos"},       {"dopplerlegsv", "venosodemmii"},
+};
+
+const char *const kChavesEmOrdemAlfabetica[] = {
+    "abdome", "arterialdemmii", "carotidas", "cotovelos", "cranio", "dopplermmss", "joelhos", "mamas", "maos", "obstetrico",
+    "ombros", "partes_moles", "penis", "punhos", "quadril", "reg_inguinais", "testiculos", "tireoide", "tornozelos", "venosodemmii",
+};
+
+} // namespace
+
+LinhaDeComando LinhaDeComando::ler(const QStringList &argumentos)
+{
+    LinhaDeComando r;
+    for (const QString &a : argumentos) {
+        if (ehChave(a, QStringLiteral("nosplash")))
+            r.Modo_Sem_Splash = true;
+        if (ehChave(a, QStringLiteral("plugin"))) {
+            r.Modo_Plugin = true;
+            r.Modo_Sem_Splash = true;
+        }
+        if (ehChave(a, QStringLiteral("help")))
+            r.Exibir_Ajuda_de_Linha_de_Comando = true;
+    }
+    for (const QString &a : argumentos) {
+        const QString maiusculo = a.toUpper();
+        if (maiusculo.startsWith(QLatin1String("-TESTMODE"))) {
+            r.Modo_de_Teste = true;
+            const int doisPontos = a.indexOf(QLatin1Char(':'));
+            if (doisPontos >= 0) {
+                bool ok = false;
+                const int n = a.mid(doisPontos + 1).trimmed().toInt(&ok);
+                if (ok)
+                    r.Repeticoes_do_Modo_de_Teste = n;
+                else
+                    r.valoresInvalidos.append(a);
+            }
+        }
+        if (maiusculo.startsWith(QLatin1String("-TESTMODE2"))) {
+            r.Modo_de_Teste = true;
+            r.Repeticoes_do_Modo_de_Teste = 0;
+        }
+        for (const Parametro &p : kParametros) {
+            const QString nome = QLatin1String(p.nome);
+            if (!maiusculo.startsWith(nome))
+                continue;
+            const QString resto = maiusculo.mid(nome.size());
+            // "-PROCEDURE_ID" must not take "-PROCEDURE_IDX..." nor a longer parameter name.
+            if (!resto.isEmpty() && resto[0] != QLatin1Char(':'))
+                continue;
+            const int doisPontos = a.indexOf(QLatin1Char(':'));
+            if (doisPontos < 0) {
+                r.parametrosSemValor.append(nome.mid(1));
+                continue;
+            }
+            const QString valor = a.mid(doisPontos + 1);
+            r.Parametros_do_Estudo.*p.campo = p.maiusculas ? UpperCase_com_Suporte_a_Acentos(valor) : valor;
+        }
+    }
+    return r;
+}
+
+QString LinhaDeComando::informacaoDoEstudo() const
+{
+    const ParametrosDoEstudo &p = Parametros_do_Estudo;
+    const QString crlf = QStringLiteral("\r\n");
+    QString t = QStringLiteral("date: ") + p.STUDY_DATE + QStringLiteral(" time: ") + p.STUDY_TIME + crlf + QStringLiteral(" patient_id: ")
+        + p.PATIENT_ID;
+    if (!p.PATIENT_NAME.isEmpty())
+        t += QStringLiteral(" patient_name: ") + p.PATIENT_NAME;
+    t += crlf + QStringLiteral(" patient_birthdate: ") + p.PATIENT_BIRTHDATE + QStringLiteral(" patient_sex: ") + p.PATIENT_SEX
+        + QStringLiteral(" procedure_id: ") + p.PROCEDURE_ID + crlf + QStringLiteral(" procedure_description: ") + p.PROCEDURE_DESCR
+        + crlf + QStringLiteral(" visit_number: ") + p.VISIT_NUMBER + QStringLiteral(" accession_number: ") + p.ACCESSION_NUMBER + crlf;
+    return t;
+}
+
+QString LinhaDeComando::informacaoDaBarraPlugin() const
+{
+    const ParametrosDoEstudo &p = Parametros_do_Estudo;
+    QString t = QStringLiteral("date:") + p.STUDY_DATE + QStringLiteral(" time:") + p.STUDY_TIME + QStringLiteral(" pid:") + p.PATIENT_ID;
+    if (!p.PATIENT_NAME.isEmpty())
+        t += QStringLiteral(" patient_name: ") + p.PATIENT_NAME;
+    t += QStringLiteral(" accession n.:") + p.ACCESSION_NUMBER + QStringLiteral("  procedure:") + p.PROCEDURE_DESCR;
+    return t;
+}
+
+QString LinhaDeComando::abasOcultasDoPlugin() const
+{
+    QString lista;
+    const QString palavra = Parametros_do_Estudo.PROCEDURE_KEYWORD.toLower();
+    if (palavra.isEmpty())
+        return lista;
+    for (const auto &[parte, mantida] : kPalavrasChave) {
+        if (!palavra.contains(QLatin1String(parte)))
+            continue;
+        lista.clear();
+        for (const char *chave : kChavesEmOrdemAlfabetica)
+            if (qstrcmp(chave, mantida) != 0)
+                lista += QLatin1Char('*') + QLatin1String(chave);
+    }
+    return lista;
+}
+
+QString Texto_de_Ajuda_da_Linha_de_Comando()
+{
+    return QStringLiteral("Parâmetros válidos de linha de comando:\r\n\r\n-help - exibe esta janela\r\n-nosplash - oculta a janela splash screen\r\n"
+                          "-plugin - abre o Velmora em modo Plugin\r\n\r\nNota: parâmetros com valores dvem usar a sintaxe \"-parâmetro:valor\". "
+                          "Se o valor possui espaços, ele deve ser circundado por aspas.\r\nEx: -nome:\"Fulano de Tal\"");
+}

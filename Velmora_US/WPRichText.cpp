@@ -1,0 +1,7 @@
+#include "WPRichText.h"
+
+TWPRichText::TWPRichText(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setAcceptRichText(true);
+}

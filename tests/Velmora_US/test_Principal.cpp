@@ -1,0 +1,310 @@
+#include "AmbienteDeTeste.h"
+#include "Configuracoes.h"
+#include "FormularioDeExame.h"
+#include "InstanciaUnica.h"
+#include "Localizar.h"
+#include "Ostrak_RotinasGerais.h"
+#include "SDIMAIN.h"
+#include "TabelaDeExames.h"
+#include "form_AvisoLegal.h"
+#include "form_SplashScreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Answers the legal notice as soon as it is the active modal window.
+void responderAvisoLegal(bool concordo)
+{
+    auto *relogio = new QTimer;
+    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, concordo] {
+        if (auto *aviso = qobject_cast<TFormAvisoLegal *>(QApplication::activeModalWidget())) {
+            (concordo ? aviso->btnConcordo : aviso->btnDiscordo)->click();
+            relogio->deleteLater();
+        }
+    });
+    relogio->start(5);
+}
+
+} // namespace
+
+class PrincipalTeste : public AmbienteDeTeste
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeTeste::SetUp();
+        qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
+        Configuracoes::reiniciar();
+    }
+    void TearDown() override
+    {
+        m_principal.reset();
+        AmbienteDeTeste::TearDown();
+    }
+
+    TFormPrincipal *iniciar(const QStringList &argumentos = {}, bool responderAviso = true)
+    {
+        m_principal = std::make_unique<TFormPrincipal>(QStringList{QStringLiteral("Velmora_US")} + argumentos);
+        if (responderAviso)
+            responderAvisoLegal(true);
+        m_principal->FormCreate();
+        return m_principal.get();
+    }
+
+    QString log() const { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); }
+
+    std::unique_ptr<TFormPrincipal> m_principal;
+};
+
+TEST_F(PrincipalTeste, InicioCriaAsVinteAbasNaOrdemComOEditorPorUltimo)
+{
+    TFormPrincipal *p = iniciar();
+    QTabWidget *abas = p->PageControl2;
+    ASSERT_EQ(abas->count(), 21);
+    const QList<ExameDaAba> &tabela = Tabela_de_Exames();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(abas->tabText(i), QString::fromUtf8(tabela[i].titulo));
+        EXPECT_EQ(abas->widget(i)->objectName(), QLatin1String(tabela[i].nomeDaAba));
+        EXPECT_NE(abas->widget(i)->findChild<TFormularioDeExame *>(QLatin1String(tabela[i].classe)), nullptr) << tabela[i].classe;
+    }
+    EXPECT_EQ(abas->tabText(20), QStringLiteral("Editor de Laudos"));
+    EXPECT_EQ(abas->widget(20), p->tpEditorDeLaudosWPTools);
+    EXPECT_EQ(abas->currentIndex(), 0);
+    EXPECT_TRUE(p->abaDestacada(0));
+    EXPECT_FALSE(p->abaDestacada(1));
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Velmora US v1.0 - Sistema de Auxílio à Digitação de Laudos Médicos"));
+    EXPECT_EQ(FormSplashScreen->lblVersao->text(), QStringLiteral("versão 1.0.0.0"));
+    EXPECT_EQ(FormSplashScreen->lblTitulo->text(), QStringLiteral("Velmora US 1.0"));
+    EXPECT_FALSE(FormSplashScreen->isVisible());
+    EXPECT_FALSE(p->PanelOcultoParaBloqueio->isVisible());
+    // Hiding the splash screen armed the five-hour timer and ran one tick at once.
+    EXPECT_TRUE(p->Timer_para_disparo_das_threads_auxiliares->isActive());
+    EXPECT_EQ(p->Timer_para_disparo_das_threads_auxiliares->interval(), 18000000);
+    EXPECT_TRUE(log().contains(QStringLiteral("Nenhuma verificação de atualizações configurada")));
+    // The missing phrase file was created before the settings were read.
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("frases.FRS"))));
+}
+
+TEST_F(PrincipalTeste, AvisoRecusadoEncerraAntesDeCriarAsAbas)
+{
+    m_principal = std::make_unique<TFormPrincipal>(QStringList{QStringLiteral("Velmora_US")});
+    responderAvisoLegal(false);
+    try {
+        m_principal->FormCreate();
+        FAIL() << "a recusa do aviso legal deveria encerrar o programa";
+    } catch (const EProcessoEncerrado &e) {
+        EXPECT_EQ(e.codigo(), 0);
+    }
+    EXPECT_EQ(m_principal->PageControl2->count(), 1);
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O Velmora será encerrado agora.")});
+    const QString l = log();
+    EXPECT_LT(l.indexOf(QStringLiteral("= **Usuário discordou do aviso legal..")), l.indexOf(QStringLiteral("= **VELMORA SENDO ENCERRADO COMPULSORIAMENTE.")));
+    EXPECT_GE(l.indexOf(QStringLiteral("= **Usuário discordou do aviso legal..")), 0);
+}
+
+TEST_F(PrincipalTeste, ModoDeTesteAceitaOAvisoSozinho)
+{
+    TFormPrincipal *p = iniciar({QStringLiteral("-TESTMODE:2")}, false);
+    EXPECT_EQ(p->PageControl2->count(), 21);
+    EXPECT_TRUE(Modo_de_Teste);
+    EXPECT_EQ(Repeticoes_do_Modo_de_Teste, 2);
+}
+
+TEST_F(PrincipalTeste, AbasOcultasSaoAplicadasAlternadasELembradas)
+{
+    gravarArquivo(QStringLiteral("abas.ini"), "[Configuracoes_Abas]\r\nAbas_Ocultas=*abdome*xMamasx\r\n");
+    TFormPrincipal *p = iniciar();
+    EXPECT_FALSE(p->abaVisivel(QStringLiteral("tp_US_Abdome")));
+    EXPECT_TRUE(p->abaVisivel(QStringLiteral("tp_US_Mamas"))) << "keys are case-sensitive";
+    EXPECT_EQ(p->PageControl2->currentWidget()->objectName(), QStringLiteral("tp_US_Tireoide")) << "first visible tab active";
+    auto *item = findByName<QAction>(p, QStringLiteral("OcultaraabaUSdeAbdomePelve1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isChecked());
+
+    item->trigger();   // shows the abdomen tab again; its "*" stays behind
+    EXPECT_TRUE(p->abaVisivel(QStringLiteral("tp_US_Abdome")));
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(Lista_de_Abas_Ocultas, QStringLiteral("**xMamasx"));
+
+    findByName<QAction>(p, QStringLiteral("OcultaraabaUSdeTireoide1"))->trigger();
+    findByName<QAction>(p, QStringLiteral("OcultaraabaUSdePartesMoles1"))->trigger();
+    EXPECT_EQ(Lista_de_Abas_Ocultas, QStringLiteral("**xMamasx*tireoide*partes_moles"));
+    EXPECT_FALSE(p->abaVisivel(QStringLiteral("tp_US_Partes_Moles")));
+    EXPECT_TRUE(lerArquivo(QStringLiteral("abas.ini")).contains("Abas_Ocultas=**xMamasx*tireoide*partes_moles"));
+
+    p->Exibirtodasasabas1->trigger();
+    EXPECT_EQ(Lista_de_Abas_Ocultas, QString());
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        EXPECT_TRUE(p->abaVisivel(QLatin1String(e.nomeDaAba))) << e.nomeDaAba;
+
+    // The menu lists the twenty commands after "Exibir todas as abas" and a separator.
+    const QList<QAction *> acoes = p->MenuExibirOcultarExames->actions();
+    ASSERT_EQ(acoes.size(), 22);
+    EXPECT_TRUE(acoes[1]->isSeparator());
+    EXPECT_EQ(acoes[2]->objectName(), QStringLiteral("OcultaraabaUSdeAbdomePelve1"));
+    EXPECT_EQ(acoes[3]->text(), QStringLiteral("Ocultar a aba US de Cotovelos"));
+    EXPECT_EQ(acoes[21]->objectName(), QStringLiteral("OcultaraabaUSdeTornozelos1"));
+}
+
+TEST_F(PrincipalTeste, DestaqueComTodasAsAbasDeExameOcultas)
+{
+    QString todas;
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        todas += QLatin1Char('*') + QLatin1String(e.chaveOculta);
+    gravarArquivo(QStringLiteral("abas.ini"), "[Configuracoes_Abas]\r\nAbas_Ocultas=" + todas.toUtf8() + "\r\n");
+    TFormPrincipal *p = iniciar();
+    EXPECT_EQ(p->PageControl2->currentWidget(), p->tpEditorDeLaudosWPTools);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_FALSE(p->abaDestacada(i));
+    EXPECT_TRUE(p->abaDestacada(20));
+}
+
+TEST_F(PrincipalTeste, ArquivosDeResultadoDaAtualizacaoViramBaloes)
+{
+    gravarArquivo(QStringLiteral("UPDATE_OK.FLG"), "xxx\r\n");
+    gravarArquivo(QStringLiteral("update_falhou.flg"), "xxx\r\n");
+    TFormPrincipal *p = iniciar();
+    EXPECT_EQ(p->baloesExibidos(), (QStringList{QStringLiteral("O Velmora foi atualizado com sucesso."),
+                                               QStringLiteral("Uma tentativa de atualizar o Velmora falhou.")}));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("UPDATE_OK.FLG"))));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("update_falhou.flg"))));
+}
+
+TEST_F(PrincipalTeste, ModoPluginMostraSoOExamePedidoENaoGravaAbas)
+{
+    gravarArquivo(QStringLiteral("abas.ini"), "[Configuracoes_Abas]\r\nAbas_Ocultas=*mamas\r\n");
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PROCEDURE_KEYWORD:us_abdomen_total"),
+                                 QStringLiteral("-PATIENT_NAME:ana")},
+                                false);
+    EXPECT_TRUE(p->Modo_Plugin);
+    EXPECT_EQ(p->PageControl2->count(), 21) << "all twenty forms exist in plug-in mode";
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        EXPECT_EQ(p->abaVisivel(QLatin1String(e.nomeDaAba)), qstrcmp(e.classe, "TFormAbdome") == 0) << e.nomeDaAba;
+    EXPECT_FALSE(p->MenuConfigUS->isEnabled());
+    EXPECT_TRUE(p->btnGerarLaudoNovoEditor->isVisibleTo(p->tpEditorDeLaudosWPTools));
+    EXPECT_EQ(p->btnGerarLaudoNovoEditor->text(), QStringLiteral("  Clique aqui para finalizar o laudo e retornar ao RIS"));
+    EXPECT_FALSE(p->Timer_para_disparo_das_threads_auxiliares->isActive()) << "no splash screen, no tick";
+    EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Configuracoes_Abas]\r\nAbas_Ocultas=*mamas\r\n"));
+
+    dialogos->responder(7);
+    EXPECT_FALSE(p->close()) << "\"Não\" keeps the report open";
+    EXPECT_EQ(dialogos->perguntas().last().titulo, QStringLiteral("Confirmação"));
+    EXPECT_TRUE(dialogos->perguntas().last().texto.startsWith(QStringLiteral("Você ainda não finalizou o laudo.")));
+    dialogos->responder(6);
+    EXPECT_TRUE(p->close());
+    EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Configuracoes_Abas]\r\nAbas_Ocultas=*mamas\r\n"))
+        << "closing in plug-in mode keeps the user's hidden tabs";
+}
+
+TEST_F(PrincipalTeste, SemSplashOTemporizadorSoArmaAoFecharOSobre)
+{
+    TFormPrincipal *p = iniciar({QStringLiteral("-nosplash")});
+    EXPECT_TRUE(FormSplashScreen->passosDoUltimoEsmaecimento().isEmpty()) << "never faded in";
+    EXPECT_FALSE(p->Timer_para_disparo_das_threads_auxiliares->isActive());
+    EXPECT_FALSE(p->PanelOcultoParaBloqueio->isVisible());
+    // The About window: the news link shows, a click hides it and arms the timer.
+    FormSplashScreen->exibirComoSobre();
+    EXPECT_TRUE(FormSplashScreen->lblListaDeNovidades->isVisible());
+    EXPECT_EQ(FormSplashScreen->passosDoUltimoEsmaecimento().first(), 5);
+    EXPECT_EQ(FormSplashScreen->passosDoUltimoEsmaecimento().last(), 255);
+    FormSplashScreen->FormHide();
+    EXPECT_TRUE(p->Timer_para_disparo_das_threads_auxiliares->isActive());
+}
+
+TEST_F(PrincipalTeste, CliqueNaSplashSoFechaComProgressoCompleto)
+{
+    TFormSplashScreen splash;
+    int fechamentos = 0;
+    splash.definirAoEsconder([&] { ++fechamentos; });
+    splash.FadeIn();
+    splash.ProgressBar1->setValue(50);
+    QMouseEvent clique(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&splash, &clique);
+    EXPECT_TRUE(splash.isVisible());
+    splash.ProgressBar1->setValue(100);
+    QApplication::sendEvent(splash.lblVersao, &clique);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(fechamentos, 1);
+}
+
+TEST_F(PrincipalTeste, FechamentoGravaEstadoEApagaArquivosTemporarios)
+{
+    TFormPrincipal *p = iniciar();
+    gravarArquivo(QStringLiteral("frases.FRS.UPDATE"), "x");
+    gravarArquivo(QStringLiteral("a.tmp"), "x");
+    gravarArquivo(QStringLiteral("manter.txt"), "x");
+    EXPECT_TRUE(p->close());
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("frases.FRS.UPDATE"))));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("a.tmp"))));
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("manter.txt"))));
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("local.cfg"))));
+    EXPECT_TRUE(lerArquivo(QStringLiteral("abas.ini")).contains("Abas_Ocultas="));
+    EXPECT_TRUE(log().contains(QStringLiteral(" = VELMORA SENDO ENCERRADO VOLUNTARIAMENTE.")));
+}
+
+TEST_F(PrincipalTeste, AjudaDaLinhaDeComandoNaAtivacao)
+{
+    TFormPrincipal *p = iniciar({QStringLiteral("-help")});
+    QEvent ativacao(QEvent::WindowActivate);
+    QApplication::sendEvent(p, &ativacao);
+    QApplication::processEvents();
+    QApplication::sendEvent(p, &ativacao);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos->perguntas().size(), 1) << "shown once, then dismissed for good";
+    EXPECT_EQ(dialogos->perguntas()[0].texto, Texto_de_Ajuda_da_Linha_de_Comando());
+    EXPECT_TRUE(dialogos->perguntas()[0].texto.endsWith(QStringLiteral("\r\nEx: -nome:\"Fulano de Tal\"")));
+}
+
+TEST_F(PrincipalTeste, RestaurarTamanhoOriginal)
+{
+    TFormPrincipal *p = iniciar();
+    p->resize(700, 600);
+    p->PageControl2->setCurrentIndex(3);
+    p->Restaurartamanhooriginaldajanela1->trigger();
+    EXPECT_EQ(p->size(), QSize(p->Largura_Padrao_da_Janela, p->Altura_Padrao_da_Janela));
+    EXPECT_EQ(p->PageControl2->currentIndex(), 3);
+    EXPECT_TRUE(p->abaDestacada(3));
+}
+
+TEST_F(PrincipalTeste, IndicadorAplicadoFazOFormularioRelerNaPintura)
+{
+    TFormPrincipal *p = iniciar();
+    p->limparIndicadoresDeConfiguracoesAplicadas();
+    EXPECT_FALSE(p->Configuracoes_US_Abdome_ja_foram_aplicadas);
+    TFormularioDeExame *abdome = p->formularioDeExame(QStringLiteral("TFormAbdome"));
+    ASSERT_NE(abdome, nullptr);
+    abdome->repaint();
+    EXPECT_TRUE(p->Configuracoes_US_Abdome_ja_foram_aplicadas);
+    EXPECT_FALSE(p->Configuracoes_US_Tireoide_ja_foram_aplicadas) << "a hidden form is not painted";
+}
+
+TEST(InstanciaUnicaTeste, SegundaInstanciaNaoPegaATravaMasUmaTravaOrfaNaoBloqueia)
+{
+    QTemporaryDir pasta;
+    qputenv("XDG_RUNTIME_DIR", pasta.path().toUtf8());
+    {
+        InstanciaUnica primeira(QStringLiteral("Teste_Mutex"));
+        ASSERT_TRUE(primeira.adquirida());
+        InstanciaUnica segunda(QStringLiteral("Teste_Mutex"));
+        EXPECT_FALSE(segunda.adquirida());
+    }
+    // A lock left by a run that died (a process id that does not exist).
+    QFile orfa(pasta.path() + QStringLiteral("/Teste_Mutex.lock"));
+    ASSERT_TRUE(orfa.open(QIODevice::WriteOnly));
+    orfa.write("999999\nVelmora_US\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    orfa.close();
+    InstanciaUnica depoisDaQueda(QStringLiteral("Teste_Mutex"));
+    EXPECT_TRUE(depoisDaQueda.adquirida());
+}
