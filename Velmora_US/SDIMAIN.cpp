@@ -6,6 +6,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PageControl.h"
 #include "TabelaDeExames.h"
 #include "Unit_Banco_de_Frases_US.h"
 #include "WPRichText.h"
@@ -25,8 +26,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -85,16 +84,14 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     advPanelPluginModeInfo->hide();
     coluna->addWidget(advPanelPluginModeInfo);
 
-    PageControl2 = new QTabWidget(central);
+    PageControl2 = new TPageControl(central);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     QFont fonteAbas(QStringLiteral("Arial Narrow"));
     fonteAbas.setPixelSize(13);
     fonteAbas.setBold(true);
-    PageControl2->tabBar()->setFont(fonteAbas);
-    PageControl2->setUsesScrollButtons(false);
-    PageControl2->tabBar()->setExpanding(false);
+    PageControl2->setFont(fonteAbas);
     coluna->addWidget(PageControl2);
-    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { PageControl2Change(); });
+    connect(PageControl2, &TPageControl::currentChanged, this, [this] { PageControl2Change(); });
     setCentralWidget(central);
 
     // Covers the tabs while start-up builds them.
@@ -162,7 +159,7 @@ void TFormPrincipal::construirAbaDoEditor()
     WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
     coluna->addWidget(WPRichText1);
     PageControl2->addTab(tpEditorDeLaudosWPTools, QStringLiteral("Editor de Laudos"));
-    connect(PageControl2, &QTabWidget::currentChanged, this, [this](int i) {
+    connect(PageControl2, &TPageControl::currentChanged, this, [this](int i) {
         if (PageControl2->widget(i) == tpEditorDeLaudosWPTools)
             WPRichText1->setFocus();
     });
@@ -292,7 +289,7 @@ void TFormPrincipal::FormCreate()
     }
     // The exam tabs were added after the editor tab: move the editor tab to the end.
     const int indiceEditor = PageControl2->indexOf(tpEditorDeLaudosWPTools);
-    PageControl2->tabBar()->moveTab(indiceEditor, PageControl2->count() - 1);
+    PageControl2->moveTab(indiceEditor, PageControl2->count() - 1);
     for (int i = PageControl2->count() - 1; i >= 0; --i)
         if (PageControl2->isTabVisible(i))
             PageControl2->setCurrentIndex(i);

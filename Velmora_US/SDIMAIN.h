@@ -16,10 +16,10 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QSystemTrayIcon;
-class QTabWidget;
 class QTimer;
 class QToolButton;
 class TFormularioDeExame;
+class TPageControl;
 class TWPRichText;
 
 class TFormPrincipal : public QMainWindow
@@ -71,7 +71,7 @@ public:
     void limparIndicadoresDeConfiguracoesAplicadas();
 
     // ---- Controls ----------------------------------------------------------------------------------
-    QTabWidget *PageControl2;
+    TPageControl *PageControl2;
     QWidget *tpEditorDeLaudosWPTools;
     TWPRichText *WPRichText1;
     QPushButton *btnGerarLaudoNovoEditor;

@@ -9,12 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTabBar>
-#include <QTabWidget>
-
-namespace {
-const QColor kCorDaAbaDestacada(0, 0, 160);
-}
+#include "PageControl.h"
 
 QWidget *TFormPrincipal::abaPorNome(const QString &nome) const
 {
@@ -85,17 +80,15 @@ void TFormPrincipal::alternarAbaOculta(const QString &itemDeMenu)
 
 bool TFormPrincipal::abaDestacada(int indice) const
 {
-    return PageControl2->tabBar()->tabTextColor(indice) == kCorDaAbaDestacada;
+    return PageControl2->isTabHighlighted(indice);
 }
 
 void TFormPrincipal::DestacaAbaAtiva()
 {
-    QTabBar *barra = PageControl2->tabBar();
-    for (int i = 0; i < barra->count(); ++i)
-        barra->setTabTextColor(i, palette().color(QPalette::WindowText));
-    const int ativa = PageControl2->currentIndex();
-    if (ativa >= 0)
-        barra->setTabTextColor(ativa, kCorDaAbaDestacada);
+    for (int i = 0; i < PageControl2->count(); ++i)
+        PageControl2->setTabHighlighted(i, false);
+    if (PageControl2->currentIndex() >= 0)
+        PageControl2->setTabHighlighted(PageControl2->currentIndex(), true);
 }
 
 void TFormPrincipal::PageControl2Change()

@@ -92,8 +92,12 @@ void TFormSplashScreen::esmaecer(int de, int ate, int passo, int intervaloMs)
 void TFormSplashScreen::FadeIn()
 {
     m_passos.clear();
-    if (parentWidget() == nullptr && QApplication::activeWindow())
-        move(QApplication::activeWindow()->geometry().center() - rect().center());
+    // Centred on the main window when there is one, otherwise on the screen.
+    const QWidget *principal = QApplication::activeWindow();
+    if (principal && principal != this)
+        move(principal->geometry().center() - rect().center());
+    else if (screen())
+        move(screen()->availableGeometry().center() - rect().center());
     show();
     setWindowOpacity(0);
     QApplication::processEvents();

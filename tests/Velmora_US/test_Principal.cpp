@@ -17,8 +17,7 @@
 #include <QProgressBar>
 #include <QMenu>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
+#include "PageControl.h"
 #include <QTimer>
 #include <memory>
 
@@ -71,7 +70,7 @@ protected:
 TEST_F(PrincipalTeste, InicioCriaAsVinteAbasNaOrdemComOEditorPorUltimo)
 {
     TFormPrincipal *p = iniciar();
-    QTabWidget *abas = p->PageControl2;
+    TPageControl *abas = p->PageControl2;
     ASSERT_EQ(abas->count(), 21);
     const QList<ExameDaAba> &tabela = Tabela_de_Exames();
     for (int i = 0; i < 20; ++i) {
