@@ -1,0 +1,51 @@
+#pragma once
+// The report RTF text that every exam generator builds through the same steps: the header, the
+// title and body starts, the 31 paragraph slots, the conclusion heading, the signature, the hidden
+// tags, the four finishing passes and the passes the hand-off runs. It needs no window; the main
+// window owns the one instance of the run (TFormPrincipal::Relatorio) and the exam forms call it.
+
+#include <QString>
+#include <array>
+
+class TRelatorioRTF
+{
+public:
+    static constexpr int kSlots = 31;
+
+    // ---- Shared texts ----------------------------------------------------------------------------
+    QString RTF_String;
+    QString RTF_String_Gemelar;
+    QString RTF_String_Conclusao_Gemelar;
+    QString RTF_String_Doppler_Concepto_1, RTF_String_Doppler_Concepto_2;
+    QString RTF_String_Conclusao_Concepto_1, RTF_String_Conclusao_Concepto_2;
+
+    // The paragraph slot of a position from Ordem_do_Paragrafo. Throws EVelmora outside 0..30.
+    QString &array_rtf_string(int posicao);
+    const QString &array_rtf_string(int posicao) const;
+
+    // ---- Report steps, in the order the generators call them ----------------------------------------
+    void Insere_Parametros_Iniciais_do_Texto();
+    void Insere_Parametros_Iniciais_do_Texto_do_Titulo();
+    void Insere_Parametros_Iniciais_do_Texto_do_Laudo();
+    void Limpa_a_Array_RTF_String();
+    void Gera_RTF_String_a_partir_do_Array_RTF_STring();
+    void Gera_RTF_String_auxiliar_para_laudo_gemelar_a_partir_do_Array_RTF_STring();
+    void Gera_Custom_Conclusao();
+    void Gera_Custom_Conclusao_Gemelar();
+    void Gera_Assinatura();
+    void Insere_Tags_no_Texto(const QString &Tags);
+
+    // ---- Finishing passes ----------------------------------------------------------------------------
+    void Ajusta_Terminologia_Ecogenicidade();
+    void Ajusta_Unidade_a_Usar_Para_Volumes();
+    void Ajusta_Tabulacao();
+    void Efetua_Outros_Ajustes_no_Texto();
+
+    // ---- Passes of the hand-off ----------------------------------------------------------------------
+    void Ordena_Tabelas_RTF();
+    void Troca_comandos_RTF_Par_por_Line();
+
+private:
+    QString conclusaoCustomizada() const;
+    std::array<QString, kSlots> m_slots;
+};
