@@ -2,6 +2,7 @@
 
 #include "Dialogos.h"
 #include "Excecoes.h"
+#include "Ostrak_RotinasGerais_Texto.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,33 +306,17 @@ bool temCuringa(const QString &nome)
     return nome.contains(QLatin1Char('*')) || nome.contains(QLatin1Char('?'));
 }
 
-bool mesmoNomeAscii(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 bool programaCorresponde(const QString &procurado, const QString &programa)
 {
     if (programa.isEmpty())
         return false;
     const QString nome = programa.mid(programa.lastIndexOf(QLatin1Char('/')) + 1);
-    if (mesmoNomeAscii(procurado, nome) || mesmoNomeAscii(procurado, programa))
+    if (IgualSemCaixaAscii(procurado, nome) || IgualSemCaixaAscii(procurado, programa))
         return true;
     // A Windows program name: "x.exe" is the program "x" here.
-    if (procurado.size() > 4 && mesmoNomeAscii(procurado.right(4), QStringLiteral(".exe"))) {
+    if (procurado.size() > 4 && IgualSemCaixaAscii(procurado.right(4), QStringLiteral(".exe"))) {
         const QString semExe = procurado.chopped(4);
-        return mesmoNomeAscii(semExe, nome) || mesmoNomeAscii(semExe, programa);
+        return IgualSemCaixaAscii(semExe, nome) || IgualSemCaixaAscii(semExe, programa);
     }
     return false;
 }

@@ -263,3 +263,19 @@ QString Compatibilizar_com_Nome_de_Arquivo(const QString &Text, bool TrocarEspac
     const QString texto = aparaExtremos(RemoveCaracteresAcentuados(Text));
     return finalizaNomeDeArquivo(texto, TrocarEspacos);
 }
+
+bool IgualSemCaixaAscii(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}

@@ -53,3 +53,7 @@ QString UpperCase_Compativel_com_Nome_de_Arquivo(const QString &Text, bool Troca
 // Name of a report mask: accents removed, ends trimmed, the characters \ / : * ? " < > | deleted
 // and, with TrocarEspacos, every blank turned into "_". No upper-casing.
 QString Compatibilizar_com_Nome_de_Arquivo(const QString &Text, bool TrocarEspacos);
+
+// Equal when only the letters A to Z differ in case (the comparison Windows made of names and
+// keywords; accented letters must match exactly).
+bool IgualSemCaixaAscii(const QString &a, const QString &b);

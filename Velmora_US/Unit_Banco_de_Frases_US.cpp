@@ -1,6 +1,7 @@
 #include "Unit_Banco_de_Frases_US.h"
 
 #include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Texto.h"
 #include "Ostrak_RotinasGerais_XML.h"
 #include "Tabela_de_Frases_Embutida.h"
 #include "uCiaXml.h"
@@ -254,23 +255,6 @@ void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
         QFile::remove(caminho);
 }
 
-bool letrasIguaisSemCaixa(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString Chave_da_Frase_do_Usuario(int slot)
@@ -341,7 +325,7 @@ QString Troca_Palavra_Por_Frase_Especial(const QString &Palavra)
     if (Palavra.isEmpty())
         return Palavra;
     for (int n = 0; n < Quantidade_de_Frases_do_Usuario; ++n)
-        if (letrasIguaisSemCaixa(Palavra, Frases_em_Memoria.Nome_da_Frase_do_Usuario[n]))
+        if (IgualSemCaixaAscii(Palavra, Frases_em_Memoria.Nome_da_Frase_do_Usuario[n]))
             return Frases_em_Memoria.Texto_da_Frase_do_Usuario[n];
     return Palavra;
 }
