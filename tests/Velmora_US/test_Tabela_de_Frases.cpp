@@ -106,8 +106,9 @@ TEST(TabelaDeFrases, SecoesEChavesNaOrdemComAsQuantidadesDaTabela)
 
     // Every introductory phrase has the empty default.
     for (const Frase_Padrao &f : frases)
-        if (f.chave.startsWith(QStringLiteral("_Frase_Introdutoria_")))
+        if (f.chave.startsWith(QStringLiteral("_Frase_Introdutoria_"))) {
             EXPECT_TRUE(f.padraoVazio) << f.chave.toStdString();
+        }
 }
 
 TEST(TabelaDeFrases, TextosSeguemAsRegrasDePlaceholdersEPalavrasRtf)
@@ -135,8 +136,9 @@ TEST(TabelaDeFrases, TextosSeguemAsRegrasDePlaceholdersEPalavrasRtf)
         for (int n = 1; n <= maximo; ++n)
             umAteMaximo.append(n);
         EXPECT_EQ(ordenados, umAteMaximo) << chave << ": \"%1\" até \"%" << maximo << "\", cada um uma vez";
-        if (frases[i].chave != QStringLiteral("Frase_Mao_Colecao"))
+        if (frases[i].chave != QStringLiteral("Frase_Mao_Colecao")) {
             EXPECT_EQ(numeros, ordenados) << chave << ": placeholders fora de ordem";
+        }
         comPlaceholders += maximo > 0;
 
         // Only the documented control words, and no other backslash.
