@@ -1,7 +1,15 @@
 #pragma once
-// The exam form of o exame de abdome e pelve, embedded in its tab of the main window.
+// The exam form of the abdomen and pelvis exam: nineteen exam subtypes on one set of sections,
+// stacked in two columns by the subtype, with the centimetre defaults of its measurement fields.
 
 #include "FormularioDeExame.h"
+
+#include <QHash>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
 
 class TFormAbdome : public TFormularioDeExame
 {
@@ -9,4 +17,65 @@ class TFormAbdome : public TFormularioDeExame
 
 public:
     explicit TFormAbdome(QWidget *parent = nullptr);
+
+    // One row of the subtype table: the sections each subtype shows and enables, by column.
+    struct Subtipo {
+        const char *texto;
+        bool limitacoesSempreOcultas;   // otherwise shown unless OcultarLimitacoesTecnicas is "true"
+        QStringList esquerda;           // section groups, top to bottom
+        QStringList direita;
+        char listaDeLiquidoLivre;       // 'A' to 'F'
+    };
+    static const QList<Subtipo> &Tabela_de_Subtipos();
+    // The free-fluid location list of a letter, in item order.
+    static QStringList Lista_de_Liquido_Livre(char letra);
+    // The fourteen collapsible section groups, alphabetical by name, and their captions.
+    static const QList<std::pair<const char *, const char *>> &Grupos_de_Secoes();
+    static constexpr int kSubtipoPadrao = 3;
+
+    void Le_Configuracoes_do_Arquivo_INI() override;
+    void Reposiciona_Boxes_da_Aba_Abdome();
+    void lblConfiguracoesClick() override;
+    // The settings opener that the main window's menu calls without an instance.
+    static void abrirConfiguracoes();
+
+    TCategoryPanelGroup *grupo(const QString &nome) const;
+
+    QComboBox *cbUsAbdomeSubtipo;
+    QComboBox *cbLiquidoLivre;
+    QComboBox *cbLiquidoLivreQuantidade;
+    // Controls that the layout and the report title read.
+    QCheckBox *chbCitarCalibreAortico;
+    QCheckBox *chbCitarDopplerNormalDaAorta;
+    QCheckBox *chbAbdomeIncluirDopplerRins;
+    QCheckBox *chbIncluirDopplerSistemaPorta;
+    QCheckBox *chbAbdomeIncluirDopplerUterino;
+    QCheckBox *chbAbdomeIncluirDopplerOvariano;
+    QCheckBox *chbOvarioDireitoCisto1, *chbOvarioDireitoCisto2, *chbOvarioEsquerdoCisto1, *chbOvarioEsquerdoCisto2;
+    QComboBox *cbDopplerCisto1Dir, *cbDopplerCisto2Dir, *cbDopplerCisto1Esq, *cbDopplerCisto2Esq;
+    QCheckBox *chbProstataTransretal;
+    QCheckBox *chbProstataBiopsia;
+    QCheckBox *chbNaoIncluirProstata;
+    // NORMAL boxes.
+    QCheckBox *chbFigadoNormal, *chbVesiculaNormal, *chbUteroNormal, *chbOvarioDireitoNormal, *chbOvarioEsquerdoNormal;
+    QRadioButton *rbRinsNormais;
+
+protected:
+    void aoCriar() override;
+    void aposAplicarConfiguracoes() override;
+    void ajustarExcecoesDeUnidade(const QString &unidade) override;
+    void reiniciarFormulario() override;
+    void painelMudouDeAltura(TCategoryPanel *painel, bool expandido) override;
+
+private:
+    void construirSecoes();
+    void construirCamposDeComprimento();
+    void marcarCaixasNormais();
+
+    TCategoryPanelGroup *gbSubtipo_de_Exame;
+    QHash<QString, TCategoryPanelGroup *> m_grupos;
+    bool m_reposicionando = false;
 };
+
+// Declared for the units that name it; the main window keeps the instance it created.
+extern TFormAbdome *FormAbdome;
