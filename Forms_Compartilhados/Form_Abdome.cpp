@@ -103,6 +103,15 @@ const RotuloDaTabela kRotulosComCauda[] = {
     {"gbOvarios", "Label71", ","}, {"gbOvarios", "Label80", ","}, {"gbOvarios", "Label93", ","},
 };
 
+TFormularioDeExame::Descricao descricaoDoAbdome()
+{
+    TFormularioDeExame::Descricao d;
+    d.classe = QStringLiteral("TFormAbdome");
+    d.painelDeFundo = QStringLiteral("Painel_de_Fundo");
+    d.codigoDoExame = QStringLiteral("ABDOM");
+    return d;
+}
+
 } // namespace
 
 const QList<std::pair<const char *, const char *>> &TFormAbdome::Grupos_de_Secoes()
@@ -180,7 +189,7 @@ QStringList TFormAbdome::Lista_de_Liquido_Livre(char letra)
 }
 
 TFormAbdome::TFormAbdome(QWidget *parent)
-    : TFormularioDeExame(Descricao{QStringLiteral("TFormAbdome"), QStringLiteral("Painel_de_Fundo")}, parent)
+    : TFormularioDeExame(descricaoDoAbdome(), parent)
 {
     construirSecoes();
     construirCamposDeComprimento();

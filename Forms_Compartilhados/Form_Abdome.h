@@ -3,6 +3,9 @@
 // stacked in two columns by the subtype, with the centimetre defaults of its measurement fields.
 
 #include "FormularioDeExame.h"
+#include "GeradorDeLaudo.h"
+
+#include <functional>
 
 #include <QHash>
 #include <QStringList>
@@ -41,6 +44,24 @@ public:
 
     TCategoryPanelGroup *grupo(const QString &nome) const;
 
+    // ---- Report ---------------------------------------------------------------------------------
+    // The phrase keys of "Frases_Abdome_Pelve" read at every report, and the paragraph names.
+    static const QStringList &Chaves_das_Frases();
+    static const QStringList &Paragrafos_do_Laudo();
+    // The title before decoration, chosen by the subtype and its Doppler suffixes.
+    QString tituloDoLaudo() const;
+    // One organ's part of the report: its findings and its conclusion items, written only while
+    // its section group is enabled. The organ blocks register in report order.
+    struct BlocoDoLaudo {
+        QString grupo;
+        std::function<void(TGeradorDeLaudo &)> achados;
+        std::function<void(TGeradorDeLaudo &)> conclusoes;
+    };
+    void registrarBlocoDoLaudo(const BlocoDoLaudo &bloco) { m_blocos.append(bloco); }
+    // The abdomen's own wording pass, first among the finishing passes.
+    void Refina_Laudo_Abdome_Pelve(TGeradorDeLaudo &gerador);
+    void registrarRefinamento(std::function<void(TGeradorDeLaudo &)> passo) { m_refinamentos.append(std::move(passo)); }
+
     QComboBox *cbUsAbdomeSubtipo;
     QComboBox *cbLiquidoLivre;
     QComboBox *cbLiquidoLivreQuantidade;
@@ -61,6 +82,7 @@ public:
     QRadioButton *rbRinsNormais;
 
 protected:
+    bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
     void aoCriar() override;
     void aposAplicarConfiguracoes() override;
     void ajustarExcecoesDeUnidade(const QString &unidade) override;
@@ -75,6 +97,8 @@ private:
     TCategoryPanelGroup *gbSubtipo_de_Exame;
     QHash<QString, TCategoryPanelGroup *> m_grupos;
     bool m_reposicionando = false;
+    QList<BlocoDoLaudo> m_blocos;
+    QList<std::function<void(TGeradorDeLaudo &)>> m_refinamentos;
 };
 
 // Declared for the units that name it; the main window keeps the instance it created.

@@ -3,6 +3,10 @@
 #include "Configuracoes.h"
 #include "ControlesDeFormulario.h"
 #include "FormatoLocal.h"
+#include "GeradorDeLaudo.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "RelatorioRTF.h"
+#include "SaidaDoLaudo.h"
 #include "Ostrak_RotinasGerais.h"
 
 #include <QCheckBox>
@@ -439,4 +443,27 @@ int TFormularioDeExame::pixelsDePolegadas(double polegadas) const
 {
     const double ppp = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     return int(std::nearbyint(ppp * polegadas));
+}
+
+// ---- Report ------------------------------------------------------------------------------------------
+
+void TFormularioDeExame::btnGerarLaudoClick()
+{
+    TSaidaDoLaudo &saida = TSaidaDoLaudo::atual();
+    TGeradorDeLaudo gerador(saida.relatorio(), m_separadorDeParagrafos);
+    try {
+        if (!gerarTextoDoLaudo(gerador))
+            return;
+    } catch (const EInterrupcaoDoLaudo &) {
+        return;
+    }
+    saida.Copia_rtf_string_para_o_Clipboard(m_descricao.codigoDoExame);
+    aposEntregarLaudo(gerador);
+    saida.Roda_Barra_de_Progressao();
+    ScrollBox->setFocus();
+    if (ConfigReiniciarFormulario == QLatin1String("auto"))
+        btnReiniciarClick();
+    if (ConfigReiniciarFormulario == QLatin1String("semiauto") && Usuario_quer_Reinicializar_Formulario())
+        btnReiniciarClick();
+    saida.Exibe_ou_Nao_Previsualizacao_do_Laudo();
 }

@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class TGeradorDeLaudo;
 
 // What an exam's generator reads of the comparison panel.
 struct EstadoDaComparacao {
@@ -52,6 +53,7 @@ public:
         int diasAteOExameAnterior = 180;                       // default date of the previous exam
         bool inalteradoHabilitaDescricao = false;              // "não houve modificações" also enables the memo
         bool fecharTodosRolaParaOTopo = true;                  // "Fecha todos os painéis" scrolls to the top
+        QString codigoDoExame;                                 // report hand-off: "ABDOM"
     };
 
     TFormularioDeExame(const QString &nomeDaClasse, QWidget *parent = nullptr);
@@ -82,7 +84,10 @@ public:
     void btnExpandirTodosPaineisClick();
     void btnComparacaoComExameAnteriorClick();
     void FechaPainelDeComparacaoComExameAnterior();
-    virtual void btnGerarLaudoClick() {}
+    // The report: the exam's text (gerarTextoDoLaudo), the hand-off under the exam code, the
+    // progress bar, the focus, the reset policy and the preview. A generation that stops early
+    // hands nothing off and resets nothing.
+    void btnGerarLaudoClick();
     // Opens the exam's settings window (the exams override it with their own window).
     virtual void lblConfiguracoesClick() {}
 
@@ -167,6 +172,11 @@ protected:
     virtual void aposAplicarConfiguracoes() {}
     // The exam's own part of the reset: dates, structure, check boxes, radio buttons, lists.
     virtual void reiniciarFormulario() {}
+    // Writes the report text through the generator; false when the exam has no report yet. May
+    // throw EInterrupcaoDoLaudo (review question answered "Sim", impossible input).
+    virtual bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) { Q_UNUSED(gerador); return false; }
+    // After the hand-off, before the progress bar (the obstetric chart).
+    virtual void aposEntregarLaudo(TGeradorDeLaudo &gerador) { Q_UNUSED(gerador); }
     // A registered panel was folded or unfolded (by the user or by code). The default re-sizes the
     // background panel; the abdomen re-stacks its sections.
     virtual void painelMudouDeAltura(TCategoryPanel *painel, bool expandido);
