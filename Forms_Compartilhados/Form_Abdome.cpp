@@ -283,7 +283,7 @@ void TFormAbdome::construirSecoes()
     cbLiquidoLivreQuantidade->addItems({QStringLiteral("pequena quantidade"), QStringLiteral("moderada quantidade"), QStringLiteral("grande quantidade")});
     cbLiquidoLivreQuantidade->setGeometry(236, 4, 200, 22);
     connect(cbLiquidoLivre, &QComboBox::currentTextChanged, this, [this](const QString &t) {
-        cbLiquidoLivreQuantidade->setEnabled(t != QLatin1String("ausente") && t != QLatin1String("não citar"));
+        cbLiquidoLivreQuantidade->setEnabled(t != QLatin1String("ausente") && t != QStringLiteral("não citar"));
     });
 
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{chbFigadoNormal, chbVesiculaNormal, chbUteroNormal,

@@ -109,7 +109,7 @@ QString TFormAbdome::tituloDoLaudo() const
     for (const auto &[texto, global] : titulos)
         if (subtipo == QString::fromUtf8(texto))
             titulo = QLatin1Char(' ') + *global;
-    if (subtipo == QLatin1String("US da Próstata")) {
+    if (subtipo == QStringLiteral("US da Próstata")) {
         if (chbProstataTransretal->isChecked()) {
             titulo = QLatin1Char(' ') + TituloUSProstataTransretal;
             if (chbProstataBiopsia->isChecked())
@@ -119,7 +119,7 @@ QString TFormAbdome::tituloDoLaudo() const
         }
     }
     const auto dopplerDoCisto = [](QCheckBox *cisto, QComboBox *doppler) {
-        return cisto->isChecked() && doppler->currentText() != QLatin1String("não citar");
+        return cisto->isChecked() && doppler->currentText() != QStringLiteral("não citar");
     };
     if (grupo(QStringLiteral("gbUtero"))->isEnabled()
         && (chbAbdomeIncluirDopplerUterino->isChecked() || chbAbdomeIncluirDopplerOvariano->isChecked()
@@ -146,9 +146,9 @@ bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.titulo = [this](TGeradorDeLaudo &) { return tituloDoLaudo(); };
     r.incluirTitulo = IncluirTitulosUSAbdome == QLatin1String("true");
     r.introducao = [subtipo](TGeradorDeLaudo &g) {
-        if (subtipo == QLatin1String("US de Pelve Feminina Suprapúbico"))
+        if (subtipo == QStringLiteral("US de Pelve Feminina Suprapúbico"))
             return g.frase(QStringLiteral("_Frase_Introdutoria_Pelve_Feminina_Suprapubica"));
-        if (subtipo == QLatin1String("US de Pelve Feminina Suprapúbico e Transvaginal"))
+        if (subtipo == QStringLiteral("US de Pelve Feminina Suprapúbico e Transvaginal"))
             return g.frase(QStringLiteral("_Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal"));
         if (subtipo == QLatin1String("US de Pelve Feminina Transvaginal"))
             return g.frase(QStringLiteral("_Frase_Introdutoria_Pelve_Feminina_Transvaginal"));
@@ -180,7 +180,7 @@ bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     };
     r.fraseNormal = [this, subtipo](TGeradorDeLaudo &g) {
         // A normal prostate exam closes its conclusion with the prostate volume sentence.
-        if (subtipo == QLatin1String("US da Próstata") && !chbNaoIncluirProstata->isChecked()
+        if (subtipo == QStringLiteral("US da Próstata") && !chbNaoIncluirProstata->isChecked()
             && ProstataNormalConcluirComVolume == QLatin1String("true"))
             return;
         g.escreverNormalOuDemais(ConclusaoPreferidaNormalAbdome, FraseDemaisAchadosNormaisAbdome, true);

@@ -9,6 +9,13 @@
 #include "Unit_Banco_de_Frases_US.h"
 
 #include <QApplication>
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class AmbienteDeFormularios : public AmbienteDeTeste
 {
