@@ -1,0 +1,31 @@
+#pragma once
+// Small pieces that the RTF reader and writer share: the Windows-1252 table, the document
+// properties they agree on and the picture resources of a document.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QTextFormat>
+
+class QTextDocument;
+
+namespace RtfComum {
+
+// Windows-1252 byte to character, and back (-1 when the code page lacks the character).
+QChar deCp1252(int byte);
+int paraCp1252(QChar c);
+
+// Table property: the row's left edge in twips ("\trleft"), kept so that the table is written
+// back as it was read; it does not move the table on screen.
+constexpr int kPropriedadeRecuoDaTabela = QTextFormat::UserProperty + 2;
+
+// The bytes of a picture of the document and their kind ("png" or "jpeg"). Pictures that the
+// document holds as images (inserted by the editor) come back as PNG. Empty when the document
+// has no such picture.
+QByteArray dadosDaImagem(const QTextDocument *documento, const QString &nome, QByteArray *tipo);
+QImage imagem(const QTextDocument *documento, const QString &nome);
+
+// The kind of picture held in the bytes: "png", "jpeg" or empty.
+QByteArray tipoDaImagem(const QByteArray &dados);
+
+} // namespace RtfComum

@@ -1,0 +1,259 @@
+#pragma once
+// Inside of the RTF reader: the state kept per group, the paragraph being gathered, where the text
+// goes (document, header, footer) and the reading itself with its control-word handlers. Only
+// RtfReader's own sources include this file.
+
+#include "ModeloDePagina.h"
+#include "RtfReader.h"
+#include "RtfTokenizer.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <memory>
+#include <vector>
+
+namespace RtfLeituraInterna {
+
+using Token = RtfTokenizer::Token;
+using TipoToken = RtfTokenizer::Tipo;
+
+enum class Destino { Texto, Fontes, Cores, Imagem, Ignorar };
+enum class Terminador { Paragrafo, Celula, Fim };
+
+// Most cells a row may have (Word's own limit); further cells join the last one.
+inline constexpr int kMaxColunas = 63;
+
+inline double px(int twips)
+{
+    return ModeloDePagina::twipsParaPixels(twips);
+}
+
+struct PropsParagrafo {
+    Qt::Alignment alinhamento = Qt::AlignLeft;
+    int esquerda = 0;
+    int direita = 0;
+    int primeiraLinha = 0;
+    int antes = 0;
+    int depois = 0;
+    int sl = 0;
+    bool slmult = false;
+    bool naTabela = false;
+    bool quebraAntes = false;
+};
+
+struct Estado {
+    Destino destino = Destino::Texto;
+    QTextCharFormat car;
+    PropsParagrafo par;
+    bool oculto = false;
+    int uc = 1;
+    bool inicioDeGrupo = false;
+    bool asterisco = false;
+};
+
+struct Borda {
+    bool estilo = false;
+    int largura = 0;
+    int efetiva() const { return estilo ? (largura > 0 ? largura : 15) : 0; }
+};
+
+enum Lado { Esquerda, Cima, Direita, Baixo };
+
+struct DefCelula {
+    int cellx = 0;
+    Borda bordas[4];
+};
+
+struct DefLinha {
+    int gap = 0;
+    int recuo = 0;
+    Qt::Alignment alinhamento = Qt::AlignLeft;
+    Borda bordas[4];
+    QList<DefCelula> celulas;
+    DefCelula emDefinicao;
+};
+
+// One piece of the paragraph being read: text in one format, a picture or a hidden run.
+struct Trecho {
+    enum Tipo { Texto, Imagem, Oculto } tipo = Texto;
+    QString texto;
+    QTextCharFormat formato;
+};
+
+// Where the text goes: the document being read, or the header or footer being captured.
+struct Saida {
+    std::unique_ptr<QTextDocument> documentoProprio;
+    QTextDocument *documento = nullptr;
+    QTextCursor cursor;
+    qsizetype profundidade = 0;
+    bool ehRodape = false;
+
+    QList<Trecho> pendente;
+    bool novoBloco = false;
+    bool formatarBloco = true;
+    bool quebraDePagina = false;
+
+    QTextTable *tabela = nullptr;
+    int linha = 0;
+    int coluna = 0;
+    bool primeiroNaCelula = true;
+    bool linhaFechada = false;
+};
+
+struct Imagem {
+    QByteArray tipo;
+    QByteArray hexa;
+    QByteArray binario;
+    int picw = 0, pich = 0, goalw = 0, goalh = 0, escalaX = 100, escalaY = 100;
+};
+
+inline bool caractereAceito(char16_t u)
+{
+    if (u < 0x20)
+        return u == u'\t';
+    // Object and frame marks of the document model, paragraph separators and BOMs are no text.
+    return u != 0xFFFC && u != 0xFDD0 && u != 0xFDD1 && u != 0x2029 && u != 0xFEFF && u != 0x7F;
+}
+
+} // namespace RtfLeituraInterna
+
+// One reading of one RTF text into a cursor's document: a stack of states pushed and popped per
+// group, a table that maps each control word to a handler, and the paragraph being gathered.
+class RtfReader::Leitura
+{
+    using Token = RtfLeituraInterna::Token;
+    using Estado = RtfLeituraInterna::Estado;
+    using Saida = RtfLeituraInterna::Saida;
+    using Terminador = RtfLeituraInterna::Terminador;
+    using PropsParagrafo = RtfLeituraInterna::PropsParagrafo;
+    using Imagem = RtfLeituraInterna::Imagem;
+    using DefLinha = RtfLeituraInterna::DefLinha;
+    using Borda = RtfLeituraInterna::Borda;
+
+public:
+    Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro, ModeloDePagina &pagina,
+            bool &temPagina);
+    void executar();
+    QString erro() const;
+    QTextCursor cursorFinal() const { return m_saidas.front()->cursor; }
+
+private:
+    using Manipulador = void (Leitura::*)(const Token &, int);
+    struct Entrada {
+        QStringView nome;
+        Manipulador fn;
+        int arg;
+        bool destino;
+    };
+    static const std::vector<Entrada> &tabela();
+
+    Estado &estado() { return m_estados.back(); }
+    Saida &saida() { return *m_saidas.back(); }
+    void anotarErro(const QString &texto);
+
+    void abrirGrupo();
+    void fecharGrupo();
+    void palavra(const Token &t, bool inicio);
+    void simbolo(const Token &t, bool inicio);
+    void texto(QStringView s, bool descartarCerquilha);
+    void caractere(QChar c);
+    void acrescentar(QStringView s);
+    void finalizar();
+
+    void emitirParagrafo(Terminador t);
+    void emitirNoCorpo(Terminador t);
+    void emitirNaTabela(Terminador t);
+    void escreverBloco(Saida &o);
+    void iniciarTabela();
+    void fecharTabela();
+    void formatarCelula(QTextTableCell &celula, int coluna);
+    void atualizarLarguras();
+    QTextBlockFormat formatoDeBloco(const PropsParagrafo &p) const;
+    void concluirSaida();
+    void concluirImagem();
+    void guardarFonte();
+    void guardarCor();
+    void definirFontePadrao(const QString &nome);
+
+    // Handlers of the control words.
+    void hDestino(const Token &, int destino);
+    void hIgnorarGrupo(const Token &, int);
+    void hCabecalho(const Token &, int rodape);
+    void hDeff(const Token &t, int);
+    void hFonte(const Token &t, int);
+    void hTamanho(const Token &t, int);
+    void hCorComponente(const Token &t, int componente);
+    void hUc(const Token &t, int);
+    void hU(const Token &t, int);
+    void hCaractere(const Token &t, int codigo);
+    void hPar(const Token &t, int);
+    void hPage(const Token &t, int);
+    void hCell(const Token &t, int);
+    void hRow(const Token &t, int);
+    void hPard(const Token &t, int);
+    void hPlain(const Token &t, int);
+    void hAlinhamento(const Token &t, int alinhamento);
+    void hRecuo(const Token &t, int qual);
+    void hSl(const Token &t, int);
+    void hSlmult(const Token &t, int);
+    void hIntbl(const Token &t, int);
+    void hPagebb(const Token &t, int);
+    void hNegrito(const Token &t, int);
+    void hItalico(const Token &t, int);
+    void hSublinhado(const Token &t, int desligar);
+    void hRiscado(const Token &t, int);
+    void hVertical(const Token &t, int alinhamento);
+    void hOculto(const Token &t, int);
+    void hCorDoTexto(const Token &t, int);
+    void hCorDeFundo(const Token &t, int);
+    void hTrowd(const Token &t, int);
+    void hCellx(const Token &t, int);
+    void hTrgaph(const Token &t, int);
+    void hTrleft(const Token &t, int);
+    void hTrq(const Token &t, int alinhamento);
+    void hBordaCelula(const Token &t, int lado);
+    void hBordaLinha(const Token &t, int lado);
+    void hBordaEstilo(const Token &t, int ligar);
+    void hBordaLargura(const Token &t, int);
+    void hMarcaDeTabela(const Token &t, int);
+    void hPagina(const Token &t, int);
+    void hImagemTipo(const Token &t, int tipo);
+    void hImagemMedida(const Token &t, int qual);
+
+    RtfTokenizer m_tok;
+    ModeloDePagina &m_pagina;
+    bool &m_temPagina;
+    std::vector<Estado> m_estados;
+    std::vector<std::unique_ptr<Saida>> m_saidas;
+    QStringList m_erros;
+
+    QHash<int, QString> m_fontes;
+    int m_deff = 0;
+    int m_fonteEmDefinicao = 0;
+    QString m_nomeFonte;
+    QTextCharFormat m_basePlain;
+    QList<QColor> m_cores;
+    int m_vermelho = -1, m_verde = -1, m_azul = -1;
+    Imagem m_imagem;
+    DefLinha m_linha;
+    Borda *m_bordaAtual = nullptr;
+    char16_t m_nomeMinusculo[RtfTokenizer::kMaxLetras + 1];
+    QStringView m_nomeAtual;
+
+    qsizetype m_errosDoTokenizer = 0;
+    int m_pular = 0;
+    int m_excedentes = 0;
+    bool m_fimDoDocumento = false;
+    bool m_descartarCerquilha = false;
+    bool m_capturouCabecalho = false;
+    bool m_capturouRodape = false;
+};
+

@@ -1,0 +1,743 @@
+// The reading loop, the placing of paragraphs and tables, and RtfReader's public operations.
+
+#include "RtfLeitura.h"
+
+#include "RtfComum.h"
+#include "RtfWriter.h"
+#include "TextoArquivo.h"
+#include "TextoOculto.h"
+
+#include <QCryptographicHash>
+#include <QIODevice>
+#include <QImage>
+#include <QTextBlock>
+#include <QUrl>
+
+#include <algorithm>
+
+using namespace RtfLeituraInterna;
+
+// ---------------------------------------------------------------------------------------------
+
+RtfReader::Leitura::Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro,
+                            ModeloDePagina &pagina, bool &temPagina)
+    : m_tok(texto), m_pagina(pagina), m_temPagina(temPagina)
+{
+    // RTF's own defaults: 12 points; the font is \deff's once the font table names it.
+    m_basePlain.setFontPointSize(12);
+    Estado base;
+    base.car = m_basePlain;
+    m_estados.push_back(base);
+
+    auto s = std::make_unique<Saida>();
+    s->documento = cursor.document();
+    s->cursor = cursor;
+    s->formatarBloco = formatarPrimeiro;
+    m_saidas.push_back(std::move(s));
+}
+
+void RtfReader::Leitura::anotarErro(const QString &texto)
+{
+    if (m_erros.size() < 20 && !m_erros.contains(texto))
+        m_erros << texto;
+}
+
+QString RtfReader::Leitura::erro() const
+{
+    if (m_erros.isEmpty())
+        return {};
+    QStringList primeiros = m_erros.mid(0, 5);
+    if (m_erros.size() > 5)
+        primeiros << QStringLiteral("e mais %1 problema(s)").arg(m_erros.size() - 5);
+    return primeiros.join(u' ');
+}
+
+void RtfReader::Leitura::executar()
+{
+    for (;;) {
+        const Token t = m_tok.proximo();
+        if (m_tok.erros().size() != m_errosDoTokenizer) {
+            for (qsizetype i = m_errosDoTokenizer; i < m_tok.erros().size(); ++i)
+                anotarErro(m_tok.erros()[i]);
+            m_errosDoTokenizer = m_tok.erros().size();
+        }
+        if (t.tipo == TipoToken::Fim)
+            break;
+        if (m_fimDoDocumento) {
+            // Blanks and the zero bytes that some programs pad files with may follow the end.
+            if (t.tipo == TipoToken::Texto
+                && std::all_of(t.texto.begin(), t.texto.end(), [](QChar c) { return c.isSpace() || c.isNull(); }))
+                continue;
+            anotarErro(QStringLiteral("Há conteúdo depois do fim do RTF (posição %1); foi ignorado.").arg(t.posicao));
+            break;
+        }
+        const bool descartar = m_descartarCerquilha;
+        m_descartarCerquilha = false;
+
+        if (t.tipo == TipoToken::AbreGrupo) {
+            abrirGrupo();
+            continue;
+        }
+        if (t.tipo == TipoToken::FechaGrupo) {
+            fecharGrupo();
+            continue;
+        }
+        Estado &e = estado();
+        if (e.destino == Destino::Ignorar)
+            continue;
+
+        QStringView textoRestante = t.texto;
+        if (m_pular > 0) {
+            // The stand-in characters after "\uN" are skipped; any token counts as one.
+            if (t.tipo == TipoToken::Texto) {
+                const qsizetype n = qMin<qsizetype>(m_pular, textoRestante.size());
+                m_pular -= int(n);
+                textoRestante = textoRestante.mid(n);
+                if (textoRestante.isEmpty())
+                    continue;
+            } else if (t.tipo != TipoToken::Binario) {
+                --m_pular;
+                continue;
+            }
+        }
+
+        const bool inicio = e.inicioDeGrupo;
+        if (!(t.tipo == TipoToken::Simbolo && t.simbolo == u'*'))
+            e.inicioDeGrupo = false;
+
+        switch (t.tipo) {
+        case TipoToken::Palavra:
+            palavra(t, inicio);
+            break;
+        case TipoToken::Simbolo:
+            simbolo(t, inicio);
+            break;
+        case TipoToken::Hexa:
+            caractere(RtfComum::deCp1252(t.valor));
+            break;
+        case TipoToken::Texto:
+            texto(textoRestante, descartar);
+            break;
+        case TipoToken::Binario:
+            if (e.destino == Destino::Imagem)
+                m_imagem.binario += t.texto.toLatin1();
+            break;
+        default:
+            break;
+        }
+    }
+    finalizar();
+}
+
+void RtfReader::Leitura::abrirGrupo()
+{
+    m_pular = 0;
+    if (qsizetype(m_estados.size()) > RtfReader::kMaxProfundidade) {
+        if (m_excedentes == 0)
+            anotarErro(QStringLiteral("Grupos aninhados fundo demais; os mais internos foram lidos sem estado próprio."));
+        ++m_excedentes;
+        return;
+    }
+    Estado novo = estado();
+    novo.inicioDeGrupo = true;
+    novo.asterisco = false;
+    m_estados.push_back(std::move(novo));
+}
+
+void RtfReader::Leitura::fecharGrupo()
+{
+    m_pular = 0;
+    if (m_excedentes > 0) {
+        --m_excedentes;
+        return;
+    }
+    if (m_estados.size() <= 1) {
+        anotarErro(QStringLiteral("Chave '}' sem par."));
+        return;
+    }
+    const qsizetype nivel = qsizetype(m_estados.size()) - 1;
+    if (m_saidas.size() > 1 && nivel == m_saidas.back()->profundidade)
+        concluirSaida();
+    if (nivel == 1) {
+        // The RTF group closes: its last paragraph ends with the formats in force here.
+        if (estado().destino == Destino::Imagem)
+            concluirImagem();
+        if (!saida().pendente.isEmpty())
+            emitirParagrafo(Terminador::Fim);
+        fecharTabela();
+        m_fimDoDocumento = true;
+    }
+    const Estado saindo = std::move(m_estados.back());
+    m_estados.pop_back();
+    if (saindo.destino == Destino::Fontes && !m_nomeFonte.isEmpty())
+        guardarFonte();
+    if (saindo.destino == Destino::Imagem && estado().destino != Destino::Imagem)
+        concluirImagem();
+}
+
+void RtfReader::Leitura::finalizar()
+{
+    if (!m_fimDoDocumento) {
+        const qsizetype faltam = qsizetype(m_estados.size()) - 1 + m_excedentes;
+        if (faltam > 0)
+            anotarErro(QStringLiteral("RTF incompleto: faltam %1 chave(s) '}' no fim do texto.").arg(faltam));
+        else
+            anotarErro(QStringLiteral("RTF vazio."));
+        if (estado().destino == Destino::Imagem)
+            concluirImagem();
+        while (m_saidas.size() > 1)
+            concluirSaida();
+        if (!saida().pendente.isEmpty())
+            emitirParagrafo(Terminador::Fim);
+        fecharTabela();
+    }
+}
+
+void RtfReader::Leitura::palavra(const Token &t, bool inicio)
+{
+    const qsizetype n = qMin<qsizetype>(t.palavra.size(), RtfTokenizer::kMaxLetras);
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = t.palavra[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = c - u'A' + u'a';
+        m_nomeMinusculo[i] = c;
+    }
+    m_nomeAtual = QStringView(m_nomeMinusculo, n);
+
+    Estado &e = estado();
+    if (e.asterisco) {
+        // "{\*\word": a destination we may not know. Only the picture wrapper is read.
+        e.asterisco = false;
+        if (m_nomeAtual != u"shppict")
+            e.destino = Destino::Ignorar;
+        return;
+    }
+
+    const auto &tab = tabela();
+    const auto it = std::lower_bound(tab.begin(), tab.end(), m_nomeAtual,
+                                     [](const Entrada &a, QStringView nome) { return a.nome < nome; });
+    if (it == tab.end() || it->nome != m_nomeAtual)
+        return;  // a word we do not act on
+    if (it->destino && !inicio)
+        return;  // a destination word only opens a group
+    (this->*(it->fn))(t, it->arg);
+}
+
+void RtfReader::Leitura::simbolo(const Token &t, bool inicio)
+{
+    const char16_t c = t.simbolo.unicode();
+    switch (c) {
+    case u'\\':
+    case u'{':
+    case u'}':
+        caractere(QChar(c));
+        break;
+    case u'~':
+        caractere(QChar(QChar::Nbsp));
+        break;
+    case u'-':
+        caractere(QChar(0x00AD));
+        break;
+    case u'_':
+        caractere(QChar(0x2011));
+        break;
+    case u'*':
+        if (inicio)
+            estado().asterisco = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::Leitura::texto(QStringView s, bool descartarCerquilha)
+{
+    if (descartarCerquilha && s.startsWith(u'#'))
+        s = s.mid(1);
+    if (s.isEmpty())
+        return;
+    switch (estado().destino) {
+    case Destino::Texto:
+        acrescentar(s);
+        break;
+    case Destino::Fontes:
+        for (QChar c : s) {
+            if (c == u';')
+                guardarFonte();
+            else if (m_nomeFonte.size() < 256)
+                m_nomeFonte += c;
+        }
+        break;
+    case Destino::Cores:
+        for (QChar c : s)
+            if (c == u';')
+                guardarCor();
+        break;
+    case Destino::Imagem:
+        for (QChar c : s) {
+            const char16_t u = c.unicode();
+            if ((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F'))
+                m_imagem.hexa += char(u);
+            else if (u != ' ' && u != '\t')
+                anotarErro(QStringLiteral("Caractere inválido nos dados de uma imagem."));
+        }
+        break;
+    case Destino::Ignorar:
+        break;
+    }
+}
+
+void RtfReader::Leitura::caractere(QChar c)
+{
+    texto(QStringView(&c, 1), false);
+}
+
+void RtfReader::Leitura::acrescentar(QStringView s)
+{
+    QString limpo;
+    bool precisaLimpar = false;
+    for (QChar c : s)
+        if (!caractereAceito(c.unicode())) {
+            precisaLimpar = true;
+            break;
+        }
+    if (precisaLimpar) {
+        for (QChar c : s)
+            if (caractereAceito(c.unicode()))
+                limpo += c;
+        if (limpo.isEmpty())
+            return;
+        s = limpo;
+    }
+
+    Saida &o = saida();
+    const Estado &e = estado();
+    if (e.oculto) {
+        if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Oculto)
+            o.pendente.back().texto += s;
+        else
+            o.pendente.append({Trecho::Oculto, s.toString(), e.car});
+        return;
+    }
+    if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Texto && o.pendente.back().formato == e.car)
+        o.pendente.back().texto += s;
+    else
+        o.pendente.append({Trecho::Texto, s.toString(), e.car});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paragraphs and tables. A paragraph is gathered until its mark (\par, \cell, the end) and only
+// then placed, because whether it belongs to a table cell is known at the mark.
+
+void RtfReader::Leitura::emitirParagrafo(Terminador t)
+{
+    if (estado().par.naTabela || t == Terminador::Celula) {
+        emitirNaTabela(t);
+    } else {
+        fecharTabela();
+        emitirNoCorpo(t);
+    }
+}
+
+QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) const
+{
+    QTextBlockFormat f;
+    f.setAlignment(p.alinhamento);
+    if (p.esquerda)
+        f.setLeftMargin(px(p.esquerda));
+    if (p.direita)
+        f.setRightMargin(px(p.direita));
+    if (p.primeiraLinha)
+        f.setTextIndent(px(p.primeiraLinha));
+    if (p.antes)
+        f.setTopMargin(px(p.antes));
+    if (p.depois)
+        f.setBottomMargin(px(p.depois));
+    if (p.sl != 0) {
+        if (p.slmult) {
+            if (p.sl > 0)
+                f.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+        } else if (p.sl > 0) {
+            f.setLineHeight(px(p.sl), QTextBlockFormat::MinimumHeight);
+        } else {
+            f.setLineHeight(px(-p.sl), QTextBlockFormat::FixedHeight);
+        }
+    }
+    if (p.quebraAntes)
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return f;
+}
+
+void RtfReader::Leitura::escreverBloco(Saida &o)
+{
+    const Estado &e = estado();
+    if (o.formatarBloco) {
+        QTextBlockFormat bf = formatoDeBloco(e.par);
+        if (o.quebraDePagina && !o.tabela)
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        o.cursor.setBlockFormat(bf);
+        o.cursor.setBlockCharFormat(e.car);
+    }
+    if (!o.tabela)
+        o.quebraDePagina = false;
+    o.formatarBloco = true;
+    for (const Trecho &tr : std::as_const(o.pendente)) {
+        switch (tr.tipo) {
+        case Trecho::Texto:
+            o.cursor.insertText(tr.texto, tr.formato);
+            break;
+        case Trecho::Imagem:
+            o.cursor.insertImage(tr.formato.toImageFormat());
+            break;
+        case Trecho::Oculto:
+            TextoOculto::inserir(o.cursor, tr.texto, tr.formato);
+            break;
+        }
+    }
+    o.pendente.clear();
+}
+
+void RtfReader::Leitura::emitirNoCorpo(Terminador t)
+{
+    Saida &o = saida();
+    if (o.novoBloco) {
+        o.cursor.insertBlock();
+        o.novoBloco = false;
+        o.formatarBloco = true;
+    }
+    escreverBloco(o);
+    if (t == Terminador::Paragrafo)
+        o.novoBloco = true;
+}
+
+void RtfReader::Leitura::emitirNaTabela(Terminador t)
+{
+    Saida &o = saida();
+    if (!o.tabela) {
+        iniciarTabela();
+    } else if (o.linhaFechada) {
+        o.tabela->appendRows(1);
+        ++o.linha;
+        o.coluna = 0;
+        o.linhaFechada = false;
+        o.primeiroNaCelula = true;
+    }
+    // A row with more cells than the table has widens it; past the limit the cells join the last.
+    if (o.coluna >= kMaxColunas) {
+        o.coluna = kMaxColunas - 1;
+        o.primeiroNaCelula = false;
+    }
+    if (o.coluna >= o.tabela->columns()) {
+        o.tabela->appendColumns(o.coluna - o.tabela->columns() + 1);
+        atualizarLarguras();
+    }
+    QTextTableCell celula = o.tabela->cellAt(o.linha, o.coluna);
+    if (o.primeiroNaCelula) {
+        o.cursor = celula.firstCursorPosition();
+    } else {
+        o.cursor = celula.lastCursorPosition();
+        o.cursor.insertBlock();
+    }
+    o.formatarBloco = true;
+    escreverBloco(o);
+    o.primeiroNaCelula = false;
+    if (t == Terminador::Celula) {
+        formatarCelula(celula, o.coluna);
+        ++o.coluna;
+        o.primeiroNaCelula = true;
+    }
+}
+
+void RtfReader::Leitura::iniciarTabela()
+{
+    Saida &o = saida();
+    // Right after a paragraph the table follows it directly, with no empty paragraph between.
+    o.novoBloco = false;
+    QTextTableFormat tf;
+    tf.setCellSpacing(0);
+    tf.setCellPadding(px(qBound(0, m_linha.gap, 1440)));
+    tf.setBorderCollapse(true);
+    int borda = 0;
+    for (const Borda &b : m_linha.bordas)
+        borda = qMax(borda, b.efetiva());
+    tf.setBorder(px(borda));
+    tf.setBorderStyle(borda > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    tf.setAlignment(m_linha.alinhamento);
+    tf.setProperty(RtfComum::kPropriedadeRecuoDaTabela, m_linha.recuo);
+    const int colunas = qBound(1, int(m_linha.celulas.size()), kMaxColunas);
+    o.tabela = o.cursor.insertTable(1, colunas, tf);
+    o.linha = 0;
+    o.coluna = 0;
+    o.primeiroNaCelula = true;
+    o.linhaFechada = false;
+    atualizarLarguras();
+}
+
+void RtfReader::Leitura::atualizarLarguras()
+{
+    // The widths come from the cell edges of the row that opened or widened the table.
+    Saida &o = saida();
+    QTextTableFormat tf = o.tabela->format();
+    QList<QTextLength> larguras = tf.columnWidthConstraints();
+    int anterior = m_linha.recuo;
+    for (int i = 0; i < o.tabela->columns(); ++i) {
+        if (i < larguras.size() && larguras[i].type() == QTextLength::FixedLength) {
+            if (i < m_linha.celulas.size())
+                anterior = m_linha.celulas[i].cellx;
+            continue;
+        }
+        QTextLength l(QTextLength::VariableLength, 0);
+        if (i < m_linha.celulas.size()) {
+            const int w = m_linha.celulas[i].cellx - anterior;
+            anterior = m_linha.celulas[i].cellx;
+            if (w > 0 && w <= 31680)
+                l = QTextLength(QTextLength::FixedLength, px(w));
+        }
+        if (i < larguras.size())
+            larguras[i] = l;
+        else
+            larguras.append(l);
+    }
+    larguras.resize(o.tabela->columns());
+    tf.setColumnWidthConstraints(larguras);
+    o.tabela->setFormat(tf);
+}
+
+void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, int coluna)
+{
+    if (coluna >= m_linha.celulas.size())
+        return;
+    const DefCelula &d = m_linha.celulas[coluna];
+    bool alguma = false;
+    for (const Borda &b : d.bordas)
+        alguma = alguma || b.efetiva() > 0;
+    if (!alguma)
+        return;
+    QTextTableCellFormat f = celula.format().toTableCellFormat();
+    auto estilo = [](const Borda &b) {
+        return b.efetiva() > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None;
+    };
+    f.setLeftBorder(px(d.bordas[Esquerda].efetiva()));
+    f.setTopBorder(px(d.bordas[Cima].efetiva()));
+    f.setRightBorder(px(d.bordas[Direita].efetiva()));
+    f.setBottomBorder(px(d.bordas[Baixo].efetiva()));
+    f.setLeftBorderStyle(estilo(d.bordas[Esquerda]));
+    f.setTopBorderStyle(estilo(d.bordas[Cima]));
+    f.setRightBorderStyle(estilo(d.bordas[Direita]));
+    f.setBottomBorderStyle(estilo(d.bordas[Baixo]));
+    f.setBorderBrush(QBrush(Qt::black));
+    celula.setFormat(f);
+}
+
+void RtfReader::Leitura::fecharTabela()
+{
+    Saida &o = saida();
+    if (!o.tabela)
+        return;
+    o.cursor = o.tabela->lastCursorPosition();
+    o.cursor.movePosition(QTextCursor::NextBlock);
+    o.tabela = nullptr;
+    o.novoBloco = false;
+    o.formatarBloco = true;
+}
+
+void RtfReader::Leitura::concluirSaida()
+{
+    // The header or footer group closes: its text becomes the page's RTF.
+    Saida &o = saida();
+    if (!o.pendente.isEmpty())
+        emitirParagrafo(Terminador::Fim);
+    fecharTabela();
+    RtfWriter escritor;
+    const QString rtf = QString::fromLatin1(escritor.escrever(o.documento));
+    if (o.ehRodape)
+        m_pagina.rodape = rtf;
+    else
+        m_pagina.cabecalho = rtf;
+    m_saidas.pop_back();
+}
+
+void RtfReader::Leitura::concluirImagem()
+{
+    Imagem img = std::move(m_imagem);
+    m_imagem = Imagem();
+    if (img.tipo.isEmpty())
+        return;  // metafiles and other kinds that we cannot show
+    if (img.hexa.size() % 2 != 0) {
+        anotarErro(QStringLiteral("Dados de imagem com número ímpar de dígitos."));
+        img.hexa.chop(1);
+    }
+    const QByteArray dados = QByteArray::fromHex(img.hexa) + img.binario;
+    QImage imagem;
+    if (dados.isEmpty() || !imagem.loadFromData(dados)) {
+        anotarErro(QStringLiteral("Imagem que não pôde ser lida; foi deixada de fora."));
+        return;
+    }
+    const QString nome = QStringLiteral("rtfimg-")
+                         + QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(20));
+    Saida &o = saida();
+    o.documento->addResource(QTextDocument::ImageResource, QUrl(nome), dados);
+
+    auto medida = [](int goal, int escala, int pixels) {
+        const int esc = escala > 0 && escala <= 10000 ? escala : 100;
+        if (goal > 0 && goal <= 31680 * 4)
+            return goal * esc / 100.0 / 15.0;
+        return pixels * esc / 100.0;
+    };
+    QTextImageFormat f;
+    f.setName(nome);
+    f.setWidth(medida(img.goalw, img.escalaX, imagem.width()));
+    f.setHeight(medida(img.goalh, img.escalaY, imagem.height()));
+    o.pendente.append({Trecho::Imagem, QString(), f});
+}
+
+void RtfReader::Leitura::guardarFonte()
+{
+    const QString nome = m_nomeFonte.trimmed();
+    m_nomeFonte.clear();
+    if (nome.isEmpty())
+        return;
+    if (!m_fontes.contains(m_fonteEmDefinicao))
+        m_fontes.insert(m_fonteEmDefinicao, nome);
+    if (m_fonteEmDefinicao == m_deff)
+        definirFontePadrao(nome);
+}
+
+void RtfReader::Leitura::definirFontePadrao(const QString &nome)
+{
+    // Text that names no font is in \deff's font.
+    const QStringList familias{nome};
+    m_basePlain.setFontFamilies(familias);
+    for (Estado &e : m_estados)
+        if (!e.car.hasProperty(QTextFormat::FontFamilies))
+            e.car.setFontFamilies(familias);
+}
+
+void RtfReader::Leitura::guardarCor()
+{
+    QColor cor;
+    if (m_vermelho >= 0 || m_verde >= 0 || m_azul >= 0)
+        cor = QColor(qMax(m_vermelho, 0), qMax(m_verde, 0), qMax(m_azul, 0));
+    if (m_cores.size() < 4096)
+        m_cores.append(cor);
+    m_vermelho = m_verde = m_azul = -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+RtfReader::RtfReader() = default;
+RtfReader::~RtfReader() = default;
+
+QString RtfReader::decodificar(const QByteArray &bytes)
+{
+    return TextoArquivo::decodificar(bytes);
+}
+
+bool RtfReader::canRead(const QByteArray &inicio)
+{
+    QByteArray b = inicio;
+    if (b.startsWith("\xEF\xBB\xBF"))
+        b = b.mid(3);
+    return b.trimmed().left(5).toLower() == "{\\rtf";
+}
+
+bool RtfReader::canRead(QIODevice *dispositivo)
+{
+    return dispositivo && canRead(dispositivo->peek(64));
+}
+
+namespace {
+
+// Where "{\rtf" starts after blanks and a byte-order mark; -1 when the text is no RTF.
+qsizetype inicioDoRtf(QStringView texto)
+{
+    qsizetype inicio = 0;
+    while (inicio < texto.size() && (texto[inicio].isSpace() || texto[inicio] == QChar(0xFEFF)))
+        ++inicio;
+    return texto.mid(inicio).startsWith(u"{\\rtf", Qt::CaseInsensitive) ? inicio : -1;
+}
+
+const QString kNaoEhRtf = QStringLiteral("O texto não é RTF: não começa com {\\rtf.");
+
+} // namespace
+
+bool RtfReader::ler(const QString &rtf, QTextDocument *documento)
+{
+    // A text that is no RTF at all leaves the document as it was.
+    if (inicioDoRtf(rtf) < 0) {
+        m_erro = kNaoEhRtf;
+        m_pagina = ModeloDePagina();
+        m_temPagina = false;
+        return false;
+    }
+    documento->clear();
+    QTextCursor cursor(documento);
+    return executar(rtf, cursor, true);
+}
+
+bool RtfReader::ler(const QByteArray &bytes, QTextDocument *documento)
+{
+    return ler(decodificar(bytes), documento);
+}
+
+bool RtfReader::ler(QIODevice *dispositivo, QTextDocument *documento)
+{
+    if (!dispositivo || (!dispositivo->isOpen() && !dispositivo->open(QIODevice::ReadOnly))) {
+        m_erro = QStringLiteral("Não foi possível abrir o arquivo RTF: %1")
+                     .arg(dispositivo ? dispositivo->errorString() : QString());
+        return false;
+    }
+    return ler(dispositivo->readAll(), documento);
+}
+
+bool RtfReader::inserir(const QString &rtf, QTextCursor &cursor)
+{
+    const bool paragrafoVazio = cursor.block().length() <= 1 && !cursor.hasSelection();
+    return executar(rtf, cursor, paragrafoVazio);
+}
+
+bool RtfReader::inserir(const QByteArray &bytes, QTextCursor &cursor)
+{
+    return inserir(decodificar(bytes), cursor);
+}
+
+bool RtfReader::inserir(QIODevice *dispositivo, QTextCursor &cursor)
+{
+    if (!dispositivo || (!dispositivo->isOpen() && !dispositivo->open(QIODevice::ReadOnly))) {
+        m_erro = QStringLiteral("Não foi possível abrir o arquivo RTF: %1")
+                     .arg(dispositivo ? dispositivo->errorString() : QString());
+        return false;
+    }
+    return inserir(dispositivo->readAll(), cursor);
+}
+
+bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarPrimeiro)
+{
+    m_erro.clear();
+    m_pagina = ModeloDePagina();
+    m_temPagina = false;
+    QTextDocument *documento = cursor.document();
+    if (!documento) {
+        m_erro = QStringLiteral("Não há documento para receber o RTF.");
+        return false;
+    }
+
+    const QStringView texto(rtf);
+    const qsizetype inicio = inicioDoRtf(texto);
+    if (inicio < 0) {
+        m_erro = kNaoEhRtf;
+        return false;
+    }
+
+    TextoOculto::registrar(documento);
+    if (cursor.hasSelection())
+        cursor.removeSelectedText();
+    cursor.beginEditBlock();
+    Leitura leitura(texto.mid(inicio), cursor, formatarPrimeiro, m_pagina, m_temPagina);
+    leitura.executar();
+    const QTextCursor fim = leitura.cursorFinal();
+    cursor.endEditBlock();
+    cursor.setPosition(fim.position());
+    m_erro = leitura.erro();
+    return m_erro.isEmpty();
+}

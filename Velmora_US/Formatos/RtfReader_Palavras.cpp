@@ -1,0 +1,521 @@
+// The control words the reader acts on and their handlers.
+
+#include "RtfLeitura.h"
+
+#include <algorithm>
+
+using namespace RtfLeituraInterna;
+
+// ---------------------------------------------------------------------------------------------
+// Handler table: exactly the control words we act on, matched without regard to letter case.
+
+const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
+{
+    using L = Leitura;
+    static const std::vector<Entrada> t = [] {
+        std::vector<Entrada> v = {
+            // destinations
+            {u"fonttbl", &L::hDestino, int(Destino::Fontes), true},
+            {u"colortbl", &L::hDestino, int(Destino::Cores), true},
+            {u"pict", &L::hDestino, int(Destino::Imagem), true},
+            {u"header", &L::hCabecalho, 0, true},
+            {u"headerl", &L::hCabecalho, 0, true},
+            {u"headerr", &L::hCabecalho, 0, true},
+            {u"headerf", &L::hCabecalho, 0, true},
+            {u"footer", &L::hCabecalho, 1, true},
+            {u"footerl", &L::hCabecalho, 1, true},
+            {u"footerr", &L::hCabecalho, 1, true},
+            {u"footerf", &L::hCabecalho, 1, true},
+            {u"stylesheet", &L::hIgnorarGrupo, 0, true},
+            {u"info", &L::hIgnorarGrupo, 0, true},
+            {u"listtable", &L::hIgnorarGrupo, 0, true},
+            {u"listoverridetable", &L::hIgnorarGrupo, 0, true},
+            {u"revtbl", &L::hIgnorarGrupo, 0, true},
+            {u"rsidtbl", &L::hIgnorarGrupo, 0, true},
+            {u"filetbl", &L::hIgnorarGrupo, 0, true},
+            {u"generator", &L::hIgnorarGrupo, 0, true},
+            {u"fldinst", &L::hIgnorarGrupo, 0, true},
+            {u"footnote", &L::hIgnorarGrupo, 0, true},
+            {u"annotation", &L::hIgnorarGrupo, 0, true},
+            {u"atnid", &L::hIgnorarGrupo, 0, true},
+            {u"atnauthor", &L::hIgnorarGrupo, 0, true},
+            {u"xe", &L::hIgnorarGrupo, 0, true},
+            {u"tc", &L::hIgnorarGrupo, 0, true},
+            {u"txe", &L::hIgnorarGrupo, 0, true},
+            {u"template", &L::hIgnorarGrupo, 0, true},
+            {u"objdata", &L::hIgnorarGrupo, 0, true},
+            {u"objclass", &L::hIgnorarGrupo, 0, true},
+            {u"nonshppict", &L::hIgnorarGrupo, 0, true},
+            {u"private", &L::hIgnorarGrupo, 0, true},
+            {u"themedata", &L::hIgnorarGrupo, 0, true},
+            {u"colorschememapping", &L::hIgnorarGrupo, 0, true},
+            {u"latentstyles", &L::hIgnorarGrupo, 0, true},
+            {u"datastore", &L::hIgnorarGrupo, 0, true},
+            {u"shpinst", &L::hIgnorarGrupo, 0, true},
+            {u"pgdsctbl", &L::hIgnorarGrupo, 0, true},
+            // document
+            {u"deff", &L::hDeff, 0, false},
+            {u"uc", &L::hUc, 0, false},
+            {u"u", &L::hU, 0, false},
+            {u"red", &L::hCorComponente, 0, false},
+            {u"green", &L::hCorComponente, 1, false},
+            {u"blue", &L::hCorComponente, 2, false},
+            // special characters
+            {u"tab", &L::hCaractere, u'\t', false},
+            {u"line", &L::hCaractere, 0x2028, false},
+            {u"emdash", &L::hCaractere, 0x2014, false},
+            {u"endash", &L::hCaractere, 0x2013, false},
+            {u"lquote", &L::hCaractere, 0x2018, false},
+            {u"rquote", &L::hCaractere, 0x2019, false},
+            {u"ldblquote", &L::hCaractere, 0x201C, false},
+            {u"rdblquote", &L::hCaractere, 0x201D, false},
+            {u"bullet", &L::hCaractere, 0x2022, false},
+            {u"emspace", &L::hCaractere, 0x2003, false},
+            {u"enspace", &L::hCaractere, 0x2002, false},
+            {u"qmspace", &L::hCaractere, 0x2005, false},
+            {u"zwj", &L::hCaractere, 0x200D, false},
+            {u"zwnj", &L::hCaractere, 0x200C, false},
+            {u"ltrmark", &L::hCaractere, 0x200E, false},
+            {u"rtlmark", &L::hCaractere, 0x200F, false},
+            // paragraphs
+            {u"par", &L::hPar, 0, false},
+            {u"sect", &L::hPar, 0, false},
+            {u"page", &L::hPage, 0, false},
+            {u"cell", &L::hCell, 0, false},
+            {u"row", &L::hRow, 0, false},
+            {u"pard", &L::hPard, 0, false},
+            {u"plain", &L::hPlain, 0, false},
+            {u"ql", &L::hAlinhamento, int(Qt::AlignLeft), false},
+            {u"qc", &L::hAlinhamento, int(Qt::AlignHCenter), false},
+            {u"qr", &L::hAlinhamento, int(Qt::AlignRight), false},
+            {u"qj", &L::hAlinhamento, int(Qt::AlignJustify), false},
+            {u"li", &L::hRecuo, 0, false},
+            {u"ri", &L::hRecuo, 1, false},
+            {u"fi", &L::hRecuo, 2, false},
+            {u"sb", &L::hRecuo, 3, false},
+            {u"sa", &L::hRecuo, 4, false},
+            {u"sl", &L::hSl, 0, false},
+            {u"slmult", &L::hSlmult, 0, false},
+            {u"intbl", &L::hIntbl, 0, false},
+            {u"pagebb", &L::hPagebb, 0, false},
+            // characters
+            {u"f", &L::hFonte, 0, false},
+            {u"fs", &L::hTamanho, 0, false},
+            {u"b", &L::hNegrito, 0, false},
+            {u"i", &L::hItalico, 0, false},
+            {u"ul", &L::hSublinhado, 0, false},
+            {u"uld", &L::hSublinhado, 0, false},
+            {u"uldb", &L::hSublinhado, 0, false},
+            {u"uldash", &L::hSublinhado, 0, false},
+            {u"ulth", &L::hSublinhado, 0, false},
+            {u"ulw", &L::hSublinhado, 0, false},
+            {u"ulwave", &L::hSublinhado, 0, false},
+            {u"ulnone", &L::hSublinhado, 1, false},
+            {u"strike", &L::hRiscado, 0, false},
+            {u"striked", &L::hRiscado, 0, false},
+            {u"super", &L::hVertical, int(QTextCharFormat::AlignSuperScript), false},
+            {u"sub", &L::hVertical, int(QTextCharFormat::AlignSubScript), false},
+            {u"nosupersub", &L::hVertical, int(QTextCharFormat::AlignNormal), false},
+            {u"v", &L::hOculto, 0, false},
+            {u"cf", &L::hCorDoTexto, 0, false},
+            {u"cb", &L::hCorDeFundo, 0, false},
+            {u"highlight", &L::hCorDeFundo, 0, false},
+            {u"chcbpat", &L::hCorDeFundo, 0, false},
+            // tables
+            {u"trowd", &L::hTrowd, 0, false},
+            {u"cellx", &L::hCellx, 0, false},
+            {u"trgaph", &L::hTrgaph, 0, false},
+            {u"trleft", &L::hTrleft, 0, false},
+            {u"trql", &L::hTrq, int(Qt::AlignLeft), false},
+            {u"trqc", &L::hTrq, int(Qt::AlignHCenter), false},
+            {u"trqr", &L::hTrq, int(Qt::AlignRight), false},
+            {u"clbrdrl", &L::hBordaCelula, Esquerda, false},
+            {u"clbrdrt", &L::hBordaCelula, Cima, false},
+            {u"clbrdrr", &L::hBordaCelula, Direita, false},
+            {u"clbrdrb", &L::hBordaCelula, Baixo, false},
+            {u"trbrdrl", &L::hBordaLinha, Esquerda, false},
+            {u"trbrdrt", &L::hBordaLinha, Cima, false},
+            {u"trbrdrr", &L::hBordaLinha, Direita, false},
+            {u"trbrdrb", &L::hBordaLinha, Baixo, false},
+            {u"brdrs", &L::hBordaEstilo, 1, false},
+            {u"brdrth", &L::hBordaEstilo, 1, false},
+            {u"brdrdb", &L::hBordaEstilo, 1, false},
+            {u"brdrdot", &L::hBordaEstilo, 1, false},
+            {u"brdrdash", &L::hBordaEstilo, 1, false},
+            {u"brdrhair", &L::hBordaEstilo, 1, false},
+            {u"brdrsh", &L::hBordaEstilo, 1, false},
+            {u"brdrnone", &L::hBordaEstilo, 0, false},
+            {u"brdrnil", &L::hBordaEstilo, 0, false},
+            {u"brdrw", &L::hBordaLargura, 0, false},
+            {u"tblstart", &L::hMarcaDeTabela, 0, false},
+            {u"tblend", &L::hMarcaDeTabela, 0, false},
+            // page
+            {u"paperw", &L::hPagina, 0, false},
+            {u"paperh", &L::hPagina, 0, false},
+            {u"margl", &L::hPagina, 0, false},
+            {u"margr", &L::hPagina, 0, false},
+            {u"margt", &L::hPagina, 0, false},
+            {u"margb", &L::hPagina, 0, false},
+            {u"pgwsxn", &L::hPagina, 0, false},
+            {u"pghsxn", &L::hPagina, 0, false},
+            {u"marglsxn", &L::hPagina, 0, false},
+            {u"margrsxn", &L::hPagina, 0, false},
+            {u"margtsxn", &L::hPagina, 0, false},
+            {u"margbsxn", &L::hPagina, 0, false},
+            {u"headery", &L::hPagina, 0, false},
+            {u"footery", &L::hPagina, 0, false},
+            {u"landscape", &L::hPagina, 0, false},
+            {u"lndscpsxn", &L::hPagina, 0, false},
+            // pictures
+            {u"pngblip", &L::hImagemTipo, 1, false},
+            {u"jpegblip", &L::hImagemTipo, 2, false},
+            {u"wmetafile", &L::hImagemTipo, 0, false},
+            {u"emfblip", &L::hImagemTipo, 0, false},
+            {u"macpict", &L::hImagemTipo, 0, false},
+            {u"pmmetafile", &L::hImagemTipo, 0, false},
+            {u"dibitmap", &L::hImagemTipo, 0, false},
+            {u"wbitmap", &L::hImagemTipo, 0, false},
+            {u"picw", &L::hImagemMedida, 0, false},
+            {u"pich", &L::hImagemMedida, 1, false},
+            {u"picwgoal", &L::hImagemMedida, 2, false},
+            {u"pichgoal", &L::hImagemMedida, 3, false},
+            {u"picscalex", &L::hImagemMedida, 4, false},
+            {u"picscaley", &L::hImagemMedida, 5, false},
+        };
+        std::sort(v.begin(), v.end(), [](const Entrada &a, const Entrada &b) { return a.nome < b.nome; });
+        return v;
+    }();
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers.
+
+void RtfReader::Leitura::hDestino(const Token &, int destino)
+{
+    estado().destino = Destino(destino);
+    if (destino == int(Destino::Cores)) {
+        m_cores.clear();
+        m_vermelho = m_verde = m_azul = -1;
+    } else if (destino == int(Destino::Imagem)) {
+        m_imagem = Imagem();
+    } else if (destino == int(Destino::Fontes)) {
+        m_nomeFonte.clear();
+    }
+}
+
+void RtfReader::Leitura::hIgnorarGrupo(const Token &, int)
+{
+    estado().destino = Destino::Ignorar;
+}
+
+void RtfReader::Leitura::hCabecalho(const Token &, int rodape)
+{
+    bool &capturou = rodape ? m_capturouRodape : m_capturouCabecalho;
+    if (capturou || estado().destino != Destino::Texto || m_saidas.size() > 1) {
+        estado().destino = Destino::Ignorar;
+        return;
+    }
+    capturou = true;
+    auto s = std::make_unique<Saida>();
+    s->documentoProprio = std::make_unique<QTextDocument>();
+    s->documento = s->documentoProprio.get();
+    s->cursor = QTextCursor(s->documento);
+    s->profundidade = qsizetype(m_estados.size()) - 1;
+    s->ehRodape = rodape != 0;
+    m_saidas.push_back(std::move(s));
+    estado().par = PropsParagrafo();
+    estado().oculto = false;
+}
+
+void RtfReader::Leitura::hDeff(const Token &t, int)
+{
+    if (t.temValor)
+        m_deff = t.valor;
+}
+
+void RtfReader::Leitura::hFonte(const Token &t, int)
+{
+    if (!t.temValor)
+        return;
+    Estado &e = estado();
+    if (e.destino == Destino::Fontes) {
+        if (!m_nomeFonte.trimmed().isEmpty())
+            guardarFonte();
+        m_fonteEmDefinicao = t.valor;
+        m_nomeFonte.clear();
+        return;
+    }
+    const auto it = m_fontes.constFind(t.valor);
+    if (it != m_fontes.constEnd())
+        e.car.setFontFamilies(QStringList{*it});
+}
+
+void RtfReader::Leitura::hTamanho(const Token &t, int)
+{
+    if (t.temValor && t.valor > 0)
+        estado().car.setFontPointSize(qMin(t.valor, 3276) / 2.0);
+}
+
+void RtfReader::Leitura::hCorComponente(const Token &t, int componente)
+{
+    if (estado().destino != Destino::Cores)
+        return;
+    const int v = t.temValor ? qBound(0, t.valor, 255) : 0;
+    (componente == 0 ? m_vermelho : componente == 1 ? m_verde : m_azul) = v;
+}
+
+void RtfReader::Leitura::hUc(const Token &t, int)
+{
+    if (t.temValor)
+        estado().uc = qBound(0, t.valor, 16);
+}
+
+void RtfReader::Leitura::hU(const Token &t, int)
+{
+    if (!t.temValor)
+        return;
+    int v = t.valor;
+    if (v < 0 && v >= -32768)
+        v += 65536;
+    caractere(v >= 0 && v <= 0xFFFF ? QChar(char16_t(v)) : QChar(QChar::ReplacementCharacter));
+    m_pular = estado().uc;
+}
+
+void RtfReader::Leitura::hCaractere(const Token &, int codigo)
+{
+    caractere(QChar(char16_t(codigo)));
+}
+
+void RtfReader::Leitura::hPar(const Token &, int)
+{
+    if (estado().destino == Destino::Texto)
+        emitirParagrafo(Terminador::Paragrafo);
+}
+
+void RtfReader::Leitura::hPage(const Token &, int)
+{
+    if (estado().destino != Destino::Texto)
+        return;
+    Saida &o = saida();
+    if (!o.pendente.isEmpty() || !o.novoBloco)
+        emitirParagrafo(Terminador::Paragrafo);
+    saida().quebraDePagina = true;
+}
+
+void RtfReader::Leitura::hCell(const Token &, int)
+{
+    if (estado().destino == Destino::Texto)
+        emitirParagrafo(Terminador::Celula);
+}
+
+void RtfReader::Leitura::hRow(const Token &, int)
+{
+    if (estado().destino != Destino::Texto)
+        return;
+    Saida &o = saida();
+    // Blanks between the last cell mark and the row mark are no cell of their own.
+    const bool soBrancos = std::all_of(o.pendente.cbegin(), o.pendente.cend(), [](const Trecho &t) {
+        return t.tipo == Trecho::Texto && t.texto.trimmed().isEmpty();
+    });
+    if (soBrancos)
+        o.pendente.clear();
+    else
+        emitirNaTabela(Terminador::Celula);
+    if (o.tabela) {
+        o.linhaFechada = true;
+        o.coluna = 0;
+        o.primeiroNaCelula = true;
+    }
+}
+
+void RtfReader::Leitura::hPard(const Token &, int)
+{
+    estado().par = PropsParagrafo();
+}
+
+void RtfReader::Leitura::hPlain(const Token &, int)
+{
+    estado().car = m_basePlain;
+    estado().oculto = false;
+}
+
+void RtfReader::Leitura::hAlinhamento(const Token &, int alinhamento)
+{
+    estado().par.alinhamento = Qt::Alignment(alinhamento);
+}
+
+void RtfReader::Leitura::hRecuo(const Token &t, int qual)
+{
+    const int v = t.temValor ? qBound(-31680, t.valor, 31680) : 0;
+    PropsParagrafo &p = estado().par;
+    switch (qual) {
+    case 0: p.esquerda = v; break;
+    case 1: p.direita = v; break;
+    case 2: p.primeiraLinha = v; break;
+    case 3: p.antes = qMax(v, 0); break;
+    default: p.depois = qMax(v, 0); break;
+    }
+}
+
+void RtfReader::Leitura::hSl(const Token &t, int)
+{
+    estado().par.sl = t.temValor ? qBound(-31680, t.valor, 31680) : 0;
+}
+
+void RtfReader::Leitura::hSlmult(const Token &t, int)
+{
+    estado().par.slmult = !t.temValor || t.valor != 0;
+}
+
+void RtfReader::Leitura::hIntbl(const Token &, int)
+{
+    estado().par.naTabela = true;
+}
+
+void RtfReader::Leitura::hPagebb(const Token &t, int)
+{
+    estado().par.quebraAntes = !t.temValor || t.valor != 0;
+}
+
+void RtfReader::Leitura::hNegrito(const Token &t, int)
+{
+    estado().car.setFontWeight(!t.temValor || t.valor != 0 ? QFont::Bold : QFont::Normal);
+}
+
+void RtfReader::Leitura::hItalico(const Token &t, int)
+{
+    estado().car.setFontItalic(!t.temValor || t.valor != 0);
+}
+
+void RtfReader::Leitura::hSublinhado(const Token &t, int desligar)
+{
+    estado().car.setFontUnderline(!desligar && (!t.temValor || t.valor != 0));
+}
+
+void RtfReader::Leitura::hRiscado(const Token &t, int)
+{
+    estado().car.setFontStrikeOut(!t.temValor || t.valor != 0);
+}
+
+void RtfReader::Leitura::hVertical(const Token &, int alinhamento)
+{
+    estado().car.setVerticalAlignment(QTextCharFormat::VerticalAlignment(alinhamento));
+}
+
+void RtfReader::Leitura::hOculto(const Token &t, int)
+{
+    estado().oculto = !t.temValor || t.valor != 0;
+}
+
+void RtfReader::Leitura::hCorDoTexto(const Token &t, int)
+{
+    if (!t.temValor || t.valor < 0 || t.valor >= m_cores.size())
+        return;
+    const QColor &c = m_cores[t.valor];
+    if (c.isValid())
+        estado().car.setForeground(c);
+    else
+        estado().car.clearForeground();
+}
+
+void RtfReader::Leitura::hCorDeFundo(const Token &t, int)
+{
+    if (!t.temValor || t.valor < 0 || t.valor >= m_cores.size())
+        return;
+    const QColor &c = m_cores[t.valor];
+    if (c.isValid() && t.valor != 0)
+        estado().car.setBackground(c);
+    else
+        estado().car.clearBackground();
+}
+
+void RtfReader::Leitura::hTrowd(const Token &, int)
+{
+    m_linha = DefLinha();
+    m_bordaAtual = nullptr;
+}
+
+void RtfReader::Leitura::hCellx(const Token &t, int)
+{
+    m_linha.emDefinicao.cellx = t.temValor ? qBound(-31680, t.valor, 31680 * 4) : 0;
+    if (m_linha.celulas.size() < kMaxColunas)
+        m_linha.celulas.append(m_linha.emDefinicao);
+    m_linha.emDefinicao = DefCelula();
+    m_bordaAtual = nullptr;
+}
+
+void RtfReader::Leitura::hTrgaph(const Token &t, int)
+{
+    m_linha.gap = t.temValor ? qBound(0, t.valor, 1440) : 0;
+}
+
+void RtfReader::Leitura::hTrleft(const Token &t, int)
+{
+    m_linha.recuo = t.temValor ? qBound(-31680, t.valor, 31680) : 0;
+}
+
+void RtfReader::Leitura::hTrq(const Token &, int alinhamento)
+{
+    m_linha.alinhamento = Qt::Alignment(alinhamento);
+}
+
+void RtfReader::Leitura::hBordaCelula(const Token &, int lado)
+{
+    m_bordaAtual = &m_linha.emDefinicao.bordas[lado];
+    *m_bordaAtual = Borda();
+}
+
+void RtfReader::Leitura::hBordaLinha(const Token &, int lado)
+{
+    m_bordaAtual = &m_linha.bordas[lado];
+    *m_bordaAtual = Borda();
+}
+
+void RtfReader::Leitura::hBordaEstilo(const Token &, int ligar)
+{
+    if (m_bordaAtual)
+        m_bordaAtual->estilo = ligar != 0;
+}
+
+void RtfReader::Leitura::hBordaLargura(const Token &t, int)
+{
+    if (m_bordaAtual)
+        m_bordaAtual->largura = t.temValor ? qBound(0, t.valor, 300) : 0;
+}
+
+void RtfReader::Leitura::hMarcaDeTabela(const Token &t, int)
+{
+    // The report marks each table's start and end, "#" until the marks are numbered.
+    if (!t.temValor)
+        m_descartarCerquilha = true;
+}
+
+void RtfReader::Leitura::hPagina(const Token &t, int)
+{
+    if (m_pagina.aplicarPalavra(m_nomeAtual, t.temValor ? t.valor : 0))
+        m_temPagina = true;
+}
+
+void RtfReader::Leitura::hImagemTipo(const Token &, int tipo)
+{
+    if (estado().destino != Destino::Imagem)
+        return;
+    m_imagem.tipo = tipo == 1 ? QByteArray("png") : tipo == 2 ? QByteArray("jpeg") : QByteArray();
+}
+
+void RtfReader::Leitura::hImagemMedida(const Token &t, int qual)
+{
+    if (estado().destino != Destino::Imagem || !t.temValor)
+        return;
+    const int v = t.valor;
+    switch (qual) {
+    case 0: m_imagem.picw = v; break;
+    case 1: m_imagem.pich = v; break;
+    case 2: m_imagem.goalw = v; break;
+    case 3: m_imagem.goalh = v; break;
+    case 4: m_imagem.escalaX = v; break;
+    default: m_imagem.escalaY = v; break;
+    }
+}
+

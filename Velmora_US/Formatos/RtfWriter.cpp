@@ -1,0 +1,481 @@
+#include "RtfWriter.h"
+
+#include "RtfComum.h"
+#include "RtfReader.h"
+#include "TextoArquivo.h"
+#include "TextoOculto.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QImageReader>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <memory>
+
+namespace {
+
+int twips(double pixels)
+{
+    return ModeloDePagina::pixelsParaTwips(pixels);
+}
+
+QString familia(const QTextCharFormat &f)
+{
+    const QStringList familias = f.fontFamilies().toStringList();
+    if (!familias.isEmpty() && !familias.front().isEmpty())
+        return familias.front();
+    return f.stringProperty(QTextFormat::FontFamily);
+}
+
+// One writing pass: the tables of fonts and colours are gathered first, then the text written.
+class Escrita
+{
+public:
+    Escrita(const QTextDocument *principal, int larguraUtil)
+        : m_larguraUtil(larguraUtil)
+    {
+        m_fontePadrao = principal->defaultFont().family();
+        if (m_fontePadrao.isEmpty())
+            m_fontePadrao = QStringLiteral("Calibri");
+        m_tamanhoPadrao = principal->defaultFont().pointSizeF();
+        if (m_tamanhoPadrao <= 0)
+            m_tamanhoPadrao = 12;
+        m_fontes << m_fontePadrao;
+    }
+
+    void recolher(const QTextDocument *doc);
+    QByteArray cabecalho() const;
+    QByteArray corpo(const QTextDocument *doc);
+
+private:
+    void recolherFormato(const QTextCharFormat &f);
+    int indiceDaFonte(const QTextCharFormat &f) const;
+    int indiceDaCor(const QColor &c) const;
+    void escreverFrame(const QTextFrame *frame);
+    void escreverTabela(const QTextTable *tabela);
+    void escreverCelula(const QTextTableCell &celula);
+    void escreverBlocosDe(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<QTextBlock> &blocos);
+    void escreverParagrafo(const QTextBlock &bloco, bool naTabela, const char *marca);
+    void escreverPropsParagrafo(const QTextBlockFormat &f);
+    void escreverPropsCaractere(const QTextCharFormat &f);
+    void escreverImagem(const QTextImageFormat &f);
+    void escreverTrecho(const QTextCharFormat &f, QStringView texto);
+
+    const QTextDocument *m_doc = nullptr;
+    int m_larguraUtil;
+    QString m_fontePadrao;
+    double m_tamanhoPadrao;
+    QStringList m_fontes;
+    QList<QColor> m_cores;
+    QByteArray m_saida;
+    bool m_quebraPendente = false;
+};
+
+void Escrita::recolherFormato(const QTextCharFormat &f)
+{
+    const QString fam = familia(f);
+    if (!fam.isEmpty() && !m_fontes.contains(fam))
+        m_fontes << fam;
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
+        const QColor c = f.foreground().color();
+        if (!m_cores.contains(c))
+            m_cores << c;
+    }
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
+        const QColor c = f.background().color();
+        if (!m_cores.contains(c))
+            m_cores << c;
+    }
+}
+
+void Escrita::recolher(const QTextDocument *doc)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        recolherFormato(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            recolherFormato(it.fragment().charFormat());
+    }
+}
+
+int Escrita::indiceDaFonte(const QTextCharFormat &f) const
+{
+    const QString fam = familia(f);
+    if (fam.isEmpty())
+        return 0;
+    return qMax(0, int(m_fontes.indexOf(fam)));
+}
+
+int Escrita::indiceDaCor(const QColor &c) const
+{
+    return int(m_cores.indexOf(c)) + 1;
+}
+
+QByteArray Escrita::cabecalho() const
+{
+    QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl";
+    for (qsizetype i = 0; i < m_fontes.size(); ++i) {
+        QString nome = m_fontes[i];
+        nome.remove(u';');
+        r += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + RtfWriter::escapar(nome) + ";}";
+    }
+    r += "}{\\colortbl ;";
+    for (const QColor &c : m_cores)
+        r += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
+             + QByteArray::number(c.blue()) + ';';
+    r += "}\\viewkind4\\uc1\r\n";
+    return r;
+}
+
+QByteArray Escrita::corpo(const QTextDocument *doc)
+{
+    m_doc = doc;
+    m_saida.clear();
+    m_quebraPendente = false;
+    escreverFrame(doc->rootFrame());
+    return m_saida;
+}
+
+void Escrita::escreverFrame(const QTextFrame *frame)
+{
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *filho = it.currentFrame()) {
+            if (auto *tabela = qobject_cast<QTextTable *>(filho))
+                escreverTabela(tabela);
+            else
+                escreverFrame(filho);
+        } else {
+            escreverParagrafo(it.currentBlock(), false, "\\par\r\n");
+        }
+    }
+}
+
+void Escrita::escreverTabela(const QTextTable *tabela)
+{
+    const QTextTableFormat tf = tabela->format();
+    const int colunas = tabela->columns();
+    const int gap = twips(tf.cellPadding());
+    const int recuo = tf.hasProperty(RtfComum::kPropriedadeRecuoDaTabela)
+                          ? tf.intProperty(RtfComum::kPropriedadeRecuoDaTabela)
+                          : -gap;
+
+    // Cell edges: fixed widths as they are, the rest share what is left of the page's width.
+    const QList<QTextLength> restricoes = tf.columnWidthConstraints();
+    QList<int> larguras(colunas, 0);
+    int usada = 0;
+    int livres = 0;
+    for (int c = 0; c < colunas; ++c) {
+        const QTextLength l = c < restricoes.size() ? restricoes[c] : QTextLength();
+        if (l.type() == QTextLength::FixedLength)
+            larguras[c] = twips(l.rawValue());
+        else if (l.type() == QTextLength::PercentageLength)
+            larguras[c] = int(m_larguraUtil * l.rawValue() / 100.0);
+        if (larguras[c] > 0)
+            usada += larguras[c];
+        else
+            ++livres;
+    }
+    if (livres > 0) {
+        const int cada = qMax(360, (m_larguraUtil - usada) / livres);
+        for (int &w : larguras)
+            if (w <= 0)
+                w = cada;
+    }
+
+    const int bordaTabela = tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? twips(tf.border()) : 0;
+    const Qt::Alignment alinhamento = tf.alignment() & Qt::AlignHorizontal_Mask;
+
+    for (int r = 0; r < tabela->rows(); ++r) {
+        m_saida += "\\trowd\\trgaph" + QByteArray::number(gap) + "\\trleft" + QByteArray::number(recuo);
+        if (alinhamento == Qt::AlignHCenter || alinhamento == Qt::AlignCenter)
+            m_saida += "\\trqc";
+        else if (alinhamento == Qt::AlignRight)
+            m_saida += "\\trqr";
+        if (bordaTabela > 0)
+            for (const char *lado : {"l", "t", "r", "b"})
+                m_saida += QByteArray("\\trbrdr") + lado + "\\brdrs\\brdrw" + QByteArray::number(bordaTabela);
+
+        QList<QTextTableCell> celulas;
+        int borda = recuo;
+        for (int c = 0; c < colunas; ++c) {
+            borda += larguras[c];
+            const QTextTableCell cel = tabela->cellAt(r, c);
+            // A cell spanning columns is written once, with the edge of its last column.
+            if (cel.column() + cel.columnSpan() - 1 > c)
+                continue;
+            const QTextTableCellFormat cf = cel.format().toTableCellFormat();
+            const struct {
+                const char *nome;
+                qreal largura;
+                QTextFrameFormat::BorderStyle estilo;
+            } bordas[] = {
+                {"\\clbrdrl", cf.leftBorder(), cf.leftBorderStyle()},
+                {"\\clbrdrt", cf.topBorder(), cf.topBorderStyle()},
+                {"\\clbrdrr", cf.rightBorder(), cf.rightBorderStyle()},
+                {"\\clbrdrb", cf.bottomBorder(), cf.bottomBorderStyle()},
+            };
+            for (const auto &b : bordas)
+                if (b.largura > 0 && b.estilo != QTextFrameFormat::BorderStyle_None)
+                    m_saida += QByteArray(b.nome) + "\\brdrs\\brdrw" + QByteArray::number(twips(b.largura));
+            m_saida += "\\cellx" + QByteArray::number(borda);
+            celulas << cel;
+        }
+        m_saida += "\r\n";
+        for (const QTextTableCell &cel : std::as_const(celulas)) {
+            // A cell spanning rows is written in full in its first row and empty below it.
+            if (cel.row() != r)
+                m_saida += "\\pard\\intbl\\plain\\cell";
+            else
+                escreverCelula(cel);
+        }
+        m_saida += "\\row\r\n";
+    }
+}
+
+void Escrita::escreverBlocosDe(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<QTextBlock> &blocos)
+{
+    for (auto it = inicio; it != fim && !it.atEnd(); ++it) {
+        if (QTextFrame *filho = it.currentFrame())
+            escreverBlocosDe(filho->begin(), filho->end(), blocos);  // nested tables lose their grid
+        else
+            blocos << it.currentBlock();
+    }
+}
+
+void Escrita::escreverCelula(const QTextTableCell &celula)
+{
+    QList<QTextBlock> blocos;
+    escreverBlocosDe(celula.begin(), celula.end(), blocos);
+    if (blocos.isEmpty()) {
+        m_saida += "\\pard\\intbl\\plain\\cell";
+        return;
+    }
+    for (qsizetype i = 0; i < blocos.size(); ++i)
+        escreverParagrafo(blocos[i], true, i + 1 < blocos.size() ? "\\par\r\n" : "\\cell");
+}
+
+void Escrita::escreverPropsParagrafo(const QTextBlockFormat &f)
+{
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (a == Qt::AlignHCenter || a == Qt::AlignCenter)
+        m_saida += "\\qc";
+    else if (a == Qt::AlignRight)
+        m_saida += "\\qr";
+    else if (a == Qt::AlignJustify)
+        m_saida += "\\qj";
+    else
+        m_saida += "\\ql";
+    const double esquerda = f.leftMargin() + f.indent() * m_doc->indentWidth();
+    if (const int v = twips(esquerda))
+        m_saida += "\\li" + QByteArray::number(v);
+    if (const int v = twips(f.rightMargin()))
+        m_saida += "\\ri" + QByteArray::number(v);
+    if (const int v = twips(f.textIndent()))
+        m_saida += "\\fi" + QByteArray::number(v);
+    if (const int v = twips(f.topMargin()))
+        m_saida += "\\sb" + QByteArray::number(v);
+    if (const int v = twips(f.bottomMargin()))
+        m_saida += "\\sa" + QByteArray::number(v);
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (f.lineHeight() > 0 && qRound(f.lineHeight()) != 100)
+            m_saida += "\\sl" + QByteArray::number(qRound(f.lineHeight() * 2.4)) + "\\slmult1";
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        if (const int v = twips(f.lineHeight()); v > 0)
+            m_saida += "\\sl" + QByteArray::number(v) + "\\slmult0";
+        break;
+    case QTextBlockFormat::FixedHeight:
+        if (const int v = twips(f.lineHeight()); v > 0)
+            m_saida += "\\sl-" + QByteArray::number(v) + "\\slmult0";
+        break;
+    default:
+        break;
+    }
+    if ((f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) || m_quebraPendente)
+        m_saida += "\\pagebb";
+    m_quebraPendente = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
+}
+
+void Escrita::escreverPropsCaractere(const QTextCharFormat &f)
+{
+    double tamanho = f.fontPointSize();
+    if (tamanho <= 0)
+        tamanho = m_tamanhoPadrao;
+    m_saida += "\\f" + QByteArray::number(indiceDaFonte(f)) + "\\fs" + QByteArray::number(qRound(tamanho * 2));
+    if (f.fontWeight() >= QFont::DemiBold)
+        m_saida += "\\b";
+    if (f.fontItalic())
+        m_saida += "\\i";
+    if (f.fontUnderline())
+        m_saida += "\\ul";
+    if (f.fontStrikeOut())
+        m_saida += "\\strike";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        m_saida += "\\super";
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        m_saida += "\\sub";
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+        m_saida += "\\cf" + QByteArray::number(indiceDaCor(f.foreground().color()));
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        m_saida += "\\highlight" + QByteArray::number(indiceDaCor(f.background().color()));
+}
+
+void Escrita::escreverImagem(const QTextImageFormat &f)
+{
+    QByteArray tipo;
+    const QByteArray dados = RtfComum::dadosDaImagem(m_doc, f.name(), &tipo);
+    if (dados.isEmpty())
+        return;  // a picture whose data the document no longer has
+    QBuffer buf;
+    buf.setData(dados);
+    buf.open(QIODevice::ReadOnly);
+    const QSize pixels = QImageReader(&buf).size();
+    const double w = f.width() > 0 ? f.width() : pixels.width();
+    const double h = f.height() > 0 ? f.height() : pixels.height();
+    m_saida += "{\\pict" + QByteArray(tipo == "png" ? "\\pngblip" : "\\jpegblip") + "\\picw"
+               + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height()) + "\\picwgoal"
+               + QByteArray::number(twips(w)) + "\\pichgoal" + QByteArray::number(twips(h)) + "\r\n";
+    const QByteArray hexa = dados.toHex();
+    for (qsizetype i = 0; i < hexa.size(); i += 128)
+        m_saida += hexa.mid(i, 128) + "\r\n";
+    m_saida += '}';
+}
+
+void Escrita::escreverTrecho(const QTextCharFormat &f, QStringView texto)
+{
+    m_saida += "{\\plain";
+    escreverPropsCaractere(f);
+    m_saida += ' ' + RtfWriter::escapar(texto) + '}';
+}
+
+void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const char *marca)
+{
+    m_saida += naTabela ? "\\pard\\intbl" : "\\pard";
+    escreverPropsParagrafo(bloco.blockFormat());
+    m_saida += "\\plain";
+    escreverPropsCaractere(bloco.charFormat());
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        const QTextCharFormat f = frag.charFormat();
+        const QString texto = frag.text();
+        if (f.isImageFormat()) {
+            for (int i = 0; i < texto.size(); ++i)
+                escreverImagem(f.toImageFormat());
+        } else if (TextoOculto::ehOculto(f)) {
+            // Text typed next to a hidden run may share its format: only the object marks are hidden.
+            qsizetype inicio = 0;
+            for (qsizetype i = 0; i <= texto.size(); ++i) {
+                if (i < texto.size() && texto[i] != QChar::ObjectReplacementCharacter)
+                    continue;
+                if (i > inicio)
+                    escreverTrecho(f, QStringView(texto).mid(inicio, i - inicio));
+                if (i < texto.size())
+                    m_saida += "{\\v " + RtfWriter::escapar(TextoOculto::texto(f)) + '}';
+                inicio = i + 1;
+            }
+        } else {
+            escreverTrecho(f, texto);
+        }
+    }
+    m_saida += marca;
+}
+
+} // namespace
+
+QByteArray RtfWriter::escapar(QStringView texto)
+{
+    QByteArray r;
+    r.reserve(texto.size() + 8);
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7F) {
+            if (u == u'\\' || u == u'{' || u == u'}')
+                r += '\\';
+            r += char(u);
+        } else if (u == u'\t') {
+            r += "\\tab ";
+        } else if (u == QChar::LineSeparator) {
+            r += "\\line ";
+        } else if (u == QChar::Nbsp) {
+            r += "\\~";
+        } else if (u < 0x20 || u == 0x7F || u == QChar::ObjectReplacementCharacter || u == QChar::ParagraphSeparator) {
+            // control characters and stray object marks are no text
+        } else if (const int b = RtfComum::paraCp1252(c); b >= 0) {
+            static const char kHexa[] = "0123456789abcdef";
+            r += "\\'";
+            r += kHexa[b >> 4];
+            r += kHexa[b & 0xF];
+        } else {
+            r += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+    }
+    return r;
+}
+
+QByteArray RtfWriter::escrever(const QTextDocument *documento)
+{
+    return escreverTudo(documento, std::nullopt);
+}
+
+QByteArray RtfWriter::escrever(const QTextDocument *documento, const ModeloDePagina &pagina)
+{
+    return escreverTudo(documento, pagina);
+}
+
+QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::optional<ModeloDePagina> &pagina)
+{
+    m_erro.clear();
+    const ModeloDePagina modelo = pagina.value_or(ModeloDePagina());
+    Escrita e(documento, modelo.larguraUtil());
+    e.recolher(documento);
+
+    std::unique_ptr<QTextDocument> cabecalho;
+    std::unique_ptr<QTextDocument> rodape;
+    if (pagina) {
+        if (!pagina->cabecalho.isEmpty()) {
+            cabecalho = pagina->documentoDoCabecalho();
+            e.recolher(cabecalho.get());
+        }
+        if (!pagina->rodape.isEmpty()) {
+            rodape = pagina->documentoDoRodape();
+            e.recolher(rodape.get());
+        }
+    }
+
+    QByteArray r = e.cabecalho();
+    if (pagina) {
+        r += pagina->palavrasRtf().toLatin1() + "\r\n";
+        if (cabecalho)
+            r += "{\\header\r\n" + e.corpo(cabecalho.get()) + "}\r\n";
+        if (rodape)
+            r += "{\\footer\r\n" + e.corpo(rodape.get()) + "}\r\n";
+    }
+    r += e.corpo(documento);
+    r += '}';
+    return r;
+}
+
+bool RtfWriter::gravar(const QString &caminho, const QTextDocument *documento, const ModeloDePagina &pagina)
+{
+    const QByteArray rtf = escrever(documento, pagina);
+    QString erro;
+    if (!TextoArquivo::gravarBytes(caminho, rtf, &erro)) {
+        m_erro = erro;
+        return false;
+    }
+    return true;
+}
+
+bool RtfWriter::gravar(QIODevice *dispositivo, const QTextDocument *documento, const ModeloDePagina &pagina)
+{
+    const QByteArray rtf = escrever(documento, pagina);
+    if (!dispositivo || dispositivo->write(rtf) != rtf.size()) {
+        m_erro = dispositivo ? dispositivo->errorString() : QStringLiteral("Sem destino para o RTF.");
+        return false;
+    }
+    return true;
+}
