@@ -97,7 +97,7 @@ TEST_F(JanelaAbdomeTeste, GravarComSimGuardaOsControlesOTextoPosLaudoELimpaOIndi
     EXPECT_FALSE(principal.Configuracoes_US_Abdome_ja_foram_aplicadas);
     const QByteArray pld = lerArquivo(QStringLiteral("ABDOM.PLD"));
     EXPECT_TRUE(pld.startsWith("{\\rtf1"));
-    EXPECT_TRUE(pld.contains("Texto \\{final\\}"));
+    EXPECT_TRUE(pld.contains("Texto \\{final\\}")) << pld.constData();
 }
 
 TEST_F(JanelaAbdomeTeste, GravarComNaoFechaSemGravarEReiniciarNaoTocaAsGlobais)
@@ -160,4 +160,26 @@ TEST_F(JanelaAbdomeTeste, LimiteInvalidoMantemAJanelaAbertaComAsEdicoes)
         janela.close();
         EXPECT_FALSE(janela.isVisible());
     }
+}
+
+TEST_F(JanelaAbdomeTeste, TextoPosLaudoCarregadoENuncaSobrescritoQuandoIlegivel)
+{
+    gravarArquivo(QStringLiteral("ABDOM.PLD"), "{\\rtf1\\ansi {\\b Dr. Fulano}\\par CRM 123\\par}");
+    {
+        TFormConfigAbdome janela;
+        janela.show();
+        EXPECT_TRUE(janela.RichEdit1->toPlainText().startsWith(QStringLiteral("Dr. Fulano\nCRM 123")));
+        EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+        janela.close();
+    }
+    // A closing text that is not RTF is neither shown nor replaced by a save.
+    gravarArquivo(QStringLiteral("ABDOM.PLD"), "texto qualquer");
+    TFormConfigAbdome janela;
+    janela.show();
+    EXPECT_TRUE(janela.RichEdit1->toPlainText().isEmpty());
+    janela.RichEdit1->setPlainText(QStringLiteral("novo"));
+    dialogos->responder(ID_SIM);
+    EXPECT_TRUE(janela.btGravarConfiguracoesClick());
+    EXPECT_EQ(lerArquivo(QStringLiteral("ABDOM.PLD")), QByteArray("texto qualquer"));
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))).contains(QStringLiteral("[ConfiguracoesAbdome]")));
 }
