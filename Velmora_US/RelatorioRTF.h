@@ -5,7 +5,14 @@
 // window owns the one instance of the run (TFormPrincipal::Relatorio) and the exam forms call it.
 
 #include <QString>
+#include <QStringList>
 #include <array>
+
+// Text typed by the physician (names, comparison notes, free lists, the conclusion word) made
+// safe for the report RTF: "\", "{" and "}" become "\'5c", "\'7b" and "\'7d" (so no later
+// pass can mistake them for control words), tabs "\tab ", line breaks "\line "; other control
+// characters are dropped. Letters outside ASCII stay as they are, as everywhere in the report text.
+QString Escapa_Texto_para_RTF(const QString &Texto);
 
 class TRelatorioRTF
 {
@@ -44,6 +51,11 @@ public:
     // ---- Passes of the hand-off ----------------------------------------------------------------------
     void Ordena_Tabelas_RTF();
     void Troca_comandos_RTF_Par_por_Line();
+
+    // The physicians of "MEDICOS.DAT" in the configuration folder, one per line (empty lines
+    // included), sorted alphabetically as the settings window's list shows them; a missing file
+    // gives an empty list. False, with an error text, when the file exists but cannot be read.
+    static bool Lista_de_Medicos(QStringList *medicos, QString *erro = nullptr);
 
 private:
     QString conclusaoCustomizada() const;

@@ -1,0 +1,156 @@
+#include "CampoNumerico.h"
+
+#include "Configuracoes.h"
+#include "ControlesDeFormulario.h"
+#include "FormatoLocal.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+
+#include <QLineEdit>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+
+bool lerNumero(const QString &texto, double *valor)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || !StringRepresentaUmNumero(t))
+        return false;
+    try {
+        *valor = StrToFloat_Universal(t);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
+    : QDoubleSpinBox(parent)
+{
+    if (!nome.isEmpty())
+        setObjectName(nome);
+    setRange(0.0, 500.0);
+    setDecimals(1);
+    setSingleStep(0.1);
+    setKeyboardTracking(true);
+    setAccelerated(false);
+    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this] { pintarDePreto(); });
+    Instala_Selecao_de_Campo_Zerado(this);
+}
+
+void TCampoNumerico::definirDecimal(int casas, double passo)
+{
+    setDecimals(casas);
+    setSingleStep(passo);
+}
+
+void TCampoNumerico::definirInteiro()
+{
+    setDecimals(0);
+    setSingleStep(1.0);
+}
+
+QString TCampoNumerico::Text() const
+{
+    return lineEdit()->text();
+}
+
+void TCampoNumerico::setText(const QString &texto)
+{
+    double v = 0.0;
+    if (!lerNumero(texto, &v))
+        v = 0.0;
+    m_textoDefinido = texto.trimmed();
+    m_valorDoTextoDefinido = v;
+    const bool mesmoValor = qFuzzyCompare(1.0 + v, 1.0 + value());
+    setValue(v);
+    // setValue only redraws when the value changed; a new spelling of the same value must show too.
+    if (mesmoValor) {
+        lineEdit()->setText(textFromValue(value()));
+    }
+}
+
+QString TCampoNumerico::textFromValue(double valor) const
+{
+    if (!m_textoDefinido.isEmpty() && qFuzzyCompare(1.0 + valor, 1.0 + m_valorDoTextoDefinido))
+        return m_textoDefinido;
+    QString t = FormatFloat(decimals() > 0 ? QStringLiteral("0.") + QString(decimals(), QLatin1Char('#')) : QStringLiteral("0"), valor);
+    return t;
+}
+
+double TCampoNumerico::valueFromText(const QString &texto) const
+{
+    double v = 0.0;
+    lerNumero(texto, &v);
+    return v;
+}
+
+QValidator::State TCampoNumerico::validate(QString &texto, int &) const
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return QValidator::Intermediate;
+    for (const QChar c : t)
+        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.'))
+            return QValidator::Invalid;
+    const int separadores = int(t.count(QLatin1Char(','))) + int(t.count(QLatin1Char('.')));
+    if (separadores > 1)
+        return QValidator::Invalid;
+    if (separadores == 1 && decimals() == 0)
+        return QValidator::Invalid;
+    if (t.endsWith(QLatin1Char(',')) || t.endsWith(QLatin1Char('.')))
+        return QValidator::Intermediate;
+    const int virgula = std::max(t.indexOf(QLatin1Char(',')), t.indexOf(QLatin1Char('.')));
+    if (virgula >= 0 && t.size() - virgula - 1 > decimals())
+        return QValidator::Invalid;
+    double v = 0.0;
+    if (!lerNumero(t, &v))
+        return QValidator::Intermediate;
+    if (v > maximum())
+        return QValidator::Invalid;
+    if (v < minimum())
+        return QValidator::Intermediate;
+    return QValidator::Acceptable;
+}
+
+void TCampoNumerico::fixup(QString &texto) const
+{
+    double v = 0.0;
+    if (!lerNumero(texto, &v))
+        v = minimum();
+    texto = textFromValue(std::clamp(v, minimum(), maximum()));
+}
+
+void TCampoNumerico::wheelEvent(QWheelEvent *evento)
+{
+    // While the wheel may not change numbers, the turn goes to the scroll box behind the field.
+    if (AtivarRodaDoMouseNosControlesNumericos != QLatin1String("true")) {
+        evento->ignore();
+        return;
+    }
+    QDoubleSpinBox::wheelEvent(evento);
+}
+
+void TCampoNumerico::pintarDeVermelho()
+{
+    aplicarCor(true);
+}
+
+void TCampoNumerico::pintarDePreto()
+{
+    aplicarCor(false);
+}
+
+void TCampoNumerico::aplicarCor(bool vermelho)
+{
+    if (m_vermelho == vermelho && property("corAplicada").toBool())
+        return;
+    m_vermelho = vermelho;
+    setProperty("corAplicada", true);
+    QPalette p = palette();
+    p.setColor(QPalette::Text, vermelho ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
+    setPalette(p);
+}

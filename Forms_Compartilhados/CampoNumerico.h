@@ -1,0 +1,45 @@
+#pragma once
+// The measurement field of every exam form: a spin edit that shows and reads numbers with the
+// program's decimal comma whatever the machine's language, keeps the exact text it was given
+// ("0,60" stays "0,60"), and is painted red while it still holds its default (untouched) and
+// black from its first change on. Backspace or Delete on a zeroed field selects its text.
+
+#include <QDoubleSpinBox>
+
+class TCampoNumerico : public QDoubleSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit TCampoNumerico(QWidget *parent = nullptr, const QString &nome = QString());
+
+    // Decimal field (casas decimals, step passo) or whole-number field (step 1).
+    void definirDecimal(int casas = 1, double passo = 0.1);
+    void definirInteiro();
+    bool ehInteiro() const { return decimals() == 0; }
+
+    // The text the field shows, as the report generators read it ("3,5", "10").
+    QString Text() const;
+    // Sets the text from code; a text that changes the value runs the change handler (black).
+    void setText(const QString &texto);
+
+    // Untouched: red. Only the unit switch and the reset paint red; every change paints black.
+    bool intocado() const { return m_vermelho; }
+    void pintarDeVermelho();
+    void pintarDePreto();
+
+protected:
+    QString textFromValue(double valor) const override;
+    double valueFromText(const QString &texto) const override;
+    QValidator::State validate(QString &texto, int &pos) const override;
+    void fixup(QString &texto) const override;
+    void wheelEvent(QWheelEvent *evento) override;
+
+private:
+    void aplicarCor(bool vermelho);
+
+    bool m_vermelho = false;
+    // The text last given by setText, shown while the value is still the one it stands for.
+    QString m_textoDefinido;
+    double m_valorDoTextoDefinido = 0.0;
+};

@@ -1,0 +1,127 @@
+#pragma once
+// The steps every exam's report generator goes through, in the order the report text needs them:
+// phrases read once per report, the report header, the title and body runs, the paragraph slots
+// filled by paragraph position, the conclusion envelope, the normal or remaining-findings
+// sentence, the comparison with a previous exam, signature and tags, the closing of the text and
+// the finishing passes. It needs no window: it writes into a TRelatorioRTF.
+//
+// A single-block exam describes its report in a RoteiroDoLaudo and calls gerar(); exams whose
+// reports have several blocks (one per side, one of three paths) call the steps themselves.
+// A review question answered "Sim" or an impossible-input message throws EInterrupcaoDoLaudo:
+// the generation ends there, nothing is handed off and the form is not reset.
+
+#include "Excecoes.h"
+#include "FormularioDeExame.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+
+class TRelatorioRTF;
+
+class EInterrupcaoDoLaudo : public EVelmora
+{
+public:
+    EInterrupcaoDoLaudo() : EVelmora(QStringLiteral("geração do laudo interrompida")) {}
+};
+
+// Where an exam's own finishing passes run among the main window's.
+enum class MomentoDosPasses {
+    Inicio,               // before the echogenicity terminology (abdomen)
+    AposEcogenicidade,    // inguinal regions
+    AposVolume,           // knee
+    AposTabulacao,        // thyroid, Doppler and upper-limb exams: just before the clean-up
+};
+
+class TGeradorDeLaudo;
+
+struct RoteiroDoLaudo {
+    QString secaoDeFrases;                 // "Frases_Abdome_Pelve"
+    QStringList chavesDeFrases;            // the exam's own phrase keys
+    std::function<QString(TGeradorDeLaudo &)> titulo;   // the title before decoration (" " + title)
+    bool incluirTitulo = true;
+    QString antesDoTitulo = QStringLiteral("\\par ");
+    QString depoisDoTitulo = QStringLiteral("\\par\\pard");
+    std::function<QString(TGeradorDeLaudo &)> introducao;
+    QStringList paragrafos;                // the exam's paragraph names
+    QString ordemDosParagrafos;            // the exam's order setting
+    std::function<void(TGeradorDeLaudo &)> achados;          // organ paragraphs into the slots
+    std::function<void(TGeradorDeLaudo &)> aposCorpo;        // text after the joined paragraphs
+    std::function<void(TGeradorDeLaudo &)> conclusoes;       // conclusion items into the slots
+    std::function<void(TGeradorDeLaudo &)> fraseNormal;      // normal or remaining-findings sentence
+    QString fimDoNegrito = QStringLiteral(" \\b0 ");
+    std::function<void(TGeradorDeLaudo &)> aposComparacao;   // exam additions after the comparison
+    std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> passesProprios;
+};
+
+class TGeradorDeLaudo
+{
+public:
+    TGeradorDeLaudo(TRelatorioRTF &relatorio, const QString &separadorDeParagrafos);
+
+    TRelatorioRTF &relatorio() const { return m_relatorio; }
+    QString separador() const { return m_separador; }
+    // The report text being built.
+    QString &RTF_String();
+
+    // The whole single-block report, steps 1 to 19.
+    void gerar(const RoteiroDoLaudo &roteiro, const EstadoDaComparacao &comparacao);
+
+    // ---- Steps ---------------------------------------------------------------------------------------
+    // Local formats; the normal flag true and the tag list empty.
+    void iniciar();
+    // Reads the exam's phrases and the three comparison phrases of "Frases_Gerais" in one opening
+    // of the phrase file; a missing key reads "**NAO_DEFINIDA**". Nothing is written to the file.
+    void lerFrases(const QString &secao, const QStringList &chaves);
+    // A phrase read by lerFrases ("**NAO_DEFINIDA**" for one that was not read).
+    QString frase(const QString &chave) const;
+    // The general title decoration: capitals, underline, bold, italics, then "\cf1 " ... "\cf0".
+    static QString decorarTitulo(const QString &titulo);
+    // With incluir: the title font run, then the title alignment, antes, the decorated title, depois.
+    void escreverTitulo(const QString &tituloDecorado, bool incluir, const QString &antes, const QString &depois);
+    // The body run: font run, alignment, italics, colour 2, and separator + introduction when not empty.
+    void iniciarCorpo(const QString &introducao);
+    // The slot positions of the exam's paragraph names in its order setting; empties the slots.
+    void calcularPosicoes(const QStringList &paragrafos, const QString &ordem);
+    int posicao(const QString &paragrafo) const;
+    QString &slot(const QString &paragrafo);
+    // Sentence placement in a paragraph's slot: separator + text, " " + text, or text as given.
+    void novaFrase(const QString &paragrafo, const QString &texto);
+    void continuarFrase(const QString &paragrafo, const QString &texto);
+    void anexar(const QString &paragrafo, const QString &texto);
+    // A conclusion item: a new sentence in the paragraph's slot, its tag, the normal flag cleared.
+    void conclusao(const QString &paragrafo, const QString &texto, const QString &tag = QString(), bool anormal = true);
+    void acrescentarTag(const QString &tag) { m_tags += QStringLiteral(" #") + tag; }
+    // The slots appended to the report text, then emptied (or kept, for the conclusion).
+    void juntarParagrafos(bool limpar);
+    // The conclusion heading and its opening words (table, bold, capitals marker).
+    void abrirConclusao(const QString &marcador = QStringLiteral("$*"));
+    // The normal sentence when nothing was concluded, else the remaining-findings sentence when
+    // not empty; both with the final full stop written as ". " when semPontoFinal.
+    void escreverNormalOuDemais(const QString &normal, const QString &demais, bool semPontoFinal);
+    void fecharConclusao(const QString &fimDoNegrito = QStringLiteral(" \\b0 "), const QString &marcador = QStringLiteral("*$"));
+    // The comparison with a previous exam (nothing for "não comparar").
+    void escreverComparacao(const EstadoDaComparacao &comparacao);
+    // Table end, italics end, colour, signature, hidden tags and the closing of the RTF group.
+    void fecharTexto();
+    // The main window's passes with the exam's own at their moment, then the capital conclusion.
+    void passesFinais(const std::function<void(MomentoDosPasses)> &passesProprios);
+
+    // ---- Early stops -------------------------------------------------------------------------------
+    // A plausibility question ("Confirmação", default "Sim"); "Sim" ends the generation.
+    void perguntarRevisao(const QString &pergunta);
+    // A message about impossible input; always ends the generation.
+    [[noreturn]] void pararComMensagem(const QString &mensagem);
+
+    bool normal() const { return m_normal; }
+    void definirNormal(bool normal) { m_normal = normal; }
+    QString tags() const { return m_tags; }
+
+private:
+    TRelatorioRTF &m_relatorio;
+    QString m_separador;
+    bool m_normal = true;
+    QString m_tags;
+    QHash<QString, QString> m_frases;
+    QHash<QString, int> m_posicoes;
+};

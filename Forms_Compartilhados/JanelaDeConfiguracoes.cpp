@@ -1,0 +1,620 @@
+#include "JanelaDeConfiguracoes.h"
+
+#include "Configuracoes.h"
+#include "FormularioDeExame.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "SDIMAIN.h"
+#include "SecaoDeConfiguracoes.h"
+#include "TextoPosLaudo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragMoveEvent>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+// ---- Paragraph-order list --------------------------------------------------------------------------
+
+TListaDeParagrafos::TListaDeParagrafos(const QString &nome, QWidget *parent)
+    : QListWidget(parent)
+{
+    setObjectName(nome);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QStringList TListaDeParagrafos::itens() const
+{
+    QStringList r;
+    for (int i = 0; i < count(); ++i)
+        r.append(item(i)->text());
+    return r;
+}
+
+void TListaDeParagrafos::definirItens(const QStringList &nomes)
+{
+    clear();
+    addItems(nomes);
+}
+
+void TListaDeParagrafos::lbOrdemDosParagrafosMouseDown(const QPoint &ponto)
+{
+    m_posicaoInicialDoArraste = ponto;
+}
+
+bool TListaDeParagrafos::lbOrdemDosParagrafosDragDrop(const QPoint &ponto)
+{
+    const QModelIndex origem = indexAt(m_posicaoInicialDoArraste);
+    if (!origem.isValid())
+        return false;
+    const QModelIndex destino = indexAt(ponto);
+    const int de = origem.row();
+    const int para = destino.isValid() ? destino.row() : count() - 1;
+    if (de == para)
+        return false;
+    QListWidgetItem *item = takeItem(de);
+    insertItem(para, item);
+    setCurrentRow(para);
+    return true;
+}
+
+void TListaDeParagrafos::mousePressEvent(QMouseEvent *evento)
+{
+    lbOrdemDosParagrafosMouseDown(evento->position().toPoint());
+    QListWidget::mousePressEvent(evento);
+    if (itemAt(evento->position().toPoint()))
+        emit itemClicado();
+}
+
+void TListaDeParagrafos::dragEnterEvent(QDragEnterEvent *evento)
+{
+    if (lbOrdemDosParagrafosDragOver(evento->source()))
+        evento->acceptProposedAction();
+    else
+        evento->ignore();
+}
+
+void TListaDeParagrafos::dragMoveEvent(QDragMoveEvent *evento)
+{
+    if (lbOrdemDosParagrafosDragOver(evento->source()))
+        evento->acceptProposedAction();
+    else
+        evento->ignore();
+}
+
+void TListaDeParagrafos::dropEvent(QDropEvent *evento)
+{
+    if (!lbOrdemDosParagrafosDragOver(evento->source())) {
+        evento->ignore();
+        return;
+    }
+    lbOrdemDosParagrafosDragDrop(evento->position().toPoint());
+    // The move is done here; the view must not remove the dragged row again.
+    evento->setDropAction(Qt::IgnoreAction);
+    evento->accept();
+}
+
+// ---- Settings window frame ---------------------------------------------------------------------------
+
+namespace {
+
+class RodaDaCaixaDeRolagem : public QObject
+{
+public:
+    RodaDaCaixaDeRolagem(QScrollArea *caixa) : QObject(caixa), m_caixa(caixa) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::Wheel)
+            return false;
+        const int delta = static_cast<QWheelEvent *>(e)->angleDelta().y();
+        if (delta == 0)
+            return false;
+        QScrollBar *b = m_caixa->verticalScrollBar();
+        b->setValue(b->value() + (delta < 0 ? 60 : -60) * std::max(1, std::abs(delta) / 120));
+        e->accept();
+        return true;
+    }
+
+private:
+    QScrollArea *m_caixa;
+};
+
+QToolButton *botaoDeFerramenta(QToolBar *barra, const char *nome, const QString &texto, const QString &dica, bool alterna)
+{
+    auto *b = new QToolButton(barra);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    b->setCheckable(alterna);
+    b->setFocusPolicy(Qt::NoFocus);
+    barra->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TJanelaDeConfiguracoesDeExame::TJanelaDeConfiguracoesDeExame(const Descricao &descricao, QWidget *parent)
+    : QDialog(parent)
+    , m_descricao(descricao)
+{
+    setObjectName(descricao.classe);
+    setWindowTitle(descricao.titulo);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    construir();
+}
+
+void TJanelaDeConfiguracoesDeExame::construir()
+{
+    resize(860, 640);
+    auto *coluna = new QVBoxLayout(this);
+    auto *cabecalho = new QLabel(m_descricao.cabecalho, this);
+    cabecalho->setObjectName(QStringLiteral("Label1"));
+    QFont f = cabecalho->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    cabecalho->setFont(f);
+    coluna->addWidget(cabecalho);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->viewport()->installEventFilter(new RodaDaCaixaDeRolagem(ScrollBox1));
+    auto *interno = new QWidget;
+    auto *colunaInterna = new QVBoxLayout(interno);
+    m_conteudo = new QWidget(interno);
+    m_conteudo->setObjectName(QStringLiteral("pnlConfiguracoesDoExame"));
+    auto *colunaDoExame = new QVBoxLayout(m_conteudo);
+    colunaDoExame->setContentsMargins(0, 0, 0, 0);
+    colunaInterna->addWidget(m_conteudo);
+
+    auto *grupoTexto = new QGroupBox(QStringLiteral("Texto opcional pós-laudo"), interno);
+    grupoTexto->setObjectName(QStringLiteral("gbTextoOpcionalPosLaudo"));
+    auto *colunaTexto = new QVBoxLayout(grupoTexto);
+    ToolBar1 = new QToolBar(grupoTexto);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    tbtFonte = botaoDeFerramenta(ToolBar1, "tbtFonte", QStringLiteral("F"), QStringLiteral("Escolhe/modifica fonte em uso"), false);
+    ToolBar1->addSeparator();
+    tbtNegrito = botaoDeFerramenta(ToolBar1, "tbtNegrito", QStringLiteral("N"), QStringLiteral("Negrito"), true);
+    tbtItalico = botaoDeFerramenta(ToolBar1, "tbtItalico", QStringLiteral("I"), QStringLiteral("Itálico"), true);
+    tbtSublinhado = botaoDeFerramenta(ToolBar1, "tbtSublinhado", QStringLiteral("S"), QStringLiteral("Sublinhado"), true);
+    ToolBar1->addSeparator();
+    tbtAlinharEsq = botaoDeFerramenta(ToolBar1, "tbtAlinharEsq", QStringLiteral("⇤"), QStringLiteral("Ajusta o parágrafo à esquerda"), true);
+    tbtAlinharCentro = botaoDeFerramenta(ToolBar1, "tbtAlinharCentro", QStringLiteral("↔"), QStringLiteral("Ajusta o parágrafo no centro"), true);
+    tbtAlinharDir = botaoDeFerramenta(ToolBar1, "tbtAlinharDir", QStringLiteral("⇥"), QStringLiteral("Ajusta o parágrafo à direita"), true);
+    tbtJustificar = botaoDeFerramenta(ToolBar1, "tbtJustificar", QStringLiteral("≡"), QStringLiteral("Ajusta o parágrafo à esquerda e à direita"), true);
+    ToolBar1->addSeparator();
+    ToolButton1 = botaoDeFerramenta(ToolBar1, "ToolButton1", QStringLiteral("▣"), QStringLiteral("Insere uma imagem no laudo"), false);
+    RichEdit1 = new QTextEdit(grupoTexto);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setToolTip(QStringLiteral("Use esta janela para criar um texto (opcional) que será exibido ao final de todos os laudos deste tipo de exame."));
+    RichEdit1->setMinimumHeight(160);
+    colunaTexto->addWidget(ToolBar1);
+    colunaTexto->addWidget(RichEdit1);
+    colunaInterna->addWidget(grupoTexto);
+    ScrollBox1->setWidget(interno);
+    coluna->addWidget(ScrollBox1, 1);
+
+    auto *barra = new QHBoxLayout;
+    btResetarConfiguracoes = new QPushButton(QStringLiteral("Resetar configurações"), this);
+    btResetarConfiguracoes->setObjectName(m_descricao.botaoResetar);
+    btResetarConfiguracoes->setToolTip(QStringLiteral("Limpa as configurações e remarca as opções padrão"));
+    btResetarConfiguracoes->setAutoDefault(false);
+    btGravarConfiguracoes = new QPushButton(QStringLiteral("Gravar e fechar"), this);
+    btGravarConfiguracoes->setObjectName(m_descricao.botaoGravar);
+    btGravarConfiguracoes->setToolTip(QStringLiteral("Salva as configurações atuais"));
+    btGravarConfiguracoes->setAutoDefault(false);
+    barra->addWidget(btResetarConfiguracoes);
+    barra->addStretch(1);
+    barra->addWidget(btGravarConfiguracoes);
+    coluna->addLayout(barra);
+
+    auto protegido = [](const std::function<void()> &acao) {
+        try {
+            acao();
+        } catch (const std::exception &e) {
+            Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        }
+    };
+    connect(btResetarConfiguracoes, &QPushButton::clicked, this, [this, protegido] { protegido([this] { btResetarConfiguracoesClick(); }); });
+    connect(btGravarConfiguracoes, &QPushButton::clicked, this, [this, protegido] { protegido([this] { btGravarConfiguracoesClick(); }); });
+    connect(RichEdit1, &QTextEdit::textChanged, this, [this] {
+        marcarAlterado();
+        AtualizaBotoes();
+    });
+    connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, [this] { AtualizaBotoes(); });
+    connect(RichEdit1, &QTextEdit::selectionChanged, this, [this] { AtualizaBotoes(); });
+    connect(tbtNegrito, &QToolButton::clicked, this, [this] { tbtNegritoClick(); });
+    connect(tbtItalico, &QToolButton::clicked, this, [this] { tbtItalicoClick(); });
+    connect(tbtSublinhado, &QToolButton::clicked, this, [this] { tbtSublinhadoClick(); });
+    connect(tbtAlinharEsq, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignLeft); });
+    connect(tbtAlinharCentro, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignHCenter); });
+    connect(tbtAlinharDir, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignRight); });
+    connect(tbtJustificar, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignJustify); });
+    connect(tbtFonte, &QToolButton::clicked, this, [this, protegido] { protegido([this] { tbtFonteClick(); }); });
+    connect(ToolButton1, &QToolButton::clicked, this, [this, protegido] { protegido([this] { ToolButton1Click(); }); });
+}
+
+TListaDeParagrafos *TJanelaDeConfiguracoesDeExame::criarListaDeOrdem(QWidget *pai, const QString &nome)
+{
+    auto *lista = new TListaDeParagrafos(nome, pai);
+    connect(lista, &TListaDeParagrafos::itemClicado, this, [this] { marcarAlterado(); });
+    return lista;
+}
+
+// ---- Bindings ---------------------------------------------------------------------------------------
+
+void TJanelaDeConfiguracoesDeExame::conectarAlteracao(QWidget *controle)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(controle))
+        connect(e, &QLineEdit::textChanged, this, [this] { marcarAlterado(); });
+    else if (auto *b = qobject_cast<QAbstractButton *>(controle))
+        connect(b, &QAbstractButton::toggled, this, [this] { marcarAlterado(); });
+}
+
+void TJanelaDeConfiguracoesDeExame::vincularTexto(QLineEdit *edicao, QString *global)
+{
+    m_vinculos.append({Vinculo::Tipo::Texto, edicao, nullptr, global});
+    conectarAlteracao(edicao);
+}
+
+void TJanelaDeConfiguracoesDeExame::vincularTitulo(QLineEdit *edicao, QString *global)
+{
+    m_vinculos.append({Vinculo::Tipo::Titulo, edicao, nullptr, global});
+    conectarAlteracao(edicao);
+}
+
+void TJanelaDeConfiguracoesDeExame::vincularCaixa(QAbstractButton *caixa, QString *global, Marcacao marcacao)
+{
+    Vinculo v{Vinculo::Tipo::Caixa, caixa, nullptr, global};
+    v.marcacao = marcacao;
+    m_vinculos.append(v);
+    conectarAlteracao(caixa);
+}
+
+void TJanelaDeConfiguracoesDeExame::vincularEscolha(QRadioButton *primeiro, QRadioButton *segundo, QString *global,
+                                                    const QString &valorPrimeiro, const QString &valorSegundo)
+{
+    Vinculo v{Vinculo::Tipo::Escolha, primeiro, segundo, global};
+    v.valorPrimeiro = valorPrimeiro;
+    v.valorSegundo = valorSegundo;
+    m_vinculos.append(v);
+    conectarAlteracao(primeiro);
+    conectarAlteracao(segundo);
+}
+
+void TJanelaDeConfiguracoesDeExame::vincularOrdem(TListaDeParagrafos *lista, QString *global)
+{
+    m_vinculos.append({Vinculo::Tipo::Ordem, lista, nullptr, global});
+}
+
+void TJanelaDeConfiguracoesDeExame::vincularCaixaDeTitulo(QCheckBox *caixa, QString *global)
+{
+    m_caixaDeTitulo = caixa;
+    m_vinculos.append({Vinculo::Tipo::CaixaDeTitulo, caixa, nullptr, global});
+    connect(caixa, &QCheckBox::toggled, this, [this] {
+        marcarAlterado();
+        atualizarTitulos();
+    });
+}
+
+void TJanelaDeConfiguracoesDeExame::definirValorDoReset(QString *global, const QString &valor)
+{
+    m_valoresDoReset.insert(global, valor);
+}
+
+void TJanelaDeConfiguracoesDeExame::atualizarTitulos()
+{
+    const bool incluir = m_caixaDeTitulo && m_caixaDeTitulo->isChecked();
+    for (const Vinculo &v : std::as_const(m_vinculos))
+        if (v.tipo == Vinculo::Tipo::Titulo)
+            v.controle->setEnabled(incluir);
+}
+
+void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString &valor)
+{
+    switch (v.tipo) {
+    case Vinculo::Tipo::Texto:
+    case Vinculo::Tipo::Titulo:
+        static_cast<QLineEdit *>(v.controle)->setText(valor);
+        break;
+    case Vinculo::Tipo::CaixaDeTitulo:
+        static_cast<QCheckBox *>(v.controle)->setChecked(valor == QLatin1String("true"));
+        break;
+    case Vinculo::Tipo::Caixa: {
+        bool marcada = false;
+        switch (v.marcacao) {
+        case Marcacao::QuandoVerdadeiro: marcada = valor == QLatin1String("true"); break;
+        case Marcacao::SalvoSeFalso: marcada = valor != QLatin1String("false"); break;
+        case Marcacao::InvertidaSeFalso: marcada = valor == QLatin1String("false"); break;
+        case Marcacao::InvertidaSalvoSeVerdadeiro: marcada = valor != QLatin1String("true"); break;
+        }
+        static_cast<QAbstractButton *>(v.controle)->setChecked(marcada);
+        break;
+    }
+    case Vinculo::Tipo::Escolha:
+        if (valor == v.valorPrimeiro)
+            static_cast<QRadioButton *>(v.controle)->setChecked(true);
+        else
+            static_cast<QRadioButton *>(v.segundo)->setChecked(true);
+        break;
+    case Vinculo::Tipo::Ordem: {
+        QStringList nomes;
+        Divide_String(QLatin1Char('*'), valor, nomes, false);
+        static_cast<TListaDeParagrafos *>(v.controle)->definirItens(nomes);
+        break;
+    }
+    }
+}
+
+QString TJanelaDeConfiguracoesDeExame::valorDoControle(const Vinculo &v) const
+{
+    const auto vf = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    switch (v.tipo) {
+    case Vinculo::Tipo::Texto:
+    case Vinculo::Tipo::Titulo:
+        return static_cast<QLineEdit *>(v.controle)->text();
+    case Vinculo::Tipo::CaixaDeTitulo:
+        return vf(static_cast<QCheckBox *>(v.controle)->isChecked());
+    case Vinculo::Tipo::Caixa: {
+        const bool marcada = static_cast<QAbstractButton *>(v.controle)->isChecked();
+        const bool invertida = v.marcacao == Marcacao::InvertidaSeFalso || v.marcacao == Marcacao::InvertidaSalvoSeVerdadeiro;
+        return vf(invertida ? !marcada : marcada);
+    }
+    case Vinculo::Tipo::Escolha:
+        return static_cast<QRadioButton *>(v.controle)->isChecked() ? v.valorPrimeiro : v.valorSegundo;
+    case Vinculo::Tipo::Ordem:
+        return static_cast<TListaDeParagrafos *>(v.controle)->itens().join(QLatin1Char('*'));
+    }
+    return {};
+}
+
+QString TJanelaDeConfiguracoesDeExame::valorDoReset(const Vinculo &v) const
+{
+    if (m_valoresDoReset.contains(v.global))
+        return m_valoresDoReset.value(v.global);
+    const ItemDeConfiguracao *i = m_descricao.secao ? m_descricao.secao->item(v.global) : nullptr;
+    return i ? i->padraoTexto() : QString();
+}
+
+// ---- Show, save, reset, close -------------------------------------------------------------------------
+
+void TJanelaDeConfiguracoesDeExame::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    if (FormPrincipal && FormPrincipal->isVisible())
+        move(FormPrincipal->geometry().center() - rect().center());
+    FormShow();
+}
+
+void TJanelaDeConfiguracoesDeExame::FormShow()
+{
+    ScrollBox1->setFocus();
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    for (const Vinculo &v : std::as_const(m_vinculos))
+        mostrarValor(v, *v.global);
+    atualizarTitulos();
+    RichEdit1->clear();
+    const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
+    QString erro;
+    if (!TextoPosLaudo::carregar(arquivo, RichEdit1->document(), &erro)) {
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        // A file that exists but could not be read is never overwritten from this window.
+        m_textoPosLaudoProtegido = QFileInfo::exists(arquivo);
+    }
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RichEdit1->ensureCursorVisible();
+    Configuracoes_foram_alteradas = false;
+}
+
+bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
+{
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao)
+        != ID_SIM) {
+        Configuracoes_foram_alteradas = false;
+        fechar();
+        return true;
+    }
+    if (!validar())
+        return false;
+    const bool incluirTitulos = !m_caixaDeTitulo || m_caixaDeTitulo->isChecked();
+    for (const Vinculo &v : std::as_const(m_vinculos)) {
+        if (v.tipo == Vinculo::Tipo::Titulo && !incluirTitulos)
+            continue;
+        *v.global = valorDoControle(v);
+    }
+    QString erro;
+    bool gravou = true;
+    if (m_descricao.secao)
+        gravou = m_descricao.secao->gravar(&erro);
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    if (!gravou) {
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        Dialogos::Erro(QStringLiteral("Não foi possível gravar as configurações: ") + erro);
+        return false;
+    }
+    salvarTextoPosLaudo();
+    if (FormPrincipal && m_descricao.indicadorAplicado) {
+        FormPrincipal->*m_descricao.indicadorAplicado = false;
+        // The exam forms re-apply their settings on their next paint.
+        for (TFormularioDeExame *f : FormPrincipal->findChildren<TFormularioDeExame *>())
+            f->update();
+    }
+    Configuracoes_foram_alteradas = false;
+    fechar();
+    return true;
+}
+
+void TJanelaDeConfiguracoesDeExame::fechar()
+{
+    // Inside the close query the window is closing already.
+    if (m_consultandoFechamento)
+        return;
+    m_fechando = true;
+    close();
+}
+
+void TJanelaDeConfiguracoesDeExame::salvarTextoPosLaudo()
+{
+    const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
+    if (m_textoPosLaudoProtegido) {
+        Alimenta_Log(QStringLiteral("Erro: texto pós-laudo não gravado, pois o arquivo existente não pôde ser lido: ") + arquivo);
+        return;
+    }
+    Alimenta_Log(QStringLiteral("Gravando o texto pós-laudo ") + arquivo);
+    QString erro;
+    if (!TextoPosLaudo::gravar(arquivo, *RichEdit1->document(), &erro))
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+}
+
+void TJanelaDeConfiguracoesDeExame::btResetarConfiguracoesClick()
+{
+    for (const Vinculo &v : std::as_const(m_vinculos))
+        mostrarValor(v, valorDoReset(v));
+    atualizarTitulos();
+    RichEdit1->clear();
+    // An existing file that could not be read stays protected; an emptied editor is a choice.
+    ScrollBox1->setFocus();
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    Configuracoes_foram_alteradas = true;
+}
+
+bool TJanelaDeConfiguracoesDeExame::FormCloseQuery()
+{
+    if (!Configuracoes_foram_alteradas)
+        return true;
+    return btGravarConfiguracoesClick();
+}
+
+void TJanelaDeConfiguracoesDeExame::closeEvent(QCloseEvent *evento)
+{
+    if (m_fechando) {
+        m_fechando = false;
+        QDialog::closeEvent(evento);
+        done(QDialog::Accepted);
+        return;
+    }
+    bool pode = true;
+    m_consultandoFechamento = true;
+    try {
+        pode = FormCloseQuery();
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        pode = false;
+    }
+    m_consultandoFechamento = false;
+    if (!pode) {
+        evento->ignore();
+        return;
+    }
+    // The save closed the window itself, or nothing needed saving.
+    if (isVisible())
+        done(QDialog::Rejected);
+    evento->accept();
+}
+
+void TJanelaDeConfiguracoesDeExame::reject()
+{
+    close();
+}
+
+// ---- Closing-text editor ------------------------------------------------------------------------------
+
+void TJanelaDeConfiguracoesDeExame::AtualizaBotoes()
+{
+    try {
+        const QTextCharFormat f = RichEdit1->currentCharFormat();
+        tbtNegrito->setChecked(f.fontWeight() >= QFont::Bold);
+        tbtItalico->setChecked(f.fontItalic());
+        tbtSublinhado->setChecked(f.fontUnderline());
+        const Qt::Alignment a = RichEdit1->alignment();
+        tbtAlinharEsq->setChecked(!(a & (Qt::AlignHCenter | Qt::AlignRight | Qt::AlignJustify)));
+        tbtAlinharCentro->setChecked(a & Qt::AlignHCenter);
+        tbtAlinharDir->setChecked(a & Qt::AlignRight);
+        tbtJustificar->setChecked(a & Qt::AlignJustify);
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TJanelaDeConfiguracoesDeExame::tbtNegritoClick()
+{
+    QTextCharFormat f;
+    f.setFontWeight(tbtNegrito->isChecked() ? QFont::Bold : QFont::Normal);
+    RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TJanelaDeConfiguracoesDeExame::tbtItalicoClick()
+{
+    QTextCharFormat f;
+    f.setFontItalic(tbtItalico->isChecked());
+    RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TJanelaDeConfiguracoesDeExame::tbtSublinhadoClick()
+{
+    QTextCharFormat f;
+    f.setFontUnderline(tbtSublinhado->isChecked());
+    RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TJanelaDeConfiguracoesDeExame::alinhar(Qt::Alignment alinhamento)
+{
+    RichEdit1->setAlignment(alinhamento);
+    AtualizaBotoes();
+}
+
+void TJanelaDeConfiguracoesDeExame::tbtFonteClick()
+{
+    bool ok = false;
+    const QFont fonte = QFontDialog::getFont(&ok, RichEdit1->currentCharFormat().font(), this);
+    if (!ok)
+        return;
+    QTextCharFormat f;
+    f.setFont(fonte);
+    RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TJanelaDeConfiguracoesDeExame::ToolButton1Click()
+{
+    Dialogos::PedidoDeArquivo p;
+    p.titulo = QStringLiteral("Insere uma imagem no laudo");
+    p.filtro = QStringLiteral("All (*.jpg *.jpeg *.bmp *.tif *.tiff);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
+                              "Bitmaps (*.bmp);;TIFF Images (*.tif);;TIFF Images (*.tiff)");
+    const std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
+    if (!arquivo)
+        return;
+    const QImage imagem(*arquivo);
+    if (imagem.isNull()) {
+        Dialogos::Erro(QStringLiteral("Não foi possível abrir a imagem ") + *arquivo);
+        return;
+    }
+    QApplication::clipboard()->setImage(imagem);
+    RichEdit1->paste();
+}

@@ -1,0 +1,167 @@
+#pragma once
+// The frame of every exam settings window: the scroll box with the exam's groups, the paragraph
+// order list reordered by drag and drop, the closing-text editor with its tool bar, and the
+// "Resetar configurações" and "Gravar e fechar" buttons. The window edits a working copy: the
+// exam's settings globals change only when a save is confirmed.
+//
+// An exam plugs in by building its groups inside conteudo() in its constructor, binding each
+// control to its settings global (vincular...), optionally overriding validar(), and giving the
+// frame its section, closing-text code and applied flag in the Descricao.
+
+#include <QDialog>
+#include <QListWidget>
+#include <QPoint>
+
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QScrollArea;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+class TFormPrincipal;
+class TSecaoDeConfiguracoes;
+
+// The paragraph-order list: names are only reordered, by dragging one onto another.
+class TListaDeParagrafos : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TListaDeParagrafos(const QString &nome, QWidget *parent = nullptr);
+
+    QStringList itens() const;
+    void definirItens(const QStringList &nomes);
+
+    // The mouse-down, drag-over and drop handlers, callable with list coordinates.
+    void lbOrdemDosParagrafosMouseDown(const QPoint &ponto);
+    bool lbOrdemDosParagrafosDragOver(QObject *origem) const { return origem == this; }
+    // Moves the item under the recorded press point to the position of the item under the drop
+    // point (below the last item: to the end). A press on no item moves nothing. True when moved.
+    bool lbOrdemDosParagrafosDragDrop(const QPoint &ponto);
+
+signals:
+    void itemClicado();
+
+protected:
+    void mousePressEvent(QMouseEvent *evento) override;
+    void dragEnterEvent(QDragEnterEvent *evento) override;
+    void dragMoveEvent(QDragMoveEvent *evento) override;
+    void dropEvent(QDropEvent *evento) override;
+
+private:
+    QPoint m_posicaoInicialDoArraste{-1, -1};
+};
+
+class TJanelaDeConfiguracoesDeExame : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct Descricao {
+        QString classe;                        // "TFormConfigAbdome"
+        QString titulo;                        // window caption
+        QString cabecalho;                     // heading label
+        QString codigoDoExame;                 // closing text "<code>.PLD"
+        const TSecaoDeConfiguracoes *secao = nullptr;
+        bool TFormPrincipal::*indicadorAplicado = nullptr;   // the exam's applied flag
+        QString botaoGravar = QStringLiteral("btGravarConfiguracoes");
+        QString botaoResetar = QStringLiteral("btResetarConfiguracoes");
+    };
+
+    TJanelaDeConfiguracoesDeExame(const Descricao &descricao, QWidget *parent = nullptr);
+
+    // True once anything was edited since the window was filled (or after a reset).
+    bool Configuracoes_foram_alteradas = false;
+
+    // ---- Handlers ----------------------------------------------------------------------------------
+    void FormShow();
+    // The save: asks, validates, copies the controls into the globals, writes the section and the
+    // closing text, clears the exam's applied flag and closes. False when the window stays open
+    // (a check failed or the settings file could not be written).
+    bool btGravarConfiguracoesClick();
+    void btResetarConfiguracoesClick();
+    // Runs the save when something changed; false keeps the window open.
+    bool FormCloseQuery();
+
+    QWidget *conteudo() const { return m_conteudo; }
+    QScrollArea *ScrollBox1;
+    QTextEdit *RichEdit1;
+    QToolBar *ToolBar1;
+    QToolButton *tbtFonte, *tbtNegrito, *tbtItalico, *tbtSublinhado, *tbtAlinharEsq, *tbtAlinharCentro, *tbtAlinharDir,
+        *tbtJustificar, *ToolButton1;
+    QPushButton *btResetarConfiguracoes;
+    QPushButton *btGravarConfiguracoes;
+
+    // Closing-text formatting.
+    void AtualizaBotoes();
+    void tbtNegritoClick();
+    void tbtItalicoClick();
+    void tbtSublinhadoClick();
+    void alinhar(Qt::Alignment alinhamento);
+    void tbtFonteClick();
+    void ToolButton1Click();
+
+protected:
+    // ---- Bindings between controls and settings globals ---------------------------------------------
+    enum class Marcacao {
+        QuandoVerdadeiro,     // checked when the value is exactly "true"; checked writes "true"
+        SalvoSeFalso,         // checked unless the value is exactly "false"; checked writes "true"
+        InvertidaSeFalso,     // checked when the value is exactly "false"; checked writes "false"
+        InvertidaSalvoSeVerdadeiro,   // unchecked when the value is exactly "true"; checked writes "false"
+    };
+    void vincularTexto(QLineEdit *edicao, QString *global);
+    // A title: shown always, stored only while the title box is checked.
+    void vincularTitulo(QLineEdit *edicao, QString *global);
+    void vincularCaixa(QAbstractButton *caixa, QString *global, Marcacao marcacao = Marcacao::QuandoVerdadeiro);
+    void vincularEscolha(QRadioButton *primeiro, QRadioButton *segundo, QString *global, const QString &valorPrimeiro,
+                         const QString &valorSegundo);
+    void vincularOrdem(TListaDeParagrafos *lista, QString *global);
+    // The include-title box: enables the title edits while checked.
+    void vincularCaixaDeTitulo(QCheckBox *caixa, QString *global);
+    // The value a reset puts into a control when it differs from the section's default.
+    void definirValorDoReset(QString *global, const QString &valor);
+
+    // Required values, checked before anything is stored. Shows its own message and returns false
+    // to keep the window open with the edits.
+    virtual bool validar() { return true; }
+    // Scroll box, group helpers for the exams.
+    TListaDeParagrafos *criarListaDeOrdem(QWidget *pai, const QString &nome = QStringLiteral("lbOrdemDosParagrafos"));
+
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    void reject() override;
+
+private:
+    struct Vinculo {
+        enum class Tipo { Texto, Titulo, Caixa, Escolha, Ordem, CaixaDeTitulo };
+        Tipo tipo;
+        QWidget *controle;
+        QWidget *segundo = nullptr;
+        QString *global;
+        Marcacao marcacao = Marcacao::QuandoVerdadeiro;
+        QString valorPrimeiro, valorSegundo;
+    };
+    void mostrarValor(const Vinculo &v, const QString &valor);
+    QString valorDoControle(const Vinculo &v) const;
+    QString valorDoReset(const Vinculo &v) const;
+    void marcarAlterado() { Configuracoes_foram_alteradas = true; }
+    void conectarAlteracao(QWidget *controle);
+    void atualizarTitulos();
+    void construir();
+    void salvarTextoPosLaudo();
+    void fechar();
+
+    Descricao m_descricao;
+    QWidget *m_conteudo;
+    QList<Vinculo> m_vinculos;
+    QHash<QString *, QString> m_valoresDoReset;
+    QCheckBox *m_caixaDeTitulo = nullptr;
+    bool m_mostrada = false;
+    bool m_fechando = false;
+    bool m_consultandoFechamento = false;
+    bool m_textoPosLaudoProtegido = false;
+};

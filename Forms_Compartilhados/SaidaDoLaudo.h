@@ -1,0 +1,43 @@
+#pragma once
+// Where a generated report goes: the report RTF text and paragraph slots a generator writes into,
+// and the main window's hand-off steps that follow a finished report (editor and clipboard,
+// progress bar, preview). The main window installs itself here; until it does, and in tests that
+// need no main window, a built-in output keeps the last report handed off.
+
+#include <QString>
+#include <QStringList>
+
+class TRelatorioRTF;
+
+class TSaidaDoLaudo
+{
+public:
+    virtual ~TSaidaDoLaudo() = default;
+    virtual TRelatorioRTF &relatorio() = 0;
+    virtual void Copia_rtf_string_para_o_Clipboard(const QString &codigoDoExame) = 0;
+    virtual void Roda_Barra_de_Progressao() = 0;
+    virtual void Exibe_ou_Nao_Previsualizacao_do_Laudo() = 0;
+
+    // The output in use; installs one (not owned) and returns the previous; null: the built-in one.
+    static TSaidaDoLaudo &atual();
+    static TSaidaDoLaudo *instalar(TSaidaDoLaudo *saida);
+};
+
+// The built-in output: its own report text; a hand-off records the text and the exam code.
+class TSaidaRegistrada : public TSaidaDoLaudo
+{
+public:
+    TSaidaRegistrada();
+    ~TSaidaRegistrada() override;
+    TRelatorioRTF &relatorio() override;
+    void Copia_rtf_string_para_o_Clipboard(const QString &codigoDoExame) override;
+    void Roda_Barra_de_Progressao() override {}
+    void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { ++previsualizacoes; }
+
+    QStringList laudosEntregues;   // RTF text of every hand-off, in order
+    QStringList codigosEntregues;
+    int previsualizacoes = 0;
+
+private:
+    TRelatorioRTF *m_relatorio;
+};

@@ -1,0 +1,99 @@
+#include "SecaoDeConfiguracoes.h"
+
+#include "Configuracoes.h"
+#include "IniFile.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+
+#include <QFileInfo>
+
+TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas)
+    : m_secao(secao)
+    , m_itens(std::move(itens))
+    , m_chaveSaltarLinhas(chaveSaltarLinhas)
+{
+}
+
+const ItemDeConfiguracao *TSecaoDeConfiguracoes::item(const QString &chave) const
+{
+    for (const ItemDeConfiguracao &i : m_itens)
+        if (chave == QLatin1String(i.chave))
+            return &i;
+    return nullptr;
+}
+
+const ItemDeConfiguracao *TSecaoDeConfiguracoes::item(const QString *global) const
+{
+    for (const ItemDeConfiguracao &i : m_itens)
+        if (i.global == global)
+            return &i;
+    return nullptr;
+}
+
+QString TSecaoDeConfiguracoes::padrao(const QString &chave) const
+{
+    const ItemDeConfiguracao *i = item(chave);
+    return i ? i->padraoTexto() : QString();
+}
+
+bool TSecaoDeConfiguracoes::valorValido(const ItemDeConfiguracao &item, const QString &valor)
+{
+    switch (item.tipo) {
+    case ItemDeConfiguracao::Tipo::Inteiro:
+        return StringContemApenasNumeros(valor.trimmed()) && valor.trimmed().size() <= 9;
+    case ItemDeConfiguracao::Tipo::Ordem:
+        return Ordem_de_Paragrafos_do_Laudo_eh_Valida(valor, item.padraoTexto());
+    case ItemDeConfiguracao::Tipo::Texto:
+        break;
+    }
+    return true;
+}
+
+void TSecaoDeConfiguracoes::ler() const
+{
+    const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
+    TIniFile ini(caminho);
+    if (!ini.existia() && QFileInfo::exists(caminho))
+        Alimenta_Log(QStringLiteral("Erro: ") + ini.LastError());
+    const QString s = secao();
+    for (const ItemDeConfiguracao &i : m_itens) {
+        QString v = ini.ReadString(s, i.chaveTexto(), i.padraoTexto());
+        if (!valorValido(i, v)) {
+            // Orders are replaced silently, as they always were; a bad limit is worth a log line.
+            if (i.tipo == ItemDeConfiguracao::Tipo::Inteiro)
+                Alimenta_Log(QStringLiteral("Valor inválido em [%1] %2: usando o padrão %3").arg(s, i.chaveTexto(), i.padraoTexto()));
+            v = i.padraoTexto();
+        }
+        *i.global = v;
+    }
+}
+
+bool TSecaoDeConfiguracoes::gravar(QString *erro) const
+{
+    const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
+    Alimenta_Log(QStringLiteral("Gravando a seção %1 em %2").arg(secao(), caminho));
+    TIniFile ini(caminho);
+    {
+        TIniFile::Lote lote(ini);
+        for (const ItemDeConfiguracao &i : m_itens)
+            ini.WriteString(secao(), i.chaveTexto(), *i.global);
+    }
+    if (!ini.UpdateFile()) {
+        if (erro)
+            *erro = ini.LastError();
+        return false;
+    }
+    return true;
+}
+
+void TSecaoDeConfiguracoes::carregarPadroes() const
+{
+    for (const ItemDeConfiguracao &i : m_itens)
+        *i.global = i.padraoTexto();
+}
+
+QString TSecaoDeConfiguracoes::separadorDeParagrafos() const
+{
+    const ItemDeConfiguracao *i = item(QLatin1String(m_chaveSaltarLinhas));
+    return i && *i->global == QLatin1String("true") ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
+}

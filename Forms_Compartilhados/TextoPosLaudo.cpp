@@ -1,0 +1,48 @@
+#include "TextoPosLaudo.h"
+
+#include "ModeloDePagina.h"
+#include "Ostrak_RotinasGerais.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+#include "TextoArquivo.h"
+
+#include <QFile>
+#include <QTextDocument>
+
+namespace TextoPosLaudo {
+
+QString caminho(const QString &codigoDoExame)
+{
+    return TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + codigoDoExame + QStringLiteral(".PLD"));
+}
+
+bool carregar(const QString &arquivo, QTextDocument *documento, QString *erro)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = arquivo + QStringLiteral(": ") + f.errorString();
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    RtfReader leitor;
+    if (!RtfReader::canRead(bytes) || !leitor.ler(bytes, documento)) {
+        if (erro)
+            *erro = arquivo + QStringLiteral(": ") + (leitor.errorString().isEmpty() ? QStringLiteral("não é um arquivo RTF") : leitor.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool gravar(const QString &arquivo, const QTextDocument &documento, QString *erro)
+{
+    RtfWriter escritor;
+    if (!escritor.gravar(arquivo, &documento, ModeloDePagina())) {
+        if (erro)
+            *erro = arquivo + QStringLiteral(": ") + escritor.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace TextoPosLaudo

@@ -1,0 +1,380 @@
+#include "RelatorioRTF.h"
+
+#include "Configuracoes.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Texto.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1String kVerdadeiro("true");
+
+bool ligado(const QString &chave)
+{
+    return chave == kVerdadeiro;
+}
+
+// Blanks and control characters off both ends (everything up to the blank counts).
+QString aparar(const QString &texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio).unicode() <= 0x20)
+        ++inicio;
+    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20)
+        --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
+// The red, green and blue numbers of a colour setting (a Windows colour value: red in the lowest
+// byte). A value that is not a whole number, or is negative, would stop the report half built: it
+// is taken as 0 (black) and logged instead.
+QString componentesDaCor(const QString &valor, const char *chave)
+{
+    bool ok = false;
+    const qlonglong numero = valor.trimmed().toLongLong(&ok);
+    qulonglong cor = 0;
+    if (ok && numero >= 0)
+        cor = qulonglong(numero);
+    else
+        Alimenta_Log(QStringLiteral("Erro: a cor \"") + valor + QStringLiteral("\" de ") + QLatin1String(chave)
+                     + QStringLiteral(" não é um número inteiro positivo; usada a cor 0"));
+    return QStringLiteral("\\red") + QString::number(cor & 0xFF) + QStringLiteral("\\green")
+        + QString::number((cor >> 8) & 0xFF) + QStringLiteral("\\blue") + QString::number((cor >> 16) & 0xFF);
+}
+
+bool ehDigito(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Every full stop gets a blank after it, except a stop between two digits: "1.411,5" is one
+// number and stays whole.
+QString espacoAposPontos(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size() + texto.size() / 16);
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        r.append(c);
+        if (c != QLatin1Char('.'))
+            continue;
+        const bool dentroDeNumero = i > 0 && i + 1 < texto.size() && ehDigito(texto.at(i - 1)) && ehDigito(texto.at(i + 1));
+        if (!dentroDeNumero)
+            r.append(QLatin1Char(' '));
+    }
+    return r;
+}
+
+// Sort key of the physicians list: letters without accents and without case first, so that
+// "Álvaro" stands among the "A" names, as the settings window's sorted list shows them.
+bool antesNaLista(const QString &a, const QString &b)
+{
+    const int semAcento = QString::compare(RemoveCaracteresAcentuados(a), RemoveCaracteresAcentuados(b), Qt::CaseInsensitive);
+    if (semAcento != 0)
+        return semAcento < 0;
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+const QString kMensagemSemMedico = QStringLiteral(
+    "A opção \"Incluir Assinatura\" está ativada nas Configurações Gerais, mas nenhum médico foi selecionado.");
+
+} // namespace
+
+QString Escapa_Texto_para_RTF(const QString &Texto)
+{
+    QString r;
+    r.reserve(Texto.size());
+    for (qsizetype i = 0; i < Texto.size(); ++i) {
+        const QChar c = Texto.at(i);
+        switch (c.unicode()) {
+        case '\\': r += QStringLiteral("\\'5c"); break;
+        case '{': r += QStringLiteral("\\'7b"); break;
+        case '}': r += QStringLiteral("\\'7d"); break;
+        case '\t': r += QStringLiteral("\\tab "); break;
+        case '\r':
+            if (i + 1 < Texto.size() && Texto.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            r += QStringLiteral("\\line ");
+            break;
+        case '\n': r += QStringLiteral("\\line "); break;
+        default:
+            if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+                r += c;
+        }
+    }
+    return r;
+}
+
+QString &TRelatorioRTF::array_rtf_string(int posicao)
+{
+    if (posicao < 0 || posicao >= kSlots)
+        throw EVelmora(QStringLiteral("Posição de parágrafo fora dos limites (0 a 30): ") + QString::number(posicao));
+    return m_slots[size_t(posicao)];
+}
+
+const QString &TRelatorioRTF::array_rtf_string(int posicao) const
+{
+    return const_cast<TRelatorioRTF *>(this)->array_rtf_string(posicao);
+}
+
+void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto()
+{
+    // The colours are worked out first: a bad value must not leave the text begun.
+    const QString titulo = componentesDaCor(CorDoTituloEmRGB, "CorDoTituloEmRGB");
+    const QString laudo = componentesDaCor(CorDoLaudoEmRGB, "CorDoLaudoEmRGB");
+    const QString conclusao = componentesDaCor(CorDaConclusaoEmRGB, "CorDaConclusaoEmRGB");
+    RTF_String = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl")
+        + QStringLiteral("{\\f0\\fnil\\fprq1\\fcharset0 ") + NomeDaFonte + QStringLiteral(";}")
+        + QStringLiteral("{\\f1\\fnil\\fprq2\\fcharset0 ") + NomeDaFonteTitulo + QStringLiteral(";}")
+        + QStringLiteral("{\\colortbl ;") + titulo + QLatin1Char(';') + laudo + QLatin1Char(';') + conclusao
+        + QStringLiteral(";}") + QStringLiteral("}\\viewkind4\\uc1");
+}
+
+void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto_do_Titulo()
+{
+    static const QStringList tamanhos = {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
+                                         QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"),
+                                         QStringLiteral("16")};
+    if (!tamanhos.contains(TamanhoDaFonteTitulo))
+        return;
+    RTF_String += QStringLiteral("\\pard\\f1\\fs") + QString::number(TamanhoDaFonteTitulo.toInt() * 2) + QLatin1Char(' ');
+}
+
+void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto_do_Laudo()
+{
+    static const QStringList tamanhos = {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
+                                         QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14")};
+    if (!tamanhos.contains(TamanhoDaFonte))
+        return;
+    RTF_String += QStringLiteral("\\pard\\sl") + EspacamentoEntreLinhas + QStringLiteral("\\f0\\fs")
+        + QString::number(TamanhoDaFonte.toInt() * 2) + QLatin1Char(' ');
+}
+
+void TRelatorioRTF::Limpa_a_Array_RTF_String()
+{
+    for (QString &slot : m_slots)
+        slot.clear();
+}
+
+void TRelatorioRTF::Gera_RTF_String_a_partir_do_Array_RTF_STring()
+{
+    for (const QString &slot : m_slots)
+        RTF_String += slot;
+}
+
+void TRelatorioRTF::Gera_RTF_String_auxiliar_para_laudo_gemelar_a_partir_do_Array_RTF_STring()
+{
+    for (const QString &slot : m_slots)
+        RTF_String_Gemelar += slot;
+}
+
+QString TRelatorioRTF::conclusaoCustomizada() const
+{
+    QString texto = ConclusaoPreferida;
+    if (ligado(ConclusaoMaiusculas))
+        texto = UpperCase_com_Suporte_a_Acentos(texto);
+    // The heading word may be any text the physician typed.
+    texto = Escapa_Texto_para_RTF(texto);
+    if (ligado(ConclusaoDoisPontos))
+        texto += QLatin1Char(':');
+    texto = QStringLiteral("\\cf3 ") + texto + QStringLiteral("\\cf0\\cf2");
+    if (ligado(ConclusaoNegrito))
+        texto = QStringLiteral("\\b ") + texto + QStringLiteral("\\b0 ");
+    else
+        texto = QLatin1Char(' ') + texto;
+    if (ligado(Conclusao_dentro_de_Tabela))
+        return texto;
+    texto = QStringLiteral("\\par\\par ") + texto;
+    if (ligado(IniciarParagrafosComTab))
+        texto = aparar(texto) + QStringLiteral("\\tab ");
+    return texto;
+}
+
+void TRelatorioRTF::Gera_Custom_Conclusao()
+{
+    RTF_String += conclusaoCustomizada();
+}
+
+void TRelatorioRTF::Gera_Custom_Conclusao_Gemelar()
+{
+    RTF_String_Conclusao_Gemelar += conclusaoCustomizada();
+}
+
+bool TRelatorioRTF::Lista_de_Medicos(QStringList *medicos, QString *erro)
+{
+    medicos->clear();
+    const QString caminho = TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("MEDICOS.DAT"));
+    if (!QFileInfo::exists(caminho))
+        return true;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível ler ") + caminho + QStringLiteral(": ") + arquivo.errorString();
+        return false;
+    }
+    const QByteArray bytes = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível ler ") + caminho + QStringLiteral(": ") + arquivo.errorString();
+        return false;
+    }
+    arquivo.close();
+    QString texto = TextoArquivo::decodificar(bytes);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (texto.isEmpty())
+        return true;
+    // Lines are read to the end of the file: a break after the last line starts no further one.
+    if (texto.endsWith(QLatin1Char('\n')))
+        texto.chop(1);
+    *medicos = texto.split(QLatin1Char('\n'));
+    std::stable_sort(medicos->begin(), medicos->end(), antesNaLista);
+    return true;
+}
+
+void TRelatorioRTF::Gera_Assinatura()
+{
+    if (!ligado(AssinaturaIncluir))
+        return;
+    QStringList medicos;
+    QString erro;
+    if (!Lista_de_Medicos(&medicos, &erro))
+        throw EVelmora(erro);
+
+    QString medico;
+    if (medicos.size() == 1)
+        medico = medicos.first();
+    if (MedicoSelecionadoIndex != QLatin1String("-1") && !medicos.isEmpty()) {
+        // A position the list no longer has (the list was shortened after the choice) means that
+        // nobody is selected, never a failed report.
+        bool ok = false;
+        const int posicao = MedicoSelecionadoIndex.trimmed().toInt(&ok);
+        if (ok && posicao >= 0 && posicao < medicos.size()) {
+            medico = medicos.at(posicao);
+        } else {
+            medico.clear();
+            Alimenta_Log(QStringLiteral("Erro: o médico selecionado (") + MedicoSelecionadoIndex
+                         + QStringLiteral(") não existe na lista de ") + QString::number(medicos.size())
+                         + QStringLiteral(" médicos"));
+        }
+    }
+
+    if (medico.isEmpty()) {
+        RTF_String += QStringLiteral("\\par\\par\\qr\\par\\pard");
+        Dialogos::Informacao(kMensagemSemMedico);
+        return;
+    }
+    RTF_String += QStringLiteral("\\par\\par\\qr\\par ") + Escapa_Texto_para_RTF(FraseAssinatura) + QStringLiteral("  \\b ")
+        + Escapa_Texto_para_RTF(medico) + QStringLiteral(" \\b0") + QStringLiteral(" \\par\\pard");
+}
+
+void TRelatorioRTF::Insere_Tags_no_Texto(const QString &Tags)
+{
+    RTF_String += QStringLiteral("\\v ") + Tags + QStringLiteral("\\v0 ");
+}
+
+void TRelatorioRTF::Ajusta_Terminologia_Ecogenicidade()
+{
+    // The forms the generators write, and their spelling in each of the four other styles.
+    struct Linha {
+        const char *escrito;
+        const char *estilos[4];
+    };
+    static const Linha tabela[] = {
+        {"anecogênico", {"anecóico", "anecoico", "anecóide", "anecoide"}},
+        {"anecogênica", {"anecóica", "anecoica", "anecóide", "anecoide"}},
+        {"hiperecogênico", {"hiperecóico", "hiperecoico", "hiperecóide", "hiperecoide"}},
+        {"hiperecogênica", {"hiperecóica", "hiperecoica", "hiperecóide", "hiperecoide"}},
+        {"isoecogênico", {"isoecóico", "isoecoico", "isoecóide", "isoecoide"}},
+        {"isoecogênica", {"isoecóica", "isoecoica", "isoecóide", "isoecoide"}},
+        {"hipoecogênico", {"hipoecóico", "hipoecoico", "hipoecóide", "hipoecoide"}},
+        {"hipoecogênica", {"hipoecóica", "hipoecoica", "hipoecóide", "hipoecoide"}},
+    };
+    static const QStringList estilos = {QStringLiteral("anecóico"), QStringLiteral("anecoico"),
+                                        QStringLiteral("anecóide"), QStringLiteral("anecoide")};
+    const qsizetype coluna = estilos.indexOf(TerminologiaPreferidaEcogenicidade);
+    if (coluna < 0)
+        return;
+    for (const Linha &l : tabela)
+        RTF_String.replace(QString::fromUtf8(l.escrito), QString::fromUtf8(l.estilos[coluna]));
+}
+
+void TRelatorioRTF::Ajusta_Unidade_a_Usar_Para_Volumes()
+{
+    RTF_String.replace(QStringLiteral(" ml/min"), QStringLiteral(" ^^/min"));
+    const QString &u = UnidadeAUsarParaVolumes;
+    if (u == QLatin1String("cm3")) {
+        RTF_String.replace(QStringLiteral(" cc"), QStringLiteral(" cm³"));
+        RTF_String.replace(QStringLiteral(" ml"), QStringLiteral(" cm³"));
+    } else if (u == QLatin1String("cc")) {
+        RTF_String.replace(QStringLiteral(" cm³"), QStringLiteral(" cc"));
+        RTF_String.replace(QStringLiteral(" cm3"), QStringLiteral(" cc"));
+        RTF_String.replace(QStringLiteral(" ml"), QStringLiteral(" cc"));
+    } else if (u == QLatin1String("ml")) {
+        RTF_String.replace(QStringLiteral(" cm³"), QStringLiteral(" ml"));
+        RTF_String.replace(QStringLiteral(" cm3"), QStringLiteral(" ml"));
+        RTF_String.replace(QStringLiteral(" cc"), QStringLiteral(" ml"));
+    }
+    RTF_String.replace(QStringLiteral(" ^^/min"), QStringLiteral(" ml/min"));
+}
+
+void TRelatorioRTF::Ajusta_Tabulacao()
+{
+    if (!ligado(IniciarParagrafosComTab))
+        return;
+    RTF_String.replace(QStringLiteral("\\par "), QStringLiteral("\\par\\TAB "));
+    RTF_String.replace(QStringLiteral("\\qc\\par\\TAB "), QStringLiteral("\\qc\\par "));
+}
+
+void TRelatorioRTF::Efetua_Outros_Ajustes_no_Texto()
+{
+    RTF_String = espacoAposPontos(RTF_String);
+    static const std::pair<const char *, const char *> trocas[] = {
+        {"I. G.", "I.G."},
+        {"D. U. M.", "D.U.M."},
+        {". :", ".:"},
+        {"  ", " "},
+        {"( ", "("},
+        {" )", ")"},
+        {". \\par", ".\\par"},
+        {"um imagem", "uma imagem"},
+        {"um formação", "uma formação"},
+        {"dois imagens", "duas imagens"},
+        {"dois formações", "duas formações"},
+        {"um lesão", "uma lesão"},
+        {"dois lesões", "duas lesões"},
+        {"uma nódulo", "um nódulo"},
+        {"duas nódulos", "dois nódulos"},
+        {"uma cisto", "um cisto"},
+        {"duas cistos", "dois cistos"},
+    };
+    for (const auto &[de, para] : trocas)
+        RTF_String.replace(QString::fromUtf8(de), QString::fromUtf8(para));
+}
+
+void TRelatorioRTF::Ordena_Tabelas_RTF()
+{
+    auto trocarPrimeira = [this](const QString &de, const QString &para) {
+        const qsizetype i = RTF_String.indexOf(de, 0, Qt::CaseInsensitive);
+        if (i >= 0)
+            RTF_String.replace(i, de.size(), para);
+    };
+    for (int n = 1; n <= 6; ++n) {
+        trocarPrimeira(QStringLiteral("tblstart#"), QStringLiteral("tblstart") + QString::number(n));
+        trocarPrimeira(QStringLiteral("tblend#"), QStringLiteral("tblend") + QString::number(n));
+    }
+}
+
+void TRelatorioRTF::Troca_comandos_RTF_Par_por_Line()
+{
+    RTF_String.replace(QStringLiteral("\\pard"), QStringLiteral("\\temporario"));
+    RTF_String.replace(QStringLiteral("\\par"), QStringLiteral("\\line"));
+    RTF_String.replace(QStringLiteral("\\temporario"), QStringLiteral("\\pard"));
+    RTF_String.replace(QStringLiteral("\\line{\\trowd"), QStringLiteral("\\par{\\trowd"));
+    RTF_String.replace(QStringLiteral("\\qj"), QStringLiteral("\\ql"));
+}

@@ -1,0 +1,54 @@
+// One abdomen report from the click on "  Gerar Laudo" to the finished RTF text handed off:
+// phrases read from "frases.FRS", title, body, conclusion, comparison, closing and the finishing
+// passes. Goal: under 20 ms per report.
+
+#include "Configuracoes.h"
+#include "Form_Abdome.h"
+#include "Ostrak_RotinasGerais.h"
+#include "SaidaDoLaudo.h"
+#include "Unit_Banco_de_Frases_US.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+static void BM_LaudoDeAbdomeTotal(benchmark::State &state)
+{
+    TSaidaRegistrada saida;
+    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
+    bool aplicado = false;
+    TFormAbdome form;
+    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
+    form.FormPaint();
+    form.cbUsAbdomeSubtipo->setCurrentIndex(int(state.range(0)));
+    form.rbInalterado->setChecked(true);
+    for (auto _ : state) {
+        form.btnGerarLaudo->click();
+        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
+        saida.laudosEntregues.clear();
+        saida.codigosEntregues.clear();
+    }
+    TSaidaDoLaudo::instalar(anterior);
+}
+BENCHMARK(BM_LaudoDeAbdomeTotal)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir temp;
+    qputenv("VELMORA_COMMON_APPDATA", temp.path().toUtf8());
+    QDir().mkpath(temp.path() + QStringLiteral("/Ostrak"));
+    Identificador_do_Aplicativo = QStringLiteral("velmora_us");
+    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    Resetar_Banco_de_Frases();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Fixture of the exam-form tests: a fresh configuration folder with the default phrase bank,
+// general settings at their defaults, and a report output that keeps what is handed off.
+
+#include "AmbienteDeTeste.h"
+#include "Configuracoes.h"
+#include "ConfigAbdome_Secao.h"
+#include "SaidaDoLaudo.h"
+#include "Unit_Banco_de_Frases_US.h"
+
+#include <QApplication>
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+class AmbienteDeFormularios : public AmbienteDeTeste
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeTeste::SetUp();
+        Configuracoes::reiniciar();
+        Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
+        Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+        Secao_ConfiguracoesAbdome().carregarPadroes();
+        m_anterior = TSaidaDoLaudo::instalar(&saida);
+    }
+    void TearDown() override
+    {
+        TSaidaDoLaudo::instalar(m_anterior);
+        Configuracoes::definirNomeBaseDoPrograma(QString());
+        Configuracoes::reiniciar();
+        AmbienteDeTeste::TearDown();
+    }
+    // Writes general settings into the settings file and reads them again.
+    void definirGerais(const QList<std::pair<Configuracoes::Chave, QString>> &valores)
+    {
+        ASSERT_TRUE(Configuracoes::gravar(valores));
+        Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    }
+    void criarBancoDeFrases() { Resetar_Banco_de_Frases(); }
+
+    TSaidaRegistrada saida;
+    TSaidaDoLaudo *m_anterior = nullptr;
+};

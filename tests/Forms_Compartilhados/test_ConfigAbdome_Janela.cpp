@@ -1,0 +1,185 @@
+#include "AmbienteDeFormularios.h"
+#include "ConfigAbdome.h"
+#include "Form_Abdome.h"
+#include "Localizar.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "SDIMAIN.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+// Runs `acao` on the settings window as soon as the opener shows it modally; the action must
+// close it (through the window's own buttons).
+void quandoAbrir(std::function<void(TFormConfigAbdome *)> acao)
+{
+    QTimer::singleShot(0, [acao] {
+        ASSERT_NE(FormConfigAbdome, nullptr);
+        acao(FormConfigAbdome);
+        if (FormConfigAbdome && FormConfigAbdome->isVisible()) {
+            ADD_FAILURE() << "a janela deveria ter fechado";
+            FormConfigAbdome->done(0);
+        }
+    });
+}
+
+} // namespace
+
+class JanelaAbdomeTeste : public AmbienteDeFormularios
+{
+protected:
+    QLineEdit *edicao(QWidget *j, const char *nome) { return findByName<QLineEdit>(j, QLatin1String(nome)); }
+    QCheckBox *caixa(QWidget *j, const char *nome) { return findByName<QCheckBox>(j, QLatin1String(nome)); }
+    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
+};
+
+TEST_F(JanelaAbdomeTeste, AbrirEFecharSemMexerNaoPerguntaNemGrava)
+{
+    quandoAbrir([](TFormConfigAbdome *j) {
+        EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Configurações US de Abdome/Pelve"));
+        EXPECT_FALSE(j->Configuracoes_foram_alteradas);
+        EXPECT_EQ(j->lbOrdemDosParagrafos->itens().join(QLatin1Char('*')), Ordem_Padrao_dos_Paragrafos_USAbdome());
+        j->close();
+    });
+    TFormAbdome::abrirConfiguracoes();
+    EXPECT_EQ(FormConfigAbdome, nullptr);
+    EXPECT_TRUE(dialogos->perguntas().isEmpty());
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("ABDOM.PLD"))));
+    // The missing closing text was logged, not shown.
+    EXPECT_TRUE(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")).contains("Erro: "));
+}
+
+TEST_F(JanelaAbdomeTeste, GravarComSimGuardaOsControlesOTextoPosLaudoELimpaOIndicador)
+{
+    TFormPrincipal principal({QStringLiteral("Velmora_US")});
+    principal.Configuracoes_US_Abdome_ja_foram_aplicadas = true;
+    const QString tituloAntes = TituloUSPelve;
+    dialogos->responder(Dialogos::mrYes);
+    quandoAbrir([this](TFormConfigAbdome *j) {
+        edicao(j, "edtVolMaxProstata")->setText(QStringLiteral("30"));
+        edicao(j, "edtTituloUSPelve")->setText(QStringLiteral("Outro título"));
+        caixa(j, "cbIncluirTituloUSAbdome")->setChecked(false);
+        EXPECT_FALSE(edicao(j, "edtTituloUSPelve")->isEnabled());
+        caixa(j, "chbConfigAbdomeNuncaCitarVolumeRenal")->setChecked(true);
+        caixa(j, "chbNaoCitarValoresNormaisUtero")->setChecked(true);
+        findByName<QRadioButton>(j, QStringLiteral("rbProstataEmGr"))->setChecked(true);
+        edicao(j, "edtConclusaoPreferidaProstatectomiaParcial")->setText(QStringLiteral("RTU."));
+        // "líquido_livre" dragged onto the first name.
+        TListaDeParagrafos *l = j->lbOrdemDosParagrafos;
+        l->lbOrdemDosParagrafosMouseDown(l->visualItemRect(l->item(15)).center());
+        EXPECT_TRUE(l->lbOrdemDosParagrafosDragDrop(l->visualItemRect(l->item(0)).center()));
+        j->RichEdit1->setPlainText(QStringLiteral("Texto {final}"));
+        EXPECT_TRUE(j->Configuracoes_foram_alteradas);
+        findByName<QPushButton>(j, QStringLiteral("btGravarConfiguracoes"))->click();
+    });
+    TFormAbdome::abrirConfiguracoes();
+    ASSERT_EQ(dialogos->perguntas().size(), 1);
+    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
+    EXPECT_EQ(dialogos->perguntas()[0].titulo, QStringLiteral("Confirmação"));
+    EXPECT_EQ(dialogos->perguntas()[0].padrao, ID_NAO);
+    const QString texto = ini();
+    EXPECT_TRUE(texto.contains(QStringLiteral("VolMaxProstata=30\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("IncluirTitulosUSAbdome=false\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("TituloUSPelve=") + tituloAntes + QStringLiteral("\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Citar_Volume_Renal=false\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CitarValoresNormaisUtero=false\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("UnidadeMedidaDaProstata=g\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ConclusaoPreferidaProstatectomiaTransuretral=RTU.\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Ordem_dos_Paragrafos_USAbdome=líquido_livre*limitações_técnicas*fígado*")));
+    EXPECT_EQ(VolMaxProstata, QStringLiteral("30"));
+    EXPECT_FALSE(principal.Configuracoes_US_Abdome_ja_foram_aplicadas);
+    const QByteArray pld = lerArquivo(QStringLiteral("ABDOM.PLD"));
+    EXPECT_TRUE(pld.startsWith("{\\rtf1"));
+    EXPECT_TRUE(pld.contains("Texto \\{final\\}")) << pld.constData();
+}
+
+TEST_F(JanelaAbdomeTeste, GravarComNaoFechaSemGravarEReiniciarNaoTocaAsGlobais)
+{
+    dialogos->responder(Dialogos::mrNo);
+    quandoAbrir([this](TFormConfigAbdome *j) {
+        edicao(j, "edtConclusaoPreferidaNormal")->setText(QStringLiteral("x"));
+        j->lbOrdemDosParagrafos->definirItens({QStringLiteral("b"), QStringLiteral("a")});
+        findByName<QPushButton>(j, QStringLiteral("btResetarConfiguracoes"))->click();
+        EXPECT_TRUE(j->Configuracoes_foram_alteradas);
+        EXPECT_EQ(edicao(j, "edtConclusaoPreferidaNormal")->text(), QStringLiteral("Exame sem anormalidades detectáveis pelo método."));
+        EXPECT_EQ(edicao(j, "edtConfigAbdomeFraseDemaisAchadosNormais")->text(),
+                  QStringLiteral("Restante do exame sem anormalidades detectáveis pelo método."));
+        EXPECT_EQ(edicao(j, "edtVolMaxUteroGesta1_2")->text(), QStringLiteral("140"));
+        EXPECT_TRUE(caixa(j, "chbLembreteColecistectomia")->isChecked());
+        EXPECT_TRUE(caixa(j, "chbEndometrioSempreCitarEspessura")->isChecked());
+        EXPECT_FALSE(caixa(j, "chbConfigAbdomeNuncaCitarVolumeRenal")->isChecked());
+        EXPECT_EQ(j->lbOrdemDosParagrafos->itens().join(QLatin1Char('*')), Ordem_Padrao_dos_Paragrafos_USAbdome());
+        j->close();   // the close query runs the save, which is answered "Não"
+    });
+    Ordem_dos_Paragrafos_USAbdome = QStringLiteral("guardada");
+    TFormAbdome::abrirConfiguracoes();
+    EXPECT_EQ(dialogos->perguntas().size(), 1);
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+    EXPECT_EQ(ConclusaoPreferidaNormalAbdome, QStringLiteral("Exame sem anormalidades detectáveis pelo método."));
+    EXPECT_EQ(Ordem_dos_Paragrafos_USAbdome, QStringLiteral("guardada")) << "the window edits a working copy";
+}
+
+TEST_F(JanelaAbdomeTeste, LimiteInvalidoMantemAJanelaAbertaComAsEdicoes)
+{
+    struct Caso {
+        const char *campo;
+        const char *valor;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"edtVolMaxUteroGesta4", "", "É necessário preencher valores máximos para os volumes do útero e ovários."},
+        {"edtVolMaxUteroGesta3", "", "É necessário preencher valores máximos para os volumes do útero e ovários."},
+        {"edtVolMaxOvarioMenopausa", "5,5", "É necessário preencher valores máximos para os volumes do útero e ovários."},
+        {"edtVolMaxProstata", "abc", "É necessário preencher um valor máximo para o volume da próstata."},
+        {"edtVolMaxResiduo", "", "É necessário preencher um valor para o resíduo pós miccional desprezível."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        dialogos->limpar();
+        TFormConfigAbdome janela;
+        janela.show();
+        edicao(&janela, "edtConclusaoPreferidaApendicite")->setText(QStringLiteral("editada"));
+        edicao(&janela, c.campo)->setText(QString::fromUtf8(c.valor));
+        // Closing by the close box runs the save; "Sim", then the check refuses it.
+        dialogos->responder(Dialogos::mrYes);
+        janela.close();
+        EXPECT_TRUE(janela.isVisible());
+        ASSERT_EQ(dialogos->textos().size(), 2);
+        EXPECT_EQ(dialogos->textos()[1], QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(edicao(&janela, "edtConclusaoPreferidaApendicite")->text(), QStringLiteral("editada"));
+        EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+        EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+        dialogos->responder(Dialogos::mrNo);
+        janela.close();
+        EXPECT_FALSE(janela.isVisible());
+    }
+}
+
+TEST_F(JanelaAbdomeTeste, TextoPosLaudoCarregadoENuncaSobrescritoQuandoIlegivel)
+{
+    gravarArquivo(QStringLiteral("ABDOM.PLD"), "{\\rtf1\\ansi {\\b Dr. Fulano}\\par CRM 123\\par}");
+    {
+        TFormConfigAbdome janela;
+        janela.show();
+        EXPECT_TRUE(janela.RichEdit1->toPlainText().startsWith(QStringLiteral("Dr. Fulano\nCRM 123")));
+        EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+        janela.close();
+    }
+    // A closing text that is not RTF is neither shown nor replaced by a save.
+    gravarArquivo(QStringLiteral("ABDOM.PLD"), "texto qualquer");
+    TFormConfigAbdome janela;
+    janela.show();
+    EXPECT_TRUE(janela.RichEdit1->toPlainText().isEmpty());
+    janela.RichEdit1->setPlainText(QStringLiteral("novo"));
+    dialogos->responder(ID_SIM);
+    EXPECT_TRUE(janela.btGravarConfiguracoesClick());
+    EXPECT_EQ(lerArquivo(QStringLiteral("ABDOM.PLD")), QByteArray("texto qualquer"));
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))).contains(QStringLiteral("[ConfiguracoesAbdome]")));
+}

@@ -1,0 +1,246 @@
+#include "AmbienteDeFormularios.h"
+#include "Form_Abdome.h"
+#include "Localizar.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "RelatorioRTF.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using C = Configuracoes::Chave;
+
+class LaudoAbdomeTeste : public AmbienteDeFormularios
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeFormularios::SetUp();
+        criarBancoDeFrases();
+        // Plain title and conclusion, so the expected texts show only what the report frame adds.
+        definirGerais({{C::TituloMaiusculas, QStringLiteral("false")}, {C::TituloSublinhado, QStringLiteral("false")},
+                       {C::TituloNegrito, QStringLiteral("false")}, {C::TituloItalico, QStringLiteral("false")},
+                       {C::LaudoEmItalico, QStringLiteral("false")}, {C::Conclusao_dentro_de_Tabela, QStringLiteral("false")},
+                       {C::TextoDaConclusaoEmNegrito, QStringLiteral("false")}, {C::TextoDaConclusaoEmMaiusculas, QStringLiteral("false")},
+                       {C::Inserir_Tags_no_Laudo, QStringLiteral("false")}, {C::AssinaturaIncluir, QStringLiteral("false")},
+                       {C::IniciarParagrafosComTab, QStringLiteral("false")}, {C::ConfigReiniciarFormulario, QStringLiteral("manual")}});
+        form = std::make_unique<TFormAbdome>();
+        form->definirIndicadorDeConfiguracoesAplicadas(&aplicado);
+        form->FormPaint();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        AmbienteDeFormularios::TearDown();
+    }
+    QString gerar()
+    {
+        const int antes = int(saida.laudosEntregues.size());
+        form->btnGerarLaudo->click();
+        return saida.laudosEntregues.size() > antes ? saida.laudosEntregues.last() : QString();
+    }
+    // The report text as the frame writes it for a normal exam: the pipeline's own runs come from
+    // a scratch report, the rest is literal; then the same four finishing passes.
+    static QString esperado(const QString &titulo, const QString &introducao, const QString &normal)
+    {
+        TRelatorioRTF r;
+        r.Insere_Parametros_Iniciais_do_Texto();
+        r.Insere_Parametros_Iniciais_do_Texto_do_Titulo();
+        r.RTF_String += Alinhamento_do_Titulo + QStringLiteral("\\par ") + QStringLiteral("\\cf1 ") + titulo + QStringLiteral("\\cf0")
+            + QStringLiteral("\\par\\pard");
+        r.Insere_Parametros_Iniciais_do_Texto_do_Laudo();
+        r.RTF_String += Alinhamento_do_Texto + QStringLiteral("\\cf2");
+        if (!introducao.isEmpty())
+            r.RTF_String += QStringLiteral("\\par\\par ") + introducao;
+        r.Gera_Custom_Conclusao();
+        r.RTF_String += normal + QStringLiteral("\\cf0\\cf0\\par\\par }");
+        r.Ajusta_Terminologia_Ecogenicidade();
+        r.Ajusta_Unidade_a_Usar_Para_Volumes();
+        r.Ajusta_Tabulacao();
+        r.Efetua_Outros_Ajustes_no_Texto();
+        return r.RTF_String;
+    }
+    static QString frasePadrao(const char *chave)
+    {
+        QString t;
+        EXPECT_TRUE(Texto_Padrao_da_Frase(QStringLiteral("Frases_Abdome_Pelve"), QLatin1String(chave), &t)) << chave;
+        return t;
+    }
+
+    bool aplicado = false;
+    std::unique_ptr<TFormAbdome> form;
+};
+
+TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
+{
+    const QString normal = QStringLiteral("\\par\\par Exame sem anormalidades detectáveis pelo método. ");
+    const QString abdome = frasePadrao("_Frase_Introdutoria_Abdome");
+    struct Caso {
+        int indice;
+        QString titulo;
+        QString introducao;
+        QString normal;
+    };
+    const QString renais = QStringLiteral("Doppler de Artérias Renais");
+    const QList<Caso> casos = {
+        {0, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal},
+        {1, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal},
+        {2, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal},
+        {3, QStringLiteral(" Ultrassonografia do Abdome Total"), abdome, normal},
+        {4, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve"), abdome, normal},
+        {5, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve Transvaginal"), abdome, normal},
+        {6, QStringLiteral(" Ultrassonografia do Abdome Total e Próstata"), abdome, normal},
+        // Doppler subtypes tick the renal Doppler box, whose title has no leading blank.
+        {7, renais, abdome, normal},
+        {8, renais, abdome, normal},
+        {9, renais, abdome, normal},
+        {10, renais, abdome, normal},
+        {11, QStringLiteral(" Ultrassonografia do Aparelho Urinário"), abdome, normal},
+        {12, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve"), abdome, normal},
+        {13, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve Transvaginal"), abdome, normal},
+        {14, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Próstata"), abdome, normal},
+        {15, QStringLiteral(" Ultrassonografia da Pelve"), frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica"), normal},
+        {16, QStringLiteral(" Ultrassonografia Pélvica Suprapúbica e Transvaginal"),
+         frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal"), normal},
+        {17, QStringLiteral(" Ultrassonografia Pélvica Transvaginal"), frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Transvaginal"), normal},
+        // A normal prostate exam ends its conclusion with the prostate volume sentence instead.
+        {18, QStringLiteral(" Ultrassonografia da Bexiga e Próstata"), abdome, QString()},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.indice);
+        form->btnReiniciar->click();
+        form->cbUsAbdomeSubtipo->setCurrentIndex(c.indice);
+        EXPECT_EQ(gerar(), esperado(c.titulo, c.introducao, c.normal));
+    }
+    EXPECT_EQ(saida.codigosEntregues, QStringList(19, QStringLiteral("ABDOM")));
+    EXPECT_EQ(saida.previsualizacoes, 19);
+    EXPECT_TRUE(dialogos->perguntas().isEmpty());
+}
+
+TEST_F(LaudoAbdomeTeste, PerguntaRespondidaSimParaSemEntregarENaoContinua)
+{
+    definirGerais({{C::ConfigReiniciarFormulario, QStringLiteral("auto")}});
+    form->registrarBlocoDoLaudo({QStringLiteral("gbFigado"),
+                                 [](TGeradorDeLaudo &g) {
+                                     g.perguntarRevisao(QStringLiteral("Rever o fígado?"));
+                                     g.novaFrase(QStringLiteral("fígado"), QStringLiteral("Fígado revisto."));
+                                 },
+                                 {}});
+    form->cbUsAbdomeSubtipo->setCurrentIndex(0);
+    dialogos->responder(ID_SIM);
+    EXPECT_EQ(gerar(), QString());
+    ASSERT_EQ(dialogos->perguntas().size(), 1);
+    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Rever o fígado?"));
+    EXPECT_EQ(dialogos->perguntas()[0].titulo, QStringLiteral("Confirmação"));
+    EXPECT_EQ(dialogos->perguntas()[0].padrao, ID_SIM);
+    EXPECT_EQ(form->cbUsAbdomeSubtipo->currentIndex(), 0) << "a stopped report resets nothing";
+    EXPECT_EQ(saida.previsualizacoes, 0);
+
+    dialogos->responder(ID_NAO);
+    const QString laudo = gerar();
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par Fígado revisto.\\par")));
+    EXPECT_EQ(form->cbUsAbdomeSubtipo->currentIndex(), 3) << "\"auto\" resets the form after the hand-off";
+
+    // An impossible-input message always stops.
+    form->registrarBlocoDoLaudo({QStringLiteral("gbVesicula"), [](TGeradorDeLaudo &g) { g.pararComMensagem(QStringLiteral("Medida impossível.")); }, {}});
+    dialogos->responder(ID_NAO);
+    EXPECT_EQ(gerar(), QString());
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Medida impossível."));
+    EXPECT_EQ(saida.laudosEntregues.size(), 1);
+}
+
+TEST_F(LaudoAbdomeTeste, BlocosDeOrgaoSeguemAOrdemDosParagrafosEAsConclusoes)
+{
+    definirGerais({{C::Inserir_Tags_no_Laudo, QStringLiteral("true")}});
+    Ordem_dos_Paragrafos_USAbdome = QStringLiteral("útero*limitações_técnicas*fígado*vesícula_biliar*vias_biliares*pâncreas*baço*aorta_e_VCI*"
+                                                   "rins*alças_intestinais*bexiga*próstata*DUM*ovários*"
+                                                   "estruturas_avaliadas_com_preparo_intestinal*líquido_livre");
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesAbdome]\r\nOrdem_dos_Paragrafos_USAbdome=" + Ordem_dos_Paragrafos_USAbdome.toUtf8() + "\r\n");
+    aplicado = false;
+    form->FormPaint();
+    form->registrarBlocoDoLaudo({QStringLiteral("gbFigado"), [](TGeradorDeLaudo &g) { g.novaFrase(QStringLiteral("fígado"), QStringLiteral("F1.")); },
+                                 [](TGeradorDeLaudo &g) { g.conclusao(QStringLiteral("fígado"), QStringLiteral("CF."), QStringLiteral("figado")); }});
+    form->registrarBlocoDoLaudo({QStringLiteral("gbUtero"), [](TGeradorDeLaudo &g) {
+                                     g.novaFrase(QStringLiteral("útero"), QStringLiteral("U1."));
+                                     g.continuarFrase(QStringLiteral("útero"), QStringLiteral("U2."));
+                                 },
+                                 [](TGeradorDeLaudo &g) { g.conclusao(QStringLiteral("útero"), QStringLiteral("DIU."), QStringLiteral("diu"), false); }});
+    // The uterus section is disabled in "US de Abdome Total": its block does not run.
+    QString laudo = gerar();
+    EXPECT_FALSE(laudo.contains(QStringLiteral("U1.")));
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par F1.\\par")));
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par CF.\\par\\par Restante do exame sem particularidades. ")));
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\v #figado\\v0 ")));
+
+    form->cbUsAbdomeSubtipo->setCurrentIndex(4);
+    laudo = gerar();
+    EXPECT_LT(laudo.indexOf(QStringLiteral("U1. U2.")), laudo.indexOf(QStringLiteral("F1.")));
+    EXPECT_LT(laudo.indexOf(QStringLiteral("DIU.")), laudo.indexOf(QStringLiteral("CF.")));
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\v #figado #diu\\v0 ")));
+}
+
+TEST_F(LaudoAbdomeTeste, PoliticaDeReinicioAposOLaudo)
+{
+    struct Caso {
+        const char *politica;
+        int resposta;   // 0: no question expected
+        bool reinicia;
+    };
+    for (const Caso &c : {Caso{"manual", 0, false}, Caso{"AUTO", 0, false}, Caso{"semiauto", ID_NAO, false}, Caso{"semiauto", ID_SIM, true},
+                          Caso{"auto", 0, true}}) {
+        SCOPED_TRACE(c.politica);
+        dialogos->limpar();
+        definirGerais({{C::ConfigReiniciarFormulario, QLatin1String(c.politica)}});
+        form->cbUsAbdomeSubtipo->setCurrentIndex(11);
+        if (c.resposta)
+            dialogos->responder(c.resposta);
+        EXPECT_FALSE(gerar().isEmpty());
+        EXPECT_EQ(form->cbUsAbdomeSubtipo->currentIndex(), c.reinicia ? 3 : 11);
+        if (c.resposta) {
+            ASSERT_EQ(dialogos->perguntas().size(), 1);
+            EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Limpar os dados do formulário?\r\n(ENTER = sim / ESC = não)"));
+        } else {
+            EXPECT_TRUE(dialogos->perguntas().isEmpty());
+        }
+    }
+}
+
+TEST_F(LaudoAbdomeTeste, TituloSufixosEDecoracao)
+{
+    form->chbIncluirDopplerSistemaPorta->setChecked(true);
+    form->chbAbdomeIncluirDopplerRins->setChecked(true);
+    EXPECT_EQ(form->tituloDoLaudo(), QStringLiteral(" Ultrassonografia do Abdome Total \\par Doppler do Sistema Porta\\par Doppler de Artérias Renais"));
+    form->cbUsAbdomeSubtipo->setCurrentIndex(4);
+    form->chbOvarioDireitoCisto2->setChecked(true);
+    form->cbDopplerCisto2Dir->setCurrentText(QStringLiteral("fluxo periférico"));
+    EXPECT_TRUE(form->tituloDoLaudo().startsWith(QStringLiteral(" Ultrassonografia do Abdome Total e Pelve com Doppler \\par Doppler do Sistema Porta")));
+    form->cbUsAbdomeSubtipo->setCurrentIndex(18);
+    form->chbProstataTransretal->setChecked(true);
+    form->chbProstataBiopsia->setChecked(true);
+    EXPECT_EQ(form->tituloDoLaudo(), QStringLiteral(" Ultrassonografia Transretal da Próstata com Biópsia"));
+
+    definirGerais({{C::TituloSublinhado, QStringLiteral("true")}, {C::TituloMaiusculas, QStringLiteral("true")}});
+    EXPECT_EQ(TGeradorDeLaudo::decorarTitulo(QStringLiteral(" Ultrassonografia do Abdome Total")),
+              QStringLiteral("\\cf1 \\ul ULTRASSONOGRAFIA DO ABDOME TOTAL\\ulnone\\cf0"));
+
+    IncluirTitulosUSAbdome = QStringLiteral("True");
+    const QString laudo = gerar();
+    EXPECT_FALSE(laudo.contains(QStringLiteral("\\cf1"))) << "only exactly \"true\" writes the title";
+}
+
+TEST_F(LaudoAbdomeTeste, ComparacaoComExameAnterior)
+{
+    form->rbNaoDisponivel->setChecked(true);
+    EXPECT_TRUE(gerar().contains(QStringLiteral("\\par\\par Exames anteriores não disponíveis para análise comparativa. ")));
+    form->rbInalterado->setChecked(true);
+    form->chbCitarDataExameAnterior->setChecked(true);
+    form->dtpExameAnterior->setDate(QDate(2024, 2, 5));
+    EXPECT_TRUE(gerar().contains(QStringLiteral("Ausência de modificações significativas em relação ao exame anterior de 05/02/2024. ")));
+    form->rbAlterado->setChecked(true);
+    form->chbCitarDataExameAnterior->setChecked(false);
+    form->edtDescricaoAlteracoes->setPlainText(QStringLiteral("cisto {novo}"));
+    EXPECT_TRUE(gerar().contains(QStringLiteral("A comparação com o exame anterior demonstra cisto \\'7bnovo\\'7d")));
+}
