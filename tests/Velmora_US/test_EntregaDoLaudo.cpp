@@ -3,6 +3,7 @@
 #include "Excecoes.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_HTML.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "PageControl.h"
 #include "SDIMAIN.h"
@@ -217,14 +218,23 @@ TEST_F(EntregaDoLaudoTeste, ModosDaAreaDeTransferencia)
             continue;
         }
         ASSERT_NE(m, nullptr);
-        if (QByteArray(c.codificacao).endsWith("literal"))
+        if (QByteArray(c.codificacao) == "Unicode literal") {
+            EXPECT_EQ(m->text(), Converte_HTML_ASCII_para_HTML_UNICODE(p->WPRichText1->htmlVisivel()));
             EXPECT_TRUE(m->text().contains(QString::fromUtf8(c.texto))) << m->text().toStdString();
-        else
+        } else if (QByteArray(c.codificacao) == "Ansi literal") {
+            EXPECT_EQ(m->text(), p->WPRichText1->htmlVisivel());
+            EXPECT_TRUE(m->text().contains(QString::fromUtf8(c.texto))) << m->text().toStdString();
+        } else {
             EXPECT_EQ(m->text(), QString::fromUtf8(c.texto));
+        }
+        // The hidden tag is never exported as visible text or HTML.
+        EXPECT_FALSE(m->text().contains(QStringLiteral("#normal")));
+        EXPECT_FALSE(m->html().contains(QStringLiteral("#normal")));
         EXPECT_EQ(m->hasFormat(QStringLiteral("text/rtf")), QByteArray(c.html) == "false");
         EXPECT_EQ(m->hasHtml(), c.htmlContem != nullptr);
-        if (c.htmlContem)
+        if (c.htmlContem) {
             EXPECT_TRUE(m->html().contains(QString::fromUtf8(c.htmlContem))) << m->html().toStdString();
+        }
     }
 
     // Clipboard mode off, or plug-in mode: the clipboard is neither cleared nor written.
