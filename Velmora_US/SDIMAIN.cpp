@@ -108,7 +108,9 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     setStatusBar(StatusBar1);
     ProgressBar1 = new QProgressBar(tpEditorDeLaudosWPTools);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setRange(0, 80);
+    ProgressBar1->setStyleSheet(QStringLiteral(
+        "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(135, 206, 235), stop:1 navy); }"));
     ProgressBar1->setMaximumWidth(160);
     ProgressBar1->setTextVisible(false);
     auto botao = [this](const char *nome, const QString &dica) {
@@ -151,13 +153,23 @@ void TFormPrincipal::construirAbaDoEditor()
     tpEditorDeLaudosWPTools->setObjectName(QStringLiteral("tpEditorDeLaudosWPTools"));
     auto *coluna = new QVBoxLayout(tpEditorDeLaudosWPTools);
     coluna->setContentsMargins(2, 2, 2, 2);
-    btnGerarLaudoNovoEditor = new QPushButton(tpEditorDeLaudosWPTools);
-    btnGerarLaudoNovoEditor->setObjectName(QStringLiteral("btnGerarLaudoNovoEditor"));
-    btnGerarLaudoNovoEditor->hide();
-    coluna->addWidget(btnGerarLaudoNovoEditor);
     WPRichText1 = new TWPRichText(tpEditorDeLaudosWPTools);
     WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
     coluna->addWidget(WPRichText1);
+    lblAvisoDoNovoEditor = new QLabel(tpEditorDeLaudosWPTools);
+    lblAvisoDoNovoEditor->setObjectName(QStringLiteral("lblAvisoDoNovoEditor"));
+    lblAvisoDoNovoEditor->setAlignment(Qt::AlignCenter);
+    lblAvisoDoNovoEditor->setFixedHeight(40);
+    QFont fonteDoAviso = lblAvisoDoNovoEditor->font();
+    fonteDoAviso.setBold(true);
+    lblAvisoDoNovoEditor->setFont(fonteDoAviso);
+    coluna->addWidget(lblAvisoDoNovoEditor);
+    btnGerarLaudoNovoEditor = new QPushButton(QStringLiteral("  Clique aqui para copiar para a memória as alterações que você fez no laudo"),
+                                              tpEditorDeLaudosWPTools);
+    btnGerarLaudoNovoEditor->setObjectName(QStringLiteral("btnGerarLaudoNovoEditor"));
+    btnGerarLaudoNovoEditor->setStyleSheet(QStringLiteral("QPushButton { color: red; font-weight: bold; }"));
+    btnGerarLaudoNovoEditor->hide();
+    coluna->addWidget(btnGerarLaudoNovoEditor);
     PageControl2->addTab(tpEditorDeLaudosWPTools, QStringLiteral("Editor de Laudos"));
     connect(PageControl2, &TPageControl::currentChanged, this, [this](int i) {
         if (PageControl2->widget(i) == tpEditorDeLaudosWPTools)

@@ -3,15 +3,19 @@
 // start-up sequence of the whole program, from the legal notice to the background timer.
 
 #include "LinhaDeComando.h"
+#include "RelatorioRTF.h"
 
 #include <QMainWindow>
 #include <QStringList>
+
+#include <functional>
 
 class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QMimeData;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
@@ -91,6 +95,37 @@ public:
     QAction *Exibirtodasasabas1;
     QAction *Restaurartamanhooriginaldajanela1;
 
+    QLabel *lblAvisoDoNovoEditor;
+
+    // ---- Report text and its hand-off to the editor and the clipboard ----------------------------
+    // The report under construction: the exam generators call its steps in their fixed order.
+    TRelatorioRTF Relatorio;
+    // Editor state: exam code of the last hand-off, save acting as "save as", file last opened.
+    QString Ultimo_Tipo_de_Exame;
+    bool Salvar_Age_Como_Salvar_Como = true;
+    QString Arquivo_Aberto_no_Editor;
+    // Set by the obstetric generator for a nuchal-translucency exam: "OBSTN.PLD" closes the report.
+    bool Exame_eh_de_TN_com_Observacao_no_final = false;
+
+    // Builds the editor document from Relatorio.RTF_String (letterhead, report, closing texts,
+    // dates, default page) and, in clipboard mode, puts it on the clipboard.
+    void Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame);
+    void Busca_e_Preenche_Variaveis_Especiais();
+    void Roda_Barra_de_Progressao();
+    void Exibe_ou_Nao_Previsualizacao_do_Laudo();
+    // Shows Relatorio.RTF_String in a modal window and takes back the edited text.
+    void Examina_RTF_Bruto_Antes_de_Continuar();
+    // The eight page settings (centimetres) applied to the editor's page.
+    void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+    // False when the last hand-off could not put the report on the clipboard.
+    bool laudoFoiCopiado() const { return m_laudoCopiado; }
+
+    // Seams of the hand-off: the keys held down (Ctrl+Shift opens the raw-RTF window) and the
+    // clipboard write (takes the data; throws EVelmora when the clipboard refused it). Empty: the
+    // real keyboard and clipboard.
+    std::function<Qt::KeyboardModifiers()> teclasModificadoras;
+    std::function<void(QMimeData *)> colocarNaAreaDeTransferencia;
+
     // The exam form of a class name ("TFormAbdome"), or null.
     TFormularioDeExame *formularioDeExame(const QString &classe) const;
     // The tab sheet of a tab name, compared without regard to case, or null.
@@ -135,6 +170,9 @@ protected:
 private:
     void construirMenus();
     void construirAbaDoEditor();
+    void entregarNaAreaDeTransferencia(QMimeData *dados);
+    void limparAreaDeTransferencia();
+    void copiarDocumentoParaAreaDeTransferencia();
     void FormShow();
     void FormActivate();
     bool FormCloseQuery();
@@ -147,6 +185,7 @@ private:
     QStringList m_argumentos;
     QStringList m_baloes;
     bool m_criado = false;
+    bool m_laudoCopiado = true;
 };
 
 // The one main window of the run (null before it is created).
