@@ -7,6 +7,7 @@
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "PageControl.h"
+#include "SaidaDoLaudo.h"
 #include "TabelaDeExames.h"
 #include "Unit_Banco_de_Frases_US.h"
 #include "WPRichText.h"
@@ -35,6 +36,27 @@ TFormPrincipal *FormPrincipal = nullptr;
 
 namespace {
 
+// The exam forms' report output while this main window exists: its report text and its hand-off.
+class SaidaParaAJanelaPrincipal : public TSaidaDoLaudo
+{
+public:
+    explicit SaidaParaAJanelaPrincipal(TFormPrincipal &principal) : m_principal(principal) {}
+    TRelatorioRTF &relatorio() override { return m_principal.Relatorio; }
+    void Copia_rtf_string_para_o_Clipboard(const QString &codigoDoExame) override
+    {
+        m_principal.Copia_rtf_string_para_o_Clipboard(codigoDoExame);
+    }
+    void Roda_Barra_de_Progressao() override { m_principal.Roda_Barra_de_Progressao(); }
+    void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { m_principal.Exibe_ou_Nao_Previsualizacao_do_Laudo(); }
+
+private:
+    TFormPrincipal &m_principal;
+};
+
+} // namespace
+
+namespace {
+
 // Five hours between two rounds of the background threads.
 constexpr int kIntervaloDasThreadsAuxiliares = 18000000;
 
@@ -57,6 +79,8 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
 {
     iniciarRecursos();
     FormPrincipal = this;
+    m_saidaDosLaudos = std::make_unique<SaidaParaAJanelaPrincipal>(*this);
+    m_saidaAnterior = TSaidaDoLaudo::instalar(m_saidaDosLaudos.get());
     setObjectName(QStringLiteral("TFormPrincipal"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
@@ -143,6 +167,8 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
 
 TFormPrincipal::~TFormPrincipal()
 {
+    if (m_saidaDosLaudos && &TSaidaDoLaudo::atual() == m_saidaDosLaudos.get())
+        TSaidaDoLaudo::instalar(m_saidaAnterior);
     if (FormPrincipal == this)
         FormPrincipal = nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 
 #include <functional>
 
@@ -24,6 +25,7 @@ class QTimer;
 class QToolButton;
 class TFormularioDeExame;
 class TPageControl;
+class TSaidaDoLaudo;
 class TWPRichText;
 
 class TFormPrincipal : public QMainWindow
@@ -181,6 +183,9 @@ private:
     void processarMensagens();
     void pausar(int ms);
 
+    // Sends the reports of the exam forms to this window's report text and hand-off.
+    std::unique_ptr<TSaidaDoLaudo> m_saidaDosLaudos;
+    TSaidaDoLaudo *m_saidaAnterior = nullptr;
     QString m_programa;
     QStringList m_argumentos;
     QStringList m_baloes;

@@ -9,13 +9,6 @@
 #include "Unit_Banco_de_Frases_US.h"
 
 #include <QApplication>
-#include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 class AmbienteDeFormularios : public AmbienteDeTeste
 {

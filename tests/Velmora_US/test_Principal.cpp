@@ -6,6 +6,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
 #include "TabelaDeExames.h"
+#include "WPRichText.h"
 #include "form_AvisoLegal.h"
 #include "form_SplashScreen.h"
 
@@ -306,4 +307,18 @@ TEST(InstanciaUnicaTeste, SegundaInstanciaNaoPegaATravaMasUmaTravaOrfaNaoBloquei
     orfa.close();
     InstanciaUnica depoisDaQueda(QStringLiteral("Teste_Mutex"));
     EXPECT_TRUE(depoisDaQueda.adquirida());
+}
+
+TEST_F(PrincipalTeste, GerarLaudoNaAbaDoAbdomeEntregaOLaudoNoEditor)
+{
+    TFormPrincipal *p = iniciar();
+    TFormularioDeExame *abdome = p->formularioDeExame(QStringLiteral("TFormAbdome"));
+    ASSERT_NE(abdome, nullptr);
+    auto *gerar = findByName<QPushButton>(abdome, QStringLiteral("btnGerarLaudo"));
+    ASSERT_NE(gerar, nullptr);
+    gerar->click();
+    EXPECT_EQ(p->WPRichText1->toPlainText(),
+              QStringLiteral("\nULTRASSONOGRAFIA DO ABDOME TOTAL\n\n\nCONCLUSÃO:\n\nExame sem anormalidades detectáveis pelo método. \n\n"));
+    EXPECT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("ABDOM"));
+    EXPECT_TRUE(dialogos->perguntas().isEmpty()) << "the default reset policy asks nothing";
 }

@@ -10,6 +10,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+
+// Lets GoogleTest print texts readably when an expectation fails.
+inline void PrintTo(const QString &texto, std::ostream *saida)
+{
+    *saida << '"' << texto.toStdString() << '"';
+}
 
 // Answers the boxes of the dialog seam from a queue. A box with a single button is answered with
 // it; a question with no answer queued fails the test and is answered with its Esc result.
