@@ -53,10 +53,6 @@ private:
     TFormPrincipal &m_principal;
 };
 
-} // namespace
-
-namespace {
-
 // Five hours between two rounds of the background threads.
 constexpr int kIntervaloDasThreadsAuxiliares = 18000000;
 
