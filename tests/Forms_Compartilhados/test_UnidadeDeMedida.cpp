@@ -87,7 +87,8 @@ TEST_F(UnidadeTeste, TrocaDeUnidadeDefineTipoPassoRotulosEValoresPadrao)
         QStringLiteral("nudIRCisto1Esq"), QStringLiteral("nudIRCisto2Esq"), QStringLiteral("nudPlacaRetosigmoidePorcentagemAcometida"),
         QStringLiteral("nudPlacaRetosigmoidePorcentagemAcometida2"), QStringLiteral("nudPlacaRetosigmoidePorcentagemAcometida3")};
     int comUnidade = 0;
-    for (TCampoNumerico *n : TFormAbdome().findChildren<TCampoNumerico *>())
+    const TFormAbdome novo;
+    for (TCampoNumerico *n : novo.findChildren<TCampoNumerico *>())
         comUnidade += semUnidade.contains(n->objectName()) ? 0 : 1;
     EXPECT_EQ(comUnidade, 128);
 }
