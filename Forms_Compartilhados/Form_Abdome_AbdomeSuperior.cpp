@@ -53,7 +53,7 @@ public:
         if (w->parentWidget() != m_pai)
             w->setParent(m_pai);
         w->show();
-        const int l = largura > 0 ? largura : w->sizeHint().width();
+        const int l = largura > 0 ? largura : std::max(w->sizeHint().width(), w->minimumWidth());
         const bool campo = qobject_cast<QComboBox *>(w) || qobject_cast<TCampoNumerico *>(w);
         w->setGeometry(m_x, campo ? m_y - 1 : m_y, l, campo ? 22 : 20);
         m_x += l + espaco;
@@ -177,6 +177,16 @@ TCampoNumerico *TAbdomeSuperior::campo(const char *nome) const
     return c;
 }
 
+QLabel *TAbdomeSuperior::rotuloComCauda(const char *nome, const QString &cauda) const
+{
+    auto *l = m_form->findChild<QLabel *>(QLatin1String(nome));
+    if (!l)
+        throw EVelmora(QStringLiteral("Rótulo de unidade ausente: ") + QLatin1String(nome));
+    // The unit switch writes its text later; its width is that of the longer unit.
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("mm") + cauda) + 4);
+    return l;
+}
+
 QLabel *TAbdomeSuperior::rotuloDeUnidade(QWidget *pai, const QString &nome)
 {
     auto *l = new QLabel(UnidadeAUsarNosFormularios, pai);
@@ -224,7 +234,7 @@ void TAbdomeSuperior::construirFigado()
     l0.por(chbFigadoNormal);
     l0.pular(16);
     l0.por(chbFigadoEsteatotico);
-    l0.por(cbFigadoEsteatose, 150);
+    l0.por(cbFigadoEsteatose, 175);
     Linha l1(c, 8, 4 + kAlturaDaLinha);
     l1.por(chbFigadoHepatopatia);
     l1.por(cbFigadoGrauDeHepatopatiaCronica, 100);
@@ -257,19 +267,14 @@ void TAbdomeSuperior::construirFigado()
         l3.por(cm, 26, 18);
     }
 
-    auto rotuloComCauda = [this](const char *nome) {
-        auto *l = m_form->findChild<QLabel *>(QLatin1String(nome));
-        if (!l)
-            throw EVelmora(QStringLiteral("Rótulo de unidade ausente: ") + QLatin1String(nome));
-        return l;
-    };
+
     chbFigadoCistoSimples = caixa(c, "chbFigadoCistoSimples", QStringLiteral("cisto simples de"));
     nudFigadoCistoSimples = campo("nudFigadoCistoSimples");
     cbFigadoCistoSimples = lista(c, "cbFigadoCistoSimples", segmentos());
     Linha l4(c, 8, 4 + 4 * kAlturaDaLinha);
     l4.por(chbFigadoCistoSimples);
     l4.por(nudFigadoCistoSimples, 52);
-    l4.por(rotuloComCauda("Label1"), 92);
+    l4.por(rotuloComCauda("Label1", QStringLiteral(", situado no")));
     l4.por(cbFigadoCistoSimples, 105);
 
     chbFigadoMultiplosCistos = caixa(c, "chbFigadoMultiplosCistos", QStringLiteral("vários cistos, o maior com"));
@@ -278,7 +283,7 @@ void TAbdomeSuperior::construirFigado()
     Linha l5(c, 8, 4 + 5 * kAlturaDaLinha);
     l5.por(chbFigadoMultiplosCistos);
     l5.por(nudFigadoMultiplosCistos, 52);
-    l5.por(rotuloComCauda("Label2"), 92);
+    l5.por(rotuloComCauda("Label2", QStringLiteral(", situado no")));
     l5.por(cbFigadoMultiplosCistos, 105);
 
     chbFigadoNoduloSolido = caixa(c, "chbFigadoNoduloSolido", QStringLiteral("nódulo"));
@@ -290,15 +295,15 @@ void TAbdomeSuperior::construirFigado()
     cbFigadoNoduloSolido3 = lista(c, "cbFigadoNoduloSolido3", segmentos());
     Linha l6(c, 8, 4 + 6 * kAlturaDaLinha);
     l6.por(chbFigadoNoduloSolido);
-    l6.por(cbFigadoNoduloSolido1, 185);
-    l6.por(rotulo(c, QStringLiteral("de contornos")));
+    l6.por(cbFigadoNoduloSolido1, 215);
+    l6.por(rotulo(c, QStringLiteral("contornos")));
     l6.por(cbFigadoNoduloSolido2, 95);
     Linha l7(c, 28, 4 + 7 * kAlturaDaLinha);
     l7.por(rotulo(c, QStringLiteral("medindo")));
     l7.por(nudFigadoNoduloSolido1, 52);
     l7.por(rotulo(c, QStringLiteral("x")));
     l7.por(nudFigadoNoduloSolido2, 52);
-    l7.por(rotuloComCauda("Label4"), 92);
+    l7.por(rotuloComCauda("Label4", QStringLiteral(", situado no")));
     l7.por(cbFigadoNoduloSolido3, 105);
 
     chbFigadoNodulosSolidos = caixa(c, "chbFigadoNodulosSolidos", QStringLiteral("nódulos"));
@@ -314,16 +319,16 @@ void TAbdomeSuperior::construirFigado()
     Linha l8(c, 8, 4 + 8 * kAlturaDaLinha);
     l8.por(chbFigadoNodulosSolidos);
     l8.por(cbFigadoNodulosSolidosNumeroTotal, 125);
-    l8.por(cbFigadoNodulosSolidosEcogenicidade, 200);
+    l8.por(cbFigadoNodulosSolidosEcogenicidade, 225);
     Linha l9(c, 28, 4 + 9 * kAlturaDaLinha);
-    l9.por(nudFigadoNodulosSolidosMedida1, 52);
-    l9.por(rotuloComCauda("Label53"), 44);
-    l9.por(cbFigadoNodulosSolidosSegmento1, 105);
+    l9.por(nudFigadoNodulosSolidosMedida1, 48);
+    l9.por(rotuloComCauda("Label53", QStringLiteral(" no")));
+    l9.por(cbFigadoNodulosSolidosSegmento1, 112);
     l9.por(rotulo(c, QStringLiteral("e")));
-    l9.por(nudFigadoNodulosSolidosMedida2, 52);
-    l9.por(rotuloDeUnidade(c), 22, 2);
+    l9.por(nudFigadoNodulosSolidosMedida2, 48);
+    l9.por(rotuloDeUnidade(c), 22);
     l9.por(rotulo(c, QStringLiteral("no")));
-    l9.por(cbFigadoNodulosSolidosSegmento2, 105);
+    l9.por(cbFigadoNodulosSolidosSegmento2, 112);
 
     chbFigadoCalcificacao = caixa(c, "chbFigadoCalcificacao", QStringLiteral("calcificação grosseira de"));
     nudFigadoCalcificacao = campo("nudFigadoCalcificacao");
@@ -331,7 +336,7 @@ void TAbdomeSuperior::construirFigado()
     Linha l10(c, 8, 4 + 10 * kAlturaDaLinha);
     l10.por(chbFigadoCalcificacao);
     l10.por(nudFigadoCalcificacao, 52);
-    l10.por(rotuloComCauda("Label643"), 92);
+    l10.por(rotuloComCauda("Label643", QStringLiteral(", situada no")));
     l10.por(cbFigadoCalcificacaoLocal, 105);
 
     construirSistemaPorta(c, 4 + 11 * kAlturaDaLinha + 2);
@@ -360,7 +365,7 @@ void TAbdomeSuperior::construirSistemaPorta(QWidget *c, int topo)
     chbCitarCalibreVeiaEsplenica = caixa(p, "chbCitarCalibreVeiaEsplenica", QStringLiteral("calibre da veia esplênica:"));
     nudCalibreVeiaEsplenica = campo("nudCalibreVeiaEsplenica");
     m_cmVeiaEsplenica = rotuloDeUnidade(p);
-    m_lblVeiaEsplenica = rotulo(p, QStringLiteral("(sem Doppler, citado com o pâncreas)"));
+    m_lblVeiaEsplenica = rotulo(p, QStringLiteral("(sem Doppler: no pâncreas)"));
     Linha l2(p, 6, 48);
     l2.por(chbCitarCalibreVeiaEsplenica);
     l2.por(nudCalibreVeiaEsplenica, 52);
@@ -388,13 +393,12 @@ void TAbdomeSuperior::construirSistemaPorta(QWidget *c, int topo)
     l4.por(m_cmsVeiaEsplenica);
 
     chbRecanalizacaoVeiaUmbilical = caixa(p, "chbRecanalizacaoVeiaUmbilical", QStringLiteral("recanalização da veia paraumbilical"));
-    Linha(p, 24, 120).por(chbRecanalizacaoVeiaUmbilical);
     chbColateraisPequenaCurvatura = caixa(p, "chbColateraisPequenaCurvatura", QStringLiteral("colaterais na pequena curvatura gástrica"));
     chbColateraisEsplenorrenais = caixa(p, "chbColateraisEsplenorrenais", QStringLiteral("colaterais no hilo esplênico"));
-    Linha l6(p, 24, 144);
-    l6.por(chbColateraisPequenaCurvatura);
-    l6.pular(8);
-    l6.por(chbColateraisEsplenorrenais);
+    Linha l5(p, 18, 120);
+    l5.por(chbRecanalizacaoVeiaUmbilical, -1, 8);
+    l5.por(chbColateraisEsplenorrenais);
+    Linha(p, 24, 144).por(chbColateraisPequenaCurvatura);
 
     m_gbNotaDoppler = new QGroupBox(p);
     m_gbNotaDoppler->setGeometry(24, 166, 430, 30);
@@ -512,8 +516,8 @@ void TAbdomeSuperior::construirPancreas()
                             std::tuple{chbMedidaPancreasCorpo, nudMedidaPancreasCorpo, m_cmPancreasCorpo},
                             std::tuple{chbMedidaPancreasCauda, nudMedidaPancreasCauda, m_cmPancreasCauda}}) {
         l1.por(b);
-        l1.por(f, 52);
-        l1.por(cm, 26, 20);
+        l1.por(f, 46);
+        l1.por(cm, 24, 10);
     }
 
     m_form->grupo(QStringLiteral("gbPancreas"))->primeiroPainel()->definirAlturaExpandida(28 + 2 * kAlturaDaLinha + 60);
@@ -530,11 +534,11 @@ void TAbdomeSuperior::construirBaco()
     Linha l0(c, 8, 4);
     l0.por(rbBacoNormal, -1, 16);
     l0.por(rbBacoAumentado);
-    l0.por(cbBacoAumentadoEcotextura, 150, 16);
-    l0.por(rbBacoAusente);
+    l0.por(cbBacoAumentadoEcotextura, 175);
+    Linha(c, 8, 4 + kAlturaDaLinha).por(rbBacoAusente);
 
     auto *dimensoes = new QGroupBox(QStringLiteral("Dimensões"), c);
-    dimensoes->setGeometry(4, 4 + kAlturaDaLinha, 462, 48);
+    dimensoes->setGeometry(4, 4 + 2 * kAlturaDaLinha, 462, 48);
     chbBacoIncluirMedidas = caixa(dimensoes, "chbBacoIncluirMedidas", QString());
     nudBacoIncluirMedidas1 = campo("nudBacoIncluirMedidas1");
     nudBacoIncluirMedidas2 = campo("nudBacoIncluirMedidas2");
@@ -552,7 +556,7 @@ void TAbdomeSuperior::construirBaco()
     chbCalcificacaoEsplenica = caixa(c, "chbCalcificacaoEsplenica", QStringLiteral("calcificação esplênica medindo"));
     nudCalcificacaoEsplenica = campo("nudCalcificacaoEsplenica");
     m_cmCalcificacaoEsplenica = rotuloDeUnidade(c);
-    Linha l2(c, 8, 4 + kAlturaDaLinha + 52);
+    Linha l2(c, 8, 4 + 2 * kAlturaDaLinha + 52);
     l2.por(chbCalcificacaoEsplenica);
     l2.por(nudCalcificacaoEsplenica, 52);
     l2.por(m_cmCalcificacaoEsplenica, 26);
@@ -562,14 +566,14 @@ void TAbdomeSuperior::construirBaco()
     nudBacoAcessorio2 = campo("nudBacoAcessorio2");
     m_xBacoAcessorio = rotulo(c, QStringLiteral("x"));
     m_cmBacoAcessorio = rotuloDeUnidade(c);
-    Linha l3(c, 8, 4 + 2 * kAlturaDaLinha + 52);
+    Linha l3(c, 8, 4 + 3 * kAlturaDaLinha + 52);
     l3.por(chbBacoAcessorio);
     l3.por(nudBacoAcessorio1, 52);
     l3.por(m_xBacoAcessorio);
     l3.por(nudBacoAcessorio2, 52);
     l3.por(m_cmBacoAcessorio, 26);
 
-    m_form->grupo(QStringLiteral("gbBaco"))->primeiroPainel()->definirAlturaExpandida(28 + 3 * kAlturaDaLinha + 58);
+    m_form->grupo(QStringLiteral("gbBaco"))->primeiroPainel()->definirAlturaExpandida(28 + 4 * kAlturaDaLinha + 58);
 }
 
 void TAbdomeSuperior::construirAorta()
@@ -581,43 +585,39 @@ void TAbdomeSuperior::construirAorta()
     rbAneurismaAortico = radio(c, "rbAneurismaAortico", QStringLiteral("aneurisma"));
     chbAortaInacessivel = radio(c, "chbAortaInacessivel", QStringLiteral("inacessível  (não citar linfonodos retroperitoneais)"));
     Linha l0(c, 8, 4);
-    for (QRadioButton *r : {chbAortaNormal, chbAortaAteromatosa, chbAortaAteromatosaeEctasiada})
-        l0.por(r, -1, 12);
-    Linha(c, 8, 4 + kAlturaDaLinha).por(chbAortaInacessivel);
+    l0.por(chbAortaNormal, -1, 16);
+    l0.por(chbAortaAteromatosa);
+    Linha(c, 8, 4 + kAlturaDaLinha).por(chbAortaAteromatosaeEctasiada);
+    Linha(c, 8, 4 + 2 * kAlturaDaLinha).por(chbAortaInacessivel);
 
     cbAneurismaAorticoTipo = lista(c, "cbAneurismaAorticoTipo", {QStringLiteral("fusiforme"), QStringLiteral("sacular")});
     cbAneurismaAorticoLocal = lista(c, "cbAneurismaAorticoLocal",
                                     {QStringLiteral("infrarrenal"), QStringLiteral("no terço médio"), QStringLiteral("no terço proximal"),
                                      QStringLiteral("no terço distal"), QStringLiteral("junto à bifurcação")});
     chbAneurismaAorticoTromboParietal = caixa(c, "chbAneurismaAorticoTromboParietal", QStringLiteral("com trombo parietal"));
-    Linha l2(c, 8, 4 + 2 * kAlturaDaLinha);
+    Linha l2(c, 8, 4 + 3 * kAlturaDaLinha);
     l2.por(rbAneurismaAortico);
-    l2.por(cbAneurismaAorticoTipo, 90);
-    l2.por(cbAneurismaAorticoLocal, 140, 10);
-    l2.por(chbAneurismaAorticoTromboParietal);
+    l2.por(cbAneurismaAorticoTipo, 95);
+    l2.por(cbAneurismaAorticoLocal, 150);
+    Linha(c, 28, 4 + 5 * kAlturaDaLinha).por(chbAneurismaAorticoTromboParietal);
 
     m_lblCalibreMaximoAneurisma = rotulo(c, QStringLiteral("com calibre máximo de"));
     nudAneurismaAorticoCalibre = campo("nudAneurismaAorticoCalibre");
     nudAneurismaAorticoExtensao = campo("nudAneurismaAorticoExtensao");
-    auto rotuloComCauda = [this](const char *nome) {
-        auto *l = m_form->findChild<QLabel *>(QLatin1String(nome));
-        if (!l)
-            throw EVelmora(QStringLiteral("Rótulo de unidade ausente: ") + QLatin1String(nome));
-        return l;
-    };
-    m_cmAneurismaCalibre = rotuloComCauda("Label103");
-    m_cmAneurismaExtensao = rotuloComCauda("Label104");
-    Linha l3(c, 28, 4 + 3 * kAlturaDaLinha);
+
+    m_cmAneurismaCalibre = rotuloComCauda("Label103", QStringLiteral(" e"));
+    m_cmAneurismaExtensao = rotuloComCauda("Label104", QStringLiteral(" de extensão"));
+    Linha l3(c, 28, 4 + 4 * kAlturaDaLinha);
     l3.por(m_lblCalibreMaximoAneurisma);
     l3.por(nudAneurismaAorticoCalibre, 52);
-    l3.por(m_cmAneurismaCalibre, 34);
+    l3.por(m_cmAneurismaCalibre);
     l3.por(nudAneurismaAorticoExtensao, 52);
-    l3.por(m_cmAneurismaExtensao, 100);
+    l3.por(m_cmAneurismaExtensao);
 
     chbCitarCalibreAortico = m_form->chbCitarCalibreAortico;
     nudCalibreAortico = campo("nudCalibreAortico");
     m_cmCalibreAortico = rotuloDeUnidade(c);
-    Linha l4(c, 8, 4 + 4 * kAlturaDaLinha);
+    Linha l4(c, 8, 4 + 6 * kAlturaDaLinha);
     l4.por(chbCitarCalibreAortico);
     l4.por(nudCalibreAortico, 52);
     l4.por(m_cmCalibreAortico, 26);
@@ -626,13 +626,13 @@ void TAbdomeSuperior::construirAorta()
     chbCitarVPSDopplerAorta = caixa(c, "chbCitarVPSDopplerAorta", QStringLiteral("Citar VPS:"));
     nudDopplerAortaVPS = m_form->criarCampoSemUnidade(c, QStringLiteral("nudDopplerAortaVPS"), QStringLiteral("100"), 0);
     m_cmsVPSAorta = rotulo(c, QStringLiteral("cm/s"));
-    Linha l5(c, 8, 4 + 5 * kAlturaDaLinha);
+    Linha l5(c, 8, 4 + 7 * kAlturaDaLinha);
     l5.por(chbCitarDopplerNormalDaAorta, -1, 16);
     l5.por(chbCitarVPSDopplerAorta);
     l5.por(nudDopplerAortaVPS, 52);
     l5.por(m_cmsVPSAorta);
 
-    m_form->grupo(QStringLiteral("gbAorta"))->primeiroPainel()->definirAlturaExpandida(28 + 6 * kAlturaDaLinha + 6);
+    m_form->grupo(QStringLiteral("gbAorta"))->primeiroPainel()->definirAlturaExpandida(28 + 8 * kAlturaDaLinha + 6);
 }
 
 // ---- Interlocks -------------------------------------------------------------------------------------

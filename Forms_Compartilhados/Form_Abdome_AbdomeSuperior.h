@@ -150,6 +150,8 @@ private:
     TCampoNumerico *campo(const char *nome) const;
     // A "cm" label registered with the unit switch.
     QLabel *rotuloDeUnidade(QWidget *pai, const QString &nome = QString());
+    // One of the form's unit labels that add a fixed tail to the unit (", situado no").
+    QLabel *rotuloComCauda(const char *nome, const QString &cauda) const;
 
     TFormAbdome *m_form;
     // Labels whose enabled state follows their fields.
