@@ -520,7 +520,9 @@ void TAbdomeSuperior::construirPancreas()
         l1.por(cm, 24, 10);
     }
 
-    m_form->grupo(QStringLiteral("gbPancreas"))->primeiroPainel()->definirAlturaExpandida(28 + 2 * kAlturaDaLinha + 60);
+    TCategoryPanel *painel = m_form->grupo(QStringLiteral("gbPancreas"))->primeiroPainel();
+    painel->setObjectName(QStringLiteral("fhh"));
+    painel->definirAlturaExpandida(28 + 2 * kAlturaDaLinha + 60);
 }
 
 void TAbdomeSuperior::construirBaco()
@@ -632,7 +634,9 @@ void TAbdomeSuperior::construirAorta()
     l5.por(nudDopplerAortaVPS, 52);
     l5.por(m_cmsVPSAorta);
 
-    m_form->grupo(QStringLiteral("gbAorta"))->primeiroPainel()->definirAlturaExpandida(28 + 8 * kAlturaDaLinha + 6);
+    TCategoryPanel *painel = m_form->grupo(QStringLiteral("gbAorta"))->primeiroPainel();
+    painel->setObjectName(QStringLiteral("erttr"));
+    painel->definirAlturaExpandida(28 + 8 * kAlturaDaLinha + 6);
 }
 
 // ---- Interlocks -------------------------------------------------------------------------------------

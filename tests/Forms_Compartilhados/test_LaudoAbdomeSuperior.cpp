@@ -661,6 +661,25 @@ TEST_F(LaudoAbdomeSuperiorTeste, LembretesDeColecistectomiaEEsplenectomia)
     EXPECT_TRUE(dialogos->perguntas().isEmpty());
 }
 
+TEST_F(LaudoAbdomeSuperiorTeste, ConclusoesPreferidasComOuSemPontoFinal)
+{
+    // A preferred text without its full stop gets one; one ending in ". " keeps it and gets a second.
+    ConclusaoPreferidaEsteatose = QStringLiteral("Esteatose hepática");
+    ConclusaoPreferidaHepatopatiaCronica = QStringLiteral("Hepatopatia crônica. ");
+    ConclusaoPreferidaColecistectomia = QStringLiteral("Status pós-colecistectomia");
+    rodar({
+        {"esteatose", {{"chbFigadoEsteatotico", "1"}},
+         {{Figado, NOVA "Fígado com dimensões normais, contornos regulares, bordas finas e ecogenicidade difusamente aumentada, sugerindo "
+                        "infiltração gordurosa. " VASOS_NORMAIS}},
+         {"Esteatose hepática."}, " #esteatose_hepatica"},
+        {"hepatopatia e vesícula ausente",
+         {{"chbFigadoHepatopatia", "1"}, {"cbFigadoGrauDeHepatopatiaCronica", "avançada"}, {"chbVesiculaAusente", "1"}},
+         {{Figado, NOVA "Fígado com dimensões normais, contornos irregulares, bordas rombas e ecotextura difusamente heterogênea e grosseira. " VASOS_NORMAIS},
+          {Vesicula, NOVA "Vesícula biliar não caracterizada (status pós-cirúrgico)."}},
+         {"Hepatopatia crônica. . ", "Status pós-colecistectomia."}, " #hepatopatia_cronica #colecistectomia"},
+    });
+}
+
 TEST_F(LaudoAbdomeSuperiorTeste, MedidasEmCentimetrosEIndiceEsplenicoAcimaDeMil)
 {
     struct Caso {
@@ -788,6 +807,7 @@ TEST_F(LaudoAbdomeSuperiorTeste, InterlocksDasSecoes)
          {{"chbFigadoNoduloSolido", "1"}, {"chbFigadoNodulosSolidos", "1"}, {"chbFigadoCistoSimples", "1"}, {"chbFigadoMultiplosCistos", "1"}},
          {{"chbFigadoNoduloSolido", 0, -1}, {"cbFigadoNoduloSolido1", -1, 0}, {"nudFigadoNoduloSolido2", -1, 0}, {"cbFigadoNodulosSolidosEcogenicidade", -1, 1},
           {"chbFigadoCistoSimples", 0, -1}, {"nudFigadoCistoSimples", -1, 0}, {"nudFigadoMultiplosCistos", -1, 1}, {"cbFigadoMultiplosCistos", -1, 1}}},
+        {"painéis do pâncreas e da aorta", {}, {{"fhh", -1, 1}, {"erttr", -1, 1}}},
         {"lobo direito citado",
          {{"chbCitarDimensoesLoboDireito", "1"}},
          {{"nudDimensoesLoboDireito", -1, 1}, {"nudDimensoesLoboEsquerdo", -1, 0}, {"nudDimensoesLoboCaudado", -1, 0}}},
