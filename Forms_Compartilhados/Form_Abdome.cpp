@@ -1,6 +1,7 @@
 #include "Form_Abdome.h"
 
 #include "ConfigAbdome.h"
+#include "Form_Abdome_AbdomeSuperior.h"
 #include "ConfigAbdome_Secao.h"
 #include "Configuracoes.h"
 
@@ -193,6 +194,7 @@ TFormAbdome::TFormAbdome(QWidget *parent)
 {
     construirSecoes();
     construirCamposDeComprimento();
+    m_abdomeSuperior = new TAbdomeSuperior(this);
     FormCreate();
 }
 
@@ -356,6 +358,7 @@ void TFormAbdome::reiniciarFormulario()
         c->setChecked(false);
     for (QComboBox *l : {cbDopplerCisto1Dir, cbDopplerCisto2Dir, cbDopplerCisto1Esq, cbDopplerCisto2Esq, cbLiquidoLivreQuantidade})
         l->setCurrentIndex(0);
+    m_abdomeSuperior->reiniciar();
     marcarCaixasNormais();
 }
 

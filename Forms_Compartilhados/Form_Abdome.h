@@ -13,10 +13,13 @@
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
+class TAbdomeSuperior;
 
 class TFormAbdome : public TFormularioDeExame
 {
     Q_OBJECT
+    // The upper-abdomen sections register their fields, labels and report blocks with the form.
+    friend class TAbdomeSuperior;
 
 public:
     explicit TFormAbdome(QWidget *parent = nullptr);
@@ -99,6 +102,7 @@ private:
     bool m_reposicionando = false;
     QList<BlocoDoLaudo> m_blocos;
     QList<std::function<void(TGeradorDeLaudo &)>> m_refinamentos;
+    TAbdomeSuperior *m_abdomeSuperior = nullptr;
 };
 
 // Declared for the units that name it; the main window keeps the instance it created.

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <algorithm>
+
 const QStringList &TFormAbdome::Chaves_das_Frases()
 {
     static const QStringList chaves = {
@@ -174,9 +176,24 @@ bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         g.RTF_String() += g.separador() + g.frase(QStringLiteral("Frase_Canal_Vaginal_Normal"));
     };
     r.conclusoes = [this](TGeradorDeLaudo &g) {
+        // The conclusion takes the organs in an order of its own (the aorta after the kidneys and
+        // bowel loops), which decides the order of the tags; sections it does not name come last.
+        static const QStringList ordem = {
+            QStringLiteral("gbFigado"), QStringLiteral("gbVesicula"), QStringLiteral("gbColedoco"), QStringLiteral("gbPancreas"),
+            QStringLiteral("gbBaco"), QStringLiteral("gbRins"), QStringLiteral("gbAlcasIntestinais"), QStringLiteral("gbAorta"),
+            QStringLiteral("gbBexiga"), QStringLiteral("gbProstata"), QStringLiteral("gbUtero"), QStringLiteral("gbOvarios"),
+            QStringLiteral("gbLiquidoLivre")};
+        const auto posicao = [](const BlocoDoLaudo *b) {
+            const qsizetype i = ordem.indexOf(b->grupo);
+            return i < 0 ? ordem.size() : i;
+        };
+        QList<const BlocoDoLaudo *> blocos;
         for (const BlocoDoLaudo &b : std::as_const(m_blocos))
-            if (b.conclusoes && grupo(b.grupo)->isEnabled())
-                b.conclusoes(g);
+            blocos.append(&b);
+        std::stable_sort(blocos.begin(), blocos.end(), [&](const BlocoDoLaudo *a, const BlocoDoLaudo *b) { return posicao(a) < posicao(b); });
+        for (const BlocoDoLaudo *b : std::as_const(blocos))
+            if (b->conclusoes && grupo(b->grupo)->isEnabled())
+                b->conclusoes(g);
     };
     r.fraseNormal = [this, subtipo](TGeradorDeLaudo &g) {
         // A normal prostate exam closes its conclusion with the prostate volume sentence.

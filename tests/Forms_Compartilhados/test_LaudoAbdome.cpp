@@ -1,7 +1,9 @@
 #include "AmbienteDeFormularios.h"
 #include "Form_Abdome.h"
 #include "Localizar.h"
+#include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "Ostrak_RotinasGerais_Texto.h"
 #include "RelatorioRTF.h"
 
 #include <QCheckBox>
@@ -20,6 +22,8 @@ protected:
     {
         AmbienteDeFormularios::SetUp();
         criarBancoDeFrases();
+        // No organ-removal reminder interrupts these reports.
+        Modo_de_Teste = true;
         // Plain title and conclusion, so the expected texts show only what the report frame adds.
         definirGerais({{C::TituloMaiusculas, QStringLiteral("false")}, {C::TituloSublinhado, QStringLiteral("false")},
                        {C::TituloNegrito, QStringLiteral("false")}, {C::TituloItalico, QStringLiteral("false")},
@@ -34,6 +38,7 @@ protected:
     void TearDown() override
     {
         form.reset();
+        Modo_de_Teste = false;
         AmbienteDeFormularios::TearDown();
     }
     QString gerar()
@@ -44,7 +49,7 @@ protected:
     }
     // The report text as the frame writes it for a normal exam: the pipeline's own runs come from
     // a scratch report, the rest is literal; then the same four finishing passes.
-    static QString esperado(const QString &titulo, const QString &introducao, const QString &normal)
+    static QString esperado(const QString &titulo, const QString &introducao, const QString &normal, const QString &corpo = QString())
     {
         TRelatorioRTF r;
         r.Insere_Parametros_Iniciais_do_Texto();
@@ -55,6 +60,7 @@ protected:
         r.RTF_String += Alinhamento_do_Texto + QStringLiteral("\\cf2");
         if (!introducao.isEmpty())
             r.RTF_String += QStringLiteral("\\par\\par ") + introducao;
+        r.RTF_String += corpo;
         r.Gera_Custom_Conclusao();
         r.RTF_String += normal + QStringLiteral("\\cf0\\cf0\\par\\par }");
         r.Ajusta_Terminologia_Ecogenicidade();
@@ -83,21 +89,33 @@ TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
         QString titulo;
         QString introducao;
         QString normal;
+        QString corpo;
     };
+    // The normal sentences of the upper-abdomen organs each subtype examines.
+    const QString p = QStringLiteral("\\par\\par ");
+    const QString superior = p + frasePadrao("Frase_Figado_Parenquima_Normal") + QLatin1Char(' ') + frasePadrao("Frase_Figado_Vasos_Normais") + p
+        + frasePadrao("Frase_Vesicula_Normal") + p + frasePadrao("Frase_Vias_Biliares_Normais") + p + frasePadrao("Frase_Pancreas_Normal") + p
+        + frasePadrao("Frase_Baco_Normal");
+    const QString aorta = p + frasePadrao("Frase_Aorta_e_VCI_Normais") + QLatin1Char(' ');
+    const QString linfonodos = p + frasePadrao("Frase_Ausencia_de_Linfonodomegalias_Retroperitoneais") + QLatin1Char(' ');
+    // Doppler subtypes also tick the aortic calibre and the normal aortic Doppler.
+    const QString aortaDoppler = aorta + Preenche_Frase(frasePadrao("Frase_Aorta_Calibre_Maximo"), QStringLiteral("1,6")) + QLatin1Char(' ')
+        + frasePadrao("Frase_Aorta_Doppler_Normal");
     const QString renais = QStringLiteral("Doppler de Artérias Renais");
     const QList<Caso> casos = {
-        {0, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal},
-        {1, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal},
-        {2, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal},
-        {3, QStringLiteral(" Ultrassonografia do Abdome Total"), abdome, normal},
-        {4, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve"), abdome, normal},
-        {5, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve Transvaginal"), abdome, normal},
-        {6, QStringLiteral(" Ultrassonografia do Abdome Total e Próstata"), abdome, normal},
-        // Doppler subtypes tick the renal Doppler box, whose title has no leading blank.
-        {7, renais, abdome, normal},
-        {8, renais, abdome, normal},
-        {9, renais, abdome, normal},
-        {10, renais, abdome, normal},
+        {0, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior},
+        {1, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior + aorta + linfonodos},
+        {2, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior + aorta + linfonodos},
+        {3, QStringLiteral(" Ultrassonografia do Abdome Total"), abdome, normal, superior + aorta + linfonodos},
+        {4, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve"), abdome, normal, superior + aorta + linfonodos},
+        {5, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve Transvaginal"), abdome, normal, superior + aorta + linfonodos},
+        {6, QStringLiteral(" Ultrassonografia do Abdome Total e Próstata"), abdome, normal, superior + aorta + linfonodos},
+        // Doppler subtypes tick the renal Doppler box, whose title has no leading blank; the subtype
+        // without bladder leaves out the retroperitoneal lymph nodes.
+        {7, renais, abdome, normal, aortaDoppler},
+        {8, renais, abdome, normal, aortaDoppler + linfonodos},
+        {9, renais, abdome, normal, aortaDoppler + linfonodos},
+        {10, renais, abdome, normal, aortaDoppler + linfonodos},
         {11, QStringLiteral(" Ultrassonografia do Aparelho Urinário"), abdome, normal},
         {12, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve"), abdome, normal},
         {13, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve Transvaginal"), abdome, normal},
@@ -113,7 +131,7 @@ TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
         SCOPED_TRACE(c.indice);
         form->btnReiniciar->click();
         form->cbUsAbdomeSubtipo->setCurrentIndex(c.indice);
-        EXPECT_EQ(gerar(), esperado(c.titulo, c.introducao, c.normal));
+        EXPECT_EQ(gerar(), esperado(c.titulo, c.introducao, c.normal, c.corpo));
     }
     EXPECT_EQ(saida.codigosEntregues, QStringList(19, QStringLiteral("ABDOM")));
     EXPECT_EQ(saida.previsualizacoes, 19);

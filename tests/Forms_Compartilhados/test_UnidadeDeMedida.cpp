@@ -76,7 +76,21 @@ TEST_F(UnidadeTeste, TrocaDeUnidadeDefineTipoPassoRotulosEValoresPadrao)
             EXPECT_TRUE(n->intocado()) << n->objectName().toStdString();
         form.reset();
     }
-    EXPECT_EQ(TFormAbdome().findChildren<TCampoNumerico *>().size(), 128);
+    // 128 unit-bearing fields besides the velocities, indices, volumes and percentages without unit.
+    const QStringList semUnidade = {
+        QStringLiteral("nudDopplerAortaVPS"), QStringLiteral("nudVelVeiaPorta"), QStringLiteral("nudVPSARenalDir"), QStringLiteral("nudVPSARenalEsq"),
+        QStringLiteral("nudAcelSegmentarSupD"), QStringLiteral("nudAcelSegmentarMedD"), QStringLiteral("nudAcelSegmentarInfD"),
+        QStringLiteral("nudAcelSegmentarSupE"), QStringLiteral("nudAcelSegmentarMedE"), QStringLiteral("nudAcelSegmentarInfE"),
+        QStringLiteral("nudVolResiduo"), QStringLiteral("nudVolPreMiccional"), QStringLiteral("nudArtUterinaDirIR"), QStringLiteral("nudArtUterinaEsqIR"),
+        QStringLiteral("nudArtOvarianaDirIR"), QStringLiteral("nudArtOvarianaEsqIR"), QStringLiteral("nudIPArtUterinaD"), QStringLiteral("nudIPArtUterinaE"),
+        QStringLiteral("nudArtOvarianaDirIP"), QStringLiteral("nudArtOvarianaEsqIP"), QStringLiteral("nudIRCisto1Dir"), QStringLiteral("nudIRCisto2Dir"),
+        QStringLiteral("nudIRCisto1Esq"), QStringLiteral("nudIRCisto2Esq"), QStringLiteral("nudPlacaRetosigmoidePorcentagemAcometida"),
+        QStringLiteral("nudPlacaRetosigmoidePorcentagemAcometida2"), QStringLiteral("nudPlacaRetosigmoidePorcentagemAcometida3")};
+    int comUnidade = 0;
+    const TFormAbdome novo;
+    for (TCampoNumerico *n : novo.findChildren<TCampoNumerico *>())
+        comUnidade += semUnidade.contains(n->objectName()) ? 0 : 1;
+    EXPECT_EQ(comUnidade, 128);
 }
 
 TEST_F(UnidadeTeste, EditarPintaDePretoSoOCampoEditado)
