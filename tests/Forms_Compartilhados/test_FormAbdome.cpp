@@ -121,8 +121,9 @@ TEST_F(FormAbdomeTeste, TabelaDeSubtiposComoDado)
                 continue;
             const bool presente = e.esquerda.contains(n) || e.direita.contains(n);
             EXPECT_EQ(!g(nome)->isHidden(), presente) << nome;
-            if (n != QLatin1String("gbLiquidoLivre"))
+            if (n != QLatin1String("gbLiquidoLivre")) {
                 EXPECT_EQ(g(nome)->isEnabled(), presente) << nome;
+            }
         }
         int topo = lim->y() + lim->height();
         for (const QString &n : e.esquerda) {
