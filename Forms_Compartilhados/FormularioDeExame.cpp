@@ -106,20 +106,13 @@ void TFormularioDeExame::construir()
     barra->addWidget(btnGerarLaudo);
     coluna->addLayout(barra);
 
-    auto protegido = [](const std::function<void()> &acao) {
-        try {
-            acao();
-        } catch (const std::exception &e) {
-            Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
-        }
-    };
-    connect(btnReiniciar, &QPushButton::clicked, this, [this, protegido] { protegido([this] { btnReiniciarClick(); }); });
-    connect(btnFecharTodosPaineis, &QPushButton::clicked, this, [this, protegido] { protegido([this] { btnFecharTodosPaineisClick(); }); });
-    connect(btnExpandirTodosPaineis, &QPushButton::clicked, this, [this, protegido] { protegido([this] { btnExpandirTodosPaineisClick(); }); });
+    connect(btnReiniciar, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnReiniciarClick(); }); });
+    connect(btnFecharTodosPaineis, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnFecharTodosPaineisClick(); }); });
+    connect(btnExpandirTodosPaineis, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnExpandirTodosPaineisClick(); }); });
     connect(btnComparacaoComExameAnterior, &QPushButton::clicked, this,
-            [this, protegido] { protegido([this] { btnComparacaoComExameAnteriorClick(); }); });
-    connect(btnGerarLaudo, &QPushButton::clicked, this, [this, protegido] { protegido([this] { btnGerarLaudoClick(); }); });
-    connect(lblConfiguracoes, &QPushButton::clicked, this, [this, protegido] { protegido([this] { lblConfiguracoesClick(); }); });
+            [this] { Executa_Protegido([this] { btnComparacaoComExameAnteriorClick(); }); });
+    connect(btnGerarLaudo, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnGerarLaudoClick(); }); });
+    connect(lblConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { lblConfiguracoesClick(); }); });
 
     construirComparacao();
 }

@@ -232,15 +232,8 @@ void TJanelaDeConfiguracoesDeExame::construir()
     barra->addWidget(btGravarConfiguracoes);
     coluna->addLayout(barra);
 
-    auto protegido = [](const std::function<void()> &acao) {
-        try {
-            acao();
-        } catch (const std::exception &e) {
-            Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
-        }
-    };
-    connect(btResetarConfiguracoes, &QPushButton::clicked, this, [this, protegido] { protegido([this] { btResetarConfiguracoesClick(); }); });
-    connect(btGravarConfiguracoes, &QPushButton::clicked, this, [this, protegido] { protegido([this] { btGravarConfiguracoesClick(); }); });
+    connect(btResetarConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btResetarConfiguracoesClick(); }); });
+    connect(btGravarConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btGravarConfiguracoesClick(); }); });
     connect(RichEdit1, &QTextEdit::textChanged, this, [this] {
         marcarAlterado();
         AtualizaBotoes();
@@ -254,8 +247,8 @@ void TJanelaDeConfiguracoesDeExame::construir()
     connect(tbtAlinharCentro, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignHCenter); });
     connect(tbtAlinharDir, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignRight); });
     connect(tbtJustificar, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignJustify); });
-    connect(tbtFonte, &QToolButton::clicked, this, [this, protegido] { protegido([this] { tbtFonteClick(); }); });
-    connect(ToolButton1, &QToolButton::clicked, this, [this, protegido] { protegido([this] { ToolButton1Click(); }); });
+    connect(tbtFonte, &QToolButton::clicked, this, [this] { Executa_Protegido([this] { tbtFonteClick(); }); });
+    connect(ToolButton1, &QToolButton::clicked, this, [this] { Executa_Protegido([this] { ToolButton1Click(); }); });
 }
 
 TListaDeParagrafos *TJanelaDeConfiguracoesDeExame::criarListaDeOrdem(QWidget *pai, const QString &nome)

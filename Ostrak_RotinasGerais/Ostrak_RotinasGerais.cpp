@@ -235,6 +235,17 @@ double Program_Uptime_in_Seconds()
     return static_cast<double>(momentoDeInicio().elapsed()) / 1000.0;
 }
 
+void Executa_Protegido(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const EProcessoEncerrado &) {
+        throw;   // the end of the process is no error
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 void Encerrar_Processo(int codigo)
 {
     if (encerramento())

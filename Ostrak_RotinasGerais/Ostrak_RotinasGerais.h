@@ -63,6 +63,10 @@ void Alimenta_Log(const QString &Msg);
 void Alimenta_Log_de_Teste(const QString &Msg);
 double Program_Uptime_in_Seconds();
 
+// Runs an event handler's work: an exception is logged as "Erro: " + its text and the program goes
+// on, so that no exception crosses the event loop.
+void Executa_Protegido(const std::function<void()> &acao);
+
 // Ends the process (the missing-folder stop, a refused legal notice). Tests replace it with one
 // that throws EProcessoEncerrado, so the stop can be observed.
 [[noreturn]] void Encerrar_Processo(int codigo);

@@ -97,15 +97,25 @@ QString decodificar(const QByteArray &bytes)
     return deWindows1252(bytes);
 }
 
-bool ler(const QString &caminho, QString *texto, QString *erro)
+bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro)
 {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erro)
-            *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString());
-        return false;
+    if (f.open(QIODevice::ReadOnly)) {
+        *bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError)
+            return true;
     }
-    *texto = decodificar(f.readAll());
+    if (erro)
+        *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString());
+    return false;
+}
+
+bool ler(const QString &caminho, QString *texto, QString *erro)
+{
+    QByteArray bytes;
+    if (!lerBytes(caminho, &bytes, erro))
+        return false;
+    *texto = decodificar(bytes);
     return true;
 }
 

@@ -17,6 +17,9 @@ QString deWindows1252(const QByteArray &bytes);
 QByteArray paraWindows1252(const QString &texto);
 bool cabeEmWindows1252(const QString &texto);
 
+// Reads a whole file as bytes. False (with an error text naming the file) when it cannot be read.
+bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro = nullptr);
+
 // Reads a whole text file. False (with an error text) when it cannot be read.
 bool ler(const QString &caminho, QString *texto, QString *erro = nullptr);
 

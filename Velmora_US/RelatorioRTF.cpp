@@ -211,20 +211,9 @@ bool TRelatorioRTF::Lista_de_Medicos(QStringList *medicos, QString *erro)
     const QString caminho = TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("MEDICOS.DAT"));
     if (!QFileInfo::exists(caminho))
         return true;
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        if (erro)
-            *erro = QStringLiteral("Não foi possível ler ") + caminho + QStringLiteral(": ") + arquivo.errorString();
+    QString texto;
+    if (!TextoArquivo::ler(caminho, &texto, erro))
         return false;
-    }
-    const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError) {
-        if (erro)
-            *erro = QStringLiteral("Não foi possível ler ") + caminho + QStringLiteral(": ") + arquivo.errorString();
-        return false;
-    }
-    arquivo.close();
-    QString texto = TextoArquivo::decodificar(bytes);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (texto.isEmpty())

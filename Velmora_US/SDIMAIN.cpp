@@ -424,7 +424,7 @@ void TFormPrincipal::showEvent(QShowEvent *evento)
 
 void TFormPrincipal::FormShow()
 {
-    try {
+    Executa_Protegido([this] {
         Verifica_se_houve_atualizacao_recente();
         Atualizar_Banco_de_Frases_US();
         DestacaAbaAtiva();
@@ -432,9 +432,7 @@ void TFormPrincipal::FormShow()
             FormAvisoLegalPluginMode->close();
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-    } catch (const std::exception &e) {
-        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 bool TFormPrincipal::event(QEvent *evento)
@@ -509,7 +507,7 @@ void TFormPrincipal::Executa_Tarefas_ao_Fechar_a_Splashscreen()
 
 void TFormPrincipal::Timer_para_disparo_das_threads_auxiliaresTimer()
 {
-    try {
+    Executa_Protegido([] {
         if (ExtensoesDoPrincipal::iniciarThreadDeAtualizacao)
             ExtensoesDoPrincipal::iniciarThreadDeAtualizacao();
         else
@@ -520,9 +518,7 @@ void TFormPrincipal::Timer_para_disparo_das_threads_auxiliaresTimer()
             else
                 Alimenta_Log(QStringLiteral("Nenhuma verificação da origem das configurações configurada"));
         }
-    } catch (const std::exception &e) {
-        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *evento)

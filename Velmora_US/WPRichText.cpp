@@ -1,5 +1,7 @@
 #include "WPRichText.h"
 
+#include "TextoArquivo.h"
+
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TextoOculto.h"
@@ -93,18 +95,9 @@ bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
 
 bool TWPRichText::inserirArquivo(const QString &caminho, QString *erro)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        if (erro)
-            *erro = arquivo.errorString();
+    QByteArray bytes;
+    if (!TextoArquivo::lerBytes(caminho, &bytes, erro))
         return false;
-    }
-    const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError) {
-        if (erro)
-            *erro = arquivo.errorString();
-        return false;
-    }
     RtfReader leitor;
     QTextCursor cursor = textCursor();
     const bool ok = leitor.inserir(bytes, cursor);

@@ -69,8 +69,9 @@ void AmbienteDeTeste::SetUp()
 
 void AmbienteDeTeste::TearDown()
 {
-    if (dialogos)
+    if (dialogos) {
         EXPECT_EQ(dialogos->pendentes(), 0) << "respostas roteirizadas que nenhuma caixa usou";
+    }
     delete dialogos;
     dialogos = nullptr;
     Definir_Encerramento_do_Processo({});
