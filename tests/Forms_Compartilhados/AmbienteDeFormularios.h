@@ -36,6 +36,18 @@ protected:
         Configuracoes::Le_Configuracoes_do_Arquivo_INI();
     }
     void criarBancoDeFrases() { Resetar_Banco_de_Frases(); }
+    // Plain title and conclusion, no signature, no tab and no reset, so that the expected texts of a
+    // report test show only what the exam writes; hidden tags on or off.
+    void definirLaudoSemDecoracao(bool comTags)
+    {
+        using C = Configuracoes::Chave;
+        const QString nao = QStringLiteral("false");
+        definirGerais({{C::TituloMaiusculas, nao}, {C::TituloSublinhado, nao}, {C::TituloNegrito, nao}, {C::TituloItalico, nao},
+                       {C::LaudoEmItalico, nao}, {C::Conclusao_dentro_de_Tabela, nao}, {C::TextoDaConclusaoEmNegrito, nao},
+                       {C::TextoDaConclusaoEmMaiusculas, nao},
+                       {C::Inserir_Tags_no_Laudo, comTags ? QStringLiteral("true") : nao}, {C::AssinaturaIncluir, nao},
+                       {C::IniciarParagrafosComTab, nao}, {C::ConfigReiniciarFormulario, QStringLiteral("manual")}});
+    }
 
     TSaidaRegistrada saida;
     TSaidaDoLaudo *m_anterior = nullptr;

@@ -24,13 +24,7 @@ protected:
         criarBancoDeFrases();
         // No organ-removal reminder interrupts these reports.
         Modo_de_Teste = true;
-        // Plain title and conclusion, so the expected texts show only what the report frame adds.
-        definirGerais({{C::TituloMaiusculas, QStringLiteral("false")}, {C::TituloSublinhado, QStringLiteral("false")},
-                       {C::TituloNegrito, QStringLiteral("false")}, {C::TituloItalico, QStringLiteral("false")},
-                       {C::LaudoEmItalico, QStringLiteral("false")}, {C::Conclusao_dentro_de_Tabela, QStringLiteral("false")},
-                       {C::TextoDaConclusaoEmNegrito, QStringLiteral("false")}, {C::TextoDaConclusaoEmMaiusculas, QStringLiteral("false")},
-                       {C::Inserir_Tags_no_Laudo, QStringLiteral("false")}, {C::AssinaturaIncluir, QStringLiteral("false")},
-                       {C::IniciarParagrafosComTab, QStringLiteral("false")}, {C::ConfigReiniciarFormulario, QStringLiteral("manual")}});
+        definirLaudoSemDecoracao(false);
         form = std::make_unique<TFormAbdome>();
         form->definirIndicadorDeConfiguracoesAplicadas(&aplicado);
         form->FormPaint();

@@ -93,12 +93,7 @@ protected:
         AmbienteDeFormularios::SetUp();
         criarBancoDeFrases();
         Modo_de_Teste = true;
-        definirGerais({{C::TituloMaiusculas, QStringLiteral("false")}, {C::TituloSublinhado, QStringLiteral("false")},
-                       {C::TituloNegrito, QStringLiteral("false")}, {C::TituloItalico, QStringLiteral("false")},
-                       {C::LaudoEmItalico, QStringLiteral("false")}, {C::Conclusao_dentro_de_Tabela, QStringLiteral("false")},
-                       {C::TextoDaConclusaoEmNegrito, QStringLiteral("false")}, {C::TextoDaConclusaoEmMaiusculas, QStringLiteral("false")},
-                       {C::Inserir_Tags_no_Laudo, QStringLiteral("true")}, {C::AssinaturaIncluir, QStringLiteral("false")},
-                       {C::IniciarParagrafosComTab, QStringLiteral("false")}, {C::ConfigReiniciarFormulario, QStringLiteral("manual")}});
+        definirLaudoSemDecoracao(true);
         criarFormulario();
     }
     void TearDown() override
