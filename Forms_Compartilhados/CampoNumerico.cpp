@@ -150,7 +150,10 @@ void TCampoNumerico::aplicarCor(bool vermelho)
         return;
     m_vermelho = vermelho;
     setProperty("corAplicada", true);
+    // Only the enabled groups: a disabled field keeps the style's greyed text.
     QPalette p = palette();
-    p.setColor(QPalette::Text, vermelho ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
+    const QColor cor = vermelho ? QColor(0xFF, 0, 0) : QColor(0, 0, 0);
+    p.setColor(QPalette::Active, QPalette::Text, cor);
+    p.setColor(QPalette::Inactive, QPalette::Text, cor);
     setPalette(p);
 }

@@ -103,6 +103,10 @@ TEST_F(UnidadeTeste, EditarPintaDePretoSoOCampoEditado)
     EXPECT_EQ(rim->Text(), QStringLiteral("112"));
     EXPECT_FALSE(rim->intocado());
     EXPECT_TRUE(campo("nudComprimentoRimEsquerdo")->intocado());
+    EXPECT_EQ(campo("nudComprimentoRimEsquerdo")->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(rim->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
+    // A disabled field keeps the greyed text of the style, whatever its marking.
+    EXPECT_EQ(rim->palette().color(QPalette::Disabled, QPalette::Text), QApplication::palette().color(QPalette::Disabled, QPalette::Text));
     // Backspace on a zeroed field selects its text.
     TCampoNumerico *residuo = campo("nudResiduoMedida1");
     QTest::keyClick(residuo, Qt::Key_End);
