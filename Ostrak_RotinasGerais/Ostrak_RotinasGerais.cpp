@@ -203,10 +203,11 @@ QString Descobre_Pasta_de_Configuracoes()
     if (Pasta_de_Configuracoes_Obtida == kInexistente)
         return candidata;
 
+    // Marked first: a box shown without a screen is logged, and logging asks for the folder again.
+    Pasta_de_Configuracoes_Obtida = kInexistente;
     Dialogos::Aviso(QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.\r\n"
                                    "Reinstale o aplicativo para tentar corrigir esse problema."));
     Dialogos::Informacao(QStringLiteral("O aplicativo será encerrado agora."));
-    Pasta_de_Configuracoes_Obtida = kInexistente;
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     // The program cannot work without its folder: a non-zero exit code tells the caller so.

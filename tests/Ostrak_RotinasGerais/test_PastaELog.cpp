@@ -60,6 +60,16 @@ TEST_F(PastaELog, PastaAusenteParaOProgramaComDuasCaixasEUmaSoVez)
     EXPECT_EQ(dialogos->perguntas().size(), 2);
 }
 
+TEST_F(PastaELog, PastaAusenteSemTelaTambemParaUmaSoVez)
+{
+    // The update service has no screen: its boxes are logged, and logging must not stop again.
+    QDir(pasta()).removeRecursively();
+    Dialogos::Manipulador *roteiro = Dialogos::instalar(nullptr);
+    EXPECT_THROW(Descobre_Pasta_de_Configuracoes(), EProcessoEncerrado);
+    Dialogos::instalar(roteiro);
+    EXPECT_EQ(Pasta_de_Configuracoes_Obtida, QStringLiteral("inexistente"));
+}
+
 TEST_F(PastaELog, LinhaDoLogTemOFormatoExato)
 {
     Alimenta_Log(QStringLiteral("Programa iniciado."));
