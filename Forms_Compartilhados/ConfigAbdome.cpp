@@ -279,6 +279,9 @@ TFormConfigAbdome::TFormConfigAbdome(QWidget *parent)
     QGroupBox *titulos = grupo(direita, QString());
     titulos->setObjectName(QStringLiteral("gbNomeDaFonte"));
     auto *formTitulos = new QFormLayout(titulos);
+    // Each subtype name above its edit, so every name and title stays readable.
+    formTitulos->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    formTitulos->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     cbIncluirTituloUSAbdome = caixa(titulos, "cbIncluirTituloUSAbdome", QStringLiteral("Incluir títulos"));
     formTitulos->addRow(cbIncluirTituloUSAbdome);
     for (const EdicaoDeTitulo &t : edicoesDeTitulo()) {
