@@ -1,11 +1,14 @@
 // One abdomen report from the click on "  Gerar Laudo" to the finished RTF text handed off:
 // phrases read from "frases.FRS", title, body, conclusion, comparison, closing and the finishing
-// passes. Goal: under 20 ms per report.
+// passes; and the same click in the running main window, up to the report shown in the editor
+// (and put on the clipboard). Goal: under 20 ms per report.
 
 #include "Configuracoes.h"
 #include "Form_Abdome.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SaidaDoLaudo.h"
+#include "SDIMAIN.h"
+#include "WPRichText.h"
 #include "Unit_Banco_de_Frases_US.h"
 
 #include <QApplication>
@@ -36,12 +39,30 @@ static void BM_LaudoDeAbdomeTotal(benchmark::State &state)
 }
 BENCHMARK(BM_LaudoDeAbdomeTotal)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
+static void BM_LaudoDeAbdomeAteOEditor(benchmark::State &state)
+{
+    // "-TESTMODE2" accepts the legal notice by itself and keeps the organ reminders quiet.
+    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
+    principal->FormCreate();
+    auto *form = principal->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"));
+    form->cbUsAbdomeSubtipo->setCurrentIndex(int(state.range(0)));
+    for (auto _ : state) {
+        form->btnGerarLaudo->click();
+        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
+    }
+    principal->hide();
+    delete principal;
+}
+BENCHMARK(BM_LaudoDeAbdomeAteOEditor)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir temp;
     qputenv("VELMORA_COMMON_APPDATA", temp.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (temp.path() + QStringLiteral("/run")).toUtf8());
+    Intervalos::definirImediato(true);
     QDir().mkpath(temp.path() + QStringLiteral("/Ostrak"));
     Identificador_do_Aplicativo = QStringLiteral("velmora_us");
     Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
