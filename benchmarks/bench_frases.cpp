@@ -2,13 +2,11 @@
 // every phrase of its own section and of "Frases_Gerais" (each with the undefined marker as its
 // default) and close it. Goal: well under a millisecond.
 
+#include "AmbienteDeBenchmark.h"
 #include "Ostrak_RotinasGerais.h"
-#include "Unit_Banco_de_Frases_US.h"
 #include "uCiaXml.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 static void BM_LerFrasesDeUmExame(benchmark::State &state)
@@ -32,16 +30,6 @@ BENCHMARK(BM_LerFrasesDeUmExame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir temp;
-    qputenv("VELMORA_COMMON_APPDATA", temp.path().toUtf8());
-    QDir().mkpath(temp.path() + QStringLiteral("/Ostrak"));
-    Identificador_do_Aplicativo = QStringLiteral("velmora_us");
-    Resetar_Banco_de_Frases();   // a complete default bank, as after the first start
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    AmbienteDeBenchmark ambiente;
+    return AmbienteDeBenchmark::executar(argc, argv);
 }

@@ -2,13 +2,11 @@
 // as with "-nosplash" (the legal notice answered at once).
 
 #include "Configuracoes.h"
+#include "AmbienteDeBenchmark.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
-#include "Unit_Banco_de_Frases_US.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 static void BM_InicioDaJanelaPrincipal(benchmark::State &state)
@@ -34,18 +32,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temp;
-    qputenv("VELMORA_COMMON_APPDATA", temp.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (temp.path() + QStringLiteral("/run")).toUtf8());
-    QDir().mkpath(temp.path() + QStringLiteral("/Ostrak"));
-    Identificador_do_Aplicativo = QStringLiteral("velmora_us");
-    Intervalos::definirImediato(true);
-    Resetar_Banco_de_Frases();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    AmbienteDeBenchmark ambiente;
+    return AmbienteDeBenchmark::executar(argc, argv);
 }

@@ -5,18 +5,16 @@
 
 #include "Configuracoes.h"
 #include "Form_Abdome.h"
+#include "AmbienteDeBenchmark.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SaidaDoLaudo.h"
 #include "SDIMAIN.h"
 #include "WPRichText.h"
-#include "Unit_Banco_de_Frases_US.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 static void BM_LaudoDeAbdomeTotal(benchmark::State &state)
@@ -59,17 +57,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temp;
-    qputenv("VELMORA_COMMON_APPDATA", temp.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (temp.path() + QStringLiteral("/run")).toUtf8());
-    Intervalos::definirImediato(true);
-    QDir().mkpath(temp.path() + QStringLiteral("/Ostrak"));
-    Identificador_do_Aplicativo = QStringLiteral("velmora_us");
+    AmbienteDeBenchmark ambiente;
     Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
     Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    Resetar_Banco_de_Frases();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return AmbienteDeBenchmark::executar(argc, argv);
 }

@@ -1,0 +1,38 @@
+#pragma once
+// What the benchmark programs share: a throwaway configuration folder with the default phrase
+// bank, as after the program's first start, and the Google Benchmark run itself.
+
+#include "Ostrak_RotinasGerais.h"
+#include "Unit_Banco_de_Frases_US.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+class AmbienteDeBenchmark
+{
+public:
+    AmbienteDeBenchmark()
+    {
+        qputenv("VELMORA_COMMON_APPDATA", m_temp.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
+        QDir().mkpath(m_temp.path() + QStringLiteral("/Ostrak"));
+        Identificador_do_Aplicativo = QStringLiteral("velmora_us");
+        Intervalos::definirImediato(true);
+        Resetar_Banco_de_Frases();
+    }
+
+    // Runs the benchmarks named on the command line; 1 for unknown arguments.
+    static int executar(int argc, char **argv)
+    {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
+
+private:
+    QTemporaryDir m_temp;
+};
