@@ -7,6 +7,7 @@
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
 #include "JanelasRegistradas.h"
+#include "MenuPrincipal.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -26,7 +27,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -208,36 +209,37 @@ void TFormPrincipal::construirAbaDoEditor()
 
 void TFormPrincipal::construirMenus()
 {
-    MainMenu_Velmora_US = new QMenuBar(this);
-    MainMenu_Velmora_US->setObjectName(QStringLiteral("MainMenu_Velmora_US"));
-    MenuConfigUS = MainMenu_Velmora_US->addMenu(QStringLiteral("&Configurações"));
-    MenuConfigUS->setObjectName(QStringLiteral("MenuConfigUS"));
-    MenuExibirOcultarExames = MenuConfigUS->addMenu(QStringLiteral("Exibir/Ocultar exames"));
-    MenuExibirOcultarExames->setObjectName(QStringLiteral("ExibirOcultarexames1"));
-    Exibirtodasasabas1 = MenuExibirOcultarExames->addAction(QStringLiteral("Exibir todas as abas"));
-    Exibirtodasasabas1->setObjectName(QStringLiteral("Exibirtodasasabas1"));
-    connect(Exibirtodasasabas1, &QAction::triggered, this, [this] { Exibirtodasasabas1Click(); });
-    MenuExibirOcultarExames->addSeparator();
-    for (const QString &classe : Ordem_do_Menu_de_Abas()) {
-        for (const ExameDaAba &e : Tabela_de_Exames()) {
-            if (classe != QLatin1String(e.classe))
-                continue;
-            QAction *item = MenuExibirOcultarExames->addAction(QString::fromUtf8(e.tituloDoMenu));
-            item->setObjectName(QLatin1String(e.itemDeMenu));
-            item->setCheckable(true);
-            const QString nome = QLatin1String(e.itemDeMenu);
-            // The check mark is set by code only: undo the toggle Qt made on the click, the
-            // handler inverts it itself.
-            connect(item, &QAction::triggered, this, [this, item, nome] {
-                item->setChecked(!item->isChecked());
-                alternarAbaOculta(nome);
-            });
-        }
-    }
-    Restaurartamanhooriginaldajanela1 = MenuConfigUS->addAction(QStringLiteral("Restaurar tamanho original da janela"));
-    Restaurartamanhooriginaldajanela1->setObjectName(QStringLiteral("Restaurartamanhooriginaldajanela1"));
-    connect(Restaurartamanhooriginaldajanela1, &QAction::triggered, this, [this] { Restaurartamanhooriginaldajanela1Click(); });
+    auto *menu = new TMenuPrincipal(this);
+    MainMenu_Velmora_US = menu;
+    MenuConfigUS = menu->MenuConfigUS;
+    MenuExibirOcultarExames = menu->ExibirOcultarexames1;
+    Exibirtodasasabas1 = menu->item(QStringLiteral("Exibirtodasasabas1"));
+    Restaurartamanhooriginaldajanela1 = menu->item(QStringLiteral("Restaurartamanhooriginaldajanela1"));
     setMenuBar(MainMenu_Velmora_US);
+
+    // The menu's commands that this window carries out itself.
+    const QPointer<TFormPrincipal> janela(this);
+    const auto registrar = [janela](const QString &nome, void (TFormPrincipal::*metodo)()) {
+        TComandos::registrar(nome, std::function<void()>([janela, metodo] {
+            if (janela)
+                (janela->*metodo)();
+        }));
+    };
+    registrar(QStringLiteral("Sair1"), &TFormPrincipal::Sair1Click);
+    registrar(QStringLiteral("Restaurartamanhooriginaldajanela1"), &TFormPrincipal::Restaurartamanhooriginaldajanela1Click);
+    registrar(QStringLiteral("Exibirtodasasabas1"), &TFormPrincipal::Exibirtodasasabas1Click);
+    for (const ExameDaAba &e : Tabela_de_Exames()) {
+        const QString nome = QLatin1String(e.itemDeMenu);
+        TComandos::registrar(nome, std::function<void()>([janela, nome] {
+            if (janela)
+                janela->alternarAbaOculta(nome);
+        }));
+    }
+}
+
+void TFormPrincipal::Sair1Click()
+{
+    close();
 }
 
 void TFormPrincipal::processarMensagens()
