@@ -8,6 +8,7 @@
 #include "FormularioDeExame.h"
 #include "JanelasRegistradas.h"
 #include "MenuPrincipal.h"
+#include "OQueHaDeNovo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -357,6 +358,7 @@ void TFormPrincipal::Executa_Tarefas_Iniciais_Importantes()
             FormSplashScreen = nullptr;
         });
     }
+    connect(FormSplashScreen, &TFormSplashScreen::novidadesSolicitadas, this, [] { Executa_Protegido(Exibe_O_Que_Ha_De_Novo); });
     FormSplashScreen->definirAoEsconder([] {
         if (FormPrincipal)
             FormPrincipal->Executa_Tarefas_ao_Fechar_a_Splashscreen();

@@ -1,6 +1,6 @@
 // Velmora US: ultrasound examination reports.
 
-#include "DialogosWidgets.h"
+#include "DialogosDoVelmora.h"
 #include "InstanciaUnica.h"
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora US"));
     QApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));
     QApplication::setQuitOnLastWindowClosed(true);
-    DialogosWidgets::instalar();
+    TDialogosDoVelmora::instalar();
     Mouse::instalarCursorDeEspera();
     Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));
 
