@@ -7,6 +7,12 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F in Windows-1252 (0 where the code page leaves a gap;
@@ -97,14 +103,69 @@ QString decodificar(const QByteArray &bytes)
     return deWindows1252(bytes);
 }
 
+namespace {
+
+QString descricaoDoTipo(mode_t modo)
+{
+    if (S_ISDIR(modo))
+        return QStringLiteral("é uma pasta, não um arquivo");
+    if (S_ISFIFO(modo))
+        return QStringLiteral("não é um arquivo comum (é um FIFO)");
+    if (S_ISSOCK(modo))
+        return QStringLiteral("não é um arquivo comum (é um soquete)");
+    if (S_ISCHR(modo) || S_ISBLK(modo))
+        return QStringLiteral("não é um arquivo comum (é um dispositivo)");
+    return QStringLiteral("não é um arquivo comum");
+}
+
+} // namespace
+
+bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
+{
+    const QString caminho = arquivo.fileName();
+    auto falhar = [&](const QString &motivo) {
+        if (erro)
+            *erro = QStringLiteral("não foi possível abrir %1: %2").arg(caminho, motivo);
+        return false;
+    };
+    const bool acrescentar = modo.testFlag(QIODevice::Append) || modo.testFlag(QIODevice::WriteOnly);
+    // Never blocks: a FIFO without a writer would hold open() for good, one without a reader
+    // fails at once (ENXIO). What was opened is then checked on the open descriptor itself.
+    const int bandeiras = (acrescentar ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat antes {};
+    if (::stat(nome.constData(), &antes) == 0 && !S_ISREG(antes.st_mode))
+        return falhar(descricaoDoTipo(antes.st_mode));
+    int fd = -1;
+    do {
+        fd = ::open(nome.constData(), bandeiras, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return falhar(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const QString motivo = descricaoDoTipo(st.st_mode);
+        ::close(fd);
+        return falhar(motivo);
+    }
+    const int atuais = ::fcntl(fd, F_GETFL);
+    if (atuais >= 0)
+        ::fcntl(fd, F_SETFL, atuais & ~O_NONBLOCK);
+    if (!arquivo.open(fd, acrescentar ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return falhar(arquivo.errorString());
+    }
+    return true;
+}
+
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro)
 {
     QFile f(caminho);
-    if (f.open(QIODevice::ReadOnly)) {
-        *bytes = f.readAll();
-        if (f.error() == QFileDevice::NoError)
-            return true;
-    }
+    if (!abrirArquivoComum(f, QIODevice::ReadOnly, erro))
+        return false;
+    *bytes = f.readAll();
+    if (f.error() == QFileDevice::NoError)
+        return true;
     if (erro)
         *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString());
     return false;

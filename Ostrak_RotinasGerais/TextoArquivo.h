@@ -5,6 +5,7 @@
 // configuration folder needs (Windows matched "abas.INI" and "abas.ini" alike).
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace TextoArquivo {
@@ -17,7 +18,15 @@ QString deWindows1252(const QByteArray &bytes);
 QByteArray paraWindows1252(const QString &texto);
 bool cabeEmWindows1252(const QString &texto);
 
-// Reads a whole file as bytes. False (with an error text naming the file) when it cannot be read.
+// Opens arquivo (its file name set) only when that path is a regular file: a FIFO, socket,
+// device or folder in its place would block the program for good or never end, so it is refused
+// with an error text naming the file, as an unreadable file is. modo is ReadOnly, or WriteOnly
+// with Append (the file is created when missing). Every file of the configuration folder is
+// opened through here.
+bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro = nullptr);
+
+// Reads a whole regular file as bytes. False (with an error text naming the file) when it cannot
+// be read.
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro = nullptr);
 
 // Reads a whole text file. False (with an error text) when it cannot be read.

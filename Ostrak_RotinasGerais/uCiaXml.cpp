@@ -95,13 +95,7 @@ bool paraInteiro(const QString &texto, int *valor)
 
 bool lerArquivo(const QString &caminho, QByteArray *bytes, QString *erro)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *erro = f.errorString();
-        return false;
-    }
-    *bytes = f.readAll();
-    return true;
+    return TextoArquivo::lerBytes(caminho, bytes, erro);
 }
 
 } // namespace

@@ -135,13 +135,12 @@ void Converte_Arquivo_Antigo(const QString &caminho)
 // the rebuild from defaults never overwrites the only copy of a physician's edited phrases.
 void Afasta_Arquivo_Danificado(const QString &caminho)
 {
-    QFile f(caminho);
-    if (!f.exists())
+    if (!QFileInfo::exists(caminho))
         return;
-    if (!f.open(QIODevice::ReadOnly))
-        throw EVelmora(QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    f.close();
+    QByteArray bytes;
+    QString erro;
+    if (!TextoArquivo::lerBytes(caminho, &bytes, &erro))
+        throw EVelmora(erro);
     if (bytes.isEmpty())
         return;
     TXMLDocumento documento;
