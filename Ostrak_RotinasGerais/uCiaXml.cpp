@@ -233,6 +233,10 @@ bool TXMLDocumento::carregar(const QByteArray &bytes, QString *erro)
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (pilha.size() >= size_t(kProfundidadeMaxima)) {
+                r.raiseError(QStringLiteral("elementos aninhados em mais de %1 níveis").arg(kProfundidadeMaxima));
+                break;
+            }
             TXMLNo no(TXMLNo::Tipo::Elemento, r.qualifiedName().toString());
             const QXmlStreamAttributes atributos = r.attributes();
             no.m_atributos.reserve(size_t(atributos.size()));

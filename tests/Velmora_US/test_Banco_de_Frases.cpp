@@ -376,6 +376,19 @@ TEST_F(BancoDeFrasesTeste, ArquivoDanificadoEhAfastadoERegistradoAntesDaRecriaca
               padrao(QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Inalterado")));
 }
 
+TEST_F(BancoDeFrasesTeste, BancoAninhadoFundoDemaisEhAfastadoERecriadoSemDerrubarOInicio)
+{
+    const int niveis = 131000;
+    const QByteArray fundo = "<XML_Configuration><Frases_Gerais>" + QByteArray("<a>").repeated(niveis)
+        + QByteArray("</a>").repeated(niveis) + "</Frases_Gerais></XML_Configuration>";
+    gravarArquivo(QStringLiteral("frases.FRS"), fundo);
+    Atualizar_Banco_de_Frases_US();
+    const QStringList afastados = QDir(pasta()).entryList({QStringLiteral("frases.FRS.*.danificado")}, QDir::Files);
+    ASSERT_EQ(afastados.size(), 1);
+    EXPECT_EQ(lerArquivo(afastados.first()), fundo);
+    conferirBancoCompleto(lerBanco(), {});
+}
+
 TEST_F(BancoDeFrasesTeste, FalhaAoGravarMantemOArquivoAnteriorEChegaAoChamador)
 {
     gravarArquivo(QStringLiteral("frases.FRS"), lerDado(QStringLiteral("obsoletas.FRS")));
