@@ -221,6 +221,19 @@ QString Descobre_Pasta_de_Configuracoes()
     Encerrar_Processo(1);
 }
 
+void Prepara_Pasta_de_Configuracoes()
+{
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    if (pasta.isEmpty() || pasta == kInexistente)
+        return;
+    QStringList removidos;
+    QString erro;
+    if (!TextoArquivo::removerTemporariosAbandonados(pasta, &removidos, &erro))
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    if (!removidos.isEmpty())
+        Alimenta_Log(QStringLiteral("Arquivos temporários de gravações interrompidas removidos: ") + removidos.join(QStringLiteral(", ")));
+}
+
 void Alimenta_Log(const QString &Msg)
 {
     const QString pasta = Descobre_Pasta_de_Configuracoes();

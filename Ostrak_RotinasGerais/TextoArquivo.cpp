@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,6 +218,42 @@ QString resolverSemCaixa(const QString &caminho)
         if (e.compare(nome, Qt::CaseInsensitive) == 0)
             return pasta.filePath(e);
     return caminho;
+}
+
+QString nomeTemporario(const QString &caminho)
+{
+    return QStringLiteral("%1.%2-%3.TMP")
+        .arg(caminho)
+        .arg(::getpid())
+        .arg(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 12, 16, QLatin1Char('0'));
+}
+
+bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos, QString *erro)
+{
+    static const QRegularExpression comProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
+    bool tudoRemovido = true;
+    const QDir dir(pasta);
+    for (const QFileInfo &e : dir.entryInfoList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = comProcesso.match(e.fileName());
+        if (m.hasMatch()) {
+            bool ok = false;
+            const qint64 pid = m.captured(1).toLongLong(&ok);
+            // kill(pid, 0) finds the process without touching it; EPERM means it runs as another user.
+            const bool vivo = ok && pid > 0 && pid != ::getpid() && pid <= std::numeric_limits<pid_t>::max()
+                && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+            if (vivo)
+                continue;
+        }
+        if (QFile::remove(e.absoluteFilePath())) {
+            if (removidos)
+                removidos->append(e.fileName());
+        } else {
+            tudoRemovido = false;
+            if (erro)
+                *erro += QStringLiteral("não foi possível apagar %1; ").arg(e.absoluteFilePath());
+        }
+    }
+    return tudoRemovido;
 }
 
 QString moverParaOLado(const QString &caminho, const QString &sufixo)

@@ -41,6 +41,18 @@ bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro 
 // case, in the same folder; `caminho` itself when it exists or when nothing matches.
 QString resolverSemCaixa(const QString &caminho);
 
+// A temporary name beside caminho that no other write, in this process or another, uses:
+// "<caminho>.<process id>-<random>.TMP". Two instances of the program on one configuration folder
+// never meet on it.
+QString nomeTemporario(const QString &caminho);
+
+// Removes from the folder every ".TMP" file that no running process is writing: one named after a
+// process that has ended (a write that was killed halfway), one named after this process (no
+// write of ours is in progress between two operations) and one without a process number (the
+// older fixed names). A temporary file of another running instance stays. The names removed are
+// added to removidos; false (with the reasons in erro) when one could not be removed.
+bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos = nullptr, QString *erro = nullptr);
+
 // Moves a damaged file aside as "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado" and returns the new
 // path (empty when it could not be moved).
 QString moverParaOLado(const QString &caminho, const QString &sufixo = QStringLiteral("danificado"));

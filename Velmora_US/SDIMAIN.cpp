@@ -259,6 +259,7 @@ void TFormPrincipal::FormCreate()
     Altura_Padrao_da_Janela = int(ppp * 7.19);
     Largura_Padrao_da_Janela = int(ppp * 10.44);
     Executa_Tarefas_Iniciais_Importantes();
+    Prepara_Pasta_de_Configuracoes();
     Define_Formatacao_Local();
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
     PanelOcultoParaBloqueio->show();
@@ -555,7 +556,8 @@ void TFormPrincipal::FormClose()
     try {
         const QString pasta = Descobre_Pasta_de_Configuracoes();
         DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("UPDATE"));
-        DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("TMP"));
+        // Another instance on the same folder may be writing its own temporary file right now.
+        TextoArquivo::removerTemporariosAbandonados(pasta);
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }

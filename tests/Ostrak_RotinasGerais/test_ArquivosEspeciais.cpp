@@ -19,6 +19,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -126,4 +127,40 @@ TEST_F(ArquivosEspeciais, RotacaoQueNaoConsegueCopiarMantemOLog)
     const QByteArray depois = lerArquivo(log);
     EXPECT_TRUE(depois.startsWith(antigo)) << "the log lost its lines without a copy";
     EXPECT_TRUE(depois.endsWith(QStringLiteral(" = sem cópia.\r\n").toUtf8()));
+}
+
+TEST_F(ArquivosEspeciais, TemporariosTemNomesUnicosESoOsAbandonadosSaoRemovidos)
+{
+    const QString base = caminho(QStringLiteral("frases.FRS"));
+    const QString a = TextoArquivo::nomeTemporario(base);
+    EXPECT_NE(a, TextoArquivo::nomeTemporario(base));
+    EXPECT_TRUE(a.startsWith(base + QLatin1Char('.') + QString::number(::getpid()) + QLatin1Char('-'))) << a.toStdString();
+    EXPECT_TRUE(a.endsWith(QStringLiteral(".TMP")));
+
+    // A process that has ended: its write was killed halfway.
+    const pid_t morto = fork();
+    ASSERT_GE(morto, 0);
+    if (morto == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(morto, nullptr, 0), morto);
+    const QString deMorto = QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(morto);
+    const QString deVivo = QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(::getppid());   // another instance, writing
+    const QString proprio = QFileInfo(a).fileName();
+    for (const QString &n : {deMorto, deVivo, proprio, QStringLiteral("frases.FRS.TMP"), QStringLiteral("a.tmp"), QStringLiteral("manter.txt")})
+        gravarArquivo(n, "x");
+
+    QStringList removidos;
+    EXPECT_TRUE(TextoArquivo::removerTemporariosAbandonados(pasta(), &removidos));
+    removidos.sort();
+    QStringList esperados{deMorto, proprio, QStringLiteral("frases.FRS.TMP"), QStringLiteral("a.tmp")};
+    esperados.sort();
+    EXPECT_EQ(removidos, esperados);
+    EXPECT_TRUE(QFile::exists(caminho(deVivo)));
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("manter.txt"))));
+
+    // At start the same happens, and the log says what went.
+    gravarArquivo(deMorto, "x");
+    Prepara_Pasta_de_Configuracoes();
+    EXPECT_FALSE(QFile::exists(caminho(deMorto)));
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).contains(deMorto));
 }
