@@ -591,9 +591,10 @@ void TFormPrincipal::PanelOcultoParaBloqueioClick()
 void TFormPrincipal::RestauraConfiguracoesLocais()
 {
     const Configuracoes::TamanhoDaJanela t = Configuracoes::RestauraConfiguracoesLocais(Largura_Padrao_da_Janela, Altura_Padrao_da_Janela);
-    resize(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
-    if (screen())
-        move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    const QSize guardado(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
+    const QRect lugar = Configuracoes::Geometria_na_Tela(guardado, minimumSize(), screen() ? screen()->availableGeometry() : QRect());
+    resize(lugar.size());
+    move(lugar.topLeft());
     if (t.maximizada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
