@@ -69,15 +69,22 @@ void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, cons
     QMutexLocker trava(&g_travaDoLog);
     try {
         QFile f(arquivo);
-        if (!f.open(QIODevice::Append))
+        QString erro;
+        if (!TextoArquivo::abrirArquivoComum(f, QIODevice::WriteOnly | QIODevice::Append, &erro)) {
+            // The log cannot tell about itself: a FIFO or folder in its place goes to stderr.
+            qWarning("%s", qPrintable(erro));
             return;
-        // More than 4000 whole blocks of 128 bytes: keep a dated copy and start anew.
+        }
+        // More than 4000 whole blocks of 128 bytes: keep a dated copy and start anew. A copy that
+        // could not be made keeps the log as it is: its lines are never dropped without a copy.
         if (f.size() / 128 > 4000) {
             const QString copia = QFileInfo(arquivo).absolutePath() + QLatin1Char('/')
                 + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + nomeDaCopia;
             QFile::remove(copia);
-            QFile::copy(arquivo, copia);
-            f.resize(0);
+            if (QFile::copy(arquivo, copia))
+                f.resize(0);
+            else
+                qWarning("log não rotacionado: não foi possível copiar %s para %s", qPrintable(arquivo), qPrintable(copia));
         }
         if (Usuario_do_Windows_Obtido.isEmpty())
             Usuario_do_Windows_Obtido = GetUserFromWindows();
@@ -130,7 +137,7 @@ QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt)
         versao = QStringLiteral(VELMORA_VERSAO);
     } else {
         QFile f(FileName);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!TextoArquivo::abrirArquivoComum(f, QIODevice::ReadOnly))
             return {};
         const QByteArray dados = f.readAll();
         static const QRegularExpression numeros(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)"));
@@ -214,6 +221,19 @@ QString Descobre_Pasta_de_Configuracoes()
         QCoreApplication::processEvents();
     // The program cannot work without its folder: a non-zero exit code tells the caller so.
     Encerrar_Processo(1);
+}
+
+void Prepara_Pasta_de_Configuracoes()
+{
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    if (pasta.isEmpty() || pasta == kInexistente)
+        return;
+    QStringList removidos;
+    QString erro;
+    if (!TextoArquivo::removerTemporariosAbandonados(pasta, &removidos, &erro))
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    if (!removidos.isEmpty())
+        Alimenta_Log(QStringLiteral("Arquivos temporários de gravações interrompidas removidos: ") + removidos.join(QStringLiteral(", ")));
 }
 
 void Alimenta_Log(const QString &Msg)

@@ -56,6 +56,9 @@ QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt);
 bool IsAdmin();
 // The configuration folder with trailing "/"; stops the program with two boxes when it is missing.
 QString Descobre_Pasta_de_Configuracoes();
+// The program's first look at its configuration folder, once per start: removes the temporary
+// files that writes killed halfway left behind (TextoArquivo::removerTemporariosAbandonados).
+void Prepara_Pasta_de_Configuracoes();
 // The login name of the effective user; "Unknown" when it cannot be read.
 QString GetUserFromWindows();
 // Appends a line to the event log; never fails its caller.

@@ -12,7 +12,10 @@
 #include <QMap>
 #include <QMutex>
 #include <QNetworkProxyFactory>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 QString NomeDaFonte, EspacamentoEntreLinhas, TamanhoDaFonte, NomeDaFonteTitulo, TamanhoDaFonteTitulo, ConclusaoPreferida,
     ConclusaoMaiusculas, ConclusaoNegrito, TextoDaConclusaoEmNegrito, TextoDaConclusaoEmMaiusculas, TituloCentralizado,
@@ -180,6 +183,32 @@ BuscaDeProxy &buscaDeProxy()
     return b;
 }
 
+// The settings that the report's RTF takes as they are stored (the font names of the font table,
+// the number after "\sl"): a value that would end or open an RTF group or word there is refused.
+bool aceitoNoLaudo(Chave chave, const QString &valor, QString *motivo)
+{
+    switch (chave) {
+    case Chave::NomeDaFonte:
+    case Chave::NomeDaFonteTitulo:
+        for (const QChar c : valor) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char(';') || c.unicode() < 0x20) {
+                *motivo = QStringLiteral("não é um nome de fonte válido");
+                return false;
+            }
+        }
+        return true;
+    case Chave::EspacamentoEntreLinhas: {
+        static const QRegularExpression inteiro(QStringLiteral("^-?\\d{1,5}$"));
+        if (valor.isEmpty() || inteiro.match(valor).hasMatch())
+            return true;
+        *motivo = QStringLiteral("não é um número inteiro");
+        return false;
+    }
+    default:
+        return true;
+    }
+}
+
 // A settings file opened for reading; an existing file that cannot be read is logged and reads
 // as missing, so its defaults apply.
 class Leitor
@@ -195,6 +224,12 @@ public:
     {
         const Item &i = item(chave);
         QString v = m_ini.ReadString(i.secaoTexto(), i.nomeTexto(), i.padrao());
+        QString motivo;
+        if (!aceitoNoLaudo(chave, v, &motivo)) {
+            Alimenta_Log(QStringLiteral("Erro: o valor \"%1\" de %2 em %3 %4; usado o padrão \"%5\"")
+                             .arg(v, i.nomeTexto(), m_ini.FileName(), motivo, i.padrao()));
+            v = i.padrao();
+        }
         g_lidos[size_t(chave)] = v;
         return v;
     }
@@ -523,6 +558,19 @@ bool GravaConfiguracoesLocais(const TamanhoDaJanela &atual, QString *erro)
                    {Chave::ResolucaoX, x},
                    {Chave::ResolucaoY, y}},
                   erro);
+}
+
+QRect Geometria_na_Tela(const QSize &tamanho, const QSize &minimo, const QRect &disponivel)
+{
+    const QSize limite = disponivel.isEmpty() ? QSize(kLadoMaximoSemTela, kLadoMaximoSemTela) : disponivel.size();
+    const int largura = std::max(minimo.width(), std::min(tamanho.width(), limite.width()));
+    const int altura = std::max(minimo.height(), std::min(tamanho.height(), limite.height()));
+    if (disponivel.isEmpty())
+        return QRect(0, 0, largura, altura);
+    // A window larger than the free area (its minimum size) starts at the area's top left corner.
+    const int x = disponivel.x() + std::max(0, (disponivel.width() - largura) / 2);
+    const int y = disponivel.y() + std::max(0, (disponivel.height() - altura) / 2);
+    return QRect(x, y, largura, altura);
 }
 
 void reiniciar()

@@ -1,13 +1,18 @@
 #include "SDIMAIN.h"
 
+#include "BarraDeStatus.h"
+#include "Comandos.h"
 #include "Configuracoes.h"
+#include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
+#include "JanelasRegistradas.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "PageControl.h"
 #include "SaidaDoLaudo.h"
+#include "ServicosDoPrincipal.h"
 #include "TabelaDeExames.h"
 #include "Unit_Banco_de_Frases_US.h"
 #include "WPRichText.h"
@@ -25,7 +30,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
@@ -123,15 +127,13 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
 
     construirAbaDoEditor();
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = new TBarraDeStatus(this);
     setStatusBar(StatusBar1);
     ProgressBar1 = new QProgressBar(tpEditorDeLaudosWPTools);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 80);
     ProgressBar1->setStyleSheet(QStringLiteral(
         "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(135, 206, 235), stop:1 navy); }"));
-    ProgressBar1->setMaximumWidth(160);
     ProgressBar1->setTextVisible(false);
     auto botao = [this](const char *nome, const QString &dica) {
         auto *b = new QToolButton(tpEditorDeLaudosWPTools);
@@ -144,9 +146,9 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     btnAbreTutorial = botao("btnAbreTutorial", QStringLiteral("Aprenda a usar e configurar o Velmora"));
     btnEnviaMensagem = botao("btnEnviaMensagem", QStringLiteral("Enviar mensagem"));
     btnProcurarAtualizacoes = botao("btnProcurarAtualizacoes", QStringLiteral("Procurar atualizações"));
-    btnAbreTutorial->setText(QStringLiteral("?"));
-    btnEnviaMensagem->setText(QStringLiteral("@"));
-    btnProcurarAtualizacoes->setText(QStringLiteral("↻"));
+    TComandos::vincular(btnAbreTutorial, QStringLiteral("btnAbreTutorial"));
+    TComandos::vincular(btnEnviaMensagem, QStringLiteral("Envieumamensagem2"));
+    TComandos::vincular(btnProcurarAtualizacoes, QStringLiteral("Verificaratualizaes1"));
 
     TrayIcon1 = new QSystemTrayIcon(QIcon(QStringLiteral(":/velmora.png")), this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
@@ -159,10 +161,15 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
             [this] { Timer_para_disparo_das_threads_auxiliaresTimer(); });
 
     construirMenus();
+
+    Registra_Janelas_do_Programa();
+    ApplicationEvents1 = new TApplicationEvents(this);
+    ServicosDoPrincipal::definirPiscaAJanela([this] { PiscaAJanelaParaAplicarNovasConfiguracoes(); });
 }
 
 TFormPrincipal::~TFormPrincipal()
 {
+    ServicosDoPrincipal::definirPiscaAJanela({});
     if (m_saidaDosLaudos && &TSaidaDoLaudo::atual() == m_saidaDosLaudos.get())
         TSaidaDoLaudo::instalar(m_saidaAnterior);
     if (FormPrincipal == this)
@@ -252,15 +259,13 @@ void TFormPrincipal::FormCreate()
     Altura_Padrao_da_Janela = int(ppp * 7.19);
     Largura_Padrao_da_Janela = int(ppp * 10.44);
     Executa_Tarefas_Iniciais_Importantes();
+    Prepara_Pasta_de_Configuracoes();
     Define_Formatacao_Local();
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
     PanelOcultoParaBloqueio->show();
     PanelOcultoParaBloqueio->raise();
     Recebe_Parametros_de_Linha_de_Comando();
-    StatusBar1->addPermanentWidget(ProgressBar1);
-    StatusBar1->addPermanentWidget(btnAbreTutorial);
-    StatusBar1->addPermanentWidget(btnEnviaMensagem);
-    StatusBar1->addPermanentWidget(btnProcurarAtualizacoes);
+    StatusBar1->hospedar(btnAbreTutorial, btnEnviaMensagem, btnProcurarAtualizacoes, ProgressBar1);
     if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))
         Resetar_Banco_de_Frases();
     RestauraConfiguracoesLocais();
@@ -551,7 +556,8 @@ void TFormPrincipal::FormClose()
     try {
         const QString pasta = Descobre_Pasta_de_Configuracoes();
         DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("UPDATE"));
-        DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("TMP"));
+        // Another instance on the same folder may be writing its own temporary file right now.
+        TextoArquivo::removerTemporariosAbandonados(pasta);
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }
@@ -570,6 +576,12 @@ void TFormPrincipal::Restaurartamanhooriginaldajanela1Click()
     DestacaAbaAtiva();
 }
 
+void TFormPrincipal::PiscaAJanelaParaAplicarNovasConfiguracoes()
+{
+    hide();
+    show();
+}
+
 void TFormPrincipal::PanelOcultoParaBloqueioClick()
 {
     if (FormSplashScreen && FormSplashScreen->ProgressBar1->value() == 100)
@@ -579,9 +591,10 @@ void TFormPrincipal::PanelOcultoParaBloqueioClick()
 void TFormPrincipal::RestauraConfiguracoesLocais()
 {
     const Configuracoes::TamanhoDaJanela t = Configuracoes::RestauraConfiguracoesLocais(Largura_Padrao_da_Janela, Altura_Padrao_da_Janela);
-    resize(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
-    if (screen())
-        move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    const QSize guardado(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
+    const QRect lugar = Configuracoes::Geometria_na_Tela(guardado, minimumSize(), screen() ? screen()->availableGeometry() : QRect());
+    resize(lugar.size());
+    move(lugar.topLeft());
     if (t.maximizada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }

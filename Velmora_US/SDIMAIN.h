@@ -19,8 +19,9 @@ class QMenuBar;
 class QMimeData;
 class QProgressBar;
 class QPushButton;
-class QStatusBar;
 class QSystemTrayIcon;
+class TApplicationEvents;
+class TBarraDeStatus;
 class QTimer;
 class QToolButton;
 class TFormularioDeExame;
@@ -81,7 +82,7 @@ public:
     QWidget *tpEditorDeLaudosWPTools;
     TWPRichText *WPRichText1;
     QPushButton *btnGerarLaudoNovoEditor;
-    QStatusBar *StatusBar1;
+    TBarraDeStatus *StatusBar1;
     QProgressBar *ProgressBar1;
     QToolButton *btnAbreTutorial;
     QToolButton *btnEnviaMensagem;
@@ -98,6 +99,7 @@ public:
     QAction *Restaurartamanhooriginaldajanela1;
 
     QLabel *lblAvisoDoNovoEditor;
+    TApplicationEvents *ApplicationEvents1;
 
     // ---- Report text and its hand-off to the editor and the clipboard ----------------------------
     // The report under construction: the exam generators call its steps in their fixed order.
@@ -162,6 +164,10 @@ public:
     void DestacaAbaAtiva();
     void PageControl2Change();
     void Oculta_um_dos_Editores_de_Laudo();
+
+    // Hides and shows the window at once, so the new settings apply (settings windows call it
+    // through ServicosDoPrincipal).
+    void PiscaAJanelaParaAplicarNovasConfiguracoes();
 
 protected:
     void showEvent(QShowEvent *evento) override;

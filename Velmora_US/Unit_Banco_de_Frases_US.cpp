@@ -135,13 +135,12 @@ void Converte_Arquivo_Antigo(const QString &caminho)
 // the rebuild from defaults never overwrites the only copy of a physician's edited phrases.
 void Afasta_Arquivo_Danificado(const QString &caminho)
 {
-    QFile f(caminho);
-    if (!f.exists())
+    if (!QFileInfo::exists(caminho))
         return;
-    if (!f.open(QIODevice::ReadOnly))
-        throw EVelmora(QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    f.close();
+    QByteArray bytes;
+    QString erro;
+    if (!TextoArquivo::lerBytes(caminho, &bytes, &erro))
+        throw EVelmora(erro);
     if (bytes.isEmpty())
         return;
     TXMLDocumento documento;
@@ -220,8 +219,7 @@ void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
 {
     const Tabela &t = tabela();
     const QString canonico = Descobre_Pasta_de_Configuracoes() + Nome_do_Arquivo_de_Frases();
-    const QString temporario = canonico + QStringLiteral(".TMP");
-    QFile::remove(temporario);
+    const QString temporario = TextoArquivo::nomeTemporario(canonico);
     try {
         TXMLConfig xml(temporario);
         for (int i = 0; i < t.frases.size(); ++i)
@@ -239,9 +237,10 @@ void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
 
     if (QFileInfo::exists(caminho)) {
         const QString copia = canonico + QStringLiteral(".bak");
-        QFile::remove(copia);
-        if (!QFile::copy(caminho, copia))
-            Alimenta_Log(QStringLiteral("Erro: não foi possível guardar a cópia anterior do banco de frases em %1").arg(copia));
+        QByteArray anterior;
+        QString erro;
+        if (!TextoArquivo::lerBytes(caminho, &anterior, &erro) || !TextoArquivo::gravarBytes(copia, anterior, &erro))
+            Alimenta_Log(QStringLiteral("Erro: não foi possível guardar a cópia anterior do banco de frases em %1: %2").arg(copia, erro));
     }
     // rename(2) replaces the target in one step; QFile::rename would refuse an existing target.
     if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(canonico).constData()) != 0) {

@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kVazio = QStringLiteral("\u00A7");
@@ -230,7 +235,7 @@ TEST_F(BancoDeFrasesTeste, BancoCompletoEhReescritoIgualEOAnteriorFicaComoCopia)
     Atualizar_Banco_de_Frases_US();
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), segundo);
     EXPECT_NE(segundo, primeiro);
-    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("frases.FRS.TMP"))));
+    EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP")}, QDir::Files).isEmpty());
 }
 
 TEST_F(BancoDeFrasesTeste, ArquivoIniAntigoEmWindows1252EhConvertidoReparadoEReescrito)
@@ -376,13 +381,61 @@ TEST_F(BancoDeFrasesTeste, ArquivoDanificadoEhAfastadoERegistradoAntesDaRecriaca
               padrao(QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Inalterado")));
 }
 
+TEST_F(BancoDeFrasesTeste, BancoAninhadoFundoDemaisEhAfastadoERecriadoSemDerrubarOInicio)
+{
+    const int niveis = 131000;
+    const QByteArray fundo = "<XML_Configuration><Frases_Gerais>" + QByteArray("<a>").repeated(niveis)
+        + QByteArray("</a>").repeated(niveis) + "</Frases_Gerais></XML_Configuration>";
+    gravarArquivo(QStringLiteral("frases.FRS"), fundo);
+    Atualizar_Banco_de_Frases_US();
+    const QStringList afastados = QDir(pasta()).entryList({QStringLiteral("frases.FRS.*.danificado")}, QDir::Files);
+    ASSERT_EQ(afastados.size(), 1);
+    EXPECT_EQ(lerArquivo(afastados.first()), fundo);
+    conferirBancoCompleto(lerBanco(), {});
+}
+
 TEST_F(BancoDeFrasesTeste, FalhaAoGravarMantemOArquivoAnteriorEChegaAoChamador)
 {
     gravarArquivo(QStringLiteral("frases.FRS"), lerDado(QStringLiteral("obsoletas.FRS")));
-    // A folder where the temporary file would go makes the write fail (root ignores permissions).
-    ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("frases.FRS.TMP/ocupado"))));
+    // A file-size limit makes the write fail (root ignores permissions, not this limit).
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto sinalAnterior = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit pequeno = antes;
+    pequeno.rlim_cur = 16384;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
     EXPECT_THROW(Atualizar_Banco_de_Frases_US(), EVelmora);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinalAnterior);
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), lerDado(QStringLiteral("obsoletas.FRS")));
+    EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP")}, QDir::Files).isEmpty());
+}
+
+TEST_F(BancoDeFrasesTeste, DuasInstanciasNaMesmaPastaReescrevemOBancoAoMesmoTempo)
+{
+    Atualizar_Banco_de_Frases_US();
+    auto rodadas = [] {
+        int falhas = 0;
+        for (int i = 0; i < 40; ++i) {
+            try {
+                Atualizar_Banco_de_Frases_US();
+            } catch (const EVelmora &) {
+                ++falhas;
+            }
+        }
+        return falhas;
+    };
+    const pid_t outra = fork();
+    ASSERT_GE(outra, 0);
+    if (outra == 0)
+        _exit(rodadas() == 0 ? 0 : 1);
+    const int falhas = rodadas();
+    int estado = 0;
+    ASSERT_EQ(waitpid(outra, &estado, 0), outra);
+    EXPECT_EQ(falhas, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the other instance failed to write the bank";
+    conferirBancoCompleto(lerBanco(), {});
+    EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP")}, QDir::Files).isEmpty());
 }
 
 TEST_F(BancoDeFrasesTeste, ResetGuardaOArquivoAtualEmPastaDatadaEVoltaAosPadroes)

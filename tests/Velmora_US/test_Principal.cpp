@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include "PageControl.h"
 #include <QTimer>
 #include <memory>
@@ -276,6 +277,19 @@ TEST_F(PrincipalTeste, RestaurarTamanhoOriginal)
     EXPECT_EQ(p->size(), QSize(p->Largura_Padrao_da_Janela, p->Altura_Padrao_da_Janela));
     EXPECT_EQ(p->PageControl2->currentIndex(), 3);
     EXPECT_TRUE(p->abaDestacada(3));
+}
+
+TEST_F(PrincipalTeste, TamanhoEnormeGuardadoCabeNaTela)
+{
+    gravarArquivo(QStringLiteral("local.cfg"),
+                  "[ConfiguracoesLocais]\r\nLembrarTamanhoDaJanela=true\r\nResolucaoX=100000\r\nResolucaoY=100000\r\n");
+    TFormPrincipal *p = iniciar();
+    const QRect livre = p->screen()->availableGeometry();
+    EXPECT_LE(p->width(), std::max(livre.width(), p->minimumWidth()));
+    EXPECT_LE(p->height(), std::max(livre.height(), p->minimumHeight()));
+    EXPECT_TRUE(livre.contains(p->geometry().topLeft()));
+    EXPECT_TRUE(p->close());
+    EXPECT_LE(Configuracoes::ler(Configuracoes::Chave::ResolucaoX).toInt(), std::max(livre.width(), p->minimumWidth()));
 }
 
 TEST_F(PrincipalTeste, IndicadorAplicadoFazOFormularioRelerNaPintura)
