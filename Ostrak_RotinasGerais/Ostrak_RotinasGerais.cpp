@@ -1,5 +1,7 @@
 #include "Ostrak_RotinasGerais.h"
 
+#include "Ostrak_RotinasGerais_Downloads.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -23,8 +25,8 @@ bool Modo_de_Teste = false;
 int Repeticoes_do_Modo_de_Teste = 10;
 QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,
     Senha_Do_Servidor_Proxy;
-bool Download_OK_Via_IpWorks = false, Download_OK_Via_idHTTP = false, Download_OK_Via_URLMon = false,
-     URL_Existe_Via_Indy = false, URL_Existe_Via_IpWorks = false;
+std::atomic<bool> Download_OK_Via_IpWorks{false}, Download_OK_Via_idHTTP{false}, Download_OK_Via_URLMon{false},
+    URL_Existe_Via_Indy{false}, URL_Existe_Via_IpWorks{false};
 
 namespace {
 
@@ -289,6 +291,11 @@ void Reinicia_Estado_da_Biblioteca()
     for (QString *s : {&Usar_Servidor_Proxy, &TipoDeProxy, &EnderecoDoServidorProxy, &Porta_do_Servidor_Proxy,
                        &Usuario_Do_Servidor_Proxy, &Senha_Do_Servidor_Proxy})
         s->clear();
-    Download_OK_Via_IpWorks = Download_OK_Via_idHTTP = Download_OK_Via_URLMon = URL_Existe_Via_Indy = URL_Existe_Via_IpWorks = false;
+    for (std::atomic<bool> *f : {&Download_OK_Via_IpWorks, &Download_OK_Via_idHTTP, &Download_OK_Via_URLMon, &URL_Existe_Via_Indy,
+                                 &URL_Existe_Via_IpWorks})
+        f->store(false);
+    Downloads::publicarConfiguracaoDeProxy();
+    Downloads::definirTempoLimite(60000);
+    Downloads::permitir();
     Define_Formatacao_Local();
 }

@@ -1,7 +1,9 @@
 #include "Configuracoes.h"
 
+#include "ArquivosDeAtualizacao.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "TntLXCryptoUtils.h"
 
@@ -326,7 +328,7 @@ QString nomeDoArquivo(Arquivo arquivo)
     case Arquivo::Configuracoes:
         return nomeBaseDoPrograma() + QStringLiteral(".ini");
     case Arquivo::Atualizacao:
-        return nomeBaseDoPrograma() + QStringLiteral("_update.ini");
+        return ArquivosDeAtualizacao::chaveDeAtualizacao(nomeBaseDoPrograma());
     case Arquivo::Local:
         return QStringLiteral("local.cfg");
     case Arquivo::Abas:
@@ -420,8 +422,11 @@ void publicar()
     novo->Indice_de_Reinicializacao_de_Valores_mm_ou_cm = ::Indice_de_Reinicializacao_de_Valores_mm_ou_cm;
     novo->Alinhamento_do_Titulo = ::Alinhamento_do_Titulo;
     novo->Alinhamento_do_Texto = ::Alinhamento_do_Texto;
-    QMutexLocker trava(&g_travaDoInstantaneo);
-    g_instantaneo = std::move(novo);
+    {
+        QMutexLocker trava(&g_travaDoInstantaneo);
+        g_instantaneo = std::move(novo);
+    }
+    Downloads::publicarConfiguracaoDeProxy();
 }
 
 void definirBuscaDeProxy(BuscaDeProxy busca)

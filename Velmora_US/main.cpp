@@ -2,6 +2,7 @@
 
 #include "DialogosWidgets.h"
 #include "InstanciaUnica.h"
+#include "JanelaAguarde.h"
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));
     QApplication::setQuitOnLastWindowClosed(true);
     DialogosWidgets::instalar();
+    JanelaAguarde::instalar();
     Mouse::instalarCursorDeEspera();
     Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));
 
