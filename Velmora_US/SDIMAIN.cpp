@@ -102,6 +102,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     advPanelPluginModeInfo->setStyleSheet(QStringLiteral("QFrame#advPanelPluginModeInfo { background: navy; }"));
     lblPluginModeInfo = new QLabel(advPanelPluginModeInfo);
     lblPluginModeInfo->setObjectName(QStringLiteral("lblPluginModeInfo"));
+    lblPluginModeInfo->setTextFormat(Qt::PlainText);   // patient and study values come from outside
     lblPluginModeInfo->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
     auto *linhaPlugin = new QHBoxLayout(advPanelPluginModeInfo);
     linhaPlugin->addWidget(lblPluginModeInfo);
