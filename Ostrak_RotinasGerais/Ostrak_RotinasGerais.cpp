@@ -1,5 +1,7 @@
 #include "Ostrak_RotinasGerais.h"
 
+#include "Ostrak_RotinasGerais_Downloads.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -23,8 +25,8 @@ bool Modo_de_Teste = false;
 int Repeticoes_do_Modo_de_Teste = 10;
 QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,
     Senha_Do_Servidor_Proxy;
-bool Download_OK_Via_IpWorks = false, Download_OK_Via_idHTTP = false, Download_OK_Via_URLMon = false,
-     URL_Existe_Via_Indy = false, URL_Existe_Via_IpWorks = false;
+std::atomic<bool> Download_OK_Via_IpWorks{false}, Download_OK_Via_idHTTP{false}, Download_OK_Via_URLMon{false},
+    URL_Existe_Via_Indy{false}, URL_Existe_Via_IpWorks{false};
 
 namespace {
 
@@ -67,15 +69,22 @@ void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, cons
     QMutexLocker trava(&g_travaDoLog);
     try {
         QFile f(arquivo);
-        if (!f.open(QIODevice::Append))
+        QString erro;
+        if (!TextoArquivo::abrirArquivoComum(f, QIODevice::WriteOnly | QIODevice::Append, &erro)) {
+            // The log cannot tell about itself: a FIFO or folder in its place goes to stderr.
+            qWarning("%s", qPrintable(erro));
             return;
-        // More than 4000 whole blocks of 128 bytes: keep a dated copy and start anew.
+        }
+        // More than 4000 whole blocks of 128 bytes: keep a dated copy and start anew. A copy that
+        // could not be made keeps the log as it is: its lines are never dropped without a copy.
         if (f.size() / 128 > 4000) {
             const QString copia = QFileInfo(arquivo).absolutePath() + QLatin1Char('/')
                 + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + nomeDaCopia;
             QFile::remove(copia);
-            QFile::copy(arquivo, copia);
-            f.resize(0);
+            if (QFile::copy(arquivo, copia))
+                f.resize(0);
+            else
+                qWarning("log não rotacionado: não foi possível copiar %s para %s", qPrintable(arquivo), qPrintable(copia));
         }
         if (Usuario_do_Windows_Obtido.isEmpty())
             Usuario_do_Windows_Obtido = GetUserFromWindows();
@@ -128,7 +137,7 @@ QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt)
         versao = QStringLiteral(VELMORA_VERSAO);
     } else {
         QFile f(FileName);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!TextoArquivo::abrirArquivoComum(f, QIODevice::ReadOnly))
             return {};
         const QByteArray dados = f.readAll();
         static const QRegularExpression numeros(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)"));
@@ -214,6 +223,19 @@ QString Descobre_Pasta_de_Configuracoes()
     Encerrar_Processo(1);
 }
 
+void Prepara_Pasta_de_Configuracoes()
+{
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    if (pasta.isEmpty() || pasta == kInexistente)
+        return;
+    QStringList removidos;
+    QString erro;
+    if (!TextoArquivo::removerTemporariosAbandonados(pasta, &removidos, &erro))
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    if (!removidos.isEmpty())
+        Alimenta_Log(QStringLiteral("Arquivos temporários de gravações interrompidas removidos: ") + removidos.join(QStringLiteral(", ")));
+}
+
 void Alimenta_Log(const QString &Msg)
 {
     const QString pasta = Descobre_Pasta_de_Configuracoes();
@@ -269,6 +291,11 @@ void Reinicia_Estado_da_Biblioteca()
     for (QString *s : {&Usar_Servidor_Proxy, &TipoDeProxy, &EnderecoDoServidorProxy, &Porta_do_Servidor_Proxy,
                        &Usuario_Do_Servidor_Proxy, &Senha_Do_Servidor_Proxy})
         s->clear();
-    Download_OK_Via_IpWorks = Download_OK_Via_idHTTP = Download_OK_Via_URLMon = URL_Existe_Via_Indy = URL_Existe_Via_IpWorks = false;
+    for (std::atomic<bool> *f : {&Download_OK_Via_IpWorks, &Download_OK_Via_idHTTP, &Download_OK_Via_URLMon, &URL_Existe_Via_Indy,
+                                 &URL_Existe_Via_IpWorks})
+        f->store(false);
+    Downloads::publicarConfiguracaoDeProxy();
+    Downloads::definirTempoLimite(60000);
+    Downloads::permitir();
     Define_Formatacao_Local();
 }

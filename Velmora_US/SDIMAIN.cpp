@@ -104,6 +104,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     advPanelPluginModeInfo->setStyleSheet(QStringLiteral("QFrame#advPanelPluginModeInfo { background: navy; }"));
     lblPluginModeInfo = new QLabel(advPanelPluginModeInfo);
     lblPluginModeInfo->setObjectName(QStringLiteral("lblPluginModeInfo"));
+    lblPluginModeInfo->setTextFormat(Qt::PlainText);   // patient and study values come from outside
     lblPluginModeInfo->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
     auto *linhaPlugin = new QHBoxLayout(advPanelPluginModeInfo);
     linhaPlugin->addWidget(lblPluginModeInfo);
@@ -262,6 +263,7 @@ void TFormPrincipal::FormCreate()
     Altura_Padrao_da_Janela = int(ppp * 7.19);
     Largura_Padrao_da_Janela = int(ppp * 10.44);
     Executa_Tarefas_Iniciais_Importantes();
+    Prepara_Pasta_de_Configuracoes();
     Define_Formatacao_Local();
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
     PanelOcultoParaBloqueio->show();
@@ -269,7 +271,7 @@ void TFormPrincipal::FormCreate()
     Recebe_Parametros_de_Linha_de_Comando();
     StatusBar1->hospedar(btnAbreTutorial, btnEnviaMensagem, btnProcurarAtualizacoes, ProgressBar1);
     if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))
-        Resetar_Banco_de_Frases();
+        Executa_Protegido([] { Resetar_Banco_de_Frases(); });   // a bank that cannot be written is no reason to stop
     RestauraConfiguracoesLocais();
     Le_Configuracoes_do_Arquivo_INI();
     Oculta_um_dos_Editores_de_Laudo();
@@ -559,7 +561,8 @@ void TFormPrincipal::FormClose()
     try {
         const QString pasta = Descobre_Pasta_de_Configuracoes();
         DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("UPDATE"));
-        DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("TMP"));
+        // Another instance on the same folder may be writing its own temporary file right now.
+        TextoArquivo::removerTemporariosAbandonados(pasta);
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }
@@ -593,9 +596,10 @@ void TFormPrincipal::PanelOcultoParaBloqueioClick()
 void TFormPrincipal::RestauraConfiguracoesLocais()
 {
     const Configuracoes::TamanhoDaJanela t = Configuracoes::RestauraConfiguracoesLocais(Largura_Padrao_da_Janela, Altura_Padrao_da_Janela);
-    resize(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
-    if (screen())
-        move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    const QSize guardado(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
+    const QRect lugar = Configuracoes::Geometria_na_Tela(guardado, minimumSize(), screen() ? screen()->availableGeometry() : QRect());
+    resize(lugar.size());
+    move(lugar.topLeft());
     if (t.maximizada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }

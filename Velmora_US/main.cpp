@@ -2,6 +2,7 @@
 
 #include "DialogosDoVelmora.h"
 #include "InstanciaUnica.h"
+#include "JanelaAguarde.h"
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));
     QApplication::setQuitOnLastWindowClosed(true);
     TDialogosDoVelmora::instalar();
+    JanelaAguarde::instalar();
     Mouse::instalarCursorDeEspera();
     Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));
 

@@ -8,6 +8,7 @@
 #include "TabelaDeExames.h"
 #include "WPRichText.h"
 #include "form_AvisoLegal.h"
+#include "form_AvisoLegal_PluginMode.h"
 #include "form_SplashScreen.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include "PageControl.h"
 #include <QTimer>
 #include <memory>
@@ -208,6 +210,21 @@ TEST_F(PrincipalTeste, ModoPluginMostraSoOExamePedidoENaoGravaAbas)
         << "closing in plug-in mode keeps the user's hidden tabs";
 }
 
+TEST_F(PrincipalTeste, ValoresDoRisAparecemComoTextoSimples)
+{
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PROCEDURE_KEYWORD:abdomen"),
+                                 QStringLiteral("-PATIENT_NAME:<h1>X</h1>"), QStringLiteral("-PATIENT_ID:<img src=x>")},
+                                false);
+    for (QLabel *rotulo : {p->lblPluginModeInfo, FormAvisoLegalPluginMode->lblStudyInformation}) {
+        EXPECT_EQ(rotulo->textFormat(), Qt::PlainText) << rotulo->objectName().toStdString();
+        EXPECT_TRUE(rotulo->text().contains(QStringLiteral("<H1>X</H1>"))) << rotulo->text().toStdString();
+        // As plain text the heading is one line of the label's own font, not a large heading.
+        EXPECT_LE(rotulo->sizeHint().height(), rotulo->fontMetrics().lineSpacing() * (rotulo->text().count(QLatin1Char('\n')) + 2));
+    }
+    dialogos->responder(6);
+    EXPECT_TRUE(p->close());
+}
+
 TEST_F(PrincipalTeste, SemSplashOTemporizadorSoArmaAoFecharOSobre)
 {
     TFormPrincipal *p = iniciar({QStringLiteral("-nosplash")});
@@ -276,6 +293,19 @@ TEST_F(PrincipalTeste, RestaurarTamanhoOriginal)
     EXPECT_EQ(p->size(), QSize(p->Largura_Padrao_da_Janela, p->Altura_Padrao_da_Janela));
     EXPECT_EQ(p->PageControl2->currentIndex(), 3);
     EXPECT_TRUE(p->abaDestacada(3));
+}
+
+TEST_F(PrincipalTeste, TamanhoEnormeGuardadoCabeNaTela)
+{
+    gravarArquivo(QStringLiteral("local.cfg"),
+                  "[ConfiguracoesLocais]\r\nLembrarTamanhoDaJanela=true\r\nResolucaoX=100000\r\nResolucaoY=100000\r\n");
+    TFormPrincipal *p = iniciar();
+    const QRect livre = p->screen()->availableGeometry();
+    EXPECT_LE(p->width(), std::max(livre.width(), p->minimumWidth()));
+    EXPECT_LE(p->height(), std::max(livre.height(), p->minimumHeight()));
+    EXPECT_TRUE(livre.contains(p->geometry().topLeft()));
+    EXPECT_TRUE(p->close());
+    EXPECT_LE(Configuracoes::ler(Configuracoes::Chave::ResolucaoX).toInt(), std::max(livre.width(), p->minimumWidth()));
 }
 
 TEST_F(PrincipalTeste, IndicadorAplicadoFazOFormularioRelerNaPintura)
