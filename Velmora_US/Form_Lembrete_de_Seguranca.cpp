@@ -51,6 +51,7 @@ TFormLembretedeSeguranca::TFormLembretedeSeguranca(QWidget *parent)
     LabelMensagem = new QLabel(this);
     LabelMensagem->setObjectName(QStringLiteral("LabelMensagem"));
     LabelMensagem->setWordWrap(true);
+    LabelMensagem->setTextFormat(Qt::PlainText);
     LabelMensagem->setStyleSheet(QStringLiteral("color: navy; font-weight: bold; font-size: 16px;"));
     coluna->addWidget(LabelMensagem, 1);
     rbOpcaoSim = new QRadioButton(QStringLiteral("SIM"), this);
