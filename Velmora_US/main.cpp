@@ -11,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    Compartilha_Arquivos_com_o_Grupo();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora US"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora US"));
