@@ -94,7 +94,7 @@ void subtitulo(TGeradorDeLaudo &g, const QString &paragrafo, const char *chave)
 bool lembrete(const QString &mensagem)
 {
     Dialogos::Mensagem m;
-    m.tipo = Dialogos::Tipo::Personalizado;
+    m.tipo = Dialogos::Tipo::Lembrete;
     m.titulo = QStringLiteral("Velmora: ATENÇÃO");
     m.texto = mensagem;
     m.botoes = {{Dialogos::mrYes, QStringLiteral("SIM")}, {Dialogos::mrNo, QStringLiteral("NÃO")}};

@@ -76,11 +76,14 @@ void TGeradorDeLaudo::iniciar()
 void TGeradorDeLaudo::lerFrases(const QString &secao, const QStringList &chaves)
 {
     m_frases.clear();
-    const TXMLConfig frases(Caminho_do_Arquivo_de_Frases());
+    QList<std::pair<QString, QString>> pedidas;
     for (const QString &chave : frasesDeComparacao())
-        m_frases.insert(chave, frases.ReadString(QStringLiteral("Frases_Gerais"), chave, Frase_Nao_Definida()));
+        pedidas.append({QStringLiteral("Frases_Gerais"), chave});
     for (const QString &chave : chaves)
-        m_frases.insert(chave, frases.ReadString(secao, chave, Frase_Nao_Definida()));
+        pedidas.append({secao, chave});
+    const QStringList textos = Frases_para_o_Laudo(pedidas);
+    for (qsizetype i = 0; i < pedidas.size(); ++i)
+        m_frases.insert(pedidas[i].second, textos[i]);
 }
 
 QString TGeradorDeLaudo::frase(const QString &chave) const

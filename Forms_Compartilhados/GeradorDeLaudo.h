@@ -71,7 +71,8 @@ public:
     // Local formats; the normal flag true and the tag list empty.
     void iniciar();
     // Reads the exam's phrases and the three comparison phrases of "Frases_Gerais" in one opening
-    // of the phrase file; a missing key reads "**NAO_DEFINIDA**". Nothing is written to the file.
+    // of the phrase file. Nothing is written to the file; a phrase the file cannot give comes from
+    // the bank in memory or the built-in texts (Frases_para_o_Laudo), never as "**NAO_DEFINIDA**".
     void lerFrases(const QString &secao, const QStringList &chaves);
     // A phrase read by lerFrases ("**NAO_DEFINIDA**" for one that was not read).
     QString frase(const QString &chave) const;

@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -223,17 +225,48 @@ QString Descobre_Pasta_de_Configuracoes()
     Encerrar_Processo(1);
 }
 
-void Prepara_Pasta_de_Configuracoes()
+QString Problema_de_Permissao_na_Pasta(const QString &pasta)
+{
+    // Trying is the only sure test: groups, ACLs and read-only mounts all have their say.
+    QTemporaryFile teste(pasta + QStringLiteral("/.velmora-teste-XXXXXX"));
+    if (teste.open())
+        return {};
+    const QFileInfo info(pasta);
+    const QString grupo = info.group().isEmpty() ? QString::number(info.groupId()) : info.group();
+    const QString dono = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
+    return QStringLiteral("A pasta de configurações \"%1\" existe, mas o usuário \"%2\" não tem permissão para gravar nela (%3).\r\n"
+                          "Enquanto isso não for corrigido, nenhuma configuração, frase ou registro do Velmora será salvo.\r\n\r\n"
+                          "O usuário precisa de permissão de leitura, gravação e acesso à pasta (rwx). A pasta pertence a \"%4\" "
+                          "e ao grupo \"%5\": peça ao administrador do sistema que inclua este usuário nesse grupo, com a pasta "
+                          "gravável pelo grupo (chmod 2770).")
+        .arg(pasta, GetUserFromWindows(), teste.errorString(), dono, grupo);
+}
+
+bool Prepara_Pasta_de_Configuracoes()
 {
     const QString pasta = Descobre_Pasta_de_Configuracoes();
     if (pasta.isEmpty() || pasta == kInexistente)
-        return;
+        return false;
+    const QString problema = Problema_de_Permissao_na_Pasta(pasta);
+    if (!problema.isEmpty()) {
+        // The log lives in that folder: stderr is all that is left besides the box.
+        qWarning("%s", qPrintable(problema));
+        Dialogos::Aviso(problema);
+        return false;
+    }
     QStringList removidos;
     QString erro;
     if (!TextoArquivo::removerTemporariosAbandonados(pasta, &removidos, &erro))
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
     if (!removidos.isEmpty())
         Alimenta_Log(QStringLiteral("Arquivos temporários de gravações interrompidas removidos: ") + removidos.join(QStringLiteral(", ")));
+    return true;
+}
+
+void Compartilha_Arquivos_com_o_Grupo()
+{
+    const mode_t atual = ::umask(0);
+    ::umask(atual & ~mode_t(S_IRWXG));
 }
 
 void Alimenta_Log(const QString &Msg)

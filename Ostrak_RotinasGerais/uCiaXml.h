@@ -144,6 +144,9 @@ public:
 
     QString FileName() const { return FFileName; }
     bool Modified() const { return FModified; }
+    // Why the file that exists could not be read as XML (it then reads as an empty store); empty
+    // when it was read or does not exist.
+    QString FalhaDeLeitura() const { return m_motivoDoDano; }
 
     // The stored text of an empty value.
     static QString marcaDeVazio() { return QStringLiteral("\u00A7"); }

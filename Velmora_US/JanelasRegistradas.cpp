@@ -1,12 +1,26 @@
 #include "JanelasRegistradas.h"
 
+#include "AjudaEInformacoes.h"
 #include "Comandos.h"
 #include "ConfigAbdome.h"
 #include "FormularioDeExame.h"
+#include "Form_RefRapida.h"
+#include "Form_Tutorial_Slideshow.h"
 #include "Janela_de_Atualizacoes.h"
+#include "OQueHaDeNovo.h"
 
 void Registra_Janelas_do_Programa()
 {
+    // Help and information.
+    TComandos::registrar(QStringLiteral("Envieumamensagem2"), std::function<void()>(&Envieumamensagem1Click));
+    TComandos::registrar(QStringLiteral("Refernciasrpidas2"), std::function<void()>(&Exibe_Referencias_Rapidas));
+    TComandos::registrar(QStringLiteral("AjudadoVelmora1"), std::function<void()>(&AjudadoVelmora1Click));
+    TComandos::registrar(QStringLiteral("Oquehdenovo2"), std::function<void()>(&Exibe_O_Que_Ha_De_Novo));
+    TComandos::registrar(QStringLiteral("Tutorial_Slideshow"), std::function<void()>(&Instancia_e_Exibe_Tutorial_Slideshow));
+    TComandos::registrar(QStringLiteral("Guiadeinciorpido1"), std::function<void()>(&Guiadeinciorpido1Click));
+    TComandos::registrar(QStringLiteral("Suportetcnico1"), std::function<void()>(&Suportetcnico1Click));
+    TComandos::registrar(QStringLiteral("Sobreoaplicativo1"), std::function<void()>(&Sobreoaplicativo1Click));
+
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));

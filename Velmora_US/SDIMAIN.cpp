@@ -8,6 +8,8 @@
 #include "FormularioDeExame.h"
 #include "Janela_de_Atualizacoes.h"
 #include "JanelasRegistradas.h"
+#include "MenuPrincipal.h"
+#include "OQueHaDeNovo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -27,7 +29,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -103,6 +105,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     advPanelPluginModeInfo->setStyleSheet(QStringLiteral("QFrame#advPanelPluginModeInfo { background: navy; }"));
     lblPluginModeInfo = new QLabel(advPanelPluginModeInfo);
     lblPluginModeInfo->setObjectName(QStringLiteral("lblPluginModeInfo"));
+    lblPluginModeInfo->setTextFormat(Qt::PlainText);   // patient and study values come from outside
     lblPluginModeInfo->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
     auto *linhaPlugin = new QHBoxLayout(advPanelPluginModeInfo);
     linhaPlugin->addWidget(lblPluginModeInfo);
@@ -211,36 +214,37 @@ void TFormPrincipal::construirAbaDoEditor()
 
 void TFormPrincipal::construirMenus()
 {
-    MainMenu_Velmora_US = new QMenuBar(this);
-    MainMenu_Velmora_US->setObjectName(QStringLiteral("MainMenu_Velmora_US"));
-    MenuConfigUS = MainMenu_Velmora_US->addMenu(QStringLiteral("&Configurações"));
-    MenuConfigUS->setObjectName(QStringLiteral("MenuConfigUS"));
-    MenuExibirOcultarExames = MenuConfigUS->addMenu(QStringLiteral("Exibir/Ocultar exames"));
-    MenuExibirOcultarExames->setObjectName(QStringLiteral("ExibirOcultarexames1"));
-    Exibirtodasasabas1 = MenuExibirOcultarExames->addAction(QStringLiteral("Exibir todas as abas"));
-    Exibirtodasasabas1->setObjectName(QStringLiteral("Exibirtodasasabas1"));
-    connect(Exibirtodasasabas1, &QAction::triggered, this, [this] { Exibirtodasasabas1Click(); });
-    MenuExibirOcultarExames->addSeparator();
-    for (const QString &classe : Ordem_do_Menu_de_Abas()) {
-        for (const ExameDaAba &e : Tabela_de_Exames()) {
-            if (classe != QLatin1String(e.classe))
-                continue;
-            QAction *item = MenuExibirOcultarExames->addAction(QString::fromUtf8(e.tituloDoMenu));
-            item->setObjectName(QLatin1String(e.itemDeMenu));
-            item->setCheckable(true);
-            const QString nome = QLatin1String(e.itemDeMenu);
-            // The check mark is set by code only: undo the toggle Qt made on the click, the
-            // handler inverts it itself.
-            connect(item, &QAction::triggered, this, [this, item, nome] {
-                item->setChecked(!item->isChecked());
-                alternarAbaOculta(nome);
-            });
-        }
-    }
-    Restaurartamanhooriginaldajanela1 = MenuConfigUS->addAction(QStringLiteral("Restaurar tamanho original da janela"));
-    Restaurartamanhooriginaldajanela1->setObjectName(QStringLiteral("Restaurartamanhooriginaldajanela1"));
-    connect(Restaurartamanhooriginaldajanela1, &QAction::triggered, this, [this] { Restaurartamanhooriginaldajanela1Click(); });
+    auto *menu = new TMenuPrincipal(this);
+    MainMenu_Velmora_US = menu;
+    MenuConfigUS = menu->MenuConfigUS;
+    MenuExibirOcultarExames = menu->ExibirOcultarexames1;
+    Exibirtodasasabas1 = menu->item(QStringLiteral("Exibirtodasasabas1"));
+    Restaurartamanhooriginaldajanela1 = menu->item(QStringLiteral("Restaurartamanhooriginaldajanela1"));
     setMenuBar(MainMenu_Velmora_US);
+
+    // The menu's commands that this window carries out itself.
+    const QPointer<TFormPrincipal> janela(this);
+    const auto registrar = [janela](const QString &nome, void (TFormPrincipal::*metodo)()) {
+        TComandos::registrar(nome, std::function<void()>([janela, metodo] {
+            if (janela)
+                (janela->*metodo)();
+        }));
+    };
+    registrar(QStringLiteral("Sair1"), &TFormPrincipal::Sair1Click);
+    registrar(QStringLiteral("Restaurartamanhooriginaldajanela1"), &TFormPrincipal::Restaurartamanhooriginaldajanela1Click);
+    registrar(QStringLiteral("Exibirtodasasabas1"), &TFormPrincipal::Exibirtodasasabas1Click);
+    for (const ExameDaAba &e : Tabela_de_Exames()) {
+        const QString nome = QLatin1String(e.itemDeMenu);
+        TComandos::registrar(nome, std::function<void()>([janela, nome] {
+            if (janela)
+                janela->alternarAbaOculta(nome);
+        }));
+    }
+}
+
+void TFormPrincipal::Sair1Click()
+{
+    close();
 }
 
 void TFormPrincipal::processarMensagens()
@@ -271,7 +275,7 @@ void TFormPrincipal::FormCreate()
     Recebe_Parametros_de_Linha_de_Comando();
     StatusBar1->hospedar(btnAbreTutorial, btnEnviaMensagem, btnProcurarAtualizacoes, ProgressBar1);
     if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))
-        Resetar_Banco_de_Frases();
+        Executa_Protegido([] { Resetar_Banco_de_Frases(); });   // a bank that cannot be written is no reason to stop
     RestauraConfiguracoesLocais();
     Le_Configuracoes_do_Arquivo_INI();
     Oculta_um_dos_Editores_de_Laudo();
@@ -360,6 +364,7 @@ void TFormPrincipal::Executa_Tarefas_Iniciais_Importantes()
             FormSplashScreen = nullptr;
         });
     }
+    connect(FormSplashScreen, &TFormSplashScreen::novidadesSolicitadas, this, [] { Executa_Protegido(Exibe_O_Que_Ha_De_Novo); });
     FormSplashScreen->definirAoEsconder([] {
         if (FormPrincipal)
             FormPrincipal->Executa_Tarefas_ao_Fechar_a_Splashscreen();

@@ -147,6 +147,7 @@ public:
     void Executa_Tarefas_ao_Fechar_a_Splashscreen();
     void Timer_para_disparo_das_threads_auxiliaresTimer();
     void Restaurartamanhooriginaldajanela1Click();
+    void Sair1Click();
     void Recebe_Parametros_de_Linha_de_Comando();
     void Processa_Parametros_Exclusivos_de_Linha_de_Comando();
     void PanelOcultoParaBloqueioClick();

@@ -1,6 +1,6 @@
 // Velmora US: ultrasound examination reports.
 
-#include "DialogosWidgets.h"
+#include "DialogosDoVelmora.h"
 #include "InstanciaUnica.h"
 #include "JanelaAguarde.h"
 #include "Ostrak_Mouse.h"
@@ -12,12 +12,13 @@
 
 int main(int argc, char *argv[])
 {
+    Compartilha_Arquivos_com_o_Grupo();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora US"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora US"));
     QApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));
     QApplication::setQuitOnLastWindowClosed(true);
-    DialogosWidgets::instalar();
+    TDialogosDoVelmora::instalar();
     JanelaAguarde::instalar();
     Mouse::instalarCursorDeEspera();
     Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));

@@ -11,6 +11,7 @@
 #include "TabelaDeExames.h"
 #include "WPRichText.h"
 #include "form_AvisoLegal.h"
+#include "form_AvisoLegal_PluginMode.h"
 #include "form_SplashScreen.h"
 
 #include <QAction>
@@ -210,6 +211,21 @@ TEST_F(PrincipalTeste, ModoPluginMostraSoOExamePedidoENaoGravaAbas)
     EXPECT_TRUE(p->close());
     EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Configuracoes_Abas]\r\nAbas_Ocultas=*mamas\r\n"))
         << "closing in plug-in mode keeps the user's hidden tabs";
+}
+
+TEST_F(PrincipalTeste, ValoresDoRisAparecemComoTextoSimples)
+{
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PROCEDURE_KEYWORD:abdomen"),
+                                 QStringLiteral("-PATIENT_NAME:<h1>X</h1>"), QStringLiteral("-PATIENT_ID:<img src=x>")},
+                                false);
+    for (QLabel *rotulo : {p->lblPluginModeInfo, FormAvisoLegalPluginMode->lblStudyInformation}) {
+        EXPECT_EQ(rotulo->textFormat(), Qt::PlainText) << rotulo->objectName().toStdString();
+        EXPECT_TRUE(rotulo->text().contains(QStringLiteral("<H1>X</H1>"))) << rotulo->text().toStdString();
+        // As plain text the heading is one line of the label's own font, not a large heading.
+        EXPECT_LE(rotulo->sizeHint().height(), rotulo->fontMetrics().lineSpacing() * (rotulo->text().count(QLatin1Char('\n')) + 2));
+    }
+    dialogos->responder(6);
+    EXPECT_TRUE(p->close());
 }
 
 TEST_F(PrincipalTeste, SemSplashOTemporizadorSoArmaAoFecharOSobre)
