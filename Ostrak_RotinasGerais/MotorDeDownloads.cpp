@@ -23,6 +23,7 @@
 #include <cstring>
 #include <optional>
 
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Downloads::Motor {
@@ -203,9 +204,18 @@ public:
         if (!montarProxy(p, m_url, &proxy, &erro))
             return concluir(false, erro);
         if (!p.destino.isEmpty()) {
+            // Another instance of the program on the same folder may be fetching the same file:
+            // the part is locked before it is emptied, and left alone when the lock is taken.
             m_parte.setFileName(p.destino + QStringLiteral(".part"));
-            if (!m_parte.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            if (!m_parte.open(QIODevice::ReadWrite))
                 return concluir(false, QStringLiteral("não foi possível criar %1: %2").arg(m_parte.fileName(), m_parte.errorString()));
+            if (::flock(m_parte.handle(), LOCK_EX | LOCK_NB) != 0) {
+                m_parte.close();
+                return concluir(false, QStringLiteral("outro programa está baixando %1 neste momento").arg(p.destino));
+            }
+            m_parteNossa = true;
+            if (!m_parte.resize(0))
+                return concluir(false, QStringLiteral("não foi possível esvaziar %1: %2").arg(m_parte.fileName(), m_parte.errorString()));
         }
 
         // A new client per attempt: no connection, credential or cookie carried over.
@@ -323,20 +333,21 @@ private:
         return semSenha(m_resposta->errorString(), m_url);
     }
 
-    // Flushes the ".part" file to disk and gives it the final name.
+    // Flushes the ".part" file to disk and gives it the final name, still holding its lock.
     bool entregar(QString *erro)
     {
         if (!m_parte.flush() || ::fsync(m_parte.handle()) != 0) {
             *erro = QStringLiteral("não foi possível gravar %1: %2").arg(m_parte.fileName(), m_parte.errorString());
             return false;
         }
-        m_parte.close();
         const QString &destino = m_tarefa->pedido.destino;
         if (std::rename(QFile::encodeName(m_parte.fileName()).constData(), QFile::encodeName(destino).constData()) != 0) {
             *erro = QStringLiteral("não foi possível renomear %1 para %2: %3")
                         .arg(m_parte.fileName(), destino, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
+        m_parteNossa = false;
+        m_parte.close();
         return true;
     }
 
@@ -371,9 +382,11 @@ private:
         if (m_concluida)
             return;
         m_concluida = true;
-        if (!ok && !m_parte.fileName().isEmpty()) {
+        if (m_parteNossa) {
+            // A failed part goes away before its lock is released.
+            QFile::remove(m_parte.fileName());
             m_parte.close();
-            m_parte.remove();
+            m_parteNossa = false;
         }
         if (ok && m_recebidos > 0)
             emit progresso()->recebendo(m_recebidos, m_recebidos);
@@ -399,6 +412,7 @@ private:
     QString m_erroProprio;
     bool m_respondido = false;
     bool m_concluida = false;
+    bool m_parteNossa = false;   // the part is open and locked by this transfer
 };
 
 // Lives in the network thread and starts the transfers posted to it.

@@ -6,6 +6,7 @@
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
+#include "Janela_de_Atualizacoes.h"
 #include "JanelasRegistradas.h"
 #include "MenuPrincipal.h"
 #include "ModoPlugin.h"
@@ -189,11 +190,13 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
     ServicosDoPrincipal::definirPiscaAJanela([this] { PiscaAJanelaParaAplicarNovasConfiguracoes(); });
+    ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
 
 TFormPrincipal::~TFormPrincipal()
 {
     ServicosDoPrincipal::definirPiscaAJanela({});
+    ServicosDoPrincipal::definirBalao({});
     if (m_saidaDosLaudos && &TSaidaDoLaudo::atual() == m_saidaDosLaudos.get())
         TSaidaDoLaudo::instalar(m_saidaAnterior);
     if (FormPrincipal == this)
@@ -286,6 +289,7 @@ void TFormPrincipal::FormCreate()
     Executa_Tarefas_Iniciais_Importantes();
     Prepara_Pasta_de_Configuracoes();
     Define_Formatacao_Local();
+    Cria_Janela_de_Atualizacoes();
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
     PanelOcultoParaBloqueio->show();
     PanelOcultoParaBloqueio->raise();

@@ -20,6 +20,12 @@ std::function<void()> &encerrar()
     return f;
 }
 
+std::function<void(const QString &)> &balao()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
 } // namespace
 
 void PiscaAJanelaParaAplicarNovasConfiguracoes()
@@ -46,6 +52,19 @@ void Encerra_Laco_de_Mensagens()
 void definirEncerramento(std::function<void()> f)
 {
     encerrar() = std::move(f);
+}
+
+void Exibe_Balao(const QString &texto)
+{
+    if (balao())
+        balao()(texto);
+    else
+        Alimenta_Log(QStringLiteral("Aviso sem janela principal para exibi-lo: ") + texto);
+}
+
+void definirBalao(std::function<void(const QString &)> f)
+{
+    balao() = std::move(f);
 }
 
 } // namespace ServicosDoPrincipal

@@ -3,6 +3,7 @@
 // status bar, the exercise run). The main window registers the services when it is created;
 // without one, a call only logs that there is no main window.
 
+#include <QString>
 #include <functional>
 
 namespace ServicosDoPrincipal {
@@ -17,5 +18,10 @@ void definirPiscaAJanela(std::function<void()> piscar);
 // (the update link of the status bar, the end of the exercise run). Tests replace it.
 void Encerra_Laco_de_Mensagens();
 void definirEncerramento(std::function<void()> encerrar);
+
+// Shows a balloon with this text on the notification-area icon "Velmora" (the update-check thread
+// announces a fetched version so). User-interface thread only.
+void Exibe_Balao(const QString &texto);
+void definirBalao(std::function<void(const QString &texto)> exibir);
 
 } // namespace ServicosDoPrincipal

@@ -7,6 +7,7 @@
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
+#include "THread_AtualizaVelmora.h"
 
 #include <QApplication>
 
@@ -33,6 +34,9 @@ int main(int argc, char *argv[])
         Dialogos::Informacao(QStringLiteral("O Velmora US já está sendo executado. Por favor feche-o e tente de novo."));
         return 0;
     }
+
+    // The five-hour update check; registered here only, so that no test starts it.
+    Thread_Atualiza_Velmora::registrar();
 
     try {
         auto *principal = new TFormPrincipal(argumentos);

@@ -19,6 +19,8 @@
 
 #include <functional>
 
+#include <sys/file.h>
+
 namespace {
 
 using Resposta = ServidorHttpDeTeste::Resposta;
@@ -492,6 +494,26 @@ TEST_F(AmbienteDeDownloads, ProgressoChegaAoTotal)
     QObject::disconnect(conexao);
     ASSERT_FALSE(avisos.isEmpty());
     EXPECT_EQ(avisos.last(), std::make_pair(qint64(kCorpo.size()), qint64(kCorpo.size())));
+}
+
+// Two instances of the program on one folder never write the same part at once.
+TEST_F(AmbienteDeDownloads, ParteDeOutroProcessoNaoEhTocada)
+{
+    servidor.definir(QStringLiteral("/arquivo"), resposta(200, kCorpo));
+    const QString destino = caminho(QStringLiteral("Instala_Velmora_US.exe"));
+    gravarArquivo(QStringLiteral("Instala_Velmora_US.exe.part"), "metade do outro");
+    QFile outro(destino + QStringLiteral(".part"));
+    ASSERT_TRUE(outro.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(outro.handle(), LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_FALSE(Faz_Download(servidor.url(QStringLiteral("/arquivo")), destino, false, false, false));
+    EXPECT_TRUE(Downloads::ultimoErro().contains(QStringLiteral("outro programa está baixando"))) << Downloads::ultimoErro().toStdString();
+    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe.part")), QByteArray("metade do outro"));
+    EXPECT_FALSE(existe(destino));
+
+    outro.close();
+    EXPECT_TRUE(Faz_Download(servidor.url(QStringLiteral("/arquivo")), destino, false, false, false));
+    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe")), kCorpo);
 }
 
 // Run in a child process by the next test, which kills it halfway through the download.
