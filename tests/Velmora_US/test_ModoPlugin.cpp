@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
@@ -122,6 +124,14 @@ TEST_F(ModoPluginTeste, FinalizarDevolveOLaudoEEncerra)
     QString erro;
     const QStringList xml = lerXml(lerArquivo(nome + QStringLiteral(".XML")), &erro);
     EXPECT_TRUE(xml.contains(QStringLiteral("report/patient/patient_name=JOÃO DA SILVA")));
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    // The RIS's side: a standard XML parser takes the file as it is.
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint (libxml2-utils) is installed by the README's commands";
+    QProcess verificacao;
+    verificacao.start(xmllint, {QStringLiteral("--noout"), caminho(nome + QStringLiteral(".XML"))});
+    ASSERT_TRUE(verificacao.waitForFinished(30000));
+    EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
     QTextDocument documento;
     RtfReader leitor;
     ASSERT_TRUE(leitor.ler(lerArquivo(nome + QStringLiteral(".RTF")), &documento));
