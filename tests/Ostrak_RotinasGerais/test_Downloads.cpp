@@ -2,6 +2,7 @@
 // proxies, the lock, the wait window and a download killed halfway. No test leaves the machine.
 
 #include "AmbienteDeTeste.h"
+#include "GravadorDeDownload.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Versao.h"
@@ -556,6 +557,37 @@ TEST_F(AmbienteDeDownloads, DownloadMortoNoMeioNaoDeixaArquivoFinal)
     EXPECT_TRUE(Faz_Download(servidor.url(QStringLiteral("/instalador")), destino, false, false, false, md5De(kCorpo)));
     EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe")), kCorpo);
     EXPECT_FALSE(existe(destino + QStringLiteral(".part")));
+}
+
+} // namespace
+
+namespace {
+
+// The writer beside the network thread: the bytes and their digest arrive whole, and a disk that
+// refuses them is reported instead of a success.
+TEST(GravadorDeDownload, GravaDigereEInformaDiscoCheio)
+{
+    QTemporaryDir temp;
+    QFile arquivo(temp.filePath(QStringLiteral("parte")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    QString erro, md5;
+    {
+        GravadorDeDownload g(arquivo.handle(), true);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_TRUE(g.entregar(kCorpo.mid(i * 1000, 1000)));
+        EXPECT_TRUE(g.concluir(&erro, &md5)) << erro.toStdString();
+    }
+    EXPECT_EQ(md5, md5De(kCorpo));
+    arquivo.seek(0);
+    EXPECT_EQ(arquivo.readAll(), kCorpo);
+
+    QFile cheio(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(cheio.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    GravadorDeDownload g(cheio.handle(), false);
+    g.entregar(kCorpo);
+    EXPECT_FALSE(g.concluir(&erro, &md5));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_FALSE(g.entregar(kCorpo)) << "depois da falha nada mais é aceito";
 }
 
 } // namespace
