@@ -1,7 +1,8 @@
 #include "MotorDeDownloads.h"
 
+#include "GravadorDeDownload.h"
+
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <optional>
 
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Downloads::Motor {
@@ -188,7 +190,7 @@ class Transferencia : public QObject
 {
 public:
     Transferencia(QNetworkAccessManager &nam, std::shared_ptr<Tarefa> tarefa, QObject *pai)
-        : QObject(pai), m_nam(nam), m_tarefa(std::move(tarefa)), m_md5(QCryptographicHash::Md5)
+        : QObject(pai), m_nam(nam), m_tarefa(std::move(tarefa))
     {
     }
 
@@ -203,9 +205,19 @@ public:
         if (!montarProxy(p, m_url, &proxy, &erro))
             return concluir(false, erro);
         if (!p.destino.isEmpty()) {
+            // Another instance of the program on the same folder may be fetching the same file:
+            // the part is locked before it is emptied, and left alone when the lock is taken.
             m_parte.setFileName(p.destino + QStringLiteral(".part"));
-            if (!m_parte.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            if (!m_parte.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
                 return concluir(false, QStringLiteral("não foi possível criar %1: %2").arg(m_parte.fileName(), m_parte.errorString()));
+            if (::flock(m_parte.handle(), LOCK_EX | LOCK_NB) != 0) {
+                m_parte.close();
+                return concluir(false, QStringLiteral("outro programa está baixando %1 neste momento").arg(p.destino));
+            }
+            m_parteNossa = true;
+            if (!m_parte.resize(0))
+                return concluir(false, QStringLiteral("não foi possível esvaziar %1: %2").arg(m_parte.fileName(), m_parte.errorString()));
+            m_gravador = std::make_unique<GravadorDeDownload>(m_parte.handle(), !p.md5Esperado.isEmpty());
         }
 
         // A new client per attempt: no connection, credential or cookie carried over.
@@ -264,10 +276,8 @@ private:
         const QByteArray dados = m_resposta->readAll();
         if (dados.isEmpty() || !respostaDeSucesso())
             return;   // the body of an error or redirect answer is not the file
-        if (m_parte.isOpen() && m_parte.write(dados) != dados.size())
-            return abortar(QStringLiteral("não foi possível gravar %1: %2").arg(m_parte.fileName(), m_parte.errorString()));
-        if (!m_tarefa->pedido.md5Esperado.isEmpty())
-            m_md5.addData(dados);
+        if (m_gravador && !m_gravador->entregar(dados))
+            return abortar(QStringLiteral("não foi possível gravar %1: %2").arg(m_parte.fileName(), m_gravador->erro()));
         m_recebidos += dados.size();
     }
 
@@ -323,20 +333,17 @@ private:
         return semSenha(m_resposta->errorString(), m_url);
     }
 
-    // Flushes the ".part" file to disk and gives it the final name.
+    // Gives the written and flushed ".part" file its final name, still holding its lock.
     bool entregar(QString *erro)
     {
-        if (!m_parte.flush() || ::fsync(m_parte.handle()) != 0) {
-            *erro = QStringLiteral("não foi possível gravar %1: %2").arg(m_parte.fileName(), m_parte.errorString());
-            return false;
-        }
-        m_parte.close();
         const QString &destino = m_tarefa->pedido.destino;
         if (std::rename(QFile::encodeName(m_parte.fileName()).constData(), QFile::encodeName(destino).constData()) != 0) {
             *erro = QStringLiteral("não foi possível renomear %1 para %2: %3")
                         .arg(m_parte.fileName(), destino, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
+        m_parteNossa = false;
+        m_parte.close();
         return true;
     }
 
@@ -358,10 +365,12 @@ private:
         const QVariant tamanho = m_resposta->header(QNetworkRequest::ContentLengthHeader);
         if (ehHttp() && tamanho.isValid() && tamanho.toLongLong() != m_recebidos)
             return concluir(false, QStringLiteral("o arquivo veio incompleto: %1 de %2 bytes").arg(m_recebidos).arg(tamanho.toLongLong()));
-        if (!p.md5Esperado.isEmpty() && QString::fromLatin1(m_md5.result().toHex().toUpper()) != p.md5Esperado)
+        QString erro, md5;
+        if (m_gravador && !m_gravador->concluir(&erro, &md5))
+            return concluir(false, QStringLiteral("não foi possível gravar %1: %2").arg(m_parte.fileName(), erro));
+        if (!p.md5Esperado.isEmpty() && md5 != p.md5Esperado)
             return concluir(false, QStringLiteral("o arquivo obtido não confere com a soma de verificação esperada"));
-        QString erro;
-        if (m_parte.isOpen() && !entregar(&erro))
+        if (m_parteNossa && !entregar(&erro))
             return concluir(false, erro);
         concluir(true);
     }
@@ -371,9 +380,13 @@ private:
         if (m_concluida)
             return;
         m_concluida = true;
-        if (!ok && !m_parte.fileName().isEmpty()) {
+        if (m_gravador)
+            m_gravador->abandonar();
+        if (m_parteNossa) {
+            // A failed part goes away before its lock is released.
+            QFile::remove(m_parte.fileName());
             m_parte.close();
-            m_parte.remove();
+            m_parteNossa = false;
         }
         if (ok && m_recebidos > 0)
             emit progresso()->recebendo(m_recebidos, m_recebidos);
@@ -392,13 +405,14 @@ private:
     QUrl m_url;
     QNetworkReply *m_resposta = nullptr;
     QFile m_parte;
-    QCryptographicHash m_md5;
+    std::unique_ptr<GravadorDeDownload> m_gravador;
     QElapsedTimer m_ultimoAviso;
     qint64 m_recebidos = 0;
     int m_status = 0;
     QString m_erroProprio;
     bool m_respondido = false;
     bool m_concluida = false;
+    bool m_parteNossa = false;   // the part is open and locked by this transfer
 };
 
 // Lives in the network thread and starts the transfers posted to it.

@@ -6,8 +6,10 @@
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
+#include "Janela_de_Atualizacoes.h"
 #include "JanelasRegistradas.h"
 #include "MenuPrincipal.h"
+#include "ModoPlugin.h"
 #include "OQueHaDeNovo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
@@ -176,6 +178,26 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
 
     construirMenus();
 
+    ModoPlugin = new TModoPlugin(WPRichText1, btnGerarLaudoNovoEditor, lblAvisoDoNovoEditor, this);
+    ModoPlugin->copiarDocumento = [this] {
+        try {
+            WPRichText1->selectAll();
+            entregarNaAreaDeTransferencia(WPRichText1->dadosDoDocumento());
+            return true;
+        } catch (const std::exception &e) {
+            Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+            return false;
+        }
+    };
+    ModoPlugin->encerrar = [this] { close(); };
+    connect(btnGerarLaudoNovoEditor, &QPushButton::clicked, this, [this] {
+        Executa_Protegido([this] {
+            ModoPlugin->Modo_Plugin = Modo_Plugin;
+            ModoPlugin->btnGerarLaudoNovoEditorClick();
+            Laudo_ja_Devolvido = ModoPlugin->Laudo_ja_Devolvido;
+        });
+    });
+
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
     ServicosDoPrincipal::definirPiscaAJanela([this] { PiscaAJanelaParaAplicarNovasConfiguracoes(); });
@@ -191,12 +213,14 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
             DestacaAbaAtiva();
         },
     });
+    ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
 
 TFormPrincipal::~TFormPrincipal()
 {
     ServicosDoPrincipal::definirPiscaAJanela({});
     ServicosDoPrincipal::definirJanelaPrincipal({});
+    ServicosDoPrincipal::definirBalao({});
     if (m_saidaDosLaudos && &TSaidaDoLaudo::atual() == m_saidaDosLaudos.get())
         TSaidaDoLaudo::instalar(m_saidaAnterior);
     if (FormPrincipal == this)
@@ -289,6 +313,7 @@ void TFormPrincipal::FormCreate()
     Executa_Tarefas_Iniciais_Importantes();
     Prepara_Pasta_de_Configuracoes();
     Define_Formatacao_Local();
+    Cria_Janela_de_Atualizacoes();
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
     PanelOcultoParaBloqueio->show();
     PanelOcultoParaBloqueio->raise();
@@ -438,6 +463,8 @@ void TFormPrincipal::Recebe_Parametros_de_Linha_de_Comando()
             FormAvisoLegalPluginMode = nullptr;
         });
     }
+    ModoPlugin->Modo_Plugin = Modo_Plugin;
+    ModoPlugin->Parametros_do_Estudo = l.Parametros_do_Estudo;
     FormAvisoLegalPluginMode->lblStudyInformation->setText(l.informacaoDoEstudo());
     lblPluginModeInfo->setText(l.informacaoDaBarraPlugin());
 }
@@ -567,13 +594,12 @@ void TFormPrincipal::closeEvent(QCloseEvent *evento)
 
 bool TFormPrincipal::FormCloseQuery()
 {
-    if (!Modo_Plugin || Laudo_ja_Devolvido)
-        return true;
-    const int r = Exibir_Mensagem_Popup_mbYesNo(
-        QStringLiteral("Você ainda não finalizou o laudo. Se você fechar o Velmora agora, poderá ser gerado um laudo em branco ou incompleto.\r\n"
-                       "Tem certeza que deseja fechar o Velmora?"),
-        QStringLiteral("Confirmação"), BotaoPadrao::Sim);
-    return r != ID_NAO;
+    ModoPlugin->Modo_Plugin = Modo_Plugin;
+    if (Laudo_ja_Devolvido)
+        ModoPlugin->Laudo_ja_Devolvido = true;
+    const bool podeFechar = ModoPlugin->FormCloseQuery();
+    Laudo_ja_Devolvido = ModoPlugin->Laudo_ja_Devolvido;
+    return podeFechar;
 }
 
 void TFormPrincipal::FormClose()

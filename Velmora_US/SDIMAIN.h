@@ -25,6 +25,7 @@ class TBarraDeStatus;
 class QTimer;
 class QToolButton;
 class TFormularioDeExame;
+class TModoPlugin;
 class TPageControl;
 class TSaidaDoLaudo;
 class TWPRichText;
@@ -100,6 +101,8 @@ public:
 
     QLabel *lblAvisoDoNovoEditor;
     TApplicationEvents *ApplicationEvents1;
+    // Plug-in mode's hand-back, finish button and close question.
+    TModoPlugin *ModoPlugin;
 
     // ---- Report text and its hand-off to the editor and the clipboard ----------------------------
     // The report under construction: the exam generators call its steps in their fixed order.

@@ -32,6 +32,12 @@ void semJanela(const char *servico)
     Alimenta_Log(QStringLiteral("Sem janela principal para ") + QLatin1String(servico));
 }
 
+std::function<void(const QString &)> &balao()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
 } // namespace
 
 void PiscaAJanelaParaAplicarNovasConfiguracoes()
@@ -120,6 +126,19 @@ void ativarAba(QWidget *aba)
         janela().ativarAba(aba);
     else
         semJanela("ativar uma aba");
+}
+
+void Exibe_Balao(const QString &texto)
+{
+    if (balao())
+        balao()(texto);
+    else
+        Alimenta_Log(QStringLiteral("Aviso sem janela principal para exibi-lo: ") + texto);
+}
+
+void definirBalao(std::function<void(const QString &)> f)
+{
+    balao() = std::move(f);
 }
 
 } // namespace ServicosDoPrincipal

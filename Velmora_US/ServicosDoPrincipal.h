@@ -48,5 +48,9 @@ void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
 // (null: the report editor's tab).
 QWidget *abaAtiva();
 void ativarAba(QWidget *aba);
+// Shows a balloon with this text on the notification-area icon "Velmora" (the update-check thread
+// announces a fetched version so). User-interface thread only.
+void Exibe_Balao(const QString &texto);
+void definirBalao(std::function<void(const QString &texto)> exibir);
 
 } // namespace ServicosDoPrincipal

@@ -2,6 +2,7 @@
 // proxies, the lock, the wait window and a download killed halfway. No test leaves the machine.
 
 #include "AmbienteDeTeste.h"
+#include "GravadorDeDownload.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Versao.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <functional>
+
+#include <sys/file.h>
 
 namespace {
 
@@ -494,6 +497,26 @@ TEST_F(AmbienteDeDownloads, ProgressoChegaAoTotal)
     EXPECT_EQ(avisos.last(), std::make_pair(qint64(kCorpo.size()), qint64(kCorpo.size())));
 }
 
+// Two instances of the program on one folder never write the same part at once.
+TEST_F(AmbienteDeDownloads, ParteDeOutroProcessoNaoEhTocada)
+{
+    servidor.definir(QStringLiteral("/arquivo"), resposta(200, kCorpo));
+    const QString destino = caminho(QStringLiteral("Instala_Velmora_US.exe"));
+    gravarArquivo(QStringLiteral("Instala_Velmora_US.exe.part"), "metade do outro");
+    QFile outro(destino + QStringLiteral(".part"));
+    ASSERT_TRUE(outro.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(outro.handle(), LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_FALSE(Faz_Download(servidor.url(QStringLiteral("/arquivo")), destino, false, false, false));
+    EXPECT_TRUE(Downloads::ultimoErro().contains(QStringLiteral("outro programa está baixando"))) << Downloads::ultimoErro().toStdString();
+    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe.part")), QByteArray("metade do outro"));
+    EXPECT_FALSE(existe(destino));
+
+    outro.close();
+    EXPECT_TRUE(Faz_Download(servidor.url(QStringLiteral("/arquivo")), destino, false, false, false));
+    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe")), kCorpo);
+}
+
 // Run in a child process by the next test, which kills it halfway through the download.
 TEST(ProcessoAuxiliar, BaixaOEnderecoDoAmbiente)
 {
@@ -534,6 +557,37 @@ TEST_F(AmbienteDeDownloads, DownloadMortoNoMeioNaoDeixaArquivoFinal)
     EXPECT_TRUE(Faz_Download(servidor.url(QStringLiteral("/instalador")), destino, false, false, false, md5De(kCorpo)));
     EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe")), kCorpo);
     EXPECT_FALSE(existe(destino + QStringLiteral(".part")));
+}
+
+} // namespace
+
+namespace {
+
+// The writer beside the network thread: the bytes and their digest arrive whole, and a disk that
+// refuses them is reported instead of a success.
+TEST(GravadorDeDownload, GravaDigereEInformaDiscoCheio)
+{
+    QTemporaryDir temp;
+    QFile arquivo(temp.filePath(QStringLiteral("parte")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    QString erro, md5;
+    {
+        GravadorDeDownload g(arquivo.handle(), true);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_TRUE(g.entregar(kCorpo.mid(i * 1000, 1000)));
+        EXPECT_TRUE(g.concluir(&erro, &md5)) << erro.toStdString();
+    }
+    EXPECT_EQ(md5, md5De(kCorpo));
+    arquivo.seek(0);
+    EXPECT_EQ(arquivo.readAll(), kCorpo);
+
+    QFile cheio(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(cheio.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    GravadorDeDownload g(cheio.handle(), false);
+    g.entregar(kCorpo);
+    EXPECT_FALSE(g.concluir(&erro, &md5));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_FALSE(g.entregar(kCorpo)) << "depois da falha nada mais é aceito";
 }
 
 } // namespace

@@ -43,14 +43,12 @@ protected:
     TFormPrincipal *iniciar(const QStringList &argumentos = {})
     {
         m_principal = std::make_unique<TFormPrincipal>(QStringList{QStringLiteral("Velmora_US")} + argumentos);
-        auto *relogio = new QTimer;
-        QObject::connect(relogio, &QTimer::timeout, relogio, [relogio] {
-            if (auto *aviso = qobject_cast<TFormAvisoLegal *>(QApplication::activeModalWidget())) {
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, &relogio, [] {
+            if (auto *aviso = qobject_cast<TFormAvisoLegal *>(QApplication::activeModalWidget()))
                 aviso->btnConcordo->click();
-                relogio->deleteLater();
-            }
         });
-        relogio->start(5);
+        relogio.start(5);
         m_principal->FormCreate();
         return m_principal.get();
     }

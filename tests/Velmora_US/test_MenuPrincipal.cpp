@@ -199,12 +199,15 @@ TEST_F(MenuTeste, ItemSemJanelaFicaDesabilitadoAteSeuComandoSerRegistrado)
     EXPECT_TRUE(menu()->item(QStringLiteral("Sair1"))->isEnabled());
     EXPECT_TRUE(menu()->item(QStringLiteral("Restaurartamanhooriginaldajanela1"))->isEnabled());
     EXPECT_FALSE(menu()->item(QStringLiteral("UsarMascara3us"))->isEnabled());
-    auto *botao = findByName<QToolButton>(p->StatusBar1, QStringLiteral("btnProcurarAtualizacoes"));
+    // The tutorial button waits for the basic settings wizard.
+    auto *botao = findByName<QToolButton>(p->StatusBar1, QStringLiteral("btnAbreTutorial"));
     ASSERT_NE(botao, nullptr);
     EXPECT_FALSE(botao->isEnabled());
+    EXPECT_TRUE(findByName<QToolButton>(p->StatusBar1, QStringLiteral("btnProcurarAtualizacoes"))->isEnabled())
+        << "the update window registers its command";
 
     falso(QStringLiteral("Confgerais1"));
-    falso(QStringLiteral("Verificaratualizaes1"));
+    falso(QStringLiteral("btnAbreTutorial"));
     EXPECT_TRUE(gerais->isEnabled());
     EXPECT_TRUE(botao->isEnabled());
     gerais->trigger();

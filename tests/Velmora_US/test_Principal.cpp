@@ -1,10 +1,13 @@
 #include "AmbienteDeTeste.h"
+#include "Comandos.h"
 #include "Configuracoes.h"
 #include "FormularioDeExame.h"
 #include "InstanciaUnica.h"
+#include "Janela_de_Atualizacoes.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
+#include "ServicosDoPrincipal.h"
 #include "TabelaDeExames.h"
 #include "WPRichText.h"
 #include "form_AvisoLegal.h"
@@ -362,4 +365,21 @@ TEST_F(PrincipalTeste, GerarLaudoNaAbaDoAbdomeEntregaOLaudoNoEditor)
                              "CONCLUSÃO:\n\nExame sem anormalidades detectáveis pelo método. \n\n"));
     EXPECT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("ABDOM"));
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("COLECISTECTOMIA?")}) << "the default reset policy asks nothing more";
+}
+
+TEST_F(PrincipalTeste, VerificacaoManualDeAtualizacoesEBalaoDaVersaoNova)
+{
+    TFormPrincipal *p = iniciar();
+    ASSERT_NE(Form_Janela_de_Atualizacoes, nullptr) << "a janela de atualizações é criada no início";
+    EXPECT_FALSE(Form_Janela_de_Atualizacoes->isVisible());
+    ServidorAtualizacoes = QStringLiteral("http://127.0.0.1:1/downloads");   // nobody there
+    dialogos->limpar();
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Verificaratualizaes1")));
+    EXPECT_EQ(dialogos->textos().value(0),
+              QStringLiteral("Não foi possível acessar remotamente o arquivo de informações de versão. Atualização abortada."));
+    EXPECT_FALSE(Form_Janela_de_Atualizacoes->isVisible());
+
+    ServicosDoPrincipal::Exibe_Balao(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows."));
+    EXPECT_EQ(p->baloesExibidos().last(),
+              QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows."));
 }
