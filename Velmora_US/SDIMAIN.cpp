@@ -223,8 +223,17 @@ TFormPrincipal::~TFormPrincipal()
     ServicosDoPrincipal::definirBalao({});
     if (m_saidaDosLaudos && &TSaidaDoLaudo::atual() == m_saidaDosLaudos.get())
         TSaidaDoLaudo::instalar(m_saidaAnterior);
-    if (FormPrincipal == this)
+    if (FormPrincipal == this) {
         FormPrincipal = nullptr;
+        // The windows that live for the whole run end with the main window, so a later main
+        // window (tests start many in one process) never finds the state of an earlier one.
+        delete FormSplashScreen;
+        FormSplashScreen = nullptr;
+        delete FormAvisoLegalPluginMode;
+        FormAvisoLegalPluginMode = nullptr;
+        delete Form_Janela_de_Atualizacoes;
+        Form_Janela_de_Atualizacoes = nullptr;
+    }
 }
 
 void TFormPrincipal::construirAbaDoEditor()
