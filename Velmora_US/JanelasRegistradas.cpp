@@ -2,6 +2,7 @@
 
 #include "AjudaEInformacoes.h"
 #include "Comandos.h"
+#include "ConfigAvancadas.h"
 #include "ConfigGerais.h"
 #include "ConfigAbdome.h"
 #include "FormularioDeExame.h"
@@ -24,6 +25,7 @@ void Registra_Janelas_do_Programa()
 
     // The program's settings windows.
     TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
+    TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
