@@ -2,6 +2,7 @@
 
 #include "AjudaEInformacoes.h"
 #include "Comandos.h"
+#include "ConfigGerais.h"
 #include "ConfigAbdome.h"
 #include "FormularioDeExame.h"
 #include "Form_RefRapida.h"
@@ -20,6 +21,9 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("Guiadeinciorpido1"), std::function<void()>(&Guiadeinciorpido1Click));
     TComandos::registrar(QStringLiteral("Suportetcnico1"), std::function<void()>(&Suportetcnico1Click));
     TComandos::registrar(QStringLiteral("Sobreoaplicativo1"), std::function<void()>(&Sobreoaplicativo1Click));
+
+    // The program's settings windows.
+    TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),

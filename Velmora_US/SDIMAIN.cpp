@@ -64,6 +64,17 @@ private:
 // Five hours between two rounds of the background threads.
 constexpr int kIntervaloDasThreadsAuxiliares = 18000000;
 
+// The window's size as "local.cfg" keeps it (the normal size while maximised).
+Configuracoes::TamanhoDaJanela tamanhoAtual(const QMainWindow &janela)
+{
+    Configuracoes::TamanhoDaJanela t;
+    t.maximizada = janela.isMaximized();
+    const bool normal = janela.normalGeometry().isValid() && janela.isMaximized();
+    t.largura = normal ? janela.normalGeometry().width() : janela.width();
+    t.altura = normal ? janela.normalGeometry().height() : janela.height();
+    return t;
+}
+
 } // namespace
 
 // Outside any namespace, as the resource initialiser must be.
@@ -190,17 +201,39 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
     ServicosDoPrincipal::definirPiscaAJanela([this] { PiscaAJanelaParaAplicarNovasConfiguracoes(); });
+    ServicosDoPrincipal::definirJanelaPrincipal({
+        [this] { return isVisible(); },
+        [this](QString *erro) { return Configuracoes::GravaConfiguracoesLocais(tamanhoAtual(*this), erro); },
+        [this] { limparIndicadoresDeConfiguracoesAplicadas(); },
+        [this] { Oculta_um_dos_Editores_de_Laudo(); },
+        [this] { Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1(); },
+        [this] { return PageControl2->currentWidget(); },
+        [this](QWidget *aba) {
+            PageControl2->setCurrentWidget(aba ? aba : tpEditorDeLaudosWPTools);
+            DestacaAbaAtiva();
+        },
+    });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
 
 TFormPrincipal::~TFormPrincipal()
 {
     ServicosDoPrincipal::definirPiscaAJanela({});
+    ServicosDoPrincipal::definirJanelaPrincipal({});
     ServicosDoPrincipal::definirBalao({});
     if (m_saidaDosLaudos && &TSaidaDoLaudo::atual() == m_saidaDosLaudos.get())
         TSaidaDoLaudo::instalar(m_saidaAnterior);
-    if (FormPrincipal == this)
+    if (FormPrincipal == this) {
         FormPrincipal = nullptr;
+        // The windows that live for the whole run end with the main window, so a later main
+        // window (tests start many in one process) never finds the state of an earlier one.
+        delete FormSplashScreen;
+        FormSplashScreen = nullptr;
+        delete FormAvisoLegalPluginMode;
+        FormAvisoLegalPluginMode = nullptr;
+        delete Form_Janela_de_Atualizacoes;
+        Form_Janela_de_Atualizacoes = nullptr;
+    }
 }
 
 void TFormPrincipal::construirAbaDoEditor()
@@ -632,12 +665,8 @@ void TFormPrincipal::RestauraConfiguracoesLocais()
 
 void TFormPrincipal::GravaConfiguracoesLocais()
 {
-    Configuracoes::TamanhoDaJanela t;
-    t.maximizada = isMaximized();
-    t.largura = normalGeometry().isValid() && isMaximized() ? normalGeometry().width() : width();
-    t.altura = normalGeometry().isValid() && isMaximized() ? normalGeometry().height() : height();
     QString erro;
-    if (!Configuracoes::GravaConfiguracoesLocais(t, &erro))
+    if (!Configuracoes::GravaConfiguracoesLocais(tamanhoAtual(*this), &erro))
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
 }
 
