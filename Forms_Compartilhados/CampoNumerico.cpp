@@ -142,7 +142,7 @@ void TCampoNumerico::fixup(QString &texto) const
 void TCampoNumerico::wheelEvent(QWheelEvent *evento)
 {
     // While the wheel may not change numbers, the turn goes to the scroll box behind the field.
-    if (AtivarRodaDoMouseNosControlesNumericos != QLatin1String("true")) {
+    if (!ligada(AtivarRodaDoMouseNosControlesNumericos)) {
         evento->ignore();
         return;
     }

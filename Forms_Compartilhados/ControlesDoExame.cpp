@@ -115,6 +115,14 @@ QStringList itensDaLista(const QComboBox *lista)
     return itens;
 }
 
+QString comArgumentos(QString texto, const QStringList &argumentos)
+{
+    // From the highest, so that "%1" never eats the start of "%10".
+    for (qsizetype i = argumentos.size(); i >= 1; --i)
+        texto.replace(QLatin1Char('%') + QString::number(i), argumentos.at(i - 1));
+    return texto;
+}
+
 QCheckBox *caixa(QWidget *pai, const QString &nome, const QString &texto)
 {
     auto *c = new QCheckBox(texto, pai);

@@ -61,6 +61,8 @@ void desmarcarRadio(QRadioButton *radio);
 void marcar(QAbstractButton *botao, bool ligado);
 // The items of a list, in order.
 QStringList itensDaLista(const QComboBox *lista);
+// A template's text for one repetition: "%1".."%9" replaced by the arguments, in order.
+QString comArgumentos(QString texto, const QStringList &argumentos);
 
 // Named controls, the factories of the form and settings-window code that does not build from tables.
 QCheckBox *caixa(QWidget *pai, const QString &nome, const QString &texto);

@@ -101,7 +101,8 @@ void TAbdomeSuperior::construirTabelas()
         // The portal system: folded to its own check box until "Sistema porta" is ticked.
         linha(), grupo("gbSistemaPorta", QString()).com(462),
             caixa("chbIncluirSistemaPorta", "Sistema porta"),
-            linha(), caixa("chbCitarCalibreVeiaPorta", "calibre da veia porta:"), comprimento("nudCalibreVeiaPorta", 1.0),
+            linha(), bloco("pnlDetalhesDoSistemaPorta"),
+            caixa("chbCitarCalibreVeiaPorta", "calibre da veia porta:"), comprimento("nudCalibreVeiaPorta", 1.0),
             unidade("lblUnidadeVeiaPorta"), espaco(26), caixa("chbIncluirDopplerSistemaPorta", "Incluir Doppler"),
             linha(), caixa("chbCitarCalibreVeiaEsplenica", "calibre da veia esplênica:"), comprimento("nudCalibreVeiaEsplenica", 0.7),
             unidade("lblUnidadeVeiaEsplenica"), rotulo("(sem Doppler: no pâncreas)", "lblVeiaEsplenicaSemDoppler"),
@@ -114,6 +115,7 @@ void TAbdomeSuperior::construirTabelas()
             linha(18), caixa("chbColateraisPequenaCurvatura", "colaterais na pequena curvatura gástrica"),
             linha(18), grupo("gbNotaDopplerPortal", QString()),
                 rotulo("Os achados do Doppler portal não são levados para a conclusão.", "lblNotaDopplerPortal"),
+            fim(),
             fim(),
         fim(),
     });
@@ -145,7 +147,7 @@ void TAbdomeSuperior::construirTabelas()
         linha(), radio("rbPancreatiteAguda", "sinais de pancreatite aguda"),
         linha(), grupo("gbDimensoesPancreas", "Dimensões (espessura)").com(462),
             repetir({{"Cabeca", "cabeça"}, {"Corpo", "corpo"}, {"Cauda", "cauda"}},
-                    {caixa("chbMedidaPancreas%1", "%2"), comprimento("nudMedidaPancreas%1", 1.0, 46), unidade("lblUnidadePancreas%1"), espaco(6)}),
+                    {caixa("chbMedidaPancreas%1", "%2"), comprimento("nudMedidaPancreas%1", 1.0, 44), unidade("lblUnidadePancreas%1")}),
         fim(),
     });
 
@@ -185,6 +187,8 @@ void TAbdomeSuperior::aplicarAlturaDoFigado()
     const bool porta = form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta"))->isChecked();
     painel(QStringLiteral("gbFigado"))->definirAlturaExpandida(m_form.pixelsDePolegadas(porta ? 5.33 : 3.42));
     form().controle<QGroupBox>(QStringLiteral("gbSistemaPorta"))->setFixedHeight(m_form.pixelsDePolegadas(porta ? 2.1 : 0.22));
+    // Folded, the box shows only its own check box.
+    form().controle<QWidget>(QStringLiteral("pnlDetalhesDoSistemaPorta"))->setVisible(porta);
 }
 
 // ---- Interlocks -----------------------------------------------------------------------------------------

@@ -54,13 +54,13 @@ void TAbdomeSuperior::registrarBlocos()
     const auto metodo = [this](void (TAbdomeSuperior::*m)(TGeradorDeLaudo &)) {
         return [this, m](TGeradorDeLaudo &g) { (this->*m)(g); };
     };
-    bloco(QStringLiteral("gbLimitacoesTecnicas"), metodo(&TAbdomeSuperior::laudoLimitacoesTecnicas));
-    bloco(QStringLiteral("gbFigado"), metodo(&TAbdomeSuperior::laudoFigado), metodo(&TAbdomeSuperior::conclusaoFigado));
-    bloco(QStringLiteral("gbVesicula"), metodo(&TAbdomeSuperior::laudoVesicula), metodo(&TAbdomeSuperior::conclusaoVesicula));
-    bloco(QStringLiteral("gbColedoco"), metodo(&TAbdomeSuperior::laudoViasBiliares), metodo(&TAbdomeSuperior::conclusaoViasBiliares));
-    bloco(QStringLiteral("gbPancreas"), metodo(&TAbdomeSuperior::laudoPancreas), metodo(&TAbdomeSuperior::conclusaoPancreas));
-    bloco(QStringLiteral("gbBaco"), metodo(&TAbdomeSuperior::laudoBaco), metodo(&TAbdomeSuperior::conclusaoBaco));
-    bloco(QStringLiteral("gbAorta"), metodo(&TAbdomeSuperior::laudoAorta), metodo(&TAbdomeSuperior::conclusaoAorta));
+    blocoDoLaudo(QStringLiteral("gbLimitacoesTecnicas"), metodo(&TAbdomeSuperior::laudoLimitacoesTecnicas));
+    blocoDoLaudo(QStringLiteral("gbFigado"), metodo(&TAbdomeSuperior::laudoFigado), metodo(&TAbdomeSuperior::conclusaoFigado));
+    blocoDoLaudo(QStringLiteral("gbVesicula"), metodo(&TAbdomeSuperior::laudoVesicula), metodo(&TAbdomeSuperior::conclusaoVesicula));
+    blocoDoLaudo(QStringLiteral("gbColedoco"), metodo(&TAbdomeSuperior::laudoViasBiliares), metodo(&TAbdomeSuperior::conclusaoViasBiliares));
+    blocoDoLaudo(QStringLiteral("gbPancreas"), metodo(&TAbdomeSuperior::laudoPancreas), metodo(&TAbdomeSuperior::conclusaoPancreas));
+    blocoDoLaudo(QStringLiteral("gbBaco"), metodo(&TAbdomeSuperior::laudoBaco), metodo(&TAbdomeSuperior::conclusaoBaco));
+    blocoDoLaudo(QStringLiteral("gbAorta"), metodo(&TAbdomeSuperior::laudoAorta), metodo(&TAbdomeSuperior::conclusaoAorta));
 }
 
 // ---- Technical limitations ----------------------------------------------------------------------------

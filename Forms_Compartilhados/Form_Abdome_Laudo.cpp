@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-
 const QStringList &TFormAbdome::Paragrafos_do_Laudo()
 {
     static const QStringList nomes = Ordem_Padrao_dos_Paragrafos_USAbdome().split(QLatin1Char('*'));
@@ -40,14 +39,14 @@ QString TFormAbdome::tituloDoLaudo() const
     QString titulo;
     for (const auto &[texto, global] : titulos)
         if (subtipo == QString::fromUtf8(texto))
-            titulo = QLatin1Char(' ') + *global;
+            titulo = QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(*global);
     if (subtipo == QStringLiteral("US da Próstata")) {
         if (chbProstataTransretal->isChecked()) {
-            titulo = QLatin1Char(' ') + TituloUSProstataTransretal;
+            titulo = QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(TituloUSProstataTransretal);
             if (chbProstataBiopsia->isChecked())
                 titulo += QStringLiteral(" com Biópsia");
         } else {
-            titulo = QLatin1Char(' ') + TituloUSProstata;
+            titulo = QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(TituloUSProstata);
         }
     }
     const auto dopplerDoCisto = [](QCheckBox *cisto, QComboBox *doppler) {
@@ -62,9 +61,9 @@ QString TFormAbdome::tituloDoLaudo() const
         titulo += QStringLiteral(" \\par Doppler do Sistema Porta");
     if (grupo(QStringLiteral("gbRins"))->isEnabled() && chbAbdomeIncluirDopplerRins->isChecked()) {
         if (titulo.isEmpty())
-            titulo = TituloUSDopplerDeArteriasRenais;
+            titulo = TGeradorDeLaudo::textoDeConfiguracao(TituloUSDopplerDeArteriasRenais);
         else
-            titulo += QStringLiteral("\\par ") + TituloUSDopplerDeArteriasRenais;
+            titulo += QStringLiteral("\\par ") + TGeradorDeLaudo::textoDeConfiguracao(TituloUSDopplerDeArteriasRenais);
     }
     return titulo;
 }
@@ -106,7 +105,8 @@ bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         if (subtipo == QStringLiteral("US da Próstata") && !chbNaoIncluirProstata->isChecked()
             && ligada(ProstataNormalConcluirComVolume))
             return;
-        g.escreverNormalOuDemais(ConclusaoPreferidaNormalAbdome, FraseDemaisAchadosNormaisAbdome, true);
+        g.escreverNormalOuDemais(TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaNormalAbdome),
+                                 TGeradorDeLaudo::textoDeConfiguracao(FraseDemaisAchadosNormaisAbdome), true);
     };
     r.passesProprios = [this](TGeradorDeLaudo &g, MomentoDosPasses m) {
         if (m == MomentoDosPasses::Inicio)

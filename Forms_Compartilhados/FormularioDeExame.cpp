@@ -197,7 +197,8 @@ void TFormularioDeExame::reiniciarComparacao()
 
 void TFormularioDeExame::btnComparacaoComExameAnteriorClick()
 {
-    if (gbComparacao->isVisible()) {
+    // Shown means not hidden: the form itself may not be on screen (a hidden tab).
+    if (!gbComparacao->isHidden()) {
         gbComparacao->hide();
         return;
     }
@@ -209,7 +210,7 @@ void TFormularioDeExame::btnComparacaoComExameAnteriorClick()
 
 void TFormularioDeExame::FechaPainelDeComparacaoComExameAnterior()
 {
-    if (gbComparacao->isVisible())
+    if (!gbComparacao->isHidden())
         gbComparacao->hide();
     btnComparacaoComExameAnterior->setChecked(false);
 }

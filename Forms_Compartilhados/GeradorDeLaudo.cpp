@@ -319,12 +319,17 @@ bool TGeradorDeLaudo::lembrete(const QString &mensagem)
 
 QString TGeradorDeLaudo::comPonto(const QString &conclusao)
 {
-    return Remove_Ponto_do_Final(conclusao) + QLatin1Char('.');
+    return Escapa_Texto_para_RTF(Remove_Ponto_do_Final(conclusao)) + QLatin1Char('.');
 }
 
 QString TGeradorDeLaudo::comPontoEEspaco(const QString &conclusao)
 {
-    return Remove_Ponto_do_Final(conclusao) + QStringLiteral(". ");
+    return Escapa_Texto_para_RTF(Remove_Ponto_do_Final(conclusao)) + QStringLiteral(". ");
+}
+
+QString TGeradorDeLaudo::textoDeConfiguracao(const QString &texto)
+{
+    return Escapa_Texto_para_RTF(texto);
 }
 
 // ---- Early stops -----------------------------------------------------------------------------------------

@@ -127,9 +127,12 @@ public:
     void subtitulo(const QString &paragrafo, const QString &chave);
     // The reminder that asks whether an organ was removed ("COLECISTECTOMIA?"); true for "SIM".
     static bool lembrete(const QString &mensagem);
-    // A preferred conclusion with its own final full stop replaced by ".", or by ". ".
+    // A preferred conclusion (a setting the physician types) with its own final full stop replaced
+    // by ".", or by ". ", escaped for RTF.
     static QString comPonto(const QString &conclusao);
     static QString comPontoEEspaco(const QString &conclusao);
+    // Any other text setting written into a report (a title, a sentence), escaped for RTF.
+    static QString textoDeConfiguracao(const QString &texto);
 
     // ---- Early stops -------------------------------------------------------------------------------
     // A plausibility question ("Confirmação", default "Sim"); "Sim" ends the generation.

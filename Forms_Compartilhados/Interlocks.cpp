@@ -10,19 +10,12 @@
 
 namespace {
 
-QString substituir(QString texto, const QStringList &argumentos)
-{
-    for (qsizetype i = argumentos.size(); i >= 1; --i)
-        texto.replace(QLatin1Char('%') + QString::number(i), argumentos.at(i - 1));
-    return texto;
-}
-
 QStringList substituir(const QStringList &nomes, const QStringList &argumentos)
 {
     QStringList r;
     r.reserve(nomes.size());
     for (const QString &n : nomes)
-        r.append(substituir(n, argumentos));
+        r.append(comArgumentos(n, argumentos));
     return r;
 }
 
@@ -186,8 +179,8 @@ QList<RegraDeInterlock> TInterlocks::repetir(const std::vector<QStringList> &arg
     QList<RegraDeInterlock> r;
     for (const QStringList &args : argumentos) {
         for (RegraDeInterlock m : modelo) {
-            m.nome = substituir(m.nome, args);
-            m.gatilho = substituir(m.gatilho, args);
+            m.nome = comArgumentos(m.nome, args);
+            m.gatilho = comArgumentos(m.gatilho, args);
             m.habilita = substituir(m.habilita, args);
             m.desabilita = substituir(m.desabilita, args);
             m.seVerdadeira = substituir(m.seVerdadeira, args);

@@ -281,9 +281,9 @@ void TJanelaDeConfiguracoesDeExame::vincularSecao()
             continue;
         Vinculo v{vn.tipo, {}, i.global, vn.marcacao, {}};
         for (size_t k = 0; k < vn.controles.size() && vn.controles[k]; ++k) {
-            auto *w = findChild<QWidget *>(QLatin1String(vn.controles[k]));
+            auto *w = findChild<QWidget *>(QString::fromUtf8(vn.controles[k]));
             if (!w)
-                throw EVelmora(QStringLiteral("Controle ausente na janela %1: %2").arg(objectName(), QLatin1String(vn.controles[k])));
+                throw EVelmora(QStringLiteral("Controle ausente na janela %1: %2").arg(objectName(), QString::fromUtf8(vn.controles[k])));
             v.controles.append(w);
             if (vn.valores[k])
                 v.valores.append(QString::fromUtf8(vn.valores[k]));

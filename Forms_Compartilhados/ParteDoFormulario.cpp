@@ -33,7 +33,7 @@ void TParteDoFormulario::construirSecao(const QString &grupo, const TabelaDeCont
     painel(grupo)->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
 }
 
-void TParteDoFormulario::bloco(const QString &grupo, std::function<void(TGeradorDeLaudo &)> achados,
+void TParteDoFormulario::blocoDoLaudo(const QString &grupo, std::function<void(TGeradorDeLaudo &)> achados,
                                std::function<void(TGeradorDeLaudo &)> conclusoes)
 {
     if (!m_form.grupo(grupo))

@@ -38,7 +38,8 @@ protected:
     {
         m_form.interlocks().registrar(nome, gatilho, std::move(codigo));
     }
-    void bloco(const QString &grupo, std::function<void(TGeradorDeLaudo &)> achados, std::function<void(TGeradorDeLaudo &)> conclusoes = {});
+    void blocoDoLaudo(const QString &grupo, std::function<void(TGeradorDeLaudo &)> achados,
+                      std::function<void(TGeradorDeLaudo &)> conclusoes = {});
 
 private:
     TFormularioDeExame &m_form;

@@ -30,8 +30,9 @@ struct VinculoNaJanela {
         SalvoSeVerdadeiro,   // checked unless the value is exactly "true"; checked writes "false"
     };
     Tipo tipo = Tipo::Nenhum;
-    std::array<const char *, 4> controles{};   // object names (Escolha: one radio per value)
-    std::array<const char *, 4> valores{};     // Escolha: the value each radio writes
+    static constexpr size_t kMaximoDeRadios = 8;
+    std::array<const char *, kMaximoDeRadios> controles{};   // object names (Escolha: one radio per value)
+    std::array<const char *, kMaximoDeRadios> valores{};     // Escolha: the value each radio writes
     Marcacao marcacao = Marcacao::SeVerdadeiro;
 };
 
@@ -45,12 +46,20 @@ constexpr VinculoNaJanela titulo(const char *edicao) { return {T::Titulo, {edica
 constexpr VinculoNaJanela caixaDeTitulo(const char *caixa) { return {T::CaixaDeTitulo, {caixa}, {}, M::SeVerdadeiro}; }
 // A check box, by when it shows checked (the default: exactly "true").
 constexpr VinculoNaJanela caixa(const char *caixa, M marcacao = M::SeVerdadeiro) { return {T::Caixa, {caixa}, {}, marcacao}; }
-// Radio buttons and the value each writes; a stored value that none has selects the last one.
-constexpr VinculoNaJanela escolha(const char *radio1, const char *valor1, const char *radio2, const char *valor2,
-                                  const char *radio3 = nullptr, const char *valor3 = nullptr, const char *radio4 = nullptr,
-                                  const char *valor4 = nullptr)
+// Radio buttons, each followed by the value it writes: escolha("rbUm", "1", "rbDois", "2", ...); a
+// stored value that none writes selects the last one.
+template <typename... Textos>
+constexpr VinculoNaJanela escolha(Textos... radiosEValores)
 {
-    return {T::Escolha, {radio1, radio2, radio3, radio4}, {valor1, valor2, valor3, valor4}, M::SeVerdadeiro};
+    static_assert(sizeof...(Textos) >= 4 && sizeof...(Textos) % 2 == 0 && sizeof...(Textos) <= 2 * VinculoNaJanela::kMaximoDeRadios,
+                  "escolha() takes pairs of radio button and value");
+    const std::array<const char *, sizeof...(Textos)> todos{radiosEValores...};
+    VinculoNaJanela v{T::Escolha, {}, {}, M::SeVerdadeiro};
+    for (size_t i = 0; i < todos.size() / 2; ++i) {
+        v.controles[i] = todos[2 * i];
+        v.valores[i] = todos[2 * i + 1];
+    }
+    return v;
 }
 constexpr VinculoNaJanela ordem(const char *lista) { return {T::Ordem, {lista}, {}, M::SeVerdadeiro}; }
 constexpr VinculoNaJanela trilha(const char *trilha) { return {T::Trilha, {trilha}, {}, M::SeVerdadeiro}; }

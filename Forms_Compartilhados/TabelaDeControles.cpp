@@ -29,14 +29,6 @@ LinhaDeControle fazer(LinhaDeControle::Tipo tipo, const QString &nome = QString(
     return l;
 }
 
-QString substituir(QString texto, const QStringList &argumentos)
-{
-    // From the highest so that "%1" never eats the start of "%10".
-    for (qsizetype i = argumentos.size(); i >= 1; --i)
-        texto.replace(QLatin1Char('%') + QString::number(i), argumentos.at(i - 1));
-    return texto;
-}
-
 void expandir(const TabelaDeControles &tabela, TabelaDeControles &saida)
 {
     for (const LinhaDeControle &l : tabela) {
@@ -47,9 +39,9 @@ void expandir(const TabelaDeControles &tabela, TabelaDeControles &saida)
         for (const QStringList &args : l.argumentos) {
             TabelaDeControles vez;
             for (LinhaDeControle m : l.modelo) {
-                m.nome = substituir(m.nome, args);
-                m.texto = substituir(m.texto, args);
-                m.inicial = substituir(m.inicial, args);
+                m.nome = comArgumentos(m.nome, args);
+                m.texto = comArgumentos(m.texto, args);
+                m.inicial = comArgumentos(m.inicial, args);
                 vez.push_back(std::move(m));
             }
             expandir(vez, saida);
@@ -347,7 +339,11 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
         coluna->setAlignment(Qt::AlignTop);
         if (l.tipo == T::Grupo) {
             w = new QGroupBox(l.texto, pai);
-            coluna->setContentsMargins(6, 2, 6, 4);
+            // A box without caption keeps its rows close to its frame.
+            if (l.texto.isEmpty())
+                coluna->setContentsMargins(4, 1, 4, 1);
+            else
+                coluna->setContentsMargins(6, 2, 6, 4);
         } else {
             w = new QWidget(pai);
             coluna->setContentsMargins(0, 0, 0, 0);
