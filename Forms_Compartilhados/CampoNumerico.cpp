@@ -141,11 +141,7 @@ void TCampoNumerico::fixup(QString &texto) const
 
 void TCampoNumerico::wheelEvent(QWheelEvent *evento)
 {
-    // While the wheel may not change numbers, the turn goes to the scroll box behind the field.
-    if (!ligada(AtivarRodaDoMouseNosControlesNumericos)) {
-        evento->ignore();
-        return;
-    }
+    // The application's event filter keeps the wheel away while the settings say exactly "false".
     QDoubleSpinBox::wheelEvent(evento);
 }
 

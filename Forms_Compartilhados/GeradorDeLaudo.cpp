@@ -76,11 +76,14 @@ void TGeradorDeLaudo::lerFrases(const QString &secao)
 {
     m_secaoDeFrases = secao;
     m_frases.clear();
-    const TXMLConfig frases(Caminho_do_Arquivo_de_Frases());
+    QList<std::pair<QString, QString>> pedidas;
     for (const QString &chave : frasesDeComparacao())
-        m_frases.insert(chave, frases.ReadString(QStringLiteral("Frases_Gerais"), chave, Frase_Nao_Definida()));
+        pedidas.append({QStringLiteral("Frases_Gerais"), chave});
     for (const QString &chave : Chaves_da_Secao(secao))
-        m_frases.insert(chave, frases.ReadString(secao, chave, Frase_Nao_Definida()));
+        pedidas.append({secao, chave});
+    const QStringList textos = Frases_para_o_Laudo(pedidas);
+    for (qsizetype i = 0; i < pedidas.size(); ++i)
+        m_frases.insert(pedidas[i].second, textos[i]);
 }
 
 QString TGeradorDeLaudo::frase(const QString &chave) const
@@ -308,7 +311,7 @@ void TGeradorDeLaudo::subtitulo(const QString &paragrafo, const QString &chave)
 bool TGeradorDeLaudo::lembrete(const QString &mensagem)
 {
     Dialogos::Mensagem m;
-    m.tipo = Dialogos::Tipo::Personalizado;
+    m.tipo = Dialogos::Tipo::Lembrete;
     m.titulo = QStringLiteral("Velmora: ATENÇÃO");
     m.texto = mensagem;
     m.botoes = {{Dialogos::mrYes, QStringLiteral("SIM")}, {Dialogos::mrNo, QStringLiteral("NÃO")}};

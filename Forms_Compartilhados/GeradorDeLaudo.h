@@ -72,11 +72,12 @@ public:
     // Local formats; the normal flag true and the tag list empty.
     void iniciar();
     // Reads every key of the exam's section of the phrase table, and the three comparison phrases
-    // of "Frases_Gerais", in one opening of the phrase file; a key missing from the file reads
-    // "**NAO_DEFINIDA**". Nothing is written to the file.
+    // of "Frases_Gerais", in one opening of the phrase file. Nothing is written to the file; a
+    // phrase the file cannot give comes from the bank in memory or the built-in texts
+    // (Frases_para_o_Laudo), never as "**NAO_DEFINIDA**".
     void lerFrases(const QString &secao);
     // A phrase read by lerFrases. A key that is not in the section's table is a fault of the
-    // report code and throws EVelmora (never a silent "**NAO_DEFINIDA**").
+    // report code and throws EVelmora.
     QString frase(const QString &chave) const;
     // The general title decoration: capitals, underline, bold, italics, then "\cf1 " ... "\cf0".
     static QString decorarTitulo(const QString &titulo);
