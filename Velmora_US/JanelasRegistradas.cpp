@@ -4,6 +4,7 @@
 #include "Comandos.h"
 #include "ConfigAvancadas.h"
 #include "ConfigGerais.h"
+#include "Config_Internet.h"
 #include "ConfigAbdome.h"
 #include "FormularioDeExame.h"
 #include "Form_RefRapida.h"
@@ -25,6 +26,7 @@ void Registra_Janelas_do_Programa()
 
     // The program's settings windows.
     TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
+    TComandos::registrar(QStringLiteral("ConfiguraesdeIntermet1"), std::function<void()>(&Exibe_Configuracoes_de_Internet));
     TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
