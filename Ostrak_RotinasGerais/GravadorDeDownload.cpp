@@ -136,14 +136,19 @@ void GravadorDeDownload::pararFila(Fila &f, bool abandonar)
     f.mudou.notify_all();
 }
 
-bool GravadorDeDownload::concluir(QString *erro, QString *md5)
+void GravadorDeDownload::parar(bool abandonar)
 {
-    pararFila(m_escrita, false);
-    pararFila(m_digestao, false);
+    pararFila(m_escrita, abandonar);
+    pararFila(m_digestao, abandonar);
     if (m_escritor.joinable())
         m_escritor.join();
     if (m_digestor.joinable())
         m_digestor.join();
+}
+
+bool GravadorDeDownload::concluir(QString *erro, QString *md5)
+{
+    parar(false);
     *md5 = m_resumo;
     *erro = this->erro();
     return erro->isEmpty();
@@ -151,10 +156,5 @@ bool GravadorDeDownload::concluir(QString *erro, QString *md5)
 
 void GravadorDeDownload::abandonar()
 {
-    pararFila(m_escrita, true);
-    pararFila(m_digestao, true);
-    if (m_escritor.joinable())
-        m_escritor.join();
-    if (m_digestor.joinable())
-        m_digestor.join();
+    parar(true);
 }

@@ -45,6 +45,7 @@ private:
     void digerir();
     static bool tirar(Fila &f, std::deque<QByteArray> *pedacos);
     static void pararFila(Fila &f, bool abandonar);
+    void parar(bool abandonar);
 
     const int m_descritor;
     const bool m_md5;

@@ -74,7 +74,7 @@ QString textoDaPorta(const QString &porta, int padrao, bool *ok)
 
 // The proxy that the configured settings describe. False, with the reason, when they cannot be
 // used (a port that is no port, SOCKS4, which Qt cannot speak, a SOCKS proxy without a host).
-bool proxyConfigurado(const ConfiguracaoDeProxy &c, bool credenciaisSoComAmbas, QNetworkProxy *proxy, QString *erro)
+bool proxyConfigurado(const ConfiguracaoDeProxy &c, bool socksSoComAmbasAsCredenciais, QNetworkProxy *proxy, QString *erro)
 {
     const bool socks4 = c.tipo == QLatin1String("SOCKS4 Firewall");
     const bool socks5 = c.tipo == QLatin1String("SOCKS5 Firewall");
@@ -101,8 +101,9 @@ bool proxyConfigurado(const ConfiguracaoDeProxy &c, bool credenciaisSoComAmbas, 
         return false;
     }
     QNetworkProxy p(socks5 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, c.endereco.trimmed(), quint16(porta.toInt()));
+    // Each credential when it is set; one attempt gives a SOCKS proxy both or neither.
     const bool ambas = !c.usuario.isEmpty() && !c.senha.isEmpty();
-    if (!credenciaisSoComAmbas || ambas) {
+    if (!(socks5 && socksSoComAmbasAsCredenciais) || ambas) {
         if (!c.usuario.isEmpty())
             p.setUser(c.usuario);
         if (!c.senha.isEmpty())

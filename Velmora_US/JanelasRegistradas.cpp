@@ -2,6 +2,9 @@
 
 #include "AjudaEInformacoes.h"
 #include "Comandos.h"
+#include "ConfigAvancadas.h"
+#include "ConfigGerais.h"
+#include "Config_Internet.h"
 #include "ConfigAbdome.h"
 #include "FormularioDeExame.h"
 #include "Form_RefRapida.h"
@@ -20,6 +23,11 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("Guiadeinciorpido1"), std::function<void()>(&Guiadeinciorpido1Click));
     TComandos::registrar(QStringLiteral("Suportetcnico1"), std::function<void()>(&Suportetcnico1Click));
     TComandos::registrar(QStringLiteral("Sobreoaplicativo1"), std::function<void()>(&Sobreoaplicativo1Click));
+
+    // The program's settings windows.
+    TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
+    TComandos::registrar(QStringLiteral("ConfiguraesdeIntermet1"), std::function<void()>(&Exibe_Configuracoes_de_Internet));
+    TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),

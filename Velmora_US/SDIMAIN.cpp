@@ -6,6 +6,7 @@
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
+#include "JanelaPrincipalDosExames.h"
 #include "Janela_de_Atualizacoes.h"
 #include "JanelasRegistradas.h"
 #include "MenuPrincipal.h"
@@ -44,8 +45,9 @@ TFormPrincipal *FormPrincipal = nullptr;
 
 namespace {
 
-// The exam forms' report output while this main window exists: its report text and its hand-off.
-class SaidaParaAJanelaPrincipal : public TSaidaDoLaudo
+// The exam forms' report output while this main window exists: its report text and its hand-off;
+// and what their settings windows need of it.
+class SaidaParaAJanelaPrincipal : public TSaidaDoLaudo, public TJanelaPrincipalDosExames
 {
 public:
     explicit SaidaParaAJanelaPrincipal(TFormPrincipal &principal) : m_principal(principal) {}
@@ -57,12 +59,34 @@ public:
     void Roda_Barra_de_Progressao() override { m_principal.Roda_Barra_de_Progressao(); }
     void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { m_principal.Exibe_ou_Nao_Previsualizacao_do_Laudo(); }
 
+    QWidget *janelaVisivel() override { return m_principal.isVisible() ? &m_principal : nullptr; }
+    void configuracoesDoExameGravadas(const QString &classeDoFormulario) override
+    {
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            if (classeDoFormulario == QLatin1String(e.classe))
+                m_principal.*e.configuracoesAplicadas = false;
+        // The exam forms re-apply their settings on their next paint.
+        for (TFormularioDeExame *f : m_principal.findChildren<TFormularioDeExame *>())
+            f->update();
+    }
+
 private:
     TFormPrincipal &m_principal;
 };
 
 // Five hours between two rounds of the background threads.
 constexpr int kIntervaloDasThreadsAuxiliares = 18000000;
+
+// The window's size as "local.cfg" keeps it (the normal size while maximised).
+Configuracoes::TamanhoDaJanela tamanhoAtual(const QMainWindow &janela)
+{
+    Configuracoes::TamanhoDaJanela t;
+    t.maximizada = janela.isMaximized();
+    const bool normal = janela.normalGeometry().isValid() && janela.isMaximized();
+    t.largura = normal ? janela.normalGeometry().width() : janela.width();
+    t.altura = normal ? janela.normalGeometry().height() : janela.height();
+    return t;
+}
 
 } // namespace
 
@@ -85,6 +109,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     FormPrincipal = this;
     m_saidaDosLaudos = std::make_unique<SaidaParaAJanelaPrincipal>(*this);
     m_saidaAnterior = TSaidaDoLaudo::instalar(m_saidaDosLaudos.get());
+    TJanelaPrincipalDosExames::instalar(static_cast<SaidaParaAJanelaPrincipal *>(m_saidaDosLaudos.get()));
     setObjectName(QStringLiteral("TFormPrincipal"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
@@ -190,15 +215,30 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
     ServicosDoPrincipal::definirPiscaAJanela([this] { PiscaAJanelaParaAplicarNovasConfiguracoes(); });
+    ServicosDoPrincipal::definirJanelaPrincipal({
+        [this] { return isVisible(); },
+        [this](QString *erro) { return Configuracoes::GravaConfiguracoesLocais(tamanhoAtual(*this), erro); },
+        [this] { limparIndicadoresDeConfiguracoesAplicadas(); },
+        [this] { Oculta_um_dos_Editores_de_Laudo(); },
+        [this] { Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1(); },
+        [this] { return PageControl2->currentWidget(); },
+        [this](QWidget *aba) {
+            PageControl2->setCurrentWidget(aba ? aba : tpEditorDeLaudosWPTools);
+            DestacaAbaAtiva();
+        },
+    });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
 
 TFormPrincipal::~TFormPrincipal()
 {
     ServicosDoPrincipal::definirPiscaAJanela({});
+    ServicosDoPrincipal::definirJanelaPrincipal({});
     ServicosDoPrincipal::definirBalao({});
     if (m_saidaDosLaudos && &TSaidaDoLaudo::atual() == m_saidaDosLaudos.get())
         TSaidaDoLaudo::instalar(m_saidaAnterior);
+    if (m_saidaDosLaudos && TJanelaPrincipalDosExames::atual() == static_cast<SaidaParaAJanelaPrincipal *>(m_saidaDosLaudos.get()))
+        TJanelaPrincipalDosExames::instalar(nullptr);
     if (FormPrincipal == this) {
         FormPrincipal = nullptr;
         // The windows that live for the whole run end with the main window, so a later main
@@ -641,12 +681,8 @@ void TFormPrincipal::RestauraConfiguracoesLocais()
 
 void TFormPrincipal::GravaConfiguracoesLocais()
 {
-    Configuracoes::TamanhoDaJanela t;
-    t.maximizada = isMaximized();
-    t.largura = normalGeometry().isValid() && isMaximized() ? normalGeometry().width() : width();
-    t.altura = normalGeometry().isValid() && isMaximized() ? normalGeometry().height() : height();
     QString erro;
-    if (!Configuracoes::GravaConfiguracoesLocais(t, &erro))
+    if (!Configuracoes::GravaConfiguracoesLocais(tamanhoAtual(*this), &erro))
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
 }
 

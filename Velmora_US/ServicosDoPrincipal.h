@@ -4,7 +4,10 @@
 // without one, a call only logs that there is no main window.
 
 #include <QString>
+
 #include <functional>
+
+class QWidget;
 
 namespace ServicosDoPrincipal {
 
@@ -19,6 +22,32 @@ void definirPiscaAJanela(std::function<void()> piscar);
 void Encerra_Laco_de_Mensagens();
 void definirEncerramento(std::function<void()> encerrar);
 
+// What the settings windows and wizards ask of the main window after they saved. The main window
+// registers them; without it each call logs that there is no main window (the local machine state
+// is then written with the stored window size).
+struct JanelaPrincipal {
+    std::function<bool()> visivel;
+    std::function<bool(QString *erro)> gravarConfiguracoesLocais;
+    std::function<void()> limparIndicadoresDeConfiguracoesAplicadas;
+    std::function<void()> ocultarUmDosEditoresDeLaudo;
+    std::function<void()> aplicarPaginaPadraoNoEditor;
+    std::function<QWidget *()> abaAtiva;
+    std::function<void(QWidget *)> ativarAba;
+};
+void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none again
+
+bool janelaPrincipalVisivel();
+// "local.cfg" with the main window's current size. False, with an error text, when not written.
+bool GravaConfiguracoesLocais(QString *erro);
+// Every exam re-reads its settings section on its next paint.
+void limparIndicadoresDeConfiguracoesAplicadas();
+void Oculta_um_dos_Editores_de_Laudo();
+// The eight default page values applied to the report editor's page.
+void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+// The active tab of the main window (null without one), and a tab made active and highlighted
+// (null: the report editor's tab).
+QWidget *abaAtiva();
+void ativarAba(QWidget *aba);
 // Shows a balloon with this text on the notification-area icon "Velmora" (the update-check thread
 // announces a fetched version so). User-interface thread only.
 void Exibe_Balao(const QString &texto);

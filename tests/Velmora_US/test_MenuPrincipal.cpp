@@ -191,6 +191,8 @@ TEST_F(MenuTeste, ItemSemJanelaFicaDesabilitadoAteSeuComandoSerRegistrado)
     TFormPrincipal *p = iniciar();
     QAction *gerais = menu()->item(QStringLiteral("Confgerais1"));
     ASSERT_NE(gerais, nullptr);
+    EXPECT_TRUE(gerais->isEnabled()) << "the general settings have their window";
+    TComandos::remover(QStringLiteral("Confgerais1"));
     EXPECT_FALSE(gerais->isEnabled());
     EXPECT_FALSE(menu()->item(QStringLiteral("ConfiguraesUSdoCotovelo1"))->isEnabled());
     EXPECT_TRUE(menu()->item(QStringLiteral("ConfiguraesUSdeAbdomePelve1"))->isEnabled()) << "the abdomen has its window";
