@@ -47,6 +47,7 @@ struct PropsParagrafo {
     bool slmult = false;
     bool naTabela = false;
     bool quebraAntes = false;
+    bool operator==(const PropsParagrafo &) const = default;
 };
 
 struct Estado {
@@ -88,6 +89,28 @@ struct Trecho {
     QTextCharFormat formato;
 };
 
+// A paragraph of a table cell, kept until the table is placed.
+struct ParagrafoLido {
+    QTextBlockFormat bloco;
+    QTextCharFormat caracteres;
+    QList<Trecho> trechos;
+};
+
+struct CelulaLida {
+    QList<ParagrafoLido> paragrafos;
+    DefCelula definicao;
+};
+
+struct LinhaLida {
+    QList<CelulaLida> celulas;
+    DefLinha definicao;
+};
+
+// A table being read: its rows are gathered and the table placed once, when it ends.
+struct TabelaLida {
+    QList<LinhaLida> linhas;
+};
+
 // Where the text goes: the document being read, or the header or footer being captured.
 struct Saida {
     std::unique_ptr<QTextDocument> documentoProprio;
@@ -97,12 +120,15 @@ struct Saida {
     bool ehRodape = false;
 
     QList<Trecho> pendente;
+    // Empty paragraphs read but not yet placed, all of one format.
+    int vazios = 0;
+    QTextBlockFormat formatoDosVazios;
+    QTextCharFormat caracteresDosVazios;
     bool novoBloco = false;
     bool formatarBloco = true;
     bool quebraDePagina = false;
 
-    QTextTable *tabela = nullptr;
-    int linha = 0;
+    std::unique_ptr<TabelaLida> tabela;
     int coluna = 0;
     bool primeiroNaCelula = true;
     bool linhaFechada = false;
@@ -137,6 +163,12 @@ class RtfReader::Leitura
     using Imagem = RtfLeituraInterna::Imagem;
     using DefLinha = RtfLeituraInterna::DefLinha;
     using Borda = RtfLeituraInterna::Borda;
+    using DefCelula = RtfLeituraInterna::DefCelula;
+    using Trecho = RtfLeituraInterna::Trecho;
+    using ParagrafoLido = RtfLeituraInterna::ParagrafoLido;
+    using CelulaLida = RtfLeituraInterna::CelulaLida;
+    using LinhaLida = RtfLeituraInterna::LinhaLida;
+    using TabelaLida = RtfLeituraInterna::TabelaLida;
 
 public:
     Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro, ModeloDePagina &pagina,
@@ -171,11 +203,14 @@ private:
     void emitirParagrafo(Terminador t);
     void emitirNoCorpo(Terminador t);
     void emitirNaTabela(Terminador t);
+    void descarregarVazios(Saida &o);
     void escreverBloco(Saida &o);
-    void iniciarTabela();
+    QTextBlockFormat formatoDoBlocoAtual(const Saida &o) const;
     void fecharTabela();
-    void formatarCelula(QTextTableCell &celula, int coluna);
-    void atualizarLarguras();
+    static void escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos);
+    static QTextTableFormat formatoDaTabela(const DefLinha &linha);
+    static void completarLarguras(QList<QTextLength> &larguras, const DefLinha &linha, int colunas);
+    static void formatarCelula(QTextTableCell &celula, const DefCelula &definicao);
     QTextBlockFormat formatoDeBloco(const PropsParagrafo &p) const;
     void concluirSaida();
     void concluirImagem();
@@ -247,6 +282,10 @@ private:
     Borda *m_bordaAtual = nullptr;
     char16_t m_nomeMinusculo[RtfTokenizer::kMaxLetras + 1];
     QStringView m_nomeAtual;
+
+    mutable PropsParagrafo m_ultimasProps;
+    mutable QTextBlockFormat m_ultimoFormatoDeBloco;
+    mutable bool m_temUltimoFormato = false;
 
     qsizetype m_errosDoTokenizer = 0;
     int m_pular = 0;

@@ -7,6 +7,7 @@
 #include "TextoArquivo.h"
 #include "TextoOculto.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCryptographicHash>
 #include <QIODevice>
 #include <QImage>
@@ -164,6 +165,7 @@ void RtfReader::Leitura::fecharGrupo()
             concluirImagem();
         if (!saida().pendente.isEmpty())
             emitirParagrafo(Terminador::Fim);
+        descarregarVazios(saida());
         fecharTabela();
         m_fimDoDocumento = true;
     }
@@ -189,6 +191,7 @@ void RtfReader::Leitura::finalizar()
             concluirSaida();
         if (!saida().pendente.isEmpty())
             emitirParagrafo(Terminador::Fim);
+        descarregarVazios(saida());
         fecharTabela();
     }
 }
@@ -341,8 +344,13 @@ void RtfReader::Leitura::emitirParagrafo(Terminador t)
 
 QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) const
 {
+    // Paragraphs in a row mostly share their properties: they share one format too.
+    if (m_temUltimoFormato && p == m_ultimasProps)
+        return m_ultimoFormatoDeBloco;
     QTextBlockFormat f;
-    f.setAlignment(p.alinhamento);
+    // Left is every paragraph's alignment unless it says otherwise.
+    if (p.alinhamento != Qt::AlignLeft)
+        f.setAlignment(p.alinhamento);
     if (p.esquerda)
         f.setLeftMargin(px(p.esquerda));
     if (p.direita)
@@ -365,131 +373,163 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
     }
     if (p.quebraAntes)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    m_ultimasProps = p;
+    m_ultimoFormatoDeBloco = f;
+    m_temUltimoFormato = true;
     return f;
+}
+
+QTextBlockFormat RtfReader::Leitura::formatoDoBlocoAtual(const Saida &o) const
+{
+    QTextBlockFormat bf = formatoDeBloco(m_estados.back().par);
+    if (o.quebraDePagina && !o.tabela)
+        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return bf;
+}
+
+void RtfReader::Leitura::escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos)
+{
+    for (const Trecho &tr : trechos) {
+        switch (tr.tipo) {
+        case Trecho::Texto:
+            cursor.insertText(tr.texto, tr.formato);
+            break;
+        case Trecho::Imagem:
+            cursor.insertImage(tr.formato.toImageFormat());
+            break;
+        case Trecho::Oculto:
+            TextoOculto::inserir(cursor, tr.texto, tr.formato);
+            break;
+        }
+    }
 }
 
 void RtfReader::Leitura::escreverBloco(Saida &o)
 {
     const Estado &e = estado();
     if (o.formatarBloco) {
-        QTextBlockFormat bf = formatoDeBloco(e.par);
-        if (o.quebraDePagina && !o.tabela)
-            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        o.cursor.setBlockFormat(bf);
+        o.cursor.setBlockFormat(formatoDoBlocoAtual(o));
         o.cursor.setBlockCharFormat(e.car);
     }
     if (!o.tabela)
         o.quebraDePagina = false;
     o.formatarBloco = true;
-    for (const Trecho &tr : std::as_const(o.pendente)) {
-        switch (tr.tipo) {
-        case Trecho::Texto:
-            o.cursor.insertText(tr.texto, tr.formato);
-            break;
-        case Trecho::Imagem:
-            o.cursor.insertImage(tr.formato.toImageFormat());
-            break;
-        case Trecho::Oculto:
-            TextoOculto::inserir(o.cursor, tr.texto, tr.formato);
-            break;
-        }
-    }
+    escreverTrechos(o.cursor, o.pendente);
     o.pendente.clear();
 }
 
 void RtfReader::Leitura::emitirNoCorpo(Terminador t)
 {
     Saida &o = saida();
+    if (o.novoBloco && o.pendente.isEmpty() && t == Terminador::Paragrafo) {
+        // Empty paragraphs in a row with one format are placed together, in one insertion.
+        const QTextBlockFormat bf = formatoDoBlocoAtual(o);
+        const QTextCharFormat &car = estado().car;
+        if (o.vazios > 0 && (bf != o.formatoDosVazios || car != o.caracteresDosVazios))
+            descarregarVazios(o);
+        if (o.vazios == 0) {
+            o.formatoDosVazios = bf;
+            o.caracteresDosVazios = car;
+        }
+        ++o.vazios;
+        if (!o.tabela)
+            o.quebraDePagina = false;
+        return;
+    }
+    descarregarVazios(o);
     if (o.novoBloco) {
-        o.cursor.insertBlock();
+        // The new block gets its formats as it is made: one change of the document, not three.
+        o.cursor.insertBlock(formatoDoBlocoAtual(o), estado().car);
         o.novoBloco = false;
-        o.formatarBloco = true;
+        o.formatarBloco = false;
     }
     escreverBloco(o);
     if (t == Terminador::Paragrafo)
         o.novoBloco = true;
 }
 
+void RtfReader::Leitura::descarregarVazios(Saida &o)
+{
+    if (o.vazios == 0)
+        return;
+    o.cursor.insertBlock(o.formatoDosVazios, o.caracteresDosVazios);
+    // The blocks that a paragraph separator makes take the block's format and the text's.
+    if (o.vazios > 1)
+        o.cursor.insertText(QString(o.vazios - 1, QChar::ParagraphSeparator), o.caracteresDosVazios);
+    o.vazios = 0;
+}
+
 void RtfReader::Leitura::emitirNaTabela(Terminador t)
 {
+    // A table is gathered row by row and placed in the document once it ends: a document table
+    // rebuilds its grid at every change of its rows, so growing it row by row is quadratic.
     Saida &o = saida();
+    descarregarVazios(o);
     if (!o.tabela) {
-        iniciarTabela();
+        o.tabela = std::make_unique<TabelaLida>();
+        o.tabela->linhas.append(LinhaLida{{}, m_linha});
+        // Right after a paragraph the table follows it directly, with no empty paragraph between.
+        o.novoBloco = false;
+        o.coluna = 0;
+        o.primeiroNaCelula = true;
+        o.linhaFechada = false;
     } else if (o.linhaFechada) {
-        o.tabela->appendRows(1);
-        ++o.linha;
+        o.tabela->linhas.append(LinhaLida{{}, m_linha});
         o.coluna = 0;
         o.linhaFechada = false;
         o.primeiroNaCelula = true;
     }
-    // A row with more cells than the table has widens it; past the limit the cells join the last.
+    // Past the most cells a row may have, the cells join the last one.
     if (o.coluna >= kMaxColunas) {
         o.coluna = kMaxColunas - 1;
         o.primeiroNaCelula = false;
     }
-    if (o.coluna >= o.tabela->columns()) {
-        o.tabela->appendColumns(o.coluna - o.tabela->columns() + 1);
-        atualizarLarguras();
-    }
-    QTextTableCell celula = o.tabela->cellAt(o.linha, o.coluna);
-    if (o.primeiroNaCelula) {
-        o.cursor = celula.firstCursorPosition();
-    } else {
-        o.cursor = celula.lastCursorPosition();
-        o.cursor.insertBlock();
-    }
-    o.formatarBloco = true;
-    escreverBloco(o);
+    LinhaLida &linha = o.tabela->linhas.back();
+    while (linha.celulas.size() <= o.coluna)
+        linha.celulas.append(CelulaLida());
+    CelulaLida &celula = linha.celulas[o.coluna];
+    celula.paragrafos.append(ParagrafoLido{formatoDeBloco(estado().par), estado().car, std::move(o.pendente)});
+    o.pendente.clear();
     o.primeiroNaCelula = false;
     if (t == Terminador::Celula) {
-        formatarCelula(celula, o.coluna);
+        if (o.coluna < m_linha.celulas.size())
+            celula.definicao = m_linha.celulas[o.coluna];
         ++o.coluna;
         o.primeiroNaCelula = true;
     }
 }
 
-void RtfReader::Leitura::iniciarTabela()
+QTextTableFormat RtfReader::Leitura::formatoDaTabela(const DefLinha &linha)
 {
-    Saida &o = saida();
-    // Right after a paragraph the table follows it directly, with no empty paragraph between.
-    o.novoBloco = false;
     QTextTableFormat tf;
     tf.setCellSpacing(0);
-    tf.setCellPadding(px(qBound(0, m_linha.gap, 1440)));
+    tf.setCellPadding(px(qBound(0, linha.gap, 1440)));
     tf.setBorderCollapse(true);
     int borda = 0;
-    for (const Borda &b : m_linha.bordas)
+    for (const Borda &b : linha.bordas)
         borda = qMax(borda, b.efetiva());
     tf.setBorder(px(borda));
     tf.setBorderStyle(borda > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    tf.setAlignment(m_linha.alinhamento);
-    tf.setProperty(RtfComum::kPropriedadeRecuoDaTabela, m_linha.recuo);
-    const int colunas = qBound(1, int(m_linha.celulas.size()), kMaxColunas);
-    o.tabela = o.cursor.insertTable(1, colunas, tf);
-    o.linha = 0;
-    o.coluna = 0;
-    o.primeiroNaCelula = true;
-    o.linhaFechada = false;
-    atualizarLarguras();
+    tf.setAlignment(linha.alinhamento);
+    tf.setProperty(RtfComum::kPropriedadeRecuoDaTabela, linha.recuo);
+    return tf;
 }
 
-void RtfReader::Leitura::atualizarLarguras()
+void RtfReader::Leitura::completarLarguras(QList<QTextLength> &larguras, const DefLinha &linha, int colunas)
 {
-    // The widths come from the cell edges of the row that opened or widened the table.
-    Saida &o = saida();
-    QTextTableFormat tf = o.tabela->format();
-    QList<QTextLength> larguras = tf.columnWidthConstraints();
-    int anterior = m_linha.recuo;
-    for (int i = 0; i < o.tabela->columns(); ++i) {
+    // The widths come from the cell edges of the row that opened or widened the table; a column
+    // that already has a fixed width keeps it.
+    int anterior = linha.recuo;
+    for (int i = 0; i < colunas; ++i) {
         if (i < larguras.size() && larguras[i].type() == QTextLength::FixedLength) {
-            if (i < m_linha.celulas.size())
-                anterior = m_linha.celulas[i].cellx;
+            if (i < linha.celulas.size())
+                anterior = linha.celulas[i].cellx;
             continue;
         }
         QTextLength l(QTextLength::VariableLength, 0);
-        if (i < m_linha.celulas.size()) {
-            const int w = m_linha.celulas[i].cellx - anterior;
-            anterior = m_linha.celulas[i].cellx;
+        if (i < linha.celulas.size()) {
+            const int w = linha.celulas[i].cellx - anterior;
+            anterior = linha.celulas[i].cellx;
             if (w > 0 && w <= 31680)
                 l = QTextLength(QTextLength::FixedLength, px(w));
         }
@@ -498,16 +538,11 @@ void RtfReader::Leitura::atualizarLarguras()
         else
             larguras.append(l);
     }
-    larguras.resize(o.tabela->columns());
-    tf.setColumnWidthConstraints(larguras);
-    o.tabela->setFormat(tf);
+    larguras.resize(colunas);
 }
 
-void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, int coluna)
+void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula &d)
 {
-    if (coluna >= m_linha.celulas.size())
-        return;
-    const DefCelula &d = m_linha.celulas[coluna];
     bool alguma = false;
     for (const Borda &b : d.bordas)
         alguma = alguma || b.efetiva() > 0;
@@ -534,9 +569,54 @@ void RtfReader::Leitura::fecharTabela()
     Saida &o = saida();
     if (!o.tabela)
         return;
-    o.cursor = o.tabela->lastCursorPosition();
+    const std::unique_ptr<TabelaLida> lida = std::move(o.tabela);
+    const DefLinha &primeira = lida->linhas.front().definicao;
+    int colunas = qBound(1, int(primeira.celulas.size()), kMaxColunas);
+    QList<QTextLength> larguras;
+    completarLarguras(larguras, primeira, colunas);
+    for (const LinhaLida &l : std::as_const(lida->linhas)) {
+        if (l.celulas.size() > colunas) {
+            colunas = int(l.celulas.size());
+            completarLarguras(larguras, l.definicao, colunas);
+        }
+    }
+    QTextTableFormat tf = formatoDaTabela(primeira);
+    tf.setColumnWidthConstraints(larguras);
+    // The cells are made with the plain paragraph format and the characters of the first cell,
+    // which most cells share: only the cells that differ are formatted afterwards.
+    QTextCharFormat caracteresDasCelulas = o.cursor.charFormat();
+    for (const CelulaLida &c : std::as_const(lida->linhas.front().celulas)) {
+        if (!c.paragrafos.isEmpty()) {
+            caracteresDasCelulas = c.paragrafos.front().caracteres;
+            o.cursor.setCharFormat(caracteresDasCelulas);
+            break;
+        }
+    }
+    const QTextBlockFormat blocoDasCelulas;
+    QTextTable *tabela = o.cursor.insertTable(int(lida->linhas.size()), colunas, tf);
+    for (int r = 0; r < lida->linhas.size(); ++r) {
+        const LinhaLida &l = lida->linhas[r];
+        for (int c = 0; c < l.celulas.size(); ++c) {
+            const CelulaLida &cel = l.celulas[c];
+            QTextTableCell celula = tabela->cellAt(r, c);
+            QTextCursor cursor = celula.firstCursorPosition();
+            for (qsizetype i = 0; i < cel.paragrafos.size(); ++i) {
+                const ParagrafoLido &p = cel.paragrafos[i];
+                if (i > 0) {
+                    cursor.insertBlock(p.bloco, p.caracteres);
+                } else {
+                    if (p.bloco != blocoDasCelulas)
+                        cursor.setBlockFormat(p.bloco);
+                    if (p.caracteres != caracteresDasCelulas)
+                        cursor.setBlockCharFormat(p.caracteres);
+                }
+                escreverTrechos(cursor, p.trechos);
+            }
+            formatarCelula(celula, cel.definicao);
+        }
+    }
+    o.cursor = tabela->lastCursorPosition();
     o.cursor.movePosition(QTextCursor::NextBlock);
-    o.tabela = nullptr;
     o.novoBloco = false;
     o.formatarBloco = true;
 }
@@ -545,6 +625,7 @@ void RtfReader::Leitura::concluirSaida()
 {
     // The header or footer group closes: its text becomes the page's RTF.
     Saida &o = saida();
+    descarregarVazios(o);
     if (!o.pendente.isEmpty())
         emitirParagrafo(Terminador::Fim);
     fecharTabela();
@@ -671,8 +752,13 @@ bool RtfReader::ler(const QString &rtf, QTextDocument *documento)
         return false;
     }
     documento->clear();
+    // A document read anew has nothing to undo: no undo steps are kept while it is read.
+    const bool desfazer = documento->isUndoRedoEnabled();
+    documento->setUndoRedoEnabled(false);
     QTextCursor cursor(documento);
-    return executar(rtf, cursor, true);
+    const bool ok = executar(rtf, cursor, true);
+    documento->setUndoRedoEnabled(desfazer);
+    return ok;
 }
 
 bool RtfReader::ler(const QByteArray &bytes, QTextDocument *documento)
@@ -729,14 +815,22 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
         return false;
     }
 
-    TextoOculto::registrar(documento);
     if (cursor.hasSelection())
         cursor.removeSelectedText();
+    // No layout while reading: a layout follows every insertion, which is quadratic on long
+    // texts and tables. A document that has no layout yet gets none here (the view that shows it
+    // lays it out once); one that has a layout has it suspended and laid out again at the end.
+    const bool temLayout = documento->findChild<QAbstractTextDocumentLayout *>() != nullptr;
+    const QSizeF tamanhoDaPagina = documento->pageSize();
+    if (temLayout)
+        documento->setPageSize(QSizeF(0, 0));
     cursor.beginEditBlock();
     Leitura leitura(texto.mid(inicio), cursor, formatarPrimeiro, m_pagina, m_temPagina);
     leitura.executar();
     const QTextCursor fim = leitura.cursorFinal();
     cursor.endEditBlock();
+    if (temLayout)
+        documento->setPageSize(tamanhoDaPagina);
     cursor.setPosition(fim.position());
     m_erro = leitura.erro();
     return m_erro.isEmpty();
