@@ -23,6 +23,7 @@ class QStatusBar;
 class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
+class TEditorDeLaudos;
 class TFormularioDeExame;
 class TPageControl;
 class TSaidaDoLaudo;
@@ -79,6 +80,8 @@ public:
     // ---- Controls ----------------------------------------------------------------------------------
     TPageControl *PageControl2;
     QWidget *tpEditorDeLaudosWPTools;
+    // The report editor (menus, tool bar, page view) and its editor control.
+    TEditorDeLaudos *EditorDeLaudos1;
     TWPRichText *WPRichText1;
     QPushButton *btnGerarLaudoNovoEditor;
     QStatusBar *StatusBar1;
