@@ -341,13 +341,16 @@ void TEditorDeLaudos::mostrarZoom()
         indice = cbZoom->findData(-2);
     else
         indice = cbZoom->findData(qRound(WPRichText1->zoom() * 100));
-    if (indice >= 0) {
-        cbZoom->setCurrentIndex(indice);
-    } else {
-        cbZoom->setEditable(true);
-        cbZoom->setEditText(QStringLiteral("%1%").arg(qRound(WPRichText1->zoom() * 100)));
-        cbZoom->setEditable(false);
+    if (indice < 0) {
+        // A zoom of the wheel that the list lacks joins it, in order.
+        const int percentual = qRound(WPRichText1->zoom() * 100);
+        int posicao = 2;
+        while (posicao < cbZoom->count() && cbZoom->itemData(posicao).toInt() < percentual)
+            ++posicao;
+        cbZoom->insertItem(posicao, QStringLiteral("%1%").arg(percentual), percentual);
+        indice = posicao;
     }
+    cbZoom->setCurrentIndex(indice);
 }
 
 void TEditorDeLaudos::refletirFormato()

@@ -365,8 +365,12 @@ void TEditorDeLaudos::excluirLinhas()
     } else {
         const QTextTableCell c = t->cellAt(cursor);
         linha = c.row();
+        coluna = c.column();
     }
+    const bool tabelaInteira = linha == 0 && linhas >= t->rows();
     t->removeRows(linha, linhas);
+    if (!tabelaInteira)
+        WPRichText1->setTextCursor(t->cellAt(qMin(linha, t->rows() - 1), coluna).firstCursorPosition());
 }
 
 void TEditorDeLaudos::excluirColunas()
@@ -379,7 +383,13 @@ void TEditorDeLaudos::excluirColunas()
     if (cursor.hasComplexSelection()) {
         cursor.selectedTableCells(&linha, &linhas, &coluna, &colunas);
     } else {
-        coluna = t->cellAt(cursor).column();
+        const QTextTableCell c = t->cellAt(cursor);
+        linha = c.row();
+        coluna = c.column();
+    }
+    if (coluna == 0 && colunas >= t->columns()) {
+        t->removeColumns(0, colunas);
+        return;
     }
     QTextTableFormat tf = t->format();
     const QList<QTextLength> antes = tf.columnWidthConstraints();
@@ -394,6 +404,7 @@ void TEditorDeLaudos::excluirColunas()
         tf.setColumnWidthConstraints(larguras);
         t->setFormat(tf);
     }
+    WPRichText1->setTextCursor(t->cellAt(linha, qMin(coluna, t->columns() - 1)).firstCursorPosition());
 }
 
 void TEditorDeLaudos::mesclarCelulas()

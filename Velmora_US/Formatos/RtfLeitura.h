@@ -341,7 +341,6 @@ private:
     int m_tabPadrao = -1;
     int m_tipoDeTab = 0;
     Borda m_bordaDoParagrafo;
-    bool m_bordaDoParagrafoAtual = false;
 
     mutable PropsParagrafo m_ultimasProps;
     mutable QTextBlockFormat m_ultimoFormatoDeBloco;

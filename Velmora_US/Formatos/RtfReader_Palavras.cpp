@@ -116,6 +116,12 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"pnlcrm", &L::hNumeracaoAntiga, 5, false},
             {u"pnucrm", &L::hNumeracaoAntiga, 6, false},
             {u"brdrb", &L::hBordaParagrafo, 0, false},
+            {u"brdrt", &L::hBordaParagrafo, 1, false},
+            {u"brdrl", &L::hBordaParagrafo, 1, false},
+            {u"brdrr", &L::hBordaParagrafo, 1, false},
+            {u"brdrbtw", &L::hBordaParagrafo, 1, false},
+            {u"brdrbar", &L::hBordaParagrafo, 1, false},
+            {u"box", &L::hBordaParagrafo, 1, false},
             {u"brdrcf", &L::hBordaCor, 0, false},
             {u"page", &L::hPage, 0, false},
             {u"cell", &L::hCell, 0, false},
@@ -261,6 +267,9 @@ void RtfReader::Leitura::hCabecalho(const Token &, int rodape)
     auto s = std::make_unique<Saida>();
     s->documentoProprio = std::make_unique<QTextDocument>();
     s->documento = s->documentoProprio.get();
+    QTextOption opcao = s->documento->defaultTextOption();
+    opcao.setTabStopDistance(px(720));
+    s->documento->setDefaultTextOption(opcao);
     s->cursor = QTextCursor(s->documento);
     s->profundidade = qsizetype(m_estados.size()) - 1;
     s->ehRodape = rodape != 0;
@@ -384,7 +393,15 @@ void RtfReader::Leitura::hPard(const Token &, int)
 
 void RtfReader::Leitura::hPlain(const Token &, int)
 {
+    // "\plain" resets the characters, not the field or link they are the result of.
+    const QTextCharFormat antes = estado().car;
     estado().car = m_basePlain;
+    if (antes.hasProperty(RtfComum::kPropriedadeCampo))
+        estado().car.setProperty(RtfComum::kPropriedadeCampo, antes.property(RtfComum::kPropriedadeCampo));
+    if (antes.isAnchor()) {
+        estado().car.setAnchor(true);
+        estado().car.setAnchorHref(antes.anchorHref());
+    }
     estado().oculto = false;
 }
 
@@ -510,14 +527,12 @@ void RtfReader::Leitura::hTrq(const Token &, int alinhamento)
 
 void RtfReader::Leitura::hBordaCelula(const Token &, int lado)
 {
-    m_bordaDoParagrafoAtual = false;
     m_bordaAtual = &m_linha.emDefinicao.bordas[lado];
     *m_bordaAtual = Borda();
 }
 
 void RtfReader::Leitura::hBordaLinha(const Token &, int lado)
 {
-    m_bordaDoParagrafoAtual = false;
     m_bordaAtual = &m_linha.bordas[lado];
     *m_bordaAtual = Borda();
 }
@@ -625,7 +640,10 @@ void RtfReader::Leitura::hSect(const Token &, int)
     // A new section starts on a new page unless its properties, which follow, say otherwise.
     if (estado().destino != Destino::Texto)
         return;
-    emitirParagrafo(Terminador::Paragrafo);
+    // It ends the paragraph too, unless a "\par" just did.
+    Saida &o = saida();
+    if (!o.pendente.isEmpty() || !o.novoBloco)
+        emitirParagrafo(Terminador::Paragrafo);
     m_secaoPendente = true;
 }
 
@@ -723,11 +741,17 @@ void RtfReader::Leitura::hFldrslt(const Token &, int)
     }
 }
 
-void RtfReader::Leitura::hBordaParagrafo(const Token &, int)
+void RtfReader::Leitura::hBordaParagrafo(const Token &, int outroLado)
 {
+    // Only the bottom border means something here (a horizontal line); the words of the other
+    // sides go to a border that is dropped.
+    static thread_local Borda descartada;
+    if (outroLado) {
+        m_bordaAtual = &descartada;
+        return;
+    }
     m_bordaDoParagrafo = Borda();
     m_bordaAtual = &m_bordaDoParagrafo;
-    m_bordaDoParagrafoAtual = true;
     estado().par.bordaInferior = false;
 }
 

@@ -245,6 +245,12 @@ TEST(RtfWriterTeste, PaginaCabecalhoERodapeIdaEVolta)
     QTextDocument rod;
     QTextCursor(&rod).insertText(QStringLiteral("Rua Exemplo, 10"), fonte(QStringLiteral("Verdana"), 8));
 
+    // Tabs every 720 twips, as every header the reader makes has them.
+    for (QTextDocument *d : {&cab, &rod}) {
+        QTextOption opcao = d->defaultTextOption();
+        opcao.setTabStopDistance(48);
+        d->setDefaultTextOption(opcao);
+    }
     RtfWriter w;
     ModeloDePagina pagina;
     pagina.largura = 16838;
