@@ -2,6 +2,7 @@
 // from the abdomen form of the running main window.
 
 #include "AmbienteDeTeste.h"
+#include "DesenhoDePagina.h"
 #include "Configuracoes.h"
 #include "EditorDeLaudos.h"
 #include "Form_Abdome.h"
@@ -477,4 +478,70 @@ TEST_F(EditorDeLaudosTeste, VisaoDePaginaZoomEContadorDePaginas)
     EXPECT_EQ(e->lblPaginas->text(), QStringLiteral("Página 2 de 3"));
     EXPECT_TRUE(w->retanguloDoCursor().intersects(QRect(ponto - QPoint(20, 20), QSize(40, 40))));
     p->hide();
+}
+
+TEST_F(EditorDeLaudosTeste, DocumentoComTodosOsComandosSobreviveAoRtf)
+{
+    const QTextTable *doLaudo = nullptr;
+    for (auto it = w->document()->rootFrame()->begin(); !it.atEnd(); ++it)
+        if (auto *t = qobject_cast<QTextTable *>(it.currentFrame()))
+            doLaudo = t;
+    const QString figado = QStringLiteral("Fígado");
+    irPara(figado, true);
+    disparar("WPABold1");
+    disparar("CorAzul");
+    irPara(QStringLiteral("CONCLUSÃO"));
+    disparar("WPABullets1");
+    w->moveCursor(QTextCursor::EndOfBlock);
+    disparar("ActionInserirLinhaHorizontal");
+    w->textCursor().insertBlock();
+    e->inserirSimbolo(QChar(0x2265));
+    e->inserirTabela(2, 3);
+    w->textCursor().insertText(QStringLiteral("célula"));
+    const QString png = m_temp.path() + QStringLiteral("/pequena.png");
+    QImage pequena(40, 20, QImage::Format_RGB32);
+    pequena.fill(Qt::red);
+    ASSERT_TRUE(pequena.save(png));
+    w->moveCursor(QTextCursor::End);
+    ASSERT_TRUE(e->inserirImagem(png));
+    disparar("WPAMovePagebreak1");
+    w->textCursor().insertText(QStringLiteral("Última página"));
+    w->definirCabecalhoERodape(QStringLiteral("{\\rtf1 Cl\\'ednica}"),
+                               QStringLiteral("{\\rtf1 P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}"));
+
+    TWPRichText relido;
+    QString erro;
+    ASSERT_TRUE(relido.carregarRtf(QString::fromLatin1(w->rtfCompleto()), &erro)) << erro.toStdString();
+    EXPECT_EQ(relido.textoVisivel(), w->textoVisivel());
+    EXPECT_EQ(relido.numeroDePaginas(), w->numeroDePaginas());
+    EXPECT_EQ(relido.pagina().documentoDoCabecalho()->toPlainText(), QStringLiteral("Clínica"));
+    EXPECT_TRUE(DesenhoDePagina::temCampos(relido.pagina().documentoDoRodape().get()));
+    const QTextDocument *d = relido.document();
+    const QTextCharFormat negrito = formatoNaPosicao(d, d->find(figado).selectionStart());
+    EXPECT_EQ(negrito.fontWeight(), QFont::Bold);
+    EXPECT_EQ(negrito.foreground().color(), QColor(0, 0, 255));
+    const QTextBlock conclusao = d->find(QStringLiteral("CONCLUSÃO")).block();
+    ASSERT_NE(conclusao.textList(), nullptr);
+    EXPECT_EQ(conclusao.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_TRUE(LinhaHorizontal::eh(conclusao.next().begin().fragment().charFormat()));
+    EXPECT_TRUE(d->find(QStringLiteral("Última página")).block().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    QList<const QTextTable *> tabelas;
+    for (auto it = d->rootFrame()->begin(); !it.atEnd(); ++it)
+        if (auto *t = qobject_cast<QTextTable *>(it.currentFrame()))
+            tabelas << t;
+    ASSERT_FALSE(tabelas.isEmpty());
+    const QTextTable *nova = tabelas.back();
+    EXPECT_EQ(nova->rows(), 2);
+    EXPECT_EQ(nova->columns(), 3);
+    EXPECT_GT(nova->cellAt(1, 2).format().toTableCellFormat().bottomBorder(), 0);
+    if (doLaudo) {
+        // The report's own borderless table keeps its look.
+        const QTextTable *tabelaDoLaudo = tabelas.front();
+        EXPECT_EQ(tabelaDoLaudo->format().border(), 0);
+        EXPECT_EQ(tabelaDoLaudo->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 0);
+        EXPECT_EQ(tabelaDoLaudo->columns(), doLaudo->columns());
+    }
+    const QTextCharFormat imagem = formatoNaPosicao(d, d->find(QStringLiteral("\uFFFC"), d->find(QStringLiteral("célula"))).selectionStart());
+    ASSERT_TRUE(imagem.isImageFormat());
+    EXPECT_DOUBLE_EQ(imagem.toImageFormat().width(), 40.0);
 }
