@@ -291,6 +291,24 @@ bool celulaTemBordas(const QTextTableCell &celula)
            || tem(f.rightBorder(), f.rightBorderStyle()) || tem(f.bottomBorder(), f.bottomBorderStyle());
 }
 
+// The cells the commands act on: the selected ones, or the caret's.
+struct Celulas {
+    int linha = 0, linhas = 1, coluna = 0, colunas = 1;
+};
+
+Celulas celulasDoCursor(QTextTable *t, const QTextCursor &cursor)
+{
+    Celulas c;
+    if (cursor.hasComplexSelection()) {
+        cursor.selectedTableCells(&c.linha, &c.linhas, &c.coluna, &c.colunas);
+    } else {
+        const QTextTableCell celula = t->cellAt(cursor);
+        c.linha = celula.row();
+        c.coluna = celula.column();
+    }
+    return c;
+}
+
 } // namespace
 
 bool TEditorDeLaudos::inserirTabela(int linhas, int colunas)
@@ -358,19 +376,11 @@ void TEditorDeLaudos::excluirLinhas()
     QTextTable *t = tabelaNoCursor();
     if (!t)
         return;
-    const QTextCursor cursor = WPRichText1->textCursor();
-    int linha = 0, linhas = 1, coluna = 0, colunas = 1;
-    if (cursor.hasComplexSelection()) {
-        cursor.selectedTableCells(&linha, &linhas, &coluna, &colunas);
-    } else {
-        const QTextTableCell c = t->cellAt(cursor);
-        linha = c.row();
-        coluna = c.column();
-    }
-    const bool tabelaInteira = linha == 0 && linhas >= t->rows();
-    t->removeRows(linha, linhas);
+    const Celulas c = celulasDoCursor(t, WPRichText1->textCursor());
+    const bool tabelaInteira = c.linha == 0 && c.linhas >= t->rows();
+    t->removeRows(c.linha, c.linhas);
     if (!tabelaInteira)
-        WPRichText1->setTextCursor(t->cellAt(qMin(linha, t->rows() - 1), coluna).firstCursorPosition());
+        WPRichText1->setTextCursor(t->cellAt(qMin(c.linha, t->rows() - 1), c.coluna).firstCursorPosition());
 }
 
 void TEditorDeLaudos::excluirColunas()
@@ -378,25 +388,17 @@ void TEditorDeLaudos::excluirColunas()
     QTextTable *t = tabelaNoCursor();
     if (!t)
         return;
-    const QTextCursor cursor = WPRichText1->textCursor();
-    int linha = 0, linhas = 1, coluna = 0, colunas = 1;
-    if (cursor.hasComplexSelection()) {
-        cursor.selectedTableCells(&linha, &linhas, &coluna, &colunas);
-    } else {
-        const QTextTableCell c = t->cellAt(cursor);
-        linha = c.row();
-        coluna = c.column();
-    }
-    if (coluna == 0 && colunas >= t->columns()) {
-        t->removeColumns(0, colunas);
+    const Celulas c = celulasDoCursor(t, WPRichText1->textCursor());
+    if (c.coluna == 0 && c.colunas >= t->columns()) {
+        t->removeColumns(0, c.colunas);
         return;
     }
     QTextTableFormat tf = t->format();
     const QList<QTextLength> antes = tf.columnWidthConstraints();
-    t->removeColumns(coluna, colunas);
-    if (!antes.isEmpty() && t->columns() > 0) {
+    t->removeColumns(c.coluna, c.colunas);
+    if (!antes.isEmpty()) {
         QList<QTextLength> larguras = antes;
-        larguras.remove(coluna, qMin<qsizetype>(colunas, larguras.size() - coluna));
+        larguras.remove(c.coluna, qMin<qsizetype>(c.colunas, larguras.size() - c.coluna));
         if (larguras.front().type() == QTextLength::PercentageLength)
             for (QTextLength &l : larguras)
                 l = QTextLength(QTextLength::PercentageLength, 100.0 / t->columns());
@@ -404,7 +406,7 @@ void TEditorDeLaudos::excluirColunas()
         tf.setColumnWidthConstraints(larguras);
         t->setFormat(tf);
     }
-    WPRichText1->setTextCursor(t->cellAt(linha, qMin(coluna, t->columns() - 1)).firstCursorPosition());
+    WPRichText1->setTextCursor(t->cellAt(c.linha, qMin(c.coluna, t->columns() - 1)).firstCursorPosition());
 }
 
 void TEditorDeLaudos::mesclarCelulas()
@@ -423,20 +425,12 @@ void TEditorDeLaudos::alternarBordas()
     QTextTable *t = tabelaNoCursor();
     if (!t)
         return;
-    const QTextCursor cursor = WPRichText1->textCursor();
-    int linha = 0, linhas = 1, coluna = 0, colunas = 1;
-    if (cursor.hasComplexSelection()) {
-        cursor.selectedTableCells(&linha, &linhas, &coluna, &colunas);
-    } else {
-        const QTextTableCell c = t->cellAt(cursor);
-        linha = c.row();
-        coluna = c.column();
-    }
-    const bool ligar = !celulaTemBordas(t->cellAt(linha, coluna));
-    QTextCursor edicao = cursor;
+    QTextCursor edicao = WPRichText1->textCursor();
+    const Celulas c = celulasDoCursor(t, edicao);
+    const bool ligar = !celulaTemBordas(t->cellAt(c.linha, c.coluna));
     edicao.beginEditBlock();
-    for (int r = linha; r < linha + linhas; ++r)
-        for (int k = coluna; k < coluna + colunas; ++k)
+    for (int r = c.linha; r < c.linha + c.linhas; ++r)
+        for (int k = c.coluna; k < c.coluna + c.colunas; ++k)
             bordasNaCelula(t->cellAt(r, k), ligar);
     edicao.endEditBlock();
 }

@@ -331,37 +331,39 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
 // ---------------------------------------------------------------------------------------------
 // Input: QTextEdit gets each point as a point of its endless sheet.
 
+namespace {
+
+// Hands QTextEdit's handler a copy of the mouse event at the point of its endless sheet.
+template <typename Manipulador>
+void repassar(QMouseEvent *evento, const QPointF &naBase, Manipulador manipulador)
+{
+    QMouseEvent e(evento->type(), naBase, evento->globalPosition(), evento->button(), evento->buttons(),
+                  evento->modifiers(), evento->pointingDevice());
+    manipulador(&e);
+    evento->setAccepted(e.isAccepted());
+}
+
+} // namespace
+
 void TWPRichText::mousePressEvent(QMouseEvent *evento)
 {
     reiniciarCursorPiscante();
-    QMouseEvent e(evento->type(), paraBase(evento->position()), evento->globalPosition(), evento->button(),
-                  evento->buttons(), evento->modifiers(), evento->pointingDevice());
-    QTextEdit::mousePressEvent(&e);
-    evento->setAccepted(e.isAccepted());
+    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
 }
 
 void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
 {
-    QMouseEvent e(evento->type(), paraBase(evento->position()), evento->globalPosition(), evento->button(),
-                  evento->buttons(), evento->modifiers(), evento->pointingDevice());
-    QTextEdit::mouseMoveEvent(&e);
-    evento->setAccepted(e.isAccepted());
+    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseMoveEvent(e); });
 }
 
 void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
 {
-    QMouseEvent e(evento->type(), paraBase(evento->position()), evento->globalPosition(), evento->button(),
-                  evento->buttons(), evento->modifiers(), evento->pointingDevice());
-    QTextEdit::mouseReleaseEvent(&e);
-    evento->setAccepted(e.isAccepted());
+    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseReleaseEvent(e); });
 }
 
 void TWPRichText::mouseDoubleClickEvent(QMouseEvent *evento)
 {
-    QMouseEvent e(evento->type(), paraBase(evento->position()), evento->globalPosition(), evento->button(),
-                  evento->buttons(), evento->modifiers(), evento->pointingDevice());
-    QTextEdit::mouseDoubleClickEvent(&e);
-    evento->setAccepted(e.isAccepted());
+    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseDoubleClickEvent(e); });
 }
 
 void TWPRichText::contextMenuEvent(QContextMenuEvent *evento)

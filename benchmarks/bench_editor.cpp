@@ -3,6 +3,7 @@
 // fifty-page document, each page scrolled into view and painted.
 
 #include "../tests/Velmora_US/Formatos/LaudoDeExemplo.h"
+#include "AmbienteDeBenchmark.h"
 #include "EditorDeLaudos.h"
 #include "WPRichText.h"
 
@@ -71,8 +72,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return AmbienteDeBenchmark::executar(argc, argv);
 }

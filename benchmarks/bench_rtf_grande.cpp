@@ -2,6 +2,7 @@
 // must grow linearly with the input (each under 1 s and 300 MB); the page layout is not part of
 // reading, it happens once when the document is shown.
 
+#include "AmbienteDeBenchmark.h"
 #include "RtfReader.h"
 
 #include <QGuiApplication>
@@ -105,8 +106,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return AmbienteDeBenchmark::executar(argc, argv);
 }
