@@ -18,13 +18,9 @@ QString caminho(const QString &codigoDoExame)
 
 bool carregar(const QString &arquivo, QTextDocument *documento, QString *erro)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erro)
-            *erro = arquivo + QStringLiteral(": ") + f.errorString();
+    QByteArray bytes;
+    if (!TextoArquivo::lerBytes(arquivo, &bytes, erro))
         return false;
-    }
-    const QByteArray bytes = f.readAll();
     RtfReader leitor;
     if (!RtfReader::canRead(bytes) || !leitor.ler(bytes, documento)) {
         if (erro)

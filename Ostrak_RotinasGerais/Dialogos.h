@@ -10,7 +10,9 @@
 
 namespace Dialogos {
 
-enum class Tipo { Informacao, Aviso, Erro, Confirmacao, Personalizado };
+// Lembrete: the flashing yes/no reminder of the report generators (the application shows its own
+// window for it).
+enum class Tipo { Informacao, Aviso, Erro, Confirmacao, Personalizado, Lembrete };
 
 // The modal results of the buttons, with the numbers the system's callers compare against.
 enum Resultado : int {

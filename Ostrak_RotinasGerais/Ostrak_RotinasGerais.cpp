@@ -1,5 +1,7 @@
 #include "Ostrak_RotinasGerais.h"
 
+#include "Ostrak_RotinasGerais_Downloads.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -8,9 +10,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,8 +27,8 @@ bool Modo_de_Teste = false;
 int Repeticoes_do_Modo_de_Teste = 10;
 QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,
     Senha_Do_Servidor_Proxy;
-bool Download_OK_Via_IpWorks = false, Download_OK_Via_idHTTP = false, Download_OK_Via_URLMon = false,
-     URL_Existe_Via_Indy = false, URL_Existe_Via_IpWorks = false;
+std::atomic<bool> Download_OK_Via_IpWorks{false}, Download_OK_Via_idHTTP{false}, Download_OK_Via_URLMon{false},
+    URL_Existe_Via_Indy{false}, URL_Existe_Via_IpWorks{false};
 
 namespace {
 
@@ -67,15 +71,22 @@ void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, cons
     QMutexLocker trava(&g_travaDoLog);
     try {
         QFile f(arquivo);
-        if (!f.open(QIODevice::Append))
+        QString erro;
+        if (!TextoArquivo::abrirArquivoComum(f, QIODevice::WriteOnly | QIODevice::Append, &erro)) {
+            // The log cannot tell about itself: a FIFO or folder in its place goes to stderr.
+            qWarning("%s", qPrintable(erro));
             return;
-        // More than 4000 whole blocks of 128 bytes: keep a dated copy and start anew.
+        }
+        // More than 4000 whole blocks of 128 bytes: keep a dated copy and start anew. A copy that
+        // could not be made keeps the log as it is: its lines are never dropped without a copy.
         if (f.size() / 128 > 4000) {
             const QString copia = QFileInfo(arquivo).absolutePath() + QLatin1Char('/')
                 + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + nomeDaCopia;
             QFile::remove(copia);
-            QFile::copy(arquivo, copia);
-            f.resize(0);
+            if (QFile::copy(arquivo, copia))
+                f.resize(0);
+            else
+                qWarning("log não rotacionado: não foi possível copiar %s para %s", qPrintable(arquivo), qPrintable(copia));
         }
         if (Usuario_do_Windows_Obtido.isEmpty())
             Usuario_do_Windows_Obtido = GetUserFromWindows();
@@ -128,7 +139,7 @@ QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt)
         versao = QStringLiteral(VELMORA_VERSAO);
     } else {
         QFile f(FileName);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!TextoArquivo::abrirArquivoComum(f, QIODevice::ReadOnly))
             return {};
         const QByteArray dados = f.readAll();
         static const QRegularExpression numeros(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)"));
@@ -214,6 +225,50 @@ QString Descobre_Pasta_de_Configuracoes()
     Encerrar_Processo(1);
 }
 
+QString Problema_de_Permissao_na_Pasta(const QString &pasta)
+{
+    // Trying is the only sure test: groups, ACLs and read-only mounts all have their say.
+    QTemporaryFile teste(pasta + QStringLiteral("/.velmora-teste-XXXXXX"));
+    if (teste.open())
+        return {};
+    const QFileInfo info(pasta);
+    const QString grupo = info.group().isEmpty() ? QString::number(info.groupId()) : info.group();
+    const QString dono = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
+    return QStringLiteral("A pasta de configurações \"%1\" existe, mas o usuário \"%2\" não tem permissão para gravar nela (%3).\r\n"
+                          "Enquanto isso não for corrigido, nenhuma configuração, frase ou registro do Velmora será salvo.\r\n\r\n"
+                          "O usuário precisa de permissão de leitura, gravação e acesso à pasta (rwx). A pasta pertence a \"%4\" "
+                          "e ao grupo \"%5\": peça ao administrador do sistema que inclua este usuário nesse grupo, com a pasta "
+                          "gravável pelo grupo (chmod 2770).")
+        .arg(pasta, GetUserFromWindows(), teste.errorString(), dono, grupo);
+}
+
+bool Prepara_Pasta_de_Configuracoes()
+{
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    if (pasta.isEmpty() || pasta == kInexistente)
+        return false;
+    const QString problema = Problema_de_Permissao_na_Pasta(pasta);
+    if (!problema.isEmpty()) {
+        // The log lives in that folder: stderr is all that is left besides the box.
+        qWarning("%s", qPrintable(problema));
+        Dialogos::Aviso(problema);
+        return false;
+    }
+    QStringList removidos;
+    QString erro;
+    if (!TextoArquivo::removerTemporariosAbandonados(pasta, &removidos, &erro))
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    if (!removidos.isEmpty())
+        Alimenta_Log(QStringLiteral("Arquivos temporários de gravações interrompidas removidos: ") + removidos.join(QStringLiteral(", ")));
+    return true;
+}
+
+void Compartilha_Arquivos_com_o_Grupo()
+{
+    const mode_t atual = ::umask(0);
+    ::umask(atual & ~mode_t(S_IRWXG));
+}
+
 void Alimenta_Log(const QString &Msg)
 {
     const QString pasta = Descobre_Pasta_de_Configuracoes();
@@ -269,6 +324,11 @@ void Reinicia_Estado_da_Biblioteca()
     for (QString *s : {&Usar_Servidor_Proxy, &TipoDeProxy, &EnderecoDoServidorProxy, &Porta_do_Servidor_Proxy,
                        &Usuario_Do_Servidor_Proxy, &Senha_Do_Servidor_Proxy})
         s->clear();
-    Download_OK_Via_IpWorks = Download_OK_Via_idHTTP = Download_OK_Via_URLMon = URL_Existe_Via_Indy = URL_Existe_Via_IpWorks = false;
+    for (std::atomic<bool> *f : {&Download_OK_Via_IpWorks, &Download_OK_Via_idHTTP, &Download_OK_Via_URLMon, &URL_Existe_Via_Indy,
+                                 &URL_Existe_Via_IpWorks})
+        f->store(false);
+    Downloads::publicarConfiguracaoDeProxy();
+    Downloads::definirTempoLimite(60000);
+    Downloads::permitir();
     Define_Formatacao_Local();
 }

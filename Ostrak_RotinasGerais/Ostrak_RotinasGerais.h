@@ -12,6 +12,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <atomic>
 #include <functional>
 
 // ---- Global state of the library -------------------------------------------------------------
@@ -31,8 +32,8 @@ extern int Repeticoes_do_Modo_de_Teste;
 // Proxy settings used by the download engines.
 extern QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy,
     Usuario_Do_Servidor_Proxy, Senha_Do_Servidor_Proxy;
-// Which engine served the last download or existence check.
-extern bool Download_OK_Via_IpWorks, Download_OK_Via_idHTTP, Download_OK_Via_URLMon, URL_Existe_Via_Indy,
+// Which engine served the last download or existence check (written by whichever thread made it).
+extern std::atomic<bool> Download_OK_Via_IpWorks, Download_OK_Via_idHTTP, Download_OK_Via_URLMon, URL_Existe_Via_Indy,
     URL_Existe_Via_IpWorks;
 
 // Special folders, by the Windows numbers the system's callers use.
@@ -55,6 +56,18 @@ QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt);
 bool IsAdmin();
 // The configuration folder with trailing "/"; stops the program with two boxes when it is missing.
 QString Descobre_Pasta_de_Configuracoes();
+// The program's first look at its configuration folder, once per start. A folder that exists but
+// cannot be written by this user is reported in a warning box that names the folder, the user and
+// the rights needed (the program goes on: reports can still be written, nothing is saved); in a
+// writable folder the temporary files that writes killed halfway left behind are removed
+// (TextoArquivo::removerTemporariosAbandonados). False when the folder cannot be written.
+bool Prepara_Pasta_de_Configuracoes();
+// The text of that warning, or empty when the folder can be written.
+QString Problema_de_Permissao_na_Pasta(const QString &pasta);
+// The configuration folder is shared by a group of the program's users (set-group-ID,
+// group-writable): files and folders this process creates get the same rights for the group as
+// for their owner, so that every physician of the group can rewrite them. Called first by main.
+void Compartilha_Arquivos_com_o_Grupo();
 // The login name of the effective user; "Unknown" when it cannot be read.
 QString GetUserFromWindows();
 // Appends a line to the event log; never fails its caller.

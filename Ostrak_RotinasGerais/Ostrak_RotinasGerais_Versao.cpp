@@ -1,6 +1,7 @@
 #include "Ostrak_RotinasGerais_Versao.h"
 
 #include "Excecoes.h"
+#include "TextoArquivo.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -64,8 +65,9 @@ int Compara_Numeros_de_Versao(const QString &First, const QString &Second)
 QString MD5(const QString &FileName)
 {
     QFile arquivo(FileName);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw EVelmora(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(FileName, arquivo.errorString()));
+    QString erro;
+    if (!TextoArquivo::abrirArquivoComum(arquivo, QIODevice::ReadOnly, &erro))
+        throw EVelmora(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(FileName, erro));
     QCryptographicHash hash(QCryptographicHash::Md5);
     if (!hash.addData(&arquivo) || arquivo.error() != QFileDevice::NoError)
         throw EVelmora(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(FileName, arquivo.errorString()));

@@ -5,7 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,14 +107,69 @@ QString decodificar(const QByteArray &bytes)
     return deWindows1252(bytes);
 }
 
+namespace {
+
+QString descricaoDoTipo(mode_t modo)
+{
+    if (S_ISDIR(modo))
+        return QStringLiteral("é uma pasta, não um arquivo");
+    if (S_ISFIFO(modo))
+        return QStringLiteral("não é um arquivo comum (é um FIFO)");
+    if (S_ISSOCK(modo))
+        return QStringLiteral("não é um arquivo comum (é um soquete)");
+    if (S_ISCHR(modo) || S_ISBLK(modo))
+        return QStringLiteral("não é um arquivo comum (é um dispositivo)");
+    return QStringLiteral("não é um arquivo comum");
+}
+
+} // namespace
+
+bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
+{
+    const QString caminho = arquivo.fileName();
+    auto falhar = [&](const QString &motivo) {
+        if (erro)
+            *erro = QStringLiteral("não foi possível abrir %1: %2").arg(caminho, motivo);
+        return false;
+    };
+    const bool acrescentar = modo.testFlag(QIODevice::Append) || modo.testFlag(QIODevice::WriteOnly);
+    // Never blocks: a FIFO without a writer would hold open() for good, one without a reader
+    // fails at once (ENXIO). What was opened is then checked on the open descriptor itself.
+    const int bandeiras = (acrescentar ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat antes {};
+    if (::stat(nome.constData(), &antes) == 0 && !S_ISREG(antes.st_mode))
+        return falhar(descricaoDoTipo(antes.st_mode));
+    int fd = -1;
+    do {
+        fd = ::open(nome.constData(), bandeiras, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return falhar(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const QString motivo = descricaoDoTipo(st.st_mode);
+        ::close(fd);
+        return falhar(motivo);
+    }
+    const int atuais = ::fcntl(fd, F_GETFL);
+    if (atuais >= 0)
+        ::fcntl(fd, F_SETFL, atuais & ~O_NONBLOCK);
+    if (!arquivo.open(fd, acrescentar ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return falhar(arquivo.errorString());
+    }
+    return true;
+}
+
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro)
 {
     QFile f(caminho);
-    if (f.open(QIODevice::ReadOnly)) {
-        *bytes = f.readAll();
-        if (f.error() == QFileDevice::NoError)
-            return true;
-    }
+    if (!abrirArquivoComum(f, QIODevice::ReadOnly, erro))
+        return false;
+    *bytes = f.readAll();
+    if (f.error() == QFileDevice::NoError)
+        return true;
     if (erro)
         *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString());
     return false;
@@ -153,6 +218,42 @@ QString resolverSemCaixa(const QString &caminho)
         if (e.compare(nome, Qt::CaseInsensitive) == 0)
             return pasta.filePath(e);
     return caminho;
+}
+
+QString nomeTemporario(const QString &caminho)
+{
+    return QStringLiteral("%1.%2-%3.TMP")
+        .arg(caminho)
+        .arg(::getpid())
+        .arg(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 12, 16, QLatin1Char('0'));
+}
+
+bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos, QString *erro)
+{
+    static const QRegularExpression comProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
+    bool tudoRemovido = true;
+    const QDir dir(pasta);
+    for (const QFileInfo &e : dir.entryInfoList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = comProcesso.match(e.fileName());
+        if (m.hasMatch()) {
+            bool ok = false;
+            const qint64 pid = m.captured(1).toLongLong(&ok);
+            // kill(pid, 0) finds the process without touching it; EPERM means it runs as another user.
+            const bool vivo = ok && pid > 0 && pid != ::getpid() && pid <= std::numeric_limits<pid_t>::max()
+                && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+            if (vivo)
+                continue;
+        }
+        if (QFile::remove(e.absoluteFilePath())) {
+            if (removidos)
+                removidos->append(e.fileName());
+        } else {
+            tudoRemovido = false;
+            if (erro)
+                *erro += QStringLiteral("não foi possível apagar %1; ").arg(e.absoluteFilePath());
+        }
+    }
+    return tudoRemovido;
 }
 
 QString moverParaOLado(const QString &caminho, const QString &sufixo)

@@ -5,6 +5,7 @@
 // configuration folder needs (Windows matched "abas.INI" and "abas.ini" alike).
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace TextoArquivo {
@@ -17,7 +18,15 @@ QString deWindows1252(const QByteArray &bytes);
 QByteArray paraWindows1252(const QString &texto);
 bool cabeEmWindows1252(const QString &texto);
 
-// Reads a whole file as bytes. False (with an error text naming the file) when it cannot be read.
+// Opens arquivo (its file name set) only when that path is a regular file: a FIFO, socket,
+// device or folder in its place would block the program for good or never end, so it is refused
+// with an error text naming the file, as an unreadable file is. modo is ReadOnly, or WriteOnly
+// with Append (the file is created when missing). Every file of the configuration folder is
+// opened through here.
+bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro = nullptr);
+
+// Reads a whole regular file as bytes. False (with an error text naming the file) when it cannot
+// be read.
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro = nullptr);
 
 // Reads a whole text file. False (with an error text) when it cannot be read.
@@ -31,6 +40,18 @@ bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro 
 // The path of an existing file whose name matches the last part of `caminho` without regard to
 // case, in the same folder; `caminho` itself when it exists or when nothing matches.
 QString resolverSemCaixa(const QString &caminho);
+
+// A temporary name beside caminho that no other write, in this process or another, uses:
+// "<caminho>.<process id>-<random>.TMP". Two instances of the program on one configuration folder
+// never meet on it.
+QString nomeTemporario(const QString &caminho);
+
+// Removes from the folder every ".TMP" file that no running process is writing: one named after a
+// process that has ended (a write that was killed halfway), one named after this process (no
+// write of ours is in progress between two operations) and one without a process number (the
+// older fixed names). A temporary file of another running instance stays. The names removed are
+// added to removidos; false (with the reasons in erro) when one could not be removed.
+bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos = nullptr, QString *erro = nullptr);
 
 // Moves a damaged file aside as "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado" and returns the new
 // path (empty when it could not be moved).

@@ -95,13 +95,7 @@ bool paraInteiro(const QString &texto, int *valor)
 
 bool lerArquivo(const QString &caminho, QByteArray *bytes, QString *erro)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *erro = f.errorString();
-        return false;
-    }
-    *bytes = f.readAll();
-    return true;
+    return TextoArquivo::lerBytes(caminho, bytes, erro);
 }
 
 } // namespace
@@ -239,6 +233,10 @@ bool TXMLDocumento::carregar(const QByteArray &bytes, QString *erro)
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (pilha.size() >= size_t(kProfundidadeMaxima)) {
+                r.raiseError(QStringLiteral("elementos aninhados em mais de %1 níveis").arg(kProfundidadeMaxima));
+                break;
+            }
             TXMLNo no(TXMLNo::Tipo::Elemento, r.qualifiedName().toString());
             const QXmlStreamAttributes atributos = r.attributes();
             no.m_atributos.reserve(size_t(atributos.size()));

@@ -81,8 +81,14 @@ public:
     TXMLNo &raiz() { return m_raiz; }
     const TXMLNo &raiz() const { return m_raiz; }
 
+    // Deepest element nesting a document may have. A store needs two levels; a file nested deeper
+    // is refused as damaged, since a tree that deep could not be copied or freed without running
+    // out of stack.
+    static constexpr int kProfundidadeMaxima = 256;
+
     // Replaces the document by the one held in bytes (any encoding the document declares). On
-    // failure the document stays as it was and erro says why.
+    // failure (malformed, or nested deeper than kProfundidadeMaxima) the document stays as it
+    // was and erro says why.
     bool carregar(const QByteArray &bytes, QString *erro = nullptr);
     // The file's bytes. False, with erro, when the writer failed or the result would not read
     // back, so a file the store cannot read again is never written.
@@ -138,6 +144,9 @@ public:
 
     QString FileName() const { return FFileName; }
     bool Modified() const { return FModified; }
+    // Why the file that exists could not be read as XML (it then reads as an empty store); empty
+    // when it was read or does not exist.
+    QString FalhaDeLeitura() const { return m_motivoDoDano; }
 
     // The stored text of an empty value.
     static QString marcaDeVazio() { return QStringLiteral("\u00A7"); }

@@ -1,7 +1,9 @@
 #include "Configuracoes.h"
 
+#include "ArquivosDeAtualizacao.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "TntLXCryptoUtils.h"
 
@@ -10,7 +12,10 @@
 #include <QMap>
 #include <QMutex>
 #include <QNetworkProxyFactory>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 QString NomeDaFonte, EspacamentoEntreLinhas, TamanhoDaFonte, NomeDaFonteTitulo, TamanhoDaFonteTitulo, ConclusaoPreferida,
     ConclusaoMaiusculas, ConclusaoNegrito, TextoDaConclusaoEmNegrito, TextoDaConclusaoEmMaiusculas, TituloCentralizado,
@@ -59,7 +64,7 @@ using A = Arquivo;
 using C = Chave;
 #define VELMORA_ITEM(arquivo, secao, chave, padrao, global) Item{C::chave, A::arquivo, secao, #chave, padrao, nullptr, global}
 
-const std::array<Item, kQuantidadeDeChaves> kTabela = {{
+constexpr std::array<Item, kQuantidadeDeChaves> kTabela = {{
     VELMORA_ITEM(Configuracoes, kGerais, NomeDaFonte, "Calibri", &::NomeDaFonte),
     VELMORA_ITEM(Configuracoes, kGerais, EspacamentoEntreLinhas, "276", &::EspacamentoEntreLinhas),
     VELMORA_ITEM(Configuracoes, kGerais, TamanhoDaFonte, "12", &::TamanhoDaFonte),
@@ -141,6 +146,16 @@ const std::array<Item, kQuantidadeDeChaves> kTabela = {{
 
     VELMORA_ITEM(Abas, kAbas, Abas_Ocultas, "", &::Lista_de_Abas_Ocultas),
 }};
+
+// The table is indexed by the key enum: its rows must stand in the enum's order.
+constexpr bool tabelaNaOrdemDasChaves()
+{
+    for (size_t i = 0; i < kTabela.size(); ++i)
+        if (kTabela[i].chave != Chave(i))
+            return false;
+    return true;
+}
+static_assert(tabelaNaOrdemDasChaves(), "the rows of kTabela must follow the order of Configuracoes::Chave");
 #undef VELMORA_ITEM
 
 // The order in which the general section is read; the alignment words follow their switches.
@@ -178,6 +193,32 @@ BuscaDeProxy &buscaDeProxy()
     return b;
 }
 
+// The settings that the report's RTF takes as they are stored (the font names of the font table,
+// the number after "\sl"): a value that would end or open an RTF group or word there is refused.
+bool aceitoNoLaudo(Chave chave, const QString &valor, QString *motivo)
+{
+    switch (chave) {
+    case Chave::NomeDaFonte:
+    case Chave::NomeDaFonteTitulo:
+        for (const QChar c : valor) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char(';') || c.unicode() < 0x20) {
+                *motivo = QStringLiteral("não é um nome de fonte válido");
+                return false;
+            }
+        }
+        return true;
+    case Chave::EspacamentoEntreLinhas: {
+        static const QRegularExpression inteiro(QStringLiteral("^-?\\d{1,5}$"));
+        if (valor.isEmpty() || inteiro.match(valor).hasMatch())
+            return true;
+        *motivo = QStringLiteral("não é um número inteiro");
+        return false;
+    }
+    default:
+        return true;
+    }
+}
+
 // A settings file opened for reading; an existing file that cannot be read is logged and reads
 // as missing, so its defaults apply.
 class Leitor
@@ -193,6 +234,12 @@ public:
     {
         const Item &i = item(chave);
         QString v = m_ini.ReadString(i.secaoTexto(), i.nomeTexto(), i.padrao());
+        QString motivo;
+        if (!aceitoNoLaudo(chave, v, &motivo)) {
+            Alimenta_Log(QStringLiteral("Erro: o valor \"%1\" de %2 em %3 %4; usado o padrão \"%5\"")
+                             .arg(v, i.nomeTexto(), m_ini.FileName(), motivo, i.padrao()));
+            v = i.padrao();
+        }
         g_lidos[size_t(chave)] = v;
         return v;
     }
@@ -291,7 +338,7 @@ QString nomeDoArquivo(Arquivo arquivo)
     case Arquivo::Configuracoes:
         return nomeBaseDoPrograma() + QStringLiteral(".ini");
     case Arquivo::Atualizacao:
-        return nomeBaseDoPrograma() + QStringLiteral("_update.ini");
+        return ArquivosDeAtualizacao::chaveDeAtualizacao(nomeBaseDoPrograma());
     case Arquivo::Local:
         return QStringLiteral("local.cfg");
     case Arquivo::Abas:
@@ -385,8 +432,11 @@ void publicar()
     novo->Indice_de_Reinicializacao_de_Valores_mm_ou_cm = ::Indice_de_Reinicializacao_de_Valores_mm_ou_cm;
     novo->Alinhamento_do_Titulo = ::Alinhamento_do_Titulo;
     novo->Alinhamento_do_Texto = ::Alinhamento_do_Texto;
-    QMutexLocker trava(&g_travaDoInstantaneo);
-    g_instantaneo = std::move(novo);
+    {
+        QMutexLocker trava(&g_travaDoInstantaneo);
+        g_instantaneo = std::move(novo);
+    }
+    Downloads::publicarConfiguracaoDeProxy();
 }
 
 void definirBuscaDeProxy(BuscaDeProxy busca)
@@ -518,6 +568,19 @@ bool GravaConfiguracoesLocais(const TamanhoDaJanela &atual, QString *erro)
                    {Chave::ResolucaoX, x},
                    {Chave::ResolucaoY, y}},
                   erro);
+}
+
+QRect Geometria_na_Tela(const QSize &tamanho, const QSize &minimo, const QRect &disponivel)
+{
+    const QSize limite = disponivel.isEmpty() ? QSize(kLadoMaximoSemTela, kLadoMaximoSemTela) : disponivel.size();
+    const int largura = std::max(minimo.width(), std::min(tamanho.width(), limite.width()));
+    const int altura = std::max(minimo.height(), std::min(tamanho.height(), limite.height()));
+    if (disponivel.isEmpty())
+        return QRect(0, 0, largura, altura);
+    // A window larger than the free area (its minimum size) starts at the area's top left corner.
+    const int x = disponivel.x() + std::max(0, (disponivel.width() - largura) / 2);
+    const int y = disponivel.y() + std::max(0, (disponivel.height() - altura) / 2);
+    return QRect(x, y, largura, altura);
 }
 
 void reiniciar()

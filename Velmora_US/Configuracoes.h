@@ -13,6 +13,7 @@
 // read of the files publishes whole.
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -47,6 +48,13 @@ extern QString AtualizacaoAutomaticas_de_Configuracoes, LembrarTamanhoDaJanela, 
     Ultimo_Servidor_de_Configuracoes_Valido;
 // "abas.ini"
 extern QString Lista_de_Abas_Ocultas;
+
+// A switch stored as text is on only when it is exactly "true" (what every reader of the settings
+// compares against; "True" and "1" are off).
+inline bool ligada(const QString &valor)
+{
+    return valor == QLatin1String("true");
+}
 
 // ---- Derived values, recomputed by every Le_Configuracoes_do_Arquivo_INI --------------------------
 // Millimetres (any unit but exactly "cm"): 10, 1000, 100 and 10; centimetres: all 1.
@@ -166,7 +174,9 @@ bool proxyDeTexto(const QString &texto, QString *endereco, QString *porta);
 
 // Reads the four general sections of the settings file, the update switch file and the hidden-tab
 // key into their globals, then recomputes the derived values and publishes the copy. Reads no
-// other file and writes none. A stored credential that cannot be deciphered reads as empty and is
+// other file and writes none. A value that would break the report's RTF where it goes unescaped
+// (a font name holding "\", "{", "}", ";" or a control character, a line spacing that is not a
+// whole number) is refused: it reads as the key's default, and the log says so. A stored credential that cannot be deciphered reads as empty and is
 // logged (never its text).
 void Le_Configuracoes_do_Arquivo_INI();
 
@@ -181,6 +191,13 @@ struct TamanhoDaJanela {
 // positive whole number takes its default), otherwise the default. Never fails: any error gives
 // the default size. The window scales itself and is placed in the centre of the screen.
 TamanhoDaJanela RestauraConfiguracoesLocais(int larguraPadrao, int alturaPadrao);
+// Where a window of that size goes on a screen whose free area is disponivel: each side limited
+// to the free area (but never below minimo), the window centred in it. A stored size of 100000
+// pixels would otherwise ask for a window, and its backing store, of that size. Without a screen
+// (disponivel empty) each side is limited to kLadoMaximoSemTela.
+constexpr int kLadoMaximoSemTela = 4096;
+QRect Geometria_na_Tela(const QSize &tamanho, const QSize &minimo, const QRect &disponivel);
+
 // Writes the four local globals and the window's current size ("maximizado" on both sides when
 // maximised) into "local.cfg". False, with an error text, when the file could not be written.
 bool GravaConfiguracoesLocais(const TamanhoDaJanela &atual, QString *erro = nullptr);

@@ -148,3 +148,11 @@ QString Texto_de_Ajuda_da_Linha_de_Comando()
                           "-plugin - abre o Velmora em modo Plugin\r\n\r\nNota: parâmetros com valores dvem usar a sintaxe \"-parâmetro:valor\". "
                           "Se o valor possui espaços, ele deve ser circundado por aspas.\r\nEx: -nome:\"Fulano de Tal\"");
 }
+
+QStringList Argumentos_do_Processo(int argc, char **argv)
+{
+    QStringList r;
+    for (int i = 0; i < argc; ++i)
+        r.append(QString::fromLocal8Bit(argv[i]));
+    return r;
+}

@@ -36,3 +36,6 @@ struct LinhaDeComando {
 
 // The list of switches shown by "help".
 QString Texto_de_Ajuda_da_Linha_de_Comando();
+
+// The process's arguments as given (position 0 is the program), before anything took some out.
+QStringList Argumentos_do_Processo(int argc, char **argv);

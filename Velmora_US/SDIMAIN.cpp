@@ -1,14 +1,24 @@
 #include "SDIMAIN.h"
 
+#include "BarraDeStatus.h"
+#include "Comandos.h"
 #include "Configuracoes.h"
 #include "EditorDeLaudos.h"
+#include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
+#include "JanelaPrincipalDosExames.h"
+#include "Janela_de_Atualizacoes.h"
+#include "JanelasRegistradas.h"
+#include "MenuPrincipal.h"
+#include "ModoPlugin.h"
+#include "OQueHaDeNovo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "PageControl.h"
 #include "SaidaDoLaudo.h"
+#include "ServicosDoPrincipal.h"
 #include "TabelaDeExames.h"
 #include "Unit_Banco_de_Frases_US.h"
 #include "WPRichText.h"
@@ -22,11 +32,10 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
@@ -37,8 +46,9 @@ TFormPrincipal *FormPrincipal = nullptr;
 
 namespace {
 
-// The exam forms' report output while this main window exists: its report text and its hand-off.
-class SaidaParaAJanelaPrincipal : public TSaidaDoLaudo
+// The exam forms' report output while this main window exists: its report text and its hand-off;
+// and what their settings windows need of it.
+class SaidaParaAJanelaPrincipal : public TSaidaDoLaudo, public TJanelaPrincipalDosExames
 {
 public:
     explicit SaidaParaAJanelaPrincipal(TFormPrincipal &principal) : m_principal(principal) {}
@@ -50,12 +60,34 @@ public:
     void Roda_Barra_de_Progressao() override { m_principal.Roda_Barra_de_Progressao(); }
     void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { m_principal.Exibe_ou_Nao_Previsualizacao_do_Laudo(); }
 
+    QWidget *janelaVisivel() override { return m_principal.isVisible() ? &m_principal : nullptr; }
+    void configuracoesDoExameGravadas(const QString &classeDoFormulario) override
+    {
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            if (classeDoFormulario == QLatin1String(e.classe))
+                m_principal.*e.configuracoesAplicadas = false;
+        // The exam forms re-apply their settings on their next paint.
+        for (TFormularioDeExame *f : m_principal.findChildren<TFormularioDeExame *>())
+            f->update();
+    }
+
 private:
     TFormPrincipal &m_principal;
 };
 
 // Five hours between two rounds of the background threads.
 constexpr int kIntervaloDasThreadsAuxiliares = 18000000;
+
+// The window's size as "local.cfg" keeps it (the normal size while maximised).
+Configuracoes::TamanhoDaJanela tamanhoAtual(const QMainWindow &janela)
+{
+    Configuracoes::TamanhoDaJanela t;
+    t.maximizada = janela.isMaximized();
+    const bool normal = janela.normalGeometry().isValid() && janela.isMaximized();
+    t.largura = normal ? janela.normalGeometry().width() : janela.width();
+    t.altura = normal ? janela.normalGeometry().height() : janela.height();
+    return t;
+}
 
 } // namespace
 
@@ -78,6 +110,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     FormPrincipal = this;
     m_saidaDosLaudos = std::make_unique<SaidaParaAJanelaPrincipal>(*this);
     m_saidaAnterior = TSaidaDoLaudo::instalar(m_saidaDosLaudos.get());
+    TJanelaPrincipalDosExames::instalar(static_cast<SaidaParaAJanelaPrincipal *>(m_saidaDosLaudos.get()));
     setObjectName(QStringLiteral("TFormPrincipal"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
@@ -99,6 +132,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     advPanelPluginModeInfo->setStyleSheet(QStringLiteral("QFrame#advPanelPluginModeInfo { background: navy; }"));
     lblPluginModeInfo = new QLabel(advPanelPluginModeInfo);
     lblPluginModeInfo->setObjectName(QStringLiteral("lblPluginModeInfo"));
+    lblPluginModeInfo->setTextFormat(Qt::PlainText);   // patient and study values come from outside
     lblPluginModeInfo->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
     auto *linhaPlugin = new QHBoxLayout(advPanelPluginModeInfo);
     linhaPlugin->addWidget(lblPluginModeInfo);
@@ -124,15 +158,13 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
 
     construirAbaDoEditor();
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = new TBarraDeStatus(this);
     setStatusBar(StatusBar1);
     ProgressBar1 = new QProgressBar(tpEditorDeLaudosWPTools);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 80);
     ProgressBar1->setStyleSheet(QStringLiteral(
         "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(135, 206, 235), stop:1 navy); }"));
-    ProgressBar1->setMaximumWidth(160);
     ProgressBar1->setTextVisible(false);
     auto botao = [this](const char *nome, const QString &dica) {
         auto *b = new QToolButton(tpEditorDeLaudosWPTools);
@@ -145,9 +177,9 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     btnAbreTutorial = botao("btnAbreTutorial", QStringLiteral("Aprenda a usar e configurar o Velmora"));
     btnEnviaMensagem = botao("btnEnviaMensagem", QStringLiteral("Enviar mensagem"));
     btnProcurarAtualizacoes = botao("btnProcurarAtualizacoes", QStringLiteral("Procurar atualizações"));
-    btnAbreTutorial->setText(QStringLiteral("?"));
-    btnEnviaMensagem->setText(QStringLiteral("@"));
-    btnProcurarAtualizacoes->setText(QStringLiteral("↻"));
+    TComandos::vincular(btnAbreTutorial, QStringLiteral("btnAbreTutorial"));
+    TComandos::vincular(btnEnviaMensagem, QStringLiteral("Envieumamensagem2"));
+    TComandos::vincular(btnProcurarAtualizacoes, QStringLiteral("Verificaratualizaes1"));
 
     TrayIcon1 = new QSystemTrayIcon(QIcon(QStringLiteral(":/velmora.png")), this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
@@ -160,14 +192,65 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
             [this] { Timer_para_disparo_das_threads_auxiliaresTimer(); });
 
     construirMenus();
+
+    ModoPlugin = new TModoPlugin(WPRichText1, btnGerarLaudoNovoEditor, lblAvisoDoNovoEditor, this);
+    ModoPlugin->copiarDocumento = [this] {
+        try {
+            WPRichText1->selectAll();
+            entregarNaAreaDeTransferencia(WPRichText1->dadosDoDocumento());
+            return true;
+        } catch (const std::exception &e) {
+            Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+            return false;
+        }
+    };
+    ModoPlugin->encerrar = [this] { close(); };
+    connect(btnGerarLaudoNovoEditor, &QPushButton::clicked, this, [this] {
+        Executa_Protegido([this] {
+            ModoPlugin->Modo_Plugin = Modo_Plugin;
+            ModoPlugin->btnGerarLaudoNovoEditorClick();
+            Laudo_ja_Devolvido = ModoPlugin->Laudo_ja_Devolvido;
+        });
+    });
+
+    Registra_Janelas_do_Programa();
+    ApplicationEvents1 = new TApplicationEvents(this);
+    ServicosDoPrincipal::definirPiscaAJanela([this] { PiscaAJanelaParaAplicarNovasConfiguracoes(); });
+    ServicosDoPrincipal::definirJanelaPrincipal({
+        [this] { return isVisible(); },
+        [this](QString *erro) { return Configuracoes::GravaConfiguracoesLocais(tamanhoAtual(*this), erro); },
+        [this] { limparIndicadoresDeConfiguracoesAplicadas(); },
+        [this] { Oculta_um_dos_Editores_de_Laudo(); },
+        [this] { Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1(); },
+        [this] { return PageControl2->currentWidget(); },
+        [this](QWidget *aba) {
+            PageControl2->setCurrentWidget(aba ? aba : tpEditorDeLaudosWPTools);
+            DestacaAbaAtiva();
+        },
+    });
+    ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
 
 TFormPrincipal::~TFormPrincipal()
 {
+    ServicosDoPrincipal::definirPiscaAJanela({});
+    ServicosDoPrincipal::definirJanelaPrincipal({});
+    ServicosDoPrincipal::definirBalao({});
     if (m_saidaDosLaudos && &TSaidaDoLaudo::atual() == m_saidaDosLaudos.get())
         TSaidaDoLaudo::instalar(m_saidaAnterior);
-    if (FormPrincipal == this)
+    if (m_saidaDosLaudos && TJanelaPrincipalDosExames::atual() == static_cast<SaidaParaAJanelaPrincipal *>(m_saidaDosLaudos.get()))
+        TJanelaPrincipalDosExames::instalar(nullptr);
+    if (FormPrincipal == this) {
         FormPrincipal = nullptr;
+        // The windows that live for the whole run end with the main window, so a later main
+        // window (tests start many in one process) never finds the state of an earlier one.
+        delete FormSplashScreen;
+        FormSplashScreen = nullptr;
+        delete FormAvisoLegalPluginMode;
+        FormAvisoLegalPluginMode = nullptr;
+        delete Form_Janela_de_Atualizacoes;
+        Form_Janela_de_Atualizacoes = nullptr;
+    }
 }
 
 void TFormPrincipal::construirAbaDoEditor()
@@ -202,36 +285,37 @@ void TFormPrincipal::construirAbaDoEditor()
 
 void TFormPrincipal::construirMenus()
 {
-    MainMenu_Velmora_US = new QMenuBar(this);
-    MainMenu_Velmora_US->setObjectName(QStringLiteral("MainMenu_Velmora_US"));
-    MenuConfigUS = MainMenu_Velmora_US->addMenu(QStringLiteral("&Configurações"));
-    MenuConfigUS->setObjectName(QStringLiteral("MenuConfigUS"));
-    MenuExibirOcultarExames = MenuConfigUS->addMenu(QStringLiteral("Exibir/Ocultar exames"));
-    MenuExibirOcultarExames->setObjectName(QStringLiteral("ExibirOcultarexames1"));
-    Exibirtodasasabas1 = MenuExibirOcultarExames->addAction(QStringLiteral("Exibir todas as abas"));
-    Exibirtodasasabas1->setObjectName(QStringLiteral("Exibirtodasasabas1"));
-    connect(Exibirtodasasabas1, &QAction::triggered, this, [this] { Exibirtodasasabas1Click(); });
-    MenuExibirOcultarExames->addSeparator();
-    for (const QString &classe : Ordem_do_Menu_de_Abas()) {
-        for (const ExameDaAba &e : Tabela_de_Exames()) {
-            if (classe != QLatin1String(e.classe))
-                continue;
-            QAction *item = MenuExibirOcultarExames->addAction(QString::fromUtf8(e.tituloDoMenu));
-            item->setObjectName(QLatin1String(e.itemDeMenu));
-            item->setCheckable(true);
-            const QString nome = QLatin1String(e.itemDeMenu);
-            // The check mark is set by code only: undo the toggle Qt made on the click, the
-            // handler inverts it itself.
-            connect(item, &QAction::triggered, this, [this, item, nome] {
-                item->setChecked(!item->isChecked());
-                alternarAbaOculta(nome);
-            });
-        }
-    }
-    Restaurartamanhooriginaldajanela1 = MenuConfigUS->addAction(QStringLiteral("Restaurar tamanho original da janela"));
-    Restaurartamanhooriginaldajanela1->setObjectName(QStringLiteral("Restaurartamanhooriginaldajanela1"));
-    connect(Restaurartamanhooriginaldajanela1, &QAction::triggered, this, [this] { Restaurartamanhooriginaldajanela1Click(); });
+    auto *menu = new TMenuPrincipal(this);
+    MainMenu_Velmora_US = menu;
+    MenuConfigUS = menu->MenuConfigUS;
+    MenuExibirOcultarExames = menu->ExibirOcultarexames1;
+    Exibirtodasasabas1 = menu->item(QStringLiteral("Exibirtodasasabas1"));
+    Restaurartamanhooriginaldajanela1 = menu->item(QStringLiteral("Restaurartamanhooriginaldajanela1"));
     setMenuBar(MainMenu_Velmora_US);
+
+    // The menu's commands that this window carries out itself.
+    const QPointer<TFormPrincipal> janela(this);
+    const auto registrar = [janela](const QString &nome, void (TFormPrincipal::*metodo)()) {
+        TComandos::registrar(nome, std::function<void()>([janela, metodo] {
+            if (janela)
+                (janela->*metodo)();
+        }));
+    };
+    registrar(QStringLiteral("Sair1"), &TFormPrincipal::Sair1Click);
+    registrar(QStringLiteral("Restaurartamanhooriginaldajanela1"), &TFormPrincipal::Restaurartamanhooriginaldajanela1Click);
+    registrar(QStringLiteral("Exibirtodasasabas1"), &TFormPrincipal::Exibirtodasasabas1Click);
+    for (const ExameDaAba &e : Tabela_de_Exames()) {
+        const QString nome = QLatin1String(e.itemDeMenu);
+        TComandos::registrar(nome, std::function<void()>([janela, nome] {
+            if (janela)
+                janela->alternarAbaOculta(nome);
+        }));
+    }
+}
+
+void TFormPrincipal::Sair1Click()
+{
+    close();
 }
 
 void TFormPrincipal::processarMensagens()
@@ -253,17 +337,16 @@ void TFormPrincipal::FormCreate()
     Altura_Padrao_da_Janela = int(ppp * 7.19);
     Largura_Padrao_da_Janela = int(ppp * 10.44);
     Executa_Tarefas_Iniciais_Importantes();
+    Prepara_Pasta_de_Configuracoes();
     Define_Formatacao_Local();
+    Cria_Janela_de_Atualizacoes();
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
     PanelOcultoParaBloqueio->show();
     PanelOcultoParaBloqueio->raise();
     Recebe_Parametros_de_Linha_de_Comando();
-    StatusBar1->addPermanentWidget(ProgressBar1);
-    StatusBar1->addPermanentWidget(btnAbreTutorial);
-    StatusBar1->addPermanentWidget(btnEnviaMensagem);
-    StatusBar1->addPermanentWidget(btnProcurarAtualizacoes);
+    StatusBar1->hospedar(btnAbreTutorial, btnEnviaMensagem, btnProcurarAtualizacoes, ProgressBar1);
     if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))
-        Resetar_Banco_de_Frases();
+        Executa_Protegido([] { Resetar_Banco_de_Frases(); });   // a bank that cannot be written is no reason to stop
     RestauraConfiguracoesLocais();
     Le_Configuracoes_do_Arquivo_INI();
     Oculta_um_dos_Editores_de_Laudo();
@@ -354,6 +437,7 @@ void TFormPrincipal::Executa_Tarefas_Iniciais_Importantes()
             FormSplashScreen = nullptr;
         });
     }
+    connect(FormSplashScreen, &TFormSplashScreen::novidadesSolicitadas, this, [] { Executa_Protegido(Exibe_O_Que_Ha_De_Novo); });
     FormSplashScreen->definirAoEsconder([] {
         if (FormPrincipal)
             FormPrincipal->Executa_Tarefas_ao_Fechar_a_Splashscreen();
@@ -407,6 +491,8 @@ void TFormPrincipal::Recebe_Parametros_de_Linha_de_Comando()
             FormAvisoLegalPluginMode = nullptr;
         });
     }
+    ModoPlugin->Modo_Plugin = Modo_Plugin;
+    ModoPlugin->Parametros_do_Estudo = l.Parametros_do_Estudo;
     FormAvisoLegalPluginMode->lblStudyInformation->setText(l.informacaoDoEstudo());
     lblPluginModeInfo->setText(l.informacaoDaBarraPlugin());
 }
@@ -536,13 +622,12 @@ void TFormPrincipal::closeEvent(QCloseEvent *evento)
 
 bool TFormPrincipal::FormCloseQuery()
 {
-    if (!Modo_Plugin || Laudo_ja_Devolvido)
-        return true;
-    const int r = Exibir_Mensagem_Popup_mbYesNo(
-        QStringLiteral("Você ainda não finalizou o laudo. Se você fechar o Velmora agora, poderá ser gerado um laudo em branco ou incompleto.\r\n"
-                       "Tem certeza que deseja fechar o Velmora?"),
-        QStringLiteral("Confirmação"), BotaoPadrao::Sim);
-    return r != ID_NAO;
+    ModoPlugin->Modo_Plugin = Modo_Plugin;
+    if (Laudo_ja_Devolvido)
+        ModoPlugin->Laudo_ja_Devolvido = true;
+    const bool podeFechar = ModoPlugin->FormCloseQuery();
+    Laudo_ja_Devolvido = ModoPlugin->Laudo_ja_Devolvido;
+    return podeFechar;
 }
 
 void TFormPrincipal::FormClose()
@@ -554,7 +639,8 @@ void TFormPrincipal::FormClose()
     try {
         const QString pasta = Descobre_Pasta_de_Configuracoes();
         DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("UPDATE"));
-        DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("TMP"));
+        // Another instance on the same folder may be writing its own temporary file right now.
+        TextoArquivo::removerTemporariosAbandonados(pasta);
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }
@@ -573,6 +659,12 @@ void TFormPrincipal::Restaurartamanhooriginaldajanela1Click()
     DestacaAbaAtiva();
 }
 
+void TFormPrincipal::PiscaAJanelaParaAplicarNovasConfiguracoes()
+{
+    hide();
+    show();
+}
+
 void TFormPrincipal::PanelOcultoParaBloqueioClick()
 {
     if (FormSplashScreen && FormSplashScreen->ProgressBar1->value() == 100)
@@ -582,21 +674,18 @@ void TFormPrincipal::PanelOcultoParaBloqueioClick()
 void TFormPrincipal::RestauraConfiguracoesLocais()
 {
     const Configuracoes::TamanhoDaJanela t = Configuracoes::RestauraConfiguracoesLocais(Largura_Padrao_da_Janela, Altura_Padrao_da_Janela);
-    resize(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
-    if (screen())
-        move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    const QSize guardado(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
+    const QRect lugar = Configuracoes::Geometria_na_Tela(guardado, minimumSize(), screen() ? screen()->availableGeometry() : QRect());
+    resize(lugar.size());
+    move(lugar.topLeft());
     if (t.maximizada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TFormPrincipal::GravaConfiguracoesLocais()
 {
-    Configuracoes::TamanhoDaJanela t;
-    t.maximizada = isMaximized();
-    t.largura = normalGeometry().isValid() && isMaximized() ? normalGeometry().width() : width();
-    t.altura = normalGeometry().isValid() && isMaximized() ? normalGeometry().height() : height();
     QString erro;
-    if (!Configuracoes::GravaConfiguracoesLocais(t, &erro))
+    if (!Configuracoes::GravaConfiguracoesLocais(tamanhoAtual(*this), &erro))
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
 }
 

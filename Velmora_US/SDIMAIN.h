@@ -19,12 +19,14 @@ class QMenuBar;
 class QMimeData;
 class QProgressBar;
 class QPushButton;
-class QStatusBar;
 class QSystemTrayIcon;
+class TApplicationEvents;
+class TBarraDeStatus;
 class QTimer;
 class QToolButton;
 class TEditorDeLaudos;
 class TFormularioDeExame;
+class TModoPlugin;
 class TPageControl;
 class TSaidaDoLaudo;
 class TWPRichText;
@@ -84,7 +86,7 @@ public:
     TEditorDeLaudos *EditorDeLaudos1;
     TWPRichText *WPRichText1;
     QPushButton *btnGerarLaudoNovoEditor;
-    QStatusBar *StatusBar1;
+    TBarraDeStatus *StatusBar1;
     QProgressBar *ProgressBar1;
     QToolButton *btnAbreTutorial;
     QToolButton *btnEnviaMensagem;
@@ -101,6 +103,9 @@ public:
     QAction *Restaurartamanhooriginaldajanela1;
 
     QLabel *lblAvisoDoNovoEditor;
+    TApplicationEvents *ApplicationEvents1;
+    // Plug-in mode's hand-back, finish button and close question.
+    TModoPlugin *ModoPlugin;
 
     // ---- Report text and its hand-off to the editor and the clipboard ----------------------------
     // The report under construction: the exam generators call its steps in their fixed order.
@@ -148,6 +153,7 @@ public:
     void Executa_Tarefas_ao_Fechar_a_Splashscreen();
     void Timer_para_disparo_das_threads_auxiliaresTimer();
     void Restaurartamanhooriginaldajanela1Click();
+    void Sair1Click();
     void Recebe_Parametros_de_Linha_de_Comando();
     void Processa_Parametros_Exclusivos_de_Linha_de_Comando();
     void PanelOcultoParaBloqueioClick();
@@ -165,6 +171,10 @@ public:
     void DestacaAbaAtiva();
     void PageControl2Change();
     void Oculta_um_dos_Editores_de_Laudo();
+
+    // Hides and shows the window at once, so the new settings apply (settings windows call it
+    // through ServicosDoPrincipal).
+    void PiscaAJanelaParaAplicarNovasConfiguracoes();
 
 protected:
     void showEvent(QShowEvent *evento) override;

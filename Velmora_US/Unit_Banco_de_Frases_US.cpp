@@ -1,12 +1,12 @@
 #include "Unit_Banco_de_Frases_US.h"
 
 #include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "Ostrak_RotinasGerais_XML.h"
 #include "Tabela_de_Frases_Embutida.h"
 #include "uCiaXml.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +19,14 @@
 TFrases_em_Memoria Frases_em_Memoria;
 
 namespace {
+
+// The bank in memory is complete: an upkeep run got through its restore step, or the built-in
+// texts were put there when the file could not be read.
+bool g_bancoEmMemoria = false;
+// The physician was told in this run that no phrase bank could be read.
+bool g_avisoDeBancoIlegivelDado = false;
+// The log was told in this run that a report took its phrases from memory.
+bool g_registroDeReservaFeito = false;
 
 QString deTabela(const char16_t *texto)
 {
@@ -79,32 +87,38 @@ void garantirTextosEmMemoria()
         Frases_em_Memoria.textos = QList<QString>(tabela().quantidadeDeTextos());
 }
 
-QString carimbo()
+QString textoPadrao(const Frase_Padrao &f)
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    return f.padraoVazio ? QString() : f.texto;
 }
 
-// Keeps a copy of a file that is about to be replaced or removed in a dated folder under the
-// configuration folder. Moving (instead of copying) is used by the reset, which removes the file.
-QString guardarEmPastaDatada(const QString &caminho, bool mover)
+// Tells the physician, once per run, that the phrase file could not be read and what serves.
+void avisarBancoIlegivel(const QString &caminho, const QString &motivo)
 {
-    const QString base = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/") + carimbo();
-    QString pasta = base;
-    for (int n = 2; QFileInfo::exists(pasta + QLatin1Char('/') + QFileInfo(caminho).fileName()); ++n)
-        pasta = base + QLatin1Char('-') + QString::number(n);
-    if (!QDir().mkpath(pasta))
-        throw EVelmora(QStringLiteral("não foi possível criar a pasta %1 para guardar uma cópia de %2").arg(pasta, caminho));
-    const QString destino = pasta + QLatin1Char('/') + QFileInfo(caminho).fileName();
-    bool ok = mover && QFile::rename(caminho, destino);
-    if (!ok) {
-        ok = QFile::copy(caminho, destino);
-        if (ok && mover && !QFile::remove(caminho)) {
-            throw EVelmora(QStringLiteral("não foi possível remover %1 (uma cópia foi guardada em %2)").arg(caminho, destino));
-        }
-    }
-    if (!ok)
-        throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2").arg(caminho, destino));
-    return destino;
+    Alimenta_Log(QStringLiteral("Erro: banco de frases ilegível (%1); os laudos usam os textos padrão").arg(motivo));
+    if (g_avisoDeBancoIlegivelDado)
+        return;
+    g_avisoDeBancoIlegivelDado = true;
+    Dialogos::Aviso(QStringLiteral("Não foi possível ler o banco de frases \"%1\":\r\n%2.\r\n\r\n"
+                                   "Os laudos serão gerados com os textos padrão do Velmora; as frases que você editou "
+                                   "não serão usadas enquanto esse arquivo não puder ser lido.")
+                        .arg(caminho, motivo));
+}
+
+// The bank a report falls back on when the file cannot serve it: the bank in memory, or the
+// built-in texts when none was read in this run.
+void garantirBancoDeReserva(const QString &caminho, const QString &motivo)
+{
+    if (g_bancoEmMemoria)
+        return;
+    const Tabela &t = tabela();
+    garantirTextosEmMemoria();
+    for (int i = 0; i < t.frases.size(); ++i)
+        Frases_em_Memoria.textos[i] = textoPadrao(t.frases[i]);
+    for (int i = 0; i < t.obsoletas.size(); ++i)
+        Frases_em_Memoria.textos[t.indiceDaObsoleta(i)] = Frase_Nao_Definida();
+    g_bancoEmMemoria = true;
+    avisarBancoIlegivel(caminho, motivo);
 }
 
 // Step 1: a file still in the old INI form is copied into an XML store and saved over the path;
@@ -115,7 +129,7 @@ void Converte_Arquivo_Antigo(const QString &caminho)
         return;
     QString copia;
     if (QFileInfo(caminho).size() > 0)
-        copia = guardarEmPastaDatada(caminho, false);
+        copia = Guarda_Copia_em_Pasta_Datada(caminho, false);
 
     TXMLDocumento documento;
     const bool convertido = INI2XML(caminho, documento.raiz(), true);
@@ -135,13 +149,12 @@ void Converte_Arquivo_Antigo(const QString &caminho)
 // the rebuild from defaults never overwrites the only copy of a physician's edited phrases.
 void Afasta_Arquivo_Danificado(const QString &caminho)
 {
-    QFile f(caminho);
-    if (!f.exists())
+    if (!QFileInfo::exists(caminho))
         return;
-    if (!f.open(QIODevice::ReadOnly))
-        throw EVelmora(QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    f.close();
+    QByteArray bytes;
+    QString erro;
+    if (!TextoArquivo::lerBytes(caminho, &bytes, &erro))
+        throw EVelmora(erro);
     if (bytes.isEmpty())
         return;
     TXMLDocumento documento;
@@ -157,6 +170,10 @@ void Afasta_Arquivo_Danificado(const QString &caminho)
                            .arg(caminho, motivo));
     Alimenta_Log(QStringLiteral("Banco de frases danificado (%1) afastado para %2; o banco será recriado com os textos padrão")
                      .arg(motivo, destino));
+    Dialogos::Aviso(QStringLiteral("O banco de frases \"%1\" estava danificado e não pôde ser lido (%2).\r\n\r\n"
+                                   "Ele foi guardado como \"%3\" e um banco novo foi criado com os textos padrão do Velmora. "
+                                   "As frases que você editou estão no arquivo guardado.")
+                        .arg(caminho, motivo, destino));
 }
 
 // Step 2.
@@ -198,7 +215,7 @@ void Repoe_Itens_Inexistentes(int inicio, int fim)
     const Tabela &t = tabela();
     for (int i = inicio; i < fim; ++i)
         if (Frases_em_Memoria.textos[i] == Frase_Nao_Definida())
-            Frases_em_Memoria.textos[i] = t.frases[i].padraoVazio ? QString() : t.frases[i].texto;
+            Frases_em_Memoria.textos[i] = textoPadrao(t.frases[i]);
 }
 
 // Step 4, first half: "Frases_Gerais" to "Frases_Testiculos".
@@ -220,8 +237,7 @@ void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
 {
     const Tabela &t = tabela();
     const QString canonico = Descobre_Pasta_de_Configuracoes() + Nome_do_Arquivo_de_Frases();
-    const QString temporario = canonico + QStringLiteral(".TMP");
-    QFile::remove(temporario);
+    const QString temporario = TextoArquivo::nomeTemporario(canonico);
     try {
         TXMLConfig xml(temporario);
         for (int i = 0; i < t.frases.size(); ++i)
@@ -239,9 +255,10 @@ void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
 
     if (QFileInfo::exists(caminho)) {
         const QString copia = canonico + QStringLiteral(".bak");
-        QFile::remove(copia);
-        if (!QFile::copy(caminho, copia))
-            Alimenta_Log(QStringLiteral("Erro: não foi possível guardar a cópia anterior do banco de frases em %1").arg(copia));
+        QByteArray anterior;
+        QString erro;
+        if (!TextoArquivo::lerBytes(caminho, &anterior, &erro) || !TextoArquivo::gravarBytes(copia, anterior, &erro))
+            Alimenta_Log(QStringLiteral("Erro: não foi possível guardar a cópia anterior do banco de frases em %1: %2").arg(copia, erro));
     }
     // rename(2) replaces the target in one step; QFile::rename would refuse an existing target.
     if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(canonico).constData()) != 0) {
@@ -311,13 +328,62 @@ QString Frase_em_Memoria(const QString &secao, const QString &chave)
 
 void Atualizar_Banco_de_Frases_US()
 {
+    // A file that cannot be read at all is neither converted, nor set aside, nor replaced: it may
+    // hold the only copy of the physician's phrases.
+    const QString caminho = Caminho_do_Arquivo_de_Frases();
+    if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink()) {
+        QByteArray bytes;
+        QString erro;
+        if (!TextoArquivo::lerBytes(caminho, &bytes, &erro)) {
+            garantirBancoDeReserva(caminho, erro);
+            throw EVelmora(erro);
+        }
+    }
     Converte_Arquivo_Antigo(Caminho_do_Arquivo_de_Frases());
     Afasta_Arquivo_Danificado(Caminho_do_Arquivo_de_Frases());
     Le_Frases_do_Arquivo(Caminho_do_Arquivo_de_Frases());
     Renomeia_Frases_Antigas_Obsoletas();
     Repoe_Itens_Inexistentes_bloco_1();
     Repoe_Itens_Inexistentes_bloco_2();
+    g_bancoEmMemoria = true;
     Grava_Novo_Arquivo_de_Frases(Caminho_do_Arquivo_de_Frases());
+}
+
+QStringList Frases_para_o_Laudo(const QList<std::pair<QString, QString>> &Chaves)
+{
+    const QString caminho = Caminho_do_Arquivo_de_Frases();
+    const TXMLConfig arquivo(caminho);
+    QString falha = arquivo.FalhaDeLeitura();
+    if (falha.isEmpty() && !QFileInfo::exists(arquivo.FileName()))
+        falha = QStringLiteral("o arquivo não existe");
+    if (!falha.isEmpty()) {
+        if (g_bancoEmMemoria && !g_registroDeReservaFeito) {
+            g_registroDeReservaFeito = true;
+            Alimenta_Log(QStringLiteral("Erro: banco de frases ilegível na geração do laudo (%1); usadas as frases lidas anteriormente").arg(falha));
+        }
+        garantirBancoDeReserva(caminho, falha);
+    }
+
+    QStringList textos;
+    textos.reserve(Chaves.size());
+    for (const auto &[secao, chave] : Chaves) {
+        QString texto = falha.isEmpty() ? arquivo.ReadString(secao, chave, Frase_Nao_Definida()) : Frase_Nao_Definida();
+        if (texto == Frase_Nao_Definida()) {
+            const int i = tabela().indiceDe(secao, chave);
+            if (i >= 0 && i < tabela().frases.size())
+                texto = g_bancoEmMemoria ? Frases_em_Memoria.textos[i] : textoPadrao(tabela().frases[i]);
+        }
+        textos.append(texto);
+    }
+    return textos;
+}
+
+void Reinicia_Estado_do_Banco_de_Frases()
+{
+    g_bancoEmMemoria = false;
+    g_avisoDeBancoIlegivelDado = false;
+    g_registroDeReservaFeito = false;
+    Frases_em_Memoria.textos.clear();
 }
 
 QString Troca_Palavra_Por_Frase_Especial(const QString &Palavra)
@@ -343,7 +409,7 @@ void Resetar_Banco_de_Frases()
 {
     const QString caminho = Caminho_do_Arquivo_de_Frases();
     if (QFileInfo::exists(caminho)) {
-        const QString copia = guardarEmPastaDatada(caminho, true);
+        const QString copia = Guarda_Copia_em_Pasta_Datada(caminho, true);
         Alimenta_Log(QStringLiteral("Banco de frases resetado; o arquivo anterior foi guardado em %1").arg(copia));
     }
     Exclui_Frases_do_Usuario();

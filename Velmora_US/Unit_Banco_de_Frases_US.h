@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 
 // ---- Names and constants ----------------------------------------------------------------------
 
@@ -74,14 +75,30 @@ extern TFrases_em_Memoria Frases_em_Memoria;
 // unknown key).
 QString Frase_em_Memoria(const QString &secao, const QString &chave);
 
+// ---- Phrases of a report ------------------------------------------------------------------------
+
+// The texts of (section, key) pairs for one report, read from the phrase file in one opening. A
+// report never carries the undefined marker: a phrase the file does not define, or every phrase
+// when the file cannot be read (missing, unreadable, damaged, not a regular file), comes from the
+// bank held in memory since the last upkeep run, or, when no bank has been read in this run, from
+// the built-in default texts. In that last case the physician is told once per run which file
+// failed; otherwise the log says so.
+QStringList Frases_para_o_Laudo(const QList<std::pair<QString, QString>> &Chaves);
+
+// Forgets the messages already shown and the bank held in memory (tests).
+void Reinicia_Estado_do_Banco_de_Frases();
+
 // ---- Operations ---------------------------------------------------------------------------------
 
 // The upkeep run: converts a file still in the old INI form (keeping a copy of it), reads every
 // phrase, carries obsolete keys over to their new names, gives every undefined phrase its default
 // and writes the file anew in the table's order through a temporary file and an atomic rename,
-// keeping the previous file as "frases.FRS.bak". A file that cannot be read as a phrase bank is
-// moved aside ("<name>.<date>.danificado") and logged before the bank is rebuilt. Throws EVelmora
-// when the file cannot be written; the previous file is then left as it was.
+// keeping the previous file as "frases.FRS.bak". A file that is not a readable phrase bank is
+// moved aside ("<name>.<date>.danificado"), logged and shown to the physician before the bank is
+// rebuilt. A file that exists but cannot be read at all (permissions, a folder or FIFO in its
+// place) is left alone: the physician is told once, the bank in memory (the built-in texts when
+// none was read yet) serves the reports, and EVelmora is thrown. Throws EVelmora too when the file
+// cannot be written; the previous file is then left as it was, and the bank in memory is complete.
 void Atualizar_Banco_de_Frases_US();
 
 // The text of the first user slot (0 to 49) whose name equals Palavra, the letters A to Z compared

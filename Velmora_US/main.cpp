@@ -1,21 +1,31 @@
 // Velmora US: ultrasound examination reports.
 
-#include "DialogosWidgets.h"
+#include "DialogosDoVelmora.h"
 #include "InstanciaUnica.h"
+#include "LinhaDeComando.h"
+#include "JanelaAguarde.h"
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
+#include "THread_AtualizaVelmora.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    Compartilha_Arquivos_com_o_Grupo();
+    // The command line exactly as given: Qt would take "-plugin" and the argument after it (and
+    // other switches of its own) out of its arguments, and no study value may steer Qt. Qt gets
+    // the program's name only.
+    const QStringList argumentos = Argumentos_do_Processo(argc, argv);
+    int argcDoQt = 1;
+    QApplication app(argcDoQt, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora US"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora US"));
     QApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));
     QApplication::setQuitOnLastWindowClosed(true);
-    DialogosWidgets::instalar();
+    TDialogosDoVelmora::instalar();
+    JanelaAguarde::instalar();
     Mouse::instalarCursorDeEspera();
     Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));
 
@@ -25,8 +35,11 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The five-hour update check; registered here only, so that no test starts it.
+    Thread_Atualiza_Velmora::registrar();
+
     try {
-        auto *principal = new TFormPrincipal(QApplication::arguments());
+        auto *principal = new TFormPrincipal(argumentos);
         principal->setAttribute(Qt::WA_DeleteOnClose);
         principal->FormCreate();
     } catch (const EProcessoEncerrado &e) {

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACOTES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6svg6-dev libquazip1-qt6-dev
   libhunspell-dev hunspell-pt-br libmhash-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core locales fonts-crosextra-carlito)
+  xvfb xauth fonts-dejavu-core locales libxml2-utils fonts-crosextra-carlito)
 
 instalar() {
   local faltam=()
@@ -26,6 +26,19 @@ instalar() {
   fi
 }
 
+# The configuration folder is shared by the program's users through the group "velmora":
+# set-group-ID (everything made inside belongs to that group), group-writable, closed to others.
+# A folder left by an older setup (root's alone) is brought to the same rights.
+preparar_pasta_de_configuracoes() {
+  local pasta="$1"
+  mkdir -p "$pasta"
+  [ "$(id -u)" -eq 0 ] || return 0
+  getent group velmora >/dev/null || groupadd --system velmora
+  chgrp -R velmora "$pasta"
+  chmod -R g+rwX,o-rwx "$pasta"
+  find "$pasta" -type d -exec chmod g+s {} +
+}
+
 construir() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j "$(nproc)"
@@ -36,8 +49,7 @@ case "${1:-}" in
     instalar
     construir
     # The configuration folder must exist before the program starts.
-    pasta="${VELMORA_COMMON_APPDATA:-/var/lib}/Ostrak"
-    mkdir -p "$pasta"
+    preparar_pasta_de_configuracoes "${VELMORA_COMMON_APPDATA:-/var/lib}/Ostrak"
     shift
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       exec xvfb-run -a -s "-screen 0 1366x768x24" ./build/Velmora_US/Velmora_US "$@"

@@ -34,6 +34,9 @@ QMessageBox::Icon icone(Dialogos::Tipo t)
 int DialogosWidgets::mostrar(const Dialogos::Mensagem &m)
 {
     QMessageBox caixa(icone(m.tipo), m.titulo, m.texto, QMessageBox::NoButton, QApplication::activeWindow());
+    // Messages carry file names, error texts and command-line values: shown as written, never
+    // read as HTML.
+    caixa.setTextFormat(Qt::PlainText);
     QList<QPair<QAbstractButton *, int>> botoes;
     for (const Dialogos::Botao &b : m.botoes) {
         QPushButton *botao = caixa.addButton(b.rotulo, papel(b.resultado));

@@ -1,5 +1,6 @@
 #pragma once
 // The real message boxes and pickers behind the dialog seam, installed by the application at start.
+// A box shows its text as plain text, whatever it holds.
 
 #include "Dialogos.h"
 

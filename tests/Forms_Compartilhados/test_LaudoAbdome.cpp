@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -255,4 +257,16 @@ TEST_F(LaudoAbdomeTeste, ComparacaoComExameAnterior)
     form->chbCitarDataExameAnterior->setChecked(false);
     form->edtDescricaoAlteracoes->setPlainText(QStringLiteral("cisto {novo}"));
     EXPECT_TRUE(gerar().contains(QStringLiteral("A comparação com o exame anterior demonstra cisto \\'7bnovo\\'7d")));
+}
+
+TEST_F(LaudoAbdomeTeste, BancoDeFrasesIlegivelNaoPoeMarcasNoLaudo)
+{
+    const QString inteiro = gerar();
+    ASSERT_FALSE(inteiro.isEmpty());
+    ASSERT_FALSE(inteiro.contains(Frase_Nao_Definida()));
+    // Another user's file, a folder in its place or a file cut short: the report stays whole.
+    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("frases.FRS"))));
+    ASSERT_TRUE(QDir().mkdir(caminho(QStringLiteral("frases.FRS"))));
+    EXPECT_EQ(gerar(), inteiro);
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << "the bank read at start serves without a word";
 }

@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -151,4 +156,51 @@ TEST_F(PastaELog, TempoDesdeOInicioCresce)
     const double a = Program_Uptime_in_Seconds();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_GE(Program_Uptime_in_Seconds() - a, 0.019);
+}
+
+TEST_F(PastaELog, PastaSemPermissaoDeGravacaoEhApontadaNoInicio)
+{
+    EXPECT_TRUE(Prepara_Pasta_de_Configuracoes());
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << "a writable folder is no news";
+
+    // The folder as the old setup left it: it exists, but only its owner (root) may write.
+    ASSERT_TRUE(QFile::setPermissions(m_temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(pasta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                   | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    auto conferir = [this]() -> int {
+        if (Prepara_Pasta_de_Configuracoes())
+            return 10;
+        if (dialogos->textos().size() != 1)
+            return 11;
+        const QString texto = dialogos->textos().first();
+        const bool completo = texto.startsWith(QStringLiteral("A pasta de configurações \"%1\" existe, mas o usuário \"%2\" não tem permissão para gravar nela")
+                                                   .arg(pasta(), GetUserFromWindows()))
+            && texto.contains(QStringLiteral("leitura, gravação e acesso à pasta (rwx)"))
+            && texto.contains(QStringLiteral("e ao grupo \"%1\"").arg(QFileInfo(pasta()).group()));
+        return completo ? 0 : 12;
+    };
+    int resultado = 0;
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(pasta(), QFile::ReadOwner | QFile::ExeOwner));
+        resultado = conferir();
+        QFile::setPermissions(pasta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else {
+        // Root writes everywhere: the check runs in a child process as an ordinary user.
+        const passwd *ninguem = getpwnam("nobody");
+        ASSERT_NE(ninguem, nullptr);
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(ninguem->pw_gid) != 0 || ::setuid(ninguem->pw_uid) != 0)
+                _exit(20);
+            Usuario_do_Windows_Obtido.clear();
+            _exit(conferir());
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        resultado = WEXITSTATUS(estado);
+    }
+    EXPECT_EQ(resultado, 0) << "10: not reported, 11: not one box, 12: the box lacks the folder, user or rights";
 }

@@ -245,6 +245,30 @@ TEST_F(XMLConfigTeste, ArquivoDanificadoEhLidoComoVazioMasFicaGuardado)
     EXPECT_EQ(copiasDanificadas().size(), 2);
 }
 
+TEST_F(XMLConfigTeste, AninhamentoProfundoEhLidoComoDanificadoSemEstourarAPilha)
+{
+    // Well-formed, but 131,000 levels deep: the tree of such a file cannot be freed recursively.
+    const int niveis = 131000;
+    QByteArray fundo = "<XML_Configuration><Frases_Gerais A=\"x\">";
+    fundo += QByteArray("<a>").repeated(niveis) + QByteArray("</a>").repeated(niveis);
+    fundo += "</Frases_Gerais></XML_Configuration>";
+    gravarArquivo(QStringLiteral("frases.FRS"), fundo);
+    {
+        TXMLConfig xml(arquivo());
+        EXPECT_EQ(xml.ReadString(S, QStringLiteral("A"), QStringLiteral("padrão")), QStringLiteral("padrão"));
+    }
+    ASSERT_EQ(copiasDanificadas().size(), 1);
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).contains(QStringLiteral("aninhados")));
+
+    // The limit itself still reads.
+    const int limite = TXMLDocumento::kProfundidadeMaxima;
+    TXMLDocumento documento;
+    QByteArray noLimite = "<XML_Configuration>" + QByteArray("<a>").repeated(limite - 1) + QByteArray("</a>").repeated(limite - 1) + "</XML_Configuration>";
+    EXPECT_TRUE(documento.carregar(noLimite));
+    QByteArray alemDoLimite = "<XML_Configuration>" + QByteArray("<a>").repeated(limite) + QByteArray("</a>").repeated(limite) + "</XML_Configuration>";
+    EXPECT_FALSE(documento.carregar(alemDoLimite));
+}
+
 TEST_F(XMLConfigTeste, SemCopiaDoDanificadoNaoHaSubstituicao)
 {
     gravarArquivo(QStringLiteral("frases.FRS"), "<quebrado");

@@ -12,6 +12,12 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kVazio = QStringLiteral("\u00A7");
@@ -125,6 +131,7 @@ protected:
     {
         AmbienteDeTeste::SetUp();
         Exclui_Frases_do_Usuario();
+        Reinicia_Estado_do_Banco_de_Frases();
     }
     void TearDown() override
     {
@@ -230,7 +237,7 @@ TEST_F(BancoDeFrasesTeste, BancoCompletoEhReescritoIgualEOAnteriorFicaComoCopia)
     Atualizar_Banco_de_Frases_US();
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), segundo);
     EXPECT_NE(segundo, primeiro);
-    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("frases.FRS.TMP"))));
+    EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP")}, QDir::Files).isEmpty());
 }
 
 TEST_F(BancoDeFrasesTeste, ArquivoIniAntigoEmWindows1252EhConvertidoReparadoEReescrito)
@@ -371,18 +378,128 @@ TEST_F(BancoDeFrasesTeste, ArquivoDanificadoEhAfastadoERegistradoAntesDaRecriaca
     EXPECT_EQ(lerArquivo(afastados.first()), danificado);
     EXPECT_TRUE(log().contains(afastados.first())) << log().toStdString();
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("frases.FRS.bak"))));
+    ASSERT_EQ(dialogos->textos().size(), 1) << "the physician is told that the edited phrases left the bank";
+    EXPECT_TRUE(dialogos->textos().first().contains(caminho(afastados.first()))) << dialogos->textos().first().toStdString();
     conferirBancoCompleto(lerBanco(), {QStringLiteral("ANT#anterior")});
     EXPECT_EQ(lerBanco().valor(QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Inalterado")),
               padrao(QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Inalterado")));
 }
 
+TEST_F(BancoDeFrasesTeste, BancoAninhadoFundoDemaisEhAfastadoERecriadoSemDerrubarOInicio)
+{
+    const int niveis = 131000;
+    const QByteArray fundo = "<XML_Configuration><Frases_Gerais>" + QByteArray("<a>").repeated(niveis)
+        + QByteArray("</a>").repeated(niveis) + "</Frases_Gerais></XML_Configuration>";
+    gravarArquivo(QStringLiteral("frases.FRS"), fundo);
+    Atualizar_Banco_de_Frases_US();
+    const QStringList afastados = QDir(pasta()).entryList({QStringLiteral("frases.FRS.*.danificado")}, QDir::Files);
+    ASSERT_EQ(afastados.size(), 1);
+    EXPECT_EQ(lerArquivo(afastados.first()), fundo);
+    conferirBancoCompleto(lerBanco(), {});
+}
+
+TEST_F(BancoDeFrasesTeste, BancoQueDeixaDeSerLegivelDuranteOUsoServeDaMemoria)
+{
+    const auto pedidas = QList<std::pair<QString, QString>>{
+        {QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Baco_Normal")},
+        {QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Inalterado")}};
+    Atualizar_Banco_de_Frases_US();
+    {
+        TXMLConfig xml(arquivo());
+        xml.WriteString(pedidas[0].first, pedidas[0].second, QStringLiteral("Baço meu."));
+    }
+    Atualizar_Banco_de_Frases_US();
+    const QStringList esperado{QStringLiteral("Baço meu."), padrao(pedidas[1].first, pedidas[1].second)};
+    ASSERT_EQ(Frases_para_o_Laudo(pedidas), esperado);
+    const QByteArray inteiro = lerArquivo(QStringLiteral("frases.FRS"));
+
+    // Cut short by another process, then a folder in its place, then gone: the bank read at
+    // start serves, and the report is complete. The log knows; no box interrupts the physician.
+    gravarArquivo(QStringLiteral("frases.FRS"), inteiro.left(inteiro.size() / 2));
+    EXPECT_EQ(Frases_para_o_Laudo(pedidas), esperado);
+    ASSERT_TRUE(QFile::remove(arquivo()));
+    ASSERT_TRUE(QDir().mkdir(arquivo()));
+    EXPECT_EQ(Frases_para_o_Laudo(pedidas), esperado);
+    ASSERT_TRUE(QDir().rmdir(arquivo()));
+    EXPECT_EQ(Frases_para_o_Laudo(pedidas), esperado);
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("usadas as frases lidas anteriormente")));
+
+    // A phrase the readable file lacks comes from memory too.
+    gravarArquivo(QStringLiteral("frases.FRS"), "<XML_Configuration><Frases_Gerais/></XML_Configuration>");
+    EXPECT_EQ(Frases_para_o_Laudo(pedidas), esperado);
+}
+
+TEST_F(BancoDeFrasesTeste, SemBancoLegivelServemOsTextosPadraoEOMedicoEhAvisadoUmaVez)
+{
+    const auto pedidas = QList<std::pair<QString, QString>>{
+        {QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Baco_Normal")},
+        {QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Figado_Parenquima_Normal")}};
+    const QStringList padroes{padrao(pedidas[0].first, pedidas[0].second), padrao(pedidas[1].first, pedidas[1].second)};
+    for (const bool fifo : {false, true}) {
+        Reinicia_Estado_do_Banco_de_Frases();
+        dialogos->limpar();
+        QFile::remove(arquivo());
+        QDir().rmdir(arquivo());
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo()).constData(), 0666), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(arquivo()));
+
+        EXPECT_THROW(Atualizar_Banco_de_Frases_US(), EVelmora) << "a bank that cannot be read is not replaced";
+        ASSERT_EQ(dialogos->textos().size(), 1);
+        EXPECT_TRUE(dialogos->textos().first().startsWith(QStringLiteral("Não foi possível ler o banco de frases \"%1\"").arg(arquivo())))
+            << dialogos->textos().first().toStdString();
+        EXPECT_EQ(Frases_para_o_Laudo(pedidas), padroes);
+        EXPECT_THROW(Atualizar_Banco_de_Frases_US(), EVelmora);
+        EXPECT_EQ(Frases_para_o_Laudo(pedidas), padroes);
+        EXPECT_EQ(dialogos->textos().size(), 1) << "told once";
+        EXPECT_EQ(QFileInfo(arquivo()).isDir(), !fifo) << "left as it was";
+    }
+}
+
 TEST_F(BancoDeFrasesTeste, FalhaAoGravarMantemOArquivoAnteriorEChegaAoChamador)
 {
     gravarArquivo(QStringLiteral("frases.FRS"), lerDado(QStringLiteral("obsoletas.FRS")));
-    // A folder where the temporary file would go makes the write fail (root ignores permissions).
-    ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("frases.FRS.TMP/ocupado"))));
+    // A file-size limit makes the write fail (root ignores permissions, not this limit).
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto sinalAnterior = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit pequeno = antes;
+    pequeno.rlim_cur = 16384;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
     EXPECT_THROW(Atualizar_Banco_de_Frases_US(), EVelmora);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinalAnterior);
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), lerDado(QStringLiteral("obsoletas.FRS")));
+    EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP")}, QDir::Files).isEmpty());
+}
+
+TEST_F(BancoDeFrasesTeste, DuasInstanciasNaMesmaPastaReescrevemOBancoAoMesmoTempo)
+{
+    Atualizar_Banco_de_Frases_US();
+    auto rodadas = [] {
+        int falhas = 0;
+        for (int i = 0; i < 40; ++i) {
+            try {
+                Atualizar_Banco_de_Frases_US();
+            } catch (const EVelmora &) {
+                ++falhas;
+            }
+        }
+        return falhas;
+    };
+    const pid_t outra = fork();
+    ASSERT_GE(outra, 0);
+    if (outra == 0)
+        _exit(rodadas() == 0 ? 0 : 1);
+    const int falhas = rodadas();
+    int estado = 0;
+    ASSERT_EQ(waitpid(outra, &estado, 0), outra);
+    EXPECT_EQ(falhas, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the other instance failed to write the bank";
+    conferirBancoCompleto(lerBanco(), {});
+    EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP")}, QDir::Files).isEmpty());
 }
 
 TEST_F(BancoDeFrasesTeste, ResetGuardaOArquivoAtualEmPastaDatadaEVoltaAosPadroes)

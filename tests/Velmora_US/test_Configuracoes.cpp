@@ -193,6 +193,7 @@ TEST_F(ConfiguracoesTeste, CadaChaveGravadaVoltaNaLeituraExatamenteComoEstava)
     trocar(Chave::Usuario_Do_Servidor_Proxy, Configuracoes::cifrarCredencial(QStringLiteral("usuário ç")));
     trocar(Chave::Senha_Do_Servidor_Proxy, Configuracoes::cifrarCredencial(QStringLiteral("s3nh@=ã")));
     trocar(Chave::Margem_Esquerda_Padrao, QStringLiteral("3,00"));
+    trocar(Chave::EspacamentoEntreLinhas, QStringLiteral("360"));   // goes into the RTF as a number
     QString erro;
     ASSERT_TRUE(Configuracoes::gravar(valores, &erro)) << erro.toStdString();
 
@@ -494,6 +495,58 @@ TEST_F(ConfiguracoesTeste, TamanhoDaJanelaRestauradoEGravado)
     EXPECT_FALSE(erro.isEmpty());
     const auto t = Configuracoes::RestauraConfiguracoesLocais(1002, 690);
     EXPECT_EQ(std::make_pair(t.largura, t.altura), std::make_pair(1002, 690)) << "an unreadable state gives the default size";
+}
+
+TEST_F(ConfiguracoesTeste, ValoresQueQuebrariamORtfDoLaudoSaoRecusadosNaLeitura)
+{
+    struct Caso {
+        Chave chave;
+        const char *valor;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {Chave::NomeDaFonte, "Arial;}}}}}}", false},
+        {Chave::NomeDaFonte, "Arial\\b", false},
+        {Chave::NomeDaFonte, "Times New Roman", true},
+        {Chave::NomeDaFonte, "", true},   // present but empty stays empty
+        {Chave::NomeDaFonteTitulo, "Calibri{\\fonttbl", false},
+        {Chave::NomeDaFonteTitulo, "Fonte\x01", false},
+        {Chave::NomeDaFonteTitulo, "Bitstream Vera Sans Çedilha", true},
+        {Chave::EspacamentoEntreLinhas, "276\\f1\\fs96", false},
+        {Chave::EspacamentoEntreLinhas, "2,5", false},
+        {Chave::EspacamentoEntreLinhas, "480", true},
+        {Chave::EspacamentoEntreLinhas, "-240", true},
+    };
+    for (const Caso &c : casos) {
+        pastaVazia();
+        const auto &i = Configuracoes::item(c.chave);
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), QByteArray("[ConfiguracoesGerais]\r\n") + i.nome + "=" + c.valor + "\r\n");
+        Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+        const QString valor = QString::fromUtf8(c.valor);
+        EXPECT_EQ(*i.global, c.aceito ? valor : i.padrao()) << i.nome << " = " << c.valor;
+        EXPECT_EQ(Configuracoes::instantaneo()->valor(c.chave), *i.global);
+        EXPECT_EQ(log().contains(i.nomeTexto()), !c.aceito) << log().toStdString();
+    }
+}
+
+TEST_F(ConfiguracoesTeste, TamanhoGuardadoCabeNaAreaLivreDaTela)
+{
+    struct Caso {
+        QSize tamanho;
+        QRect livre;
+        QRect esperado;
+    };
+    const QSize minimo(600, 550);
+    const Caso casos[] = {
+        {{100000, 100000}, {0, 0, 1366, 740}, {0, 0, 1366, 740}},
+        {{1002, 690}, {0, 0, 1366, 740}, {182, 25, 1002, 690}},
+        {{40000, 600}, {100, 28, 1366, 740}, {100, 98, 1366, 600}},
+        {{100, 100}, {0, 0, 1366, 740}, {383, 95, 600, 550}},
+        {{1002, 690}, {0, 0, 500, 400}, {0, 0, 600, 550}},
+        {{100000, 100000}, {}, {0, 0, Configuracoes::kLadoMaximoSemTela, Configuracoes::kLadoMaximoSemTela}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Configuracoes::Geometria_na_Tela(c.tamanho, minimo, c.livre), c.esperado) << c.tamanho.width() << "x" << c.tamanho.height();
 }
 
 TEST_F(ConfiguracoesTeste, NomesDosArquivosSeguemOPrograma)

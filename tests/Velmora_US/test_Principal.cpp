@@ -1,13 +1,17 @@
 #include "AmbienteDeTeste.h"
+#include "Comandos.h"
 #include "Configuracoes.h"
 #include "FormularioDeExame.h"
 #include "InstanciaUnica.h"
+#include "Janela_de_Atualizacoes.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
+#include "ServicosDoPrincipal.h"
 #include "TabelaDeExames.h"
 #include "WPRichText.h"
 #include "form_AvisoLegal.h"
+#include "form_AvisoLegal_PluginMode.h"
 #include "form_SplashScreen.h"
 
 #include <QAction>
@@ -18,6 +22,7 @@
 #include <QProgressBar>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include "PageControl.h"
 #include <QTimer>
 #include <memory>
@@ -208,6 +213,21 @@ TEST_F(PrincipalTeste, ModoPluginMostraSoOExamePedidoENaoGravaAbas)
         << "closing in plug-in mode keeps the user's hidden tabs";
 }
 
+TEST_F(PrincipalTeste, ValoresDoRisAparecemComoTextoSimples)
+{
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PROCEDURE_KEYWORD:abdomen"),
+                                 QStringLiteral("-PATIENT_NAME:<h1>X</h1>"), QStringLiteral("-PATIENT_ID:<img src=x>")},
+                                false);
+    for (QLabel *rotulo : {p->lblPluginModeInfo, FormAvisoLegalPluginMode->lblStudyInformation}) {
+        EXPECT_EQ(rotulo->textFormat(), Qt::PlainText) << rotulo->objectName().toStdString();
+        EXPECT_TRUE(rotulo->text().contains(QStringLiteral("<H1>X</H1>"))) << rotulo->text().toStdString();
+        // As plain text the heading is one line of the label's own font, not a large heading.
+        EXPECT_LE(rotulo->sizeHint().height(), rotulo->fontMetrics().lineSpacing() * (rotulo->text().count(QLatin1Char('\n')) + 2));
+    }
+    dialogos->responder(6);
+    EXPECT_TRUE(p->close());
+}
+
 TEST_F(PrincipalTeste, SemSplashOTemporizadorSoArmaAoFecharOSobre)
 {
     TFormPrincipal *p = iniciar({QStringLiteral("-nosplash")});
@@ -278,6 +298,19 @@ TEST_F(PrincipalTeste, RestaurarTamanhoOriginal)
     EXPECT_TRUE(p->abaDestacada(3));
 }
 
+TEST_F(PrincipalTeste, TamanhoEnormeGuardadoCabeNaTela)
+{
+    gravarArquivo(QStringLiteral("local.cfg"),
+                  "[ConfiguracoesLocais]\r\nLembrarTamanhoDaJanela=true\r\nResolucaoX=100000\r\nResolucaoY=100000\r\n");
+    TFormPrincipal *p = iniciar();
+    const QRect livre = p->screen()->availableGeometry();
+    EXPECT_LE(p->width(), std::max(livre.width(), p->minimumWidth()));
+    EXPECT_LE(p->height(), std::max(livre.height(), p->minimumHeight()));
+    EXPECT_TRUE(livre.contains(p->geometry().topLeft()));
+    EXPECT_TRUE(p->close());
+    EXPECT_LE(Configuracoes::ler(Configuracoes::Chave::ResolucaoX).toInt(), std::max(livre.width(), p->minimumWidth()));
+}
+
 TEST_F(PrincipalTeste, IndicadorAplicadoFazOFormularioRelerNaPintura)
 {
     TFormPrincipal *p = iniciar();
@@ -332,4 +365,21 @@ TEST_F(PrincipalTeste, GerarLaudoNaAbaDoAbdomeEntregaOLaudoNoEditor)
                              "CONCLUSÃO:\n\nExame sem anormalidades detectáveis pelo método. \n\n"));
     EXPECT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("ABDOM"));
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("COLECISTECTOMIA?")}) << "the default reset policy asks nothing more";
+}
+
+TEST_F(PrincipalTeste, VerificacaoManualDeAtualizacoesEBalaoDaVersaoNova)
+{
+    TFormPrincipal *p = iniciar();
+    ASSERT_NE(Form_Janela_de_Atualizacoes, nullptr) << "a janela de atualizações é criada no início";
+    EXPECT_FALSE(Form_Janela_de_Atualizacoes->isVisible());
+    ServidorAtualizacoes = QStringLiteral("http://127.0.0.1:1/downloads");   // nobody there
+    dialogos->limpar();
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Verificaratualizaes1")));
+    EXPECT_EQ(dialogos->textos().value(0),
+              QStringLiteral("Não foi possível acessar remotamente o arquivo de informações de versão. Atualização abortada."));
+    EXPECT_FALSE(Form_Janela_de_Atualizacoes->isVisible());
+
+    ServicosDoPrincipal::Exibe_Balao(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows."));
+    EXPECT_EQ(p->baloesExibidos().last(),
+              QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows."));
 }

@@ -3,6 +3,9 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "RelatorioRTF.h"
+#include "RtfReader.h"
+
+#include <QTextDocument>
 
 namespace {
 
@@ -54,6 +57,23 @@ protected:
         return r.RTF_String.mid(1);
     }
 };
+
+TEST_F(RelatorioRTFTeste, FonteDoArquivoDeConfiguracoesNaoEsvaziaOLaudo)
+{
+    gravarArquivo(QStringLiteral("Velmora_US.ini"),
+                  "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial;}}}}}}\r\nNomeDaFonteTitulo=T{\\b\r\nEspacamentoEntreLinhas=276}}}\r\n");
+    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    TRelatorioRTF r;
+    r.Insere_Parametros_Iniciais_do_Texto();
+    r.Insere_Parametros_Iniciais_do_Texto_do_Laudo();
+    r.RTF_String += QStringLiteral("\\qj Fígado de dimensões normais.\\par }");
+    QTextDocument documento;
+    RtfReader leitor;
+    ASSERT_TRUE(leitor.ler(r.RTF_String, &documento)) << leitor.errorString().toStdString();
+    EXPECT_EQ(documento.toPlainText().trimmed(), QStringLiteral("Fígado de dimensões normais."));
+    EXPECT_TRUE(r.RTF_String.contains(QStringLiteral("\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}")));
+}
 
 TEST_F(RelatorioRTFTeste, CabecalhoComFontesECores)
 {

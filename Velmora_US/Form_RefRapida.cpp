@@ -1,0 +1,225 @@
+#include "Form_RefRapida.h"
+
+#include "AcessoAsConfiguracoes.h"
+#include "JanelaModal.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "RtfReader.h"
+#include "WPRichText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextCharFormat>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+bool Referencia_Rapida_Alterada = false;
+TFormRefRapida *FormRefRapida = nullptr;
+
+namespace {
+
+// Formatting commands of the sheet's tool bar.
+void montarBarra(QToolBar *barra, TWPRichText *editor)
+{
+    const auto formato = [editor](const std::function<void(QTextCharFormat &)> &mudar) {
+        QTextCharFormat f;
+        mudar(f);
+        editor->mergeCurrentCharFormat(f);
+    };
+    const auto acao = [barra](const char *nome, const QString &texto, const QString &dica) {
+        QAction *a = barra->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        a->setToolTip(dica);
+        return a;
+    };
+    QAction *negrito = acao("acNegrito", QStringLiteral("N"), QStringLiteral("Negrito"));
+    negrito->setCheckable(true);
+    QObject::connect(negrito, &QAction::triggered, editor, [formato](bool ligado) {
+        formato([ligado](QTextCharFormat &f) { f.setFontWeight(ligado ? QFont::Bold : QFont::Normal); });
+    });
+    QAction *italico = acao("acItalico", QStringLiteral("I"), QStringLiteral("Itálico"));
+    italico->setCheckable(true);
+    QObject::connect(italico, &QAction::triggered, editor, [formato](bool ligado) {
+        formato([ligado](QTextCharFormat &f) { f.setFontItalic(ligado); });
+    });
+    QAction *sublinhado = acao("acSublinhado", QStringLiteral("S"), QStringLiteral("Sublinhado"));
+    sublinhado->setCheckable(true);
+    QObject::connect(sublinhado, &QAction::triggered, editor, [formato](bool ligado) {
+        formato([ligado](QTextCharFormat &f) { f.setFontUnderline(ligado); });
+    });
+    QObject::connect(editor, &QTextEdit::currentCharFormatChanged, barra, [=](const QTextCharFormat &f) {
+        negrito->setChecked(f.fontWeight() >= QFont::Bold);
+        italico->setChecked(f.fontItalic());
+        sublinhado->setChecked(f.fontUnderline());
+    });
+    barra->addSeparator();
+    const std::pair<const char *, std::pair<QString, Qt::Alignment>> alinhamentos[] = {
+        {"acEsquerda", {QStringLiteral("Alinhar à esquerda"), Qt::AlignLeft}},
+        {"acCentro", {QStringLiteral("Centralizar"), Qt::AlignHCenter}},
+        {"acDireita", {QStringLiteral("Alinhar à direita"), Qt::AlignRight}},
+        {"acJustificar", {QStringLiteral("Justificar"), Qt::AlignJustify}},
+    };
+    const QString rotulos[] = {QStringLiteral("≡←"), QStringLiteral("≡"), QStringLiteral("→≡"), QStringLiteral("☰")};
+    int i = 0;
+    for (const auto &[nome, dados] : alinhamentos) {
+        const Qt::Alignment alinhamento = dados.second;
+        QObject::connect(acao(nome, rotulos[i++], dados.first), &QAction::triggered, editor,
+                         [editor, alinhamento] { editor->setAlignment(alinhamento); });
+    }
+    barra->addSeparator();
+    QObject::connect(acao("acAumentarFonte", QStringLiteral("A+"), QStringLiteral("Aumentar a fonte")), &QAction::triggered, editor,
+                     [editor, formato] {
+                         const double tamanho = editor->currentCharFormat().fontPointSize();
+                         formato([tamanho](QTextCharFormat &f) { f.setFontPointSize((tamanho > 0 ? tamanho : 11) + 1); });
+                     });
+    QObject::connect(acao("acDiminuirFonte", QStringLiteral("A-"), QStringLiteral("Diminuir a fonte")), &QAction::triggered, editor,
+                     [editor, formato] {
+                         const double tamanho = editor->currentCharFormat().fontPointSize();
+                         formato([tamanho](QTextCharFormat &f) { f.setFontPointSize(qMax(6.0, (tamanho > 0 ? tamanho : 11) - 1)); });
+                     });
+}
+
+} // namespace
+
+TFormRefRapida::TFormRefRapida(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TFormRefRapida"));
+    setWindowTitle(QStringLiteral("Velmora - Arquivo de Referências Rápidas"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    resize(900, 640);
+    auto *coluna = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Use esta janela para criar e armazenar referências para uso diário, como tabelas de valores normais e "
+                                       "fórmulas. \n(NOTA: somente usuários Windows com poderes de administrador podem alterar estas referências)"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    coluna->addWidget(Label1);
+    btnSalvarAlteracoes = new QPushButton(QStringLiteral("Salvar alterações"), this);
+    btnSalvarAlteracoes->setObjectName(QStringLiteral("btnSalvarAlteracoes"));
+    coluna->addWidget(btnSalvarAlteracoes, 0, Qt::AlignLeft);
+    WPToolbar1 = new QToolBar(this);
+    WPToolbar1->setObjectName(QStringLiteral("WPToolbar1"));
+    coluna->addWidget(WPToolbar1);
+    WPRichText1 = new TWPRichText(this);
+    WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
+    coluna->addWidget(WPRichText1, 1);
+    montarBarra(WPToolbar1, WPRichText1);
+    connect(btnSalvarAlteracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnSalvarAlteracoesClick(); }); });
+    FormCreate();
+    connect(WPRichText1->document(), &QTextDocument::contentsChanged, this, &TFormRefRapida::WPRichText1Change);
+}
+
+QString TFormRefRapida::arquivo()
+{
+    return Descobre_Pasta_de_Configuracoes() + QStringLiteral("REFRAP.RTF");
+}
+
+void TFormRefRapida::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText()
+{
+    QFont fonte(QStringLiteral("Calibri"));
+    fonte.setPointSize(11);
+    WPRichText1->document()->setDefaultFont(fonte);
+    WPRichText1->setCurrentCharFormat(QTextCharFormat());
+}
+
+void TFormRefRapida::FormCreate()
+{
+    Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText();
+    const QString caminho = TextoArquivo::resolverSemCaixa(arquivo());
+    if (QFileInfo::exists(caminho)) {
+        QByteArray bytes;
+        QString erro;
+        if (!TextoArquivo::lerBytes(caminho, &bytes, &erro) || !WPRichText1->carregarRtf(RtfReader::decodificar(bytes), &erro))
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    } else {
+        WPRichText1->limpar();
+    }
+    // Whatever an earlier opening left unsaved, the sheet now shows the file.
+    Referencia_Rapida_Alterada = false;
+    WPRichText1->document()->setModified(false);
+}
+
+void TFormRefRapida::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous())
+        FormShow();
+}
+
+void TFormRefRapida::FormShow()
+{
+    const bool administrador = AcessoAsConfiguracoes::identidade().administrador;
+    WPRichText1->setReadOnly(!administrador);
+    WPToolbar1->setEnabled(administrador);
+    btnSalvarAlteracoes->setEnabled(administrador);
+}
+
+void TFormRefRapida::WPRichText1Change()
+{
+    Referencia_Rapida_Alterada = true;
+}
+
+bool TFormRefRapida::salvar()
+{
+    QString erro;
+    if (!TextoArquivo::gravarBytes(arquivo(), WPRichText1->rtfCompleto(), &erro)) {
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        Dialogos::Erro(QStringLiteral("Não foi possível salvar as referências rápidas: ") + erro);
+        return false;
+    }
+    return true;
+}
+
+bool TFormRefRapida::perguntarESalvar()
+{
+    if (!Referencia_Rapida_Alterada || !AcessoAsConfiguracoes::identidade().administrador)
+        return false;
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Deseja salvar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Sim)
+        != ID_SIM)
+        return false;
+    return salvar();
+}
+
+void TFormRefRapida::btnSalvarAlteracoesClick()
+{
+    if (perguntarESalvar())
+        Referencia_Rapida_Alterada = false;
+}
+
+void TFormRefRapida::FormClose()
+{
+    perguntarESalvar();
+}
+
+void TFormRefRapida::done(int resultado)
+{
+    if (!m_fechando) {
+        m_fechando = true;
+        Executa_Protegido([this] { FormClose(); });
+    }
+    QDialog::done(resultado);
+}
+
+void Exibe_Referencias_Rapidas()
+{
+    // The hourglass while the sheet is read, the normal cursor once it shows, also after a failure.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool restaurado = false;
+    const auto restaurar = [&restaurado] {
+        if (!restaurado)
+            QApplication::restoreOverrideCursor();
+        restaurado = true;
+    };
+    try {
+        Exibe_Janela_Modal<TFormRefRapida>(FormRefRapida, [&](TFormRefRapida &) { restaurar(); });
+    } catch (...) {
+        restaurar();
+        throw;
+    }
+    restaurar();
+}

@@ -1,0 +1,41 @@
+#include "JanelasRegistradas.h"
+
+#include "AjudaEInformacoes.h"
+#include "Comandos.h"
+#include "ConfigAvancadas.h"
+#include "ConfigGerais.h"
+#include "Config_Internet.h"
+#include "ConfigAbdome.h"
+#include "FormularioDeExame.h"
+#include "Form_RefRapida.h"
+#include "Form_Tutorial_Slideshow.h"
+#include "Janela_de_Atualizacoes.h"
+#include "OQueHaDeNovo.h"
+
+void Registra_Janelas_do_Programa()
+{
+    // Help and information.
+    TComandos::registrar(QStringLiteral("Envieumamensagem2"), std::function<void()>(&Envieumamensagem1Click));
+    TComandos::registrar(QStringLiteral("Refernciasrpidas2"), std::function<void()>(&Exibe_Referencias_Rapidas));
+    TComandos::registrar(QStringLiteral("AjudadoVelmora1"), std::function<void()>(&AjudadoVelmora1Click));
+    TComandos::registrar(QStringLiteral("Oquehdenovo2"), std::function<void()>(&Exibe_O_Que_Ha_De_Novo));
+    TComandos::registrar(QStringLiteral("Tutorial_Slideshow"), std::function<void()>(&Instancia_e_Exibe_Tutorial_Slideshow));
+    TComandos::registrar(QStringLiteral("Guiadeinciorpido1"), std::function<void()>(&Guiadeinciorpido1Click));
+    TComandos::registrar(QStringLiteral("Suportetcnico1"), std::function<void()>(&Suportetcnico1Click));
+    TComandos::registrar(QStringLiteral("Sobreoaplicativo1"), std::function<void()>(&Sobreoaplicativo1Click));
+
+    // The program's settings windows.
+    TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
+    TComandos::registrar(QStringLiteral("ConfiguraesdeIntermet1"), std::function<void()>(&Exibe_Configuracoes_de_Internet));
+    TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
+
+    // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
+                         std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
+
+    // The physician's own update check, in the update window of the run.
+    TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {
+                             Cria_Janela_de_Atualizacoes();
+                             Form_Janela_de_Atualizacoes->Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente();
+                         }));
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Plug-in mode: a radiology information system (RIS) starts the program with the study on its
+// command line, the physician writes the report of that one exam, and the report goes back to the
+// RIS as an RTF file with an XML description in the folder "Retorno" of the configuration folder.
+// This class owns the hand-back, the editor's finish button and the close question's hand-back.
+
+#include "LinhaDeComando.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QPushButton;
+class QLabel;
+class TWPRichText;
+
+class TModoPlugin : public QObject
+{
+    Q_OBJECT
+
+public:
+    TModoPlugin(TWPRichText *editor, QPushButton *botao, QLabel *aviso, QObject *parent = nullptr);
+
+    bool Modo_Plugin = false;
+    // Set by a successful hand-back: the close question is not asked any more.
+    bool Laudo_ja_Devolvido = false;
+    ParametrosDoEstudo Parametros_do_Estudo;
+
+    // The return name: STUDY_DATE, STUDY_TIME, PATIENT_ID, ACCESSION_NUMBER and PROCEDURE_ID joined
+    // by "_" ('05-03-2026_14-07_123_A9_US01'). Each field loses its accents; "/" and ":" and every
+    // other character but letters, digits, ".", "_" and "-" become "-", ".." becomes "." and a
+    // field keeps at most 64 characters, so the name can only name a file inside "Retorno".
+    static QString nomeDeRetorno(const ParametrosDoEstudo &p);
+    // The XML description (UTF-8, declared "utf-8"), characters that XML 1.0 forbids left out.
+    static QByteArray xmlDeRetorno(const ParametrosDoEstudo &p, const QString &nome);
+    // The configuration folder's "Retorno", with a trailing "/".
+    static QString pastaDeRetorno();
+
+    // Writes "Retorno/<name>.RTF" (the editor's whole document) and then "Retorno/<name>.XML", each
+    // through a temporary file and a rename, so the RIS never finds the XML without its report.
+    // False, after the box "Erro ao salvar arquivos de retorno: " + the reason, when either failed.
+    bool Devolve_XML_e_RTF();
+
+    // The editor tab's button: in clipboard mode outside plug-in mode it copies the document;
+    // otherwise it asks to end and hand the report back.
+    void btnGerarLaudoNovoEditorClick();
+    // The main window's close question: true when the window may close.
+    bool FormCloseQuery();
+
+    // Copies the whole editor document to the clipboard as rich text; false when the clipboard
+    // refused it (set by the main window).
+    std::function<bool()> copiarDocumento;
+    // Closes the main window (set by the main window).
+    std::function<void()> encerrar;
+
+private:
+    // After a failed hand-back: true when the physician confirms ending without it.
+    bool confirmarEncerramentoSemDevolucao();
+    void mostrarCopia(const QString &legenda, int ms);
+
+    TWPRichText *m_editor;
+    QPushButton *m_botao;
+    QLabel *m_aviso;
+    bool m_encerrarSemDevolver = false;
+};

@@ -1,0 +1,144 @@
+#include "ServicosDoPrincipal.h"
+
+#include "Configuracoes.h"
+#include "Ostrak_RotinasGerais.h"
+
+#include <QCoreApplication>
+
+namespace ServicosDoPrincipal {
+
+namespace {
+
+std::function<void()> &piscar()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+std::function<void()> &encerrar()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+JanelaPrincipal &janela()
+{
+    static JanelaPrincipal j;
+    return j;
+}
+
+void semJanela(const char *servico)
+{
+    Alimenta_Log(QStringLiteral("Sem janela principal para ") + QLatin1String(servico));
+}
+
+std::function<void(const QString &)> &balao()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
+} // namespace
+
+void PiscaAJanelaParaAplicarNovasConfiguracoes()
+{
+    if (piscar())
+        piscar()();
+    else
+        Alimenta_Log(QStringLiteral("Novas configurações sem janela principal para aplicá-las"));
+}
+
+void definirPiscaAJanela(std::function<void()> f)
+{
+    piscar() = std::move(f);
+}
+
+void Encerra_Laco_de_Mensagens()
+{
+    if (encerrar())
+        encerrar()();
+    else
+        QCoreApplication::exit(0);
+}
+
+void definirEncerramento(std::function<void()> f)
+{
+    encerrar() = std::move(f);
+}
+
+void definirJanelaPrincipal(JanelaPrincipal j)
+{
+    janela() = std::move(j);
+}
+
+bool janelaPrincipalVisivel()
+{
+    return janela().visivel && janela().visivel();
+}
+
+bool GravaConfiguracoesLocais(QString *erro)
+{
+    if (janela().gravarConfiguracoesLocais)
+        return janela().gravarConfiguracoesLocais(erro);
+    // No window to measure: the size stored last stays.
+    using C = Configuracoes::Chave;
+    return Configuracoes::gravar({{C::AtualizacaoAutomaticas_de_Configuracoes, AtualizacaoAutomaticas_de_Configuracoes},
+                                  {C::LembrarTamanhoDaJanela, LembrarTamanhoDaJanela},
+                                  {C::Imprimir_com_modo_alternativo, Imprimir_com_modo_alternativo},
+                                  {C::Ultimo_Servidor_de_Configuracoes_Valido, Ultimo_Servidor_de_Configuracoes_Valido},
+                                  {C::ResolucaoX, Configuracoes::ler(C::ResolucaoX)},
+                                  {C::ResolucaoY, Configuracoes::ler(C::ResolucaoY)}},
+                                 erro);
+}
+
+void limparIndicadoresDeConfiguracoesAplicadas()
+{
+    if (janela().limparIndicadoresDeConfiguracoesAplicadas)
+        janela().limparIndicadoresDeConfiguracoesAplicadas();
+    else
+        semJanela("limpar os indicadores de configurações aplicadas");
+}
+
+void Oculta_um_dos_Editores_de_Laudo()
+{
+    if (janela().ocultarUmDosEditoresDeLaudo)
+        janela().ocultarUmDosEditoresDeLaudo();
+    else
+        semJanela("ocultar um dos editores de laudo");
+}
+
+void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1()
+{
+    if (janela().aplicarPaginaPadraoNoEditor)
+        janela().aplicarPaginaPadraoNoEditor();
+    else
+        semJanela("aplicar a página padrão");
+}
+
+QWidget *abaAtiva()
+{
+    return janela().abaAtiva ? janela().abaAtiva() : nullptr;
+}
+
+void ativarAba(QWidget *aba)
+{
+    if (janela().ativarAba)
+        janela().ativarAba(aba);
+    else
+        semJanela("ativar uma aba");
+}
+
+void Exibe_Balao(const QString &texto)
+{
+    if (balao())
+        balao()(texto);
+    else
+        Alimenta_Log(QStringLiteral("Aviso sem janela principal para exibi-lo: ") + texto);
+}
+
+void definirBalao(std::function<void(const QString &)> f)
+{
+    balao() = std::move(f);
+}
+
+} // namespace ServicosDoPrincipal

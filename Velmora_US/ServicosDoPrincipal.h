@@ -1,0 +1,56 @@
+#pragma once
+// What the main window offers to the units that must not know it (settings windows, wizards, the
+// status bar, the exercise run). The main window registers the services when it is created;
+// without one, a call only logs that there is no main window.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ServicosDoPrincipal {
+
+// Hides the main window and shows it again at once, so the exam forms repaint and re-apply their
+// settings and the main window's show work runs again (update flags, phrase upkeep, highlight).
+// Every settings window calls it after saving and re-reading the settings.
+void PiscaAJanelaParaAplicarNovasConfiguracoes();
+void definirPiscaAJanela(std::function<void()> piscar);
+
+// Ends the application's message loop without the main window's close question and close work
+// (the update link of the status bar, the end of the exercise run). Tests replace it.
+void Encerra_Laco_de_Mensagens();
+void definirEncerramento(std::function<void()> encerrar);
+
+// What the settings windows and wizards ask of the main window after they saved. The main window
+// registers them; without it each call logs that there is no main window (the local machine state
+// is then written with the stored window size).
+struct JanelaPrincipal {
+    std::function<bool()> visivel;
+    std::function<bool(QString *erro)> gravarConfiguracoesLocais;
+    std::function<void()> limparIndicadoresDeConfiguracoesAplicadas;
+    std::function<void()> ocultarUmDosEditoresDeLaudo;
+    std::function<void()> aplicarPaginaPadraoNoEditor;
+    std::function<QWidget *()> abaAtiva;
+    std::function<void(QWidget *)> ativarAba;
+};
+void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none again
+
+bool janelaPrincipalVisivel();
+// "local.cfg" with the main window's current size. False, with an error text, when not written.
+bool GravaConfiguracoesLocais(QString *erro);
+// Every exam re-reads its settings section on its next paint.
+void limparIndicadoresDeConfiguracoesAplicadas();
+void Oculta_um_dos_Editores_de_Laudo();
+// The eight default page values applied to the report editor's page.
+void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+// The active tab of the main window (null without one), and a tab made active and highlighted
+// (null: the report editor's tab).
+QWidget *abaAtiva();
+void ativarAba(QWidget *aba);
+// Shows a balloon with this text on the notification-area icon "Velmora" (the update-check thread
+// announces a fetched version so). User-interface thread only.
+void Exibe_Balao(const QString &texto);
+void definirBalao(std::function<void(const QString &texto)> exibir);
+
+} // namespace ServicosDoPrincipal

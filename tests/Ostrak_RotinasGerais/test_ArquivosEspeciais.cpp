@@ -1,0 +1,166 @@
+// Special files (FIFO, folder, socket) where the configuration folder expects a regular file:
+// every reader refuses them at once, as an unreadable file, instead of blocking for good.
+
+#include "AmbienteDeTeste.h"
+#include "IniFile.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Versao.h"
+#include "uCiaXml.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Runs acao on another thread. When it has not returned after a while it is blocked on the FIFO:
+// the FIFO is then opened from here to let it go, and the result says so.
+bool terminaSemBloquear(const QString &fifo, const std::function<void()> &acao)
+{
+    // A writer let go this way would meet a FIFO without a reader.
+    ::signal(SIGPIPE, SIG_IGN);
+    auto tarefa = std::async(std::launch::async, acao);
+    if (tarefa.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+        tarefa.get();
+        return true;
+    }
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+    ::close(fd);
+    tarefa.get();
+    return false;
+}
+
+} // namespace
+
+class ArquivosEspeciais : public AmbienteDeTeste
+{
+protected:
+    QString fifo(const QString &nome) const
+    {
+        const QString c = caminho(nome);
+        EXPECT_EQ(::mkfifo(QFile::encodeName(c).constData(), 0666), 0);
+        return c;
+    }
+};
+
+TEST_F(ArquivosEspeciais, LeitoresRecusamFifoNaHoraComoArquivoIlegivel)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(const QString &, ArquivosEspeciais *)> ler;
+    };
+    // The log first: the other readers log their failure.
+    const Caso casos[] = {
+        {"VELMORA_LOG.LOG", [](const QString &, ArquivosEspeciais *) { Alimenta_Log(QStringLiteral("linha perdida")); }},
+        {"Velmora_US.ini", [](const QString &c, ArquivosEspeciais *) {
+             const TIniFile ini(c);
+             EXPECT_FALSE(ini.existia());
+             EXPECT_TRUE(ini.LastError().contains(QStringLiteral("FIFO"))) << ini.LastError().toStdString();
+             EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Calibri")),
+                       QStringLiteral("Calibri"));
+         }},
+        {"frases.FRS", [](const QString &c, ArquivosEspeciais *) {
+             const TXMLConfig xml(c);
+             EXPECT_EQ(xml.ReadString(QStringLiteral("Frases_Gerais"), QStringLiteral("X"), QStringLiteral("padrão")), QStringLiteral("padrão"));
+         }},
+        {"ABDOM.PLD", [](const QString &c, ArquivosEspeciais *) {
+             QByteArray bytes;
+             QString erro;
+             EXPECT_FALSE(TextoArquivo::lerBytes(c, &bytes, &erro));
+             EXPECT_TRUE(erro.contains(c)) << erro.toStdString();
+         }},
+        {"Velmora_US_Setup.exe", [](const QString &c, ArquivosEspeciais *) {
+             EXPECT_THROW(MD5(c), EVelmora);
+             EXPECT_TRUE(Sto_GetFmtFileVersion(c, QStringLiteral("%d.%d.%d.%d")).isEmpty());
+         }},
+    };
+    for (const Caso &caso : casos) {
+        const QString c = fifo(QString::fromLatin1(caso.nome));
+        EXPECT_TRUE(terminaSemBloquear(c, [&] { caso.ler(c, this); })) << caso.nome << " bloqueou";
+        QFileInfo info(c);
+        EXPECT_FALSE(info.isFile()) << caso.nome << ": o FIFO continua no lugar";
+    }
+}
+
+TEST_F(ArquivosEspeciais, PastaESoqueteNoLugarDoArquivoTemMotivoClaro)
+{
+    ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("local.cfg"))));
+    QByteArray bytes;
+    QString erro;
+    EXPECT_FALSE(TextoArquivo::lerBytes(caminho(QStringLiteral("local.cfg")), &bytes, &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("é uma pasta"))) << erro.toStdString();
+
+    const QString soquete = caminho(QStringLiteral("abas.ini"));
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    const QByteArray nome = QFile::encodeName(soquete);
+    ASSERT_LT(size_t(nome.size()), sizeof(endereco.sun_path));
+    qstrcpy(endereco.sun_path, nome.constData());
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr *>(&endereco), sizeof(endereco)), 0);
+    EXPECT_FALSE(TextoArquivo::lerBytes(soquete, &bytes, &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("soquete"))) << erro.toStdString();
+    ::close(s);
+}
+
+TEST_F(ArquivosEspeciais, RotacaoQueNaoConsegueCopiarMantemOLog)
+{
+    const QString log = QStringLiteral("VELMORA_LOG.LOG");
+    const QByteArray antigo(512128, 'y');
+    gravarArquivo(log, antigo);
+    // Folders in the place of every dated copy this call could make: the copy fails.
+    const QDateTime agora = QDateTime::currentDateTime();
+    for (int s = 0; s <= 5; ++s)
+        ASSERT_TRUE(QDir().mkpath(caminho(agora.addSecs(s).toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral("-VELMORA_LOG.OLD.LOG"))));
+    Alimenta_Log(QStringLiteral("sem cópia"));
+    const QByteArray depois = lerArquivo(log);
+    EXPECT_TRUE(depois.startsWith(antigo)) << "the log lost its lines without a copy";
+    EXPECT_TRUE(depois.endsWith(QStringLiteral(" = sem cópia.\r\n").toUtf8()));
+}
+
+TEST_F(ArquivosEspeciais, TemporariosTemNomesUnicosESoOsAbandonadosSaoRemovidos)
+{
+    const QString base = caminho(QStringLiteral("frases.FRS"));
+    const QString a = TextoArquivo::nomeTemporario(base);
+    EXPECT_NE(a, TextoArquivo::nomeTemporario(base));
+    EXPECT_TRUE(a.startsWith(base + QLatin1Char('.') + QString::number(::getpid()) + QLatin1Char('-'))) << a.toStdString();
+    EXPECT_TRUE(a.endsWith(QStringLiteral(".TMP")));
+
+    // A process that has ended: its write was killed halfway.
+    const pid_t morto = fork();
+    ASSERT_GE(morto, 0);
+    if (morto == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(morto, nullptr, 0), morto);
+    const QString deMorto = QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(morto);
+    const QString deVivo = QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(::getppid());   // another instance, writing
+    const QString proprio = QFileInfo(a).fileName();
+    for (const QString &n : {deMorto, deVivo, proprio, QStringLiteral("frases.FRS.TMP"), QStringLiteral("a.tmp"), QStringLiteral("manter.txt")})
+        gravarArquivo(n, "x");
+
+    QStringList removidos;
+    EXPECT_TRUE(TextoArquivo::removerTemporariosAbandonados(pasta(), &removidos));
+    removidos.sort();
+    QStringList esperados{deMorto, proprio, QStringLiteral("frases.FRS.TMP"), QStringLiteral("a.tmp")};
+    esperados.sort();
+    EXPECT_EQ(removidos, esperados);
+    EXPECT_TRUE(QFile::exists(caminho(deVivo)));
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("manter.txt"))));
+
+    // At start the same happens, and the log says what went.
+    gravarArquivo(deMorto, "x");
+    Prepara_Pasta_de_Configuracoes();
+    EXPECT_FALSE(QFile::exists(caminho(deMorto)));
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).contains(deMorto));
+}

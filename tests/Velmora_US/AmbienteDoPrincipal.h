@@ -1,0 +1,67 @@
+#pragma once
+// A fixture that starts the real main window in a fresh configuration folder, the legal notice
+// accepted, and puts back every seam a test may replace.
+
+#include "AberturaExterna.h"
+#include "AcessoAsConfiguracoes.h"
+#include "AmbienteDeTeste.h"
+#include "Configuracoes.h"
+#include "EventosDoAplicativo.h"
+#include "SDIMAIN.h"
+#include "ServicosDoPrincipal.h"
+#include "form_AvisoLegal.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+class AmbienteDoPrincipal : public AmbienteDeTeste
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeTeste::SetUp();
+        qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
+        Configuracoes::reiniciar();
+        AberturaExterna::definir([this](const QUrl &u) {
+            abertos.append(u.toString());
+            return aberturaFunciona;
+        });
+        ServicosDoPrincipal::definirEncerramento([this] { ++encerramentos; });
+    }
+    void TearDown() override
+    {
+        m_principal.reset();
+        AberturaExterna::definir({});
+        ServicosDoPrincipal::definirEncerramento({});
+        AcessoAsConfiguracoes::definirIdentidade({});
+        TApplicationEvents::definirTeclado({});
+        AmbienteDeTeste::TearDown();
+    }
+
+    TFormPrincipal *iniciar(const QStringList &argumentos = {})
+    {
+        m_principal = std::make_unique<TFormPrincipal>(QStringList{QStringLiteral("Velmora_US")} + argumentos);
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, &relogio, [] {
+            if (auto *aviso = qobject_cast<TFormAvisoLegal *>(QApplication::activeModalWidget()))
+                aviso->btnConcordo->click();
+        });
+        relogio.start(5);
+        m_principal->FormCreate();
+        return m_principal.get();
+    }
+
+    void quem(bool administrador, const QString &usuario = QStringLiteral("ana"))
+    {
+        AcessoAsConfiguracoes::definirIdentidade([=] { return AcessoAsConfiguracoes::Identidade{administrador, usuario}; });
+    }
+
+    QString log() const { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); }
+
+    std::unique_ptr<TFormPrincipal> m_principal;
+    QStringList abertos;
+    bool aberturaFunciona = true;
+    int encerramentos = 0;
+};

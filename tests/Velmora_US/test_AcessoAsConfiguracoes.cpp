@@ -1,0 +1,102 @@
+#include "AcessoAsConfiguracoes.h"
+#include "AmbienteDeTeste.h"
+#include "Comandos.h"
+#include "Configuracoes.h"
+
+#include <QPushButton>
+
+class AcessoTeste : public AmbienteDeTeste
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeTeste::SetUp();
+        Configuracoes::reiniciar();
+    }
+    void TearDown() override
+    {
+        AcessoAsConfiguracoes::definirIdentidade({});
+        RestringirConfiguracoesAosAdminstradores = QStringLiteral("false");
+        RestringirConfiguracoesAoUsuarioVelmora = QStringLiteral("false");
+        AmbienteDeTeste::TearDown();
+    }
+    void quem(bool administrador, const QString &usuario)
+    {
+        AcessoAsConfiguracoes::definirIdentidade([=] { return AcessoAsConfiguracoes::Identidade{administrador, usuario}; });
+    }
+};
+
+TEST_F(AcessoTeste, RestricaoDoMenuDeConfiguracoes)
+{
+    struct Caso {
+        const char *admins, *velmora;
+        bool administrador;
+        QString usuario;
+        QString recusa;
+    };
+    const QString soAdmins = QStringLiteral("Este menu só pode ser acessado por usuários do Windows com privilégios administrativos.");
+    const QString soVelmora = QStringLiteral("Este menu só pode ser acessado por um administrador Windows com o username VELMORA. Usuário atual: ");
+    const QList<Caso> casos = {
+        {"false", "false", false, QStringLiteral("ana"), QString()},
+        {"true", "false", false, QStringLiteral("ana"), soAdmins},
+        {"true", "false", true, QStringLiteral("ana"), QString()},
+        {"True", "false", false, QStringLiteral("ana"), QString()},   // only exactly "true" restricts
+        {"false", "true", true, QStringLiteral("velmora"), QString()},
+        {"false", "true", true, QStringLiteral("VelMora"), QString()},
+        {"false", "true", false, QStringLiteral("velmora"), soVelmora + QStringLiteral("VELMORA, Administrador? NÃO")},
+        {"false", "true", true, QStringLiteral("joão"), soVelmora + QStringLiteral("JOÃO, Administrador? SIM")},
+        // Both on: the administrators restriction is tested first, then the user restriction.
+        {"true", "true", false, QStringLiteral("velmora"), soAdmins},
+        {"true", "true", true, QStringLiteral("ana"), soVelmora + QStringLiteral("ANA, Administrador? SIM")},
+        {"true", "true", true, QStringLiteral("velmora"), QString()},
+    };
+    for (const Caso &c : casos) {
+        RestringirConfiguracoesAosAdminstradores = QLatin1String(c.admins);
+        RestringirConfiguracoesAoUsuarioVelmora = QLatin1String(c.velmora);
+        quem(c.administrador, c.usuario);
+        EXPECT_EQ(AcessoAsConfiguracoes::recusaDoMenu(), c.recusa) << c.admins << ' ' << c.velmora << ' ' << c.usuario.toStdString();
+    }
+}
+
+TEST_F(AcessoTeste, ComandosSoDeAdministradorTemSuaPropriaCaixa)
+{
+    quem(false, QStringLiteral("ana"));
+    EXPECT_FALSE(AcessoAsConfiguracoes::permitir(QStringLiteral("ConfiguraesAvanadas1")));
+    EXPECT_FALSE(AcessoAsConfiguracoes::permitir(QStringLiteral("Assistentedeconfiguraesavanadas1")));
+    EXPECT_FALSE(AcessoAsConfiguracoes::permitir(QStringLiteral("Verificaratualizaes1")));
+    EXPECT_TRUE(AcessoAsConfiguracoes::permitir(QStringLiteral("estarconfiguraesavanadas2"))) << "the diagnosis opens for anyone";
+    EXPECT_TRUE(AcessoAsConfiguracoes::permitir(QStringLiteral("Confgerais1")));
+    EXPECT_FALSE(AcessoAsConfiguracoes::podeAlterar(QStringLiteral("Assistentedeconfiguraesavanadas1")));
+    EXPECT_EQ(dialogos->textos(),
+              (QStringList{QStringLiteral("As configurações avançadas só podem ser acessadas por usuários do Windows com privilégios administrativos."),
+                           QStringLiteral("As configurações avançadas só podem ser acessadas por usuários do Windows com privilégios administrativos."),
+                           QStringLiteral("Esta função só pode ser acessada por usuários do Windows com privilégios administrativos.")}))
+        << "the silent form shows nothing";
+    quem(true, QStringLiteral("ana"));
+    EXPECT_TRUE(AcessoAsConfiguracoes::podeAlterar(QStringLiteral("Assistentedeconfiguraesavanadas1")));
+}
+
+TEST_F(AcessoTeste, ComandoRegistradoPassaPeloGuardaEmQualquerEntrada)
+{
+    int aberturas = 0;
+    TComandos::registrar(QStringLiteral("ConfiguraesdoEditordetexto1"), std::function<void()>([&] { ++aberturas; }));
+    QPushButton botao;
+    TComandos::vincular(&botao, QStringLiteral("ConfiguraesdoEditordetexto1"));
+    EXPECT_TRUE(botao.isEnabled());
+
+    RestringirConfiguracoesAosAdminstradores = QStringLiteral("true");
+    quem(false, QStringLiteral("ana"));
+    EXPECT_FALSE(TComandos::executar(QStringLiteral("ConfiguraesdoEditordetexto1")));   // as the editor's action calls it
+    botao.click();
+    EXPECT_EQ(aberturas, 0);
+    EXPECT_EQ(dialogos->textos().size(), 2);
+
+    quem(true, QStringLiteral("ana"));
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesdoEditordetexto1")));
+    EXPECT_EQ(aberturas, 1);
+
+    TComandos::remover(QStringLiteral("ConfiguraesdoEditordetexto1"));
+    EXPECT_FALSE(botao.isEnabled()) << "a command without a window disables its entry points";
+    EXPECT_FALSE(TComandos::executar(QStringLiteral("ConfiguraesdoEditordetexto1")));
+    EXPECT_EQ(aberturas, 1);
+}
