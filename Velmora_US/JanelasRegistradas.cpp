@@ -4,6 +4,7 @@
 #include "Comandos.h"
 #include "ConfigGerais.h"
 #include "ConfigAbdome.h"
+#include "Editor_de_Frases.h"
 #include "FormularioDeExame.h"
 #include "Form_RefRapida.h"
 #include "Form_Tutorial_Slideshow.h"
@@ -24,6 +25,9 @@ void Registra_Janelas_do_Programa()
 
     // The program's settings windows.
     TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
+
+    // The phrase bank.
+    TComandos::registrar(QStringLiteral("Modificarbancodefrases1"), std::function<void()>(&Modificarbancodefrases1Click));
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
