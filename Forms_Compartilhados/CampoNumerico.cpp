@@ -13,11 +13,14 @@ namespace {
 
 bool lerNumero(const QString &texto, double *valor)
 {
-    const QString t = texto.trimmed();
+    QString t = texto.trimmed();
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    if (negativo)
+        t.remove(0, 1);
     if (t.isEmpty() || !StringRepresentaUmNumero(t))
         return false;
     try {
-        *valor = StrToFloat_Universal(t);
+        *valor = StrToFloat_Universal(t) * (negativo ? -1.0 : 1.0);
         return true;
     } catch (...) {
         return false;
@@ -51,6 +54,11 @@ void TCampoNumerico::definirInteiro()
 {
     setDecimals(0);
     setSingleStep(1.0);
+}
+
+void TCampoNumerico::definirLimites(double minimo, double maximo)
+{
+    setRange(minimo, maximo);
 }
 
 QString TCampoNumerico::Text() const
@@ -90,9 +98,16 @@ double TCampoNumerico::valueFromText(const QString &texto) const
 
 QValidator::State TCampoNumerico::validate(QString &texto, int &) const
 {
-    const QString t = texto.trimmed();
+    QString t = texto.trimmed();
     if (t.isEmpty())
         return QValidator::Intermediate;
+    if (t.startsWith(QLatin1Char('-'))) {
+        if (minimum() >= 0.0)
+            return QValidator::Invalid;
+        t.remove(0, 1);
+        if (t.isEmpty())
+            return QValidator::Intermediate;
+    }
     for (const QChar c : t)
         if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.'))
             return QValidator::Invalid;
@@ -107,7 +122,7 @@ QValidator::State TCampoNumerico::validate(QString &texto, int &) const
     if (virgula >= 0 && t.size() - virgula - 1 > decimals())
         return QValidator::Invalid;
     double v = 0.0;
-    if (!lerNumero(t, &v))
+    if (!lerNumero(texto.trimmed(), &v))
         return QValidator::Intermediate;
     if (v > maximum())
         return QValidator::Invalid;

@@ -17,6 +17,8 @@ public:
     void definirDecimal(int casas = 1, double passo = 0.1);
     void definirInteiro();
     bool ehInteiro() const { return decimals() == 0; }
+    // The smallest and largest value the field accepts (a negative minimum accepts a minus sign).
+    void definirLimites(double minimo, double maximo);
 
     // The text the field shows, as the report generators read it ("3,5", "10").
     QString Text() const;

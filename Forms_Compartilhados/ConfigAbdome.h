@@ -17,14 +17,6 @@ class TFormConfigAbdome : public TJanelaDeConfiguracoesDeExame
 public:
     explicit TFormConfigAbdome(QWidget *parent = nullptr);
 
-    // The labelled edits of the conclusions, in the order of their keys: {edit name, label, key}.
-    struct EdicaoDeConclusao {
-        const char *nome;
-        const char *rotulo;
-        QString *global;
-    };
-    static const QList<EdicaoDeConclusao> &Edicoes_de_Conclusao();
-
     TListaDeParagrafos *lbOrdemDosParagrafos;
     QCheckBox *cbIncluirTituloUSAbdome;
 

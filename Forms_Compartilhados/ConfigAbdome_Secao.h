@@ -2,97 +2,18 @@
 // The abdomen and pelvis exam's settings: the section "ConfiguracoesAbdome" of the settings file,
 // one text global per key (named like the key; "ConclusaoPreferidaNormal" is held in
 // ConclusaoPreferidaNormalAbdome) and the table that the reader, the writer, the settings window
-// and the tests share.
+// and the tests share. Every key is one row of ConfigAbdome_Chaves.inc.
 
 #include "SecaoDeConfiguracoes.h"
 
 #include <QString>
 
-extern QString SaltarLinhasAbdome,
-    IncluirTitulosUSAbdome,
-    Ordem_dos_Paragrafos_USAbdome,
-    OcultarLimitacoesTecnicas,
-    FraseDemaisAchadosNormaisAbdome,
-    CitarCanalVaginal,
-    TituloUSAbdomeSuperior,
-    TituloUSAbdomeTotalPelve,
-    TituloUSAbdomeTotal,
-    TituloUSProstataTransretal,
-    TituloUSTransvaginal,
-    TituloUSDopplerDeArteriasRenais,
-    TituloUSAbdomeTotalPelveTransvaginal,
-    TituloUSApUrinario,
-    TituloUSProstata,
-    TituloUSApUrinarioPelve,
-    TituloUSApUrinarioPelveTransvaginal,
-    TituloUSApUrinarioProstata,
-    TituloUSPelve,
-    TituloUSPelveTransvaginal,
-    TituloUSAbdomeTotalProstata,
-    VolMaxUteroIdadeFertil,
-    VolMaxUteroGesta0,
-    VolMaxUteroGesta1_2,
-    VolMaxUteroGesta3,
-    VolMaxUteroGesta4,
-    VolMaxUteroMenopausa,
-    VolMaxOvarioIdadeFertil,
-    VolMaxOvarioMenopausa,
-    VolMaxProstata,
-    VolMaxResiduo,
-    EndometrioSempreCitarEspessura,
-    EndometrioUsarMedidasSubmilimetricas,
-    MiomasUmaMedida,
-    CistosOvarioUmaMedida,
-    DescreverMiomasComoLista,
-    Citar_Volume_Renal,
-    CitarValoresNormaisProstata,
-    CitarValoresNormaisUtero,
-    CitarValoresNormaisOvario,
-    NaoUsarAumentoProstatico,
-    UnidadeMedidaDaProstata,
-    ProstataNormalConcluirComVolume,
-    AtivarLembreteColecistectomia,
-    AtivarLembreteEsplenectomia,
-    ConclusaoPreferidaNormalAbdome,
-    ConclusaoPreferidaEsteatose,
-    ConclusaoPreferidaEsteatoseDiscreta,
-    ConclusaoPreferidaEsteatoseModerada,
-    ConclusaoPreferidaEsteatoseAcentuada,
-    ConclusaoPreferidaHepatopatiaCronicaIncipiente,
-    ConclusaoPreferidaHepatopatiaCronica,
-    ConclusaoPreferidaHemangioma,
-    ConclusaoPreferidaMaisDeUmHemangioma,
-    ConclusaoPreferidaCalcificacaoHepatica,
-    ConclusaoPreferidaLitiaseVesicular,
-    ConclusaoPreferidaColecistiteAguda,
-    ConclusaoPreferidaColesterolose,
-    ConclusaoPreferidaVesicula_Vazia,
-    ConclusaoPreferidaColecistectomia,
-    ConclusaoPreferidaLitiaseRenal,
-    ConclusaoPreferidaMicrocalculosRenais_X_CalcificacoesVasculares,
-    ConclusaoPreferidaApendicite,
-    ConclusaoPreferidaDiverticulite,
-    ConclusaoPreferidaProstatectomiaTransuretral,
-    ConclusaoPreferidaAumentoUterinoHomogeneo,
-    ConclusaoPreferidaMiomaUnico,
-    ConclusaoPreferidaVariosMiomas,
-    ConclusaoPreferidaMiometrioHeterogeneo,
-    ConclusaoPreferidaParaHisterectomia,
-    ConclusaoPreferidaColecaoLiquidaIntraUterina,
-    Conclusao_Preferida_Foliculo_Ovariano,
-    Conclusao_Preferida_Foliculos_Ovariano,
-    Conclusao_Preferida_Foliculos_Ovarianos,
-    Conclusao_Preferida_Cisto_Simples_Ovariano,
-    Conclusao_Preferida_Cistos_Simples_Ovariano,
-    Conclusao_Preferida_Cistos_Simples_Ovarianos,
-    Conclusao_Preferida_Ovario_Multifolicular,
-    Conclusao_Preferida_Ovarios_Multifoliculares,
-    Conclusao_Preferida_Ovario_Polimicrocistico,
-    Conclusao_Preferida_Ovarios_Polimicrocisticos;
+#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
+#include "ConfigAbdome_Chaves.inc"
+#undef VELMORA_CHAVE
 
 // The default paragraph order, also the reference of the order check.
 QString Ordem_Padrao_dos_Paragrafos_USAbdome();
 
 // The section's table, in key order.
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesAbdome();
-

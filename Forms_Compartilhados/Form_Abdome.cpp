@@ -1,9 +1,10 @@
 #include "Form_Abdome.h"
 
 #include "ConfigAbdome.h"
-#include "Form_Abdome_AbdomeSuperior.h"
 #include "ConfigAbdome_Secao.h"
 #include "Configuracoes.h"
+#include "Form_Abdome_AbdomeSuperior.h"
+#include "TabelaDeControles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +12,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-TFormAbdome *FormAbdome = nullptr;
+using namespace Linhas;
 
 namespace {
 
@@ -25,70 +26,114 @@ QStringList nomes(std::initializer_list<const char *> l)
     return r;
 }
 
-// The unit-bearing fields: section group, field, default in centimetres.
+// A unit-bearing field: section group, field, default in centimetres.
 struct CampoDaTabela {
     const char *grupo;
     const char *nome;
     double padraoCm;
 };
 
+// The sections not yet built from tables: their length fields, by section.
 const CampoDaTabela kCamposDeComprimento[] = {
-    {"gbFigado", "nudFigadoCistoSimples", 0.4}, {"gbFigado", "nudFigadoCalcificacao", 0.4}, {"gbFigado", "nudFigadoMultiplosCistos", 0.4},
-    {"gbFigado", "nudCalibreVeiaEsplenica", 0.7}, {"gbFigado", "nudFigadoNoduloSolido1", 1.0}, {"gbFigado", "nudFigadoNoduloSolido2", 1.0},
-    {"gbFigado", "nudCalibreVeiaPorta", 1.0}, {"gbFigado", "nudFigadoNodulosSolidosMedida1", 1.0},
-    {"gbFigado", "nudFigadoNodulosSolidosMedida2", 1.0}, {"gbFigado", "nudDimensoesLoboDireito", 16.0},
-    {"gbFigado", "nudDimensoesLoboEsquerdo", 12.0}, {"gbFigado", "nudDimensoesLoboCaudado", 10.0},
-    {"gbVesicula", "nudVesiculaMultiplosCalculos1", 0.3}, {"gbVesicula", "nudVesiculaPolipoUnico", 0.3},
-    {"gbVesicula", "nudVesiculaMultiplosPolipos1", 0.3}, {"gbVesicula", "nudVesiculaMultiplosCalculos2", 0.4},
-    {"gbVesicula", "nudVesiculaMultiplosPolipos2", 0.4}, {"gbVesicula", "nudVesiculaCalculoUnico", 0.7},
-    {"gbColedoco", "nudColedocoCalculo", 0.4}, {"gbColedoco", "nudColedocoCalibre", 0.6},
-    {"gbPancreas", "nudMedidaPancreasCabeca", 1.0}, {"gbPancreas", "nudMedidaPancreasCorpo", 1.0}, {"gbPancreas", "nudMedidaPancreasCauda", 1.0},
-    {"gbBaco", "nudCalcificacaoEsplenica", 0.4}, {"gbBaco", "nudBacoAcessorio1", 2.0}, {"gbBaco", "nudBacoAcessorio2", 1.0},
-    {"gbBaco", "nudBacoIncluirMedidas1", 9.0}, {"gbBaco", "nudBacoIncluirMedidas2", 6.0},
-    {"gbAorta", "nudCalibreAortico", 1.6}, {"gbAorta", "nudAneurismaAorticoCalibre", 3.1}, {"gbAorta", "nudAneurismaAorticoExtensao", 4.0},
-    {"gbRins", "nudRinsCalculoUreteral", 0.6}, {"gbRins", "nudRinsCisto1", 1.0}, {"gbRins", "nudRinsCisto2", 1.0},
-    {"gbRins", "nudRinsCisto3", 1.0}, {"gbRins", "nudRinsCisto4", 1.0}, {"gbRins", "nudRinsMultiplosCistos", 1.0},
-    {"gbRins", "nudRinsCalculo1", 1.0}, {"gbRins", "nudRinsCalculo2", 1.0}, {"gbRins", "nudRinsCalculo3", 1.0},
-    {"gbRins", "nudRinsCalculo4", 1.0}, {"gbRins", "nudRinsMultiplosCalculos", 1.0}, {"gbRins", "nudRinsNodulo1", 1.0},
-    {"gbRins", "nudRinsNodulo2", 1.0}, {"gbRins", "nudCorticalRimDireito", 1.3}, {"gbRins", "nudCorticalRimEsquerdo", 1.3},
-    {"gbRins", "nudAPRimDireito", 3.0}, {"gbRins", "nudAPRimEsquerdo", 3.0}, {"gbRins", "nudTransRimDireito", 4.0},
-    {"gbRins", "nudTransRimEsquerdo", 4.0}, {"gbRins", "nudComprimentoRimDireito", 10.0}, {"gbRins", "nudComprimentoRimEsquerdo", 10.0},
+    {"gbRins", "nudRinsCalculoUreteral", 0.6},
+    {"gbRins", "nudRinsCisto1", 1.0},
+    {"gbRins", "nudRinsCisto2", 1.0},
+    {"gbRins", "nudRinsCisto3", 1.0},
+    {"gbRins", "nudRinsCisto4", 1.0},
+    {"gbRins", "nudRinsMultiplosCistos", 1.0},
+    {"gbRins", "nudRinsCalculo1", 1.0},
+    {"gbRins", "nudRinsCalculo2", 1.0},
+    {"gbRins", "nudRinsCalculo3", 1.0},
+    {"gbRins", "nudRinsCalculo4", 1.0},
+    {"gbRins", "nudRinsMultiplosCalculos", 1.0},
+    {"gbRins", "nudRinsNodulo1", 1.0},
+    {"gbRins", "nudRinsNodulo2", 1.0},
+    {"gbRins", "nudCorticalRimDireito", 1.3},
+    {"gbRins", "nudCorticalRimEsquerdo", 1.3},
+    {"gbRins", "nudAPRimDireito", 3.0},
+    {"gbRins", "nudAPRimEsquerdo", 3.0},
+    {"gbRins", "nudTransRimDireito", 4.0},
+    {"gbRins", "nudTransRimEsquerdo", 4.0},
+    {"gbRins", "nudComprimentoRimDireito", 10.0},
+    {"gbRins", "nudComprimentoRimEsquerdo", 10.0},
     {"gbAlcasIntestinais", "nudCalibreApendice", 0.7},
-    {"gbProstata", "nudResiduoMedida1", 0.0}, {"gbProstata", "nudResiduoMedida2", 0.0}, {"gbProstata", "nudResiduoMedida3", 0.0},
-    {"gbProstata", "nudProtrusaoProstaticaIV", 0.4}, {"gbProstata", "nudNoduloNaProstata1", 1.0}, {"gbProstata", "nudNoduloNaProstata2", 1.0},
-    {"gbProstata", "nudNoduloNaProstata3", 1.0}, {"gbProstata", "nudProstata1", 4.0}, {"gbProstata", "nudProstata2", 4.0},
-    {"gbProstata", "nudProstata3", 4.0}, {"gbProstata", "nudVolPreMiccionalMedida1", 8.0}, {"gbProstata", "nudVolPreMiccionalMedida2", 8.0},
+    {"gbProstata", "nudResiduoMedida1", 0.0},
+    {"gbProstata", "nudResiduoMedida2", 0.0},
+    {"gbProstata", "nudResiduoMedida3", 0.0},
+    {"gbProstata", "nudProtrusaoProstaticaIV", 0.4},
+    {"gbProstata", "nudNoduloNaProstata1", 1.0},
+    {"gbProstata", "nudNoduloNaProstata2", 1.0},
+    {"gbProstata", "nudNoduloNaProstata3", 1.0},
+    {"gbProstata", "nudProstata1", 4.0},
+    {"gbProstata", "nudProstata2", 4.0},
+    {"gbProstata", "nudProstata3", 4.0},
+    {"gbProstata", "nudVolPreMiccionalMedida1", 8.0},
+    {"gbProstata", "nudVolPreMiccionalMedida2", 8.0},
     {"gbProstata", "nudVolPreMiccionalMedida3", 8.0},
-    {"gbUtero", "nudUteroDiu1", 0.2}, {"gbUtero", "nudUteroPolipo", 0.4}, {"gbUtero", "nudUteroPolipob", 0.4},
-    {"gbUtero", "edtUteroPolipoEndocervical1", 0.4}, {"gbUtero", "edtUteroPolipoEndocervical2", 0.4}, {"gbUtero", "nudUteroEndometrio", 0.4},
-    {"gbUtero", "cbUteroCistosRetencao2", 0.7}, {"gbUtero", "nudUteroDiu2", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos1a", 1.0}, {"gbUtero", "nudUteroMultiplosNodulos1b", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos2a", 1.0}, {"gbUtero", "nudUteroMultiplosNodulos2b", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos3a", 1.0}, {"gbUtero", "nudUteroMultiplosNodulos3b", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos4a", 1.0}, {"gbUtero", "nudUteroMultiplosNodulos4b", 1.0},
-    {"gbUtero", "nudUteroMiomatose1", 1.0}, {"gbUtero", "nudUteroMiomatose2", 1.0},
-    {"gbUtero", "nudCotoUterino1", 4.0}, {"gbUtero", "nudCotoUterino2", 4.0}, {"gbUtero", "nudCotoUterino3", 4.0},
-    {"gbUtero", "nudUtero2", 4.0}, {"gbUtero", "nudUtero3", 4.0}, {"gbUtero", "nudUtero1", 8.0},
-    {"gbOvarios", "nudOvarioDireitoCisto1", 1.0}, {"gbOvarios", "nudOvarioDireitoCisto1b", 1.0},
-    {"gbOvarios", "nudOvarioDireitoCisto2", 1.0}, {"gbOvarios", "nudOvarioDireitoCisto2b", 1.0},
-    {"gbOvarios", "nudOvarioEsquerdoCisto1", 1.0}, {"gbOvarios", "nudOvarioEsquerdoCisto1b", 1.0},
-    {"gbOvarios", "nudOvarioEsquerdoCisto2", 1.0}, {"gbOvarios", "nudOvarioEsquerdoCisto2b", 1.0},
-    {"gbOvarios", "nudOvarioDirMultifolicular", 1.5}, {"gbOvarios", "nudOvarioEsqMultifolicular", 1.5},
-    {"gbOvarios", "nudOvarioDireito1", 2.0}, {"gbOvarios", "nudOvarioDireito2", 2.0}, {"gbOvarios", "nudOvarioDireito3", 2.0},
-    {"gbOvarios", "nudOvarioEsquerdo1", 2.0}, {"gbOvarios", "nudOvarioEsquerdo2", 2.0}, {"gbOvarios", "nudOvarioEsquerdo3", 2.0},
-    {"gbOvarios", "nudHidrossalpingeDir2", 2.0}, {"gbOvarios", "nudHidrossalpingeDir3", 2.0},
-    {"gbOvarios", "nudHidrossalpingeEsq2", 2.0}, {"gbOvarios", "nudHidrossalpingeEsq3", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoideMedida1", 2.0}, {"gbOvarios", "nudPlacaRetosigmoideMedida2", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoideMedida3", 2.0}, {"gbOvarios", "nudPlacaRetosigmoide2Medida1", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoide2Medida2", 2.0}, {"gbOvarios", "nudPlacaRetosigmoide2Medida3", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoide3Medida1", 2.0}, {"gbOvarios", "nudPlacaRetosigmoide3Medida2", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoide3Medida3", 2.0}, {"gbOvarios", "nudPlacaRetosigmoideDistanciaDaBordaAnal", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoideDistanciaDaBordaAnal2", 2.0}, {"gbOvarios", "nudPlacaRetosigmoideDistanciaDaBordaAnal3", 2.0},
-    {"gbOvarios", "nudPlacaRetrocervical1", 2.0}, {"gbOvarios", "nudPlacaRetrocervical2", 2.0}, {"gbOvarios", "nudPlacaRetrocervical3", 2.0},
-    {"gbOvarios", "nudHidrossalpingeDir1", 3.0}, {"gbOvarios", "nudHidrossalpingeEsq1", 3.0},
+    {"gbUtero", "nudUteroDiu1", 0.2},
+    {"gbUtero", "nudUteroPolipo", 0.4},
+    {"gbUtero", "nudUteroPolipob", 0.4},
+    {"gbUtero", "edtUteroPolipoEndocervical1", 0.4},
+    {"gbUtero", "edtUteroPolipoEndocervical2", 0.4},
+    {"gbUtero", "nudUteroEndometrio", 0.4},
+    {"gbUtero", "cbUteroCistosRetencao2", 0.7},
+    {"gbUtero", "nudUteroDiu2", 1.0},
+    {"gbUtero", "nudUteroMultiplosNodulos1a", 1.0},
+    {"gbUtero", "nudUteroMultiplosNodulos1b", 1.0},
+    {"gbUtero", "nudUteroMultiplosNodulos2a", 1.0},
+    {"gbUtero", "nudUteroMultiplosNodulos2b", 1.0},
+    {"gbUtero", "nudUteroMultiplosNodulos3a", 1.0},
+    {"gbUtero", "nudUteroMultiplosNodulos3b", 1.0},
+    {"gbUtero", "nudUteroMultiplosNodulos4a", 1.0},
+    {"gbUtero", "nudUteroMultiplosNodulos4b", 1.0},
+    {"gbUtero", "nudUteroMiomatose1", 1.0},
+    {"gbUtero", "nudUteroMiomatose2", 1.0},
+    {"gbUtero", "nudCotoUterino1", 4.0},
+    {"gbUtero", "nudCotoUterino2", 4.0},
+    {"gbUtero", "nudCotoUterino3", 4.0},
+    {"gbUtero", "nudUtero2", 4.0},
+    {"gbUtero", "nudUtero3", 4.0},
+    {"gbUtero", "nudUtero1", 8.0},
+    {"gbOvarios", "nudOvarioDireitoCisto1", 1.0},
+    {"gbOvarios", "nudOvarioDireitoCisto1b", 1.0},
+    {"gbOvarios", "nudOvarioDireitoCisto2", 1.0},
+    {"gbOvarios", "nudOvarioDireitoCisto2b", 1.0},
+    {"gbOvarios", "nudOvarioEsquerdoCisto1", 1.0},
+    {"gbOvarios", "nudOvarioEsquerdoCisto1b", 1.0},
+    {"gbOvarios", "nudOvarioEsquerdoCisto2", 1.0},
+    {"gbOvarios", "nudOvarioEsquerdoCisto2b", 1.0},
+    {"gbOvarios", "nudOvarioDirMultifolicular", 1.5},
+    {"gbOvarios", "nudOvarioEsqMultifolicular", 1.5},
+    {"gbOvarios", "nudOvarioDireito1", 2.0},
+    {"gbOvarios", "nudOvarioDireito2", 2.0},
+    {"gbOvarios", "nudOvarioDireito3", 2.0},
+    {"gbOvarios", "nudOvarioEsquerdo1", 2.0},
+    {"gbOvarios", "nudOvarioEsquerdo2", 2.0},
+    {"gbOvarios", "nudOvarioEsquerdo3", 2.0},
+    {"gbOvarios", "nudHidrossalpingeDir2", 2.0},
+    {"gbOvarios", "nudHidrossalpingeDir3", 2.0},
+    {"gbOvarios", "nudHidrossalpingeEsq2", 2.0},
+    {"gbOvarios", "nudHidrossalpingeEsq3", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoideMedida1", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoideMedida2", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoideMedida3", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoide2Medida1", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoide2Medida2", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoide2Medida3", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoide3Medida1", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoide3Medida2", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoide3Medida3", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoideDistanciaDaBordaAnal", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoideDistanciaDaBordaAnal2", 2.0},
+    {"gbOvarios", "nudPlacaRetosigmoideDistanciaDaBordaAnal3", 2.0},
+    {"gbOvarios", "nudPlacaRetrocervical1", 2.0},
+    {"gbOvarios", "nudPlacaRetrocervical2", 2.0},
+    {"gbOvarios", "nudPlacaRetrocervical3", 2.0},
+    {"gbOvarios", "nudHidrossalpingeDir1", 3.0},
+    {"gbOvarios", "nudHidrossalpingeEsq1", 3.0},
 };
 
-// The unit labels that add a fixed tail to the unit, with the section they belong to.
+// The unit labels that add a fixed tail to the unit, in the sections not yet built from tables.
 struct RotuloDaTabela {
     const char *grupo;
     const char *nome;
@@ -96,12 +141,18 @@ struct RotuloDaTabela {
 };
 
 const RotuloDaTabela kRotulosComCauda[] = {
-    {"gbAorta", "Label103", " e"}, {"gbAorta", "Label104", " de extensão"}, {"gbProstata", "Label641", ","},
-    {"gbUtero", "Label39", ","}, {"gbUtero", "Label38", ","}, {"gbUtero", "Label106", ","}, {"gbUtero", "Label109", ","},
-    {"gbUtero", "Label320", ","}, {"gbUtero", "Label260", " do fundo da cavidade e a"}, {"gbUtero", "Label261", " da serosa"},
-    {"gbFigado", "Label1", ", situado no"}, {"gbFigado", "Label2", ", situado no"}, {"gbFigado", "Label4", ", situado no"},
-    {"gbFigado", "Label643", ", situada no"}, {"gbFigado", "Label53", " no"}, {"gbOvarios", "lblPlacaRetrocervical4", ", estendendo-se"},
-    {"gbOvarios", "Label71", ","}, {"gbOvarios", "Label80", ","}, {"gbOvarios", "Label93", ","},
+    {"gbProstata", "Label641", ","},
+    {"gbUtero", "Label39", ","},
+    {"gbUtero", "Label38", ","},
+    {"gbUtero", "Label106", ","},
+    {"gbUtero", "Label109", ","},
+    {"gbUtero", "Label320", ","},
+    {"gbUtero", "Label260", " do fundo da cavidade e a"},
+    {"gbUtero", "Label261", " da serosa"},
+    {"gbOvarios", "lblPlacaRetrocervical4", ", estendendo-se"},
+    {"gbOvarios", "Label71", ","},
+    {"gbOvarios", "Label80", ","},
+    {"gbOvarios", "Label93", ","},
 };
 
 TFormularioDeExame::Descricao descricaoDoAbdome()
@@ -193,14 +244,23 @@ TFormAbdome::TFormAbdome(QWidget *parent)
     : TFormularioDeExame(descricaoDoAbdome(), parent)
 {
     construirSecoes();
-    construirCamposDeComprimento();
-    m_abdomeSuperior = new TAbdomeSuperior(this);
+    new TAbdomeSuperior(*this);
+    construirSecoesAindaSemTabela();
+    VELMORA_VINCULAR(*this, cbUsAbdomeSubtipo, cbLiquidoLivre, cbLiquidoLivreQuantidade, chbCitarCalibreAortico, chbCitarDopplerNormalDaAorta,
+                     chbAbdomeIncluirDopplerRins, chbIncluirDopplerSistemaPorta, chbAbdomeIncluirDopplerUterino, chbAbdomeIncluirDopplerOvariano,
+                     chbOvarioDireitoCisto1, chbOvarioDireitoCisto2, chbOvarioEsquerdoCisto1, chbOvarioEsquerdoCisto2, cbDopplerCisto1Dir,
+                     cbDopplerCisto2Dir, cbDopplerCisto1Esq, cbDopplerCisto2Esq, chbProstataTransretal, chbProstataBiopsia,
+                     chbNaoIncluirProstata, chbFigadoNormal, chbVesiculaNormal, chbUteroNormal, chbOvarioDireitoNormal,
+                     chbOvarioEsquerdoNormal, rbRinsNormais);
+    connect(cbUsAbdomeSubtipo, &QComboBox::currentIndexChanged, this, [this] { Reposiciona_Boxes_da_Aba_Abdome(); });
+    // The conclusion takes the organs in an order of its own (the aorta after the kidneys and bowel
+    // loops), which decides the order of the tags.
+    definirOrdemDasConclusoes({QStringLiteral("gbFigado"), QStringLiteral("gbVesicula"), QStringLiteral("gbColedoco"),
+                               QStringLiteral("gbPancreas"), QStringLiteral("gbBaco"), QStringLiteral("gbRins"),
+                               QStringLiteral("gbAlcasIntestinais"), QStringLiteral("gbAorta"), QStringLiteral("gbBexiga"),
+                               QStringLiteral("gbProstata"), QStringLiteral("gbUtero"), QStringLiteral("gbOvarios"),
+                               QStringLiteral("gbLiquidoLivre")});
     FormCreate();
-}
-
-TCategoryPanelGroup *TFormAbdome::grupo(const QString &nome) const
-{
-    return m_grupos.value(nome);
 }
 
 void TFormAbdome::construirSecoes()
@@ -210,111 +270,72 @@ void TFormAbdome::construirSecoes()
     TCategoryPanel *painelSubtipo = gbSubtipo_de_Exame->adicionarPainel(QStringLiteral("CategoryPanelSubtipo"), QStringLiteral("Subtipo de exame"), 62);
     registrarPainelFixo(painelSubtipo);
     gbSubtipo_de_Exame->setGeometry(0, 0, 2 * kLarguraDaColuna, gbSubtipo_de_Exame->height());
-    cbUsAbdomeSubtipo = new QComboBox(painelSubtipo->corpo());
-    cbUsAbdomeSubtipo->setObjectName(QStringLiteral("cbUsAbdomeSubtipo"));
+    QStringList subtipos;
     for (const Subtipo &s : Tabela_de_Subtipos())
-        cbUsAbdomeSubtipo->addItem(QString::fromUtf8(s.texto));
-    cbUsAbdomeSubtipo->setGeometry(10, 4, 420, 24);
-    cbUsAbdomeSubtipo->setMaxVisibleItems(19);
+        subtipos.append(QString::fromUtf8(s.texto));
+    TConstrutorDeSecao(*this, painelSubtipo->corpo())
+        .construir({listaFixa("cbUsAbdomeSubtipo", subtipos.join(QLatin1Char('|')), 420).itemInicial(subtipos.at(kSubtipoPadrao))});
 
-    // Expanded heights at design resolution; the liver's follows the screen (3.42 in).
+    // Expanded heights at design resolution of the sections whose heights the tables do not give;
+    // the liver's, the kidneys' and the ovaries' follow the screen (inches).
     const QHash<QString, int> alturas = {
         {QStringLiteral("gbLimitacoesTecnicas"), 70}, {QStringLiteral("gbFigado"), pixelsDePolegadas(3.42)},
-        {QStringLiteral("gbVesicula"), 120}, {QStringLiteral("gbColedoco"), 90}, {QStringLiteral("gbPancreas"), 100},
-        {QStringLiteral("gbBaco"), 110}, {QStringLiteral("gbAorta"), 130},
         {QStringLiteral("gbRins"), pixelsDePolegadas(6.45) + 2 * pixelsDePolegadas(0.2)}, {QStringLiteral("gbAlcasIntestinais"), 90},
         {QStringLiteral("gbBexiga"), 90}, {QStringLiteral("gbProstata"), 190}, {QStringLiteral("gbUtero"), 260},
         {QStringLiteral("gbOvarios"), pixelsDePolegadas(7.9)}, {QStringLiteral("gbLiquidoLivre"), 80},
     };
+    // The pancreas and aorta panels carry names of their own.
+    const QHash<QString, QString> nomesDosPaineis = {{QStringLiteral("gbPancreas"), QStringLiteral("fhh")},
+                                                     {QStringLiteral("gbAorta"), QStringLiteral("erttr")}};
     for (const auto &[nome, titulo] : Grupos_de_Secoes()) {
         const QString n = QLatin1String(nome);
         auto *g = new TCategoryPanelGroup(n, fundo);
         QString nomeDoPainel = n;
         nomeDoPainel.replace(0, 2, QStringLiteral("CategoryPanel"));
-        TCategoryPanel *p = g->adicionarPainel(nomeDoPainel, QString::fromUtf8(titulo), alturas.value(n, 100));
+        TCategoryPanel *p = g->adicionarPainel(nomesDosPaineis.value(n, nomeDoPainel), QString::fromUtf8(titulo), alturas.value(n, 100));
         g->resize(kLarguraDaColuna, g->height());
-        m_grupos.insert(n, g);
+        registrarSecao(g);
         registrarPainelExpansivel(p);
     }
 
-    auto caixa = [this](const char *grupo, const char *nome, const QString &texto, int x, int y) {
-        auto *c = new QCheckBox(texto, m_grupos.value(QLatin1String(grupo))->primeiroPainel()->corpo());
-        c->setObjectName(QLatin1String(nome));
-        c->move(x, y);
-        return c;
-    };
-    chbFigadoNormal = caixa("gbFigado", "chbFigadoNormal", QStringLiteral("homogêneo"), 8, 4);
-    chbIncluirDopplerSistemaPorta = caixa("gbFigado", "chbIncluirDopplerSistemaPorta", QStringLiteral("Incluir Doppler"), 240, 4);
-    chbVesiculaNormal = caixa("gbVesicula", "chbVesiculaNormal", QStringLiteral("normal"), 8, 4);
-    chbCitarCalibreAortico = caixa("gbAorta", "chbCitarCalibreAortico", QStringLiteral("citar calibre"), 8, 4);
-    chbCitarDopplerNormalDaAorta = caixa("gbAorta", "chbCitarDopplerNormalDaAorta", QStringLiteral("citar fluxo normal ao Doppler"), 160, 4);
-    rbRinsNormais = new QRadioButton(QStringLiteral("aspecto normal"), m_grupos.value(QStringLiteral("gbRins"))->primeiroPainel()->corpo());
-    rbRinsNormais->setObjectName(QStringLiteral("rbRinsNormais"));
-    rbRinsNormais->move(8, 4);
-    chbAbdomeIncluirDopplerRins = caixa("gbRins", "chbAbdomeIncluirDopplerRins", QStringLiteral("Incluir Doppler das artérias renais"), 160, 4);
-    chbProstataTransretal = caixa("gbProstata", "chbProstataTransretal", QStringLiteral("exame por via Transretal"), 8, 4);
-    chbProstataBiopsia = caixa("gbProstata", "chbProstataBiopsia", QStringLiteral("realizada biópsia com"), 190, 4);
-    chbNaoIncluirProstata = caixa("gbProstata", "chbNaoIncluirProstata", QStringLiteral("Não citar próstata"), 340, 4);
-    chbUteroNormal = caixa("gbUtero", "chbUteroNormal", QStringLiteral("útero normal"), 8, 4);
-    chbAbdomeIncluirDopplerUterino = caixa("gbUtero", "chbAbdomeIncluirDopplerUterino", QStringLiteral("Incluir Doppler das artérias uterinas"), 150, 4);
-    chbOvarioDireitoNormal = caixa("gbOvarios", "chbOvarioDireitoNormal", QStringLiteral("normal"), 8, 4);
-    chbOvarioEsquerdoNormal = caixa("gbOvarios", "chbOvarioEsquerdoNormal", QStringLiteral("normal"), 240, 4);
-    chbAbdomeIncluirDopplerOvariano = caixa("gbOvarios", "chbAbdomeIncluirDopplerOvariano", QStringLiteral("Incluir Doppler das artérias ovarianas"), 8, 26);
-    const QStringList fluxos = {QStringLiteral("não citar"), QStringLiteral("fluxo indetectável"), QStringLiteral("fluxo periférico escasso"),
-                                QStringLiteral("fluxo periférico"), QStringLiteral("fluxo periférico exuberante")};
-    auto cisto = [&](const char *nomeCaixa, const char *nomeLista, QCheckBox *&c, QComboBox *&l, int x, int y) {
-        c = caixa("gbOvarios", nomeCaixa, QStringLiteral("cisto %1").arg(QLatin1String(nomeCaixa).endsWith(QLatin1Char('1')) ? 1 : 2), x, y);
-        l = new QComboBox(c->parentWidget());
-        l->setObjectName(QLatin1String(nomeLista));
-        l->setEditable(true);
-        l->addItems(fluxos);
-        l->setGeometry(x + 70, y - 2, 150, 22);
-    };
-    cisto("chbOvarioDireitoCisto1", "cbDopplerCisto1Dir", chbOvarioDireitoCisto1, cbDopplerCisto1Dir, 8, 48);
-    cisto("chbOvarioDireitoCisto2", "cbDopplerCisto2Dir", chbOvarioDireitoCisto2, cbDopplerCisto2Dir, 8, 72);
-    cisto("chbOvarioEsquerdoCisto1", "cbDopplerCisto1Esq", chbOvarioEsquerdoCisto1, cbDopplerCisto1Esq, 240, 48);
-    cisto("chbOvarioEsquerdoCisto2", "cbDopplerCisto2Esq", chbOvarioEsquerdoCisto2, cbDopplerCisto2Esq, 240, 72);
-
-    QWidget *corpoLiquido = m_grupos.value(QStringLiteral("gbLiquidoLivre"))->primeiroPainel()->corpo();
-    cbLiquidoLivre = new QComboBox(corpoLiquido);
-    cbLiquidoLivre->setObjectName(QStringLiteral("cbLiquidoLivre"));
-    cbLiquidoLivre->setGeometry(8, 4, 220, 22);
-    cbLiquidoLivreQuantidade = new QComboBox(corpoLiquido);
-    cbLiquidoLivreQuantidade->setObjectName(QStringLiteral("cbLiquidoLivreQuantidade"));
-    cbLiquidoLivreQuantidade->setEditable(true);
-    cbLiquidoLivreQuantidade->addItems({QStringLiteral("pequena quantidade"), QStringLiteral("moderada quantidade"), QStringLiteral("grande quantidade")});
-    cbLiquidoLivreQuantidade->setGeometry(236, 4, 200, 22);
-    connect(cbLiquidoLivre, &QComboBox::currentTextChanged, this, [this](const QString &t) {
-        cbLiquidoLivreQuantidade->setEnabled(t != QLatin1String("ausente") && t != QStringLiteral("não citar"));
-    });
-
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{chbFigadoNormal, chbVesiculaNormal, chbUteroNormal,
-                                                                       chbOvarioDireitoNormal, chbOvarioEsquerdoNormal})
-        registrarCaixaNormal(b);
-
-    connect(cbUsAbdomeSubtipo, &QComboBox::currentIndexChanged, this, [this] { Reposiciona_Boxes_da_Aba_Abdome(); });
+    TConstrutorDeSecao(*this, grupo(QStringLiteral("gbLiquidoLivre"))->primeiroPainel()->corpo())
+        .construir({lista("cbLiquidoLivre", QString(), 220), lista("cbLiquidoLivreQuantidade", "pequena quantidade|moderada quantidade|grande quantidade", 200)});
+    interlocks().adicionar({{.nome = QStringLiteral("cbLiquidoLivreChange"), .gatilho = QStringLiteral("cbLiquidoLivre"),
+                             .condicao = RegraDeInterlock::Condicao::TextoForaDe, .textos = {QStringLiteral("ausente"), QStringLiteral("não citar")},
+                             .habilita = {QStringLiteral("cbLiquidoLivreQuantidade")}}});
 }
 
-void TFormAbdome::construirCamposDeComprimento()
+void TFormAbdome::construirSecoesAindaSemTabela()
 {
-    // Each section lays its fields out in rows below its own controls; the report issues arrange
-    // them with their captions.
-    QHash<QString, int> ocupados;
+    const QString fluxos = QStringLiteral("não citar|fluxo indetectável|fluxo periférico escasso|fluxo periférico|fluxo periférico exuberante");
+    QHash<QString, TabelaDeControles> tabelas = {
+        {QStringLiteral("gbRins"),
+         {caixa("rbRinsNormais", "aspecto normal").normal(), espaco(12), caixa("chbAbdomeIncluirDopplerRins", "Incluir Doppler das artérias renais")}},
+        {QStringLiteral("gbProstata"),
+         {caixa("chbProstataTransretal", "exame por via Transretal"), caixa("chbProstataBiopsia", "realizada biópsia com"),
+          caixa("chbNaoIncluirProstata", "Não citar próstata")}},
+        {QStringLiteral("gbUtero"),
+         {caixa("chbUteroNormal", "útero normal").normal(), espaco(12), caixa("chbAbdomeIncluirDopplerUterino", "Incluir Doppler das artérias uterinas")}},
+        {QStringLiteral("gbOvarios"),
+         {caixa("chbOvarioDireitoNormal", "normal").normal(), espaco(12), caixa("chbOvarioEsquerdoNormal", "normal").normal(),
+          linha(), caixa("chbAbdomeIncluirDopplerOvariano", "Incluir Doppler das artérias ovarianas"),
+          repetir({{"Direito", "Dir"}, {"Esquerdo", "Esq"}},
+                  {linha(), caixa("chbOvario%1Cisto1", "cisto 1"), lista("cbDopplerCisto1%2", fluxos, 150), espaco(8),
+                   caixa("chbOvario%1Cisto2", "cisto 2"), lista("cbDopplerCisto2%2", fluxos, 150)})}},
+    };
+    // Their length fields, seven to a line, until the issues that lay them out with their captions.
+    QHash<QString, int> naLinha;
     for (const CampoDaTabela &c : kCamposDeComprimento) {
         const QString g = QLatin1String(c.grupo);
-        QWidget *corpo = m_grupos.value(g)->primeiroPainel()->corpo();
+        if (naLinha[g]++ % 7 == 0)
+            tabelas[g].push_back(linha());
         const double maximo = QLatin1String(c.nome) == QLatin1String("nudProtrusaoProstaticaIV") ? 60.0 : 500.0;
-        TCampoNumerico *campo = criarCampoDeComprimento(corpo, QLatin1String(c.nome), c.padraoCm, maximo);
-        const int i = ocupados[g]++;
-        campo->setGeometry(8 + (i % 7) * 64, 100 + (i / 7) * 24, 60, 22);
+        tabelas[g].push_back(comprimento(QLatin1String(c.nome), c.padraoCm).limites(0.0, maximo));
     }
-    TCampoNumerico *velocidade = criarCampoDeComprimento(m_grupos.value(QStringLiteral("gbFigado"))->primeiroPainel()->corpo(),
-                                                         QStringLiteral("nudVelVeiaEsplenica"), 0.0, 500.0, QStringLiteral("18"));
-    velocidade->definirInteiro();
-    velocidade->setGeometry(8, 76, 60, 22);
+    for (auto it = tabelas.cbegin(); it != tabelas.cend(); ++it)
+        TConstrutorDeSecao(*this, grupo(it.key())->primeiroPainel()->corpo()).construir(it.value());
     for (const RotuloDaTabela &r : kRotulosComCauda) {
-        QWidget *corpo = m_grupos.value(QLatin1String(r.grupo))->primeiroPainel()->corpo();
-        auto *rotulo = new QLabel(corpo);
+        auto *rotulo = new QLabel(grupo(QLatin1String(r.grupo))->primeiroPainel()->corpo());
         rotulo->setObjectName(QLatin1String(r.nome));
         registrarRotuloDeUnidade(rotulo, QString::fromUtf8(r.cauda));
         rotulo->hide();
@@ -330,9 +351,6 @@ void TFormAbdome::Le_Configuracoes_do_Arquivo_INI()
 
 void TFormAbdome::aoCriar()
 {
-    cbUsAbdomeSubtipo->setCurrentIndex(kSubtipoPadrao);
-    Reposiciona_Boxes_da_Aba_Abdome();
-    marcarCaixasNormais();
     Reposiciona_Boxes_da_Aba_Abdome();
 }
 
@@ -341,33 +359,16 @@ void TFormAbdome::aposAplicarConfiguracoes()
     Reposiciona_Boxes_da_Aba_Abdome();
 }
 
-void TFormAbdome::marcarCaixasNormais()
-{
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{chbFigadoNormal, chbVesiculaNormal, rbRinsNormais, chbUteroNormal,
-                                                                       chbOvarioDireitoNormal, chbOvarioEsquerdoNormal})
-        b->setChecked(true);
-}
-
 void TFormAbdome::reiniciarFormulario()
 {
-    cbUsAbdomeSubtipo->setCurrentIndex(kSubtipoPadrao);
+    // The subtype is back at its default: show, hide and stack the sections for it.
     Reposiciona_Boxes_da_Aba_Abdome();
-    for (QCheckBox *c : {chbIncluirDopplerSistemaPorta, chbAbdomeIncluirDopplerRins, chbAbdomeIncluirDopplerUterino,
-                         chbAbdomeIncluirDopplerOvariano, chbOvarioDireitoCisto1, chbOvarioDireitoCisto2, chbOvarioEsquerdoCisto1,
-                         chbOvarioEsquerdoCisto2, chbProstataTransretal, chbProstataBiopsia, chbNaoIncluirProstata})
-        c->setChecked(false);
-    for (QComboBox *l : {cbDopplerCisto1Dir, cbDopplerCisto2Dir, cbDopplerCisto1Esq, cbDopplerCisto2Esq, cbLiquidoLivreQuantidade})
-        l->setCurrentIndex(0);
-    m_abdomeSuperior->reiniciar();
-    marcarCaixasNormais();
 }
 
 void TFormAbdome::ajustarExcecoesDeUnidade(const QString &unidade)
 {
-    auto *endometrio = findChild<TCampoNumerico *>(QStringLiteral("nudUteroEndometrio"));
-    if (!endometrio)
-        return;
-    const bool submilimetrico = EndometrioUsarMedidasSubmilimetricas == QLatin1String("true");
+    auto *endometrio = controle<TCampoNumerico>(QStringLiteral("nudUteroEndometrio"));
+    const bool submilimetrico = ligada(EndometrioUsarMedidasSubmilimetricas);
     if (unidade == QLatin1String("cm")) {
         if (submilimetrico)
             endometrio->definirDecimal(2, 0.01);
@@ -379,8 +380,6 @@ void TFormAbdome::ajustarExcecoesDeUnidade(const QString &unidade)
         else
             endometrio->definirInteiro();
     }
-    if (auto *velocidade = findChild<TCampoNumerico *>(QStringLiteral("nudVelVeiaEsplenica")))
-        velocidade->definirInteiro();
 }
 
 void TFormAbdome::painelMudouDeAltura(TCategoryPanel *painel, bool expandido)
@@ -402,7 +401,8 @@ void TFormAbdome::Reposiciona_Boxes_da_Aba_Abdome()
         }
         ++indice;
     }
-    if (!linha || m_reposicionando)
+    // While the reset restores the controls, the re-layout waits for its end.
+    if (!linha || m_reposicionando || reiniciando())
         return;
     m_reposicionando = true;
 
@@ -410,12 +410,12 @@ void TFormAbdome::Reposiciona_Boxes_da_Aba_Abdome()
         for (QCheckBox *c : {chbCitarCalibreAortico, chbCitarDopplerNormalDaAorta, chbAbdomeIncluirDopplerRins})
             c->setChecked(true);
 
-    TCategoryPanelGroup *figado = m_grupos.value(QStringLiteral("gbFigado"));
+    TCategoryPanelGroup *figado = grupo(QStringLiteral("gbFigado"));
     const int colunaDireita = figado->x() + figado->width();
     const int abaixoDoSubtipo = gbSubtipo_de_Exame->y() + gbSubtipo_de_Exame->height();
 
-    TCategoryPanelGroup *limitacoes = m_grupos.value(QStringLiteral("gbLimitacoesTecnicas"));
-    const bool ocultarLimitacoes = linha->limitacoesSempreOcultas || OcultarLimitacoesTecnicas == QLatin1String("true");
+    TCategoryPanelGroup *limitacoes = grupo(QStringLiteral("gbLimitacoesTecnicas"));
+    const bool ocultarLimitacoes = linha->limitacoesSempreOcultas || ligada(OcultarLimitacoesTecnicas);
     limitacoes->move(0, abaixoDoSubtipo);
     if (ocultarLimitacoes) {
         limitacoes->setEnabled(false);
@@ -427,24 +427,26 @@ void TFormAbdome::Reposiciona_Boxes_da_Aba_Abdome()
         limitacoes->setFixedHeight(limitacoes->primeiroPainel()->Collapsed() ? 30 : 70);
     }
 
-    for (auto it = m_grupos.cbegin(); it != m_grupos.cend(); ++it) {
-        if (it.key() == QLatin1String("gbLimitacoesTecnicas"))
+    for (const auto &[nome, titulo] : Grupos_de_Secoes()) {
+        const QString n = QLatin1String(nome);
+        if (n == QLatin1String("gbLimitacoesTecnicas"))
             continue;
-        const bool presente = linha->esquerda.contains(it.key()) || linha->direita.contains(it.key());
-        if (it.key() != QLatin1String("gbLiquidoLivre"))
-            it.value()->setEnabled(presente);
-        it.value()->setHidden(!presente);
+        TCategoryPanelGroup *g = grupo(n);
+        const bool presente = linha->esquerda.contains(n) || linha->direita.contains(n);
+        if (n != QLatin1String("gbLiquidoLivre"))
+            g->setEnabled(presente);
+        g->setHidden(!presente);
     }
 
     int topo = limitacoes->y() + limitacoes->height();
     for (const QString &n : linha->esquerda) {
-        TCategoryPanelGroup *g = m_grupos.value(n);
+        TCategoryPanelGroup *g = grupo(n);
         g->move(0, topo);
         topo += g->height();
     }
     topo = abaixoDoSubtipo;
     for (const QString &n : linha->direita) {
-        TCategoryPanelGroup *g = m_grupos.value(n);
+        TCategoryPanelGroup *g = grupo(n);
         g->move(colunaDireita, topo);
         topo += g->height();
     }

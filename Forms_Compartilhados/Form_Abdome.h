@@ -1,13 +1,11 @@
 #pragma once
 // The exam form of the abdomen and pelvis exam: nineteen exam subtypes on one set of sections,
 // stacked in two columns by the subtype, with the centimetre defaults of its measurement fields.
+// Its sections are built by parts of the form (the upper abdomen so far), each from tables.
 
 #include "FormularioDeExame.h"
 #include "GeradorDeLaudo.h"
 
-#include <functional>
-
-#include <QHash>
 #include <QStringList>
 
 class QCheckBox;
@@ -18,8 +16,6 @@ class TAbdomeSuperior;
 class TFormAbdome : public TFormularioDeExame
 {
     Q_OBJECT
-    // The upper-abdomen sections register their fields, labels and report blocks with the form.
-    friend class TAbdomeSuperior;
 
 public:
     explicit TFormAbdome(QWidget *parent = nullptr);
@@ -45,22 +41,11 @@ public:
     // The settings opener that the main window's menu calls without an instance.
     static void abrirConfiguracoes();
 
-    TCategoryPanelGroup *grupo(const QString &nome) const;
-
     // ---- Report ---------------------------------------------------------------------------------
-    // The phrase keys of "Frases_Abdome_Pelve" read at every report, and the paragraph names.
-    static const QStringList &Chaves_das_Frases();
+    // The paragraph names of the report, in their default order.
     static const QStringList &Paragrafos_do_Laudo();
     // The title before decoration, chosen by the subtype and its Doppler suffixes.
     QString tituloDoLaudo() const;
-    // One organ's part of the report: its findings and its conclusion items, written only while
-    // its section group is enabled. The organ blocks register in report order.
-    struct BlocoDoLaudo {
-        QString grupo;
-        std::function<void(TGeradorDeLaudo &)> achados;
-        std::function<void(TGeradorDeLaudo &)> conclusoes;
-    };
-    void registrarBlocoDoLaudo(const BlocoDoLaudo &bloco) { m_blocos.append(bloco); }
     // The abdomen's own wording pass, first among the finishing passes.
     void Refina_Laudo_Abdome_Pelve(TGeradorDeLaudo &gerador);
     void registrarRefinamento(std::function<void(TGeradorDeLaudo &)> passo) { m_refinamentos.append(std::move(passo)); }
@@ -82,7 +67,7 @@ public:
     QCheckBox *chbNaoIncluirProstata;
     // NORMAL boxes.
     QCheckBox *chbFigadoNormal, *chbVesiculaNormal, *chbUteroNormal, *chbOvarioDireitoNormal, *chbOvarioEsquerdoNormal;
-    QRadioButton *rbRinsNormais;
+    QCheckBox *rbRinsNormais;   // a check box in spite of its prefix
 
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
@@ -94,16 +79,9 @@ protected:
 
 private:
     void construirSecoes();
-    void construirCamposDeComprimento();
-    void marcarCaixasNormais();
+    void construirSecoesAindaSemTabela();
 
     TCategoryPanelGroup *gbSubtipo_de_Exame;
-    QHash<QString, TCategoryPanelGroup *> m_grupos;
     bool m_reposicionando = false;
-    QList<BlocoDoLaudo> m_blocos;
     QList<std::function<void(TGeradorDeLaudo &)>> m_refinamentos;
-    TAbdomeSuperior *m_abdomeSuperior = nullptr;
 };
-
-// Declared for the units that name it; the main window keeps the instance it created.
-extern TFormAbdome *FormAbdome;

@@ -5,6 +5,7 @@
 #include "Form_Abdome_AbdomeSuperior.h"
 
 #include "CampoNumerico.h"
+#include "ControlesDoExame.h"
 #include "ConfigAbdome_Secao.h"
 #include "Configuracoes.h"
 #include "Dialogos.h"
@@ -30,43 +31,6 @@ const QString kPancreas = QStringLiteral("pâncreas");
 const QString kBaco = QStringLiteral("baço");
 const QString kAorta = QStringLiteral("aorta_e_VCI");
 
-bool habilitado(const QWidget *w)
-{
-    return !w->testAttribute(Qt::WA_ForceDisabled);
-}
-
-// The number a measurement field shows. A field left empty (or holding no number) ends the report
-// with a message naming its section, and the field takes the focus so it can be mended.
-double numero(TGeradorDeLaudo &g, TCampoNumerico *campo)
-{
-    const QString texto = campo->Text();
-    try {
-        return StrToFloat_Universal(texto);
-    } catch (const EConvertError &e) {
-        Alimenta_Log(QStringLiteral("Erro: ") + e.mensagem() + QStringLiteral(" (") + campo->objectName() + QLatin1Char(')'));
-        QString secao;
-        for (QWidget *w = campo->parentWidget(); w && secao.isEmpty(); w = w->parentWidget())
-            if (auto *painel = qobject_cast<TCategoryPanel *>(w))
-                secao = painel->Caption();
-        campo->setFocus();
-        if (auto *edicao = campo->findChild<QLineEdit *>())
-            edicao->selectAll();
-        g.pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(secao));
-    }
-}
-
-// A number with one decimal, a decimal comma and a point between thousands ("1,2", "1.234,5").
-QString umaCasa(double valor)
-{
-    return FormatFloat(QStringLiteral("#,##0.0"), valor);
-}
-
-// A length field in centimetres, whatever unit the form measures in.
-QString cm(TGeradorDeLaudo &g, TCampoNumerico *campo)
-{
-    return umaCasa(numero(g, campo) / Indice_de_Divisao_mm_ou_cm);
-}
-
 QString semPrimeira(QString texto, const QString &trecho)
 {
     const qsizetype i = texto.indexOf(trecho);
@@ -83,56 +47,20 @@ QString trocarPrimeira(QString texto, const QString &de, const QString &para)
     return texto;
 }
 
-void subtitulo(TGeradorDeLaudo &g, const QString &paragrafo, const char *chave)
-{
-    const QString s = g.frase(QLatin1String(chave));
-    if (!s.isEmpty())
-        g.novaFrase(paragrafo, s);
-}
-
-// The reminder that asks whether an organ was removed; true when answered "SIM".
-bool lembrete(const QString &mensagem)
-{
-    Dialogos::Mensagem m;
-    m.tipo = Dialogos::Tipo::Lembrete;
-    m.titulo = QStringLiteral("Velmora: ATENÇÃO");
-    m.texto = mensagem;
-    m.botoes = {{Dialogos::mrYes, QStringLiteral("SIM")}, {Dialogos::mrNo, QStringLiteral("NÃO")}};
-    m.padrao = Dialogos::mrNo;
-    m.escape = Dialogos::mrNo;
-    return Dialogos::mostrar(m) == Dialogos::mrYes;
-}
-
-QString ponto(const QString &conclusaoPreferida)
-{
-    return Remove_Ponto_do_Final(conclusaoPreferida) + QLatin1Char('.');
-}
-
-QString pontoEspaco(const QString &conclusaoPreferida)
-{
-    return Remove_Ponto_do_Final(conclusaoPreferida) + QStringLiteral(". ");
-}
-
 } // namespace
 
 void TAbdomeSuperior::registrarBlocos()
 {
-    const auto bloco = [this](const char *grupo, void (TAbdomeSuperior::*achados)(TGeradorDeLaudo &),
-                              void (TAbdomeSuperior::*conclusoes)(TGeradorDeLaudo &)) {
-        TFormAbdome::BlocoDoLaudo b;
-        b.grupo = QLatin1String(grupo);
-        b.achados = [this, achados](TGeradorDeLaudo &g) { (this->*achados)(g); };
-        if (conclusoes)
-            b.conclusoes = [this, conclusoes](TGeradorDeLaudo &g) { (this->*conclusoes)(g); };
-        m_form->registrarBlocoDoLaudo(b);
+    const auto metodo = [this](void (TAbdomeSuperior::*m)(TGeradorDeLaudo &)) {
+        return [this, m](TGeradorDeLaudo &g) { (this->*m)(g); };
     };
-    bloco("gbLimitacoesTecnicas", &TAbdomeSuperior::laudoLimitacoesTecnicas, nullptr);
-    bloco("gbFigado", &TAbdomeSuperior::laudoFigado, &TAbdomeSuperior::conclusaoFigado);
-    bloco("gbVesicula", &TAbdomeSuperior::laudoVesicula, &TAbdomeSuperior::conclusaoVesicula);
-    bloco("gbColedoco", &TAbdomeSuperior::laudoViasBiliares, &TAbdomeSuperior::conclusaoViasBiliares);
-    bloco("gbPancreas", &TAbdomeSuperior::laudoPancreas, &TAbdomeSuperior::conclusaoPancreas);
-    bloco("gbBaco", &TAbdomeSuperior::laudoBaco, &TAbdomeSuperior::conclusaoBaco);
-    bloco("gbAorta", &TAbdomeSuperior::laudoAorta, &TAbdomeSuperior::conclusaoAorta);
+    blocoDoLaudo(QStringLiteral("gbLimitacoesTecnicas"), metodo(&TAbdomeSuperior::laudoLimitacoesTecnicas));
+    blocoDoLaudo(QStringLiteral("gbFigado"), metodo(&TAbdomeSuperior::laudoFigado), metodo(&TAbdomeSuperior::conclusaoFigado));
+    blocoDoLaudo(QStringLiteral("gbVesicula"), metodo(&TAbdomeSuperior::laudoVesicula), metodo(&TAbdomeSuperior::conclusaoVesicula));
+    blocoDoLaudo(QStringLiteral("gbColedoco"), metodo(&TAbdomeSuperior::laudoViasBiliares), metodo(&TAbdomeSuperior::conclusaoViasBiliares));
+    blocoDoLaudo(QStringLiteral("gbPancreas"), metodo(&TAbdomeSuperior::laudoPancreas), metodo(&TAbdomeSuperior::conclusaoPancreas));
+    blocoDoLaudo(QStringLiteral("gbBaco"), metodo(&TAbdomeSuperior::laudoBaco), metodo(&TAbdomeSuperior::conclusaoBaco));
+    blocoDoLaudo(QStringLiteral("gbAorta"), metodo(&TAbdomeSuperior::laudoAorta), metodo(&TAbdomeSuperior::conclusaoAorta));
 }
 
 // ---- Technical limitations ----------------------------------------------------------------------------
@@ -151,13 +79,13 @@ void TAbdomeSuperior::laudoLimitacoesTecnicas(TGeradorDeLaudo &g)
 
 void TAbdomeSuperior::laudoFigado(TGeradorDeLaudo &g)
 {
-    subtitulo(g, kFigado, "Frase_Subtitulo_Figado");
+    g.subtitulo(kFigado, "Frase_Subtitulo_Figado");
 
     QString parenquima;
     if (chbFigadoNormal->isChecked()) {
         parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Normal"));
     } else if (chbFigadoEsteatotico->isChecked()) {
-        const QString grau = cbFigadoEsteatose->currentText();
+        const QString grau = g.texto(cbFigadoEsteatose);
         if (grau == QLatin1String("discreta"))
             parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Esteatose_Discreta"));
         else if (grau == QLatin1String("moderada"))
@@ -167,13 +95,13 @@ void TAbdomeSuperior::laudoFigado(TGeradorDeLaudo &g)
         else
             parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Esteatose_em_Grau_Nao_Especificado"));
     } else if (chbFigadoHepatopatia->isChecked()) {
-        parenquima = cbFigadoGrauDeHepatopatiaCronica->currentText() == QLatin1String("incipiente")
+        parenquima = g.texto(cbFigadoGrauDeHepatopatiaCronica) == QLatin1String("incipiente")
             ? g.frase(QStringLiteral("Frase_Figado_Parenquima_Hepatopatia_Cronica_Incipiente"))
             : g.frase(QStringLiteral("Frase_Figado_Parenquima_Hepatopatia_Cronica"));
     } else {
         parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Normal"));
     }
-    const QString dimensoes = cbFigadoDimensoes->currentText();
+    const QString dimensoes = g.texto(cbFigadoDimensoes);
     if (dimensoes != QLatin1String("normais")) {
         parenquima = trocarPrimeira(parenquima, QStringLiteral("dimensões normais"), QStringLiteral("dimensões ") + dimensoes);
         parenquima = trocarPrimeira(parenquima, QStringLiteral("Dimensões normais"), QStringLiteral("Dimensões ") + dimensoes);
@@ -191,50 +119,50 @@ void TAbdomeSuperior::laudoFigado(TGeradorDeLaudo &g)
         lobos += QLatin1String(nome);
         if (quantos == 0)
             lobos += QStringLiteral("mede ");
-        lobos += cm(g, campo) + QStringLiteral(" cm");
+        lobos += g.cm(campo) + QStringLiteral(" cm");
         ++quantos;
     }
     if (quantos > 0)
         g.anexar(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Figado_Medidas_dos_Lobos")), Gerencia_Separadores_de_Uma_Frase(lobos, quantos)));
 
     if (chbFigadoCistoSimples->isChecked())
-        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Figado_Cisto_Unico")) + QLatin1Char(' ') + cm(g, nudFigadoCistoSimples)
-                                      + QStringLiteral(" cm, localizado no ") + cbFigadoCistoSimples->currentText() + QStringLiteral(". "));
+        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Figado_Cisto_Unico")) + QLatin1Char(' ') + g.cm(nudFigadoCistoSimples)
+                                      + QStringLiteral(" cm, localizado no ") + g.texto(cbFigadoCistoSimples) + QStringLiteral(". "));
     if (chbFigadoMultiplosCistos->isChecked())
-        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Figado_Multiplos_Cistos")) + QLatin1Char(' ') + cm(g, nudFigadoMultiplosCistos)
-                                      + QStringLiteral(" cm, o maior localizado no ") + cbFigadoMultiplosCistos->currentText()
+        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Figado_Multiplos_Cistos")) + QLatin1Char(' ') + g.cm(nudFigadoMultiplosCistos)
+                                      + QStringLiteral(" cm, o maior localizado no ") + g.texto(cbFigadoMultiplosCistos)
                                       + QStringLiteral(". "));
     if (chbFigadoNoduloSolido->isChecked())
-        g.anexar(kFigado, QStringLiteral(" Nódulo ") + semPrimeira(cbFigadoNoduloSolido1->currentText(), QStringLiteral(" (hemangioma)"))
-                              + QStringLiteral(" de contornos ") + cbFigadoNoduloSolido2->currentText() + QStringLiteral(", medindo ")
-                              + cm(g, nudFigadoNoduloSolido1) + QStringLiteral(" x ") + cm(g, nudFigadoNoduloSolido2)
-                              + QStringLiteral("  cm, situado no ") + cbFigadoNoduloSolido3->currentText() + QStringLiteral(". "));
+        g.anexar(kFigado, QStringLiteral(" Nódulo ") + semPrimeira(g.texto(cbFigadoNoduloSolido1), QStringLiteral(" (hemangioma)"))
+                              + QStringLiteral(" de contornos ") + g.texto(cbFigadoNoduloSolido2) + QStringLiteral(", medindo ")
+                              + g.cm(nudFigadoNoduloSolido1) + QStringLiteral(" x ") + g.cm(nudFigadoNoduloSolido2)
+                              + QStringLiteral("  cm, situado no ") + g.texto(cbFigadoNoduloSolido3) + QStringLiteral(". "));
     if (chbFigadoNodulosSolidos->isChecked()) {
-        const QString chave = cbFigadoNodulosSolidosNumeroTotal->currentText() == QLatin1String("dois no total")
+        const QString chave = g.texto(cbFigadoNodulosSolidosNumeroTotal) == QLatin1String("dois no total")
             ? QStringLiteral("Frase_Figado_Dois_Nodulos_Solidos")
             : QStringLiteral("Frase_Figado_Varios_Nodulos_Solidos");
         g.anexar(kFigado, Preenche_Frase(g.frase(chave),
-                                         semPrimeira(cbFigadoNodulosSolidosEcogenicidade->currentText(), QStringLiteral(" (hemangiomas)")),
-                                         cm(g, nudFigadoNodulosSolidosMedida1), cbFigadoNodulosSolidosSegmento1->currentText(),
-                                         cm(g, nudFigadoNodulosSolidosMedida2), cbFigadoNodulosSolidosSegmento2->currentText()));
+                                         semPrimeira(g.texto(cbFigadoNodulosSolidosEcogenicidade), QStringLiteral(" (hemangiomas)")),
+                                         g.cm(nudFigadoNodulosSolidosMedida1), g.texto(cbFigadoNodulosSolidosSegmento1),
+                                         g.cm(nudFigadoNodulosSolidosMedida2), g.texto(cbFigadoNodulosSolidosSegmento2)));
     }
     if (chbFigadoCalcificacao->isChecked())
-        g.continuarFrase(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Figado_Calcificacao")), cm(g, nudFigadoCalcificacao),
-                                                 cbFigadoCalcificacaoLocal->currentText()));
+        g.continuarFrase(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Figado_Calcificacao")), g.cm(nudFigadoCalcificacao),
+                                                 g.texto(cbFigadoCalcificacaoLocal)));
 
     if (!chbIncluirDopplerSistemaPorta->isChecked()) {
         if (chbCitarCalibreVeiaPorta->isChecked())
-            g.continuarFrase(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Figado_Vasos_Normais_com_Calibre_Portal")), cm(g, nudCalibreVeiaPorta)));
+            g.continuarFrase(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Figado_Vasos_Normais_com_Calibre_Portal")), g.cm(nudCalibreVeiaPorta)));
         else
             g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Figado_Vasos_Normais")));
         return;
     }
-    g.continuarFrase(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Doppler_Veia_Porta")), cm(g, nudCalibreVeiaPorta),
-                                             cbFluxoVeiaPorta->currentText(), nudVelVeiaPorta->Text()));
+    g.continuarFrase(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Doppler_Veia_Porta")), g.cm(nudCalibreVeiaPorta),
+                                             g.texto(cbFluxoVeiaPorta), g.texto(nudVelVeiaPorta)));
     if (chbCitarCalibreVeiaEsplenica->isChecked())
-        g.anexar(kFigado, QStringLiteral(" Veia esplênica com calibre de ") + cm(g, nudCalibreVeiaEsplenica) + QStringLiteral(" cm."));
+        g.anexar(kFigado, QStringLiteral(" Veia esplênica com calibre de ") + g.cm(nudCalibreVeiaEsplenica) + QStringLiteral(" cm."));
     if (chbCitarVelocidadeVeiaEsplenica->isChecked())
-        g.anexar(kFigado, QStringLiteral(" Velocidade de fluxo da veia esplênica: ") + nudVelVeiaEsplenica->Text() + QStringLiteral(" cm/s."));
+        g.anexar(kFigado, QStringLiteral(" Velocidade de fluxo da veia esplênica: ") + g.texto(nudVelVeiaEsplenica) + QStringLiteral(" cm/s."));
     if (chbRecanalizacaoVeiaUmbilical->isChecked())
         g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Recanalizacao_da_Veia_ParaUmbilical")));
     const bool curvatura = chbColateraisPequenaCurvatura->isChecked();
@@ -249,22 +177,22 @@ void TAbdomeSuperior::laudoFigado(TGeradorDeLaudo &g)
 
 void TAbdomeSuperior::conclusaoFigado(TGeradorDeLaudo &g)
 {
-    const QString dimensoes = cbFigadoDimensoes->currentText();
+    const QString dimensoes = g.texto(cbFigadoDimensoes);
     if (dimensoes != QLatin1String("normais") && dimensoes != QLatin1String("reduzidas"))
         g.conclusao(kFigado, QStringLiteral("Hepatomegalia."), QStringLiteral("hepatomegalia"));
     if (dimensoes == QLatin1String("reduzidas"))
         g.conclusao(kFigado, QStringLiteral("Fígado com dimensões reduzidas."), QStringLiteral("figado_reduzido"));
     if (chbFigadoEsteatotico->isChecked()) {
-        const QString grau = cbFigadoEsteatose->currentText();
+        const QString grau = g.texto(cbFigadoEsteatose);
         const QString &preferida = grau == QLatin1String("discreta")   ? ConclusaoPreferidaEsteatoseDiscreta
                                    : grau == QLatin1String("moderada")  ? ConclusaoPreferidaEsteatoseModerada
                                    : grau == QLatin1String("acentuada") ? ConclusaoPreferidaEsteatoseAcentuada
                                                                         : ConclusaoPreferidaEsteatose;
-        g.conclusao(kFigado, ponto(preferida), QStringLiteral("esteatose_hepatica"));
+        g.conclusao(kFigado, TGeradorDeLaudo::comPonto(preferida), QStringLiteral("esteatose_hepatica"));
     }
     if (chbFigadoHepatopatia->isChecked())
         g.conclusao(kFigado,
-                    pontoEspaco(cbFigadoGrauDeHepatopatiaCronica->currentText() == QLatin1String("incipiente")
+                    TGeradorDeLaudo::comPontoEEspaco(g.texto(cbFigadoGrauDeHepatopatiaCronica) == QLatin1String("incipiente")
                                     ? ConclusaoPreferidaHepatopatiaCronicaIncipiente
                                     : ConclusaoPreferidaHepatopatiaCronica),
                     QStringLiteral("hepatopatia_cronica"));
@@ -274,28 +202,28 @@ void TAbdomeSuperior::conclusaoFigado(TGeradorDeLaudo &g)
         g.conclusao(kFigado, QStringLiteral("Cistos hepáticos simples."), QStringLiteral("cisto_hepatico"));
     if (chbFigadoNoduloSolido->isChecked())
         g.conclusao(kFigado,
-                    cbFigadoNoduloSolido1->currentText() == QStringLiteral("hiperecogênico (hemangioma)") ? pontoEspaco(ConclusaoPreferidaHemangioma)
+                    g.texto(cbFigadoNoduloSolido1) == QStringLiteral("hiperecogênico (hemangioma)") ? TGeradorDeLaudo::comPontoEEspaco(ConclusaoPreferidaHemangioma)
                                                                                                           : QStringLiteral("Nódulo hepático."),
                     QStringLiteral("nodulo_hepatico"));
     if (chbFigadoNodulosSolidos->isChecked())
         g.conclusao(kFigado,
-                    cbFigadoNodulosSolidosEcogenicidade->currentText() == QStringLiteral("hiperecogênicos (hemangiomas)")
-                        ? pontoEspaco(ConclusaoPreferidaMaisDeUmHemangioma)
+                    g.texto(cbFigadoNodulosSolidosEcogenicidade) == QStringLiteral("hiperecogênicos (hemangiomas)")
+                        ? TGeradorDeLaudo::comPontoEEspaco(ConclusaoPreferidaMaisDeUmHemangioma)
                         : QStringLiteral("Nódulos hepáticos."),
                     QStringLiteral("nodulo_hepatico"));
     if (chbFigadoCalcificacao->isChecked())
-        g.conclusao(kFigado, pontoEspaco(ConclusaoPreferidaCalcificacaoHepatica), QStringLiteral("calcificacao_hepatica"));
+        g.conclusao(kFigado, TGeradorDeLaudo::comPontoEEspaco(ConclusaoPreferidaCalcificacaoHepatica), QStringLiteral("calcificacao_hepatica"));
 }
 
 // ---- Gallbladder ----------------------------------------------------------------------------------------
 
 void TAbdomeSuperior::laudoVesicula(TGeradorDeLaudo &g)
 {
-    if (AtivarLembreteColecistectomia == QLatin1String("true") && !Modo_de_Teste && chbVesiculaNormal->isChecked()
-        && lembrete(QStringLiteral("COLECISTECTOMIA?")))
+    if (ligada(AtivarLembreteColecistectomia) && !Modo_de_Teste && chbVesiculaNormal->isChecked()
+        && TGeradorDeLaudo::lembrete(QStringLiteral("COLECISTECTOMIA?")))
         chbVesiculaAusente->setChecked(true);
 
-    subtitulo(g, kVesicula, "Frase_Subtitulo_Vesicula_Biliar");
+    g.subtitulo(kVesicula, "Frase_Subtitulo_Vesicula_Biliar");
     if (chbVesiculaNormal->isChecked())
         g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Normal")));
     if (chbVesiculaAusente->isChecked()) {
@@ -310,29 +238,29 @@ void TAbdomeSuperior::laudoVesicula(TGeradorDeLaudo &g)
     const bool multiplos = chbVesiculaMultiplosCalculos->isChecked();
     if (unico) {
         if (chbVesiculaCalculoUnicoColecistite->isChecked())
-            g.novaFrase(kVesicula, Preenche_Frase(g.frase(QStringLiteral("Frase_Vesicula_Colecistite_com_Calculo_Unico")), cm(g, nudVesiculaCalculoUnico)));
+            g.novaFrase(kVesicula, Preenche_Frase(g.frase(QStringLiteral("Frase_Vesicula_Colecistite_com_Calculo_Unico")), g.cm(nudVesiculaCalculoUnico)));
         else
-            g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Calculo_Unico")) + QLatin1Char(' ') + cm(g, nudVesiculaCalculoUnico)
+            g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Calculo_Unico")) + QLatin1Char(' ') + g.cm(nudVesiculaCalculoUnico)
                                        + QStringLiteral(" cm."));
     }
     if (multiplos) {
         if (chbVesiculaMultiplosCalculosColecistite->isChecked())
             g.novaFrase(kVesicula, Preenche_Frase(g.frase(QStringLiteral("Frase_Vesicula_Colecistite_com_Multiplos_Calculos")),
-                                                  cm(g, nudVesiculaMultiplosCalculos1), cm(g, nudVesiculaMultiplosCalculos2)));
+                                                  g.cm(nudVesiculaMultiplosCalculos1), g.cm(nudVesiculaMultiplosCalculos2)));
         else
             g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Multiplos_Calculos")) + QLatin1Char(' ')
-                                       + cm(g, nudVesiculaMultiplosCalculos1) + QStringLiteral(" a ") + cm(g, nudVesiculaMultiplosCalculos2)
+                                       + g.cm(nudVesiculaMultiplosCalculos1) + QStringLiteral(" a ") + g.cm(nudVesiculaMultiplosCalculos2)
                                        + QStringLiteral(" cm."));
     }
     // A gallbladder without calculi is described by the normal wording before polyps or cholesterolosis.
     if (!unico && !multiplos && !chbVesiculaNormal->isChecked())
         g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Normal")));
     if (chbVesiculaPolipoUnico->isChecked())
-        g.continuarFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Polipo_Unico")) + QLatin1Char(' ') + cm(g, nudVesiculaPolipoUnico)
+        g.continuarFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Polipo_Unico")) + QLatin1Char(' ') + g.cm(nudVesiculaPolipoUnico)
                                         + QStringLiteral(" cm."));
     if (chbVesiculaMultiplosPolipos->isChecked())
         g.continuarFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Multiplos_Polipos")) + QLatin1Char(' ')
-                                        + cm(g, nudVesiculaMultiplosPolipos1) + QStringLiteral(" a ") + cm(g, nudVesiculaMultiplosPolipos2)
+                                        + g.cm(nudVesiculaMultiplosPolipos1) + QStringLiteral(" a ") + g.cm(nudVesiculaMultiplosPolipos2)
                                         + QStringLiteral(" cm."));
     if (chbVesiculaColesterolose->isChecked())
         g.continuarFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Colesterolose")));
@@ -341,49 +269,49 @@ void TAbdomeSuperior::laudoVesicula(TGeradorDeLaudo &g)
 void TAbdomeSuperior::conclusaoVesicula(TGeradorDeLaudo &g)
 {
     if (chbVesiculaAusente->isChecked())
-        g.conclusao(kVesicula, ponto(ConclusaoPreferidaColecistectomia), QStringLiteral("colecistectomia"));
+        g.conclusao(kVesicula, TGeradorDeLaudo::comPonto(ConclusaoPreferidaColecistectomia), QStringLiteral("colecistectomia"));
     if (chbVesiculaVazia->isChecked())
-        g.conclusao(kVesicula, ponto(ConclusaoPreferidaVesicula_Vazia), QStringLiteral("vesicula_vazia"));
+        g.conclusao(kVesicula, TGeradorDeLaudo::comPonto(ConclusaoPreferidaVesicula_Vazia), QStringLiteral("vesicula_vazia"));
     const bool unico = chbVesiculaCalculoUnico->isChecked();
     const bool multiplos = chbVesiculaMultiplosCalculos->isChecked();
     if (unico || multiplos) {
         const bool colecistite = (unico && chbVesiculaCalculoUnicoColecistite->isChecked())
             || (multiplos && chbVesiculaMultiplosCalculosColecistite->isChecked());
         if (colecistite)
-            g.conclusao(kVesicula, ponto(ConclusaoPreferidaColecistiteAguda), QStringLiteral("colecistite"));
+            g.conclusao(kVesicula, TGeradorDeLaudo::comPonto(ConclusaoPreferidaColecistiteAguda), QStringLiteral("colecistite"));
         else
-            g.conclusao(kVesicula, ponto(ConclusaoPreferidaLitiaseVesicular), QStringLiteral("colecistopatia_calculosa"));
+            g.conclusao(kVesicula, TGeradorDeLaudo::comPonto(ConclusaoPreferidaLitiaseVesicular), QStringLiteral("colecistopatia_calculosa"));
     }
     if (chbVesiculaPolipoUnico->isChecked())
         g.conclusao(kVesicula, QStringLiteral("Imagem compatível com pólipo na vesícula biliar."), QStringLiteral("polipo_vesicular"));
     if (chbVesiculaMultiplosPolipos->isChecked())
         g.conclusao(kVesicula, QStringLiteral("Imagens compatíveis com pólipos na vesícula biliar."), QStringLiteral("polipo_vesicular"));
     if (chbVesiculaColesterolose->isChecked())
-        g.conclusao(kVesicula, pontoEspaco(ConclusaoPreferidaColesterolose), QStringLiteral("colesterolose_vesicular"));
+        g.conclusao(kVesicula, TGeradorDeLaudo::comPontoEEspaco(ConclusaoPreferidaColesterolose), QStringLiteral("colesterolose_vesicular"));
 }
 
 // ---- Bile ducts -------------------------------------------------------------------------------------------
 
 void TAbdomeSuperior::laudoViasBiliares(TGeradorDeLaudo &g)
 {
-    subtitulo(g, kViasBiliares, "Frase_Subtitulo_Vias_Biliares");
+    g.subtitulo(kViasBiliares, "Frase_Subtitulo_Vias_Biliares");
     const bool normal = rbColedocoNormal->isChecked();
     const bool citarCalibre = chbColedocoCitarCalibre->isChecked();
     if (normal && !chbDilatacaoViasBiliaresIntraHepaticas->isChecked()) {
         g.novaFrase(kViasBiliares, g.frase(QStringLiteral("Frase_Vias_Biliares_Normais")));
         if (citarCalibre)
-            g.anexar(kViasBiliares, QStringLiteral(" Colédoco com calibre de ") + cm(g, nudColedocoCalibre) + QStringLiteral(" cm."));
+            g.anexar(kViasBiliares, QStringLiteral(" Colédoco com calibre de ") + g.cm(nudColedocoCalibre) + QStringLiteral(" cm."));
     } else {
         if (chbDilatacaoViasBiliaresIntraHepaticas->isChecked()) {
             g.novaFrase(kViasBiliares, QStringLiteral("Observa-se dilatação de vias biliares intra-hepáticas."));
             if (normal)
-                g.anexar(kViasBiliares, citarCalibre ? QStringLiteral(" Colédoco com calibre de ") + cm(g, nudColedocoCalibre) + QStringLiteral(" cm.")
+                g.anexar(kViasBiliares, citarCalibre ? QStringLiteral(" Colédoco com calibre de ") + g.cm(nudColedocoCalibre) + QStringLiteral(" cm.")
                                                      : QStringLiteral(" Colédoco com calibre normal."));
         }
         if (!normal) {
-            g.novaFrase(kViasBiliares, QStringLiteral("Colédoco ectasiado, com calibre de ") + cm(g, nudColedocoCalibre) + QStringLiteral(" cm."));
+            g.novaFrase(kViasBiliares, QStringLiteral("Colédoco ectasiado, com calibre de ") + g.cm(nudColedocoCalibre) + QStringLiteral(" cm."));
             g.anexar(kViasBiliares, chbColedocoCalculo->isChecked()
-                                        ? QStringLiteral(" Em seu lúmen observa-se imagem calculosa medindo ") + cm(g, nudColedocoCalculo)
+                                        ? QStringLiteral(" Em seu lúmen observa-se imagem calculosa medindo ") + g.cm(nudColedocoCalculo)
                                               + QStringLiteral(" cm.")
                                         : QStringLiteral(" Não é possível caracterizar fatores obstrutivos ou conteúdo anômalo em seu lúmen."));
         }
@@ -391,7 +319,7 @@ void TAbdomeSuperior::laudoViasBiliares(TGeradorDeLaudo &g)
 
     if (!citarCalibre)
         return;
-    const double calibre = numero(g, nudColedocoCalibre) / Indice_de_Divisao_mm_ou_cm;
+    const double calibre = g.numero(nudColedocoCalibre) / Indice_de_Divisao_mm_ou_cm;
     if (normal && calibre > 0.7)
         g.perguntarRevisao(QStringLiteral("Você assinalou \"Colédoco normal\" porém informou um calibre de colédoco superior a 0,7 cm.\r\n"
                                           "Quer rever isso agora antes de gerar o laudo?"));
@@ -417,7 +345,7 @@ void TAbdomeSuperior::conclusaoViasBiliares(TGeradorDeLaudo &g)
 
 void TAbdomeSuperior::laudoPancreas(TGeradorDeLaudo &g)
 {
-    subtitulo(g, kPancreas, "Frase_Subtitulo_Pancreas");
+    g.subtitulo(kPancreas, "Frase_Subtitulo_Pancreas");
     if (rbPancreasNormal->isChecked())
         g.novaFrase(kPancreas, g.frase(QStringLiteral("Frase_Pancreas_Normal")));
     if (rbPancreasParcialmenteAcessivel->isChecked())
@@ -426,7 +354,7 @@ void TAbdomeSuperior::laudoPancreas(TGeradorDeLaudo &g)
         g.novaFrase(kPancreas, g.frase(QStringLiteral("Frase_Pancreas_Inacessivel")));
     // Without the portal Doppler the splenic vein is described with the pancreas, beside which it runs.
     if (chbCitarCalibreVeiaEsplenica->isChecked() && !chbIncluirDopplerSistemaPorta->isChecked() && !rbPancreasInacessivel->isChecked())
-        g.anexar(kPancreas, QStringLiteral(" Veia esplênica com calibre de ") + cm(g, nudCalibreVeiaEsplenica) + QStringLiteral(" cm."));
+        g.anexar(kPancreas, QStringLiteral(" Veia esplênica com calibre de ") + g.cm(nudCalibreVeiaEsplenica) + QStringLiteral(" cm."));
     if (rbPancreatiteAguda->isChecked())
         g.novaFrase(kPancreas, g.frase(QStringLiteral("Frase_Pancreas_Pancreatite_Aguda")));
 
@@ -439,7 +367,7 @@ void TAbdomeSuperior::laudoPancreas(TGeradorDeLaudo &g)
                                        std::tuple{chbMedidaPancreasCauda, nudMedidaPancreasCauda, " cm na cauda"}}) {
         if (!habilitado(caixa) || !caixa->isChecked())
             continue;
-        medidas += QStringLiteral("& ") + cm(g, campo) + QString::fromUtf8(parte);
+        medidas += QStringLiteral("& ") + g.cm(campo) + QString::fromUtf8(parte);
         ++quantas;
     }
     if (quantas > 0)
@@ -456,23 +384,23 @@ void TAbdomeSuperior::conclusaoPancreas(TGeradorDeLaudo &g)
 
 void TAbdomeSuperior::laudoBaco(TGeradorDeLaudo &g)
 {
-    if (AtivarLembreteEsplenectomia == QLatin1String("true") && !Modo_de_Teste && rbBacoNormal->isChecked()
-        && lembrete(QStringLiteral("ESPLENECTOMIA?")))
+    if (ligada(AtivarLembreteEsplenectomia) && !Modo_de_Teste && rbBacoNormal->isChecked()
+        && TGeradorDeLaudo::lembrete(QStringLiteral("ESPLENECTOMIA?")))
         rbBacoAusente->setChecked(true);
 
-    subtitulo(g, kBaco, "Frase_Subtitulo_Baco");
+    g.subtitulo(kBaco, "Frase_Subtitulo_Baco");
     // The measures, the uniplanar splenic index (length x thickness, in cm²) and the closing stop.
     const auto medidas = [&](bool indiceNormal, const QString &pergunta) {
         if (!chbBacoIncluirMedidas->isChecked())
             return;
-        g.anexar(kBaco, QStringLiteral(" Mede ") + cm(g, nudBacoIncluirMedidas1) + QStringLiteral(" x ") + cm(g, nudBacoIncluirMedidas2)
+        g.anexar(kBaco, QStringLiteral(" Mede ") + g.cm(nudBacoIncluirMedidas1) + QStringLiteral(" x ") + g.cm(nudBacoIncluirMedidas2)
                             + QStringLiteral(" cm em seu maior e menor eixo"));
         const double indice =
-            numero(g, nudBacoIncluirMedidas1) * numero(g, nudBacoIncluirMedidas2) / Indice_de_Divisao_mm_ou_cm_para_indice_esplenico;
+            g.numero(nudBacoIncluirMedidas1) * g.numero(nudBacoIncluirMedidas2) / Indice_de_Divisao_mm_ou_cm_para_indice_esplenico;
         if ((indice > 60.0) == indiceNormal)
             g.perguntarRevisao(pergunta);
         if (chbCitarIndiceEsplenico->isChecked())
-            g.anexar(kBaco, QStringLiteral(" (índice esplênico uniplanar = ") + umaCasa(indice) + QLatin1Char(')'));
+            g.anexar(kBaco, QStringLiteral(" (índice esplênico uniplanar = ") + TGeradorDeLaudo::umaCasa(indice) + QLatin1Char(')'));
         g.anexar(kBaco, QStringLiteral("."));
     };
     if (rbBacoNormal->isChecked()) {
@@ -481,7 +409,7 @@ void TAbdomeSuperior::laudoBaco(TGeradorDeLaudo &g)
                                      "uniplanar > 60.\r\nQuer rever isso agora antes de gerar o laudo?"));
     }
     if (rbBacoAumentado->isChecked()) {
-        g.novaFrase(kBaco, QStringLiteral("Baço com dimensões aumentadas, contornos regulares e ") + cbBacoAumentadoEcotextura->currentText()
+        g.novaFrase(kBaco, QStringLiteral("Baço com dimensões aumentadas, contornos regulares e ") + g.texto(cbBacoAumentadoEcotextura)
                                + QLatin1Char('.'));
         medidas(false, QStringLiteral("Você assinalou \"Baço aumentado\", porém as dimensões informadas levam a um índice esplênico "
                                       "uniplanar <= 60.\r\nQuer rever isso agora antes de gerar o laudo?"));
@@ -489,9 +417,9 @@ void TAbdomeSuperior::laudoBaco(TGeradorDeLaudo &g)
     if (rbBacoAusente->isChecked())
         g.novaFrase(kBaco, g.frase(QStringLiteral("Frase_Baco_Esplenectomia")));
     if (habilitado(chbCalcificacaoEsplenica) && chbCalcificacaoEsplenica->isChecked())
-        g.anexar(kBaco, Preenche_Frase(g.frase(QStringLiteral("Frase_Baco_Calcificacao")), cm(g, nudCalcificacaoEsplenica)));
+        g.anexar(kBaco, Preenche_Frase(g.frase(QStringLiteral("Frase_Baco_Calcificacao")), g.cm(nudCalcificacaoEsplenica)));
     if (chbBacoAcessorio->isChecked())
-        g.anexar(kBaco, Preenche_Frase(g.frase(QStringLiteral("Frase_Baco_Acessorio")), cm(g, nudBacoAcessorio1), cm(g, nudBacoAcessorio2)));
+        g.anexar(kBaco, Preenche_Frase(g.frase(QStringLiteral("Frase_Baco_Acessorio")), g.cm(nudBacoAcessorio1), g.cm(nudBacoAcessorio2)));
 }
 
 void TAbdomeSuperior::conclusaoBaco(TGeradorDeLaudo &g)
@@ -508,7 +436,7 @@ void TAbdomeSuperior::conclusaoBaco(TGeradorDeLaudo &g)
 
 void TAbdomeSuperior::laudoAorta(TGeradorDeLaudo &g)
 {
-    subtitulo(g, kAorta, "Frase_Subtitulo_Retroperitoneo");
+    g.subtitulo(kAorta, "Frase_Subtitulo_Retroperitoneo");
     if (chbAortaNormal->isChecked())
         g.novaFrase(kAorta, g.frase(QStringLiteral("Frase_Aorta_e_VCI_Normais")) + QLatin1Char(' '));
     if (chbAortaAteromatosa->isChecked())
@@ -517,25 +445,25 @@ void TAbdomeSuperior::laudoAorta(TGeradorDeLaudo &g)
         if (!chbCitarCalibreAortico->isChecked())
             g.pararComMensagem(QStringLiteral("Você assinalou a opção \"Aorta ateromatosa e ectasiada\", mas não informou o calibre! "
                                               "Por favor, faça-o agora."));
-        g.novaFrase(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Ateromatosa_e_Ectasiada")), cm(g, nudCalibreAortico)) + QLatin1Char(' '));
+        g.novaFrase(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Ateromatosa_e_Ectasiada")), g.cm(nudCalibreAortico)) + QLatin1Char(' '));
     }
     if (rbAneurismaAortico->isChecked())
-        g.novaFrase(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Aneurisma")), cbAneurismaAorticoTipo->currentText(),
-                                           cbAneurismaAorticoLocal->currentText(), cm(g, nudAneurismaAorticoCalibre),
-                                           cm(g, nudAneurismaAorticoExtensao),
+        g.novaFrase(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Aneurisma")), g.texto(cbAneurismaAorticoTipo),
+                                           g.texto(cbAneurismaAorticoLocal), g.cm(nudAneurismaAorticoCalibre),
+                                           g.cm(nudAneurismaAorticoExtensao),
                                            chbAneurismaAorticoTromboParietal->isChecked() ? QStringLiteral(", com trombo parietal") : QString()));
     if (chbAortaInacessivel->isChecked())
         g.novaFrase(kAorta, g.frase(QStringLiteral("Frase_Aorta_Inacessivel")) + QLatin1Char(' '));
     if (chbCitarCalibreAortico->isChecked() && !chbAortaAteromatosaeEctasiada->isChecked() && !rbAneurismaAortico->isChecked())
-        g.anexar(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Calibre_Maximo")), cm(g, nudCalibreAortico)));
+        g.anexar(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Calibre_Maximo")), g.cm(nudCalibreAortico)));
     if (chbCitarDopplerNormalDaAorta->isChecked()) {
         if (chbCitarVPSDopplerAorta->isChecked())
             g.continuarFrase(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Doppler_Normal_com_Velocidade_Sistolica")),
-                                                    nudDopplerAortaVPS->Text()));
+                                                    g.texto(nudDopplerAortaVPS)));
         else
             g.continuarFrase(kAorta, g.frase(QStringLiteral("Frase_Aorta_Doppler_Normal")));
     }
-    if (m_form->cbUsAbdomeSubtipo->currentText() != QStringLiteral("Doppler de artérias renais (com aorta, sem bexiga)")
+    if (m_form.cbUsAbdomeSubtipo->currentText() != QStringLiteral("Doppler de artérias renais (com aorta, sem bexiga)")
         && !chbAortaInacessivel->isChecked())
         g.novaFrase(kAorta, g.frase(QStringLiteral("Frase_Ausencia_de_Linfonodomegalias_Retroperitoneais")) + QLatin1Char(' '));
 }

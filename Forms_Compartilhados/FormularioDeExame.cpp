@@ -2,14 +2,17 @@
 
 #include "Configuracoes.h"
 #include "ControlesDeFormulario.h"
+#include "ControlesDoExame.h"
 #include "FormatoLocal.h"
 #include "GeradorDeLaudo.h"
+#include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "ParteDoFormulario.h"
 #include "RelatorioRTF.h"
 #include "SaidaDoLaudo.h"
-#include "Ostrak_RotinasGerais.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,6 +51,7 @@ TFormularioDeExame::TFormularioDeExame(const QString &nomeDaClasse, QWidget *par
 TFormularioDeExame::TFormularioDeExame(const Descricao &descricao, QWidget *parent)
     : QWidget(parent)
     , m_descricao(descricao)
+    , m_interlocks(std::make_unique<TInterlocks>(*this))
 {
     setObjectName(descricao.classe);
     setWindowFlags(Qt::Widget);
@@ -192,7 +197,8 @@ void TFormularioDeExame::reiniciarComparacao()
 
 void TFormularioDeExame::btnComparacaoComExameAnteriorClick()
 {
-    if (gbComparacao->isVisible()) {
+    // Shown means not hidden: the form itself may not be on screen (a hidden tab).
+    if (!gbComparacao->isHidden()) {
         gbComparacao->hide();
         return;
     }
@@ -204,7 +210,7 @@ void TFormularioDeExame::btnComparacaoComExameAnteriorClick()
 
 void TFormularioDeExame::FechaPainelDeComparacaoComExameAnterior()
 {
-    if (gbComparacao->isVisible())
+    if (!gbComparacao->isHidden())
         gbComparacao->hide();
     btnComparacaoComExameAnterior->setChecked(false);
 }
@@ -218,7 +224,13 @@ void TFormularioDeExame::FormCreate()
     Le_Configuracoes_do_Arquivo_INI();
     ResetaPaineisExpansiveis();
     dtpExameAnterior->setDate(QDate::currentDate().addDays(-m_descricao.diasAteOExameAnterior));
+    for (const auto &[data, dias] : std::as_const(m_datas))
+        data->setDate(QDate::currentDate().addDays(-dias));
     aoCriar();
+    // Every detail to the state of its option, then that state is what the reset brings back.
+    m_interlocks->verificar();
+    m_interlocks->executarTodas();
+    registrarEstadoInicial();
     ajustarPainelDeFundo();
 }
 
@@ -228,6 +240,8 @@ void TFormularioDeExame::FormPaint()
         return;
     Le_Configuracoes_do_Arquivo_INI();
     aplicarConfiguracoesDeAparencia();
+    for (TParteDoFormulario *p : std::as_const(m_partes))
+        p->aplicarConfiguracoesDeAparencia();
     if (m_descricao.regraDaUnidade == RegraDaUnidade::QuandoMudar && m_unidadeAplicada != UnidadeAUsarNosFormularios)
         Ajusta_Unidade_a_Usar_Nos_Formularios();
     aposAplicarConfiguracoes();
@@ -272,26 +286,52 @@ bool TFormularioDeExame::eventFilter(QObject *alvo, QEvent *evento)
 // ---- Unit switch -----------------------------------------------------------------------------------
 
 TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double maximo,
-                                                           const QString &textoFixo)
+                                                           const QString &textoFixo, bool sempreInteiro)
 {
     auto *campo = new TCampoNumerico(pai, nome);
     campo->setMaximum(maximo);
-    m_camposDeComprimento.append({campo, padraoCm, textoFixo});
+    if (sempreInteiro)
+        campo->definirInteiro();
+    m_camposDeComprimento.append({campo, padraoCm, textoFixo, sempreInteiro});
+    registrarControle(campo);
     return campo;
 }
 
 TCampoNumerico *TFormularioDeExame::criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas,
-                                                        double maximo)
+                                                        double maximo, double minimo, double passo)
 {
     auto *campo = new TCampoNumerico(pai, nome);
-    campo->setMaximum(maximo);
+    campo->definirLimites(minimo, maximo);
     if (casas > 0)
-        campo->definirDecimal(casas, std::pow(10.0, -casas));
+        campo->definirDecimal(casas, passo > 0.0 ? passo : std::pow(10.0, -casas));
     else
         campo->definirInteiro();
     campo->setText(textoPadrao);
     m_camposSemUnidade.append({campo, textoPadrao});
+    registrarControle(campo);
     return campo;
+}
+
+void TFormularioDeExame::registrarControle(QWidget *controle)
+{
+    const QString nome = controle->objectName();
+    if (!nome.isEmpty()) {
+        QWidget *existente = m_controles.value(nome);
+        if (existente == controle)
+            return;
+        if (existente)
+            throw EVelmora(QStringLiteral("Nome de controle repetido no formulário %1: %2").arg(objectName(), nome));
+        m_controles.insert(nome, controle);
+    } else if (m_registrados.contains(controle)) {
+        return;
+    }
+    m_registrados.append(controle);
+}
+
+void TFormularioDeExame::registrarData(QDateEdit *data, int diasAntesDeHoje)
+{
+    m_datas.append({data, diasAntesDeHoje});
+    data->setDate(QDate::currentDate().addDays(-diasAntesDeHoje));
 }
 
 void TFormularioDeExame::registrarRotuloDeUnidade(QLabel *rotulo, const QString &cauda)
@@ -309,6 +349,10 @@ void TFormularioDeExame::escreverValoresPadrao()
 {
     for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento))
         c.campo->setText(!c.textoFixo.isEmpty() ? c.textoFixo : FloatToStr(c.padraoCm * Indice_de_Reinicializacao_de_Valores_mm_ou_cm));
+    // Last the fields without unit: a volume computed from diameters just set starts at its own
+    // default, not at the volume of the default diameters.
+    for (const CampoSemUnidade &c : std::as_const(m_camposSemUnidade))
+        c.campo->setText(c.texto);
 }
 
 void TFormularioDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios()
@@ -317,12 +361,16 @@ void TFormularioDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios()
     const bool cm = m_unidadeAplicada == QLatin1String("cm");
     const bool mm = m_unidadeAplicada == QLatin1String("mm");
     for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento)) {
-        if (cm)
+        if (c.sempreInteiro)
+            c.campo->definirInteiro();
+        else if (cm)
             c.campo->definirDecimal(1, 0.1);
         else if (mm)
             c.campo->definirInteiro();
     }
     ajustarExcecoesDeUnidade(m_unidadeAplicada);
+    for (TParteDoFormulario *p : std::as_const(m_partes))
+        p->ajustarExcecoesDeUnidade(m_unidadeAplicada);
     escreverRotulosDeUnidade();
     escreverValoresPadrao();
     Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
@@ -333,15 +381,112 @@ void TFormularioDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios()
 void TFormularioDeExame::btnReiniciarClick()
 {
     ResetaPaineisExpansiveis();
+    m_reiniciando = true;
+    try {
+        restaurarEstadoInicial();
+        m_interlocks->executarTodas();
+    } catch (...) {
+        m_reiniciando = false;
+        throw;
+    }
+    m_reiniciando = false;
     reiniciarFormulario();
+    for (TParteDoFormulario *p : std::as_const(m_partes))
+        p->reiniciar();
     escreverRotulosDeUnidade();
-    for (const CampoSemUnidade &c : std::as_const(m_camposSemUnidade))
-        c.campo->setText(c.texto);
     escreverValoresPadrao();
     reiniciarComparacao();
     Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
     ScrollBox->verticalScrollBar()->setValue(0);
     ScrollBox->setFocus();
+}
+
+// ---- Initial state -----------------------------------------------------------------------------------
+
+void TFormularioDeExame::registrarEstadoInicial()
+{
+    m_estadoInicial.clear();
+    m_estadoInicial.reserve(m_registrados.size());
+    for (QWidget *w : std::as_const(m_registrados)) {
+        if (m_mantidos.contains(w) || qobject_cast<TCampoNumerico *>(w) || qobject_cast<QDateEdit *>(w))
+            continue;
+        EstadoDeControle e{w, habilitado(w), false, QString(), QStringList(), -1};
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            e.marcado = b->isChecked();
+            e.texto = b->text();
+        } else if (auto *l = qobject_cast<QComboBox *>(w)) {
+            e.itens = itensDaLista(l);
+            e.indice = l->currentIndex();
+            e.texto = l->currentText();
+        }
+        m_estadoInicial.append(std::move(e));
+    }
+}
+
+void TFormularioDeExame::restaurarEstadoInicial()
+{
+    // Silently: the rules run once afterwards, over the whole restored state.
+    std::vector<std::unique_ptr<QSignalBlocker>> bloqueios;
+    bloqueios.reserve(m_estadoInicial.size());
+    for (const EstadoDeControle &e : std::as_const(m_estadoInicial))
+        bloqueios.push_back(std::make_unique<QSignalBlocker>(e.controle));
+    // Cleared radio buttons first, so that a group may end with none selected.
+    for (const EstadoDeControle &e : std::as_const(m_estadoInicial))
+        if (auto *r = qobject_cast<QRadioButton *>(e.controle); r && !e.marcado)
+            desmarcarRadio(r);
+    for (const EstadoDeControle &e : std::as_const(m_estadoInicial)) {
+        e.controle->setEnabled(e.habilitado);
+        if (auto *b = qobject_cast<QAbstractButton *>(e.controle)) {
+            if (e.marcado || !qobject_cast<QRadioButton *>(b))
+                b->setChecked(e.marcado);
+            if (b->text() != e.texto)
+                b->setText(e.texto);
+        } else if (auto *l = qobject_cast<QComboBox *>(e.controle)) {
+            if (itensDaLista(l) != e.itens) {
+                l->clear();
+                l->addItems(e.itens);
+            }
+            l->setCurrentIndex(e.indice);
+            if (l->isEditable())
+                l->setEditText(e.texto);
+        }
+    }
+    for (const auto &[data, dias] : std::as_const(m_datas))
+        if (!m_mantidos.contains(data)) {
+            const QSignalBlocker b(data);
+            data->setDate(QDate::currentDate().addDays(-dias));
+        }
+}
+
+// ---- Sections and report blocks -------------------------------------------------------------------
+
+void TFormularioDeExame::registrarSecao(TCategoryPanelGroup *grupo)
+{
+    if (m_secoes.contains(grupo->objectName()))
+        throw EVelmora(QStringLiteral("Seção repetida no formulário %1: %2").arg(objectName(), grupo->objectName()));
+    m_secoes.insert(grupo->objectName(), grupo);
+}
+
+void TFormularioDeExame::escreverAchados(TGeradorDeLaudo &gerador) const
+{
+    for (const BlocoDoLaudo &b : std::as_const(m_blocos))
+        if (b.achados && grupo(b.grupo)->isEnabled())
+            b.achados(gerador);
+}
+
+void TFormularioDeExame::escreverConclusoes(TGeradorDeLaudo &gerador) const
+{
+    const auto posicao = [this](const BlocoDoLaudo *b) {
+        const qsizetype i = m_ordemDasConclusoes.indexOf(b->grupo);
+        return i < 0 ? m_ordemDasConclusoes.size() : i;
+    };
+    QList<const BlocoDoLaudo *> blocos;
+    for (const BlocoDoLaudo &b : std::as_const(m_blocos))
+        blocos.append(&b);
+    std::stable_sort(blocos.begin(), blocos.end(), [&](const BlocoDoLaudo *a, const BlocoDoLaudo *b) { return posicao(a) < posicao(b); });
+    for (const BlocoDoLaudo *b : std::as_const(blocos))
+        if (b->conclusoes && grupo(b->grupo)->isEnabled())
+            b->conclusoes(gerador);
 }
 
 // ---- Colours -----------------------------------------------------------------------------------------

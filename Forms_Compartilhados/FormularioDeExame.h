@@ -4,17 +4,30 @@
 // the comparison with a previous exam, the untouched-measurement colouring, the centimetre and
 // millimetre switch of the measurement fields, the reset template and the settings opener.
 //
-// An exam plugs in by building its own sections inside painelDeFundo() in its constructor,
-// registering its measurement fields, unit labels, collapsible panels and NORMAL boxes, overriding
-// the hooks below (settings reader, appearance on paint, unit exceptions, reset of its own
-// controls, panel heights, report) and calling FormCreate() at the end of its constructor.
+// An exam plugs in by building its sections inside painelDeFundo() in its constructor, mostly from
+// control tables (TabelaDeControles.h) and interlock rules (Interlocks.h), directly or through
+// parts of the form (TParteDoFormulario) that use the public registration interface below; it
+// overrides the hooks (settings reader, appearance on paint, unit exceptions, reset extras, panel
+// heights, report) and calls FormCreate() at the end of its constructor.
+//
+// Every control an exam builds is registered under its name: a name used twice fails at once,
+// and so does a lookup of a name that is not there, so a report that reads a control by name
+// fails when the form is built, never when a report runs. The state of every registered control
+// after creation is recorded, and the reset restores it before the exam's own extras.
 
 #include "CampoNumerico.h"
+#include "Excecoes.h"
+#include "Interlocks.h"
 #include "PainelDeCategoria.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QCheckBox;
@@ -25,6 +38,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class TGeradorDeLaudo;
+class TParteDoFormulario;
 
 // What an exam's generator reads of the comparison panel.
 struct EstadoDaComparacao {
@@ -122,6 +136,77 @@ public:
     int pixelsDePolegadas(double polegadas) const;
     QWidget *painelDeFundo() const { return m_painelDeFundo; }
 
+    // ---- Registration of the exam's controls (the tables and the parts use it) ----------------------
+    // A control built by the exam: its name must be new in the form (EVelmora otherwise). Unnamed
+    // controls are registered too, so the reset restores them.
+    void registrarControle(QWidget *controle);
+    // The registered control of a name and kind; EVelmora when there is none.
+    template <typename T>
+    T *controle(const QString &nome) const
+    {
+        T *c = qobject_cast<T *>(m_controles.value(nome));
+        if (!c)
+            throw EVelmora(QStringLiteral("Controle ausente no formulário %1: %2").arg(objectName(), nome));
+        return c;
+    }
+    bool temControle(const QString &nome) const { return m_controles.contains(nome); }
+    // Fills pointers from their own names: vincularPorNome("a, b", a, b) (see VELMORA_VINCULAR).
+    template <typename... T>
+    void vincularPorNome(const char *nomes, T *&...ponteiros)
+    {
+        const QStringList lista = QString::fromLatin1(nomes).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        int i = 0;
+        ((ponteiros = controle<T>(lista.at(i++).trimmed())), ...);
+    }
+    // The reset leaves this control as it stands.
+    void manterNoReset(QWidget *controle) { m_mantidos.insert(controle); }
+    // A date that the reset and the creation put at this many days before today.
+    void registrarData(QDateEdit *data, int diasAntesDeHoje);
+
+    // A length field: its kind, step and text follow the unit; padraoCm is its default in
+    // centimetres (the text becomes padraoCm times the reset factor). A field with textoFixo keeps
+    // that text in both units; sempreInteiro keeps it whole in both.
+    TCampoNumerico *criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double maximo = 500.0,
+                                            const QString &textoFixo = QString(), bool sempreInteiro = false);
+    // A field without unit (velocities, indices, volumes in ml) with its fixed default text.
+    TCampoNumerico *criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas = 1,
+                                         double maximo = 500.0, double minimo = 0.0, double passo = 0.0);
+    // A label that shows the unit, followed by cauda (" de extensão").
+    void registrarRotuloDeUnidade(QLabel *rotulo, const QString &cauda = QString());
+    enum class EstadoNoReset { Expandido, Recolhido };
+    // A section whose panel the three panel routines fold and unfold.
+    void registrarPainelExpansivel(TCategoryPanel *painel, EstadoNoReset estado = EstadoNoReset::Expandido);
+    // A panel that may never be folded: folding it unfolds it again at once.
+    void registrarPainelFixo(TCategoryPanel *painel);
+    // A NORMAL box: a click never unticks it (a message says why).
+    void registrarCaixaNormal(QAbstractButton *caixa);
+    // The form's interlock rules.
+    TInterlocks &interlocks() { return *m_interlocks; }
+    // A part of the form: its hooks run with the form's.
+    void registrarParte(TParteDoFormulario *parte) { m_partes.append(parte); }
+
+    // ---- Sections and report blocks -------------------------------------------------------------------
+    // A section group, under its name; grupo() finds it (null for a name the form has not).
+    void registrarSecao(TCategoryPanelGroup *grupo);
+    TCategoryPanelGroup *grupo(const QString &nome) const { return m_secoes.value(nome); }
+    // One section's part of the report: its findings and its conclusion items, written only while
+    // its section group is enabled. Blocks run in the order they were registered.
+    struct BlocoDoLaudo {
+        QString grupo;
+        std::function<void(TGeradorDeLaudo &)> achados;
+        std::function<void(TGeradorDeLaudo &)> conclusoes;
+    };
+    void registrarBlocoDoLaudo(const BlocoDoLaudo &bloco) { m_blocos.append(bloco); }
+    // The order in which the sections give their conclusion items (and so their tags), when it
+    // differs from the report order; sections it does not name come last.
+    void definirOrdemDasConclusoes(const QStringList &grupos) { m_ordemDasConclusoes = grupos; }
+    // The findings, then the conclusion items, of the blocks whose sections are enabled.
+    void escreverAchados(TGeradorDeLaudo &gerador) const;
+    void escreverConclusoes(TGeradorDeLaudo &gerador) const;
+
+    // True while the reset runs (a re-layout may wait for its end).
+    bool reiniciando() const { return m_reiniciando; }
+
     // ---- Common controls ---------------------------------------------------------------------------
     QScrollArea *ScrollBox;
     QPushButton *btnReiniciar;
@@ -141,24 +226,6 @@ public:
     QPlainTextEdit *edtDescricaoAlteracoes;
 
 protected:
-    // ---- Registration of the exam's controls -----------------------------------------------------
-    // A length field: its kind, step and text follow the unit; padraoCm is its default in
-    // centimetres (the text becomes padraoCm times the reset factor). A field with textoFixo keeps
-    // that text in both units.
-    TCampoNumerico *criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double maximo = 500.0,
-                                            const QString &textoFixo = QString());
-    // A field without unit (velocities, indices, volumes in ml) with its fixed default text.
-    TCampoNumerico *criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas = 1,
-                                         double maximo = 500.0);
-    // A label that shows the unit, followed by cauda (" de extensão").
-    void registrarRotuloDeUnidade(QLabel *rotulo, const QString &cauda = QString());
-    enum class EstadoNoReset { Expandido, Recolhido };
-    // A section whose panel the three panel routines fold and unfold.
-    void registrarPainelExpansivel(TCategoryPanel *painel, EstadoNoReset estado = EstadoNoReset::Expandido);
-    // A panel that may never be folded: folding it unfolds it again at once.
-    void registrarPainelFixo(TCategoryPanel *painel);
-    // A NORMAL box: a click never unticks it (a message says why).
-    void registrarCaixaNormal(QAbstractButton *caixa);
     void definirSeparadorDeParagrafos(const QString &separador) { m_separadorDeParagrafos = separador; }
 
     // ---- Hooks -----------------------------------------------------------------------------------
@@ -170,7 +237,8 @@ protected:
     virtual void ajustarExcecoesDeUnidade(const QString &unidade) { Q_UNUSED(unidade); }
     // After the settings were applied on paint (re-layout).
     virtual void aposAplicarConfiguracoes() {}
-    // The exam's own part of the reset: dates, structure, check boxes, radio buttons, lists.
+    // The exam's own extras of the reset, after every registered control is back to its initial
+    // state and the rules have run (structure, re-layout).
     virtual void reiniciarFormulario() {}
     // Writes the report text through the generator; false when the exam has no report yet. May
     // throw EInterrupcaoDoLaudo (review question answered "Sim", impossible input).
@@ -192,6 +260,15 @@ private:
         TCampoNumerico *campo;
         double padraoCm;
         QString textoFixo;
+        bool sempreInteiro;
+    };
+    struct EstadoDeControle {
+        QWidget *controle;
+        bool habilitado;
+        bool marcado;
+        QString texto;
+        QStringList itens;
+        int indice;
     };
     struct RotuloDeUnidade {
         QLabel *rotulo;
@@ -213,6 +290,8 @@ private:
     void escreverRotulosDeUnidade();
     void escreverValoresPadrao();
     void conectarPainel(TCategoryPanel *painel);
+    void registrarEstadoInicial();
+    void restaurarEstadoInicial();
 
     Descricao m_descricao;
     bool *m_configuracoesAplicadas = nullptr;
@@ -224,4 +303,20 @@ private:
     QList<RotuloDeUnidade> m_rotulosDeUnidade;
     QList<CampoSemUnidade> m_camposSemUnidade;
     QList<PainelExpansivel> m_paineis;
+    std::unique_ptr<TInterlocks> m_interlocks;
+    QHash<QString, QWidget *> m_controles;
+    QList<QWidget *> m_registrados;
+    QSet<QWidget *> m_mantidos;
+    QList<std::pair<QDateEdit *, int>> m_datas;
+    QList<EstadoDeControle> m_estadoInicial;
+    QList<TParteDoFormulario *> m_partes;
+    QHash<QString, TCategoryPanelGroup *> m_secoes;
+    QList<BlocoDoLaudo> m_blocos;
+    QStringList m_ordemDasConclusoes;
+    bool m_reiniciando = false;
 };
+
+// Fills each pointer from the registered control of its own name:
+// VELMORA_VINCULAR(form, chbFigadoNormal, cbFigadoEsteatose) looks up "chbFigadoNormal" and
+// "cbFigadoEsteatose" and fails at once when one is missing or of another kind.
+#define VELMORA_VINCULAR(form, ...) (form).vincularPorNome(#__VA_ARGS__, __VA_ARGS__)

@@ -1,6 +1,7 @@
 #include "GeradorDeLaudo.h"
 
 #include "Configuracoes.h"
+#include "Dialogos.h"
 #include "FormatoLocal.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -9,12 +10,10 @@
 #include "Unit_Banco_de_Frases_US.h"
 #include "uCiaXml.h"
 
-namespace {
+#include <QComboBox>
+#include <QLineEdit>
 
-bool ligado(const QString &valor)
-{
-    return valor == QLatin1String("true");
-}
+namespace {
 
 const QStringList &frasesDeComparacao()
 {
@@ -39,7 +38,7 @@ QString &TGeradorDeLaudo::RTF_String()
 void TGeradorDeLaudo::gerar(const RoteiroDoLaudo &r, const EstadoDaComparacao &comparacao)
 {
     iniciar();
-    lerFrases(r.secaoDeFrases, r.chavesDeFrases);
+    lerFrases(r.secaoDeFrases);
     m_relatorio.Insere_Parametros_Iniciais_do_Texto();
     escreverTitulo(decorarTitulo(r.titulo ? r.titulo(*this) : QString()), r.incluirTitulo, r.antesDoTitulo, r.depoisDoTitulo);
     iniciarCorpo(r.introducao ? r.introducao(*this) : QString());
@@ -73,13 +72,14 @@ void TGeradorDeLaudo::iniciar()
     m_tags.clear();
 }
 
-void TGeradorDeLaudo::lerFrases(const QString &secao, const QStringList &chaves)
+void TGeradorDeLaudo::lerFrases(const QString &secao)
 {
+    m_secaoDeFrases = secao;
     m_frases.clear();
     QList<std::pair<QString, QString>> pedidas;
     for (const QString &chave : frasesDeComparacao())
         pedidas.append({QStringLiteral("Frases_Gerais"), chave});
-    for (const QString &chave : chaves)
+    for (const QString &chave : Chaves_da_Secao(secao))
         pedidas.append({secao, chave});
     const QStringList textos = Frases_para_o_Laudo(pedidas);
     for (qsizetype i = 0; i < pedidas.size(); ++i)
@@ -88,19 +88,22 @@ void TGeradorDeLaudo::lerFrases(const QString &secao, const QStringList &chaves)
 
 QString TGeradorDeLaudo::frase(const QString &chave) const
 {
-    return m_frases.value(chave, Frase_Nao_Definida());
+    const auto it = m_frases.constFind(chave);
+    if (it == m_frases.cend())
+        throw EVelmora(QStringLiteral("Frase fora da seção %1 da tabela de frases: %2").arg(m_secaoDeFrases, chave));
+    return it.value();
 }
 
 QString TGeradorDeLaudo::decorarTitulo(const QString &titulo)
 {
     QString t = titulo;
-    if (ligado(TituloMaiusculas))
+    if (ligada(TituloMaiusculas))
         t = UpperCase_com_Suporte_a_Acentos(t);
-    if (ligado(TituloSublinhado))
+    if (ligada(TituloSublinhado))
         t = QStringLiteral("\\ul ") + t.trimmed() + QStringLiteral("\\ulnone");
-    if (ligado(TituloNegrito))
+    if (ligada(TituloNegrito))
         t = QStringLiteral("\\b ") + t.trimmed() + QStringLiteral("\\b0");
-    if (ligado(TituloItalico))
+    if (ligada(TituloItalico))
         t = QStringLiteral("\\i ") + t.trimmed() + QStringLiteral("\\i0");
     return QStringLiteral("\\cf1 ") + t + QStringLiteral("\\cf0");
 }
@@ -117,7 +120,7 @@ void TGeradorDeLaudo::iniciarCorpo(const QString &introducao)
 {
     m_relatorio.Insere_Parametros_Iniciais_do_Texto_do_Laudo();
     RTF_String() += Alinhamento_do_Texto;
-    if (ligado(LaudoEmItalico))
+    if (ligada(LaudoEmItalico))
         RTF_String() += QStringLiteral("\\i");
     RTF_String() += QStringLiteral("\\cf2");
     if (!introducao.isEmpty())
@@ -178,13 +181,13 @@ void TGeradorDeLaudo::juntarParagrafos(bool limpar)
 
 void TGeradorDeLaudo::abrirConclusao(const QString &marcador)
 {
-    const bool tabela = ligado(Conclusao_dentro_de_Tabela);
+    const bool tabela = ligada(Conclusao_dentro_de_Tabela);
     if (tabela)
         RTF_String() += QStringLiteral("\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl ");
     m_relatorio.Gera_Custom_Conclusao();
-    if (ligado(TextoDaConclusaoEmNegrito))
+    if (ligada(TextoDaConclusaoEmNegrito))
         RTF_String() += QStringLiteral("\\b ");
-    if (ligado(TextoDaConclusaoEmMaiusculas))
+    if (ligada(TextoDaConclusaoEmMaiusculas))
         RTF_String() += marcador;
     if (tabela)
         RTF_String() += QStringLiteral("\\cell ");
@@ -201,9 +204,9 @@ void TGeradorDeLaudo::escreverNormalOuDemais(const QString &normal, const QStrin
 
 void TGeradorDeLaudo::fecharConclusao(const QString &fimDoNegrito, const QString &marcador)
 {
-    if (ligado(TextoDaConclusaoEmNegrito))
+    if (ligada(TextoDaConclusaoEmNegrito))
         RTF_String() += fimDoNegrito;
-    if (ligado(TextoDaConclusaoEmMaiusculas))
+    if (ligada(TextoDaConclusaoEmMaiusculas))
         RTF_String() += marcador;
 }
 
@@ -229,13 +232,13 @@ void TGeradorDeLaudo::escreverComparacao(const EstadoDaComparacao &c)
 
 void TGeradorDeLaudo::fecharTexto()
 {
-    if (ligado(Conclusao_dentro_de_Tabela))
+    if (ligada(Conclusao_dentro_de_Tabela))
         RTF_String() += QStringLiteral("\\cell\\row}\\pard ");
-    if (ligado(LaudoEmItalico))
+    if (ligada(LaudoEmItalico))
         RTF_String() += QStringLiteral("\\i0 ");
     RTF_String() += QStringLiteral("\\cf0");
     m_relatorio.Gera_Assinatura();
-    if (ligado(Inserir_Tags_no_Laudo))
+    if (ligada(Inserir_Tags_no_Laudo))
         m_relatorio.Insere_Tags_no_Texto(m_tags);
     RTF_String() += QStringLiteral("\\cf0\\par\\par }");
 }
@@ -254,9 +257,85 @@ void TGeradorDeLaudo::passesFinais(const std::function<void(MomentoDosPasses)> &
     m_relatorio.Ajusta_Tabulacao();
     proprios(MomentoDosPasses::AposTabulacao);
     m_relatorio.Efetua_Outros_Ajustes_no_Texto();
-    if (ligado(TextoDaConclusaoEmMaiusculas))
+    if (ligada(TextoDaConclusaoEmMaiusculas))
         RTF_String() = Uppercase_da_Conclusao_Inteira(RTF_String());
 }
+
+// ---- Readers of the form -------------------------------------------------------------------------------
+
+double TGeradorDeLaudo::numero(TCampoNumerico *campo)
+{
+    const QString texto = campo->Text();
+    try {
+        return StrToFloat_Universal(texto);
+    } catch (const EConvertError &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + e.mensagem() + QStringLiteral(" (") + campo->objectName() + QLatin1Char(')'));
+        QString secao;
+        for (QWidget *w = campo->parentWidget(); w && secao.isEmpty(); w = w->parentWidget())
+            if (auto *painel = qobject_cast<TCategoryPanel *>(w))
+                secao = painel->Caption();
+        campo->setFocus();
+        if (auto *edicao = campo->findChild<QLineEdit *>())
+            edicao->selectAll();
+        pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(secao));
+    }
+}
+
+QString TGeradorDeLaudo::cm(TCampoNumerico *campo)
+{
+    return umaCasa(numero(campo) / Indice_de_Divisao_mm_ou_cm);
+}
+
+QString TGeradorDeLaudo::umaCasa(double valor)
+{
+    return FormatFloat(QStringLiteral("#,##0.0"), valor);
+}
+
+QString TGeradorDeLaudo::texto(const TCampoNumerico *campo) const
+{
+    return Escapa_Texto_para_RTF(campo->Text());
+}
+
+QString TGeradorDeLaudo::texto(const QComboBox *lista) const
+{
+    return Escapa_Texto_para_RTF(lista->currentText());
+}
+
+void TGeradorDeLaudo::subtitulo(const QString &paragrafo, const QString &chave)
+{
+    const QString s = frase(chave);
+    if (!s.isEmpty())
+        novaFrase(paragrafo, s);
+}
+
+bool TGeradorDeLaudo::lembrete(const QString &mensagem)
+{
+    Dialogos::Mensagem m;
+    m.tipo = Dialogos::Tipo::Lembrete;
+    m.titulo = QStringLiteral("Velmora: ATENÇÃO");
+    m.texto = mensagem;
+    m.botoes = {{Dialogos::mrYes, QStringLiteral("SIM")}, {Dialogos::mrNo, QStringLiteral("NÃO")}};
+    m.padrao = Dialogos::mrNo;
+    m.escape = Dialogos::mrNo;
+    return Dialogos::mostrar(m) == Dialogos::mrYes;
+}
+
+QString TGeradorDeLaudo::comPonto(const QString &conclusao)
+{
+    return Escapa_Texto_para_RTF(Remove_Ponto_do_Final(conclusao)) + QLatin1Char('.');
+}
+
+QString TGeradorDeLaudo::comPontoEEspaco(const QString &conclusao)
+{
+    return Escapa_Texto_para_RTF(Remove_Ponto_do_Final(conclusao)) + QStringLiteral(". ");
+}
+
+QString TGeradorDeLaudo::textoDeConfiguracao(const QString &texto)
+{
+    return Escapa_Texto_para_RTF(texto);
+}
+
+// ---- Early stops -----------------------------------------------------------------------------------------
 
 void TGeradorDeLaudo::perguntarRevisao(const QString &pergunta)
 {

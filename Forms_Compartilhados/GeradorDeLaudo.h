@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <functional>
 
+class QComboBox;
+class TCampoNumerico;
 class TRelatorioRTF;
 
 class EInterrupcaoDoLaudo : public EVelmora
@@ -36,8 +38,7 @@ enum class MomentoDosPasses {
 class TGeradorDeLaudo;
 
 struct RoteiroDoLaudo {
-    QString secaoDeFrases;                 // "Frases_Abdome_Pelve"
-    QStringList chavesDeFrases;            // the exam's own phrase keys
+    QString secaoDeFrases;                 // "Frases_Abdome_Pelve": every key of it is read
     std::function<QString(TGeradorDeLaudo &)> titulo;   // the title before decoration (" " + title)
     bool incluirTitulo = true;
     QString antesDoTitulo = QStringLiteral("\\par ");
@@ -70,11 +71,13 @@ public:
     // ---- Steps ---------------------------------------------------------------------------------------
     // Local formats; the normal flag true and the tag list empty.
     void iniciar();
-    // Reads the exam's phrases and the three comparison phrases of "Frases_Gerais" in one opening
-    // of the phrase file. Nothing is written to the file; a phrase the file cannot give comes from
-    // the bank in memory or the built-in texts (Frases_para_o_Laudo), never as "**NAO_DEFINIDA**".
-    void lerFrases(const QString &secao, const QStringList &chaves);
-    // A phrase read by lerFrases ("**NAO_DEFINIDA**" for one that was not read).
+    // Reads every key of the exam's section of the phrase table, and the three comparison phrases
+    // of "Frases_Gerais", in one opening of the phrase file. Nothing is written to the file; a
+    // phrase the file cannot give comes from the bank in memory or the built-in texts
+    // (Frases_para_o_Laudo), never as "**NAO_DEFINIDA**".
+    void lerFrases(const QString &secao);
+    // A phrase read by lerFrases. A key that is not in the section's table is a fault of the
+    // report code and throws EVelmora.
     QString frase(const QString &chave) const;
     // The general title decoration: capitals, underline, bold, italics, then "\cf1 " ... "\cf0".
     static QString decorarTitulo(const QString &titulo);
@@ -108,6 +111,30 @@ public:
     // The main window's passes with the exam's own at their moment, then the capital conclusion.
     void passesFinais(const std::function<void(MomentoDosPasses)> &passesProprios);
 
+    // ---- Readers of the form ---------------------------------------------------------------------------
+    // The number a measurement field shows. A field left empty or holding no number ends the
+    // report with a message naming its section, and the field takes the focus to be mended.
+    double numero(TCampoNumerico *campo);
+    // A length field in centimetres, whatever unit the form measures in, with one decimal ("1,2").
+    QString cm(TCampoNumerico *campo);
+    // A number with one decimal, a decimal comma and a point between thousands ("1.234,5").
+    static QString umaCasa(double valor);
+    // A number field's text as it shows it (velocities, indices), escaped for RTF.
+    QString texto(const TCampoNumerico *campo) const;
+    // The text of a list (chosen or typed), always escaped for RTF: report code reads list text
+    // only through here.
+    QString texto(const QComboBox *lista) const;
+    // The paragraph's subtitle phrase as a new sentence, when it is not empty.
+    void subtitulo(const QString &paragrafo, const QString &chave);
+    // The reminder that asks whether an organ was removed ("COLECISTECTOMIA?"); true for "SIM".
+    static bool lembrete(const QString &mensagem);
+    // A preferred conclusion (a setting the physician types) with its own final full stop replaced
+    // by ".", or by ". ", escaped for RTF.
+    static QString comPonto(const QString &conclusao);
+    static QString comPontoEEspaco(const QString &conclusao);
+    // Any other text setting written into a report (a title, a sentence), escaped for RTF.
+    static QString textoDeConfiguracao(const QString &texto);
+
     // ---- Early stops -------------------------------------------------------------------------------
     // A plausibility question ("Confirmação", default "Sim"); "Sim" ends the generation.
     void perguntarRevisao(const QString &pergunta);
@@ -123,6 +150,7 @@ private:
     QString m_separador;
     bool m_normal = true;
     QString m_tags;
+    QString m_secaoDeFrases;
     QHash<QString, QString> m_frases;
     QHash<QString, int> m_posicoes;
 };

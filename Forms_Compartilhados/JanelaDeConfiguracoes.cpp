@@ -1,10 +1,10 @@
 #include "JanelaDeConfiguracoes.h"
 
 #include "Configuracoes.h"
-#include "FormularioDeExame.h"
+#include "Excecoes.h"
+#include "JanelaPrincipalDosExames.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "SDIMAIN.h"
 #include "SecaoDeConfiguracoes.h"
 #include "TextoPosLaudo.h"
 
@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -266,52 +267,48 @@ void TJanelaDeConfiguracoesDeExame::conectarAlteracao(QWidget *controle)
         connect(e, &QLineEdit::textChanged, this, [this] { marcarAlterado(); });
     else if (auto *b = qobject_cast<QAbstractButton *>(controle))
         connect(b, &QAbstractButton::toggled, this, [this] { marcarAlterado(); });
+    else if (auto *t = qobject_cast<QSlider *>(controle))
+        connect(t, &QSlider::valueChanged, this, [this] { marcarAlterado(); });
 }
 
-void TJanelaDeConfiguracoesDeExame::vincularTexto(QLineEdit *edicao, QString *global)
+void TJanelaDeConfiguracoesDeExame::vincularSecao()
 {
-    m_vinculos.append({Vinculo::Tipo::Texto, edicao, nullptr, global});
-    conectarAlteracao(edicao);
+    if (!m_descricao.secao)
+        return;
+    for (const ItemDeConfiguracao &i : m_descricao.secao->itens()) {
+        const VinculoNaJanela &vn = i.vinculo;
+        if (vn.tipo == VinculoNaJanela::Tipo::Nenhum)
+            continue;
+        Vinculo v{vn.tipo, {}, i.global, vn.marcacao, {}};
+        for (size_t k = 0; k < vn.controles.size() && vn.controles[k]; ++k) {
+            auto *w = findChild<QWidget *>(QString::fromUtf8(vn.controles[k]));
+            if (!w)
+                throw EVelmora(QStringLiteral("Controle ausente na janela %1: %2").arg(objectName(), QString::fromUtf8(vn.controles[k])));
+            v.controles.append(w);
+            if (vn.valores[k])
+                v.valores.append(QString::fromUtf8(vn.valores[k]));
+        }
+        vincular(v);
+    }
 }
 
-void TJanelaDeConfiguracoesDeExame::vincularTitulo(QLineEdit *edicao, QString *global)
+void TJanelaDeConfiguracoesDeExame::vincular(const Vinculo &v)
 {
-    m_vinculos.append({Vinculo::Tipo::Titulo, edicao, nullptr, global});
-    conectarAlteracao(edicao);
-}
-
-void TJanelaDeConfiguracoesDeExame::vincularCaixa(QAbstractButton *caixa, QString *global, Marcacao marcacao)
-{
-    Vinculo v{Vinculo::Tipo::Caixa, caixa, nullptr, global};
-    v.marcacao = marcacao;
     m_vinculos.append(v);
-    conectarAlteracao(caixa);
-}
-
-void TJanelaDeConfiguracoesDeExame::vincularEscolha(QRadioButton *primeiro, QRadioButton *segundo, QString *global,
-                                                    const QString &valorPrimeiro, const QString &valorSegundo)
-{
-    Vinculo v{Vinculo::Tipo::Escolha, primeiro, segundo, global};
-    v.valorPrimeiro = valorPrimeiro;
-    v.valorSegundo = valorSegundo;
-    m_vinculos.append(v);
-    conectarAlteracao(primeiro);
-    conectarAlteracao(segundo);
-}
-
-void TJanelaDeConfiguracoesDeExame::vincularOrdem(TListaDeParagrafos *lista, QString *global)
-{
-    m_vinculos.append({Vinculo::Tipo::Ordem, lista, nullptr, global});
-}
-
-void TJanelaDeConfiguracoesDeExame::vincularCaixaDeTitulo(QCheckBox *caixa, QString *global)
-{
-    m_caixaDeTitulo = caixa;
-    m_vinculos.append({Vinculo::Tipo::CaixaDeTitulo, caixa, nullptr, global});
-    connect(caixa, &QCheckBox::toggled, this, [this] {
-        marcarAlterado();
-        atualizarTitulos();
-    });
+    switch (v.tipo) {
+    case VinculoNaJanela::Tipo::Ordem:
+        break;
+    case VinculoNaJanela::Tipo::CaixaDeTitulo:
+        m_caixaDeTitulo = qobject_cast<QCheckBox *>(v.controles.first());
+        connect(m_caixaDeTitulo, &QCheckBox::toggled, this, [this] {
+            marcarAlterado();
+            atualizarTitulos();
+        });
+        break;
+    default:
+        for (QWidget *w : v.controles)
+            conectarAlteracao(w);
+    }
 }
 
 void TJanelaDeConfiguracoesDeExame::definirValorDoReset(QString *global, const QString &valor)
@@ -323,41 +320,53 @@ void TJanelaDeConfiguracoesDeExame::atualizarTitulos()
 {
     const bool incluir = m_caixaDeTitulo && m_caixaDeTitulo->isChecked();
     for (const Vinculo &v : std::as_const(m_vinculos))
-        if (v.tipo == Vinculo::Tipo::Titulo)
-            v.controle->setEnabled(incluir);
+        if (v.tipo == VinculoNaJanela::Tipo::Titulo)
+            v.controles.first()->setEnabled(incluir);
 }
 
 void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString &valor)
 {
+    using T = VinculoNaJanela::Tipo;
+    using M = VinculoNaJanela::Marcacao;
+    QWidget *c = v.controles.first();
     switch (v.tipo) {
-    case Vinculo::Tipo::Texto:
-    case Vinculo::Tipo::Titulo:
-        static_cast<QLineEdit *>(v.controle)->setText(valor);
+    case T::Nenhum:
         break;
-    case Vinculo::Tipo::CaixaDeTitulo:
-        static_cast<QCheckBox *>(v.controle)->setChecked(valor == QLatin1String("true"));
+    case T::Texto:
+    case T::Titulo:
+        static_cast<QLineEdit *>(c)->setText(valor);
         break;
-    case Vinculo::Tipo::Caixa: {
+    case T::CaixaDeTitulo:
+        static_cast<QCheckBox *>(c)->setChecked(ligada(valor));
+        break;
+    case T::Caixa: {
         bool marcada = false;
         switch (v.marcacao) {
-        case Marcacao::QuandoVerdadeiro: marcada = valor == QLatin1String("true"); break;
-        case Marcacao::SalvoSeFalso: marcada = valor != QLatin1String("false"); break;
-        case Marcacao::InvertidaSeFalso: marcada = valor == QLatin1String("false"); break;
-        case Marcacao::InvertidaSalvoSeVerdadeiro: marcada = valor != QLatin1String("true"); break;
+        case M::SeVerdadeiro: marcada = ligada(valor); break;
+        case M::SalvoSeFalso: marcada = valor != QLatin1String("false"); break;
+        case M::SeFalso: marcada = valor == QLatin1String("false"); break;
+        case M::SalvoSeVerdadeiro: marcada = !ligada(valor); break;
         }
-        static_cast<QAbstractButton *>(v.controle)->setChecked(marcada);
+        static_cast<QAbstractButton *>(c)->setChecked(marcada);
         break;
     }
-    case Vinculo::Tipo::Escolha:
-        if (valor == v.valorPrimeiro)
-            static_cast<QRadioButton *>(v.controle)->setChecked(true);
-        else
-            static_cast<QRadioButton *>(v.segundo)->setChecked(true);
+    case T::Escolha: {
+        // A value that no radio button writes selects the last one ("else two measures").
+        const qsizetype i = v.valores.indexOf(valor);
+        static_cast<QRadioButton *>(v.controles.at(i >= 0 ? i : v.controles.size() - 1))->setChecked(true);
         break;
-    case Vinculo::Tipo::Ordem: {
+    }
+    case T::Ordem: {
         QStringList nomes;
         Divide_String(QLatin1Char('*'), valor, nomes, false);
-        static_cast<TListaDeParagrafos *>(v.controle)->definirItens(nomes);
+        static_cast<TListaDeParagrafos *>(c)->definirItens(nomes);
+        break;
+    }
+    case T::Trilha: {
+        auto *t = static_cast<QSlider *>(c);
+        bool ok = false;
+        const int n = valor.trimmed().toInt(&ok);
+        t->setValue(ok ? n : t->minimum());
         break;
     }
     }
@@ -365,22 +374,31 @@ void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString
 
 QString TJanelaDeConfiguracoesDeExame::valorDoControle(const Vinculo &v) const
 {
-    const auto vf = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    using T = VinculoNaJanela::Tipo;
+    using M = VinculoNaJanela::Marcacao;
+    QWidget *c = v.controles.first();
     switch (v.tipo) {
-    case Vinculo::Tipo::Texto:
-    case Vinculo::Tipo::Titulo:
-        return static_cast<QLineEdit *>(v.controle)->text();
-    case Vinculo::Tipo::CaixaDeTitulo:
-        return vf(static_cast<QCheckBox *>(v.controle)->isChecked());
-    case Vinculo::Tipo::Caixa: {
-        const bool marcada = static_cast<QAbstractButton *>(v.controle)->isChecked();
-        const bool invertida = v.marcacao == Marcacao::InvertidaSeFalso || v.marcacao == Marcacao::InvertidaSalvoSeVerdadeiro;
-        return vf(invertida ? !marcada : marcada);
+    case T::Nenhum:
+        break;
+    case T::Texto:
+    case T::Titulo:
+        return static_cast<QLineEdit *>(c)->text();
+    case T::CaixaDeTitulo:
+        return TSecaoDeConfiguracoes::textoDaChave(static_cast<QCheckBox *>(c)->isChecked());
+    case T::Caixa: {
+        const bool marcada = static_cast<QAbstractButton *>(c)->isChecked();
+        const bool invertida = v.marcacao == M::SeFalso || v.marcacao == M::SalvoSeVerdadeiro;
+        return TSecaoDeConfiguracoes::textoDaChave(invertida ? !marcada : marcada);
     }
-    case Vinculo::Tipo::Escolha:
-        return static_cast<QRadioButton *>(v.controle)->isChecked() ? v.valorPrimeiro : v.valorSegundo;
-    case Vinculo::Tipo::Ordem:
-        return static_cast<TListaDeParagrafos *>(v.controle)->itens().join(QLatin1Char('*'));
+    case T::Escolha:
+        for (qsizetype i = 0; i < v.controles.size(); ++i)
+            if (static_cast<QRadioButton *>(v.controles.at(i))->isChecked())
+                return v.valores.at(i);
+        return v.valores.last();
+    case T::Ordem:
+        return static_cast<TListaDeParagrafos *>(c)->itens().join(QLatin1Char('*'));
+    case T::Trilha:
+        return QString::number(static_cast<QSlider *>(c)->value());
     }
     return {};
 }
@@ -401,8 +419,9 @@ void TJanelaDeConfiguracoesDeExame::showEvent(QShowEvent *evento)
     if (m_mostrada)
         return;
     m_mostrada = true;
-    if (FormPrincipal && FormPrincipal->isVisible())
-        move(FormPrincipal->geometry().center() - rect().center());
+    if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
+        if (QWidget *janela = principal->janelaVisivel())
+            move(janela->geometry().center() - rect().center());
     FormShow();
 }
 
@@ -438,7 +457,7 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
         return false;
     const bool incluirTitulos = !m_caixaDeTitulo || m_caixaDeTitulo->isChecked();
     for (const Vinculo &v : std::as_const(m_vinculos)) {
-        if (v.tipo == Vinculo::Tipo::Titulo && !incluirTitulos)
+        if (v.tipo == VinculoNaJanela::Tipo::Titulo && !incluirTitulos)
             continue;
         *v.global = valorDoControle(v);
     }
@@ -453,12 +472,8 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
         return false;
     }
     salvarTextoPosLaudo();
-    if (FormPrincipal && m_descricao.indicadorAplicado) {
-        FormPrincipal->*m_descricao.indicadorAplicado = false;
-        // The exam forms re-apply their settings on their next paint.
-        for (TFormularioDeExame *f : FormPrincipal->findChildren<TFormularioDeExame *>())
-            f->update();
-    }
+    if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
+        principal->configuracoesDoExameGravadas(m_descricao.classeDoFormulario);
     Configuracoes_foram_alteradas = false;
     fechar();
     return true;

@@ -4,9 +4,13 @@
 // "Resetar configurações" and "Gravar e fechar" buttons. The window edits a working copy: the
 // exam's settings globals change only when a save is confirmed.
 //
-// An exam plugs in by building its groups inside conteudo() in its constructor, binding each
-// control to its settings global (vincular...), optionally overriding validar(), and giving the
-// frame its section, closing-text code and applied flag in the Descricao.
+// An exam plugs in by building its groups inside conteudo() in its constructor and then calling
+// vincularSecao(): every key of its section names the control that edits it (SecaoDeConfiguracoes.h),
+// so the frame binds them all; it may override validar(), and gives the frame its section,
+// closing-text code and form class in the Descricao. The window reaches the main window only
+// through TJanelaPrincipalDosExames.
+
+#include "SecaoDeConfiguracoes.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -19,10 +23,10 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class QScrollArea;
+class QSlider;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
-class TFormPrincipal;
 class TSecaoDeConfiguracoes;
 
 // The paragraph-order list: names are only reordered, by dragging one onto another.
@@ -67,7 +71,7 @@ public:
         QString cabecalho;                     // heading label
         QString codigoDoExame;                 // closing text "<code>.PLD"
         const TSecaoDeConfiguracoes *secao = nullptr;
-        bool TFormPrincipal::*indicadorAplicado = nullptr;   // the exam's applied flag
+        QString classeDoFormulario;            // the exam form told of a save ("TFormAbdome")
         QString botaoGravar = QStringLiteral("btGravarConfiguracoes");
         QString botaoResetar = QStringLiteral("btResetarConfiguracoes");
     };
@@ -107,21 +111,9 @@ public:
 
 protected:
     // ---- Bindings between controls and settings globals ---------------------------------------------
-    enum class Marcacao {
-        QuandoVerdadeiro,     // checked when the value is exactly "true"; checked writes "true"
-        SalvoSeFalso,         // checked unless the value is exactly "false"; checked writes "true"
-        InvertidaSeFalso,     // checked when the value is exactly "false"; checked writes "false"
-        InvertidaSalvoSeVerdadeiro,   // unchecked when the value is exactly "true"; checked writes "false"
-    };
-    void vincularTexto(QLineEdit *edicao, QString *global);
-    // A title: shown always, stored only while the title box is checked.
-    void vincularTitulo(QLineEdit *edicao, QString *global);
-    void vincularCaixa(QAbstractButton *caixa, QString *global, Marcacao marcacao = Marcacao::QuandoVerdadeiro);
-    void vincularEscolha(QRadioButton *primeiro, QRadioButton *segundo, QString *global, const QString &valorPrimeiro,
-                         const QString &valorSegundo);
-    void vincularOrdem(TListaDeParagrafos *lista, QString *global);
-    // The include-title box: enables the title edits while checked.
-    void vincularCaixaDeTitulo(QCheckBox *caixa, QString *global);
+    // Binds every key of the section to the control its row names, found in this window by its
+    // objectName (EVelmora when one is missing): call it once the controls are built.
+    void vincularSecao();
     // The value a reset puts into a control when it differs from the section's default.
     void definirValorDoReset(QString *global, const QString &valor);
 
@@ -137,19 +129,18 @@ protected:
 
 private:
     struct Vinculo {
-        enum class Tipo { Texto, Titulo, Caixa, Escolha, Ordem, CaixaDeTitulo };
-        Tipo tipo;
-        QWidget *controle;
-        QWidget *segundo = nullptr;
+        VinculoNaJanela::Tipo tipo;
+        QList<QWidget *> controles;   // the control; the radio buttons of a choice
         QString *global;
-        Marcacao marcacao = Marcacao::QuandoVerdadeiro;
-        QString valorPrimeiro, valorSegundo;
+        VinculoNaJanela::Marcacao marcacao = VinculoNaJanela::Marcacao::SeVerdadeiro;
+        QStringList valores;          // a choice: the value of each radio button
     };
     void mostrarValor(const Vinculo &v, const QString &valor);
     QString valorDoControle(const Vinculo &v) const;
     QString valorDoReset(const Vinculo &v) const;
     void marcarAlterado() { Configuracoes_foram_alteradas = true; }
     void conectarAlteracao(QWidget *controle);
+    void vincular(const Vinculo &v);
     void atualizarTitulos();
     void construir();
     void salvarTextoPosLaudo();

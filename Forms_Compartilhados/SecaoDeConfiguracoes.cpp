@@ -1,6 +1,7 @@
 #include "SecaoDeConfiguracoes.h"
 
 #include "Configuracoes.h"
+#include "Excecoes.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -44,6 +45,8 @@ bool TSecaoDeConfiguracoes::valorValido(const ItemDeConfiguracao &item, const QS
     case ItemDeConfiguracao::Tipo::Ordem:
         return Ordem_de_Paragrafos_do_Laudo_eh_Valida(valor, item.padraoTexto());
     case ItemDeConfiguracao::Tipo::Texto:
+    case ItemDeConfiguracao::Tipo::Ligada:
+    case ItemDeConfiguracao::Tipo::LigadaSalvoSeFalso:
         break;
     }
     return true;
@@ -95,5 +98,13 @@ void TSecaoDeConfiguracoes::carregarPadroes() const
 QString TSecaoDeConfiguracoes::separadorDeParagrafos() const
 {
     const ItemDeConfiguracao *i = item(QLatin1String(m_chaveSaltarLinhas));
-    return i && *i->global == QLatin1String("true") ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
+    return i && ::ligada(*i->global) ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
+}
+
+bool TSecaoDeConfiguracoes::ligada(const QString &global) const
+{
+    const ItemDeConfiguracao *i = item(&global);
+    if (!i || !i->ehChave())
+        throw EVelmora(QStringLiteral("Chave de configuração que não é uma opção em [%1]").arg(secao()));
+    return i->tipo == ItemDeConfiguracao::Tipo::Ligada ? ::ligada(global) : global != QLatin1String("false");
 }

@@ -7,21 +7,81 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
+
+// The settings-window control that shows and edits a key (found there by its objectName).
+struct VinculoNaJanela {
+    enum class Tipo {
+        Nenhum,          // not in the settings window
+        Texto,           // a line edit
+        Titulo,          // a title edit: stored only while the include-title box is checked
+        CaixaDeTitulo,   // the include-title box ("true" or "false")
+        Caixa,           // a check box for a switch (its meaning is the key's kind)
+        Escolha,         // radio buttons, one per value
+        Ordem,           // the paragraph-order list
+        Trilha,          // a track bar for a whole number
+    };
+    // When a check box is shown checked, and what it writes.
+    enum class Marcacao {
+        SeVerdadeiro,        // checked when the value is exactly "true"; checked writes "true"
+        SalvoSeFalso,        // checked unless the value is exactly "false"; checked writes "true"
+        SeFalso,             // checked when the value is exactly "false"; checked writes "false"
+        SalvoSeVerdadeiro,   // checked unless the value is exactly "true"; checked writes "false"
+    };
+    Tipo tipo = Tipo::Nenhum;
+    static constexpr size_t kMaximoDeRadios = 8;
+    std::array<const char *, kMaximoDeRadios> controles{};   // object names (Escolha: one radio per value)
+    std::array<const char *, kMaximoDeRadios> valores{};     // Escolha: the value each radio writes
+    Marcacao marcacao = Marcacao::SeVerdadeiro;
+};
+
+// The bindings, as the key lists write them.
+namespace NaJanela {
+using T = VinculoNaJanela::Tipo;
+using M = VinculoNaJanela::Marcacao;
+constexpr VinculoNaJanela nenhum() { return {}; }
+constexpr VinculoNaJanela texto(const char *edicao) { return {T::Texto, {edicao}, {}, M::SeVerdadeiro}; }
+constexpr VinculoNaJanela titulo(const char *edicao) { return {T::Titulo, {edicao}, {}, M::SeVerdadeiro}; }
+constexpr VinculoNaJanela caixaDeTitulo(const char *caixa) { return {T::CaixaDeTitulo, {caixa}, {}, M::SeVerdadeiro}; }
+// A check box, by when it shows checked (the default: exactly "true").
+constexpr VinculoNaJanela caixa(const char *caixa, M marcacao = M::SeVerdadeiro) { return {T::Caixa, {caixa}, {}, marcacao}; }
+// Radio buttons, each followed by the value it writes: escolha("rbUm", "1", "rbDois", "2", ...); a
+// stored value that none writes selects the last one.
+template <typename... Textos>
+constexpr VinculoNaJanela escolha(Textos... radiosEValores)
+{
+    static_assert(sizeof...(Textos) >= 4 && sizeof...(Textos) % 2 == 0 && sizeof...(Textos) <= 2 * VinculoNaJanela::kMaximoDeRadios,
+                  "escolha() takes pairs of radio button and value");
+    const std::array<const char *, sizeof...(Textos)> todos{radiosEValores...};
+    VinculoNaJanela v{T::Escolha, {}, {}, M::SeVerdadeiro};
+    for (size_t i = 0; i < todos.size() / 2; ++i) {
+        v.controles[i] = todos[2 * i];
+        v.valores[i] = todos[2 * i + 1];
+    }
+    return v;
+}
+constexpr VinculoNaJanela ordem(const char *lista) { return {T::Ordem, {lista}, {}, M::SeVerdadeiro}; }
+constexpr VinculoNaJanela trilha(const char *trilha) { return {T::Trilha, {trilha}, {}, M::SeVerdadeiro}; }
+} // namespace NaJanela
 
 struct ItemDeConfiguracao {
     enum class Tipo {
-        Texto,      // any text, kept as stored
-        Inteiro,    // a whole number 0 or above ("90"); anything else reads as the default
-        Ordem,      // a paragraph order: names joined by "*"
+        Texto,          // any text, kept as stored
+        Inteiro,        // a whole number 0 or above ("90"); anything else reads as the default
+        Ordem,          // a paragraph order: names joined by "*"
+        Ligada,         // a switch, on only when exactly "true"
+        LigadaSalvoSeFalso,   // a switch, on unless exactly "false"
     };
     const char *chave;      // the key as stored
     const char *padrao;     // UTF-8
     QString *global;        // the text global that holds the value in memory
     Tipo tipo = Tipo::Texto;
+    VinculoNaJanela vinculo = {};
 
     QString chaveTexto() const { return QString::fromLatin1(chave); }
     QString padraoTexto() const { return QString::fromUtf8(padrao); }
+    bool ehChave() const { return tipo == Tipo::Ligada || tipo == Tipo::LigadaSalvoSeFalso; }
 };
 
 class TSecaoDeConfiguracoes
@@ -48,6 +108,11 @@ public:
 
     // "\par\par " when the skip-lines key is exactly "true", otherwise "\par ".
     QString separadorDeParagrafos() const;
+    // Whether the switch held in a global is on, by its key's kind (exactly "true", or anything
+    // but "false"). EVelmora for a global that is not a switch of this section.
+    bool ligada(const QString &global) const;
+    // A switch's stored text from a state.
+    static QString textoDaChave(bool ligada) { return ligada ? QStringLiteral("true") : QStringLiteral("false"); }
 
     // A value is acceptable for its kind (whole numbers: digits only, optional blanks around).
     static bool valorValido(const ItemDeConfiguracao &item, const QString &valor);

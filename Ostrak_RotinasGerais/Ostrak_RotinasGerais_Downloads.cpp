@@ -32,6 +32,7 @@ Downloads::ConfiguracaoDeProxy &proxyPublicado()
 }
 
 thread_local QString t_ultimoErro;
+thread_local const Downloads::ConfiguracaoDeProxy *t_proxyEmTeste = nullptr;
 
 // Holds Trava_de_Downloads for one call. The user-interface thread keeps painting while another
 // thread's transfer holds it.
@@ -77,6 +78,8 @@ namespace Downloads {
 
 ConfiguracaoDeProxy configuracaoDeProxyAtual()
 {
+    if (t_proxyEmTeste)
+        return *t_proxyEmTeste;
     if (naThreadPrincipal() || !QCoreApplication::instance())
         return {Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,
                 Senha_Do_Servidor_Proxy};
@@ -90,6 +93,18 @@ void publicarConfiguracaoDeProxy()
                                     Usuario_Do_Servidor_Proxy, Senha_Do_Servidor_Proxy};
     QMutexLocker trava(&g_travaDoProxy);
     proxyPublicado() = atual;
+}
+
+ProxyEmTeste::ProxyEmTeste(const ConfiguracaoDeProxy &proxy)
+    : m_anterior(t_proxyEmTeste)
+    , m_proxy(proxy)
+{
+    t_proxyEmTeste = &m_proxy;
+}
+
+ProxyEmTeste::~ProxyEmTeste()
+{
+    t_proxyEmTeste = m_anterior;
 }
 
 QString ultimoErro()

@@ -50,6 +50,22 @@ ConfiguracaoDeProxy configuracaoDeProxyAtual();
 // every read; code that changes the globals in memory calls it after).
 void publicarConfiguracaoDeProxy();
 
+// While it lives, the calls of this thread use `proxy` in place of the configured proxy (the
+// internet settings window tests the values being edited). No other thread ever sees them, and
+// the proxy globals are never touched.
+class ProxyEmTeste
+{
+public:
+    explicit ProxyEmTeste(const ConfiguracaoDeProxy &proxy);
+    ~ProxyEmTeste();
+    ProxyEmTeste(const ProxyEmTeste &) = delete;
+    ProxyEmTeste &operator=(const ProxyEmTeste &) = delete;
+
+private:
+    const ConfiguracaoDeProxy *m_anterior;
+    ConfiguracaoDeProxy m_proxy;
+};
+
 // Why the last failed call of Arquivo_Remoto_Existe or Faz_Download of this thread failed, one
 // reason per attempt ("tentativa 1: ..."); empty after a success. Never holds a credential.
 QString ultimoErro();

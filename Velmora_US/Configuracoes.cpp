@@ -64,7 +64,7 @@ using A = Arquivo;
 using C = Chave;
 #define VELMORA_ITEM(arquivo, secao, chave, padrao, global) Item{C::chave, A::arquivo, secao, #chave, padrao, nullptr, global}
 
-const std::array<Item, kQuantidadeDeChaves> kTabela = {{
+constexpr std::array<Item, kQuantidadeDeChaves> kTabela = {{
     VELMORA_ITEM(Configuracoes, kGerais, NomeDaFonte, "Calibri", &::NomeDaFonte),
     VELMORA_ITEM(Configuracoes, kGerais, EspacamentoEntreLinhas, "276", &::EspacamentoEntreLinhas),
     VELMORA_ITEM(Configuracoes, kGerais, TamanhoDaFonte, "12", &::TamanhoDaFonte),
@@ -146,6 +146,16 @@ const std::array<Item, kQuantidadeDeChaves> kTabela = {{
 
     VELMORA_ITEM(Abas, kAbas, Abas_Ocultas, "", &::Lista_de_Abas_Ocultas),
 }};
+
+// The table is indexed by the key enum: its rows must stand in the enum's order.
+constexpr bool tabelaNaOrdemDasChaves()
+{
+    for (size_t i = 0; i < kTabela.size(); ++i)
+        if (kTabela[i].chave != Chave(i))
+            return false;
+    return true;
+}
+static_assert(tabelaNaOrdemDasChaves(), "the rows of kTabela must follow the order of Configuracoes::Chave");
 #undef VELMORA_ITEM
 
 // The order in which the general section is read; the alignment words follow their switches.

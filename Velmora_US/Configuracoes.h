@@ -49,6 +49,13 @@ extern QString AtualizacaoAutomaticas_de_Configuracoes, LembrarTamanhoDaJanela, 
 // "abas.ini"
 extern QString Lista_de_Abas_Ocultas;
 
+// A switch stored as text is on only when it is exactly "true" (what every reader of the settings
+// compares against; "True" and "1" are off).
+inline bool ligada(const QString &valor)
+{
+    return valor == QLatin1String("true");
+}
+
 // ---- Derived values, recomputed by every Le_Configuracoes_do_Arquivo_INI --------------------------
 // Millimetres (any unit but exactly "cm"): 10, 1000, 100 and 10; centimetres: all 1.
 extern double Indice_de_Divisao_mm_ou_cm;

@@ -2,7 +2,9 @@
 
 #include "AjudaEInformacoes.h"
 #include "Comandos.h"
+#include "ConfigAvancadas.h"
 #include "ConfigGerais.h"
+#include "Config_Internet.h"
 #include "ConfigAbdome.h"
 #include "Editor_de_Frases.h"
 #include "FormularioDeExame.h"
@@ -25,6 +27,8 @@ void Registra_Janelas_do_Programa()
 
     // The program's settings windows.
     TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
+    TComandos::registrar(QStringLiteral("ConfiguraesdeIntermet1"), std::function<void()>(&Exibe_Configuracoes_de_Internet));
+    TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
 
     // The phrase bank.
     TComandos::registrar(QStringLiteral("Modificarbancodefrases1"), std::function<void()>(&Modificarbancodefrases1Click));

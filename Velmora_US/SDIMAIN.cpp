@@ -3,9 +3,11 @@
 #include "BarraDeStatus.h"
 #include "Comandos.h"
 #include "Configuracoes.h"
+#include "EditorDeLaudos.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
+#include "JanelaPrincipalDosExames.h"
 #include "Janela_de_Atualizacoes.h"
 #include "JanelasRegistradas.h"
 #include "MenuPrincipal.h"
@@ -44,8 +46,9 @@ TFormPrincipal *FormPrincipal = nullptr;
 
 namespace {
 
-// The exam forms' report output while this main window exists: its report text and its hand-off.
-class SaidaParaAJanelaPrincipal : public TSaidaDoLaudo
+// The exam forms' report output while this main window exists: its report text and its hand-off;
+// and what their settings windows need of it.
+class SaidaParaAJanelaPrincipal : public TSaidaDoLaudo, public TJanelaPrincipalDosExames
 {
 public:
     explicit SaidaParaAJanelaPrincipal(TFormPrincipal &principal) : m_principal(principal) {}
@@ -56,6 +59,17 @@ public:
     }
     void Roda_Barra_de_Progressao() override { m_principal.Roda_Barra_de_Progressao(); }
     void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { m_principal.Exibe_ou_Nao_Previsualizacao_do_Laudo(); }
+
+    QWidget *janelaVisivel() override { return m_principal.isVisible() ? &m_principal : nullptr; }
+    void configuracoesDoExameGravadas(const QString &classeDoFormulario) override
+    {
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            if (classeDoFormulario == QLatin1String(e.classe))
+                m_principal.*e.configuracoesAplicadas = false;
+        // The exam forms re-apply their settings on their next paint.
+        for (TFormularioDeExame *f : m_principal.findChildren<TFormularioDeExame *>())
+            f->update();
+    }
 
 private:
     TFormPrincipal &m_principal;
@@ -96,6 +110,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     FormPrincipal = this;
     m_saidaDosLaudos = std::make_unique<SaidaParaAJanelaPrincipal>(*this);
     m_saidaAnterior = TSaidaDoLaudo::instalar(m_saidaDosLaudos.get());
+    TJanelaPrincipalDosExames::instalar(static_cast<SaidaParaAJanelaPrincipal *>(m_saidaDosLaudos.get()));
     setObjectName(QStringLiteral("TFormPrincipal"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
@@ -223,6 +238,8 @@ TFormPrincipal::~TFormPrincipal()
     ServicosDoPrincipal::definirBalao({});
     if (m_saidaDosLaudos && &TSaidaDoLaudo::atual() == m_saidaDosLaudos.get())
         TSaidaDoLaudo::instalar(m_saidaAnterior);
+    if (m_saidaDosLaudos && TJanelaPrincipalDosExames::atual() == static_cast<SaidaParaAJanelaPrincipal *>(m_saidaDosLaudos.get()))
+        TJanelaPrincipalDosExames::instalar(nullptr);
     if (FormPrincipal == this) {
         FormPrincipal = nullptr;
         // The windows that live for the whole run end with the main window, so a later main
@@ -242,9 +259,9 @@ void TFormPrincipal::construirAbaDoEditor()
     tpEditorDeLaudosWPTools->setObjectName(QStringLiteral("tpEditorDeLaudosWPTools"));
     auto *coluna = new QVBoxLayout(tpEditorDeLaudosWPTools);
     coluna->setContentsMargins(2, 2, 2, 2);
-    WPRichText1 = new TWPRichText(tpEditorDeLaudosWPTools);
-    WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
-    coluna->addWidget(WPRichText1);
+    EditorDeLaudos1 = new TEditorDeLaudos(tpEditorDeLaudosWPTools);
+    WPRichText1 = EditorDeLaudos1->WPRichText1;
+    coluna->addWidget(EditorDeLaudos1);
     lblAvisoDoNovoEditor = new QLabel(tpEditorDeLaudosWPTools);
     lblAvisoDoNovoEditor->setObjectName(QStringLiteral("lblAvisoDoNovoEditor"));
     lblAvisoDoNovoEditor->setAlignment(Qt::AlignCenter);
@@ -333,6 +350,8 @@ void TFormPrincipal::FormCreate()
     RestauraConfiguracoesLocais();
     Le_Configuracoes_do_Arquivo_INI();
     Oculta_um_dos_Editores_de_Laudo();
+    TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(WPRichText1);
+    Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
 
     if (!Modo_Plugin) {
         FormAvisoLegal = new TFormAvisoLegal;

@@ -1,5 +1,6 @@
 #include "TabelaDeExames.h"
 
+#include "ConfigAbdome_Secao.h"
 #include "Form_Abdome.h"
 #include "Form_Carotidas.h"
 #include "Form_Cotovelos.h"
@@ -39,7 +40,8 @@ const QList<ExameDaAba> &Tabela_de_Exames()
     using P = TFormPrincipal;
     static const QList<ExameDaAba> tabela = {
         {"TFormAbdome", "Abdome/Ap.Urinário/Pelve", "tp_US_Abdome", "Carregando US Abdome...", 10, "abdome", "tp_US_Abdome",
-         "OcultaraabaUSdeAbdomePelve1", "Ocultar a aba US de Abdome/Pelve", &P::Configuracoes_US_Abdome_ja_foram_aplicadas, &criar<TFormAbdome>},
+         "OcultaraabaUSdeAbdomePelve1", "Ocultar a aba US de Abdome/Pelve", &P::Configuracoes_US_Abdome_ja_foram_aplicadas, &criar<TFormAbdome>,
+         &Secao_ConfiguracoesAbdome},
         {"TFormTireoide", "Tireoide/Cervical", "tp_US_Tireoide", "Carregando US Tireoide...", 15, "tireoide", "tp_US_Tireoide",
          "OcultaraabaUSdeTireoide1", "Ocultar a aba US de Tireoide", &P::Configuracoes_US_Tireoide_ja_foram_aplicadas, &criar<TFormTireoide>},
         {"TFormMamas", "Mamas", "tp_US_Mamas", "Carregando US Mamas...", 20, "mamas", "tp_US_Mamas", "OcultaraabaUSdeMamas1",

@@ -7,6 +7,7 @@
 
 class TFormPrincipal;
 class TFormularioDeExame;
+class TSecaoDeConfiguracoes;
 class QWidget;
 
 struct ExameDaAba {
@@ -21,6 +22,9 @@ struct ExameDaAba {
     const char *tituloDoMenu;    // hide command caption
     bool TFormPrincipal::*configuracoesAplicadas;  // the exam's applied flag
     TFormularioDeExame *(*criar)(QWidget *dono);
+    // The exam's section of the settings file (null while the exam has none yet), so that what
+    // walks every exam (fixtures, configuration sets, resets) reaches every section.
+    const TSecaoDeConfiguracoes &(*secao)() = nullptr;
 };
 
 // The twenty rows in creation order (which is also the order the hidden-tab list is applied in).

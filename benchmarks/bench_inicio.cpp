@@ -3,6 +3,7 @@
 
 #include "Configuracoes.h"
 #include "AmbienteDeBenchmark.h"
+#include "Form_Abdome.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
 
@@ -26,6 +27,21 @@ static void BM_InicioDaJanelaPrincipal(benchmark::State &state)
     }
 }
 BENCHMARK(BM_InicioDaJanelaPrincipal)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The abdomen form alone, the largest of the twenty: its tables built and laid out, its rules run
+// and its initial state recorded, then its settings applied as on the first paint.
+static void BM_CriacaoDoFormularioDoAbdome(benchmark::State &state)
+{
+    Configuracoes::reiniciar();
+    for (auto _ : state) {
+        bool aplicado = false;
+        TFormAbdome form;
+        form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
+        form.FormPaint();
+        benchmark::DoNotOptimize(aplicado);
+    }
+}
+BENCHMARK(BM_CriacaoDoFormularioDoAbdome)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

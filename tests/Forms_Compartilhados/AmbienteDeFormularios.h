@@ -6,6 +6,7 @@
 #include "Configuracoes.h"
 #include "ConfigAbdome_Secao.h"
 #include "SaidaDoLaudo.h"
+#include "TabelaDeExames.h"
 #include "Unit_Banco_de_Frases_US.h"
 
 #include <QApplication>
@@ -19,7 +20,9 @@ protected:
         Configuracoes::reiniciar();
         Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
         Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-        Secao_ConfiguracoesAbdome().carregarPadroes();
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            if (e.secao)
+                e.secao().carregarPadroes();
         m_anterior = TSaidaDoLaudo::instalar(&saida);
     }
     void TearDown() override

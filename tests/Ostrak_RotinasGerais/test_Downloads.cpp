@@ -413,6 +413,30 @@ TEST_F(AmbienteDeDownloads, OutraThreadUsaACopiaPublicadaDoProxy)
     EXPECT_TRUE(Downloads::ultimoErro().contains(QStringLiteral("SOCKS4")));
 }
 
+// The values under test serve this thread only while they are in force; the settings themselves,
+// and what other threads use, stay as they were.
+TEST_F(AmbienteDeDownloads, ProxyEmTesteServeSoEstaThreadEnquantoDura)
+{
+    servidor.definir(QStringLiteral("/arquivo"), resposta(200, kCorpo));
+    Usar_Servidor_Proxy = QStringLiteral("false");
+    Downloads::publicarConfiguracaoDeProxy();
+    {
+        const Downloads::ProxyEmTeste emTeste(
+            {QStringLiteral("true"), QStringLiteral("HTTP Proxy"), QStringLiteral("127.0.0.1"), QString::number(servidor.porta()), {}, {}});
+        EXPECT_TRUE(Faz_Download(kAlvo, caminho(QStringLiteral("a.bin")), false, false, false)) << Downloads::ultimoErro().toStdString();
+        EXPECT_TRUE(Arquivo_Remoto_Existe(kAlvo, false, false));
+        bool naThread = true;
+        std::unique_ptr<QThread> t(QThread::create([&] { naThread = Faz_Download(kAlvo, caminho(QStringLiteral("b.bin")), false, false, false); }));
+        t->start();
+        t->wait();
+        EXPECT_FALSE(naThread);
+        EXPECT_EQ(Usar_Servidor_Proxy, QStringLiteral("false"));
+        EXPECT_EQ(Downloads::configuracaoDeProxyAtual().porta, QString::number(servidor.porta()));
+    }
+    EXPECT_TRUE(Downloads::configuracaoDeProxyAtual().porta.isEmpty());
+    EXPECT_FALSE(Faz_Download(kAlvo, caminho(QStringLiteral("c.bin")), false, false, false));
+}
+
 // ---- The lock, the wait window and an interrupted download ---------------------------------------
 
 TEST_F(AmbienteDeDownloads, TravaSerializaETelaContinuaViva)

@@ -1,0 +1,162 @@
+#include "ControlesDoExame.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// ---- Mouse-only list ---------------------------------------------------------------------------
+
+TListaSemTeclado::TListaSemTeclado(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(false);
+}
+
+bool TListaSemTeclado::event(QEvent *evento)
+{
+    // Shortcut keys would otherwise reach the list's item search.
+    if (evento->type() == QEvent::ShortcutOverride) {
+        evento->accept();
+        return true;
+    }
+    return QComboBox::event(evento);
+}
+
+void TListaSemTeclado::keyPressEvent(QKeyEvent *evento)
+{
+    evento->accept();
+}
+
+void TListaSemTeclado::keyReleaseEvent(QKeyEvent *evento)
+{
+    evento->accept();
+}
+
+// ---- Widening list -----------------------------------------------------------------------------
+
+TListaQueAlarga::TListaQueAlarga(int larguraInicial, int larguraAberta, int larguraFechada, QWidget *parent)
+    : QComboBox(parent)
+    , m_larguraInicial(larguraInicial)
+    , m_larguraAberta(larguraAberta)
+    , m_larguraFechada(larguraFechada)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setMinimumWidth(std::min(larguraInicial, larguraFechada));
+}
+
+QSize TListaQueAlarga::sizeHint() const
+{
+    return {m_larguraInicial, QComboBox::sizeHint().height()};
+}
+
+QSize TListaQueAlarga::minimumSizeHint() const
+{
+    return {std::min(m_larguraInicial, m_larguraFechada), QComboBox::minimumSizeHint().height()};
+}
+
+void TListaQueAlarga::showPopup()
+{
+    // Wider than its place in the row: drawn above its neighbours while open.
+    raise();
+    resize(m_larguraAberta, height());
+    QComboBox::showPopup();
+}
+
+void TListaQueAlarga::hidePopup()
+{
+    QComboBox::hidePopup();
+    resize(m_larguraFechada, height());
+}
+
+// ---- Helpers -----------------------------------------------------------------------------------
+
+bool habilitado(const QWidget *controle)
+{
+    return !controle->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void habilitar(std::initializer_list<QWidget *> controles, bool ligado)
+{
+    for (QWidget *w : controles)
+        w->setEnabled(ligado);
+}
+
+void primeiroItem(QComboBox *lista)
+{
+    lista->setCurrentIndex(0);
+    if (lista->isEditable())
+        lista->setEditText(lista->itemText(0));
+}
+
+void desmarcarRadio(QRadioButton *radio)
+{
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
+void marcar(QAbstractButton *botao, bool ligado)
+{
+    if (auto *r = qobject_cast<QRadioButton *>(botao); r && !ligado)
+        desmarcarRadio(r);
+    else
+        botao->setChecked(ligado);
+}
+
+QStringList itensDaLista(const QComboBox *lista)
+{
+    QStringList itens;
+    itens.reserve(lista->count());
+    for (int i = 0; i < lista->count(); ++i)
+        itens.append(lista->itemText(i));
+    return itens;
+}
+
+QString comArgumentos(QString texto, const QStringList &argumentos)
+{
+    // From the highest, so that "%1" never eats the start of "%10".
+    for (qsizetype i = argumentos.size(); i >= 1; --i)
+        texto.replace(QLatin1Char('%') + QString::number(i), argumentos.at(i - 1));
+    return texto;
+}
+
+QCheckBox *caixa(QWidget *pai, const QString &nome, const QString &texto)
+{
+    auto *c = new QCheckBox(texto, pai);
+    c->setObjectName(nome);
+    return c;
+}
+
+QRadioButton *radio(QWidget *pai, const QString &nome, const QString &texto)
+{
+    auto *r = new QRadioButton(texto, pai);
+    r->setObjectName(nome);
+    return r;
+}
+
+QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel)
+{
+    auto *l = new QComboBox(pai);
+    l->setObjectName(nome);
+    l->setEditable(editavel);
+    l->addItems(itens);
+    return l;
+}
+
+QLabel *rotulo(QWidget *pai, const QString &texto, const QString &nome)
+{
+    auto *l = new QLabel(texto, pai);
+    if (!nome.isEmpty())
+        l->setObjectName(nome);
+    return l;
+}
+
+QLineEdit *edicao(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    return e;
+}

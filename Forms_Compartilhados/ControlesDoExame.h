@@ -1,0 +1,72 @@
+#pragma once
+// The controls every exam form is made of, beyond Qt's own: the list that can only be chosen with
+// the mouse, the list that widens while its items are shown, and the small helpers the interlocks
+// and the reset use on any control (enabling a set, the control's own enabled switch, the first
+// item of a list, a radio button cleared from code).
+
+#include <QComboBox>
+#include <QStringList>
+
+#include <initializer_list>
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// A drop-down list whose text is only chosen with the mouse (or set by the form's code): every key
+// is discarded, so it always shows one of its items.
+class TListaSemTeclado : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit TListaSemTeclado(QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void keyReleaseEvent(QKeyEvent *evento) override;
+};
+
+// A drop-down list drawn narrow on the form and widened while its items are shown, so long items
+// can be read while choosing; when the items close it takes its closed width (which may differ from
+// the width it was drawn with).
+class TListaQueAlarga : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    TListaQueAlarga(int larguraInicial, int larguraAberta, int larguraFechada, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+    void hidePopup() override;
+
+private:
+    int m_larguraInicial, m_larguraAberta, m_larguraFechada;
+};
+
+// A control's own enabled switch: a control inside a disabled section keeps its own state.
+bool habilitado(const QWidget *controle);
+void habilitar(std::initializer_list<QWidget *> controles, bool ligado);
+// The first item of a list, also over a text typed into an editable list.
+void primeiroItem(QComboBox *lista);
+// Clears a radio button from code (a group may end with none chosen).
+void desmarcarRadio(QRadioButton *radio);
+// Ticks or selects a button from code: check boxes tick or untick; radio buttons are selected
+// when ligado, cleared otherwise.
+void marcar(QAbstractButton *botao, bool ligado);
+// The items of a list, in order.
+QStringList itensDaLista(const QComboBox *lista);
+// A template's text for one repetition: "%1".."%9" replaced by the arguments, in order.
+QString comArgumentos(QString texto, const QStringList &argumentos);
+
+// Named controls, the factories of the form and settings-window code that does not build from tables.
+QCheckBox *caixa(QWidget *pai, const QString &nome, const QString &texto);
+QRadioButton *radio(QWidget *pai, const QString &nome, const QString &texto);
+QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel = true);
+QLabel *rotulo(QWidget *pai, const QString &texto, const QString &nome = QString());
+QLineEdit *edicao(QWidget *pai, const QString &nome);

@@ -1,0 +1,201 @@
+#include "Interlocks.h"
+
+#include "ControlesDoExame.h"
+#include "FormularioDeExame.h"
+#include "Ostrak_RotinasGerais.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace {
+
+QStringList substituir(const QStringList &nomes, const QStringList &argumentos)
+{
+    QStringList r;
+    r.reserve(nomes.size());
+    for (const QString &n : nomes)
+        r.append(comArgumentos(n, argumentos));
+    return r;
+}
+
+AcoesDaRegra substituir(const AcoesDaRegra &a, const QStringList &argumentos)
+{
+    return {substituir(a.desmarca, argumentos), substituir(a.marca, argumentos), substituir(a.habilita, argumentos),
+            substituir(a.desabilita, argumentos)};
+}
+
+} // namespace
+
+TInterlocks::TInterlocks(TFormularioDeExame &form)
+    : m_form(form)
+{
+}
+
+QWidget *TInterlocks::controle(const QString &nome) const
+{
+    return m_form.controle<QWidget>(nome);
+}
+
+void TInterlocks::adicionar(const QList<RegraDeInterlock> &regras)
+{
+    for (const RegraDeInterlock &r : regras) {
+        if (m_indice.contains(r.nome))
+            throw EVelmora(QStringLiteral("Regra repetida no formulário %1: %2").arg(m_form.objectName(), r.nome));
+        // Every control the rule names must be there now, not when the rule first runs.
+        for (const QStringList *nomes : {&r.habilita, &r.desabilita, &r.seVerdadeira.desmarca, &r.seVerdadeira.marca,
+                                         &r.seVerdadeira.habilita, &r.seVerdadeira.desabilita, &r.seFalsa.desmarca, &r.seFalsa.marca,
+                                         &r.seFalsa.habilita, &r.seFalsa.desabilita})
+            for (const QString &n : *nomes)
+                controle(n);
+        for (const QStringList *nomes : {&r.seVerdadeira.desmarca, &r.seVerdadeira.marca, &r.seFalsa.desmarca, &r.seFalsa.marca})
+            for (const QString &n : *nomes)
+                m_form.controle<QAbstractButton>(n);
+        Entrada e;
+        e.nome = r.nome;
+        e.gatilho = controle(r.gatilho);
+        e.regra = r;
+        if (r.condicao == RegraDeInterlock::Condicao::TextoForaDe)
+            m_form.controle<QComboBox>(r.gatilho);
+        else
+            m_form.controle<QAbstractButton>(r.gatilho);
+        m_indice.insert(r.nome, int(m_entradas.size()));
+        m_entradas.append(std::move(e));
+        conectar(int(m_entradas.size()) - 1);
+    }
+}
+
+void TInterlocks::registrar(const QString &nome, const QString &gatilho, std::function<void()> codigo)
+{
+    if (m_indice.contains(nome))
+        throw EVelmora(QStringLiteral("Regra repetida no formulário %1: %2").arg(m_form.objectName(), nome));
+    Entrada e;
+    e.nome = nome;
+    e.gatilho = gatilho.isEmpty() ? nullptr : controle(gatilho);
+    e.codigo = std::move(codigo);
+    m_indice.insert(nome, int(m_entradas.size()));
+    m_entradas.append(std::move(e));
+    if (m_entradas.last().gatilho)
+        conectar(int(m_entradas.size()) - 1);
+}
+
+void TInterlocks::verificar() const
+{
+    for (const Entrada &e : m_entradas)
+        for (const QString &n : e.regra.executa)
+            if (!m_indice.contains(n))
+                throw EVelmora(QStringLiteral("A regra %1 executa %2, que não existe no formulário %3").arg(e.nome, n, m_form.objectName()));
+}
+
+void TInterlocks::conectar(int indice)
+{
+    QWidget *gatilho = m_entradas.at(indice).gatilho;
+    const QString nome = m_entradas.at(indice).nome;
+    // A failure inside a rule is logged and the form goes on, as every event handler does.
+    const auto rodar = [this, nome] { Executa_Protegido([this, nome] { executar(nome); }); };
+    if (auto *radio = qobject_cast<QRadioButton *>(gatilho)) {
+        QObject::connect(radio, &QRadioButton::toggled, radio, [rodar](bool marcado) {
+            if (marcado)
+                rodar();
+        });
+    } else if (auto *botao = qobject_cast<QAbstractButton *>(gatilho)) {
+        QObject::connect(botao, &QAbstractButton::toggled, botao, [rodar] { rodar(); });
+    } else if (auto *lista = qobject_cast<QComboBox *>(gatilho)) {
+        QObject::connect(lista, &QComboBox::currentTextChanged, lista, [rodar] { rodar(); });
+    }
+}
+
+bool TInterlocks::condicao(const Entrada &e) const
+{
+    const RegraDeInterlock &r = e.regra;
+    switch (r.condicao) {
+    case RegraDeInterlock::Condicao::Marcada:
+        return static_cast<QAbstractButton *>(e.gatilho)->isChecked();
+    case RegraDeInterlock::Condicao::MarcadaEHabilitada:
+        return static_cast<QAbstractButton *>(e.gatilho)->isChecked() && habilitado(e.gatilho);
+    case RegraDeInterlock::Condicao::TextoForaDe:
+        return !r.textos.contains(static_cast<QComboBox *>(e.gatilho)->currentText());
+    }
+    return false;
+}
+
+void TInterlocks::aplicarAcoes(const AcoesDaRegra &a)
+{
+    for (const QString &n : a.desmarca)
+        marcar(m_form.controle<QAbstractButton>(n), false);
+    for (const QString &n : a.marca)
+        marcar(m_form.controle<QAbstractButton>(n), true);
+    for (const QString &n : a.habilita)
+        controle(n)->setEnabled(true);
+    for (const QString &n : a.desabilita)
+        controle(n)->setEnabled(false);
+}
+
+void TInterlocks::aplicar(const Entrada &e)
+{
+    const RegraDeInterlock &r = e.regra;
+    const bool verdadeira = condicao(e);
+    for (const QString &n : r.habilita)
+        controle(n)->setEnabled(verdadeira);
+    for (const QString &n : r.desabilita)
+        controle(n)->setEnabled(!verdadeira);
+    aplicarAcoes(verdadeira ? r.seVerdadeira : r.seFalsa);
+    if (r.codigo)
+        r.codigo(verdadeira);
+    for (const QString &n : r.executa)
+        executar(n);
+}
+
+void TInterlocks::executar(const QString &nome)
+{
+    const auto it = m_indice.constFind(nome);
+    if (it == m_indice.cend())
+        throw EVelmora(QStringLiteral("Regra ausente no formulário %1: %2").arg(m_form.objectName(), nome));
+    const Entrada &e = m_entradas.at(it.value());
+    if (e.codigo)
+        e.codigo();
+    else
+        aplicar(e);
+}
+
+void TInterlocks::executarTodas()
+{
+    // Handlers without a trigger are actions (a button's), not states to settle.
+    for (qsizetype i = 0; i < m_entradas.size(); ++i)
+        if (m_entradas.at(i).gatilho)
+            executar(m_entradas.at(i).nome);
+}
+
+QStringList TInterlocks::nomes() const
+{
+    QStringList r;
+    for (const Entrada &e : m_entradas)
+        r.append(e.nome);
+    return r;
+}
+
+QList<RegraDeInterlock> TInterlocks::repetir(const std::vector<QStringList> &argumentos, const QList<RegraDeInterlock> &modelo)
+{
+    QList<RegraDeInterlock> r;
+    for (const QStringList &args : argumentos) {
+        for (RegraDeInterlock m : modelo) {
+            m.nome = comArgumentos(m.nome, args);
+            m.gatilho = comArgumentos(m.gatilho, args);
+            m.habilita = substituir(m.habilita, args);
+            m.desabilita = substituir(m.desabilita, args);
+            m.seVerdadeira = substituir(m.seVerdadeira, args);
+            m.seFalsa = substituir(m.seFalsa, args);
+            m.executa = substituir(m.executa, args);
+            r.append(std::move(m));
+        }
+    }
+    return r;
+}
+
+QList<RegraDeInterlock> TInterlocks::repetir(int n, const QList<RegraDeInterlock> &modelo)
+{
+    std::vector<QStringList> argumentos;
+    for (int i = 1; i <= n; ++i)
+        argumentos.push_back({QString::number(i)});
+    return repetir(argumentos, modelo);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The interlocks of an exam form as rows: a rule names its trigger control and what a change of it
+// does ("Checked: uncheck A and B; enable C and D"), under the handler name the exam's Parts give,
+// so searching for that name finds the rule. Rules that are not of this shape (a message that
+// depends on the focus, lists cut by another choice) are code, registered under their names too,
+// so that other rules can run them.
+//
+// How changes propagate, as the forms rely on it: a check box's rule runs whenever its state
+// changes, from a click or from code, so a rule that unticks another box also runs that box's
+// rule; a radio button's rule runs when it becomes selected (not when it is cleared); a list's
+// rule runs whenever its text changes. Running a rule by name runs it with the states as they
+// stand.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+class TFormularioDeExame;
+
+// What a rule does when its condition holds, or when it does not, in this order.
+struct AcoesDaRegra {
+    QStringList desmarca;     // check boxes unticked, radio buttons cleared
+    QStringList marca;        // check boxes ticked, radio buttons selected
+    QStringList habilita;
+    QStringList desabilita;
+};
+
+struct RegraDeInterlock {
+    enum class Condicao {
+        Marcada,              // the trigger is ticked (selected)
+        MarcadaEHabilitada,   // ticked and its own enabled switch on
+        TextoForaDe,          // a list's text is none of `textos`
+    };
+
+    QString nome;             // the handler name ("chbFigadoEsteatoticoClick")
+    QString gatilho;          // the control whose change runs the rule
+    Condicao condicao = Condicao::Marcada;
+    QStringList textos;
+    // First: controls enabled exactly while the condition holds, and the inverse form.
+    QStringList habilita;
+    QStringList desabilita;
+    // Then the actions of the condition's side.
+    AcoesDaRegra seVerdadeira;
+    AcoesDaRegra seFalsa;
+    // Then what the table cannot say (heights, messages, settings); receives the condition.
+    std::function<void(bool)> codigo;
+    // Last, rules run by name, whatever the condition.
+    QStringList executa;
+};
+
+// The rules of one form; the frame owns it.
+class TInterlocks
+{
+public:
+    explicit TInterlocks(TFormularioDeExame &form);
+
+    // Adds rules and connects their triggers. Every control a rule names must exist already; a
+    // name that does not fails here, at the form's creation. Rules named in `executa` are checked
+    // by verificar(), once every rule is in.
+    void adicionar(const QList<RegraDeInterlock> &regras);
+    // A handler in code under its Part's name; with a trigger it runs on the trigger's changes
+    // as a rule does.
+    void registrar(const QString &nome, const QString &gatilho, std::function<void()> codigo);
+    // Fails (EVelmora) when a rule runs a name that is neither a rule nor a handler.
+    void verificar() const;
+
+    // Runs a rule or handler by name with the states as they stand.
+    void executar(const QString &nome);
+    // Runs every rule, and every handler that has a trigger, once, in the order they were added:
+    // brings every detail to the state of its option (creation and reset).
+    void executarTodas();
+    bool contem(const QString &nome) const { return m_indice.contains(nome); }
+    QStringList nomes() const;
+
+    // Repeats rules once per argument list, "%1".."%9" standing for the arguments in every name.
+    static QList<RegraDeInterlock> repetir(const std::vector<QStringList> &argumentos, const QList<RegraDeInterlock> &modelo);
+    static QList<RegraDeInterlock> repetir(int n, const QList<RegraDeInterlock> &modelo);
+
+private:
+    struct Entrada {
+        QString nome;
+        QWidget *gatilho = nullptr;
+        RegraDeInterlock regra;            // empty for a handler in code
+        std::function<void()> codigo;      // a handler in code
+    };
+    void conectar(int indice);
+    void aplicar(const Entrada &e);
+    void aplicarAcoes(const AcoesDaRegra &a);
+    bool condicao(const Entrada &e) const;
+    QWidget *controle(const QString &nome) const;
+
+    TFormularioDeExame &m_form;
+    QList<Entrada> m_entradas;
+    QHash<QString, int> m_indice;
+};

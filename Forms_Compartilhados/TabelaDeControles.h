@@ -1,0 +1,139 @@
+#pragma once
+// The control tables of the exam forms: a section is a list of rows, one per control (kind, name,
+// caption or items, initial value, width, centimetre default, limits, decimals, NORMAL box, kept by
+// the reset), and TConstrutorDeSecao lays the rows out with layouts, so a section's height follows
+// its content. Rows that repeat (cyst 1 to 4, nodule 1 to 6) come from one template row.
+//
+// A row names its control; the builder sets the objectName, registers the control with the form
+// (a name used twice fails at once), registers length fields, unit labels and NORMAL boxes, and
+// gives the control its initial value. The form records every initial value after creation and
+// the reset restores them (FormularioDeExame.h).
+//
+// Layout: rows go left to right on the current line; linha() starts the next line (with an
+// indent); grupo() and bloco() open a container (a framed box with a caption, or an invisible one
+// that holds one radio group) placed on the current line, which fim() closes. Radio buttons in one
+// container form one group.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
+class QWidget;
+class TFormularioDeExame;
+
+struct LinhaDeControle {
+    enum class Tipo : unsigned char {
+        Caixa,             // check box
+        Radio,             // radio button
+        Lista,             // drop-down list that also takes typed text
+        ListaFixa,         // drop-down list of its items only
+        ListaSemTeclado,   // drop-down list chosen with the mouse only
+        ListaQueAlarga,    // drop-down list that widens while open
+        Comprimento,       // length field: kind, step and default follow the unit
+        Numero,            // number field without unit (velocity, index, volume in ml)
+        Rotulo,            // label
+        RotuloDeUnidade,   // label showing the unit, with a tail (", situado no")
+        Botao,
+        Data,              // date field
+        Grupo,             // framed box with a caption: the rows up to fim() go inside it
+        Bloco,             // invisible box: the rows up to fim() go inside it
+        Fim,               // closes the innermost Grupo or Bloco
+        NovaLinha,         // the next rows start a new line, indented by `largura`
+        Espaco,            // a gap of `largura` pixels on the line
+        Repeticao,         // the rows of `modelo`, once per argument list of `argumentos`
+    };
+
+    Tipo tipo;
+    QString nome;          // objectName; "%1".."%9" stand for the arguments in a template
+    QString texto;         // caption; list items joined by "|"; a unit label's tail; a number field's fixed text
+    QString inicial;       // a list's initial item (default: the first); a date's days before today
+    int largura = 0;       // width in pixels (0: natural); the gap or indent of Espaco and NovaLinha
+    int larguraAberta = 0, larguraFechada = 0;   // ListaQueAlarga
+    double padraoCm = 0.0; // Comprimento: the default in centimetres (times the reset factor)
+    double minimo = 0.0;
+    double maximo = 500.0;
+    int casas = 1;         // Numero: decimals
+    double passo = 0.0;    // Numero: step (0: one unit of the last decimal)
+    bool marcadaInicial = false;
+    bool caixaNormal = false;         // NORMAL box: a click never unticks it
+    bool desabilitadaInicial = false;
+    bool mantidaNoReset = false;      // the reset leaves it as it stands
+    bool sempreInteiro = false;       // Comprimento: whole numbers in both units
+    QString dica;          // tooltip
+    std::vector<LinhaDeControle> modelo;
+    std::vector<QStringList> argumentos;
+
+    // ---- Modifiers, chained after the row functions below -------------------------------------
+    LinhaDeControle &marcada() { marcadaInicial = true; return *this; }
+    LinhaDeControle &normal() { caixaNormal = marcadaInicial = true; return *this; }
+    LinhaDeControle &desabilitada() { desabilitadaInicial = true; return *this; }
+    LinhaDeControle &mantida() { mantidaNoReset = true; return *this; }
+    LinhaDeControle &com(int larguraEmPixels) { largura = larguraEmPixels; return *this; }
+    LinhaDeControle &limites(double min, double max) { minimo = min; maximo = max; return *this; }
+    LinhaDeControle &passoDe(double p) { passo = p; return *this; }
+    LinhaDeControle &itemInicial(const QString &item) { inicial = item; return *this; }
+    LinhaDeControle &inteiro() { sempreInteiro = true; return *this; }
+    LinhaDeControle &comDica(const QString &d) { dica = d; return *this; }
+};
+using TabelaDeControles = std::vector<LinhaDeControle>;
+
+// ---- Rows ------------------------------------------------------------------------------------------
+namespace Linhas {
+LinhaDeControle caixa(const QString &nome, const QString &texto);
+LinhaDeControle radio(const QString &nome, const QString &texto);
+// Items joined by "|".
+LinhaDeControle lista(const QString &nome, const QString &itens, int largura = 0);
+LinhaDeControle listaFixa(const QString &nome, const QString &itens, int largura = 0);
+LinhaDeControle listaSemTeclado(const QString &nome, const QString &itens, int largura = 0);
+// Drawn `largura` wide, `aberta` while open and `fechada` after closing.
+LinhaDeControle listaQueAlarga(const QString &nome, const QString &itens, int largura, int aberta, int fechada);
+LinhaDeControle comprimento(const QString &nome, double padraoCm, int largura = 52);
+// A length field that keeps a fixed text in both units (the splenic-vein velocity).
+LinhaDeControle comprimentoFixo(const QString &nome, const QString &texto, int largura = 52);
+LinhaDeControle numero(const QString &nome, const QString &texto, int casas = 0, int largura = 52);
+LinhaDeControle rotulo(const QString &texto, const QString &nome = QString());
+LinhaDeControle unidade(const QString &nome = QString(), const QString &cauda = QString());
+LinhaDeControle botao(const QString &nome, const QString &texto, int largura = 0);
+LinhaDeControle data(const QString &nome, int diasAntesDeHoje);
+LinhaDeControle grupo(const QString &nome, const QString &titulo);
+LinhaDeControle bloco(const QString &nome = QString());
+LinhaDeControle fim();
+LinhaDeControle linha(int recuo = 0);
+LinhaDeControle espaco(int pixels);
+// The template rows once per argument list: "%1" is the list's first text, "%2" the second...
+LinhaDeControle repetir(std::vector<QStringList> argumentos, TabelaDeControles modelo);
+// The template rows for 1 to n: "%1" is the number.
+LinhaDeControle repetir(int n, TabelaDeControles modelo);
+} // namespace Linhas
+
+// Lays a table out inside a section's body, registering each control with the form.
+class TConstrutorDeSecao
+{
+public:
+    TConstrutorDeSecao(TFormularioDeExame &form, QWidget *corpo);
+    ~TConstrutorDeSecao();
+
+    // Builds the rows; a later call goes on where the last one stopped.
+    void construir(const TabelaDeControles &tabela);
+    // The height the body needs for what was built.
+    int alturaDoConteudo() const;
+
+private:
+    struct Recipiente {
+        QWidget *widget;
+        QVBoxLayout *coluna;
+        QHBoxLayout *linha;
+    };
+    void construirLinha(const LinhaDeControle &l);
+    void colocar(QWidget *w, const LinhaDeControle &l);
+    void novaLinha(int recuo);
+    void fecharLinha();
+    Recipiente &atual() { return m_pilha.back(); }
+
+    TFormularioDeExame &m_form;
+    QWidget *m_corpo;
+    std::vector<Recipiente> m_pilha;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The advanced settings window, for what an administrator sets once per installation: who may
+// open the settings menus, automatic updates of the program and of the configuration set, and
+// the shared folders that serve as update location and configuration source. Writes
+// "ConfiguracoesAvancadas" of the settings file, the update switch file and the local switch of
+// the configuration refresh.
+
+#include "JanelaDeConfiguracoesDoPrograma.h"
+
+#include <QCheckBox>
+
+class QLineEdit;
+class QPushButton;
+
+// A check box that asks before it lets the user tick it (a false answer leaves it clear).
+class TCaixaConfirmada : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    using QCheckBox::QCheckBox;
+    std::function<bool()> confirmar;
+
+protected:
+    void nextCheckState() override;
+};
+
+class TFormConfigAvancadas : public TJanelaDeConfiguracoesDoPrograma
+{
+    Q_OBJECT
+
+public:
+    explicit TFormConfigAvancadas(QWidget *parent = nullptr);
+
+    // A folder as the window accepts it: a network path ("\\SERVIDOR\..."), a drive path
+    // ("X:\..."), both as imported sets carry them, or an absolute path of this machine (a
+    // mounted share, "/mnt/servidor/velmora").
+    static bool caminhoDeRedeValido(const QString &pasta);
+
+    void btResetarConfiguracoesAvancadasClick();
+    void btnDefinirServidorAtualizacoesClick();
+    void btnDefinirServidorConfiguracoesClick();
+
+    QCheckBox *chbRestringirConfiguracoesAosAdminstradores;
+    TCaixaConfirmada *chbRestringirConfiguracoesAoUsuarioVelmora;
+    QCheckBox *chbAtivarAtualizacoesAutomaticas_de_Configuracoes, *chbAtivarAtualizacoesAutomaticas_do_Aplicativo;
+    QLineEdit *edtServidorConfiguracoes, *edtServidorAtualizacoes;
+    QPushButton *btnDefinirServidorConfiguracoes, *btnDefinirServidorAtualizacoes;
+    QPushButton *btResetarConfiguracoesAvancadas, *btGravarConfiguracoesAvancadas;
+
+protected:
+    void preencher() override;
+    bool gravarConfiguracoes(QString *erro) override;
+    void aplicar() override;
+
+private:
+    void construir();
+    bool confirmarRestricaoAoUsuarioVelmora();
+};
+
+extern TFormConfigAvancadas *FormConfigAvancadas;
+void Exibe_Configuracoes_Avancadas();

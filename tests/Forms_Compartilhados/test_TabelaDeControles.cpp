@@ -1,0 +1,266 @@
+// The exam-form toolkit on a small form of its own, with the shapes the coming exams need: rows
+// repeated from one template with names of their own (the thyroid's nodule labels), framed groups
+// inside a section, a number field from -4 to 4 in steps of 0.01, a widening list, a pick-only
+// list, rules repeated from one template, and the failures at the form's creation when a name is
+// used twice or a name the code reads is missing; and a settings window whose keys bind a
+// four-way choice and a track bar.
+
+#include "ControlesDoExame.h"
+#include "JanelaDeConfiguracoes.h"
+#include "KitDeExame.h"
+#include "SecaoDeConfiguracoes.h"
+#include "TabelaDeControles.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Linhas;
+
+namespace {
+
+// Three nodules, each a box that describes it and a framed group of details.
+TabelaDeControles nodulos()
+{
+    return {
+        caixa("chbTireoideMultiplosNodulosAtivar", "Descrever Múltiplos Nódulos"),
+        repetir({{"1", "Label71", "AdvGroupBox8"}, {"2", "Label73", "AdvGroupBox9"}, {"3", "Label77", "AdvGroupBox10"}},
+                {linha(), caixa("chbTireoideNodulo%1Ativar", "Descrever Nódulo %1"),
+                 linha(), grupo("gbTireoideNodulo%1", QString()).desabilitada(),
+                     rotulo("Mede:", "%2"), comprimento("nudTirNod%1a", 1.0), rotulo("x"), comprimento("nudTirNod%1b", 1.0), unidade(),
+                     linha(), caixa("chbTirNodSolido%1IR", "índice de resistividade:"),
+                     numero("nudTirNodSolido%1IR", "0,60", 2).limites(-4.0, 4.0).passoDe(0.01),
+                     linha(), listaSemTeclado("cbNoduloSolido%1Localizacao", "terço superior do lobo esquerdo|istmo|istmo à direita", 190),
+                     listaQueAlarga("cbTirNodSolido%1Calcificacoes", "não citar|microcalcificações|macrocalcificações periféricas", 157, 300, 157),
+                     linha(), grupo("%3", "TIRADS"), listaFixa("cbUSTireoideTIRADSNodulo%1", "não citar|1|2|3|4|5"), fim(),
+                 fim()}),
+    };
+}
+
+class FormDeTeste : public TFormularioDeExame
+{
+public:
+    explicit FormDeTeste(QWidget *parent = nullptr, const TabelaDeControles &extra = {}, const QString &ponteiroAusente = QString())
+        : TFormularioDeExame(Descricao{QStringLiteral("TFormDeTeste")}, parent)
+    {
+        auto *g = new TCategoryPanelGroup(QStringLiteral("gbNodulos"), painelDeFundo());
+        TCategoryPanel *p = g->adicionarPainel(QStringLiteral("CategoryPanelNodulos"), QStringLiteral("Nódulos"), 100);
+        g->resize(473, g->height());
+        registrarSecao(g);
+        registrarPainelExpansivel(p);
+        TConstrutorDeSecao c(*this, p->corpo());
+        c.construir(nodulos());
+        c.construir(extra);
+        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + c.alturaDoConteudo());
+        using C = RegraDeInterlock::Condicao;
+        interlocks().adicionar(TInterlocks::repetir(
+            3, {{.nome = "chbTireoideNodulo%1AtivarClick", .gatilho = "chbTireoideNodulo%1Ativar", .habilita = {"gbTireoideNodulo%1"},
+                 .seVerdadeira = {.desmarca = {"chbTireoideMultiplosNodulosAtivar"}}, .executa = {"chbTirNodSolido%1IRClick"}},
+                {.nome = "chbTirNodSolido%1IRClick", .gatilho = "chbTirNodSolido%1IR", .condicao = C::MarcadaEHabilitada,
+                 .habilita = {"nudTirNodSolido%1IR"}}}));
+        interlocks().adicionar({{.nome = "chbTireoideMultiplosNodulosAtivarClick", .gatilho = "chbTireoideMultiplosNodulosAtivar",
+                                 .seVerdadeira = {.desmarca = {"chbTireoideNodulo1Ativar", "chbTireoideNodulo2Ativar", "chbTireoideNodulo3Ativar"}}}});
+        VELMORA_VINCULAR(*this, chbTireoideNodulo2Ativar, nudTirNodSolido2IR, cbTirNodSolido2Calcificacoes);
+        if (!ponteiroAusente.isEmpty())
+            controle<QWidget>(ponteiroAusente);
+        FormCreate();
+    }
+
+    QCheckBox *chbTireoideNodulo2Ativar;
+    TCampoNumerico *nudTirNodSolido2IR;
+    QComboBox *cbTirNodSolido2Calcificacoes;
+};
+
+class TabelaDeControlesTeste : public KitDeExame<FormDeTeste>
+{
+};
+
+} // namespace
+
+TEST_F(TabelaDeControlesTeste, LinhasRepetidasComNomesProprios)
+{
+    for (const char *nome : {"Label71", "Label73", "Label77", "AdvGroupBox8", "AdvGroupBox9", "AdvGroupBox10", "gbTireoideNodulo3",
+                             "nudTirNod3b", "cbUSTireoideTIRADSNodulo2"})
+        EXPECT_NE(controle(nome), nullptr) << nome;
+    EXPECT_EQ(controle<QLabel>("Label73")->text(), QStringLiteral("Mede:"));
+    EXPECT_EQ(controle<QCheckBox>("chbTireoideNodulo3Ativar")->text(), QStringLiteral("Descrever Nódulo 3"));
+    EXPECT_EQ(controle<QGroupBox>("AdvGroupBox10")->title(), QStringLiteral("TIRADS"));
+    // The TIRADS box of nodule 2 lies inside nodule 2's group.
+    EXPECT_TRUE(controle<QGroupBox>("gbTireoideNodulo2")->isAncestorOf(controle("AdvGroupBox9")));
+    // The section is as tall as its content.
+    auto *painel = controle<TCategoryPanel>("CategoryPanelNodulos");
+    EXPECT_GE(painel->alturaExpandida(), TCategoryPanel::kAlturaRecolhida + controle("gbTireoideNodulo3")->geometry().bottom());
+}
+
+TEST_F(TabelaDeControlesTeste, CampoDeMenosQuatroAQuatroEmCentesimos)
+{
+    TCampoNumerico *ir = form->nudTirNodSolido2IR;
+    EXPECT_EQ(ir->Text(), QStringLiteral("0,60"));
+    EXPECT_DOUBLE_EQ(ir->minimum(), -4.0);
+    EXPECT_DOUBLE_EQ(ir->maximum(), 4.0);
+    EXPECT_DOUBLE_EQ(ir->singleStep(), 0.01);
+    ir->setText(QStringLiteral("-0,65"));
+    EXPECT_DOUBLE_EQ(ir->value(), -0.65);
+    EXPECT_EQ(ir->Text(), QStringLiteral("-0,65"));
+    ir->stepUp();
+    EXPECT_EQ(ir->Text(), QStringLiteral("-0,64"));
+
+    form->chbTireoideNodulo2Ativar->setChecked(true);
+    controle<QCheckBox>("chbTirNodSolido2IR")->setChecked(true);
+    form->show();
+    ir->setFocus();
+    ir->selectAll();
+    QTest::keyClicks(ir, QStringLiteral("-3,25"));
+    EXPECT_EQ(ir->Text(), QStringLiteral("-3,25"));
+    ir->selectAll();
+    QTest::keyClicks(ir, QStringLiteral("-9"));
+    QTest::keyClick(ir, Qt::Key_Tab);
+    EXPECT_GE(ir->value(), -4.0) << "nothing below the minimum";
+    // A field whose minimum is 0 takes no minus sign.
+    auto *comprimento = controle<TCampoNumerico>("nudTirNod1a");
+    comprimento->setFocus();
+    comprimento->selectAll();
+    QTest::keyClicks(comprimento, QStringLiteral("-2"));
+    EXPECT_FALSE(comprimento->Text().startsWith(QLatin1Char('-')));
+}
+
+TEST_F(TabelaDeControlesTeste, ListaQueAlargaEListaSemTeclado)
+{
+    form->show();
+    QComboBox *calcificacoes = form->cbTirNodSolido2Calcificacoes;
+    EXPECT_EQ(calcificacoes->width(), 157);
+    calcificacoes->showPopup();
+    EXPECT_EQ(calcificacoes->width(), 300);
+    calcificacoes->hidePopup();
+    EXPECT_EQ(calcificacoes->width(), 157);
+
+    auto *local = controle<QComboBox>("cbNoduloSolido1Localizacao");
+    form->findChild<QCheckBox *>(QStringLiteral("chbTireoideNodulo1Ativar"))->setChecked(true);
+    local->setFocus();
+    QTest::keyClick(local, Qt::Key_Down);
+    QTest::keyClicks(local, QStringLiteral("istmo"));
+    EXPECT_EQ(local->currentText(), QStringLiteral("terço superior do lobo esquerdo"));
+    local->setCurrentIndex(2);
+    EXPECT_EQ(local->currentText(), QStringLiteral("istmo à direita"));
+}
+
+TEST_F(TabelaDeControlesTeste, RegrasRepetidasDeUmModelo)
+{
+    verificarInterlocks({
+        {"estado inicial",
+         {},
+         {{"gbTireoideNodulo1", -1, 0}, {"nudTirNodSolido1IR", -1, 0}, {"chbTireoideMultiplosNodulosAtivar", 0, 1}}},
+        {"nódulo 2 descrito, índice sem a sua caixa",
+         {{"chbTireoideMultiplosNodulosAtivar", "1"}, {"chbTireoideNodulo2Ativar", "1"}},
+         {{"chbTireoideMultiplosNodulosAtivar", 0, -1}, {"gbTireoideNodulo2", -1, 1}, {"nudTirNodSolido2IR", -1, 0}, {"gbTireoideNodulo1", -1, 0}}},
+        {"índice com a sua caixa",
+         {{"chbTireoideNodulo2Ativar", "1"}, {"chbTirNodSolido2IR", "1"}},
+         {{"nudTirNodSolido2IR", -1, 1}}},
+        {"nódulo 2 deixado de lado com a caixa do índice marcada",
+         {{"chbTireoideNodulo2Ativar", "1"}, {"chbTirNodSolido2IR", "1"}, {"chbTireoideNodulo2Ativar", "0"}},
+         {{"chbTirNodSolido2IR", 1, 0}, {"nudTirNodSolido2IR", -1, 0}}},
+        {"múltiplos nódulos desmarcam os três",
+         {{"chbTireoideNodulo1Ativar", "1"}, {"chbTireoideNodulo3Ativar", "1"}, {"chbTireoideMultiplosNodulosAtivar", "1"}},
+         {{"chbTireoideNodulo1Ativar", 0, -1}, {"chbTireoideNodulo3Ativar", 0, -1}, {"gbTireoideNodulo3", -1, 0}}},
+    });
+}
+
+TEST_F(TabelaDeControlesTeste, ReinicioIgualAoFormularioRecemCriado)
+{
+    const Fotografia nova = fotografar();
+    mexerEmTudo();
+    form->btnReiniciar->click();
+    EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
+}
+
+TEST_F(TabelaDeControlesTeste, NomeRepetidoOuAusenteFalhaNaCriacao)
+{
+    EXPECT_THROW(FormDeTeste(nullptr, {caixa("chbTireoideNodulo2Ativar", "outra")}), EVelmora);
+    EXPECT_THROW(FormDeTeste(nullptr, {}, QStringLiteral("chbTireoideNodulo4Ativar")), EVelmora);
+    // A rule naming a control the form has not.
+    FormDeTeste f;
+    EXPECT_THROW(f.interlocks().adicionar({{.nome = "x", .gatilho = "chbTireoideNodulo1Ativar", .habilita = {"nudInexistente"}}}), EVelmora);
+    f.interlocks().adicionar({{.nome = "y", .gatilho = "chbTireoideNodulo1Ativar", .executa = {"regraInexistente"}}});
+    EXPECT_THROW(f.interlocks().verificar(), EVelmora);
+}
+
+// ---- Settings window ------------------------------------------------------------------------------------
+
+namespace {
+
+QString TerminologiaDeTeste, SensibilidadeDeTeste, CitarDeTeste;
+
+const TSecaoDeConfiguracoes &secaoDeTeste()
+{
+    using M = VinculoNaJanela::Marcacao;
+    static const TSecaoDeConfiguracoes secao(
+        "ConfiguracoesDeTeste",
+        {{"TerminologiaDeTeste", "tireoide", &TerminologiaDeTeste, ItemDeConfiguracao::Tipo::Texto,
+          NaJanela::escolha("rbTireoide", "tireoide", "rbTireóide", "tireóide", "rbTiroide", "tiroide", "rbTiróide", "tiróide")},
+         {"SensibilidadeDeTeste", "3", &SensibilidadeDeTeste, ItemDeConfiguracao::Tipo::Inteiro, NaJanela::trilha("tbSensibilidade")},
+         {"CitarDeTeste", "true", &CitarDeTeste, ItemDeConfiguracao::Tipo::LigadaSalvoSeFalso, NaJanela::caixa("chbCitar", M::SalvoSeFalso)}},
+        "CitarDeTeste");
+    return secao;
+}
+
+class JanelaDeTeste : public TJanelaDeConfiguracoesDeExame
+{
+public:
+    JanelaDeTeste()
+        : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigDeTeste"), QStringLiteral("Teste"), QStringLiteral("Teste"),
+                                                  QStringLiteral("TESTE"), &secaoDeTeste(), QStringLiteral("TFormDeTeste")})
+    {
+        auto *coluna = static_cast<QVBoxLayout *>(conteudo()->layout());
+        for (const char *r : {"rbTireoide", "rbTireóide", "rbTiroide", "rbTiróide"})
+            coluna->addWidget(::radio(conteudo(), QString::fromUtf8(r), QString::fromUtf8(r)));
+        auto *trilha = new QSlider(Qt::Horizontal, conteudo());
+        trilha->setObjectName(QStringLiteral("tbSensibilidade"));
+        trilha->setRange(1, 5);
+        coluna->addWidget(trilha);
+        coluna->addWidget(::caixa(conteudo(), QStringLiteral("chbCitar"), QStringLiteral("citar")));
+        vincularSecao();
+    }
+};
+
+} // namespace
+
+TEST_F(AmbienteDeFormularios, JanelaComEscolhaDeQuatroETrilha)
+{
+    secaoDeTeste().carregarPadroes();
+    TerminologiaDeTeste = QStringLiteral("tiroide");
+    SensibilidadeDeTeste = QStringLiteral("4");
+    CitarDeTeste = QStringLiteral("qualquer");
+    JanelaDeTeste janela;
+    janela.show();
+    EXPECT_TRUE(findByName<QRadioButton>(&janela, QStringLiteral("rbTiroide"))->isChecked());
+    EXPECT_EQ(findByName<QSlider>(&janela, QStringLiteral("tbSensibilidade"))->value(), 4);
+    EXPECT_TRUE(findByName<QCheckBox>(&janela, QStringLiteral("chbCitar"))->isChecked()) << "on unless \"false\"";
+    EXPECT_TRUE(secaoDeTeste().ligada(CitarDeTeste));
+    EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+
+    findByName<QRadioButton>(&janela, QStringLiteral("rbTiróide"))->setChecked(true);
+    findByName<QSlider>(&janela, QStringLiteral("tbSensibilidade"))->setValue(2);
+    findByName<QCheckBox>(&janela, QStringLiteral("chbCitar"))->setChecked(false);
+    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+    dialogos->responder(ID_SIM);
+    EXPECT_TRUE(janela.btGravarConfiguracoesClick());
+    EXPECT_EQ(TerminologiaDeTeste, QStringLiteral("tiróide"));
+    EXPECT_EQ(SensibilidadeDeTeste, QStringLiteral("2"));
+    EXPECT_EQ(CitarDeTeste, QStringLiteral("false"));
+    const QString ini = QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("[ConfiguracoesDeTeste]\r\nTerminologiaDeTeste=tiróide\r\nSensibilidadeDeTeste=2\r\nCitarDeTeste=false\r\n")))
+        << ini.toStdString();
+
+    // A stored value that no radio button writes shows the last one; the reset shows the defaults.
+    TerminologiaDeTeste = QStringLiteral("outra");
+    JanelaDeTeste outra;
+    outra.show();
+    EXPECT_TRUE(findByName<QRadioButton>(&outra, QStringLiteral("rbTiróide"))->isChecked());
+    findByName<QPushButton>(&outra, QStringLiteral("btResetarConfiguracoes"))->click();
+    EXPECT_TRUE(findByName<QRadioButton>(&outra, QStringLiteral("rbTireoide"))->isChecked());
+    EXPECT_EQ(findByName<QSlider>(&outra, QStringLiteral("tbSensibilidade"))->value(), 3);
+    dialogos->responder(ID_NAO);
+    outra.close();
+}
