@@ -6,6 +6,7 @@
 #include "ConfigGerais.h"
 #include "Config_Internet.h"
 #include "ConfigAbdome.h"
+#include "Editor_de_Frases.h"
 #include "FormularioDeExame.h"
 #include "Form_RefRapida.h"
 #include "Form_Tutorial_Slideshow.h"
@@ -28,6 +29,9 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
     TComandos::registrar(QStringLiteral("ConfiguraesdeIntermet1"), std::function<void()>(&Exibe_Configuracoes_de_Internet));
     TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
+
+    // The phrase bank.
+    TComandos::registrar(QStringLiteral("Modificarbancodefrases1"), std::function<void()>(&Modificarbancodefrases1Click));
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),

@@ -3,6 +3,7 @@
 #include "BarraDeStatus.h"
 #include "Comandos.h"
 #include "Configuracoes.h"
+#include "EditorDeLaudos.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
@@ -263,9 +264,9 @@ void TFormPrincipal::construirAbaDoEditor()
     tpEditorDeLaudosWPTools->setObjectName(QStringLiteral("tpEditorDeLaudosWPTools"));
     auto *coluna = new QVBoxLayout(tpEditorDeLaudosWPTools);
     coluna->setContentsMargins(2, 2, 2, 2);
-    WPRichText1 = new TWPRichText(tpEditorDeLaudosWPTools);
-    WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
-    coluna->addWidget(WPRichText1);
+    EditorDeLaudos1 = new TEditorDeLaudos(tpEditorDeLaudosWPTools);
+    WPRichText1 = EditorDeLaudos1->WPRichText1;
+    coluna->addWidget(EditorDeLaudos1);
     lblAvisoDoNovoEditor = new QLabel(tpEditorDeLaudosWPTools);
     lblAvisoDoNovoEditor->setObjectName(QStringLiteral("lblAvisoDoNovoEditor"));
     lblAvisoDoNovoEditor->setAlignment(Qt::AlignCenter);
@@ -354,6 +355,8 @@ void TFormPrincipal::FormCreate()
     RestauraConfiguracoesLocais();
     Le_Configuracoes_do_Arquivo_INI();
     Oculta_um_dos_Editores_de_Laudo();
+    TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(WPRichText1);
+    Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
 
     if (!Modo_Plugin) {
         FormAvisoLegal = new TFormAvisoLegal;

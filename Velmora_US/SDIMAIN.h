@@ -24,6 +24,7 @@ class TApplicationEvents;
 class TBarraDeStatus;
 class QTimer;
 class QToolButton;
+class TEditorDeLaudos;
 class TFormularioDeExame;
 class TModoDeExercicio;
 class TModoPlugin;
@@ -82,6 +83,8 @@ public:
     // ---- Controls ----------------------------------------------------------------------------------
     TPageControl *PageControl2;
     QWidget *tpEditorDeLaudosWPTools;
+    // The report editor (menus, tool bar, page view) and its editor control.
+    TEditorDeLaudos *EditorDeLaudos1;
     TWPRichText *WPRichText1;
     QPushButton *btnGerarLaudoNovoEditor;
     TBarraDeStatus *StatusBar1;
