@@ -141,6 +141,7 @@ void TModoDeExercicio::Executa_Rotinas_de_Teste()
     if (m_emExecucao || !m_janela)
         return;
     m_emExecucao = true;
+    ativar();
     if (FormSplashScreen)
         FormSplashScreen->setWindowOpacity(0);
     if (restaurarTamanho)

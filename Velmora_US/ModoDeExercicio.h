@@ -34,9 +34,9 @@ public:
     // VELMORA_SEMENTE_DO_TESTE when set).
     std::optional<quint32> semente;
 
-    // From the start of a test-mode run: message boxes take their default button.
+    // From here on message boxes take their default button (the run calls it as it starts;
+    // before, a box is a modal window like any other and gets Enter).
     void ativar();
-    bool ativo() const { return m_respostaPadrao != nullptr; }
 
     // The run itself: the passes over the tabs (or the pointer's wander of "-TESTMODE2"), the
     // test log, then the end of the program without its close work.

@@ -487,7 +487,6 @@ void TFormPrincipal::Recebe_Parametros_de_Linha_de_Comando()
     } else if (l.Modo_de_Teste) {
         Modo_de_Teste = true;
         Repeticoes_do_Modo_de_Teste = l.Repeticoes_do_Modo_de_Teste;
-        ModoDeExercicio->ativar();
     }
     for (const QString &nome : l.parametrosSemValor)
         Dialogos::Informacao(QStringLiteral("Parâmetro previsto ausente ou incorreto : ") + nome);
