@@ -8,6 +8,7 @@
 #include "TntLXCryptoUtils.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QMutex>
@@ -16,6 +17,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 QString NomeDaFonte, EspacamentoEntreLinhas, TamanhoDaFonte, NomeDaFonteTitulo, TamanhoDaFonteTitulo, ConclusaoPreferida,
     ConclusaoMaiusculas, ConclusaoNegrito, TextoDaConclusaoEmNegrito, TextoDaConclusaoEmMaiusculas, TituloCentralizado,
@@ -386,6 +388,43 @@ bool gravar(const QList<std::pair<Chave, QString>> &valores, QString *erro)
     return tudoGravado;
 }
 
+bool gravarJuntos(const QList<std::pair<Chave, QString>> &valores, QString *erro)
+{
+    QList<Arquivo> ordem;
+    QMap<int, QList<std::pair<Chave, QString>>> porArquivo;
+    for (const auto &v : valores) {
+        const Arquivo a = item(v.first).arquivo;
+        if (!ordem.contains(a))
+            ordem.append(a);
+        porArquivo[int(a)].append(v);
+    }
+    // The files already written, with what they held before (nothing: there was no file).
+    QList<std::pair<QString, std::optional<QByteArray>>> gravados;
+    const auto desfazer = [&gravados] {
+        for (const auto &[arquivo, conteudo] : gravados) {
+            QString erroAoDesfazer;
+            const bool desfeito = conteudo ? TextoArquivo::gravarBytes(arquivo, *conteudo, &erroAoDesfazer) : QFile::remove(arquivo);
+            if (!desfeito)
+                Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(arquivo, erroAoDesfazer));
+        }
+        return false;
+    };
+    for (const Arquivo a : ordem) {
+        const QString caminho = caminhoDoArquivo(a);
+        std::optional<QByteArray> antes;
+        if (QFileInfo::exists(caminho)) {
+            QByteArray bytes;
+            if (!TextoArquivo::lerBytes(caminho, &bytes, erro))
+                return desfazer();
+            antes = bytes;
+        }
+        if (!gravar(porArquivo.value(int(a)), erro))
+            return desfazer();
+        gravados.append({caminho, antes});
+    }
+    return true;
+}
+
 QString cifrarCredencial(const QString &claro)
 {
     return claro.isEmpty() ? QString() : CrossLanguageEncrypt(claro, Frase_Secreta_das_Credenciais());
@@ -478,6 +517,11 @@ bool Obtem_Proxy_do_Sistema(QString *endereco, QString *porta)
         if (proxyDeTexto(qEnvironmentVariable(variavel), endereco, porta))
             return true;
     return false;
+}
+
+bool pastaDeRedeValida(const QString &pasta)
+{
+    return pasta.startsWith(QLatin1String("\\\\")) || pasta.mid(1, 2) == QLatin1String(":\\") || pasta.startsWith(QLatin1Char('/'));
 }
 
 void Le_Configuracoes_do_Arquivo_INI()

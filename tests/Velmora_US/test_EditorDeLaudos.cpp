@@ -10,9 +10,11 @@
 #include "Localizar.h"
 #include "LocalizarSubstituir.h"
 #include "RtfComum.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "PageControl.h"
 #include "SDIMAIN.h"
 #include "WPRichText.h"
+#include "form_AvisoLegal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,16 +75,23 @@ protected:
         AmbienteDeTeste::SetUp();
         qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
         Configuracoes::reiniciar();
-        // "-TESTMODE2" accepts the legal notice by itself and keeps the organ reminders quiet.
-        m_principal = std::make_unique<TFormPrincipal>(
-            QStringList{QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
+        // Not in test mode: there every modal window of the program would get an Enter.
+        m_principal = std::make_unique<TFormPrincipal>(QStringList{QStringLiteral("Velmora_US"), QStringLiteral("-nosplash")});
+        QTimer avisoLegal;
+        QObject::connect(&avisoLegal, &QTimer::timeout, &avisoLegal, [] {
+            if (auto *aviso = qobject_cast<TFormAvisoLegal *>(QApplication::activeModalWidget()))
+                aviso->btnConcordo->click();
+        });
+        avisoLegal.start(5);
         m_principal->FormCreate();
         p = m_principal.get();
         e = p->EditorDeLaudos1;
         w = e->WPRichText1;
         auto *abdome = p->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"));
         ASSERT_NE(abdome, nullptr);
+        dialogos->responder(ID_NAO);   // "COLECISTECTOMIA?": the gallbladder is there
         abdome->btnGerarLaudo->click();
+        dialogos->limpar();
         p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
         QApplication::processEvents();
         ASSERT_TRUE(w->textoVisivel().contains(QStringLiteral("ABDOME")));

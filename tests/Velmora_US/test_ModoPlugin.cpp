@@ -1,4 +1,5 @@
 #include "AmbienteDoPrincipal.h"
+#include "AmbienteDoProgramaReal.h"
 #include "Localizar.h"
 #include "ModoPlugin.h"
 #include "RtfReader.h"
@@ -7,13 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QXmlStreamReader>
-
-#include <grp.h>
-#include <unistd.h>
 
 namespace {
 
@@ -221,92 +218,11 @@ const QString kLaudoDoAbdome = QStringLiteral(
     "Não há evidências de linfonodomegalias retroperitoneais.\n\n"
     "CONCLUSÃO:\n\nExame sem anormalidades detectáveis pelo método. \n\n");
 
-// A log line's text as the script wrote it ("\n", "\r" and "\\" stand for themselves).
-QString desfazerEscape(const QString &linha)
-{
-    QString r;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        if (linha[i] == QLatin1Char('\\') && i + 1 < linha.size()) {
-            const QChar c = linha[++i];
-            r += c == QLatin1Char('n') ? QChar(u'\n') : c == QLatin1Char('r') ? QChar(u'\r') : c;
-        } else {
-            r += linha[i];
-        }
-    }
-    return r;
-}
-
 } // namespace
 
-class RisComOProgramaTeste : public AmbienteDeTeste
+class RisComOProgramaTeste : public AmbienteDoProgramaReal
 {
 protected:
-    struct Execucao {
-        int codigo = -1;
-        QString erros;   // the program's stderr
-    };
-
-    // Starts the program with these arguments and this script and waits for it to end.
-    Execucao executar(const QStringList &argumentos, const QString &roteiro, bool comoOutroUsuario = false)
-    {
-        const QString arquivo = m_temp.path() + QStringLiteral("/roteiro.txt");
-        QFile f(arquivo);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(roteiro.toUtf8());
-        f.close();
-        const QString execucao = m_temp.path() + QStringLiteral("/run");
-        QDir().mkpath(execucao);
-        QFile::setPermissions(execucao, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao);
-        ambiente.insert(QStringLiteral("VELMORA_INTERVALOS_IMEDIATOS"), QStringLiteral("1"));
-        ambiente.insert(QStringLiteral("VELMORA_ROTEIRO"), arquivo);
-        QProcess programa;
-        programa.setProcessEnvironment(ambiente);
-        programa.setWorkingDirectory(m_temp.path());
-        if (comoOutroUsuario)
-            comoNobody(programa);
-        programa.start(QStringLiteral(VELMORA_PROGRAMA), argumentos);
-        Execucao r;
-        if (!programa.waitForFinished(120000)) {
-            programa.kill();
-            programa.waitForFinished();
-            ADD_FAILURE() << "o programa não terminou";
-            return r;
-        }
-        r.codigo = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
-        r.erros = QString::fromUtf8(programa.readAllStandardError());
-        return r;
-    }
-
-    // Root writes into any folder: to meet a read-only folder the program runs as "nobody".
-    void comoNobody(QProcess &programa)
-    {
-        if (::geteuid() != 0)
-            return;
-        ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"), m_temp.path()}), 0);
-        programa.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(126);
-        });
-    }
-
-    // What the script wrote to the event log, in order (without the "Roteiro: " prefix).
-    QStringList registroDoRoteiro() const
-    {
-        QStringList r;
-        const QString prefixo = QStringLiteral(" = Roteiro: ");
-        for (const QString &linha : QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).split(QStringLiteral("\r\n"))) {
-            const qsizetype i = linha.indexOf(prefixo);
-            if (i >= 0 && linha.endsWith(QLatin1Char('.')))
-                r.append(desfazerEscape(linha.mid(i + prefixo.size()).chopped(1)));
-        }
-        return r;
-    }
-
-    QString log() const { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); }
-
     // The return pair: the XML read with Qt's reader (and xmllint when there is one), the RTF
     // with the program's own reader. Returns the report's plain text.
     QString lerRetorno(const QString &nome, const QStringList &xmlPrevisto)
