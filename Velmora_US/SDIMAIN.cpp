@@ -4,6 +4,7 @@
 #include "Comandos.h"
 #include "Configuracoes.h"
 #include "EditorDeLaudos.h"
+#include "Form_MascarasDeLaudo.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
@@ -232,6 +233,9 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
             PageControl2->setCurrentWidget(aba ? aba : tpEditorDeLaudosWPTools);
             DestacaAbaAtiva();
         },
+        [this] { return WPRichText1; },
+        [this] { copiarDocumentoParaAreaDeTransferencia(); },
+        [this] { return Modo_Plugin; },
     });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
@@ -297,6 +301,7 @@ void TFormPrincipal::construirMenus()
     Exibirtodasasabas1 = menu->item(QStringLiteral("Exibirtodasasabas1"));
     Restaurartamanhooriginaldajanela1 = menu->item(QStringLiteral("Restaurartamanhooriginaldajanela1"));
     setMenuBar(MainMenu_Velmora_US);
+    Define_Menus_de_Mascaras(menu->CriarEditarMascarasUs, menu->UsarMscaras1);
 
     // The menu's commands that this window carries out itself.
     const QPointer<TFormPrincipal> janela(this);
@@ -429,6 +434,7 @@ void TFormPrincipal::FormCreate()
     pausar(100);
     FormSplashScreen->ProgressBar1->hide();
     FormSplashScreen->FormHide();
+    Executa_Protegido([] { Carrega_Mascaras_de_Laudo_do_Usuario(); });
     m_criado = true;
 }
 
