@@ -8,6 +8,7 @@
 #include "ConfigAbdome.h"
 #include "Editor_de_Frases.h"
 #include "FormularioDeExame.h"
+#include "Form_MascarasDeLaudo.h"
 #include "Form_RefRapida.h"
 #include "Form_Tireoide.h"
 #include "Form_Tutorial_Slideshow.h"
@@ -33,6 +34,12 @@ void Registra_Janelas_do_Programa()
 
     // The phrase bank.
     TComandos::registrar(QStringLiteral("Modificarbancodefrases1"), std::function<void()>(&Modificarbancodefrases1Click));
+
+    // Report masks: the five insert items and the five edit items.
+    for (int n = 1; n <= Quantidade_de_Mascaras; ++n) {
+        TComandos::registrar(QStringLiteral("UsarMascara%1us").arg(n), TComandos::Acao(&Insere_Mascara_de_Laudo));
+        TComandos::registrar(QStringLiteral("EditarMascara%1us").arg(n), TComandos::Acao(&Edita_Mascara_de_Laudo));
+    }
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
