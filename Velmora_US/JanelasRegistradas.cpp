@@ -11,6 +11,7 @@
 #include "FormularioDeExame.h"
 #include "Form_MascarasDeLaudo.h"
 #include "Form_RefRapida.h"
+#include "Form_Tireoide.h"
 #include "Form_Tutorial_Slideshow.h"
 #include "Janela_de_Atualizacoes.h"
 #include "OQueHaDeNovo.h"
@@ -47,6 +48,7 @@ void Registra_Janelas_do_Programa()
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
+    TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {
