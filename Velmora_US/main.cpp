@@ -1,6 +1,8 @@
 // Velmora US: ultrasound examination reports.
 
 #include "DialogosDoVelmora.h"
+#include "ExtensoesDoPrincipal.h"
+#include "Form_Assistente_de_Configuracoes_US.h"
 #include "InstanciaUnica.h"
 #include "LinhaDeComando.h"
 #include "JanelaAguarde.h"
@@ -38,6 +40,8 @@ int main(int argc, char *argv[])
 
     // The five-hour update check; registered here only, so that no test starts it.
     Thread_Atualiza_Velmora::registrar();
+    // The basic settings wizard when the settings file is missing; here only, for the same reason.
+    ExtensoesDoPrincipal::abrirAssistenteBasico = [] { Exibe_Assistente_Basico(TAssistenteBasico::Abertura::PrimeiraExecucao); };
     // A run without a person (tests of the whole program): only with VELMORA_ROTEIRO set.
     const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
 
