@@ -3,6 +3,7 @@
 #include "BarraDeStatus.h"
 #include "Comandos.h"
 #include "Configuracoes.h"
+#include "DocumentosDoEditor.h"
 #include "EditorDeLaudos.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
@@ -212,6 +213,15 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
             Laudo_ja_Devolvido = ModoPlugin->Laudo_ja_Devolvido;
         });
     });
+
+    // The editor's documents (new, open, save, PDF, print, page setup) and their notices.
+    Documentos = new TDocumentosDoEditor(EditorDeLaudos1,
+                                          {&Ultimo_Tipo_de_Exame, &Salvar_Age_Como_Salvar_Como, &Arquivo_Aberto_no_Editor}, this);
+    Documentos->definirAvisos(lblAvisoDoNovoEditor, btnGerarLaudoNovoEditor, [this] { return Modo_Plugin; },
+                              [this] { return PageControl2->currentWidget() == tpEditorDeLaudosWPTools; });
+    TComandos::registrar(QStringLiteral("WPAPrint"), std::function<void()>([this] { Documentos->WPAPrintExecute(); }));
+    TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
+                         std::function<void()>([this] { Documentos->Exibircontedodapastadebackup3Click(); }));
 
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
@@ -644,6 +654,7 @@ void TFormPrincipal::FormClose()
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }
+    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
     Timer_para_disparo_das_threads_auxiliares->stop();
 }
 

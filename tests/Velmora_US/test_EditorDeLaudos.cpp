@@ -120,8 +120,8 @@ protected:
 
 TEST_F(EditorDeLaudosTeste, MenusComSeusComandosETeclas)
 {
-    const QStringList menus = {QStringLiteral("&Editar"), QStringLiteral("&Formatar"), QStringLiteral("&Tabela"),
-                               QStringLiteral("&Inserir")};
+    const QStringList menus = {QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("&Formatar"),
+                               QStringLiteral("&Tabela"), QStringLiteral("&Inserir")};
     QStringList titulos;
     for (QAction *a : e->MenuDoEditor->actions())
         titulos << a->text();
