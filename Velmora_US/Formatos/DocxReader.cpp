@@ -155,10 +155,12 @@ struct Celula {
     QList<Paragrafo> paragrafos;
     int colunas = 1;
     int mescla = 0;  // 0 none, 1 first of a vertical merge, 2 continues one
-    bool bordas = false;
+    // Borders: top, left, bottom, right.
+    bool bordas[4] = {false, false, false, false};
 };
 
 struct Tabela {
+    int margemDaCelula = 108;
     QList<int> grade;
     QList<QList<Celula>> linhas;
     Qt::Alignment alinhamento = Qt::AlignLeft;
@@ -633,6 +635,14 @@ private:
                         t.alinhamento = v == u"center" ? Qt::AlignHCenter : v == u"right" || v == u"end" ? Qt::AlignRight : Qt::AlignLeft;
                     } else if (m_x.qualifiedName() == u"w:tblInd") {
                         t.recuo = qBound(-31680, inteiro(a, "w:w"), 31680);
+                    } else if (m_x.qualifiedName() == u"w:tblCellMar") {
+                        while (m_x.readNextStartElement()) {
+                            const QStringView lado = m_x.qualifiedName();
+                            if (lado == u"w:left" || lado == u"w:start")
+                                t.margemDaCelula = qBound(0, inteiro(m_x.attributes(), "w:w", 108), 1440);
+                            m_x.skipCurrentElement();
+                        }
+                        continue;
                     }
                     m_x.skipCurrentElement();
                 }
@@ -674,9 +684,14 @@ private:
                         c.mescla = a.value(QLatin1String("w:val")) == u"restart" ? 1 : 2;
                     } else if (m == u"w:tcBorders") {
                         while (m_x.readNextStartElement()) {
+                            const QStringView lado = m_x.qualifiedName();
                             const QStringView v = m_x.attributes().value(QLatin1String("w:val"));
-                            if (!v.isEmpty() && v != u"nil" && v != u"none")
-                                c.bordas = true;
+                            const int i = lado == u"w:top" ? 0 : lado == u"w:left" || lado == u"w:start" ? 1
+                                          : lado == u"w:bottom"                                      ? 2
+                                          : lado == u"w:right" || lado == u"w:end"                   ? 3
+                                                                                                      : -1;
+                            if (i >= 0 && !v.isEmpty() && v != u"nil" && v != u"none")
+                                c.bordas[i] = true;
                             m_x.skipCurrentElement();
                         }
                         continue;
@@ -768,10 +783,12 @@ private:
             bloco.clearProperty(QTextFormat::BlockLeftMargin);
             bloco.clearProperty(QTextFormat::TextIndent);
         }
-        if (m_primeiro) {
+        if (m_primeiro || m_aposTabela) {
+            // The first paragraph, and the one right after a table, use the paragraph already there.
             m_cursor.setBlockFormat(bloco);
             m_cursor.setBlockCharFormat(p.caracteres);
             m_primeiro = false;
+            m_aposTabela = false;
         } else {
             m_cursor.insertBlock(bloco, p.caracteres);
         }
@@ -804,7 +821,7 @@ private:
             return;
         QTextTableFormat tf;
         tf.setCellSpacing(0);
-        tf.setCellPadding(px(108));
+        tf.setCellPadding(px(t.margemDaCelula));
         tf.setBorder(0);
         tf.setBorderStyle(QTextFrameFormat::BorderStyle_None);
         tf.setBorderCollapse(true);
@@ -849,13 +866,17 @@ private:
                     }
                     trechos(cc, p);
                 }
-                if (c.bordas) {
+                if (c.bordas[0] || c.bordas[1] || c.bordas[2] || c.bordas[3]) {
                     QTextTableCellFormat f = celula.format().toTableCellFormat();
-                    f.setBorder(1);
-                    f.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                    f.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                    f.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                    f.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                    auto estilo = [](bool tem) { return tem ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None; };
+                    f.setTopBorder(c.bordas[0] ? 1 : 0);
+                    f.setLeftBorder(c.bordas[1] ? 1 : 0);
+                    f.setBottomBorder(c.bordas[2] ? 1 : 0);
+                    f.setRightBorder(c.bordas[3] ? 1 : 0);
+                    f.setTopBorderStyle(estilo(c.bordas[0]));
+                    f.setLeftBorderStyle(estilo(c.bordas[1]));
+                    f.setBottomBorderStyle(estilo(c.bordas[2]));
+                    f.setRightBorderStyle(estilo(c.bordas[3]));
                     f.setBorderBrush(QBrush(Qt::black));
                     celula.setFormat(f);
                 }
@@ -870,12 +891,14 @@ private:
                 tabela->mergeCells(m.linha, m.coluna, m.linhas, m.colunas);
         m_cursor = tabela->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
+        m_aposTabela = true;
     }
 
     QTextCursor m_cursor;
     const QHash<int, QList<QTextListFormat::Style>> &m_listas;
     QHash<QPair<int, int>, QTextList *> m_porLista;
     bool m_primeiro = true;
+    bool m_aposTabela = false;
 };
 
 // numId to the style of each level.
@@ -1019,6 +1042,9 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
             relsDaParte = lerRelacoes(*r, pasta);
         QTextDocument doc;
         doc.setDefaultFont(documento->defaultFont());
+        QTextOption opcao = doc.defaultTextOption();
+        opcao.setTabStopDistance(px(720));
+        doc.setDefaultTextOption(opcao);
         LeitorDeParte l(*xml, relsDaParte, pacote, listas, &doc, m_notas);
         l.ler();
         Montagem(&doc, listas).colocar(l.itens);
