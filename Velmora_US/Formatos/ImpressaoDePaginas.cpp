@@ -4,6 +4,7 @@
 #include "LinhaHorizontal.h"
 #include "TextoOculto.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,27 +17,44 @@ namespace ImpressaoDePaginas {
 
 namespace {
 
-// A copy of the document laid out on the paper, with the handlers of its objects.
-std::unique_ptr<QTextDocument> copiaPaginada(const QTextDocument *documento, const ModeloDePagina &pagina)
+// The document laid out on the paper: itself when a view already lays it out so (what the page
+// view shows is what prints, line for line), otherwise a copy with the handlers of its objects.
+struct Paginado {
+    std::unique_ptr<QTextDocument> copia;
+    const QTextDocument *documento = nullptr;
+};
+
+Paginado paginado(const QTextDocument *documento, const ModeloDePagina &pagina)
 {
-    std::unique_ptr<QTextDocument> copia(documento->clone());
-    TextoOculto::registrar(copia.get());
-    LinhaHorizontal::registrar(copia.get());
-    pagina.aplicarAoDocumento(copia.get());
-    return copia;
+    Paginado r;
+    const bool jaPaginado = documento->findChild<QAbstractTextDocumentLayout *>() != nullptr
+                            && documento->pageSize() == pagina.tamanhoEmPixels()
+                            && documento->documentLayout()->handlerForObject(TextoOculto::kTipoDeObjeto)
+                            && documento->documentLayout()->handlerForObject(LinhaHorizontal::kTipoDeObjeto);
+    if (jaPaginado) {
+        r.documento = documento;
+        return r;
+    }
+    r.copia.reset(documento->clone());
+    TextoOculto::registrar(r.copia.get());
+    LinhaHorizontal::registrar(r.copia.get());
+    pagina.aplicarAoDocumento(r.copia.get());
+    r.documento = r.copia.get();
+    return r;
 }
 
 } // namespace
 
 int contarPaginas(const QTextDocument *documento, const ModeloDePagina &pagina)
 {
-    return qMax(1, copiaPaginada(documento, pagina)->pageCount());
+    return qMax(1, paginado(documento, pagina).documento->pageCount());
 }
 
 bool imprimir(const QTextDocument *documento, const ModeloDePagina &pagina, QPagedPaintDevice *dispositivo, int primeira,
               int ultima, QString *erro)
 {
-    const std::unique_ptr<QTextDocument> copia = copiaPaginada(documento, pagina);
+    const Paginado p = paginado(documento, pagina);
+    const QTextDocument *copia = p.documento;
     const int total = qMax(1, copia->pageCount());
     primeira = qBound(1, primeira, total);
     ultima = ultima <= 0 ? total : qBound(primeira, ultima, total);
@@ -49,8 +67,8 @@ bool imprimir(const QTextDocument *documento, const ModeloDePagina &pagina, QPag
     DesenhoDePagina desenho;
     desenho.definirPagina(pagina);
 
-    QPainter p;
-    if (!p.begin(dispositivo)) {
+    QPainter painter;
+    if (!painter.begin(dispositivo)) {
         if (erro)
             *erro = QStringLiteral("Não foi possível iniciar a impressão.");
         return false;
@@ -61,17 +79,17 @@ bool imprimir(const QTextDocument *documento, const ModeloDePagina &pagina, QPag
         if (i > primeira - 1 && !dispositivo->newPage()) {
             if (erro)
                 *erro = QStringLiteral("A impressão foi interrompida na página %1.").arg(i + 1);
-            p.end();
+            painter.end();
             return false;
         }
-        p.save();
-        p.scale(escala, escala);
+        painter.save();
+        painter.scale(escala, escala);
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.palette.setColor(QPalette::Text, Qt::black);
-        desenho.desenhar(&p, copia.get(), i, total, ctx);
-        p.restore();
+        desenho.desenhar(&painter, copia, i, total, ctx);
+        painter.restore();
     }
-    p.end();
+    painter.end();
     return true;
 }
 
