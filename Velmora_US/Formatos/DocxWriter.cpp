@@ -370,24 +370,7 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
     const double larguraUtil = doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
                                                                  - doc->rootFrame()->frameFormat().rightMargin()
                                                            : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil());
-    const QList<QTextLength> restricoes = tf.columnWidthConstraints();
-    QList<int> grade(colunas, 0);
-    int usada = 0, livres = 0;
-    for (int c = 0; c < colunas; ++c) {
-        const QTextLength l = c < restricoes.size() ? restricoes[c] : QTextLength();
-        if (l.type() == QTextLength::FixedLength)
-            grade[c] = twips(l.rawValue());
-        else if (l.type() == QTextLength::PercentageLength)
-            grade[c] = twips(larguraUtil * l.rawValue() / 100.0);
-        if (grade[c] > 0)
-            usada += grade[c];
-        else
-            ++livres;
-    }
-    if (livres > 0)
-        for (int &g : grade)
-            if (g <= 0)
-                g = qMax(360, (twips(larguraUtil) - usada) / livres);
+    const QList<int> grade = RtfComum::largurasDasColunas(tf, colunas, twips(larguraUtil));
 
     w.writeStartElement(QStringLiteral("w:tbl"));
     w.writeStartElement(QStringLiteral("w:tblPr"));

@@ -11,6 +11,7 @@
 #include "Form_Abdome.h"
 #include "Form_ConfigurarPagina.h"
 #include "Form_IdentificacaoDoLaudo.h"
+#include "JanelaModal.h"
 #include "Localizar.h"
 #include "PageControl.h"
 #include "RtfReader.h"
@@ -44,19 +45,6 @@
 #include <unistd.h>
 
 namespace {
-
-void quandoAbrirJanela(std::function<void(QDialog *)> f)
-{
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, f] {
-        if (auto *janela = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            relogio->stop();
-            relogio->deleteLater();
-            f(janela);
-        }
-    });
-    relogio->start(5);
-}
 
 // Answers the identifier window with `texto`, or cancels it.
 void responderIdentificacao(std::optional<QString> texto)
