@@ -27,6 +27,7 @@ class QToolButton;
 class TDocumentosDoEditor;
 class TEditorDeLaudos;
 class TFormularioDeExame;
+class TModoDeExercicio;
 class TModoPlugin;
 class TPageControl;
 class TSaidaDoLaudo;
@@ -108,6 +109,8 @@ public:
     TApplicationEvents *ApplicationEvents1;
     // Plug-in mode's hand-back, finish button and close question.
     TModoPlugin *ModoPlugin;
+    // The automatic exercise run of "-TESTMODE".
+    TModoDeExercicio *ModoDeExercicio;
 
     // ---- Report text and its hand-off to the editor and the clipboard ----------------------------
     // The report under construction: the exam generators call its steps in their fixed order.
@@ -153,6 +156,7 @@ public:
     void AddTabsheet(const QString &Caption, const QString &Name, TFormularioDeExame *Form);
     void Verifica_se_houve_atualizacao_recente();
     void Executa_Tarefas_ao_Fechar_a_Splashscreen();
+    void Executa_Rotinas_de_Teste();
     void Timer_para_disparo_das_threads_auxiliaresTimer();
     void Restaurartamanhooriginaldajanela1Click();
     void Sair1Click();

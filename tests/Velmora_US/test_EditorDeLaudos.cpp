@@ -1,7 +1,7 @@
 // The report editor as a word processor, driven by its commands' names on a report handed off
 // from the abdomen form of the running main window.
 
-#include "AmbienteDeTeste.h"
+#include "AmbienteDoPrincipal.h"
 #include "DesenhoDePagina.h"
 #include "Configuracoes.h"
 #include "EditorDeLaudos.h"
@@ -11,6 +11,7 @@
 #include "Localizar.h"
 #include "LocalizarSubstituir.h"
 #include "RtfComum.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "PageControl.h"
 #include "SDIMAIN.h"
 #include "WPRichText.h"
@@ -52,33 +53,29 @@ QTextCharFormat formatoNaPosicao(const QTextDocument *doc, int posicao)
 
 } // namespace
 
-class EditorDeLaudosTeste : public AmbienteDeTeste
+class EditorDeLaudosTeste : public AmbienteDoPrincipal
 {
 protected:
     void SetUp() override
     {
-        AmbienteDeTeste::SetUp();
-        qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
-        Configuracoes::reiniciar();
-        // "-TESTMODE2" accepts the legal notice by itself and keeps the organ reminders quiet.
-        m_principal = std::make_unique<TFormPrincipal>(
-            QStringList{QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-        m_principal->FormCreate();
-        p = m_principal.get();
+        AmbienteDoPrincipal::SetUp();
+        // Not in test mode: there every modal window of the program would get an Enter.
+        p = iniciar({QStringLiteral("-nosplash")});
         e = p->EditorDeLaudos1;
         w = e->WPRichText1;
         auto *abdome = p->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"));
         ASSERT_NE(abdome, nullptr);
+        dialogos->responder(ID_NAO);   // "COLECISTECTOMIA?": the gallbladder is there
         abdome->btnGerarLaudo->click();
+        dialogos->limpar();
         p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
         QApplication::processEvents();
         ASSERT_TRUE(w->textoVisivel().contains(QStringLiteral("ABDOME")));
     }
     void TearDown() override
     {
-        m_principal.reset();
+        AmbienteDoPrincipal::TearDown();
         Configuracoes::reiniciar();
-        AmbienteDeTeste::TearDown();
     }
 
     void disparar(const char *nome)
@@ -99,7 +96,6 @@ protected:
         return c.selectionStart();
     }
 
-    std::unique_ptr<TFormPrincipal> m_principal;
     TFormPrincipal *p = nullptr;
     TEditorDeLaudos *e = nullptr;
     TWPRichText *w = nullptr;

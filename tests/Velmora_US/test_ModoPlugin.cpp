@@ -1,4 +1,6 @@
 #include "AmbienteDoPrincipal.h"
+#include "AmbienteDoProgramaReal.h"
+#include "LaudosEsperados.h"
 #include "Localizar.h"
 #include "ModoPlugin.h"
 #include "RtfReader.h"
@@ -7,13 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QXmlStreamReader>
-
-#include <grp.h>
-#include <unistd.h>
 
 namespace {
 
@@ -55,6 +53,31 @@ QStringList lerXml(const QByteArray &xml, QString *erro)
     if (leitor.hasError())
         *erro = leitor.errorString();
     return r;
+}
+
+// The return pair as a radiology system reads it, from its path without extension: every element
+// of the XML (Qt's reader, and xmllint when installed) and the report's text from the RTF (the
+// program's own reader).
+QString lerRetorno(const QString &base, QStringList *xml)
+{
+    QFile arquivo(base + QStringLiteral(".XML"));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << base.toStdString();
+    QString erro;
+    *xml = lerXml(arquivo.readAll(), &erro);
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (!xmllint.isEmpty()) {
+        QProcess verificacao;
+        verificacao.start(xmllint, {QStringLiteral("--noout"), base + QStringLiteral(".XML")});
+        EXPECT_TRUE(verificacao.waitForFinished(30000));
+        EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
+    }
+    QFile rtf(base + QStringLiteral(".RTF"));
+    EXPECT_TRUE(rtf.open(QIODevice::ReadOnly)) << base.toStdString();
+    QTextDocument documento;
+    RtfReader leitor;
+    EXPECT_TRUE(leitor.ler(rtf.readAll(), &documento)) << leitor.errorString().toStdString();
+    return documento.toPlainText();
 }
 
 } // namespace
@@ -125,21 +148,12 @@ TEST_F(ModoPluginTeste, FinalizarDevolveOLaudoEEncerra)
     EXPECT_TRUE(p->Laudo_ja_Devolvido);
     EXPECT_EQ(dialogos->perguntas().last().texto, QStringLiteral("O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma?"));
     const QString nome = QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01");
-    QString erro;
-    const QStringList xml = lerXml(lerArquivo(nome + QStringLiteral(".XML")), &erro);
-    EXPECT_TRUE(xml.contains(QStringLiteral("report/patient/patient_name=JOÃO DA SILVA")));
-    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
     // The RIS's side: a standard XML parser takes the file as it is.
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint (libxml2-utils) is installed by the README's commands";
-    QProcess verificacao;
-    verificacao.start(xmllint, {QStringLiteral("--noout"), caminho(nome + QStringLiteral(".XML"))});
-    ASSERT_TRUE(verificacao.waitForFinished(30000));
-    EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
-    QTextDocument documento;
-    RtfReader leitor;
-    ASSERT_TRUE(leitor.ler(lerArquivo(nome + QStringLiteral(".RTF")), &documento));
-    EXPECT_EQ(documento.toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        << "xmllint (libxml2-utils) is installed by the README's commands";
+    QStringList xml;
+    EXPECT_EQ(lerRetorno(caminho(nome), &xml).trimmed(), QStringLiteral("Fígado normal."));
+    EXPECT_TRUE(xml.contains(QStringLiteral("report/patient/patient_name=JOÃO DA SILVA")));
     EXPECT_EQ(QFileInfo(caminho(QStringLiteral("Retorno"))).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
 }
@@ -208,124 +222,19 @@ QStringList xmlEsperado(const QString &idDoPaciente, const QString &nome)
             QStringLiteral("report=")};
 }
 
-// The abdomen report with every option at its default, as the editor shows it.
-const QString kLaudoDoAbdome = QStringLiteral(
-    "\nULTRASSONOGRAFIA DO ABDOME TOTAL\n\n\n"
-    "Fígado com dimensões normais, contornos regulares, bordas finas e ecotextura homogênea. "
-    "Veia porta e veias hepáticas com calibre e trajeto habituais.\n\n"
-    "Vesícula biliar com forma e dimensões normais, paredes finas e regulares e conteúdo anecogênico.\n\n"
-    "Vias biliares intra e extra-hepáticas com calibre normal.\n\n"
-    "Pâncreas com dimensões normais, contornos regulares e ecotextura homogênea.\n\n"
-    "Baço com dimensões normais, contornos regulares e ecotextura homogênea.\n\n"
-    "Aorta abdominal e veia cava inferior com calibre e trajeto normais.\n\n"
-    "Não há evidências de linfonodomegalias retroperitoneais.\n\n"
-    "CONCLUSÃO:\n\nExame sem anormalidades detectáveis pelo método. \n\n");
-
-// A log line's text as the script wrote it ("\n", "\r" and "\\" stand for themselves).
-QString desfazerEscape(const QString &linha)
-{
-    QString r;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        if (linha[i] == QLatin1Char('\\') && i + 1 < linha.size()) {
-            const QChar c = linha[++i];
-            r += c == QLatin1Char('n') ? QChar(u'\n') : c == QLatin1Char('r') ? QChar(u'\r') : c;
-        } else {
-            r += linha[i];
-        }
-    }
-    return r;
-}
 
 } // namespace
 
-class RisComOProgramaTeste : public AmbienteDeTeste
+class RisComOProgramaTeste : public AmbienteDoProgramaReal
 {
 protected:
-    struct Execucao {
-        int codigo = -1;
-        QString erros;   // the program's stderr
-    };
-
-    // Starts the program with these arguments and this script and waits for it to end.
-    Execucao executar(const QStringList &argumentos, const QString &roteiro, bool comoOutroUsuario = false)
-    {
-        const QString arquivo = m_temp.path() + QStringLiteral("/roteiro.txt");
-        QFile f(arquivo);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(roteiro.toUtf8());
-        f.close();
-        const QString execucao = m_temp.path() + QStringLiteral("/run");
-        QDir().mkpath(execucao);
-        QFile::setPermissions(execucao, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao);
-        ambiente.insert(QStringLiteral("VELMORA_INTERVALOS_IMEDIATOS"), QStringLiteral("1"));
-        ambiente.insert(QStringLiteral("VELMORA_ROTEIRO"), arquivo);
-        QProcess programa;
-        programa.setProcessEnvironment(ambiente);
-        programa.setWorkingDirectory(m_temp.path());
-        if (comoOutroUsuario)
-            comoNobody(programa);
-        programa.start(QStringLiteral(VELMORA_PROGRAMA), argumentos);
-        Execucao r;
-        if (!programa.waitForFinished(120000)) {
-            programa.kill();
-            programa.waitForFinished();
-            ADD_FAILURE() << "o programa não terminou";
-            return r;
-        }
-        r.codigo = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
-        r.erros = QString::fromUtf8(programa.readAllStandardError());
-        return r;
-    }
-
-    // Root writes into any folder: to meet a read-only folder the program runs as "nobody".
-    void comoNobody(QProcess &programa)
-    {
-        if (::geteuid() != 0)
-            return;
-        ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"), m_temp.path()}), 0);
-        programa.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(126);
-        });
-    }
-
-    // What the script wrote to the event log, in order (without the "Roteiro: " prefix).
-    QStringList registroDoRoteiro() const
-    {
-        QStringList r;
-        const QString prefixo = QStringLiteral(" = Roteiro: ");
-        for (const QString &linha : QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).split(QStringLiteral("\r\n"))) {
-            const qsizetype i = linha.indexOf(prefixo);
-            if (i >= 0 && linha.endsWith(QLatin1Char('.')))
-                r.append(desfazerEscape(linha.mid(i + prefixo.size()).chopped(1)));
-        }
-        return r;
-    }
-
-    QString log() const { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); }
-
-    // The return pair: the XML read with Qt's reader (and xmllint when there is one), the RTF
-    // with the program's own reader. Returns the report's plain text.
+    // The report text of "Retorno/<nome>", its XML checked against `xmlPrevisto`.
     QString lerRetorno(const QString &nome, const QStringList &xmlPrevisto)
     {
-        const QString base = QStringLiteral("Retorno/") + nome;
-        QString erro;
-        EXPECT_EQ(lerXml(lerArquivo(base + QStringLiteral(".XML")), &erro), xmlPrevisto);
-        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
-        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-        if (!xmllint.isEmpty()) {
-            QProcess verificacao;
-            verificacao.start(xmllint, {QStringLiteral("--noout"), caminho(base + QStringLiteral(".XML"))});
-            EXPECT_TRUE(verificacao.waitForFinished(30000));
-            EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
-        }
-        QTextDocument documento;
-        RtfReader leitor;
-        EXPECT_TRUE(leitor.ler(lerArquivo(base + QStringLiteral(".RTF")), &documento)) << leitor.errorString().toStdString();
-        return documento.toPlainText();
+        QStringList xml;
+        const QString texto = ::lerRetorno(caminho(QStringLiteral("Retorno/") + nome), &xml);
+        EXPECT_EQ(xml, xmlPrevisto);
+        return texto;
     }
 };
 
@@ -340,7 +249,7 @@ TEST_F(RisComOProgramaTeste, LaudoDoAbdomeDevolvidoAoRis)
                                                                    "clicar btnGerarLaudoNovoEditor\n"));
     ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
     const QString nome = QStringLiteral("05-03-2026_14-07_123_A9_US01");
-    EXPECT_EQ(lerRetorno(nome, xmlEsperado(QStringLiteral("123"), nome)), kLaudoDoAbdome);
+    EXPECT_EQ(lerRetorno(nome, xmlEsperado(QStringLiteral("123"), nome)), kLaudoDoAbdomePadrao);
     const QStringList registro = registroDoRoteiro();
     EXPECT_TRUE(registro.contains(QStringLiteral("PageControl2 = atual: tp_US_Abdome; visíveis: tp_US_Abdome, tpEditorDeLaudosWPTools")));
     EXPECT_TRUE(registro.contains(QStringLiteral("caixa [Velmora: ATENÇÃO] COLECISTECTOMIA? - resposta: Não")));
@@ -400,7 +309,7 @@ TEST_F(RisComOProgramaTeste, RetornoSomenteLeituraMantemOLaudoAbertoAteASegundaC
                                 /*comoOutroUsuario=*/true);
     ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
     const QStringList registro = registroDoRoteiro();
-    const qsizetype registrado = registro.indexOf(QStringLiteral("WPRichText1 = ") + kLaudoDoAbdome);
+    const qsizetype registrado = registro.indexOf(QStringLiteral("WPRichText1 = ") + kLaudoDoAbdomePadrao);
     ASSERT_GE(registrado, 0) << "the report stayed in the editor after the failed hand-back:\n" << registro.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(registro.value(registrado + 2), QStringLiteral("TFormPrincipal = visível"));
     const QStringList caixas = registro.filter(QStringLiteral("caixa ["));
