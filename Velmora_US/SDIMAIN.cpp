@@ -3,7 +3,9 @@
 #include "BarraDeStatus.h"
 #include "Comandos.h"
 #include "Configuracoes.h"
+#include "Config_Editor_Novo.h"
 #include "DocumentosDoEditor.h"
+#include "Form_ConfigurarPagina.h"
 #include "EditorDeLaudos.h"
 #include "Form_MascarasDeLaudo.h"
 #include "EventosDoAplicativo.h"
@@ -221,6 +223,9 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
                                           {&Ultimo_Tipo_de_Exame, &Salvar_Age_Como_Salvar_Como, &Arquivo_Aberto_no_Editor}, this);
     Documentos->definirAvisos(lblAvisoDoNovoEditor, btnGerarLaudoNovoEditor, [this] { return Modo_Plugin; },
                               [this] { return PageControl2->currentWidget() == tpEditorDeLaudosWPTools; });
+    // The report-editor settings window edits its default page in the editor's page setup window.
+    TFormConfigNovoEditor::definirEdicaoDePagina(
+        [](ModeloDePagina &pagina, QWidget *pai) { return TFormConfigurarPagina::editar(pagina, pai); });
     TComandos::registrar(QStringLiteral("WPAPrint"), std::function<void()>([this] { Documentos->WPAPrintExecute(); }));
     TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
                          std::function<void()>([this] { Documentos->Exibircontedodapastadebackup3Click(); }));

@@ -3,7 +3,7 @@
 // notices under the editor.
 
 #include "AberturaExterna.h"
-#include "AmbienteDeTeste.h"
+#include "AmbienteDoPrincipal.h"
 #include "Configuracoes.h"
 #include "DocumentosDoEditor.h"
 #include "DocxReader.h"
@@ -13,6 +13,7 @@
 #include "Form_IdentificacaoDoLaudo.h"
 #include "JanelaModal.h"
 #include "Localizar.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "PageControl.h"
 #include "RtfReader.h"
 #include "SDIMAIN.h"
@@ -76,18 +77,14 @@ QString textoDoPdf(const QString &arquivo)
 
 } // namespace
 
-class DocumentosDoEditorTeste : public AmbienteDeTeste
+class DocumentosDoEditorTeste : public AmbienteDoPrincipal
 {
 protected:
     void SetUp() override
     {
-        AmbienteDeTeste::SetUp();
-        qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
-        Configuracoes::reiniciar();
-        m_principal = std::make_unique<TFormPrincipal>(
-            QStringList{QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-        m_principal->FormCreate();
-        p = m_principal.get();
+        AmbienteDoPrincipal::SetUp();
+        // Not in test mode: there every modal window of the program would get an Enter.
+        p = iniciar({QStringLiteral("-nosplash")});
         d = p->Documentos;
         w = p->WPRichText1;
         d->relogio = [] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); };
@@ -102,14 +99,15 @@ protected:
     }
     void TearDown() override
     {
-        m_principal.reset();
+        AmbienteDoPrincipal::TearDown();
         Configuracoes::reiniciar();
-        AmbienteDeTeste::TearDown();
     }
 
     void gerarLaudoDeAbdome()
     {
+        dialogos->responder(ID_NAO);  // "COLECISTECTOMIA?": the gallbladder is there
         p->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"))->btnGerarLaudo->click();
+        dialogos->limpar();
         ASSERT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("ABDOM"));
         ASSERT_FALSE(p->Salvar_Age_Como_Salvar_Como);
     }
@@ -122,7 +120,6 @@ protected:
         return r;
     }
 
-    std::unique_ptr<TFormPrincipal> m_principal;
     TFormPrincipal *p = nullptr;
     TDocumentosDoEditor *d = nullptr;
     TWPRichText *w = nullptr;
@@ -377,18 +374,12 @@ TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)
 TEST_F(DocumentosDoEditorTeste, BackupsPodadosEPastaAberta)
 {
     // The backup folder missing, then shown.
-    QList<QUrl> abertos;
-    AberturaExterna::definir([&](const QUrl &u) {
-        abertos << u;
-        return true;
-    });
     d->Exibircontedodapastadebackup3Click();
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Não foi possível encontrar a pasta de backup automático.")});
     const QString backup = pasta() + QStringLiteral("Backup");
     QDir().mkpath(backup);
     d->Exibircontedodapastadebackup3Click();
-    EXPECT_EQ(abertos, QList<QUrl>{QUrl::fromLocalFile(backup)});
-    AberturaExterna::definir({});
+    EXPECT_EQ(abertos, QStringList{QUrl::fromLocalFile(backup).toString()});
 
     // 31 day folders: the oldest by name goes; files in "Backup" and a link that sorts first stay,
     // and what the link points at is untouched.
