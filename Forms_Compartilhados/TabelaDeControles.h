@@ -62,6 +62,7 @@ struct LinhaDeControle {
     bool desabilitadaInicial = false;
     bool mantidaNoReset = false;      // the reset leaves it as it stands
     bool sempreInteiro = false;       // Comprimento: whole numbers in both units
+    bool justa = false;               // Grupo, Bloco: as wide as its rows, not stretched
     QString dica;          // tooltip
     std::vector<LinhaDeControle> modelo;
     std::vector<QStringList> argumentos;
@@ -77,6 +78,7 @@ struct LinhaDeControle {
     LinhaDeControle &itemInicial(const QString &item) { inicial = item; return *this; }
     LinhaDeControle &inteiro() { sempreInteiro = true; return *this; }
     LinhaDeControle &comDica(const QString &d) { dica = d; return *this; }
+    LinhaDeControle &justaAoConteudo() { justa = true; return *this; }
 };
 using TabelaDeControles = std::vector<LinhaDeControle>;
 
