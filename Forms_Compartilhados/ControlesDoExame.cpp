@@ -1,6 +1,8 @@
 #include "ControlesDoExame.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QSignalBlocker>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -113,6 +115,39 @@ QStringList itensDaLista(const QComboBox *lista)
     for (int i = 0; i < lista->count(); ++i)
         itens.append(lista->itemText(i));
     return itens;
+}
+
+void reabastecerLista(QComboBox *lista, const QStringList &itens)
+{
+    const QStringList antigos = itensDaLista(lista);
+    const QString texto = lista->currentText();
+    const bool digitado = lista->isEditable() && !texto.isEmpty() && !antigos.contains(texto);
+    {
+        // Silently while the items change; the rules that follow the text hear of it once below.
+        const QSignalBlocker bloqueio(lista);
+        lista->clear();
+        lista->addItems(itens);
+        const int i = digitado ? -1 : lista->findText(texto);
+        if (digitado)
+            lista->setEditText(texto);
+        else if (i >= 0)
+            lista->setCurrentIndex(i);
+        else
+            primeiroItem(lista);
+    }
+    if (lista->currentText() != texto)
+        emit lista->currentTextChanged(lista->currentText());
+}
+
+void corDoTitulo(QWidget *grupo, const QColor &cor)
+{
+    grupo->setProperty("corDoTitulo", cor);
+    grupo->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(cor.name()));
+}
+
+QColor corDoTitulo(const QWidget *grupo)
+{
+    return grupo->property("corDoTitulo").value<QColor>();
 }
 
 QString comArgumentos(QString texto, const QStringList &argumentos)

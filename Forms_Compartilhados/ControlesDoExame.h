@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 class QAbstractButton;
+class QColor;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -61,6 +62,13 @@ void desmarcarRadio(QRadioButton *radio);
 void marcar(QAbstractButton *botao, bool ligado);
 // The items of a list, in order.
 QStringList itensDaLista(const QComboBox *lista);
+// Gives a list new items (settings that fill it changed) and keeps what it showed: the chosen item
+// when it is still one of the new items, a text typed over an editable list as typed; anything
+// else becomes the first new item.
+void reabastecerLista(QComboBox *lista, const QStringList &itens);
+// The caption colour of a framed box (a group's caption that says whether its finding is described).
+void corDoTitulo(QWidget *grupo, const QColor &cor);
+QColor corDoTitulo(const QWidget *grupo);
 // A template's text for one repetition: "%1".."%9" replaced by the arguments, in order.
 QString comArgumentos(QString texto, const QStringList &argumentos);
 

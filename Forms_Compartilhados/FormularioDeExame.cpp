@@ -348,14 +348,17 @@ void TFormularioDeExame::escreverRotulosDeUnidade()
         r.rotulo->setText(UnidadeAUsarNosFormularios + r.cauda);
 }
 
-void TFormularioDeExame::escreverValoresPadrao()
+void TFormularioDeExame::escreverValoresPadrao(bool trocaDeUnidade)
 {
+    const auto escrever = [&](QWidget *campo) { return !trocaDeUnidade || !m_mantidosNaTroca.contains(campo); };
     for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento))
-        c.campo->setText(!c.textoFixo.isEmpty() ? c.textoFixo : FloatToStr(c.padraoCm * Indice_de_Reinicializacao_de_Valores_mm_ou_cm));
+        if (escrever(c.campo))
+            c.campo->setText(!c.textoFixo.isEmpty() ? c.textoFixo : FloatToStr(c.padraoCm * Indice_de_Reinicializacao_de_Valores_mm_ou_cm));
     // Last the fields without unit: a volume computed from diameters just set starts at its own
     // default, not at the volume of the default diameters.
     for (const CampoSemUnidade &c : std::as_const(m_camposSemUnidade))
-        c.campo->setText(c.texto);
+        if (escrever(c.campo))
+            c.campo->setText(c.texto);
 }
 
 void TFormularioDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios()
@@ -375,7 +378,7 @@ void TFormularioDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios()
     for (TParteDoFormulario *p : std::as_const(m_partes))
         p->ajustarExcecoesDeUnidade(m_unidadeAplicada);
     escreverRotulosDeUnidade();
-    escreverValoresPadrao();
+    escreverValoresPadrao(true);
     Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
 }
 
@@ -397,7 +400,7 @@ void TFormularioDeExame::btnReiniciarClick()
     for (TParteDoFormulario *p : std::as_const(m_partes))
         p->reiniciar();
     escreverRotulosDeUnidade();
-    escreverValoresPadrao();
+    escreverValoresPadrao(false);
     reiniciarComparacao();
     Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
     ScrollBox->verticalScrollBar()->setValue(0);

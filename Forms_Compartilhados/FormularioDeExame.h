@@ -160,6 +160,9 @@ public:
     }
     // The reset leaves this control as it stands.
     void manterNoReset(QWidget *controle) { m_mantidos.insert(controle); }
+    // The unit switch leaves this field's value alone (only the reset writes its default): an index
+    // that the physician may have typed before changing the unit.
+    void manterNaTrocaDeUnidade(QWidget *campo) { m_mantidosNaTroca.insert(campo); }
     // A date that the reset and the creation put at this many days before today.
     void registrarData(QDateEdit *data, int diasAntesDeHoje);
 
@@ -288,7 +291,7 @@ private:
     void atualizarComparacao();
     void reiniciarComparacao();
     void escreverRotulosDeUnidade();
-    void escreverValoresPadrao();
+    void escreverValoresPadrao(bool trocaDeUnidade);
     void conectarPainel(TCategoryPanel *painel);
     void registrarEstadoInicial();
     void restaurarEstadoInicial();
@@ -307,6 +310,7 @@ private:
     QHash<QString, QWidget *> m_controles;
     QList<QWidget *> m_registrados;
     QSet<QWidget *> m_mantidos;
+    QSet<QWidget *> m_mantidosNaTroca;
     QList<std::pair<QDateEdit *, int>> m_datas;
     QList<EstadoDeControle> m_estadoInicial;
     QList<TParteDoFormulario *> m_partes;

@@ -41,7 +41,7 @@ void TGeradorDeLaudo::gerar(const RoteiroDoLaudo &r, const EstadoDaComparacao &c
     lerFrases(r.secaoDeFrases);
     m_relatorio.Insere_Parametros_Iniciais_do_Texto();
     escreverTitulo(decorarTitulo(r.titulo ? r.titulo(*this) : QString()), r.incluirTitulo, r.antesDoTitulo, r.depoisDoTitulo);
-    iniciarCorpo(r.introducao ? r.introducao(*this) : QString());
+    iniciarCorpo(r.introducao ? r.introducao(*this) : QString(), r.depoisDoAlinhamento);
     calcularPosicoes(r.paragrafos, r.ordemDosParagrafos);
     if (r.achados)
         r.achados(*this);
@@ -116,10 +116,10 @@ void TGeradorDeLaudo::escreverTitulo(const QString &tituloDecorado, bool incluir
     RTF_String() += Alinhamento_do_Titulo + antes + tituloDecorado + depois;
 }
 
-void TGeradorDeLaudo::iniciarCorpo(const QString &introducao)
+void TGeradorDeLaudo::iniciarCorpo(const QString &introducao, const QString &depoisDoAlinhamento)
 {
     m_relatorio.Insere_Parametros_Iniciais_do_Texto_do_Laudo();
-    RTF_String() += Alinhamento_do_Texto;
+    RTF_String() += Alinhamento_do_Texto + depoisDoAlinhamento;
     if (ligada(LaudoEmItalico))
         RTF_String() += QStringLiteral("\\i");
     RTF_String() += QStringLiteral("\\cf2");

@@ -43,6 +43,7 @@ struct RoteiroDoLaudo {
     bool incluirTitulo = true;
     QString antesDoTitulo = QStringLiteral("\\par ");
     QString depoisDoTitulo = QStringLiteral("\\par\\pard");
+    QString depoisDoAlinhamento;           // written right after the body alignment word (" ")
     std::function<QString(TGeradorDeLaudo &)> introducao;
     QStringList paragrafos;                // the exam's paragraph names
     QString ordemDosParagrafos;            // the exam's order setting
@@ -83,8 +84,9 @@ public:
     static QString decorarTitulo(const QString &titulo);
     // With incluir: the title font run, then the title alignment, antes, the decorated title, depois.
     void escreverTitulo(const QString &tituloDecorado, bool incluir, const QString &antes, const QString &depois);
-    // The body run: font run, alignment, italics, colour 2, and separator + introduction when not empty.
-    void iniciarCorpo(const QString &introducao);
+    // The body run: font run, alignment (and what follows it), italics, colour 2, and separator +
+    // introduction when not empty.
+    void iniciarCorpo(const QString &introducao, const QString &depoisDoAlinhamento = QString());
     // The slot positions of the exam's paragraph names in its order setting; empties the slots.
     void calcularPosicoes(const QStringList &paragrafos, const QString &ordem);
     int posicao(const QString &paragrafo) const;

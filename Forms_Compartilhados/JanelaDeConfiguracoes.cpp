@@ -429,8 +429,10 @@ void TJanelaDeConfiguracoesDeExame::FormShow()
 {
     ScrollBox1->setFocus();
     ScrollBox1->verticalScrollBar()->setValue(0);
+    antesDeMostrarValores();
     for (const Vinculo &v : std::as_const(m_vinculos))
         mostrarValor(v, *v.global);
+    aposMostrarValores();
     atualizarTitulos();
     RichEdit1->clear();
     const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
@@ -503,8 +505,10 @@ void TJanelaDeConfiguracoesDeExame::salvarTextoPosLaudo()
 
 void TJanelaDeConfiguracoesDeExame::btResetarConfiguracoesClick()
 {
+    antesDeMostrarValores();
     for (const Vinculo &v : std::as_const(m_vinculos))
         mostrarValor(v, valorDoReset(v));
+    aposMostrarValores();
     atualizarTitulos();
     RichEdit1->clear();
     // An existing file that could not be read stays protected; an emptied editor is a choice.

@@ -117,6 +117,12 @@ protected:
     // The value a reset puts into a control when it differs from the section's default.
     void definirValorDoReset(QString *global, const QString &valor);
 
+    // Around the moments the window puts values into its bound controls (opening, reset): rules
+    // that tie controls together (a minimum that must stay below its maximum) wait for all of
+    // them, then settle once.
+    virtual void antesDeMostrarValores() {}
+    virtual void aposMostrarValores() {}
+
     // Required values, checked before anything is stored. Shows its own message and returns false
     // to keep the window open with the edits.
     virtual bool validar() { return true; }

@@ -7,6 +7,7 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas)
     : m_secao(secao)
@@ -37,11 +38,24 @@ QString TSecaoDeConfiguracoes::padrao(const QString &chave) const
     return i ? i->padraoTexto() : QString();
 }
 
+QString TSecaoDeConfiguracoes::emDecimos(const QString &valor)
+{
+    const QString t = valor.trimmed();
+    if (!t.isEmpty() && t.size() <= 9 && StringContemApenasNumeros(t))
+        return t;
+    static const QRegularExpression numero(QStringLiteral("^\\d{1,8}[.,]\\d{1,2}$"));
+    if (!numero.match(t).hasMatch())
+        return {};
+    return QString::number(qRound64(StrToFloat_Universal(t) * 10.0));
+}
+
 bool TSecaoDeConfiguracoes::valorValido(const ItemDeConfiguracao &item, const QString &valor)
 {
     switch (item.tipo) {
     case ItemDeConfiguracao::Tipo::Inteiro:
         return StringContemApenasNumeros(valor.trimmed()) && valor.trimmed().size() <= 9;
+    case ItemDeConfiguracao::Tipo::Decimos:
+        return StringContemApenasNumeros(valor) && !valor.isEmpty() && valor.size() <= 9;
     case ItemDeConfiguracao::Tipo::Ordem:
         return Ordem_de_Paragrafos_do_Laudo_eh_Valida(valor, item.padraoTexto());
     case ItemDeConfiguracao::Tipo::Texto:
@@ -61,9 +75,14 @@ void TSecaoDeConfiguracoes::ler() const
     const QString s = secao();
     for (const ItemDeConfiguracao &i : m_itens) {
         QString v = ini.ReadString(s, i.chaveTexto(), i.padraoTexto());
+        if (i.tipo == ItemDeConfiguracao::Tipo::Decimos && !valorValido(i, v) && !emDecimos(v).isEmpty()) {
+            // A limit written as the number the window shows: its tenths, never a tenth of it.
+            Alimenta_Log(QStringLiteral("Valor em [%1] %2 lido como décimos: %3 = %4").arg(s, i.chaveTexto(), v, emDecimos(v)));
+            v = emDecimos(v);
+        }
         if (!valorValido(i, v)) {
             // Orders are replaced silently, as they always were; a bad limit is worth a log line.
-            if (i.tipo == ItemDeConfiguracao::Tipo::Inteiro)
+            if (i.tipo == ItemDeConfiguracao::Tipo::Inteiro || i.tipo == ItemDeConfiguracao::Tipo::Decimos)
                 Alimenta_Log(QStringLiteral("Valor inválido em [%1] %2: usando o padrão %3").arg(s, i.chaveTexto(), i.padraoTexto()));
             v = i.padraoTexto();
         }

@@ -69,6 +69,8 @@ struct ItemDeConfiguracao {
     enum class Tipo {
         Texto,          // any text, kept as stored
         Inteiro,        // a whole number 0 or above ("90"); anything else reads as the default
+        Decimos,        // a whole number of tenths ("60" is 6,0); a value written as the number
+                        // itself ("6,0", "12,5") reads as its tenths ("60", "125")
         Ordem,          // a paragraph order: names joined by "*"
         Ligada,         // a switch, on only when exactly "true"
         LigadaSalvoSeFalso,   // a switch, on unless exactly "false"
@@ -114,6 +116,9 @@ public:
     // A switch's stored text from a state.
     static QString textoDaChave(bool ligada) { return ligada ? QStringLiteral("true") : QStringLiteral("false"); }
 
+    // The tenths of a stored value: "60" stays "60", "6,0" and "6.0" give "60"; empty when the text
+    // is neither.
+    static QString emDecimos(const QString &valor);
     // A value is acceptable for its kind (whole numbers: digits only, optional blanks around).
     static bool valorValido(const ItemDeConfiguracao &item, const QString &valor);
 

@@ -244,6 +244,8 @@ void TConstrutorDeSecao::colocar(QWidget *w, const LinhaDeControle &l)
     m_form.registrarControle(w);
     if (l.mantidaNoReset)
         m_form.manterNoReset(w);
+    if (l.mantidaNaTrocaDeUnidade)
+        m_form.manterNaTrocaDeUnidade(w);
 }
 
 void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)

@@ -63,6 +63,7 @@ struct LinhaDeControle {
     bool mantidaNoReset = false;      // the reset leaves it as it stands
     bool sempreInteiro = false;       // Comprimento: whole numbers in both units
     bool justa = false;               // Grupo, Bloco: as wide as its rows, not stretched
+    bool mantidaNaTrocaDeUnidade = false;   // Numero: the unit switch leaves its value (the reset does not)
     QString dica;          // tooltip
     std::vector<LinhaDeControle> modelo;
     std::vector<QStringList> argumentos;
@@ -77,6 +78,7 @@ struct LinhaDeControle {
     LinhaDeControle &passoDe(double p) { passo = p; return *this; }
     LinhaDeControle &itemInicial(const QString &item) { inicial = item; return *this; }
     LinhaDeControle &inteiro() { sempreInteiro = true; return *this; }
+    LinhaDeControle &foraDaTrocaDeUnidade() { mantidaNaTrocaDeUnidade = true; return *this; }
     LinhaDeControle &comDica(const QString &d) { dica = d; return *this; }
     LinhaDeControle &justaAoConteudo() { justa = true; return *this; }
 };

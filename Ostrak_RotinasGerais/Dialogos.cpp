@@ -23,6 +23,54 @@ QString g_titulo = QStringLiteral("Velmora US");
 
 } // namespace
 
+FilaDeRespostas::FilaDeRespostas()
+    : m_anterior(instalar(this))
+{
+}
+
+FilaDeRespostas::~FilaDeRespostas()
+{
+    instalar(m_anterior);
+}
+
+QStringList FilaDeRespostas::textos() const
+{
+    QStringList r;
+    for (const Mensagem &m : m_perguntas)
+        r.append(m.texto);
+    return r;
+}
+
+void FilaDeRespostas::limpar()
+{
+    m_respostas.clear();
+    m_arquivos.clear();
+    m_perguntas.clear();
+    m_pedidos.clear();
+}
+
+int FilaDeRespostas::mostrar(const Mensagem &m)
+{
+    m_perguntas.append(m);
+    int resposta;
+    if (!m_respostas.isEmpty())
+        resposta = m_respostas.takeFirst();
+    else if (m.botoes.size() == 1)
+        resposta = m.botoes.first().resultado;
+    else
+        resposta = semResposta(m);
+    respondida(m, resposta);
+    return resposta;
+}
+
+std::optional<QString> FilaDeRespostas::escolherArquivo(const PedidoDeArquivo &p)
+{
+    m_pedidos.append(p);
+    if (!m_arquivos.isEmpty())
+        return m_arquivos.takeFirst();
+    return arquivoSemResposta(p);
+}
+
 Manipulador *instalar(Manipulador *m)
 {
     Manipulador *anterior = g_atual;

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace Dialogos {
@@ -49,6 +50,48 @@ public:
     virtual int mostrar(const Mensagem &m) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> escolherArquivo(const PedidoDeArquivo &p) = 0;
+};
+
+// Answers boxes from a queue of results and file pickers from a queue of paths, and records all
+// that was asked; installed while it exists. A box with a single button is answered with it; a
+// box or picker with nothing queued goes to semResposta / arquivoSemResposta. The scripted
+// handlers of the tests and of the program's automation script build on it.
+class FilaDeRespostas : public Manipulador
+{
+public:
+    FilaDeRespostas();
+    ~FilaDeRespostas() override;
+    FilaDeRespostas(const FilaDeRespostas &) = delete;
+    FilaDeRespostas &operator=(const FilaDeRespostas &) = delete;
+
+    void responder(int resultado) { m_respostas.append(resultado); }
+    void responderArquivo(std::optional<QString> caminho) { m_arquivos.append(std::move(caminho)); }
+
+    const QList<Mensagem> &perguntas() const { return m_perguntas; }
+    const QList<PedidoDeArquivo> &pedidosDeArquivo() const { return m_pedidos; }
+    QStringList textos() const;   // the texts of every box shown, in order
+    // Answers queued that no box, and paths that no picker, has used yet.
+    int pendentes() const { return int(m_respostas.size()); }
+    int arquivosPendentes() const { return int(m_arquivos.size()); }
+    void limpar();
+
+    int mostrar(const Mensagem &m) override;
+    std::optional<QString> escolherArquivo(const PedidoDeArquivo &p) override;
+
+protected:
+    // The result of a box with no answer queued (the default gives its Esc result).
+    virtual int semResposta(const Mensagem &m) { return m.escape; }
+    // The path of a picker with no answer queued (the default cancels).
+    virtual std::optional<QString> arquivoSemResposta(const PedidoDeArquivo &) { return std::nullopt; }
+    // Told of every box and its answer, after the answer was chosen.
+    virtual void respondida(const Mensagem &, int) {}
+
+private:
+    Manipulador *m_anterior;
+    QList<int> m_respostas;
+    QList<std::optional<QString>> m_arquivos;
+    QList<Mensagem> m_perguntas;
+    QList<PedidoDeArquivo> m_pedidos;
 };
 
 // Installs a handler (not owned) and returns the previous one; nullptr restores the default.

@@ -2,8 +2,10 @@
 
 #include "Dialogos.h"
 #include "Excecoes.h"
+#include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -554,3 +556,25 @@ void definirIndicadorDeOcupado(IndicadorDeOcupado i)
 }
 
 } // namespace Arquivos
+
+QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover)
+{
+    const QString nome = QFileInfo(Caminho).fileName();
+    const QString base = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    QString pasta = base;
+    for (int n = 2; QFileInfo::exists(pasta + QLatin1Char('/') + nome); ++n)
+        pasta = base + QLatin1Char('-') + QString::number(n);
+    if (!QDir().mkpath(pasta))
+        throw EVelmora(QStringLiteral("não foi possível criar a pasta %1 para guardar uma cópia de %2").arg(pasta, Caminho));
+    const QString destino = pasta + QLatin1Char('/') + nome;
+    bool ok = Mover && QFile::rename(Caminho, destino);
+    if (!ok) {
+        ok = QFile::copy(Caminho, destino);
+        if (ok && Mover && !QFile::remove(Caminho))
+            throw EVelmora(QStringLiteral("não foi possível remover %1 (uma cópia foi guardada em %2)").arg(Caminho, destino));
+    }
+    if (!ok)
+        throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2").arg(Caminho, destino));
+    return destino;
+}

@@ -60,6 +60,12 @@ bool CopyAllFiles(const QString &From, const QString &To, bool RenomearEmColisao
 // command line; a name ending in ".exe" also matches the same name without it.
 bool processExists(const QString &ExeName);
 
+// Keeps a copy of a file of the configuration folder that is about to be replaced or removed, in
+// "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>/" under that folder, and returns the copy's path.
+// Mover moves the file instead (a reset that removes it). Throws EVelmora when no copy could be
+// kept (the file is then untouched).
+QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover);
+
 namespace Arquivos {
 
 // Whether Nome matches the Windows-style pattern: "*" any run of characters, "?" exactly one,

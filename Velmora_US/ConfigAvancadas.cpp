@@ -168,11 +168,6 @@ bool TFormConfigAvancadas::confirmarRestricaoAoUsuarioVelmora()
         == ID_SIM;
 }
 
-bool TFormConfigAvancadas::caminhoDeRedeValido(const QString &pasta)
-{
-    return pasta.startsWith(QLatin1String("\\\\")) || pasta.mid(1, 2) == QLatin1String(":\\") || pasta.startsWith(QLatin1Char('/'));
-}
-
 void TFormConfigAvancadas::preencher()
 {
     chbAtivarAtualizacoesAutomaticas_do_Aplicativo->setChecked(AtivarAtualizacoesAutomaticas_do_Aplicativo == kVerdadeiro);
@@ -214,11 +209,11 @@ bool TFormConfigAvancadas::gravarConfiguracoes(QString *erro)
                                             "configurações ou um servidor Velmora."));
         return false;
     }
-    if (!configuracoes.isEmpty() && !caminhoDeRedeValido(configuracoes)) {
+    if (!configuracoes.isEmpty() && !Configuracoes::pastaDeRedeValida(configuracoes)) {
         Dialogos::Informacao(QStringLiteral("O endereço da pasta de configurações não parece ser um caminho de rede válido."));
         return false;
     }
-    if (!atualizacoes.isEmpty() && !caminhoDeRedeValido(atualizacoes)) {
+    if (!atualizacoes.isEmpty() && !Configuracoes::pastaDeRedeValida(atualizacoes)) {
         Dialogos::Informacao(QStringLiteral("O endereço da pasta de atualizações não parece ser um caminho de rede válido."));
         return false;
     }
@@ -229,20 +224,16 @@ bool TFormConfigAvancadas::gravarConfiguracoes(QString *erro)
             == ID_SIM)
         chbAtivarAtualizacoesAutomaticas_de_Configuracoes->setChecked(true);
 
-    // One file after the other: a failure stops before the next one is touched.
-    Alimenta_Log(QStringLiteral("Gravando as configurações avançadas"));
-    if (!Configuracoes::gravar({{C::ServidorAtualizacoes, atualizacoes},
-                                {C::ServidorConfiguracoes, configuracoes},
-                                {C::RestringirConfiguracoesAoUsuarioVelmora, comoSwitch(chbRestringirConfiguracoesAoUsuarioVelmora)},
-                                {C::RestringirConfiguracoesAosAdminstradores, comoSwitch(chbRestringirConfiguracoesAosAdminstradores)}},
-                               erro))
-        return false;
-    if (!Configuracoes::gravar(C::AtivarAtualizacoesAutomaticas_do_Aplicativo, comoSwitch(chbAtivarAtualizacoesAutomaticas_do_Aplicativo),
-                               erro))
-        return false;
     // The refresh switch is this machine's own: it goes to "local.cfg" now rather than at close.
     const QString atualizarConfiguracoes = comoSwitch(chbAtivarAtualizacoesAutomaticas_de_Configuracoes);
-    if (!Configuracoes::gravar(C::AtualizacaoAutomaticas_de_Configuracoes, atualizarConfiguracoes, erro))
+    Alimenta_Log(QStringLiteral("Gravando as configurações avançadas"));
+    if (!Configuracoes::gravarJuntos({{C::ServidorAtualizacoes, atualizacoes},
+                                      {C::ServidorConfiguracoes, configuracoes},
+                                      {C::RestringirConfiguracoesAoUsuarioVelmora, comoSwitch(chbRestringirConfiguracoesAoUsuarioVelmora)},
+                                      {C::RestringirConfiguracoesAosAdminstradores, comoSwitch(chbRestringirConfiguracoesAosAdminstradores)},
+                                      {C::AtivarAtualizacoesAutomaticas_do_Aplicativo, comoSwitch(chbAtivarAtualizacoesAutomaticas_do_Aplicativo)},
+                                      {C::AtualizacaoAutomaticas_de_Configuracoes, atualizarConfiguracoes}},
+                                     erro))
         return false;
     AtualizacaoAutomaticas_de_Configuracoes = atualizarConfiguracoes;
     return true;

@@ -32,11 +32,6 @@ class TFormConfigAvancadas : public TJanelaDeConfiguracoesDoPrograma
 public:
     explicit TFormConfigAvancadas(QWidget *parent = nullptr);
 
-    // A folder as the window accepts it: a network path ("\\SERVIDOR\..."), a drive path
-    // ("X:\..."), both as imported sets carry them, or an absolute path of this machine (a
-    // mounted share, "/mnt/servidor/velmora").
-    static bool caminhoDeRedeValido(const QString &pasta);
-
     void btResetarConfiguracoesAvancadasClick();
     void btnDefinirServidorAtualizacoesClick();
     void btnDefinirServidorConfiguracoesClick();

@@ -386,6 +386,23 @@ bool gravar(const QList<std::pair<Chave, QString>> &valores, QString *erro)
     return tudoGravado;
 }
 
+bool gravarJuntos(const QList<std::pair<Chave, QString>> &valores, QString *erro)
+{
+    QList<Arquivo> ordem;
+    QMap<int, QList<std::pair<Chave, QString>>> porArquivo;
+    for (const auto &v : valores) {
+        const Arquivo a = item(v.first).arquivo;
+        if (!ordem.contains(a))
+            ordem.append(a);
+        porArquivo[int(a)].append(v);
+    }
+    TextoArquivo::GravacaoEmConjunto conjunto;
+    for (const Arquivo a : ordem)
+        if (!conjunto.gravar(caminhoDoArquivo(a), [&](QString *e) { return gravar(porArquivo.value(int(a)), e); }, erro))
+            return false;
+    return true;
+}
+
 QString cifrarCredencial(const QString &claro)
 {
     return claro.isEmpty() ? QString() : CrossLanguageEncrypt(claro, Frase_Secreta_das_Credenciais());
@@ -478,6 +495,11 @@ bool Obtem_Proxy_do_Sistema(QString *endereco, QString *porta)
         if (proxyDeTexto(qEnvironmentVariable(variavel), endereco, porta))
             return true;
     return false;
+}
+
+bool pastaDeRedeValida(const QString &pasta)
+{
+    return pasta.startsWith(QLatin1String("\\\\")) || pasta.mid(1, 2) == QLatin1String(":\\") || pasta.startsWith(QLatin1Char('/'));
 }
 
 void Le_Configuracoes_do_Arquivo_INI()

@@ -137,6 +137,10 @@ QString ler(Chave chave);
 // callers set them or read the files again.
 bool gravar(Chave chave, const QString &valor, QString *erro = nullptr);
 bool gravar(const QList<std::pair<Chave, QString>> &valores, QString *erro = nullptr);
+// The same for keys of several files that belong together: the files are written one after the
+// other, and when one fails those already written get their previous contents back, so that
+// either every key is stored or none.
+bool gravarJuntos(const QList<std::pair<Chave, QString>> &valores, QString *erro = nullptr);
 
 // The stored form of a proxy user name or password (empty for an empty text).
 QString cifrarCredencial(const QString &claro);
@@ -171,6 +175,11 @@ bool Obtem_Proxy_do_Sistema(QString *endereco, QString *porta);
 // Host and port of a proxy written as in the http_proxy variable ("http://user:pw@host:3128/",
 // "host:8080"). False when it names no host.
 bool proxyDeTexto(const QString &texto, QString *endereco, QString *porta);
+
+// A shared folder as the update location and the configuration source accept it: a network path
+// ("\\SERVIDOR\..."), a drive path ("X:\..."), both as imported sets carry them, or an absolute
+// path of this machine (a mounted share, "/mnt/servidor/velmora").
+bool pastaDeRedeValida(const QString &pasta);
 
 // Reads the four general sections of the settings file, the update switch file and the hidden-tab
 // key into their globals, then recomputes the derived values and publishes the copy. Reads no

@@ -15,7 +15,5 @@ inline std::function<void()> iniciarThreadDeValidacaoDeServidores;
 inline std::function<void()> abrirAssistenteBasico;
 // The central configuration refresh, once per run during start-up.
 inline std::function<void()> atualizarConfiguracoes;
-// The automatic exercise run.
-inline std::function<void()> executarRotinasDeTeste;
 
 } // namespace ExtensoesDoPrincipal

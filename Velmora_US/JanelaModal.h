@@ -23,3 +23,24 @@ int Exibe_Janela_Modal(Janela *&global, const std::function<void(Janela &)> &pre
     global = nullptr;
     return resultado;
 }
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+// Centres a top-level window on the program's main window when it is visible, otherwise on the
+// screen it is on (the windows the menu opens have no owner, so the window system would not).
+inline void Centraliza_na_Janela_Principal(QWidget *janela)
+{
+    QRect area;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != janela && w->isVisible() && w->objectName() == QLatin1String("TFormPrincipal"))
+            area = w->frameGeometry();
+    if (area.isEmpty() && janela->screen())
+        area = janela->screen()->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect r = janela->frameGeometry();
+    r.moveCenter(area.center());
+    janela->move(r.topLeft());
+}

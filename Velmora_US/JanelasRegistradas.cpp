@@ -6,8 +6,11 @@
 #include "ConfigGerais.h"
 #include "Config_Internet.h"
 #include "ConfigAbdome.h"
+#include "Editor_de_Frases.h"
 #include "FormularioDeExame.h"
+#include "Form_MascarasDeLaudo.h"
 #include "Form_RefRapida.h"
+#include "Form_Tireoide.h"
 #include "Form_Tutorial_Slideshow.h"
 #include "Janela_de_Atualizacoes.h"
 #include "OQueHaDeNovo.h"
@@ -29,9 +32,19 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesdeIntermet1"), std::function<void()>(&Exibe_Configuracoes_de_Internet));
     TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
 
+    // The phrase bank.
+    TComandos::registrar(QStringLiteral("Modificarbancodefrases1"), std::function<void()>(&Modificarbancodefrases1Click));
+
+    // Report masks: the five insert items and the five edit items.
+    for (int n = 1; n <= Quantidade_de_Mascaras; ++n) {
+        TComandos::registrar(QStringLiteral("UsarMascara%1us").arg(n), TComandos::Acao(&Insere_Mascara_de_Laudo));
+        TComandos::registrar(QStringLiteral("EditarMascara%1us").arg(n), TComandos::Acao(&Edita_Mascara_de_Laudo));
+    }
+
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
+    TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

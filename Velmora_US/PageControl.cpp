@@ -129,6 +129,25 @@ QString TPageControl::tabText(int indice) const
     return indice >= 0 && indice < m_paginas.size() ? m_paginas[indice].botao->text() : QString();
 }
 
+void TPageControl::setTabText(int indice, const QString &titulo)
+{
+    if (indice < 0 || indice >= m_paginas.size())
+        return;
+    m_paginas[indice].botao->setText(titulo);
+    m_barra->layout()->invalidate();
+}
+
+void TPageControl::setTabEnabled(int indice, bool habilitada)
+{
+    if (indice >= 0 && indice < m_paginas.size())
+        m_paginas[indice].botao->setEnabled(habilitada);
+}
+
+bool TPageControl::isTabEnabled(int indice) const
+{
+    return indice >= 0 && indice < m_paginas.size() && m_paginas[indice].botao->isEnabled();
+}
+
 QToolButton *TPageControl::botaoDaAba(int indice) const
 {
     return indice >= 0 && indice < m_paginas.size() ? m_paginas[indice].botao : nullptr;

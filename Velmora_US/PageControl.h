@@ -23,6 +23,10 @@ public:
     QWidget *widget(int indice) const;
     int indexOf(const QWidget *pagina) const;
     QString tabText(int indice) const;
+    void setTabText(int indice, const QString &titulo);
+    // A disabled tab cannot be chosen (its page stays as it is).
+    void setTabEnabled(int indice, bool habilitada);
+    bool isTabEnabled(int indice) const;
 
     void setTabVisible(int indice, bool visivel);
     bool isTabVisible(int indice) const;

@@ -1,13 +1,9 @@
 #include "RelatorioRTF.h"
 
 #include "Configuracoes.h"
+#include "ListaDeMedicos.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Texto.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 
@@ -72,14 +68,6 @@ QString espacoAposPontos(const QString &texto)
 
 // Sort key of the physicians list: letters without accents and without case first, so that
 // "Álvaro" stands among the "A" names, as the settings window's sorted list shows them.
-bool antesNaLista(const QString &a, const QString &b)
-{
-    const int semAcento = QString::compare(RemoveCaracteresAcentuados(a), RemoveCaracteresAcentuados(b), Qt::CaseInsensitive);
-    if (semAcento != 0)
-        return semAcento < 0;
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
 const QString kMensagemSemMedico = QStringLiteral(
     "A opção \"Incluir Assinatura\" está ativada nas Configurações Gerais, mas nenhum médico foi selecionado.");
 
@@ -207,23 +195,7 @@ void TRelatorioRTF::Gera_Custom_Conclusao_Gemelar()
 
 bool TRelatorioRTF::Lista_de_Medicos(QStringList *medicos, QString *erro)
 {
-    medicos->clear();
-    const QString caminho = TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("MEDICOS.DAT"));
-    if (!QFileInfo::exists(caminho))
-        return true;
-    QString texto;
-    if (!TextoArquivo::ler(caminho, &texto, erro))
-        return false;
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (texto.isEmpty())
-        return true;
-    // Lines are read to the end of the file: a break after the last line starts no further one.
-    if (texto.endsWith(QLatin1Char('\n')))
-        texto.chop(1);
-    *medicos = texto.split(QLatin1Char('\n'));
-    std::stable_sort(medicos->begin(), medicos->end(), antesNaLista);
-    return true;
+    return TListaDeMedicos::ler(medicos, erro);
 }
 
 void TRelatorioRTF::Gera_Assinatura()

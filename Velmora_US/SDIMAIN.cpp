@@ -3,6 +3,8 @@
 #include "BarraDeStatus.h"
 #include "Comandos.h"
 #include "Configuracoes.h"
+#include "EditorDeLaudos.h"
+#include "Form_MascarasDeLaudo.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
 #include "FormularioDeExame.h"
@@ -10,6 +12,7 @@
 #include "Janela_de_Atualizacoes.h"
 #include "JanelasRegistradas.h"
 #include "MenuPrincipal.h"
+#include "ModoDeExercicio.h"
 #include "ModoPlugin.h"
 #include "OQueHaDeNovo.h"
 #include "Ostrak_RotinasGerais.h"
@@ -214,6 +217,10 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
 
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
+    ModoDeExercicio = new TModoDeExercicio(this, PageControl2, tpEditorDeLaudosWPTools, WPRichText1, this);
+    ModoDeExercicio->restaurarTamanho = [this] { Restaurartamanhooriginaldajanela1Click(); };
+    ApplicationEvents1->aoComecarModal = [this](QWidget *janela) { ModoDeExercicio->ApplicationEvents1ModalBegin(janela); };
+    ApplicationEvents1->aoTerminarModal = [this](QWidget *) { ModoDeExercicio->ApplicationEvents1ModalEnd(); };
     ServicosDoPrincipal::definirPiscaAJanela([this] { PiscaAJanelaParaAplicarNovasConfiguracoes(); });
     ServicosDoPrincipal::definirJanelaPrincipal({
         [this] { return isVisible(); },
@@ -226,6 +233,9 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
             PageControl2->setCurrentWidget(aba ? aba : tpEditorDeLaudosWPTools);
             DestacaAbaAtiva();
         },
+        [this] { return WPRichText1; },
+        [this] { copiarDocumentoParaAreaDeTransferencia(); },
+        [this] { return Modo_Plugin; },
     });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
@@ -258,9 +268,9 @@ void TFormPrincipal::construirAbaDoEditor()
     tpEditorDeLaudosWPTools->setObjectName(QStringLiteral("tpEditorDeLaudosWPTools"));
     auto *coluna = new QVBoxLayout(tpEditorDeLaudosWPTools);
     coluna->setContentsMargins(2, 2, 2, 2);
-    WPRichText1 = new TWPRichText(tpEditorDeLaudosWPTools);
-    WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
-    coluna->addWidget(WPRichText1);
+    EditorDeLaudos1 = new TEditorDeLaudos(tpEditorDeLaudosWPTools);
+    WPRichText1 = EditorDeLaudos1->WPRichText1;
+    coluna->addWidget(EditorDeLaudos1);
     lblAvisoDoNovoEditor = new QLabel(tpEditorDeLaudosWPTools);
     lblAvisoDoNovoEditor->setObjectName(QStringLiteral("lblAvisoDoNovoEditor"));
     lblAvisoDoNovoEditor->setAlignment(Qt::AlignCenter);
@@ -291,6 +301,7 @@ void TFormPrincipal::construirMenus()
     Exibirtodasasabas1 = menu->item(QStringLiteral("Exibirtodasasabas1"));
     Restaurartamanhooriginaldajanela1 = menu->item(QStringLiteral("Restaurartamanhooriginaldajanela1"));
     setMenuBar(MainMenu_Velmora_US);
+    Define_Menus_de_Mascaras(menu->CriarEditarMascarasUs, menu->UsarMscaras1);
 
     // The menu's commands that this window carries out itself.
     const QPointer<TFormPrincipal> janela(this);
@@ -349,6 +360,8 @@ void TFormPrincipal::FormCreate()
     RestauraConfiguracoesLocais();
     Le_Configuracoes_do_Arquivo_INI();
     Oculta_um_dos_Editores_de_Laudo();
+    TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(WPRichText1);
+    Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
 
     if (!Modo_Plugin) {
         FormAvisoLegal = new TFormAvisoLegal;
@@ -421,6 +434,7 @@ void TFormPrincipal::FormCreate()
     pausar(100);
     FormSplashScreen->ProgressBar1->hide();
     FormSplashScreen->FormHide();
+    Executa_Protegido([] { Carrega_Mascaras_de_Laudo_do_Usuario(); });
     m_criado = true;
 }
 
@@ -473,7 +487,10 @@ void TFormPrincipal::Recebe_Parametros_de_Linha_de_Comando()
     Modo_Plugin = l.Modo_Plugin;
     Modo_Sem_Splash = l.Modo_Sem_Splash;
     Exibir_Ajuda_de_Linha_de_Comando = l.Exibir_Ajuda_de_Linha_de_Comando;
-    if (l.Modo_de_Teste) {
+    if (l.Modo_de_Teste && Modo_Plugin) {
+        // A physician's study is never exercised by random clicks.
+        Alimenta_Log(QStringLiteral("Modo de teste ignorado: não é permitido em modo plugin"));
+    } else if (l.Modo_de_Teste) {
         Modo_de_Teste = true;
         Repeticoes_do_Modo_de_Teste = l.Repeticoes_do_Modo_de_Teste;
     }
@@ -587,8 +604,14 @@ void TFormPrincipal::Executa_Tarefas_ao_Fechar_a_Splashscreen()
             Alimenta_Log(QStringLiteral("Arquivo de configurações ausente; o assistente de configurações não está disponível"));
         Assistente_Basico_ja_Exibido = true;
     }
-    if (Modo_de_Teste && ExtensoesDoPrincipal::executarRotinasDeTeste)
-        ExtensoesDoPrincipal::executarRotinasDeTeste();
+    // At the next turn of the event loop: start-up has ended and the run can end the loop.
+    if (Modo_de_Teste)
+        QTimer::singleShot(0, this, [this] { Executa_Protegido([this] { Executa_Rotinas_de_Teste(); }); });
+}
+
+void TFormPrincipal::Executa_Rotinas_de_Teste()
+{
+    ModoDeExercicio->Executa_Rotinas_de_Teste();
 }
 
 void TFormPrincipal::Timer_para_disparo_das_threads_auxiliaresTimer()

@@ -24,7 +24,9 @@ class TApplicationEvents;
 class TBarraDeStatus;
 class QTimer;
 class QToolButton;
+class TEditorDeLaudos;
 class TFormularioDeExame;
+class TModoDeExercicio;
 class TModoPlugin;
 class TPageControl;
 class TSaidaDoLaudo;
@@ -81,6 +83,8 @@ public:
     // ---- Controls ----------------------------------------------------------------------------------
     TPageControl *PageControl2;
     QWidget *tpEditorDeLaudosWPTools;
+    // The report editor (menus, tool bar, page view) and its editor control.
+    TEditorDeLaudos *EditorDeLaudos1;
     TWPRichText *WPRichText1;
     QPushButton *btnGerarLaudoNovoEditor;
     TBarraDeStatus *StatusBar1;
@@ -103,6 +107,8 @@ public:
     TApplicationEvents *ApplicationEvents1;
     // Plug-in mode's hand-back, finish button and close question.
     TModoPlugin *ModoPlugin;
+    // The automatic exercise run of "-TESTMODE".
+    TModoDeExercicio *ModoDeExercicio;
 
     // ---- Report text and its hand-off to the editor and the clipboard ----------------------------
     // The report under construction: the exam generators call its steps in their fixed order.
@@ -148,6 +154,7 @@ public:
     void AddTabsheet(const QString &Caption, const QString &Name, TFormularioDeExame *Form);
     void Verifica_se_houve_atualizacao_recente();
     void Executa_Tarefas_ao_Fechar_a_Splashscreen();
+    void Executa_Rotinas_de_Teste();
     void Timer_para_disparo_das_threads_auxiliaresTimer();
     void Restaurartamanhooriginaldajanela1Click();
     void Sair1Click();

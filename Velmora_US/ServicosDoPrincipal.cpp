@@ -128,6 +128,24 @@ void ativarAba(QWidget *aba)
         semJanela("ativar uma aba");
 }
 
+TWPRichText *editorDeLaudos()
+{
+    return janela().editorDeLaudos ? janela().editorDeLaudos() : nullptr;
+}
+
+void copiarDocumentoParaAreaDeTransferencia()
+{
+    if (janela().copiarDocumentoParaAreaDeTransferencia)
+        janela().copiarDocumentoParaAreaDeTransferencia();
+    else
+        semJanela("copiar o documento para a área de transferência");
+}
+
+bool modoPlugin()
+{
+    return janela().modoPlugin && janela().modoPlugin();
+}
+
 void Exibe_Balao(const QString &texto)
 {
     if (balao())

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QWidget;
+class TWPRichText;
 
 namespace ServicosDoPrincipal {
 
@@ -33,6 +34,10 @@ struct JanelaPrincipal {
     std::function<void()> aplicarPaginaPadraoNoEditor;
     std::function<QWidget *()> abaAtiva;
     std::function<void(QWidget *)> ativarAba;
+    // The report editor of the editor tab, for the windows that put text into it (masks, search).
+    std::function<TWPRichText *()> editorDeLaudos;
+    std::function<void()> copiarDocumentoParaAreaDeTransferencia;
+    std::function<bool()> modoPlugin;
 };
 void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none again
 
@@ -48,6 +53,13 @@ void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
 // (null: the report editor's tab).
 QWidget *abaAtiva();
 void ativarAba(QWidget *aba);
+// The report editor of the editor tab; null without a main window.
+TWPRichText *editorDeLaudos();
+// The editor's whole document onto the clipboard as the report hand-off puts it there (RTF, or
+// HTML in one of four forms, after the settings). Throws EVelmora when the clipboard refused it.
+void copiarDocumentoParaAreaDeTransferencia();
+// The program runs as a plug-in of a radiology system.
+bool modoPlugin();
 // Shows a balloon with this text on the notification-area icon "Velmora" (the update-check thread
 // announces a fetched version so). User-interface thread only.
 void Exibe_Balao(const QString &texto);

@@ -1,12 +1,12 @@
 #include "Unit_Banco_de_Frases_US.h"
 
 #include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "Ostrak_RotinasGerais_XML.h"
 #include "Tabela_de_Frases_Embutida.h"
 #include "uCiaXml.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,34 +121,6 @@ void garantirBancoDeReserva(const QString &caminho, const QString &motivo)
     avisarBancoIlegivel(caminho, motivo);
 }
 
-QString carimbo()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-}
-
-// Keeps a copy of a file that is about to be replaced or removed in a dated folder under the
-// configuration folder. Moving (instead of copying) is used by the reset, which removes the file.
-QString guardarEmPastaDatada(const QString &caminho, bool mover)
-{
-    const QString base = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/") + carimbo();
-    QString pasta = base;
-    for (int n = 2; QFileInfo::exists(pasta + QLatin1Char('/') + QFileInfo(caminho).fileName()); ++n)
-        pasta = base + QLatin1Char('-') + QString::number(n);
-    if (!QDir().mkpath(pasta))
-        throw EVelmora(QStringLiteral("não foi possível criar a pasta %1 para guardar uma cópia de %2").arg(pasta, caminho));
-    const QString destino = pasta + QLatin1Char('/') + QFileInfo(caminho).fileName();
-    bool ok = mover && QFile::rename(caminho, destino);
-    if (!ok) {
-        ok = QFile::copy(caminho, destino);
-        if (ok && mover && !QFile::remove(caminho)) {
-            throw EVelmora(QStringLiteral("não foi possível remover %1 (uma cópia foi guardada em %2)").arg(caminho, destino));
-        }
-    }
-    if (!ok)
-        throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2").arg(caminho, destino));
-    return destino;
-}
-
 // Step 1: a file still in the old INI form is copied into an XML store and saved over the path;
 // the INI file is kept in a dated folder first.
 void Converte_Arquivo_Antigo(const QString &caminho)
@@ -157,7 +129,7 @@ void Converte_Arquivo_Antigo(const QString &caminho)
         return;
     QString copia;
     if (QFileInfo(caminho).size() > 0)
-        copia = guardarEmPastaDatada(caminho, false);
+        copia = Guarda_Copia_em_Pasta_Datada(caminho, false);
 
     TXMLDocumento documento;
     const bool convertido = INI2XML(caminho, documento.raiz(), true);
@@ -437,7 +409,7 @@ void Resetar_Banco_de_Frases()
 {
     const QString caminho = Caminho_do_Arquivo_de_Frases();
     if (QFileInfo::exists(caminho)) {
-        const QString copia = guardarEmPastaDatada(caminho, true);
+        const QString copia = Guarda_Copia_em_Pasta_Datada(caminho, true);
         Alimenta_Log(QStringLiteral("Banco de frases resetado; o arquivo anterior foi guardado em %1").arg(copia));
     }
     Exclui_Frases_do_Usuario();

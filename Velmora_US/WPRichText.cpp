@@ -2,6 +2,7 @@
 
 #include "TextoArquivo.h"
 
+#include "LinhaHorizontal.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TextoOculto.h"
@@ -41,6 +42,8 @@ TWPRichText::TWPRichText(QWidget *parent)
 {
     setAcceptRichText(true);
     setUndoRedoEnabled(true);
+    assumirControleDaVisao();
+    m_desenho.definirPagina(m_pagina);
     prepararDocumento();
     ajustarLarguraAoPapel();
 }
@@ -48,13 +51,27 @@ TWPRichText::TWPRichText(QWidget *parent)
 void TWPRichText::prepararDocumento()
 {
     TextoOculto::registrar(document());
+    LinhaHorizontal::registrar(document());
+    // Tabs every 720 twips (1.27 cm), as in RTF and every word processor; Qt's own are 80 pixels.
+    QTextOption opcao = document()->defaultTextOption();
+    if (opcao.tabStopDistance() != ModeloDePagina::twipsParaPixels(720)) {
+        opcao.setTabStopDistance(ModeloDePagina::twipsParaPixels(720));
+        document()->setDefaultTextOption(opcao);
+    }
 }
 
 void TWPRichText::ajustarLarguraAoPapel()
 {
-    // The text runs as wide as between the margins of the paper, as it will be printed.
+    // The document is laid out in pages of the paper, as it will be printed. QTextEdit gives its
+    // document an endless sheet whenever it lays it out again: the paper is set right after.
     setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(qRound(ModeloDePagina::twipsParaPixels(m_pagina.larguraUtil())));
+    const int largura = qRound(m_pagina.tamanhoEmPixels().width());
+    if (lineWrapColumnOrWidth() != largura)
+        setLineWrapColumnOrWidth(largura);
+    m_pagina.aplicarAoDocumento(document());
+    calcularZoom();
+    ajustarBarras();
+    viewport()->update();
 }
 
 void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
@@ -64,13 +81,24 @@ void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
     m_pagina = pagina;
     m_pagina.cabecalho = cabecalho;
     m_pagina.rodape = rodape;
+    m_desenho.definirPagina(m_pagina);
     ajustarLarguraAoPapel();
 }
 
 void TWPRichText::definirPagina(const ModeloDePagina &pagina)
 {
     m_pagina = pagina;
+    m_desenho.definirPagina(m_pagina);
     ajustarLarguraAoPapel();
+}
+
+void TWPRichText::definirCabecalhoERodape(const QString &cabecalho, const QString &rodape)
+{
+    m_pagina.cabecalho = cabecalho;
+    m_pagina.rodape = rodape;
+    m_desenho.definirPagina(m_pagina);
+    document()->setModified(true);
+    viewport()->update();
 }
 
 void TWPRichText::limpar()
@@ -78,7 +106,9 @@ void TWPRichText::limpar()
     clear();
     m_pagina.cabecalho.clear();
     m_pagina.rodape.clear();
+    m_desenho.definirPagina(m_pagina);
     prepararDocumento();
+    ajustarLarguraAoPapel();
 }
 
 bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
@@ -88,6 +118,7 @@ bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
     const bool ok = leitor.inserir(rtf, cursor);
     setTextCursor(cursor);
     tomarCabecalhoERodape(leitor, m_pagina);
+    m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
         *erro = leitor.errorString();
     return ok;
@@ -103,6 +134,7 @@ bool TWPRichText::inserirArquivo(const QString &caminho, QString *erro)
     const bool ok = leitor.inserir(bytes, cursor);
     setTextCursor(cursor);
     tomarCabecalhoERodape(leitor, m_pagina);
+    m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
         *erro = leitor.errorString();
     return ok;
@@ -120,8 +152,8 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro)
     ModeloDePagina pagina = leitor.temPagina() ? leitor.pagina() : m_pagina;
     pagina.cabecalho = leitor.pagina().cabecalho;
     pagina.rodape = leitor.pagina().rodape;
-    definirPagina(pagina);
     prepararDocumento();
+    definirPagina(pagina);
     if (!ok && erro)
         *erro = leitor.errorString();
     return ok;
@@ -164,7 +196,9 @@ void TWPRichText::novoParagrafo()
 
 void TWPRichText::reformatar()
 {
+    m_pagina.aplicarAoDocumento(document());
     document()->markContentsDirty(0, document()->characterCount());
+    ajustarBarras();
 }
 
 QString TWPRichText::textoVisivel() const

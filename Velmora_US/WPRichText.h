@@ -1,13 +1,23 @@
 #pragma once
-// The report editor: a rich-text editor on the program's own RTF engine. It keeps the page of the
-// document (size, margins, header and footer), reads and inserts RTF at the caret, keeps hidden
-// text (the report's tags) in the document without showing it, and copies as RTF.
+// The report editor: a rich-text editor on the program's own RTF engine. It shows the document as
+// the pages it prints on (paper, margins, page breaks, header and footer) at a chosen zoom, reads
+// and inserts RTF at the caret, keeps hidden text (the report's tags) in the document without
+// showing it, and copies as RTF.
+//
+// The page view draws the pages itself; QTextEdit keeps doing the editing. QTextEdit thinks in
+// document pixels of one endless sheet, so every point that crosses between the two (mouse,
+// drops, context menu, caret rectangle, scrolling to the caret) goes through paraDocumento() and
+// paraTela(). Code that needs the document position under a point of the view uses
+// cursorNaPosicao(), and the caret's rectangle on screen retanguloDoCursor(), never
+// QTextEdit::cursorForPosition() or cursorRect(), which know nothing of pages and zoom.
 
+#include "DesenhoDePagina.h"
 #include "ModeloDePagina.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTextEdit>
+#include <QTimer>
 
 class QMimeData;
 
@@ -20,6 +30,8 @@ public:
 
     // ---- Page ------------------------------------------------------------------------------------
     const ModeloDePagina &pagina() const { return m_pagina; }
+    // The header and footer as RTF texts (complete "{\rtf1 ...}"; empty for none).
+    void definirCabecalhoERodape(const QString &cabecalho, const QString &rodape);
     // Size, margins and distances of `pagina`; the header and footer stay as they are.
     void definirMedidasDaPagina(const ModeloDePagina &pagina);
     void definirPagina(const ModeloDePagina &pagina);
@@ -55,14 +67,81 @@ public:
     // The whole document for the clipboard: "text/rtf" (hidden text kept) and "text/plain".
     QMimeData *dadosDoDocumento() const;
 
+    // ---- Page view -------------------------------------------------------------------------------
+    enum class ModoDeZoom { Percentual, LarguraDaPagina, PaginaInteira };
+    static constexpr double kZoomMinimo = 0.5;
+    static constexpr double kZoomMaximo = 2.0;
+    // A fixed zoom (1.0 is 100 %, kept between kZoomMinimo and kZoomMaximo), or one that follows
+    // the window: the page's width fills it, or a whole page fits in it.
+    void definirZoom(double fator);
+    void definirModoDeZoom(ModoDeZoom modo);
+    double zoom() const { return m_zoom; }
+    ModoDeZoom modoDeZoom() const { return m_modoDeZoom; }
+
+    int numeroDePaginas() const;
+    // The page that holds the caret, from 1.
+    int paginaDoCursor() const;
+    // Where page `indice` (from 0) stands in the view (viewport coordinates).
+    QRectF retanguloDaPagina(int indice) const;
+    // A point of the view as a point of the document (document pixels of the laid-out pages), and back.
+    QPointF paraDocumento(const QPointF &tela) const;
+    QPointF paraTela(const QPointF &documento) const;
+    // The document position under a point of the view, and the caret's rectangle in the view.
+    QTextCursor cursorNaPosicao(const QPoint &tela) const;
+    QRect retanguloDoCursor() const;
+    const DesenhoDePagina &desenho() const { return m_desenho; }
+
+signals:
+    // The caret moved to another page, or the number of pages changed.
+    void paginasMudaram(int paginaAtual, int total);
+    void zoomMudou(double fator);
+
 protected:
+    void paintEvent(QPaintEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+    void mouseDoubleClickEvent(QMouseEvent *evento) override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
+    void dragEnterEvent(QDragEnterEvent *evento) override;
+    void dragMoveEvent(QDragMoveEvent *evento) override;
+    void dropEvent(QDropEvent *evento) override;
+    void wheelEvent(QWheelEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void inputMethodEvent(QInputMethodEvent *evento) override;
+    void focusInEvent(QFocusEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 
+private slots:
+    void aoPedirVisibilidade(const QRectF &retanguloNoDocumento);
+    void aoPedirAtualizacao();
+
 private:
     void prepararDocumento();
     void ajustarLarguraAoPapel();
+    void assumirControleDaVisao();
+    void ajustarBarras();
+    void calcularZoom();
+    void avisarPaginas();
+    void reiniciarCursorPiscante();
+    QPointF paraBase(const QPointF &tela) const;
+    double alturaExibida() const;
+    double xDaPagina() const;
+    double topoDaPagina(int indice) const;
 
     ModeloDePagina m_pagina;
+    DesenhoDePagina m_desenho;
+    double m_zoom = 1.0;
+    ModoDeZoom m_modoDeZoom = ModoDeZoom::Percentual;
+    QTimer m_piscar;
+    bool m_cursorVisivel = false;
+    mutable int m_paginasAvisadas = -1;
+    int m_paginaAvisada = -1;
 };

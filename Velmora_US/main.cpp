@@ -6,6 +6,7 @@
 #include "JanelaAguarde.h"
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
+#include "RoteiroDeAutomacao.h"
 #include "SDIMAIN.h"
 #include "THread_AtualizaVelmora.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
 
     // The five-hour update check; registered here only, so that no test starts it.
     Thread_Atualiza_Velmora::registrar();
+    // A run without a person (tests of the whole program): only with VELMORA_ROTEIRO set.
+    const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
 
     try {
         auto *principal = new TFormPrincipal(argumentos);
@@ -49,5 +52,8 @@ int main(int argc, char *argv[])
         Dialogos::Erro(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
         return 1;
     }
-    return app.exec();
+    if (roteiro)
+        roteiro->iniciar();
+    const int codigo = app.exec();
+    return roteiro ? roteiro->codigoDeSaida(codigo) : codigo;
 }

@@ -4,6 +4,7 @@
 
 #include <QPageSize>
 #include <QTextDocument>
+#include <QTextFrame>
 
 int ModeloDePagina::centimetrosParaTwips(double cm)
 {
@@ -19,6 +20,50 @@ int ModeloDePagina::larguraUtil() const
 {
     const int w = (paisagem ? qMax(largura, altura) : largura) - margemEsquerda - margemDireita;
     return qMax(w, kTwipsPorPolegada);
+}
+
+QSizeF ModeloDePagina::tamanhoEmPixels() const
+{
+    const int w = paisagem ? qMax(largura, altura) : largura;
+    const int h = paisagem ? qMin(largura, altura) : altura;
+    return QSizeF(twipsParaPixels(w), twipsParaPixels(h));
+}
+
+QMarginsF ModeloDePagina::margensEmPixels() const
+{
+    return QMarginsF(twipsParaPixels(margemEsquerda), twipsParaPixels(margemSuperior), twipsParaPixels(margemDireita),
+                     twipsParaPixels(margemInferior));
+}
+
+void ModeloDePagina::aplicarAoDocumento(QTextDocument *documento) const
+{
+    const QSizeF papel = tamanhoEmPixels();
+    QMarginsF m = margensEmPixels();
+    // The text keeps at least an inch of width and of height, whatever the margins say.
+    const double minimo = twipsParaPixels(kTwipsPorPolegada);
+    if (papel.width() - m.left() - m.right() < minimo) {
+        const double sobra = qMax(0.0, papel.width() - minimo);
+        const double total = m.left() + m.right();
+        m.setLeft(total > 0 ? sobra * m.left() / total : 0);
+        m.setRight(total > 0 ? sobra * m.right() / total : 0);
+    }
+    if (papel.height() - m.top() - m.bottom() < minimo) {
+        const double sobra = qMax(0.0, papel.height() - minimo);
+        const double total = m.top() + m.bottom();
+        m.setTop(total > 0 ? sobra * m.top() / total : 0);
+        m.setBottom(total > 0 ? sobra * m.bottom() / total : 0);
+    }
+    QTextFrameFormat f = documento->rootFrame()->frameFormat();
+    if (f.leftMargin() != m.left() || f.rightMargin() != m.right() || f.topMargin() != m.top()
+        || f.bottomMargin() != m.bottom()) {
+        f.setLeftMargin(m.left());
+        f.setRightMargin(m.right());
+        f.setTopMargin(m.top());
+        f.setBottomMargin(m.bottom());
+        documento->rootFrame()->setFrameFormat(f);
+    }
+    if (documento->pageSize() != papel)
+        documento->setPageSize(papel);
 }
 
 QPageLayout ModeloDePagina::layoutDePagina() const

@@ -3,7 +3,9 @@
 // twips, as RTF counts them) and the header and footer as RTF texts. Printing and PDF take their
 // page from here; the RTF reader fills one and the RTF writer writes one.
 
+#include <QMarginsF>
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -36,6 +38,12 @@ public:
     // Document units of QTextDocument are pixels at 96 per inch: 15 twips each.
     static double twipsParaPixels(int twips) { return twips / 15.0; }
     static int pixelsParaTwips(double pixels) { return qRound(pixels * 15.0); }
+
+    // The paper as it lies (orientation applied) and the margins, in document pixels.
+    QSizeF tamanhoEmPixels() const;
+    QMarginsF margensEmPixels() const;
+    // Lays `documento` out in pages of this paper: page size and the margins of its root frame.
+    void aplicarAoDocumento(QTextDocument *documento) const;
 
     // The page for QPrinter and QPdfWriter (sizes and margins in points).
     QPageLayout layoutDePagina() const;

@@ -19,6 +19,10 @@ int paraCp1252(QChar c);
 // back as it was read; it does not move the table on screen.
 constexpr int kPropriedadeRecuoDaTabela = QTextFormat::UserProperty + 2;
 
+// Character property of a field's result: the field's instruction ("PAGE", "NUMPAGES"). Page
+// fields stay live: the page view and the printer put each page's number in their place.
+constexpr int kPropriedadeCampo = QTextFormat::UserProperty + 3;
+
 // The bytes of a picture of the document and their kind ("png" or "jpeg"). Pictures that the
 // document holds as images (inserted by the editor) come back as PNG. Empty when the document
 // has no such picture.

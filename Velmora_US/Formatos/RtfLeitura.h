@@ -10,11 +10,13 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 
 #include <memory>
@@ -25,7 +27,10 @@ namespace RtfLeituraInterna {
 using Token = RtfTokenizer::Token;
 using TipoToken = RtfTokenizer::Tipo;
 
-enum class Destino { Texto, Fontes, Cores, Imagem, Ignorar };
+// Forma: a drawing shape, of which only its picture is read. Listas and Sobreposicoes: the list
+// table and the list override table. Instrucao: a field's instruction. NumeracaoAntiga: the
+// paragraph numbering of old writers ("\pn").
+enum class Destino { Texto, Fontes, Cores, Imagem, Ignorar, Forma, Listas, Sobreposicoes, Instrucao, NumeracaoAntiga };
 enum class Terminador { Paragrafo, Celula, Fim };
 
 // Most cells a row may have (Word's own limit); further cells join the last one.
@@ -47,6 +52,16 @@ struct PropsParagrafo {
     bool slmult = false;
     bool naTabela = false;
     bool quebraAntes = false;
+    // List: the override number ("\ls") and level ("\ilvl"); or an old-style numbering.
+    int lista = 0;
+    int nivel = 0;
+    int numeracaoAntiga = 0;
+    // A bottom border ("\brdrb"): an empty paragraph with one is a horizontal line.
+    bool bordaInferior = false;
+    int corDaBorda = 0;
+    // Tab stops ("\tx"), in twips, with their kinds.
+    QList<QPair<int, int>> tabulacoes;
+    bool operator==(const PropsParagrafo &) const = default;
 };
 
 struct Estado {
@@ -55,13 +70,21 @@ struct Estado {
     PropsParagrafo par;
     bool oculto = false;
     int uc = 1;
+    // Code page of the current font's characters: 1252, another single-byte Windows code page, or
+    // kSimbolo for a font of symbols.
+    int paginaDeCodigo = 1252;
+    // The instruction of the field being read ("PAGE", "HYPERLINK \"...\"").
+    QString campo;
     bool inicioDeGrupo = false;
     bool asterisco = false;
 };
 
+inline constexpr int kSimbolo = 2;
+
 struct Borda {
     bool estilo = false;
     int largura = 0;
+    int cor = 0;
     int efetiva() const { return estilo ? (largura > 0 ? largura : 15) : 0; }
 };
 
@@ -83,9 +106,31 @@ struct DefLinha {
 
 // One piece of the paragraph being read: text in one format, a picture or a hidden run.
 struct Trecho {
-    enum Tipo { Texto, Imagem, Oculto } tipo = Texto;
+    enum Tipo { Texto, Imagem, Oculto, Linha } tipo = Texto;
     QString texto;
     QTextCharFormat formato;
+};
+
+// A paragraph of a table cell, kept until the table is placed.
+struct ParagrafoLido {
+    QTextBlockFormat bloco;
+    QTextCharFormat caracteres;
+    QList<Trecho> trechos;
+};
+
+struct CelulaLida {
+    QList<ParagrafoLido> paragrafos;
+    DefCelula definicao;
+};
+
+struct LinhaLida {
+    QList<CelulaLida> celulas;
+    DefLinha definicao;
+};
+
+// A table being read: its rows are gathered and the table placed once, when it ends.
+struct TabelaLida {
+    QList<LinhaLida> linhas;
 };
 
 // Where the text goes: the document being read, or the header or footer being captured.
@@ -97,12 +142,17 @@ struct Saida {
     bool ehRodape = false;
 
     QList<Trecho> pendente;
+    // Empty paragraphs read but not yet placed, all of one format.
+    int vazios = 0;
+    QTextBlockFormat formatoDosVazios;
+    QTextCharFormat caracteresDosVazios;
     bool novoBloco = false;
     bool formatarBloco = true;
     bool quebraDePagina = false;
+    // The lists of this output by override number and level.
+    QHash<QPair<int, int>, QTextList *> listas;
 
-    QTextTable *tabela = nullptr;
-    int linha = 0;
+    std::unique_ptr<TabelaLida> tabela;
     int coluna = 0;
     bool primeiroNaCelula = true;
     bool linhaFechada = false;
@@ -137,6 +187,12 @@ class RtfReader::Leitura
     using Imagem = RtfLeituraInterna::Imagem;
     using DefLinha = RtfLeituraInterna::DefLinha;
     using Borda = RtfLeituraInterna::Borda;
+    using DefCelula = RtfLeituraInterna::DefCelula;
+    using Trecho = RtfLeituraInterna::Trecho;
+    using ParagrafoLido = RtfLeituraInterna::ParagrafoLido;
+    using CelulaLida = RtfLeituraInterna::CelulaLida;
+    using LinhaLida = RtfLeituraInterna::LinhaLida;
+    using TabelaLida = RtfLeituraInterna::TabelaLida;
 
 public:
     Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro, ModeloDePagina &pagina,
@@ -144,6 +200,8 @@ public:
     void executar();
     QString erro() const;
     QTextCursor cursorFinal() const { return m_saidas.front()->cursor; }
+    // The default tab stop ("\deftab") in twips; -1 when the RTF named none.
+    int tabulacaoPadrao() const { return m_tabPadrao; }
 
 private:
     using Manipulador = void (Leitura::*)(const Token &, int);
@@ -171,11 +229,17 @@ private:
     void emitirParagrafo(Terminador t);
     void emitirNoCorpo(Terminador t);
     void emitirNaTabela(Terminador t);
+    void descarregarVazios(Saida &o);
     void escreverBloco(Saida &o);
-    void iniciarTabela();
+    QTextBlockFormat formatoDoBlocoAtual(const Saida &o) const;
+    void colocarNaLista(Saida &o, const PropsParagrafo &p);
+    QChar deByte(int byte) const;
+    QString deTextoDaFonte(QStringView s) const;
     void fecharTabela();
-    void formatarCelula(QTextTableCell &celula, int coluna);
-    void atualizarLarguras();
+    static void escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos);
+    static QTextTableFormat formatoDaTabela(const DefLinha &linha);
+    static void completarLarguras(QList<QTextLength> &larguras, const DefLinha &linha, int colunas);
+    static void formatarCelula(QTextTableCell &celula, const DefCelula &definicao);
     QTextBlockFormat formatoDeBloco(const PropsParagrafo &p) const;
     void concluirSaida();
     void concluirImagem();
@@ -227,6 +291,20 @@ private:
     void hPagina(const Token &t, int);
     void hImagemTipo(const Token &t, int tipo);
     void hImagemMedida(const Token &t, int qual);
+    void hNada(const Token &t, int);
+    void hCharset(const Token &t, int);
+    void hAnsicpg(const Token &t, int);
+    void hSect(const Token &t, int);
+    void hSbk(const Token &t, int pagina);
+    void hDeftab(const Token &t, int);
+    void hTx(const Token &t, int);
+    void hTipoDeTab(const Token &t, int tipo);
+    void hLista(const Token &t, int qual);
+    void hDefinicaoDeLista(const Token &t, int qual);
+    void hNumeracaoAntiga(const Token &t, int estilo);
+    void hFldrslt(const Token &t, int);
+    void hBordaParagrafo(const Token &t, int);
+    void hBordaCor(const Token &t, int);
 
     RtfTokenizer m_tok;
     ModeloDePagina &m_pagina;
@@ -247,6 +325,26 @@ private:
     Borda *m_bordaAtual = nullptr;
     char16_t m_nomeMinusculo[RtfTokenizer::kMaxLetras + 1];
     QStringView m_nomeAtual;
+
+    // Fonts' code pages, the list table (list id to the numbering style of each level) and the
+    // overrides (override number to list id), the field instruction being read.
+    QHash<int, int> m_paginasDasFontes;
+    int m_paginaPadrao = 1252;
+    int m_charsetEmDefinicao = -1;
+    QHash<int, QList<int>> m_listas;
+    QList<int> m_listaEmDefinicao;
+    int m_idDaLista = 0;
+    QHash<int, int> m_sobreposicoes;
+    QString m_instrucao;
+    int m_numeracaoAntiga = 0;
+    bool m_secaoPendente = false;
+    int m_tabPadrao = -1;
+    int m_tipoDeTab = 0;
+    Borda m_bordaDoParagrafo;
+
+    mutable PropsParagrafo m_ultimasProps;
+    mutable QTextBlockFormat m_ultimoFormatoDeBloco;
+    mutable bool m_temUltimoFormato = false;
 
     qsizetype m_errosDoTokenizer = 0;
     int m_pular = 0;

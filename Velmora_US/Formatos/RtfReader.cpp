@@ -2,15 +2,18 @@
 
 #include "RtfLeitura.h"
 
+#include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "RtfWriter.h"
 #include "TextoArquivo.h"
 #include "TextoOculto.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCryptographicHash>
 #include <QIODevice>
 #include <QImage>
 #include <QTextBlock>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <algorithm>
@@ -113,14 +116,22 @@ void RtfReader::Leitura::executar()
             simbolo(t, inicio);
             break;
         case TipoToken::Hexa:
-            caractere(RtfComum::deCp1252(t.valor));
+            caractere(deByte(t.valor));
             break;
         case TipoToken::Texto:
             texto(textoRestante, descartar);
             break;
         case TipoToken::Binario:
-            if (e.destino == Destino::Imagem)
-                m_imagem.binario += t.texto.toLatin1();
+            if (e.destino == Destino::Imagem) {
+                // The file's bytes were read as Windows-1252 characters: back to the bytes.
+                QByteArray bytes;
+                bytes.reserve(t.texto.size());
+                for (QChar c : t.texto) {
+                    const int b = RtfComum::paraCp1252(c);
+                    bytes += char(b >= 0 ? b : c.unicode() & 0xFF);
+                }
+                m_imagem.binario += bytes;
+            }
             break;
         default:
             break;
@@ -164,6 +175,7 @@ void RtfReader::Leitura::fecharGrupo()
             concluirImagem();
         if (!saida().pendente.isEmpty())
             emitirParagrafo(Terminador::Fim);
+        descarregarVazios(saida());
         fecharTabela();
         m_fimDoDocumento = true;
     }
@@ -171,6 +183,10 @@ void RtfReader::Leitura::fecharGrupo()
     m_estados.pop_back();
     if (saindo.destino == Destino::Fontes && !m_nomeFonte.isEmpty())
         guardarFonte();
+    if (saindo.destino == Destino::Instrucao && estado().destino != Destino::Instrucao)
+        estado().campo = m_instrucao;
+    if (saindo.destino == Destino::NumeracaoAntiga && estado().destino != Destino::NumeracaoAntiga)
+        estado().par.numeracaoAntiga = m_numeracaoAntiga;
     if (saindo.destino == Destino::Imagem && estado().destino != Destino::Imagem)
         concluirImagem();
 }
@@ -189,6 +205,7 @@ void RtfReader::Leitura::finalizar()
             concluirSaida();
         if (!saida().pendente.isEmpty())
             emitirParagrafo(Terminador::Fim);
+        descarregarVazios(saida());
         fecharTabela();
     }
 }
@@ -205,17 +222,19 @@ void RtfReader::Leitura::palavra(const Token &t, bool inicio)
     m_nomeAtual = QStringView(m_nomeMinusculo, n);
 
     Estado &e = estado();
-    if (e.asterisco) {
-        // "{\*\word": a destination we may not know. Only the picture wrapper is read.
-        e.asterisco = false;
-        if (m_nomeAtual != u"shppict")
-            e.destino = Destino::Ignorar;
-        return;
-    }
-
     const auto &tab = tabela();
     const auto it = std::lower_bound(tab.begin(), tab.end(), m_nomeAtual,
                                      [](const Entrada &a, QStringView nome) { return a.nome < nome; });
+    if (e.asterisco) {
+        // "{\*\word": a destination that may be skipped. Only the destinations we know are read.
+        e.asterisco = false;
+        if (it == tab.end() || it->nome != m_nomeAtual || !it->destino)
+            e.destino = Destino::Ignorar;
+        else
+            (this->*(it->fn))(t, it->arg);
+        return;
+    }
+
     if (it == tab.end() || it->nome != m_nomeAtual)
         return;  // a word we do not act on
     if (it->destino && !inicio)
@@ -258,7 +277,19 @@ void RtfReader::Leitura::texto(QStringView s, bool descartarCerquilha)
         return;
     switch (estado().destino) {
     case Destino::Texto:
-        acrescentar(s);
+        if (estado().paginaDeCodigo != 1252)
+            acrescentar(deTextoDaFonte(s));
+        else
+            acrescentar(s);
+        break;
+    case Destino::Instrucao:
+        if (m_instrucao.size() < 4096)
+            m_instrucao += s;
+        break;
+    case Destino::Forma:
+    case Destino::Listas:
+    case Destino::Sobreposicoes:
+    case Destino::NumeracaoAntiga:
         break;
     case Destino::Fontes:
         for (QChar c : s) {
@@ -289,6 +320,13 @@ void RtfReader::Leitura::texto(QStringView s, bool descartarCerquilha)
 
 void RtfReader::Leitura::caractere(QChar c)
 {
+    if (estado().destino == Destino::Texto) {
+        // Already decoded: a "\'hh" byte of its font's code page, or a "\u" character.
+        if (estado().paginaDeCodigo == kSimbolo && c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF)
+            c = deByte(c.unicode() - 0xF000);
+        acrescentar(QStringView(&c, 1));
+        return;
+    }
     texto(QStringView(&c, 1), false);
 }
 
@@ -331,6 +369,10 @@ void RtfReader::Leitura::acrescentar(QStringView s)
 
 void RtfReader::Leitura::emitirParagrafo(Terminador t)
 {
+    if (m_secaoPendente) {
+        saida().quebraDePagina = true;
+        m_secaoPendente = false;
+    }
     if (estado().par.naTabela || t == Terminador::Celula) {
         emitirNaTabela(t);
     } else {
@@ -341,14 +383,32 @@ void RtfReader::Leitura::emitirParagrafo(Terminador t)
 
 QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) const
 {
+    // Paragraphs in a row mostly share their properties: they share one format too.
+    if (m_temUltimoFormato && p == m_ultimasProps)
+        return m_ultimoFormatoDeBloco;
     QTextBlockFormat f;
-    f.setAlignment(p.alinhamento);
-    if (p.esquerda)
+    // Left is every paragraph's alignment unless it says otherwise.
+    if (p.alinhamento != Qt::AlignLeft)
+        f.setAlignment(p.alinhamento);
+    // A list's indent comes from its level: the paragraph's own indents would add to it.
+    const bool naLista = p.lista > 0 || p.numeracaoAntiga > 0;
+    if (p.esquerda && !naLista)
         f.setLeftMargin(px(p.esquerda));
     if (p.direita)
         f.setRightMargin(px(p.direita));
-    if (p.primeiraLinha)
+    if (p.primeiraLinha && !naLista)
         f.setTextIndent(px(p.primeiraLinha));
+    if (!p.tabulacoes.isEmpty()) {
+        QList<QTextOption::Tab> tabs;
+        for (const auto &[posicao, tipo] : p.tabulacoes) {
+            const QTextOption::TabType t = tipo == 1 ? QTextOption::RightTab
+                                           : tipo == 2 ? QTextOption::CenterTab
+                                           : tipo == 3 ? QTextOption::DelimiterTab
+                                                       : QTextOption::LeftTab;
+            tabs.append(QTextOption::Tab(px(posicao), t, tipo == 3 ? QChar(u',') : QChar()));
+        }
+        f.setTabPositions(tabs);
+    }
     if (p.antes)
         f.setTopMargin(px(p.antes));
     if (p.depois)
@@ -365,131 +425,213 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
     }
     if (p.quebraAntes)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    m_ultimasProps = p;
+    m_ultimoFormatoDeBloco = f;
+    m_temUltimoFormato = true;
     return f;
+}
+
+QTextBlockFormat RtfReader::Leitura::formatoDoBlocoAtual(const Saida &o) const
+{
+    QTextBlockFormat bf = formatoDeBloco(m_estados.back().par);
+    if (o.quebraDePagina && !o.tabela)
+        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return bf;
+}
+
+void RtfReader::Leitura::escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos)
+{
+    for (const Trecho &tr : trechos) {
+        switch (tr.tipo) {
+        case Trecho::Texto:
+            cursor.insertText(tr.texto, tr.formato);
+            break;
+        case Trecho::Imagem:
+            cursor.insertImage(tr.formato.toImageFormat());
+            break;
+        case Trecho::Oculto:
+            TextoOculto::inserir(cursor, tr.texto, tr.formato);
+            break;
+        case Trecho::Linha:
+            LinhaHorizontal::inserir(cursor, tr.formato.foreground().color());
+            break;
+        }
+    }
 }
 
 void RtfReader::Leitura::escreverBloco(Saida &o)
 {
     const Estado &e = estado();
     if (o.formatarBloco) {
-        QTextBlockFormat bf = formatoDeBloco(e.par);
-        if (o.quebraDePagina && !o.tabela)
-            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        o.cursor.setBlockFormat(bf);
+        o.cursor.setBlockFormat(formatoDoBlocoAtual(o));
         o.cursor.setBlockCharFormat(e.car);
     }
     if (!o.tabela)
         o.quebraDePagina = false;
     o.formatarBloco = true;
-    for (const Trecho &tr : std::as_const(o.pendente)) {
-        switch (tr.tipo) {
-        case Trecho::Texto:
-            o.cursor.insertText(tr.texto, tr.formato);
-            break;
-        case Trecho::Imagem:
-            o.cursor.insertImage(tr.formato.toImageFormat());
-            break;
-        case Trecho::Oculto:
-            TextoOculto::inserir(o.cursor, tr.texto, tr.formato);
-            break;
-        }
-    }
+    escreverTrechos(o.cursor, o.pendente);
     o.pendente.clear();
 }
 
 void RtfReader::Leitura::emitirNoCorpo(Terminador t)
 {
     Saida &o = saida();
+    const PropsParagrafo &props = estado().par;
+    // An empty paragraph with a bottom border is a horizontal line.
+    if (props.bordaInferior && o.pendente.isEmpty()) {
+        QTextCharFormat f;
+        const QColor cor = props.corDaBorda > 0 && props.corDaBorda < m_cores.size() ? m_cores[props.corDaBorda] : QColor();
+        f.setForeground(cor.isValid() ? cor : QColor(128, 128, 128));
+        o.pendente.append({Trecho::Linha, QString(), f});
+    }
+    const bool naLista = props.lista > 0 || props.numeracaoAntiga > 0;
+    if (o.novoBloco && o.pendente.isEmpty() && t == Terminador::Paragrafo && !naLista) {
+        // Empty paragraphs in a row with one format are placed together, in one insertion.
+        const QTextBlockFormat bf = formatoDoBlocoAtual(o);
+        const QTextCharFormat &car = estado().car;
+        if (o.vazios > 0 && (bf != o.formatoDosVazios || car != o.caracteresDosVazios))
+            descarregarVazios(o);
+        if (o.vazios == 0) {
+            o.formatoDosVazios = bf;
+            o.caracteresDosVazios = car;
+        }
+        ++o.vazios;
+        if (!o.tabela)
+            o.quebraDePagina = false;
+        return;
+    }
+    descarregarVazios(o);
     if (o.novoBloco) {
-        o.cursor.insertBlock();
+        // The new block gets its formats as it is made: one change of the document, not three.
+        o.cursor.insertBlock(formatoDoBlocoAtual(o), estado().car);
         o.novoBloco = false;
-        o.formatarBloco = true;
+        o.formatarBloco = false;
     }
     escreverBloco(o);
+    if (naLista)
+        colocarNaLista(o, estado().par);
     if (t == Terminador::Paragrafo)
         o.novoBloco = true;
 }
 
+void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
+{
+    // The numbering style of the list's level ("\levelnfc"): 0 decimal, 1 and 2 upper and lower
+    // roman, 3 and 4 upper and lower letters, 23 bullet, 255 none.
+    int nfc = 23;
+    QPair<int, int> chave(p.lista, p.nivel);
+    if (p.lista > 0) {
+        const auto lista = m_listas.constFind(m_sobreposicoes.value(p.lista, -1));
+        if (lista != m_listas.constEnd() && p.nivel < lista->size())
+            nfc = lista->at(p.nivel);
+    } else {
+        static const int kAntigas[] = {23, 23, 0, 4, 3, 2, 1};
+        nfc = kAntigas[qBound(0, p.numeracaoAntiga, 6)];
+        chave = QPair<int, int>(-p.numeracaoAntiga, 0);
+    }
+    QTextListFormat::Style estilo = QTextListFormat::ListDisc;
+    switch (nfc) {
+    case 255: return;
+    case 0: estilo = QTextListFormat::ListDecimal; break;
+    case 1: estilo = QTextListFormat::ListUpperRoman; break;
+    case 2: estilo = QTextListFormat::ListLowerRoman; break;
+    case 3: estilo = QTextListFormat::ListUpperAlpha; break;
+    case 4: estilo = QTextListFormat::ListLowerAlpha; break;
+    case 23: estilo = QTextListFormat::ListDisc; break;
+    default: estilo = QTextListFormat::ListDecimal; break;
+    }
+    if (QTextList *existente = o.listas.value(chave)) {
+        existente->add(o.cursor.block());
+        return;
+    }
+    QTextListFormat lf;
+    lf.setStyle(estilo);
+    lf.setIndent(p.nivel + 1);
+    o.listas.insert(chave, o.cursor.createList(lf));
+}
+
+void RtfReader::Leitura::descarregarVazios(Saida &o)
+{
+    if (o.vazios == 0)
+        return;
+    o.cursor.insertBlock(o.formatoDosVazios, o.caracteresDosVazios);
+    // The blocks that a paragraph separator makes take the block's format and the text's.
+    if (o.vazios > 1)
+        o.cursor.insertText(QString(o.vazios - 1, QChar::ParagraphSeparator), o.caracteresDosVazios);
+    o.vazios = 0;
+}
+
 void RtfReader::Leitura::emitirNaTabela(Terminador t)
 {
+    // A table is gathered row by row and placed in the document once it ends: a document table
+    // rebuilds its grid at every change of its rows, so growing it row by row is quadratic.
     Saida &o = saida();
+    descarregarVazios(o);
     if (!o.tabela) {
-        iniciarTabela();
+        o.tabela = std::make_unique<TabelaLida>();
+        o.tabela->linhas.append(LinhaLida{{}, m_linha});
+        // Right after a paragraph the table follows it directly, with no empty paragraph between.
+        o.novoBloco = false;
+        o.coluna = 0;
+        o.primeiroNaCelula = true;
+        o.linhaFechada = false;
     } else if (o.linhaFechada) {
-        o.tabela->appendRows(1);
-        ++o.linha;
+        o.tabela->linhas.append(LinhaLida{{}, m_linha});
         o.coluna = 0;
         o.linhaFechada = false;
         o.primeiroNaCelula = true;
     }
-    // A row with more cells than the table has widens it; past the limit the cells join the last.
+    // Past the most cells a row may have, the cells join the last one.
     if (o.coluna >= kMaxColunas) {
         o.coluna = kMaxColunas - 1;
         o.primeiroNaCelula = false;
     }
-    if (o.coluna >= o.tabela->columns()) {
-        o.tabela->appendColumns(o.coluna - o.tabela->columns() + 1);
-        atualizarLarguras();
-    }
-    QTextTableCell celula = o.tabela->cellAt(o.linha, o.coluna);
-    if (o.primeiroNaCelula) {
-        o.cursor = celula.firstCursorPosition();
-    } else {
-        o.cursor = celula.lastCursorPosition();
-        o.cursor.insertBlock();
-    }
-    o.formatarBloco = true;
-    escreverBloco(o);
+    LinhaLida &linha = o.tabela->linhas.back();
+    while (linha.celulas.size() <= o.coluna)
+        linha.celulas.append(CelulaLida());
+    CelulaLida &celula = linha.celulas[o.coluna];
+    celula.paragrafos.append(ParagrafoLido{formatoDeBloco(estado().par), estado().car, std::move(o.pendente)});
+    o.pendente.clear();
     o.primeiroNaCelula = false;
     if (t == Terminador::Celula) {
-        formatarCelula(celula, o.coluna);
+        if (o.coluna < m_linha.celulas.size())
+            celula.definicao = m_linha.celulas[o.coluna];
         ++o.coluna;
         o.primeiroNaCelula = true;
     }
 }
 
-void RtfReader::Leitura::iniciarTabela()
+QTextTableFormat RtfReader::Leitura::formatoDaTabela(const DefLinha &linha)
 {
-    Saida &o = saida();
-    // Right after a paragraph the table follows it directly, with no empty paragraph between.
-    o.novoBloco = false;
     QTextTableFormat tf;
     tf.setCellSpacing(0);
-    tf.setCellPadding(px(qBound(0, m_linha.gap, 1440)));
+    tf.setCellPadding(px(qBound(0, linha.gap, 1440)));
     tf.setBorderCollapse(true);
     int borda = 0;
-    for (const Borda &b : m_linha.bordas)
+    for (const Borda &b : linha.bordas)
         borda = qMax(borda, b.efetiva());
     tf.setBorder(px(borda));
     tf.setBorderStyle(borda > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    tf.setAlignment(m_linha.alinhamento);
-    tf.setProperty(RtfComum::kPropriedadeRecuoDaTabela, m_linha.recuo);
-    const int colunas = qBound(1, int(m_linha.celulas.size()), kMaxColunas);
-    o.tabela = o.cursor.insertTable(1, colunas, tf);
-    o.linha = 0;
-    o.coluna = 0;
-    o.primeiroNaCelula = true;
-    o.linhaFechada = false;
-    atualizarLarguras();
+    tf.setAlignment(linha.alinhamento);
+    tf.setProperty(RtfComum::kPropriedadeRecuoDaTabela, linha.recuo);
+    return tf;
 }
 
-void RtfReader::Leitura::atualizarLarguras()
+void RtfReader::Leitura::completarLarguras(QList<QTextLength> &larguras, const DefLinha &linha, int colunas)
 {
-    // The widths come from the cell edges of the row that opened or widened the table.
-    Saida &o = saida();
-    QTextTableFormat tf = o.tabela->format();
-    QList<QTextLength> larguras = tf.columnWidthConstraints();
-    int anterior = m_linha.recuo;
-    for (int i = 0; i < o.tabela->columns(); ++i) {
+    // The widths come from the cell edges of the row that opened or widened the table; a column
+    // that already has a fixed width keeps it.
+    int anterior = linha.recuo;
+    for (int i = 0; i < colunas; ++i) {
         if (i < larguras.size() && larguras[i].type() == QTextLength::FixedLength) {
-            if (i < m_linha.celulas.size())
-                anterior = m_linha.celulas[i].cellx;
+            if (i < linha.celulas.size())
+                anterior = linha.celulas[i].cellx;
             continue;
         }
         QTextLength l(QTextLength::VariableLength, 0);
-        if (i < m_linha.celulas.size()) {
-            const int w = m_linha.celulas[i].cellx - anterior;
-            anterior = m_linha.celulas[i].cellx;
+        if (i < linha.celulas.size()) {
+            const int w = linha.celulas[i].cellx - anterior;
+            anterior = linha.celulas[i].cellx;
             if (w > 0 && w <= 31680)
                 l = QTextLength(QTextLength::FixedLength, px(w));
         }
@@ -498,16 +640,11 @@ void RtfReader::Leitura::atualizarLarguras()
         else
             larguras.append(l);
     }
-    larguras.resize(o.tabela->columns());
-    tf.setColumnWidthConstraints(larguras);
-    o.tabela->setFormat(tf);
+    larguras.resize(colunas);
 }
 
-void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, int coluna)
+void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula &d)
 {
-    if (coluna >= m_linha.celulas.size())
-        return;
-    const DefCelula &d = m_linha.celulas[coluna];
     bool alguma = false;
     for (const Borda &b : d.bordas)
         alguma = alguma || b.efetiva() > 0;
@@ -534,9 +671,54 @@ void RtfReader::Leitura::fecharTabela()
     Saida &o = saida();
     if (!o.tabela)
         return;
-    o.cursor = o.tabela->lastCursorPosition();
+    const std::unique_ptr<TabelaLida> lida = std::move(o.tabela);
+    const DefLinha &primeira = lida->linhas.front().definicao;
+    int colunas = qBound(1, int(primeira.celulas.size()), kMaxColunas);
+    QList<QTextLength> larguras;
+    completarLarguras(larguras, primeira, colunas);
+    for (const LinhaLida &l : std::as_const(lida->linhas)) {
+        if (l.celulas.size() > colunas) {
+            colunas = int(l.celulas.size());
+            completarLarguras(larguras, l.definicao, colunas);
+        }
+    }
+    QTextTableFormat tf = formatoDaTabela(primeira);
+    tf.setColumnWidthConstraints(larguras);
+    // The cells are made with the plain paragraph format and the characters of the first cell,
+    // which most cells share: only the cells that differ are formatted afterwards.
+    QTextCharFormat caracteresDasCelulas = o.cursor.charFormat();
+    for (const CelulaLida &c : std::as_const(lida->linhas.front().celulas)) {
+        if (!c.paragrafos.isEmpty()) {
+            caracteresDasCelulas = c.paragrafos.front().caracteres;
+            o.cursor.setCharFormat(caracteresDasCelulas);
+            break;
+        }
+    }
+    const QTextBlockFormat blocoDasCelulas;
+    QTextTable *tabela = o.cursor.insertTable(int(lida->linhas.size()), colunas, tf);
+    for (int r = 0; r < lida->linhas.size(); ++r) {
+        const LinhaLida &l = lida->linhas[r];
+        for (int c = 0; c < l.celulas.size(); ++c) {
+            const CelulaLida &cel = l.celulas[c];
+            QTextTableCell celula = tabela->cellAt(r, c);
+            QTextCursor cursor = celula.firstCursorPosition();
+            for (qsizetype i = 0; i < cel.paragrafos.size(); ++i) {
+                const ParagrafoLido &p = cel.paragrafos[i];
+                if (i > 0) {
+                    cursor.insertBlock(p.bloco, p.caracteres);
+                } else {
+                    if (p.bloco != blocoDasCelulas)
+                        cursor.setBlockFormat(p.bloco);
+                    if (p.caracteres != caracteresDasCelulas)
+                        cursor.setBlockCharFormat(p.caracteres);
+                }
+                escreverTrechos(cursor, p.trechos);
+            }
+            formatarCelula(celula, cel.definicao);
+        }
+    }
+    o.cursor = tabela->lastCursorPosition();
     o.cursor.movePosition(QTextCursor::NextBlock);
-    o.tabela = nullptr;
     o.novoBloco = false;
     o.formatarBloco = true;
 }
@@ -545,6 +727,7 @@ void RtfReader::Leitura::concluirSaida()
 {
     // The header or footer group closes: its text becomes the page's RTF.
     Saida &o = saida();
+    descarregarVazios(o);
     if (!o.pendente.isEmpty())
         emitirParagrafo(Terminador::Fim);
     fecharTabela();
@@ -625,6 +808,83 @@ void RtfReader::Leitura::guardarCor()
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The characters of a font of symbols (Adobe's Symbol encoding), from 0x20.
+const char16_t kSimbolos[224] = {
+    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
+    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF,
+    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0x007F,
+    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087, 0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F,
+    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097, 0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F,
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
+    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
+    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
+    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
+    0xF8FF, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0020,
+};
+
+// The 256 characters of a single-byte Windows code page, as Qt decodes it; empty when it cannot.
+const QString &tabelaDaPagina(int pagina)
+{
+    static QHash<int, QString> tabelas;
+    auto it = tabelas.find(pagina);
+    if (it == tabelas.end()) {
+        QString t;
+        QStringDecoder decodificador(QStringLiteral("windows-%1").arg(pagina).toLatin1().constData());
+        if (decodificador.isValid()) {
+            for (int b = 0; b < 256; ++b) {
+                const char c = char(b);
+                const QString s = decodificador.decode(QByteArrayView(&c, 1));
+                t += s.size() == 1 ? s.front() : RtfComum::deCp1252(b);
+            }
+        }
+        it = tabelas.insert(pagina, t);
+    }
+    return *it;
+}
+
+} // namespace
+
+QChar RtfReader::Leitura::deByte(int byte) const
+{
+    byte &= 0xFF;
+    const int pagina = m_estados.back().paginaDeCodigo;
+    if (pagina == kSimbolo)
+        return byte >= 0x20 ? QChar(kSimbolos[byte - 0x20]) : QChar(byte);
+    if (pagina != 1252 && byte >= 0x80) {
+        const QString &t = tabelaDaPagina(pagina);
+        if (!t.isEmpty())
+            return t[byte];
+    }
+    return RtfComum::deCp1252(byte);
+}
+
+QString RtfReader::Leitura::deTextoDaFonte(QStringView s) const
+{
+    // Text written as bytes of the font's code page came in as Windows-1252 characters.
+    const bool simbolo = m_estados.back().paginaDeCodigo == kSimbolo;
+    QString r;
+    r.reserve(s.size());
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (simbolo && u >= 0xF020 && u <= 0xF0FF) {
+            r += deByte(u - 0xF000);
+            continue;
+        }
+        const int b = u < 0x80 ? int(u) : RtfComum::paraCp1252(c);
+        if (b < 0 || (!simbolo && b < 0x80))
+            r += c;
+        else
+            r += deByte(b);
+    }
+    return r;
+}
+
 RtfReader::RtfReader() = default;
 RtfReader::~RtfReader() = default;
 
@@ -671,8 +931,16 @@ bool RtfReader::ler(const QString &rtf, QTextDocument *documento)
         return false;
     }
     documento->clear();
+    // A document read anew has nothing to undo: no undo steps are kept while it is read.
+    const bool desfazer = documento->isUndoRedoEnabled();
+    documento->setUndoRedoEnabled(false);
     QTextCursor cursor(documento);
-    return executar(rtf, cursor, true);
+    const bool ok = executar(rtf, cursor, true);
+    documento->setUndoRedoEnabled(desfazer);
+    QTextOption opcao = documento->defaultTextOption();
+    opcao.setTabStopDistance(ModeloDePagina::twipsParaPixels(m_tabulacao));
+    documento->setDefaultTextOption(opcao);
+    return ok;
 }
 
 bool RtfReader::ler(const QByteArray &bytes, QTextDocument *documento)
@@ -716,6 +984,7 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
     m_erro.clear();
     m_pagina = ModeloDePagina();
     m_temPagina = false;
+    m_tabulacao = 720;
     QTextDocument *documento = cursor.document();
     if (!documento) {
         m_erro = QStringLiteral("Não há documento para receber o RTF.");
@@ -729,14 +998,23 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
         return false;
     }
 
-    TextoOculto::registrar(documento);
     if (cursor.hasSelection())
         cursor.removeSelectedText();
+    // No layout while reading: a layout follows every insertion, which is quadratic on long
+    // texts and tables. A document that has no layout yet gets none here (the view that shows it
+    // lays it out once); one that has a layout has it suspended and laid out again at the end.
+    const bool temLayout = documento->findChild<QAbstractTextDocumentLayout *>() != nullptr;
+    const QSizeF tamanhoDaPagina = documento->pageSize();
+    if (temLayout)
+        documento->setPageSize(QSizeF(0, 0));
     cursor.beginEditBlock();
     Leitura leitura(texto.mid(inicio), cursor, formatarPrimeiro, m_pagina, m_temPagina);
     leitura.executar();
     const QTextCursor fim = leitura.cursorFinal();
+    m_tabulacao = leitura.tabulacaoPadrao() > 0 ? leitura.tabulacaoPadrao() : 720;
     cursor.endEditBlock();
+    if (temLayout)
+        documento->setPageSize(tamanhoDaPagina);
     cursor.setPosition(fim.position());
     m_erro = leitura.erro();
     return m_erro.isEmpty();

@@ -52,6 +52,9 @@ public:
     // whether it named any page size or margin.
     const ModeloDePagina &pagina() const { return m_pagina; }
     bool temPagina() const { return m_temPagina; }
+    // The default distance of tab stops ("\deftab") in twips: 720 where the RTF names none, as
+    // the format says. A document read anew gets it as its own.
+    int tabulacaoPadrao() const { return m_tabulacao; }
 
     // Deepest group nesting kept; deeper groups are read with the state of the last kept one.
     static constexpr int kMaxProfundidade = 512;
@@ -63,4 +66,5 @@ private:
     QString m_erro;
     ModeloDePagina m_pagina;
     bool m_temPagina = false;
+    int m_tabulacao = 720;
 };

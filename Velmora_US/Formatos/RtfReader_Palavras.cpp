@@ -2,6 +2,8 @@
 
 #include "RtfLeitura.h"
 
+#include "RtfComum.h"
+
 #include <algorithm>
 
 using namespace RtfLeituraInterna;
@@ -28,13 +30,20 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"footerf", &L::hCabecalho, 1, true},
             {u"stylesheet", &L::hIgnorarGrupo, 0, true},
             {u"info", &L::hIgnorarGrupo, 0, true},
-            {u"listtable", &L::hIgnorarGrupo, 0, true},
-            {u"listoverridetable", &L::hIgnorarGrupo, 0, true},
+            {u"listtable", &L::hDestino, int(Destino::Listas), true},
+            {u"listoverridetable", &L::hDestino, int(Destino::Sobreposicoes), true},
+            {u"listtext", &L::hIgnorarGrupo, 0, true},
+            {u"pntext", &L::hIgnorarGrupo, 0, true},
+            {u"pn", &L::hDestino, int(Destino::NumeracaoAntiga), true},
+            {u"fldinst", &L::hDestino, int(Destino::Instrucao), true},
+            {u"fldrslt", &L::hFldrslt, 0, true},
+            {u"shppict", &L::hNada, 0, true},
+            {u"shprslt", &L::hIgnorarGrupo, 0, true},
+            {u"shptxt", &L::hIgnorarGrupo, 0, true},
             {u"revtbl", &L::hIgnorarGrupo, 0, true},
             {u"rsidtbl", &L::hIgnorarGrupo, 0, true},
             {u"filetbl", &L::hIgnorarGrupo, 0, true},
             {u"generator", &L::hIgnorarGrupo, 0, true},
-            {u"fldinst", &L::hIgnorarGrupo, 0, true},
             {u"footnote", &L::hIgnorarGrupo, 0, true},
             {u"annotation", &L::hIgnorarGrupo, 0, true},
             {u"atnid", &L::hIgnorarGrupo, 0, true},
@@ -51,10 +60,13 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"colorschememapping", &L::hIgnorarGrupo, 0, true},
             {u"latentstyles", &L::hIgnorarGrupo, 0, true},
             {u"datastore", &L::hIgnorarGrupo, 0, true},
-            {u"shpinst", &L::hIgnorarGrupo, 0, true},
+            {u"shpinst", &L::hDestino, int(Destino::Forma), true},
             {u"pgdsctbl", &L::hIgnorarGrupo, 0, true},
             // document
             {u"deff", &L::hDeff, 0, false},
+            {u"fcharset", &L::hCharset, 0, false},
+            {u"ansicpg", &L::hAnsicpg, 0, false},
+            {u"deftab", &L::hDeftab, 0, false},
             {u"uc", &L::hUc, 0, false},
             {u"u", &L::hU, 0, false},
             {u"red", &L::hCorComponente, 0, false},
@@ -79,7 +91,38 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"rtlmark", &L::hCaractere, 0x200F, false},
             // paragraphs
             {u"par", &L::hPar, 0, false},
-            {u"sect", &L::hPar, 0, false},
+            {u"sect", &L::hSect, 0, false},
+            {u"sbknone", &L::hSbk, 0, false},
+            {u"sbkpage", &L::hSbk, 1, false},
+            {u"sbkodd", &L::hSbk, 1, false},
+            {u"sbkeven", &L::hSbk, 1, false},
+            {u"sbkcol", &L::hSbk, 0, false},
+            {u"tx", &L::hTx, 0, false},
+            {u"tqr", &L::hTipoDeTab, 1, false},
+            {u"tqc", &L::hTipoDeTab, 2, false},
+            {u"tqdec", &L::hTipoDeTab, 3, false},
+            {u"ls", &L::hLista, 0, false},
+            {u"ilvl", &L::hLista, 1, false},
+            {u"list", &L::hDefinicaoDeLista, 0, false},
+            {u"listlevel", &L::hDefinicaoDeLista, 1, false},
+            {u"levelnfc", &L::hDefinicaoDeLista, 2, false},
+            {u"levelnfcn", &L::hDefinicaoDeLista, 2, false},
+            {u"listid", &L::hDefinicaoDeLista, 3, false},
+            {u"pnlvlblt", &L::hNumeracaoAntiga, 1, false},
+            {u"pnlvlbody", &L::hNumeracaoAntiga, 2, false},
+            {u"pndec", &L::hNumeracaoAntiga, 2, false},
+            {u"pnlcltr", &L::hNumeracaoAntiga, 3, false},
+            {u"pnucltr", &L::hNumeracaoAntiga, 4, false},
+            {u"pnlcrm", &L::hNumeracaoAntiga, 5, false},
+            {u"pnucrm", &L::hNumeracaoAntiga, 6, false},
+            {u"brdrb", &L::hBordaParagrafo, 0, false},
+            {u"brdrt", &L::hBordaParagrafo, 1, false},
+            {u"brdrl", &L::hBordaParagrafo, 1, false},
+            {u"brdrr", &L::hBordaParagrafo, 1, false},
+            {u"brdrbtw", &L::hBordaParagrafo, 1, false},
+            {u"brdrbar", &L::hBordaParagrafo, 1, false},
+            {u"box", &L::hBordaParagrafo, 1, false},
+            {u"brdrcf", &L::hBordaCor, 0, false},
             {u"page", &L::hPage, 0, false},
             {u"cell", &L::hCell, 0, false},
             {u"row", &L::hRow, 0, false},
@@ -201,6 +244,10 @@ void RtfReader::Leitura::hDestino(const Token &, int destino)
         m_imagem = Imagem();
     } else if (destino == int(Destino::Fontes)) {
         m_nomeFonte.clear();
+    } else if (destino == int(Destino::Instrucao)) {
+        m_instrucao.clear();
+    } else if (destino == int(Destino::NumeracaoAntiga)) {
+        m_numeracaoAntiga = 0;
     }
 }
 
@@ -220,6 +267,9 @@ void RtfReader::Leitura::hCabecalho(const Token &, int rodape)
     auto s = std::make_unique<Saida>();
     s->documentoProprio = std::make_unique<QTextDocument>();
     s->documento = s->documentoProprio.get();
+    QTextOption opcao = s->documento->defaultTextOption();
+    opcao.setTabStopDistance(px(720));
+    s->documento->setDefaultTextOption(opcao);
     s->cursor = QTextCursor(s->documento);
     s->profundidade = qsizetype(m_estados.size()) - 1;
     s->ehRodape = rodape != 0;
@@ -243,9 +293,14 @@ void RtfReader::Leitura::hFonte(const Token &t, int)
         if (!m_nomeFonte.trimmed().isEmpty())
             guardarFonte();
         m_fonteEmDefinicao = t.valor;
+        m_charsetEmDefinicao = -1;
         m_nomeFonte.clear();
         return;
     }
+    e.paginaDeCodigo = m_paginasDasFontes.value(t.valor, m_paginaPadrao);
+    // A font of symbols is read as the characters it draws, in the font around it.
+    if (e.paginaDeCodigo == kSimbolo)
+        return;
     const auto it = m_fontes.constFind(t.valor);
     if (it != m_fontes.constEnd())
         e.car.setFontFamilies(QStringList{*it});
@@ -331,12 +386,22 @@ void RtfReader::Leitura::hRow(const Token &, int)
 
 void RtfReader::Leitura::hPard(const Token &, int)
 {
+    if (m_bordaAtual == &m_bordaDoParagrafo)
+        m_bordaAtual = nullptr;
     estado().par = PropsParagrafo();
 }
 
 void RtfReader::Leitura::hPlain(const Token &, int)
 {
+    // "\plain" resets the characters, not the field or link they are the result of.
+    const QTextCharFormat antes = estado().car;
     estado().car = m_basePlain;
+    if (antes.hasProperty(RtfComum::kPropriedadeCampo))
+        estado().car.setProperty(RtfComum::kPropriedadeCampo, antes.property(RtfComum::kPropriedadeCampo));
+    if (antes.isAnchor()) {
+        estado().car.setAnchor(true);
+        estado().car.setAnchorHref(antes.anchorHref());
+    }
     estado().oculto = false;
 }
 
@@ -476,6 +541,8 @@ void RtfReader::Leitura::hBordaEstilo(const Token &, int ligar)
 {
     if (m_bordaAtual)
         m_bordaAtual->estilo = ligar != 0;
+    if (m_bordaAtual == &m_bordaDoParagrafo)
+        estado().par.bordaInferior = ligar != 0;
 }
 
 void RtfReader::Leitura::hBordaLargura(const Token &t, int)
@@ -519,3 +586,179 @@ void RtfReader::Leitura::hImagemMedida(const Token &t, int qual)
     }
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// Code pages, sections, tabs, lists, fields and paragraph borders.
+
+void RtfReader::Leitura::hNada(const Token &, int)
+{
+}
+
+namespace {
+
+// The Windows code page of an RTF character set; 0 for sets of several bytes per character,
+// which are read as Windows-1252.
+int paginaDoCharset(int charset)
+{
+    switch (charset) {
+    case 0: case 1: return 1252;
+    case 2: return kSimbolo;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 163: return 1258;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void RtfReader::Leitura::hCharset(const Token &t, int)
+{
+    if (estado().destino != Destino::Fontes || !t.temValor)
+        return;
+    const int pagina = paginaDoCharset(t.valor);
+    m_paginasDasFontes.insert(m_fonteEmDefinicao, pagina > 0 ? pagina : m_paginaPadrao);
+}
+
+void RtfReader::Leitura::hAnsicpg(const Token &t, int)
+{
+    if (t.temValor && t.valor > 0 && t.valor < 65536) {
+        m_paginaPadrao = t.valor;
+        for (Estado &e : m_estados)
+            e.paginaDeCodigo = t.valor;
+    }
+}
+
+void RtfReader::Leitura::hSect(const Token &, int)
+{
+    // A new section starts on a new page unless its properties, which follow, say otherwise.
+    if (estado().destino != Destino::Texto)
+        return;
+    // It ends the paragraph too, unless a "\par" just did.
+    Saida &o = saida();
+    if (!o.pendente.isEmpty() || !o.novoBloco)
+        emitirParagrafo(Terminador::Paragrafo);
+    m_secaoPendente = true;
+}
+
+void RtfReader::Leitura::hSbk(const Token &, int pagina)
+{
+    if (!pagina)
+        m_secaoPendente = false;
+}
+
+void RtfReader::Leitura::hDeftab(const Token &t, int)
+{
+    if (t.temValor && t.valor > 0 && t.valor <= 31680)
+        m_tabPadrao = t.valor;
+}
+
+void RtfReader::Leitura::hTx(const Token &t, int)
+{
+    PropsParagrafo &p = estado().par;
+    if (t.temValor && t.valor > 0 && t.valor <= 31680 && p.tabulacoes.size() < 64)
+        p.tabulacoes.append({t.valor, m_tipoDeTab});
+    m_tipoDeTab = 0;
+}
+
+void RtfReader::Leitura::hTipoDeTab(const Token &, int tipo)
+{
+    m_tipoDeTab = tipo;
+}
+
+void RtfReader::Leitura::hLista(const Token &t, int qual)
+{
+    const int v = t.temValor ? t.valor : 0;
+    if (estado().destino == Destino::Sobreposicoes) {
+        if (qual == 0 && v > 0)
+            m_sobreposicoes.insert(v, m_idDaLista);
+        return;
+    }
+    if (qual == 0)
+        estado().par.lista = qMax(0, v);
+    else
+        estado().par.nivel = qBound(0, v, 8);
+}
+
+void RtfReader::Leitura::hDefinicaoDeLista(const Token &t, int qual)
+{
+    const Destino d = estado().destino;
+    if (d != Destino::Listas && d != Destino::Sobreposicoes)
+        return;
+    switch (qual) {
+    case 0:  // \list
+        m_listaEmDefinicao.clear();
+        break;
+    case 1:  // \listlevel
+        if (m_listaEmDefinicao.size() < 9)
+            m_listaEmDefinicao.append(0);
+        break;
+    case 2:  // \levelnfc
+        if (!m_listaEmDefinicao.isEmpty() && t.temValor)
+            m_listaEmDefinicao.back() = t.valor;
+        break;
+    default:  // \listid
+        m_idDaLista = t.temValor ? t.valor : 0;
+        if (d == Destino::Listas)
+            m_listas.insert(m_idDaLista, m_listaEmDefinicao);
+        break;
+    }
+}
+
+void RtfReader::Leitura::hNumeracaoAntiga(const Token &, int estilo)
+{
+    if (estado().destino == Destino::NumeracaoAntiga)
+        m_numeracaoAntiga = estilo;
+}
+
+void RtfReader::Leitura::hFldrslt(const Token &, int)
+{
+    // The field's result is read as text; page numbers stay fields, links keep their address.
+    Estado &e = estado();
+    const QString instrucao = e.campo.trimmed();
+    const QString palavra = instrucao.section(u' ', 0, 0).toUpper();
+    if (palavra == u"PAGE" || palavra == u"NUMPAGES") {
+        e.car.setProperty(RtfComum::kPropriedadeCampo, palavra);
+    } else if (palavra == u"HYPERLINK") {
+        QString endereco = instrucao.mid(9).trimmed();
+        const qsizetype aspas = endereco.indexOf(u'"');
+        if (aspas >= 0) {
+            const qsizetype fim = endereco.indexOf(u'"', aspas + 1);
+            endereco = endereco.mid(aspas + 1, fim > aspas ? fim - aspas - 1 : -1);
+        } else {
+            endereco = endereco.section(u' ', 0, 0);
+        }
+        if (!endereco.isEmpty()) {
+            e.car.setAnchor(true);
+            e.car.setAnchorHref(endereco);
+        }
+    }
+}
+
+void RtfReader::Leitura::hBordaParagrafo(const Token &, int outroLado)
+{
+    // Only the bottom border means something here (a horizontal line); the words of the other
+    // sides go to a border that is dropped.
+    static thread_local Borda descartada;
+    if (outroLado) {
+        m_bordaAtual = &descartada;
+        return;
+    }
+    m_bordaDoParagrafo = Borda();
+    m_bordaAtual = &m_bordaDoParagrafo;
+    estado().par.bordaInferior = false;
+}
+
+void RtfReader::Leitura::hBordaCor(const Token &t, int)
+{
+    if (m_bordaAtual && t.temValor)
+        m_bordaAtual->cor = t.valor;
+    if (m_bordaAtual == &m_bordaDoParagrafo)
+        estado().par.corDaBorda = m_bordaDoParagrafo.cor;
+}

@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "RtfReader.h"
 #include "TextoArquivo.h"
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 #include <memory>
@@ -45,6 +47,8 @@ public:
         if (m_tamanhoPadrao <= 0)
             m_tamanhoPadrao = 12;
         m_fontes << m_fontePadrao;
+        const double tab = principal->defaultTextOption().tabStopDistance();
+        m_tabulacao = tab > 0 ? twips(tab) : 720;
     }
 
     void recolher(const QTextDocument *doc);
@@ -60,7 +64,9 @@ private:
     void escreverCelula(const QTextTableCell &celula);
     void escreverBlocosDe(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<QTextBlock> &blocos);
     void escreverParagrafo(const QTextBlock &bloco, bool naTabela, const char *marca);
-    void escreverPropsParagrafo(const QTextBlockFormat &f);
+    void escreverPropsParagrafo(const QTextBlock &bloco);
+    void escreverListas(QByteArray &r) const;
+    void escreverTrechoDeCampo(const QTextCharFormat &f, QStringView texto);
     void escreverPropsCaractere(const QTextCharFormat &f);
     void escreverImagem(const QTextImageFormat &f);
     void escreverTrecho(const QTextCharFormat &f, QStringView texto);
@@ -71,6 +77,8 @@ private:
     double m_tamanhoPadrao;
     QStringList m_fontes;
     QList<QColor> m_cores;
+    QList<const QTextList *> m_listas;
+    int m_tabulacao = 720;
     QByteArray m_saida;
     bool m_quebraPendente = false;
 };
@@ -96,9 +104,63 @@ void Escrita::recolher(const QTextDocument *doc)
 {
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         recolherFormato(b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            recolherFormato(it.fragment().charFormat());
+        if (const QTextList *l = b.textList(); l && !m_listas.contains(l))
+            m_listas << l;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            recolherFormato(f);
+            if (LinhaHorizontal::eh(f) && !m_cores.contains(LinhaHorizontal::cor(f)))
+                m_cores << LinhaHorizontal::cor(f);
+        }
     }
+}
+
+namespace {
+
+// The numbering of a list style in RTF ("\levelnfc"): 23 bullet, 0 decimal, 4 and 3 lower and
+// upper letters, 2 and 1 lower and upper roman numerals.
+int nfcDoEstilo(QTextListFormat::Style estilo)
+{
+    switch (estilo) {
+    case QTextListFormat::ListDecimal: return 0;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperRoman: return 1;
+    default: return 23;
+    }
+}
+
+} // namespace
+
+void Escrita::escreverListas(QByteArray &r) const
+{
+    // Each list of the document is a list of nine levels, and the override that paragraphs name.
+    if (m_listas.isEmpty())
+        return;
+    r += "{\\*\\listtable";
+    for (qsizetype i = 0; i < m_listas.size(); ++i) {
+        const int nfc = nfcDoEstilo(m_listas[i]->format().style());
+        const QByteArray id = QByteArray::number(i + 1);
+        r += "{\\list\\listtemplateid" + id + "\\listhybrid";
+        for (int nivel = 0; nivel < 9; ++nivel) {
+            const QByteArray recuo = QByteArray::number(720 * (nivel + 1));
+            r += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" + QByteArray::number(nfc)
+                 + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0";
+            if (nfc == 23)
+                r += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
+            else
+                r += "{\\leveltext\\'02\\'0" + QByteArray::number(nivel) + ".;}{\\levelnumbers\\'01;}";
+            r += "\\fi-360\\li" + recuo + "\\lin" + recuo + "}";
+        }
+        r += "\\listid" + id + "}";
+    }
+    r += "}{\\*\\listoverridetable";
+    for (qsizetype i = 0; i < m_listas.size(); ++i) {
+        const QByteArray id = QByteArray::number(i + 1);
+        r += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
+    }
+    r += "}\r\n";
 }
 
 int Escrita::indiceDaFonte(const QTextCharFormat &f) const
@@ -126,7 +188,9 @@ QByteArray Escrita::cabecalho() const
     for (const QColor &c : m_cores)
         r += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
              + QByteArray::number(c.blue()) + ';';
-    r += "}\\viewkind4\\uc1\r\n";
+    r += "}";
+    escreverListas(r);
+    r += "\\deftab" + QByteArray::number(m_tabulacao) + "\\viewkind4\\uc1\r\n";
     return r;
 }
 
@@ -257,8 +321,9 @@ void Escrita::escreverCelula(const QTextTableCell &celula)
         escreverParagrafo(blocos[i], true, i + 1 < blocos.size() ? "\\par\r\n" : "\\cell");
 }
 
-void Escrita::escreverPropsParagrafo(const QTextBlockFormat &f)
+void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
 {
+    const QTextBlockFormat f = bloco.blockFormat();
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
     if (a == Qt::AlignHCenter || a == Qt::AlignCenter)
         m_saida += "\\qc";
@@ -268,13 +333,38 @@ void Escrita::escreverPropsParagrafo(const QTextBlockFormat &f)
         m_saida += "\\qj";
     else
         m_saida += "\\ql";
-    const double esquerda = f.leftMargin() + f.indent() * m_doc->indentWidth();
-    if (const int v = twips(esquerda))
-        m_saida += "\\li" + QByteArray::number(v);
+    const QTextList *lista = bloco.textList();
+    if (lista) {
+        // A list item: its list, level and the level's indent, with the label hanging before it.
+        const int nivel = qBound(0, lista->format().indent() - 1, 8);
+        m_saida += "\\ls" + QByteArray::number(m_listas.indexOf(lista) + 1) + "\\ilvl" + QByteArray::number(nivel)
+                   + "\\li" + QByteArray::number(720 * (nivel + 1) + twips(f.leftMargin())) + "\\fi-360";
+    } else {
+        const double esquerda = f.leftMargin() + f.indent() * m_doc->indentWidth();
+        if (const int v = twips(esquerda))
+            m_saida += "\\li" + QByteArray::number(v);
+        if (const int v = twips(f.textIndent()))
+            m_saida += "\\fi" + QByteArray::number(v);
+    }
     if (const int v = twips(f.rightMargin()))
         m_saida += "\\ri" + QByteArray::number(v);
-    if (const int v = twips(f.textIndent()))
-        m_saida += "\\fi" + QByteArray::number(v);
+    for (const QTextOption::Tab &tab : f.tabPositions()) {
+        if (tab.type == QTextOption::RightTab)
+            m_saida += "\\tqr";
+        else if (tab.type == QTextOption::CenterTab)
+            m_saida += "\\tqc";
+        else if (tab.type == QTextOption::DelimiterTab)
+            m_saida += "\\tqdec";
+        m_saida += "\\tx" + QByteArray::number(twips(tab.position));
+    }
+    // A horizontal line is the paragraph's bottom border.
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat cf = it.fragment().charFormat();
+        if (LinhaHorizontal::eh(cf)) {
+            m_saida += "\\brdrb\\brdrs\\brdrw15\\brsp20\\brdrcf" + QByteArray::number(indiceDaCor(LinhaHorizontal::cor(cf)));
+            break;
+        }
+    }
     if (const int v = twips(f.topMargin()))
         m_saida += "\\sb" + QByteArray::number(v);
     if (const int v = twips(f.bottomMargin()))
@@ -345,8 +435,29 @@ void Escrita::escreverImagem(const QTextImageFormat &f)
     m_saida += '}';
 }
 
+void Escrita::escreverTrechoDeCampo(const QTextCharFormat &f, QStringView texto)
+{
+    // Page numbers stay fields; a link is a field that keeps its address.
+    QByteArray instrucao;
+    const QString campo = f.stringProperty(RtfComum::kPropriedadeCampo);
+    if (!campo.isEmpty()) {
+        instrucao = RtfWriter::escapar(campo) + ' ';
+    } else {
+        QString endereco = f.anchorHref();
+        endereco.replace(u'"', QStringLiteral("%22"));
+        instrucao = "HYPERLINK \"" + RtfWriter::escapar(endereco) + "\"";
+    }
+    m_saida += "{\\field{\\*\\fldinst " + instrucao + "}{\\fldrslt {\\plain";
+    escreverPropsCaractere(f);
+    m_saida += ' ' + RtfWriter::escapar(texto) + "}}}";
+}
+
 void Escrita::escreverTrecho(const QTextCharFormat &f, QStringView texto)
 {
+    if (f.hasProperty(RtfComum::kPropriedadeCampo) || (f.isAnchor() && !f.anchorHref().isEmpty())) {
+        escreverTrechoDeCampo(f, texto);
+        return;
+    }
     m_saida += "{\\plain";
     escreverPropsCaractere(f);
     m_saida += ' ' + RtfWriter::escapar(texto) + '}';
@@ -355,9 +466,19 @@ void Escrita::escreverTrecho(const QTextCharFormat &f, QStringView texto)
 void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const char *marca)
 {
     m_saida += naTabela ? "\\pard\\intbl" : "\\pard";
-    escreverPropsParagrafo(bloco.blockFormat());
+    escreverPropsParagrafo(bloco);
     m_saida += "\\plain";
     escreverPropsCaractere(bloco.charFormat());
+    if (const QTextList *lista = bloco.textList()) {
+        // The label as text too, for readers that know no lists.
+        QString rotulo = lista->itemText(bloco);
+        if (lista->format().style() == QTextListFormat::ListDisc || lista->format().style() == QTextListFormat::ListCircle
+            || lista->format().style() == QTextListFormat::ListSquare)
+            rotulo = QString(QChar(0x2022));
+        m_saida += "{\\listtext\\pard\\plain";
+        escreverPropsCaractere(bloco.charFormat());
+        m_saida += ' ' + RtfWriter::escapar(rotulo) + "\\tab}";
+    }
     for (auto it = bloco.begin(); !it.atEnd(); ++it) {
         const QTextFragment frag = it.fragment();
         const QTextCharFormat f = frag.charFormat();
@@ -365,6 +486,8 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
         if (f.isImageFormat()) {
             for (int i = 0; i < texto.size(); ++i)
                 escreverImagem(f.toImageFormat());
+        } else if (LinhaHorizontal::eh(f)) {
+            // written as the paragraph's border
         } else if (TextoOculto::ehOculto(f)) {
             // Text typed next to a hidden run may share its format: only the object marks are hidden.
             qsizetype inicio = 0;

@@ -38,7 +38,7 @@ TEST(CaminhoDeRede, FormasAceitas)
         {"\\Velmora", false}, {"Velmora\\Configs", false}, {"C:/Velmora", false}, {"servidor:/velmora", false},
     };
     for (const auto &[pasta, aceita] : casos)
-        EXPECT_EQ(TFormConfigAvancadas::caminhoDeRedeValido(QString::fromLatin1(pasta)), aceita) << pasta;
+        EXPECT_EQ(Configuracoes::pastaDeRedeValida(QString::fromLatin1(pasta)), aceita) << pasta;
 }
 
 TEST_F(ConfigAvancadasTeste, MostraEGravaCadaConfiguracaoNoSeuArquivo)

@@ -198,6 +198,8 @@ TEST_F(MenuTeste, ItemSemJanelaFicaDesabilitadoAteSeuComandoSerRegistrado)
     EXPECT_TRUE(menu()->item(QStringLiteral("ConfiguraesUSdeAbdomePelve1"))->isEnabled()) << "the abdomen has its window";
     EXPECT_TRUE(menu()->item(QStringLiteral("Sair1"))->isEnabled());
     EXPECT_TRUE(menu()->item(QStringLiteral("Restaurartamanhooriginaldajanela1"))->isEnabled());
+    EXPECT_TRUE(menu()->item(QStringLiteral("UsarMascara3us"))->isEnabled()) << "the masks register their commands";
+    TComandos::remover(QStringLiteral("UsarMascara3us"));
     EXPECT_FALSE(menu()->item(QStringLiteral("UsarMascara3us"))->isEnabled());
     // The tutorial button waits for the basic settings wizard.
     auto *botao = findByName<QToolButton>(p->StatusBar1, QStringLiteral("btnAbreTutorial"));

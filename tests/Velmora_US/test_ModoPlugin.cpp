@@ -1,4 +1,6 @@
 #include "AmbienteDoPrincipal.h"
+#include "AmbienteDoProgramaReal.h"
+#include "LaudosEsperados.h"
 #include "Localizar.h"
 #include "ModoPlugin.h"
 #include "RtfReader.h"
@@ -51,6 +53,31 @@ QStringList lerXml(const QByteArray &xml, QString *erro)
     if (leitor.hasError())
         *erro = leitor.errorString();
     return r;
+}
+
+// The return pair as a radiology system reads it, from its path without extension: every element
+// of the XML (Qt's reader, and xmllint when installed) and the report's text from the RTF (the
+// program's own reader).
+QString lerRetorno(const QString &base, QStringList *xml)
+{
+    QFile arquivo(base + QStringLiteral(".XML"));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << base.toStdString();
+    QString erro;
+    *xml = lerXml(arquivo.readAll(), &erro);
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (!xmllint.isEmpty()) {
+        QProcess verificacao;
+        verificacao.start(xmllint, {QStringLiteral("--noout"), base + QStringLiteral(".XML")});
+        EXPECT_TRUE(verificacao.waitForFinished(30000));
+        EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
+    }
+    QFile rtf(base + QStringLiteral(".RTF"));
+    EXPECT_TRUE(rtf.open(QIODevice::ReadOnly)) << base.toStdString();
+    QTextDocument documento;
+    RtfReader leitor;
+    EXPECT_TRUE(leitor.ler(rtf.readAll(), &documento)) << leitor.errorString().toStdString();
+    return documento.toPlainText();
 }
 
 } // namespace
@@ -121,21 +148,12 @@ TEST_F(ModoPluginTeste, FinalizarDevolveOLaudoEEncerra)
     EXPECT_TRUE(p->Laudo_ja_Devolvido);
     EXPECT_EQ(dialogos->perguntas().last().texto, QStringLiteral("O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma?"));
     const QString nome = QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01");
-    QString erro;
-    const QStringList xml = lerXml(lerArquivo(nome + QStringLiteral(".XML")), &erro);
-    EXPECT_TRUE(xml.contains(QStringLiteral("report/patient/patient_name=JOÃO DA SILVA")));
-    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
     // The RIS's side: a standard XML parser takes the file as it is.
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint (libxml2-utils) is installed by the README's commands";
-    QProcess verificacao;
-    verificacao.start(xmllint, {QStringLiteral("--noout"), caminho(nome + QStringLiteral(".XML"))});
-    ASSERT_TRUE(verificacao.waitForFinished(30000));
-    EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
-    QTextDocument documento;
-    RtfReader leitor;
-    ASSERT_TRUE(leitor.ler(lerArquivo(nome + QStringLiteral(".RTF")), &documento));
-    EXPECT_EQ(documento.toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        << "xmllint (libxml2-utils) is installed by the README's commands";
+    QStringList xml;
+    EXPECT_EQ(lerRetorno(caminho(nome), &xml).trimmed(), QStringLiteral("Fígado normal."));
+    EXPECT_TRUE(xml.contains(QStringLiteral("report/patient/patient_name=JOÃO DA SILVA")));
     EXPECT_EQ(QFileInfo(caminho(QStringLiteral("Retorno"))).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
 }
@@ -159,4 +177,177 @@ TEST_F(ModoPluginTeste, RetornoQueNaoEhPastaFalhaEPermiteTentarDeNovo)
     dialogos->responder(6);
     EXPECT_TRUE(p->close());
     QFile::remove(caminho(QStringLiteral("Retorno")));
+}
+
+// ---- The radiology system's side: the real program started with the study, run by a script ------
+
+namespace {
+
+// The eleven study parameters as a radiology system passes them.
+QStringList parametrosDoRis()
+{
+    return {QStringLiteral("-plugin"),
+            QStringLiteral("-PATIENT_ID:123"),
+            QStringLiteral("-PATIENT_NAME:joão da silva"),
+            QStringLiteral("-PATIENT_BIRTHDATE:01/02/1960"),
+            QStringLiteral("-PATIENT_SEX:M"),
+            QStringLiteral("-ACCESSION_NUMBER:A9"),
+            QStringLiteral("-VISIT_NUMBER:V7"),
+            QStringLiteral("-PROCEDURE_DESCR:us abdome total"),
+            QStringLiteral("-PROCEDURE_ID:US01"),
+            QStringLiteral("-PROCEDURE_KEYWORD:US_ABDOMEN_TOTAL"),
+            QStringLiteral("-STUDY_DATE:05/03/2026"),
+            QStringLiteral("-STUDY_TIME:14:07")};
+}
+
+// Every element of the return XML for parametrosDoRis(), the patient id and document name given.
+QStringList xmlEsperado(const QString &idDoPaciente, const QString &nome)
+{
+    return {QStringLiteral("report/encoding=UTF-8"),
+            QStringLiteral("report/order/accession_number=A9"),
+            QStringLiteral("report/order/visit_number=V7"),
+            QStringLiteral("report/order/study_date=05/03/2026"),
+            QStringLiteral("report/order/study_time=14:07"),
+            QStringLiteral("report/order/procedure_id=US01"),
+            QStringLiteral("report/order/procedure_description=US ABDOME TOTAL"),
+            QStringLiteral("report/order="),
+            QStringLiteral("report/patient/patient_id=") + idDoPaciente,
+            QStringLiteral("report/patient/patient_name=JOÃO DA SILVA"),
+            QStringLiteral("report/patient/patient_birthdate=01/02/1960"),
+            QStringLiteral("report/patient/patient_sex=M"),
+            QStringLiteral("report/patient="),
+            QStringLiteral("report/report/document_name=") + nome + QStringLiteral(".rtf"),
+            QStringLiteral("report/report/document_type=rtf"),
+            QStringLiteral("report/report="),
+            QStringLiteral("report=")};
+}
+
+
+} // namespace
+
+class RisComOProgramaTeste : public AmbienteDoProgramaReal
+{
+protected:
+    // The report text of "Retorno/<nome>", its XML checked against `xmlPrevisto`.
+    QString lerRetorno(const QString &nome, const QStringList &xmlPrevisto)
+    {
+        QStringList xml;
+        const QString texto = ::lerRetorno(caminho(QStringLiteral("Retorno/") + nome), &xml);
+        EXPECT_EQ(xml, xmlPrevisto);
+        return texto;
+    }
+};
+
+TEST_F(RisComOProgramaTeste, LaudoDoAbdomeDevolvidoAoRis)
+{
+    const Execucao e = executar(parametrosDoRis(), QStringLiteral("# the physician writes the abdomen report and finishes it\n"
+                                                                   "registrar PageControl2\n"
+                                                                   "responder Não\n"
+                                                                   "clicar tp_US_Abdome/btnGerarLaudo\n"
+                                                                   "registrar btnGerarLaudoNovoEditor\n"
+                                                                   "responder Sim\n"
+                                                                   "clicar btnGerarLaudoNovoEditor\n"));
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    const QString nome = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    EXPECT_EQ(lerRetorno(nome, xmlEsperado(QStringLiteral("123"), nome)), kLaudoDoAbdomePadrao);
+    const QStringList registro = registroDoRoteiro();
+    EXPECT_TRUE(registro.contains(QStringLiteral("PageControl2 = atual: tp_US_Abdome; visíveis: tp_US_Abdome, tpEditorDeLaudosWPTools")));
+    EXPECT_TRUE(registro.contains(QStringLiteral("caixa [Velmora: ATENÇÃO] COLECISTECTOMIA? - resposta: Não")));
+    EXPECT_TRUE(registro.contains(QStringLiteral("btnGerarLaudoNovoEditor =   Clique aqui para finalizar o laudo e retornar ao RIS")));
+    EXPECT_TRUE(registro.contains(QStringLiteral("caixa [Confirmação] O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma? - resposta: Sim")));
+    EXPECT_TRUE(log().contains(QStringLiteral("VELMORA SENDO ENCERRADO VOLUNTARIAMENTE")));
+    EXPECT_FALSE(registro.filter(QStringLiteral("erro:")).size()) << registro.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(RisComOProgramaTeste, ParametroSemValorDeixaCampoVazioNoNome)
+{
+    QStringList argumentos = parametrosDoRis();
+    argumentos.replaceInStrings(QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-PATIENT_ID"));
+    const Execucao e = executar(argumentos, QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
+                                                           "responder Sim\n"
+                                                           "clicar btnGerarLaudoNovoEditor\n"));
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    EXPECT_EQ(registroDoRoteiro().filter(QStringLiteral("Parâmetro previsto")),
+              QStringList{QStringLiteral("caixa [Velmora US] Parâmetro previsto ausente ou incorreto : PATIENT_ID - resposta: OK")});
+    const QString nome = QStringLiteral("05-03-2026_14-07__A9_US01");
+    EXPECT_EQ(lerRetorno(nome, xmlEsperado(QString(), nome)).trimmed(), QString()) << "nothing was written in the report";
+}
+
+TEST_F(RisComOProgramaTeste, PalavraChaveEscolheAUltimaAbaQueCombina)
+{
+    QStringList argumentos = parametrosDoRis();
+    argumentos.replaceInStrings(QStringLiteral("-PROCEDURE_KEYWORD:US_ABDOMEN_TOTAL"), QStringLiteral("-procedure_keyword:Knee_Ankle"));
+    const Execucao e = executar(argumentos, QStringLiteral("registrar PageControl2\n"
+                                                           "valor PageControl2 tpEditorDeLaudosWPTools\n"
+                                                           "responder Sim\n"
+                                                           "clicar btnGerarLaudoNovoEditor\n"));
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    EXPECT_TRUE(registroDoRoteiro().contains(QStringLiteral("PageControl2 = atual: tp_US_Tornozelos; visíveis: tp_US_Tornozelos, tpEditorDeLaudosWPTools")))
+        << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
+    const QString nome = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    lerRetorno(nome, xmlEsperado(QStringLiteral("123"), nome));
+    // The hidden-tab list of plug-in mode is never stored.
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("abas.ini"))));
+}
+
+TEST_F(RisComOProgramaTeste, RetornoSomenteLeituraMantemOLaudoAbertoAteASegundaConfirmacao)
+{
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    ASSERT_TRUE(QDir().mkpath(retorno));
+    ASSERT_TRUE(QFile::setPermissions(retorno, QFile::ReadOwner | QFile::ExeOwner));
+    const Execucao e = executar(parametrosDoRis(),
+                                QStringLiteral("responder Não\n"
+                                               "clicar tp_US_Abdome/btnGerarLaudo\n"
+                                               "# the hand-back fails: the physician keeps the report open\n"
+                                               "responder Sim\nresponder OK\nresponder Não\n"
+                                               "clicar btnGerarLaudoNovoEditor\n"
+                                               "registrar WPRichText1\n"
+                                               "registrar TFormPrincipal\n"
+                                               "# again, and this time ends without handing back\n"
+                                               "responder Sim\nresponder OK\nresponder Sim\n"
+                                               "clicar btnGerarLaudoNovoEditor\n"),
+                                /*comoOutroUsuario=*/true);
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    const QStringList registro = registroDoRoteiro();
+    const qsizetype registrado = registro.indexOf(QStringLiteral("WPRichText1 = ") + kLaudoDoAbdomePadrao);
+    ASSERT_GE(registrado, 0) << "the report stayed in the editor after the failed hand-back:\n" << registro.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(registro.value(registrado + 2), QStringLiteral("TFormPrincipal = visível"));
+    const QStringList caixas = registro.filter(QStringLiteral("caixa ["));
+    ASSERT_EQ(caixas.size(), 7) << caixas.join(QLatin1Char('\n')).toStdString();
+    for (int i : {2, 5})
+        EXPECT_TRUE(caixas[i].startsWith(QStringLiteral("caixa [Velmora US] Erro ao salvar arquivos de retorno: "))) << caixas[i].toStdString();
+    const QString confirmacao = QStringLiteral("caixa [Confirmação] O laudo NÃO foi devolvido ao RIS e continua aberto no editor.\r\n"
+                                               "Deseja encerrar o Velmora mesmo assim, sem devolver o laudo? - resposta: ");
+    EXPECT_EQ(caixas[3], confirmacao + QStringLiteral("Não"));
+    EXPECT_EQ(caixas[6], confirmacao + QStringLiteral("Sim"));
+    EXPECT_EQ(QDir(retorno).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no return file, not even a temporary one";
+}
+
+TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
+{
+    struct Caso {
+        QString roteiro, erro;
+    };
+    const QList<Caso> casos = {
+        {QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\nclicar btnGerarLaudoNovoEditor\n"),
+         QStringLiteral("erro: pergunta sem resposta roteirizada: [Confirmação] O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma?")},
+        {QStringLiteral("clicar btnGerarLaudoNovoEditor\n"), QStringLiteral("erro: controle não visível: btnGerarLaudoNovoEditor")},
+        {QStringLiteral("clicar btnGerarLaudo\n"), QStringLiteral("erro: controle ambíguo (20 com esse nome): btnGerarLaudo")},
+        {QStringLiteral("clicar tp_US_Abdome/btnInexistente\n"), QStringLiteral("erro: controle inexistente: tp_US_Abdome/btnInexistente")},
+        {QStringLiteral("responder Sim\nvalor PageControl2 tpEditorDeLaudosWPTools\n"), QStringLiteral("erro: respostas que nenhuma caixa usou: 1")},
+        {QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"), QStringLiteral("erro: o roteiro terminou com o programa aberto: TFormPrincipal")},
+        {QStringLiteral("clicar tp_US_Abdome/lblConfiguracoes\n"),
+         QStringLiteral("erro: janela modal sem resposta roteirizada: TFormConfigAbdome [Velmora - Configurações US de Abdome/Pelve]")},
+    };
+    for (const Caso &c : casos) {
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        const Execucao e = executar(parametrosDoRis(), c.roteiro);
+        EXPECT_EQ(e.codigo, 3) << c.roteiro.toStdString();
+        EXPECT_TRUE(registroDoRoteiro().contains(c.erro)) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("Retorno")))) << c.roteiro.toStdString();
+    }
+    // A script that is no script never starts the program.
+    const Execucao e = executar(parametrosDoRis(), QStringLiteral("apertar btnGerarLaudoNovoEditor\n"));
+    EXPECT_EQ(e.codigo, 3);
+    EXPECT_TRUE(e.erros.contains(QStringLiteral("linha 1: passo inválido: apertar btnGerarLaudoNovoEditor"))) << e.erros.toStdString();
 }

@@ -5,48 +5,14 @@
 #include <QDir>
 #include <QFile>
 
-DialogosRoteirizados::DialogosRoteirizados()
-    : m_anterior(Dialogos::instalar(this))
+int DialogosRoteirizados::semResposta(const Dialogos::Mensagem &m)
 {
-}
-
-DialogosRoteirizados::~DialogosRoteirizados()
-{
-    Dialogos::instalar(m_anterior);
-}
-
-QStringList DialogosRoteirizados::textos() const
-{
-    QStringList r;
-    for (const auto &m : m_perguntas)
-        r.append(m.texto);
-    return r;
-}
-
-void DialogosRoteirizados::limpar()
-{
-    m_respostas.clear();
-    m_arquivos.clear();
-    m_perguntas.clear();
-    m_pedidos.clear();
-}
-
-int DialogosRoteirizados::mostrar(const Dialogos::Mensagem &m)
-{
-    m_perguntas.append(m);
-    if (!m_respostas.isEmpty())
-        return m_respostas.takeFirst();
-    if (m.botoes.size() == 1)
-        return m.botoes.first().resultado;
     ADD_FAILURE() << "Pergunta sem resposta roteirizada: [" << m.titulo.toStdString() << "] " << m.texto.toStdString();
     return m.escape;
 }
 
-std::optional<QString> DialogosRoteirizados::escolherArquivo(const Dialogos::PedidoDeArquivo &p)
+std::optional<QString> DialogosRoteirizados::arquivoSemResposta(const Dialogos::PedidoDeArquivo &p)
 {
-    m_pedidos.append(p);
-    if (!m_arquivos.isEmpty())
-        return m_arquivos.takeFirst();
     ADD_FAILURE() << "Seletor de arquivo sem resposta roteirizada: " << p.titulo.toStdString();
     return std::nullopt;
 }

@@ -18,32 +18,14 @@ inline void PrintTo(const QString &texto, std::ostream *saida)
     *saida << '"' << texto.toStdString() << '"';
 }
 
-// Answers the boxes of the dialog seam from a queue. A box with a single button is answered with
-// it; a question with no answer queued fails the test and is answered with its Esc result.
-class DialogosRoteirizados : public Dialogos::Manipulador
+// Answers the boxes of the dialog seam from a queue (Dialogos::FilaDeRespostas). A box with a
+// single button is answered with it; a question or file picker with no answer queued fails the
+// test and is answered with its Esc result (or cancelled).
+class DialogosRoteirizados : public Dialogos::FilaDeRespostas
 {
-public:
-    DialogosRoteirizados();
-    ~DialogosRoteirizados() override;
-
-    void responder(int resultado) { m_respostas.append(resultado); }
-    void responderArquivo(std::optional<QString> caminho) { m_arquivos.append(std::move(caminho)); }
-
-    const QList<Dialogos::Mensagem> &perguntas() const { return m_perguntas; }
-    const QList<Dialogos::PedidoDeArquivo> &pedidosDeArquivo() const { return m_pedidos; }
-    QStringList textos() const;            // the texts of every box shown, in order
-    int pendentes() const { return int(m_respostas.size()); }
-    void limpar();
-
-    int mostrar(const Dialogos::Mensagem &m) override;
-    std::optional<QString> escolherArquivo(const Dialogos::PedidoDeArquivo &p) override;
-
-private:
-    Dialogos::Manipulador *m_anterior;
-    QList<int> m_respostas;
-    QList<std::optional<QString>> m_arquivos;
-    QList<Dialogos::Mensagem> m_perguntas;
-    QList<Dialogos::PedidoDeArquivo> m_pedidos;
+protected:
+    int semResposta(const Dialogos::Mensagem &m) override;
+    std::optional<QString> arquivoSemResposta(const Dialogos::PedidoDeArquivo &p) override;
 };
 
 // Fresh configuration folder "<tmp>/Ostrak/" and application id "velmora_us" for each test;

@@ -1,5 +1,6 @@
 #include "AuxiliarRtf.h"
 
+#include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "TextoOculto.h"
 
@@ -8,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 namespace {
@@ -19,6 +21,11 @@ QString cor(const QBrush &b, bool tem)
 
 QString caracteres(const QTextCharFormat &f)
 {
+    QString extra;
+    if (f.hasProperty(RtfComum::kPropriedadeCampo))
+        extra += QStringLiteral(" campo:") + f.stringProperty(RtfComum::kPropriedadeCampo);
+    if (f.isAnchor())
+        extra += QStringLiteral(" link:") + f.anchorHref();
     return QStringLiteral("%1 %2pt w%3%4%5%6 va%7 fg%8 bg%9")
         .arg(f.fontFamilies().toStringList().join(u','))
         .arg(f.fontPointSize())
@@ -28,7 +35,8 @@ QString caracteres(const QTextCharFormat &f)
         .arg(f.fontStrikeOut() ? " s" : "")
         .arg(int(f.verticalAlignment()))
         .arg(cor(f.foreground(), f.hasProperty(QTextFormat::ForegroundBrush)))
-        .arg(cor(f.background(), f.hasProperty(QTextFormat::BackgroundBrush)));
+        .arg(cor(f.background(), f.hasProperty(QTextFormat::BackgroundBrush)))
+        + extra;
 }
 
 QString paragrafo(const QTextDocument &doc, const QTextBlock &b)
@@ -45,6 +53,10 @@ QString paragrafo(const QTextDocument &doc, const QTextBlock &b)
                     .arg(f.lineHeightType())
                     .arg(int(f.pageBreakPolicy()))
                     .arg(caracteres(b.charFormat()));
+    if (const QTextList *l = b.textList())
+        r += QStringLiteral(" LISTA estilo%1 nivel%2 item%3").arg(int(l->format().style())).arg(l->format().indent()).arg(l->itemNumber(b) + 1);
+    for (const QTextOption::Tab &t : f.tabPositions())
+        r += QStringLiteral(" TAB%1@%2").arg(int(t.type)).arg(qRound(t.position * 15));
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment frag = it.fragment();
         const QTextCharFormat cf = frag.charFormat();
@@ -55,6 +67,8 @@ QString paragrafo(const QTextDocument &doc, const QTextBlock &b)
             r += QStringLiteral(" | IMG %1x%2 %3x%4 %5")
                      .arg(img.width()).arg(img.height()).arg(im.width()).arg(im.height())
                      .arg(QString::fromLatin1(QCryptographicHash::hash(bits, QCryptographicHash::Md5).toHex()));
+        } else if (LinhaHorizontal::eh(cf)) {
+            r += QStringLiteral(" | LINHA %1").arg(LinhaHorizontal::cor(cf).name());
         } else if (TextoOculto::ehOculto(cf)) {
             r += QStringLiteral(" | OCULTO \"%1\" x%2").arg(TextoOculto::texto(cf)).arg(frag.length());
         } else {

@@ -199,7 +199,8 @@ TEST(RtfReaderTeste, DestinosDesconhecidosEIgnoradosSaoPulados)
     QTextDocument doc;
     RtfReader leitor;
     EXPECT_TRUE(leitor.ler(rtf(corpo), &doc)) << leitor.errorString().toStdString();
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("3 fim1.\titem"));
+    // A list label ("\pntext") is no text: the list itself numbers its items.
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("3 fimitem"));
 }
 
 TEST(RtfReaderTeste, FormatosDeParagrafoECaractere)

@@ -128,10 +128,14 @@ TEST(RtfWriterTeste, SaidaExataDeUmDocumentoPequeno)
     c.insertBlock(QTextBlockFormat());
     TextoOculto::inserir(c, QStringLiteral(" #tag"));
 
+    // Tabs every 720 twips, as the editor's documents and RTF have them.
+    QTextOption opcao = doc.defaultTextOption();
+    opcao.setTabStopDistance(48);
+    doc.setDefaultTextOption(opcao);
     RtfWriter w;
     EXPECT_EQ(w.escrever(&doc),
               QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
-                         "{\\f1\\fnil\\fcharset0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}\\viewkind4\\uc1\r\n"
+                         "{\\f1\\fnil\\fcharset0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}\\deftab720\\viewkind4\\uc1\r\n"
                          "\\pard\\qc\\plain\\f0\\fs22{\\plain\\f0\\fs22 Ol\\'e1 }{\\plain\\f1\\fs24\\b\\cf1 \\{mundo\\}}\\par\r\n"
                          "\\pard\\ql\\plain\\f1\\fs24\\b\\cf1{\\v  #tag}\\par\r\n}"));
 
@@ -241,6 +245,12 @@ TEST(RtfWriterTeste, PaginaCabecalhoERodapeIdaEVolta)
     QTextDocument rod;
     QTextCursor(&rod).insertText(QStringLiteral("Rua Exemplo, 10"), fonte(QStringLiteral("Verdana"), 8));
 
+    // Tabs every 720 twips, as every header the reader makes has them.
+    for (QTextDocument *d : {&cab, &rod}) {
+        QTextOption opcao = d->defaultTextOption();
+        opcao.setTabStopDistance(48);
+        d->setDefaultTextOption(opcao);
+    }
     RtfWriter w;
     ModeloDePagina pagina;
     pagina.largura = 16838;

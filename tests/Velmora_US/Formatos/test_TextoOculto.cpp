@@ -41,6 +41,8 @@ TEST(TextoOcultoTeste, NaoOcupaEspacoNemAparece)
     RtfReader leitor;
     ASSERT_TRUE(leitor.ler(kComOculto, &com));
     ASSERT_TRUE(leitor.ler(kSemOculto, &sem));
+    // Reading gives the document no layout; whoever shows or prints it registers the handler.
+    TextoOculto::registrar(&com);
     EXPECT_EQ(TextoOculto::textosOcultos(&com),
               (QStringList{QStringLiteral(" #oculto muito longo com palavras"), QStringLiteral("só oculto")}));
 

@@ -1,0 +1,282 @@
+#include "AssistenteBasico.h"
+
+#include "ConfigAbdome_Secao.h"
+#include "Configuracoes.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "Ostrak_RotinasGerais_Texto.h"
+#include "SecaoDeConfiguracoes.h"
+#include "ServicosDoPrincipal.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using C = Configuracoes::Chave;
+using R = TAssistenteBasico::Respostas;
+
+const QString kVerdadeiro = QStringLiteral("true");
+const QString kFalso = QStringLiteral("false");
+
+// The skip-lines keys that the one answer is written into (the hand exam and the upper-limb
+// Doppler have none of their own here).
+const std::pair<const char *, const char *> kSaltarLinhas[] = {
+    {"ConfiguracoesAbdome", "SaltarLinhasAbdome"},
+    {"ConfiguracoesCarotidas", "SaltarLinhasCarotidas"},
+    {"ConfiguracoesCotovelos", "SaltarLinhasCotovelo"},
+    {"ConfiguracoesDopplerArterial", "SaltarLinhasArterial"},
+    {"ConfiguracoesDopplerVenoso", "SaltarLinhasVenoso"},
+    {"ConfiguracoesJoelhos", "SaltarLinhasJoelho"},
+    {"ConfiguracoesMamas", "SaltarLinhasMamas"},
+    {"ConfiguracoesUSObstetrico", "SaltarLinhasObstetrico"},
+    {"ConfiguracoesOmbros", "SaltarLinhasOmbro"},
+    {"ConfiguracoesPartesMoles", "SaltarLinhasPartesMoles"},
+    {"ConfiguracoesPenis", "SaltarLinhasPenis"},
+    {"ConfiguracoesPunhos", "SaltarLinhasPunho"},
+    {"ConfiguracoesQuadril", "SaltarLinhasQuadril"},
+    {"ConfiguracoesRegioes_Inguinais", "SaltarLinhasRegioes_Inguinais"},
+    {"ConfiguracoesTesticulos", "SaltarLinhasTesticulos"},
+    {"ConfiguracoesTireoide", "SaltarLinhasTireoide"},
+    {"ConfiguracoesTornozelos", "SaltarLinhasTornozelo"},
+    {"ConfiguracoesTransfontanela", "SaltarLinhasTransfontanela"},
+};
+
+// The exam limits the wizard asks about, in the order they are written.
+struct LimiteDeExame {
+    const char *chave;
+    QString R::*resposta;
+};
+const LimiteDeExame kLimitesDoAbdome[] = {
+    {"VolMaxUteroIdadeFertil", &R::VolMaxUteroIdadeFertil}, {"VolMaxUteroGesta0", &R::VolMaxUteroGesta0},
+    {"VolMaxUteroGesta1_2", &R::VolMaxUteroGesta1_2}, {"VolMaxUteroGesta3", &R::VolMaxUteroGesta3},
+    {"VolMaxUteroGesta4", &R::VolMaxUteroGesta4}, {"VolMaxUteroMenopausa", &R::VolMaxUteroMenopausa},
+    {"VolMaxOvarioIdadeFertil", &R::VolMaxOvarioIdadeFertil}, {"VolMaxOvarioMenopausa", &R::VolMaxOvarioMenopausa},
+    {"CitarValoresNormaisUtero", &R::CitarValoresNormaisUtero}, {"CitarValoresNormaisOvario", &R::CitarValoresNormaisOvario},
+    {"CitarValoresNormaisProstata", &R::CitarValoresNormaisProstata}, {"NaoUsarAumentoProstatico", &R::NaoUsarAumentoProstatico},
+    {"UnidadeMedidaDaProstata", &R::UnidadeMedidaDaProstata}, {"VolMaxProstata", &R::VolMaxProstata},
+    {"VolMaxResiduo", &R::VolMaxResiduo},
+};
+// The thyroid's keys and defaults (until the thyroid exam keeps its own section table).
+const std::tuple<const char *, const char *, QString R::*> kLimitesDaTireoide[] = {
+    {"VolMinTireoideMasc", "60", &R::VolMinTireoideMasc}, {"VolMaxTireoideMasc", "140", &R::VolMaxTireoideMasc},
+    {"VolMinTireoideFem", "60", &R::VolMinTireoideFem}, {"VolMaxTireoideFem", "140", &R::VolMaxTireoideFem},
+    {"CitarValoresNormaisTireoide", "true", &R::CitarValoresNormaisTireoide},
+};
+const char *const kSecaoAbdome = "ConfiguracoesAbdome";
+const char *const kSecaoTireoide = "ConfiguracoesTireoide";
+
+// The general keys the wizard writes, in their order, with their answers.
+const std::pair<C, QString R::*> kGerais[] = {
+    {C::NomeDaFonteTitulo, &R::NomeDaFonteTitulo}, {C::TamanhoDaFonteTitulo, &R::TamanhoDaFonteTitulo},
+    {C::TituloItalico, &R::TituloItalico}, {C::TituloNegrito, &R::TituloNegrito}, {C::TituloSublinhado, &R::TituloSublinhado},
+    {C::TituloMaiusculas, &R::TituloMaiusculas}, {C::NomeDaFonte, &R::NomeDaFonte}, {C::TamanhoDaFonte, &R::TamanhoDaFonte},
+    {C::LaudoEmItalico, &R::LaudoEmItalico}, {C::IniciarParagrafosComTab, &R::IniciarParagrafosComTab},
+    {C::ConclusaoPreferida, &R::ConclusaoPreferida}, {C::ConclusaoMaiusculas, &R::ConclusaoMaiusculas},
+    {C::ConclusaoNegrito, &R::ConclusaoNegrito}, {C::ConclusaoDoisPontos, &R::ConclusaoDoisPontos},
+    {C::UnidadeAUsarNosFormularios, &R::UnidadeAUsarNosFormularios}, {C::UnidadeAUsarParaVolumes, &R::UnidadeAUsarParaVolumes},
+    {C::TerminologiaPreferidaEcogenicidade, &R::TerminologiaPreferidaEcogenicidade},
+    {C::VelmoraEmModoParalelo, &R::VelmoraEmModoParalelo}, {C::InserirCabecalhosNosLaudos, &R::InserirCabecalhosNosLaudos},
+};
+
+QString caminhoDoCabecalho()
+{
+    return TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("VELMORA.PRE"));
+}
+
+bool perguntar(const QString &texto, const QString &titulo)
+{
+    return Exibir_Mensagem_Popup_mbYesNo(texto, titulo, BotaoPadrao::Nao) == ID_SIM;
+}
+
+} // namespace
+
+TAssistenteBasico::TAssistenteBasico(Abertura abertura)
+    : m_abertura(abertura)
+    , m_pagina(abertura == Abertura::Menu ? tpInicio : tpPerguntaInicial)
+    , m_respostas(respostasAtuais())
+{
+}
+
+TAssistenteBasico::Respostas TAssistenteBasico::respostasAtuais()
+{
+    Respostas r;
+    for (const auto &[chave, resposta] : kGerais)
+        r.*resposta = *Configuracoes::item(chave).global;
+    r.InserirCabecalhosNosLaudos.clear();
+    r.SaltarLinhas = kFalso;
+    const TSecaoDeConfiguracoes &abdome = Secao_ConfiguracoesAbdome();
+    for (const LimiteDeExame &l : kLimitesDoAbdome) {
+        const ItemDeConfiguracao *item = abdome.item(QLatin1String(l.chave));
+        r.*l.resposta = item ? *item->global : QString();
+    }
+    const TIniFile ini(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
+    for (const auto &[chave, padrao, resposta] : kLimitesDaTireoide)
+        r.*resposta = ini.ReadString(QLatin1String(kSecaoTireoide), QLatin1String(chave), QLatin1String(padrao));
+    return r;
+}
+
+// ---- Navigation -----------------------------------------------------------------------------------
+
+TAssistenteBasico::Botoes TAssistenteBasico::botoes() const
+{
+    const QString voltar = QStringLiteral("<=  Voltar"), avancar = QStringLiteral("Avançar  =>");
+    switch (m_pagina) {
+    case tpPerguntaInicial:
+        return {false, false, false, voltar, avancar};
+    case tpInicio:
+        return {true, true, true, QStringLiteral("Sair"), avancar};
+    case tpValoresPadraoTireoide:
+        return {true, true, true, voltar, QStringLiteral("Confirmar")};
+    case tpConclusao:
+        return {true, false, true, voltar, QStringLiteral("Finalizar")};
+    default:
+        return {true, true, true, voltar, avancar};
+    }
+}
+
+void TAssistenteBasico::aoMostrarPagina()
+{
+    if (m_pagina == tpCabecalhoDosLaudos && m_respostas.InserirCabecalhosNosLaudos.isEmpty())
+        m_respostas.InserirCabecalhosNosLaudos = m_respostas.VelmoraEmModoParalelo == kVerdadeiro ? kFalso : kVerdadeiro;
+}
+
+TAssistenteBasico::Efeito TAssistenteBasico::avancar(const std::function<QByteArray()> &rtfDoCabecalho)
+{
+    switch (m_pagina) {
+    case tpCabecalhoDosLaudos:
+        if (m_respostas.InserirCabecalhosNosLaudos == kVerdadeiro && m_respostas.VelmoraEmModoParalelo == kVerdadeiro
+            && perguntar(QStringLiteral("Você ativou o uso de modelos de layout para os seus laudos, mas na primeira tela você "
+                                        "escolheu o modo de uso PARALELO.\n\r\n\r"
+                                        "Esteja ciente de que cabeçalhos, rodapés e numeração de página não podem ser "
+                                        "transferidos automaticamente para outros aplicativos.\n\r\n\r"
+                                        "Deseja rever as configurações escolhidas?"),
+                         QStringLiteral("ATENÇÃO")))
+            return Efeito::Ficou;
+        break;
+    case tpValoresPadraoTireoide: {
+        if (!perguntar(QStringLiteral("Esse procedimento irá substituir as configurações anteriores pelas novas. Confirma?"),
+                       QStringLiteral("Confirmação")))
+            return Efeito::Ficou;
+        QString erro;
+        const QByteArray rtf = m_respostas.InserirCabecalhosNosLaudos == kVerdadeiro && rtfDoCabecalho ? rtfDoCabecalho() : QByteArray();
+        if (!gravar(rtf, &erro)) {
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
+            Dialogos::Erro(QStringLiteral("Não foi possível gravar as configurações:\r\n") + erro);
+            return Efeito::Ficou;
+        }
+        break;
+    }
+    case tpConclusao:
+        return Efeito::Finalizar;
+    default:
+        break;
+    }
+    m_pagina = Pagina(m_pagina + 1);
+    return Efeito::Mudou;
+}
+
+TAssistenteBasico::Efeito TAssistenteBasico::voltar()
+{
+    if (m_pagina == tpPerguntaInicial || m_pagina == tpInicio)
+        return Efeito::Fechar;
+    if (m_pagina == tpConclusao)
+        return Efeito::Ficou;   // nothing leaves the closing page but closing the window
+    m_pagina = Pagina(m_pagina - 1);
+    return Efeito::Mudou;
+}
+
+bool TAssistenteBasico::podeFechar(bool naoExibirNovamente)
+{
+    if (m_pagina != tpPerguntaInicial && m_pagina != tpInicio && m_pagina != tpConclusao)
+        return perguntar(QStringLiteral("Deseja fechar a janela sem gravar as modificações efetuadas?"), QStringLiteral("Confirmação"));
+    if (m_pagina == tpPerguntaInicial && naoExibirNovamente && caixaNaoExibirVisivel()) {
+        const QString arquivo = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
+        QString erro;
+        if (!QFileInfo::exists(arquivo) && !TextoArquivo::gravarBytes(arquivo, QByteArray("\r\n"), &erro))
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    }
+    return true;
+}
+
+// ---- Commit ----------------------------------------------------------------------------------------
+
+bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
+{
+    const Respostas &r = m_respostas;
+    TextoArquivo::GravacaoEmConjunto conjunto;
+    // The letterhead only while it is in use.
+    if (r.InserirCabecalhosNosLaudos == kVerdadeiro) {
+        Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + caminhoDoCabecalho());
+        if (!conjunto.gravarBytes(caminhoDoCabecalho(), rtfDoCabecalho, erro))
+            return false;
+    }
+    const QString arquivo = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
+    Alimenta_Log(QStringLiteral("Gravando as configurações do assistente de configurações básicas"));
+    const bool gravou = conjunto.gravar(arquivo, [&](QString *e) {
+        TIniFile ini(arquivo);
+        {
+            TIniFile::Lote lote(ini);
+            for (const auto &[chave, resposta] : kGerais) {
+                const Configuracoes::Item &i = Configuracoes::item(chave);
+                ini.WriteString(i.secaoTexto(), i.nomeTexto(), r.*resposta);
+            }
+            for (const auto &[secao, chave] : kSaltarLinhas)
+                ini.WriteString(QLatin1String(secao), QLatin1String(chave), r.SaltarLinhas);
+            for (const LimiteDeExame &l : kLimitesDoAbdome)
+                ini.WriteString(QLatin1String(kSecaoAbdome), QLatin1String(l.chave), r.*l.resposta);
+            for (const auto &[chave, padrao, resposta] : kLimitesDaTireoide)
+                ini.WriteString(QLatin1String(kSecaoTireoide), QLatin1String(chave), r.*resposta);
+        }
+        // The batch saved on closing; a failed save is still pending and fails again here.
+        if (ini.UpdateFile())
+            return true;
+        *e = ini.LastError();
+        return false;
+    }, erro);
+    if (!gravou)
+        return false;
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    m_confirmado = true;
+    return true;
+}
+
+void TAssistenteBasico::aplicarNaJanelaPrincipal()
+{
+    QWidget *aba = ServicosDoPrincipal::abaAtiva();
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    ServicosDoPrincipal::limparIndicadoresDeConfiguracoesAplicadas();
+    ServicosDoPrincipal::PiscaAJanelaParaAplicarNovasConfiguracoes();
+    if (aba)
+        ServicosDoPrincipal::ativarAba(aba);
+}
+
+// ---- Previews -----------------------------------------------------------------------------------------
+
+QString TAssistenteBasico::textoDaPreviaDoTitulo(bool maiusculas)
+{
+    return maiusculas ? QStringLiteral("ULTRASSONOGRAFIA DO ABDOME") : QStringLiteral("Ultrassonografia do Abdome");
+}
+
+QString TAssistenteBasico::textoDaPreviaDoLaudo(bool tab, bool saltarLinhas)
+{
+    const QString recuo = tab ? QStringLiteral("       ") : QString();
+    return recuo + QStringLiteral("Fígado com dimensões normais, contornos regulares, bordas finas e ecotextura homogênea.")
+        + (saltarLinhas ? QStringLiteral("\r\r") : QStringLiteral("\r")) + recuo
+        + QStringLiteral("Vesícula biliar com paredes finas e regulares.");
+}
+
+QString TAssistenteBasico::textoDaPreviaDaConclusao(const QString &escolha, bool doisPontos, bool maiusculas)
+{
+    QString texto = escolha == QStringLiteral("Impressão Diagnóstica") ? QStringLiteral("Impressão diagnóstica") : escolha;
+    const qsizetype doisPontosNoTexto = texto.indexOf(QLatin1Char(':'));
+    if (doisPontos && doisPontosNoTexto < 0)
+        texto += QLatin1Char(':');
+    else if (!doisPontos && doisPontosNoTexto >= 0)
+        texto.remove(doisPontosNoTexto, 1);
+    return maiusculas ? UpperCase_com_Suporte_a_Acentos(texto) : Capitalize(texto.toLower());
+}
+
+QString TAssistenteBasico::rotuloDaTireoide(int decimos)
+{
+    return QStringLiteral("%1,%2").arg(decimos / 10).arg(decimos % 10);
+}

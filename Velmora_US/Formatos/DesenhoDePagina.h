@@ -1,0 +1,44 @@
+#pragma once
+// Draws the pages of a document laid out in pages by ModeloDePagina::aplicarAoDocumento: the
+// body of each page, and the page's header and footer with their page-number fields filled in.
+// The editor's page view and the printer both draw through it, so the screen shows what prints.
+
+#include "ModeloDePagina.h"
+
+#include <QAbstractTextDocumentLayout>
+
+#include <memory>
+
+class QPainter;
+class QTextDocument;
+
+class DesenhoDePagina
+{
+public:
+    DesenhoDePagina();
+    ~DesenhoDePagina();
+
+    // The page: size, margins and the header and footer (read once here).
+    void definirPagina(const ModeloDePagina &pagina);
+    const ModeloDePagina &pagina() const { return m_pagina; }
+
+    // Draws page `indice` (from 0) of `documento`, whose layout is in pages of this paper, with
+    // the page's top left corner at the painter's origin, in document pixels. `contexto` carries
+    // the caret and selections; its clip is set here.
+    void desenhar(QPainter *painter, const QTextDocument *documento, int indice, int total,
+                  QAbstractTextDocumentLayout::PaintContext contexto = {}) const;
+    void desenharCabecalhoERodape(QPainter *painter, int indice, int total) const;
+
+    // Puts the page number (PAGE) and the page count (NUMPAGES) in the fields of `documento`.
+    static void preencherCampos(QTextDocument *documento, int pagina, int total);
+    static bool temCampos(const QTextDocument *documento);
+
+private:
+    void desenharParte(QPainter *painter, const QTextDocument *parte, bool campos, double y, int indice, int total) const;
+
+    ModeloDePagina m_pagina;
+    std::unique_ptr<QTextDocument> m_cabecalho;
+    std::unique_ptr<QTextDocument> m_rodape;
+    bool m_camposNoCabecalho = false;
+    bool m_camposNoRodape = false;
+};

@@ -1,0 +1,433 @@
+// The page view of the report editor: the pages drawn side by side down the view at the chosen
+// zoom, and the translation of every point between the view and QTextEdit's document.
+
+#include "WPRichText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+// Grey around the pages, and the room between and around them, in screen pixels.
+const QColor kFundo(0xD6, 0xDA, 0xE0);
+const QColor kSombra(0, 0, 0, 60);
+constexpr double kEspaco = 16.0;
+
+} // namespace
+
+void TWPRichText::assumirControleDaVisao()
+{
+    // QTextEdit scrolls to the caret and repaints in coordinates of its endless sheet; the page
+    // view takes both over and answers in its own.
+    QObject *controle = nullptr;
+    for (QObject *filho : children())
+        if (filho->inherits("QWidgetTextControl"))
+            controle = filho;
+    if (controle) {
+        disconnect(controle, SIGNAL(visibilityRequest(QRectF)), this, SLOT(_q_ensureVisible(QRectF)));
+        disconnect(controle, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
+        disconnect(controle, SIGNAL(documentSizeChanged(QSizeF)), this, SLOT(_q_adjustScrollbars()));
+        connect(controle, SIGNAL(visibilityRequest(QRectF)), this, SLOT(aoPedirVisibilidade(QRectF)));
+        connect(controle, SIGNAL(updateRequest(QRectF)), this, SLOT(aoPedirAtualizacao()));
+        connect(controle, SIGNAL(documentSizeChanged(QSizeF)), this, SLOT(aoPedirAtualizacao()));
+    }
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        reiniciarCursorPiscante();
+        avisarPaginas();
+    });
+    connect(&m_piscar, &QTimer::timeout, this, [this] {
+        m_cursorVisivel = !m_cursorVisivel;
+        viewport()->update();
+    });
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+}
+
+void TWPRichText::aoPedirAtualizacao()
+{
+    // Edits change the page count and the whole view follows: repainting it all is cheap.
+    ajustarBarras();
+    viewport()->update();
+}
+
+void TWPRichText::aoPedirVisibilidade(const QRectF &retanguloNoDocumento)
+{
+    ajustarBarras();
+    const QPointF inicio = paraTela(retanguloNoDocumento.topLeft());
+    const QRectF r(inicio, retanguloNoDocumento.size() * m_zoom);
+    const int margem = 8;
+    QScrollBar *v = verticalScrollBar();
+    if (r.top() < 0)
+        v->setValue(v->value() + int(std::floor(r.top())) - margem);
+    else if (r.bottom() > viewport()->height())
+        v->setValue(v->value() + int(std::ceil(r.bottom() - viewport()->height())) + margem);
+    QScrollBar *h = horizontalScrollBar();
+    if (r.left() < 0)
+        h->setValue(h->value() + int(std::floor(r.left())) - margem);
+    else if (r.right() > viewport()->width())
+        h->setValue(h->value() + int(std::ceil(r.right() - viewport()->width())) + margem);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry of the view.
+
+int TWPRichText::numeroDePaginas() const
+{
+    return qMax(1, document()->pageCount());
+}
+
+int TWPRichText::paginaDoCursor() const
+{
+    const QTextCursor c = textCursor();
+    const QRectF r = document()->documentLayout()->blockBoundingRect(c.block());
+    const QTextLayout *layout = c.block().layout();
+    double y = r.top();
+    if (layout && layout->lineCount() > 0) {
+        const QTextLine linha = layout->lineForTextPosition(c.positionInBlock());
+        if (linha.isValid())
+            y += linha.y() + linha.height() / 2;
+    }
+    const double altura = document()->pageSize().height();
+    if (altura <= 0)
+        return 1;
+    return qBound(1, int(y / altura) + 1, numeroDePaginas());
+}
+
+double TWPRichText::alturaExibida() const
+{
+    return document()->pageSize().height() * m_zoom;
+}
+
+double TWPRichText::xDaPagina() const
+{
+    const double largura = document()->pageSize().width() * m_zoom;
+    const double livre = viewport()->width() - largura;
+    const double x = livre > 2 * kEspaco ? livre / 2 : kEspaco;
+    return x - horizontalScrollBar()->value();
+}
+
+double TWPRichText::topoDaPagina(int indice) const
+{
+    return kEspaco + indice * (alturaExibida() + kEspaco) - verticalScrollBar()->value();
+}
+
+QRectF TWPRichText::retanguloDaPagina(int indice) const
+{
+    return QRectF(xDaPagina(), topoDaPagina(indice), document()->pageSize().width() * m_zoom, alturaExibida());
+}
+
+QPointF TWPRichText::paraDocumento(const QPointF &tela) const
+{
+    const double altura = document()->pageSize().height();
+    const double passo = alturaExibida() + kEspaco;
+    const double y = tela.y() + verticalScrollBar()->value() - kEspaco;
+    const int indice = qBound(0, int(std::floor(y / passo)), numeroDePaginas() - 1);
+    const double dentro = qBound(0.0, (y - indice * passo) / m_zoom, altura - 1);
+    return QPointF((tela.x() - xDaPagina()) / m_zoom, indice * altura + dentro);
+}
+
+QPointF TWPRichText::paraTela(const QPointF &documento) const
+{
+    const double altura = document()->pageSize().height();
+    const int indice = altura > 0 ? qMax(0, int(std::floor(documento.y() / altura))) : 0;
+    return QPointF(xDaPagina() + documento.x() * m_zoom, topoDaPagina(indice) + (documento.y() - indice * altura) * m_zoom);
+}
+
+QPointF TWPRichText::paraBase(const QPointF &tela) const
+{
+    // QTextEdit adds its scroll offsets to the point it is given.
+    return paraDocumento(tela) - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QTextCursor TWPRichText::cursorNaPosicao(const QPoint &tela) const
+{
+    const int posicao = document()->documentLayout()->hitTest(paraDocumento(tela), Qt::FuzzyHit);
+    QTextCursor c(document());
+    c.setPosition(qMax(0, posicao));
+    return c;
+}
+
+QRect TWPRichText::retanguloDoCursor() const
+{
+    const QRectF r = QRectF(cursorRect()).translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return QRectF(paraTela(r.topLeft()), r.size() * m_zoom).toAlignedRect();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom and scrolling.
+
+void TWPRichText::definirZoom(double fator)
+{
+    m_modoDeZoom = ModoDeZoom::Percentual;
+    const double novo = qBound(kZoomMinimo, fator, kZoomMaximo);
+    if (qFuzzyCompare(novo, m_zoom)) {
+        emit zoomMudou(m_zoom);
+        return;
+    }
+    // The point of the document at the top of the view stays there.
+    const QPointF topo = paraDocumento(QPointF(0, 0));
+    m_zoom = novo;
+    ajustarBarras();
+    verticalScrollBar()->setValue(qRound(paraTela(topo).y() + verticalScrollBar()->value()));
+    viewport()->update();
+    emit zoomMudou(m_zoom);
+}
+
+void TWPRichText::definirModoDeZoom(ModoDeZoom modo)
+{
+    if (modo == ModoDeZoom::Percentual) {
+        definirZoom(m_zoom);
+        return;
+    }
+    m_modoDeZoom = modo;
+    calcularZoom();
+    ajustarBarras();
+    viewport()->update();
+    emit zoomMudou(m_zoom);
+}
+
+void TWPRichText::calcularZoom()
+{
+    const QSizeF papel = document()->pageSize();
+    if (m_modoDeZoom == ModoDeZoom::Percentual || papel.width() <= 0 || papel.height() <= 0)
+        return;
+    const double largura = (viewport()->width() - 2 * kEspaco) / papel.width();
+    double z = largura;
+    if (m_modoDeZoom == ModoDeZoom::PaginaInteira)
+        z = qMin(largura, (viewport()->height() - 2 * kEspaco) / papel.height());
+    // A window too small for any page still shows one at the smallest zoom of the modes.
+    z = qBound(0.1, z, 4.0);
+    if (!qFuzzyCompare(z, m_zoom)) {
+        m_zoom = z;
+        emit zoomMudou(m_zoom);
+    }
+}
+
+void TWPRichText::ajustarBarras()
+{
+    const QSizeF papel = document()->pageSize();
+    const int paginas = numeroDePaginas();
+    const double altura = kEspaco + paginas * (papel.height() * m_zoom + kEspaco);
+    const double largura = papel.width() * m_zoom + 2 * kEspaco;
+    QScrollBar *v = verticalScrollBar();
+    v->setRange(0, qMax(0, int(std::ceil(altura)) - viewport()->height()));
+    v->setPageStep(viewport()->height());
+    QScrollBar *h = horizontalScrollBar();
+    h->setRange(0, qMax(0, int(std::ceil(largura)) - viewport()->width()));
+    h->setPageStep(viewport()->width());
+    avisarPaginas();
+}
+
+void TWPRichText::avisarPaginas()
+{
+    const int total = numeroDePaginas();
+    const int atual = paginaDoCursor();
+    if (total == m_paginasAvisadas && atual == m_paginaAvisada)
+        return;
+    m_paginasAvisadas = total;
+    m_paginaAvisada = atual;
+    emit paginasMudaram(atual, total);
+}
+
+void TWPRichText::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void TWPRichText::resizeEvent(QResizeEvent *evento)
+{
+    QTextEdit::resizeEvent(evento);
+    // QTextEdit may have laid the document out on an endless sheet again.
+    m_pagina.aplicarAoDocumento(document());
+    calcularZoom();
+    ajustarBarras();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting.
+
+void TWPRichText::reiniciarCursorPiscante()
+{
+    m_cursorVisivel = hasFocus();
+    const int intervalo = QApplication::cursorFlashTime() / 2;
+    if (hasFocus() && intervalo > 0)
+        m_piscar.start(intervalo);
+    else
+        m_piscar.stop();
+    viewport()->update();
+}
+
+void TWPRichText::focusInEvent(QFocusEvent *evento)
+{
+    QTextEdit::focusInEvent(evento);
+    reiniciarCursorPiscante();
+}
+
+void TWPRichText::focusOutEvent(QFocusEvent *evento)
+{
+    QTextEdit::focusOutEvent(evento);
+    m_piscar.stop();
+    m_cursorVisivel = false;
+    viewport()->update();
+}
+
+void TWPRichText::paintEvent(QPaintEvent *evento)
+{
+    QTextDocument *doc = document();
+    // Clearing the document gives it a new root frame without the page's margins.
+    m_pagina.aplicarAoDocumento(doc);
+
+    QPainter p(viewport());
+    p.fillRect(evento->rect(), kFundo);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.palette = palette();
+    // The page is white paper whatever the desktop's colours: text without a colour is black.
+    ctx.palette.setColor(QPalette::Text, Qt::black);
+    const QTextCursor cursor = textCursor();
+    if (m_cursorVisivel && (textInteractionFlags() & Qt::TextEditable))
+        ctx.cursorPosition = cursor.position();
+    if (cursor.hasSelection()) {
+        QAbstractTextDocumentLayout::Selection s;
+        s.cursor = cursor;
+        s.format.setBackground(palette().brush(QPalette::Active, QPalette::Highlight));
+        s.format.setForeground(palette().brush(QPalette::Active, QPalette::HighlightedText));
+        ctx.selections.append(s);
+    }
+    for (const QTextEdit::ExtraSelection &extra : extraSelections())
+        ctx.selections.append({extra.cursor, extra.format});
+
+    const int total = numeroDePaginas();
+    const double passo = alturaExibida() + kEspaco;
+    const int primeira = qBound(0, int((evento->rect().top() + verticalScrollBar()->value() - kEspaco) / passo), total - 1);
+    for (int i = primeira; i < total; ++i) {
+        const QRectF pagina = retanguloDaPagina(i);
+        if (pagina.top() > evento->rect().bottom())
+            break;
+        p.fillRect(pagina.translated(3, 3), kSombra);
+        p.fillRect(pagina, Qt::white);
+        p.save();
+        p.translate(pagina.topLeft());
+        p.scale(m_zoom, m_zoom);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        m_desenho.desenhar(&p, doc, i, total, ctx);
+        p.restore();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input: QTextEdit gets each point as a point of its endless sheet.
+
+namespace {
+
+// Hands QTextEdit's handler a copy of the mouse event at the point of its endless sheet.
+template <typename Manipulador>
+void repassar(QMouseEvent *evento, const QPointF &naBase, Manipulador manipulador)
+{
+    QMouseEvent e(evento->type(), naBase, evento->globalPosition(), evento->button(), evento->buttons(),
+                  evento->modifiers(), evento->pointingDevice());
+    manipulador(&e);
+    evento->setAccepted(e.isAccepted());
+}
+
+} // namespace
+
+void TWPRichText::mousePressEvent(QMouseEvent *evento)
+{
+    reiniciarCursorPiscante();
+    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
+}
+
+void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
+{
+    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseMoveEvent(e); });
+}
+
+void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
+{
+    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseReleaseEvent(e); });
+}
+
+void TWPRichText::mouseDoubleClickEvent(QMouseEvent *evento)
+{
+    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseDoubleClickEvent(e); });
+}
+
+void TWPRichText::contextMenuEvent(QContextMenuEvent *evento)
+{
+    QContextMenuEvent e(evento->reason(), paraBase(evento->pos()).toPoint(), evento->globalPos(), evento->modifiers());
+    QTextEdit::contextMenuEvent(&e);
+    evento->setAccepted(e.isAccepted());
+}
+
+void TWPRichText::dragEnterEvent(QDragEnterEvent *evento)
+{
+    QDragEnterEvent e(paraBase(evento->position()).toPoint(), evento->possibleActions(), evento->mimeData(),
+                      evento->buttons(), evento->modifiers());
+    QTextEdit::dragEnterEvent(&e);
+    evento->setDropAction(e.dropAction());
+    evento->setAccepted(e.isAccepted());
+}
+
+void TWPRichText::dragMoveEvent(QDragMoveEvent *evento)
+{
+    QDragMoveEvent e(paraBase(evento->position()).toPoint(), evento->possibleActions(), evento->mimeData(),
+                     evento->buttons(), evento->modifiers());
+    QTextEdit::dragMoveEvent(&e);
+    evento->setDropAction(e.dropAction());
+    evento->setAccepted(e.isAccepted());
+}
+
+void TWPRichText::dropEvent(QDropEvent *evento)
+{
+    QDropEvent e(paraBase(evento->position()), evento->possibleActions(), evento->mimeData(), evento->buttons(),
+                 evento->modifiers());
+    QTextEdit::dropEvent(&e);
+    evento->setDropAction(e.dropAction());
+    evento->setAccepted(e.isAccepted());
+}
+
+void TWPRichText::wheelEvent(QWheelEvent *evento)
+{
+    // Ctrl and the wheel zoom the pages, not the fonts.
+    if (evento->modifiers() & Qt::ControlModifier) {
+        const int passos = evento->angleDelta().y() / 120;
+        if (passos != 0)
+            definirZoom(std::round((m_zoom + 0.1 * passos) * 10) / 10);
+        evento->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(evento);
+}
+
+void TWPRichText::keyPressEvent(QKeyEvent *evento)
+{
+    reiniciarCursorPiscante();
+    QTextEdit::keyPressEvent(evento);
+}
+
+void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
+{
+    reiniciarCursorPiscante();
+    QTextEdit::inputMethodEvent(evento);
+}
+
+QVariant TWPRichText::inputMethodQuery(Qt::InputMethodQuery consulta) const
+{
+    if (consulta == Qt::ImCursorRectangle)
+        return retanguloDoCursor();
+    return QTextEdit::inputMethodQuery(consulta);
+}

@@ -1,0 +1,76 @@
+// The report editor in its page view: typing a character at the end of a ten-page report, with
+// the new layout and the repaint it causes (goal: under 5 ms a keystroke), and paging through a
+// fifty-page document, each page scrolled into view and painted.
+
+#include "../tests/Velmora_US/Formatos/LaudoDeExemplo.h"
+#include "AmbienteDeBenchmark.h"
+#include "EditorDeLaudos.h"
+#include "WPRichText.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// An editor shown on screen with a report of about `paginas` pages.
+std::unique_ptr<TEditorDeLaudos> editorCom(int paginas)
+{
+    auto editor = std::make_unique<TEditorDeLaudos>();
+    editor->resize(1000, 760);
+    editor->show();
+    TWPRichText *w = editor->WPRichText1;
+    int paragrafos = 12 * paginas;
+    w->inserirRtf(laudoDeExemplo(paragrafos));
+    while (w->numeroDePaginas() < paginas) {
+        w->moveCursor(QTextCursor::End);
+        w->inserirRtf(laudoDeExemplo(4));
+    }
+    w->moveCursor(QTextCursor::End);
+    w->setFocus();
+    QApplication::processEvents();
+    return editor;
+}
+
+void BM_DigitarNoFimDeUmLaudoDe10Paginas(benchmark::State &estado)
+{
+    auto editor = editorCom(10);
+    TWPRichText *w = editor->WPRichText1;
+    for (auto _ : estado) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(w, &tecla);
+        // The new layout and the repaint of the view, as the physician sees them.
+        w->viewport()->repaint();
+    }
+    estado.counters["paginas"] = w->numeroDePaginas();
+}
+BENCHMARK(BM_DigitarNoFimDeUmLaudoDe10Paginas)->Unit(benchmark::kMillisecond);
+
+void BM_PaginarUmDocumentoDe50Paginas(benchmark::State &estado)
+{
+    auto editor = editorCom(50);
+    TWPRichText *w = editor->WPRichText1;
+    const int paginas = w->numeroDePaginas();
+    for (auto _ : estado) {
+        for (int i = 0; i < paginas; ++i) {
+            w->verticalScrollBar()->setValue(int(w->retanguloDaPagina(i).top()) + w->verticalScrollBar()->value());
+            w->viewport()->repaint();
+        }
+    }
+    estado.counters["paginas"] = paginas;
+    // Seconds per page shown.
+    estado.counters["s_por_pagina"] =
+        benchmark::Counter(double(paginas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PaginarUmDocumentoDe50Paginas)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return AmbienteDeBenchmark::executar(argc, argv);
+}

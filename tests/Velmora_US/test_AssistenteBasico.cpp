@@ -1,0 +1,262 @@
+#include "AmbienteDeConfiguracoes.h"
+#include "AssistenteBasico.h"
+#include "ConfigAbdome_Secao.h"
+#include "IniFile.h"
+
+#include <QDir>
+#include <QFile>
+
+using C = Configuracoes::Chave;
+using A = TAssistenteBasico;
+
+namespace {
+
+const char *const kSecoesComSaltarLinhas[][2] = {
+    {"ConfiguracoesAbdome", "SaltarLinhasAbdome"}, {"ConfiguracoesCarotidas", "SaltarLinhasCarotidas"},
+    {"ConfiguracoesCotovelos", "SaltarLinhasCotovelo"}, {"ConfiguracoesDopplerArterial", "SaltarLinhasArterial"},
+    {"ConfiguracoesDopplerVenoso", "SaltarLinhasVenoso"}, {"ConfiguracoesJoelhos", "SaltarLinhasJoelho"},
+    {"ConfiguracoesMamas", "SaltarLinhasMamas"}, {"ConfiguracoesUSObstetrico", "SaltarLinhasObstetrico"},
+    {"ConfiguracoesOmbros", "SaltarLinhasOmbro"}, {"ConfiguracoesPartesMoles", "SaltarLinhasPartesMoles"},
+    {"ConfiguracoesPenis", "SaltarLinhasPenis"}, {"ConfiguracoesPunhos", "SaltarLinhasPunho"},
+    {"ConfiguracoesQuadril", "SaltarLinhasQuadril"}, {"ConfiguracoesRegioes_Inguinais", "SaltarLinhasRegioes_Inguinais"},
+    {"ConfiguracoesTesticulos", "SaltarLinhasTesticulos"}, {"ConfiguracoesTireoide", "SaltarLinhasTireoide"},
+    {"ConfiguracoesTornozelos", "SaltarLinhasTornozelo"}, {"ConfiguracoesTransfontanela", "SaltarLinhasTransfontanela"},
+};
+
+const QByteArray kCabecalho = "{\\rtf1\\ansi Clinica Nova\\par}";
+
+} // namespace
+
+class AssistenteBasicoTeste : public AmbienteDeConfiguracoes
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeConfiguracoes::SetUp();
+        Secao_ConfiguracoesAbdome().carregarPadroes();
+    }
+    QString lerChave(const char *secao, const char *chave) const
+    {
+        return TIniFile(caminho(QStringLiteral("Velmora_US.ini"))).ReadString(QLatin1String(secao), QLatin1String(chave), QStringLiteral("?"));
+    }
+    // "Avançar" until the wizard reaches `pagina`.
+    static void ate(A &a, A::Pagina pagina)
+    {
+        while (a.pagina() != pagina) {
+            a.aoMostrarPagina();
+            ASSERT_EQ(a.avancar({}), A::Efeito::Mudou) << "página " << a.pagina();
+        }
+        a.aoMostrarPagina();
+    }
+};
+
+TEST_F(AssistenteBasicoTeste, AberturasEPrimeiraPagina)
+{
+    const A primeira(A::Abertura::PrimeiraExecucao), menu(A::Abertura::Menu), tutorial(A::Abertura::Tutorial);
+    EXPECT_EQ(primeira.pagina(), A::tpPerguntaInicial);
+    EXPECT_TRUE(primeira.caixaNaoExibirVisivel());
+    EXPECT_EQ(menu.pagina(), A::tpInicio);
+    EXPECT_EQ(tutorial.pagina(), A::tpPerguntaInicial);
+    EXPECT_FALSE(tutorial.caixaNaoExibirVisivel());
+    EXPECT_FALSE(primeira.botoes().voltarVisivel);
+    EXPECT_EQ(menu.botoes().voltar, QStringLiteral("Sair"));
+    // The working copies start from the settings, the letterhead unanswered and no skipped lines.
+    EXPECT_EQ(menu.respostas().NomeDaFonteTitulo, QStringLiteral("Calibri"));
+    EXPECT_EQ(menu.respostas().InserirCabecalhosNosLaudos, QString());
+    EXPECT_EQ(menu.respostas().SaltarLinhas, QStringLiteral("false"));
+    EXPECT_EQ(menu.respostas().VolMaxUteroGesta1_2, QStringLiteral("140"));
+    EXPECT_EQ(menu.respostas().VolMaxTireoideFem, QStringLiteral("140"));
+}
+
+TEST_F(AssistenteBasicoTeste, PrefiroMaisTardeNaoGravaNadaENaoExibirCriaOArquivo)
+{
+    {
+        A a(A::Abertura::PrimeiraExecucao);
+        EXPECT_EQ(a.voltar(), A::Efeito::Fechar);
+        EXPECT_TRUE(a.podeFechar(false));
+        EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+    }
+    {
+        A a(A::Abertura::PrimeiraExecucao);
+        EXPECT_TRUE(a.podeFechar(true));
+        EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("\r\n"));
+    }
+    {
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n");
+        A a(A::Abertura::PrimeiraExecucao);
+        EXPECT_TRUE(a.podeFechar(true));
+        EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n"));
+    }
+    // From the menu, "Sair" on the start page closes without any question.
+    A menu(A::Abertura::Menu);
+    EXPECT_EQ(menu.voltar(), A::Efeito::Fechar);
+    EXPECT_TRUE(menu.podeFechar(false));
+    EXPECT_TRUE(dialogos->perguntas().isEmpty());
+    EXPECT_EQ(piscadas, 0);
+}
+
+TEST_F(AssistenteBasicoTeste, ConfirmarGravaCadaRespostaNasSuasChavesESoDepoisAplica)
+{
+    Configuracoes::gravar({{C::VelmoraEmModoParalelo, QStringLiteral("false")}, {C::NomeDaFonte, QStringLiteral("Arial")}});
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    QWidget aba;
+    abaAtiva = &aba;
+    A a(A::Abertura::Menu);
+    ate(a, A::tpCabecalhoDosLaudos);
+    // Independent mode: the letterhead is offered as "Sim".
+    EXPECT_EQ(a.respostas().InserirCabecalhosNosLaudos, QStringLiteral("true"));
+    A::Respostas &r = a.respostas();
+    r.TamanhoDaFonteTitulo = QStringLiteral("16");
+    r.SaltarLinhas = QStringLiteral("true");
+    r.ConclusaoPreferida = QStringLiteral("Parecer");
+    r.VolMaxUteroGesta0 = QString();
+    r.UnidadeMedidaDaProstata = QStringLiteral("g");
+    r.VolMinTireoideMasc = QStringLiteral("55");
+    r.CitarValoresNormaisTireoide = QStringLiteral("false");
+    ate(a, A::tpValoresPadraoTireoide);
+    EXPECT_EQ(a.botoes().avancar, QStringLiteral("Confirmar"));
+    dialogos->responder(Dialogos::mrYes);
+    EXPECT_EQ(a.avancar([] { return kCabecalho; }), A::Efeito::Mudou);
+    EXPECT_EQ(a.pagina(), A::tpConclusao);
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Esse procedimento irá substituir as configurações anteriores pelas novas. Confirma?")});
+
+    for (const auto &sk : kSecoesComSaltarLinhas)
+        EXPECT_EQ(lerChave(sk[0], sk[1]), QStringLiteral("true")) << sk[1];
+    EXPECT_EQ(noArquivo(C::TamanhoDaFonteTitulo), QStringLiteral("16"));
+    EXPECT_EQ(noArquivo(C::NomeDaFonte), QStringLiteral("Arial"));
+    EXPECT_EQ(noArquivo(C::InserirCabecalhosNosLaudos), QStringLiteral("true"));
+    EXPECT_EQ(lerChave("ConfiguracoesAbdome", "VolMaxUteroGesta0"), QString());
+    EXPECT_EQ(lerChave("ConfiguracoesAbdome", "UnidadeMedidaDaProstata"), QStringLiteral("g"));
+    EXPECT_EQ(lerChave("ConfiguracoesAbdome", "VolMaxResiduo"), QStringLiteral("30"));
+    EXPECT_EQ(lerChave("ConfiguracoesTireoide", "VolMinTireoideMasc"), QStringLiteral("55"));
+    EXPECT_EQ(lerChave("ConfiguracoesTireoide", "CitarValoresNormaisTireoide"), QStringLiteral("false"));
+    EXPECT_EQ(lerArquivo(QStringLiteral("VELMORA.PRE")), kCabecalho);
+    // The running settings follow the file; the main window applies them at "Finalizar".
+    EXPECT_EQ(ConclusaoPreferida, QStringLiteral("Parecer"));
+    EXPECT_EQ(InserirCabecalhosNosLaudos, QStringLiteral("true"));
+    EXPECT_EQ(indicadoresLimpos, 0);
+    EXPECT_EQ(a.botoes().avancar, QStringLiteral("Finalizar"));
+    EXPECT_FALSE(a.botoes().voltarHabilitado);
+    EXPECT_EQ(a.voltar(), A::Efeito::Ficou);
+    ASSERT_EQ(a.avancar({}), A::Efeito::Finalizar);
+    A::aplicarNaJanelaPrincipal();
+    EXPECT_EQ(indicadoresLimpos, 1);
+    EXPECT_EQ(piscadas, 1);
+    EXPECT_EQ(abasAtivadas, QList<QWidget *>{&aba});
+    EXPECT_TRUE(a.podeFechar(false));
+}
+
+TEST_F(AssistenteBasicoTeste, SemMarcarSaltarLinhasGravaFalseNasDezoitoEModoParaleloSemModelo)
+{
+    ASSERT_TRUE(Configuracoes::gravar({{C::VelmoraEmModoParalelo, QStringLiteral("true")}}));
+    TIniFile ini(caminho(QStringLiteral("Velmora_US.ini")));
+    for (const auto &sk : kSecoesComSaltarLinhas)
+        ini.WriteString(QLatin1String(sk[0]), QLatin1String(sk[1]), QStringLiteral("true"));
+    gravarArquivo(QStringLiteral("VELMORA.PRE"), "{\\rtf1 antigo}");
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    A a(A::Abertura::Menu);
+    ate(a, A::tpCabecalhoDosLaudos);
+    EXPECT_EQ(a.respostas().InserirCabecalhosNosLaudos, QStringLiteral("false"));
+    ate(a, A::tpValoresPadraoTireoide);
+    dialogos->responder(Dialogos::mrYes);
+    bool pediuOCabecalho = false;
+    EXPECT_EQ(a.avancar([&] { pediuOCabecalho = true; return kCabecalho; }), A::Efeito::Mudou);
+    for (const auto &sk : kSecoesComSaltarLinhas)
+        EXPECT_EQ(lerChave(sk[0], sk[1]), QStringLiteral("false")) << sk[1];
+    // Without a letterhead in use the letterhead file is not touched.
+    EXPECT_FALSE(pediuOCabecalho);
+    EXPECT_EQ(lerArquivo(QStringLiteral("VELMORA.PRE")), QByteArray("{\\rtf1 antigo}"));
+}
+
+TEST_F(AssistenteBasicoTeste, ModeloEmModoParaleloPerguntaSeQuerRever)
+{
+    A a(A::Abertura::Menu);
+    ate(a, A::tpCabecalhoDosLaudos);
+    EXPECT_EQ(a.respostas().InserirCabecalhosNosLaudos, QStringLiteral("false"));
+    a.respostas().InserirCabecalhosNosLaudos = QStringLiteral("true");
+    dialogos->responder(Dialogos::mrYes);
+    EXPECT_EQ(a.avancar({}), A::Efeito::Ficou);
+    EXPECT_EQ(a.pagina(), A::tpCabecalhoDosLaudos);
+    ASSERT_EQ(dialogos->perguntas().size(), 1);
+    EXPECT_EQ(dialogos->perguntas().first().titulo, QStringLiteral("ATENÇÃO"));
+    EXPECT_TRUE(dialogos->perguntas().first().texto.endsWith(QStringLiteral(".\n\r\n\rDeseja rever as configurações escolhidas?")));
+    dialogos->responder(Dialogos::mrNo);
+    EXPECT_EQ(a.avancar({}), A::Efeito::Mudou);
+    EXPECT_EQ(a.pagina(), A::tpUnidades);
+    // Back on the page, the answer given stays.
+    EXPECT_EQ(a.voltar(), A::Efeito::Mudou);
+    a.aoMostrarPagina();
+    EXPECT_EQ(a.respostas().InserirCabecalhosNosLaudos, QStringLiteral("true"));
+}
+
+TEST_F(AssistenteBasicoTeste, FecharNoMeioPerguntaENaoConfirmarNadaGrava)
+{
+    A a(A::Abertura::Menu);
+    ate(a, A::tpUnidades);
+    dialogos->responder(Dialogos::mrNo);
+    EXPECT_FALSE(a.podeFechar(false));
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Deseja fechar a janela sem gravar as modificações efetuadas?")});
+    ate(a, A::tpValoresPadraoTireoide);
+    dialogos->responder(Dialogos::mrNo);
+    EXPECT_EQ(a.avancar({}), A::Efeito::Ficou);
+    dialogos->responder(Dialogos::mrYes);
+    EXPECT_TRUE(a.podeFechar(false));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+    EXPECT_FALSE(a.confirmado());
+}
+
+TEST_F(AssistenteBasicoTeste, FalhaAoGravarNaoAplicaNadaEDevolveOModeloAnterior)
+{
+    gravarArquivo(QStringLiteral("VELMORA.PRE"), "{\\rtf1 anterior}");
+    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+    A a(A::Abertura::Menu);
+    a.respostas().VelmoraEmModoParalelo = QStringLiteral("false");
+    a.respostas().ConclusaoPreferida = QStringLiteral("Parecer");
+    ate(a, A::tpValoresPadraoTireoide);
+    EXPECT_EQ(a.respostas().InserirCabecalhosNosLaudos, QStringLiteral("true"));
+    dialogos->responder(Dialogos::mrYes);
+    dialogos->responder(Dialogos::mrOk);
+    EXPECT_EQ(a.avancar([] { return kCabecalho; }), A::Efeito::Ficou);
+    EXPECT_EQ(a.pagina(), A::tpValoresPadraoTireoide);
+    ASSERT_EQ(dialogos->textos().size(), 2);
+    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações:")));
+    EXPECT_EQ(lerArquivo(QStringLiteral("VELMORA.PRE")), QByteArray("{\\rtf1 anterior}"));
+    EXPECT_EQ(ConclusaoPreferida, QStringLiteral("Conclusão"));
+    EXPECT_EQ(VelmoraEmModoParalelo, QStringLiteral("true"));
+    EXPECT_FALSE(a.confirmado());
+}
+
+TEST(AssistenteBasicoPrevias, TextosDasPrevias)
+{
+    const QString figado = QStringLiteral("Fígado com dimensões normais, contornos regulares, bordas finas e ecotextura homogênea.");
+    const QString vesicula = QStringLiteral("Vesícula biliar com paredes finas e regulares.");
+    const QString recuo = QStringLiteral("       ");
+    EXPECT_EQ(A::textoDaPreviaDoLaudo(false, false), figado + QLatin1Char('\r') + vesicula);
+    EXPECT_EQ(A::textoDaPreviaDoLaudo(true, false), recuo + figado + QLatin1Char('\r') + recuo + vesicula);
+    EXPECT_EQ(A::textoDaPreviaDoLaudo(false, true), figado + QStringLiteral("\r\r") + vesicula);
+    EXPECT_EQ(A::textoDaPreviaDoLaudo(true, true), recuo + figado + QStringLiteral("\r\r") + recuo + vesicula);
+    EXPECT_EQ(A::textoDaPreviaDoTitulo(true), QStringLiteral("ULTRASSONOGRAFIA DO ABDOME"));
+    EXPECT_EQ(A::textoDaPreviaDoTitulo(false), QStringLiteral("Ultrassonografia do Abdome"));
+
+    const std::tuple<const char *, bool, bool, const char *> conclusoes[] = {
+        {"Conclusão", true, true, "CONCLUSÃO:"},
+        {"Impressão Diagnóstica", true, false, "Impressão diagnóstica:"},
+        {"Opinião", false, false, "Opinião"},
+        {"hipótese: diagnóstica", false, true, "HIPÓTESE DIAGNÓSTICA"},
+        {"Hipótese:", true, false, "Hipótese:"},
+    };
+    for (const auto &[escolha, doisPontos, maiusculas, previa] : conclusoes)
+        EXPECT_EQ(A::textoDaPreviaDaConclusao(QString::fromUtf8(escolha), doisPontos, maiusculas), QString::fromUtf8(previa)) << escolha;
+}
+
+TEST(AssistenteBasicoPrevias, LimitesDaTireoideGuardamUmPassoEntreSi)
+{
+    EXPECT_EQ(A::posicaoDoMinimo(150, 140), 139);
+    EXPECT_EQ(A::posicaoDoMinimo(140, 140), 139);
+    EXPECT_EQ(A::posicaoDoMinimo(60, 140), 60);
+    EXPECT_EQ(A::posicaoDoMaximo(50, 60), 61);
+    EXPECT_EQ(A::posicaoDoMaximo(140, 60), 140);
+    EXPECT_EQ(A::rotuloDaTireoide(60), QStringLiteral("6,0"));
+    EXPECT_EQ(A::rotuloDaTireoide(140), QStringLiteral("14,0"));
+    EXPECT_EQ(A::rotuloDaTireoide(35), QStringLiteral("3,5"));
+}

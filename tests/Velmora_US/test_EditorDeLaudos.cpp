@@ -1,0 +1,543 @@
+// The report editor as a word processor, driven by its commands' names on a report handed off
+// from the abdomen form of the running main window.
+
+#include "AmbienteDoPrincipal.h"
+#include "DesenhoDePagina.h"
+#include "Configuracoes.h"
+#include "EditorDeLaudos.h"
+#include "Form_Abdome.h"
+#include "LinhaHorizontal.h"
+#include "Localizar.h"
+#include "LocalizarSubstituir.h"
+#include "RtfComum.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PageControl.h"
+#include "SDIMAIN.h"
+#include "WPRichText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QMenuBar>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTextTable>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs `f` on the next modal window that opens (the queued-call way of answering it).
+void quandoAbrirJanela(std::function<void(QDialog *)> f)
+{
+    auto *relogio = new QTimer;
+    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, f] {
+        if (auto *janela = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            relogio->stop();
+            relogio->deleteLater();
+            f(janela);
+        }
+    });
+    relogio->start(5);
+}
+
+QTextCharFormat formatoNaPosicao(const QTextDocument *doc, int posicao)
+{
+    QTextCursor c(const_cast<QTextDocument *>(doc));
+    c.setPosition(posicao + 1);
+    return c.charFormat();
+}
+
+} // namespace
+
+class EditorDeLaudosTeste : public AmbienteDoPrincipal
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDoPrincipal::SetUp();
+        // Not in test mode: there every modal window of the program would get an Enter.
+        p = iniciar({QStringLiteral("-nosplash")});
+        e = p->EditorDeLaudos1;
+        w = e->WPRichText1;
+        auto *abdome = p->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"));
+        ASSERT_NE(abdome, nullptr);
+        dialogos->responder(ID_NAO);   // "COLECISTECTOMIA?": the gallbladder is there
+        abdome->btnGerarLaudo->click();
+        dialogos->limpar();
+        p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->textoVisivel().contains(QStringLiteral("ABDOME")));
+    }
+    void TearDown() override
+    {
+        AmbienteDoPrincipal::TearDown();
+        Configuracoes::reiniciar();
+    }
+
+    void disparar(const char *nome)
+    {
+        QAction *a = e->acao(QLatin1String(nome));
+        ASSERT_NE(a, nullptr) << nome;
+        ASSERT_TRUE(a->isEnabled()) << nome;
+        a->trigger();
+    }
+    // Puts the caret on the first occurrence of `texto`, selecting it when asked.
+    int irPara(const QString &texto, bool selecionar = false)
+    {
+        QTextCursor c = w->document()->find(texto);
+        EXPECT_FALSE(c.isNull()) << texto.toStdString();
+        if (!selecionar)
+            c.setPosition(c.selectionStart());
+        w->setTextCursor(c);
+        return c.selectionStart();
+    }
+
+    TFormPrincipal *p = nullptr;
+    TEditorDeLaudos *e = nullptr;
+    TWPRichText *w = nullptr;
+};
+
+TEST_F(EditorDeLaudosTeste, MenusComSeusComandosETeclas)
+{
+    const QStringList menus = {QStringLiteral("&Editar"), QStringLiteral("&Formatar"), QStringLiteral("&Tabela"),
+                               QStringLiteral("&Inserir")};
+    QStringList titulos;
+    for (QAction *a : e->MenuDoEditor->actions())
+        titulos << a->text();
+    EXPECT_EQ(titulos, menus);
+    const struct {
+        const char *nome;
+        const char *texto;
+        QKeySequence tecla;
+    } comandos[] = {
+        {"WPAUndo1", "&Desfazer", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"WPARedo1", "&Refazer", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {"WPACopy1", "&Copiar", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"WPACut1", "Recor&tar", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"WPAPaste1", "Co&lar", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"WPAFind1", "&Localizar...", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"WPAReplace1", "&Substituir...", QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {"WPABold1", "&Negrito", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {"WPAItalic1", "&Itálico", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"WPAUnderline1", "&Sublinhado", QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {"WPASuperscript1", "S&obrescrito", QKeySequence()},
+        {"WPADecFontSize1", "&Diminuir tamanho", QKeySequence()},
+        {"WPAIncFontSize1", "&Aumentar tamanho", QKeySequence()},
+        {"WPAInsertTable1", "&Inserir tabela", QKeySequence()},
+        {"WPAMovePagebreak1", "&Quebra de página", QKeySequence(Qt::CTRL | Qt::Key_Return)},
+        {"WPAInsertImage1", "I&nserir imagem", QKeySequence()},
+        {"ActionInserirLinhaHorizontal", "In&serir Linha Horizontal", QKeySequence()},
+    };
+    for (const auto &c : comandos) {
+        QAction *a = e->acao(QLatin1String(c.nome));
+        ASSERT_NE(a, nullptr) << c.nome;
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.texto)) << c.nome;
+        EXPECT_EQ(a->shortcut(), c.tecla) << c.nome;
+    }
+    auto *simbolo = e->findChild<QMenu *>(QStringLiteral("WPAInsertSymbol1"));
+    ASSERT_NE(simbolo, nullptr);
+    EXPECT_EQ(simbolo->title(), QStringLiteral("&Inserir símbolo"));
+    QString simbolos;
+    for (QAction *a : simbolo->actions())
+        simbolos += a->text();
+    EXPECT_EQ(simbolos, QStringLiteral("µ²³±°≥≤×½"));
+}
+
+TEST_F(EditorDeLaudosTeste, FormatacaoDeCaracteresEParagrafosEABarraQueASegue)
+{
+    const int inicio = irPara(QStringLiteral("Fígado"), true);
+    disparar("WPABold1");
+    disparar("WPAItalic1");
+    disparar("WPAUnderline1");
+    disparar("WPASuperscript1");
+    disparar("CorVermelha");
+    const QTextCharFormat f = formatoNaPosicao(w->document(), inicio);
+    EXPECT_EQ(f.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(f.fontItalic());
+    EXPECT_TRUE(f.fontUnderline());
+    EXPECT_EQ(f.verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(f.foreground().color(), QColor(192, 0, 0));
+    const double tamanho = f.fontPointSize();
+    disparar("WPAIncFontSize1");
+    const double maior = formatoNaPosicao(w->document(), inicio).fontPointSize();
+    EXPECT_GT(maior, tamanho);
+    disparar("WPADecFontSize1");
+    EXPECT_DOUBLE_EQ(formatoNaPosicao(w->document(), inicio).fontPointSize(), tamanho);
+    e->definirFonte(QStringLiteral("Arial"));
+    EXPECT_EQ(formatoNaPosicao(w->document(), inicio).fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+
+    // The tool bar follows the caret: into the formatted word and out of it.
+    irPara(QStringLiteral("Fígado"));
+    w->moveCursor(QTextCursor::Right);
+    EXPECT_TRUE(e->acao(QStringLiteral("WPABold1"))->isChecked());
+    EXPECT_TRUE(e->acao(QStringLiteral("WPAItalic1"))->isChecked());
+    EXPECT_EQ(e->cbFonte->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(e->cbTamanhoDaFonte->currentText(), QString::number(tamanho));
+    // A second click takes bold off again.
+    irPara(QStringLiteral("Fígado"), true);
+    disparar("WPABold1");
+    EXPECT_EQ(formatoNaPosicao(w->document(), inicio).fontWeight(), QFont::Normal);
+
+    // Alignment, indent levels of 720 twips, bullets and numbering.
+    irPara(QStringLiteral("Fígado"));
+    for (const auto &[nome, alinhamento] : {std::pair{"WPACenter1", Qt::AlignHCenter}, std::pair{"WPARight1", Qt::AlignRight},
+                                            std::pair{"WPAJustify1", Qt::AlignJustify}, std::pair{"WPALeft1", Qt::AlignLeft}}) {
+        disparar(nome);
+        EXPECT_EQ(w->textCursor().blockFormat().alignment(), alinhamento) << nome;
+        EXPECT_TRUE(e->acao(QLatin1String(nome))->isChecked()) << nome;
+    }
+    const double margem = w->textCursor().blockFormat().leftMargin();
+    disparar("WPAIndentInc1");
+    disparar("WPAIndentInc1");
+    EXPECT_DOUBLE_EQ(w->textCursor().blockFormat().leftMargin(), margem + 96);
+    disparar("WPAIndentDec1");
+    EXPECT_DOUBLE_EQ(w->textCursor().blockFormat().leftMargin(), margem + 48);
+    disparar("WPABullets1");
+    ASSERT_NE(w->textCursor().currentList(), nullptr);
+    EXPECT_EQ(w->textCursor().currentList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_TRUE(e->acao(QStringLiteral("WPABullets1"))->isChecked());
+    disparar("WPANumbering1");
+    EXPECT_EQ(w->textCursor().currentList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_TRUE(e->acao(QStringLiteral("WPANumbering1"))->isChecked());
+    disparar("WPANumbering1");
+    EXPECT_EQ(w->textCursor().currentList(), nullptr);
+
+    // Undo takes the last change back, redo brings it again.
+    w->textCursor().insertText(QStringLiteral("xyz"));
+    disparar("WPAUndo1");
+    EXPECT_FALSE(w->textoVisivel().contains(QStringLiteral("xyz")));
+    disparar("WPARedo1");
+    EXPECT_TRUE(w->textoVisivel().contains(QStringLiteral("xyz")));
+}
+
+TEST_F(EditorDeLaudosTeste, TabelasInseridasEditadasEAsDoLaudoIntactas)
+{
+    irPara(QStringLiteral("CONCLUSÃO"));
+    quandoAbrirJanela([](QDialog *janela) {
+        EXPECT_EQ(janela->objectName(), QStringLiteral("FormInserirTabela"));
+        findByName<QSpinBox>(janela, QStringLiteral("edtLinhas"))->setValue(3);
+        findByName<QSpinBox>(janela, QStringLiteral("edtColunas"))->setValue(4);
+        janela->accept();
+    });
+    disparar("WPAInsertTable1");
+    QTextTable *t = e->tabelaNoCursor();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->columns(), 4);
+    EXPECT_GT(t->cellAt(1, 1).format().toTableCellFormat().leftBorder(), 0);
+
+    disparar("WPAInsRowBelow1");
+    disparar("WPAInsColRight1");
+    EXPECT_EQ(t->rows(), 4);
+    EXPECT_EQ(t->columns(), 5);
+    disparar("WPADelRow1");
+    // The caret stays in the table, on the row that took the deleted one's place.
+    ASSERT_EQ(e->tabelaNoCursor(), t);
+    disparar("WPADelCol1");
+    ASSERT_EQ(e->tabelaNoCursor(), t);
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->columns(), 4);
+
+    QTextCursor c = t->cellAt(0, 0).firstCursorPosition();
+    c.setPosition(t->cellAt(0, 2).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    w->setTextCursor(c);
+    disparar("WPACombineCells1");
+    EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 3);
+
+    w->setTextCursor(t->cellAt(2, 3).firstCursorPosition());
+    disparar("WPACellBorders1");
+    EXPECT_EQ(t->cellAt(2, 3).format().toTableCellFormat().leftBorderStyle(), QTextFrameFormat::BorderStyle_None);
+    disparar("WPACellBorders1");
+    EXPECT_EQ(t->cellAt(2, 3).format().toTableCellFormat().leftBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+
+    // Sizes out of bounds are refused with a message, the largest one works.
+    dialogos->limpar();
+    EXPECT_FALSE(e->inserirTabela(100, 100));
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Uma tabela pode ter de 1 a 500 linhas e de 1 a 63 colunas.")});
+    EXPECT_TRUE(e->inserirTabela(100, 63));
+    EXPECT_EQ(e->tabelaNoCursor()->columns(), 63);
+
+    // The table commands are off outside a table.
+    w->moveCursor(QTextCursor::Start);
+    emit e->MenuTabela->aboutToShow();
+    EXPECT_FALSE(e->acao(QStringLiteral("WPAInsRowBelow1"))->isEnabled());
+    EXPECT_TRUE(e->acao(QStringLiteral("WPAInsertTable1"))->isEnabled());
+}
+
+TEST_F(EditorDeLaudosTeste, InserirSimbolosQuebraDePaginaLinhaEImagem)
+{
+    irPara(QStringLiteral("CONCLUSÃO"));
+    for (QChar s : TEditorDeLaudos::simbolos())
+        e->acao(QStringLiteral("Simbolo_%1").arg(s.unicode(), 4, 16, QLatin1Char('0')).toUpper())->trigger();
+    EXPECT_TRUE(w->textoVisivel().contains(QStringLiteral("µ²³±°≥≤×½CONCLUSÃO")));
+
+    const int paginas = w->numeroDePaginas();
+    disparar("WPAMovePagebreak1");
+    EXPECT_TRUE(w->textCursor().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_TRUE(w->textCursor().block().text().startsWith(QStringLiteral("CONCLUSÃO")));
+    EXPECT_EQ(w->numeroDePaginas(), paginas + 1);
+    EXPECT_EQ(e->lblPaginas->text(), QStringLiteral("Página %1 de %1").arg(paginas + 1));
+
+    // The line goes in a paragraph of its own after the caret's.
+    const int blocos = w->document()->blockCount();
+    const QTextBlock antes = w->textCursor().block();
+    disparar("ActionInserirLinhaHorizontal");
+    EXPECT_EQ(w->document()->blockCount(), blocos + 1);
+    const QTextBlock linha = antes.next();
+    EXPECT_EQ(w->textCursor().block(), linha);
+    const QTextCharFormat f = linha.begin().fragment().charFormat();
+    EXPECT_TRUE(LinhaHorizontal::eh(f));
+    EXPECT_EQ(LinhaHorizontal::cor(f), QColor(128, 128, 128));
+    EXPECT_EQ(antes.text(), QStringLiteral("CONCLUSÃO:"));
+
+    // A picture wider than the text is shown as wide as the text.
+    const QString png = m_temp.path() + QStringLiteral("/larga.png");
+    QImage larga(3000, 600, QImage::Format_RGB32);
+    larga.fill(Qt::darkCyan);
+    ASSERT_TRUE(larga.save(png));
+    dialogos->responderArquivo(png);
+    disparar("WPAInsertImage1");
+    const QTextCharFormat imagem = formatoNaPosicao(w->document(), w->textCursor().position() - 1);
+    ASSERT_TRUE(imagem.isImageFormat());
+    const double larguraDoTexto = ModeloDePagina::twipsParaPixels(w->pagina().larguraUtil());
+    EXPECT_DOUBLE_EQ(imagem.toImageFormat().width(), larguraDoTexto);
+    EXPECT_DOUBLE_EQ(imagem.toImageFormat().height(), larguraDoTexto / 5);
+    QByteArray tipo;
+    EXPECT_FALSE(RtfComum::dadosDaImagem(w->document(), imagem.toImageFormat().name(), &tipo).isEmpty());
+
+    // A file that is no picture, and one that says it has 200 million pixels, are refused with a
+    // message and leave the document as it was.
+    dialogos->limpar();
+    const QString texto = m_temp.path() + QStringLiteral("/nao_e_imagem.png");
+    QFile(texto).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(e->inserirImagem(texto));
+    // The signature and the header chunk of a 20000 x 10000 PNG, with its checksum.
+    const QByteArray cabecalhoPng = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d4948445200004e200000271008020000007646dff5000000004944415435af061e0000000049454e44ae426082");
+    const QString enorme = m_temp.path() + QStringLiteral("/enorme.png");
+    QFile f2(enorme);
+    ASSERT_TRUE(f2.open(QIODevice::WriteOnly));
+    f2.write(cabecalhoPng);
+    f2.close();
+    const QString antesDoTexto = w->textoVisivel();
+    EXPECT_FALSE(e->inserirImagem(enorme));
+    EXPECT_EQ(w->textoVisivel(), antesDoTexto);
+    ASSERT_EQ(dialogos->textos().size(), 2);
+    EXPECT_TRUE(dialogos->textos()[0].startsWith(QStringLiteral("Não foi possível ler a imagem")));
+    EXPECT_TRUE(dialogos->textos()[1].contains(QStringLiteral("é grande demais (20000 x 10000 pixels)")));
+}
+
+TEST_F(EditorDeLaudosTeste, CabecalhoERodapeComNumeroDaPagina)
+{
+    quandoAbrirJanela([](QDialog *janela) {
+        EXPECT_EQ(janela->objectName(), QStringLiteral("FormCabecalhoERodape"));
+        findByName<QTextEdit>(janela, QStringLiteral("edtCabecalho"))->setPlainText(QStringLiteral("Clínica Exemplo"));
+        auto *rodape = findByName<QTextEdit>(janela, QStringLiteral("edtRodape"));
+        rodape->setFocus();
+        QApplication::processEvents();
+        rodape->insertPlainText(QStringLiteral("Página "));
+        findByName<QPushButton>(janela, QStringLiteral("btnNumeroDaPagina"))->click();
+        rodape->insertPlainText(QStringLiteral(" de "));
+        findByName<QPushButton>(janela, QStringLiteral("btnTotalDePaginas"))->click();
+        janela->accept();
+    });
+    disparar("WPAHeaderFooter1");
+    EXPECT_TRUE(w->pagina().cabecalho.contains(QStringLiteral("Cl\\'ednica Exemplo")));
+    EXPECT_TRUE(w->pagina().rodape.contains(QStringLiteral("{\\field{\\*\\fldinst PAGE }")));
+    EXPECT_TRUE(w->pagina().rodape.contains(QStringLiteral("{\\field{\\*\\fldinst NUMPAGES }")));
+
+    // Each page shows its own number.
+    std::unique_ptr<QTextDocument> rodape = w->pagina().documentoDoRodape();
+    DesenhoDePagina::preencherCampos(rodape.get(), 2, 3);
+    EXPECT_EQ(rodape->toPlainText(), QStringLiteral("Página 2 de 3"));
+}
+
+TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)
+{
+    w->moveCursor(QTextCursor::Start);
+    disparar("WPAReplace1");
+    TLocalizarESubstituir *janela = e->janelaDeLocalizar();
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->edtSubstituirPor->isVisible());
+    const int antes = w->textoVisivel().count(QStringLiteral("normal"), Qt::CaseInsensitive);
+    ASSERT_GT(antes, 1);
+    janela->edtLocalizar->setText(QStringLiteral("NORMAL"));
+    janela->edtSubstituirPor->setText(QStringLiteral("habitual"));
+    // Case and whole words: "NORMAL" in capitals is nowhere, "normal" as a whole word is.
+    janela->chbDiferenciarMaiusculas->setChecked(true);
+    dialogos->limpar();
+    janela->btnSubstituirTudo->click();
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("0 ocorrências foram substituídas.")});
+    janela->chbDiferenciarMaiusculas->setChecked(false);
+    janela->chbPalavraInteira->setChecked(true);
+    const int inteiras = TLocalizarESubstituir::substituirTudo(
+        std::unique_ptr<QTextDocument>(w->document()->clone()).get(), QStringLiteral("normal"), QStringLiteral("x"),
+        QTextDocument::FindWholeWords);
+    dialogos->limpar();
+    janela->btnSubstituirTudo->click();
+    EXPECT_EQ(dialogos->textos(), QStringList{inteiras == 1 ? QStringLiteral("1 ocorrência foi substituída.")
+                                                            : QStringLiteral("%1 ocorrências foram substituídas.").arg(inteiras)});
+    EXPECT_TRUE(w->textoVisivel().contains(QStringLiteral("habitual")));
+    // Replace all is one step to undo.
+    disparar("WPAUndo1");
+    EXPECT_FALSE(w->textoVisivel().contains(QStringLiteral("habitual")));
+
+    // Find moves to the next occurrence and wraps around; a text that is nowhere is told.
+    disparar("WPAFind1");
+    EXPECT_FALSE(janela->edtSubstituirPor->isVisible());
+    janela->edtLocalizar->setText(QStringLiteral("CONCLUSÃO"));
+    janela->btnLocalizarProxima->click();
+    EXPECT_EQ(w->textCursor().selectedText(), QStringLiteral("CONCLUSÃO"));
+    dialogos->limpar();
+    janela->edtLocalizar->setText(QStringLiteral("inexistente"));
+    janela->btnLocalizarProxima->click();
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O texto \"inexistente\" não foi encontrado.")});
+}
+
+TEST_F(EditorDeLaudosTeste, EstiloPadraoCalibri11)
+{
+    EXPECT_EQ(w->document()->defaultFont().family(), QStringLiteral("Calibri"));
+    EXPECT_DOUBLE_EQ(w->document()->defaultFont().pointSizeF(), 11.0);
+    QTextCharFormat negrito;
+    negrito.setFontWeight(QFont::Bold);
+    w->setCurrentCharFormat(negrito);
+    TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(w);
+    EXPECT_NE(w->currentCharFormat().fontWeight(), QFont::Bold);
+    // Calibri is drawn with a font of the same metrics where it is not installed.
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Calibri")).contains(QStringLiteral("Carlito"), Qt::CaseInsensitive));
+}
+
+TEST_F(EditorDeLaudosTeste, VisaoDePaginaZoomEContadorDePaginas)
+{
+    p->resize(1000, 760);
+    p->show();
+    QApplication::processEvents();
+    // A long report pages like the paper: three pages for three pages' worth of text.
+    QTextCursor c(w->document());
+    c.movePosition(QTextCursor::End);
+    while (w->numeroDePaginas() < 3)
+        c.insertText(QStringLiteral("\u2029Parágrafo longo o bastante para encher as páginas do laudo com texto corrido e justificado."));
+    EXPECT_EQ(w->numeroDePaginas(), 3);
+    w->setTextCursor(c);
+    QApplication::processEvents();
+    EXPECT_EQ(e->lblPaginas->text(), QStringLiteral("Página 3 de 3"));
+    w->moveCursor(QTextCursor::Start);
+    EXPECT_EQ(e->lblPaginas->text(), QStringLiteral("Página 1 de 3"));
+
+    // Zoom: fixed, page width and whole page.
+    e->cbZoom->setCurrentIndex(e->cbZoom->findData(150));
+    emit e->cbZoom->activated(e->cbZoom->currentIndex());
+    EXPECT_DOUBLE_EQ(w->zoom(), 1.5);
+    emit e->cbZoom->activated(e->cbZoom->findData(-1));
+    const QRectF pagina = w->retanguloDaPagina(0);
+    EXPECT_NEAR(pagina.width(), w->viewport()->width() - 32, 1.0);
+    emit e->cbZoom->activated(e->cbZoom->findData(-2));
+    EXPECT_LE(w->retanguloDaPagina(0).height(), w->viewport()->height() - 31);
+    w->definirZoom(5);
+    EXPECT_DOUBLE_EQ(w->zoom(), TWPRichText::kZoomMaximo);
+    w->definirZoom(0.6);
+    EXPECT_EQ(e->cbZoom->currentText(), QStringLiteral("60%"));
+
+    // A click on a word of the second page puts the caret on that word.
+    const QTextBlock alvo = w->document()->findBlock(w->document()->find(QStringLiteral("Parágrafo longo")).position());
+    QTextBlock b = alvo;
+    while (b.isValid() && w->document()->documentLayout()->blockBoundingRect(b).top() < w->document()->pageSize().height())
+        b = b.next();
+    ASSERT_TRUE(b.isValid());
+    const QRectF r = w->document()->documentLayout()->blockBoundingRect(b);
+    const QPointF noDocumento(r.left() + 30, r.top() + 5);
+    const QPointF naTela = w->paraTela(noDocumento);
+    EXPECT_NEAR(w->paraDocumento(naTela).y(), noDocumento.y(), 0.01);
+    w->verticalScrollBar()->setValue(w->verticalScrollBar()->value() + int(naTela.y()) - 100);
+    const QPoint ponto = w->paraTela(noDocumento).toPoint();
+    QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+    EXPECT_EQ(w->textCursor().block(), b);
+    EXPECT_EQ(w->cursorNaPosicao(ponto).block(), b);
+    EXPECT_EQ(e->lblPaginas->text(), QStringLiteral("Página 2 de 3"));
+    EXPECT_TRUE(w->retanguloDoCursor().intersects(QRect(ponto - QPoint(20, 20), QSize(40, 40))));
+    p->hide();
+}
+
+TEST_F(EditorDeLaudosTeste, DocumentoComTodosOsComandosSobreviveAoRtf)
+{
+    const QTextTable *doLaudo = nullptr;
+    for (auto it = w->document()->rootFrame()->begin(); !it.atEnd(); ++it)
+        if (auto *t = qobject_cast<QTextTable *>(it.currentFrame()))
+            doLaudo = t;
+    const QString figado = QStringLiteral("Fígado");
+    irPara(figado, true);
+    disparar("WPABold1");
+    disparar("CorAzul");
+    irPara(QStringLiteral("CONCLUSÃO"));
+    disparar("WPABullets1");
+    w->moveCursor(QTextCursor::EndOfBlock);
+    disparar("ActionInserirLinhaHorizontal");
+    w->textCursor().insertBlock();
+    e->inserirSimbolo(QChar(0x2265));
+    e->inserirTabela(2, 3);
+    w->textCursor().insertText(QStringLiteral("célula"));
+    const QString png = m_temp.path() + QStringLiteral("/pequena.png");
+    QImage pequena(40, 20, QImage::Format_RGB32);
+    pequena.fill(Qt::red);
+    ASSERT_TRUE(pequena.save(png));
+    w->moveCursor(QTextCursor::End);
+    ASSERT_TRUE(e->inserirImagem(png));
+    disparar("WPAMovePagebreak1");
+    w->textCursor().insertText(QStringLiteral("Última página"));
+    w->definirCabecalhoERodape(QStringLiteral("{\\rtf1 Cl\\'ednica}"),
+                               QStringLiteral("{\\rtf1 P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}"));
+
+    TWPRichText relido;
+    QString erro;
+    ASSERT_TRUE(relido.carregarRtf(QString::fromLatin1(w->rtfCompleto()), &erro)) << erro.toStdString();
+    EXPECT_EQ(relido.textoVisivel(), w->textoVisivel());
+    EXPECT_EQ(relido.numeroDePaginas(), w->numeroDePaginas());
+    EXPECT_EQ(relido.pagina().documentoDoCabecalho()->toPlainText(), QStringLiteral("Clínica"));
+    EXPECT_TRUE(DesenhoDePagina::temCampos(relido.pagina().documentoDoRodape().get()));
+    const QTextDocument *d = relido.document();
+    const QTextCharFormat negrito = formatoNaPosicao(d, d->find(figado).selectionStart());
+    EXPECT_EQ(negrito.fontWeight(), QFont::Bold);
+    EXPECT_EQ(negrito.foreground().color(), QColor(0, 0, 255));
+    const QTextBlock conclusao = d->find(QStringLiteral("CONCLUSÃO")).block();
+    ASSERT_NE(conclusao.textList(), nullptr);
+    EXPECT_EQ(conclusao.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_TRUE(LinhaHorizontal::eh(conclusao.next().begin().fragment().charFormat()));
+    EXPECT_TRUE(d->find(QStringLiteral("Última página")).block().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    QList<const QTextTable *> tabelas;
+    for (auto it = d->rootFrame()->begin(); !it.atEnd(); ++it)
+        if (auto *t = qobject_cast<QTextTable *>(it.currentFrame()))
+            tabelas << t;
+    ASSERT_FALSE(tabelas.isEmpty());
+    const QTextTable *nova = tabelas.back();
+    EXPECT_EQ(nova->rows(), 2);
+    EXPECT_EQ(nova->columns(), 3);
+    EXPECT_GT(nova->cellAt(1, 2).format().toTableCellFormat().bottomBorder(), 0);
+    if (doLaudo) {
+        // The report's own borderless table keeps its look.
+        const QTextTable *tabelaDoLaudo = tabelas.front();
+        EXPECT_EQ(tabelaDoLaudo->format().border(), 0);
+        EXPECT_EQ(tabelaDoLaudo->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 0);
+        EXPECT_EQ(tabelaDoLaudo->columns(), doLaudo->columns());
+    }
+    const QTextCharFormat imagem = formatoNaPosicao(d, d->find(QStringLiteral("\uFFFC"), d->find(QStringLiteral("célula"))).selectionStart());
+    ASSERT_TRUE(imagem.isImageFormat());
+    EXPECT_DOUBLE_EQ(imagem.toImageFormat().width(), 40.0);
+}

@@ -1,0 +1,332 @@
+// Report masks: the slots of the menu from the masks folder, the mask editor's save, rename and
+// delete, its read-only form for other users, and a mask's insertion into the running main
+// window's report editor with letterhead, signature and the clipboard.
+
+#include "AmbienteDoPrincipal.h"
+#include "Comandos.h"
+#include "EditorDeLaudos.h"
+#include "Form_MascarasDeLaudo.h"
+#include "Localizar.h"
+#include "MenuPrincipal.h"
+#include "PageControl.h"
+#include "WPRichText.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+const QByteArray kMascaraNormal = "{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}}\\pard\\b Abdome normal.\\b0\\par Sem alterações.\\par}";
+
+// Runs `agir` on the modal window of type T once it is shown.
+template <typename T>
+void quandoAbrir(std::function<void(T *)> agir)
+{
+    auto *relogio = new QTimer;
+    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, agir] {
+        if (auto *j = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            relogio->deleteLater();
+            agir(j);
+        }
+    });
+    relogio->start(5);
+}
+
+} // namespace
+
+class MascarasTeste : public AmbienteDoPrincipal
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDoPrincipal::SetUp();
+        quem(true);
+        Nome_da_Mascara_Selecionada.clear();
+        Mascara_Alterada = false;
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        AmbienteDoPrincipal::TearDown();
+    }
+
+    TMenuPrincipal *menu() { return static_cast<TMenuPrincipal *>(m_principal->MainMenu_Velmora_US); }
+    QAction *item(const QString &nome) { return menu()->item(nome); }
+    QStringList legendas(const QString &prefixo)
+    {
+        QStringList r;
+        for (int n = 1; n <= 5; ++n)
+            r.append(item(prefixo.arg(n))->text());
+        return r;
+    }
+    void gravarMascara(const QString &nome, const QByteArray &rtf = kMascaraNormal)
+    {
+        QDir().mkpath(pasta() + QStringLiteral("Mascaras/") + QFileInfo(nome).path());
+        gravarArquivo(QStringLiteral("Mascaras/") + nome, rtf);
+    }
+    // The mask editor opened as the edit item of slot n opens it, but not modally.
+    TFormMascarasDeLaudo *editar(int n)
+    {
+        QAction *a = item(QStringLiteral("EditarMascara%1us").arg(n));
+        Nome_da_Mascara_Selecionada = a->text().left(11) + (a->data().toString().isEmpty() ? QString() : Nome_da_Mascara(a->data().toString()));
+        janela = std::make_unique<TFormMascarasDeLaudo>();
+        janela->show();
+        return janela.get();
+    }
+    QStringList mascarasNaPasta() const
+    {
+        QStringList r = QDir(pasta() + QStringLiteral("Mascaras")).entryList(QDir::Files, QDir::Name);
+        return r;
+    }
+
+    std::unique_ptr<TFormMascarasDeLaudo> janela;
+};
+
+TEST_F(MascarasTeste, SlotsDoMenuSaoOsCincoPrimeirosArquivosDaPasta)
+{
+    iniciar();
+    // The first start creates the folder and leaves the captions as they were.
+    EXPECT_TRUE(QFileInfo(pasta() + QStringLiteral("Mascaras")).isDir());
+    const QStringList vazias = {QStringLiteral("Máscara 1: vazia"), QStringLiteral("Máscara 2: vazia"), QStringLiteral("Máscara 3: vazia"),
+                                QStringLiteral("Máscara 4: vazia"), QStringLiteral("Máscara 5: vazia")};
+    EXPECT_EQ(legendas(QStringLiteral("UsarMascara%1us")), vazias);
+    EXPECT_EQ(legendas(QStringLiteral("EditarMascara%1us")), vazias);
+    EXPECT_TRUE(item(QStringLiteral("UsarMascara1us"))->isEnabled());
+
+    // Names as they are (accents, "&", "vazia"), letter case of the extension ignored, a subfolder
+    // shown with "\", a folder named like a mask and other files left out, at most five slots.
+    gravarMascara(QStringLiteral("Abdome normal.RTF"));
+    gravarMascara(QStringLiteral("Rins & bexiga.rtf"));
+    gravarMascara(QStringLiteral("vazia.RTF"));
+    gravarMascara(QStringLiteral("notas.txt"));
+    QDir().mkpath(pasta() + QStringLiteral("Mascaras/pasta.RTF"));
+    gravarMascara(QStringLiteral("Rotina/Tireoide.RTF"));
+    Carrega_Mascaras_de_Laudo_do_Usuario();
+    QStringList usar = legendas(QStringLiteral("UsarMascara%1us"));
+    EXPECT_EQ(usar, legendas(QStringLiteral("EditarMascara%1us")));
+    EXPECT_EQ(usar.last(), QStringLiteral("Máscara 5: vazia"));
+    usar.removeLast();
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(usar[n].startsWith(QStringLiteral("Máscara %1: ").arg(n + 1))) << usar[n].toStdString();
+    QStringList nomes;
+    for (const QString &u : usar)
+        nomes.append(u.mid(11));
+    std::sort(nomes.begin(), nomes.end());
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("Abdome normal"), QStringLiteral("Rins && bexiga"), QStringLiteral("Rotina\\Tireoide"),
+                                  QStringLiteral("vazia")}));
+    EXPECT_EQ(usar.last(), QStringLiteral("Máscara 4: Rotina\\Tireoide")) << "a subfolder's masks come after the folder's own";
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_TRUE(QFileInfo(item(QStringLiteral("UsarMascara%1us").arg(n))->data().toString()).isFile());
+
+    gravarMascara(QStringLiteral("b.RTF"));
+    gravarMascara(QStringLiteral("c.RTF"));
+    Carrega_Mascaras_de_Laudo_do_Usuario();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_FALSE(item(QStringLiteral("UsarMascara%1us").arg(n))->data().toString().isEmpty()) << "six masks fill five slots";
+
+    // Editing masks is for administrators.
+    EXPECT_TRUE(menu()->CriarEditarMascarasUs->menuAction()->isEnabled());
+    quem(false);
+    Carrega_Mascaras_de_Laudo_do_Usuario();
+    EXPECT_FALSE(menu()->CriarEditarMascarasUs->menuAction()->isEnabled());
+}
+
+TEST_F(MascarasTeste, MascaraSalvaRenomeadaEExcluida)
+{
+    iniciar();
+    TFormMascarasDeLaudo *j = editar(1);
+    EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Máscaras de Laudo do Usuário"));
+    EXPECT_EQ(j->lblNomeDaMascara->text(), QStringLiteral("Máscara:"));
+    EXPECT_TRUE(j->Label1->text().endsWith(
+        QStringLiteral("\n(NOTA: somente usuários Windows com poderes de administrador podem alterar estas máscaras)")));
+    EXPECT_EQ(j->btnSalvarAlteracoes->text(), QStringLiteral("Salvar alterações"));
+    EXPECT_EQ(j->btnExcluirMascara->text(), QStringLiteral("Excluir máscara"));
+    EXPECT_EQ(j->edtNomeDaMascara->maxLength(), 50);
+    EXPECT_EQ(j->edtNomeDaMascara->text(), QString()) << "an empty slot opens empty";
+    EXPECT_FALSE(Mascara_Alterada);
+    EXPECT_EQ(j->WPRichText1->document()->defaultFont().family(), QStringLiteral("Calibri"));
+
+    // A blank name, or one made only of characters a file cannot hold, is refused.
+    j->WPRichText1->insertPlainText(QStringLiteral("Fígado de dimensões normais."));
+    EXPECT_TRUE(Mascara_Alterada);
+    j->edtNomeDaMascara->setText(QStringLiteral("  :?*  "));
+    j->btnSalvarAlteracoes->click();
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O nome da máscara de laudo não pode estar em branco")});
+    EXPECT_TRUE(mascarasNaPasta().isEmpty());
+
+    // The name is cleaned of accents and of \ / : * ? " < > |.
+    j->edtNomeDaMascara->setText(QStringLiteral(" Fígado: normal?/1 "));
+    dialogos->responder(Dialogos::mrYes);
+    j->btnSalvarAlteracoes->click();
+    EXPECT_EQ(dialogos->perguntas().last().texto, QStringLiteral("Deseja salvar as alterações efetuadas?"));
+    EXPECT_EQ(dialogos->perguntas().last().padrao, Dialogos::mrYes);
+    EXPECT_EQ(mascarasNaPasta(), QStringList{QStringLiteral("Figado normal1.RTF")});
+    EXPECT_TRUE(QString::fromLatin1(lerArquivo(QStringLiteral("Mascaras/Figado normal1.RTF"))).contains(QStringLiteral("dimens\\'f5es")));
+    EXPECT_EQ(item(QStringLiteral("UsarMascara1us"))->text(), QStringLiteral("Máscara 1: Figado normal1")) << "the menus are rescanned";
+    EXPECT_FALSE(Mascara_Alterada);
+    EXPECT_TRUE(j->isVisible());
+
+    // Renamed twice in the same window: each time the file of the current name goes.
+    j->edtNomeDaMascara->setText(QStringLiteral("Fígado normal"));
+    dialogos->responder(Dialogos::mrYes);
+    j->btnSalvarAlteracoes->click();
+    EXPECT_EQ(mascarasNaPasta(), QStringList{QStringLiteral("Figado normal.RTF")});
+    EXPECT_EQ(Nome_da_Mascara_Selecionada, QStringLiteral("Figado normal"));
+    j->edtNomeDaMascara->setText(QStringLiteral("Figado NORMAL"));
+    dialogos->responder(Dialogos::mrYes);
+    j->btnSalvarAlteracoes->click();
+    EXPECT_EQ(mascarasNaPasta(), QStringList{QStringLiteral("Figado NORMAL.RTF")}) << "a change of letter case keeps the mask";
+
+    // Nothing changed: the save button does nothing.
+    const int perguntas = int(dialogos->perguntas().size());
+    j->btnSalvarAlteracoes->click();
+    EXPECT_EQ(dialogos->perguntas().size(), perguntas);
+
+    // Delete: "Não" keeps it; "Sim" removes the file of the current name and closes, and the
+    // menus keep their captions until the next rescan; choosing the stale item then inserts nothing.
+    dialogos->responder(Dialogos::mrNo);
+    j->btnExcluirMascara->click();
+    EXPECT_EQ(mascarasNaPasta().size(), 1);
+    dialogos->responder(Dialogos::mrYes);
+    j->btnExcluirMascara->click();
+    EXPECT_EQ(dialogos->perguntas().last().texto,
+              QStringLiteral("Deseja realmente EXCLUIR esta máscara de laudo? AVISO: esse processo é irreversível."));
+    EXPECT_TRUE(mascarasNaPasta().isEmpty());
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_EQ(item(QStringLiteral("UsarMascara1us"))->text(), QStringLiteral("Máscara 1: Figado NORMAL"));
+    item(QStringLiteral("UsarMascara1us"))->trigger();
+    EXPECT_EQ(m_principal->WPRichText1->tamanhoDoDocumento(), 0);
+    EXPECT_EQ(dialogos->pendentes(), 0);
+}
+
+TEST_F(MascarasTeste, FecharComAlteracoesPerguntaESoAdministradorAltera)
+{
+    gravarMascara(QStringLiteral("Normal.RTF"));
+    iniciar();
+    TFormMascarasDeLaudo *j = editar(1);
+    EXPECT_EQ(j->edtNomeDaMascara->text(), QStringLiteral("Normal"));
+    EXPECT_EQ(j->WPRichText1->textoVisivel(), QStringLiteral("Abdome normal.\nSem alterações."));
+    EXPECT_FALSE(Mascara_Alterada);
+    EXPECT_TRUE(j->close()) << "nothing changed: no question";
+    EXPECT_TRUE(dialogos->perguntas().isEmpty());
+
+    // Changes: "Não" closes without saving; an empty name with "Sim" keeps the window open; "Sim"
+    // with a name saves and closes.
+    j = editar(1);
+    QTest::keyClicks(j->WPRichText1, QStringLiteral("Editado. "));
+    dialogos->responder(Dialogos::mrNo);
+    EXPECT_TRUE(j->close());
+    EXPECT_EQ(lerArquivo(QStringLiteral("Mascaras/Normal.RTF")), kMascaraNormal);
+    j = editar(1);
+    QTest::keyClicks(j->WPRichText1, QStringLiteral("Editado. "));
+    j->edtNomeDaMascara->clear();
+    dialogos->responder(Dialogos::mrYes);
+    EXPECT_FALSE(j->close());
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("O nome da máscara de laudo não pode estar em branco"));
+    j->edtNomeDaMascara->setText(QStringLiteral("Normal"));
+    dialogos->responder(Dialogos::mrYes);
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_TRUE(QString::fromLatin1(lerArquivo(QStringLiteral("Mascaras/Normal.RTF"))).contains(QStringLiteral("Editado.")));
+
+    // Another user reads the mask, and cannot change it nor is asked to save.
+    quem(false);
+    j = editar(1);
+    EXPECT_TRUE(j->WPRichText1->isReadOnly());
+    EXPECT_TRUE(j->edtNomeDaMascara->isReadOnly());
+    EXPECT_FALSE(j->btnSalvarAlteracoes->isEnabled());
+    EXPECT_FALSE(j->btnExcluirMascara->isEnabled());
+    EXPECT_FALSE(j->WPToolbar1->isEnabled());
+    Mascara_Alterada = true;
+    const int perguntas = int(dialogos->perguntas().size());
+    EXPECT_TRUE(j->close());
+    EXPECT_EQ(dialogos->perguntas().size(), perguntas);
+}
+
+TEST_F(MascarasTeste, InsercaoComCabecalhoEAssinaturaNoEditorVazio)
+{
+    gravarMascara(QStringLiteral("Normal.RTF"));
+    gravarArquivo(QStringLiteral("VELMORA.PRE"), "{\\rtf1\\ansi\\pard Cl\\'ednica Exemplo\\par}");
+    gravarArquivo(QStringLiteral("MEDICOS.DAT"), "Dra. Ana Lima\r\n");
+    TFormPrincipal *p = iniciar();
+    QList<QStringList> copiados;
+    p->colocarNaAreaDeTransferencia = [&copiados](QMimeData *dados) {
+        copiados.append(dados->formats());
+        delete dados;
+    };
+    InserirCabecalhosNosLaudos = QStringLiteral("true");
+    AssinaturaIncluir = QStringLiteral("true");
+    MedicoSelecionadoIndex = QStringLiteral("0");
+    FraseAssinatura = QStringLiteral("Médico responsável:");
+    VelmoraEmModoParalelo = QStringLiteral("true");
+    CopiarEmHTML = QStringLiteral("false");
+    p->PageControl2->setCurrentIndex(0);
+
+    item(QStringLiteral("UsarMascara1us"))->trigger();
+    // Letterhead, two empty paragraphs, the mask, a paragraph and the signature.
+    EXPECT_EQ(p->WPRichText1->textoVisivel(),
+              QStringLiteral("Clínica Exemplo\n\nAbdome normal.\nSem alterações.\n\n\n\nMédico responsável:  Dra. Ana Lima "));
+    EXPECT_EQ(p->PageControl2->currentWidget(), p->tpEditorDeLaudosWPTools);
+    ASSERT_EQ(copiados.size(), 1);
+    EXPECT_TRUE(copiados[0].contains(QStringLiteral("text/rtf")));
+    EXPECT_EQ(p->WPRichText1->textCursor().position(), 0);
+    EXPECT_FALSE(p->WPRichText1->textCursor().hasSelection());
+
+    // Into a document that holds text: only the mask, at the caret.
+    p->WPRichText1->limpar();
+    p->WPRichText1->insertPlainText(QStringLiteral("Antes. Depois."));
+    QTextCursor c = p->WPRichText1->textCursor();
+    c.setPosition(7);
+    p->WPRichText1->setTextCursor(c);
+    item(QStringLiteral("UsarMascara1us"))->trigger();
+    EXPECT_EQ(p->WPRichText1->textoVisivel(), QStringLiteral("Antes. Abdome normal.\nSem alterações.Depois."));
+    EXPECT_EQ(copiados.size(), 2);
+}
+
+TEST_F(MascarasTeste, SemCabecalhoNemAssinaturaEAreaDeTransferenciaIntocadaQuandoNaoParalelo)
+{
+    gravarMascara(QStringLiteral("Normal.RTF"));
+    TFormPrincipal *p = iniciar();
+    int copias = 0;
+    p->colocarNaAreaDeTransferencia = [&copias](QMimeData *dados) {
+        ++copias;
+        delete dados;
+    };
+    InserirCabecalhosNosLaudos = QStringLiteral("false");
+    AssinaturaIncluir = QStringLiteral("false");
+    VelmoraEmModoParalelo = QStringLiteral("false");
+    item(QStringLiteral("UsarMascara2us"))->trigger();
+    EXPECT_EQ(p->WPRichText1->tamanhoDoDocumento(), 0) << "an empty slot inserts nothing";
+    item(QStringLiteral("UsarMascara1us"))->trigger();
+    EXPECT_EQ(p->WPRichText1->textoVisivel(), QStringLiteral("Abdome normal.\nSem alterações."));
+    EXPECT_EQ(copias, 0);
+    VelmoraEmModoParalelo = QStringLiteral("true");
+    p->Modo_Plugin = true;
+    item(QStringLiteral("UsarMascara1us"))->trigger();
+    EXPECT_EQ(copias, 0) << "plug-in mode leaves the clipboard alone";
+    p->Modo_Plugin = false;
+    EXPECT_TRUE(dialogos->perguntas().isEmpty());
+}
+
+TEST_F(MascarasTeste, ItemDeEdicaoAbreOEditorModalNoSlot)
+{
+    gravarMascara(QStringLiteral("Normal.RTF"));
+    iniciar();
+    QString nome;
+    quandoAbrir<TFormMascarasDeLaudo>([&nome](TFormMascarasDeLaudo *j) {
+        nome = j->edtNomeDaMascara->text();
+        j->close();
+    });
+    item(QStringLiteral("EditarMascara1us"))->trigger();
+    EXPECT_EQ(nome, QStringLiteral("Normal"));
+    EXPECT_EQ(FormMascarasDeLaudo, nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
