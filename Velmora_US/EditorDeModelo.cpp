@@ -16,10 +16,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -124,6 +126,13 @@ void TEditorDeModelo::construirBarra()
     ActionNovo = propria("ActionNovo", QStringLiteral("Novo"), QStringLiteral("Novo"), &TEditorDeModelo::ActionNovoExecute);
     ActionAbrir = propria("ActionAbrir", QStringLiteral("Abrir"), QStringLiteral("Abrir"), &TEditorDeModelo::ActionAbrirExecute);
     WPASaveAs1 = propria("WPASaveAs1", QStringLiteral("Salvar como"), QStringLiteral("Salvar como"), &TEditorDeModelo::WPASaveAs1Execute);
+    ActionNovo->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    ActionAbrir->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    WPASaveAs1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    editor->acao(QStringLiteral("WPAUndo1"))->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    editor->acao(QStringLiteral("WPARedo1"))->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    editor->acao(QStringLiteral("WPAHeaderFooter1"))->setIconText(QStringLiteral("▭"));
+    editor->acao(QStringLiteral("WPAInsertImage1"))->setIconText(QStringLiteral("▨"));
     ActionToolBarWPT->addSeparator();
     for (const char *n : std::initializer_list<const char *>{"WPAHeaderFooter1", nullptr, "WPAUndo1", "WPARedo1", nullptr, "WPABold1",
                                                              "WPAItalic1", "WPAUnderline1", nullptr, "WPALeft1", "WPACenter1",
@@ -133,32 +142,33 @@ void TEditorDeModelo::construirBarra()
             ActionToolBarWPT->addSeparator();
             continue;
         }
-        QAction *a = editor->acao(QLatin1String(n));
-        if (a->iconText().isEmpty() || a->iconText() == a->text())
-            a->setIconText(a->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-        ActionToolBarWPT->addAction(a);
+        ActionToolBarWPT->addAction(editor->acao(QLatin1String(n)));
     }
-    ActionToolBarWPT->addSeparator();
 
-    WPComboBoxNomeFonte = new QFontComboBox(ActionToolBarWPT);
+    // The three font boxes on a row of their own under the tool bar.
+    auto *fontes = pnlFontes = new QWidget(this);
+    fontes->setObjectName(QStringLiteral("pnlFontes"));
+    auto *linha = new QHBoxLayout(fontes);
+    linha->setContentsMargins(4, 2, 4, 2);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, fontes);
+    WPComboBoxNomeFonte = new QFontComboBox(fontes);
     WPComboBoxNomeFonte->setObjectName(QStringLiteral("WPComboBoxNomeFonte"));
-    WPComboBoxNomeFonte->setMaximumWidth(170);
-    ActionToolBarWPT->addWidget(WPComboBoxNomeFonte);
+    linha->addWidget(WPComboBoxNomeFonte, 1);
     connect(WPComboBoxNomeFonte, &QFontComboBox::textActivated, editor, &TEditorDeLaudos::definirFonte);
 
-    WPComboBoxTamFonte = new QComboBox(ActionToolBarWPT);
+    WPComboBoxTamFonte = new QComboBox(fontes);
     WPComboBoxTamFonte->setObjectName(QStringLiteral("WPComboBoxTamFonte"));
     for (int t = 6; t <= 72; ++t)
         WPComboBoxTamFonte->addItem(QString::number(t));
     WPComboBoxTamFonte->setCurrentText(QStringLiteral("11"));
-    ActionToolBarWPT->addWidget(WPComboBoxTamFonte);
+    linha->addWidget(WPComboBoxTamFonte);
     connect(WPComboBoxTamFonte, &QComboBox::textActivated, editor, [this](const QString &t) { editor->definirTamanho(t.toDouble()); });
 
-    WPComboBoxCorFonte = new QComboBox(ActionToolBarWPT);
+    WPComboBoxCorFonte = new QComboBox(fontes);
     WPComboBoxCorFonte->setObjectName(QStringLiteral("WPComboBoxCorFonte"));
     for (const auto &[nome, rgb] : kCores)
         WPComboBoxCorFonte->addItem(amostraDeCor(QColor(rgb)), QString::fromUtf8(nome), QColor(rgb));
-    ActionToolBarWPT->addWidget(WPComboBoxCorFonte);
+    linha->addWidget(WPComboBoxCorFonte);
     connect(WPComboBoxCorFonte, &QComboBox::activated, editor,
             [this](int i) { editor->definirCorDoTexto(WPComboBoxCorFonte->itemData(i).value<QColor>()); });
 

@@ -75,6 +75,7 @@ TJanelaDeConfiguracoesDoPrograma::TJanelaDeConfiguracoesDoPrograma(const QString
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setFocusPolicy(Qt::StrongFocus);
     ScrollBox1->viewport()->installEventFilter(new RodaDaCaixaDeRolagem(ScrollBox1));
     m_conteudo = new QWidget;

@@ -4,6 +4,7 @@
 #include "Comandos.h"
 #include "ConfigAvancadas.h"
 #include "ConfigGerais.h"
+#include "Config_Editor_Novo.h"
 #include "Config_Internet.h"
 #include "ConfigAbdome.h"
 #include "Editor_de_Frases.h"
@@ -30,6 +31,9 @@ void Registra_Janelas_do_Programa()
     // The program's settings windows.
     TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
     TComandos::registrar(QStringLiteral("ConfiguraesdeIntermet1"), std::function<void()>(&Exibe_Configuracoes_de_Internet));
+    TComandos::registrar(QStringLiteral("ConfiguraesdoEditordetexto1"), std::function<void()>(&Exibe_Configuracoes_do_Editor));
+    TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
+                         std::function<void()>(&TFormConfigNovoEditor::btnAbrirPastaDeBackupClick));
     TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
 
     // The phrase bank.
