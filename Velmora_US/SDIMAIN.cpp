@@ -251,6 +251,10 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
         [this] { return WPRichText1; },
         [this] { copiarDocumentoParaAreaDeTransferencia(); },
         [this] { return Modo_Plugin; },
+        [this](bool salvarComo, const QString &arquivo) {
+            Salvar_Age_Como_Salvar_Como = salvarComo;
+            Arquivo_Aberto_no_Editor = arquivo;
+        },
     });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
