@@ -15,6 +15,7 @@
 #include "ModoDeExercicio.h"
 #include "ModoPlugin.h"
 #include "OQueHaDeNovo.h"
+#include "OrtografiaDoEditor.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -353,6 +354,7 @@ void TFormPrincipal::FormCreate()
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
     PanelOcultoParaBloqueio->show();
     PanelOcultoParaBloqueio->raise();
+    Ortografia = Inicializa_a_nova_correcao_ortografica_Addict4(EditorDeLaudos1);
     Recebe_Parametros_de_Linha_de_Comando();
     StatusBar1->hospedar(btnAbreTutorial, btnEnviaMensagem, btnProcurarAtualizacoes, ProgressBar1);
     if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))

@@ -130,7 +130,7 @@ protected:
 TEST_F(EditorDeLaudosTeste, MenusComSeusComandosETeclas)
 {
     const QStringList menus = {QStringLiteral("&Editar"), QStringLiteral("&Formatar"), QStringLiteral("&Tabela"),
-                               QStringLiteral("&Inserir")};
+                               QStringLiteral("&Inserir"), QStringLiteral("&Ortografia")};
     QStringList titulos;
     for (QAction *a : e->MenuDoEditor->actions())
         titulos << a->text();
