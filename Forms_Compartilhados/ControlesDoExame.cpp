@@ -14,7 +14,7 @@
 TListaSemTeclado::TListaSemTeclado(QWidget *parent)
     : QComboBox(parent)
 {
-    setEditable(false);
+    // A list is born not editable; setEditable(false) would build its popup now.
 }
 
 bool TListaSemTeclado::event(QEvent *evento)
@@ -172,11 +172,21 @@ QRadioButton *radio(QWidget *pai, const QString &nome, const QString &texto)
     return r;
 }
 
+void tornarEditavel(QComboBox *lista)
+{
+    // setEditable(true) also builds the popup at once, most of an editable list's cost; with its
+    // own line edit the list is just as editable and makes its popup the first time it opens.
+    auto *edicao = new QLineEdit(lista);
+    edicao->setPalette(lista->palette());
+    lista->setLineEdit(edicao);
+}
+
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel)
 {
     auto *l = new QComboBox(pai);
     l->setObjectName(nome);
-    l->setEditable(editavel);
+    if (editavel)
+        tornarEditavel(l);
     l->addItems(itens);
     return l;
 }

@@ -76,5 +76,7 @@ QString comArgumentos(QString texto, const QStringList &argumentos);
 QCheckBox *caixa(QWidget *pai, const QString &nome, const QString &texto);
 QRadioButton *radio(QWidget *pai, const QString &nome, const QString &texto);
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel = true);
+// Makes a list editable without building its popup yet (a form has dozens of lists).
+void tornarEditavel(QComboBox *lista);
 QLabel *rotulo(QWidget *pai, const QString &texto, const QString &nome = QString());
 QLineEdit *edicao(QWidget *pai, const QString &nome);

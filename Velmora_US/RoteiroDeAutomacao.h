@@ -21,12 +21,12 @@
 // first among the program's own windows; it must name exactly one control
 // ("tp_US_Abdome/btnGerarLaudo").
 //
-// Boxes go through the dialog seam: a box with a single button takes it, a question takes the
-// next queued answer. Every box and every step is written to the event log with the prefix
-// "Roteiro: ". A question with no answer queued, a modal window that nobody answers, a control
-// that is missing, hidden or ambiguous, steps left when the program ends, answers never used, or
-// the program still open after the last step: the run fails with a log line and exit status 3
-// instead of waiting for a person.
+// Boxes go through the dialog seam and take the queued answers in order; a box with a single
+// button and nothing queued takes its button. Every box and every step is written to the event
+// log with the prefix "Roteiro: ". A question with no answer queued, a modal window that nobody
+// answers, a control that is missing, hidden or ambiguous, steps left when the program ends,
+// answers never used, or the program still open after the last step: the run fails with a log
+// line and exit status 3 instead of waiting for a person.
 
 #include "Dialogos.h"
 

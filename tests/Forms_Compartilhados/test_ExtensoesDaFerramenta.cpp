@@ -1,7 +1,7 @@
 // What the thyroid exam added to the exam toolkit: lists refilled from settings keep what they
 // showed, indices that the unit switch leaves alone, limits stored in tenths read tolerantly, a
 // settings window that lets tied controls settle once all values are in, a blank after the body
-// alignment, and the caption colour of a framed box.
+// alignment, the caption colour of a framed box, and the red of an untouched field on screen.
 
 #include "ControlesDoExame.h"
 #include "GeradorDeLaudo.h"
@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -56,6 +57,18 @@ TEST(ReabastecerLista, GuardaOQueAListaMostrava)
         // The rules that follow the text hear of a change once, and of no change never.
         EXPECT_EQ(avisos, QString::fromUtf8(c.antes) == QString::fromUtf8(c.depois) ? 0 : 1);
     }
+}
+
+TEST(CampoNumerico, VermelhoChegaAoTextoDesenhado)
+{
+    // The spin box draws its text in its inner line edit, which must show the colour too.
+    TCampoNumerico campo;
+    auto *edicao = campo.findChild<QLineEdit *>();
+    ASSERT_NE(edicao, nullptr);
+    campo.pintarDeVermelho();
+    EXPECT_EQ(edicao->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+    campo.setText(QStringLiteral("3"));
+    EXPECT_EQ(edicao->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
 }
 
 TEST(CorDoTitulo, FicaNoGrupo)

@@ -1,7 +1,7 @@
 // The report editor as a word processor, driven by its commands' names on a report handed off
 // from the abdomen form of the running main window.
 
-#include "AmbienteDeTeste.h"
+#include "AmbienteDoPrincipal.h"
 #include "DesenhoDePagina.h"
 #include "Configuracoes.h"
 #include "EditorDeLaudos.h"
@@ -14,7 +14,6 @@
 #include "PageControl.h"
 #include "SDIMAIN.h"
 #include "WPRichText.h"
-#include "form_AvisoLegal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,24 +66,14 @@ QTextCharFormat formatoNaPosicao(const QTextDocument *doc, int posicao)
 
 } // namespace
 
-class EditorDeLaudosTeste : public AmbienteDeTeste
+class EditorDeLaudosTeste : public AmbienteDoPrincipal
 {
 protected:
     void SetUp() override
     {
-        AmbienteDeTeste::SetUp();
-        qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
-        Configuracoes::reiniciar();
+        AmbienteDoPrincipal::SetUp();
         // Not in test mode: there every modal window of the program would get an Enter.
-        m_principal = std::make_unique<TFormPrincipal>(QStringList{QStringLiteral("Velmora_US"), QStringLiteral("-nosplash")});
-        QTimer avisoLegal;
-        QObject::connect(&avisoLegal, &QTimer::timeout, &avisoLegal, [] {
-            if (auto *aviso = qobject_cast<TFormAvisoLegal *>(QApplication::activeModalWidget()))
-                aviso->btnConcordo->click();
-        });
-        avisoLegal.start(5);
-        m_principal->FormCreate();
-        p = m_principal.get();
+        p = iniciar({QStringLiteral("-nosplash")});
         e = p->EditorDeLaudos1;
         w = e->WPRichText1;
         auto *abdome = p->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"));
@@ -98,9 +87,8 @@ protected:
     }
     void TearDown() override
     {
-        m_principal.reset();
+        AmbienteDoPrincipal::TearDown();
         Configuracoes::reiniciar();
-        AmbienteDeTeste::TearDown();
     }
 
     void disparar(const char *nome)
@@ -121,7 +109,6 @@ protected:
         return c.selectionStart();
     }
 
-    std::unique_ptr<TFormPrincipal> m_principal;
     TFormPrincipal *p = nullptr;
     TEditorDeLaudos *e = nullptr;
     TWPRichText *w = nullptr;
@@ -392,6 +379,8 @@ TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)
     EXPECT_TRUE(janela->edtSubstituirPor->isVisible());
     const int antes = w->textoVisivel().count(QStringLiteral("normal"), Qt::CaseInsensitive);
     ASSERT_GT(antes, 1);
+    // The report has its own "habitual" (the kidneys' ecotexture): the replacement adds to it.
+    const int habituais = w->textoVisivel().count(QStringLiteral("habitual"));
     janela->edtLocalizar->setText(QStringLiteral("NORMAL"));
     janela->edtSubstituirPor->setText(QStringLiteral("habitual"));
     // Case and whole words: "NORMAL" in capitals is nowhere, "normal" as a whole word is.
@@ -408,10 +397,10 @@ TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)
     janela->btnSubstituirTudo->click();
     EXPECT_EQ(dialogos->textos(), QStringList{inteiras == 1 ? QStringLiteral("1 ocorrência foi substituída.")
                                                             : QStringLiteral("%1 ocorrências foram substituídas.").arg(inteiras)});
-    EXPECT_TRUE(w->textoVisivel().contains(QStringLiteral("habitual")));
+    EXPECT_EQ(w->textoVisivel().count(QStringLiteral("habitual")), habituais + inteiras);
     // Replace all is one step to undo.
     disparar("WPAUndo1");
-    EXPECT_FALSE(w->textoVisivel().contains(QStringLiteral("habitual")));
+    EXPECT_EQ(w->textoVisivel().count(QStringLiteral("habitual")), habituais);
 
     // Find moves to the next occurrence and wraps around; a text that is nowhere is told.
     disparar("WPAFind1");

@@ -1,5 +1,6 @@
 #include "AmbienteDoPrincipal.h"
 #include "AmbienteDoProgramaReal.h"
+#include "LaudosEsperados.h"
 #include "Localizar.h"
 #include "ModoPlugin.h"
 #include "RtfReader.h"
@@ -52,6 +53,31 @@ QStringList lerXml(const QByteArray &xml, QString *erro)
     if (leitor.hasError())
         *erro = leitor.errorString();
     return r;
+}
+
+// The return pair as a radiology system reads it, from its path without extension: every element
+// of the XML (Qt's reader, and xmllint when installed) and the report's text from the RTF (the
+// program's own reader).
+QString lerRetorno(const QString &base, QStringList *xml)
+{
+    QFile arquivo(base + QStringLiteral(".XML"));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << base.toStdString();
+    QString erro;
+    *xml = lerXml(arquivo.readAll(), &erro);
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (!xmllint.isEmpty()) {
+        QProcess verificacao;
+        verificacao.start(xmllint, {QStringLiteral("--noout"), base + QStringLiteral(".XML")});
+        EXPECT_TRUE(verificacao.waitForFinished(30000));
+        EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
+    }
+    QFile rtf(base + QStringLiteral(".RTF"));
+    EXPECT_TRUE(rtf.open(QIODevice::ReadOnly)) << base.toStdString();
+    QTextDocument documento;
+    RtfReader leitor;
+    EXPECT_TRUE(leitor.ler(rtf.readAll(), &documento)) << leitor.errorString().toStdString();
+    return documento.toPlainText();
 }
 
 } // namespace
@@ -122,21 +148,12 @@ TEST_F(ModoPluginTeste, FinalizarDevolveOLaudoEEncerra)
     EXPECT_TRUE(p->Laudo_ja_Devolvido);
     EXPECT_EQ(dialogos->perguntas().last().texto, QStringLiteral("O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma?"));
     const QString nome = QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01");
-    QString erro;
-    const QStringList xml = lerXml(lerArquivo(nome + QStringLiteral(".XML")), &erro);
-    EXPECT_TRUE(xml.contains(QStringLiteral("report/patient/patient_name=JOÃO DA SILVA")));
-    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
     // The RIS's side: a standard XML parser takes the file as it is.
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint (libxml2-utils) is installed by the README's commands";
-    QProcess verificacao;
-    verificacao.start(xmllint, {QStringLiteral("--noout"), caminho(nome + QStringLiteral(".XML"))});
-    ASSERT_TRUE(verificacao.waitForFinished(30000));
-    EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
-    QTextDocument documento;
-    RtfReader leitor;
-    ASSERT_TRUE(leitor.ler(lerArquivo(nome + QStringLiteral(".RTF")), &documento));
-    EXPECT_EQ(documento.toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        << "xmllint (libxml2-utils) is installed by the README's commands";
+    QStringList xml;
+    EXPECT_EQ(lerRetorno(caminho(nome), &xml).trimmed(), QStringLiteral("Fígado normal."));
+    EXPECT_TRUE(xml.contains(QStringLiteral("report/patient/patient_name=JOÃO DA SILVA")));
     EXPECT_EQ(QFileInfo(caminho(QStringLiteral("Retorno"))).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
 }
@@ -205,43 +222,19 @@ QStringList xmlEsperado(const QString &idDoPaciente, const QString &nome)
             QStringLiteral("report=")};
 }
 
-// The abdomen report with every option at its default, as the editor shows it.
-const QString kLaudoDoAbdome = QStringLiteral(
-    "\nULTRASSONOGRAFIA DO ABDOME TOTAL\n\n\n"
-    "Fígado com dimensões normais, contornos regulares, bordas finas e ecotextura homogênea. "
-    "Veia porta e veias hepáticas com calibre e trajeto habituais.\n\n"
-    "Vesícula biliar com forma e dimensões normais, paredes finas e regulares e conteúdo anecogênico.\n\n"
-    "Vias biliares intra e extra-hepáticas com calibre normal.\n\n"
-    "Pâncreas com dimensões normais, contornos regulares e ecotextura homogênea.\n\n"
-    "Baço com dimensões normais, contornos regulares e ecotextura homogênea.\n\n"
-    "Aorta abdominal e veia cava inferior com calibre e trajeto normais.\n\n"
-    "Não há evidências de linfonodomegalias retroperitoneais.\n\n"
-    "CONCLUSÃO:\n\nExame sem anormalidades detectáveis pelo método. \n\n");
 
 } // namespace
 
 class RisComOProgramaTeste : public AmbienteDoProgramaReal
 {
 protected:
-    // The return pair: the XML read with Qt's reader (and xmllint when there is one), the RTF
-    // with the program's own reader. Returns the report's plain text.
+    // The report text of "Retorno/<nome>", its XML checked against `xmlPrevisto`.
     QString lerRetorno(const QString &nome, const QStringList &xmlPrevisto)
     {
-        const QString base = QStringLiteral("Retorno/") + nome;
-        QString erro;
-        EXPECT_EQ(lerXml(lerArquivo(base + QStringLiteral(".XML")), &erro), xmlPrevisto);
-        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
-        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-        if (!xmllint.isEmpty()) {
-            QProcess verificacao;
-            verificacao.start(xmllint, {QStringLiteral("--noout"), caminho(base + QStringLiteral(".XML"))});
-            EXPECT_TRUE(verificacao.waitForFinished(30000));
-            EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
-        }
-        QTextDocument documento;
-        RtfReader leitor;
-        EXPECT_TRUE(leitor.ler(lerArquivo(base + QStringLiteral(".RTF")), &documento)) << leitor.errorString().toStdString();
-        return documento.toPlainText();
+        QStringList xml;
+        const QString texto = ::lerRetorno(caminho(QStringLiteral("Retorno/") + nome), &xml);
+        EXPECT_EQ(xml, xmlPrevisto);
+        return texto;
     }
 };
 
@@ -256,7 +249,7 @@ TEST_F(RisComOProgramaTeste, LaudoDoAbdomeDevolvidoAoRis)
                                                                    "clicar btnGerarLaudoNovoEditor\n"));
     ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
     const QString nome = QStringLiteral("05-03-2026_14-07_123_A9_US01");
-    EXPECT_EQ(lerRetorno(nome, xmlEsperado(QStringLiteral("123"), nome)), kLaudoDoAbdome);
+    EXPECT_EQ(lerRetorno(nome, xmlEsperado(QStringLiteral("123"), nome)), kLaudoDoAbdomePadrao);
     const QStringList registro = registroDoRoteiro();
     EXPECT_TRUE(registro.contains(QStringLiteral("PageControl2 = atual: tp_US_Abdome; visíveis: tp_US_Abdome, tpEditorDeLaudosWPTools")));
     EXPECT_TRUE(registro.contains(QStringLiteral("caixa [Velmora: ATENÇÃO] COLECISTECTOMIA? - resposta: Não")));
@@ -316,7 +309,7 @@ TEST_F(RisComOProgramaTeste, RetornoSomenteLeituraMantemOLaudoAbertoAteASegundaC
                                 /*comoOutroUsuario=*/true);
     ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
     const QStringList registro = registroDoRoteiro();
-    const qsizetype registrado = registro.indexOf(QStringLiteral("WPRichText1 = ") + kLaudoDoAbdome);
+    const qsizetype registrado = registro.indexOf(QStringLiteral("WPRichText1 = ") + kLaudoDoAbdomePadrao);
     ASSERT_GE(registrado, 0) << "the report stayed in the editor after the failed hand-back:\n" << registro.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(registro.value(registrado + 2), QStringLiteral("TFormPrincipal = visível"));
     const QStringList caixas = registro.filter(QStringLiteral("caixa ["));

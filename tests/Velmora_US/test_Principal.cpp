@@ -4,6 +4,7 @@
 #include "FormularioDeExame.h"
 #include "InstanciaUnica.h"
 #include "Janela_de_Atualizacoes.h"
+#include "LaudosEsperados.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
 #include "SDIMAIN.h"
@@ -352,17 +353,7 @@ TEST_F(PrincipalTeste, GerarLaudoNaAbaDoAbdomeEntregaOLaudoNoEditor)
     // The gallbladder reminder (on by default) asks first: it was not removed.
     dialogos->responder(7);
     gerar->click();
-    EXPECT_EQ(p->WPRichText1->toPlainText(),
-              QStringLiteral("\nULTRASSONOGRAFIA DO ABDOME TOTAL\n\n\n"
-                             "Fígado com dimensões normais, contornos regulares, bordas finas e ecotextura homogênea. "
-                             "Veia porta e veias hepáticas com calibre e trajeto habituais.\n\n"
-                             "Vesícula biliar com forma e dimensões normais, paredes finas e regulares e conteúdo anecogênico.\n\n"
-                             "Vias biliares intra e extra-hepáticas com calibre normal.\n\n"
-                             "Pâncreas com dimensões normais, contornos regulares e ecotextura homogênea.\n\n"
-                             "Baço com dimensões normais, contornos regulares e ecotextura homogênea.\n\n"
-                             "Aorta abdominal e veia cava inferior com calibre e trajeto normais.\n\n"
-                             "Não há evidências de linfonodomegalias retroperitoneais.\n\n"
-                             "CONCLUSÃO:\n\nExame sem anormalidades detectáveis pelo método. \n\n"));
+    EXPECT_EQ(p->WPRichText1->toPlainText(), kLaudoDoAbdomePadrao);
     EXPECT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("ABDOM"));
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("COLECISTECTOMIA?")}) << "the default reset policy asks nothing more";
 }
