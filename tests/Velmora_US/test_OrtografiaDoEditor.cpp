@@ -48,6 +48,12 @@ void quandoAbrir(std::function<void(QWidget *)> f)
     relogio->start(5);
 }
 
+class NaoRevisar : public Dialogos::FilaDeRespostas
+{
+protected:
+    int semResposta(const Dialogos::Mensagem &) override { return Dialogos::mrNo; }
+};
+
 } // namespace
 
 class OrtografiaDoEditorTeste : public AmbienteDoPrincipal
@@ -73,9 +79,13 @@ protected:
         auto *abdome = p->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"));
         ASSERT_NE(abdome, nullptr);
         w->clear();
-        // No organ-removal reminder interrupts the report.
+        // No organ-removal reminder interrupts the report, and a question to review a missing
+        // measure is answered "Não".
         Modo_de_Teste = true;
-        abdome->btnGerarLaudo->click();
+        {
+            NaoRevisar nao;
+            abdome->btnGerarLaudo->click();
+        }
         Modo_de_Teste = false;
         p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
         QApplication::processEvents();
