@@ -10,6 +10,7 @@
 #include "Form_MascarasDeLaudo.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
+#include "FrasesAoDigitar.h"
 #include "FormularioDeExame.h"
 #include "JanelaPrincipalDosExames.h"
 #include "Janela_de_Atualizacoes.h"
@@ -230,6 +231,9 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     TComandos::registrar(QStringLiteral("WPAPrint"), std::function<void()>([this] { Documentos->WPAPrintExecute(); }));
     TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
                          std::function<void()>([this] { Documentos->Exibircontedodapastadebackup3Click(); }));
+
+    // User phrases expanded as the physician types them in the editor.
+    new TFrasesAoDigitar(WPRichText1, this);
 
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
