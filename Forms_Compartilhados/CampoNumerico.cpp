@@ -167,4 +167,11 @@ void TCampoNumerico::aplicarCor(bool vermelho)
     p.setColor(QPalette::Active, QPalette::Text, cor);
     p.setColor(QPalette::Inactive, QPalette::Text, cor);
     setPalette(p);
+    // The text is drawn by the inner line edit, whose palette the spin box does not pass on.
+    if (QLineEdit *edicao = lineEdit()) {
+        QPalette pe = edicao->palette();
+        pe.setColor(QPalette::Active, QPalette::Text, cor);
+        pe.setColor(QPalette::Inactive, QPalette::Text, cor);
+        edicao->setPalette(pe);
+    }
 }

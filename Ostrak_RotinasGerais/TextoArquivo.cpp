@@ -1,5 +1,7 @@
 #include "TextoArquivo.h"
 
+#include "Ostrak_RotinasGerais.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -262,6 +264,43 @@ QString moverParaOLado(const QString &caminho, const QString &sufixo)
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('.') + sufixo;
     QFile::remove(destino);
     return QFile::rename(caminho, destino) ? destino : QString();
+}
+
+bool GravacaoEmConjunto::gravar(const QString &caminho, const std::function<bool(QString *)> &escrever, QString *erro)
+{
+    std::optional<QByteArray> antes;
+    if (QFileInfo::exists(caminho)) {
+        QByteArray bytes;
+        if (!lerBytes(caminho, &bytes, erro)) {
+            desfazer();
+            return false;
+        }
+        antes = bytes;
+    }
+    if (!escrever(erro)) {
+        desfazer();
+        return false;
+    }
+    m_anteriores.append({caminho, antes});
+    return true;
+}
+
+bool GravacaoEmConjunto::gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro)
+{
+    return gravar(caminho, [&](QString *e) { return TextoArquivo::gravarBytes(caminho, bytes, e); }, erro);
+}
+
+void GravacaoEmConjunto::desfazer()
+{
+    // The last file written first, so a file written twice ends as it was at the start.
+    for (auto it = m_anteriores.crbegin(); it != m_anteriores.crend(); ++it) {
+        const auto &[caminho, conteudo] = *it;
+        QString erro;
+        const bool desfeito = conteudo ? TextoArquivo::gravarBytes(caminho, *conteudo, &erro) : QFile::remove(caminho);
+        if (!desfeito)
+            Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(caminho, erro));
+    }
+    m_anteriores.clear();
 }
 
 } // namespace TextoArquivo

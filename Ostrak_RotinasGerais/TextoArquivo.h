@@ -6,7 +6,11 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace TextoArquivo {
 
@@ -56,5 +60,22 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos 
 // Moves a damaged file aside as "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado" and returns the new
 // path (empty when it could not be moved).
 QString moverParaOLado(const QString &caminho, const QString &sufixo = QStringLiteral("danificado"));
+
+// Several files that belong together, written as one: each through a temporary file and an
+// atomic rename; when a write fails, the files already written get back what they held (a file
+// that did not exist is removed again), so that either every file is written or none.
+class GravacaoEmConjunto
+{
+public:
+    // `escrever` writes the file at `caminho` itself (atomically) and says why it could not. False
+    // when this file or the reading of its previous content failed; the group is then undone.
+    bool gravar(const QString &caminho, const std::function<bool(QString *erro)> &escrever, QString *erro);
+    bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro);
+    // Puts back every file written so far (a failing write does it by itself).
+    void desfazer();
+
+private:
+    QList<std::pair<QString, std::optional<QByteArray>>> m_anteriores;
+};
 
 } // namespace TextoArquivo

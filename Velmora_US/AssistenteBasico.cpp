@@ -8,7 +8,6 @@
 #include "SecaoDeConfiguracoes.h"
 #include "ServicosDoPrincipal.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -204,24 +203,17 @@ bool TAssistenteBasico::podeFechar(bool naoExibirNovamente)
 bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
 {
     const Respostas &r = m_respostas;
-    // The letterhead first: when the settings cannot follow, the previous one is put back.
-    const bool comCabecalho = r.InserirCabecalhosNosLaudos == kVerdadeiro;
-    const QString cabecalho = caminhoDoCabecalho();
-    const bool havia = QFileInfo::exists(cabecalho);
-    QByteArray anterior;
-    if (comCabecalho) {
-        if (havia && !TextoArquivo::lerBytes(cabecalho, &anterior, erro))
-            return false;
-        Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + cabecalho);
-        if (!TextoArquivo::gravarBytes(cabecalho, rtfDoCabecalho, erro))
+    TextoArquivo::GravacaoEmConjunto conjunto;
+    // The letterhead only while it is in use.
+    if (r.InserirCabecalhosNosLaudos == kVerdadeiro) {
+        Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + caminhoDoCabecalho());
+        if (!conjunto.gravarBytes(caminhoDoCabecalho(), rtfDoCabecalho, erro))
             return false;
     }
-
-    TIniFile ini(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-    // A settings file that exists but cannot be read is never rewritten from the few keys asked here.
-    bool gravou = ini.existia() || !QFileInfo::exists(ini.FileName());
-    if (gravou) {
-        Alimenta_Log(QStringLiteral("Gravando as configurações do assistente de configurações básicas"));
+    const QString arquivo = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
+    Alimenta_Log(QStringLiteral("Gravando as configurações do assistente de configurações básicas"));
+    const bool gravou = conjunto.gravar(arquivo, [&](QString *e) {
+        TIniFile ini(arquivo);
         {
             TIniFile::Lote lote(ini);
             for (const auto &[chave, resposta] : kGerais) {
@@ -236,22 +228,16 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
                 ini.WriteString(QLatin1String(kSecaoTireoide), QLatin1String(chave), r.*resposta);
         }
         // The batch saved on closing; a failed save is still pending and fails again here.
-        gravou = ini.UpdateFile();
-    }
-    if (gravou) {
-        Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-        m_confirmado = true;
-        return true;
-    }
-    if (erro)
-        *erro = ini.LastError();
-    if (comCabecalho) {
-        QString erroAoDesfazer;
-        const bool desfeito = havia ? TextoArquivo::gravarBytes(cabecalho, anterior, &erroAoDesfazer) : QFile::remove(cabecalho);
-        if (!desfeito)
-            Alimenta_Log(QStringLiteral("Erro: o modelo de laudo anterior não pôde ser restaurado: ") + erroAoDesfazer);
-    }
-    return false;
+        if (ini.UpdateFile())
+            return true;
+        *e = ini.LastError();
+        return false;
+    }, erro);
+    if (!gravou)
+        return false;
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    m_confirmado = true;
+    return true;
 }
 
 void TAssistenteBasico::aplicarNaJanelaPrincipal()

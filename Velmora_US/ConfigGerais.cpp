@@ -45,12 +45,6 @@ const std::pair<const char *, const char *> kEspacamentos[] = {
 
 const char *const kCodificacoes[] = {"Unicode", "Ansi", "Unicode literal", "Ansi literal"};
 
-struct Opcao {
-    const char *nome;
-    const char *rotulo;
-    const char *valor;
-};
-
 struct Caixa {
     const char *nome;
     const char *rotulo;
@@ -136,33 +130,6 @@ QGroupBox *grupo(QWidget *pai, const char *nome, const QString &titulo)
 
 } // namespace
 
-// A group of radio buttons standing for one key.
-struct TFormConfigGerais::Grupo {
-    C chave;
-    QList<std::pair<QRadioButton *, QString>> opcoes;
-    int padrao = 0;                   // the radio selected at design
-    bool outroValorNoSegundo = false; // a value matching no radio selects the second (else the design one)
-    QHash<QString, QString> sinonimos;   // stored values shown as another radio's ("13" as 14)
-
-    void mostrar(const QString &valor) const
-    {
-        const QString v = sinonimos.value(valor, valor);
-        for (const auto &[radio, valorDoRadio] : opcoes)
-            if (valorDoRadio == v) {
-                radio->setChecked(true);
-                return;
-            }
-        opcoes.at(outroValorNoSegundo ? 1 : padrao).first->setChecked(true);
-    }
-    QString valor() const
-    {
-        for (const auto &[radio, valorDoRadio] : opcoes)
-            if (radio->isChecked())
-                return valorDoRadio;
-        return opcoes.at(padrao).second;
-    }
-};
-
 TFormConfigGerais::TFormConfigGerais(QWidget *parent)
     : TJanelaDeConfiguracoesDoPrograma(QStringLiteral("TFormConfigGerais"), QStringLiteral("Velmora - Configurações Gerais"),
                                        QStringLiteral("Configurações Gerais"), QSize(985, 616), parent)
@@ -176,19 +143,11 @@ void TFormConfigGerais::construir()
     QWidget *pai = conteudo();
     auto *grade = new QGridLayout(pai);
 
-    auto radios = [this](QWidget *dono, QLayout *disposicao, C chave, std::initializer_list<Opcao> itens,
+    auto radios = [this](QWidget *dono, QLayout *disposicao, C chave, std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens,
                          int padrao, bool outroNoSegundo = false) {
-        auto g = std::make_shared<Grupo>(Grupo{chave, {}, padrao, outroNoSegundo, {}});
-        for (const Opcao &o : itens) {
-            auto *r = new QRadioButton(QString::fromUtf8(o.rotulo), dono);
-            r->setObjectName(QLatin1String(o.nome));
-            disposicao->addWidget(r);
-            acompanhar(r);
-            g->opcoes.append({r, QString::fromUtf8(o.valor)});
-        }
-        g->opcoes.at(padrao).first->setChecked(true);
-        m_grupos.append(g);
-        return g.get();
+        TOpcoesDeConfiguracao *g = opcoes(dono, disposicao, itens, padrao, outroNoSegundo);
+        m_grupos.append({chave, g});
+        return g;
     };
     auto caixas = [this](QWidget *dono, QLayout *disposicao, const auto &tabela) {
         for (const Caixa &c : tabela) {
@@ -236,7 +195,7 @@ void TFormConfigGerais::construir()
     auto *colTitulo = new QVBoxLayout(titulo);
     auto *tamTitulo = grupo(titulo, "gbTamanhoDaFonteTitulo", QStringLiteral("Tamanho da fonte"));
     auto *linhaTamTitulo = new QHBoxLayout(tamTitulo);
-    Grupo *g = radios(tamTitulo, linhaTamTitulo, C::TamanhoDaFonteTitulo,
+    TOpcoesDeConfiguracao *g = radios(tamTitulo, linhaTamTitulo, C::TamanhoDaFonteTitulo,
                       {{"rb9Titulo", "9", "9"}, {"rb10Titulo", "10", "10"}, {"rb11Titulo", "11", "11"},
                         {"rb12Titulo", "12", "12"}, {"rb14Titulo", "14", "14"}, {"rb16Titulo", "16", "16"}},
                       3);
@@ -458,8 +417,8 @@ void TFormConfigGerais::mostrar(const std::function<QString(Chave)> &valor)
 {
     mostrarFonte(JvFontComboBoxLaudo, valor(C::NomeDaFonte));
     mostrarFonte(JvFontComboBoxTitulo, valor(C::NomeDaFonteTitulo));
-    for (const auto &g : std::as_const(m_grupos))
-        g->mostrar(valor(g->chave));
+    for (const auto &[chave, g] : std::as_const(m_grupos))
+        g->mostrar(valor(chave));
     for (auto it = m_caixas.cbegin(); it != m_caixas.cend(); ++it)
         it.value()->setChecked(valor(it.key()) == kVerdadeiro);
     cbCodificacaoHTML->setEnabled(chbInserirTagsHTML->isChecked());
@@ -512,8 +471,8 @@ QHash<Configuracoes::Chave, QString> TFormConfigGerais::valores() const
     QHash<Chave, QString> v;
     v.insert(C::NomeDaFonte, fonteDoCombo(JvFontComboBoxLaudo));
     v.insert(C::NomeDaFonteTitulo, fonteDoCombo(JvFontComboBoxTitulo));
-    for (const auto &g : m_grupos)
-        v.insert(g->chave, g->valor());
+    for (const auto &[chave, g] : m_grupos)
+        v.insert(chave, g->valor());
     for (auto it = m_caixas.cbegin(); it != m_caixas.cend(); ++it)
         v.insert(it.key(), it.value()->isChecked() ? kVerdadeiro : kFalso);
     v.insert(C::CodificacaoHTML, cbCodificacaoHTML->currentText());
@@ -555,7 +514,7 @@ bool TFormConfigGerais::gravarConfiguracoes(QString *erro)
     for (C c : kOrdem)
         gerais.append({c, v.value(c)});
     Alimenta_Log(QStringLiteral("Gravando as configurações gerais"));
-    if (!Configuracoes::gravar(gerais, erro))
+    if (!Configuracoes::gravarJuntos(gerais, erro))
         return false;
 
     // The two local switches reach memory only together with their file.

@@ -11,7 +11,6 @@
 #include <QHash>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -61,7 +60,6 @@ protected:
 
 private:
     using Chave = Configuracoes::Chave;
-    struct Grupo;
 
     void construir();
     // Puts the value of each key into its controls (the window's show and its reset).
@@ -71,7 +69,7 @@ private:
     void escolherCor(int indice);
     void pintarAmostra(int indice);
 
-    QList<std::shared_ptr<Grupo>> m_grupos;
+    QList<std::pair<Chave, TOpcoesDeConfiguracao *>> m_grupos;
     QHash<Chave, QCheckBox *> m_caixas;
     QString m_cores[3];
     QColor m_ultimaCorEscolhida = Qt::black;

@@ -8,7 +8,6 @@
 #include "TntLXCryptoUtils.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QMutex>
@@ -17,7 +16,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <optional>
 
 QString NomeDaFonte, EspacamentoEntreLinhas, TamanhoDaFonte, NomeDaFonteTitulo, TamanhoDaFonteTitulo, ConclusaoPreferida,
     ConclusaoMaiusculas, ConclusaoNegrito, TextoDaConclusaoEmNegrito, TextoDaConclusaoEmMaiusculas, TituloCentralizado,
@@ -398,30 +396,10 @@ bool gravarJuntos(const QList<std::pair<Chave, QString>> &valores, QString *erro
             ordem.append(a);
         porArquivo[int(a)].append(v);
     }
-    // The files already written, with what they held before (nothing: there was no file).
-    QList<std::pair<QString, std::optional<QByteArray>>> gravados;
-    const auto desfazer = [&gravados] {
-        for (const auto &[arquivo, conteudo] : gravados) {
-            QString erroAoDesfazer;
-            const bool desfeito = conteudo ? TextoArquivo::gravarBytes(arquivo, *conteudo, &erroAoDesfazer) : QFile::remove(arquivo);
-            if (!desfeito)
-                Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(arquivo, erroAoDesfazer));
-        }
-        return false;
-    };
-    for (const Arquivo a : ordem) {
-        const QString caminho = caminhoDoArquivo(a);
-        std::optional<QByteArray> antes;
-        if (QFileInfo::exists(caminho)) {
-            QByteArray bytes;
-            if (!TextoArquivo::lerBytes(caminho, &bytes, erro))
-                return desfazer();
-            antes = bytes;
-        }
-        if (!gravar(porArquivo.value(int(a)), erro))
-            return desfazer();
-        gravados.append({caminho, antes});
-    }
+    TextoArquivo::GravacaoEmConjunto conjunto;
+    for (const Arquivo a : ordem)
+        if (!conjunto.gravar(caminhoDoArquivo(a), [&](QString *e) { return gravar(porArquivo.value(int(a)), e); }, erro))
+            return false;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -74,6 +75,7 @@ TJanelaDeConfiguracoesDoPrograma::TJanelaDeConfiguracoesDoPrograma(const QString
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setFocusPolicy(Qt::StrongFocus);
     ScrollBox1->viewport()->installEventFilter(new RodaDaCaixaDeRolagem(ScrollBox1));
     m_conteudo = new QWidget;
@@ -118,6 +120,44 @@ void TJanelaDeConfiguracoesDoPrograma::acompanhar(QWidget *controle)
         if (c->isEditable())
             connect(c, &QComboBox::editTextChanged, this, alterado);
     }
+}
+
+TOpcoesDeConfiguracao *TJanelaDeConfiguracoesDoPrograma::opcoes(QWidget *dono, QLayout *disposicao,
+                                                                std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens,
+                                                                int padrao, bool outroValorNoSegundo)
+{
+    auto g = std::make_shared<TOpcoesDeConfiguracao>();
+    g->padrao = padrao;
+    g->outroValorNoSegundo = outroValorNoSegundo;
+    for (const auto &o : itens) {
+        auto *r = new QRadioButton(QString::fromUtf8(o.rotulo), dono);
+        r->setObjectName(QLatin1String(o.nome));
+        disposicao->addWidget(r);
+        acompanhar(r);
+        g->opcoes.append({r, QString::fromUtf8(o.valor)});
+    }
+    g->opcoes.at(padrao).first->setChecked(true);
+    m_opcoes.append(g);
+    return g.get();
+}
+
+void TOpcoesDeConfiguracao::mostrar(const QString &valor) const
+{
+    const QString v = sinonimos.value(valor, valor);
+    for (const auto &[radio, valorDoRadio] : opcoes)
+        if (valorDoRadio == v) {
+            radio->setChecked(true);
+            return;
+        }
+    opcoes.at(outroValorNoSegundo ? 1 : padrao).first->setChecked(true);
+}
+
+QString TOpcoesDeConfiguracao::valor() const
+{
+    for (const auto &[radio, valorDoRadio] : opcoes)
+        if (radio->isChecked())
+            return valorDoRadio;
+    return opcoes.at(padrao).second;
 }
 
 void TJanelaDeConfiguracoesDoPrograma::showEvent(QShowEvent *evento)

@@ -9,11 +9,34 @@
 // failed write keeps the window open with the edits. "Não" closes without writing anything.
 
 #include <QDialog>
+#include <QHash>
+#include <QList>
+
+#include <initializer_list>
+#include <memory>
 
 class QHBoxLayout;
+class QLayout;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QVBoxLayout;
+
+// Radio buttons that stand for the values of one setting.
+struct TOpcoesDeConfiguracao {
+    struct Opcao {
+        const char *nome;     // objectName
+        const char *rotulo;   // caption, UTF-8
+        const char *valor;    // the value it writes, UTF-8
+    };
+    QList<std::pair<QRadioButton *, QString>> opcoes;
+    int padrao = 0;                     // the radio selected at design
+    bool outroValorNoSegundo = false;   // a value matching no radio selects the second (else the design one)
+    QHash<QString, QString> sinonimos;  // stored values shown as another radio's ("13" as 14)
+
+    void mostrar(const QString &valor) const;
+    QString valor() const;
+};
 
 class TJanelaDeConfiguracoesDoPrograma : public QDialog
 {
@@ -43,6 +66,10 @@ protected:
 
     // Every change of the control sets the changed flag (not while the window fills it).
     void acompanhar(QWidget *controle);
+    // Radio buttons for one setting, added to `disposicao` (the first `padrao`-th selected). The
+    // window keeps them.
+    TOpcoesDeConfiguracao *opcoes(QWidget *dono, QLayout *disposicao, std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens,
+                                  int padrao, bool outroValorNoSegundo = false);
     void marcarAlterado();
     bool carregando() const { return m_carregando; }
 
@@ -63,6 +90,7 @@ private:
     void fechar();
 
     QWidget *m_conteudo = nullptr;
+    QList<std::shared_ptr<TOpcoesDeConfiguracao>> m_opcoes;
     QHBoxLayout *m_botoes = nullptr;
     bool m_mostrada = false;
     bool m_carregando = false;

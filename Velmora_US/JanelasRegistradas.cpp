@@ -4,6 +4,7 @@
 #include "Comandos.h"
 #include "ConfigAvancadas.h"
 #include "ConfigGerais.h"
+#include "Config_Editor_Novo.h"
 #include "Config_Internet.h"
 #include "ConfigAbdome.h"
 #include "ConjuntosDeConfiguracoes.h"
@@ -11,6 +12,7 @@
 #include "FormularioDeExame.h"
 #include "Form_MascarasDeLaudo.h"
 #include "Form_RefRapida.h"
+#include "Form_Tireoide.h"
 #include "Form_Tutorial_Slideshow.h"
 #include "Janela_de_Atualizacoes.h"
 #include "OQueHaDeNovo.h"
@@ -30,6 +32,9 @@ void Registra_Janelas_do_Programa()
     // The program's settings windows.
     TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
     TComandos::registrar(QStringLiteral("ConfiguraesdeIntermet1"), std::function<void()>(&Exibe_Configuracoes_de_Internet));
+    TComandos::registrar(QStringLiteral("ConfiguraesdoEditordetexto1"), std::function<void()>(&Exibe_Configuracoes_do_Editor));
+    TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
+                         std::function<void()>(&TFormConfigNovoEditor::btnAbrirPastaDeBackupClick));
     TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
 
     // The phrase bank.
@@ -47,6 +52,7 @@ void Registra_Janelas_do_Programa()
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
+    TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

@@ -1,6 +1,7 @@
 #include "TabelaDeExames.h"
 
 #include "ConfigAbdome_Secao.h"
+#include "ConfigTireoide_Secao.h"
 #include "Form_Abdome.h"
 #include "Form_Carotidas.h"
 #include "Form_Cotovelos.h"
@@ -43,7 +44,8 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "OcultaraabaUSdeAbdomePelve1", "Ocultar a aba US de Abdome/Pelve", &P::Configuracoes_US_Abdome_ja_foram_aplicadas, &criar<TFormAbdome>,
          &Secao_ConfiguracoesAbdome},
         {"TFormTireoide", "Tireoide/Cervical", "tp_US_Tireoide", "Carregando US Tireoide...", 15, "tireoide", "tp_US_Tireoide",
-         "OcultaraabaUSdeTireoide1", "Ocultar a aba US de Tireoide", &P::Configuracoes_US_Tireoide_ja_foram_aplicadas, &criar<TFormTireoide>},
+         "OcultaraabaUSdeTireoide1", "Ocultar a aba US de Tireoide", &P::Configuracoes_US_Tireoide_ja_foram_aplicadas, &criar<TFormTireoide>,
+         &Secao_ConfiguracoesTireoide},
         {"TFormMamas", "Mamas", "tp_US_Mamas", "Carregando US Mamas...", 20, "mamas", "tp_US_Mamas", "OcultaraabaUSdeMamas1",
          "Ocultar a aba US de Mamas", &P::Configuracoes_US_Mamas_ja_foram_aplicadas, &criar<TFormMamas>},
         {"TFormCarotidas", "Doppler de Carótidas", "tp_US_Carotidas", "Carregando US Carótidas...", 25, "carotidas", "tp_US_carotidas",

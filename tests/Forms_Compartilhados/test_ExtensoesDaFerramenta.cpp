@@ -1,7 +1,7 @@
 // What the thyroid exam added to the exam toolkit: lists refilled from settings keep what they
 // showed, indices that the unit switch leaves alone, limits stored in tenths read tolerantly, a
 // settings window that lets tied controls settle once all values are in, a blank after the body
-// alignment, and the caption colour of a framed box.
+// alignment, the caption colour of a framed box, and the red of an untouched field on screen.
 
 #include "ControlesDoExame.h"
 #include "GeradorDeLaudo.h"
@@ -14,6 +14,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionGroupBox>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -58,12 +61,42 @@ TEST(ReabastecerLista, GuardaOQueAListaMostrava)
     }
 }
 
-TEST(CorDoTitulo, FicaNoGrupo)
+TEST(CampoNumerico, VermelhoChegaAoTextoDesenhado)
 {
-    QGroupBox g(QStringLiteral("TIRADS"));
+    // The spin box draws its text in its inner line edit, which must show the colour too.
+    TCampoNumerico campo;
+    auto *edicao = campo.findChild<QLineEdit *>();
+    ASSERT_NE(edicao, nullptr);
+    campo.pintarDeVermelho();
+    EXPECT_EQ(edicao->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+    campo.setText(QStringLiteral("3"));
+    EXPECT_EQ(edicao->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
+}
+
+// The caption colour reaches the style option that draws the caption, and nothing inside the box.
+class GrupoAberto : public TGrupoComTitulo
+{
+public:
+    using TGrupoComTitulo::TGrupoComTitulo;
+    QStyleOptionGroupBox opcao() const
+    {
+        QStyleOptionGroupBox o;
+        initStyleOption(&o);
+        return o;
+    }
+};
+
+TEST(CorDoTitulo, SoOTituloDoGrupo)
+{
+    GrupoAberto g(QStringLiteral("TIRADS"));
+    auto *dentro = new QLabel(QStringLiteral("x"), &g);
+    const QColor antes = g.opcao().palette.color(QPalette::WindowText);
     corDoTitulo(&g, QColor(128, 0, 0));
     EXPECT_EQ(corDoTitulo(&g), QColor(128, 0, 0));
-    EXPECT_TRUE(g.styleSheet().contains(QStringLiteral("#800000")));
+    EXPECT_EQ(g.opcao().palette.color(QPalette::Active, QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(g.opcao().palette.color(QPalette::Disabled, QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(dentro->palette().color(QPalette::WindowText), antes);
+    EXPECT_TRUE(g.styleSheet().isEmpty());
 }
 
 // Two indices: one the unit switch rewrites (an artery's), one it leaves (a nodule's).

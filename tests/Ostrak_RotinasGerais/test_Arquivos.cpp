@@ -1,6 +1,7 @@
 #include "AmbienteDeTeste.h"
 #include "Excecoes.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
+#include "TextoArquivo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -307,4 +308,27 @@ TEST_F(ArquivosTeste, ProcessoPeloNomeCompletoDoPrograma)
     processo.kill();
     processo.waitForFinished();
     EXPECT_FALSE(processExists(QStringLiteral("velmora_us_update_service.exe")));
+}
+
+// Files written as one: a failure puts back those already written, and removes the new ones.
+TEST_F(ArquivosTeste, GravacaoEmConjuntoTudoOuNada)
+{
+    criar(QStringLiteral("a.txt"), "antigo");
+    pasta(QStringLiteral("c.txt"));   // a folder where a file should go: no write replaces it
+    TextoArquivo::GravacaoEmConjunto conjunto;
+    QString erro;
+    ASSERT_TRUE(conjunto.gravarBytes(p(QStringLiteral("a.txt")), "novo", &erro));
+    ASSERT_TRUE(conjunto.gravarBytes(p(QStringLiteral("b.txt")), "novo", &erro));
+    EXPECT_FALSE(conjunto.gravarBytes(p(QStringLiteral("c.txt")), "novo", &erro));
+    EXPECT_FALSE(erro.isEmpty());
+    QFile a(p(QStringLiteral("a.txt")));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("antigo"));
+    EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("b.txt"))));
+
+    TextoArquivo::GravacaoEmConjunto outro;
+    ASSERT_TRUE(outro.gravarBytes(p(QStringLiteral("b.txt")), "1", &erro));
+    EXPECT_FALSE(outro.gravar(p(QStringLiteral("d.txt")), [](QString *e) { *e = QStringLiteral("recusado"); return false; }, &erro));
+    EXPECT_EQ(erro, QStringLiteral("recusado"));
+    EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("b.txt"))));
 }

@@ -4,6 +4,7 @@
 // what the windows ask of it. A window is driven through its command, as the menu opens it.
 
 #include "AmbienteDeTeste.h"
+#include "ArquivosDoPrograma.h"
 #include "Comandos.h"
 #include "Configuracoes.h"
 #include "JanelasRegistradas.h"
@@ -32,6 +33,8 @@ protected:
         Configuracoes::Le_Configuracoes_do_Arquivo_INI();
         Configuracoes::RestauraConfiguracoesLocais(1002, 690);
         Registra_Janelas_do_Programa();
+        // The program's own files (the example letterhead) as they ship.
+        definirPastaDoPrograma(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../Velmora_US/dados/programa/"));
         ServicosDoPrincipal::definirPiscaAJanela([this] { ++piscadas; });
         ServicosDoPrincipal::JanelaPrincipal j;
         j.visivel = [this] { return principalVisivel; };
@@ -46,6 +49,7 @@ protected:
     {
         ServicosDoPrincipal::definirPiscaAJanela({});
         ServicosDoPrincipal::definirJanelaPrincipal({});
+        definirPastaDoPrograma(QString());
         Configuracoes::reiniciar();
         AmbienteDeTeste::TearDown();
     }

@@ -1,0 +1,76 @@
+#pragma once
+// The letterhead editor: the report editor with the tool bar of a layout model (new, open, save
+// as, header and footer, formatting, lists, table, picture, font name, size and colour) and the
+// model's own operations: the letterhead "VELMORA.PRE" of the configuration folder (or the example
+// model that ships with the program), a header made with or without a dividing line, a footer
+// with or without page numbers. The report-editor settings window and the basic settings wizard
+// each show one.
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QFontComboBox;
+class QToolBar;
+class TEditorDeLaudos;
+class TWPRichText;
+
+class TEditorDeModelo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TEditorDeModelo(QWidget *parent = nullptr);
+
+    TEditorDeLaudos *editor;
+    TWPRichText *WPRichText;
+    QToolBar *ActionToolBarWPT;
+    QWidget *pnlFontes;   // the font name, size and colour boxes
+    QAction *ActionNovo, *ActionAbrir, *WPASaveAs1;
+    QFontComboBox *WPComboBoxNomeFonte;
+    QComboBox *WPComboBoxTamFonte, *WPComboBoxCorFonte;
+
+    // "VELMORA.PRE" in the configuration folder, and the example model beside the program.
+    static QString caminhoDoModelo();
+    static QString caminhoDoExemplo();
+
+    // Replaces the content by an RTF file. False, with the reason, when it could not be read.
+    bool carregar(const QString &arquivo, QString *erro = nullptr);
+    // The letterhead in use: "VELMORA.PRE", or the example model when there is none.
+    bool carregarModeloOuExemplo(QString *erro = nullptr);
+    // The whole content with its page, header and footer, as the letterhead file stores it.
+    QByteArray rtf() const;
+
+    // Replaces the header by one for every page: a left-aligned placeholder "clique aqui para
+    // editar o cabeçalho padrão", then, with a dividing line, a grey horizontal line and an empty
+    // paragraph; the header and footer window then opens on it.
+    void Insere_Cabecalho(bool ComLinhaDivisoria);
+    // Replaces the footer by one for every page: a grey horizontal line, the left-aligned
+    // placeholder "clique aqui para editar o rodapé padrão" and, with numbering, a right-aligned
+    // "pág. " PAGE " de " NUMPAGES.
+    void Insere_Rodape(bool ComNumeracao);
+    void excluirCabecalhoERodape();
+    bool temCabecalho() const;
+    bool temRodape() const;
+
+    // ---- Tool bar ----------------------------------------------------------------------------------
+    // Asks whether to save the current model first, then empties body, header and footer.
+    void ActionNovoExecute();
+    // Replaces the content by a model file the user picks, starting in `pastaInicial` when it exists.
+    void ActionAbrirExecute();
+    // Saves the whole content to a file the user picks (asked before replacing one).
+    void WPASaveAs1Execute();
+    void definirPastaInicial(const QString &pasta) { m_pastaInicial = pasta; }
+
+signals:
+    // The content changed (typing, header, footer, a model loaded).
+    void alterado();
+
+private:
+    void construirBarra();
+    void definirParte(bool cabecalho, const QString &rtf);
+
+    QString m_pastaInicial;
+};
