@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 // ---- Mouse-only list ---------------------------------------------------------------------------
 
 TListaSemTeclado::TListaSemTeclado(QWidget *parent)
@@ -179,6 +181,12 @@ void tornarEditavel(QComboBox *lista)
     auto *edicao = new QLineEdit(lista);
     edicao->setPalette(lista->palette());
     lista->setLineEdit(edicao);
+}
+
+int alturaDobrada(int alturaDoDesenho, const QAbstractButton *caixa)
+{
+    // The box's frame and the margins of a box without caption, above and below.
+    return std::max(alturaDoDesenho, caixa->sizeHint().height() + 4);
 }
 
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel)

@@ -78,5 +78,8 @@ QRadioButton *radio(QWidget *pai, const QString &nome, const QString &texto);
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel = true);
 // Makes a list editable without building its popup yet (a form has dozens of lists).
 void tornarEditavel(QComboBox *lista);
+// The height of a box folded to its own check box: the design's, or more when this platform's
+// check box is taller than the design allowed for.
+int alturaDobrada(int alturaDoDesenho, const QAbstractButton *caixa);
 QLabel *rotulo(QWidget *pai, const QString &texto, const QString &nome = QString());
 QLineEdit *edicao(QWidget *pai, const QString &nome);

@@ -4,6 +4,7 @@
 #include "Configuracoes.h"
 #include "Dialogos.h"
 #include "FormImagemSegmentacaoHepatica.h"
+#include "ControlesDoExame.h"
 #include "Form_Abdome.h"
 #include "Ostrak_RotinasGerais.h"
 
@@ -186,7 +187,9 @@ void TAbdomeSuperior::aplicarAlturaDoFigado()
 {
     const bool porta = form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta"))->isChecked();
     painel(QStringLiteral("gbFigado"))->definirAlturaExpandida(m_form.pixelsDePolegadas(porta ? 5.33 : 3.42));
-    form().controle<QGroupBox>(QStringLiteral("gbSistemaPorta"))->setFixedHeight(m_form.pixelsDePolegadas(porta ? 2.1 : 0.22));
+    form().controle<QGroupBox>(QStringLiteral("gbSistemaPorta"))
+        ->setFixedHeight(porta ? m_form.pixelsDePolegadas(2.1) : alturaDobrada(m_form.pixelsDePolegadas(0.22),
+                                                                                form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta"))));
     // Folded, the box shows only its own check box.
     form().controle<QWidget>(QStringLiteral("pnlDetalhesDoSistemaPorta"))->setVisible(porta);
 }

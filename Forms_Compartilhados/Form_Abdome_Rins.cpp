@@ -183,8 +183,8 @@ void TAbdomeRins::aplicarAlturas()
 {
     const bool medidas = chbAbdomeIncluirMedidasRins->isChecked();
     const bool doppler = chbAbdomeIncluirDopplerRins->isChecked();
-    gbMedidasRenais->setFixedHeight(m_form.pixelsDePolegadas(medidas ? 1.43 : 0.2));
-    gbDopplerRenal->setFixedHeight(m_form.pixelsDePolegadas(doppler ? 2.13 : 0.2));
+    gbMedidasRenais->setFixedHeight(medidas ? m_form.pixelsDePolegadas(1.43) : alturaDobrada(m_form.pixelsDePolegadas(0.2), chbAbdomeIncluirMedidasRins));
+    gbDopplerRenal->setFixedHeight(doppler ? m_form.pixelsDePolegadas(2.13) : alturaDobrada(m_form.pixelsDePolegadas(0.2), chbAbdomeIncluirDopplerRins));
     // Folded, each box shows only its own check box.
     form().controle<QWidget>(QStringLiteral("pnlMedidasRenais"))->setVisible(medidas);
     form().controle<QWidget>(QStringLiteral("pnlDopplerRenal"))->setVisible(doppler);
