@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -141,10 +142,24 @@ void reabastecerLista(QComboBox *lista, const QStringList &itens)
         emit lista->currentTextChanged(lista->currentText());
 }
 
+void TGrupoComTitulo::initStyleOption(QStyleOptionGroupBox *opcao) const
+{
+    QGroupBox::initStyleOption(opcao);
+    const QColor cor = corDoTitulo(this);
+    if (!cor.isValid())
+        return;
+    // The option's palette draws only this box's caption; the controls inside keep theirs.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        opcao->palette.setColor(g, QPalette::WindowText, cor);
+    opcao->textColor = cor;
+}
+
 void corDoTitulo(QWidget *grupo, const QColor &cor)
 {
+    if (corDoTitulo(grupo) == cor)
+        return;
     grupo->setProperty("corDoTitulo", cor);
-    grupo->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(cor.name()));
+    grupo->update();
 }
 
 QColor corDoTitulo(const QWidget *grupo)

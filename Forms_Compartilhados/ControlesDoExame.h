@@ -5,6 +5,7 @@
 // item of a list, a radio button cleared from code).
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QStringList>
 
 #include <initializer_list>
@@ -50,6 +51,19 @@ private:
     int m_larguraInicial, m_larguraAberta, m_larguraFechada;
 };
 
+// A framed box with a caption whose colour can say whether its finding is described
+// (corDoTitulo); without one it draws as any framed box.
+class TGrupoComTitulo : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit TGrupoComTitulo(const QString &titulo, QWidget *parent = nullptr) : QGroupBox(titulo, parent) {}
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox *opcao) const override;
+};
+
 // A control's own enabled switch: a control inside a disabled section keeps its own state.
 bool habilitado(const QWidget *controle);
 void habilitar(std::initializer_list<QWidget *> controles, bool ligado);
@@ -66,7 +80,8 @@ QStringList itensDaLista(const QComboBox *lista);
 // when it is still one of the new items, a text typed over an editable list as typed; anything
 // else becomes the first new item.
 void reabastecerLista(QComboBox *lista, const QStringList &itens);
-// The caption colour of a framed box (a group's caption that says whether its finding is described).
+// The caption colour of a framed box of the tables (a TGrupoComTitulo): its frame and its own
+// caption only, never the controls inside it.
 void corDoTitulo(QWidget *grupo, const QColor &cor);
 QColor corDoTitulo(const QWidget *grupo);
 // A template's text for one repetition: "%1".."%9" replaced by the arguments, in order.

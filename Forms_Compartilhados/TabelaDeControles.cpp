@@ -341,7 +341,7 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
         coluna->setSpacing(kEspacoEntreLinhas);
         coluna->setAlignment(Qt::AlignTop);
         if (l.tipo == T::Grupo) {
-            w = new QGroupBox(l.texto, pai);
+            w = new TGrupoComTitulo(l.texto, pai);
             // A box without caption keeps its rows close to its frame.
             if (l.texto.isEmpty())
                 coluna->setContentsMargins(2, 1, 2, 1);

@@ -3,6 +3,9 @@
 #include "BarraDeStatus.h"
 #include "Comandos.h"
 #include "Configuracoes.h"
+#include "Config_Editor_Novo.h"
+#include "DocumentosDoEditor.h"
+#include "Form_ConfigurarPagina.h"
 #include "EditorDeLaudos.h"
 #include "Form_MascarasDeLaudo.h"
 #include "EventosDoAplicativo.h"
@@ -215,6 +218,18 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
             Laudo_ja_Devolvido = ModoPlugin->Laudo_ja_Devolvido;
         });
     });
+
+    // The editor's documents (new, open, save, PDF, print, page setup) and their notices.
+    Documentos = new TDocumentosDoEditor(EditorDeLaudos1,
+                                          {&Ultimo_Tipo_de_Exame, &Salvar_Age_Como_Salvar_Como, &Arquivo_Aberto_no_Editor}, this);
+    Documentos->definirAvisos(lblAvisoDoNovoEditor, btnGerarLaudoNovoEditor, [this] { return Modo_Plugin; },
+                              [this] { return PageControl2->currentWidget() == tpEditorDeLaudosWPTools; });
+    // The report-editor settings window edits its default page in the editor's page setup window.
+    TFormConfigNovoEditor::definirEdicaoDePagina(
+        [](ModeloDePagina &pagina, QWidget *pai) { return TFormConfigurarPagina::editar(pagina, pai); });
+    TComandos::registrar(QStringLiteral("WPAPrint"), std::function<void()>([this] { Documentos->WPAPrintExecute(); }));
+    TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
+                         std::function<void()>([this] { Documentos->Exibircontedodapastadebackup3Click(); }));
 
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
@@ -670,6 +685,7 @@ void TFormPrincipal::FormClose()
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }
+    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
     Timer_para_disparo_das_threads_auxiliares->stop();
 }
 

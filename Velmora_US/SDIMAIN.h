@@ -24,6 +24,7 @@ class TApplicationEvents;
 class TBarraDeStatus;
 class QTimer;
 class QToolButton;
+class TDocumentosDoEditor;
 class TEditorDeLaudos;
 class TFormularioDeExame;
 class TModoDeExercicio;
@@ -85,6 +86,7 @@ public:
     QWidget *tpEditorDeLaudosWPTools;
     // The report editor (menus, tool bar, page view) and its editor control.
     TEditorDeLaudos *EditorDeLaudos1;
+    TDocumentosDoEditor *Documentos;
     TWPRichText *WPRichText1;
     QPushButton *btnGerarLaudoNovoEditor;
     TBarraDeStatus *StatusBar1;

@@ -14,7 +14,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionGroupBox>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -71,12 +73,30 @@ TEST(CampoNumerico, VermelhoChegaAoTextoDesenhado)
     EXPECT_EQ(edicao->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
 }
 
-TEST(CorDoTitulo, FicaNoGrupo)
+// The caption colour reaches the style option that draws the caption, and nothing inside the box.
+class GrupoAberto : public TGrupoComTitulo
 {
-    QGroupBox g(QStringLiteral("TIRADS"));
+public:
+    using TGrupoComTitulo::TGrupoComTitulo;
+    QStyleOptionGroupBox opcao() const
+    {
+        QStyleOptionGroupBox o;
+        initStyleOption(&o);
+        return o;
+    }
+};
+
+TEST(CorDoTitulo, SoOTituloDoGrupo)
+{
+    GrupoAberto g(QStringLiteral("TIRADS"));
+    auto *dentro = new QLabel(QStringLiteral("x"), &g);
+    const QColor antes = g.opcao().palette.color(QPalette::WindowText);
     corDoTitulo(&g, QColor(128, 0, 0));
     EXPECT_EQ(corDoTitulo(&g), QColor(128, 0, 0));
-    EXPECT_TRUE(g.styleSheet().contains(QStringLiteral("#800000")));
+    EXPECT_EQ(g.opcao().palette.color(QPalette::Active, QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(g.opcao().palette.color(QPalette::Disabled, QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(dentro->palette().color(QPalette::WindowText), antes);
+    EXPECT_TRUE(g.styleSheet().isEmpty());
 }
 
 // Two indices: one the unit switch rewrites (an artery's), one it leaves (a nodule's).

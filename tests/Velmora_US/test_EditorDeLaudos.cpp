@@ -7,6 +7,7 @@
 #include "EditorDeLaudos.h"
 #include "Form_Abdome.h"
 #include "LinhaHorizontal.h"
+#include "JanelaModal.h"
 #include "Localizar.h"
 #include "LocalizarSubstituir.h"
 #include "RtfComum.h"
@@ -42,20 +43,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `f` on the next modal window that opens (the queued-call way of answering it).
-void quandoAbrirJanela(std::function<void(QDialog *)> f)
-{
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, f] {
-        if (auto *janela = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            relogio->stop();
-            relogio->deleteLater();
-            f(janela);
-        }
-    });
-    relogio->start(5);
-}
 
 QTextCharFormat formatoNaPosicao(const QTextDocument *doc, int posicao)
 {
@@ -116,8 +103,8 @@ protected:
 
 TEST_F(EditorDeLaudosTeste, MenusComSeusComandosETeclas)
 {
-    const QStringList menus = {QStringLiteral("&Editar"), QStringLiteral("&Formatar"), QStringLiteral("&Tabela"),
-                               QStringLiteral("&Inserir")};
+    const QStringList menus = {QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("&Formatar"),
+                               QStringLiteral("&Tabela"), QStringLiteral("&Inserir")};
     QStringList titulos;
     for (QAction *a : e->MenuDoEditor->actions())
         titulos << a->text();
