@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,44 @@ void TListaSemTeclado::keyPressEvent(QKeyEvent *evento)
 void TListaSemTeclado::keyReleaseEvent(QKeyEvent *evento)
 {
     evento->accept();
+}
+
+// ---- Box that folds to its check box -------------------------------------------------------------
+
+TCaixaQueDobra::TCaixaQueDobra(QWidget *parent)
+    : TGrupoComTitulo(QString(), parent)
+{
+    soMoldura();
+}
+
+void TCaixaQueDobra::soMoldura()
+{
+    if (contentsMargins() != QMargins(1, 1, 1, 1))
+        setContentsMargins(1, 1, 1, 1);
+}
+
+void TCaixaQueDobra::changeEvent(QEvent *evento)
+{
+    // The group box puts its caption room back on a style or font change.
+    TGrupoComTitulo::changeEvent(evento);
+    soMoldura();
+}
+
+bool TCaixaQueDobra::event(QEvent *evento)
+{
+    const bool r = TGrupoComTitulo::event(evento);
+    if (evento->type() == QEvent::Polish)
+        soMoldura();
+    return r;
+}
+
+void TCaixaQueDobra::ajustarAlturaDobrada(QAbstractButton *caixa, int alturaDobrada)
+{
+    if (QLayout *l = layout()) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), 0, m.right(), 0);
+    }
+    caixa->setFixedHeight(std::min(caixa->sizeHint().height(), alturaDobrada - 2));
 }
 
 // ---- Widening list -----------------------------------------------------------------------------
@@ -196,12 +236,6 @@ void tornarEditavel(QComboBox *lista)
     auto *edicao = new QLineEdit(lista);
     edicao->setPalette(lista->palette());
     lista->setLineEdit(edicao);
-}
-
-int alturaDobrada(int alturaDoDesenho, const QAbstractButton *caixa)
-{
-    // The box's frame and the margins of a box without caption, above and below.
-    return std::max(alturaDoDesenho, caixa->sizeHint().height() + 4);
 }
 
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel)

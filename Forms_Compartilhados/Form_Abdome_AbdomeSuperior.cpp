@@ -100,7 +100,7 @@ void TAbdomeSuperior::construirTabelas()
         linha(), caixa("chbFigadoCalcificacao", "calcificação grosseira de"), comprimento("nudFigadoCalcificacao", 0.4),
         unidade("Label643", ", situada no"), lista("cbFigadoCalcificacaoLocal", kSegmentos, 105),
         // The portal system: folded to its own check box until "Sistema porta" is ticked.
-        linha(), grupo("gbSistemaPorta", QString()).com(462),
+        linha(), grupo("gbSistemaPorta", QString()).com(462).queDobra(),
             caixa("chbIncluirSistemaPorta", "Sistema porta"),
             linha(), bloco("pnlDetalhesDoSistemaPorta"),
             caixa("chbCitarCalibreVeiaPorta", "calibre da veia porta:"), comprimento("nudCalibreVeiaPorta", 1.0),
@@ -120,6 +120,8 @@ void TAbdomeSuperior::construirTabelas()
             fim(),
         fim(),
     });
+    form().controle<TCaixaQueDobra>(QStringLiteral("gbSistemaPorta"))
+        ->ajustarAlturaDobrada(form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta")), m_form.pixelsDePolegadas(0.22));
     aplicarAlturaDoFigado();
 
     construirSecao(QStringLiteral("gbVesicula"), {
@@ -187,9 +189,7 @@ void TAbdomeSuperior::aplicarAlturaDoFigado()
 {
     const bool porta = form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta"))->isChecked();
     painel(QStringLiteral("gbFigado"))->definirAlturaExpandida(m_form.pixelsDePolegadas(porta ? 5.33 : 3.42));
-    form().controle<QGroupBox>(QStringLiteral("gbSistemaPorta"))
-        ->setFixedHeight(porta ? m_form.pixelsDePolegadas(2.1) : alturaDobrada(m_form.pixelsDePolegadas(0.22),
-                                                                                form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta"))));
+    form().controle<QGroupBox>(QStringLiteral("gbSistemaPorta"))->setFixedHeight(m_form.pixelsDePolegadas(porta ? 2.1 : 0.22));
     // Folded, the box shows only its own check box.
     form().controle<QWidget>(QStringLiteral("pnlDetalhesDoSistemaPorta"))->setVisible(porta);
 }
