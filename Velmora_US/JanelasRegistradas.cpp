@@ -7,6 +7,7 @@
 #include "Config_Editor_Novo.h"
 #include "Config_Internet.h"
 #include "ConfigAbdome.h"
+#include "ConjuntosDeConfiguracoes.h"
 #include "Editor_de_Frases.h"
 #include "FormularioDeExame.h"
 #include "Form_MascarasDeLaudo.h"
@@ -38,6 +39,9 @@ void Registra_Janelas_do_Programa()
 
     // The phrase bank.
     TComandos::registrar(QStringLiteral("Modificarbancodefrases1"), std::function<void()>(&Modificarbancodefrases1Click));
+
+    // Configuration sets: export, import and reset, the phrase file, the physicians list, the event log.
+    Registra_Comandos_dos_Conjuntos();
 
     // Report masks: the five insert items and the five edit items.
     for (int n = 1; n <= Quantidade_de_Mascaras; ++n) {

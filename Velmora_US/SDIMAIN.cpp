@@ -10,6 +10,7 @@
 #include "Form_MascarasDeLaudo.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
+#include "FrasesAoDigitar.h"
 #include "FormularioDeExame.h"
 #include "JanelaPrincipalDosExames.h"
 #include "Janela_de_Atualizacoes.h"
@@ -18,6 +19,7 @@
 #include "ModoDeExercicio.h"
 #include "ModoPlugin.h"
 #include "OQueHaDeNovo.h"
+#include "OrtografiaDoEditor.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -231,6 +233,9 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
                          std::function<void()>([this] { Documentos->Exibircontedodapastadebackup3Click(); }));
 
+    // User phrases expanded as the physician types them in the editor.
+    new TFrasesAoDigitar(WPRichText1, this);
+
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
     ModoDeExercicio = new TModoDeExercicio(this, PageControl2, tpEditorDeLaudosWPTools, WPRichText1, this);
@@ -252,6 +257,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
         [this] { return WPRichText1; },
         [this] { copiarDocumentoParaAreaDeTransferencia(); },
         [this] { return Modo_Plugin; },
+        [this] { Oculta_ou_Exibe_Abas(); },
     });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
@@ -369,6 +375,7 @@ void TFormPrincipal::FormCreate()
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
     PanelOcultoParaBloqueio->show();
     PanelOcultoParaBloqueio->raise();
+    Ortografia = Inicializa_a_nova_correcao_ortografica_Addict4(EditorDeLaudos1);
     Recebe_Parametros_de_Linha_de_Comando();
     StatusBar1->hospedar(btnAbreTutorial, btnEnviaMensagem, btnProcurarAtualizacoes, ProgressBar1);
     if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))

@@ -29,6 +29,7 @@ class TEditorDeLaudos;
 class TFormularioDeExame;
 class TModoDeExercicio;
 class TModoPlugin;
+class TOrtografiaDoEditor;
 class TPageControl;
 class TSaidaDoLaudo;
 class TWPRichText;
@@ -109,6 +110,8 @@ public:
     TApplicationEvents *ApplicationEvents1;
     // Plug-in mode's hand-back, finish button and close question.
     TModoPlugin *ModoPlugin;
+    // The editor's spell checking (set up by FormCreate).
+    TOrtografiaDoEditor *Ortografia = nullptr;
     // The automatic exercise run of "-TESTMODE".
     TModoDeExercicio *ModoDeExercicio;
 

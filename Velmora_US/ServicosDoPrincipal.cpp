@@ -107,6 +107,14 @@ void Oculta_um_dos_Editores_de_Laudo()
         semJanela("ocultar um dos editores de laudo");
 }
 
+void Oculta_ou_Exibe_Abas()
+{
+    if (janela().aplicarAbasOcultas)
+        janela().aplicarAbasOcultas();
+    else
+        semJanela("aplicar as abas ocultas");
+}
+
 void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1()
 {
     if (janela().aplicarPaginaPadraoNoEditor)

@@ -38,6 +38,7 @@ struct JanelaPrincipal {
     std::function<TWPRichText *()> editorDeLaudos;
     std::function<void()> copiarDocumentoParaAreaDeTransferencia;
     std::function<bool()> modoPlugin;
+    std::function<void()> aplicarAbasOcultas;
 };
 void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none again
 
@@ -47,6 +48,8 @@ bool GravaConfiguracoesLocais(QString *erro);
 // Every exam re-reads its settings section on its next paint.
 void limparIndicadoresDeConfiguracoesAplicadas();
 void Oculta_um_dos_Editores_de_Laudo();
+// Shows and hides the exam tabs after the hidden-tab list in memory (an imported set brings its own).
+void Oculta_ou_Exibe_Abas();
 // The eight default page values applied to the report editor's page.
 void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
 // The active tab of the main window (null without one), and a tab made active and highlighted

@@ -7,8 +7,10 @@
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
 #include "RoteiroDeAutomacao.h"
+#include "AtualizacaoCentral.h"
 #include "SDIMAIN.h"
 #include "THread_AtualizaVelmora.h"
+#include "THread_ValidaServidores.h"
 
 #include <QApplication>
 
@@ -38,6 +40,9 @@ int main(int argc, char *argv[])
 
     // The five-hour update check; registered here only, so that no test starts it.
     Thread_Atualiza_Velmora::registrar();
+    // The central configuration refresh at start-up and the configuration-source check of each tick.
+    Registra_Atualizacao_de_Configuracoes();
+    THread_Valida_Servidores::registrar();
     // A run without a person (tests of the whole program): only with VELMORA_ROTEIRO set.
     const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
 

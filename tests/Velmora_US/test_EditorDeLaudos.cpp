@@ -104,7 +104,7 @@ protected:
 TEST_F(EditorDeLaudosTeste, MenusComSeusComandosETeclas)
 {
     const QStringList menus = {QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("&Formatar"),
-                               QStringLiteral("&Tabela"), QStringLiteral("&Inserir")};
+                               QStringLiteral("&Tabela"), QStringLiteral("&Inserir"), QStringLiteral("&Ortografia")};
     QStringList titulos;
     for (QAction *a : e->MenuDoEditor->actions())
         titulos << a->text();
