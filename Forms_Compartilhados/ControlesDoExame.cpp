@@ -3,18 +3,23 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 // ---- Mouse-only list ---------------------------------------------------------------------------
 
 TListaSemTeclado::TListaSemTeclado(QWidget *parent)
     : QComboBox(parent)
 {
-    setEditable(false);
+    // A list is born not editable; setEditable(false) would build its popup now.
 }
 
 bool TListaSemTeclado::event(QEvent *evento)
@@ -35,6 +40,44 @@ void TListaSemTeclado::keyPressEvent(QKeyEvent *evento)
 void TListaSemTeclado::keyReleaseEvent(QKeyEvent *evento)
 {
     evento->accept();
+}
+
+// ---- Box that folds to its check box -------------------------------------------------------------
+
+TCaixaQueDobra::TCaixaQueDobra(QWidget *parent)
+    : TGrupoComTitulo(QString(), parent)
+{
+    soMoldura();
+}
+
+void TCaixaQueDobra::soMoldura()
+{
+    if (contentsMargins() != QMargins(1, 1, 1, 1))
+        setContentsMargins(1, 1, 1, 1);
+}
+
+void TCaixaQueDobra::changeEvent(QEvent *evento)
+{
+    // The group box puts its caption room back on a style or font change.
+    TGrupoComTitulo::changeEvent(evento);
+    soMoldura();
+}
+
+bool TCaixaQueDobra::event(QEvent *evento)
+{
+    const bool r = TGrupoComTitulo::event(evento);
+    if (evento->type() == QEvent::Polish)
+        soMoldura();
+    return r;
+}
+
+void TCaixaQueDobra::ajustarAlturaDobrada(QAbstractButton *caixa, int alturaDobrada)
+{
+    if (QLayout *l = layout()) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), 0, m.right(), 0);
+    }
+    caixa->setFixedHeight(std::min(caixa->sizeHint().height(), alturaDobrada - 2));
 }
 
 // ---- Widening list -----------------------------------------------------------------------------
@@ -139,10 +182,24 @@ void reabastecerLista(QComboBox *lista, const QStringList &itens)
         emit lista->currentTextChanged(lista->currentText());
 }
 
+void TGrupoComTitulo::initStyleOption(QStyleOptionGroupBox *opcao) const
+{
+    QGroupBox::initStyleOption(opcao);
+    const QColor cor = corDoTitulo(this);
+    if (!cor.isValid())
+        return;
+    // The option's palette draws only this box's caption; the controls inside keep theirs.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        opcao->palette.setColor(g, QPalette::WindowText, cor);
+    opcao->textColor = cor;
+}
+
 void corDoTitulo(QWidget *grupo, const QColor &cor)
 {
+    if (corDoTitulo(grupo) == cor)
+        return;
     grupo->setProperty("corDoTitulo", cor);
-    grupo->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(cor.name()));
+    grupo->update();
 }
 
 QColor corDoTitulo(const QWidget *grupo)
@@ -172,11 +229,21 @@ QRadioButton *radio(QWidget *pai, const QString &nome, const QString &texto)
     return r;
 }
 
+void tornarEditavel(QComboBox *lista)
+{
+    // setEditable(true) also builds the popup at once, most of an editable list's cost; with its
+    // own line edit the list is just as editable and makes its popup the first time it opens.
+    auto *edicao = new QLineEdit(lista);
+    edicao->setPalette(lista->palette());
+    lista->setLineEdit(edicao);
+}
+
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel)
 {
     auto *l = new QComboBox(pai);
     l->setObjectName(nome);
-    l->setEditable(editavel);
+    if (editavel)
+        tornarEditavel(l);
     l->addItems(itens);
     return l;
 }

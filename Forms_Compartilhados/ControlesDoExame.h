@@ -5,11 +5,13 @@
 // item of a list, a radio button cleared from code).
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QStringList>
 
 #include <initializer_list>
 
 class QAbstractButton;
+class QGroupBox;
 class QColor;
 class QCheckBox;
 class QLabel;
@@ -50,6 +52,38 @@ private:
     int m_larguraInicial, m_larguraAberta, m_larguraFechada;
 };
 
+// A framed box with a caption whose colour can say whether its finding is described
+// (corDoTitulo); without one it draws as any framed box.
+class TGrupoComTitulo : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit TGrupoComTitulo(const QString &titulo, QWidget *parent = nullptr) : QGroupBox(titulo, parent) {}
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox *opcao) const override;
+};
+
+// A box without caption that folds to its own check box, a fraction of an inch high: only its
+// frame around the rows (the style keeps room for a caption even in a box without one), and its
+// first row's check box as high as the folded box allows.
+class TCaixaQueDobra : public TGrupoComTitulo
+{
+    Q_OBJECT
+
+public:
+    explicit TCaixaQueDobra(QWidget *parent = nullptr);
+    void ajustarAlturaDobrada(QAbstractButton *caixa, int alturaDobrada);
+
+protected:
+    void changeEvent(QEvent *evento) override;
+    bool event(QEvent *evento) override;
+
+private:
+    void soMoldura();
+};
+
 // A control's own enabled switch: a control inside a disabled section keeps its own state.
 bool habilitado(const QWidget *controle);
 void habilitar(std::initializer_list<QWidget *> controles, bool ligado);
@@ -66,7 +100,8 @@ QStringList itensDaLista(const QComboBox *lista);
 // when it is still one of the new items, a text typed over an editable list as typed; anything
 // else becomes the first new item.
 void reabastecerLista(QComboBox *lista, const QStringList &itens);
-// The caption colour of a framed box (a group's caption that says whether its finding is described).
+// The caption colour of a framed box of the tables (a TGrupoComTitulo): its frame and its own
+// caption only, never the controls inside it.
 void corDoTitulo(QWidget *grupo, const QColor &cor);
 QColor corDoTitulo(const QWidget *grupo);
 // A template's text for one repetition: "%1".."%9" replaced by the arguments, in order.
@@ -76,5 +111,8 @@ QString comArgumentos(QString texto, const QStringList &argumentos);
 QCheckBox *caixa(QWidget *pai, const QString &nome, const QString &texto);
 QRadioButton *radio(QWidget *pai, const QString &nome, const QString &texto);
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel = true);
+// Makes a list editable without building its popup yet (a form has dozens of lists).
+void tornarEditavel(QComboBox *lista);
+
 QLabel *rotulo(QWidget *pai, const QString &texto, const QString &nome = QString());
 QLineEdit *edicao(QWidget *pai, const QString &nome);

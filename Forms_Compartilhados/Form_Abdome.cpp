@@ -4,6 +4,8 @@
 #include "ConfigAbdome_Secao.h"
 #include "Configuracoes.h"
 #include "Form_Abdome_AbdomeSuperior.h"
+#include "Form_Abdome_AlcasBexigaProstata.h"
+#include "Form_Abdome_Rins.h"
 #include "TabelaDeControles.h"
 
 #include <QCheckBox>
@@ -35,41 +37,6 @@ struct CampoDaTabela {
 
 // The sections not yet built from tables: their length fields, by section.
 const CampoDaTabela kCamposDeComprimento[] = {
-    {"gbRins", "nudRinsCalculoUreteral", 0.6},
-    {"gbRins", "nudRinsCisto1", 1.0},
-    {"gbRins", "nudRinsCisto2", 1.0},
-    {"gbRins", "nudRinsCisto3", 1.0},
-    {"gbRins", "nudRinsCisto4", 1.0},
-    {"gbRins", "nudRinsMultiplosCistos", 1.0},
-    {"gbRins", "nudRinsCalculo1", 1.0},
-    {"gbRins", "nudRinsCalculo2", 1.0},
-    {"gbRins", "nudRinsCalculo3", 1.0},
-    {"gbRins", "nudRinsCalculo4", 1.0},
-    {"gbRins", "nudRinsMultiplosCalculos", 1.0},
-    {"gbRins", "nudRinsNodulo1", 1.0},
-    {"gbRins", "nudRinsNodulo2", 1.0},
-    {"gbRins", "nudCorticalRimDireito", 1.3},
-    {"gbRins", "nudCorticalRimEsquerdo", 1.3},
-    {"gbRins", "nudAPRimDireito", 3.0},
-    {"gbRins", "nudAPRimEsquerdo", 3.0},
-    {"gbRins", "nudTransRimDireito", 4.0},
-    {"gbRins", "nudTransRimEsquerdo", 4.0},
-    {"gbRins", "nudComprimentoRimDireito", 10.0},
-    {"gbRins", "nudComprimentoRimEsquerdo", 10.0},
-    {"gbAlcasIntestinais", "nudCalibreApendice", 0.7},
-    {"gbProstata", "nudResiduoMedida1", 0.0},
-    {"gbProstata", "nudResiduoMedida2", 0.0},
-    {"gbProstata", "nudResiduoMedida3", 0.0},
-    {"gbProstata", "nudProtrusaoProstaticaIV", 0.4},
-    {"gbProstata", "nudNoduloNaProstata1", 1.0},
-    {"gbProstata", "nudNoduloNaProstata2", 1.0},
-    {"gbProstata", "nudNoduloNaProstata3", 1.0},
-    {"gbProstata", "nudProstata1", 4.0},
-    {"gbProstata", "nudProstata2", 4.0},
-    {"gbProstata", "nudProstata3", 4.0},
-    {"gbProstata", "nudVolPreMiccionalMedida1", 8.0},
-    {"gbProstata", "nudVolPreMiccionalMedida2", 8.0},
-    {"gbProstata", "nudVolPreMiccionalMedida3", 8.0},
     {"gbUtero", "nudUteroDiu1", 0.2},
     {"gbUtero", "nudUteroPolipo", 0.4},
     {"gbUtero", "nudUteroPolipob", 0.4},
@@ -141,7 +108,6 @@ struct RotuloDaTabela {
 };
 
 const RotuloDaTabela kRotulosComCauda[] = {
-    {"gbProstata", "Label641", ","},
     {"gbUtero", "Label39", ","},
     {"gbUtero", "Label38", ","},
     {"gbUtero", "Label106", ","},
@@ -245,6 +211,8 @@ TFormAbdome::TFormAbdome(QWidget *parent)
 {
     construirSecoes();
     new TAbdomeSuperior(*this);
+    new TAbdomeRins(*this);
+    new TAbdomeAlcasBexigaProstata(*this);
     construirSecoesAindaSemTabela();
     VELMORA_VINCULAR(*this, cbUsAbdomeSubtipo, cbLiquidoLivre, cbLiquidoLivreQuantidade, chbCitarCalibreAortico, chbCitarDopplerNormalDaAorta,
                      chbAbdomeIncluirDopplerRins, chbIncluirDopplerSistemaPorta, chbAbdomeIncluirDopplerUterino, chbAbdomeIncluirDopplerOvariano,
@@ -277,11 +245,10 @@ void TFormAbdome::construirSecoes()
         .construir({listaFixa("cbUsAbdomeSubtipo", subtipos.join(QLatin1Char('|')), 420).itemInicial(subtipos.at(kSubtipoPadrao))});
 
     // Expanded heights at design resolution of the sections whose heights the tables do not give;
-    // the liver's, the kidneys' and the ovaries' follow the screen (inches).
+    // the liver's and the ovaries' follow the screen (inches), as the kidneys' do (their part sets it).
     const QHash<QString, int> alturas = {
         {QStringLiteral("gbLimitacoesTecnicas"), 70}, {QStringLiteral("gbFigado"), pixelsDePolegadas(3.42)},
-        {QStringLiteral("gbRins"), pixelsDePolegadas(6.45) + 2 * pixelsDePolegadas(0.2)}, {QStringLiteral("gbAlcasIntestinais"), 90},
-        {QStringLiteral("gbBexiga"), 90}, {QStringLiteral("gbProstata"), 190}, {QStringLiteral("gbUtero"), 260},
+        {QStringLiteral("gbUtero"), 260},
         {QStringLiteral("gbOvarios"), pixelsDePolegadas(7.9)}, {QStringLiteral("gbLiquidoLivre"), 80},
     };
     // The pancreas and aorta panels carry names of their own.
@@ -309,11 +276,6 @@ void TFormAbdome::construirSecoesAindaSemTabela()
 {
     const QString fluxos = QStringLiteral("não citar|fluxo indetectável|fluxo periférico escasso|fluxo periférico|fluxo periférico exuberante");
     QHash<QString, TabelaDeControles> tabelas = {
-        {QStringLiteral("gbRins"),
-         {caixa("rbRinsNormais", "aspecto normal").normal(), espaco(12), caixa("chbAbdomeIncluirDopplerRins", "Incluir Doppler das artérias renais")}},
-        {QStringLiteral("gbProstata"),
-         {caixa("chbProstataTransretal", "exame por via Transretal"), caixa("chbProstataBiopsia", "realizada biópsia com"),
-          caixa("chbNaoIncluirProstata", "Não citar próstata")}},
         {QStringLiteral("gbUtero"),
          {caixa("chbUteroNormal", "útero normal").normal(), espaco(12), caixa("chbAbdomeIncluirDopplerUterino", "Incluir Doppler das artérias uterinas")}},
         {QStringLiteral("gbOvarios"),
@@ -458,6 +420,11 @@ void TFormAbdome::Reposiciona_Boxes_da_Aba_Abdome()
 
     ajustarPainelDeFundo();
     m_reposicionando = false;
+}
+
+double TFormAbdome::volumeElipsoide(TGeradorDeLaudo &g, TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c)
+{
+    return g.numero(a) * g.numero(b) * g.numero(c) * 0.523598776 / Indice_de_Divisao_mm_ou_cm_para_volumes;
 }
 
 void TFormAbdome::lblConfiguracoesClick()

@@ -78,6 +78,9 @@ public:
     };
     std::array<Glandula, 3> glandulas;
 
+    // The other controls the report reads, bound when the form is built (Form_Tireoide_Laudo.h).
+    struct ControlesDoLaudo;
+
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
     void aoCriar() override;
@@ -96,11 +99,9 @@ private:
     void aplicarConfiguracoesDeCriacao();
     QList<QComboBox *> listasDePadroes(int familia) const;
 
-    // The controls the report reads, bound when the form is built (Form_Tireoide_Laudo.cpp).
-    struct ControlesDoLaudo;
     void prepararLaudo();
-    std::unique_ptr<ControlesDoLaudo> m_laudo;
 
+    std::unique_ptr<ControlesDoLaudo> m_laudo;
     TCategoryPanelGroup *CategoryPaneGroupSubtipoDeExame;
     TCategoryPanelGroup *CategoryPanelGroup1;
 };

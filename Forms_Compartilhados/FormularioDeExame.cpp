@@ -302,10 +302,13 @@ TCampoNumerico *TFormularioDeExame::criarCampoSemUnidade(QWidget *pai, const QSt
 {
     auto *campo = new TCampoNumerico(pai, nome);
     campo->definirLimites(minimo, maximo);
-    if (casas > 0)
+    if (casas > 0) {
         campo->definirDecimal(casas, passo > 0.0 ? passo : std::pow(10.0, -casas));
-    else
+    } else {
         campo->definirInteiro();
+        if (passo > 0.0)
+            campo->setSingleStep(passo);
+    }
     campo->setText(textoPadrao);
     m_camposSemUnidade.append({campo, textoPadrao});
     registrarControle(campo);

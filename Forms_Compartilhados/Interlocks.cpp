@@ -119,27 +119,24 @@ bool TInterlocks::condicao(const Entrada &e) const
     return false;
 }
 
-void TInterlocks::aplicarAcoes(const AcoesDaRegra &a)
-{
-    for (const QString &n : a.desmarca)
-        marcar(m_form.controle<QAbstractButton>(n), false);
-    for (const QString &n : a.marca)
-        marcar(m_form.controle<QAbstractButton>(n), true);
-    for (const QString &n : a.habilita)
-        controle(n)->setEnabled(true);
-    for (const QString &n : a.desabilita)
-        controle(n)->setEnabled(false);
-}
-
 void TInterlocks::aplicar(const Entrada &e)
 {
     const RegraDeInterlock &r = e.regra;
     const bool verdadeira = condicao(e);
+    const AcoesDaRegra &a = verdadeira ? r.seVerdadeira : r.seFalsa;
+    // The ticks first: the rules they run, nested, may disable what this rule then enables.
+    for (const QString &n : a.desmarca)
+        marcar(m_form.controle<QAbstractButton>(n), false);
+    for (const QString &n : a.marca)
+        marcar(m_form.controle<QAbstractButton>(n), true);
     for (const QString &n : r.habilita)
         controle(n)->setEnabled(verdadeira);
     for (const QString &n : r.desabilita)
         controle(n)->setEnabled(!verdadeira);
-    aplicarAcoes(verdadeira ? r.seVerdadeira : r.seFalsa);
+    for (const QString &n : a.habilita)
+        controle(n)->setEnabled(true);
+    for (const QString &n : a.desabilita)
+        controle(n)->setEnabled(false);
     if (r.codigo)
         r.codigo(verdadeira);
     for (const QString &n : r.executa)

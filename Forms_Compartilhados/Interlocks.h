@@ -22,7 +22,8 @@ class QObject;
 class QWidget;
 class TFormularioDeExame;
 
-// What a rule does when its condition holds, or when it does not, in this order.
+// What a rule does when its condition holds, or when it does not: first the ticks (and the rules
+// they run, nested), then the enabling, after the rule's own follow lists.
 struct AcoesDaRegra {
     QStringList desmarca;     // check boxes unticked, radio buttons cleared
     QStringList marca;        // check boxes ticked, radio buttons selected
@@ -41,10 +42,11 @@ struct RegraDeInterlock {
     QString gatilho;          // the control whose change runs the rule
     Condicao condicao = Condicao::Marcada;
     QStringList textos;
-    // First: controls enabled exactly while the condition holds, and the inverse form.
+    // After the ticks of the condition's side: controls enabled exactly while the condition holds,
+    // and the inverse form; then the enabling of the condition's side.
     QStringList habilita;
     QStringList desabilita;
-    // Then the actions of the condition's side.
+    // The actions of the condition's side.
     AcoesDaRegra seVerdadeira;
     AcoesDaRegra seFalsa;
     // Then what the table cannot say (heights, messages, settings); receives the condition.
@@ -90,7 +92,6 @@ private:
     };
     void conectar(int indice);
     void aplicar(const Entrada &e);
-    void aplicarAcoes(const AcoesDaRegra &a);
     bool condicao(const Entrada &e) const;
     QWidget *controle(const QString &nome) const;
 

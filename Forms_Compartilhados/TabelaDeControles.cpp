@@ -278,7 +278,8 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
             c = new TListaQueAlarga(l.largura, l.larguraAberta, l.larguraFechada, pai);
         else
             c = new QComboBox(pai);
-        c->setEditable(l.tipo == T::Lista || l.tipo == T::ListaQueAlarga);
+        if (l.tipo == T::Lista || l.tipo == T::ListaQueAlarga)
+            tornarEditavel(c);
         c->addItems(itens(l.texto));
         c->setMaxVisibleItems(std::max(8, c->count()));
         if (!l.inicial.isEmpty()) {
@@ -340,10 +341,10 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
         coluna->setSpacing(kEspacoEntreLinhas);
         coluna->setAlignment(Qt::AlignTop);
         if (l.tipo == T::Grupo) {
-            w = new QGroupBox(l.texto, pai);
+            w = l.dobravel ? new TCaixaQueDobra(pai) : new TGrupoComTitulo(l.texto, pai);
             // A box without caption keeps its rows close to its frame.
             if (l.texto.isEmpty())
-                coluna->setContentsMargins(4, 1, 4, 1);
+                coluna->setContentsMargins(2, 1, 2, 1);
             else
                 coluna->setContentsMargins(6, 2, 6, 4);
         } else {
@@ -351,6 +352,8 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
             coluna->setContentsMargins(0, 0, 0, 0);
         }
         w->setLayout(coluna);
+        if (l.justa)
+            w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         colocar(w, l);
         m_pilha.push_back({w, coluna, nullptr});
         break;

@@ -45,6 +45,7 @@ void FilaDeRespostas::limpar()
 {
     m_respostas.clear();
     m_arquivos.clear();
+    m_marcacoes.clear();
     m_perguntas.clear();
     m_pedidos.clear();
 }
@@ -71,6 +72,17 @@ std::optional<QString> FilaDeRespostas::escolherArquivo(const PedidoDeArquivo &p
     return arquivoSemResposta(p);
 }
 
+int FilaDeRespostas::mostrarComMarcacoes(Mensagem &m)
+{
+    const int resposta = mostrar(m);
+    if (!m_marcacoes.isEmpty()) {
+        const QList<bool> estados = m_marcacoes.takeFirst();
+        for (int i = 0; i < m.marcacoes.size() && i < estados.size(); ++i)
+            m.marcacoes[i].marcada = estados[i];
+    }
+    return resposta;
+}
+
 Manipulador *instalar(Manipulador *m)
 {
     Manipulador *anterior = g_atual;
@@ -81,6 +93,8 @@ Manipulador *instalar(Manipulador *m)
 Manipulador *atual() { return g_atual; }
 
 int mostrar(const Mensagem &m) { return g_atual->mostrar(m); }
+
+int mostrarComMarcacoes(Mensagem &m) { return g_atual->mostrarComMarcacoes(m); }
 
 std::optional<QString> escolherArquivo(const PedidoDeArquivo &p) { return g_atual->escolherArquivo(p); }
 

@@ -25,6 +25,24 @@ struct Botao {
     QString rotulo;        // the text the button shows ("OK", "Sim", "Não", "Fechar")
 };
 
+// A check box of a question box (the configuration-set questions): its caption, its top edge in
+// pixels and its state, which mostrarComMarcacoes updates.
+struct Marcacao {
+    QString rotulo;
+    int topo = 0;
+    bool marcada = false;
+};
+
+// Where the parts of a box with check boxes stand, in pixels: the buttons' top edge, the box's
+// height, the check boxes' width, and how far left of the box's middle (half its width, rounded
+// to the nearest whole number, an exact half to the even one) the check boxes begin.
+struct LeiauteDeMarcacoes {
+    int topoDosBotoes = 0;
+    int altura = 0;
+    int larguraDasMarcacoes = 0;
+    int deslocamento = 0;
+};
+
 struct Mensagem {
     Tipo tipo = Tipo::Informacao;
     QString titulo;        // window caption
@@ -32,6 +50,8 @@ struct Mensagem {
     QList<Botao> botoes;
     int padrao = mrOk;     // default button (Enter)
     int escape = mrCancel; // result of Esc or closing the box
+    QList<Marcacao> marcacoes;   // only through mostrarComMarcacoes
+    LeiauteDeMarcacoes leiaute;
 };
 
 struct PedidoDeArquivo {
@@ -41,6 +61,8 @@ struct PedidoDeArquivo {
     QString pastaInicial;
     QString filtro;        // "Arquivos RTF (*.rtf);;Todos (*)"
     QString nomeSugerido;
+    QString extensaoPadrao;              // added to a name typed without one ("FRS")
+    bool confirmarSubstituicao = true;   // Salvar: the picker asks before naming an existing file
 };
 
 class Manipulador
@@ -50,6 +72,9 @@ public:
     virtual int mostrar(const Mensagem &m) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> escolherArquivo(const PedidoDeArquivo &p) = 0;
+    // A box with check boxes: the button pressed, with the boxes' states left in m.marcacoes.
+    // Without a check-box form of its own a handler shows the plain box and the states stay.
+    virtual int mostrarComMarcacoes(Mensagem &m) { return mostrar(m); }
 };
 
 // Answers boxes from a queue of results and file pickers from a queue of paths, and records all
@@ -66,6 +91,9 @@ public:
 
     void responder(int resultado) { m_respostas.append(resultado); }
     void responderArquivo(std::optional<QString> caminho) { m_arquivos.append(std::move(caminho)); }
+    // The states the next box with check boxes ends with (one per box, in order); without one
+    // queued the boxes keep their initial states. perguntas() keeps the initial states.
+    void responderMarcacoes(QList<bool> estados) { m_marcacoes.append(std::move(estados)); }
 
     const QList<Mensagem> &perguntas() const { return m_perguntas; }
     const QList<PedidoDeArquivo> &pedidosDeArquivo() const { return m_pedidos; }
@@ -77,6 +105,7 @@ public:
 
     int mostrar(const Mensagem &m) override;
     std::optional<QString> escolherArquivo(const PedidoDeArquivo &p) override;
+    int mostrarComMarcacoes(Mensagem &m) override;
 
 protected:
     // The result of a box with no answer queued (the default gives its Esc result).
@@ -90,6 +119,7 @@ private:
     Manipulador *m_anterior;
     QList<int> m_respostas;
     QList<std::optional<QString>> m_arquivos;
+    QList<QList<bool>> m_marcacoes;
     QList<Mensagem> m_perguntas;
     QList<PedidoDeArquivo> m_pedidos;
 };
@@ -99,6 +129,7 @@ Manipulador *instalar(Manipulador *m);
 Manipulador *atual();
 
 int mostrar(const Mensagem &m);
+int mostrarComMarcacoes(Mensagem &m);
 std::optional<QString> escolherArquivo(const PedidoDeArquivo &p);
 
 // The application title used as the caption of boxes that name none ("Velmora US").

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "Ostrak_RotinasGerais.h"
 #include "TextoArquivo.h"
 
 #include <QFileInfo>
@@ -42,7 +43,8 @@ bool chaveValor(const QString &linha, QString *chave, QString *valor)
 } // namespace
 
 TIniFile::TIniFile(const QString &caminho)
-    : m_caminho(TextoArquivo::resolverSemCaixa(caminho))
+    : m_trava(Trava_da_Pasta_de_Configuracoes)
+    , m_caminho(TextoArquivo::resolverSemCaixa(caminho))
 {
     QString texto;
     if (QFileInfo::exists(m_caminho) && TextoArquivo::ler(m_caminho, &texto, &m_erro)) {

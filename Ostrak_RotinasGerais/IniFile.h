@@ -8,9 +8,16 @@
 //
 // Every write is saved at once through a temporary file and an atomic rename, unless a Lote
 // (batch) is open, in which case the file is saved once when the last batch closes.
+//
+// A TIniFile holds the configuration-folder lock (Trava_da_Pasta_de_Configuracoes) from its
+// reading to its end, so a read-modify-write of one thread never interleaves with another's:
+// keep one only for the length of a read or a write.
 
+#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 class TIniFile
 {
@@ -51,6 +58,8 @@ public:
     QString texto() const;
 
 private:
+    std::unique_lock<QRecursiveMutex> m_trava;   // first: taken before the file is read
+
     int linhaDaSecao(const QString &secao) const;            // index of "[secao]", or -1
     int fimDaSecao(int linhaSecao) const;                      // index after the section's last line
     int linhaDaChave(int linhaSecao, const QString &chave) const;

@@ -23,6 +23,7 @@ QString Identificador_do_Aplicativo;
 QString Pasta_de_Configuracoes_Obtida = QStringLiteral("ainda_nao_obtido");
 QString Usuario_do_Windows_Obtido;
 QRecursiveMutex Trava_de_Downloads;
+QRecursiveMutex Trava_da_Pasta_de_Configuracoes;
 bool Modo_de_Teste = false;
 int Repeticoes_do_Modo_de_Teste = 10;
 QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,

@@ -27,6 +27,12 @@ extern QString Pasta_de_Configuracoes_Obtida;
 extern QString Usuario_do_Windows_Obtido;
 // Serialises every download and remote-file check of the process.
 extern QRecursiveMutex Trava_de_Downloads;
+// The configuration-folder lock: every TIniFile holds it while it exists, and the operations that
+// replace or remove files of the configuration folder as a set (import, reset, the central
+// refresh) hold it while they do, so no thread reads or writes a settings file while another
+// thread writes it or swaps the set. Hold it only for file work: never across a box, a wait for
+// another thread or a download.
+extern QRecursiveMutex Trava_da_Pasta_de_Configuracoes;
 extern bool Modo_de_Teste;
 extern int Repeticoes_do_Modo_de_Teste;
 // Proxy settings used by the download engines.

@@ -578,3 +578,15 @@ QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover)
         throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2").arg(Caminho, destino));
     return destino;
 }
+
+QString Cria_Pasta_Datada_de_Copias(const QString &Motivo)
+{
+    const QString base = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + Motivo;
+    QString pasta = base;
+    for (int n = 2; QFileInfo::exists(pasta) || QFileInfo(pasta).isSymLink(); ++n)
+        pasta = base + QLatin1Char('-') + QString::number(n);
+    if (!QDir().mkpath(pasta))
+        throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1").arg(pasta));
+    return pasta;
+}

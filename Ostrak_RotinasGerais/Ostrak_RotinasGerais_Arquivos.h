@@ -66,6 +66,13 @@ bool processExists(const QString &ExeName);
 // kept (the file is then untouched).
 QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover);
 
+// Creates, for an operation that replaces or removes several files of the configuration folder
+// at once (a reset, an import, the central refresh), its own folder of copies
+// "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>-<Motivo>" (a further "-2", "-3" when that exists)
+// and returns its path. Putting its contents back into the configuration folder undoes the
+// operation. Throws EVelmora when the folder cannot be created.
+QString Cria_Pasta_Datada_de_Copias(const QString &Motivo);
+
 namespace Arquivos {
 
 // Whether Nome matches the Windows-style pattern: "*" any run of characters, "?" exactly one,

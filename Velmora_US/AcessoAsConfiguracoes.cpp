@@ -58,8 +58,10 @@ const Regras &regras()
             x.restritos.append(QLatin1String(e.itemDeMenu));
         x.soAdministradores.insert(QStringLiteral("ConfiguraesAvanadas1"), textoAvancadas());
         x.soAdministradores.insert(QStringLiteral("Assistentedeconfiguraesavanadas1"), textoAvancadas());
-        x.soAdministradores.insert(QStringLiteral("Verificaratualizaes1"),
-                                   QStringLiteral("Esta função só pode ser acessada por usuários do Windows com privilégios administrativos."));
+        const QString soAdministradores =
+            QStringLiteral("Esta função só pode ser acessada por usuários do Windows com privilégios administrativos.");
+        x.soAdministradores.insert(QStringLiteral("Verificaratualizaes1"), soAdministradores);
+        x.soAdministradores.insert(QStringLiteral("Resetarconfiguraes1"), soAdministradores);
         return x;
     }();
     return r;

@@ -9,9 +9,11 @@
 #include "Config_Editor_Novo.h"
 #include "Config_Internet.h"
 #include "ConfigAbdome.h"
+#include "ConjuntosDeConfiguracoes.h"
 #include "Editor_de_Frases.h"
 #include "FormularioDeExame.h"
 #include "Form_MascarasDeLaudo.h"
+#include "Form_PesquisaExamesAnteriores.h"
 #include "Form_RefRapida.h"
 #include "Form_Tireoide.h"
 #include "Form_Tutorial_Slideshow.h"
@@ -47,11 +49,17 @@ void Registra_Janelas_do_Programa()
     // The phrase bank.
     TComandos::registrar(QStringLiteral("Modificarbancodefrases1"), std::function<void()>(&Modificarbancodefrases1Click));
 
+    // Configuration sets: export, import and reset, the phrase file, the physicians list, the event log.
+    Registra_Comandos_dos_Conjuntos();
+
     // Report masks: the five insert items and the five edit items.
     for (int n = 1; n <= Quantidade_de_Mascaras; ++n) {
         TComandos::registrar(QStringLiteral("UsarMascara%1us").arg(n), TComandos::Acao(&Insere_Mascara_de_Laudo));
         TComandos::registrar(QStringLiteral("EditarMascara%1us").arg(n), TComandos::Acao(&Edita_Mascara_de_Laudo));
     }
+
+    // The previous-exam search (the report editor's action).
+    TComandos::registrar(QStringLiteral("PesquisarExamesAnteriores"), std::function<void()>(&PesquisarExamesAnterioresExecute));
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),

@@ -3,10 +3,14 @@
 #include "BarraDeStatus.h"
 #include "Comandos.h"
 #include "Configuracoes.h"
+#include "Config_Editor_Novo.h"
+#include "DocumentosDoEditor.h"
+#include "Form_ConfigurarPagina.h"
 #include "EditorDeLaudos.h"
 #include "Form_MascarasDeLaudo.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
+#include "FrasesAoDigitar.h"
 #include "FormularioDeExame.h"
 #include "JanelaPrincipalDosExames.h"
 #include "Janela_de_Atualizacoes.h"
@@ -15,6 +19,7 @@
 #include "ModoDeExercicio.h"
 #include "ModoPlugin.h"
 #include "OQueHaDeNovo.h"
+#include "OrtografiaDoEditor.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -34,6 +39,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -121,7 +128,6 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     QFont fonte(QStringLiteral("Tahoma"));
     fonte.setPixelSize(11);
     setFont(fonte);
-    setStyleSheet(QStringLiteral("TFormPrincipal { background: rgb(233, 240, 243); }"));
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("pnlCentral"));
@@ -215,6 +221,21 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
         });
     });
 
+    // The editor's documents (new, open, save, PDF, print, page setup) and their notices.
+    Documentos = new TDocumentosDoEditor(EditorDeLaudos1,
+                                          {&Ultimo_Tipo_de_Exame, &Salvar_Age_Como_Salvar_Como, &Arquivo_Aberto_no_Editor}, this);
+    Documentos->definirAvisos(lblAvisoDoNovoEditor, btnGerarLaudoNovoEditor, [this] { return Modo_Plugin; },
+                              [this] { return PageControl2->currentWidget() == tpEditorDeLaudosWPTools; });
+    // The report-editor settings window edits its default page in the editor's page setup window.
+    TFormConfigNovoEditor::definirEdicaoDePagina(
+        [](ModeloDePagina &pagina, QWidget *pai) { return TFormConfigurarPagina::editar(pagina, pai); });
+    TComandos::registrar(QStringLiteral("WPAPrint"), std::function<void()>([this] { Documentos->WPAPrintExecute(); }));
+    TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
+                         std::function<void()>([this] { Documentos->Exibircontedodapastadebackup3Click(); }));
+
+    // User phrases expanded as the physician types them in the editor.
+    new TFrasesAoDigitar(WPRichText1, this);
+
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
     ModoDeExercicio = new TModoDeExercicio(this, PageControl2, tpEditorDeLaudosWPTools, WPRichText1, this);
@@ -236,6 +257,11 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
         [this] { return WPRichText1; },
         [this] { copiarDocumentoParaAreaDeTransferencia(); },
         [this] { return Modo_Plugin; },
+        [this] { Oculta_ou_Exibe_Abas(); },
+        [this](bool salvarComo, const QString &arquivo) {
+            Salvar_Age_Como_Salvar_Como = salvarComo;
+            Arquivo_Aberto_no_Editor = arquivo;
+        },
     });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
@@ -353,6 +379,7 @@ void TFormPrincipal::FormCreate()
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
     PanelOcultoParaBloqueio->show();
     PanelOcultoParaBloqueio->raise();
+    Ortografia = Inicializa_a_nova_correcao_ortografica_Addict4(EditorDeLaudos1);
     Recebe_Parametros_de_Linha_de_Comando();
     StatusBar1->hospedar(btnAbreTutorial, btnEnviaMensagem, btnProcurarAtualizacoes, ProgressBar1);
     if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))
@@ -478,6 +505,11 @@ void TFormPrincipal::AddTabsheet(const QString &Caption, const QString &Name, TF
     layout->addWidget(Form);
     Form->setVisible(true);
     PageControl2->addTab(aba, Caption);
+}
+
+void TFormPrincipal::paintEvent(QPaintEvent *evento)
+{
+    QPainter(this).fillRect(evento->rect(), QColor(233, 240, 243));
 }
 
 void TFormPrincipal::Recebe_Parametros_de_Linha_de_Comando()
@@ -664,6 +696,7 @@ void TFormPrincipal::FormClose()
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }
+    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
     Timer_para_disparo_das_threads_auxiliares->stop();
 }
 

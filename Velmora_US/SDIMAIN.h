@@ -24,10 +24,12 @@ class TApplicationEvents;
 class TBarraDeStatus;
 class QTimer;
 class QToolButton;
+class TDocumentosDoEditor;
 class TEditorDeLaudos;
 class TFormularioDeExame;
 class TModoDeExercicio;
 class TModoPlugin;
+class TOrtografiaDoEditor;
 class TPageControl;
 class TSaidaDoLaudo;
 class TWPRichText;
@@ -85,6 +87,7 @@ public:
     QWidget *tpEditorDeLaudosWPTools;
     // The report editor (menus, tool bar, page view) and its editor control.
     TEditorDeLaudos *EditorDeLaudos1;
+    TDocumentosDoEditor *Documentos;
     TWPRichText *WPRichText1;
     QPushButton *btnGerarLaudoNovoEditor;
     TBarraDeStatus *StatusBar1;
@@ -107,6 +110,8 @@ public:
     TApplicationEvents *ApplicationEvents1;
     // Plug-in mode's hand-back, finish button and close question.
     TModoPlugin *ModoPlugin;
+    // The editor's spell checking (set up by FormCreate).
+    TOrtografiaDoEditor *Ortografia = nullptr;
     // The automatic exercise run of "-TESTMODE".
     TModoDeExercicio *ModoDeExercicio;
 
@@ -185,6 +190,9 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
     bool event(QEvent *evento) override;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
+    // The window's own background; a style sheet here would restyle every widget of the twenty
+    // exam forms as each is put in its tab (half of the start-up).
+    void paintEvent(QPaintEvent *evento) override;
 
 private:
     void construirMenus();

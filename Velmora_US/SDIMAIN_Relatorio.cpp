@@ -4,6 +4,8 @@
 
 #include "SDIMAIN.h"
 
+#include "DocumentosDoEditor.h"
+
 #include "ClipboardHTML.h"
 #include "Configuracoes.h"
 #include "ModeloDePagina.h"
@@ -292,40 +294,5 @@ void TFormPrincipal::Examina_RTF_Bruto_Antes_de_Continuar()
 
 void TFormPrincipal::Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1()
 {
-    struct Medida {
-        QString *global;
-        const char *padrao;
-    };
-    Medida medidas[] = {
-        {&Largura_de_Pagina_Padrao, "21"},  {&Altura_de_Pagina_Padrao, "29,7"}, {&Margem_Esquerda_Padrao, "3,0"},
-        {&Margem_Direita_Padrao, "3,0"},    {&Margem_Superior_Padrao, "2,5"},  {&Margem_Inferior_Padrao, "2,5"},
-        {&Margem_de_Cabecalho_Padrao, "1,25"}, {&Margem_de_Rodape_Padrao, "1,25"},
-    };
-    int twips[8];
-    for (int i = 0; i < 8; ++i) {
-        // A page needs a size: a width or height of zero counts as not set.
-        double cm = -1;
-        if (StringRepresentaUmNumero(*medidas[i].global)) {
-            try {
-                cm = StrToFloat_Universal(*medidas[i].global);
-            } catch (const EConvertError &) {
-                cm = -1;
-            }
-        }
-        if (cm < 0 || (i < 2 && cm <= 0)) {
-            *medidas[i].global = QString::fromLatin1(medidas[i].padrao);
-            cm = StrToFloat_Universal(*medidas[i].global);
-        }
-        twips[i] = ModeloDePagina::centimetrosParaTwips(cm);
-    }
-    ModeloDePagina pagina = WPRichText1->pagina();
-    pagina.largura = twips[0];
-    pagina.altura = twips[1];
-    pagina.margemEsquerda = twips[2];
-    pagina.margemDireita = twips[3];
-    pagina.margemSuperior = twips[4];
-    pagina.margemInferior = twips[5];
-    pagina.distanciaCabecalho = twips[6];
-    pagina.distanciaRodape = twips[7];
-    WPRichText1->definirMedidasDaPagina(pagina);
+    TDocumentosDoEditor::Aplica_Configuracoes_de_Pagina_Padrao(WPRichText1);
 }

@@ -107,6 +107,14 @@ void Oculta_um_dos_Editores_de_Laudo()
         semJanela("ocultar um dos editores de laudo");
 }
 
+void Oculta_ou_Exibe_Abas()
+{
+    if (janela().aplicarAbasOcultas)
+        janela().aplicarAbasOcultas();
+    else
+        semJanela("aplicar as abas ocultas");
+}
+
 void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1()
 {
     if (janela().aplicarPaginaPadraoNoEditor)
@@ -144,6 +152,14 @@ void copiarDocumentoParaAreaDeTransferencia()
 bool modoPlugin()
 {
     return janela().modoPlugin && janela().modoPlugin();
+}
+
+void definirEstadoDoDocumento(bool Salvar_Age_Como_Salvar_Como, const QString &Arquivo_Aberto_no_Editor)
+{
+    if (janela().definirEstadoDoDocumento)
+        janela().definirEstadoDoDocumento(Salvar_Age_Como_Salvar_Como, Arquivo_Aberto_no_Editor);
+    else
+        semJanela("definir o estado do documento do editor");
 }
 
 void Exibe_Balao(const QString &texto)

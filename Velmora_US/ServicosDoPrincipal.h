@@ -38,6 +38,8 @@ struct JanelaPrincipal {
     std::function<TWPRichText *()> editorDeLaudos;
     std::function<void()> copiarDocumentoParaAreaDeTransferencia;
     std::function<bool()> modoPlugin;
+    std::function<void()> aplicarAbasOcultas;
+    std::function<void(bool, const QString &)> definirEstadoDoDocumento;
 };
 void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none again
 
@@ -47,6 +49,8 @@ bool GravaConfiguracoesLocais(QString *erro);
 // Every exam re-reads its settings section on its next paint.
 void limparIndicadoresDeConfiguracoesAplicadas();
 void Oculta_um_dos_Editores_de_Laudo();
+// Shows and hides the exam tabs after the hidden-tab list in memory (an imported set brings its own).
+void Oculta_ou_Exibe_Abas();
 // The eight default page values applied to the report editor's page.
 void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
 // The active tab of the main window (null without one), and a tab made active and highlighted
@@ -60,6 +64,9 @@ TWPRichText *editorDeLaudos();
 void copiarDocumentoParaAreaDeTransferencia();
 // The program runs as a plug-in of a radiology system.
 bool modoPlugin();
+// The editor's document state after another window replaced its document: whether "Salvar" acts
+// as "Salvar como", and the file the document came from.
+void definirEstadoDoDocumento(bool Salvar_Age_Como_Salvar_Como, const QString &Arquivo_Aberto_no_Editor);
 // Shows a balloon with this text on the notification-area icon "Velmora" (the update-check thread
 // announces a fetched version so). User-interface thread only.
 void Exibe_Balao(const QString &texto);

@@ -9,8 +9,10 @@
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
 #include "RoteiroDeAutomacao.h"
+#include "AtualizacaoCentral.h"
 #include "SDIMAIN.h"
 #include "THread_AtualizaVelmora.h"
+#include "THread_ValidaServidores.h"
 
 #include <QApplication>
 
@@ -42,6 +44,9 @@ int main(int argc, char *argv[])
     Thread_Atualiza_Velmora::registrar();
     // The basic settings wizard when the settings file is missing; here only, for the same reason.
     ExtensoesDoPrincipal::abrirAssistenteBasico = [] { Exibe_Assistente_Basico(TAssistenteBasico::Abertura::PrimeiraExecucao); };
+    // The central configuration refresh at start-up and the configuration-source check of each tick.
+    Registra_Atualizacao_de_Configuracoes();
+    THread_Valida_Servidores::registrar();
     // A run without a person (tests of the whole program): only with VELMORA_ROTEIRO set.
     const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
 

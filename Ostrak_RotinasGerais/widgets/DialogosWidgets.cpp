@@ -1,5 +1,7 @@
 #include "DialogosWidgets.h"
 
+#include "DialogoComMarcacoes.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -58,12 +60,26 @@ std::optional<QString> DialogosWidgets::escolherArquivo(const Dialogos::PedidoDe
     QWidget *pai = QApplication::activeWindow();
     QString r;
     switch (p.modo) {
-    case Dialogos::PedidoDeArquivo::Modo::Abrir:
-        r = QFileDialog::getOpenFileName(pai, p.titulo, p.pastaInicial, p.filtro);
+    case Dialogos::PedidoDeArquivo::Modo::Abrir: {
+        const QString inicial = p.nomeSugerido.isEmpty() ? p.pastaInicial : p.pastaInicial + QLatin1Char('/') + p.nomeSugerido;
+        r = QFileDialog::getOpenFileName(pai, p.titulo, inicial, p.filtro);
         break;
+    }
     case Dialogos::PedidoDeArquivo::Modo::Salvar: {
         const QString inicial = p.nomeSugerido.isEmpty() ? p.pastaInicial : p.pastaInicial + QLatin1Char('/') + p.nomeSugerido;
-        r = QFileDialog::getSaveFileName(pai, p.titulo, inicial, p.filtro);
+        if (p.extensaoPadrao.isEmpty() && p.confirmarSubstituicao) {
+            r = QFileDialog::getSaveFileName(pai, p.titulo, inicial, p.filtro);
+            break;
+        }
+        QFileDialog dialogo(pai, p.titulo, inicial, p.filtro);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setFileMode(QFileDialog::AnyFile);
+        dialogo.setDefaultSuffix(p.extensaoPadrao);
+        dialogo.setOption(QFileDialog::DontConfirmOverwrite, !p.confirmarSubstituicao);
+        if (!p.nomeSugerido.isEmpty())
+            dialogo.selectFile(p.nomeSugerido);
+        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+            r = dialogo.selectedFiles().constFirst();
         break;
     }
     case Dialogos::PedidoDeArquivo::Modo::Pasta:
@@ -73,6 +89,16 @@ std::optional<QString> DialogosWidgets::escolherArquivo(const Dialogos::PedidoDe
     if (r.isEmpty())
         return std::nullopt;
     return r;
+}
+
+int DialogosWidgets::mostrarComMarcacoes(Dialogos::Mensagem &m)
+{
+    TDialogoComMarcacoes caixa(m, QApplication::activeWindow());
+    const int resultado = caixa.executar();
+    const QList<bool> estados = caixa.estados();
+    for (int i = 0; i < m.marcacoes.size(); ++i)
+        m.marcacoes[i].marcada = estados[i];
+    return resultado;
 }
 
 void DialogosWidgets::instalar()

@@ -9,6 +9,7 @@ class DialogosWidgets : public Dialogos::Manipulador
 public:
     int mostrar(const Dialogos::Mensagem &m) override;
     std::optional<QString> escolherArquivo(const Dialogos::PedidoDeArquivo &p) override;
+    int mostrarComMarcacoes(Dialogos::Mensagem &m) override;
 
     // Installs one instance for the whole run.
     static void instalar();

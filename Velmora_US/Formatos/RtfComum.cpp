@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPixmap>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
 
 #include <array>
@@ -45,6 +46,32 @@ int paraCp1252(QChar c)
         if (t[i] == u && u >= 0x100)
             return i;
     return -1;
+}
+
+QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil)
+{
+    const QList<QTextLength> restricoes = formato.columnWidthConstraints();
+    QList<int> larguras(colunas, 0);
+    int usada = 0;
+    int livres = 0;
+    for (int c = 0; c < colunas; ++c) {
+        const QTextLength l = c < restricoes.size() ? restricoes[c] : QTextLength();
+        if (l.type() == QTextLength::FixedLength)
+            larguras[c] = qRound(l.rawValue() * 15.0);
+        else if (l.type() == QTextLength::PercentageLength)
+            larguras[c] = int(larguraUtil * l.rawValue() / 100.0);
+        if (larguras[c] > 0)
+            usada += larguras[c];
+        else
+            ++livres;
+    }
+    if (livres > 0) {
+        const int cada = qMax(360, (larguraUtil - usada) / livres);
+        for (int &w : larguras)
+            if (w <= 0)
+                w = cada;
+    }
+    return larguras;
 }
 
 QByteArray tipoDaImagem(const QByteArray &dados)

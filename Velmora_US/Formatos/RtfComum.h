@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QList>
 #include <QTextFormat>
 
 class QTextDocument;
@@ -22,6 +23,10 @@ constexpr int kPropriedadeRecuoDaTabela = QTextFormat::UserProperty + 2;
 // Character property of a field's result: the field's instruction ("PAGE", "NUMPAGES"). Page
 // fields stay live: the page view and the printer put each page's number in their place.
 constexpr int kPropriedadeCampo = QTextFormat::UserProperty + 3;
+
+// The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
+// (twips), and the columns without a width share what is left (never under a quarter inch).
+QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil);
 
 // The bytes of a picture of the document and their kind ("png" or "jpeg"). Pictures that the
 // document holds as images (inserted by the editor) come back as PNG. Empty when the document

@@ -227,27 +227,7 @@ void Escrita::escreverTabela(const QTextTable *tabela)
                           : -gap;
 
     // Cell edges: fixed widths as they are, the rest share what is left of the page's width.
-    const QList<QTextLength> restricoes = tf.columnWidthConstraints();
-    QList<int> larguras(colunas, 0);
-    int usada = 0;
-    int livres = 0;
-    for (int c = 0; c < colunas; ++c) {
-        const QTextLength l = c < restricoes.size() ? restricoes[c] : QTextLength();
-        if (l.type() == QTextLength::FixedLength)
-            larguras[c] = twips(l.rawValue());
-        else if (l.type() == QTextLength::PercentageLength)
-            larguras[c] = int(m_larguraUtil * l.rawValue() / 100.0);
-        if (larguras[c] > 0)
-            usada += larguras[c];
-        else
-            ++livres;
-    }
-    if (livres > 0) {
-        const int cada = qMax(360, (m_larguraUtil - usada) / livres);
-        for (int &w : larguras)
-            if (w <= 0)
-                w = cada;
-    }
+    const QList<int> larguras = RtfComum::largurasDasColunas(tf, colunas, m_larguraUtil);
 
     const int bordaTabela = tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? twips(tf.border()) : 0;
     const Qt::Alignment alinhamento = tf.alignment() & Qt::AlignHorizontal_Mask;

@@ -114,7 +114,9 @@ protected:
                 l->setCurrentIndex(l->findText(valor));
             EXPECT_EQ(l->currentText(), valor) << a.controle;
         } else if (auto *f = qobject_cast<TCampoNumerico *>(w)) {
+            // Typed by the physician: the field no longer shows the untouched red.
             f->setText(valor);
+            f->pintarDePreto();
         } else if (auto *d = qobject_cast<QDateEdit *>(w)) {
             d->setDate(QDate::fromString(valor, QStringLiteral("dd/MM/yyyy")));
         } else {
@@ -149,8 +151,9 @@ protected:
             if (antes)
                 antes();
             dialogos->limpar();
-            ajustar(c.ajustes);
+            // The answers in the order the questions come, from setting the controls on.
             responder(c.respostas);
+            ajustar(c.ajustes);
             EXPECT_EQ(gerar(), c.esperado);
             QStringList caixas;
             for (const char *t : c.caixas)

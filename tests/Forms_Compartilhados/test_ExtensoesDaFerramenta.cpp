@@ -14,9 +14,12 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionGroupBox>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Linhas;
 
@@ -71,12 +74,30 @@ TEST(CampoNumerico, VermelhoChegaAoTextoDesenhado)
     EXPECT_EQ(edicao->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
 }
 
-TEST(CorDoTitulo, FicaNoGrupo)
+// The caption colour reaches the style option that draws the caption, and nothing inside the box.
+class GrupoAberto : public TGrupoComTitulo
 {
-    QGroupBox g(QStringLiteral("TIRADS"));
+public:
+    using TGrupoComTitulo::TGrupoComTitulo;
+    QStyleOptionGroupBox opcao() const
+    {
+        QStyleOptionGroupBox o;
+        initStyleOption(&o);
+        return o;
+    }
+};
+
+TEST(CorDoTitulo, SoOTituloDoGrupo)
+{
+    GrupoAberto g(QStringLiteral("TIRADS"));
+    auto *dentro = new QLabel(QStringLiteral("x"), &g);
+    const QColor antes = g.opcao().palette.color(QPalette::WindowText);
     corDoTitulo(&g, QColor(128, 0, 0));
     EXPECT_EQ(corDoTitulo(&g), QColor(128, 0, 0));
-    EXPECT_TRUE(g.styleSheet().contains(QStringLiteral("#800000")));
+    EXPECT_EQ(g.opcao().palette.color(QPalette::Active, QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(g.opcao().palette.color(QPalette::Disabled, QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(dentro->palette().color(QPalette::WindowText), antes);
+    EXPECT_TRUE(g.styleSheet().isEmpty());
 }
 
 // Two indices: one the unit switch rewrites (an artery's), one it leaves (a nodule's).
@@ -177,6 +198,31 @@ TEST_F(AmbienteDeFormularios, JanelaAvisaAntesEDepoisDeMostrarOsValores)
     janela.FormShow();
     janela.btResetarConfiguracoesClick();
     EXPECT_EQ(janela.momentos, (QStringList{"antes 30", "depois 126", "antes 126", "depois 60"}));
+}
+
+TEST_F(AmbienteDeFormularios, RodaSobreATrilhaSemFocoNaoMudaOLimite)
+{
+    LimiteDeTeste = QStringLiteral("126");
+    JanelaDeDoisLimites janela;
+    janela.FormShow();
+    const auto girar = [&] {
+        const QPointF centro = QRectF(janela.trilha->rect()).center();
+        QWheelEvent roda(centro, janela.trilha->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                         false);
+        QApplication::sendEvent(janela.trilha, &roda);
+    };
+    girar();
+    EXPECT_EQ(janela.trilha->value(), 126);
+    EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+    // With the focus, the wheel moves it as the physician means to.
+    janela.show();
+    janela.activateWindow();
+    janela.trilha->setFocus();
+    if (janela.trilha->hasFocus()) {
+        girar();
+        EXPECT_NE(janela.trilha->value(), 126);
+    }
+    janela.hide();
 }
 
 TEST_F(AmbienteDeFormularios, BrancoDepoisDoAlinhamentoDoCorpo)

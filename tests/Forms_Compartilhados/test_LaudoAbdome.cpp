@@ -98,35 +98,54 @@ TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
     const QString aortaDoppler = aorta + Preenche_Frase(frasePadrao("Frase_Aorta_Calibre_Maximo"), QStringLiteral("1,6")) + QLatin1Char(' ')
         + frasePadrao("Frase_Aorta_Doppler_Normal");
     const QString renais = QStringLiteral("Doppler de Artérias Renais");
+    // The kidneys, the renal arteries at the default velocities, the bladder (with the free meatus
+    // on the urinary-tract subtypes) and a normal prostate of 3,0 cm each way.
+    const QString rins = p + frasePadrao("Frase_Rins_Dimensoes_e_Parenquima_Normais") + QLatin1Char(' ') + frasePadrao("Frase_Rins_Sem_Calculos_Calicinais")
+        + QLatin1Char(' ') + frasePadrao("Frase_Rins_Ausencia_de_Dilatacao_Pielocalicinal") + QLatin1Char(' ');
+    const QString dopplerRenal = p + Preenche_Frase(frasePadrao("Frase_Rins_Doppler_Arterias_Renais_Normal"), QStringLiteral("100"), QStringLiteral("100"));
+    const QString bexiga = p + frasePadrao("Frase_Bexiga_Normal");
+    const QString meatos = QLatin1Char(' ') + frasePadrao("Frase_Meatos_Ureterais_Livres");
+    const QString prostata = p + Preenche_Frase(frasePadrao("Frase_Prostata_Default"), QStringLiteral("regulares")) + QLatin1Char(' ') + p
+        + QStringLiteral("Medidas: 3,0 x 3,0 x 3,0 cm. Volume estimado em 14,1 cm³ (normal até 25,0 cm³).") + p
+        + frasePadrao("Frase_Vesiculas_Seminais_Padrao") + QLatin1Char(' ') + p + QStringLiteral("Resíduo vesical pós-miccional ausente. ");
+    const QString volumeNormal = QStringLiteral("\\par\\par Próstata com volume estimado em 14,1 cm³. ");
     const QList<Caso> casos = {
         {0, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior},
         {1, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior + aorta + linfonodos},
-        {2, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior + aorta + linfonodos},
-        {3, QStringLiteral(" Ultrassonografia do Abdome Total"), abdome, normal, superior + aorta + linfonodos},
-        {4, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve"), abdome, normal, superior + aorta + linfonodos},
-        {5, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve Transvaginal"), abdome, normal, superior + aorta + linfonodos},
-        {6, QStringLiteral(" Ultrassonografia do Abdome Total e Próstata"), abdome, normal, superior + aorta + linfonodos},
+        {2, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior + aorta + linfonodos + rins},
+        {3, QStringLiteral(" Ultrassonografia do Abdome Total"), abdome, normal, superior + aorta + linfonodos + rins + bexiga},
+        {4, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve"), abdome, normal, superior + aorta + linfonodos + rins + bexiga},
+        {5, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve Transvaginal"), abdome, normal, superior + aorta + linfonodos + rins + bexiga},
+        {6, QStringLiteral(" Ultrassonografia do Abdome Total e Próstata"), abdome, normal, superior + aorta + linfonodos + rins + bexiga + prostata},
         // Doppler subtypes tick the renal Doppler box, whose title has no leading blank; the subtype
         // without bladder leaves out the retroperitoneal lymph nodes.
-        {7, renais, abdome, normal, aortaDoppler},
-        {8, renais, abdome, normal, aortaDoppler + linfonodos},
-        {9, renais, abdome, normal, aortaDoppler + linfonodos},
-        {10, renais, abdome, normal, aortaDoppler + linfonodos},
-        {11, QStringLiteral(" Ultrassonografia do Aparelho Urinário"), abdome, normal},
-        {12, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve"), abdome, normal},
-        {13, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve Transvaginal"), abdome, normal},
-        {14, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Próstata"), abdome, normal},
-        {15, QStringLiteral(" Ultrassonografia da Pelve"), frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica"), normal},
+        {7, renais, abdome, normal, aortaDoppler + rins + dopplerRenal},
+        {8, renais, abdome, normal, aortaDoppler + linfonodos + rins + dopplerRenal + bexiga},
+        {9, renais, abdome, normal, aortaDoppler + linfonodos + rins + dopplerRenal + bexiga + prostata},
+        {10, renais, abdome, normal, aortaDoppler + linfonodos + rins + dopplerRenal + bexiga},
+        {11, QStringLiteral(" Ultrassonografia do Aparelho Urinário"), abdome, normal, rins + bexiga + meatos},
+        {12, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve"), abdome, normal, rins + bexiga + meatos},
+        {13, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve Transvaginal"), abdome, normal, rins + bexiga + meatos},
+        {14, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Próstata"), abdome, normal, rins + bexiga + meatos + prostata},
+        {15, QStringLiteral(" Ultrassonografia da Pelve"), frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica"), normal, bexiga},
         {16, QStringLiteral(" Ultrassonografia Pélvica Suprapúbica e Transvaginal"),
-         frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal"), normal},
+         frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal"), normal, bexiga},
         {17, QStringLiteral(" Ultrassonografia Pélvica Transvaginal"), frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Transvaginal"), normal},
         // A normal prostate exam ends its conclusion with the prostate volume sentence instead.
-        {18, QStringLiteral(" Ultrassonografia da Bexiga e Próstata"), abdome, QString()},
+        {18, QStringLiteral(" Ultrassonografia da Bexiga e Próstata"), abdome, volumeNormal, bexiga + prostata},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.indice);
         form->btnReiniciar->click();
         form->cbUsAbdomeSubtipo->setCurrentIndex(c.indice);
+        // The prostate measures are typed, so no forgotten-measures question interrupts.
+        if (form->findChild<TCampoNumerico *>(QStringLiteral("nudProstata1"))->isEnabled()) {
+            for (const char *nome : {"nudProstata1", "nudProstata2", "nudProstata3"}) {
+                TCampoNumerico *campo = form->findChild<TCampoNumerico *>(QLatin1String(nome));
+                campo->setText(form->Unidade_Aplicada_nos_Controles() == QLatin1String("mm") ? QStringLiteral("30") : QStringLiteral("3,0"));
+                campo->pintarDePreto();
+            }
+        }
         EXPECT_EQ(gerar(), esperado(c.titulo, c.introducao, c.normal, c.corpo));
     }
     EXPECT_EQ(saida.codigosEntregues, QStringList(19, QStringLiteral("ABDOM")));
@@ -232,6 +251,8 @@ TEST_F(LaudoAbdomeTeste, TituloSufixosEDecoracao)
     form->cbDopplerCisto2Dir->setCurrentText(QStringLiteral("fluxo periférico"));
     EXPECT_TRUE(form->tituloDoLaudo().startsWith(QStringLiteral(" Ultrassonografia do Abdome Total e Pelve com Doppler \\par Doppler do Sistema Porta")));
     form->cbUsAbdomeSubtipo->setCurrentIndex(18);
+    // A transrectal prostate exam asks whether to cite the bladder and the residue.
+    dialogos->responder(ID_SIM);
     form->chbProstataTransretal->setChecked(true);
     form->chbProstataBiopsia->setChecked(true);
     EXPECT_EQ(form->tituloDoLaudo(), QStringLiteral(" Ultrassonografia Transretal da Próstata com Biópsia"));
@@ -241,6 +262,8 @@ TEST_F(LaudoAbdomeTeste, TituloSufixosEDecoracao)
               QStringLiteral("\\cf1 \\ul ULTRASSONOGRAFIA DO ABDOME TOTAL\\ulnone\\cf0"));
 
     IncluirTitulosUSAbdome = QStringLiteral("True");
+    // The untouched prostate measures are kept.
+    dialogos->responder(ID_NAO);
     const QString laudo = gerar();
     EXPECT_FALSE(laudo.contains(QStringLiteral("\\cf1"))) << "only exactly \"true\" writes the title";
 }

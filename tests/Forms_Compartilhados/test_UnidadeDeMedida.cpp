@@ -2,6 +2,7 @@
 #include "Form_Abdome.h"
 #include "Localizar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,8 @@ TEST_F(UnidadeTeste, TrocaDeUnidadeDefineTipoPassoRotulosEValoresPadrao)
 TEST_F(UnidadeTeste, EditarPintaDePretoSoOCampoEditado)
 {
     criar();
+    // The kidney lengths are editable once their measures are included.
+    findByName<QCheckBox>(form.get(), QStringLiteral("chbAbdomeIncluirMedidasRins"))->setChecked(true);
     TCampoNumerico *rim = campo("nudComprimentoRimDireito");
     rim->setFocus();
     rim->selectAll();

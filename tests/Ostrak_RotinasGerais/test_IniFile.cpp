@@ -1,6 +1,11 @@
 #include "AmbienteDeTeste.h"
 #include "Ostrak_RotinasGerais.h"
 
+#include <QMutexLocker>
+#include <QThread>
+
+#include <atomic>
+
 class IniFileTeste : public AmbienteDeTeste {};
 
 TEST_F(IniFileTeste, LeituraComASemanticaDoWindows)
@@ -50,4 +55,29 @@ TEST_F(IniFileTeste, LoteGravaUmaVezEFalhaEhInformada)
     TIniFile semPasta(caminho(QStringLiteral("nao/existe.ini")));
     EXPECT_FALSE(semPasta.WriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")));
     EXPECT_FALSE(semPasta.LastError().isEmpty());
+}
+
+TEST_F(IniFileTeste, OutraThreadNaoGravaEnquantoATravaDaPastaEstaPresa)
+{
+    gravarArquivo(QStringLiteral("a.ini"), "[A]\r\nx=1\r\n");
+    std::atomic<bool> gravou{false};
+    QThread *escritora = QThread::create([&] {
+        TIniFile ini(caminho(QStringLiteral("a.ini")));
+        ini.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
+        gravou = true;
+    });
+    {
+        // An import or the central refresh swapping the set: the file cannot change meanwhile.
+        QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+        escritora->start();
+        QThread::msleep(50);
+        EXPECT_FALSE(gravou);
+        EXPECT_EQ(lerArquivo(QStringLiteral("a.ini")), QByteArray("[A]\r\nx=1\r\n"));
+        // The same thread may open the file while it holds the lock.
+        EXPECT_EQ(TIniFile(caminho(QStringLiteral("a.ini"))).ReadString(QStringLiteral("A"), QStringLiteral("x"), {}), QStringLiteral("1"));
+    }
+    escritora->wait();
+    delete escritora;
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(lerArquivo(QStringLiteral("a.ini")), QByteArray("[A]\r\nx=2\r\n"));
 }

@@ -15,4 +15,7 @@ inline const QString kLaudoDoAbdomePadrao = QStringLiteral(
     "Baço com dimensões normais, contornos regulares e ecotextura homogênea.\n\n"
     "Aorta abdominal e veia cava inferior com calibre e trajeto normais.\n\n"
     "Não há evidências de linfonodomegalias retroperitoneais.\n\n"
+    "Rins tópicos com dimensões normais, contornos regulares e ecotextura habitual. "
+    "Não há evidências de imagens calculosas calicinais. Não há dilatação do sistema coletor.\n\n"
+    "Bexiga com boa repleção, paredes finas e regulares, conteúdo anecogênico.\n\n"
     "CONCLUSÃO:\n\nExame sem anormalidades detectáveis pelo método. \n\n");

@@ -7,6 +7,7 @@
 #include "EditorDeLaudos.h"
 #include "Form_Abdome.h"
 #include "LinhaHorizontal.h"
+#include "JanelaModal.h"
 #include "Localizar.h"
 #include "LocalizarSubstituir.h"
 #include "RtfComum.h"
@@ -42,20 +43,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `f` on the next modal window that opens (the queued-call way of answering it).
-void quandoAbrirJanela(std::function<void(QDialog *)> f)
-{
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, f] {
-        if (auto *janela = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            relogio->stop();
-            relogio->deleteLater();
-            f(janela);
-        }
-    });
-    relogio->start(5);
-}
 
 QTextCharFormat formatoNaPosicao(const QTextDocument *doc, int posicao)
 {
@@ -116,8 +103,8 @@ protected:
 
 TEST_F(EditorDeLaudosTeste, MenusComSeusComandosETeclas)
 {
-    const QStringList menus = {QStringLiteral("&Editar"), QStringLiteral("&Formatar"), QStringLiteral("&Tabela"),
-                               QStringLiteral("&Inserir")};
+    const QStringList menus = {QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("&Formatar"),
+                               QStringLiteral("&Tabela"), QStringLiteral("&Inserir"), QStringLiteral("&Ortografia")};
     QStringList titulos;
     for (QAction *a : e->MenuDoEditor->actions())
         titulos << a->text();
@@ -379,6 +366,8 @@ TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)
     EXPECT_TRUE(janela->edtSubstituirPor->isVisible());
     const int antes = w->textoVisivel().count(QStringLiteral("normal"), Qt::CaseInsensitive);
     ASSERT_GT(antes, 1);
+    // The report has its own "habitual" (the kidneys' ecotexture): the replacement adds to it.
+    const int habituais = w->textoVisivel().count(QStringLiteral("habitual"));
     janela->edtLocalizar->setText(QStringLiteral("NORMAL"));
     janela->edtSubstituirPor->setText(QStringLiteral("habitual"));
     // Case and whole words: "NORMAL" in capitals is nowhere, "normal" as a whole word is.
@@ -395,10 +384,10 @@ TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)
     janela->btnSubstituirTudo->click();
     EXPECT_EQ(dialogos->textos(), QStringList{inteiras == 1 ? QStringLiteral("1 ocorrência foi substituída.")
                                                             : QStringLiteral("%1 ocorrências foram substituídas.").arg(inteiras)});
-    EXPECT_TRUE(w->textoVisivel().contains(QStringLiteral("habitual")));
+    EXPECT_EQ(w->textoVisivel().count(QStringLiteral("habitual")), habituais + inteiras);
     // Replace all is one step to undo.
     disparar("WPAUndo1");
-    EXPECT_FALSE(w->textoVisivel().contains(QStringLiteral("habitual")));
+    EXPECT_EQ(w->textoVisivel().count(QStringLiteral("habitual")), habituais);
 
     // Find moves to the next occurrence and wraps around; a text that is nowhere is told.
     disparar("WPAFind1");

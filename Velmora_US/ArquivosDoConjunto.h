@@ -1,0 +1,150 @@
+#pragma once
+// The configuration set: which files of the configuration folder travel together (exported,
+// imported, reset, refreshed from a central folder) and in which orders, plus the file work those
+// operations share: a whole copy that never follows a link, the check that a fetched file really
+// is the kind of file its name says, and the replacement of files that keeps a dated copy of what
+// it replaces and either completes or puts everything back.
+//
+// Names are matched without regard to case wherever a file is looked for (in the configuration
+// folder, in a chosen folder, in the central folder); a file this code writes always takes the
+// spelling of the tables below.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace ConjuntoDeConfiguracoes {
+
+// What a member holds, for the check of fetched copies.
+enum class Conteudo {
+    Ini,            // a settings file: sections and "key=value" lines
+    Rtf,            // a rich-text document, whole
+    BancoDeFrases,  // the phrase store (XML with its root element, or the old ini form it is converted from)
+    Texto,          // plain text lines (the physicians list)
+};
+
+struct Membro {
+    QString nome;   // the spelling this program writes
+    Conteudo conteudo;
+};
+
+// Members 1 to 25 of an export or import, in copy order: settings file, update switch file,
+// hidden tabs, letterhead, physicians list, the twenty closing texts.
+QList<Membro> membrosPrincipais();
+Membro referenciasRapidas();   // "REFRAP.RTF" (26)
+Membro bancoDeFrases();        // "frases.FRS" (27)
+QString pastaDeMascaras();     // "Mascaras" (28)
+// The twenty closing texts of the set, in export order ("DMMSS.PLD" is not one of them).
+QStringList textosDeFechamento();
+
+// The central refresh: members 1 to 27 in fetch order, and the order in which staged copies
+// replace the local files (the masks come last in both).
+QList<Membro> membrosDaAtualizacao();
+QList<Membro> ordemDeSubstituicao();
+// What a staged copy adds to its member's name.
+inline QString extensaoDeEspera() { return QStringLiteral(".UPDATE"); }
+
+// A reset removes, directly in the configuration folder, every file with these extensions, then
+// "local.cfg". The first three kinds are settings and are kept in the reset's folder of copies;
+// staged and temporary files are copies in transit and are only deleted.
+QStringList extensoesGuardadasNoReset();    // "INI", "PLD", "PRE"
+QStringList extensoesApagadasNoReset();     // "TMP", "UPDATE"
+
+// ---- Files ------------------------------------------------------------------------------------
+
+// The entries of pasta (files, folders, links) whose names equal nome without regard to case,
+// the exact spelling first.
+QStringList variantes(const QString &pasta, const QString &nome);
+// The first of them, or pasta + "/" + nome when there is none.
+QString localizar(const QString &pasta, const QString &nome);
+
+// Reads a regular file whole: false, with a reason, for a symbolic link (never followed), a
+// folder, a device, or a file whose size changed while it was read.
+bool lerArquivoInteiro(const QString &caminho, QByteArray *bytes, QString *erro);
+// Copies a regular file whole (as lerArquivoInteiro reads it) to destino through a temporary
+// file and an atomic rename. False, with a reason, when anything failed; destino is then as it was.
+bool copiarArquivo(const QString &origem, const QString &destino, QString *erro);
+
+// Whether bytes are a complete file of that kind. An empty file never is; an INI file parses
+// (each line a section, a comment or "key=value", and at least one section); the phrase store
+// loads with its root element "XML_Configuration" (or is an INI file of the old form); an RTF
+// file starts with "{\rtf" and closes its outer group at its end; a text file holds no NUL
+// character outside a UTF-16 text.
+bool validar(const QByteArray &bytes, Conteudo conteudo, QString *motivo);
+
+// ---- Protected settings -------------------------------------------------------------------------
+
+// A change, carried by an imported or refreshed set, of a setting that only an administrator may
+// make: the update location, the configuration source, the two access restrictions, the retired
+// refresh switch, the automatic update switch. Every such change is logged.
+struct AlteracaoProtegida {
+    QString chave;
+    QString antes;
+    QString depois;
+    // "ServidorAtualizacoes: "antes" -> "depois"".
+    QString descricao() const;
+};
+// The protected settings that differ between two states of the settings file and of the update
+// switch file (a missing file reads as its defaults). A switch differs only when one side is on
+// ("true") and the other is not; a folder differs when its text does.
+QList<AlteracaoProtegida> alteracoesProtegidas(const QString &configuracoesAntes, const QString &atualizacaoAntes,
+                                               const QString &configuracoesDepois, const QString &atualizacaoDepois);
+
+// ---- Replacing files ----------------------------------------------------------------------------
+
+// The folder of copies of one operation, created when the first copy is kept
+// (Cria_Pasta_Datada_de_Copias).
+class TPastaDeCopias
+{
+public:
+    explicit TPastaDeCopias(QString motivo) : m_motivo(std::move(motivo)) {}
+    // The folder, created on the first call. Throws EVelmora when it cannot be created.
+    QString obter();
+    QString caminho() const { return m_caminho; }   // empty while none was created
+
+private:
+    QString m_motivo;
+    QString m_caminho;
+};
+
+// Replaces and removes files of the configuration folder as one step. Each file it replaces or
+// removes, under whatever letter case it was found, is kept in the folder of copies at the same
+// relative place, so putting the folder's contents back undoes the step. A new file takes the
+// name exactly as given. executar() holds the configuration-folder lock while it works; on a
+// failure it undoes what it had done, so the folder is as before.
+class TSubstituicao
+{
+public:
+    TSubstituicao(const QString &pastaDeConfiguracoes, TPastaDeCopias &copias);
+
+    // novo (a file that is moved, not copied) takes the place of relativo, a path relative to
+    // the configuration folder ("Velmora_US.ini", "Mascaras/Abdome.RTF").
+    void substituir(const QString &novo, const QString &relativo);
+    // relativo is removed (every letter-case variant of it).
+    void remover(const QString &relativo);
+    bool vazia() const { return m_passos.isEmpty(); }
+
+    // True when every step was done. Otherwise false, with the reason (which file, why), and
+    // everything done is undone.
+    bool executar(QString *erro);
+
+private:
+    struct Passo {
+        QString novo;        // empty: a removal
+        QString relativo;
+    };
+    struct Desfazer {
+        std::function<bool()> acao;
+        QString descricao;
+    };
+    void fazer(const Passo &passo, QList<Desfazer> &feitos);
+
+    QString m_pasta;
+    TPastaDeCopias &m_copias;
+    QList<Passo> m_passos;
+};
+
+} // namespace ConjuntoDeConfiguracoes

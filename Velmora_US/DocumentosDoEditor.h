@@ -1,0 +1,99 @@
+#pragma once
+// The report editor's documents: new, open, save (with the automatic name and folders of saved
+// reports), save as, PDF export, print, page setup, the backup copy of every saved report and the
+// pruning of old backups, and the notice under the editor that follows edits and saves. It adds
+// the "&Arquivo" menu to the editor it serves.
+//
+// The editor state it shares with the main window (the exam of the last hand-off, whether "Salvar"
+// acts as "Salvar como", the file last opened) stays the main window's: it is given by pointers.
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class TEditorDeLaudos;
+class TWPRichText;
+
+class TDocumentosDoEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Estado {
+        QString *Ultimo_Tipo_de_Exame;
+        bool *Salvar_Age_Como_Salvar_Como;
+        QString *Arquivo_Aberto_no_Editor;
+    };
+    TDocumentosDoEditor(TEditorDeLaudos *editor, Estado estado, QObject *parent = nullptr);
+
+    // The notice and the button under the editor, and what decides whether they change.
+    void definirAvisos(QLabel *aviso, QPushButton *botao, std::function<bool()> modoPlugin,
+                       std::function<bool()> editorVisivel);
+
+    QMenu *MenuArquivo;
+    QAction *acao(const QString &nome) const;
+
+    // ---- Commands --------------------------------------------------------------------------------
+    void ActionNovoExecute();
+    void ActionAbrirExecute();
+    void ActionSalvarExecute();
+    void WPASaveAs1Execute();
+    void ExportarPDFExecute();
+    void WPAPrintExecute();
+    void WPAPageSetupExecute();
+    void Exibircontedodapastadebackup3Click();
+    // The editor's change and click events (the notice and the button under it).
+    void WPRichText1Change();
+    void WPRichText1Click();
+
+    // ---- Operations of other parts ---------------------------------------------------------------
+    void Cria_Copia_Backup_do_Laudo(const QString &FileName);
+    static void Exclui_os_Backups_de_Laudo_mais_antigos();
+    // The eight page settings of the editor section (centimetres) applied to an editor's page; a
+    // setting that is no number takes its default in memory.
+    static void Aplica_Configuracoes_de_Pagina_Padrao(TWPRichText *Editor);
+    QString TentaDescobrirIdentificadorDoPaciente() const;
+    bool ExportaPDF(const QString &FileName, QString *erro = nullptr);
+
+    // The name of a saved report without folder and extension; nothing when the identifier window
+    // was cancelled.
+    std::optional<QString> nomeDoLaudo();
+    // The folder "Salvar" stores into, from the default folder and the folder organisation.
+    QString pastaDoLaudo(const QString &pastaPadrao);
+    // Where the backup copy of `arquivo` goes at the moment `agora`.
+    static QString caminhoDoBackup(const QString &arquivo, const QDateTime &agora);
+    // Writes the document: DOCX, RTF or PDF by `formato` ("docx", "rtf", "pdf").
+    bool gravar(const QString &arquivo, const QString &formato, QString *erro);
+    // Replaces the document by an RTF or DOCX file; false with the reason.
+    bool abrir(const QString &arquivo, QString *erro);
+
+    // ---- Seams -----------------------------------------------------------------------------------
+    // The clock of the names and backups (tests fix it).
+    std::function<QDateTime()> relogio = [] { return QDateTime::currentDateTime(); };
+    // The print dialog: true when the physician confirmed; it sets the printer and its page range.
+    std::function<bool(QPrinter &, int paginas)> dialogoDeImpressao;
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+
+private:
+    void avisarSalvo();
+    std::optional<QString> pedirIdentificador(const QString &sugestao);
+    bool confirmarSubstituicao(const QString &arquivo);
+
+    TEditorDeLaudos *m_editor;
+    TWPRichText *m_texto;
+    Estado m_estado;
+    QLabel *m_aviso = nullptr;
+    QPushButton *m_botao = nullptr;
+    std::function<bool()> m_modoPlugin;
+    std::function<bool()> m_editorVisivel;
+};

@@ -1,0 +1,160 @@
+#include "Form_ConfigurarPagina.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+const QList<TFormConfigurarPagina::Papel> &TFormConfigurarPagina::papeis()
+{
+    static const QList<Papel> p = {
+        {"A4 (21 x 29,7 cm)", 21.0, 29.7},
+        {"Carta (21,59 x 27,94 cm)", 21.59, 27.94},
+        {"Ofício (21,6 x 33 cm)", 21.6, 33.0},
+    };
+    return p;
+}
+
+namespace {
+
+QDoubleSpinBox *campoEmCm(const char *nome, double maximo, QWidget *pai)
+{
+    auto *c = new QDoubleSpinBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    // Centimetres with a decimal comma, whatever the desktop's language.
+    c->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    c->setDecimals(2);
+    c->setRange(0, maximo);
+    c->setSingleStep(0.1);
+    c->setSuffix(QStringLiteral(" cm"));
+    return c;
+}
+
+double cm(int twips)
+{
+    return qRound(ModeloDePagina::twipsParaCentimetros(twips) * 100) / 100.0;
+}
+
+} // namespace
+
+TFormConfigurarPagina::TFormConfigurarPagina(const ModeloDePagina &pagina, QWidget *parent)
+    : QDialog(parent)
+    , m_original(pagina)
+{
+    setObjectName(QStringLiteral("FormConfigurarPagina"));
+    setWindowTitle(QStringLiteral("Configurar página"));
+    auto *coluna = new QVBoxLayout(this);
+
+    auto *papel = new QGroupBox(QStringLiteral("Papel"), this);
+    auto *formPapel = new QFormLayout(papel);
+    cbPapel = new QComboBox(papel);
+    cbPapel->setObjectName(QStringLiteral("cbPapel"));
+    for (const Papel &p : papeis())
+        cbPapel->addItem(QString::fromUtf8(p.nome));
+    cbPapel->addItem(QStringLiteral("Personalizado"));
+    formPapel->addRow(QStringLiteral("&Tamanho:"), cbPapel);
+    edtLargura = campoEmCm("edtLargura", 55.88, papel);
+    edtAltura = campoEmCm("edtAltura", 55.88, papel);
+    formPapel->addRow(QStringLiteral("&Largura:"), edtLargura);
+    formPapel->addRow(QStringLiteral("&Altura:"), edtAltura);
+    auto *orientacao = new QHBoxLayout;
+    rbRetrato = new QRadioButton(QStringLiteral("&Retrato"), papel);
+    rbRetrato->setObjectName(QStringLiteral("rbRetrato"));
+    rbPaisagem = new QRadioButton(QStringLiteral("&Paisagem"), papel);
+    rbPaisagem->setObjectName(QStringLiteral("rbPaisagem"));
+    orientacao->addWidget(rbRetrato);
+    orientacao->addWidget(rbPaisagem);
+    formPapel->addRow(QStringLiteral("Orientação:"), orientacao);
+    coluna->addWidget(papel);
+
+    auto *margens = new QGroupBox(QStringLiteral("Margens"), this);
+    auto *formMargens = new QFormLayout(margens);
+    edtMargemSuperior = campoEmCm("edtMargemSuperior", 25, margens);
+    edtMargemInferior = campoEmCm("edtMargemInferior", 25, margens);
+    edtMargemEsquerda = campoEmCm("edtMargemEsquerda", 25, margens);
+    edtMargemDireita = campoEmCm("edtMargemDireita", 25, margens);
+    edtCabecalho = campoEmCm("edtCabecalho", 25, margens);
+    edtRodape = campoEmCm("edtRodape", 25, margens);
+    formMargens->addRow(QStringLiteral("&Superior:"), edtMargemSuperior);
+    formMargens->addRow(QStringLiteral("&Inferior:"), edtMargemInferior);
+    formMargens->addRow(QStringLiteral("&Esquerda:"), edtMargemEsquerda);
+    formMargens->addRow(QStringLiteral("&Direita:"), edtMargemDireita);
+    formMargens->addRow(QStringLiteral("&Cabeçalho:"), edtCabecalho);
+    formMargens->addRow(QStringLiteral("Roda&pé:"), edtRodape);
+    coluna->addWidget(margens);
+
+    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    coluna->addWidget(botoes);
+    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    const int largura = qMin(pagina.largura, pagina.altura);
+    const int altura = qMax(pagina.largura, pagina.altura);
+    edtLargura->setValue(cm(largura));
+    edtAltura->setValue(cm(altura));
+    (pagina.paisagem ? rbPaisagem : rbRetrato)->setChecked(true);
+    edtMargemSuperior->setValue(cm(pagina.margemSuperior));
+    edtMargemInferior->setValue(cm(pagina.margemInferior));
+    edtMargemEsquerda->setValue(cm(pagina.margemEsquerda));
+    edtMargemDireita->setValue(cm(pagina.margemDireita));
+    edtCabecalho->setValue(cm(pagina.distanciaCabecalho));
+    edtRodape->setValue(cm(pagina.distanciaRodape));
+    seguirMedidas();
+    connect(cbPapel, &QComboBox::currentIndexChanged, this, &TFormConfigurarPagina::escolherPapel);
+    connect(edtLargura, &QDoubleSpinBox::valueChanged, this, &TFormConfigurarPagina::seguirMedidas);
+    connect(edtAltura, &QDoubleSpinBox::valueChanged, this, &TFormConfigurarPagina::seguirMedidas);
+}
+
+void TFormConfigurarPagina::escolherPapel(int indice)
+{
+    if (m_ajustando || indice < 0 || indice >= papeis().size())
+        return;
+    m_ajustando = true;
+    edtLargura->setValue(papeis()[indice].larguraCm);
+    edtAltura->setValue(papeis()[indice].alturaCm);
+    m_ajustando = false;
+}
+
+void TFormConfigurarPagina::seguirMedidas()
+{
+    // The list names the paper the sizes are, or says they are one's own.
+    if (m_ajustando)
+        return;
+    m_ajustando = true;
+    int indice = int(papeis().size());
+    for (int i = 0; i < papeis().size(); ++i)
+        if (qAbs(edtLargura->value() - papeis()[i].larguraCm) < 0.02 && qAbs(edtAltura->value() - papeis()[i].alturaCm) < 0.02)
+            indice = i;
+    cbPapel->setCurrentIndex(indice);
+    m_ajustando = false;
+}
+
+ModeloDePagina TFormConfigurarPagina::pagina() const
+{
+    ModeloDePagina p = m_original;
+    p.largura = ModeloDePagina::centimetrosParaTwips(edtLargura->value());
+    p.altura = ModeloDePagina::centimetrosParaTwips(edtAltura->value());
+    p.paisagem = rbPaisagem->isChecked();
+    p.margemSuperior = ModeloDePagina::centimetrosParaTwips(edtMargemSuperior->value());
+    p.margemInferior = ModeloDePagina::centimetrosParaTwips(edtMargemInferior->value());
+    p.margemEsquerda = ModeloDePagina::centimetrosParaTwips(edtMargemEsquerda->value());
+    p.margemDireita = ModeloDePagina::centimetrosParaTwips(edtMargemDireita->value());
+    p.distanciaCabecalho = ModeloDePagina::centimetrosParaTwips(edtCabecalho->value());
+    p.distanciaRodape = ModeloDePagina::centimetrosParaTwips(edtRodape->value());
+    return p;
+}
+
+bool TFormConfigurarPagina::editar(ModeloDePagina &pagina, QWidget *parent)
+{
+    TFormConfigurarPagina janela(pagina, parent);
+    if (janela.exec() != QDialog::Accepted)
+        return false;
+    pagina = janela.pagina();
+    return true;
+}

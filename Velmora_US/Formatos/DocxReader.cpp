@@ -1,0 +1,1066 @@
+#include "DocxReader.h"
+
+#include "DocxComum.h"
+#include "LinhaHorizontal.h"
+#include "RtfComum.h"
+#include "RtfWriter.h"
+#include "TextoArquivo.h"
+#include "TextoOculto.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QHash>
+#include <QImageReader>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <memory>
+
+using namespace DocxComum;
+
+namespace {
+
+double px(int twips)
+{
+    return ModeloDePagina::twipsParaPixels(twips);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The package: parts read with a limit on what each, and all together, may unpack to.
+
+class Pacote
+{
+public:
+    explicit Pacote(const QByteArray &dados) : m_dados(dados), m_buffer(&m_dados), m_zip(&m_buffer) {}
+
+    bool abrir() { return m_zip.open(QuaZip::mdUnzip); }
+
+    // The part, or nothing (with a reason) when it is missing or too large.
+    std::optional<QByteArray> ler(const QString &nome, QString *motivo)
+    {
+        QString real = nome;
+        if (!m_zip.setCurrentFile(real, QuaZip::csInsensitive)) {
+            *motivo = QStringLiteral("parte ausente: %1").arg(nome);
+            return std::nullopt;
+        }
+        QuaZipFileInfo64 info;
+        if (m_zip.getCurrentFileInfo(&info) && qint64(info.uncompressedSize) > DocxReader::kMaxParte) {
+            *motivo = QStringLiteral("parte grande demais: %1 (%2 bytes)").arg(nome).arg(info.uncompressedSize);
+            return std::nullopt;
+        }
+        QuaZipFile f(&m_zip);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *motivo = QStringLiteral("parte ilegível: %1").arg(nome);
+            return std::nullopt;
+        }
+        // The sizes in the directory may lie: the reading itself stops at the limits.
+        QByteArray r;
+        char bloco[65536];
+        for (;;) {
+            const qint64 n = f.read(bloco, sizeof bloco);
+            if (n < 0) {
+                *motivo = QStringLiteral("parte danificada: %1").arg(nome);
+                return std::nullopt;
+            }
+            if (n == 0)
+                break;
+            r.append(bloco, n);
+            m_total += n;
+            if (r.size() > DocxReader::kMaxParte || m_total > DocxReader::kMaxTotal) {
+                *motivo = QStringLiteral("parte grande demais: %1").arg(nome);
+                return std::nullopt;
+            }
+        }
+        f.close();
+        return r;
+    }
+
+private:
+    QByteArray m_dados;
+    QBuffer m_buffer;
+    QuaZip m_zip;
+    qint64 m_total = 0;
+};
+
+// Relationships of a part: id to target (resolved against the part's folder for internal ones).
+struct Relacao {
+    QString alvo;
+    bool externa = false;
+};
+
+QHash<QString, Relacao> lerRelacoes(const QByteArray &xml, const QString &pasta)
+{
+    QHash<QString, Relacao> r;
+    QXmlStreamReader x(xml);
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement || x.name() != u"Relationship")
+            continue;
+        const auto a = x.attributes();
+        Relacao rel;
+        rel.externa = a.value(QLatin1String("TargetMode")) == u"External";
+        rel.alvo = a.value(QLatin1String("Target")).toString();
+        if (!rel.externa) {
+            QString caminho = rel.alvo.startsWith(u'/') ? rel.alvo.mid(1) : pasta + rel.alvo;
+            // "word/../media/x.png" and the like.
+            QStringList partes;
+            for (const QString &p : caminho.split(u'/')) {
+                if (p == u"..") {
+                    if (!partes.isEmpty())
+                        partes.removeLast();
+                } else if (!p.isEmpty() && p != u".") {
+                    partes << p;
+                }
+            }
+            rel.alvo = partes.join(u'/');
+        }
+        r.insert(a.value(QLatin1String("Id")).toString(), rel);
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a part holds, before it is placed in a document.
+
+struct Trecho {
+    enum Tipo { Texto, Imagem, Oculto, Linha } tipo = Texto;
+    QString texto;
+    QTextCharFormat formato;
+};
+
+struct Paragrafo {
+    QTextBlockFormat bloco;
+    QTextCharFormat caracteres;
+    QList<Trecho> trechos;
+    int numId = 0;
+    int nivel = 0;
+};
+
+struct Tabela;
+
+struct Item {
+    Paragrafo paragrafo;
+    std::shared_ptr<Tabela> tabela;
+};
+
+struct Celula {
+    QList<Paragrafo> paragrafos;
+    int colunas = 1;
+    int mescla = 0;  // 0 none, 1 first of a vertical merge, 2 continues one
+    // Borders: top, left, bottom, right.
+    bool bordas[4] = {false, false, false, false};
+};
+
+struct Tabela {
+    int margemDaCelula = 108;
+    QList<int> grade;
+    QList<QList<Celula>> linhas;
+    Qt::Alignment alinhamento = Qt::AlignLeft;
+    int recuo = 0;
+};
+
+bool ligado(const QXmlStreamAttributes &a)
+{
+    const QStringView v = a.value(QLatin1String("w:val"));
+    return v.isEmpty() || (v != u"false" && v != u"0" && v != u"off" && v != u"none");
+}
+
+int inteiro(const QXmlStreamAttributes &a, const char *nome, int padrao = 0)
+{
+    bool ok = false;
+    const int v = a.value(QLatin1String(nome)).toInt(&ok);
+    return ok ? v : padrao;
+}
+
+// Reads one part (the body, a header or a footer) into items.
+class LeitorDeParte
+{
+public:
+    LeitorDeParte(const QByteArray &xml, const QHash<QString, Relacao> &relacoes, Pacote &pacote,
+                  const QHash<int, QList<QTextListFormat::Style>> &listas, QTextDocument *recursos, QStringList &notas)
+        : m_x(xml), m_relacoes(relacoes), m_pacote(pacote), m_listas(listas), m_recursos(recursos), m_notas(notas)
+    {
+    }
+
+    QList<Item> itens;
+    // The body's last section.
+    bool temSecao = false;
+    ModeloDePagina pagina;
+    QString idCabecalho, idRodape;
+
+    void ler()
+    {
+        while (!m_x.atEnd()) {
+            if (m_x.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QStringView n = m_x.qualifiedName();
+            if (n == u"w:body" || n == u"w:hdr" || n == u"w:ftr") {
+                conteudo(itens, 0);
+                break;
+            }
+        }
+        if (m_x.hasError() && m_x.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            nota(QStringLiteral("XML danificado na linha %1: %2").arg(m_x.lineNumber()).arg(m_x.errorString()));
+        else if (m_x.hasError())
+            nota(QStringLiteral("XML cortado na linha %1").arg(m_x.lineNumber()));
+    }
+
+private:
+    void nota(const QString &texto)
+    {
+        if (m_notas.size() < 50 && !m_notas.contains(texto))
+            m_notas << texto;
+    }
+
+    // Paragraphs and tables up to the end of the current element.
+    void conteudo(QList<Item> &destino, int profundidade)
+    {
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            if (n == u"w:p") {
+                paragrafo(destino, profundidade);
+            } else if (n == u"w:tbl") {
+                if (profundidade >= DocxReader::kMaxTabelasAninhadas) {
+                    nota(QStringLiteral("tabelas aninhadas fundo demais"));
+                    m_x.skipCurrentElement();
+                    continue;
+                }
+                Item item;
+                item.tabela = std::make_shared<Tabela>();
+                tabela(*item.tabela, profundidade + 1);
+                destino.append(std::move(item));
+            } else if (n == u"w:sectPr") {
+                secao();
+            } else if ((n == u"w:sdt" || n == u"w:sdtContent" || n == u"w:customXml" || n == u"w:ins")
+                       && profundidade < DocxReader::kMaxProfundidade) {
+                conteudo(destino, profundidade + 1);
+            } else {
+                m_x.skipCurrentElement();
+            }
+        }
+    }
+
+    void secao()
+    {
+        temSecao = true;
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            const auto a = m_x.attributes();
+            if (n == u"w:pgSz") {
+                const int w = inteiro(a, "w:w", pagina.largura), h = inteiro(a, "w:h", pagina.altura);
+                if (w > 0 && w <= 31680)
+                    pagina.largura = w;
+                if (h > 0 && h <= 31680)
+                    pagina.altura = h;
+                pagina.paisagem = a.value(QLatin1String("w:orient")) == u"landscape";
+                if (pagina.paisagem)
+                    std::swap(pagina.largura, pagina.altura);
+            } else if (n == u"w:pgMar") {
+                pagina.aplicarPalavra(u"margt", qAbs(inteiro(a, "w:top", pagina.margemSuperior)));
+                pagina.aplicarPalavra(u"margb", qAbs(inteiro(a, "w:bottom", pagina.margemInferior)));
+                pagina.aplicarPalavra(u"margl", inteiro(a, "w:left", pagina.margemEsquerda));
+                pagina.aplicarPalavra(u"margr", inteiro(a, "w:right", pagina.margemDireita));
+                pagina.aplicarPalavra(u"headery", inteiro(a, "w:header", pagina.distanciaCabecalho));
+                pagina.aplicarPalavra(u"footery", inteiro(a, "w:footer", pagina.distanciaRodape));
+            } else if (n == u"w:headerReference" && a.value(QLatin1String("w:type")) != u"even" && a.value(QLatin1String("w:type")) != u"first") {
+                idCabecalho = a.value(QLatin1String("r:id")).toString();
+            } else if (n == u"w:footerReference" && a.value(QLatin1String("w:type")) != u"even" && a.value(QLatin1String("w:type")) != u"first") {
+                idRodape = a.value(QLatin1String("r:id")).toString();
+            }
+            m_x.skipCurrentElement();
+        }
+    }
+
+    void caracteres(QTextCharFormat &f)
+    {
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            const auto a = m_x.attributes();
+            if (n == u"w:rFonts") {
+                const QString familia = a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString() : a.value(QLatin1String("w:ascii")).toString();
+                if (!familia.isEmpty())
+                    f.setFontFamilies(QStringList{familia});
+            } else if (n == u"w:b") {
+                f.setFontWeight(ligado(a) ? QFont::Bold : QFont::Normal);
+            } else if (n == u"w:i") {
+                f.setFontItalic(ligado(a));
+            } else if (n == u"w:u") {
+                f.setFontUnderline(ligado(a));
+            } else if (n == u"w:strike" || n == u"w:dstrike") {
+                f.setFontStrikeOut(ligado(a));
+            } else if (n == u"w:vertAlign") {
+                const QStringView v = a.value(QLatin1String("w:val"));
+                f.setVerticalAlignment(v == u"superscript" ? QTextCharFormat::AlignSuperScript
+                                       : v == u"subscript" ? QTextCharFormat::AlignSubScript
+                                                           : QTextCharFormat::AlignNormal);
+            } else if (n == u"w:sz") {
+                const int v = inteiro(a, "w:val");
+                if (v > 0 && v <= 3276)
+                    f.setFontPointSize(v / 2.0);
+            } else if (n == u"w:color") {
+                const QColor c(u'#' + a.value(QLatin1String("w:val")).toString());
+                if (a.value(QLatin1String("w:val")) != u"auto" && c.isValid())
+                    f.setForeground(c);
+            } else if (n == u"w:shd") {
+                const QColor c(u'#' + a.value(QLatin1String("w:fill")).toString());
+                if (a.value(QLatin1String("w:fill")) != u"auto" && c.isValid())
+                    f.setBackground(c);
+            } else if (n == u"w:highlight") {
+                const QColor c(a.value(QLatin1String("w:val")).toString());
+                if (c.isValid())
+                    f.setBackground(c);
+            } else if (n == u"w:vanish") {
+                f.setProperty(TextoOculto::kPropriedadeTexto, ligado(a) ? QVariant(true) : QVariant());
+            }
+            m_x.skipCurrentElement();
+        }
+    }
+
+    void propsParagrafo(Paragrafo &p)
+    {
+        QTextBlockFormat &f = p.bloco;
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            const auto a = m_x.attributes();
+            if (n == u"w:jc") {
+                const QStringView v = a.value(QLatin1String("w:val"));
+                if (v == u"center")
+                    f.setAlignment(Qt::AlignHCenter);
+                else if (v == u"right" || v == u"end")
+                    f.setAlignment(Qt::AlignRight);
+                else if (v == u"both" || v == u"distribute")
+                    f.setAlignment(Qt::AlignJustify);
+            } else if (n == u"w:ind") {
+                const int esquerda = inteiro(a, "w:left", inteiro(a, "w:start"));
+                const int direita = inteiro(a, "w:right", inteiro(a, "w:end"));
+                const int primeira = a.hasAttribute(QLatin1String("w:hanging")) ? -inteiro(a, "w:hanging") : inteiro(a, "w:firstLine");
+                if (esquerda)
+                    f.setLeftMargin(px(qBound(-31680, esquerda, 31680)));
+                if (direita)
+                    f.setRightMargin(px(qBound(-31680, direita, 31680)));
+                if (primeira)
+                    f.setTextIndent(px(qBound(-31680, primeira, 31680)));
+            } else if (n == u"w:spacing") {
+                if (const int v = inteiro(a, "w:before"); v > 0)
+                    f.setTopMargin(px(qMin(v, 31680)));
+                if (const int v = inteiro(a, "w:after"); v > 0)
+                    f.setBottomMargin(px(qMin(v, 31680)));
+                const int linha = inteiro(a, "w:line");
+                const QStringView regra = a.value(QLatin1String("w:lineRule"));
+                if (linha > 0 && linha <= 31680) {
+                    if (regra == u"exact")
+                        f.setLineHeight(px(linha), QTextBlockFormat::FixedHeight);
+                    else if (regra == u"atLeast")
+                        f.setLineHeight(px(linha), QTextBlockFormat::MinimumHeight);
+                    else if (linha != 240)
+                        f.setLineHeight(linha * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+                }
+            } else if (n == u"w:pageBreakBefore") {
+                if (ligado(a))
+                    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            } else if (n == u"w:numPr") {
+                while (m_x.readNextStartElement()) {
+                    if (m_x.qualifiedName() == u"w:ilvl")
+                        p.nivel = qBound(0, inteiro(m_x.attributes(), "w:val"), 8);
+                    else if (m_x.qualifiedName() == u"w:numId")
+                        p.numId = qMax(0, inteiro(m_x.attributes(), "w:val"));
+                    m_x.skipCurrentElement();
+                }
+                continue;
+            } else if (n == u"w:tabs") {
+                QList<QTextOption::Tab> tabs;
+                while (m_x.readNextStartElement()) {
+                    const auto t = m_x.attributes();
+                    const QStringView v = t.value(QLatin1String("w:val"));
+                    const int pos = inteiro(t, "w:pos", -1);
+                    if (m_x.qualifiedName() == u"w:tab" && pos > 0 && pos <= 31680 && v != u"clear" && tabs.size() < 64)
+                        tabs.append(QTextOption::Tab(px(pos), v == u"right"    ? QTextOption::RightTab
+                                                              : v == u"center" ? QTextOption::CenterTab
+                                                              : v == u"decimal" ? QTextOption::DelimiterTab
+                                                                                : QTextOption::LeftTab,
+                                                     v == u"decimal" ? QChar(u',') : QChar()));
+                    m_x.skipCurrentElement();
+                }
+                f.setTabPositions(tabs);
+                continue;
+            } else if (n == u"w:pBdr") {
+                while (m_x.readNextStartElement()) {
+                    const auto b = m_x.attributes();
+                    if (m_x.qualifiedName() == u"w:bottom" && b.value(QLatin1String("w:val")) != u"nil" && b.value(QLatin1String("w:val")) != u"none") {
+                        const QColor c(u'#' + b.value(QLatin1String("w:color")).toString());
+                        QTextCharFormat linha;
+                        linha.setForeground(c.isValid() && b.value(QLatin1String("w:color")) != u"auto" ? c : QColor(128, 128, 128));
+                        p.trechos.append({Trecho::Linha, QString(), linha});
+                    }
+                    m_x.skipCurrentElement();
+                }
+                continue;
+            } else if (n == u"w:rPr") {
+                caracteres(p.caracteres);
+                continue;
+            }
+            m_x.skipCurrentElement();
+        }
+    }
+
+    void acrescentar(Paragrafo &p, const QString &texto, const QTextCharFormat &f)
+    {
+        if (texto.isEmpty())
+            return;
+        QTextCharFormat formato = f;
+        if (!m_campo.isEmpty() && m_naResposta) {
+            const QString palavra = m_campo.trimmed().section(u' ', 0, 0).toUpper();
+            if (palavra == u"PAGE" || palavra == u"NUMPAGES") {
+                formato.setProperty(RtfComum::kPropriedadeCampo, palavra);
+            } else if (palavra == u"HYPERLINK") {
+                QString endereco = m_campo.trimmed().mid(9).trimmed();
+                if (endereco.startsWith(u'"'))
+                    endereco = endereco.mid(1).section(u'"', 0, 0);
+                if (!endereco.isEmpty()) {
+                    formato.setAnchor(true);
+                    formato.setAnchorHref(endereco);
+                }
+            }
+        }
+        if (formato.property(TextoOculto::kPropriedadeTexto).toBool()) {
+            formato.clearProperty(TextoOculto::kPropriedadeTexto);
+            if (!p.trechos.isEmpty() && p.trechos.back().tipo == Trecho::Oculto)
+                p.trechos.back().texto += texto;
+            else
+                p.trechos.append({Trecho::Oculto, texto, formato});
+            return;
+        }
+        if (!p.trechos.isEmpty() && p.trechos.back().tipo == Trecho::Texto && p.trechos.back().formato == formato)
+            p.trechos.back().texto += texto;
+        else
+            p.trechos.append({Trecho::Texto, texto, formato});
+    }
+
+    // The picture a relationship names, as a document resource; its name, or empty.
+    QString recursoDaImagem(const QString &id)
+    {
+        const auto rel = m_relacoes.constFind(id);
+        if (rel == m_relacoes.constEnd() || rel->externa)
+            return {};
+        if (const auto ja = m_imagens.constFind(rel->alvo); ja != m_imagens.constEnd())
+            return *ja;
+        QString motivo;
+        const std::optional<QByteArray> dados = m_pacote.ler(rel->alvo, &motivo);
+        QString nome;
+        if (!dados) {
+            nota(QStringLiteral("imagem deixada de fora: %1").arg(motivo));
+        } else {
+            QBuffer buf;
+            buf.setData(*dados);
+            buf.open(QIODevice::ReadOnly);
+            QImageReader leitor(&buf);
+            const QSize tamanho = leitor.size();
+            if (RtfComum::tipoDaImagem(*dados).isEmpty() || !tamanho.isValid()
+                || qint64(tamanho.width()) * tamanho.height() > 120'000'000) {
+                nota(QStringLiteral("imagem que não pôde ser lida: %1").arg(rel->alvo));
+            } else {
+                nome = QStringLiteral("docximg-")
+                       + QString::fromLatin1(QCryptographicHash::hash(*dados, QCryptographicHash::Sha1).toHex().left(20));
+                m_recursos->addResource(QTextDocument::ImageResource, QUrl(nome), *dados);
+            }
+        }
+        m_imagens.insert(rel->alvo, nome);
+        return nome;
+    }
+
+    void desenho(Paragrafo &p)
+    {
+        // wp:extent gives the size; a:blip (or v:imagedata) the picture.
+        qint64 cx = 0, cy = 0;
+        QString id;
+        int nivel = 1;
+        while (nivel > 0 && !m_x.atEnd()) {
+            const auto t = m_x.readNext();
+            if (t == QXmlStreamReader::StartElement) {
+                ++nivel;
+                const QStringView n = m_x.qualifiedName();
+                const auto a = m_x.attributes();
+                if (n == u"wp:extent" && cx == 0) {
+                    cx = a.value(QLatin1String("cx")).toLongLong();
+                    cy = a.value(QLatin1String("cy")).toLongLong();
+                } else if (n == u"a:blip" && id.isEmpty()) {
+                    id = a.value(QLatin1String("r:embed")).toString();
+                } else if (n == u"v:imagedata" && id.isEmpty()) {
+                    id = a.value(QLatin1String("r:id")).toString();
+                }
+            } else if (t == QXmlStreamReader::EndElement) {
+                --nivel;
+            }
+        }
+        const QString nome = recursoDaImagem(id);
+        if (nome.isEmpty())
+            return;
+        QTextImageFormat f;
+        f.setName(nome);
+        const QImage img = RtfComum::imagem(m_recursos, nome);
+        const double largura = cx > 0 && cx < 100'000'000 ? cx / kEmuPorPixel : img.width();
+        const double altura = cy > 0 && cy < 100'000'000 ? cy / kEmuPorPixel : img.height();
+        f.setWidth(largura);
+        f.setHeight(altura);
+        p.trechos.append({Trecho::Imagem, QString(), f});
+    }
+
+    void execucao(QList<Item> &destino, Paragrafo &p, const QTextCharFormat &base)
+    {
+        QTextCharFormat f = base;
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            const auto a = m_x.attributes();
+            if (n == u"w:rPr") {
+                caracteres(f);
+                continue;
+            }
+            if (n == u"w:t") {
+                acrescentar(p, m_x.readElementText(QXmlStreamReader::IncludeChildElements), f);
+                continue;
+            }
+            if (n == u"w:instrText") {
+                if (m_campoAberto && m_campo.size() < 4096)
+                    m_campo += m_x.readElementText(QXmlStreamReader::IncludeChildElements);
+                else
+                    m_x.skipCurrentElement();
+                continue;
+            }
+            if (n == u"w:tab") {
+                acrescentar(p, QStringLiteral("\t"), f);
+            } else if (n == u"w:br" || n == u"w:cr") {
+                if (a.value(QLatin1String("w:type")) == u"page") {
+                    // A page break inside a paragraph: what follows is a paragraph on the next page.
+                    Paragrafo seguinte;
+                    seguinte.bloco = p.bloco;
+                    seguinte.bloco.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    seguinte.caracteres = p.caracteres;
+                    destino.append({std::move(p), nullptr});
+                    p = std::move(seguinte);
+                } else {
+                    acrescentar(p, QString(QChar::LineSeparator), f);
+                }
+            } else if (n == u"w:noBreakHyphen") {
+                acrescentar(p, QString(QChar(0x2011)), f);
+            } else if (n == u"w:softHyphen") {
+                acrescentar(p, QString(QChar(0x00AD)), f);
+            } else if (n == u"w:fldChar") {
+                const QStringView tipo = a.value(QLatin1String("w:fldCharType"));
+                if (tipo == u"begin") {
+                    m_campo.clear();
+                    m_campoAberto = true;
+                    m_naResposta = false;
+                } else if (tipo == u"separate") {
+                    m_campoAberto = false;
+                    m_naResposta = true;
+                } else if (tipo == u"end") {
+                    m_campo.clear();
+                    m_campoAberto = false;
+                    m_naResposta = false;
+                }
+            } else if (n == u"w:drawing" || n == u"w:pict" || n == u"w:object") {
+                desenho(p);
+                continue;
+            }
+            m_x.skipCurrentElement();
+        }
+    }
+
+    void conteudoDoParagrafo(QList<Item> &destino, Paragrafo &p, const QTextCharFormat &base, int profundidade)
+    {
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            const auto a = m_x.attributes();
+            if (n == u"w:pPr") {
+                propsParagrafo(p);
+            } else if (n == u"w:r") {
+                execucao(destino, p, base);
+            } else if (n == u"w:hyperlink") {
+                QTextCharFormat link = base;
+                const auto rel = m_relacoes.constFind(a.value(QLatin1String("r:id")).toString());
+                const QString endereco = rel != m_relacoes.constEnd() ? rel->alvo : QString();
+                if (!endereco.isEmpty()) {
+                    link.setAnchor(true);
+                    link.setAnchorHref(endereco);
+                }
+                if (profundidade < DocxReader::kMaxProfundidade)
+                    conteudoDoParagrafo(destino, p, link, profundidade + 1);
+                else
+                    m_x.skipCurrentElement();
+            } else if (n == u"w:fldSimple") {
+                const QString anterior = m_campo;
+                const bool resposta = m_naResposta;
+                m_campo = a.value(QLatin1String("w:instr")).toString();
+                m_naResposta = true;
+                if (profundidade < DocxReader::kMaxProfundidade)
+                    conteudoDoParagrafo(destino, p, base, profundidade + 1);
+                else
+                    m_x.skipCurrentElement();
+                m_campo = anterior;
+                m_naResposta = resposta;
+            } else if ((n == u"w:ins" || n == u"w:smartTag" || n == u"w:customXml" || n == u"w:sdt"
+                        || n == u"w:sdtContent" || n == u"w:bdo" || n == u"w:dir")
+                       && profundidade < DocxReader::kMaxProfundidade) {
+                conteudoDoParagrafo(destino, p, base, profundidade + 1);
+            } else {
+                m_x.skipCurrentElement();  // deleted text, bookmarks, comments, properties of content controls
+            }
+        }
+    }
+
+    void paragrafo(QList<Item> &destino, int profundidade)
+    {
+        Paragrafo p;
+        conteudoDoParagrafo(destino, p, QTextCharFormat(), profundidade);
+        destino.append({std::move(p), nullptr});
+    }
+
+    void tabela(Tabela &t, int profundidade)
+    {
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            if (n == u"w:tblPr") {
+                while (m_x.readNextStartElement()) {
+                    const auto a = m_x.attributes();
+                    if (m_x.qualifiedName() == u"w:jc") {
+                        const QStringView v = a.value(QLatin1String("w:val"));
+                        t.alinhamento = v == u"center" ? Qt::AlignHCenter : v == u"right" || v == u"end" ? Qt::AlignRight : Qt::AlignLeft;
+                    } else if (m_x.qualifiedName() == u"w:tblInd") {
+                        t.recuo = qBound(-31680, inteiro(a, "w:w"), 31680);
+                    } else if (m_x.qualifiedName() == u"w:tblCellMar") {
+                        while (m_x.readNextStartElement()) {
+                            const QStringView lado = m_x.qualifiedName();
+                            if (lado == u"w:left" || lado == u"w:start")
+                                t.margemDaCelula = qBound(0, inteiro(m_x.attributes(), "w:w", 108), 1440);
+                            m_x.skipCurrentElement();
+                        }
+                        continue;
+                    }
+                    m_x.skipCurrentElement();
+                }
+            } else if (n == u"w:tblGrid") {
+                while (m_x.readNextStartElement()) {
+                    if (m_x.qualifiedName() == u"w:gridCol" && t.grade.size() < 63)
+                        t.grade.append(qBound(0, inteiro(m_x.attributes(), "w:w"), 31680));
+                    m_x.skipCurrentElement();
+                }
+            } else if (n == u"w:tr") {
+                QList<Celula> linha;
+                while (m_x.readNextStartElement()) {
+                    if (m_x.qualifiedName() == u"w:tc" && linha.size() < 63)
+                        linha.append(celula(profundidade));
+                    else
+                        m_x.skipCurrentElement();
+                }
+                if (t.linhas.size() < 100000)
+                    t.linhas.append(std::move(linha));
+            } else {
+                m_x.skipCurrentElement();
+            }
+        }
+    }
+
+    Celula celula(int profundidade)
+    {
+        Celula c;
+        QList<Item> itens;
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            if (n == u"w:tcPr") {
+                while (m_x.readNextStartElement()) {
+                    const auto a = m_x.attributes();
+                    const QStringView m = m_x.qualifiedName();
+                    if (m == u"w:gridSpan") {
+                        c.colunas = qBound(1, inteiro(a, "w:val", 1), 63);
+                    } else if (m == u"w:vMerge") {
+                        c.mescla = a.value(QLatin1String("w:val")) == u"restart" ? 1 : 2;
+                    } else if (m == u"w:tcBorders") {
+                        while (m_x.readNextStartElement()) {
+                            const QStringView lado = m_x.qualifiedName();
+                            const QStringView v = m_x.attributes().value(QLatin1String("w:val"));
+                            const int i = lado == u"w:top" ? 0 : lado == u"w:left" || lado == u"w:start" ? 1
+                                          : lado == u"w:bottom"                                      ? 2
+                                          : lado == u"w:right" || lado == u"w:end"                   ? 3
+                                                                                                      : -1;
+                            if (i >= 0 && !v.isEmpty() && v != u"nil" && v != u"none")
+                                c.bordas[i] = true;
+                            m_x.skipCurrentElement();
+                        }
+                        continue;
+                    }
+                    m_x.skipCurrentElement();
+                }
+            } else if (n == u"w:p") {
+                paragrafo(itens, profundidade);
+            } else if (n == u"w:tbl") {
+                // A table inside a cell keeps its paragraphs, one after the other.
+                if (profundidade >= DocxReader::kMaxTabelasAninhadas) {
+                    nota(QStringLiteral("tabelas aninhadas fundo demais"));
+                    m_x.skipCurrentElement();
+                    continue;
+                }
+                Tabela interna;
+                tabela(interna, profundidade + 1);
+                for (const QList<Celula> &l : std::as_const(interna.linhas))
+                    for (const Celula &ci : l)
+                        for (const Paragrafo &pi : ci.paragrafos)
+                            itens.append({pi, nullptr});
+            } else {
+                m_x.skipCurrentElement();
+            }
+        }
+        for (Item &i : itens)
+            c.paragrafos.append(std::move(i.paragrafo));
+        return c;
+    }
+
+    QXmlStreamReader m_x;
+    const QHash<QString, Relacao> &m_relacoes;
+    Pacote &m_pacote;
+    const QHash<int, QList<QTextListFormat::Style>> &m_listas;
+    QTextDocument *m_recursos;
+    QStringList &m_notas;
+    QHash<QString, QString> m_imagens;
+    QString m_campo;
+    bool m_campoAberto = false;
+    bool m_naResposta = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Placing the items in a document.
+
+class Montagem
+{
+public:
+    Montagem(QTextDocument *doc, const QHash<int, QList<QTextListFormat::Style>> &listas) : m_cursor(doc), m_listas(listas) {}
+
+    void colocar(const QList<Item> &itens)
+    {
+        for (const Item &i : itens) {
+            if (i.tabela)
+                tabela(*i.tabela);
+            else
+                paragrafo(i.paragrafo);
+        }
+    }
+
+private:
+    static void trechos(QTextCursor &c, const Paragrafo &p)
+    {
+        for (const Trecho &t : p.trechos) {
+            switch (t.tipo) {
+            case Trecho::Texto:
+                c.insertText(t.texto, t.formato);
+                break;
+            case Trecho::Imagem:
+                c.insertImage(t.formato.toImageFormat());
+                break;
+            case Trecho::Oculto:
+                TextoOculto::inserir(c, t.texto, t.formato);
+                break;
+            case Trecho::Linha:
+                LinhaHorizontal::inserir(c, t.formato.foreground().color());
+                break;
+            }
+        }
+    }
+
+    void paragrafo(const Paragrafo &p)
+    {
+        QTextBlockFormat bloco = p.bloco;
+        const auto niveis = m_listas.constFind(p.numId);
+        const bool naLista = p.numId > 0 && niveis != m_listas.constEnd();
+        if (naLista) {
+            // The list's level gives the indent.
+            bloco.clearProperty(QTextFormat::BlockLeftMargin);
+            bloco.clearProperty(QTextFormat::TextIndent);
+        }
+        if (m_primeiro || m_aposTabela) {
+            // The first paragraph, and the one right after a table, use the paragraph already there.
+            m_cursor.setBlockFormat(bloco);
+            m_cursor.setBlockCharFormat(p.caracteres);
+            m_primeiro = false;
+            m_aposTabela = false;
+        } else {
+            m_cursor.insertBlock(bloco, p.caracteres);
+        }
+        trechos(m_cursor, p);
+        if (naLista) {
+            const QPair<int, int> chave(p.numId, p.nivel);
+            if (QTextList *l = m_porLista.value(chave)) {
+                l->add(m_cursor.block());
+            } else {
+                QTextListFormat lf;
+                lf.setStyle(niveis->value(p.nivel, QTextListFormat::ListDisc));
+                lf.setIndent(p.nivel + 1);
+                m_porLista.insert(chave, m_cursor.createList(lf));
+            }
+        }
+    }
+
+    void tabela(const Tabela &t)
+    {
+        int colunas = 0;
+        for (const QList<Celula> &l : t.linhas) {
+            int n = 0;
+            for (const Celula &c : l)
+                n += c.colunas;
+            colunas = qMax(colunas, n);
+        }
+        colunas = qBound(1, qMax(colunas, int(t.grade.size())), 63);
+        const int linhas = int(t.linhas.size());
+        if (linhas == 0)
+            return;
+        QTextTableFormat tf;
+        tf.setCellSpacing(0);
+        tf.setCellPadding(px(t.margemDaCelula));
+        tf.setBorder(0);
+        tf.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        tf.setBorderCollapse(true);
+        tf.setAlignment(t.alinhamento);
+        tf.setProperty(RtfComum::kPropriedadeRecuoDaTabela, t.recuo);
+        QList<QTextLength> larguras;
+        for (int i = 0; i < colunas; ++i)
+            larguras << (i < t.grade.size() && t.grade[i] > 0 ? QTextLength(QTextLength::FixedLength, px(t.grade[i]))
+                                                             : QTextLength(QTextLength::VariableLength, 0));
+        tf.setColumnWidthConstraints(larguras);
+        if (m_primeiro)
+            m_primeiro = false;
+        QTextTable *tabela = m_cursor.insertTable(linhas, colunas, tf);
+        struct Mescla {
+            int linha, coluna, colunas, linhas;
+        };
+        QList<Mescla> mesclas;
+        QList<int> inicioVertical(colunas, -1);
+        for (int r = 0; r < linhas; ++r) {
+            int coluna = 0;
+            for (const Celula &c : t.linhas[r]) {
+                if (coluna >= colunas)
+                    break;
+                const int span = qMin(c.colunas, colunas - coluna);
+                if (c.mescla == 2 && inicioVertical[coluna] >= 0) {
+                    // The cell continues the one above: it grows, and this one stays empty.
+                    for (Mescla &m : mesclas)
+                        if (m.coluna == coluna && m.linha == inicioVertical[coluna])
+                            m.linhas = r - m.linha + 1;
+                    coluna += span;
+                    continue;
+                }
+                QTextTableCell celula = tabela->cellAt(r, coluna);
+                QTextCursor cc = celula.firstCursorPosition();
+                for (qsizetype i = 0; i < c.paragrafos.size(); ++i) {
+                    const Paragrafo &p = c.paragrafos[i];
+                    if (i > 0)
+                        cc.insertBlock(p.bloco, p.caracteres);
+                    else {
+                        cc.setBlockFormat(p.bloco);
+                        cc.setBlockCharFormat(p.caracteres);
+                    }
+                    trechos(cc, p);
+                }
+                if (c.bordas[0] || c.bordas[1] || c.bordas[2] || c.bordas[3]) {
+                    QTextTableCellFormat f = celula.format().toTableCellFormat();
+                    auto estilo = [](bool tem) { return tem ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None; };
+                    f.setTopBorder(c.bordas[0] ? 1 : 0);
+                    f.setLeftBorder(c.bordas[1] ? 1 : 0);
+                    f.setBottomBorder(c.bordas[2] ? 1 : 0);
+                    f.setRightBorder(c.bordas[3] ? 1 : 0);
+                    f.setTopBorderStyle(estilo(c.bordas[0]));
+                    f.setLeftBorderStyle(estilo(c.bordas[1]));
+                    f.setBottomBorderStyle(estilo(c.bordas[2]));
+                    f.setRightBorderStyle(estilo(c.bordas[3]));
+                    f.setBorderBrush(QBrush(Qt::black));
+                    celula.setFormat(f);
+                }
+                inicioVertical[coluna] = c.mescla == 1 ? r : -1;
+                if (span > 1 || c.mescla == 1)
+                    mesclas.append({r, coluna, span, 1});
+                coluna += span;
+            }
+        }
+        for (const Mescla &m : std::as_const(mesclas))
+            if (m.colunas > 1 || m.linhas > 1)
+                tabela->mergeCells(m.linha, m.coluna, m.linhas, m.colunas);
+        m_cursor = tabela->lastCursorPosition();
+        m_cursor.movePosition(QTextCursor::NextBlock);
+        m_aposTabela = true;
+    }
+
+    QTextCursor m_cursor;
+    const QHash<int, QList<QTextListFormat::Style>> &m_listas;
+    QHash<QPair<int, int>, QTextList *> m_porLista;
+    bool m_primeiro = true;
+    bool m_aposTabela = false;
+};
+
+// numId to the style of each level.
+QHash<int, QList<QTextListFormat::Style>> lerNumeracao(const QByteArray &xml)
+{
+    QHash<int, QList<QTextListFormat::Style>> abstratas, r;
+    QXmlStreamReader x(xml);
+    int abstrata = -1, nivel = -1, num = -1;
+    while (!x.atEnd()) {
+        const auto t = x.readNext();
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView n = x.qualifiedName();
+        const auto a = x.attributes();
+        if (n == u"w:abstractNum") {
+            abstrata = inteiro(a, "w:abstractNumId", -1);
+        } else if (n == u"w:lvl") {
+            nivel = inteiro(a, "w:ilvl", -1);
+        } else if (n == u"w:numFmt" && abstrata >= 0 && nivel >= 0 && nivel < 9) {
+            QList<QTextListFormat::Style> &niveis = abstratas[abstrata];
+            while (niveis.size() <= nivel)
+                niveis.append(QTextListFormat::ListDisc);
+            niveis[nivel] = estiloDeNumeracao(a.value(QLatin1String("w:val")).toString());
+        } else if (n == u"w:num") {
+            num = inteiro(a, "w:numId", -1);
+        } else if (n == u"w:abstractNumId" && num >= 0) {
+            r.insert(num, abstratas.value(inteiro(a, "w:val", -1)));
+        }
+        if (abstratas.size() > 1000 || r.size() > 1000)
+            break;
+    }
+    for (auto it = r.begin(); it != r.end(); ++it)
+        if (it->isEmpty())
+            it->append(QTextListFormat::ListDisc);
+    return r;
+}
+
+// The default font and size of the package's styles.
+QFont fontePadrao(const QByteArray &xml, QFont fonte)
+{
+    QXmlStreamReader x(xml);
+    bool padrao = false;
+    while (!x.atEnd()) {
+        const auto t = x.readNext();
+        if (t == QXmlStreamReader::EndElement && x.qualifiedName() == u"w:rPrDefault")
+            break;
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView n = x.qualifiedName();
+        if (n == u"w:rPrDefault")
+            padrao = true;
+        else if (padrao && n == u"w:rFonts" && !x.attributes().value(QLatin1String("w:ascii")).isEmpty())
+            fonte.setFamily(x.attributes().value(QLatin1String("w:ascii")).toString());
+        else if (padrao && n == u"w:sz" && inteiro(x.attributes(), "w:val") > 0)
+            fonte.setPointSizeF(inteiro(x.attributes(), "w:val") / 2.0);
+    }
+    return fonte;
+}
+
+} // namespace
+
+bool DocxReader::canRead(const QByteArray &inicio)
+{
+    return inicio.startsWith("PK\x03\x04");
+}
+
+bool DocxReader::lerArquivo(const QString &caminho, QTextDocument *documento)
+{
+    QByteArray bytes;
+    QString erro;
+    if (!TextoArquivo::lerBytes(caminho, &bytes, &erro)) {
+        m_erro = erro;
+        return false;
+    }
+    return ler(bytes, documento);
+}
+
+bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
+{
+    m_erro.clear();
+    m_notas.clear();
+    m_pagina = ModeloDePagina();
+    if (!canRead(dados.left(4))) {
+        m_erro = QStringLiteral("O arquivo não é um documento do Word (DOCX).");
+        return false;
+    }
+    Pacote pacote(dados);
+    if (!pacote.abrir()) {
+        m_erro = QStringLiteral("O arquivo DOCX está danificado: não foi possível abrir o pacote.");
+        return false;
+    }
+    QString motivo;
+    const std::optional<QByteArray> corpo = pacote.ler(QStringLiteral("word/document.xml"), &motivo);
+    if (!corpo) {
+        m_erro = QStringLiteral("O arquivo DOCX não pôde ser lido (%1).").arg(motivo);
+        return false;
+    }
+    QHash<QString, Relacao> relacoes;
+    if (const auto rels = pacote.ler(QStringLiteral("word/_rels/document.xml.rels"), &motivo))
+        relacoes = lerRelacoes(*rels, QStringLiteral("word/"));
+    QHash<int, QList<QTextListFormat::Style>> listas;
+    if (const auto numeracao = pacote.ler(QStringLiteral("word/numbering.xml"), &motivo))
+        listas = lerNumeracao(*numeracao);
+
+    // A new document: no undo steps and no layout while it is filled.
+    documento->clear();
+    const bool desfazer = documento->isUndoRedoEnabled();
+    documento->setUndoRedoEnabled(false);
+    const bool temLayout = documento->findChild<QAbstractTextDocumentLayout *>() != nullptr;
+    const QSizeF tamanho = documento->pageSize();
+    if (temLayout)
+        documento->setPageSize(QSizeF(0, 0));
+    if (const auto estilos = pacote.ler(QStringLiteral("word/styles.xml"), &motivo))
+        documento->setDefaultFont(fontePadrao(*estilos, documento->defaultFont()));
+
+    LeitorDeParte leitor(*corpo, relacoes, pacote, listas, documento, m_notas);
+    leitor.ler();
+    {
+        QTextCursor edicao(documento);
+        edicao.beginEditBlock();
+        Montagem(documento, listas).colocar(leitor.itens);
+        edicao.endEditBlock();
+    }
+    if (leitor.temSecao)
+        m_pagina = leitor.pagina;
+
+    // The header and footer become the page's RTF texts.
+    auto parte = [&](const QString &id, QString &destino) {
+        const auto rel = relacoes.constFind(id);
+        if (id.isEmpty() || rel == relacoes.constEnd() || rel->externa)
+            return;
+        QString porque;
+        const std::optional<QByteArray> xml = pacote.ler(rel->alvo, &porque);
+        if (!xml) {
+            m_notas << porque;
+            return;
+        }
+        const QString pasta = rel->alvo.section(u'/', 0, -2) + u'/';
+        QHash<QString, Relacao> relsDaParte;
+        if (const auto r = pacote.ler(pasta + QStringLiteral("_rels/") + rel->alvo.section(u'/', -1) + QStringLiteral(".rels"), &porque))
+            relsDaParte = lerRelacoes(*r, pasta);
+        QTextDocument doc;
+        doc.setDefaultFont(documento->defaultFont());
+        QTextOption opcao = doc.defaultTextOption();
+        opcao.setTabStopDistance(px(720));
+        doc.setDefaultTextOption(opcao);
+        LeitorDeParte l(*xml, relsDaParte, pacote, listas, &doc, m_notas);
+        l.ler();
+        Montagem(&doc, listas).colocar(l.itens);
+        if (!doc.isEmpty()) {
+            RtfWriter escritor;
+            destino = QString::fromLatin1(escritor.escrever(&doc));
+        }
+    };
+    parte(leitor.idCabecalho, m_pagina.cabecalho);
+    parte(leitor.idRodape, m_pagina.rodape);
+
+    QTextOption opcao = documento->defaultTextOption();
+    opcao.setTabStopDistance(px(720));
+    documento->setDefaultTextOption(opcao);
+    documento->setUndoRedoEnabled(desfazer);
+    if (temLayout)
+        documento->setPageSize(tamanho);
+    return true;
+}

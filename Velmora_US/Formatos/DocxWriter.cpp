@@ -1,0 +1,699 @@
+#include "DocxWriter.h"
+
+#include "DocxComum.h"
+#include "LinhaHorizontal.h"
+#include "RtfComum.h"
+#include "TextoArquivo.h"
+#include "TextoOculto.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+#include <QXmlStreamWriter>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <memory>
+
+using namespace DocxComum;
+
+namespace {
+
+int twips(double pixels)
+{
+    return ModeloDePagina::pixelsParaTwips(pixels);
+}
+
+QString cor(const QColor &c)
+{
+    return c.name().mid(1).toUpper();
+}
+
+using Parte = ParteDoPacote;
+
+// One package being written: the parts and relationships gathered as the document is walked.
+class Pacote
+{
+public:
+    explicit Pacote(const QTextDocument *doc) : m_doc(doc) {}
+
+    QByteArray documento(const ModeloDePagina &pagina);
+    QByteArray numeracao() const;
+    QByteArray estilos() const;
+    QByteArray relacoesDoDocumento() const;
+    QList<Parte> midias;
+    bool temListas() const { return !m_listas.isEmpty(); }
+
+private:
+    void corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *frame);
+    void tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t);
+    void paragrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTextBlock &b);
+    void propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTextBlock &b);
+    void propsCaracteres(QXmlStreamWriter &w, const QTextCharFormat &f);
+    void trecho(QXmlStreamWriter &w, const QTextCharFormat &f, const QString &texto);
+    void imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextImageFormat &f);
+    QString novaRelacao(const QString &tipo, const QString &alvo, bool externa = false);
+    QByteArray parte(const QTextDocument *doc, const char *raiz);
+
+    const QTextDocument *m_doc;
+    QList<const QTextList *> m_listas;
+    QStringList m_relacoes;
+    int m_proximaRelacao = 1;
+    int m_imagens = 0;
+    bool m_quebraPendente = false;
+};
+
+QString Pacote::novaRelacao(const QString &tipo, const QString &alvo, bool externa)
+{
+    const QString id = QStringLiteral("rId%1").arg(m_proximaRelacao++);
+    QString r = QStringLiteral("<Relationship Id=\"%1\" Type=\"%2\" Target=\"%3\"").arg(id, tipo, alvo.toHtmlEscaped());
+    if (externa)
+        r += QStringLiteral(" TargetMode=\"External\"");
+    m_relacoes << r + QStringLiteral("/>");
+    return id;
+}
+
+QByteArray Pacote::relacoesDoDocumento() const
+{
+    QByteArray r = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                   "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    r += "<Relationship Id=\"rIdEstilos\" Type=\"" + QByteArray(kRelEstilos) + "\" Target=\"styles.xml\"/>";
+    r += "<Relationship Id=\"rIdAjustes\" Type=\"" + QByteArray(kRelAjustes) + "\" Target=\"settings.xml\"/>";
+    if (!m_listas.isEmpty())
+        r += "<Relationship Id=\"rIdNumeracao\" Type=\"" + QByteArray(kRelNumeracao) + "\" Target=\"numbering.xml\"/>";
+    for (const QString &rel : m_relacoes)
+        r += rel.toUtf8();
+    r += "</Relationships>";
+    return r;
+}
+
+void Pacote::propsCaracteres(QXmlStreamWriter &w, const QTextCharFormat &f)
+{
+    w.writeStartElement(QStringLiteral("w:rPr"));
+    const QString familia = f.fontFamilies().toStringList().value(0);
+    if (!familia.isEmpty()) {
+        w.writeEmptyElement(QStringLiteral("w:rFonts"));
+        w.writeAttribute(QStringLiteral("w:ascii"), familia);
+        w.writeAttribute(QStringLiteral("w:hAnsi"), familia);
+        w.writeAttribute(QStringLiteral("w:cs"), familia);
+    }
+    if (f.fontWeight() >= QFont::DemiBold)
+        w.writeEmptyElement(QStringLiteral("w:b"));
+    if (f.fontItalic())
+        w.writeEmptyElement(QStringLiteral("w:i"));
+    if (f.fontStrikeOut())
+        w.writeEmptyElement(QStringLiteral("w:strike"));
+    if (TextoOculto::ehOculto(f))
+        w.writeEmptyElement(QStringLiteral("w:vanish"));
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
+        w.writeEmptyElement(QStringLiteral("w:color"));
+        w.writeAttribute(QStringLiteral("w:val"), cor(f.foreground().color()));
+    }
+    if (f.fontPointSize() > 0) {
+        w.writeEmptyElement(QStringLiteral("w:sz"));
+        w.writeAttribute(QStringLiteral("w:val"), QString::number(qRound(f.fontPointSize() * 2)));
+    }
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
+        w.writeEmptyElement(QStringLiteral("w:shd"));
+        w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("clear"));
+        w.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
+        w.writeAttribute(QStringLiteral("w:fill"), cor(f.background().color()));
+    }
+    if (f.fontUnderline()) {
+        w.writeEmptyElement(QStringLiteral("w:u"));
+        w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
+    }
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript || f.verticalAlignment() == QTextCharFormat::AlignSubScript) {
+        w.writeEmptyElement(QStringLiteral("w:vertAlign"));
+        w.writeAttribute(QStringLiteral("w:val"), f.verticalAlignment() == QTextCharFormat::AlignSuperScript
+                                                      ? QStringLiteral("superscript")
+                                                      : QStringLiteral("subscript"));
+    }
+    w.writeEndElement();
+}
+
+void Pacote::trecho(QXmlStreamWriter &w, const QTextCharFormat &f, const QString &texto)
+{
+    // Tabs and line breaks are elements of their own between pieces of text.
+    w.writeStartElement(QStringLiteral("w:r"));
+    propsCaracteres(w, f);
+    QString pedaco;
+    auto descarregar = [&] {
+        if (pedaco.isEmpty())
+            return;
+        w.writeStartElement(QStringLiteral("w:t"));
+        w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        w.writeCharacters(pedaco);
+        w.writeEndElement();
+        pedaco.clear();
+    };
+    for (QChar c : texto) {
+        if (c == u'\t') {
+            descarregar();
+            w.writeEmptyElement(QStringLiteral("w:tab"));
+        } else if (c == QChar::LineSeparator) {
+            descarregar();
+            w.writeEmptyElement(QStringLiteral("w:br"));
+        } else if (c == QChar::Nbsp) {
+            pedaco += QChar(0x00A0);
+        } else if (c.unicode() >= 0x20 && c != QChar::ObjectReplacementCharacter && c.unicode() != 0xFFFE
+                   && c.unicode() != 0xFFFF && !c.isNonCharacter()) {
+            pedaco += c;
+        } else if (c.isSurrogate()) {
+            pedaco += c;
+        }
+    }
+    descarregar();
+    w.writeEndElement();
+}
+
+void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextImageFormat &f)
+{
+    QByteArray tipo;
+    const QByteArray dados = RtfComum::dadosDaImagem(doc, f.name(), &tipo);
+    if (dados.isEmpty())
+        return;
+    QBuffer buf;
+    buf.setData(dados);
+    buf.open(QIODevice::ReadOnly);
+    const QSize pixels = QImageReader(&buf).size();
+    const double largura = f.width() > 0 ? f.width() : pixels.width();
+    const double altura = f.height() > 0 ? f.height() : pixels.height();
+    const int n = ++m_imagens;
+    const QString arquivo = QStringLiteral("media/imagem%1.%2").arg(n).arg(tipo == "png" ? "png" : "jpeg");
+    midias.append({QStringLiteral("word/") + arquivo, dados});
+    const QString id = novaRelacao(QString::fromLatin1(kRelImagem), arquivo);
+    const QString cx = QString::number(qint64(largura * kEmuPorPixel));
+    const QString cy = QString::number(qint64(altura * kEmuPorPixel));
+
+    w.writeStartElement(QStringLiteral("w:r"));
+    w.writeStartElement(QStringLiteral("w:drawing"));
+    w.writeStartElement(QStringLiteral("wp:inline"));
+    w.writeEmptyElement(QStringLiteral("wp:extent"));
+    w.writeAttribute(QStringLiteral("cx"), cx);
+    w.writeAttribute(QStringLiteral("cy"), cy);
+    w.writeEmptyElement(QStringLiteral("wp:docPr"));
+    w.writeAttribute(QStringLiteral("id"), QString::number(n));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("Imagem %1").arg(n));
+    w.writeStartElement(QStringLiteral("a:graphic"));
+    w.writeStartElement(QStringLiteral("a:graphicData"));
+    w.writeAttribute(QStringLiteral("uri"), QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture"));
+    w.writeStartElement(QStringLiteral("pic:pic"));
+    w.writeStartElement(QStringLiteral("pic:nvPicPr"));
+    w.writeEmptyElement(QStringLiteral("pic:cNvPr"));
+    w.writeAttribute(QStringLiteral("id"), QString::number(n));
+    w.writeAttribute(QStringLiteral("name"), arquivo);
+    w.writeEmptyElement(QStringLiteral("pic:cNvPicPr"));
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("pic:blipFill"));
+    w.writeEmptyElement(QStringLiteral("a:blip"));
+    w.writeAttribute(QStringLiteral("r:embed"), id);
+    w.writeStartElement(QStringLiteral("a:stretch"));
+    w.writeEmptyElement(QStringLiteral("a:fillRect"));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("pic:spPr"));
+    w.writeStartElement(QStringLiteral("a:xfrm"));
+    w.writeEmptyElement(QStringLiteral("a:off"));
+    w.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    w.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    w.writeEmptyElement(QStringLiteral("a:ext"));
+    w.writeAttribute(QStringLiteral("cx"), cx);
+    w.writeAttribute(QStringLiteral("cy"), cy);
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("a:prstGeom"));
+    w.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();  // pic:pic
+    w.writeEndElement();  // a:graphicData
+    w.writeEndElement();  // a:graphic
+    w.writeEndElement();  // wp:inline
+    w.writeEndElement();  // w:drawing
+    w.writeEndElement();  // w:r
+}
+
+void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTextBlock &b)
+{
+    const QTextBlockFormat f = b.blockFormat();
+    w.writeStartElement(QStringLiteral("w:pPr"));
+    if ((f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) || m_quebraPendente)
+        w.writeEmptyElement(QStringLiteral("w:pageBreakBefore"));
+    m_quebraPendente = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
+    const QTextList *lista = b.textList();
+    if (lista) {
+        if (!m_listas.contains(lista))
+            m_listas << lista;
+        w.writeStartElement(QStringLiteral("w:numPr"));
+        w.writeEmptyElement(QStringLiteral("w:ilvl"));
+        w.writeAttribute(QStringLiteral("w:val"), QString::number(qBound(0, lista->format().indent() - 1, 8)));
+        w.writeEmptyElement(QStringLiteral("w:numId"));
+        w.writeAttribute(QStringLiteral("w:val"), QString::number(m_listas.indexOf(lista) + 1));
+        w.writeEndElement();
+    }
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat cf = it.fragment().charFormat();
+        if (LinhaHorizontal::eh(cf)) {
+            w.writeStartElement(QStringLiteral("w:pBdr"));
+            w.writeEmptyElement(QStringLiteral("w:bottom"));
+            w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
+            w.writeAttribute(QStringLiteral("w:sz"), QStringLiteral("6"));
+            w.writeAttribute(QStringLiteral("w:space"), QStringLiteral("1"));
+            w.writeAttribute(QStringLiteral("w:color"), cor(LinhaHorizontal::cor(cf)));
+            w.writeEndElement();
+            break;
+        }
+    }
+    if (!f.tabPositions().isEmpty()) {
+        w.writeStartElement(QStringLiteral("w:tabs"));
+        for (const QTextOption::Tab &t : f.tabPositions()) {
+            w.writeEmptyElement(QStringLiteral("w:tab"));
+            w.writeAttribute(QStringLiteral("w:val"), t.type == QTextOption::RightTab    ? QStringLiteral("right")
+                                                      : t.type == QTextOption::CenterTab ? QStringLiteral("center")
+                                                      : t.type == QTextOption::DelimiterTab ? QStringLiteral("decimal")
+                                                                                            : QStringLiteral("left"));
+            w.writeAttribute(QStringLiteral("w:pos"), QString::number(twips(t.position)));
+        }
+        w.writeEndElement();
+    }
+    if (f.topMargin() > 0 || f.bottomMargin() > 0 || f.lineHeightType() != QTextBlockFormat::SingleHeight) {
+        w.writeEmptyElement(QStringLiteral("w:spacing"));
+        w.writeAttribute(QStringLiteral("w:before"), QString::number(twips(f.topMargin())));
+        w.writeAttribute(QStringLiteral("w:after"), QString::number(twips(f.bottomMargin())));
+        if (f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() > 0) {
+            w.writeAttribute(QStringLiteral("w:line"), QString::number(qRound(f.lineHeight() * 2.4)));
+            w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("auto"));
+        } else if (f.lineHeightType() == QTextBlockFormat::MinimumHeight) {
+            w.writeAttribute(QStringLiteral("w:line"), QString::number(twips(f.lineHeight())));
+            w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("atLeast"));
+        } else if (f.lineHeightType() == QTextBlockFormat::FixedHeight) {
+            w.writeAttribute(QStringLiteral("w:line"), QString::number(twips(f.lineHeight())));
+            w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("exact"));
+        }
+    }
+    const int esquerda = lista ? 720 * qBound(1, lista->format().indent(), 9) + twips(f.leftMargin())
+                               : twips(f.leftMargin() + f.indent() * doc->indentWidth());
+    const int primeira = lista ? -360 : twips(f.textIndent());
+    const int direita = twips(f.rightMargin());
+    if (esquerda || direita || primeira) {
+        w.writeEmptyElement(QStringLiteral("w:ind"));
+        w.writeAttribute(QStringLiteral("w:left"), QString::number(esquerda));
+        w.writeAttribute(QStringLiteral("w:right"), QString::number(direita));
+        if (primeira < 0)
+            w.writeAttribute(QStringLiteral("w:hanging"), QString::number(-primeira));
+        else if (primeira > 0)
+            w.writeAttribute(QStringLiteral("w:firstLine"), QString::number(primeira));
+    }
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    w.writeEmptyElement(QStringLiteral("w:jc"));
+    w.writeAttribute(QStringLiteral("w:val"), a == Qt::AlignHCenter || a == Qt::AlignCenter ? QStringLiteral("center")
+                                              : a == Qt::AlignRight                          ? QStringLiteral("right")
+                                              : a == Qt::AlignJustify                        ? QStringLiteral("both")
+                                                                                             : QStringLiteral("left"));
+    // The paragraph mark's own characters: an empty paragraph takes its height from them.
+    propsCaracteres(w, b.charFormat());
+    w.writeEndElement();
+}
+
+void Pacote::paragrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTextBlock &b)
+{
+    w.writeStartElement(QStringLiteral("w:p"));
+    propsParagrafo(w, doc, b);
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        const QTextCharFormat f = frag.charFormat();
+        const QString texto = frag.text();
+        if (f.isImageFormat()) {
+            for (int i = 0; i < texto.size(); ++i)
+                imagem(w, doc, f.toImageFormat());
+        } else if (LinhaHorizontal::eh(f)) {
+            // written as the paragraph's border
+        } else if (TextoOculto::ehOculto(f)) {
+            for (QChar c : texto)
+                if (c == QChar::ObjectReplacementCharacter)
+                    trecho(w, f, TextoOculto::texto(f));
+            QString visivel = texto;
+            visivel.remove(QChar::ObjectReplacementCharacter);
+            if (!visivel.isEmpty()) {
+                QTextCharFormat semOculto = f;
+                semOculto.setObjectType(QTextFormat::NoObject);
+                trecho(w, semOculto, visivel);
+            }
+        } else if (f.hasProperty(RtfComum::kPropriedadeCampo)) {
+            w.writeStartElement(QStringLiteral("w:fldSimple"));
+            w.writeAttribute(QStringLiteral("w:instr"), QLatin1Char(' ') + f.stringProperty(RtfComum::kPropriedadeCampo) + QLatin1Char(' '));
+            trecho(w, f, texto);
+            w.writeEndElement();
+        } else if (f.isAnchor() && !f.anchorHref().isEmpty()) {
+            w.writeStartElement(QStringLiteral("w:hyperlink"));
+            w.writeAttribute(QStringLiteral("r:id"), novaRelacao(QString::fromLatin1(kRelLink), f.anchorHref(), true));
+            trecho(w, f, texto);
+            w.writeEndElement();
+        } else {
+            trecho(w, f, texto);
+        }
+    }
+    w.writeEndElement();
+}
+
+void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t)
+{
+    const QTextTableFormat tf = t->format();
+    const int colunas = t->columns();
+    // The grid: fixed widths as they are, the others share what is left of the text's width.
+    const double larguraUtil = doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
+                                                                 - doc->rootFrame()->frameFormat().rightMargin()
+                                                           : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil());
+    const QList<int> grade = RtfComum::largurasDasColunas(tf, colunas, twips(larguraUtil));
+
+    w.writeStartElement(QStringLiteral("w:tbl"));
+    w.writeStartElement(QStringLiteral("w:tblPr"));
+    w.writeEmptyElement(QStringLiteral("w:tblW"));
+    w.writeAttribute(QStringLiteral("w:w"), QStringLiteral("0"));
+    w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("auto"));
+    const Qt::Alignment a = tf.alignment() & Qt::AlignHorizontal_Mask;
+    if (a == Qt::AlignHCenter || a == Qt::AlignRight) {
+        w.writeEmptyElement(QStringLiteral("w:jc"));
+        w.writeAttribute(QStringLiteral("w:val"), a == Qt::AlignRight ? QStringLiteral("right") : QStringLiteral("center"));
+    }
+    if (tf.hasProperty(RtfComum::kPropriedadeRecuoDaTabela)) {
+        w.writeEmptyElement(QStringLiteral("w:tblInd"));
+        w.writeAttribute(QStringLiteral("w:w"), QString::number(tf.intProperty(RtfComum::kPropriedadeRecuoDaTabela)));
+        w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    }
+    w.writeEmptyElement(QStringLiteral("w:tblLayout"));
+    w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
+    w.writeStartElement(QStringLiteral("w:tblCellMar"));
+    for (const char *lado : {"left", "right"}) {
+        w.writeEmptyElement(QStringLiteral("w:") + QLatin1String(lado));
+        w.writeAttribute(QStringLiteral("w:w"), QString::number(twips(tf.cellPadding())));
+        w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    }
+    w.writeEndElement();
+    w.writeEndElement();  // tblPr
+    w.writeStartElement(QStringLiteral("w:tblGrid"));
+    for (int g : grade) {
+        w.writeEmptyElement(QStringLiteral("w:gridCol"));
+        w.writeAttribute(QStringLiteral("w:w"), QString::number(g));
+    }
+    w.writeEndElement();
+    const bool bordaDaTabela = tf.borderStyle() != QTextFrameFormat::BorderStyle_None && tf.border() > 0;
+    for (int r = 0; r < t->rows(); ++r) {
+        w.writeStartElement(QStringLiteral("w:tr"));
+        for (int c = 0; c < colunas; ++c) {
+            const QTextTableCell cel = t->cellAt(r, c);
+            if (cel.column() != c)
+                continue;  // covered by a cell spanning columns
+            const QTextTableCellFormat cf = cel.format().toTableCellFormat();
+            int largura = 0;
+            for (int k = c; k < c + cel.columnSpan() && k < colunas; ++k)
+                largura += grade[k];
+            w.writeStartElement(QStringLiteral("w:tc"));
+            w.writeStartElement(QStringLiteral("w:tcPr"));
+            w.writeEmptyElement(QStringLiteral("w:tcW"));
+            w.writeAttribute(QStringLiteral("w:w"), QString::number(largura));
+            w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+            if (cel.columnSpan() > 1) {
+                w.writeEmptyElement(QStringLiteral("w:gridSpan"));
+                w.writeAttribute(QStringLiteral("w:val"), QString::number(cel.columnSpan()));
+            }
+            if (cel.rowSpan() > 1 || cel.row() != r) {
+                w.writeEmptyElement(QStringLiteral("w:vMerge"));
+                if (cel.row() == r)
+                    w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("restart"));
+            }
+            w.writeStartElement(QStringLiteral("w:tcBorders"));
+            const struct {
+                const char *nome;
+                double largura;
+                QTextFrameFormat::BorderStyle estilo;
+            } bordas[] = {{"top", cf.topBorder(), cf.topBorderStyle()},
+                          {"left", cf.leftBorder(), cf.leftBorderStyle()},
+                          {"bottom", cf.bottomBorder(), cf.bottomBorderStyle()},
+                          {"right", cf.rightBorder(), cf.rightBorderStyle()}};
+            for (const auto &b : bordas) {
+                const bool tem = (b.largura > 0 && b.estilo != QTextFrameFormat::BorderStyle_None) || bordaDaTabela;
+                w.writeEmptyElement(QStringLiteral("w:") + QLatin1String(b.nome));
+                w.writeAttribute(QStringLiteral("w:val"), tem ? QStringLiteral("single") : QStringLiteral("nil"));
+                if (tem) {
+                    const double l = b.largura > 0 ? b.largura : tf.border();
+                    w.writeAttribute(QStringLiteral("w:sz"), QString::number(qMax(2, qRound(l * 6))));
+                    w.writeAttribute(QStringLiteral("w:color"), QStringLiteral("000000"));
+                }
+            }
+            w.writeEndElement();
+            w.writeEndElement();  // tcPr
+            bool algum = false;
+            if (cel.row() == r) {
+                for (auto it = cel.begin(); !it.atEnd(); ++it) {
+                    if (!it.currentFrame()) {
+                        paragrafo(w, doc, it.currentBlock());
+                        algum = true;
+                    }
+                }
+            }
+            if (!algum)
+                w.writeEmptyElement(QStringLiteral("w:p"));  // every cell ends with a paragraph
+            w.writeEndElement();  // tc
+        }
+        w.writeEndElement();  // tr
+    }
+    w.writeEndElement();  // tbl
+}
+
+void Pacote::corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *frame)
+{
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *filho = it.currentFrame()) {
+            if (auto *t = qobject_cast<QTextTable *>(filho))
+                tabela(w, doc, t);
+            else
+                corpo(w, doc, filho);
+        } else {
+            paragrafo(w, doc, it.currentBlock());
+        }
+    }
+}
+
+QByteArray Pacote::parte(const QTextDocument *doc, const char *raiz)
+{
+    QByteArray r;
+    QXmlStreamWriter w(&r);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QLatin1String(raiz));
+    escreverEspacosDeNomes(w);
+    corpo(w, doc, doc->rootFrame());
+    w.writeEndElement();
+    w.writeEndDocument();
+    return r;
+}
+
+QByteArray Pacote::documento(const ModeloDePagina &pagina)
+{
+    QByteArray r;
+    QXmlStreamWriter w(&r);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("w:document"));
+    escreverEspacosDeNomes(w);
+    w.writeStartElement(QStringLiteral("w:body"));
+    corpo(w, m_doc, m_doc->rootFrame());
+
+    // The header and footer parts and the section's page.
+    QString idCabecalho, idRodape;
+    if (!pagina.cabecalho.isEmpty()) {
+        const std::unique_ptr<QTextDocument> d = pagina.documentoDoCabecalho();
+        midias.append({QStringLiteral("word/header1.xml"), parte(d.get(), "w:hdr")});
+        idCabecalho = novaRelacao(QString::fromLatin1(kRelCabecalho), QStringLiteral("header1.xml"));
+    }
+    if (!pagina.rodape.isEmpty()) {
+        const std::unique_ptr<QTextDocument> d = pagina.documentoDoRodape();
+        midias.append({QStringLiteral("word/footer1.xml"), parte(d.get(), "w:ftr")});
+        idRodape = novaRelacao(QString::fromLatin1(kRelRodape), QStringLiteral("footer1.xml"));
+    }
+    w.writeStartElement(QStringLiteral("w:sectPr"));
+    if (!idCabecalho.isEmpty()) {
+        w.writeEmptyElement(QStringLiteral("w:headerReference"));
+        w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("default"));
+        w.writeAttribute(QStringLiteral("r:id"), idCabecalho);
+    }
+    if (!idRodape.isEmpty()) {
+        w.writeEmptyElement(QStringLiteral("w:footerReference"));
+        w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("default"));
+        w.writeAttribute(QStringLiteral("r:id"), idRodape);
+    }
+    const int largura = pagina.paisagem ? qMax(pagina.largura, pagina.altura) : pagina.largura;
+    const int altura = pagina.paisagem ? qMin(pagina.largura, pagina.altura) : pagina.altura;
+    w.writeEmptyElement(QStringLiteral("w:pgSz"));
+    w.writeAttribute(QStringLiteral("w:w"), QString::number(largura));
+    w.writeAttribute(QStringLiteral("w:h"), QString::number(altura));
+    if (pagina.paisagem)
+        w.writeAttribute(QStringLiteral("w:orient"), QStringLiteral("landscape"));
+    w.writeEmptyElement(QStringLiteral("w:pgMar"));
+    w.writeAttribute(QStringLiteral("w:top"), QString::number(pagina.margemSuperior));
+    w.writeAttribute(QStringLiteral("w:right"), QString::number(pagina.margemDireita));
+    w.writeAttribute(QStringLiteral("w:bottom"), QString::number(pagina.margemInferior));
+    w.writeAttribute(QStringLiteral("w:left"), QString::number(pagina.margemEsquerda));
+    w.writeAttribute(QStringLiteral("w:header"), QString::number(pagina.distanciaCabecalho));
+    w.writeAttribute(QStringLiteral("w:footer"), QString::number(pagina.distanciaRodape));
+    w.writeAttribute(QStringLiteral("w:gutter"), QStringLiteral("0"));
+    w.writeEndElement();  // sectPr
+    w.writeEndElement();  // body
+    w.writeEndElement();  // document
+    w.writeEndDocument();
+    return r;
+}
+
+QByteArray Pacote::numeracao() const
+{
+    QByteArray r;
+    QXmlStreamWriter w(&r);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("w:numbering"));
+    escreverEspacosDeNomes(w);
+    for (qsizetype i = 0; i < m_listas.size(); ++i) {
+        const QTextListFormat::Style estilo = m_listas[i]->format().style();
+        w.writeStartElement(QStringLiteral("w:abstractNum"));
+        w.writeAttribute(QStringLiteral("w:abstractNumId"), QString::number(i + 1));
+        for (int nivel = 0; nivel < 9; ++nivel) {
+            w.writeStartElement(QStringLiteral("w:lvl"));
+            w.writeAttribute(QStringLiteral("w:ilvl"), QString::number(nivel));
+            w.writeEmptyElement(QStringLiteral("w:start"));
+            w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("1"));
+            w.writeEmptyElement(QStringLiteral("w:numFmt"));
+            w.writeAttribute(QStringLiteral("w:val"), formatoDeNumeracao(estilo));
+            w.writeEmptyElement(QStringLiteral("w:lvlText"));
+            w.writeAttribute(QStringLiteral("w:val"), formatoDeNumeracao(estilo) == QLatin1String("bullet")
+                                                          ? QString(QChar(0x2022))
+                                                          : QStringLiteral("%%1.").arg(nivel + 1));
+            w.writeEmptyElement(QStringLiteral("w:lvlJc"));
+            w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("left"));
+            w.writeStartElement(QStringLiteral("w:pPr"));
+            w.writeEmptyElement(QStringLiteral("w:ind"));
+            w.writeAttribute(QStringLiteral("w:left"), QString::number(720 * (nivel + 1)));
+            w.writeAttribute(QStringLiteral("w:hanging"), QStringLiteral("360"));
+            w.writeEndElement();
+            w.writeEndElement();  // lvl
+        }
+        w.writeEndElement();  // abstractNum
+    }
+    for (qsizetype i = 0; i < m_listas.size(); ++i) {
+        w.writeStartElement(QStringLiteral("w:num"));
+        w.writeAttribute(QStringLiteral("w:numId"), QString::number(i + 1));
+        w.writeEmptyElement(QStringLiteral("w:abstractNumId"));
+        w.writeAttribute(QStringLiteral("w:val"), QString::number(i + 1));
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return r;
+}
+
+QByteArray Pacote::estilos() const
+{
+    // The document's default font and size are the package's defaults.
+    const QFont f = m_doc->defaultFont();
+    QByteArray r;
+    QXmlStreamWriter w(&r);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("w:styles"));
+    escreverEspacosDeNomes(w);
+    w.writeStartElement(QStringLiteral("w:docDefaults"));
+    w.writeStartElement(QStringLiteral("w:rPrDefault"));
+    w.writeStartElement(QStringLiteral("w:rPr"));
+    w.writeEmptyElement(QStringLiteral("w:rFonts"));
+    w.writeAttribute(QStringLiteral("w:ascii"), f.family());
+    w.writeAttribute(QStringLiteral("w:hAnsi"), f.family());
+    w.writeAttribute(QStringLiteral("w:cs"), f.family());
+    w.writeEmptyElement(QStringLiteral("w:sz"));
+    w.writeAttribute(QStringLiteral("w:val"), QString::number(qRound((f.pointSizeF() > 0 ? f.pointSizeF() : 12) * 2)));
+    w.writeEmptyElement(QStringLiteral("w:lang"));
+    w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("pt-BR"));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("w:pPrDefault"));
+    w.writeStartElement(QStringLiteral("w:pPr"));
+    w.writeEmptyElement(QStringLiteral("w:spacing"));
+    w.writeAttribute(QStringLiteral("w:after"), QStringLiteral("0"));
+    w.writeAttribute(QStringLiteral("w:line"), QStringLiteral("240"));
+    w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("auto"));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();  // docDefaults
+    w.writeEndElement();
+    w.writeEndDocument();
+    return r;
+}
+
+bool adicionar(QuaZip &zip, const QString &nome, const QByteArray &dados, QString *erro)
+{
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)) || f.write(dados) != dados.size()) {
+        *erro = QStringLiteral("Não foi possível gravar a parte %1 do DOCX.").arg(nome);
+        return false;
+    }
+    f.close();
+    return f.getZipError() == 0;
+}
+
+} // namespace
+
+QByteArray DocxWriter::escrever(const QTextDocument *documento, const ModeloDePagina &pagina)
+{
+    m_erro.clear();
+    Pacote pacote(documento);
+    const QByteArray corpo = pacote.documento(pagina);
+    const int tab = twips(documento->defaultTextOption().tabStopDistance() > 0 ? documento->defaultTextOption().tabStopDistance() : 48);
+    const QByteArray ajustes = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                               "<w:settings xmlns:w=\"" + QByteArray(kNsW) + "\"><w:defaultTabStop w:val=\"" + QByteArray::number(tab)
+                               + "\"/><w:compat><w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat></w:settings>";
+
+    QByteArray saida;
+    QBuffer buffer(&saida);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate)) {
+        m_erro = QStringLiteral("Não foi possível criar o pacote DOCX.");
+        return {};
+    }
+    QList<Parte> partes = {
+        {QStringLiteral("[Content_Types].xml"), tiposDeConteudo(pacote.temListas(), pacote.midias)},
+        {QStringLiteral("_rels/.rels"), relacoesDoPacote()},
+        {QStringLiteral("word/document.xml"), corpo},
+        {QStringLiteral("word/_rels/document.xml.rels"), pacote.relacoesDoDocumento()},
+        {QStringLiteral("word/styles.xml"), pacote.estilos()},
+        {QStringLiteral("word/settings.xml"), ajustes},
+    };
+    if (pacote.temListas())
+        partes.append({QStringLiteral("word/numbering.xml"), pacote.numeracao()});
+    partes += pacote.midias;
+    for (const Parte &p : std::as_const(partes)) {
+        if (!adicionar(zip, p.nome, p.dados, &m_erro)) {
+            zip.close();
+            return {};
+        }
+    }
+    zip.close();
+    if (zip.getZipError() != 0) {
+        m_erro = QStringLiteral("Não foi possível fechar o pacote DOCX.");
+        return {};
+    }
+    return saida;
+}
+
+bool DocxWriter::gravar(const QString &caminho, const QTextDocument *documento, const ModeloDePagina &pagina)
+{
+    const QByteArray dados = escrever(documento, pagina);
+    if (dados.isEmpty())
+        return false;
+    QString erro;
+    if (!TextoArquivo::gravarBytes(caminho, dados, &erro)) {
+        m_erro = erro;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,524 @@
+#include "AmbienteDeConjuntos.h"
+#include "ArquivosDoConjunto.h"
+#include "ConjuntosDeConfiguracoes.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Arquivos.h"
+
+using Dialogos::mrCancel;
+using Dialogos::mrNo;
+using Dialogos::mrOk;
+using Dialogos::mrYes;
+
+class ConjuntosTeste : public AmbienteDeConjuntos
+{
+protected:
+    // The members of the set written by escreverConjunto, as an export or import carries them.
+    static QMap<QString, QByteArray> soMembros(QMap<QString, QByteArray> r)
+    {
+        for (const char *fora : {"DMMSS.PLD", "local.cfg", "credenciais.cfg"})
+            r.remove(QLatin1String(fora));
+        return r;
+    }
+    QString ultimaCaixa() const { return dialogos->textos().isEmpty() ? QString() : dialogos->textos().last(); }
+};
+
+TEST_F(ConjuntosTeste, AsTresPerguntasDoConjuntoComSuasCaixasDeMarcacao)
+{
+    struct Marcacao {
+        const char *rotulo;
+        int topo;
+        bool marcada;
+    };
+    struct Caso {
+        const char *comando;
+        int cancelar;
+        const char *texto, *titulo, *primeiro, *segundo;
+        Dialogos::LeiauteDeMarcacoes leiaute;
+        QList<Marcacao> marcacoes;
+        const char *cancelada;   // the box after cancelling, if any
+    };
+    const QList<Caso> casos = {
+        {"Exportarconfiguraes1", mrCancel,
+         "Na janela que se abrirá a seguir, selecione um local para armazenar as suas configurações atuais",
+         "Exportar configurações", "Ok", "Cancelar", {135, 210, 250, 125},
+         {{"Exportar também o banco de frases", 45, true}, {"Exportar também as referências rápidas", 65, true},
+          {"Exportar também as máscaras de laudo", 85, true}, {"Colocar arquivos dentro de uma pasta", 105, false}},
+         "A exportação foi cancelada."},
+        {"Importarconfiguraes1", mrNo, "Esse procedimento irá substituir as configurações atuais por outras. Confirma?",
+         "Confirmação", "Sim", "Não", {115, 200, 350, 125},
+         {{"Importar também o banco de frases, caso presente", 45, true},
+          {"Importar também as referências rápidas, caso presentes", 65, false},
+          {"Importar também as máscaras de laudo, caso presentes", 85, false}},
+         "A importação foi cancelada."},
+        {"Resetarconfiguraes1", mrNo, "Esse procedimento irá resetar todas as configurações usadas pelo programa. Confirma?",
+         "Confirmação", "Sim", "Não", {75, 150, 350, 115}, {{"Resetar também o banco de frases", 45, true}}, nullptr},
+    };
+    escreverConjunto();
+    const auto antes = retrato(pasta());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.comando);
+        dialogos->limpar();
+        dialogos->responder(c.cancelar);
+        EXPECT_TRUE(TComandos::executar(QLatin1String(c.comando)));
+        ASSERT_GE(dialogos->perguntas().size(), 1);
+        const Dialogos::Mensagem &m = dialogos->perguntas().first();
+        EXPECT_EQ(m.tipo, Dialogos::Tipo::Confirmacao);
+        EXPECT_EQ(m.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(m.titulo, QString::fromUtf8(c.titulo));
+        ASSERT_EQ(m.botoes.size(), 2);
+        EXPECT_EQ(m.botoes[0].rotulo, QString::fromUtf8(c.primeiro));
+        EXPECT_EQ(m.botoes[1].rotulo, QString::fromUtf8(c.segundo));
+        EXPECT_EQ(m.padrao, m.botoes[1].resultado);   // the second button is the default
+        EXPECT_EQ(m.leiaute.topoDosBotoes, c.leiaute.topoDosBotoes);
+        EXPECT_EQ(m.leiaute.altura, c.leiaute.altura);
+        EXPECT_EQ(m.leiaute.larguraDasMarcacoes, c.leiaute.larguraDasMarcacoes);
+        EXPECT_EQ(m.leiaute.deslocamento, c.leiaute.deslocamento);
+        ASSERT_EQ(m.marcacoes.size(), c.marcacoes.size());
+        for (int i = 0; i < m.marcacoes.size(); ++i) {
+            EXPECT_EQ(m.marcacoes[i].rotulo, QString::fromUtf8(c.marcacoes[i].rotulo));
+            EXPECT_EQ(m.marcacoes[i].topo, c.marcacoes[i].topo);
+            EXPECT_EQ(m.marcacoes[i].marcada, c.marcacoes[i].marcada);
+        }
+        if (c.cancelada) {
+            ASSERT_EQ(dialogos->perguntas().size(), 2);
+            EXPECT_EQ(dialogos->textos()[1], QString::fromUtf8(c.cancelada));
+        } else {
+            EXPECT_EQ(dialogos->perguntas().size(), 1);   // a cancelled reset says nothing
+        }
+    }
+    EXPECT_EQ(retrato(pasta()), antes);
+    EXPECT_EQ(encerramentos, 0);
+}
+
+TEST_F(ConjuntosTeste, ExportarEImportarNumaPastaVaziaReproduzOConjuntoByteAByte)
+{
+    escreverConjunto();
+    const auto original = retrato(pasta());
+    const QString escolhida = fora(QStringLiteral("pendrive"));
+
+    dialogos->responder(mrOk);
+    dialogos->responderMarcacoes({true, true, true, true});
+    dialogos->responderArquivo(escolhida);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Configurações exportadas com êxito."));
+    const QString exportada = escolhida + QStringLiteral("/Config do Velmora_US");
+    // Only the set travels: not the machine's own files, not "DMMSS.PLD".
+    EXPECT_EQ(retrato(exportada), soMembros(original));
+
+    // A machine with an empty configuration folder takes the set in.
+    QDir(pasta()).removeRecursively();
+    QDir().mkpath(pasta());
+    Reinicia_Estado_do_Banco_de_Frases();
+    dialogos->limpar();
+    dialogos->responder(mrYes);
+    dialogos->responderMarcacoes({true, true, true});
+    dialogos->responderArquivo(exportada);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+    EXPECT_EQ(dialogos->textos().mid(1),
+              (QStringList{QStringLiteral("Configurações importadas com êxito."), QStringLiteral("Referências rápidas importadas com êxito."),
+                           QStringLiteral("Banco de frases importado com êxito."), QStringLiteral("Máscaras de laudo importadas com êxito.")}));
+    EXPECT_EQ(retrato(pasta()), soMembros(original));
+
+    // The settings in memory and the main window follow the imported set.
+    EXPECT_EQ(NomeDaFonte, QStringLiteral("Arial"));
+    EXPECT_EQ(Lista_de_Abas_Ocultas, QStringLiteral("*Mamas*Tireoide"));
+    EXPECT_EQ(indicadoresLimpos, 1);
+    EXPECT_EQ(abasAplicadas, 1);
+    EXPECT_EQ(piscadas, 1);
+}
+
+TEST_F(ConjuntosTeste, ExportacaoSobreUmConjuntoAnteriorNaoMisturaArquivosVelhos)
+{
+    escreverConjunto();
+    const QString escolhida = fora(QStringLiteral("rede"));
+    const QString exportada = escolhida + QStringLiteral("/Config do Velmora_US");
+    gravar(exportada + QStringLiteral("/OBSTE.PLD"), rtf("obstetrícia de outra época"));   // a member this set lacks
+    gravar(exportada + QStringLiteral("/velmora_us.INI"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Times\r\n");
+    gravar(exportada + QStringLiteral("/Mascaras/Antiga.RTF"), rtf("máscara antiga"));
+    gravar(exportada + QStringLiteral("/leia-me.txt"), "anotações do administrador");
+
+    // "Não" leaves the folder alone.
+    dialogos->responder(mrOk);
+    dialogos->responderMarcacoes({true, true, true, true});
+    dialogos->responderArquivo(escolhida);
+    dialogos->responder(mrNo);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
+    EXPECT_EQ(dialogos->textos().at(1), QStringLiteral("A pasta selecionada já existe e será substituída. Confirma?"));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("A exportação foi cancelada."));
+    EXPECT_TRUE(QFileInfo::exists(exportada + QStringLiteral("/OBSTE.PLD")));
+
+    dialogos->limpar();
+    dialogos->responder(mrOk);
+    dialogos->responderMarcacoes({true, true, true, true});
+    dialogos->responderArquivo(escolhida);
+    dialogos->responder(mrYes);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Configurações exportadas com êxito."));
+    auto esperado = soMembros(retrato(pasta()));
+    esperado.insert(QStringLiteral("leia-me.txt"), "anotações do administrador");   // not a member: stays
+    EXPECT_EQ(retrato(exportada), esperado);
+}
+
+TEST_F(ConjuntosTeste, ExportacaoSemPastaPropriaGravaDiretoESoDizExitoQuandoTudoFoiCopiado)
+{
+    escreverConjunto();
+    const QString escolhida = fora(QStringLiteral("direto"));
+    gravar(escolhida + QStringLiteral("/ABDOM.PLD"), "antigo");
+
+    dialogos->responder(mrOk);
+    dialogos->responderMarcacoes({false, false, false, false});
+    dialogos->responderArquivo(escolhida);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Configurações exportadas com êxito."));
+    EXPECT_EQ(ler(escolhida + QStringLiteral("/ABDOM.PLD")), lerArquivo(QStringLiteral("ABDOM.PLD")));   // overwritten, not asked
+    EXPECT_FALSE(QFileInfo::exists(escolhida + QStringLiteral("/frases.FRS")));
+    EXPECT_FALSE(QFileInfo::exists(escolhida + QStringLiteral("/REFRAP.RTF")));
+    EXPECT_FALSE(QFileInfo::exists(escolhida + QStringLiteral("/Mascaras")));
+
+    // A member that cannot be read is named in the failure, never hidden behind a success.
+    QFile::remove(caminho(QStringLiteral("TORNO.PLD")));
+    QDir().mkpath(caminho(QStringLiteral("TORNO.PLD")));
+    dialogos->limpar();
+    dialogos->responder(mrOk);
+    dialogos->responderMarcacoes({false, false, false, false});
+    dialogos->responderArquivo(escolhida);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
+    EXPECT_TRUE(ultimaCaixa().startsWith(QStringLiteral("Falha ao exportar as configurações: "))) << ultimaCaixa().toStdString();
+    EXPECT_TRUE(ultimaCaixa().contains(QStringLiteral("TORNO.PLD"))) << ultimaCaixa().toStdString();
+    EXPECT_EQ(ler(escolhida + QStringLiteral("/OBSTN.PLD")), lerArquivo(QStringLiteral("OBSTN.PLD")));   // the others were copied
+}
+
+TEST_F(ConjuntosTeste, ImportacaoQueFalhaNoTerceiroArquivoDeixaAsConfiguracoesComoEstavam)
+{
+    struct Caso {
+        const char *nome;
+        bool naOrigem;   // the third file fails while it is copied aside, or while the set is swapped in
+    };
+    for (const Caso c : {Caso{"na cópia", true}, Caso{"na troca", false}}) {
+        SCOPED_TRACE(c.nome);
+        QDir(pasta()).removeRecursively();
+        QDir().mkpath(pasta());
+        escreverConjunto();
+        const QString origem = fora(QStringLiteral("origem_") + QLatin1String(c.naOrigem ? "a" : "b"));
+        gravar(origem + QStringLiteral("/Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n");
+        gravar(origem + QStringLiteral("/Velmora_US_update.ini"), "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=true\r\n");
+        gravar(origem + QStringLiteral("/ABDOM.PLD"), rtf("outro abdome"));
+        if (c.naOrigem) {
+            QDir().mkpath(origem + QStringLiteral("/abas.ini"));   // cannot be read as a file
+        } else {
+            gravar(origem + QStringLiteral("/abas.INI"), "[Configuracoes_Abas]\r\nAbas_Ocultas=\r\n");
+            QFile::remove(caminho(QStringLiteral("abas.ini")));
+            QDir().mkpath(caminho(QStringLiteral("abas.ini/ocupada")));   // cannot be replaced
+        }
+        const auto antes = retrato(pasta());
+        dialogos->limpar();
+        dialogos->responder(mrYes);
+        dialogos->responderMarcacoes({true, false, false});
+        dialogos->responderArquivo(origem);
+        EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+        EXPECT_TRUE(ultimaCaixa().startsWith(
+            QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.")))
+            << ultimaCaixa().toStdString();
+        EXPECT_TRUE(ultimaCaixa().contains(QStringLiteral("abas.ini"), Qt::CaseInsensitive));
+        EXPECT_EQ(retrato(pasta()), antes);
+        EXPECT_EQ(piscadas, 0);
+    }
+}
+
+TEST_F(ConjuntosTeste, ImportacaoSemOArquivoPrincipalAvisaENaoCopiaNada)
+{
+    escreverConjunto();
+    const auto antes = retrato(pasta());
+    const QString origem = fora(QStringLiteral("incompleta"));
+    gravar(origem + QStringLiteral("/ABDOM.PLD"), rtf("outro"));
+    gravar(origem + QStringLiteral("/frases.FRS"), lerArquivo(QStringLiteral("frases.FRS")));
+    dialogos->responder(mrYes);
+    dialogos->responderArquivo(origem);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+    ASSERT_EQ(dialogos->perguntas().size(), 2);
+    EXPECT_EQ(dialogos->perguntas()[1].tipo, Dialogos::Tipo::Aviso);
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Não foi possível encontrar o arquivo principal de configuração na localização selecionada."));
+    EXPECT_EQ(retrato(pasta()), antes);
+}
+
+TEST_F(ConjuntosTeste, ImportacaoQueMudaConfiguracoesProtegidasPedeUmAdministradorEFicaNoLog)
+{
+    struct Caso {
+        const char *arquivo, *conteudo;
+        const char *chave;
+    };
+    const QList<Caso> casos = {
+        {"Velmora_US.ini", "[ConfiguracoesAvancadas]\r\nServidorAtualizacoes=\\\\OUTRO\\Updates\r\n", "ServidorAtualizacoes"},
+        {"Velmora_US.ini", "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=/mnt/central\r\n", "ServidorConfiguracoes"},
+        {"Velmora_US.ini", "[ConfiguracoesAvancadas]\r\nRestringirConfiguracoesAosAdminstradores=true\r\n",
+         "RestringirConfiguracoesAosAdminstradores"},
+        {"Velmora_US.ini", "[ConfiguracoesAvancadas]\r\nRestringirConfiguracoesAoUsuarioVelmora=true\r\n",
+         "RestringirConfiguracoesAoUsuarioVelmora"},
+        {"Velmora_US_update.ini", "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=false\r\n",
+         "AtivarAtualizacoesAutomaticas_do_Aplicativo"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chave);
+        QDir(pasta()).removeRecursively();
+        QDir().mkpath(pasta());
+        escreverConjunto();
+        Configuracoes::Le_Configuracoes_do_Arquivo_INI();   // no restriction left from the case before
+        const QString origem = fora(QLatin1String(c.chave));
+        gravar(origem + QStringLiteral("/Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n");
+        gravar(origem + QLatin1Char('/') + QLatin1String(c.arquivo), c.conteudo);
+        for (bool admin : {false, true}) {
+            const auto antes = retrato(pasta());
+            administrador(admin);
+            dialogos->limpar();
+            dialogos->responder(mrYes);
+            dialogos->responderMarcacoes({false, false, false});
+            dialogos->responderArquivo(origem);
+            if (admin && QLatin1String(c.chave) == QLatin1String("ServidorConfiguracoes")) {
+                dialogos->responder(mrOk);   // the success box, then the central-folder question
+                dialogos->responder(mrNo);
+            }
+            EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+            if (!admin) {
+                EXPECT_TRUE(ultimaCaixa().endsWith(QStringLiteral("Nada foi importado."))) << ultimaCaixa().toStdString();
+                EXPECT_EQ(retrato(pasta()), antes);
+                EXPECT_TRUE(log().contains(QStringLiteral("recusada: altera ") + QLatin1String(c.chave)));
+            } else {
+                EXPECT_TRUE(dialogos->textos().contains(QStringLiteral("Configurações importadas com êxito.")));
+                EXPECT_TRUE(log().contains(QStringLiteral("altera ") + QLatin1String(c.chave) + QStringLiteral(": ")))
+                    << log().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ConjuntosTeste, ImportacaoQueNomeiaUmaPastaCentralOfereceAtivarAAtualizacao)
+{
+    escreverConjunto();
+    const QString origem = fora(QStringLiteral("central"));
+    gravar(origem + QStringLiteral("/Velmora_US.ini"), "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=/mnt/velmora/configs\r\n");
+    for (const char *ligadaAntes : {"false", "true"}) {
+        SCOPED_TRACE(ligadaAntes);
+        AtualizacaoAutomaticas_de_Configuracoes = QLatin1String(ligadaAntes);
+        dialogos->limpar();
+        dialogos->responder(mrYes);
+        dialogos->responderMarcacoes({true, false, false});   // the set has no phrase file: nothing to do there
+        dialogos->responderArquivo(origem);
+        if (QLatin1String(ligadaAntes) == QLatin1String("false")) {
+            dialogos->responder(mrOk);   // the success box, then the central-folder question
+            dialogos->responder(mrYes);
+        }
+        EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+        const bool perguntou = dialogos->perguntas().size() == 3;
+        EXPECT_EQ(perguntou, QLatin1String(ligadaAntes) == QLatin1String("false"));
+        if (perguntou) {
+            const Dialogos::Mensagem &q = dialogos->perguntas()[2];
+            EXPECT_EQ(q.texto, QStringLiteral("As configurações importadas especificam uma pasta de configurações centralizadas:\n\r"
+                                              "/mnt/velmora/configs\n\rDeseja ativar a atualização de configurações a partir desta pasta?"));
+            EXPECT_EQ(q.titulo, QStringLiteral("Confirmação"));
+            EXPECT_EQ(q.padrao, mrYes);
+        }
+        EXPECT_EQ(AtualizacaoAutomaticas_de_Configuracoes, QStringLiteral("true"));
+        EXPECT_EQ(ServidorConfiguracoes, QStringLiteral("/mnt/velmora/configs"));
+    }
+    // The phrase file of this machine stayed, since the set brought none.
+    EXPECT_TRUE(QFileInfo::exists(caminho(QStringLiteral("frases.FRS"))));
+}
+
+TEST_F(ConjuntosTeste, ResetGuardaOQueApagaEPodeSerDesfeitoAMao)
+{
+    escreverConjunto();
+    gravarArquivo(QStringLiteral("Velmora_US.INI.UPDATE"), "preparado");
+    gravarArquivo(QStringLiteral("gravacao.123-abc.TMP"), "temporário");
+    const auto antes = retrato(pasta());
+
+    dialogos->responder(mrYes);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Resetarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Todas as configurações foram resetadas com sucesso!\n\rO Velmora será encerrado. Por favor, reinicie-o a seguir."));
+    EXPECT_EQ(encerramentos, 1);
+    EXPECT_TRUE(log().contains(QStringLiteral("**VELMORA SENDO ENCERRADO VOLUNTARIAMENTE")));
+
+    // What a reset leaves: the physicians list, the quick reference, the masks, the machine's
+    // credentials file, and a phrase file rebuilt from the built-in texts.
+    const auto depois = retrato(pasta());
+    EXPECT_EQ(nomes(depois),
+              (QStringList{QStringLiteral("MEDICOS.DAT"), QStringLiteral("Mascaras/Abdome normal.RTF"), QStringLiteral("Mascaras/Rotina/Tireoide.RTF"),
+                           QStringLiteral("REFRAP.RTF"), QStringLiteral("credenciais.cfg"), QStringLiteral("frases.FRS")}));
+    EXPECT_EQ(depois.value(QStringLiteral("frases.FRS")), antes.value(QStringLiteral("frases.FRS")));   // defaults either way
+
+    // Everything it removed but the files in transit is in one dated folder; putting it back
+    // restores the configuration.
+    const QStringList copias = pastasDeCopias();
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_TRUE(copias.first().endsWith(QStringLiteral("-reset")));
+    const QString guardada = pasta() + QStringLiteral("Copias_de_Seguranca/") + copias.first();
+    EXPECT_FALSE(retrato(guardada).contains(QStringLiteral("Velmora_US.INI.UPDATE")));
+    EXPECT_TRUE(CopyAllFiles(guardada + QStringLiteral("/*"), pasta(), false));
+    auto esperado = antes;
+    esperado.remove(QStringLiteral("Velmora_US.INI.UPDATE"));
+    esperado.remove(QStringLiteral("gravacao.123-abc.TMP"));
+    EXPECT_EQ(retrato(pasta()), esperado);
+}
+
+TEST_F(ConjuntosTeste, ResetSemOBancoDeFrasesOuSemSerAdministrador)
+{
+    escreverConjunto();
+    gravarArquivo(QStringLiteral("frases.FRS"), lerArquivo(QStringLiteral("frases.FRS")) + "\n");   // differs from the defaults
+    const auto antes = retrato(pasta());
+
+    administrador(false);
+    EXPECT_FALSE(TComandos::executar(QStringLiteral("Resetarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Esta função só pode ser acessada por usuários do Windows com privilégios administrativos."));
+    EXPECT_EQ(retrato(pasta()), antes);
+
+    administrador(true);
+    dialogos->responder(mrYes);
+    dialogos->responderMarcacoes({false});
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Resetarconfiguraes1")));
+    EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), antes.value(QStringLiteral("frases.FRS")));
+    EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+    EXPECT_EQ(encerramentos, 1);
+}
+
+TEST_F(ConjuntosTeste, ResetDoBancoDeFrases)
+{
+    dialogos->responder(mrNo);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Resetarbancodefrases1")));
+    EXPECT_EQ(dialogos->perguntas().first().texto,
+              QStringLiteral("Esse procedimento irá resetar o banco de frases para os valores originais do programa. Confirma?"));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("O procedimento foi cancelado."));
+    EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("frases.FRS"))));
+
+    dialogos->responder(mrYes);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Resetarbancodefrases1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Banco de frases recriado com sucesso."));
+    EXPECT_TRUE(ConjuntoDeConfiguracoes::validar(lerArquivo(QStringLiteral("frases.FRS")), ConjuntoDeConfiguracoes::Conteudo::BancoDeFrases,
+                                                 nullptr));
+}
+
+TEST_F(ConjuntosTeste, ExportacaoDeArquivosUnicos)
+{
+    escreverConjunto();
+    struct Caso {
+        const char *comando, *introducao, *titulo, *filtro, *extensao, *nome, *falha;
+    };
+    const QList<Caso> casos = {
+        {"Exportarbancodefrases1",
+         "Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo o banco de frases atual.",
+         "Escolha o local onde será gravado o arquivo de frases:", "Arquivo de frases (*.FRS *.frs);;Todos os formatos (*)", "FRS",
+         "frases.FRS", "Não foi possível exportar as frases."},
+        {"Exportarlistademdicosassinantes1",
+         "Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo a lista de médicos cadastrados para "
+         "assinatura.",
+         "Escolha o local onde será gravado o arquivo:", "Arquivo de lista de médicos (*.DAT *.dat);;Todos os formatos (*)", "DAT",
+         "MEDICOS.DAT", "Não foi possível exportar a lista de médicos."},
+        {"ExportarLOG1",
+         "Na janela que se abrirá a seguir, selecione um local para armazenar o arquivo contendo o log de eventos",
+         "Escolha o local onde será gravado o arquivo:", "Arquivo de log (*.LOG *.log);;Todos os formatos (*)", "LOG",
+         "VELMORA_LOG.LOG", "Não foi possível exportar o arquivo de log."},
+    };
+    Alimenta_Log(QStringLiteral("uma linha do log"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.comando);
+        const QString destino = fora(QStringLiteral("copias")) + QLatin1Char('/') + QLatin1String(c.nome);
+
+        // Cancelled picker, then a new file, then over it: asked, refused, then accepted.
+        dialogos->limpar();
+        dialogos->responderArquivo(std::nullopt);
+        EXPECT_TRUE(TComandos::executar(QLatin1String(c.comando)));
+        EXPECT_EQ(dialogos->textos(), (QStringList{QString::fromUtf8(c.introducao), QStringLiteral("A gravação foi cancelada.")}));
+        ASSERT_EQ(dialogos->pedidosDeArquivo().size(), 1);
+        const Dialogos::PedidoDeArquivo &p = dialogos->pedidosDeArquivo().first();
+        EXPECT_EQ(p.modo, Dialogos::PedidoDeArquivo::Modo::Salvar);
+        EXPECT_EQ(p.titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(p.filtro, QString::fromUtf8(c.filtro));
+        EXPECT_EQ(p.extensaoPadrao, QLatin1String(c.extensao));
+        EXPECT_EQ(p.nomeSugerido, QLatin1String(c.nome));
+        EXPECT_FALSE(p.confirmarSubstituicao);
+
+        dialogos->responderArquivo(destino);
+        EXPECT_TRUE(TComandos::executar(QLatin1String(c.comando)));
+        EXPECT_EQ(ultimaCaixa(), QStringLiteral("Arquivo gravado com sucesso."));
+        EXPECT_EQ(ler(destino), lerArquivo(QLatin1String(c.nome)).left(ler(destino).size()));
+        EXPECT_FALSE(ler(destino).isEmpty());
+
+        // Once answers are queued, the boxes before the question take theirs too.
+        gravar(destino, "outro");
+        dialogos->limpar();
+        dialogos->responderArquivo(destino);
+        dialogos->responder(mrOk);
+        dialogos->responder(mrNo);
+        EXPECT_TRUE(TComandos::executar(QLatin1String(c.comando)));
+        EXPECT_EQ(dialogos->textos().at(1), QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?"));
+        EXPECT_EQ(ultimaCaixa(), QStringLiteral("A gravação foi cancelada."));
+        EXPECT_EQ(ler(destino), QByteArray("outro"));
+
+        dialogos->responderArquivo(destino);
+        dialogos->responder(mrOk);
+        dialogos->responder(mrYes);
+        EXPECT_TRUE(TComandos::executar(QLatin1String(c.comando)));
+        EXPECT_EQ(ultimaCaixa(), QStringLiteral("Arquivo gravado com sucesso."));
+
+        // The file is missing here: its failure message.
+        if (QLatin1String(c.nome) != QLatin1String("VELMORA_LOG.LOG")) {
+            const QByteArray guardado = lerArquivo(QLatin1String(c.nome));
+            QFile::remove(caminho(QLatin1String(c.nome)));
+            dialogos->responderArquivo(destino + QStringLiteral(".novo"));
+            EXPECT_TRUE(TComandos::executar(QLatin1String(c.comando)));
+            EXPECT_EQ(ultimaCaixa(), QString::fromUtf8(c.falha));
+            gravarArquivo(QLatin1String(c.nome), guardado);
+        }
+    }
+}
+
+TEST_F(ConjuntosTeste, ImportacaoDeArquivosUnicosGuardaOAnteriorERecusaUmBancoDeFrasesDanificado)
+{
+    escreverConjunto();
+    const QByteArray medicosAntes = lerArquivo(QStringLiteral("MEDICOS.DAT"));
+    const QString copiaDeMedicos = fora(QStringLiteral("usb")) + QStringLiteral("/medicos-2023.MKP");
+    gravar(copiaDeMedicos, "Dr. Carlos Dias CRM 999\r\n");
+
+    dialogos->responder(mrNo);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarlistademdicosassinantes1")));
+    EXPECT_EQ(dialogos->textos(),
+              (QStringList{QStringLiteral("Esse procedimento irá substituir a lista atual de médicos cadastrados para assinatura por outra "
+                                          "lista. Confirma?"),
+                           QStringLiteral("A importação foi cancelada.")}));
+
+    dialogos->limpar();
+    dialogos->responder(mrYes);
+    dialogos->responderArquivo(copiaDeMedicos);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarlistademdicosassinantes1")));
+    const Dialogos::PedidoDeArquivo &p = dialogos->pedidosDeArquivo().first();
+    EXPECT_EQ(p.titulo, QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"));
+    EXPECT_EQ(p.filtro, QStringLiteral("Arquivo de lista de médicos (*.DAT *.dat);;Arquivo backup de lista de médicos (*.MKP *.mkp);;"
+                                       "Todos os formatos (*)"));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Lista importada com sucesso."));
+    EXPECT_EQ(lerArquivo(QStringLiteral("MEDICOS.DAT")), ler(copiaDeMedicos));   // the same bytes, whatever the name
+    ASSERT_EQ(pastasDeCopias().size(), 1);
+    EXPECT_EQ(ler(pasta() + QStringLiteral("Copias_de_Seguranca/") + pastasDeCopias().first() + QStringLiteral("/MEDICOS.DAT")), medicosAntes);
+
+    // A file that is not a phrase bank never replaces the physician's phrases.
+    const QByteArray frasesAntes = lerArquivo(QStringLiteral("frases.FRS"));
+    const QString naoEhBanco = fora(QStringLiteral("usb")) + QStringLiteral("/frases.FRS");
+    gravar(naoEhBanco, "<html><body>outra coisa</body>");
+    dialogos->limpar();
+    dialogos->responder(mrYes);
+    dialogos->responderArquivo(naoEhBanco);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarbancodefrases1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Não foi possível importar as frases."));
+    EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), frasesAntes);
+
+    // A real one is taken in and the bank is brought up to date.
+    dialogos->limpar();
+    dialogos->responder(mrYes);
+    dialogos->responderArquivo(caminho(QStringLiteral("frases.FRS")));
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarbancodefrases1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Banco de frases importado com êxito."));
+}
+
+TEST(FiltroDoQtTeste, FiltrosDoSistemaNaFormaDoQt)
+{
+    EXPECT_EQ(Filtro_do_Qt(QStringLiteral("Arquivo de log|*.LOG|Todos os formatos|*.*")),
+              QStringLiteral("Arquivo de log (*.LOG *.log);;Todos os formatos (*)"));
+    EXPECT_EQ(Filtro_do_Qt(QStringLiteral("Imagens|*.png;*.JPG")), QStringLiteral("Imagens (*.png *.JPG *.jpg)"));
+}

@@ -1,0 +1,472 @@
+// The editor's documents in the running main window, with a fixed clock: naming and folders of
+// saved reports, save as, open, new, PDF, print, page setup, backups and their pruning, and the
+// notices under the editor.
+
+#include "AberturaExterna.h"
+#include "AmbienteDoPrincipal.h"
+#include "Configuracoes.h"
+#include "DocumentosDoEditor.h"
+#include "DocxReader.h"
+#include "EditorDeLaudos.h"
+#include "Form_Abdome.h"
+#include "Form_ConfigurarPagina.h"
+#include "Form_IdentificacaoDoLaudo.h"
+#include "JanelaModal.h"
+#include "Localizar.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PageControl.h"
+#include "RtfReader.h"
+#include "SDIMAIN.h"
+#include "TextoOculto.h"
+#include "WPRichText.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <functional>
+#include <memory>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Answers the identifier window with `texto`, or cancels it.
+void responderIdentificacao(std::optional<QString> texto)
+{
+    quandoAbrirJanela([texto](QDialog *janela) {
+        auto *id = qobject_cast<TFormIdentificacaoDoLaudo *>(janela);
+        ASSERT_NE(id, nullptr);
+        if (!texto) {
+            id->btnCancelar->click();
+            return;
+        }
+        id->edtIdentificacao->setText(*texto);
+        id->btnContinuar->click();
+    });
+}
+
+int paginasDoPdf(const QByteArray &pdf)
+{
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>"));
+}
+
+QString textoDoPdf(const QString &arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class DocumentosDoEditorTeste : public AmbienteDoPrincipal
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDoPrincipal::SetUp();
+        // Not in test mode: there every modal window of the program would get an Enter.
+        p = iniciar({QStringLiteral("-nosplash")});
+        d = p->Documentos;
+        w = p->WPRichText1;
+        d->relogio = [] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); };
+        VelmoraEmModoParalelo = QStringLiteral("false");
+        SolicitarIdentificador = QStringLiteral("nao");
+        FormatoNomeDoArquivoDeLaudo = QStringLiteral("titulo_data");
+        OrganizacaoDePastas = QStringLiteral("0");
+        FormatoDeArquivoDosLaudos = QStringLiteral("rtf");
+        m_laudos = m_temp.path() + QStringLiteral("/laudos");
+        PastaDefaultParaGravacaoDeLaudos = m_laudos;
+        QDir().mkpath(m_laudos);
+    }
+    void TearDown() override
+    {
+        AmbienteDoPrincipal::TearDown();
+        Configuracoes::reiniciar();
+    }
+
+    void gerarLaudoDeAbdome()
+    {
+        dialogos->responder(ID_NAO);  // "COLECISTECTOMIA?": the gallbladder is there
+        p->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"))->btnGerarLaudo->click();
+        dialogos->limpar();
+        ASSERT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("ABDOM"));
+        ASSERT_FALSE(p->Salvar_Age_Como_Salvar_Como);
+    }
+    QStringList backups() const
+    {
+        QStringList r;
+        const QDir dia(pasta() + QStringLiteral("Backup/2026.03.05"));
+        for (const QString &f : dia.entryList(QDir::Files))
+            r << f;
+        return r;
+    }
+
+    TFormPrincipal *p = nullptr;
+    TDocumentosDoEditor *d = nullptr;
+    TWPRichText *w = nullptr;
+    QString m_laudos;
+};
+
+TEST_F(DocumentosDoEditorTeste, SalvarLogoAoIniciarAgeComoSalvarComo)
+{
+    ASSERT_TRUE(p->Salvar_Age_Como_Salvar_Como);
+    dialogos->responderArquivo(std::nullopt);
+    d->ActionSalvarExecute();
+    ASSERT_EQ(dialogos->pedidosDeArquivo().size(), 1);
+    const Dialogos::PedidoDeArquivo &pedido = dialogos->pedidosDeArquivo().front();
+    EXPECT_EQ(pedido.titulo, QStringLiteral("Escolha um local para salvar o arquivo:"));
+    EXPECT_EQ(pedido.nomeSugerido, QString());
+    EXPECT_EQ(pedido.filtro, QStringLiteral("Arquivo de texto RTF (*.RTF);;Microsoft Word (*.DOCX)"));
+    EXPECT_TRUE(dialogos->textos().isEmpty());
+    EXPECT_TRUE(QDir(m_laudos).isEmpty());
+}
+
+TEST_F(DocumentosDoEditorTeste, NomesDosLaudos)
+{
+    const struct {
+        const char *formato;
+        const char *identificador;
+        const char *tipo;
+        std::optional<QString> resposta;
+        std::optional<QString> esperado;
+    } casos[] = {
+        {"titulo_data", "nao", "ABDOM", std::nullopt, QStringLiteral("ABDOM_2026-03-05-14-07-09")},
+        {"titulo_data", "sim_no_final", "ABDOM", QStringLiteral("maria souza"), QStringLiteral("ABDOM_2026-03-05-14-07-09_MARIA_SOUZA")},
+        {"titulo_data", "sim_no_comeco", "ABDOM", QStringLiteral("maria souza"), QStringLiteral("MARIA_SOUZA_ABDOM_2026-03-05-14-07-09")},
+        {"data_titulo", "nao", "", std::nullopt, QStringLiteral("2026-03-05-14-07-09_")},
+        {"data", "sim_no_final", "ABDOM", QStringLiteral(""), QStringLiteral("2026-03-05-14-07-09")},
+        {"outro", "nao", "ABDOM", std::nullopt, QStringLiteral("Laudo")},
+        {"data", "sim_no_comeco", "ABDOM", std::nullopt, std::nullopt},  // the window cancelled
+    };
+    for (const auto &c : casos) {
+        FormatoNomeDoArquivoDeLaudo = QString::fromLatin1(c.formato);
+        SolicitarIdentificador = QString::fromLatin1(c.identificador);
+        p->Ultimo_Tipo_de_Exame = QString::fromLatin1(c.tipo);
+        if (SolicitarIdentificador != QLatin1String("nao"))
+            responderIdentificacao(c.resposta);
+        EXPECT_EQ(d->nomeDoLaudo(), c.esperado) << c.formato << ' ' << c.identificador;
+    }
+}
+
+TEST_F(DocumentosDoEditorTeste, SalvarCriaPastasEGravaDocxEPdfComUmBackup)
+{
+    gerarLaudoDeAbdome();
+    const QString padrao = m_temp.path() + QStringLiteral("/novos laudos");
+    PastaDefaultParaGravacaoDeLaudos = padrao;
+    OrganizacaoDePastas = QStringLiteral("2");
+    FormatoDeArquivoDosLaudos = QStringLiteral("pdf_e_docx");
+    dialogos->responder(Dialogos::mrYes);
+    d->ActionSalvarExecute();
+    const QString destino = padrao + QStringLiteral("/2026/Mes_03/05");
+    ASSERT_EQ(dialogos->textos(), (QStringList{QStringLiteral("A pasta \"%1\" não existe.\r\nDeseja criá-la?").arg(padrao),
+                                               QStringLiteral("Laudo salvo com sucesso na pasta ") + destino}));
+    EXPECT_EQ(dialogos->perguntas().front().titulo, QStringLiteral("Confirmação"));
+    EXPECT_EQ(dialogos->perguntas().front().padrao, Dialogos::mrNo);
+    const QString base = destino + QStringLiteral("/ABDOM_2026-03-05-14-07-09");
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files), (QStringList{QStringLiteral("ABDOM_2026-03-05-14-07-09.DOCX"),
+                                                               QStringLiteral("ABDOM_2026-03-05-14-07-09.PDF")}));
+    // One backup, in RTF, named by the time and the report's name.
+    EXPECT_EQ(backups(), QStringList{QStringLiteral("14.07.09.ABDOM_2026-03-05-14-07-09.RTF")});
+    EXPECT_EQ(QFile(pasta() + QStringLiteral("Backup")).permissions() & QFileDevice::ReadOther, QFileDevice::Permissions());
+    // The DOCX holds the report; the PDF is A4 with its text.
+    QTextDocument docx;
+    DocxReader leitor;
+    ASSERT_TRUE(leitor.lerArquivo(base + QStringLiteral(".DOCX"), &docx));
+    EXPECT_EQ(TextoOculto::textoVisivel(&docx), w->textoVisivel());
+    QFile pdf(base + QStringLiteral(".PDF"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytesDoPdf = pdf.readAll();
+    EXPECT_EQ(paginasDoPdf(bytesDoPdf), w->numeroDePaginas());
+    EXPECT_TRUE(bytesDoPdf.contains("/MediaBox [0 0 595.000000 842.000000]"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        EXPECT_TRUE(textoDoPdf(base + QStringLiteral(".PDF")).contains(QStringLiteral("ULTRASSONOGRAFIA")));
+    }
+    // The notice says the report was saved.
+    EXPECT_EQ(p->lblAvisoDoNovoEditor->text(), QStringLiteral("\n\rO laudo acima foi salvo em disco"));
+}
+
+TEST_F(DocumentosDoEditorTeste, PastasNomesFixosEErros)
+{
+    gerarLaudoDeAbdome();
+    // An unknown folder organisation saves into the default folder, not the disk's root.
+    OrganizacaoDePastas = QStringLiteral("7");
+    d->ActionSalvarExecute();
+    EXPECT_TRUE(QFileInfo::exists(m_laudos + QStringLiteral("/ABDOM_2026-03-05-14-07-09.RTF")));
+
+    // The fixed name "Laudo" asks before replacing the last report.
+    FormatoNomeDoArquivoDeLaudo = QStringLiteral("qualquer");
+    const QString laudo = m_laudos + QStringLiteral("/Laudo.RTF");
+    QFile f(laudo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 anterior}");
+    f.close();
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrNo);
+    d->ActionSalvarExecute();
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?")});
+    EXPECT_EQ(lerArquivo(QStringLiteral("../laudos/Laudo.RTF")), QByteArray("{\\rtf1 anterior}"));
+
+    // A save that fails says so, leaves the earlier file and writes no backup.
+    FormatoNomeDoArquivoDeLaudo = QStringLiteral("data");
+    QDir().mkpath(m_laudos + QStringLiteral("/2026-03-05-14-07-09.RTF/ocupado"));
+    QDir(pasta() + QStringLiteral("Backup")).removeRecursively();
+    dialogos->limpar();
+    d->ActionSalvarExecute();
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(dialogos->textos().front().startsWith(QStringLiteral("Erro ao salvar o laudo: ")));
+    EXPECT_FALSE(QDir(pasta() + QStringLiteral("Backup")).exists());
+
+    // No default folder.
+    PastaDefaultParaGravacaoDeLaudos.clear();
+    dialogos->limpar();
+    d->ActionSalvarExecute();
+    EXPECT_EQ(dialogos->textos(),
+              QStringList{QStringLiteral("Nenhuma pasta default foi definida pelo usuário para gravação dos laudos.\n\rUse o botão "
+                                         "\"Salvar como\" para escolher uma pasta para gravar o laudo, ou defina uma pasta default nas "
+                                         "configurações do Editor de Laudos.")});
+
+    // A cancelled identifier window cancels the save, the save-as and the export.
+    PastaDefaultParaGravacaoDeLaudos = m_laudos;
+    SolicitarIdentificador = QStringLiteral("sim_no_final");
+    for (auto comando : {&TDocumentosDoEditor::ActionSalvarExecute, &TDocumentosDoEditor::WPASaveAs1Execute,
+                         &TDocumentosDoEditor::ExportarPDFExecute}) {
+        dialogos->limpar();
+        responderIdentificacao(std::nullopt);
+        (d->*comando)();
+        EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Gravação cancelada pelo usuário.")});
+        EXPECT_TRUE(dialogos->pedidosDeArquivo().isEmpty());
+    }
+}
+
+TEST_F(DocumentosDoEditorTeste, SalvarComoAbrirENovo)
+{
+    gerarLaudoDeAbdome();
+    const QString arquivo = m_laudos + QStringLiteral("/Relatorio.final.DOCX");
+    dialogos->responderArquivo(arquivo);
+    d->WPASaveAs1Execute();
+    EXPECT_EQ(dialogos->pedidosDeArquivo().front().nomeSugerido, QStringLiteral("ABDOM_2026-03-05-14-07-09.RTF"));
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Arquivo gravado com sucesso.")});
+    EXPECT_TRUE(DocxReader::canRead(lerArquivo(QStringLiteral("../laudos/Relatorio.final.DOCX")).left(4)));
+    // Only the last extension leaves the backup's name.
+    EXPECT_EQ(backups(), QStringList{QStringLiteral("14.07.09.Relatorio.final.RTF")});
+
+    // Saving as onto an existing file asks; "Não" writes nothing.
+    dialogos->limpar();
+    dialogos->responderArquivo(arquivo);
+    dialogos->responder(Dialogos::mrNo);
+    d->WPASaveAs1Execute();
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?")});
+
+    // Open: the file replaces the document, and "Salvar" becomes "Salvar como" with its name.
+    const QString texto = w->textoVisivel();
+    dialogos->responder(Dialogos::mrNo);
+    d->ActionNovoExecute();
+    EXPECT_TRUE(w->document()->isEmpty());
+    EXPECT_TRUE(p->Salvar_Age_Como_Salvar_Como);
+    EXPECT_EQ(w->document()->defaultFont().family(), QStringLiteral("Calibri"));
+    dialogos->limpar();
+    dialogos->responderArquivo(arquivo);
+    d->ActionAbrirExecute();
+    EXPECT_EQ(dialogos->pedidosDeArquivo().front().titulo, QStringLiteral("Escolha o arquivo que deseja abrir:"));
+    EXPECT_EQ(w->textoVisivel(), texto);
+    EXPECT_TRUE(p->Salvar_Age_Como_Salvar_Como);
+    EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
+    // Save as proposes the opened file, as DOCX.
+    dialogos->limpar();
+    dialogos->responderArquivo(std::nullopt);
+    d->ActionSalvarExecute();
+    EXPECT_EQ(dialogos->pedidosDeArquivo().front().nomeSugerido, arquivo);
+    EXPECT_TRUE(dialogos->pedidosDeArquivo().front().filtro.startsWith(QStringLiteral("Microsoft Word")));
+
+    // A file that is neither RTF nor DOCX is refused and changes nothing.
+    QFile lixo(m_laudos + QStringLiteral("/lixo.RTF"));
+    ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
+    lixo.write("não é um laudo");
+    lixo.close();
+    dialogos->limpar();
+    dialogos->responderArquivo(lixo.fileName());
+    d->ActionAbrirExecute();
+    EXPECT_EQ(w->textoVisivel(), texto);
+    EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(dialogos->textos().front().startsWith(QStringLiteral("Não foi possível abrir o arquivo")));
+}
+
+TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)
+{
+    gerarLaudoDeAbdome();
+    w->moveCursor(QTextCursor::End);
+    while (w->numeroDePaginas() < 3)
+        w->textCursor().insertText(QStringLiteral("\u2029Parágrafo longo para encher as páginas do laudo com texto corrido."));
+    const QString pdf = m_laudos + QStringLiteral("/exportado.PDF");
+    dialogos->responderArquivo(pdf);
+    d->ExportarPDFExecute();
+    EXPECT_EQ(dialogos->pedidosDeArquivo().front().nomeSugerido, QStringLiteral("ABDOM_2026-03-05-14-07-09.PDF"));
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Arquivo PDF criado com sucesso.")});
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray exportado = f.readAll();
+    // The PDF has the pages the page view shows.
+    EXPECT_EQ(paginasDoPdf(exportado), 3);
+    EXPECT_TRUE(backups().isEmpty()) << "the export writes no backup";
+
+    // Print: a page range, to a PDF file.
+    const QString impresso = m_laudos + QStringLiteral("/impresso.pdf");
+    int paginasOferecidas = 0;
+    d->dialogoDeImpressao = [&](QPrinter &impressora, int paginas) {
+        paginasOferecidas = paginas;
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(impresso);
+        impressora.setPrintRange(QPrinter::PageRange);
+        impressora.setFromTo(2, 3);
+        return true;
+    };
+    d->WPAPrintExecute();
+    EXPECT_EQ(paginasOferecidas, 3);
+    QFile fi(impresso);
+    ASSERT_TRUE(fi.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fi.readAll();
+    EXPECT_EQ(paginasDoPdf(bytes), 2);
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595"));
+
+    // Page setup: Letter with other margins, saved as the eight page defaults, nothing else.
+    Configuracoes::gravar(Configuracoes::Chave::NomeDaFonte, QStringLiteral("Verdana"));
+    quandoAbrirJanela([](QDialog *janela) {
+        findByName<QComboBox>(janela, QStringLiteral("cbPapel"))->setCurrentIndex(1);
+        findByName<QDoubleSpinBox>(janela, QStringLiteral("edtMargemEsquerda"))->setValue(2.5);
+        janela->accept();
+    });
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrYes);
+    d->WPAPageSetupExecute();
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Gravar as alterações efetuadas?")});
+    EXPECT_EQ(w->pagina().largura, ModeloDePagina::centimetrosParaTwips(21.59));
+    EXPECT_EQ(w->pagina().margemEsquerda, ModeloDePagina::centimetrosParaTwips(2.5));
+    EXPECT_EQ(Largura_de_Pagina_Padrao, QStringLiteral("21,59"));
+    EXPECT_EQ(Altura_de_Pagina_Padrao, QStringLiteral("27,94"));
+    EXPECT_EQ(Margem_Esquerda_Padrao, QStringLiteral("2,50"));
+    Configuracoes::reiniciar();
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    EXPECT_EQ(Largura_de_Pagina_Padrao, QStringLiteral("21,59"));
+    EXPECT_EQ(Margem_Esquerda_Padrao, QStringLiteral("2,50"));
+    EXPECT_EQ(NomeDaFonte, QStringLiteral("Verdana"));
+}
+
+TEST_F(DocumentosDoEditorTeste, BackupsPodadosEPastaAberta)
+{
+    // The backup folder missing, then shown.
+    d->Exibircontedodapastadebackup3Click();
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Não foi possível encontrar a pasta de backup automático.")});
+    const QString backup = pasta() + QStringLiteral("Backup");
+    QDir().mkpath(backup);
+    d->Exibircontedodapastadebackup3Click();
+    EXPECT_EQ(abertos, QStringList{QUrl::fromLocalFile(backup).toString()});
+
+    // 31 day folders: the oldest by name goes; files in "Backup" and a link that sorts first stay,
+    // and what the link points at is untouched.
+    for (int i = 1; i <= 31; ++i) {
+        const QString dia = backup + QStringLiteral("/2026.01.%1").arg(i, 2, 10, QLatin1Char('0'));
+        QDir().mkpath(dia);
+        QFile(dia + QStringLiteral("/x.RTF")).open(QIODevice::WriteOnly);
+    }
+    QFile(backup + QStringLiteral("/solto.txt")).open(QIODevice::WriteOnly);
+    const QString fora = m_temp.path() + QStringLiteral("/fora");
+    QDir().mkpath(fora);
+    QFile(fora + QStringLiteral("/importante.RTF")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(fora, backup + QStringLiteral("/0000.link")));
+    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
+    EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral("/2026.01.01")));
+    EXPECT_TRUE(QFileInfo::exists(backup + QStringLiteral("/2026.01.02/x.RTF")));
+    EXPECT_TRUE(QFileInfo::exists(backup + QStringLiteral("/solto.txt")));
+    EXPECT_TRUE(QFileInfo::exists(fora + QStringLiteral("/importante.RTF")));
+    // With 30 nothing more goes.
+    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
+    EXPECT_EQ(QDir(backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks).size(), 30);
+}
+
+TEST_F(DocumentosDoEditorTeste, IdentificadorAdivinhado)
+{
+    const struct {
+        const char *texto;
+        const char *esperado;
+    } casos[] = {
+        {"Paciente: João Pereira\nNome: Maria da Silva  \nIdade: 40", "Maria da Silva"},
+        {"Nome do paciente: José\nPaciente: outro", "José"},
+        {"Nome: Ana Beatriz Carvalho de Albuquerque Figueiredo Santos", "Ana Beatriz Carvalho de Albuquerque Figu"},
+        {"Sem rótulo algum", ""},
+        {"nome: minúsculo não conta", ""},
+    };
+    for (const auto &c : casos) {
+        w->limpar();
+        w->textCursor().insertText(QString::fromUtf8(c.texto).replace(u'\n', QChar::ParagraphSeparator));
+        EXPECT_EQ(d->TentaDescobrirIdentificadorDoPaciente(), QString::fromUtf8(c.esperado)) << c.texto;
+    }
+}
+
+TEST_F(DocumentosDoEditorTeste, AvisosSobEdicaoESalvamento)
+{
+    gerarLaudoDeAbdome();
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    w->textCursor().insertText(QStringLiteral("x"));
+    EXPECT_EQ(p->lblAvisoDoNovoEditor->text(), QStringLiteral("\n\rO laudo acima possui modificações que ainda não foram salvas"));
+    EXPECT_EQ(p->lblAvisoDoNovoEditor->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    d->ActionSalvarExecute();
+    EXPECT_EQ(p->lblAvisoDoNovoEditor->text(), QStringLiteral("\n\rO laudo acima foi salvo em disco"));
+    EXPECT_EQ(p->lblAvisoDoNovoEditor->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    // In clipboard mode an edit shows the copy button instead.
+    VelmoraEmModoParalelo = QStringLiteral("true");
+    p->btnGerarLaudoNovoEditor->hide();
+    w->textCursor().insertText(QStringLiteral("y"));
+    EXPECT_FALSE(p->btnGerarLaudoNovoEditor->isHidden());
+}
+
+TEST_F(DocumentosDoEditorTeste, GravacaoInterrompidaDeixaOArquivoAnteriorInteiro)
+{
+    // A child process saves a large report over and over and is killed at some moment: the file
+    // is always a whole report, the earlier one or the new one, never a piece of one.
+    const QString arquivo = m_laudos + QStringLiteral("/laudo.RTF");
+    QString erro;
+    ASSERT_TRUE(d->gravar(arquivo, QStringLiteral("rtf"), &erro)) << erro.toStdString();
+    const QByteArray anterior = lerArquivo(QStringLiteral("../laudos/laudo.RTF"));
+    w->moveCursor(QTextCursor::End);
+    for (int i = 0; i < 3000; ++i)
+        w->textCursor().insertText(QStringLiteral("Parágrafo de um laudo muito longo, escrito para ser salvo devagar.\u2029"));
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            for (;;) {
+                QString e;
+                d->gravar(arquivo, QStringLiteral("rtf"), &e);
+            }
+        }
+        usleep(useconds_t(40000 + 30000 * tentativa));
+        kill(filho, SIGKILL);
+        waitpid(filho, nullptr, 0);
+        const QByteArray agora = lerArquivo(QStringLiteral("../laudos/laudo.RTF"));
+        const bool inteiro = agora == anterior || (agora.startsWith("{\\rtf1") && agora.endsWith("}"));
+        EXPECT_TRUE(inteiro) << "tentativa " << tentativa << ": " << agora.size() << " bytes";
+        QTextDocument lido;
+        RtfReader leitor;
+        EXPECT_TRUE(leitor.ler(agora, &lido)) << leitor.errorString().toStdString();
+    }
+}
