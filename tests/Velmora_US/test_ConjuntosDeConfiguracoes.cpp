@@ -127,6 +127,26 @@ TEST_F(ConjuntosTeste, ExportarEImportarNumaPastaVaziaReproduzOConjuntoByteAByte
     EXPECT_EQ(piscadas, 1);
 }
 
+TEST_F(ConjuntosTeste, PastaDeMascarasVaziaTambemViajaSemFalha)
+{
+    QDir().mkpath(caminho(QStringLiteral("Mascaras")));   // as the masks menu leaves it at start
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n");
+    const QString escolhida = fora(QStringLiteral("vazia"));
+    dialogos->responder(mrOk);
+    dialogos->responderMarcacoes({true, true, true, false});
+    dialogos->responderArquivo(escolhida);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Configurações exportadas com êxito."));
+    EXPECT_TRUE(QFileInfo(escolhida + QStringLiteral("/Mascaras")).isDir());
+
+    dialogos->limpar();
+    dialogos->responder(mrYes);
+    dialogos->responderMarcacoes({true, true, true});
+    dialogos->responderArquivo(escolhida);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Máscaras de laudo importadas com êxito."));
+}
+
 TEST_F(ConjuntosTeste, ExportacaoSobreUmConjuntoAnteriorNaoMisturaArquivosVelhos)
 {
     escreverConjunto();
