@@ -542,3 +542,17 @@ TEST(FiltroDoQtTeste, FiltrosDoSistemaNaFormaDoQt)
               QStringLiteral("Arquivo de log (*.LOG *.log);;Todos os formatos (*)"));
     EXPECT_EQ(Filtro_do_Qt(QStringLiteral("Imagens|*.png;*.JPG")), QStringLiteral("Imagens (*.png *.JPG *.jpg)"));
 }
+
+TEST_F(ConjuntosTeste, QualquerGravacaoQueMudaUmaConfiguracaoProtegidaFicaNoLog)
+{
+    // As the advanced settings window and wizard write them.
+    using Configuracoes::Chave;
+    ASSERT_TRUE(Configuracoes::gravarJuntos({{Chave::ServidorAtualizacoes, QStringLiteral("/mnt/updates")},
+                                             {Chave::ServidorConfiguracoes, QString()},
+                                             {Chave::AtivarAtualizacoesAutomaticas_do_Aplicativo, QStringLiteral("false")},
+                                             {Chave::NomeDaFonte, QStringLiteral("Arial")}}));
+    EXPECT_TRUE(log().contains(QStringLiteral("Configuração alterada: ServidorAtualizacoes: \"\" -> \"/mnt/updates\"")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Configuração alterada: AtivarAtualizacoesAutomaticas_do_Aplicativo: \"true\" -> \"false\"")));
+    EXPECT_FALSE(log().contains(QStringLiteral("ServidorConfiguracoes")));   // written, but not changed
+    EXPECT_FALSE(log().contains(QStringLiteral("NomeDaFonte")));             // not a protected setting
+}
