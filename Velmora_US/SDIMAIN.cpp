@@ -10,6 +10,7 @@
 #include "Form_MascarasDeLaudo.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
+#include "FrasesAoDigitar.h"
 #include "FormularioDeExame.h"
 #include "JanelaPrincipalDosExames.h"
 #include "Janela_de_Atualizacoes.h"
@@ -38,6 +39,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -125,7 +128,6 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     QFont fonte(QStringLiteral("Tahoma"));
     fonte.setPixelSize(11);
     setFont(fonte);
-    setStyleSheet(QStringLiteral("TFormPrincipal { background: rgb(233, 240, 243); }"));
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("pnlCentral"));
@@ -231,6 +233,9 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
                          std::function<void()>([this] { Documentos->Exibircontedodapastadebackup3Click(); }));
 
+    // User phrases expanded as the physician types them in the editor.
+    new TFrasesAoDigitar(WPRichText1, this);
+
     Registra_Janelas_do_Programa();
     ApplicationEvents1 = new TApplicationEvents(this);
     ModoDeExercicio = new TModoDeExercicio(this, PageControl2, tpEditorDeLaudosWPTools, WPRichText1, this);
@@ -253,6 +258,10 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
         [this] { copiarDocumentoParaAreaDeTransferencia(); },
         [this] { return Modo_Plugin; },
         [this] { Oculta_ou_Exibe_Abas(); },
+        [this](bool salvarComo, const QString &arquivo) {
+            Salvar_Age_Como_Salvar_Como = salvarComo;
+            Arquivo_Aberto_no_Editor = arquivo;
+        },
     });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
@@ -496,6 +505,11 @@ void TFormPrincipal::AddTabsheet(const QString &Caption, const QString &Name, TF
     layout->addWidget(Form);
     Form->setVisible(true);
     PageControl2->addTab(aba, Caption);
+}
+
+void TFormPrincipal::paintEvent(QPaintEvent *evento)
+{
+    QPainter(this).fillRect(evento->rect(), QColor(233, 240, 243));
 }
 
 void TFormPrincipal::Recebe_Parametros_de_Linha_de_Comando()

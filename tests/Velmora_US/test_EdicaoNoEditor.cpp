@@ -1,0 +1,179 @@
+// Edits in the running program's report editor: user phrases expanded as they are typed, and the
+// notice and the button under the editor following each change and click.
+
+#include "AmbienteDoPrincipal.h"
+#include "PageControl.h"
+#include "Unit_Banco_de_Frases_US.h"
+#include "WPRichText.h"
+#include "uCiaXml.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+
+class EdicaoNoEditorTeste : public AmbienteDoPrincipal
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDoPrincipal::SetUp();
+        p = iniciar({QStringLiteral("-nosplash")});
+        w = p->WPRichText1;
+        p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+        {
+            TXMLConfig banco(Caminho_do_Arquivo_de_Frases());
+            banco.WriteString(QStringLiteral("Frases_do_Usuario"), QStringLiteral("Frase_do_Usuario_0"),
+                              QStringLiteral("FIG#Fígado com \\b esteatose\\b0  leve."));
+            banco.WriteString(QStringLiteral("Frases_do_Usuario"), QStringLiteral("Frase_do_Usuario_1"),
+                              QStringLiteral("USG2#Exame {completo} \\\\ sem \\x alterações"));
+        }
+        Atualizar_Banco_de_Frases_US();
+        w->setFocus();
+    }
+    // Types as the keyboard does (Enter as "\n").
+    void digitar(const QString &texto)
+    {
+        for (QChar c : texto) {
+            if (c == QLatin1Char('\n')) {
+                QTest::keyClick(w, Qt::Key_Return);
+            } else {
+                const Qt::Key tecla = c == QLatin1Char(' ') ? Qt::Key_Space
+                                      : c.unicode() < 128 && c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode())
+                                                                                  : Qt::Key_unknown;
+                QTest::sendKeyEvent(QTest::Click, w, tecla, QString(c), Qt::NoModifier);
+            }
+            QApplication::processEvents();
+        }
+    }
+    QString texto() const { return w->document()->toPlainText(); }
+
+    TFormPrincipal *p = nullptr;
+    TWPRichText *w = nullptr;
+};
+
+TEST_F(EdicaoNoEditorTeste, FraseDoUsuarioAoDigitar)
+{
+    const struct {
+        const char *digitado;
+        const char *esperado;
+    } casos[] = {
+        {"Laudo: fig ", "Laudo: Fígado com esteatose leve. "},
+        {"fig.", "Fígado com esteatose leve.."},
+        {"Fig,", "Fígado com esteatose leve.,"},
+        {"FIG\nOutro", "Fígado com esteatose leve.\nOutro"},
+        {"usg2 ", "Exame {completo} \\ sem \\x alterações "},
+        // Not a name, or a name inside a word, or no character that ends it: unchanged.
+        {"figo fig2 xfig ", "figo fig2 xfig "},
+        {"fig", "fig"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        w->limpar();
+        digitar(QString::fromUtf8(c.digitado));
+        EXPECT_EQ(texto(), QString::fromUtf8(c.esperado));
+        EXPECT_EQ(w->textCursor().position(), texto().size());
+        EXPECT_FALSE(w->textCursor().hasSelection());
+    }
+
+    // The phrase's rich-text words are formatting, over the name's own formatting; as in a report,
+    // the blank after a word belongs to it.
+    w->limpar();
+    QTextCharFormat italico;
+    italico.setFontItalic(true);
+    w->setCurrentCharFormat(italico);
+    digitar(QStringLiteral("fig "));
+    const QTextBlock b = w->document()->firstBlock();
+    QStringList trechos;
+    QString anterior;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QString marca = (it.fragment().charFormat().fontWeight() == QFont::Bold ? QStringLiteral("|negrito") : QString())
+                              + (it.fragment().charFormat().fontItalic() ? QStringLiteral("|itálico") : QString());
+        if (!trechos.isEmpty() && marca == anterior)
+            trechos.last().insert(trechos.last().size() - marca.size(), it.fragment().text());
+        else
+            trechos << it.fragment().text() + marca;
+        anterior = marca;
+    }
+    EXPECT_EQ(trechos, (QStringList{QStringLiteral("Fígado com |itálico"), QStringLiteral("esteatose|negrito|itálico"),
+                                    QStringLiteral(" leve. |itálico")}));
+
+    // In the middle of a text, the caret stays after the phrase and the blank; undo gives back the name.
+    w->limpar();
+    digitar(QStringLiteral("Antes depois"));
+    QTextCursor c = w->textCursor();
+    c.setPosition(6);
+    w->setTextCursor(c);
+    digitar(QStringLiteral("fig "));
+    EXPECT_EQ(texto(), QStringLiteral("Antes Fígado com esteatose leve. depois"));
+    EXPECT_EQ(w->textCursor().position(), 33);
+    w->undo();
+    EXPECT_EQ(texto(), QStringLiteral("Antes fig depois"));
+
+    // Text the program puts in is never expanded.
+    w->limpar();
+    w->textCursor().insertText(QStringLiteral("fig "));
+    QApplication::processEvents();
+    EXPECT_EQ(texto(), QStringLiteral("fig "));
+}
+
+// The notice and the button under the editor after a change and after a click, by the table of
+// the editor's change and click handlers.
+TEST_F(EdicaoNoEditorTeste, AvisoEBotaoSobOEditor)
+{
+    const QString naoSalvo = QStringLiteral("\n\rO laudo acima possui modificações que ainda não foram salvas");
+    const struct {
+        const char *caso;
+        bool modificado;
+        bool abaDoEditor;
+        const char *paralelo;
+        bool botaoAntes;
+        bool avisoEsperado;   // the red not-saved notice
+        bool botaoEsperado;
+    } casos[] = {
+        {"clipboard mode, button hidden", true, true, "true", false, false, true},
+        {"clipboard mode, button shown", true, true, "true", true, false, true},
+        {"independent mode", true, true, "false", true, true, false},
+        {"another tab visible", true, false, "false", true, false, true},
+        {"document not modified", false, true, "false", true, false, true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        VelmoraEmModoParalelo = QLatin1String(k.paralelo);
+        p->PageControl2->setCurrentIndex(k.abaDoEditor ? p->PageControl2->indexOf(p->tpEditorDeLaudosWPTools) : 0);
+        p->lblAvisoDoNovoEditor->clear();
+        p->btnGerarLaudoNovoEditor->setVisible(k.botaoAntes);
+        // A change made while the document is not modified does not count as one.
+        const bool antes = w->document()->blockSignals(true);
+        w->textCursor().insertText(QStringLiteral("x"));
+        w->document()->blockSignals(antes);
+        w->document()->setModified(k.modificado);
+        emit w->document()->contentsChanged();
+        EXPECT_EQ(p->lblAvisoDoNovoEditor->text(), k.avisoEsperado ? naoSalvo : QString());
+        if (k.avisoEsperado)
+            EXPECT_EQ(p->lblAvisoDoNovoEditor->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_EQ(!p->btnGerarLaudoNovoEditor->isHidden(), k.botaoEsperado);
+    }
+
+    // A click shows the hidden button in clipboard mode, on a modified document, on the editor tab.
+    const struct {
+        const char *caso;
+        bool modificado;
+        const char *paralelo;
+        bool botaoEsperado;
+    } cliques[] = {
+        {"clipboard mode", true, "true", true},
+        {"independent mode", true, "false", false},
+        {"document not modified", false, "true", false},
+    };
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    for (const auto &k : cliques) {
+        SCOPED_TRACE(k.caso);
+        VelmoraEmModoParalelo = QLatin1String(k.paralelo);
+        p->btnGerarLaudoNovoEditor->hide();
+        w->document()->setModified(k.modificado);
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, w->retanguloDaPagina(0).center().toPoint());
+        EXPECT_EQ(!p->btnGerarLaudoNovoEditor->isHidden(), k.botaoEsperado);
+    }
+}
