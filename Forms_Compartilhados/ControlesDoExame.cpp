@@ -5,10 +5,14 @@
 #include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 // ---- Mouse-only list ---------------------------------------------------------------------------
 
@@ -36,6 +40,44 @@ void TListaSemTeclado::keyPressEvent(QKeyEvent *evento)
 void TListaSemTeclado::keyReleaseEvent(QKeyEvent *evento)
 {
     evento->accept();
+}
+
+// ---- Box that folds to its check box -------------------------------------------------------------
+
+TCaixaQueDobra::TCaixaQueDobra(QWidget *parent)
+    : TGrupoComTitulo(QString(), parent)
+{
+    soMoldura();
+}
+
+void TCaixaQueDobra::soMoldura()
+{
+    if (contentsMargins() != QMargins(1, 1, 1, 1))
+        setContentsMargins(1, 1, 1, 1);
+}
+
+void TCaixaQueDobra::changeEvent(QEvent *evento)
+{
+    // The group box puts its caption room back on a style or font change.
+    TGrupoComTitulo::changeEvent(evento);
+    soMoldura();
+}
+
+bool TCaixaQueDobra::event(QEvent *evento)
+{
+    const bool r = TGrupoComTitulo::event(evento);
+    if (evento->type() == QEvent::Polish)
+        soMoldura();
+    return r;
+}
+
+void TCaixaQueDobra::ajustarAlturaDobrada(QAbstractButton *caixa, int alturaDobrada)
+{
+    if (QLayout *l = layout()) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), 0, m.right(), 0);
+    }
+    caixa->setFixedHeight(std::min(caixa->sizeHint().height(), alturaDobrada - 2));
 }
 
 // ---- Widening list -----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 class QAbstractButton;
+class QGroupBox;
 class QColor;
 class QCheckBox;
 class QLabel;
@@ -64,6 +65,25 @@ protected:
     void initStyleOption(QStyleOptionGroupBox *opcao) const override;
 };
 
+// A box without caption that folds to its own check box, a fraction of an inch high: only its
+// frame around the rows (the style keeps room for a caption even in a box without one), and its
+// first row's check box as high as the folded box allows.
+class TCaixaQueDobra : public TGrupoComTitulo
+{
+    Q_OBJECT
+
+public:
+    explicit TCaixaQueDobra(QWidget *parent = nullptr);
+    void ajustarAlturaDobrada(QAbstractButton *caixa, int alturaDobrada);
+
+protected:
+    void changeEvent(QEvent *evento) override;
+    bool event(QEvent *evento) override;
+
+private:
+    void soMoldura();
+};
+
 // A control's own enabled switch: a control inside a disabled section keeps its own state.
 bool habilitado(const QWidget *controle);
 void habilitar(std::initializer_list<QWidget *> controles, bool ligado);
@@ -93,5 +113,6 @@ QRadioButton *radio(QWidget *pai, const QString &nome, const QString &texto);
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, bool editavel = true);
 // Makes a list editable without building its popup yet (a form has dozens of lists).
 void tornarEditavel(QComboBox *lista);
+
 QLabel *rotulo(QWidget *pai, const QString &texto, const QString &nome = QString());
 QLineEdit *edicao(QWidget *pai, const QString &nome);

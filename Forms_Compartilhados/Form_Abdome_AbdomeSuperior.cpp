@@ -4,6 +4,7 @@
 #include "Configuracoes.h"
 #include "Dialogos.h"
 #include "FormImagemSegmentacaoHepatica.h"
+#include "ControlesDoExame.h"
 #include "Form_Abdome.h"
 #include "Ostrak_RotinasGerais.h"
 
@@ -99,7 +100,7 @@ void TAbdomeSuperior::construirTabelas()
         linha(), caixa("chbFigadoCalcificacao", "calcificação grosseira de"), comprimento("nudFigadoCalcificacao", 0.4),
         unidade("Label643", ", situada no"), lista("cbFigadoCalcificacaoLocal", kSegmentos, 105),
         // The portal system: folded to its own check box until "Sistema porta" is ticked.
-        linha(), grupo("gbSistemaPorta", QString()).com(462),
+        linha(), grupo("gbSistemaPorta", QString()).com(462).queDobra(),
             caixa("chbIncluirSistemaPorta", "Sistema porta"),
             linha(), bloco("pnlDetalhesDoSistemaPorta"),
             caixa("chbCitarCalibreVeiaPorta", "calibre da veia porta:"), comprimento("nudCalibreVeiaPorta", 1.0),
@@ -119,6 +120,8 @@ void TAbdomeSuperior::construirTabelas()
             fim(),
         fim(),
     });
+    form().controle<TCaixaQueDobra>(QStringLiteral("gbSistemaPorta"))
+        ->ajustarAlturaDobrada(form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta")), m_form.pixelsDePolegadas(0.22));
     aplicarAlturaDoFigado();
 
     construirSecao(QStringLiteral("gbVesicula"), {

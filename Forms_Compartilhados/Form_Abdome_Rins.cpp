@@ -88,6 +88,8 @@ TAbdomeRins::TAbdomeRins(TFormAbdome &form)
             nudAcelSegmentar[k++] = form.controle<TCampoNumerico>(QStringLiteral("nudAcelSegmentar") + QLatin1String(arteria) + QLatin1String(lado));
         }
     gbHidronefrose->setFixedHeight(gbHidronefrose->sizeHint().height());
+    for (auto [caixa, marca] : {std::pair{gbMedidasRenais, chbAbdomeIncluirMedidasRins}, std::pair{gbDopplerRenal, chbAbdomeIncluirDopplerRins}})
+        static_cast<TCaixaQueDobra *>(caixa)->ajustarAlturaDobrada(marca, m_form.pixelsDePolegadas(0.2));
     adicionarRegras();
     aplicarAlturas();
     const auto metodo = [this](void (TAbdomeRins::*m)(TGeradorDeLaudo &)) { return [this, m](TGeradorDeLaudo &g) { (this->*m)(g); }; };
@@ -103,7 +105,7 @@ void TAbdomeRins::construirTabela()
         caixa("rbRinsNormais", "aspecto normal").normal(), espaco(12), caixa("chbAusenciaDoRimD", "ausência do rim DIR."), espaco(8),
         caixa("chbAusenciaDoRimE", "ausência do rim ESQ."),
         // Kidney measures: folded to their own check box until it is ticked.
-        linha(), grupo("gbMedidasRenais", QString()).com(462),
+        linha(), grupo("gbMedidasRenais", QString()).com(462).queDobra(),
             caixa("chbAbdomeIncluirMedidasRins", "Incluir medidas dos rins"),
             linha(), bloco("pnlMedidasRenais"),
                 repetir({{"Direito", "direito"}, {"Esquerdo", "esquerdo"}},
@@ -116,7 +118,7 @@ void TAbdomeRins::construirTabela()
             fim(),
         fim(),
         // Renal-artery Doppler: one column per side, folded like the measures.
-        linha(), grupo("gbDopplerRenal", QString()).com(462),
+        linha(), grupo("gbDopplerRenal", QString()).com(462).queDobra(),
             caixa("chbAbdomeIncluirDopplerRins", "Incluir Doppler das artérias renais"),
             linha(), bloco("pnlDopplerRenal"),
                 repetir({{"Dir", "direita", "DIR", "D", "DIREITA:"}, {"Esq", "esquerda", "ESQ", "E", "ESQUERDA:"}},

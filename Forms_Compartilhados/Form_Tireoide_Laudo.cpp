@@ -94,6 +94,9 @@ private:
     void paaf();
     QString calcificacao(const Nodulo &n) const;
     QString tamanho(const Nodulo &n);
+    // The flow sentence of a nodule or node: its pattern, or no detectable flow (then no resistive
+    // index); plural for several lymph nodes.
+    QString fluxo(const QComboBox *tipo, bool citarIndice, const TCampoNumerico *indice, bool linfonodos = false) const;
     QString doppler(const Nodulo &n) const;
     QString tirads(const Nodulo &n) const;
     QString tomimori(const Nodulo &n) const;
@@ -222,13 +225,8 @@ void Laudo::glandula(const Glandula &gl, const QString &normal)
             frase += QStringLiteral(", ") + g.texto(gl.calcificacoes);
         frase += QStringLiteral(", medindo ") + L(gl.nodulo1) + QStringLiteral(" x ") + L(gl.nodulo2) + QStringLiteral(" x ") + L(gl.nodulo3)
             + QStringLiteral(" cm.");
-        if (gl.citarVasc->isChecked()) {
-            const bool indetectavel = t(gl.tipoDeVasc) == kIndetectavel;
-            frase += indetectavel ? QStringLiteral(" Não possui fluxo detectável ao Doppler")
-                                  : QStringLiteral(" Ao Doppler a vascularização é ") + g.texto(gl.tipoDeVasc);
-            frase += gl.citarIR->isChecked() && !indetectavel ? QStringLiteral(", com índice de resistividade de ") + g.texto(gl.indice) + QLatin1Char('.')
-                                                              : QStringLiteral(".");
-        }
+        if (gl.citarVasc->isChecked())
+            frase += fluxo(gl.tipoDeVasc, gl.citarIR->isChecked(), gl.indice);
         g.novaFrase(kGlandulas, frase);
         ladoNormal(gl, t(gl.ladoNodulo), normal);
     }
@@ -351,16 +349,18 @@ QString Laudo::tamanho(const Nodulo &n)
         + QStringLiteral(" cm.");
 }
 
+QString Laudo::fluxo(const QComboBox *tipo, bool citarIndice, const TCampoNumerico *indice, bool linfonodos) const
+{
+    const bool indetectavel = t(tipo) == kIndetectavel;
+    QString r = indetectavel ? (linfonodos ? QStringLiteral(" Não possuem fluxo detectável ao Doppler") : QStringLiteral(" Não possui fluxo detectável ao Doppler"))
+                             : (linfonodos ? QStringLiteral(" Ao Doppler a vascularização dos linfonodos é ") : QStringLiteral(" Ao Doppler a vascularização é "))
+            + g.texto(tipo);
+    return r + (citarIndice && !indetectavel ? QStringLiteral(", com índice de resistividade de ") + g.texto(indice) + QLatin1Char('.') : QStringLiteral("."));
+}
+
 QString Laudo::doppler(const Nodulo &n) const
 {
-    if (!n.vasc->isChecked())
-        return {};
-    const bool indetectavel = t(n.tipoDeVasc) == kIndetectavel;
-    QString r = indetectavel ? QStringLiteral(" Não possui fluxo detectável ao Doppler")
-                             : QStringLiteral(" Ao Doppler a vascularização é ") + g.texto(n.tipoDeVasc);
-    r += n.ir->isChecked() && !indetectavel ? QStringLiteral(", com índice de resistividade de ") + g.texto(n.indice) + QLatin1Char('.')
-                                            : QStringLiteral(".");
-    return r;
+    return n.vasc->isChecked() ? fluxo(n.tipoDeVasc, n.ir->isChecked(), n.indice) : QString();
 }
 
 QString Laudo::tirads(const Nodulo &n) const
@@ -675,15 +675,9 @@ void Laudo::linfonodos()
             frase += QStringLiteral(", ") + g.texto(c.cbTirLinfonodoIsoladoCalcificacoes);
         frase += QStringLiteral(", medindo ") + L(c.nudTirLinfonodoIsolado1) + QStringLiteral(" x ") + L(c.nudTirLinfonodoIsolado2)
             + QStringLiteral(" x ") + L(c.nudTirLinfonodoIsolado3) + QStringLiteral(" cm.");
-        if (c.chbTirLinfonodoIsoladoVasc->isChecked()) {
-            // No resistive index is cited for a node without detectable flow.
-            const bool indetectavel = t(c.cbTirLinfonodoIsoladoFluxo) == kIndetectavel;
-            frase += indetectavel ? QStringLiteral(" Não possui fluxo detectável ao Doppler")
-                                  : QStringLiteral(" Ao Doppler a vascularização é ") + g.texto(c.cbTirLinfonodoIsoladoFluxo);
-            frase += c.chbTirLinfonodoIsoladoIR->isChecked() && !indetectavel
-                ? QStringLiteral(", com índice de resistividade de ") + g.texto(c.edtTirLinfonodoIsoladoIR) + QLatin1Char('.')
-                : QStringLiteral(".");
-        }
+        // No resistive index is cited for a node without detectable flow.
+        if (c.chbTirLinfonodoIsoladoVasc->isChecked())
+            frase += fluxo(c.cbTirLinfonodoIsoladoFluxo, c.chbTirLinfonodoIsoladoIR->isChecked(), c.edtTirLinfonodoIsoladoIR);
         g.novaFrase(kLinfonodos, frase);
     }
     if (multiplos) {
@@ -695,14 +689,8 @@ void Laudo::linfonodos()
             + QStringLiteral(" cm à direita (") + g.texto(c.cbTirMultiplosLinfonodosLocalD) + QStringLiteral(") e até ")
             + L(c.nudTirMultiplosLinfonodos2a) + QStringLiteral(" x ") + L(c.nudTirMultiplosLinfonodos2b) + QStringLiteral(" cm à esquerda (")
             + g.texto(c.cbTirMultiplosLinfonodosLocalE) + QStringLiteral(").");
-        if (c.chbTirMultiplosLinfonodosVasc->isChecked()) {
-            const bool indetectavel = t(c.cbTirMultiplosLinfonodosFluxo) == kIndetectavel;
-            frase += indetectavel ? QStringLiteral(" Não possuem fluxo detectável ao Doppler")
-                                  : QStringLiteral(" Ao Doppler a vascularização dos linfonodos é ") + g.texto(c.cbTirMultiplosLinfonodosFluxo);
-            frase += c.chbTirMultiplosLinfonodosIR->isChecked() && !indetectavel
-                ? QStringLiteral(", com índice de resistividade de ") + g.texto(c.edtTirMultiplosLinfonodosIR) + QLatin1Char('.')
-                : QStringLiteral(".");
-        }
+        if (c.chbTirMultiplosLinfonodosVasc->isChecked())
+            frase += fluxo(c.cbTirMultiplosLinfonodosFluxo, c.chbTirMultiplosLinfonodosIR->isChecked(), c.edtTirMultiplosLinfonodosIR, true);
         g.novaFrase(kLinfonodos, frase);
     }
 }

@@ -120,15 +120,20 @@ void TListaDeParagrafos::dropEvent(QDropEvent *evento)
 
 namespace {
 
+// The wheel scrolls the window's scroll box. On a control that would take the wheel itself (a
+// track bar), it does so only while that control lacks the focus: scrolling past a limit never
+// moves it.
 class RodaDaCaixaDeRolagem : public QObject
 {
 public:
-    RodaDaCaixaDeRolagem(QScrollArea *caixa) : QObject(caixa), m_caixa(caixa) {}
+    RodaDaCaixaDeRolagem(QScrollArea *caixa, bool soSemFoco = false) : QObject(caixa), m_caixa(caixa), m_soSemFoco(soSemFoco) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *alvo, QEvent *e) override
     {
         if (e->type() != QEvent::Wheel)
+            return false;
+        if (auto *w = qobject_cast<QWidget *>(alvo); m_soSemFoco && w && w->hasFocus())
             return false;
         const int delta = static_cast<QWheelEvent *>(e)->angleDelta().y();
         if (delta == 0)
@@ -141,6 +146,7 @@ protected:
 
 private:
     QScrollArea *m_caixa;
+    bool m_soSemFoco;
 };
 
 QToolButton *botaoDeFerramenta(QToolBar *barra, const char *nome, const QString &texto, const QString &dica, bool alterna)
@@ -304,6 +310,10 @@ void TJanelaDeConfiguracoesDeExame::vincular(const Vinculo &v)
             marcarAlterado();
             atualizarTitulos();
         });
+        break;
+    case VinculoNaJanela::Tipo::Trilha:
+        v.controles.first()->installEventFilter(new RodaDaCaixaDeRolagem(ScrollBox1, true));
+        conectarAlteracao(v.controles.first());
         break;
     default:
         for (QWidget *w : v.controles)

@@ -341,7 +341,7 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
         coluna->setSpacing(kEspacoEntreLinhas);
         coluna->setAlignment(Qt::AlignTop);
         if (l.tipo == T::Grupo) {
-            w = new TGrupoComTitulo(l.texto, pai);
+            w = l.dobravel ? new TCaixaQueDobra(pai) : new TGrupoComTitulo(l.texto, pai);
             // A box without caption keeps its rows close to its frame.
             if (l.texto.isEmpty())
                 coluna->setContentsMargins(2, 1, 2, 1);

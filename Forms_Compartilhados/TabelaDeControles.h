@@ -63,6 +63,7 @@ struct LinhaDeControle {
     bool mantidaNoReset = false;      // the reset leaves it as it stands
     bool sempreInteiro = false;       // Comprimento: whole numbers in both units
     bool justa = false;               // Grupo, Bloco: as wide as its rows, not stretched
+    bool dobravel = false;            // Grupo without caption: folds to its first row's check box
     bool mantidaNaTrocaDeUnidade = false;   // Numero: the unit switch leaves its value (the reset does not)
     QString dica;          // tooltip
     std::vector<LinhaDeControle> modelo;
@@ -81,6 +82,7 @@ struct LinhaDeControle {
     LinhaDeControle &foraDaTrocaDeUnidade() { mantidaNaTrocaDeUnidade = true; return *this; }
     LinhaDeControle &comDica(const QString &d) { dica = d; return *this; }
     LinhaDeControle &justaAoConteudo() { justa = true; return *this; }
+    LinhaDeControle &queDobra() { dobravel = true; return *this; }
 };
 using TabelaDeControles = std::vector<LinhaDeControle>;
 

@@ -39,6 +39,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -126,7 +128,6 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     QFont fonte(QStringLiteral("Tahoma"));
     fonte.setPixelSize(11);
     setFont(fonte);
-    setStyleSheet(QStringLiteral("TFormPrincipal { background: rgb(233, 240, 243); }"));
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("pnlCentral"));
@@ -257,6 +258,10 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
         [this] { copiarDocumentoParaAreaDeTransferencia(); },
         [this] { return Modo_Plugin; },
         [this] { Oculta_ou_Exibe_Abas(); },
+        [this](bool salvarComo, const QString &arquivo) {
+            Salvar_Age_Como_Salvar_Como = salvarComo;
+            Arquivo_Aberto_no_Editor = arquivo;
+        },
     });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
@@ -500,6 +505,11 @@ void TFormPrincipal::AddTabsheet(const QString &Caption, const QString &Name, TF
     layout->addWidget(Form);
     Form->setVisible(true);
     PageControl2->addTab(aba, Caption);
+}
+
+void TFormPrincipal::paintEvent(QPaintEvent *evento)
+{
+    QPainter(this).fillRect(evento->rect(), QColor(233, 240, 243));
 }
 
 void TFormPrincipal::Recebe_Parametros_de_Linha_de_Comando()

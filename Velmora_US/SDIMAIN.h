@@ -190,6 +190,9 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
     bool event(QEvent *evento) override;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
+    // The window's own background; a style sheet here would restyle every widget of the twenty
+    // exam forms as each is put in its tab (half of the start-up).
+    void paintEvent(QPaintEvent *evento) override;
 
 private:
     void construirMenus();

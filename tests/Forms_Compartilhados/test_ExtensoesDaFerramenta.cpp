@@ -19,6 +19,7 @@
 #include <QStyleOptionGroupBox>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Linhas;
 
@@ -197,6 +198,31 @@ TEST_F(AmbienteDeFormularios, JanelaAvisaAntesEDepoisDeMostrarOsValores)
     janela.FormShow();
     janela.btResetarConfiguracoesClick();
     EXPECT_EQ(janela.momentos, (QStringList{"antes 30", "depois 126", "antes 126", "depois 60"}));
+}
+
+TEST_F(AmbienteDeFormularios, RodaSobreATrilhaSemFocoNaoMudaOLimite)
+{
+    LimiteDeTeste = QStringLiteral("126");
+    JanelaDeDoisLimites janela;
+    janela.FormShow();
+    const auto girar = [&] {
+        const QPointF centro = QRectF(janela.trilha->rect()).center();
+        QWheelEvent roda(centro, janela.trilha->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                         false);
+        QApplication::sendEvent(janela.trilha, &roda);
+    };
+    girar();
+    EXPECT_EQ(janela.trilha->value(), 126);
+    EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+    // With the focus, the wheel moves it as the physician means to.
+    janela.show();
+    janela.activateWindow();
+    janela.trilha->setFocus();
+    if (janela.trilha->hasFocus()) {
+        girar();
+        EXPECT_NE(janela.trilha->value(), 126);
+    }
+    janela.hide();
 }
 
 TEST_F(AmbienteDeFormularios, BrancoDepoisDoAlinhamentoDoCorpo)
