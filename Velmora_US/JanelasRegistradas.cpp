@@ -11,6 +11,7 @@
 #include "Editor_de_Frases.h"
 #include "FormularioDeExame.h"
 #include "Form_MascarasDeLaudo.h"
+#include "Form_PesquisaExamesAnteriores.h"
 #include "Form_RefRapida.h"
 #include "Form_Tireoide.h"
 #include "Form_Tutorial_Slideshow.h"
@@ -48,6 +49,9 @@ void Registra_Janelas_do_Programa()
         TComandos::registrar(QStringLiteral("UsarMascara%1us").arg(n), TComandos::Acao(&Insere_Mascara_de_Laudo));
         TComandos::registrar(QStringLiteral("EditarMascara%1us").arg(n), TComandos::Acao(&Edita_Mascara_de_Laudo));
     }
+
+    // The previous-exam search (the report editor's action).
+    TComandos::registrar(QStringLiteral("PesquisarExamesAnteriores"), std::function<void()>(&PesquisarExamesAnterioresExecute));
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),

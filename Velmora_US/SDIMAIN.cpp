@@ -258,6 +258,10 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
         [this] { copiarDocumentoParaAreaDeTransferencia(); },
         [this] { return Modo_Plugin; },
         [this] { Oculta_ou_Exibe_Abas(); },
+        [this](bool salvarComo, const QString &arquivo) {
+            Salvar_Age_Como_Salvar_Como = salvarComo;
+            Arquivo_Aberto_no_Editor = arquivo;
+        },
     });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }
