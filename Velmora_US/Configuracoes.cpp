@@ -375,19 +375,43 @@ bool gravar(const QList<std::pair<Chave, QString>> &valores, QString *erro)
     bool tudoGravado = true;
     for (auto it = porArquivo.cbegin(); it != porArquivo.cend(); ++it) {
         TIniFile ini(caminhoDoArquivo(Arquivo(it.key())));
+        QStringList alteradas;
         {
             TIniFile::Lote lote(ini);
-            for (const auto &[chave, valor] : it.value())
-                ini.WriteString(item(chave).secaoTexto(), item(chave).nomeTexto(), valor);
+            for (const auto &[chave, valor] : it.value()) {
+                const Item &i = item(chave);
+                const QString antes = protegida(chave) ? ini.ReadString(i.secaoTexto(), i.nomeTexto(), i.padrao()) : valor;
+                if (antes != valor)
+                    alteradas.append(QStringLiteral("%1: \"%2\" -> \"%3\"").arg(i.nomeTexto(), antes, valor));
+                ini.WriteString(i.secaoTexto(), i.nomeTexto(), valor);
+            }
         }
         // The batch saved on closing; a failed save is still pending and fails again here.
         if (!ini.UpdateFile()) {
             tudoGravado = false;
             if (erro)
                 *erro = ini.LastError();
+            continue;
         }
+        for (const QString &a : std::as_const(alteradas))
+            Alimenta_Log(QStringLiteral("Configuração alterada: ") + a);
     }
     return tudoGravado;
+}
+
+bool protegida(Chave chave)
+{
+    switch (chave) {
+    case Chave::ServidorAtualizacoes:
+    case Chave::ServidorConfiguracoes:
+    case Chave::RestringirConfiguracoesAoUsuarioVelmora:
+    case Chave::RestringirConfiguracoesAosAdminstradores:
+    case Chave::AtivarAtualizacoesAutomaticas_de_Configuracoes:
+    case Chave::AtivarAtualizacoesAutomaticas_do_Aplicativo:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool gravarJuntos(const QList<std::pair<Chave, QString>> &valores, QString *erro)

@@ -132,6 +132,13 @@ QString caminhoDoArquivo(Arquivo arquivo);
 
 // Reads one key from its file now (its default when missing). The globals are not touched.
 QString ler(Chave chave);
+// The settings that decide where updates and settings come from and who may change them: the
+// update location, the configuration source, the two access restrictions, the retired refresh
+// switch and the automatic update switch. Every write that changes one of them is logged
+// ("Configuração alterada: <key>: "<before>" -> "<after>""), and an imported set may change them
+// only in an administrator's hands.
+bool protegida(Chave chave);
+
 // Writes keys into their files, one save per file; every other line of the files stays as it was.
 // False, with an error text, when a file could not be written. The globals are not touched:
 // callers set them or read the files again.
