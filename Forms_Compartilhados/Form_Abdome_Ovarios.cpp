@@ -164,10 +164,10 @@ void TAbdomeOvarios::construirTabela()
                          linha(20), rotulo("% da circunferência, a ", "lblPlacaCircunferencia%1"),
                          comprimento("nudPlacaRetosigmoideDistanciaDaBordaAnal%1", 2.0, 44), unidade("lblUnidadePlacaDistancia%1"),
                          rotulo("da borda anal", "lblPlacaBordaAnal%1")}),
-                // Its caption, as long as the form resource's, in three lines.
+                // Its caption, as long as the form resource's, in four lines.
                 linha(), caixa("chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal",
-                               "citar como NORMAIS as demais estruturas avaliadas com preparo intestinal\n(recesso vesicouterino , septo "
-                               "retovaginal, região retrocervical,\nligamentos uterossacros e alças intestinais)"),
+                               "citar como NORMAIS as demais estruturas avaliadas com\npreparo intestinal (recesso vesicouterino , septo\n"
+                               "retovaginal, região retrocervical, ligamentos\nuterossacros e alças intestinais)"),
             fim(),
         fim(),
     };
