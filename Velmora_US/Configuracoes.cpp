@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMap>
 #include <QMutex>
 #include <QNetworkProxyFactory>
@@ -193,32 +194,6 @@ BuscaDeProxy &buscaDeProxy()
     return b;
 }
 
-// The settings that the report's RTF takes as they are stored (the font names of the font table,
-// the number after "\sl"): a value that would end or open an RTF group or word there is refused.
-bool aceitoNoLaudo(Chave chave, const QString &valor, QString *motivo)
-{
-    switch (chave) {
-    case Chave::NomeDaFonte:
-    case Chave::NomeDaFonteTitulo:
-        for (const QChar c : valor) {
-            if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char(';') || c.unicode() < 0x20) {
-                *motivo = QStringLiteral("não é um nome de fonte válido");
-                return false;
-            }
-        }
-        return true;
-    case Chave::EspacamentoEntreLinhas: {
-        static const QRegularExpression inteiro(QStringLiteral("^-?\\d{1,5}$"));
-        if (valor.isEmpty() || inteiro.match(valor).hasMatch())
-            return true;
-        *motivo = QStringLiteral("não é um número inteiro");
-        return false;
-    }
-    default:
-        return true;
-    }
-}
-
 // A settings file opened for reading; an existing file that cannot be read is logged and reads
 // as missing, so its defaults apply.
 class Leitor
@@ -294,6 +269,35 @@ bool inteiroPositivo(const QString &texto, int *valor)
 }
 
 } // namespace
+
+// The settings that the report's RTF takes as they are stored (the font names of the font table,
+// the number after "\sl"): a value that would end or open an RTF group or word there is refused.
+bool aceitoNoLaudo(Chave chave, const QString &valor, QString *motivo)
+{
+    QString semMotivo;
+    if (!motivo)
+        motivo = &semMotivo;
+    switch (chave) {
+    case Chave::NomeDaFonte:
+    case Chave::NomeDaFonteTitulo:
+        for (const QChar c : valor) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char(';') || c.unicode() < 0x20) {
+                *motivo = QStringLiteral("não é um nome de fonte válido");
+                return false;
+            }
+        }
+        return true;
+    case Chave::EspacamentoEntreLinhas: {
+        static const QRegularExpression inteiro(QStringLiteral("^-?\\d{1,5}$"));
+        if (valor.isEmpty() || inteiro.match(valor).hasMatch())
+            return true;
+        *motivo = QStringLiteral("não é um número inteiro");
+        return false;
+    }
+    default:
+        return true;
+    }
+}
 
 QString Item::padrao() const
 {
@@ -519,6 +523,21 @@ bool Obtem_Proxy_do_Sistema(QString *endereco, QString *porta)
         if (proxyDeTexto(qEnvironmentVariable(variavel), endereco, porta))
             return true;
     return false;
+}
+
+bool fonteConhecida(const QString &familia)
+{
+    static const QStringList kFontesDoWindows = {
+        QStringLiteral("Arial"), QStringLiteral("Arial Narrow"), QStringLiteral("Book Antiqua"), QStringLiteral("Calibri"),
+        QStringLiteral("Cambria"), QStringLiteral("Candara"), QStringLiteral("Century Gothic"), QStringLiteral("Consolas"),
+        QStringLiteral("Constantia"), QStringLiteral("Corbel"), QStringLiteral("Courier New"), QStringLiteral("Garamond"),
+        QStringLiteral("Georgia"), QStringLiteral("Lucida Sans Unicode"), QStringLiteral("Palatino Linotype"),
+        QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"), QStringLiteral("Times New Roman"), QStringLiteral("Trebuchet MS"),
+        QStringLiteral("Verdana"),
+    };
+    const QString f = familia.trimmed();
+    return !f.isEmpty() && aceitoNoLaudo(Chave::NomeDaFonte, f)
+        && (kFontesDoWindows.contains(f, Qt::CaseInsensitive) || QFontDatabase::hasFamily(f));
 }
 
 bool pastaDeRedeValida(const QString &pasta)

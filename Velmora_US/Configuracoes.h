@@ -183,6 +183,15 @@ bool Obtem_Proxy_do_Sistema(QString *endereco, QString *porta);
 // "host:8080"). False when it names no host.
 bool proxyDeTexto(const QString &texto, QString *endereco, QString *porta);
 
+// Whether a value can go where the report's RTF takes it unescaped (the font names of the font
+// table, the number after "\sl"); the reader refuses other values. `motivo` says why not.
+bool aceitoNoLaudo(Chave chave, const QString &valor, QString *motivo = nullptr);
+
+// A font the settings windows keep: one this machine has, or one of the standard fonts of the
+// Windows machines the reports are opened on ("Calibri", "Arial", ...), which Linux usually lacks
+// and replaces by its metric twins when showing them.
+bool fonteConhecida(const QString &familia);
+
 // A shared folder as the update location and the configuration source accept it: a network path
 // ("\\SERVIDOR\..."), a drive path ("X:\..."), both as imported sets carry them, or an absolute
 // path of this machine (a mounted share, "/mnt/servidor/velmora").
