@@ -298,28 +298,18 @@ QString AlteracaoProtegida::descricao() const
 QList<AlteracaoProtegida> alteracoesProtegidas(const QString &configuracoesAntes, const QString &atualizacaoAntes,
                                                const QString &configuracoesDepois, const QString &atualizacaoDepois)
 {
-    using Configuracoes::Chave;
-    struct Protegida {
-        Chave chave;
-        bool chaveada;
-    };
-    static const Protegida kProtegidas[] = {
-        {Chave::ServidorAtualizacoes, false},
-        {Chave::ServidorConfiguracoes, false},
-        {Chave::RestringirConfiguracoesAoUsuarioVelmora, true},
-        {Chave::RestringirConfiguracoesAosAdminstradores, true},
-        {Chave::AtivarAtualizacoesAutomaticas_de_Configuracoes, true},
-        {Chave::AtivarAtualizacoesAutomaticas_do_Aplicativo, true},
-    };
     const TIniFile configuracoes[2] = {TIniFile(configuracoesAntes), TIniFile(configuracoesDepois)};
     const TIniFile atualizacao[2] = {TIniFile(atualizacaoAntes), TIniFile(atualizacaoDepois)};
     QList<AlteracaoProtegida> r;
-    for (const Protegida &p : kProtegidas) {
-        const Configuracoes::Item &i = Configuracoes::item(p.chave);
+    for (const Configuracoes::Item &i : Configuracoes::tabela()) {
+        if (!Configuracoes::protegida(i.chave))
+            continue;
         const TIniFile *ini = i.arquivo == Configuracoes::Arquivo::Atualizacao ? atualizacao : configuracoes;
         const QString antes = ini[0].ReadString(i.secaoTexto(), i.nomeTexto(), i.padrao());
         const QString depois = ini[1].ReadString(i.secaoTexto(), i.nomeTexto(), i.padrao());
-        const bool diferem = p.chaveada ? ::ligada(antes) != ::ligada(depois) : antes != depois;
+        // A folder differs by its text, a switch only by being on or not.
+        const bool pasta = i.chave == Configuracoes::Chave::ServidorAtualizacoes || i.chave == Configuracoes::Chave::ServidorConfiguracoes;
+        const bool diferem = pasta ? antes != depois : ::ligada(antes) != ::ligada(depois);
         if (diferem)
             r.append({i.nomeTexto(), antes, depois});
     }

@@ -54,6 +54,8 @@ public:
     // The user-name restriction, chosen while it was not: asks, and on any answer but "Sim" the
     // choice falls back to "Todos". True when confirmed.
     bool confirmarUsuarioVelmora();
+    // The conclusion page's button: the diagnosis of what was just saved.
+    void irParaODiagnostico() { m_pagina = tpDiagnostico; }
     // The window's close box: on pages 1 to 5 only after "Sim" to the question.
     bool podeFechar();
 

@@ -1,6 +1,7 @@
 #include "AssistenteBasico.h"
 
 #include "ConfigAbdome_Secao.h"
+#include "ConfigTireoide_Secao.h"
 #include "Configuracoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -9,6 +10,8 @@
 #include "ServicosDoPrincipal.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,27 +46,32 @@ const std::pair<const char *, const char *> kSaltarLinhas[] = {
 
 // The exam limits the wizard asks about, in the order they are written.
 struct LimiteDeExame {
+    const TSecaoDeConfiguracoes &(*secao)();
     const char *chave;
     QString R::*resposta;
 };
-const LimiteDeExame kLimitesDoAbdome[] = {
-    {"VolMaxUteroIdadeFertil", &R::VolMaxUteroIdadeFertil}, {"VolMaxUteroGesta0", &R::VolMaxUteroGesta0},
-    {"VolMaxUteroGesta1_2", &R::VolMaxUteroGesta1_2}, {"VolMaxUteroGesta3", &R::VolMaxUteroGesta3},
-    {"VolMaxUteroGesta4", &R::VolMaxUteroGesta4}, {"VolMaxUteroMenopausa", &R::VolMaxUteroMenopausa},
-    {"VolMaxOvarioIdadeFertil", &R::VolMaxOvarioIdadeFertil}, {"VolMaxOvarioMenopausa", &R::VolMaxOvarioMenopausa},
-    {"CitarValoresNormaisUtero", &R::CitarValoresNormaisUtero}, {"CitarValoresNormaisOvario", &R::CitarValoresNormaisOvario},
-    {"CitarValoresNormaisProstata", &R::CitarValoresNormaisProstata}, {"NaoUsarAumentoProstatico", &R::NaoUsarAumentoProstatico},
-    {"UnidadeMedidaDaProstata", &R::UnidadeMedidaDaProstata}, {"VolMaxProstata", &R::VolMaxProstata},
-    {"VolMaxResiduo", &R::VolMaxResiduo},
+const LimiteDeExame kLimites[] = {
+    {&Secao_ConfiguracoesAbdome, "VolMaxUteroIdadeFertil", &R::VolMaxUteroIdadeFertil},
+    {&Secao_ConfiguracoesAbdome, "VolMaxUteroGesta0", &R::VolMaxUteroGesta0},
+    {&Secao_ConfiguracoesAbdome, "VolMaxUteroGesta1_2", &R::VolMaxUteroGesta1_2},
+    {&Secao_ConfiguracoesAbdome, "VolMaxUteroGesta3", &R::VolMaxUteroGesta3},
+    {&Secao_ConfiguracoesAbdome, "VolMaxUteroGesta4", &R::VolMaxUteroGesta4},
+    {&Secao_ConfiguracoesAbdome, "VolMaxUteroMenopausa", &R::VolMaxUteroMenopausa},
+    {&Secao_ConfiguracoesAbdome, "VolMaxOvarioIdadeFertil", &R::VolMaxOvarioIdadeFertil},
+    {&Secao_ConfiguracoesAbdome, "VolMaxOvarioMenopausa", &R::VolMaxOvarioMenopausa},
+    {&Secao_ConfiguracoesAbdome, "CitarValoresNormaisUtero", &R::CitarValoresNormaisUtero},
+    {&Secao_ConfiguracoesAbdome, "CitarValoresNormaisOvario", &R::CitarValoresNormaisOvario},
+    {&Secao_ConfiguracoesAbdome, "CitarValoresNormaisProstata", &R::CitarValoresNormaisProstata},
+    {&Secao_ConfiguracoesAbdome, "NaoUsarAumentoProstatico", &R::NaoUsarAumentoProstatico},
+    {&Secao_ConfiguracoesAbdome, "UnidadeMedidaDaProstata", &R::UnidadeMedidaDaProstata},
+    {&Secao_ConfiguracoesAbdome, "VolMaxProstata", &R::VolMaxProstata},
+    {&Secao_ConfiguracoesAbdome, "VolMaxResiduo", &R::VolMaxResiduo},
+    {&Secao_ConfiguracoesTireoide, "VolMinTireoideMasc", &R::VolMinTireoideMasc},
+    {&Secao_ConfiguracoesTireoide, "VolMaxTireoideMasc", &R::VolMaxTireoideMasc},
+    {&Secao_ConfiguracoesTireoide, "VolMinTireoideFem", &R::VolMinTireoideFem},
+    {&Secao_ConfiguracoesTireoide, "VolMaxTireoideFem", &R::VolMaxTireoideFem},
+    {&Secao_ConfiguracoesTireoide, "CitarValoresNormaisTireoide", &R::CitarValoresNormaisTireoide},
 };
-// The thyroid's keys and defaults (until the thyroid exam keeps its own section table).
-const std::tuple<const char *, const char *, QString R::*> kLimitesDaTireoide[] = {
-    {"VolMinTireoideMasc", "60", &R::VolMinTireoideMasc}, {"VolMaxTireoideMasc", "140", &R::VolMaxTireoideMasc},
-    {"VolMinTireoideFem", "60", &R::VolMinTireoideFem}, {"VolMaxTireoideFem", "140", &R::VolMaxTireoideFem},
-    {"CitarValoresNormaisTireoide", "true", &R::CitarValoresNormaisTireoide},
-};
-const char *const kSecaoAbdome = "ConfiguracoesAbdome";
-const char *const kSecaoTireoide = "ConfiguracoesTireoide";
 
 // The general keys the wizard writes, in their order, with their answers.
 const std::pair<C, QString R::*> kGerais[] = {
@@ -104,14 +112,13 @@ TAssistenteBasico::Respostas TAssistenteBasico::respostasAtuais()
         r.*resposta = *Configuracoes::item(chave).global;
     r.InserirCabecalhosNosLaudos.clear();
     r.SaltarLinhas = kFalso;
-    const TSecaoDeConfiguracoes &abdome = Secao_ConfiguracoesAbdome();
-    for (const LimiteDeExame &l : kLimitesDoAbdome) {
-        const ItemDeConfiguracao *item = abdome.item(QLatin1String(l.chave));
-        r.*l.resposta = item ? *item->global : QString();
-    }
+    // The exams' limits as their sections stand in the file (the forms read them only when shown).
     const TIniFile ini(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-    for (const auto &[chave, padrao, resposta] : kLimitesDaTireoide)
-        r.*resposta = ini.ReadString(QLatin1String(kSecaoTireoide), QLatin1String(chave), QLatin1String(padrao));
+    for (const LimiteDeExame &l : kLimites) {
+        const TSecaoDeConfiguracoes &secao = l.secao();
+        const QString chave = QLatin1String(l.chave);
+        r.*l.resposta = ini.ReadString(secao.secao(), chave, secao.padrao(chave));
+    }
     return r;
 }
 
@@ -222,10 +229,8 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
             }
             for (const auto &[secao, chave] : kSaltarLinhas)
                 ini.WriteString(QLatin1String(secao), QLatin1String(chave), r.SaltarLinhas);
-            for (const LimiteDeExame &l : kLimitesDoAbdome)
-                ini.WriteString(QLatin1String(kSecaoAbdome), QLatin1String(l.chave), r.*l.resposta);
-            for (const auto &[chave, padrao, resposta] : kLimitesDaTireoide)
-                ini.WriteString(QLatin1String(kSecaoTireoide), QLatin1String(chave), r.*resposta);
+            for (const LimiteDeExame &l : kLimites)
+                ini.WriteString(l.secao().secao(), QLatin1String(l.chave), r.*l.resposta);
         }
         // The batch saved on closing; a failed save is still pending and fails again here.
         if (ini.UpdateFile())
@@ -274,6 +279,21 @@ QString TAssistenteBasico::textoDaPreviaDaConclusao(const QString &escolha, bool
     else if (!doisPontos && doisPontosNoTexto >= 0)
         texto.remove(doisPontosNoTexto, 1);
     return maiusculas ? UpperCase_com_Suporte_a_Acentos(texto) : Capitalize(texto.toLower());
+}
+
+int TAssistenteBasico::posicaoDaTireoide(const QString &valor, int padrao)
+{
+    // Tenths as digits ("60"), or cm³ as the physician writes them ("6,0").
+    bool ok = false;
+    int decimos = valor.trimmed().toInt(&ok);
+    if (!ok) {
+        try {
+            decimos = qRound(StrToFloat_Universal(valor) * 10);
+            ok = true;
+        } catch (const EVelmora &) {
+        }
+    }
+    return ok ? std::clamp(decimos, kTireoideMinima, kTireoideMaxima) : padrao;
 }
 
 QString TAssistenteBasico::rotuloDaTireoide(int decimos)

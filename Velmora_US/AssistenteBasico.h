@@ -95,6 +95,8 @@ public:
     // maximum one step above the minimum.
     static int posicaoDoMinimo(int minimo, int maximo) { return minimo < maximo ? minimo : maximo - 1; }
     static int posicaoDoMaximo(int maximo, int minimo) { return maximo > minimo ? maximo : minimo + 1; }
+    // A stored limit as a bar position, limited to the bar's range; `padrao` when it is no number.
+    static int posicaoDaTireoide(const QString &valor, int padrao);
     // "60" as the bar's label shows it: "6,0".
     static QString rotuloDaTireoide(int decimos);
 

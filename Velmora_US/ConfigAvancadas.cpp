@@ -34,13 +34,6 @@ QString comoSwitch(const QCheckBox *caixa)
 
 } // namespace
 
-void TCaixaConfirmada::nextCheckState()
-{
-    if (!isChecked() && confirmar && !confirmar())
-        return;
-    QCheckBox::nextCheckState();
-}
-
 TFormConfigAvancadas::TFormConfigAvancadas(QWidget *parent)
     : TJanelaDeConfiguracoesDoPrograma(QStringLiteral("TFormConfigAvancadas"), QStringLiteral("Velmora - Configurações Avançadas"),
                                        QStringLiteral("Configurações Avançadas"), QSize(875, 486), parent)

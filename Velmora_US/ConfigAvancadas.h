@@ -5,25 +5,11 @@
 // "ConfiguracoesAvancadas" of the settings file, the update switch file and the local switch of
 // the configuration refresh.
 
+#include "BotaoConfirmado.h"
 #include "JanelaDeConfiguracoesDoPrograma.h"
-
-#include <QCheckBox>
 
 class QLineEdit;
 class QPushButton;
-
-// A check box that asks before it lets the user tick it (a false answer leaves it clear).
-class TCaixaConfirmada : public QCheckBox
-{
-    Q_OBJECT
-
-public:
-    using QCheckBox::QCheckBox;
-    std::function<bool()> confirmar;
-
-protected:
-    void nextCheckState() override;
-};
 
 class TFormConfigAvancadas : public TJanelaDeConfiguracoesDoPrograma
 {

@@ -8,7 +8,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -393,22 +392,17 @@ void TFormConfigGerais::construir()
 
 namespace {
 
-// A font combo shows the stored font when this machine has it, otherwise "Calibri".
+// A font combo shows the stored font when it is a font the program knows, otherwise "Calibri".
 void mostrarFonte(QFontComboBox *combo, const QString &familia)
 {
-    if (!familia.isEmpty() && QFontDatabase::hasFamily(familia))
-        combo->setCurrentFont(QFont(familia));
-    else
-        combo->setEditText(kFontePadrao);
+    combo->setEditText(Configuracoes::fonteConhecida(familia) ? familia.trimmed() : kFontePadrao);
 }
 
-// The font a combo stands for: a font this machine has, or "Calibri".
+// The font a combo stands for: one the program knows, or "Calibri".
 QString fonteDoCombo(const QFontComboBox *combo)
 {
     const QString texto = combo->currentText().trimmed();
-    if (texto.isEmpty() || (texto != kFontePadrao && !QFontDatabase::hasFamily(texto)))
-        return kFontePadrao;
-    return texto;
+    return Configuracoes::fonteConhecida(texto) ? texto : kFontePadrao;
 }
 
 } // namespace

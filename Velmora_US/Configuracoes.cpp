@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMap>
 #include <QMutex>
 #include <QNetworkProxyFactory>
@@ -193,32 +194,6 @@ BuscaDeProxy &buscaDeProxy()
     return b;
 }
 
-// The settings that the report's RTF takes as they are stored (the font names of the font table,
-// the number after "\sl"): a value that would end or open an RTF group or word there is refused.
-bool aceitoNoLaudo(Chave chave, const QString &valor, QString *motivo)
-{
-    switch (chave) {
-    case Chave::NomeDaFonte:
-    case Chave::NomeDaFonteTitulo:
-        for (const QChar c : valor) {
-            if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char(';') || c.unicode() < 0x20) {
-                *motivo = QStringLiteral("não é um nome de fonte válido");
-                return false;
-            }
-        }
-        return true;
-    case Chave::EspacamentoEntreLinhas: {
-        static const QRegularExpression inteiro(QStringLiteral("^-?\\d{1,5}$"));
-        if (valor.isEmpty() || inteiro.match(valor).hasMatch())
-            return true;
-        *motivo = QStringLiteral("não é um número inteiro");
-        return false;
-    }
-    default:
-        return true;
-    }
-}
-
 // A settings file opened for reading; an existing file that cannot be read is logged and reads
 // as missing, so its defaults apply.
 class Leitor
@@ -294,6 +269,35 @@ bool inteiroPositivo(const QString &texto, int *valor)
 }
 
 } // namespace
+
+// The settings that the report's RTF takes as they are stored (the font names of the font table,
+// the number after "\sl"): a value that would end or open an RTF group or word there is refused.
+bool aceitoNoLaudo(Chave chave, const QString &valor, QString *motivo)
+{
+    QString semMotivo;
+    if (!motivo)
+        motivo = &semMotivo;
+    switch (chave) {
+    case Chave::NomeDaFonte:
+    case Chave::NomeDaFonteTitulo:
+        for (const QChar c : valor) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char(';') || c.unicode() < 0x20) {
+                *motivo = QStringLiteral("não é um nome de fonte válido");
+                return false;
+            }
+        }
+        return true;
+    case Chave::EspacamentoEntreLinhas: {
+        static const QRegularExpression inteiro(QStringLiteral("^-?\\d{1,5}$"));
+        if (valor.isEmpty() || inteiro.match(valor).hasMatch())
+            return true;
+        *motivo = QStringLiteral("não é um número inteiro");
+        return false;
+    }
+    default:
+        return true;
+    }
+}
 
 QString Item::padrao() const
 {
@@ -371,19 +375,43 @@ bool gravar(const QList<std::pair<Chave, QString>> &valores, QString *erro)
     bool tudoGravado = true;
     for (auto it = porArquivo.cbegin(); it != porArquivo.cend(); ++it) {
         TIniFile ini(caminhoDoArquivo(Arquivo(it.key())));
+        QStringList alteradas;
         {
             TIniFile::Lote lote(ini);
-            for (const auto &[chave, valor] : it.value())
-                ini.WriteString(item(chave).secaoTexto(), item(chave).nomeTexto(), valor);
+            for (const auto &[chave, valor] : it.value()) {
+                const Item &i = item(chave);
+                const QString antes = protegida(chave) ? ini.ReadString(i.secaoTexto(), i.nomeTexto(), i.padrao()) : valor;
+                if (antes != valor)
+                    alteradas.append(QStringLiteral("%1: \"%2\" -> \"%3\"").arg(i.nomeTexto(), antes, valor));
+                ini.WriteString(i.secaoTexto(), i.nomeTexto(), valor);
+            }
         }
         // The batch saved on closing; a failed save is still pending and fails again here.
         if (!ini.UpdateFile()) {
             tudoGravado = false;
             if (erro)
                 *erro = ini.LastError();
+            continue;
         }
+        for (const QString &a : std::as_const(alteradas))
+            Alimenta_Log(QStringLiteral("Configuração alterada: ") + a);
     }
     return tudoGravado;
+}
+
+bool protegida(Chave chave)
+{
+    switch (chave) {
+    case Chave::ServidorAtualizacoes:
+    case Chave::ServidorConfiguracoes:
+    case Chave::RestringirConfiguracoesAoUsuarioVelmora:
+    case Chave::RestringirConfiguracoesAosAdminstradores:
+    case Chave::AtivarAtualizacoesAutomaticas_de_Configuracoes:
+    case Chave::AtivarAtualizacoesAutomaticas_do_Aplicativo:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool gravarJuntos(const QList<std::pair<Chave, QString>> &valores, QString *erro)
@@ -495,6 +523,21 @@ bool Obtem_Proxy_do_Sistema(QString *endereco, QString *porta)
         if (proxyDeTexto(qEnvironmentVariable(variavel), endereco, porta))
             return true;
     return false;
+}
+
+bool fonteConhecida(const QString &familia)
+{
+    static const QStringList kFontesDoWindows = {
+        QStringLiteral("Arial"), QStringLiteral("Arial Narrow"), QStringLiteral("Book Antiqua"), QStringLiteral("Calibri"),
+        QStringLiteral("Cambria"), QStringLiteral("Candara"), QStringLiteral("Century Gothic"), QStringLiteral("Consolas"),
+        QStringLiteral("Constantia"), QStringLiteral("Corbel"), QStringLiteral("Courier New"), QStringLiteral("Garamond"),
+        QStringLiteral("Georgia"), QStringLiteral("Lucida Sans Unicode"), QStringLiteral("Palatino Linotype"),
+        QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"), QStringLiteral("Times New Roman"), QStringLiteral("Trebuchet MS"),
+        QStringLiteral("Verdana"),
+    };
+    const QString f = familia.trimmed();
+    return !f.isEmpty() && aceitoNoLaudo(Chave::NomeDaFonte, f)
+        && (kFontesDoWindows.contains(f, Qt::CaseInsensitive) || QFontDatabase::hasFamily(f));
 }
 
 bool pastaDeRedeValida(const QString &pasta)

@@ -132,6 +132,13 @@ QString caminhoDoArquivo(Arquivo arquivo);
 
 // Reads one key from its file now (its default when missing). The globals are not touched.
 QString ler(Chave chave);
+// The settings that decide where updates and settings come from and who may change them: the
+// update location, the configuration source, the two access restrictions, the retired refresh
+// switch and the automatic update switch. Every write that changes one of them is logged
+// ("Configuração alterada: <key>: "<before>" -> "<after>""), and an imported set may change them
+// only in an administrator's hands.
+bool protegida(Chave chave);
+
 // Writes keys into their files, one save per file; every other line of the files stays as it was.
 // False, with an error text, when a file could not be written. The globals are not touched:
 // callers set them or read the files again.
@@ -175,6 +182,15 @@ bool Obtem_Proxy_do_Sistema(QString *endereco, QString *porta);
 // Host and port of a proxy written as in the http_proxy variable ("http://user:pw@host:3128/",
 // "host:8080"). False when it names no host.
 bool proxyDeTexto(const QString &texto, QString *endereco, QString *porta);
+
+// Whether a value can go where the report's RTF takes it unescaped (the font names of the font
+// table, the number after "\sl"); the reader refuses other values. `motivo` says why not.
+bool aceitoNoLaudo(Chave chave, const QString &valor, QString *motivo = nullptr);
+
+// A font the settings windows keep: one this machine has, or one of the standard fonts of the
+// Windows machines the reports are opened on ("Calibri", "Arial", ...), which Linux usually lacks
+// and replaces by its metric twins when showing them.
+bool fonteConhecida(const QString &familia);
 
 // A shared folder as the update location and the configuration source accept it: a network path
 // ("\\SERVIDOR\..."), a drive path ("X:\..."), both as imported sets carry them, or an absolute

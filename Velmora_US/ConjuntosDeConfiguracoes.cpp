@@ -143,6 +143,19 @@ bool importarArquivo(const QString &origem, const QString &nome, TPastaDeCopias 
     return false;
 }
 
+// Copies what the masks folder origem holds into the folder destino (merged with what is there,
+// created when missing). An empty masks folder copies nothing and is no failure.
+bool copiarMascaras(const QString &origem, const QString &destino, QString *erro)
+{
+    if (!QDir().mkpath(destino)) {
+        *erro = QStringLiteral("não foi possível criar a pasta ") + destino;
+        return false;
+    }
+    if (QDir(origem).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return true;
+    return CopyAllFiles(origem + QStringLiteral("/*"), destino, false, erro);
+}
+
 // ---- Export ----------------------------------------------------------------------------------------
 
 // Removes from an export folder being replaced every member of the set it holds (under any letter
@@ -354,7 +367,7 @@ void Exportarconfiguraes1Click()
         const QString mascaras = localizar(pasta(), pastaDeMascaras());
         if (comMascaras && pastaPresente(mascaras)) {
             QString erro;
-            if (!CopyAllFiles(mascaras + QStringLiteral("/*"), destino + QLatin1Char('/') + pastaDeMascaras(), false, &erro))
+            if (!copiarMascaras(mascaras, destino + QLatin1Char('/') + pastaDeMascaras(), &erro))
                 falhas.append(pastaDeMascaras() + QStringLiteral(": ") + erro);
         }
     } catch (const std::exception &e) {
@@ -506,13 +519,13 @@ void Importarconfiguraes1Click()
             ok = true;
             try {
                 if (pastaPresente(mascaras))
-                    ok = CopyAllFiles(mascaras, copias.obter() + QLatin1Char('/') + pastaDeMascaras(), false, &erro);
+                    ok = copiarMascaras(mascaras, copias.obter() + QLatin1Char('/') + pastaDeMascaras(), &erro);
             } catch (const std::exception &e) {
                 ok = false;
                 erro = QString::fromUtf8(e.what());
             }
             if (ok)
-                ok = CopyAllFiles(mascarasDeOrigem + QStringLiteral("/*"), mascaras, false, &erro);
+                ok = copiarMascaras(mascarasDeOrigem, mascaras, &erro);
         }
         if (ok) {
             Dialogos::Informacao(QStringLiteral("Máscaras de laudo importadas com êxito."));

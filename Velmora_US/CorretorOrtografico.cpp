@@ -375,6 +375,9 @@ QList<TrechoDeTexto> TCorretorOrtografico::enderecosDeInternet(QStringView texto
         QStringLiteral("(?:\\b(?:https?|ftp)://|\\bwww\\.)[^\\s<>\"]+|[\\w.+-]+@[\\w-]+(?:\\.[\\w-]+)+"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     QList<TrechoDeTexto> r;
+    // Most paragraphs hold no address: the expression only runs where one may stand.
+    if (!texto.contains(QLatin1Char('@')) && !texto.contains(QLatin1String("://")) && !texto.contains(QLatin1String("www."), Qt::CaseInsensitive))
+        return r;
     auto it = endereco.globalMatch(texto);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();

@@ -11,6 +11,7 @@
 #include "Form_ConfigurarPagina.h"
 #include "Form_IdentificacaoDoLaudo.h"
 #include "ImpressaoDePaginas.h"
+#include "LeituraDeLaudos.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
@@ -312,31 +313,7 @@ bool TDocumentosDoEditor::ExportaPDF(const QString &FileName, QString *erro)
 
 bool TDocumentosDoEditor::abrir(const QString &arquivo, QString *erro)
 {
-    QByteArray bytes;
-    if (!TextoArquivo::lerBytes(arquivo, &bytes, erro))
-        return false;
-    if (DocxReader::canRead(bytes.left(4))) {
-        // Read into a document of its own first: a file that cannot be read changes nothing.
-        QTextDocument lido;
-        DocxReader leitor;
-        if (!leitor.ler(bytes, &lido)) {
-            *erro = leitor.errorString();
-            return false;
-        }
-        for (const QString &nota : leitor.notas())
-            Alimenta_Log(QStringLiteral("DOCX ") + arquivo + QStringLiteral(": ") + nota);
-        RtfWriter w;
-        m_texto->carregarRtf(QString::fromLatin1(w.escrever(&lido, leitor.pagina())));
-        return true;
-    }
-    if (!RtfReader::canRead(bytes.left(64))) {
-        *erro = QStringLiteral("o arquivo não é um documento RTF nem DOCX");
-        return false;
-    }
-    QString motivo;
-    if (!m_texto->carregarRtf(RtfReader::decodificar(bytes), &motivo))
-        Alimenta_Log(QStringLiteral("RTF ") + arquivo + QStringLiteral(": ") + motivo);
-    return true;
+    return Le_Arquivo_de_Laudo(arquivo, m_texto, erro);
 }
 
 void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)

@@ -1,5 +1,6 @@
 #include "Editor_de_Frases.h"
 
+#include "ControlesDeFormulario.h"
 #include "Dicas_Avancadas.h"
 #include "JanelaModal.h"
 #include "Ostrak_RotinasGerais.h"
@@ -23,7 +24,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QValidator>
 #include <QWheelEvent>
 
 #include <optional>
@@ -75,18 +75,6 @@ struct CursorDeEspera {
     ~CursorDeEspera() { QApplication::restoreOverrideCursor(); }
     CursorDeEspera(const CursorDeEspera &) = delete;
     CursorDeEspera &operator=(const CursorDeEspera &) = delete;
-};
-
-// Names of user phrases are written in capitals, however typed or pasted.
-class ValidadorDeMaiusculas : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &texto, int &) const override
-    {
-        texto = texto.toUpper();
-        return Acceptable;
-    }
 };
 
 QLabel *rotulo(QWidget *pai, const QString &texto, const QString &cor, int pontos, bool negrito = false)
@@ -537,7 +525,8 @@ void TFormEditorFrases::Le_Frases_do_Arquivo()
             for (const QString &chave : std::as_const(chaves)) {
                 TPainelDeFrases::LinhaDoUsuario l = linha(chave, QStringLiteral("Nome da frase %1:").arg(n),
                                                           QStringLiteral("Conteúdo da frase %1:").arg(n), QStringLiteral("blue"));
-                l.nome->setValidator(new ValidadorDeMaiusculas(l.nome));
+                // Names of user phrases are written in capitals, however typed or pasted.
+                Instala_Maiusculas(l.nome);
                 l.chave = chave;
                 const QString valor = xml.ReadString(secao, chave, QString());
                 const qsizetype cerquilha = valor.indexOf(QLatin1Char('#'));

@@ -5,7 +5,9 @@
 #include "Configuracoes.h"
 #include "WPRichText.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QSet>
 #include <QWheelEvent>
@@ -34,6 +36,28 @@ TCampoNumerico *campoNumerico(QObject *alvo)
             break;
     }
     return nullptr;
+}
+
+// The list an event is aimed at: the list itself or the line edit of an editable one.
+QComboBox *listaSob(QObject *alvo)
+{
+    for (QObject *o = alvo; o; o = o->parent()) {
+        if (auto *lista = qobject_cast<QComboBox *>(o))
+            return lista;
+        if (o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// Hands a wheel turn to what lies behind a control, so the form scrolls and the control keeps its value.
+void passarRodaParaTras(QWidget *controle, const QWheelEvent *roda)
+{
+    QWidget *atras = controle->parentWidget();
+    const QPointF ponto = atras->mapFromGlobal(roda->globalPosition());
+    QWheelEvent copia(ponto, roda->globalPosition(), roda->pixelDelta(), roda->angleDelta(), roda->buttons(), roda->modifiers(),
+                      roda->phase(), roda->inverted(), roda->source());
+    QApplication::sendEvent(atras, &copia);
 }
 
 bool ehCtrlP(const QKeyEvent *tecla)
@@ -122,18 +146,20 @@ bool TApplicationEvents::ApplicationEvents1Message(QObject *alvo, QEvent *evento
         teclasPressionadas().clear();
         return false;
     case QEvent::Wheel: {
+        auto *roda = static_cast<QWheelEvent *>(evento);
+        // A list takes the wheel only while it has the focus (or is open), as on the system the forms
+        // come from: scrolling a form past a list never changes a finding.
+        if (QComboBox *lista = listaSob(alvo); lista && lista->parentWidget() && !lista->hasFocus() && !lista->view()->isVisible()) {
+            passarRodaParaTras(lista, roda);
+            return true;
+        }
         if (AtivarRodaDoMouseNosControlesNumericos != QLatin1String("false"))
             return false;
         TCampoNumerico *campo = campoNumerico(alvo);
         if (!campo || !campo->parentWidget())
             return false;
         // The field's value stays; the turn goes to what lies behind the field (the form scrolls).
-        auto *roda = static_cast<QWheelEvent *>(evento);
-        QWidget *atras = campo->parentWidget();
-        const QPointF ponto = atras->mapFromGlobal(roda->globalPosition());
-        QWheelEvent copia(ponto, roda->globalPosition(), roda->pixelDelta(), roda->angleDelta(), roda->buttons(), roda->modifiers(),
-                          roda->phase(), roda->inverted(), roda->source());
-        QApplication::sendEvent(atras, &copia);
+        passarRodaParaTras(campo, roda);
         return true;
     }
     case QEvent::Show:

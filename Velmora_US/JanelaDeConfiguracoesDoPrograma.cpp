@@ -122,23 +122,30 @@ void TJanelaDeConfiguracoesDoPrograma::acompanhar(QWidget *controle)
     }
 }
 
-TOpcoesDeConfiguracao *TJanelaDeConfiguracoesDoPrograma::opcoes(QWidget *dono, QLayout *disposicao,
-                                                                std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens,
-                                                                int padrao, bool outroValorNoSegundo)
+std::unique_ptr<TOpcoesDeConfiguracao> TOpcoesDeConfiguracao::criar(QWidget *dono, QLayout *disposicao, std::initializer_list<Opcao> itens,
+                                                                    int padrao, bool outroValorNoSegundo)
 {
-    auto g = std::make_shared<TOpcoesDeConfiguracao>();
+    auto g = std::make_unique<TOpcoesDeConfiguracao>();
     g->padrao = padrao;
     g->outroValorNoSegundo = outroValorNoSegundo;
     for (const auto &o : itens) {
         auto *r = new QRadioButton(QString::fromUtf8(o.rotulo), dono);
         r->setObjectName(QLatin1String(o.nome));
         disposicao->addWidget(r);
-        acompanhar(r);
         g->opcoes.append({r, QString::fromUtf8(o.valor)});
     }
     g->opcoes.at(padrao).first->setChecked(true);
-    m_opcoes.append(g);
-    return g.get();
+    return g;
+}
+
+TOpcoesDeConfiguracao *TJanelaDeConfiguracoesDoPrograma::opcoes(QWidget *dono, QLayout *disposicao,
+                                                                std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens,
+                                                                int padrao, bool outroValorNoSegundo)
+{
+    m_opcoes.push_back(TOpcoesDeConfiguracao::criar(dono, disposicao, itens, padrao, outroValorNoSegundo));
+    for (const auto &[radio, valor] : m_opcoes.back()->opcoes)
+        acompanhar(radio);
+    return m_opcoes.back().get();
 }
 
 void TOpcoesDeConfiguracao::mostrar(const QString &valor) const

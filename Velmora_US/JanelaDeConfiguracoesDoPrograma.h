@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QHBoxLayout;
 class QLayout;
@@ -36,6 +37,10 @@ struct TOpcoesDeConfiguracao {
 
     void mostrar(const QString &valor) const;
     QString valor() const;
+
+    // The radio buttons of `itens`, added to `disposicao`, the `padrao`-th selected.
+    static std::unique_ptr<TOpcoesDeConfiguracao> criar(QWidget *dono, QLayout *disposicao, std::initializer_list<Opcao> itens,
+                                                        int padrao, bool outroValorNoSegundo = false);
 };
 
 class TJanelaDeConfiguracoesDoPrograma : public QDialog
@@ -90,7 +95,7 @@ private:
     void fechar();
 
     QWidget *m_conteudo = nullptr;
-    QList<std::shared_ptr<TOpcoesDeConfiguracao>> m_opcoes;
+    std::vector<std::unique_ptr<TOpcoesDeConfiguracao>> m_opcoes;
     QHBoxLayout *m_botoes = nullptr;
     bool m_mostrada = false;
     bool m_carregando = false;

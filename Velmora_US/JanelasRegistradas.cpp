@@ -2,6 +2,8 @@
 
 #include "AjudaEInformacoes.h"
 #include "Comandos.h"
+#include "Form_Assistente_de_Configuracoes_Avancadas.h"
+#include "Form_Assistente_de_Configuracoes_US.h"
 #include "ConfigAvancadas.h"
 #include "ConfigGerais.h"
 #include "Config_Editor_Novo.h"
@@ -11,6 +13,7 @@
 #include "Editor_de_Frases.h"
 #include "FormularioDeExame.h"
 #include "Form_MascarasDeLaudo.h"
+#include "Form_PesquisaExamesAnteriores.h"
 #include "Form_RefRapida.h"
 #include "Form_Tireoide.h"
 #include "Form_Tutorial_Slideshow.h"
@@ -35,6 +38,12 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesdoEditordetexto1"), std::function<void()>(&Exibe_Configuracoes_do_Editor));
     TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
                          std::function<void()>(&TFormConfigNovoEditor::btnAbrirPastaDeBackupClick));
+    TComandos::registrar(QStringLiteral("AssistentedeConfiguraesiniciais1"),
+                         std::function<void()>([] { Exibe_Assistente_Basico(TAssistenteBasico::Abertura::Menu); }));
+    TComandos::registrar(QStringLiteral("btnAbreTutorial"),
+                         std::function<void()>([] { Exibe_Assistente_Basico(TAssistenteBasico::Abertura::Tutorial); }));
+    TComandos::registrar(QStringLiteral("Assistentedeconfiguraesavanadas1"), std::function<void()>([] { Exibe_Assistente_Avancado(false); }));
+    TComandos::registrar(QStringLiteral("estarconfiguraesavanadas2"), std::function<void()>([] { Exibe_Assistente_Avancado(true); }));
     TComandos::registrar(QStringLiteral("ConfiguraesAvanadas1"), std::function<void()>(&Exibe_Configuracoes_Avancadas));
 
     // The phrase bank.
@@ -48,6 +57,9 @@ void Registra_Janelas_do_Programa()
         TComandos::registrar(QStringLiteral("UsarMascara%1us").arg(n), TComandos::Acao(&Insere_Mascara_de_Laudo));
         TComandos::registrar(QStringLiteral("EditarMascara%1us").arg(n), TComandos::Acao(&Edita_Mascara_de_Laudo));
     }
+
+    // The previous-exam search (the report editor's action).
+    TComandos::registrar(QStringLiteral("PesquisarExamesAnteriores"), std::function<void()>(&PesquisarExamesAnterioresExecute));
 
     // Exam settings windows ("Configurações de exames"): one line per exam that has its window.
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),

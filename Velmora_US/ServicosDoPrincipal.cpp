@@ -154,6 +154,14 @@ bool modoPlugin()
     return janela().modoPlugin && janela().modoPlugin();
 }
 
+void definirEstadoDoDocumento(bool Salvar_Age_Como_Salvar_Como, const QString &Arquivo_Aberto_no_Editor)
+{
+    if (janela().definirEstadoDoDocumento)
+        janela().definirEstadoDoDocumento(Salvar_Age_Como_Salvar_Como, Arquivo_Aberto_no_Editor);
+    else
+        semJanela("definir o estado do documento do editor");
+}
+
 void Exibe_Balao(const QString &texto)
 {
     if (balao())

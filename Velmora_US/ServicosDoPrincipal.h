@@ -39,6 +39,7 @@ struct JanelaPrincipal {
     std::function<void()> copiarDocumentoParaAreaDeTransferencia;
     std::function<bool()> modoPlugin;
     std::function<void()> aplicarAbasOcultas;
+    std::function<void(bool, const QString &)> definirEstadoDoDocumento;
 };
 void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none again
 
@@ -63,6 +64,9 @@ TWPRichText *editorDeLaudos();
 void copiarDocumentoParaAreaDeTransferencia();
 // The program runs as a plug-in of a radiology system.
 bool modoPlugin();
+// The editor's document state after another window replaced its document: whether "Salvar" acts
+// as "Salvar como", and the file the document came from.
+void definirEstadoDoDocumento(bool Salvar_Age_Como_Salvar_Como, const QString &Arquivo_Aberto_no_Editor);
 // Shows a balloon with this text on the notification-area icon "Velmora" (the update-check thread
 // announces a fetched version so). User-interface thread only.
 void Exibe_Balao(const QString &texto);

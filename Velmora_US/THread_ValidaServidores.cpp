@@ -99,7 +99,7 @@ void THread_Valida_Servidores::Checa_se_o_servidor_de_configuracoes_novo_eh_vali
     if (!arquivo.isEmpty() && Arquivo_Remoto_Existe(arquivo, true, false))
         return;
     // The setting changes on the user-interface thread, which owns the globals, and only while
-    // it still names the folder tested here.
+    // it still names the folder tested here (the write itself logs the change).
     QMetaObject::invokeMethod(
         qApp,
         [servidor, ultimo, nome] {
@@ -112,8 +112,7 @@ void THread_Valida_Servidores::Checa_se_o_servidor_de_configuracoes_novo_eh_vali
             }
             ServidorConfiguracoes = ultimo;
             Configuracoes::publicar();
-            Alimenta_Log(QStringLiteral("A pasta de configurações centralizadas %1 não contém %2; restaurada a última pasta válida. "
-                                        "Configuração alterada: ServidorConfiguracoes: \"%1\" -> \"%3\"")
+            Alimenta_Log(QStringLiteral("A pasta de configurações centralizadas %1 não contém %2; restaurada a última pasta válida %3")
                              .arg(servidor, nome, ultimo));
         },
         Qt::QueuedConnection);

@@ -1,6 +1,8 @@
 // Velmora US: ultrasound examination reports.
 
 #include "DialogosDoVelmora.h"
+#include "ExtensoesDoPrincipal.h"
+#include "Form_Assistente_de_Configuracoes_US.h"
 #include "InstanciaUnica.h"
 #include "LinhaDeComando.h"
 #include "JanelaAguarde.h"
@@ -40,6 +42,8 @@ int main(int argc, char *argv[])
 
     // The five-hour update check; registered here only, so that no test starts it.
     Thread_Atualiza_Velmora::registrar();
+    // The basic settings wizard when the settings file is missing; here only, for the same reason.
+    ExtensoesDoPrincipal::abrirAssistenteBasico = [] { Exibe_Assistente_Basico(TAssistenteBasico::Abertura::PrimeiraExecucao); };
     // The central configuration refresh at start-up and the configuration-source check of each tick.
     Registra_Atualizacao_de_Configuracoes();
     THread_Valida_Servidores::registrar();

@@ -7,8 +7,20 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QValidator>
 
 namespace {
+
+class ValidadorDeMaiusculas : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &texto, int &) const override
+    {
+        texto = texto.toUpper();
+        return Acceptable;
+    }
+};
 
 class FiltroCheckBoxNormal : public QObject
 {
@@ -84,4 +96,9 @@ void Instala_Protecao_de_CheckBox_Normal(QAbstractButton *caixa)
 void Instala_Selecao_de_Campo_Zerado(QWidget *campo)
 {
     campo->installEventFilter(new FiltroCampoZerado(campo));
+}
+
+void Instala_Maiusculas(QLineEdit *campo)
+{
+    campo->setValidator(new ValidadorDeMaiusculas(campo));
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 // Mouse-down handler of the "normal" check boxes (Sender is the box). When the box is ticked, says
@@ -18,3 +19,6 @@ void Seleciona_Texto_dos_Controles_Numericos_Zerados(QObject *Sender, int Key);
 // Installs the two handlers on a control as event filters.
 void Instala_Protecao_de_CheckBox_Normal(QAbstractButton *caixa);
 void Instala_Selecao_de_Campo_Zerado(QWidget *campo);
+
+// Text typed or pasted into the edit is written in capitals (text set by the program as well).
+void Instala_Maiusculas(QLineEdit *campo);

@@ -259,4 +259,8 @@ TEST(AssistenteBasicoPrevias, LimitesDaTireoideGuardamUmPassoEntreSi)
     EXPECT_EQ(A::rotuloDaTireoide(60), QStringLiteral("6,0"));
     EXPECT_EQ(A::rotuloDaTireoide(140), QStringLiteral("14,0"));
     EXPECT_EQ(A::rotuloDaTireoide(35), QStringLiteral("3,5"));
+    EXPECT_EQ(A::posicaoDaTireoide(QStringLiteral("60"), 1), 60);
+    EXPECT_EQ(A::posicaoDaTireoide(QStringLiteral("6,5"), 1), 65);
+    EXPECT_EQ(A::posicaoDaTireoide(QStringLiteral("999"), 1), 250);
+    EXPECT_EQ(A::posicaoDaTireoide(QStringLiteral("x"), 140), 140);
 }

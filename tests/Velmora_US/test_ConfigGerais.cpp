@@ -226,6 +226,7 @@ TEST_F(ConfigGeraisTeste, ValoresForaDaListaEEntradasLivres)
 {
     guardar({{C::EspacamentoEntreLinhas, QStringLiteral("240")}, {C::TamanhoDaFonte, QStringLiteral("13")},
              {C::TamanhoDaFonteTitulo, QStringLiteral("13")}, {C::NomeDaFonte, QStringLiteral("Fonte Que Nao Existe")},
+             {C::NomeDaFonteTitulo, QStringLiteral("Times New Roman")},
              {C::ConclusaoPreferida, QStringLiteral("Parecer")}, {C::TerminologiaPreferidaEcogenicidade, QStringLiteral("outra")},
              {C::CodificacaoHTML, QStringLiteral("UTF-16")}, {C::CorDoLaudoEmRGB, QStringLiteral("azul")},
              {C::CorDoTituloEmRGB, QStringLiteral("-16777201")}});
@@ -250,6 +251,8 @@ TEST_F(ConfigGeraisTeste, ValoresForaDaListaEEntradasLivres)
     EXPECT_EQ(noArquivo(C::TamanhoDaFonte), QStringLiteral("14"));
     EXPECT_EQ(noArquivo(C::TamanhoDaFonteTitulo), QStringLiteral("14"));
     EXPECT_EQ(noArquivo(C::NomeDaFonte), QStringLiteral("Calibri"));
+    // A Windows font this machine lacks is kept: the reports are read where it exists.
+    EXPECT_EQ(noArquivo(C::NomeDaFonteTitulo), QStringLiteral("Times New Roman"));
     EXPECT_EQ(noArquivo(C::ConclusaoPreferida), QString());
     EXPECT_EQ(noArquivo(C::TerminologiaPreferidaEcogenicidade), QStringLiteral("anecogênico"));
     EXPECT_EQ(noArquivo(C::CodificacaoHTML), QStringLiteral("Unicode"));

@@ -127,6 +127,26 @@ TEST_F(ConjuntosTeste, ExportarEImportarNumaPastaVaziaReproduzOConjuntoByteAByte
     EXPECT_EQ(piscadas, 1);
 }
 
+TEST_F(ConjuntosTeste, PastaDeMascarasVaziaTambemViajaSemFalha)
+{
+    QDir().mkpath(caminho(QStringLiteral("Mascaras")));   // as the masks menu leaves it at start
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n");
+    const QString escolhida = fora(QStringLiteral("vazia"));
+    dialogos->responder(mrOk);
+    dialogos->responderMarcacoes({true, true, true, false});
+    dialogos->responderArquivo(escolhida);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Configurações exportadas com êxito."));
+    EXPECT_TRUE(QFileInfo(escolhida + QStringLiteral("/Mascaras")).isDir());
+
+    dialogos->limpar();
+    dialogos->responder(mrYes);
+    dialogos->responderMarcacoes({true, true, true});
+    dialogos->responderArquivo(escolhida);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Máscaras de laudo importadas com êxito."));
+}
+
 TEST_F(ConjuntosTeste, ExportacaoSobreUmConjuntoAnteriorNaoMisturaArquivosVelhos)
 {
     escreverConjunto();
@@ -521,4 +541,18 @@ TEST(FiltroDoQtTeste, FiltrosDoSistemaNaFormaDoQt)
     EXPECT_EQ(Filtro_do_Qt(QStringLiteral("Arquivo de log|*.LOG|Todos os formatos|*.*")),
               QStringLiteral("Arquivo de log (*.LOG *.log);;Todos os formatos (*)"));
     EXPECT_EQ(Filtro_do_Qt(QStringLiteral("Imagens|*.png;*.JPG")), QStringLiteral("Imagens (*.png *.JPG *.jpg)"));
+}
+
+TEST_F(ConjuntosTeste, QualquerGravacaoQueMudaUmaConfiguracaoProtegidaFicaNoLog)
+{
+    // As the advanced settings window and wizard write them.
+    using Configuracoes::Chave;
+    ASSERT_TRUE(Configuracoes::gravarJuntos({{Chave::ServidorAtualizacoes, QStringLiteral("/mnt/updates")},
+                                             {Chave::ServidorConfiguracoes, QString()},
+                                             {Chave::AtivarAtualizacoesAutomaticas_do_Aplicativo, QStringLiteral("false")},
+                                             {Chave::NomeDaFonte, QStringLiteral("Arial")}}));
+    EXPECT_TRUE(log().contains(QStringLiteral("Configuração alterada: ServidorAtualizacoes: \"\" -> \"/mnt/updates\"")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Configuração alterada: AtivarAtualizacoesAutomaticas_do_Aplicativo: \"true\" -> \"false\"")));
+    EXPECT_FALSE(log().contains(QStringLiteral("ServidorConfiguracoes")));   // written, but not changed
+    EXPECT_FALSE(log().contains(QStringLiteral("NomeDaFonte")));             // not a protected setting
 }

@@ -7,6 +7,7 @@
 #include "PageControl.h"
 #include "WPRichText.h"
 
+#include <QComboBox>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QWheelEvent>
@@ -39,6 +40,25 @@ TEST_F(EventosTeste, RodaDoMouseNosCamposNumericosSoParaComFalseExato)
         campo->setValue(5);
         girarRoda(campo);
         EXPECT_EQ(campo->value() == 5, qstrcmp(valor, "false") == 0) << valor;
+    }
+}
+
+TEST_F(EventosTeste, RodaSobreUmaListaSemFocoNaoMudaOAchado)
+{
+    TFormPrincipal *p = iniciar();
+    TFormularioDeExame *abdome = p->formularioDeExame(QStringLiteral("TFormAbdome"));
+    auto *lista = findByName<QComboBox>(abdome, "cbUsAbdomeSubtipo");
+    lista->setCurrentIndex(2);
+    const int antes = lista->currentIndex();
+    lista->clearFocus();
+    girarRoda(lista);
+    EXPECT_EQ(lista->currentIndex(), antes) << "the form scrolls, the finding stays";
+    // With the focus, the wheel changes the list as the physician means to.
+    p->activateWindow();
+    lista->setFocus();
+    if (lista->hasFocus()) {
+        girarRoda(lista);
+        EXPECT_NE(lista->currentIndex(), antes);
     }
 }
 

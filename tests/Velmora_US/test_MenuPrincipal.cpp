@@ -201,9 +201,11 @@ TEST_F(MenuTeste, ItemSemJanelaFicaDesabilitadoAteSeuComandoSerRegistrado)
     EXPECT_TRUE(menu()->item(QStringLiteral("UsarMascara3us"))->isEnabled()) << "the masks register their commands";
     TComandos::remover(QStringLiteral("UsarMascara3us"));
     EXPECT_FALSE(menu()->item(QStringLiteral("UsarMascara3us"))->isEnabled());
-    // The tutorial button waits for the basic settings wizard.
+    // The tutorial button opens the basic settings wizard; without its command it is disabled.
     auto *botao = findByName<QToolButton>(p->StatusBar1, QStringLiteral("btnAbreTutorial"));
     ASSERT_NE(botao, nullptr);
+    EXPECT_TRUE(botao->isEnabled());
+    TComandos::remover(QStringLiteral("btnAbreTutorial"));
     EXPECT_FALSE(botao->isEnabled());
     EXPECT_TRUE(findByName<QToolButton>(p->StatusBar1, QStringLiteral("btnProcurarAtualizacoes"))->isEnabled())
         << "the update window registers its command";

@@ -1,0 +1,228 @@
+// The two wizards' windows opened as the program opens them, every page shown once, the answers
+// going from the controls to the files.
+
+#include "AcessoAsConfiguracoes.h"
+#include "AmbienteDeConfiguracoes.h"
+#include "EditorDeModelo.h"
+#include "Form_Assistente_de_Configuracoes_Avancadas.h"
+#include "Form_Assistente_de_Configuracoes_US.h"
+#include "IniFile.h"
+#include "Intervalos.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSlider>
+#include <QStackedWidget>
+
+using C = Configuracoes::Chave;
+using A = TAssistenteBasico;
+using W = TAssistenteAvancado;
+
+class AssistentesJanelasTeste : public AmbienteDeConfiguracoes
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeConfiguracoes::SetUp();
+        Intervalos::definirImediato(true);
+        AcessoAsConfiguracoes::definirIdentidade([] { return AcessoAsConfiguracoes::Identidade{true, QStringLiteral("ana")}; });
+    }
+    void TearDown() override
+    {
+        Intervalos::definirImediato(false);
+        AcessoAsConfiguracoes::definirIdentidade({});
+        W::definirSondaDoServico({});
+        AmbienteDeConfiguracoes::TearDown();
+    }
+    static QString paginaAtual(QStackedWidget *p) { return p->currentWidget()->objectName(); }
+    QString lerChave(const char *secao, const char *chave) const
+    {
+        return TIniFile(caminho(QStringLiteral("Velmora_US.ini"))).ReadString(QLatin1String(secao), QLatin1String(chave), QStringLiteral("?"));
+    }
+};
+
+TEST_F(AssistentesJanelasTeste, AssistenteBasicoPeloMenuPassaPorCadaPaginaEGrava)
+{
+    ASSERT_TRUE(Configuracoes::gravar({{C::TamanhoDaFonteTitulo, QStringLiteral("13")}}));
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    const QStringList esperadas = {
+        QStringLiteral("tpInicio"), QStringLiteral("tpModoDeUsoPadrao"), QStringLiteral("tpFormatacaoDoTitulo"),
+        QStringLiteral("tpFormatacaoDoLaudo"), QStringLiteral("tpFormatacaoDaConclusao"), QStringLiteral("tpCabecalhoDosLaudos"),
+        QStringLiteral("tpUnidades"), QStringLiteral("tpTerminologiaEcogenicidade"), QStringLiteral("tpValoresPadraoUteroeOvarios"),
+        QStringLiteral("tpValoresPadraoProstata"), QStringLiteral("tpValoresPadraoTireoide"), QStringLiteral("tpConclusao"),
+    };
+    QStringList vistas;
+    dialogos->responder(Dialogos::mrYes);
+    abrir<TFormAssistenteDeConfiguracoesUS>(QStringLiteral("AssistentedeConfiguraesiniciais1"), FormAssistenteDeConfiguracoesUS,
+                                            [&](TFormAssistenteDeConfiguracoesUS *j) {
+        EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora"));
+        EXPECT_EQ(j->btVoltar->text(), QStringLiteral("Sair"));
+        while (true) {
+            vistas.append(paginaAtual(j->PageControl1));
+            const QString pagina = vistas.last();
+            if (pagina == QLatin1String("tpFormatacaoDoTitulo")) {
+                // A stored size that none of the radios has: the design choice, 12.
+                EXPECT_TRUE(controle<QRadioButton>(j, "rb12Titulo")->isChecked());
+                j->chbTituloMaiusculas->setChecked(false);
+                EXPECT_EQ(j->lblPreviaDoTitulo->text(), QStringLiteral("Ultrassonografia do Abdome"));
+            } else if (pagina == QLatin1String("tpFormatacaoDoLaudo")) {
+                j->chbSaltarLinhasEntreParagrafos->setChecked(true);
+            } else if (pagina == QLatin1String("tpFormatacaoDaConclusao")) {
+                j->rbOpiniao->setChecked(true);
+                EXPECT_EQ(j->lblPreviaDaConclusao->text(), QStringLiteral("OPINIÃO:"));
+            } else if (pagina == QLatin1String("tpCabecalhoDosLaudos")) {
+                // Parallel mode: "Não", the letterhead editor hidden.
+                EXPECT_TRUE(j->rbNaoInserirCabecalhosNosLaudos->isChecked());
+                EXPECT_FALSE(j->WPRichTextDoAssistente->isVisible());
+            } else if (pagina == QLatin1String("tpValoresPadraoTireoide")) {
+                EXPECT_EQ(j->btAvancar->text(), QStringLiteral("Confirmar"));
+                // A minimum dragged past its maximum stays one step below it.
+                j->trbVolMinTireoideFem->setValue(200);
+                EXPECT_EQ(j->trbVolMinTireoideFem->value(), 139);
+                EXPECT_EQ(j->lblVolMinTireoideFem->text(), QStringLiteral("13,9"));
+                j->chbNaoCitarValoresNormaisTireoide2->setChecked(true);
+                EXPECT_TRUE(j->chbNaoCitarValoresNormaisTireoide1->isChecked());
+            } else if (pagina == QLatin1String("tpConclusao")) {
+                EXPECT_EQ(j->btAvancar->text(), QStringLiteral("Finalizar"));
+                EXPECT_FALSE(j->btVoltar->isEnabled());
+                j->btAvancar->click();
+                break;
+            }
+            j->btAvancar->click();
+        }
+    });
+    EXPECT_EQ(vistas, esperadas);
+    EXPECT_EQ(noArquivo(C::TamanhoDaFonteTitulo), QStringLiteral("12"));
+    EXPECT_EQ(noArquivo(C::TituloMaiusculas), QStringLiteral("false"));
+    EXPECT_EQ(noArquivo(C::ConclusaoPreferida), QStringLiteral("Opinião"));
+    EXPECT_EQ(noArquivo(C::InserirCabecalhosNosLaudos), QStringLiteral("false"));
+    EXPECT_EQ(lerChave("ConfiguracoesJoelhos", "SaltarLinhasJoelho"), QStringLiteral("true"));
+    EXPECT_EQ(lerChave("ConfiguracoesTireoide", "VolMinTireoideFem"), QStringLiteral("139"));
+    EXPECT_EQ(lerChave("ConfiguracoesTireoide", "CitarValoresNormaisTireoide"), QStringLiteral("false"));
+    EXPECT_EQ(lerChave("ConfiguracoesAbdome", "VolMaxUteroIdadeFertil"), QStringLiteral("90"));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("VELMORA.PRE"))));
+    EXPECT_EQ(indicadoresLimpos, 1);
+    EXPECT_EQ(piscadas, 1);
+}
+
+TEST_F(AssistentesJanelasTeste, AssistenteBasicoNaPrimeiraExecucao)
+{
+    // "Prefiro fazer isso mais tarde": nothing is written.
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(FormAssistenteDeConfiguracoesUS, nullptr);
+        EXPECT_EQ(paginaAtual(FormAssistenteDeConfiguracoesUS->PageControl1), QStringLiteral("tpPerguntaInicial"));
+        EXPECT_TRUE(FormAssistenteDeConfiguracoesUS->chbNaoExibirAssistenteNovamente->isVisible());
+        EXPECT_FALSE(FormAssistenteDeConfiguracoesUS->btAvancar->isVisible());
+        FormAssistenteDeConfiguracoesUS->btnPrefiroMaisTarde->click();
+    });
+    Exibe_Assistente_Basico(A::Abertura::PrimeiraExecucao);
+    EXPECT_EQ(FormAssistenteDeConfiguracoesUS, nullptr);
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+
+    // "não exiba esse assistente novamente": the message, then the settings file with one empty line.
+    QTimer::singleShot(0, [] { FormAssistenteDeConfiguracoesUS->chbNaoExibirAssistenteNovamente->click(); });
+    Exibe_Assistente_Basico(A::Abertura::PrimeiraExecucao);
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Você pode acessar este assistente novamente usando o menu "
+                                                             "\"Configurações > Assistente de configurações básicas\"")});
+    EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("\r\n"));
+
+    // From the tutorial button: the same first page without the box.
+    QTimer::singleShot(0, [] {
+        EXPECT_FALSE(FormAssistenteDeConfiguracoesUS->chbNaoExibirAssistenteNovamente->isVisible());
+        FormAssistenteDeConfiguracoesUS->btnAjudeMe->click();
+        EXPECT_EQ(paginaAtual(FormAssistenteDeConfiguracoesUS->PageControl1), QStringLiteral("tpInicio"));
+        FormAssistenteDeConfiguracoesUS->btAvancar->click();
+        // Closing in the middle asks; "Não" keeps the wizard where it was.
+        FormAssistenteDeConfiguracoesUS->close();
+        EXPECT_TRUE(FormAssistenteDeConfiguracoesUS->isVisible());
+        FormAssistenteDeConfiguracoesUS->close();
+    });
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrNo);
+    dialogos->responder(Dialogos::mrYes);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("btnAbreTutorial")));
+    EXPECT_EQ(dialogos->textos(), (QStringList{QStringLiteral("Deseja fechar a janela sem gravar as modificações efetuadas?"),
+                                               QStringLiteral("Deseja fechar a janela sem gravar as modificações efetuadas?")}));
+}
+
+TEST_F(AssistentesJanelasTeste, AssistenteBasicoComModeloGravaOCabecalho)
+{
+    ASSERT_TRUE(Configuracoes::gravar({{C::VelmoraEmModoParalelo, QStringLiteral("false")}}));
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    dialogos->responder(Dialogos::mrYes);
+    abrir<TFormAssistenteDeConfiguracoesUS>(QStringLiteral("AssistentedeConfiguraesiniciais1"), FormAssistenteDeConfiguracoesUS,
+                                            [](TFormAssistenteDeConfiguracoesUS *j) {
+        while (paginaAtual(j->PageControl1) != QLatin1String("tpCabecalhoDosLaudos"))
+            j->btAvancar->click();
+        EXPECT_TRUE(j->rbInserirCabecalhosNosLaudos->isChecked());
+        EXPECT_TRUE(j->WPRichTextDoAssistente->isVisible());
+        EXPECT_TRUE(j->WPRichTextDoAssistente->temCabecalho()) << "the example letterhead";
+        while (paginaAtual(j->PageControl1) != QLatin1String("tpConclusao"))
+            j->btAvancar->click();
+        j->close();   // the closing page closes without a question; the main window is not refreshed
+    });
+    EXPECT_TRUE(lerArquivo(QStringLiteral("VELMORA.PRE")).contains("Cl\\'ednica de Ultrassonografia"));
+    EXPECT_EQ(noArquivo(C::InserirCabecalhosNosLaudos), QStringLiteral("true"));
+    EXPECT_EQ(piscadas, 0);
+}
+
+TEST_F(AssistentesJanelasTeste, AssistenteAvancadoGravaEDiagnostico)
+{
+    W::definirSondaDoServico([] { return false; });
+    QStringList vistas;
+    dialogos->responder(Dialogos::mrYes);
+    abrir<TFormAssistenteDeConfiguracoesAvancadas>(QStringLiteral("Assistentedeconfiguraesavanadas1"), FormAssistenteDeConfiguracoesAvancadas,
+                                                   [&](TFormAssistenteDeConfiguracoesAvancadas *j) {
+        EXPECT_FALSE(j->btVoltar->isEnabled());
+        vistas.append(paginaAtual(j->PageControl1));
+        j->btAvancar->click();
+        vistas.append(paginaAtual(j->PageControl1));
+        EXPECT_FALSE(j->edtServidorAtualizacoes->isEnabled());
+        j->rbBuscarAtualizacoesNaRedeLocal->setChecked(true);
+        EXPECT_TRUE(j->edtServidorAtualizacoes->isEnabled());
+        j->edtServidorAtualizacoes->setText(QStringLiteral("/mnt/velmora/updates"));
+        j->btAvancar->click();
+        vistas.append(paginaAtual(j->PageControl1));
+        j->btAvancar->click();
+        vistas.append(paginaAtual(j->PageControl1));
+        j->rbRestricoesDeAcessoAdministradores->setChecked(true);
+        j->btAvancar->click();
+        vistas.append(paginaAtual(j->PageControl1));
+        EXPECT_EQ(j->lbResposta2->text(), QStringLiteral("Via rede local, na pasta \"/mnt/velmora/updates\""));
+        EXPECT_EQ(j->lbResposta5->text(), QStringLiteral("Somente administradores Windows"));
+        j->btAvancar->click();
+        vistas.append(paginaAtual(j->PageControl1));
+        j->btnTestarConfiguracoesAvancadas->click();
+        vistas.append(paginaAtual(j->PageControl1));
+        j->btnIniciarTesteDeConfiguracoesAvancadas->click();
+        EXPECT_EQ(j->lblTesteAtualizacao01->text(), QStringLiteral("O serviço de atualização automática do Velmora não parece estar em execução."));
+        EXPECT_EQ(j->lblTesteAtualizacao02->text(), QStringLiteral("Impossível acessar a pasta \"/mnt/velmora/updates\"."));
+        EXPECT_EQ(j->lblTesteConfiguracoes01->text(), QStringLiteral("Opção desativada, teste ignorado."));
+        EXPECT_EQ(j->btnIniciarTesteDeConfiguracoesAvancadas->text(), QStringLiteral("     Repetir teste"));
+        dialogos->responder(Dialogos::mrClose);
+        j->ajudaDaLinha(W::lblTesteAtualizacao02);
+        j->btAvancar->click();   // "Finalizar"
+    });
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("tpInicio"), QStringLiteral("tpAtualizacaoViaRedeOuInternet"),
+                                   QStringLiteral("tpAtualizarConfiguracoes"), QStringLiteral("tpRestricoesDeAcesso"),
+                                   QStringLiteral("tpResumo"), QStringLiteral("tpConclusao"), QStringLiteral("tpDiagnostico")}));
+    EXPECT_EQ(noArquivo(C::ServidorAtualizacoes), QStringLiteral("/mnt/velmora/updates"));
+    EXPECT_EQ(noArquivo(C::RestringirConfiguracoesAosAdminstradores), QStringLiteral("true"));
+    const Dialogos::Mensagem ajuda = dialogos->perguntas().last();
+    EXPECT_EQ(ajuda.titulo, QStringLiteral("Possíveis soluções para o problema:"));
+    EXPECT_EQ(ajuda.texto, QStringLiteral("Certifique-se de que a pasta\n/mnt/velmora/updates\nexiste e foi compartilhada para leitura para TODOS."));
+}
+
+TEST_F(AssistentesJanelasTeste, TestarConfiguracoesAvancadasAbreNoDiagnosticoParaQualquerUm)
+{
+    AcessoAsConfiguracoes::definirIdentidade([] { return AcessoAsConfiguracoes::Identidade{false, QStringLiteral("ana")}; });
+    abrir<TFormAssistenteDeConfiguracoesAvancadas>(QStringLiteral("estarconfiguraesavanadas2"), FormAssistenteDeConfiguracoesAvancadas,
+                                                   [](TFormAssistenteDeConfiguracoesAvancadas *j) {
+        EXPECT_EQ(paginaAtual(j->PageControl1), QStringLiteral("tpDiagnostico"));
+        EXPECT_EQ(j->btAvancar->text(), QStringLiteral("Finalizar"));
+        EXPECT_TRUE(fecharPelaCaixa(j));   // no question on the diagnosis page
+    });
+    EXPECT_TRUE(dialogos->perguntas().isEmpty());
+    // The wizard itself stays for administrators.
+    EXPECT_FALSE(TComandos::executar(QStringLiteral("Assistentedeconfiguraesavanadas1")));
+}
