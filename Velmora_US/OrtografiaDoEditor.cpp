@@ -223,19 +223,16 @@ QMenu *TOrtografiaDoEditor::menuDeContexto(int posicao, QWidget *pai)
     const int inicio = bloco.position() + erro->inicio, fim = bloco.position() + erro->fim();
     const QString palavra = bloco.text().mid(erro->inicio, erro->tamanho);
 
-    QMenu *menu = m_texto->createStandardContextMenu();
-    menu->setParent(pai, menu->windowFlags());
+    auto *menu = new QMenu(pai);
     menu->setObjectName(QStringLiteral("MenuDeOrtografia"));
-    QAction *primeira = menu->actions().value(0);
     const QPointer<TOrtografiaDoEditor> eu(this);
     const auto acao = [&](const QString &texto, const char *nome, std::function<void()> f) {
-        auto *a = new QAction(texto, menu);
+        QAction *a = menu->addAction(texto);
         a->setObjectName(QLatin1String(nome));
         connect(a, &QAction::triggered, this, [eu, f] {
             if (eu)
                 Executa_Protegido(f);
         });
-        menu->insertAction(primeira, a);
         return a;
     };
 
@@ -248,15 +245,21 @@ QMenu *TOrtografiaDoEditor::menuDeContexto(int posicao, QWidget *pai)
     }
     if (sugestoes.isEmpty())
         acao(QStringLiteral("(sem sugestões)"), "ActionSemSugestoes", {})->setEnabled(false);
-    menu->insertSeparator(primeira);
+    menu->addSeparator();
     acao(QStringLiteral("Ignorar"), "ActionIgnorarPalavra", [this, palavra] { m_corretor->ignorarSempre(palavra); });
     acao(QStringLiteral("Adicionar ao dicionário"), "ActionAdicionarAoDicionario", [this, palavra] {
         QString motivo;
         if (!m_corretor->adicionarAoDicionario(palavra, &motivo))
             Dialogos::Erro(QStringLiteral("Não foi possível adicionar a palavra ao dicionário: ") + motivo);
     });
-    if (primeira)
-        menu->insertSeparator(primeira);
+    // The editor's own editing commands, as its menu names them.
+    menu->addSeparator();
+    for (const char *nome : {"WPAUndo1", "WPARedo1", "", "WPACut1", "WPACopy1", "WPAPaste1"}) {
+        if (!*nome)
+            menu->addSeparator();
+        else if (QAction *a = m_editor->acao(QLatin1String(nome)))
+            menu->addAction(a);
+    }
     return menu;
 }
 

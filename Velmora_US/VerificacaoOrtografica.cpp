@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -229,6 +230,24 @@ void TFormVerificacaoOrtografica::avancar()
     m_editor->setTextCursor(c);
     m_editor->ensureCursorVisible();
     mostrar();
+    naoCobrirAPalavra();
+}
+
+// Moves the window below the word in the editor, or above it when there is no room below, when
+// it would hide it.
+void TFormVerificacaoOrtografica::naoCobrirAPalavra()
+{
+    const QRect cursor = m_editor->retanguloDoCursor();
+    const QRect palavra(m_editor->viewport()->mapToGlobal(cursor.topLeft()), cursor.size());
+    QRect janela = frameGeometry();
+    if (!janela.intersects(palavra.adjusted(-8, -8, 8, 8)) || !screen())
+        return;
+    const QRect tela = screen()->availableGeometry();
+    if (palavra.bottom() + 16 + janela.height() <= tela.bottom())
+        janela.moveTop(palavra.bottom() + 16);
+    else
+        janela.moveBottom(palavra.top() - 16);
+    move(janela.topLeft());
 }
 
 void TFormVerificacaoOrtografica::mostrar()

@@ -75,6 +75,7 @@ public:
 private:
     void avancar();
     void mostrar();
+    void naoCobrirAPalavra();
 
     TWPRichText *m_editor = nullptr;
     TCorretorOrtografico *m_corretor = nullptr;

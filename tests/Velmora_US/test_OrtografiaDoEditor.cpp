@@ -208,6 +208,9 @@ TEST_F(OrtografiaDoEditorTeste, MenuDeContextoComSugestoes)
     EXPECT_TRUE(itens.contains(QStringLiteral("Ignorar")));
     EXPECT_TRUE(itens.contains(QStringLiteral("Adicionar ao dicionário")));
     EXPECT_LT(itens.indexOf(QStringLiteral("Fígado")), itens.indexOf(QStringLiteral("Ignorar")));
+    // Then the editor's own editing commands.
+    EXPECT_GT(itens.indexOf(QStringLiteral("&Desfazer")), itens.indexOf(QStringLiteral("Adicionar ao dicionário")));
+    EXPECT_TRUE(itens.contains(QStringLiteral("Co&lar")));
     figado->trigger();
     EXPECT_EQ(w->document()->toPlainText(), QStringLiteral("Fígado com ecotextura homogênea. Kistos."));
     EXPECT_EQ(sublinhadas(), QStringList{QStringLiteral("Kistos")});
