@@ -82,9 +82,6 @@ TFormMascarasDeLaudo::TFormMascarasDeLaudo(QWidget *parent)
     WPToolbar1->setObjectName(QStringLiteral("WPToolbar1"));
     WPRichText1 = EditorDeLaudos->WPRichText1;
     WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
-    // The page view and QTextEdit both set the vertical scroll bar; left to show and hide it they
-    // hand it back and forth without end at some sizes. Always shown, it stays still.
-    WPRichText1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     coluna->addWidget(EditorDeLaudos, 1);
 
     connect(btnSalvarAlteracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnSalvarAlteracoesClick(); }); });

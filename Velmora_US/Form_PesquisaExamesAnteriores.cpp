@@ -189,9 +189,6 @@ TFormPesquisaExamesAnteriores::TFormPesquisaExamesAnteriores(QWidget *parent)
     WPRichText1 = new TWPRichText(this);
     WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
     WPRichText1->setReadOnly(true);
-    // The page view and QTextEdit both set the vertical scroll bar; left to show and hide it they
-    // hand it back and forth without end at some sizes. Always shown, it stays still.
-    WPRichText1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     WPRichText1->viewport()->installEventFilter(this);
 
     auto *parteDeCima = new QWidget(this);

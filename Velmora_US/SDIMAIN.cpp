@@ -7,6 +7,7 @@
 #include "DocumentosDoEditor.h"
 #include "Form_ConfigurarPagina.h"
 #include "EditorDeLaudos.h"
+#include "FerramentasDoEditor.h"
 #include "Form_MascarasDeLaudo.h"
 #include "EventosDoAplicativo.h"
 #include "ExtensoesDoPrincipal.h"
@@ -229,6 +230,8 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     // The report-editor settings window edits its default page in the editor's page setup window.
     TFormConfigNovoEditor::definirEdicaoDePagina(
         [](ModeloDePagina &pagina, QWidget *pai) { return TFormConfigurarPagina::editar(pagina, pai); });
+    // Its "Fe&rramentas": the editor's settings and the previous-exam search.
+    Acrescenta_Ferramentas_ao_Editor(EditorDeLaudos1);
     TComandos::registrar(QStringLiteral("WPAPrint"), std::function<void()>([this] { Documentos->WPAPrintExecute(); }));
     TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
                          std::function<void()>([this] { Documentos->Exibircontedodapastadebackup3Click(); }));

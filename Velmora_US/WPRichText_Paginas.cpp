@@ -31,6 +31,11 @@ void TWPRichText::assumirControleDaVisao()
 {
     // QTextEdit scrolls to the caret and repaints in coordinates of its endless sheet; the page
     // view takes both over and answers in its own.
+    // QTextEdit's resize still sets the scroll ranges for its sheet before the page view sets them
+    // for the pages: a bar shown and hidden by turns resizes the view, which sets both again, and
+    // so on without end (a busy loop at most window sizes). Always shown, the bars stay put.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QObject *controle = nullptr;
     for (QObject *filho : children())
         if (filho->inherits("QWidgetTextControl"))

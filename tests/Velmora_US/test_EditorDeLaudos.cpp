@@ -104,7 +104,8 @@ protected:
 TEST_F(EditorDeLaudosTeste, MenusComSeusComandosETeclas)
 {
     const QStringList menus = {QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("&Formatar"),
-                               QStringLiteral("&Tabela"), QStringLiteral("&Inserir"), QStringLiteral("&Ortografia")};
+                               QStringLiteral("&Tabela"), QStringLiteral("&Inserir"), QStringLiteral("Fe&rramentas"),
+                               QStringLiteral("&Ortografia")};
     QStringList titulos;
     for (QAction *a : e->MenuDoEditor->actions())
         titulos << a->text();

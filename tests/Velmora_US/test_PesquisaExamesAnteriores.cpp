@@ -5,6 +5,7 @@
 #include "AmbienteDoPrincipal.h"
 #include "Comandos.h"
 #include "Configuracoes.h"
+#include "EditorDeLaudos.h"
 #include "Form_PesquisaExamesAnteriores.h"
 #include "Localizar.h"
 #include "PesquisaDeLaudos.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -316,9 +318,22 @@ TEST_F(PesquisaTeste, NovaPesquisaCancelaAAnterior)
     outra.reset();
 }
 
-TEST_F(PesquisaTeste, ComandoAbreAJanela)
+TEST_F(PesquisaTeste, AcaoDoEditorAbreAJanela)
 {
-    iniciar();
+    TFormPrincipal *p = iniciar();
+    // The editor's "Fe&rramentas" menu, after "&Inserir", holds the search.
+    QStringList menus;
+    for (QAction *a : p->EditorDeLaudos1->MenuDoEditor->actions())
+        menus.append(a->text());
+    const qsizetype ferramentas = menus.indexOf(QStringLiteral("Fe&rramentas"));
+    ASSERT_GE(ferramentas, 1);
+    EXPECT_EQ(menus[ferramentas - 1], QStringLiteral("&Inserir"));
+    QAction *acao = p->EditorDeLaudos1->acao(QStringLiteral("PesquisarExamesAnteriores"));
+    ASSERT_NE(acao, nullptr);
+    EXPECT_EQ(acao->text(), QStringLiteral("&Pesquisar exames anteriores"));
+    EXPECT_EQ(acao->toolTip(), QStringLiteral("Pesquisa laudos gravados anteriormente"));
+    EXPECT_TRUE(acao->isEnabled());
+
     bool aberta = false;
     auto *relogio = new QTimer;
     QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, &aberta] {
@@ -329,7 +344,7 @@ TEST_F(PesquisaTeste, ComandoAbreAJanela)
         }
     });
     relogio->start(5);
-    EXPECT_TRUE(TComandos::executar(QStringLiteral("PesquisarExamesAnteriores")));
+    acao->trigger();
     EXPECT_TRUE(aberta);
     EXPECT_EQ(FormPesquisaExamesAnteriores, nullptr);
 }
