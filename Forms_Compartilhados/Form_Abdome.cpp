@@ -5,7 +5,9 @@
 #include "Configuracoes.h"
 #include "Form_Abdome_AbdomeSuperior.h"
 #include "Form_Abdome_AlcasBexigaProstata.h"
+#include "Form_Abdome_Ovarios.h"
 #include "Form_Abdome_Rins.h"
+#include "Form_Abdome_Utero.h"
 #include "TabelaDeControles.h"
 
 #include <QCheckBox>
@@ -27,99 +29,6 @@ QStringList nomes(std::initializer_list<const char *> l)
         r.append(QLatin1String(n));
     return r;
 }
-
-// A unit-bearing field: section group, field, default in centimetres.
-struct CampoDaTabela {
-    const char *grupo;
-    const char *nome;
-    double padraoCm;
-};
-
-// The sections not yet built from tables: their length fields, by section.
-const CampoDaTabela kCamposDeComprimento[] = {
-    {"gbUtero", "nudUteroDiu1", 0.2},
-    {"gbUtero", "nudUteroPolipo", 0.4},
-    {"gbUtero", "nudUteroPolipob", 0.4},
-    {"gbUtero", "edtUteroPolipoEndocervical1", 0.4},
-    {"gbUtero", "edtUteroPolipoEndocervical2", 0.4},
-    {"gbUtero", "nudUteroEndometrio", 0.4},
-    {"gbUtero", "cbUteroCistosRetencao2", 0.7},
-    {"gbUtero", "nudUteroDiu2", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos1a", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos1b", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos2a", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos2b", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos3a", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos3b", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos4a", 1.0},
-    {"gbUtero", "nudUteroMultiplosNodulos4b", 1.0},
-    {"gbUtero", "nudUteroMiomatose1", 1.0},
-    {"gbUtero", "nudUteroMiomatose2", 1.0},
-    {"gbUtero", "nudCotoUterino1", 4.0},
-    {"gbUtero", "nudCotoUterino2", 4.0},
-    {"gbUtero", "nudCotoUterino3", 4.0},
-    {"gbUtero", "nudUtero2", 4.0},
-    {"gbUtero", "nudUtero3", 4.0},
-    {"gbUtero", "nudUtero1", 8.0},
-    {"gbOvarios", "nudOvarioDireitoCisto1", 1.0},
-    {"gbOvarios", "nudOvarioDireitoCisto1b", 1.0},
-    {"gbOvarios", "nudOvarioDireitoCisto2", 1.0},
-    {"gbOvarios", "nudOvarioDireitoCisto2b", 1.0},
-    {"gbOvarios", "nudOvarioEsquerdoCisto1", 1.0},
-    {"gbOvarios", "nudOvarioEsquerdoCisto1b", 1.0},
-    {"gbOvarios", "nudOvarioEsquerdoCisto2", 1.0},
-    {"gbOvarios", "nudOvarioEsquerdoCisto2b", 1.0},
-    {"gbOvarios", "nudOvarioDirMultifolicular", 1.5},
-    {"gbOvarios", "nudOvarioEsqMultifolicular", 1.5},
-    {"gbOvarios", "nudOvarioDireito1", 2.0},
-    {"gbOvarios", "nudOvarioDireito2", 2.0},
-    {"gbOvarios", "nudOvarioDireito3", 2.0},
-    {"gbOvarios", "nudOvarioEsquerdo1", 2.0},
-    {"gbOvarios", "nudOvarioEsquerdo2", 2.0},
-    {"gbOvarios", "nudOvarioEsquerdo3", 2.0},
-    {"gbOvarios", "nudHidrossalpingeDir2", 2.0},
-    {"gbOvarios", "nudHidrossalpingeDir3", 2.0},
-    {"gbOvarios", "nudHidrossalpingeEsq2", 2.0},
-    {"gbOvarios", "nudHidrossalpingeEsq3", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoideMedida1", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoideMedida2", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoideMedida3", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoide2Medida1", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoide2Medida2", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoide2Medida3", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoide3Medida1", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoide3Medida2", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoide3Medida3", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoideDistanciaDaBordaAnal", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoideDistanciaDaBordaAnal2", 2.0},
-    {"gbOvarios", "nudPlacaRetosigmoideDistanciaDaBordaAnal3", 2.0},
-    {"gbOvarios", "nudPlacaRetrocervical1", 2.0},
-    {"gbOvarios", "nudPlacaRetrocervical2", 2.0},
-    {"gbOvarios", "nudPlacaRetrocervical3", 2.0},
-    {"gbOvarios", "nudHidrossalpingeDir1", 3.0},
-    {"gbOvarios", "nudHidrossalpingeEsq1", 3.0},
-};
-
-// The unit labels that add a fixed tail to the unit, in the sections not yet built from tables.
-struct RotuloDaTabela {
-    const char *grupo;
-    const char *nome;
-    const char *cauda;
-};
-
-const RotuloDaTabela kRotulosComCauda[] = {
-    {"gbUtero", "Label39", ","},
-    {"gbUtero", "Label38", ","},
-    {"gbUtero", "Label106", ","},
-    {"gbUtero", "Label109", ","},
-    {"gbUtero", "Label320", ","},
-    {"gbUtero", "Label260", " do fundo da cavidade e a"},
-    {"gbUtero", "Label261", " da serosa"},
-    {"gbOvarios", "lblPlacaRetrocervical4", ", estendendo-se"},
-    {"gbOvarios", "Label71", ","},
-    {"gbOvarios", "Label80", ","},
-    {"gbOvarios", "Label93", ","},
-};
 
 TFormularioDeExame::Descricao descricaoDoAbdome()
 {
@@ -213,7 +122,10 @@ TFormAbdome::TFormAbdome(QWidget *parent)
     new TAbdomeSuperior(*this);
     new TAbdomeRins(*this);
     new TAbdomeAlcasBexigaProstata(*this);
-    construirSecoesAindaSemTabela();
+    auto *utero = new TAbdomeUtero(*this);
+    new TAbdomeOvarios(*this, *utero);
+    registrarBlocoDoLaudo({QStringLiteral("gbLiquidoLivre"), [this](TGeradorDeLaudo &g) { laudoLiquidoLivre(g); },
+                           [this](TGeradorDeLaudo &g) { conclusaoLiquidoLivre(g); }});
     VELMORA_VINCULAR(*this, cbUsAbdomeSubtipo, cbLiquidoLivre, cbLiquidoLivreQuantidade, chbCitarCalibreAortico, chbCitarDopplerNormalDaAorta,
                      chbAbdomeIncluirDopplerRins, chbIncluirDopplerSistemaPorta, chbAbdomeIncluirDopplerUterino, chbAbdomeIncluirDopplerOvariano,
                      chbOvarioDireitoCisto1, chbOvarioDireitoCisto2, chbOvarioEsquerdoCisto1, chbOvarioEsquerdoCisto2, cbDopplerCisto1Dir,
@@ -245,11 +157,10 @@ void TFormAbdome::construirSecoes()
         .construir({listaFixa("cbUsAbdomeSubtipo", subtipos.join(QLatin1Char('|')), 420).itemInicial(subtipos.at(kSubtipoPadrao))});
 
     // Expanded heights at design resolution of the sections whose heights the tables do not give;
-    // the liver's and the ovaries' follow the screen (inches), as the kidneys' do (their part sets it).
+    // the liver's follows the screen (inches), as the kidneys' and the ovaries' do (their parts set them).
     const QHash<QString, int> alturas = {
         {QStringLiteral("gbLimitacoesTecnicas"), 70}, {QStringLiteral("gbFigado"), pixelsDePolegadas(3.42)},
-        {QStringLiteral("gbUtero"), 260},
-        {QStringLiteral("gbOvarios"), pixelsDePolegadas(7.9)}, {QStringLiteral("gbLiquidoLivre"), 80},
+        {QStringLiteral("gbLiquidoLivre"), 80},
     };
     // The pancreas and aorta panels carry names of their own.
     const QHash<QString, QString> nomesDosPaineis = {{QStringLiteral("gbPancreas"), QStringLiteral("fhh")},
@@ -270,38 +181,6 @@ void TFormAbdome::construirSecoes()
     interlocks().adicionar({{.nome = QStringLiteral("cbLiquidoLivreChange"), .gatilho = QStringLiteral("cbLiquidoLivre"),
                              .condicao = RegraDeInterlock::Condicao::TextoForaDe, .textos = {QStringLiteral("ausente"), QStringLiteral("não citar")},
                              .habilita = {QStringLiteral("cbLiquidoLivreQuantidade")}}});
-}
-
-void TFormAbdome::construirSecoesAindaSemTabela()
-{
-    const QString fluxos = QStringLiteral("não citar|fluxo indetectável|fluxo periférico escasso|fluxo periférico|fluxo periférico exuberante");
-    QHash<QString, TabelaDeControles> tabelas = {
-        {QStringLiteral("gbUtero"),
-         {caixa("chbUteroNormal", "útero normal").normal(), espaco(12), caixa("chbAbdomeIncluirDopplerUterino", "Incluir Doppler das artérias uterinas")}},
-        {QStringLiteral("gbOvarios"),
-         {caixa("chbOvarioDireitoNormal", "normal").normal(), espaco(12), caixa("chbOvarioEsquerdoNormal", "normal").normal(),
-          linha(), caixa("chbAbdomeIncluirDopplerOvariano", "Incluir Doppler das artérias ovarianas"),
-          repetir({{"Direito", "Dir"}, {"Esquerdo", "Esq"}},
-                  {linha(), caixa("chbOvario%1Cisto1", "cisto 1"), lista("cbDopplerCisto1%2", fluxos, 150), espaco(8),
-                   caixa("chbOvario%1Cisto2", "cisto 2"), lista("cbDopplerCisto2%2", fluxos, 150)})}},
-    };
-    // Their length fields, seven to a line, until the issues that lay them out with their captions.
-    QHash<QString, int> naLinha;
-    for (const CampoDaTabela &c : kCamposDeComprimento) {
-        const QString g = QLatin1String(c.grupo);
-        if (naLinha[g]++ % 7 == 0)
-            tabelas[g].push_back(linha());
-        const double maximo = QLatin1String(c.nome) == QLatin1String("nudProtrusaoProstaticaIV") ? 60.0 : 500.0;
-        tabelas[g].push_back(comprimento(QLatin1String(c.nome), c.padraoCm).limites(0.0, maximo));
-    }
-    for (auto it = tabelas.cbegin(); it != tabelas.cend(); ++it)
-        TConstrutorDeSecao(*this, grupo(it.key())->primeiroPainel()->corpo()).construir(it.value());
-    for (const RotuloDaTabela &r : kRotulosComCauda) {
-        auto *rotulo = new QLabel(grupo(QLatin1String(r.grupo))->primeiroPainel()->corpo());
-        rotulo->setObjectName(QLatin1String(r.nome));
-        registrarRotuloDeUnidade(rotulo, QString::fromUtf8(r.cauda));
-        rotulo->hide();
-    }
 }
 
 void TFormAbdome::Le_Configuracoes_do_Arquivo_INI()

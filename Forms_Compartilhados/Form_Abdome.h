@@ -1,7 +1,8 @@
 #pragma once
 // The exam form of the abdomen and pelvis exam: nineteen exam subtypes on one set of sections,
 // stacked in two columns by the subtype, with the centimetre defaults of its measurement fields.
-// Its sections are built by parts of the form (the upper abdomen so far), each from tables.
+// Its sections are built by parts of the form (upper abdomen, kidneys, bowel loops with bladder
+// and prostate, uterus, ovaries), each from tables.
 
 #include "FormularioDeExame.h"
 #include "GeradorDeLaudo.h"
@@ -82,7 +83,9 @@ protected:
 
 private:
     void construirSecoes();
-    void construirSecoesAindaSemTabela();
+    // The free-fluid paragraph and its conclusion item.
+    void laudoLiquidoLivre(TGeradorDeLaudo &g);
+    void conclusaoLiquidoLivre(TGeradorDeLaudo &g);
 
     TCategoryPanelGroup *gbSubtipo_de_Exame;
     bool m_reposicionando = false;

@@ -121,3 +121,37 @@ void TFormAbdome::Refina_Laudo_Abdome_Pelve(TGeradorDeLaudo &gerador)
     for (const auto &refinamento : std::as_const(m_refinamentos))
         refinamento(gerador);
 }
+
+// ---- Free fluid -------------------------------------------------------------------------------------------
+
+void TFormAbdome::laudoLiquidoLivre(TGeradorDeLaudo &g)
+{
+    // The section is only shown or hidden by the subtype, never disabled.
+    if (grupo(QStringLiteral("gbLiquidoLivre"))->isHidden())
+        return;
+    const QString paragrafo = QStringLiteral("líquido_livre");
+    g.subtitulo(paragrafo, QStringLiteral("Frase_Subtitulo_Liquido_Livre"));
+    const bool pelve = grupo(QStringLiteral("gbUtero"))->isEnabled() && !grupo(QStringLiteral("gbFigado"))->isEnabled()
+        && !grupo(QStringLiteral("gbRins"))->isEnabled();
+    const QString local = cbLiquidoLivre->currentText();
+    if (local == QStringLiteral("ausente"))
+        g.novaFrase(paragrafo, g.frase(pelve ? QStringLiteral("Frase_Ausencia_de_Liquido_Livre_na_Pelve") : QStringLiteral("Frase_Ausencia_de_Liquido_Livre_no_Abdome")));
+    else if (local != QStringLiteral("não citar"))
+        g.novaFrase(paragrafo, QStringLiteral("Nota-se ") + g.texto(cbLiquidoLivreQuantidade) + QStringLiteral(" de líquido livre ") + g.texto(cbLiquidoLivre)
+                                   + QLatin1Char('.'));
+}
+
+void TFormAbdome::conclusaoLiquidoLivre(TGeradorDeLaudo &g)
+{
+    const QString local = cbLiquidoLivre->currentText(), quantidade = cbLiquidoLivreQuantidade->currentText();
+    if (local == QStringLiteral("ausente") || local == QStringLiteral("não citar"))
+        return;
+    // A small quantity in the pelvis or the retro-uterine pouch is no finding; the pouch is
+    // compared as the lists spell it.
+    const bool pequenaNaPelve = quantidade != QStringLiteral("moderada quantidade") && quantidade != QStringLiteral("grande quantidade")
+        && (local == QStringLiteral("na pelve") || local == QStringLiteral("no fundo de saco retrouterino"));
+    if (!pequenaNaPelve)
+        g.conclusao(QStringLiteral("líquido_livre"),
+                    QStringLiteral("Presença de líquido em ") + g.texto(cbLiquidoLivreQuantidade) + QLatin1Char(' ') + g.texto(cbLiquidoLivre) + QLatin1Char('.'),
+                    QStringLiteral("liquido_livre"));
+}

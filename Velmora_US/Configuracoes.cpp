@@ -436,6 +436,27 @@ QString cifrarCredencial(const QString &claro)
     return claro.isEmpty() ? QString() : CrossLanguageEncrypt(claro, Frase_Secreta_das_Credenciais());
 }
 
+bool tirarCredenciais(const QString &copiaDoArquivo, QString *erro)
+{
+    TIniFile ini(copiaDoArquivo);
+    if (!ini.existia()) {
+        if (erro)
+            *erro = ini.LastError();
+        return false;
+    }
+    {
+        TIniFile::Lote lote(ini);
+        for (Chave c : {Chave::UsuarioDoServidorProxy, Chave::Usuario_Do_Servidor_Proxy, Chave::SenhaDoServidorProxy,
+                        Chave::Senha_Do_Servidor_Proxy})
+            ini.DeleteKey(item(c).secaoTexto(), item(c).nomeTexto());
+    }
+    if (ini.UpdateFile())
+        return true;
+    if (erro)
+        *erro = ini.LastError();
+    return false;
+}
+
 bool Instantaneo::ligada(Chave chave) const
 {
     return valor(chave) == kTrue;

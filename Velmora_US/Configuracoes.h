@@ -151,6 +151,10 @@ bool gravarJuntos(const QList<std::pair<Chave, QString>> &valores, QString *erro
 
 // The stored form of a proxy user name or password (empty for an empty text).
 QString cifrarCredencial(const QString &claro);
+// A copy of the settings file as it may leave the machine (an exported set): without the proxy
+// user name and password in either stored form, which belong to this machine. False, with an
+// error text, when the copy could not be rewritten.
+bool tirarCredenciais(const QString &copiaDoArquivo, QString *erro = nullptr);
 
 // An immutable copy of the settings for other threads.
 struct Instantaneo {

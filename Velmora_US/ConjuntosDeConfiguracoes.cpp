@@ -187,7 +187,12 @@ void exportarMembro(const QString &nome, const QString &destino, QStringList *fa
     if (!presente(origem))
         return;
     QString erro;
-    if (!copiarArquivo(origem, destino + QLatin1Char('/') + nome, &erro))
+    const QString copia = destino + QLatin1Char('/') + nome;
+    if (!copiarArquivo(origem, copia, &erro))
+        falhas->append(nome + QStringLiteral(": ") + erro);
+    // The proxy credentials belong to this machine: they never travel with the set.
+    else if (nome.compare(Configuracoes::nomeDoArquivo(Configuracoes::Arquivo::Configuracoes), Qt::CaseInsensitive) == 0
+             && !Configuracoes::tirarCredenciais(copia, &erro))
         falhas->append(nome + QStringLiteral(": ") + erro);
 }
 

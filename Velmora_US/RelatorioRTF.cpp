@@ -298,6 +298,8 @@ void TRelatorioRTF::Efetua_Outros_Ajustes_no_Texto()
     static const std::pair<const char *, const char *> trocas[] = {
         {"I. G.", "I.G."},
         {"D. U. M.", "D.U.M."},
+        // The intrauterine device's initials stay joined like the menstrual date's.
+        {"D. I. U.", "D.I.U."},
         {". :", ".:"},
         {"  ", " "},
         {"( ", "("},

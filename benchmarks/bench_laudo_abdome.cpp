@@ -3,6 +3,7 @@
 // passes; and the same click in the running main window, up to the report shown in the editor
 // (and put on the clipboard). Goal: under 20 ms per report.
 
+#include "CampoNumerico.h"
 #include "Configuracoes.h"
 #include "Form_Abdome.h"
 #include "AmbienteDeBenchmark.h"
@@ -17,6 +18,14 @@
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
 
+// The measurements as the physician leaves them after typing: no forgotten-measure question
+// (uterus, endometrium, ovaries, prostate) stops the report being timed.
+static void medidasDigitadas(TFormAbdome &form)
+{
+    for (TCampoNumerico *c : form.findChildren<TCampoNumerico *>())
+        c->pintarDePreto();
+}
+
 static void BM_LaudoDeAbdomeTotal(benchmark::State &state)
 {
     TSaidaRegistrada saida;
@@ -27,6 +36,7 @@ static void BM_LaudoDeAbdomeTotal(benchmark::State &state)
     form.FormPaint();
     form.cbUsAbdomeSubtipo->setCurrentIndex(int(state.range(0)));
     form.rbInalterado->setChecked(true);
+    medidasDigitadas(form);
     for (auto _ : state) {
         form.btnGerarLaudo->click();
         benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
@@ -44,6 +54,7 @@ static void BM_LaudoDeAbdomeAteOEditor(benchmark::State &state)
     principal->FormCreate();
     auto *form = principal->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"));
     form->cbUsAbdomeSubtipo->setCurrentIndex(int(state.range(0)));
+    medidasDigitadas(*form);
     for (auto _ : state) {
         form->btnGerarLaudo->click();
         benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());

@@ -11,22 +11,10 @@
 
 namespace {
 
-const QString P = QStringLiteral("\\par\\par ");
-
-// A report as the abdomen hands it off with the plain decoration of the kit: the title, the
-// paragraphs, then the conclusion items.
+// The kit's plain report.
 QString laudo(const QString &titulo, const QStringList &corpo, const QStringList &conclusao)
 {
-    QString r = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}"
-                               "{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;"
-                               "\\red0\\green0\\blue0;}}\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par \\cf1 ")
-        + titulo + QStringLiteral("\\cf0\\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
-    for (const QString &p : corpo)
-        r += P + p;
-    r += P + QStringLiteral("\\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 ");
-    for (const QString &c : conclusao)
-        r += P + c;
-    return r + (conclusao.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("\\cf0\\cf0\\par\\par }");
+    return laudoSemDecoracao(titulo, corpo, conclusao);
 }
 
 const QString kUrinario = QStringLiteral("Ultrassonografia do Aparelho Urinário");
@@ -53,6 +41,13 @@ const QString kMedidas4 = QStringLiteral("Medidas: 4,0 x 4,0 x 4,0 cm. Volume es
 const QString kVesiculas = QStringLiteral("Vesículas seminais com dimensões normais. Ângulos vesicosseminais simétricos.");
 const QString kResiduoAusente = QStringLiteral("Resíduo vesical pós-miccional ausente.");
 const QString kVolume14 = QStringLiteral("Próstata com volume estimado em 14,1 cm³.");
+const QString kSemLiquido = QStringLiteral("Ausência de líquido livre.");
+const QString kUteroPadrao = QStringLiteral("Útero em anteversoflexão, com dimensões normais, medindo 8,0 x 4,0 x 4,0 cm, com volume de 67,0 cm³ "
+                                            "(normal até 70,0 cm³). Apresenta contornos regulares e ecotextura miometrial homogênea.");
+const QString kOvarioDireitoPadrao = QStringLiteral("Ovário direito com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ "
+                                                    "(normal até 5,0 cm³). O parênquima tem ecotextura homogênea.");
+const QString kOvarioEsquerdoPadrao = QStringLiteral("Ovário esquerdo com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ "
+                                                     "(normal até 5,0 cm³). O parênquima tem ecotextura homogênea.");
 const char *const kPerguntaProstata = "Parece que você se esqueceu de fornecer as medidas da PRÓSTATA.\r\n\r\nQuer rever isso agora antes de gerar o laudo?";
 
 } // namespace
@@ -343,7 +338,7 @@ TEST_F(KitRinsBexigaProstataTeste, AlcasEBexiga)
                                                 "líquida."),
                                  QStringLiteral("Presença de imagem diverticular com espessamento parietal em topografia do cólon descendente, "
                                                 "associada a aumento da ecogenicidade da gordura adjacente."),
-                                 kBexiga},
+                                 kBexiga, kSemLiquido},
                {QStringLiteral("Achados sugestivos de processo inflamatório apendicular."),
                 QStringLiteral("Achados sugestivos de processo inflamatório diverticular."), kRestante})},
         {"bexiga trabeculada, sem meatos no abdome total",
@@ -351,7 +346,8 @@ TEST_F(KitRinsBexigaProstataTeste, AlcasEBexiga)
          laudo(total,
                superior
                    + QStringList{QStringLiteral("Bexiga com boa repleção, de conteúdo anecogênico, apresentando paredes difusamente espessadas e "
-                                                "trabeculadas.")},
+                                                "trabeculadas."),
+                                 kSemLiquido},
                {QStringLiteral("Bexiga com trabeculações."), kRestante})},
         {"bexiga com repleção insuficiente e meatos",
          {{"cbUsAbdomeSubtipo", "US de Aparelho Urinário"}, {"rbBexigaVazia", "1"}},
@@ -362,7 +358,16 @@ TEST_F(KitRinsBexigaProstataTeste, AlcasEBexiga)
         {"pelve feminina: sem volume pré-miccional nem resíduo",
          {{"cbUsAbdomeSubtipo", "US de Pelve Feminina Suprapúbico"}, {"chbNaoIncluirVolumePreMiccional", "0"}, {"nudVolPreMiccional", "300"},
           {"nudVolResiduo", "120"}},
-         laudo(QStringLiteral("Ultrassonografia da Pelve"), {kBexiga}, {kNormal})},
+         laudo(QStringLiteral("Ultrassonografia da Pelve"),
+               {kBexiga, kUteroPadrao,
+                QStringLiteral("Endométrio regular, homogêneo, com espessura de 0,4 cm."), kOvarioDireitoPadrao, kOvarioEsquerdoPadrao,
+                QStringLiteral("Ausência de líquido livre na cavidade pélvica.")},
+               {kNormal}),
+         {ID_NAO, ID_NAO, ID_NAO, ID_NAO},
+         {"Parece que você se esqueceu de fornecer as medidas do ÚTERO.\r\n\r\nQuer rever isso agora antes de gerar o laudo?",
+          "Parece que você se esqueceu de fornecer a espessura do ENDOMÉTRIO.\r\n\r\nQuer rever isso agora antes de gerar o laudo?",
+          "Parece que você se esqueceu de fornecer as medidas do OVÁRIO DIREITO.\r\n\r\nQuer rever isso agora antes de gerar o laudo?",
+          "Parece que você se esqueceu de fornecer as medidas do OVÁRIO ESQUERDO.\r\n\r\nQuer rever isso agora antes de gerar o laudo?"}},
     });
 }
 

@@ -109,28 +109,46 @@ TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
         + QStringLiteral("Medidas: 3,0 x 3,0 x 3,0 cm. Volume estimado em 14,1 cm³ (normal até 25,0 cm³).") + p
         + frasePadrao("Frase_Vesiculas_Seminais_Padrao") + QLatin1Char(' ') + p + QStringLiteral("Resíduo vesical pós-miccional ausente. ");
     const QString volumeNormal = QStringLiteral("\\par\\par Próstata com volume estimado em 14,1 cm³. ");
+    // The uterus of 8,0 x 4,0 x 4,0 cm with an endometrium of 0,4 cm and the ovaries of 2,0 cm each
+    // way, as typed below (menopause, the defaults); the free fluid, absent, in the abdominal or
+    // the pelvic wording.
+    const QString pelve = p + Preenche_Frase(frasePadrao("Frase_Utero_Medidas_e_Posicao"), QStringLiteral("anteversoflexão"), QStringLiteral(" normais,"),
+                                             QStringLiteral("8,0"), QStringLiteral("4,0"), QStringLiteral("4,0"), QStringLiteral("67,0"))
+        + QStringLiteral(" (normal até 70,0 cm³). ") + frasePadrao("Frase_Utero_Homogeneo") + p
+        + Preenche_Frase(frasePadrao("Frase_Endometrio_Normal"), QStringLiteral("0,4")) + p
+        + Preenche_Frase(frasePadrao("Frase_Ovario_Direito_Medidas_e_Contornos"), QStringLiteral("2,0"), QStringLiteral("2,0"), QStringLiteral("2,0"),
+                         QStringLiteral("4,2"))
+        + QStringLiteral(" (normal até 5,0 cm³). ") + frasePadrao("Frase_Ovario_Ecotextura_Normal_do_Parenquima") + p
+        + Preenche_Frase(frasePadrao("Frase_Ovario_Esquerdo_Medidas_e_Contornos"), QStringLiteral("2,0"), QStringLiteral("2,0"), QStringLiteral("2,0"),
+                         QStringLiteral("4,2"))
+        + QStringLiteral(" (normal até 5,0 cm³). ") + frasePadrao("Frase_Ovario_Ecotextura_Normal_do_Parenquima");
+    const QString semLiquido = p + frasePadrao("Frase_Ausencia_de_Liquido_Livre_no_Abdome");
+    const QString semLiquidoNaPelve = p + frasePadrao("Frase_Ausencia_de_Liquido_Livre_na_Pelve");
     const QList<Caso> casos = {
         {0, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior},
         {1, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior + aorta + linfonodos},
         {2, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior + aorta + linfonodos + rins},
-        {3, QStringLiteral(" Ultrassonografia do Abdome Total"), abdome, normal, superior + aorta + linfonodos + rins + bexiga},
-        {4, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve"), abdome, normal, superior + aorta + linfonodos + rins + bexiga},
-        {5, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve Transvaginal"), abdome, normal, superior + aorta + linfonodos + rins + bexiga},
-        {6, QStringLiteral(" Ultrassonografia do Abdome Total e Próstata"), abdome, normal, superior + aorta + linfonodos + rins + bexiga + prostata},
+        {3, QStringLiteral(" Ultrassonografia do Abdome Total"), abdome, normal, superior + aorta + linfonodos + rins + bexiga + semLiquido},
+        {4, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve"), abdome, normal, superior + aorta + linfonodos + rins + bexiga + pelve + semLiquido},
+        {5, QStringLiteral(" Ultrassonografia do Abdome Total e Pelve Transvaginal"), abdome, normal,
+         superior + aorta + linfonodos + rins + bexiga + pelve + semLiquido},
+        {6, QStringLiteral(" Ultrassonografia do Abdome Total e Próstata"), abdome, normal,
+         superior + aorta + linfonodos + rins + bexiga + prostata + semLiquido},
         // Doppler subtypes tick the renal Doppler box, whose title has no leading blank; the subtype
         // without bladder leaves out the retroperitoneal lymph nodes.
         {7, renais, abdome, normal, aortaDoppler + rins + dopplerRenal},
         {8, renais, abdome, normal, aortaDoppler + linfonodos + rins + dopplerRenal + bexiga},
         {9, renais, abdome, normal, aortaDoppler + linfonodos + rins + dopplerRenal + bexiga + prostata},
-        {10, renais, abdome, normal, aortaDoppler + linfonodos + rins + dopplerRenal + bexiga},
+        {10, renais, abdome, normal, aortaDoppler + linfonodos + rins + dopplerRenal + bexiga + pelve + semLiquido},
         {11, QStringLiteral(" Ultrassonografia do Aparelho Urinário"), abdome, normal, rins + bexiga + meatos},
-        {12, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve"), abdome, normal, rins + bexiga + meatos},
-        {13, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve Transvaginal"), abdome, normal, rins + bexiga + meatos},
+        {12, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve"), abdome, normal, rins + bexiga + meatos + pelve + semLiquido},
+        {13, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Pelve Transvaginal"), abdome, normal, rins + bexiga + meatos + pelve + semLiquido},
         {14, QStringLiteral(" Ultrassonografia do Aparelho Urinário e Próstata"), abdome, normal, rins + bexiga + meatos + prostata},
-        {15, QStringLiteral(" Ultrassonografia da Pelve"), frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica"), normal, bexiga},
+        {15, QStringLiteral(" Ultrassonografia da Pelve"), frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica"), normal, bexiga + pelve + semLiquidoNaPelve},
         {16, QStringLiteral(" Ultrassonografia Pélvica Suprapúbica e Transvaginal"),
-         frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal"), normal, bexiga},
-        {17, QStringLiteral(" Ultrassonografia Pélvica Transvaginal"), frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Transvaginal"), normal},
+         frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal"), normal, bexiga + pelve + semLiquidoNaPelve},
+        {17, QStringLiteral(" Ultrassonografia Pélvica Transvaginal"), frasePadrao("_Frase_Introdutoria_Pelve_Feminina_Transvaginal"), normal,
+         pelve + semLiquidoNaPelve},
         // A normal prostate exam ends its conclusion with the prostate volume sentence instead.
         {18, QStringLiteral(" Ultrassonografia da Bexiga e Próstata"), abdome, volumeNormal, bexiga + prostata},
     };
@@ -138,14 +156,20 @@ TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
         SCOPED_TRACE(c.indice);
         form->btnReiniciar->click();
         form->cbUsAbdomeSubtipo->setCurrentIndex(c.indice);
-        // The prostate measures are typed, so no forgotten-measures question interrupts.
-        if (form->findChild<TCampoNumerico *>(QStringLiteral("nudProstata1"))->isEnabled()) {
-            for (const char *nome : {"nudProstata1", "nudProstata2", "nudProstata3"}) {
-                TCampoNumerico *campo = form->findChild<TCampoNumerico *>(QLatin1String(nome));
-                campo->setText(form->Unidade_Aplicada_nos_Controles() == QLatin1String("mm") ? QStringLiteral("30") : QStringLiteral("3,0"));
+        // The measures are typed, so no forgotten-measures question interrupts.
+        const bool mm = form->Unidade_Aplicada_nos_Controles() == QLatin1String("mm");
+        const QList<std::pair<QStringList, double>> medidas = {
+            {{"nudProstata1", "nudProstata2", "nudProstata3"}, 3.0}, {{"nudUtero1"}, 8.0}, {{"nudUtero2", "nudUtero3"}, 4.0},
+            {{"nudUteroEndometrio"}, 0.4},
+            {{"nudOvarioDireito1", "nudOvarioDireito2", "nudOvarioDireito3", "nudOvarioEsquerdo1", "nudOvarioEsquerdo2", "nudOvarioEsquerdo3"}, 2.0}};
+        for (const auto &[nomes, cm] : medidas)
+            for (const QString &nome : nomes) {
+                TCampoNumerico *campo = form->findChild<TCampoNumerico *>(nome);
+                if (!campo->isEnabled())
+                    continue;
+                campo->setText(mm ? QString::number(qRound(cm * 10)) : QString::number(cm, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
                 campo->pintarDePreto();
             }
-        }
         EXPECT_EQ(gerar(), esperado(c.titulo, c.introducao, c.normal, c.corpo));
     }
     EXPECT_EQ(saida.codigosEntregues, QStringList(19, QStringLiteral("ABDOM")));
@@ -209,6 +233,9 @@ TEST_F(LaudoAbdomeTeste, BlocosDeOrgaoSeguemAOrdemDosParagrafosEAsConclusoes)
     EXPECT_TRUE(laudo.contains(QStringLiteral("\\v #figado\\v0 ")));
 
     form->cbUsAbdomeSubtipo->setCurrentIndex(4);
+    // The untouched uterus, endometrium and ovaries are kept.
+    for (int i = 0; i < 4; ++i)
+        dialogos->responder(ID_NAO);
     laudo = gerar();
     EXPECT_LT(laudo.indexOf(QStringLiteral("U1. U2.")), laudo.indexOf(QStringLiteral("F1.")));
     EXPECT_LT(laudo.indexOf(QStringLiteral("DIU.")), laudo.indexOf(QStringLiteral("CF.")));

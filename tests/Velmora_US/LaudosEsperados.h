@@ -18,4 +18,5 @@ inline const QString kLaudoDoAbdomePadrao = QStringLiteral(
     "Rins tópicos com dimensões normais, contornos regulares e ecotextura habitual. "
     "Não há evidências de imagens calculosas calicinais. Não há dilatação do sistema coletor.\n\n"
     "Bexiga com boa repleção, paredes finas e regulares, conteúdo anecogênico.\n\n"
+    "Ausência de líquido livre.\n\n"
     "CONCLUSÃO:\n\nExame sem anormalidades detectáveis pelo método. \n\n");

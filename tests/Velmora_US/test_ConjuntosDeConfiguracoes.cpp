@@ -179,6 +179,27 @@ TEST_F(ConjuntosTeste, ExportacaoSobreUmConjuntoAnteriorNaoMisturaArquivosVelhos
     EXPECT_EQ(retrato(exportada), esperado);
 }
 
+// The proxy user name and password stay on this machine: the exported settings file has neither
+// stored form, the machine's own file keeps both.
+TEST_F(ConjuntosTeste, CredenciaisDoProxyNaoSaemComOConjunto)
+{
+    const QByteArray ini = "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n[ConfiguracoesInternet]\r\nUsar_Servidor_Proxy=true\r\n"
+                           "EnderecoDoServidorProxy=proxy.clinica\r\nUsuario_Do_Servidor_Proxy=QUJD\r\nSenha_Do_Servidor_Proxy=REVG\r\n"
+                           "UsuarioDoServidorProxy=R0hJ\r\nSenhaDoServidorProxy=SktM\r\n";
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), ini);
+    const QString escolhida = fora(QStringLiteral("pendrive"));
+    dialogos->responder(mrOk);
+    dialogos->responderMarcacoes({false, false, false, true});
+    dialogos->responderArquivo(escolhida);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Configurações exportadas com êxito."));
+    QFile exportado(escolhida + QStringLiteral("/Config do Velmora_US/Velmora_US.ini"));
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exportado.readAll(), QByteArray("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n[ConfiguracoesInternet]\r\n"
+                                              "Usar_Servidor_Proxy=true\r\nEnderecoDoServidorProxy=proxy.clinica\r\n"));
+    EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), ini);
+}
+
 TEST_F(ConjuntosTeste, ExportacaoSemPastaPropriaGravaDiretoESoDizExitoQuandoTudoFoiCopiado)
 {
     escreverConjunto();

@@ -308,6 +308,7 @@ TEST_F(RelatorioRTFTeste, OutrosAjustesDoTexto)
     const QList<std::pair<QString, QString>> casos = {
         {"Foi visto um nódulo.Sem outras alterações", "Foi visto um nódulo. Sem outras alterações"},
         {"D.U.M.: 01/01", "D.U.M.: 01/01"},
+        {"D.I.U. bem posicionado", "D.I.U. bem posicionado"},
         {"I.G. de 12 semanas", "I.G. de 12 semanas"},
         {"I.G.: 12", "I.G.: 12"},
         {"fim.:", "fim.:"},
