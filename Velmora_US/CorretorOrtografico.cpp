@@ -52,11 +52,6 @@ TCorretorOrtografico *&corretorAtual()
 
 std::vector<std::string> termosMedicos();
 
-bool caractereDePalavra(QChar c)
-{
-    return c.isLetterOrNumber() || c.isMark();
-}
-
 bool ehApostrofo(QChar c)
 {
     return c == QLatin1Char('\'') || c == QChar(0x2019);
@@ -260,6 +255,7 @@ TCorretorOrtografico::TCorretorOrtografico(QObject *parent)
         Alimenta_Log(m_motivo);
         return;
     }
+    m_caminhoDoDicionario = dic;
     m_carga = cargaDoDicionario(aff, dic);
     if (m_carga->thread->isFinished())
         aoCarregar();
@@ -310,14 +306,15 @@ void TCorretorOrtografico::aoCarregar()
         return;
     m_hunspell = m_carga->hunspell.get();
     const char *codificacao = m_hunspell ? m_hunspell->get_dic_encoding() : nullptr;
-    if (m_hunspell && codificacao && QByteArray(codificacao).toUpper() == "UTF-8") {
+    // A damaged dictionary reads as one without words: everything would be underlined.
+    if (m_hunspell && codificacao && QByteArray(codificacao).toUpper() == "UTF-8" && m_hunspell->spell(std::string("casa"))) {
         m_estado = Estado::Pronto;
     } else {
         m_hunspell = nullptr;
         m_estado = Estado::Indisponivel;
-        m_motivo = QStringLiteral("O dicionário de português do Brasil não pôde ser lido (codificação %1): a verificação "
-                                  "ortográfica está desativada.")
-                       .arg(QString::fromLatin1(codificacao ? codificacao : "desconhecida"));
+        m_motivo = QStringLiteral("O dicionário de português do Brasil de %1 não pôde ser lido: a verificação ortográfica "
+                                  "está desativada.")
+                       .arg(m_caminhoDoDicionario);
         Alimenta_Log(m_motivo);
     }
     esquecerVerificacoes();

@@ -79,6 +79,8 @@ public:
     void definirOpcoes(const OpcoesDeOrtografia &opcoes);
 
     // ---- Checking --------------------------------------------------------------------------------
+    // A letter, digit or accent of a word.
+    static bool caractereDePalavra(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
     // Every word of a text (letters and digits, joined by inner hyphens and apostrophes).
     static QList<TrechoDeTexto> palavrasDoTexto(QStringView texto);
     // Internet and e-mail addresses of a text.
@@ -122,6 +124,7 @@ private:
     Hunspell *m_hunspell = nullptr;
     Estado m_estado = Estado::Carregando;
     QString m_motivo;
+    QString m_caminhoDoDicionario;
     OpcoesDeOrtografia m_opcoes;
     QSet<QString> m_aceitas;              // the two lists and the words ignored in this run
     QSet<QString> m_aceitasEmMaiusculas;  // the same, in capitals

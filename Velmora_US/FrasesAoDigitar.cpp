@@ -1,5 +1,6 @@
 #include "FrasesAoDigitar.h"
 
+#include "CorretorOrtografico.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Unit_Banco_de_Frases_US.h"
 #include "WPRichText.h"
@@ -18,11 +19,6 @@ bool terminaNome(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar::ParagraphSeparator
            || c == QChar::LineSeparator;
-}
-
-bool caractereDePalavra(QChar c)
-{
-    return c.isLetterOrNumber() || c.isMark();
 }
 
 } // namespace
@@ -75,7 +71,7 @@ void TFrasesAoDigitar::trocarPalavra(int posicaoDoFim)
         return;
     const QTextBlock bloco = doc->findBlock(posicaoDoFim - 1);
     int inicio = posicaoDoFim;
-    while (inicio > bloco.position() && caractereDePalavra(doc->characterAt(inicio - 1)))
+    while (inicio > bloco.position() && TCorretorOrtografico::caractereDePalavra(doc->characterAt(inicio - 1)))
         --inicio;
     if (inicio == posicaoDoFim)
         return;

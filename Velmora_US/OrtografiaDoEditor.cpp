@@ -38,11 +38,6 @@ ErrosDoBloco *errosDe(const QTextBlock &bloco)
     return static_cast<ErrosDoBloco *>(bloco.userData());
 }
 
-bool caractereDePalavra(QChar c)
-{
-    return c.isLetterOrNumber() || c.isMark();
-}
-
 } // namespace
 
 TOrtografiaDoEditor::TOrtografiaDoEditor(TEditorDeLaudos *editor, TCorretorOrtografico *corretor, QObject *parent)
@@ -91,7 +86,7 @@ void TOrtografiaDoEditor::atualizarAcoes()
 void TOrtografiaDoEditor::aoMudarConteudo(int posicao, int removidos, int inseridos)
 {
     // A letter typed at the caret: the word is still being written.
-    const bool letra = removidos == 0 && inseridos == 1 && caractereDePalavra(m_texto->document()->characterAt(posicao));
+    const bool letra = removidos == 0 && inseridos == 1 && TCorretorOrtografico::caractereDePalavra(m_texto->document()->characterAt(posicao));
     m_posicaoDigitada = letra ? posicao + 1 : -1;
     agendar();
 }
@@ -122,12 +117,16 @@ void TOrtografiaDoEditor::verificarAgora()
     QTextDocument *doc = m_texto->document();
     if (!m_corretor->disponivel() || !m_corretor->opcoes().verificarAoDigitar) {
         // Nothing is underlined; everything is checked again once checking is back.
+        if (m_desligada)
+            return;
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
             b.setUserData(nullptr);
         m_verificarTudo = true;
+        m_desligada = true;
         mostrarSublinhados();
         return;
     }
+    m_desligada = false;
     const QTextCursor cursor = m_texto->textCursor();
     const int digitada = (m_posicaoDigitada >= 0 && m_posicaoDigitada == cursor.position() && !cursor.hasSelection())
                              ? m_posicaoDigitada : -1;

@@ -65,6 +65,7 @@ private:
     TCorretorOrtografico *m_corretor;
     QTimer m_verificacao;
     bool m_verificarTudo = true;
+    bool m_desligada = false;     // checking is off and the underlines are gone
     int m_posicaoDigitada = -1;   // the caret after a letter typed, while the word goes on
     QList<TrechoDeTexto> m_sublinhadas;
 };

@@ -85,19 +85,17 @@ int TVerificacaoDoDocumento::alterarTodas(const QString &nova)
 {
     if (m_palavra.isEmpty())
         return 0;
+    const bool atualValida = !m_atual.isNull() && m_atual.selectedText() == m_palavra;
     QTextCursor lote(m_documento);
     lote.beginEditBlock();
     int trocas = 0;
-    if (!m_atual.isNull() && m_atual.selectedText() == m_palavra) {
-        alterar(nova);
-        ++trocas;
-    }
     for (QTextBlock b = m_documento->begin(); b.isValid(); b = b.next()) {
         const QString texto = b.text();
         const QList<TrechoDeTexto> palavras = TCorretorOrtografico::palavrasDoTexto(texto);
         // From the end of the paragraph, so the places still to change do not move.
         for (auto t = palavras.crbegin(); t != palavras.crend(); ++t) {
-            if (QStringView(texto).mid(t->inicio, t->tamanho) != m_palavra)
+            if (QStringView(texto).mid(t->inicio, t->tamanho) != m_palavra
+                || (atualValida && b.position() + t->inicio == m_atual.selectionStart()))
                 continue;
             QTextCursor c(m_documento);
             c.setPosition(b.position() + t->inicio);
@@ -105,6 +103,11 @@ int TVerificacaoDoDocumento::alterarTodas(const QString &nova)
             trocar(c, nova);
             ++trocas;
         }
+    }
+    // The current one last: the walk goes on after it.
+    if (atualValida) {
+        alterar(nova);
+        ++trocas;
     }
     lote.endEditBlock();
     return trocas;

@@ -15,6 +15,8 @@
 #include "THread_ValidaServidores.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -29,6 +31,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora US"));
     QApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));
     QApplication::setQuitOnLastWindowClosed(true);
+    // Qt's own windows (file and folder pickers, colour and font dialogs, print dialogs) speak
+    // Portuguese like the rest of the program; without the translation they stay in English.
+    QTranslator traducaoDoQt;
+    if (traducaoDoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traducaoDoQt);
     TDialogosDoVelmora::instalar();
     JanelaAguarde::instalar();
     Mouse::instalarCursorDeEspera();

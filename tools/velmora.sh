@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 PACOTES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6svg6-dev libquazip1-qt6-dev
   libhunspell-dev hunspell-pt-br libmhash-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core locales libxml2-utils fonts-crosextra-carlito poppler-utils)
+  xvfb xauth fonts-dejavu-core locales libxml2-utils fonts-crosextra-carlito poppler-utils
+  qt6-translations-l10n)
 
 instalar() {
   local faltam=()

@@ -59,6 +59,23 @@ struct CasoDeLaudo {
 // Named controls and sections, one line each, in name order.
 using Fotografia = QMap<QString, QString>;
 
+// A report as a form hands it off with the kit's plain decoration (no tags): the title, the
+// paragraphs, then the conclusion items.
+inline QString laudoSemDecoracao(const QString &titulo, const QStringList &corpo, const QStringList &conclusao)
+{
+    const QString p = QStringLiteral("\\par\\par ");
+    QString r = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}"
+                               "{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;"
+                               "\\red0\\green0\\blue0;}}\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par \\cf1 ")
+        + titulo + QStringLiteral("\\cf0\\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
+    for (const QString &t : corpo)
+        r += p + t;
+    r += p + QStringLiteral("\\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 ");
+    for (const QString &c : conclusao)
+        r += p + c;
+    return r + (conclusao.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("\\cf0\\cf0\\par\\par }");
+}
+
 template <typename TForm>
 class KitDeExame : public AmbienteDeFormularios
 {

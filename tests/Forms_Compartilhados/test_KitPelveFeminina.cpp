@@ -14,20 +14,10 @@
 
 namespace {
 
-const QString P = QStringLiteral("\\par\\par ");
-
+// The kit's plain report.
 QString laudo(const QString &titulo, const QStringList &corpo, const QStringList &conclusao)
 {
-    QString r = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}"
-                               "{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;"
-                               "\\red0\\green0\\blue0;}}\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par \\cf1 ")
-        + titulo + QStringLiteral("\\cf0\\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
-    for (const QString &p : corpo)
-        r += P + p;
-    r += P + QStringLiteral("\\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 ");
-    for (const QString &c : conclusao)
-        r += P + c;
-    return r + QStringLiteral(" \\cf0\\cf0\\par\\par }");
+    return laudoSemDecoracao(titulo, corpo, conclusao);
 }
 
 const QString kTransvaginal = QStringLiteral("Ultrassonografia Pélvica Transvaginal");

@@ -11,22 +11,10 @@
 
 namespace {
 
-const QString P = QStringLiteral("\\par\\par ");
-
-// A report as the abdomen hands it off with the plain decoration of the kit: the title, the
-// paragraphs, then the conclusion items.
+// The kit's plain report.
 QString laudo(const QString &titulo, const QStringList &corpo, const QStringList &conclusao)
 {
-    QString r = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}"
-                               "{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;"
-                               "\\red0\\green0\\blue0;}}\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par \\cf1 ")
-        + titulo + QStringLiteral("\\cf0\\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
-    for (const QString &p : corpo)
-        r += P + p;
-    r += P + QStringLiteral("\\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 ");
-    for (const QString &c : conclusao)
-        r += P + c;
-    return r + (conclusao.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("\\cf0\\cf0\\par\\par }");
+    return laudoSemDecoracao(titulo, corpo, conclusao);
 }
 
 const QString kUrinario = QStringLiteral("Ultrassonografia do Aparelho Urinário");

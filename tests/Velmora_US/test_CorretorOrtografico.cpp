@@ -7,9 +7,12 @@
 #include "DicionarioCustomizado.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Tabela_de_Frases_Embutida.h"
+#include "VerificacaoOrtografica.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -209,6 +212,21 @@ TEST_F(CorretorOrtograficoTeste, SemDicionarioNadaESublinhadoEODiarioDiz)
     EXPECT_TRUE(c.palavrasErradas(QStringLiteral("figdo xpto")).isEmpty());
     EXPECT_TRUE(c.sugestoes(QStringLiteral("figdo")).isEmpty());
     EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).contains(QStringLiteral("hunspell-pt-br")));
+
+    // A damaged dictionary is no dictionary: nothing is underlined either.
+    const QString danificado = m_temp.path() + QStringLiteral("/danificado");
+    QDir().mkpath(danificado);
+    for (const char *nome : {"/pt_BR.aff", "/pt_BR.dic"}) {
+        QFile f(danificado + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x00\xff lixo\n");
+    }
+    TCorretorOrtografico::definirPastasDoDicionario({danificado});
+    TCorretorOrtografico d;
+    EXPECT_FALSE(d.aguardarDicionario());
+    EXPECT_EQ(d.estado(), TCorretorOrtografico::Estado::Indisponivel);
+    EXPECT_TRUE(d.palavrasErradas(QStringLiteral("casa figdo")).isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).contains(QStringLiteral("não pôde ser lido")));
 }
 
 // Every word of the built-in phrase texts is accepted, in capitals too, except the misspellings
@@ -233,4 +251,31 @@ TEST_F(CorretorOrtograficoTeste, PalavrasDoBancoDeFrases)
         }
     EXPECT_EQ(recusadas, (QSet<QString>{QStringLiteral("retovaginall"), QStringLiteral("RETOVAGINALL"), QStringLiteral("Grannun"),
                                         QStringLiteral("GRANNUN"), QStringLiteral("CM")}));
+}
+
+// The check dialog's walk, without the window: from the start to the end, a change here or
+// everywhere (a word and its capitalised form are different words).
+TEST_F(CorretorOrtograficoTeste, PercursoDoDocumento)
+{
+    auto c = novo();
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Figdo um figdo dois\nfigdo três."));
+    TVerificacaoDoDocumento v(&doc, c.get());
+    EXPECT_EQ(v.proxima().selectedText(), QStringLiteral("Figdo"));
+    EXPECT_EQ(v.proxima().selectionStart(), 9);
+    EXPECT_EQ(v.alterarTodas(QStringLiteral("fígado")), 2);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Figdo um fígado dois\nfígado três."));
+    EXPECT_TRUE(v.proxima().isNull());
+    // Undone in one step.
+    doc.undo();
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Figdo um figdo dois\nfigdo três."));
+
+    // A replacement that holds the word is not replaced again.
+    doc.setPlainText(QStringLiteral("figdo e figdo"));
+    TVerificacaoDoDocumento w(&doc, c.get());
+    ASSERT_EQ(w.proxima().selectedText(), QStringLiteral("figdo"));
+    EXPECT_EQ(w.alterarTodas(QStringLiteral("figdo figdo")), 2);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("figdo figdo e figdo figdo"));
+    // The walk goes on after the current replacement.
+    EXPECT_EQ(w.proxima().selectionStart(), 14);
 }

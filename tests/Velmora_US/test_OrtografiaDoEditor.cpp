@@ -9,6 +9,7 @@
 #include "DicionarioCustomizado.h"
 #include "EditorDeLaudos.h"
 #include "Form_Abdome.h"
+#include "JanelaModal.h"
 #include "OrtografiaDoEditor.h"
 #include "Ostrak_RotinasGerais.h"
 #include "PageControl.h"
@@ -33,20 +34,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `f` on the next modal window that opens.
-void quandoAbrir(std::function<void(QWidget *)> f)
-{
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, f] {
-        if (QWidget *janela = QApplication::activeModalWidget()) {
-            relogio->stop();
-            relogio->deleteLater();
-            f(janela);
-        }
-    });
-    relogio->start(5);
-}
 
 class NaoRevisar : public Dialogos::FilaDeRespostas
 {
@@ -250,7 +237,7 @@ TEST_F(OrtografiaDoEditorTeste, VerificarOrtografiaPercorreODocumento)
         {"Kistos", "btnAdicionar", nullptr},
     };
     int passo = 0;
-    std::function<void(QWidget *)> responder = [&](QWidget *janela) {
+    std::function<void(QDialog *)> responder = [&](QDialog *janela) {
         auto *v = qobject_cast<TFormVerificacaoOrtografica *>(janela);
         ASSERT_NE(v, nullptr);
         const Passo &k = passos[passo++];
@@ -264,7 +251,7 @@ TEST_F(OrtografiaDoEditorTeste, VerificarOrtografiaPercorreODocumento)
         if (passo < int(std::size(passos)) && v->isVisible())
             QTimer::singleShot(0, janela, [janela, &responder] { responder(janela); });
     };
-    quandoAbrir(responder);
+    quandoAbrirJanela(responder);
     o->ActionVerificarOrtografiaComAddict4->trigger();
     EXPECT_EQ(passo, 4);
     EXPECT_EQ(w->document()->toPlainText(),
@@ -281,7 +268,7 @@ TEST_F(OrtografiaDoEditorTeste, VerificarOrtografiaPercorreODocumento)
     // Closing the window ends the walk without the message.
     dialogos->limpar();
     w->setPlainText(QStringLiteral("Figdo e baaço."));
-    quandoAbrir([](QWidget *janela) { janela->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click(); });
+    quandoAbrirJanela([](QDialog *janela) { janela->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click(); });
     o->ActionVerificarOrtografiaComAddict4->trigger();
     EXPECT_TRUE(dialogos->textos().isEmpty());
     EXPECT_EQ(w->document()->toPlainText(), QStringLiteral("Figdo e baaço."));
@@ -293,7 +280,7 @@ TEST_F(OrtografiaDoEditorTeste, ConfiguracoesDeOrtografia)
     w->setPlainText(QStringLiteral("Figdo XPTOZ Kistos ecovelmora."));
     EXPECT_EQ(sublinhadas(), QStringList{QStringLiteral("Figdo")});
 
-    quandoAbrir([](QWidget *janela) {
+    quandoAbrirJanela([](QDialog *janela) {
         auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->windowTitle(), QStringLiteral("Configurações de ortografia"));
@@ -316,14 +303,14 @@ TEST_F(OrtografiaDoEditorTeste, ConfiguracoesDeOrtografia)
     EXPECT_EQ(sublinhadas(), (QStringList{QStringLiteral("XPTOZ"), QStringLiteral("Kistos")}));
 
     // Checking as one types switched off: nothing underlined; "Cancelar" changes nothing.
-    quandoAbrir([](QWidget *janela) {
+    quandoAbrirJanela([](QDialog *janela) {
         auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
         c->chbVerificarAoDigitar->setChecked(false);
         c->btnOK->click();
     });
     o->ActionConfiguracoesDeOrtografiaAddict4->trigger();
     EXPECT_EQ(sublinhadas(), QStringList());
-    quandoAbrir([](QWidget *janela) {
+    quandoAbrirJanela([](QDialog *janela) {
         auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
         c->chbVerificarAoDigitar->setChecked(true);
         c->lbPalavrasDoUsuario->clear();
@@ -336,7 +323,7 @@ TEST_F(OrtografiaDoEditorTeste, ConfiguracoesDeOrtografia)
 
     // "Esvaziar" asks first, and the emptied list is kept as a dated copy.
     dialogos->responder(Dialogos::mrYes);
-    quandoAbrir([](QWidget *janela) {
+    quandoAbrirJanela([](QDialog *janela) {
         auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
         c->chbVerificarAoDigitar->setChecked(true);
         c->btnEsvaziarDicionario->click();
