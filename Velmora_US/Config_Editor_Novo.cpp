@@ -1,10 +1,11 @@
 #include "Config_Editor_Novo.h"
 
-#include "AberturaExterna.h"
 #include "Configuracoes.h"
 #include "DicionarioCustomizado.h"
+#include "DocumentosDoEditor.h"
 #include "EditorDeLaudos.h"
 #include "EditorDeModelo.h"
+#include "Form_ConfigurarPagina.h"
 #include "JanelaModal.h"
 #include "ModeloDePagina.h"
 #include "Ostrak_RotinasGerais.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TFormConfigNovoEditor *FormConfigNovoEditor = nullptr;
@@ -102,7 +102,7 @@ QLineEdit *edicaoComRotulo(QWidget *pai, QVBoxLayout *coluna, const char *nome, 
 
 TFormConfigNovoEditor::EdicaoDePagina &editorDePagina()
 {
-    static TFormConfigNovoEditor::EdicaoDePagina f;
+    static TFormConfigNovoEditor::EdicaoDePagina f = &TFormConfigurarPagina::editar;
     return f;
 }
 
@@ -172,7 +172,6 @@ void TFormConfigNovoEditor::construir()
     ligar(btnAssinaturaGravar, &TFormConfigNovoEditor::btnAssinaturaGravarClick);
     ligar(btnAssinaturaExcluir, &TFormConfigNovoEditor::btnAssinaturaExcluirClick);
     connect(lbMedicos, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lbMedicosClick(lbMedicos->row(item)); });
-    btConfiguracaoDePaginaPadrao->setEnabled(bool(editorDePagina()));
     habilitarModelo();
     habilitarAssinatura();
 }
@@ -455,13 +454,11 @@ void TFormConfigNovoEditor::btnResetarConfiguracoesClick()
 
 void TFormConfigNovoEditor::definirEdicaoDePagina(EdicaoDePagina edicao)
 {
-    editorDePagina() = std::move(edicao);
+    editorDePagina() = edicao ? std::move(edicao) : EdicaoDePagina(&TFormConfigurarPagina::editar);
 }
 
 void TFormConfigNovoEditor::WPAPageSetupExecute()
 {
-    if (!editorDePagina())
-        return;
     ModeloDePagina p;
     int *medidas[8] = {&p.margemEsquerda, &p.margemDireita, &p.margemInferior, &p.margemSuperior,
                        &p.largura,        &p.altura,        &p.distanciaCabecalho, &p.distanciaRodape};
@@ -509,12 +506,7 @@ void TFormConfigNovoEditor::btnResetarDicionarioCustomizadoClick()
 
 void TFormConfigNovoEditor::btnAbrirPastaDeBackupClick()
 {
-    const QString pasta = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup");
-    if (!QFileInfo(pasta).isDir()) {
-        Dialogos::Informacao(QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
-        return;
-    }
-    AberturaExterna::abrir(QUrl::fromLocalFile(pasta));
+    TDocumentosDoEditor::Exibircontedodapastadebackup3Click();
 }
 
 bool TFormConfigNovoEditor::gravarConfiguracoes(QString *erro)

@@ -40,7 +40,8 @@ public:
     void btnAssinaturaExcluirClick();
     // Opens the automatic backup folder in the file manager (the menu's backup commands too).
     static void btnAbrirPastaDeBackupClick();
-    // The page setup window that edits the default page (the report editor's); true on OK.
+    // The page setup window that edits the default page (the report editor's; tests replace it,
+    // empty restores it); true on OK.
     using EdicaoDePagina = std::function<bool(ModeloDePagina &pagina, QWidget *pai)>;
     static void definirEdicaoDePagina(EdicaoDePagina edicao);
 

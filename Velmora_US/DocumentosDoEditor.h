@@ -49,7 +49,8 @@ public:
     void ExportarPDFExecute();
     void WPAPrintExecute();
     void WPAPageSetupExecute();
-    void Exibircontedodapastadebackup3Click();
+    // Opens the automatic backup folder (uses nothing of an instance: the settings window calls it too).
+    static void Exibircontedodapastadebackup3Click();
     // The editor's change and click events (the notice and the button under it).
     void WPRichText1Change();
     void WPRichText1Click();

@@ -1,7 +1,9 @@
 #include "EditorDeModelo.h"
 
 #include "ArquivosDoPrograma.h"
+#include "DocxWriter.h"
 #include "EditorDeLaudos.h"
+#include "LeituraDeLaudos.h"
 #include "LinhaHorizontal.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -197,10 +199,8 @@ QString TEditorDeModelo::caminhoDoExemplo()
 
 bool TEditorDeModelo::carregar(const QString &arquivo, QString *erro)
 {
-    QString texto;
-    if (!TextoArquivo::ler(arquivo, &texto, erro))
-        return false;
-    const bool ok = WPRichText->carregarRtf(texto, erro);
+    // RTF or DOCX, recognised from the content.
+    const bool ok = Le_Arquivo_de_Laudo(arquivo, WPRichText, erro);
     WPRichText->irParaOInicio();
     emit alterado();
     return ok;
@@ -295,7 +295,8 @@ void TEditorDeModelo::ActionAbrirExecute()
     Dialogos::PedidoDeArquivo p;
     p.modo = Dialogos::PedidoDeArquivo::Modo::Abrir;
     p.titulo = QStringLiteral("Escolha o arquivo que deseja abrir:");
-    p.filtro = QStringLiteral("Arquivo de texto RTF (*.RTF *.rtf);;Todos os arquivos (*)");
+    p.filtro = QStringLiteral("Formatos suportados (*.DOCX *.RTF *.docx *.rtf);;Microsoft Word (*.DOCX *.docx);;"
+                              "Arquivo de texto RTF (*.RTF *.rtf);;Todos os arquivos (*)");
     p.pastaInicial = !m_pastaInicial.isEmpty() && QFileInfo(m_pastaInicial).isDir() ? m_pastaInicial : QString();
     const std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
     if (!arquivo)
@@ -311,13 +312,13 @@ void TEditorDeModelo::WPASaveAs1Execute()
     Dialogos::PedidoDeArquivo p;
     p.modo = Dialogos::PedidoDeArquivo::Modo::Salvar;
     p.titulo = QStringLiteral("Escolha um local para gravar o modelo:");
-    p.filtro = QStringLiteral("Arquivo de texto RTF (*.RTF *.rtf)");
-    p.nomeSugerido = QStringLiteral("Modelo.RTF");
+    p.filtro = QStringLiteral("Microsoft Word (*.DOCX *.docx);;Arquivo de texto RTF (*.RTF *.rtf)");
+    p.nomeSugerido = QStringLiteral("Modelo.DOCX");
     std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
     if (!arquivo)
         return;
     if (QFileInfo(*arquivo).suffix().isEmpty())
-        arquivo = *arquivo + QStringLiteral(".RTF");
+        arquivo = *arquivo + QStringLiteral(".DOCX");
     if (QFileInfo::exists(*arquivo)
         && Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?"),
                                          QStringLiteral("Confirmação"), BotaoPadrao::Nao)
@@ -325,8 +326,20 @@ void TEditorDeModelo::WPASaveAs1Execute()
         WPRichText->setFocus();
         return;
     }
+    // A Word document unless an RTF file was asked for; both through a temporary file.
+    const bool comoRtf = QFileInfo(*arquivo).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0;
     QString erro;
-    if (TextoArquivo::gravarBytes(*arquivo, rtf(), &erro))
+    bool gravou;
+    if (comoRtf) {
+        RtfWriter escritor;
+        gravou = escritor.gravar(*arquivo, WPRichText->document(), WPRichText->pagina());
+        erro = escritor.errorString();
+    } else {
+        DocxWriter escritor;
+        gravou = escritor.gravar(*arquivo, WPRichText->document(), WPRichText->pagina());
+        erro = escritor.errorString();
+    }
+    if (gravou)
         Dialogos::Informacao(QStringLiteral("Arquivo gravado com sucesso."));
     else
         Dialogos::Erro(QStringLiteral("Não foi possível gravar o modelo:\r\n") + erro);

@@ -36,7 +36,7 @@ public:
     static QString caminhoDoModelo();
     static QString caminhoDoExemplo();
 
-    // Replaces the content by an RTF file. False, with the reason, when it could not be read.
+    // Replaces the content by an RTF or DOCX file. False, with the reason, when it could not be read.
     bool carregar(const QString &arquivo, QString *erro = nullptr);
     // The letterhead in use: "VELMORA.PRE", or the example model when there is none.
     bool carregarModeloOuExemplo(QString *erro = nullptr);

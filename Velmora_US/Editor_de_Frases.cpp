@@ -69,14 +69,6 @@ QString normalizarParaPesquisa(const QString &texto)
     return RemoveCaracteresAcentuados(texto).toUpper();
 }
 
-// The hourglass for the life of the object.
-struct CursorDeEspera {
-    CursorDeEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorDeEspera() { QApplication::restoreOverrideCursor(); }
-    CursorDeEspera(const CursorDeEspera &) = delete;
-    CursorDeEspera &operator=(const CursorDeEspera &) = delete;
-};
-
 QLabel *rotulo(QWidget *pai, const QString &texto, const QString &cor, int pontos, bool negrito = false)
 {
     auto *l = new QLabel(texto, pai);
@@ -382,7 +374,7 @@ void TFormEditorFrases::showEvent(QShowEvent *evento)
 void TFormEditorFrases::FormShow()
 {
     {
-        CursorDeEspera espera;
+        Ampulheta espera;
         Atualizar_Banco_de_Frases();
         if (!m_abasConstruidas) {
             Le_Frases_do_Arquivo();
@@ -645,7 +637,7 @@ TFormEditorFrases::Gravacao TFormEditorFrases::btnGravarAlteracoesClick()
     if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao)
         != ID_SIM)
         return Gravacao::NaoConfirmada;
-    std::optional<CursorDeEspera> espera(std::in_place);
+    std::optional<Ampulheta> espera(std::in_place);
     const QString falha = confereFrasesDoUsuario();
     if (!falha.isEmpty()) {
         espera.reset();
@@ -772,8 +764,5 @@ void Modificarbancodefrases1Click()
                                       QStringLiteral("Confirmação"), BotaoPadrao::Nao)
         != ID_SIM)
         return;
-    // The hourglass while the window is created and reads the bank; the window shows its own
-    // while it builds the tabs.
-    std::optional<CursorDeEspera> espera(std::in_place);
-    Exibe_Janela_Modal<TFormEditorFrases>(FormEditorFrases, [&espera](TFormEditorFrases &) { espera.reset(); });
+    Exibe_Janela_Modal_com_Ampulheta(FormEditorFrases);
 }

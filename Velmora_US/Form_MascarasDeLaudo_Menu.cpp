@@ -149,24 +149,11 @@ void Edita_Mascara_de_Laudo(QAction *item)
 {
     if (!item)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool restaurado = false;
-    const auto restaurar = [&restaurado] {
-        if (!restaurado)
-            QApplication::restoreOverrideCursor();
-        restaurado = true;
-    };
     // The editor learns its mask as "Máscara N: " + name. The name comes from the item's file,
     // not from its caption: a mask may be named "vazia" or hold "&".
     const QString arquivo = arquivoDoItem(item);
     Nome_da_Mascara_Selecionada = item->text().left(11) + (arquivo.isEmpty() ? QString() : Nome_da_Mascara(arquivo));
-    try {
-        Exibe_Janela_Modal<TFormMascarasDeLaudo>(FormMascarasDeLaudo, [&](TFormMascarasDeLaudo &) { restaurar(); });
-    } catch (...) {
-        restaurar();
-        throw;
-    }
-    restaurar();
+    Exibe_Janela_Modal_com_Ampulheta(FormMascarasDeLaudo);
 }
 
 void Insere_Mascara_de_Laudo(QAction *item)

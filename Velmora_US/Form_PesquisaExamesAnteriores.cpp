@@ -282,6 +282,8 @@ bool TFormPesquisaExamesAnteriores::eventFilter(QObject *alvo, QEvent *evento)
         Executa_Protegido([this] { ExibirExameAnteriorNoEditorDeLaudos(); });
         return true;
     }
+    if (alvo == StringGrid1->viewport() && evento->type() == QEvent::Resize)
+        FormResize();
     if (alvo == StringGrid1->viewport() && evento->type() == QEvent::MouseButtonPress) {
         // A click on the empty part of the grid, or on the empty row, is a click on that row.
         const QModelIndex i = StringGrid1->indexAt(static_cast<QMouseEvent *>(evento)->position().toPoint());

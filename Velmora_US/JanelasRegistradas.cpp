@@ -36,8 +36,6 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("Confgerais1"), std::function<void()>(&Exibe_Configuracoes_Gerais));
     TComandos::registrar(QStringLiteral("ConfiguraesdeIntermet1"), std::function<void()>(&Exibe_Configuracoes_de_Internet));
     TComandos::registrar(QStringLiteral("ConfiguraesdoEditordetexto1"), std::function<void()>(&Exibe_Configuracoes_do_Editor));
-    TComandos::registrar(QStringLiteral("Exibircontedodapastadebackup3"),
-                         std::function<void()>(&TFormConfigNovoEditor::btnAbrirPastaDeBackupClick));
     TComandos::registrar(QStringLiteral("AssistentedeConfiguraesiniciais1"),
                          std::function<void()>([] { Exibe_Assistente_Basico(TAssistenteBasico::Abertura::Menu); }));
     TComandos::registrar(QStringLiteral("btnAbreTutorial"),

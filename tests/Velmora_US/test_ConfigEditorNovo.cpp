@@ -306,3 +306,35 @@ TEST_F(ConfigEditorNovoTeste, DicionarioEPastaDeBackup)
     EXPECT_EQ(textos.at(3), QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
     EXPECT_EQ(abertos, QStringList{pasta() + QStringLiteral("Backup")});
 }
+
+TEST_F(ConfigEditorNovoTeste, ModeloSalvoEmDocxOuRtfEAbertoDeNovo)
+{
+    const QString docx = m_temp.path() + QStringLiteral("/clinica.docx");
+    const QString rtf = m_temp.path() + QStringLiteral("/clinica.rtf");
+    for (const QString &arquivo : {docx, rtf})
+        dialogos->responderArquivo(arquivo);
+    dialogos->responderArquivo(docx);
+    for (int r : {Dialogos::mrOk, Dialogos::mrOk, Dialogos::mrNo, Dialogos::mrNo})
+        dialogos->responder(r);
+    abrir([&](TFormConfigNovoEditor *j) {
+        j->chbInserirCabecalhosNosLaudos->setChecked(true);
+        TEditorDeModelo *m = j->WPRichTextConfigEditor;
+        j->btnSalvarModelo->click();
+        j->btnSalvarModelo->click();
+        // "Novo": not saved first, then an empty model.
+        m->ActionNovo->trigger();
+        EXPECT_FALSE(m->temCabecalho());
+        j->btnCarregarModelo->click();
+        EXPECT_TRUE(m->temCabecalho());
+        EXPECT_TRUE(m->WPRichText->textoVisivel().contains(QStringLiteral("Paciente:")));
+        EXPECT_TRUE(fecharPelaCaixa(j));
+    });
+    QFile d(docx), r(rtf);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(d.read(2) == "PK");
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(r.read(5) == "{\\rtf");
+    EXPECT_EQ(dialogos->pedidosDeArquivo().at(0).titulo, QStringLiteral("Escolha um local para gravar o modelo:"));
+    EXPECT_EQ(dialogos->pedidosDeArquivo().at(2).titulo, QStringLiteral("Escolha o arquivo que deseja abrir:"));
+    EXPECT_EQ(dialogos->textos().at(0), QStringLiteral("Arquivo gravado com sucesso."));
+}

@@ -10,6 +10,7 @@
 #include "Editor_de_Frases.h"
 #include "Form_Abdome.h"
 #include "JanelasRegistradas.h"
+#include "JanelaModal.h"
 #include "Localizar.h"
 #include "PageControl.h"
 #include "Ostrak_RotinasGerais.h"
@@ -43,19 +44,6 @@ QString padrao(const QString &secao, const QString &chave)
     return t;
 }
 
-// Runs `agir` on the modal window of type T once it is shown.
-template <typename T>
-void quandoAbrir(std::function<void(T *)> agir)
-{
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, agir] {
-        if (auto *j = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            relogio->deleteLater();
-            agir(j);
-        }
-    });
-    relogio->start(5);
-}
 
 } // namespace
 
@@ -398,7 +386,9 @@ TEST_F(EditorDeFrasesTeste, TamanhoNaTelaRodaEAjuda)
     EXPECT_EQ(rolagem->verticalScrollBar()->value(), 120);
 
     bool ajudaAberta = false;
-    quandoAbrir<TFormDicasAvancadas>([&ajudaAberta](TFormDicasAvancadas *j) {
+    quandoAbrirJanela([&ajudaAberta](QDialog *janela) {
+        auto *j = qobject_cast<TFormDicasAvancadas *>(janela);
+        ASSERT_NE(j, nullptr);
         ajudaAberta = true;
         j->accept();
     });
@@ -418,7 +408,9 @@ TEST_F(EditorDeFrasesTeste, ComandoPerguntaAntesDeAbrir)
     EXPECT_EQ(FormEditorFrases, nullptr);
 
     bool aberta = false;
-    quandoAbrir<TFormEditorFrases>([&aberta](TFormEditorFrases *j) {
+    quandoAbrirJanela([&aberta](QDialog *janela) {
+        auto *j = qobject_cast<TFormEditorFrases *>(janela);
+        ASSERT_NE(j, nullptr);
         aberta = j->PageControl1 && j->PageControl1->count() == 22 && QApplication::overrideCursor() == nullptr;
         j->Usuario_Cancelou_alteracoes_no_banco_de_frases = true;
         j->close();

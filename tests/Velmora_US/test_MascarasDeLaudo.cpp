@@ -6,6 +6,7 @@
 #include "Comandos.h"
 #include "EditorDeLaudos.h"
 #include "Form_MascarasDeLaudo.h"
+#include "JanelaModal.h"
 #include "Localizar.h"
 #include "MenuPrincipal.h"
 #include "PageControl.h"
@@ -25,19 +26,6 @@ namespace {
 
 const QByteArray kMascaraNormal = "{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}}\\pard\\b Abdome normal.\\b0\\par Sem alterações.\\par}";
 
-// Runs `agir` on the modal window of type T once it is shown.
-template <typename T>
-void quandoAbrir(std::function<void(T *)> agir)
-{
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, agir] {
-        if (auto *j = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            relogio->deleteLater();
-            agir(j);
-        }
-    });
-    relogio->start(5);
-}
 
 } // namespace
 
@@ -321,7 +309,9 @@ TEST_F(MascarasTeste, ItemDeEdicaoAbreOEditorModalNoSlot)
     gravarMascara(QStringLiteral("Normal.RTF"));
     iniciar();
     QString nome;
-    quandoAbrir<TFormMascarasDeLaudo>([&nome](TFormMascarasDeLaudo *j) {
+    quandoAbrirJanela([&nome](QDialog *janela) {
+        auto *j = qobject_cast<TFormMascarasDeLaudo *>(janela);
+        ASSERT_NE(j, nullptr);
         nome = j->edtNomeDaMascara->text();
         j->close();
     });

@@ -7,6 +7,7 @@
 #include "Configuracoes.h"
 #include "EditorDeLaudos.h"
 #include "Form_PesquisaExamesAnteriores.h"
+#include "JanelaModal.h"
 #include "Localizar.h"
 #include "PesquisaDeLaudos.h"
 #include "WPRichText.h"
@@ -335,15 +336,10 @@ TEST_F(PesquisaTeste, AcaoDoEditorAbreAJanela)
     EXPECT_TRUE(acao->isEnabled());
 
     bool aberta = false;
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, &aberta] {
-        if (auto *j = qobject_cast<TFormPesquisaExamesAnteriores *>(QApplication::activeModalWidget())) {
-            relogio->deleteLater();
-            aberta = true;
-            j->close();
-        }
+    quandoAbrirJanela([&aberta](QDialog *janela) {
+        aberta = qobject_cast<TFormPesquisaExamesAnteriores *>(janela) != nullptr;
+        janela->close();
     });
-    relogio->start(5);
     acao->trigger();
     EXPECT_TRUE(aberta);
     EXPECT_EQ(FormPesquisaExamesAnteriores, nullptr);
