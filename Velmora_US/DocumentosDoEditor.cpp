@@ -170,6 +170,13 @@ void TDocumentosDoEditor::WPRichText1Change()
         m_botao->hide();
 }
 
+void TDocumentosDoEditor::documentoSemAlteracoes()
+{
+    m_texto->document()->setModified(false);
+    if (m_botao && !(m_modoPlugin && m_modoPlugin()))
+        m_botao->hide();
+}
+
 void TDocumentosDoEditor::WPRichText1Click()
 {
     if (m_botao && m_texto->document()->isModified() && (!m_editorVisivel || m_editorVisivel())
@@ -500,6 +507,7 @@ void TDocumentosDoEditor::ActionNovoExecute()
     TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(m_texto);
     m_texto->reformatar();
     Aplica_Configuracoes_de_Pagina_Padrao(m_texto);
+    documentoSemAlteracoes();
     m_texto->setFocus();
 }
 

@@ -54,6 +54,9 @@ public:
     // The editor's change and click events (the notice and the button under it).
     void WPRichText1Change();
     void WPRichText1Click();
+    // A document fresh from start-up or "Novo": nothing in it is the physician's edit yet, so it is
+    // not modified and the copy button (outside plug-in mode, where it finishes the report) is hidden.
+    void documentoSemAlteracoes();
 
     // ---- Operations of other parts ---------------------------------------------------------------
     void Cria_Copia_Backup_do_Laudo(const QString &FileName);

@@ -392,6 +392,7 @@ void TFormPrincipal::FormCreate()
     Oculta_um_dos_Editores_de_Laudo();
     TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(WPRichText1);
     Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+    Documentos->documentoSemAlteracoes();
 
     if (!Modo_Plugin) {
         FormAvisoLegal = new TFormAvisoLegal;

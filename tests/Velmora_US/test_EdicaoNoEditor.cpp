@@ -2,6 +2,7 @@
 // notice and the button under the editor following each change and click.
 
 #include "AmbienteDoPrincipal.h"
+#include "DocumentosDoEditor.h"
 #include "PageControl.h"
 #include "Unit_Banco_de_Frases_US.h"
 #include "WPRichText.h"
@@ -176,4 +177,25 @@ TEST_F(EdicaoNoEditorTeste, AvisoEBotaoSobOEditor)
         QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, w->retanguloDaPagina(0).center().toPoint());
         EXPECT_EQ(!p->btnGerarLaudoNovoEditor->isHidden(), k.botaoEsperado);
     }
+}
+
+TEST_F(EdicaoNoEditorTeste, NadaModificadoDepoisDoInicio)
+{
+    // Fresh from start-up (default style and page applied), the empty editor holds nothing to copy
+    // or to save: neither a click in it nor a look at its tab brings the button or the notice.
+    VelmoraEmModoParalelo = QStringLiteral("true");
+    EXPECT_FALSE(w->document()->isModified());
+    EXPECT_TRUE(p->btnGerarLaudoNovoEditor->isHidden());
+    QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, w->retanguloDaPagina(0).center().toPoint());
+    QApplication::processEvents();
+    EXPECT_TRUE(p->btnGerarLaudoNovoEditor->isHidden());
+    EXPECT_TRUE(p->lblAvisoDoNovoEditor->text().isEmpty());
+
+    // An edit brings the button; "Novo" starts an empty document with nothing to copy again.
+    digitar(QStringLiteral("x"));
+    EXPECT_FALSE(p->btnGerarLaudoNovoEditor->isHidden());
+    dialogos->responder(Dialogos::mrNo);   // "Salvar o texto atual?"
+    p->Documentos->ActionNovoExecute();
+    EXPECT_FALSE(w->document()->isModified());
+    EXPECT_TRUE(p->btnGerarLaudoNovoEditor->isHidden());
 }
