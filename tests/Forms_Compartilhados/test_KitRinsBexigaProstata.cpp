@@ -301,8 +301,8 @@ TEST_F(KitRinsBexigaProstataTeste, DopplerDasArteriasRenais)
          laudo(kRenais,
                {kAortaDoppler, kRinsDefault, kDopplerNormal,
                 QStringLiteral("Foi efetuada análise do fluxo das artérias segmentares nos seios renais, demonstrando valores de aceleração "
-                               "normais bilateralmente.\\par \\b A. Segmentar Sup. Dir:\\b0{} Aceleração = 3,4 m/s²\\par \\b A. Segmentar Inf. "
-                               "Esq:\\b0{} Aceleração = 3,0 m/s²")},
+                               "normais bilateralmente.\\par \\b A. Segmentar Sup. Dir:\\b0  Aceleração = 3,4 m/s²\\par \\b A. Segmentar Inf. "
+                               "Esq:\\b0  Aceleração = 3,0 m/s²")},
                {kNormal})},
         {"artérias segmentares só à esquerda",
          {{"cbUsAbdomeSubtipo", "Doppler de artérias renais (com aorta, sem bexiga)"}, {"chbCitarAaSegmentaresEsq", "1"},
@@ -310,7 +310,7 @@ TEST_F(KitRinsBexigaProstataTeste, DopplerDasArteriasRenais)
          laudo(kRenais,
                {kAortaDoppler, kRinsDefault, kDopplerNormal,
                 QStringLiteral("Foi efetuada análise do fluxo das artérias segmentares no seio renal esquerdo, demonstrando valores de "
-                               "aceleração normais.\\par \\b A. Segmentar Med. Esq:\\b0{} Aceleração = 3,0 m/s²")},
+                               "aceleração normais.\\par \\b A. Segmentar Med. Esq:\\b0  Aceleração = 3,0 m/s²")},
                {kNormal})},
     });
 }
