@@ -87,11 +87,13 @@ bool iniciaLinha(QStringView palavra)
 // after that delimiter is the only space the reader sees between them: it is not paired with the
 // delimiter, and the word is not glued to the text. At the start of a line ("\par  Texto", a
 // title's "\cf1  Ultrassonografia") there is nothing to separate, and the pair is reduced as
-// any other.
+// any other. A full stop is followed by one blank, however many the pieces of text put after it
+// (a sentence that ends in ". " and a next one that begins with " ").
 QString reduzirBrancosDuplos(const QString &texto)
 {
     enum class Antes { InicioDeLinha, Branco, Texto };
     Antes antes = Antes::InicioDeLinha;
+    QChar ultimoCaractere; // the last character of text, for the full stop
     QString r;
     r.reserve(texto.size());
     const qsizetype n = texto.size();
@@ -109,8 +111,10 @@ QString reduzirBrancosDuplos(const QString &texto)
                     ++j;
                 if (iniciaLinha(palavra))
                     antes = Antes::InicioDeLinha;
-                else if (palavra == QLatin1String("u"))
+                else if (palavra == QLatin1String("u")) {
                     antes = Antes::Texto; // a character given by its code
+                    ultimoCaractere = QChar();
+                }
                 if (antes == Antes::Texto && j < n && texto.at(j) == QLatin1Char(' '))
                     ++j; // the delimiter: the blanks after it are text of their own
             } else {
@@ -121,8 +125,10 @@ QString reduzirBrancosDuplos(const QString &texto)
                     antes = Antes::Branco;
                 else if (simbolo == QLatin1Char('\r') || simbolo == QLatin1Char('\n'))
                     antes = Antes::InicioDeLinha;
-                else if (simbolo != QLatin1Char('*') && simbolo != QLatin1Char('-'))
+                else if (simbolo != QLatin1Char('*') && simbolo != QLatin1Char('-')) {
                     antes = Antes::Texto;
+                    ultimoCaractere = simbolo;
+                }
             }
             r.append(QStringView(texto).mid(i, j - i));
             i = j;
@@ -130,12 +136,19 @@ QString reduzirBrancosDuplos(const QString &texto)
         }
         r.append(c);
         if (c == QLatin1Char(' ')) {
+            if (antes == Antes::Texto && ultimoCaractere == QLatin1Char('.')) {
+                while (i < n && texto.at(i) == QLatin1Char(' '))
+                    ++i;
+            } else {
+                i += (i + 1 < n && texto.at(i + 1) == QLatin1Char(' ')) ? 2 : 1;
+            }
             antes = Antes::Branco;
-            i += (i + 1 < n && texto.at(i + 1) == QLatin1Char(' ')) ? 2 : 1;
             continue;
         }
-        if (c != QLatin1Char('{') && c != QLatin1Char('}') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+        if (c != QLatin1Char('{') && c != QLatin1Char('}') && c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
             antes = Antes::Texto;
+            ultimoCaractere = c;
+        }
         ++i;
     }
     return r;

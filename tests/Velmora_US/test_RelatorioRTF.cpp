@@ -314,8 +314,11 @@ TEST_F(RelatorioRTFTeste, OutrosAjustesDoTexto)
         {"fim.:", "fim.:"},
         // One pass each, in order: the blank pair is reduced after ". :" was looked for.
         {"fim. :", "fim. :"},
-        {"fim.  Outro", "fim.  Outro"},
         {"a   b", "a  b"},
+        // A sentence is followed by one blank, however many the pieces of text put after it.
+        {"fim.  Outro", "fim. Outro"},
+        {"localizado no segmento I.  Veia porta", "localizado no segmento I. Veia porta"},
+        {"fim.    Outro", "fim. Outro"},
         {"( esquerdo )", "(esquerdo)"},
         {"normal.\\par Outro", "normal.\\par Outro"},
         {"normal. \\par", "normal.\\par"},
