@@ -7,7 +7,6 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,15 +32,6 @@ namespace {
 
 using W = TAssistenteAvancado;
 
-QLabel *rotulo(QWidget *pai, const QString &texto, const QString &estilo = QString())
-{
-    auto *l = new QLabel(texto, pai);
-    l->setWordWrap(true);
-    if (!estilo.isEmpty())
-        l->setStyleSheet(estilo);
-    return l;
-}
-
 QRadioButton *radio(QWidget *pai, QLayout *disposicao, const char *nome, const QString &texto)
 {
     auto *r = new QRadioButton(texto, pai);
@@ -53,12 +43,8 @@ QRadioButton *radio(QWidget *pai, QLayout *disposicao, const char *nome, const Q
 } // namespace
 
 TFormAssistenteDeConfiguracoesAvancadas::TFormAssistenteDeConfiguracoesAvancadas(QWidget *parent)
-    : QDialog(parent)
+    : TJanelaDeAssistente(QStringLiteral("TFormAssistenteDeConfiguracoesAvancadas"), QSize(753, 441), 377, parent)
 {
-    setObjectName(QStringLiteral("TFormAssistenteDeConfiguracoesAvancadas"));
-    setWindowTitle(QStringLiteral("Velmora"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
-    resize(753, 441);
     construir();
 }
 
@@ -70,12 +56,12 @@ QWidget *TFormAssistenteDeConfiguracoesAvancadas::novaPagina(const char *nome, c
     pagina->setObjectName(QLatin1String(nome));
     auto *coluna = new QVBoxLayout(pagina);
     coluna->addWidget(rotulo(pagina, QStringLiteral("Assistente de Configurações Avançadas"),
-                             QStringLiteral("color: maroon; font-weight: bold; font-size: 13pt;")));
+                             kEstiloDoCabecalho));
     auto *linha = new QHBoxLayout;
     auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(rotulo(pagina, pergunta, QStringLiteral("color: navy; font-weight: bold; font-size: 12pt;")));
+    esquerda->addWidget(rotulo(pagina, pergunta, kEstiloDaPergunta));
     if (!explicacao.isEmpty())
-        esquerda->addWidget(rotulo(pagina, explicacao.join(QLatin1Char('\n')), QStringLiteral("font-style: italic;")));
+        esquerda->addWidget(rotulo(pagina, explicacao.join(QLatin1Char('\n')), kEstiloDaExplicacao));
     esquerda->addStretch(1);
     linha->addLayout(esquerda, 1);
     auto *direita = new QWidget(pagina);
@@ -89,26 +75,6 @@ QWidget *TFormAssistenteDeConfiguracoesAvancadas::novaPagina(const char *nome, c
 
 void TFormAssistenteDeConfiguracoesAvancadas::construir()
 {
-    auto *coluna = new QVBoxLayout(this);
-    PageControl1 = new QStackedWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setFixedHeight(377);
-    coluna->addWidget(PageControl1);
-    coluna->addStretch(1);
-    auto *barra = new QHBoxLayout;
-    btVoltar = new QPushButton(QStringLiteral("<=  Voltar"), this);
-    btVoltar->setObjectName(QStringLiteral("btVoltar"));
-    btAvancar = new QPushButton(QStringLiteral("Avançar  =>"), this);
-    btAvancar->setObjectName(QStringLiteral("btAvancar"));
-    for (QPushButton *b : {btVoltar, btAvancar})
-        b->setAutoDefault(false);
-    barra->addWidget(btVoltar);
-    barra->addStretch(1);
-    barra->addWidget(btAvancar);
-    coluna->addLayout(barra);
-    connect(btVoltar, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btVoltarClick(); }); });
-    connect(btAvancar, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btAvancarClick(); }); });
-
     // 1: automatic updates.
     QWidget *d = novaPagina("tpInicio", QStringLiteral("Deseja atualizar o Velmora automaticamente?"),
                             {QStringLiteral("Caso ativada, esta opção permitirá que o Velmora"), QStringLiteral("obtenha versões novas automaticamente, na "),
@@ -204,7 +170,7 @@ void TFormAssistenteDeConfiguracoesAvancadas::construir()
     diagnostico->setObjectName(QStringLiteral("tpDiagnostico"));
     auto *colDiag = new QVBoxLayout(diagnostico);
     colDiag->addWidget(rotulo(diagnostico, QStringLiteral("Teste das Configurações Avançadas"),
-                              QStringLiteral("color: maroon; font-weight: bold; font-size: 13pt;")));
+                              kEstiloDoCabecalho));
     btnIniciarTesteDeConfiguracoesAvancadas = new QPushButton(QStringLiteral("     Iniciar teste"), diagnostico);
     btnIniciarTesteDeConfiguracoesAvancadas->setObjectName(QStringLiteral("btnIniciarTesteDeConfiguracoesAvancadas"));
     btnIniciarTesteDeConfiguracoesAvancadas->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -323,9 +289,7 @@ void TFormAssistenteDeConfiguracoesAvancadas::btAvancarClick()
         mostrarPagina();
         break;
     case W::Efeito::Fechar:
-        m_fechando = true;
-        close();
-        m_fechando = false;
+        fecharSemPerguntar();
         break;
     case W::Efeito::Ficou:
         PageControl1->setCurrentIndex(m_modelo->pagina());
@@ -395,20 +359,7 @@ bool TFormAssistenteDeConfiguracoesAvancadas::eventFilter(QObject *alvo, QEvent 
 
 // ---- Closing ---------------------------------------------------------------------------------------------
 
-void TFormAssistenteDeConfiguracoesAvancadas::closeEvent(QCloseEvent *evento)
+bool TFormAssistenteDeConfiguracoesAvancadas::podeFechar()
 {
-    bool pode = m_fechando || PageControl1->currentIndex() == W::tpDiagnostico;
-    if (!pode)
-        Executa_Protegido([&] { pode = m_modelo->podeFechar(); });
-    if (!pode) {
-        evento->ignore();
-        return;
-    }
-    evento->accept();
-    done(QDialog::Accepted);
-}
-
-void TFormAssistenteDeConfiguracoesAvancadas::reject()
-{
-    close();
+    return PageControl1->currentIndex() == W::tpDiagnostico || m_modelo->podeFechar();
 }

@@ -4,17 +4,14 @@
 
 #include "AssistenteAvancado.h"
 #include "BotaoConfirmado.h"
-
-#include <QDialog>
+#include "JanelaDeAssistente.h"
 
 #include <memory>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QStackedWidget;
 
-class TFormAssistenteDeConfiguracoesAvancadas : public QDialog
+class TFormAssistenteDeConfiguracoesAvancadas : public TJanelaDeAssistente
 {
     Q_OBJECT
 
@@ -26,15 +23,13 @@ public:
     void preparar(bool abrirNoDiagnostico);
     TAssistenteAvancado &modelo() { return *m_modelo; }
 
-    void btAvancarClick();
-    void btVoltarClick();
+    void btAvancarClick() override;
+    void btVoltarClick() override;
     // The test run of the saved settings; each step waits `Intervalos::ms(1000)`.
     void btnIniciarTesteDeConfiguracoesAvancadasClick();
     // A click on a result line: the help for its failure, if it has one.
     void ajudaDaLinha(TAssistenteAvancado::Linha linha);
 
-    QStackedWidget *PageControl1;
-    QPushButton *btVoltar, *btAvancar;
     QRadioButton *rbAtualizarVelmoraSIM, *rbAtualizarVelmoraNAO;
     QRadioButton *rbBuscarAtualizacoesNaInternet, *rbBuscarAtualizacoesNaRedeLocal;
     QLineEdit *edtServidorAtualizacoes, *edtServidorConfiguracoes;
@@ -48,8 +43,7 @@ public:
         *lblTesteConfiguracoes02;
 
 protected:
-    void closeEvent(QCloseEvent *evento) override;
-    void reject() override;
+    bool podeFechar() override;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
 private:
@@ -62,7 +56,6 @@ private:
     QLabel *linhaDoTeste(TAssistenteAvancado::Linha linha) const;
 
     std::unique_ptr<TAssistenteAvancado> m_modelo;
-    bool m_fechando = false;
 };
 
 extern TFormAssistenteDeConfiguracoesAvancadas *FormAssistenteDeConfiguracoesAvancadas;

@@ -9,7 +9,6 @@
 #include "WPRichText.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QGridLayout>
@@ -44,15 +43,6 @@ const QString kFonteDaFalta = QStringLiteral("Arial");
 QString comoSwitch(bool ligado)
 {
     return ligado ? kVerdadeiro : kFalso;
-}
-
-QLabel *rotulo(QWidget *pai, const QString &texto, const QString &estilo = QString())
-{
-    auto *l = new QLabel(texto, pai);
-    l->setWordWrap(true);
-    if (!estilo.isEmpty())
-        l->setStyleSheet(estilo);
-    return l;
 }
 
 QCheckBox *caixa(QWidget *pai, QLayout *disposicao, const char *nome, const QString &texto)
@@ -98,12 +88,8 @@ QString fonteDoCombo(QFontComboBox *combo)
 } // namespace
 
 TFormAssistenteDeConfiguracoesUS::TFormAssistenteDeConfiguracoesUS(QWidget *parent)
-    : QDialog(parent)
+    : TJanelaDeAssistente(QStringLiteral("TFormAssistenteDeConfiguracoesUS"), QSize(747, 441), 0, parent)
 {
-    setObjectName(QStringLiteral("TFormAssistenteDeConfiguracoesUS"));
-    setWindowTitle(QStringLiteral("Velmora"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
-    resize(747, 441);
     construir();
 }
 
@@ -118,16 +104,16 @@ QWidget *TFormAssistenteDeConfiguracoesUS::novaPagina(const char *nome, const QS
     auto *esquerda = new QWidget(pagina);
     esquerda->setFixedWidth(direita ? 270 : 700);
     auto *coluna = new QVBoxLayout(esquerda);
-    QLabel *c = rotulo(esquerda, cabecalho, QStringLiteral("color: maroon; font-weight: bold; font-size: 13pt;"));
+    QLabel *c = rotulo(esquerda, cabecalho, kEstiloDoCabecalho);
     c->setObjectName(QStringLiteral("lblCabecalho"));
     coluna->addWidget(c);
     if (!titulo.isEmpty()) {
-        QLabel *t = rotulo(esquerda, titulo, QStringLiteral("color: navy; font-weight: bold; font-size: 12pt;"));
+        QLabel *t = rotulo(esquerda, titulo, kEstiloDaPergunta);
         t->setObjectName(QStringLiteral("lblTitulo"));
         coluna->addWidget(t);
     }
     for (const QString &paragrafo : explicacao)
-        coluna->addWidget(rotulo(esquerda, paragrafo, QStringLiteral("font-style: italic;")));
+        coluna->addWidget(rotulo(esquerda, paragrafo, kEstiloDaExplicacao));
     coluna->addStretch(1);
     linha->addWidget(esquerda);
     if (direita) {
@@ -140,24 +126,6 @@ QWidget *TFormAssistenteDeConfiguracoesUS::novaPagina(const char *nome, const QS
 
 void TFormAssistenteDeConfiguracoesUS::construir()
 {
-    auto *coluna = new QVBoxLayout(this);
-    PageControl1 = new QStackedWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    coluna->addWidget(PageControl1, 1);
-    auto *barra = new QHBoxLayout;
-    btVoltar = new QPushButton(QStringLiteral("<=  Voltar"), this);
-    btVoltar->setObjectName(QStringLiteral("btVoltar"));
-    btAvancar = new QPushButton(QStringLiteral("Avançar  =>"), this);
-    btAvancar->setObjectName(QStringLiteral("btAvancar"));
-    for (QPushButton *b : {btVoltar, btAvancar})
-        b->setAutoDefault(false);
-    barra->addWidget(btVoltar);
-    barra->addStretch(1);
-    barra->addWidget(btAvancar);
-    coluna->addLayout(barra);
-    connect(btVoltar, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btVoltarClick(); }); });
-    connect(btAvancar, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btAvancarClick(); }); });
-
     construirPerguntaInicial();
     construirInicio();
     construirModoDeUso();
@@ -402,15 +370,15 @@ void TFormAssistenteDeConfiguracoesUS::construirCabecalho()
     QWidget *pagina = new QWidget(PageControl1);
     pagina->setObjectName(QStringLiteral("tpCabecalhoDosLaudos"));
     auto *coluna = new QVBoxLayout(pagina);
-    coluna->addWidget(rotulo(pagina, perguntaNumero(5), QStringLiteral("color: maroon; font-weight: bold; font-size: 13pt;")));
+    coluna->addWidget(rotulo(pagina, perguntaNumero(5), kEstiloDoCabecalho));
     auto *linha = new QHBoxLayout;
     auto *textos = new QVBoxLayout;
     textos->addWidget(rotulo(pagina, QStringLiteral("Criar os laudos usando modelos?"),
-                             QStringLiteral("color: navy; font-weight: bold; font-size: 12pt;")));
+                             kEstiloDaPergunta));
     textos->addWidget(rotulo(pagina, QStringLiteral("Escolha \"Sim\" se quiser criar os seus laudos a partir de modelos de layout, e altere "
                                                     "o modelo que aparecerá abaixo como preferir. Quando estiver satisfeito clique no "
                                                     "botão \"Avançar\"."),
-                             QStringLiteral("font-style: italic;")));
+                             kEstiloDaExplicacao));
     linha->addLayout(textos, 1);
     rbNaoInserirCabecalhosNosLaudos = new QRadioButton(QStringLiteral("Não"), pagina);
     rbNaoInserirCabecalhosNosLaudos->setObjectName(QStringLiteral("rbNaoInserirCabecalhosNosLaudos"));
@@ -820,10 +788,10 @@ void TFormAssistenteDeConfiguracoesUS::btAvancarClick()
         break;
     case A::Efeito::Finalizar:
         A::aplicarNaJanelaPrincipal();
-        fechar();
+        fecharSemPerguntar();
         break;
     case A::Efeito::Fechar:
-        fechar();
+        fecharSemPerguntar();
         break;
     case A::Efeito::Ficou:
         break;
@@ -857,29 +825,14 @@ void TFormAssistenteDeConfiguracoesUS::chbNaoExibirAssistenteNovamenteClick()
     close();
 }
 
-void TFormAssistenteDeConfiguracoesUS::fechar()
+bool TFormAssistenteDeConfiguracoesUS::podeFechar()
 {
-    m_fechando = true;
-    close();
-    m_fechando = false;
+    return m_modelo->podeFechar(chbNaoExibirAssistenteNovamente->isChecked());
 }
 
-void TFormAssistenteDeConfiguracoesUS::closeEvent(QCloseEvent *evento)
+int TFormAssistenteDeConfiguracoesUS::resultado() const
 {
-    bool pode = m_fechando;
-    if (!pode)
-        Executa_Protegido([&] { pode = m_modelo->podeFechar(chbNaoExibirAssistenteNovamente->isChecked()); });
-    if (!pode) {
-        evento->ignore();
-        return;
-    }
-    evento->accept();
-    done(m_modelo->confirmado() ? QDialog::Accepted : QDialog::Rejected);
-}
-
-void TFormAssistenteDeConfiguracoesUS::reject()
-{
-    close();
+    return m_modelo->confirmado() ? QDialog::Accepted : QDialog::Rejected;
 }
 
 // ---- Previews ------------------------------------------------------------------------------------------

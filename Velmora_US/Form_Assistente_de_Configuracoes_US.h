@@ -4,8 +4,7 @@
 // on, and redraw the previews of title, body and conclusion.
 
 #include "AssistenteBasico.h"
-
-#include <QDialog>
+#include "JanelaDeAssistente.h"
 
 #include <memory>
 
@@ -16,11 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class QStackedWidget;
 class TEditorDeModelo;
 struct TOpcoesDeConfiguracao;
 
-class TFormAssistenteDeConfiguracoesUS : public QDialog
+class TFormAssistenteDeConfiguracoesUS : public TJanelaDeAssistente
 {
     Q_OBJECT
 
@@ -33,13 +31,11 @@ public:
     TAssistenteBasico &modelo() { return *m_modelo; }
 
     // ---- Handlers ------------------------------------------------------------------------------
-    void btAvancarClick();
-    void btVoltarClick();
+    void btAvancarClick() override;
+    void btVoltarClick() override;
     void AdvGlowButton3Click();
     void chbNaoExibirAssistenteNovamenteClick();
 
-    QStackedWidget *PageControl1;
-    QPushButton *btVoltar, *btAvancar;
     QPushButton *btnAjudeMe, *AdvGlowButton3, *btnPrefiroMaisTarde;
     QCheckBox *chbNaoExibirAssistenteNovamente;
     QRadioButton *rbModoIndependente, *rbModoParalelo;
@@ -67,8 +63,8 @@ public:
     void Atualiza_a_Previa_da_Conclusao();
 
 protected:
-    void closeEvent(QCloseEvent *evento) override;
-    void reject() override;
+    bool podeFechar() override;
+    int resultado() const override;
 
 private:
     void construir();
@@ -91,13 +87,11 @@ private:
     void mostrarRespostas();
     void guardarPagina();
     void mostrarPagina();
-    void fechar();
     void ligarTrilhas(QSlider *minimo, QSlider *maximo, QLabel *rotuloMinimo, QLabel *rotuloMaximo);
 
     std::unique_ptr<TAssistenteBasico> m_modelo;
     std::unique_ptr<TOpcoesDeConfiguracao> m_tamanhoDoTitulo, m_tamanhoDoLaudo, m_unidadeDosFormularios, m_unidadeDosVolumes,
         m_terminologia;
-    bool m_fechando = false;
 };
 
 extern TFormAssistenteDeConfiguracoesUS *FormAssistenteDeConfiguracoesUS;

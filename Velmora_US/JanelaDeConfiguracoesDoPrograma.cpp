@@ -44,7 +44,7 @@ private:
     QScrollArea *m_caixa;
 };
 
-QWidget *janelaPrincipalVisivel()
+QWidget *janelaPrincipalNaTela()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow *>(w) && w->isVisible())
@@ -173,7 +173,7 @@ void TJanelaDeConfiguracoesDoPrograma::showEvent(QShowEvent *evento)
     if (m_mostrada)
         return;
     m_mostrada = true;
-    if (QWidget *principal = janelaPrincipalVisivel())
+    if (QWidget *principal = janelaPrincipalNaTela())
         move(principal->geometry().center() - rect().center());
     Executa_Protegido([this] {
         m_carregando = true;
