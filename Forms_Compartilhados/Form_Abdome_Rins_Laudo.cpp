@@ -261,9 +261,7 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
         const auto arterias = [&](int primeira, const char *subtitulos[3]) {
             for (int k = 0; k < 3; ++k)
                 if (chbCitarSegmentar[primeira + k]->isChecked())
-                    // "{}" ends a subtitle's closing control word, so the blank before
-                    // "Aceleração" stays visible after the report's double-blank clean-up.
-                    slot += QStringLiteral("\\par ") + g.frase(QLatin1String(subtitulos[k])) + QStringLiteral("{} Aceleração = ")
+                    slot += QStringLiteral("\\par ") + g.frase(QLatin1String(subtitulos[k])) + QStringLiteral("  Aceleração = ")
                         + g.texto(nudAcelSegmentar[primeira + k]) + QStringLiteral(" m/s²");
         };
         const char *direitas[3] = {"Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Dir", "Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Dir",

@@ -66,6 +66,94 @@ QString espacoAposPontos(const QString &texto)
     return r;
 }
 
+bool ehLetraAscii(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// Control words after which the text starts a new line (or a tab stop) rather than going on.
+bool iniciaLinha(QStringView palavra)
+{
+    static const char *const palavras[] = {"par", "line", "tab", "cell", "row", "page", "sect"};
+    for (const char *p : palavras)
+        if (palavra.compare(QLatin1String(p), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Every pair of blanks in the text becomes one blank, in a single pass from left to right, so
+// three blanks become two. The blank that ends a control word ("\b0 ") is part of the word, not
+// text. Where the word stands between two pieces of text ("Dir:\b0  Aceleração"), the blank
+// after that delimiter is the only space the reader sees between them: it is not paired with the
+// delimiter, and the word is not glued to the text. At the start of a line ("\par  Texto", a
+// title's "\cf1  Ultrassonografia") there is nothing to separate, and the pair is reduced as
+// any other. A full stop is followed by one blank, however many the pieces of text put after it
+// (a sentence that ends in ". " and a next one that begins with " ").
+QString reduzirBrancosDuplos(const QString &texto)
+{
+    enum class Antes { InicioDeLinha, Branco, Texto };
+    Antes antes = Antes::InicioDeLinha;
+    QChar ultimoCaractere; // the last character of text, for the full stop
+    QString r;
+    r.reserve(texto.size());
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < n) {
+            qsizetype j = i + 1;
+            if (ehLetraAscii(texto.at(j))) {
+                while (j < n && ehLetraAscii(texto.at(j)))
+                    ++j;
+                const QStringView palavra = QStringView(texto).mid(i + 1, j - i - 1);
+                if (j + 1 < n && texto.at(j) == QLatin1Char('-') && ehDigito(texto.at(j + 1)))
+                    ++j;
+                while (j < n && ehDigito(texto.at(j)))
+                    ++j;
+                if (iniciaLinha(palavra))
+                    antes = Antes::InicioDeLinha;
+                else if (palavra == QLatin1String("u")) {
+                    antes = Antes::Texto; // a character given by its code
+                    ultimoCaractere = QChar();
+                }
+                if (antes == Antes::Texto && j < n && texto.at(j) == QLatin1Char(' '))
+                    ++j; // the delimiter: the blanks after it are text of their own
+            } else {
+                // A control symbol: an escaped "\", "{" or "}", a "\'hh" character, a
+                // non-breaking space; the character after the backslash is never a blank to pair.
+                const QChar simbolo = texto.at(j++);
+                if (simbolo == QLatin1Char('~'))
+                    antes = Antes::Branco;
+                else if (simbolo == QLatin1Char('\r') || simbolo == QLatin1Char('\n'))
+                    antes = Antes::InicioDeLinha;
+                else if (simbolo != QLatin1Char('*') && simbolo != QLatin1Char('-')) {
+                    antes = Antes::Texto;
+                    ultimoCaractere = simbolo;
+                }
+            }
+            r.append(QStringView(texto).mid(i, j - i));
+            i = j;
+            continue;
+        }
+        r.append(c);
+        if (c == QLatin1Char(' ')) {
+            if (antes == Antes::Texto && ultimoCaractere == QLatin1Char('.')) {
+                while (i < n && texto.at(i) == QLatin1Char(' '))
+                    ++i;
+            } else {
+                i += (i + 1 < n && texto.at(i + 1) == QLatin1Char(' ')) ? 2 : 1;
+            }
+            antes = Antes::Branco;
+            continue;
+        }
+        if (c != QLatin1Char('{') && c != QLatin1Char('}') && c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            antes = Antes::Texto;
+            ultimoCaractere = c;
+        }
+        ++i;
+    }
+    return r;
+}
+
 // Sort key of the physicians list: letters without accents and without case first, so that
 // "Álvaro" stands among the "A" names, as the settings window's sorted list shows them.
 const QString kMensagemSemMedico = QStringLiteral(
@@ -294,14 +382,21 @@ void TRelatorioRTF::Ajusta_Tabulacao()
 
 void TRelatorioRTF::Efetua_Outros_Ajustes_no_Texto()
 {
+    using Troca = std::pair<const char *, const char *>;
+    const auto trocar = [this](std::initializer_list<Troca> trocas) {
+        for (const auto &[de, para] : trocas)
+            RTF_String.replace(QString::fromUtf8(de), QString::fromUtf8(para));
+    };
     RTF_String = espacoAposPontos(RTF_String);
-    static const std::pair<const char *, const char *> trocas[] = {
+    trocar({
         {"I. G.", "I.G."},
         {"D. U. M.", "D.U.M."},
         // The intrauterine device's initials stay joined like the menstrual date's.
         {"D. I. U.", "D.I.U."},
         {". :", ".:"},
-        {"  ", " "},
+    });
+    RTF_String = reduzirBrancosDuplos(RTF_String);
+    trocar({
         {"( ", "("},
         {" )", ")"},
         {". \\par", ".\\par"},
@@ -315,9 +410,7 @@ void TRelatorioRTF::Efetua_Outros_Ajustes_no_Texto()
         {"duas nódulos", "dois nódulos"},
         {"uma cisto", "um cisto"},
         {"duas cistos", "dois cistos"},
-    };
-    for (const auto &[de, para] : trocas)
-        RTF_String.replace(QString::fromUtf8(de), QString::fromUtf8(para));
+    });
 }
 
 void TRelatorioRTF::Ordena_Tabelas_RTF()

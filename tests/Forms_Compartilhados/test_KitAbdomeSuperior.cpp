@@ -64,6 +64,39 @@ TEST_F(KitAbdomeSuperiorTeste, LaudoLiteralDoAbdomeSuperiorComAorta)
                   "\\cf0\\v #esteatose_hepatica #colecistopatia_calculosa #esplenomegalia #ateromatose_aortica\\v0 \\cf0\\par\\par }"));
 }
 
+// A liver finding written as a sentence of its own ("... segmento I. ") followed by a continued
+// sentence (" Veia porta ...") leaves one blank between the two, not two.
+TEST_F(KitAbdomeSuperiorTeste, CistosDoFigadoSeguidosDeUmSoEspaco)
+{
+    const struct {
+        const char *nome;
+        std::vector<Ajuste> ajustes;
+        const char *figado;
+    } casos[] = {
+        {"cisto simples",
+         {{"chbFigadoCistoSimples", "1"}, {"nudFigadoCistoSimples", "12"}, {"cbFigadoCistoSimples", "segmento I"}},
+         "\\par\\par Fígado com dimensões normais, contornos regulares, bordas finas e ecotextura homogênea. Nota-se cisto de conteúdo anecogênico, com "
+         "paredes finas e contornos regulares, medindo 1,2 cm, localizado no segmento I. Veia porta e veias hepáticas com calibre e trajeto "
+         "habituais.\\par"},
+        {"vários cistos e Doppler portal",
+         {{"chbFigadoMultiplosCistos", "1"}, {"nudFigadoMultiplosCistos", "8"}, {"cbFigadoMultiplosCistos", "segmento V"},
+          {"chbIncluirDopplerSistemaPorta", "1"}},
+         "medindo até 0,8 cm, o maior localizado no segmento V. A avaliação com Doppler"},
+        {"nódulo e calcificação",
+         {{"chbFigadoNoduloSolido", "1"}, {"cbFigadoNoduloSolido3", "segmento VI"}, {"chbFigadoCalcificacao", "1"}},
+         "situado no segmento VI. Nota-se calcificação grosseira"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        form->btnReiniciar->click();
+        ajustar({{"cbUsAbdomeSubtipo", "US de Abdome Superior"}});
+        ajustar(c.ajustes);
+        const QString laudo = gerar();
+        EXPECT_TRUE(laudo.contains(QString::fromUtf8(c.figado))) << laudo.toStdString();
+        EXPECT_FALSE(laudo.contains(QStringLiteral(".  "))) << laudo.toStdString();
+    }
+}
+
 TEST_F(KitAbdomeSuperiorTeste, FraseEditadaNoBancoEntraNoProximoLaudo)
 {
     ajustar({{"cbUsAbdomeSubtipo", "US de Abdome Superior"}});

@@ -145,7 +145,7 @@ TEST_F(KitPelveFemininaTeste, Utero)
          pelve({{"chbEndometrioHeterogeneo", "1"}, {"chbEndometrioComAreasCisticas", "1"}, {"chbUteroPolipo", "1"}, {"cbUteroPolipo", "corporal"},
                 {"nudUteroPolipo", "6"}, {"nudUteroPolipob", "5"}, {"chbCitarEspessuraEndometrial", "0"}}),
          laudo(kTransvaginal,
-               corpo({kUteroNormal, QStringLiteral("Endométrio de aspecto heterogêneo, apresentando pequenas imagens císticas anecogênicas de permeio.  "
+               corpo({kUteroNormal, QStringLiteral("Endométrio de aspecto heterogêneo, apresentando pequenas imagens císticas anecogênicas de permeio. "
                                              "Presença de imagem noduliforme hiperecogênica no segmento corporal, medindo 0,6 x 0,5 cm.")}),
                {QStringLiteral("Provável pólipo endometrial."), QStringLiteral("Endométrio heterogêneo com imagens císticas."), kRestante})},
         {"D.I.U. bem posicionado: item que não tira o normal",

@@ -160,7 +160,7 @@ TEST_F(KitRinsBexigaProstataTeste, Rins)
           {"cbRinsCalculoUreteral2", "à direita"}},
          laudo(titulo,
                {kRinsNormais + QLatin1Char(' ') + kSemCalculos
-                    + QStringLiteral("  Presença de moderada dilatação pielocalicinal e ureteral à direita, à custa de um cálculo de 0,6 cm no "
+                    + QStringLiteral(" Presença de moderada dilatação pielocalicinal e ureteral à direita, à custa de um cálculo de 0,6 cm no "
                                      "terço distal do ureter."),
                 kBexiga},
                {QStringLiteral("Litíase ureteral à direita determinando ectasia do sistema coletor."), kRestante})},
@@ -169,21 +169,21 @@ TEST_F(KitRinsBexigaProstataTeste, Rins)
           {"nudRinsCalculoUreteral", "6"}, {"cbRinsCalculoUreteral1", "no terço médio do ureter"}, {"cbRinsCalculoUreteral2", "à esquerda"}},
          laudo(titulo,
                {kRinsNormais + QLatin1Char(' ') + kSemCalculos
-                    + QStringLiteral("  Presença de moderada dilatação pielocalicinal à direita. Cálculo de 0,6 cm no terço médio do ureter à "
+                    + QStringLiteral(" Presença de moderada dilatação pielocalicinal à direita. Cálculo de 0,6 cm no terço médio do ureter à "
                                      "esquerda."),
                 kBexigaEMeatos},
                {QStringLiteral("Litíase ureteral à esquerda."), QStringLiteral("Dilatação do sistema coletor renal à direita."), kRestante})},
         {"cálculo no meato ureteral tira a frase dos meatos",
          {{"cbUsAbdomeSubtipo", "US de Aparelho Urinário"}, {"chbRinsCalculoUreteral", "1"}, {"nudRinsCalculoUreteral", "4"},
           {"cbRinsCalculoUreteral1", "no meato ureteral"}, {"cbRinsCalculoUreteral2", "à esquerda"}},
-         laudo(titulo, {kRinsDefault + QStringLiteral("  Cálculo de 0,4 cm no meato ureteral à esquerda."), kBexiga},
+         laudo(titulo, {kRinsDefault + QStringLiteral(" Cálculo de 0,4 cm no meato ureteral à esquerda."), kBexiga},
                {QStringLiteral("Litíase ureteral à esquerda."), kRestante})},
         {"dilatação bilateral diferente, ureteral só à direita",
          {{"cbUsAbdomeSubtipo", "US de Aparelho Urinário"}, {"cbHidronefroseDir", "discreta"}, {"cbHidronefroseEsq", "acentuada"},
           {"chbDilatacaoUreteralDir", "1"}},
          laudo(titulo,
                {kRinsNormais + QLatin1Char(' ') + kSemCalculos
-                    + QStringLiteral("  Presença de dilatação pielocalicinal bilateral, sendo discreta à direita e acentuada à esquerda. Nota-se "
+                    + QStringLiteral(" Presença de dilatação pielocalicinal bilateral, sendo discreta à direita e acentuada à esquerda. Nota-se "
                                      "também dilatação ureteral à direita."),
                 kBexigaEMeatos},
                {QStringLiteral("Dilatação do sistema coletor renal bilateralmente."), kRestante})},
@@ -192,7 +192,7 @@ TEST_F(KitRinsBexigaProstataTeste, Rins)
           {"chbDilatacaoUreteralDir", "1"}, {"chbDilatacaoUreteralEsq", "1"}},
          laudo(titulo,
                {kRinsNormais + QLatin1Char(' ') + kSemCalculos
-                    + QStringLiteral("  Presença de discreta/moderada dilatação pielocalicinal e ureteral bilateral."),
+                    + QStringLiteral(" Presença de discreta/moderada dilatação pielocalicinal e ureteral bilateral."),
                 kBexigaEMeatos},
                {QStringLiteral("Dilatação do sistema coletor renal bilateralmente."), kRestante})},
         {"medidas em milímetros",
@@ -202,7 +202,7 @@ TEST_F(KitRinsBexigaProstataTeste, Rins)
           {"nudTransRimEsquerdo", "45"}},
          laudo(titulo,
                {kRinsDefault
-                    + QStringLiteral("  \\par Dimensões renais: \\par - rim direito: 10,0 x 4,0 x 3,0 cm. Volume: 62,8 cm³.\\par - espessura do "
+                    + QStringLiteral("\\par Dimensões renais: \\par - rim direito: 10,0 x 4,0 x 3,0 cm. Volume: 62,8 cm³.\\par - espessura do "
                                      "parênquima à direita: 1,3 cm\\par - rim esquerdo: 10,5 x 4,5 x 3,0 cm. Volume: 74,2 cm³.\\par - espessura do parênquima "
                                      "à esquerda: 1,3 cm"),
                 kBexigaEMeatos},
@@ -223,7 +223,7 @@ TEST_F(KitRinsBexigaProstataTeste, MedidasDosRinsEmCentimetros)
          laudo(kUrinario,
                {QStringLiteral("Rim esquerdo não caracterizado."),
                 QStringLiteral("Rim direito tópico, com dimensões normais, contornos regulares e ecotextura habitual. ") + kSemCalculos
-                    + QLatin1Char(' ') + kSemDilatacao + QStringLiteral("  \\par Dimensões renais: \\par - rim direito: 10,0 x 4,0 x 3,0 cm."),
+                    + QLatin1Char(' ') + kSemDilatacao + QStringLiteral("\\par Dimensões renais: \\par - rim direito: 10,0 x 4,0 x 3,0 cm."),
                 kBexigaEMeatos},
                {QStringLiteral("Rim esquerdo não caracterizado."), kRestante})},
     },
@@ -301,8 +301,8 @@ TEST_F(KitRinsBexigaProstataTeste, DopplerDasArteriasRenais)
          laudo(kRenais,
                {kAortaDoppler, kRinsDefault, kDopplerNormal,
                 QStringLiteral("Foi efetuada análise do fluxo das artérias segmentares nos seios renais, demonstrando valores de aceleração "
-                               "normais bilateralmente.\\par \\b A. Segmentar Sup. Dir:\\b0{} Aceleração = 3,4 m/s²\\par \\b A. Segmentar Inf. "
-                               "Esq:\\b0{} Aceleração = 3,0 m/s²")},
+                               "normais bilateralmente.\\par \\b A. Segmentar Sup. Dir:\\b0  Aceleração = 3,4 m/s²\\par \\b A. Segmentar Inf. "
+                               "Esq:\\b0  Aceleração = 3,0 m/s²")},
                {kNormal})},
         {"artérias segmentares só à esquerda",
          {{"cbUsAbdomeSubtipo", "Doppler de artérias renais (com aorta, sem bexiga)"}, {"chbCitarAaSegmentaresEsq", "1"},
@@ -310,7 +310,7 @@ TEST_F(KitRinsBexigaProstataTeste, DopplerDasArteriasRenais)
          laudo(kRenais,
                {kAortaDoppler, kRinsDefault, kDopplerNormal,
                 QStringLiteral("Foi efetuada análise do fluxo das artérias segmentares no seio renal esquerdo, demonstrando valores de "
-                               "aceleração normais.\\par \\b A. Segmentar Med. Esq:\\b0{} Aceleração = 3,0 m/s²")},
+                               "aceleração normais.\\par \\b A. Segmentar Med. Esq:\\b0  Aceleração = 3,0 m/s²")},
                {kNormal})},
     });
 }
@@ -351,7 +351,7 @@ TEST_F(KitRinsBexigaProstataTeste, AlcasEBexiga)
                {QStringLiteral("Bexiga com trabeculações."), kRestante})},
         {"bexiga com repleção insuficiente e meatos",
          {{"cbUsAbdomeSubtipo", "US de Aparelho Urinário"}, {"rbBexigaVazia", "1"}},
-         laudo(kUrinario, {kRinsDefault, QStringLiteral("Bexiga com repleção insuficiente para análise.  Meatos ureterais livres.")}, {kNormal})},
+         laudo(kUrinario, {kRinsDefault, QStringLiteral("Bexiga com repleção insuficiente para análise. Meatos ureterais livres.")}, {kNormal})},
         {"bexiga não citada",
          {{"cbUsAbdomeSubtipo", "US de Aparelho Urinário"}, {"rbBexigaTrabeculada", "1"}, {"chbNaoCitarBexiga", "1"}},
          laudo(kUrinario, {kRinsDefault}, {kNormal})},
@@ -638,9 +638,9 @@ TEST_F(KitAparelhoUrinarioComTagsTeste, LaudoLiteralDoAparelhoUrinarioEProstata)
                   "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
                   "\\par\\par Rins tópicos com dimensões normais, contornos regulares e ecotextura habitual. Cisto de conteúdo anecogênico, com "
                   "paredes finas e contornos regulares, medindo 1,5 cm, visível no pólo superior do rim direito. Cálculo de 0,6 cm no grupamento "
-                  "calicinal inferior do rim esquerdo.  Presença de discreta dilatação pielocalicinal à esquerda.\\par Dimensões renais: \\par - "
+                  "calicinal inferior do rim esquerdo. Presença de discreta dilatação pielocalicinal à esquerda.\\par Dimensões renais: \\par - "
                   "rim direito: 11,2 cm.\\par - rim esquerdo: 10,8 cm."
-                  "\\par\\par Bexiga com boa repleção, de conteúdo anecogênico, apresentando paredes difusamente espessadas e trabeculadas.  Meatos "
+                  "\\par\\par Bexiga com boa repleção, de conteúdo anecogênico, apresentando paredes difusamente espessadas e trabeculadas. Meatos "
                   "ureterais livres."
                   "\\par\\par Próstata de contornos regulares, com ecotextura habitual."
                   "\\par\\par Protrusão prostática intravesical: 0,8 cm (grau II)."

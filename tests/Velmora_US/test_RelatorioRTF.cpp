@@ -314,8 +314,11 @@ TEST_F(RelatorioRTFTeste, OutrosAjustesDoTexto)
         {"fim.:", "fim.:"},
         // One pass each, in order: the blank pair is reduced after ". :" was looked for.
         {"fim. :", "fim. :"},
-        {"fim.  Outro", "fim.  Outro"},
         {"a   b", "a  b"},
+        // A sentence is followed by one blank, however many the pieces of text put after it.
+        {"fim.  Outro", "fim. Outro"},
+        {"localizado no segmento I.  Veia porta", "localizado no segmento I. Veia porta"},
+        {"fim.    Outro", "fim. Outro"},
         {"( esquerdo )", "(esquerdo)"},
         {"normal.\\par Outro", "normal.\\par Outro"},
         {"normal. \\par", "normal.\\par"},
@@ -326,6 +329,29 @@ TEST_F(RelatorioRTFTeste, OutrosAjustesDoTexto)
         {"peso de 1.411,5 g.Sem mais", "peso de 1.411,5 g. Sem mais"},
         {"volume 12.5 e 3.Normal", "volume 12.5 e 3. Normal"},
         {"fim.", "fim. "},
+    };
+    for (const auto &[entrada, esperado] : casos)
+        EXPECT_EQ(aplicar(&TRelatorioRTF::Efetua_Outros_Ajustes_no_Texto, entrada), esperado) << entrada.toStdString();
+}
+
+// The blank that ends a control word is not text: between two pieces of text the blank after it
+// is the only space the reader sees, and it stays; at a line's start the pair is reduced as any.
+TEST_F(RelatorioRTFTeste, OutrosAjustesNaoColamPalavraDeControleAoTexto)
+{
+    const QList<std::pair<QString, QString>> casos = {
+        {"\\par \\b A.Segmentar Sup. Dir:\\b0  Aceleração = 3,4 m/s²", "\\par \\b A. Segmentar Sup. Dir:\\b0  Aceleração = 3,4 m/s²"},
+        {"com \\b nódulo\\b0  de 1,0 cm", "com \\b nódulo\\b0  de 1,0 cm"},
+        {"fim\\i0\\cf2  texto", "fim\\i0\\cf2  texto"},
+        {"fim\\b0   texto", "fim\\b0  texto"},
+        {"fim\\fs-2  texto", "fim\\fs-2  texto"},
+        {"fim \\b0  texto", "fim \\b0 texto"},
+        {"\\qc\\par \\cf1  Ultrassonografia", "\\qc\\par \\cf1 Ultrassonografia"},
+        {"\\par\\par  Texto", "\\par\\par Texto"},
+        {"\\PAR\\TAB  Texto", "\\PAR\\TAB Texto"},
+        {"normal. \\cf0\\v  #tag\\v0 ", "normal. \\cf0\\v #tag\\v0 "},
+        // Escaped characters are text, never the start of a control word.
+        {"a\\'5cb0  b", "a\\'5cb0 b"},
+        {"a\\'e9\\b  b", "a\\'e9\\b  b"},
     };
     for (const auto &[entrada, esperado] : casos)
         EXPECT_EQ(aplicar(&TRelatorioRTF::Efetua_Outros_Ajustes_no_Texto, entrada), esperado) << entrada.toStdString();
