@@ -7,6 +7,8 @@
 // Every command is a QAction named after the command (objectName) and reachable with acao();
 // the operations behind them are public so that other windows and tests can run them directly.
 
+#include "ModeloDePagina.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -109,7 +111,10 @@ public:
     // ---- Windows ------------------------------------------------------------------------------------
     void abrirLocalizar(bool substituir);
     TLocalizarESubstituir *janelaDeLocalizar() const { return m_localizar; }
+    // The header and footer manager on the editor's blocks, opened on the block of that part and
+    // range when there is one (the header of every page by default).
     void editarCabecalhoERodape();
+    void editarCabecalhoERodape(ParteDaPagina parte, FaixaDePaginas faixa);
 
 signals:
     // Shows a text of the editor in the window's status area.

@@ -113,6 +113,7 @@ TEditorDeModelo::TEditorDeModelo(QWidget *parent)
     WPRichText->definirModoDeZoom(TWPRichText::ModoDeZoom::LarguraDaPagina);
     construirBarra();
     connect(WPRichText, &QTextEdit::textChanged, this, &TEditorDeModelo::alterado);
+    connect(WPRichText, &TWPRichText::blocosMudaram, this, &TEditorDeModelo::alterado);
 }
 
 void TEditorDeModelo::construirBarra()
@@ -219,21 +220,45 @@ QByteArray TEditorDeModelo::rtf() const
 
 // ---- Header and footer -------------------------------------------------------------------------------
 
+int TEditorDeModelo::ultimoBloco(ParteDaPagina parte) const
+{
+    const QList<ModeloDePagina::Bloco> blocos = WPRichText->pagina().blocos();
+    for (qsizetype i = blocos.size() - 1; i >= 0; --i)
+        if (blocos[i].parte == parte)
+            return int(i);
+    return -1;
+}
+
+int TEditorDeModelo::IndexDoCabecalho() const
+{
+    return ultimoBloco(ParteDaPagina::Cabecalho);
+}
+
+int TEditorDeModelo::IndexDoRodape() const
+{
+    return ultimoBloco(ParteDaPagina::Rodape);
+}
+
 bool TEditorDeModelo::temCabecalho() const
 {
-    return !WPRichText->pagina().cabecalho.isEmpty();
+    return IndexDoCabecalho() != -1;
 }
 
 bool TEditorDeModelo::temRodape() const
 {
-    return !WPRichText->pagina().rodape.isEmpty();
+    return IndexDoRodape() != -1;
 }
 
-void TEditorDeModelo::definirParte(bool cabecalho, const QString &rtf)
+void TEditorDeModelo::criarParaTodasAsPaginas(ParteDaPagina parte, const QString &rtf)
 {
-    const ModeloDePagina &p = WPRichText->pagina();
-    WPRichText->definirCabecalhoERodape(cabecalho ? rtf : p.cabecalho, cabecalho ? p.rodape : rtf);
-    emit alterado();
+    // The last block of that part goes; the new one is for every page.
+    ModeloDePagina blocos = WPRichText->pagina();
+    if (const int i = ultimoBloco(parte); i != -1) {
+        const ModeloDePagina::Bloco velho = blocos.blocos().at(i);
+        blocos.bloco(velho.parte, velho.faixa).clear();
+    }
+    blocos.bloco(parte, FaixaDePaginas::Todas) = rtf;
+    WPRichText->definirBlocos(blocos);
 }
 
 void TEditorDeModelo::Insere_Cabecalho(bool ComLinhaDivisoria)
@@ -247,9 +272,9 @@ void TEditorDeModelo::Insere_Cabecalho(bool ComLinhaDivisoria)
         LinhaHorizontal::inserir(c, kCinzaDaLinha);
         novoParagrafo(c, Qt::AlignLeft, false);
     }
-    definirParte(true, rtfDaParte(*d));
+    criarParaTodasAsPaginas(ParteDaPagina::Cabecalho, rtfDaParte(*d));
     delete d;
-    editor->editarCabecalhoERodape();
+    editor->editarCabecalhoERodape(ParteDaPagina::Cabecalho, FaixaDePaginas::Todas);
 }
 
 void TEditorDeModelo::Insere_Rodape(bool ComNumeracao)
@@ -267,15 +292,16 @@ void TEditorDeModelo::Insere_Rodape(bool ComNumeracao)
         c.insertText(QStringLiteral(" de "));
         inserirCampo(c, QStringLiteral("NUMPAGES"));
     }
-    definirParte(false, rtfDaParte(*d));
+    criarParaTodasAsPaginas(ParteDaPagina::Rodape, rtfDaParte(*d));
     delete d;
-    editor->editarCabecalhoERodape();
+    editor->editarCabecalhoERodape(ParteDaPagina::Rodape, FaixaDePaginas::Todas);
 }
 
 void TEditorDeModelo::excluirCabecalhoERodape()
 {
-    WPRichText->definirCabecalhoERodape(QString(), QString());
-    emit alterado();
+    ModeloDePagina semBlocos = WPRichText->pagina();
+    semBlocos.limparBlocos();
+    WPRichText->definirBlocos(semBlocos);
 }
 
 // ---- Tool bar -------------------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 // with or without page numbers. The report-editor settings window and the basic settings wizard
 // each show one.
 
+#include "ModeloDePagina.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
@@ -43,14 +45,20 @@ public:
     // The whole content with its page, header and footer, as the letterhead file stores it.
     QByteArray rtf() const;
 
-    // Replaces the header by one for every page: a left-aligned placeholder "clique aqui para
-    // editar o cabeçalho padrão", then, with a dividing line, a grey horizontal line and an empty
-    // paragraph; the header and footer window then opens on it.
+    // The index, among the letterhead's header and footer blocks (ModeloDePagina::blocos), of the
+    // last header block, or of the last footer block; -1 when there is none.
+    int IndexDoCabecalho() const;
+    int IndexDoRodape() const;
+    // Deletes the last header block (IndexDoCabecalho) and makes a header for every page: a
+    // left-aligned placeholder "clique aqui para editar o cabeçalho padrão", then, with a dividing
+    // line, a grey horizontal line and an empty paragraph; the header and footer window then
+    // opens on it. Blocks of other ranges stay.
     void Insere_Cabecalho(bool ComLinhaDivisoria);
-    // Replaces the footer by one for every page: a grey horizontal line, the left-aligned
-    // placeholder "clique aqui para editar o rodapé padrão" and, with numbering, a right-aligned
-    // "pág. " PAGE " de " NUMPAGES.
+    // Deletes the last footer block (IndexDoRodape) and makes a footer for every page: a grey
+    // horizontal line, the left-aligned placeholder "clique aqui para editar o rodapé padrão" and,
+    // with numbering, a right-aligned "pág. " PAGE " de " NUMPAGES.
     void Insere_Rodape(bool ComNumeracao);
+    // Removes every header and footer block, of every range.
     void excluirCabecalhoERodape();
     bool temCabecalho() const;
     bool temRodape() const;
@@ -70,7 +78,8 @@ signals:
 
 private:
     void construirBarra();
-    void definirParte(bool cabecalho, const QString &rtf);
+    int ultimoBloco(ParteDaPagina parte) const;
+    void criarParaTodasAsPaginas(ParteDaPagina parte, const QString &rtf);
 
     QString m_pastaInicial;
 };

@@ -13,17 +13,26 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString kFormatoRtf = QStringLiteral("text/rtf");
 
-// The RTF a reader brought for the page: its header and footer replace the document's.
+// The RTF a reader brought for the page: when it has header blocks they replace the document's
+// header blocks, with their ranges of pages; the same for footers.
 void tomarCabecalhoERodape(const RtfReader &leitor, ModeloDePagina &pagina)
 {
-    if (!leitor.pagina().cabecalho.isEmpty())
-        pagina.cabecalho = leitor.pagina().cabecalho;
-    if (!leitor.pagina().rodape.isEmpty())
-        pagina.rodape = leitor.pagina().rodape;
+    const ModeloDePagina &lida = leitor.pagina();
+    for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
+        const bool trouxe = std::any_of(std::begin(ModeloDePagina::kFaixas), std::end(ModeloDePagina::kFaixas),
+                                        [&](FaixaDePaginas f) { return !lida.bloco(parte, f).isEmpty(); });
+        if (!trouxe)
+            continue;
+        for (const FaixaDePaginas f : ModeloDePagina::kFaixas)
+            pagina.bloco(parte, f) = lida.bloco(parte, f);
+    }
 }
 
 QMimeData *dadosDe(const QTextDocument *documento)
@@ -76,11 +85,9 @@ void TWPRichText::ajustarLarguraAoPapel()
 
 void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
 {
-    const QString cabecalho = m_pagina.cabecalho;
-    const QString rodape = m_pagina.rodape;
-    m_pagina = pagina;
-    m_pagina.cabecalho = cabecalho;
-    m_pagina.rodape = rodape;
+    ModeloDePagina medidas = pagina;
+    medidas.copiarBlocos(m_pagina);
+    m_pagina = medidas;
     m_desenho.definirPagina(m_pagina);
     ajustarLarguraAoPapel();
 }
@@ -94,18 +101,25 @@ void TWPRichText::definirPagina(const ModeloDePagina &pagina)
 
 void TWPRichText::definirCabecalhoERodape(const QString &cabecalho, const QString &rodape)
 {
-    m_pagina.cabecalho = cabecalho;
-    m_pagina.rodape = rodape;
+    ModeloDePagina blocos = m_pagina;
+    blocos.cabecalho = cabecalho;
+    blocos.rodape = rodape;
+    definirBlocos(blocos);
+}
+
+void TWPRichText::definirBlocos(const ModeloDePagina &blocos)
+{
+    m_pagina.copiarBlocos(blocos);
     m_desenho.definirPagina(m_pagina);
     document()->setModified(true);
     viewport()->update();
+    emit blocosMudaram();
 }
 
 void TWPRichText::limpar()
 {
     clear();
-    m_pagina.cabecalho.clear();
-    m_pagina.rodape.clear();
+    m_pagina.limparBlocos();
     m_desenho.definirPagina(m_pagina);
     prepararDocumento();
     ajustarLarguraAoPapel();
@@ -150,8 +164,7 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro)
     RtfReader leitor;
     const bool ok = leitor.ler(rtf, document());
     ModeloDePagina pagina = leitor.temPagina() ? leitor.pagina() : m_pagina;
-    pagina.cabecalho = leitor.pagina().cabecalho;
-    pagina.rodape = leitor.pagina().rodape;
+    pagina.copiarBlocos(leitor.pagina());
     prepararDocumento();
     definirPagina(pagina);
     if (!ok && erro)

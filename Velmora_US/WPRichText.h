@@ -30,24 +30,27 @@ public:
 
     // ---- Page ------------------------------------------------------------------------------------
     const ModeloDePagina &pagina() const { return m_pagina; }
-    // The header and footer as RTF texts (complete "{\rtf1 ...}"; empty for none).
+    // The header and footer of every page as RTF texts (complete "{\rtf1 ...}"; empty for none);
+    // the blocks of other ranges stay.
     void definirCabecalhoERodape(const QString &cabecalho, const QString &rodape);
-    // Size, margins and distances of `pagina`; the header and footer stay as they are.
+    // Every header and footer block, of every range, from `blocos`.
+    void definirBlocos(const ModeloDePagina &blocos);
+    // Size, margins and distances of `pagina`; the header and footer blocks stay as they are.
     void definirMedidasDaPagina(const ModeloDePagina &pagina);
     void definirPagina(const ModeloDePagina &pagina);
 
     // ---- Document ----------------------------------------------------------------------------------
-    // Empties the body, the header and the footer.
+    // Empties the body and the header and footer blocks.
     void limpar();
-    // Inserts RTF at the caret without clearing; a header or footer the RTF carries becomes the
-    // document's. False, with an error text, when the RTF was malformed (what could be read is in
+    // Inserts RTF at the caret without clearing; the header or footer blocks the RTF carries (with
+    // their ranges of pages) replace the document's header or footer blocks. False, with an error text, when the RTF was malformed (what could be read is in
     // the document) or the file could not be read (nothing changed).
     bool inserirRtf(const QString &rtf, QString *erro = nullptr);
     bool inserirArquivo(const QString &caminho, QString *erro = nullptr);
-    // Replaces body, header, footer and page by the RTF. False, with an error text, when it was
+    // Replaces body, header and footer blocks and page by the RTF. False, with an error text, when it was
     // not RTF (nothing changed) or malformed (what could be read replaced the document).
     bool carregarRtf(const QString &rtf, QString *erro = nullptr);
-    // The whole document with its page, header and footer, as 7-bit RTF.
+    // The whole document with its page and header and footer blocks, as 7-bit RTF.
     QByteArray rtfCompleto() const;
 
     void irParaOInicio();
@@ -95,6 +98,8 @@ signals:
     // The caret moved to another page, or the number of pages changed.
     void paginasMudaram(int paginaAtual, int total);
     void zoomMudou(double fator);
+    // The header and footer blocks were replaced (definirBlocos, definirCabecalhoERodape).
+    void blocosMudaram();
 
 protected:
     void paintEvent(QPaintEvent *evento) override;

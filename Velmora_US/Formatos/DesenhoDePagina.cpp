@@ -13,27 +13,43 @@
 DesenhoDePagina::DesenhoDePagina() = default;
 DesenhoDePagina::~DesenhoDePagina() = default;
 
+namespace {
+
+bool mesmosBlocos(const ModeloDePagina &a, const ModeloDePagina &b)
+{
+    for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape})
+        for (const FaixaDePaginas faixa : ModeloDePagina::kFaixas)
+            if (a.bloco(parte, faixa) != b.bloco(parte, faixa))
+                return false;
+    return true;
+}
+
+} // namespace
+
 void DesenhoDePagina::definirPagina(const ModeloDePagina &pagina)
 {
-    const bool mesmasPartes = m_pagina.cabecalho == pagina.cabecalho && m_pagina.rodape == pagina.rodape
-                              && m_pagina.larguraUtil() == pagina.larguraUtil();
+    const bool mesmasPartes = m_preparadas && mesmosBlocos(m_pagina, pagina) && m_pagina.larguraUtil() == pagina.larguraUtil();
     m_pagina = pagina;
-    if (mesmasPartes && (m_cabecalho || m_pagina.cabecalho.isEmpty()) && (m_rodape || m_pagina.rodape.isEmpty()))
+    if (mesmasPartes)
         return;
-    auto preparar = [this](std::unique_ptr<QTextDocument> doc, bool &campos) {
-        if (doc->isEmpty()) {
-            campos = false;
-            return std::unique_ptr<QTextDocument>();
+    for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
+        for (const FaixaDePaginas faixa : ModeloDePagina::kFaixas) {
+            Parte &p = m_partes[int(qual)][int(faixa)];
+            p = Parte();
+            if (m_pagina.bloco(qual, faixa).isEmpty())
+                continue;
+            std::unique_ptr<QTextDocument> doc = m_pagina.documentoDoBloco(qual, faixa);
+            if (doc->isEmpty())
+                continue;
+            TextoOculto::registrar(doc.get());
+            LinhaHorizontal::registrar(doc.get());
+            doc->setDocumentMargin(0);
+            doc->setTextWidth(ModeloDePagina::twipsParaPixels(m_pagina.larguraUtil()));
+            p.campos = temCampos(doc.get());
+            p.documento = std::move(doc);
         }
-        TextoOculto::registrar(doc.get());
-        LinhaHorizontal::registrar(doc.get());
-        doc->setDocumentMargin(0);
-        doc->setTextWidth(ModeloDePagina::twipsParaPixels(m_pagina.larguraUtil()));
-        campos = temCampos(doc.get());
-        return doc;
-    };
-    m_cabecalho = preparar(m_pagina.documentoDoCabecalho(), m_camposNoCabecalho);
-    m_rodape = preparar(m_pagina.documentoDoRodape(), m_camposNoRodape);
+    }
+    m_preparadas = true;
 }
 
 void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento, int indice, int total,
@@ -50,23 +66,31 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
     desenharCabecalhoERodape(painter, indice, total);
 }
 
+const DesenhoDePagina::Parte *DesenhoDePagina::parteDaPagina(ParteDaPagina qual, int indice) const
+{
+    const std::optional<FaixaDePaginas> faixa = m_pagina.faixaDaPagina(qual, indice + 1);
+    if (!faixa)
+        return nullptr;
+    const Parte &p = m_partes[int(qual)][int(*faixa)];
+    return p.documento ? &p : nullptr;
+}
+
 void DesenhoDePagina::desenharCabecalhoERodape(QPainter *painter, int indice, int total) const
 {
-    if (m_cabecalho)
-        desenharParte(painter, m_cabecalho.get(), m_camposNoCabecalho,
-                      ModeloDePagina::twipsParaPixels(m_pagina.distanciaCabecalho), indice, total);
-    if (m_rodape) {
-        const double altura = m_rodape->size().height();
+    if (const Parte *cabecalho = parteDaPagina(ParteDaPagina::Cabecalho, indice))
+        desenharParte(painter, *cabecalho, ModeloDePagina::twipsParaPixels(m_pagina.distanciaCabecalho), indice, total);
+    if (const Parte *rodape = parteDaPagina(ParteDaPagina::Rodape, indice)) {
+        const double altura = rodape->documento->size().height();
         const double y = m_pagina.tamanhoEmPixels().height() - ModeloDePagina::twipsParaPixels(m_pagina.distanciaRodape) - altura;
-        desenharParte(painter, m_rodape.get(), m_camposNoRodape, y, indice, total);
+        desenharParte(painter, *rodape, y, indice, total);
     }
 }
 
-void DesenhoDePagina::desenharParte(QPainter *painter, const QTextDocument *parte, bool campos, double y, int indice,
-                                    int total) const
+void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, double y, int indice, int total) const
 {
+    const QTextDocument *parte = p.documento.get();
     std::unique_ptr<QTextDocument> preenchida;
-    if (campos) {
+    if (p.campos) {
         preenchida.reset(parte->clone());
         TextoOculto::registrar(preenchida.get());
         LinhaHorizontal::registrar(preenchida.get());

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the pages of a document laid out in pages by ModeloDePagina::aplicarAoDocumento: the
-// body of each page, and the page's header and footer with their page-number fields filled in.
-// The editor's page view and the printer both draw through it, so the screen shows what prints.
+// body of each page, and the header and footer blocks of that page's range (first, odd, even or
+// every page) with their page-number fields filled in. The editor's page view, printing and PDF
+// all draw through it, so the screen shows what prints.
 
 #include "ModeloDePagina.h"
 
@@ -18,7 +19,7 @@ public:
     DesenhoDePagina();
     ~DesenhoDePagina();
 
-    // The page: size, margins and the header and footer (read once here).
+    // The page: size, margins and the header and footer blocks (read once here).
     void definirPagina(const ModeloDePagina &pagina);
     const ModeloDePagina &pagina() const { return m_pagina; }
 
@@ -34,11 +35,15 @@ public:
     static bool temCampos(const QTextDocument *documento);
 
 private:
-    void desenharParte(QPainter *painter, const QTextDocument *parte, bool campos, double y, int indice, int total) const;
+    struct Parte {
+        std::unique_ptr<QTextDocument> documento;   // none for a blank block
+        bool campos = false;
+    };
+    void desenharParte(QPainter *painter, const Parte &parte, double y, int indice, int total) const;
+    const Parte *parteDaPagina(ParteDaPagina qual, int indice) const;
 
     ModeloDePagina m_pagina;
-    std::unique_ptr<QTextDocument> m_cabecalho;
-    std::unique_ptr<QTextDocument> m_rodape;
-    bool m_camposNoCabecalho = false;
-    bool m_camposNoRodape = false;
+    // By part (header, footer) and range, in the order of ModeloDePagina::kFaixas.
+    Parte m_partes[2][4];
+    bool m_preparadas = false;
 };

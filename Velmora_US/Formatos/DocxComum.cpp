@@ -27,10 +27,10 @@ QByteArray tiposDeConteudo(bool numeracao, const QList<ParteDoPacote> &outras)
     if (numeracao)
         r += "<Override PartName=\"/word/numbering.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/>";
     for (const ParteDoPacote &p : outras) {
-        if (p.nome == QLatin1String("word/header1.xml"))
-            r += "<Override PartName=\"/word/header1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>";
-        else if (p.nome == QLatin1String("word/footer1.xml"))
-            r += "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>";
+        const bool cabecalho = p.nome.startsWith(QLatin1String("word/header"));
+        if (cabecalho || p.nome.startsWith(QLatin1String("word/footer")))
+            r += "<Override PartName=\"/" + p.nome.toUtf8() + "\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml."
+                 + (cabecalho ? "header" : "footer") + "+xml\"/>";
     }
     r += "</Types>";
     return r;

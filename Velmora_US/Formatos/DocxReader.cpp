@@ -173,6 +173,20 @@ bool ligado(const QXmlStreamAttributes &a)
     return v.isEmpty() || (v != u"false" && v != u"0" && v != u"off" && v != u"none");
 }
 
+// The document settings' switch for odd and even pages with headers and footers of their own.
+bool paresEImparesDiferentes(const QByteArray &ajustes)
+{
+    QXmlStreamReader x(ajustes);
+    while (x.readNextStartElement()) {
+        if (x.qualifiedName() == u"w:settings")
+            continue;
+        if (x.qualifiedName() == u"w:evenAndOddHeaders")
+            return ligado(x.attributes());
+        x.skipCurrentElement();
+    }
+    return false;
+}
+
 int inteiro(const QXmlStreamAttributes &a, const char *nome, int padrao = 0)
 {
     bool ok = false;
@@ -194,7 +208,9 @@ public:
     // The body's last section.
     bool temSecao = false;
     ModeloDePagina pagina;
-    QString idCabecalho, idRodape;
+    // The header and footer references of the section by type: default, even, first.
+    QString idCabecalho[3], idRodape[3];
+    bool primeiraDiferente = false;
 
     void ler()
     {
@@ -251,6 +267,7 @@ private:
     void secao()
     {
         temSecao = true;
+        primeiraDiferente = false;
         while (m_x.readNextStartElement()) {
             const QStringView n = m_x.qualifiedName();
             const auto a = m_x.attributes();
@@ -270,10 +287,12 @@ private:
                 pagina.aplicarPalavra(u"margr", inteiro(a, "w:right", pagina.margemDireita));
                 pagina.aplicarPalavra(u"headery", inteiro(a, "w:header", pagina.distanciaCabecalho));
                 pagina.aplicarPalavra(u"footery", inteiro(a, "w:footer", pagina.distanciaRodape));
-            } else if (n == u"w:headerReference" && a.value(QLatin1String("w:type")) != u"even" && a.value(QLatin1String("w:type")) != u"first") {
-                idCabecalho = a.value(QLatin1String("r:id")).toString();
-            } else if (n == u"w:footerReference" && a.value(QLatin1String("w:type")) != u"even" && a.value(QLatin1String("w:type")) != u"first") {
-                idRodape = a.value(QLatin1String("r:id")).toString();
+            } else if (n == u"w:headerReference" || n == u"w:footerReference") {
+                const QStringView tipo = a.value(QLatin1String("w:type"));
+                const int i = tipo == u"even" ? 1 : tipo == u"first" ? 2 : 0;
+                (n == u"w:headerReference" ? idCabecalho : idRodape)[i] = a.value(QLatin1String("r:id")).toString();
+            } else if (n == u"w:titlePg") {
+                primeiraDiferente = ligado(a);
             }
             m_x.skipCurrentElement();
         }
@@ -1025,7 +1044,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     if (leitor.temSecao)
         m_pagina = leitor.pagina;
 
-    // The header and footer become the page's RTF texts.
+    // The header and footer parts become the RTF texts of the page's blocks.
     auto parte = [&](const QString &id, QString &destino) {
         const auto rel = relacoes.constFind(id);
         if (id.isEmpty() || rel == relacoes.constEnd() || rel->externa)
@@ -1048,13 +1067,20 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         LeitorDeParte l(*xml, relsDaParte, pacote, listas, &doc, m_notas);
         l.ler();
         Montagem(&doc, listas).colocar(l.itens);
-        if (!doc.isEmpty()) {
-            RtfWriter escritor;
-            destino = QString::fromLatin1(escritor.escrever(&doc));
-        }
+        RtfWriter escritor;
+        destino = QString::fromLatin1(escritor.escrever(&doc));
     };
-    parte(leitor.idCabecalho, m_pagina.cabecalho);
-    parte(leitor.idRodape, m_pagina.rodape);
+    bool paresEImpares = false;
+    if (const auto ajustes = pacote.ler(QStringLiteral("word/settings.xml"), &motivo))
+        paresEImpares = paresEImparesDiferentes(*ajustes);
+    for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
+        const QString *ids = qual == ParteDaPagina::Cabecalho ? leitor.idCabecalho : leitor.idRodape;
+        ModeloDePagina::BlocosDoArquivo lidos;
+        parte(ids[0], lidos.todas);
+        parte(ids[1], lidos.esquerdas);
+        parte(ids[2], lidos.primeira);
+        m_pagina.tomarBlocosDoArquivo(qual, lidos, leitor.primeiraDiferente, paresEImpares);
+    }
 
     QTextOption opcao = documento->defaultTextOption();
     opcao.setTabStopDistance(px(720));

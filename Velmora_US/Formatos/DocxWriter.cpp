@@ -504,28 +504,28 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
     w.writeStartElement(QStringLiteral("w:body"));
     corpo(w, m_doc, m_doc->rootFrame());
 
-    // The header and footer parts and the section's page.
-    QString idCabecalho, idRodape;
-    if (!pagina.cabecalho.isEmpty()) {
-        const std::unique_ptr<QTextDocument> d = pagina.documentoDoCabecalho();
-        midias.append({QStringLiteral("word/header1.xml"), parte(d.get(), "w:hdr")});
-        idCabecalho = novaRelacao(QString::fromLatin1(kRelCabecalho), QStringLiteral("header1.xml"));
-    }
-    if (!pagina.rodape.isEmpty()) {
-        const std::unique_ptr<QTextDocument> d = pagina.documentoDoRodape();
-        midias.append({QStringLiteral("word/footer1.xml"), parte(d.get(), "w:ftr")});
-        idRodape = novaRelacao(QString::fromLatin1(kRelRodape), QStringLiteral("footer1.xml"));
-    }
+    // The header and footer parts, one per block as Word holds them (default, even and first
+    // references), and the section's page.
     w.writeStartElement(QStringLiteral("w:sectPr"));
-    if (!idCabecalho.isEmpty()) {
-        w.writeEmptyElement(QStringLiteral("w:headerReference"));
-        w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("default"));
-        w.writeAttribute(QStringLiteral("r:id"), idCabecalho);
-    }
-    if (!idRodape.isEmpty()) {
-        w.writeEmptyElement(QStringLiteral("w:footerReference"));
-        w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("default"));
-        w.writeAttribute(QStringLiteral("r:id"), idRodape);
+    int partes = 0;
+    for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
+        const bool c = qual == ParteDaPagina::Cabecalho;
+        const ModeloDePagina::BlocosDoArquivo b = pagina.blocosParaArquivo(qual);
+        const std::pair<const char *, const QString *> referencias[] = {
+            {"default", b.direitas.isEmpty() ? &b.todas : &b.direitas},
+            {"even", &b.esquerdas},
+            {"first", &b.primeira},
+        };
+        for (const auto &[tipo, rtf] : referencias) {
+            if (rtf->isEmpty())
+                continue;
+            const QString arquivo = QStringLiteral("%1%2.xml").arg(c ? QStringLiteral("header") : QStringLiteral("footer")).arg(++partes);
+            const std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(*rtf);
+            midias.append({QStringLiteral("word/") + arquivo, parte(d.get(), c ? "w:hdr" : "w:ftr")});
+            w.writeEmptyElement(c ? QStringLiteral("w:headerReference") : QStringLiteral("w:footerReference"));
+            w.writeAttribute(QStringLiteral("w:type"), QLatin1String(tipo));
+            w.writeAttribute(QStringLiteral("r:id"), novaRelacao(QString::fromLatin1(c ? kRelCabecalho : kRelRodape), arquivo));
+        }
     }
     const int largura = pagina.paisagem ? qMax(pagina.largura, pagina.altura) : pagina.largura;
     const int altura = pagina.paisagem ? qMin(pagina.largura, pagina.altura) : pagina.altura;
@@ -542,6 +542,8 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
     w.writeAttribute(QStringLiteral("w:header"), QString::number(pagina.distanciaCabecalho));
     w.writeAttribute(QStringLiteral("w:footer"), QString::number(pagina.distanciaRodape));
     w.writeAttribute(QStringLiteral("w:gutter"), QStringLiteral("0"));
+    if (pagina.primeiraPaginaDiferente())
+        w.writeEmptyElement(QStringLiteral("w:titlePg"));
     w.writeEndElement();  // sectPr
     w.writeEndElement();  // body
     w.writeEndElement();  // document
@@ -651,7 +653,7 @@ QByteArray DocxWriter::escrever(const QTextDocument *documento, const ModeloDePa
     const int tab = twips(documento->defaultTextOption().tabStopDistance() > 0 ? documento->defaultTextOption().tabStopDistance() : 48);
     const QByteArray ajustes = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
                                "<w:settings xmlns:w=\"" + QByteArray(kNsW) + "\"><w:defaultTabStop w:val=\"" + QByteArray::number(tab)
-                               + "\"/><w:compat><w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat></w:settings>";
+                               + "\"/>" + (pagina.paresEImparesDiferentes() ? "<w:evenAndOddHeaders/>" : "") + "<w:compat><w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat></w:settings>";
 
     QByteArray saida;
     QBuffer buffer(&saida);

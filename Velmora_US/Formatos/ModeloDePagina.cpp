@@ -86,6 +86,10 @@ QString ModeloDePagina::palavrasRtf() const
                     .arg(margemSuperior).arg(margemInferior).arg(distanciaCabecalho).arg(distanciaRodape);
     if (paisagem)
         r += QStringLiteral("\\landscape");
+    if (paresEImparesDiferentes())
+        r += QStringLiteral("\\facingp");
+    if (primeiraPaginaDiferente())
+        r += QStringLiteral("\\titlepg");
     return r;
 }
 
@@ -123,7 +127,173 @@ bool ModeloDePagina::aplicarPalavra(QStringView palavra, int valor)
 
 namespace {
 
-std::unique_ptr<QTextDocument> documentoDe(const QString &rtf)
+// Two blocks that make their pages look the same: the same text, or nothing in both.
+bool mesmoEfeito(const QString &a, const QString &b)
+{
+    return a == b || (ModeloDePagina::blocoEmBranco(a) && ModeloDePagina::blocoEmBranco(b));
+}
+
+const QString &primeiroPresente(const QString &a, const QString &b)
+{
+    return a.isEmpty() ? b : a;
+}
+
+} // namespace
+
+QString ModeloDePagina::nomeDaFaixa(FaixaDePaginas faixa)
+{
+    switch (faixa) {
+    case FaixaDePaginas::Todas: return QStringLiteral("Todas as páginas");
+    case FaixaDePaginas::Primeira: return QStringLiteral("Primeira página");
+    case FaixaDePaginas::Impares: return QStringLiteral("Páginas ímpares (direitas)");
+    case FaixaDePaginas::Pares: return QStringLiteral("Páginas pares (esquerdas)");
+    }
+    return {};
+}
+
+QString &ModeloDePagina::bloco(ParteDaPagina parte, FaixaDePaginas faixa)
+{
+    const bool c = parte == ParteDaPagina::Cabecalho;
+    switch (faixa) {
+    case FaixaDePaginas::Primeira: return c ? cabecalhoDaPrimeira : rodapeDaPrimeira;
+    case FaixaDePaginas::Impares: return c ? cabecalhoDasImpares : rodapeDasImpares;
+    case FaixaDePaginas::Pares: return c ? cabecalhoDasPares : rodapeDasPares;
+    case FaixaDePaginas::Todas: break;
+    }
+    return c ? cabecalho : rodape;
+}
+
+const QString &ModeloDePagina::bloco(ParteDaPagina parte, FaixaDePaginas faixa) const
+{
+    return const_cast<ModeloDePagina *>(this)->bloco(parte, faixa);
+}
+
+std::optional<FaixaDePaginas> ModeloDePagina::faixaDaPagina(ParteDaPagina parte, int numero) const
+{
+    if (numero == 1 && !bloco(parte, FaixaDePaginas::Primeira).isEmpty())
+        return FaixaDePaginas::Primeira;
+    const FaixaDePaginas lado = numero % 2 == 0 ? FaixaDePaginas::Pares : FaixaDePaginas::Impares;
+    if (!bloco(parte, lado).isEmpty())
+        return lado;
+    if (!bloco(parte, FaixaDePaginas::Todas).isEmpty())
+        return FaixaDePaginas::Todas;
+    return std::nullopt;
+}
+
+QString ModeloDePagina::blocoDaPagina(ParteDaPagina parte, int numero) const
+{
+    const std::optional<FaixaDePaginas> faixa = faixaDaPagina(parte, numero);
+    return faixa ? bloco(parte, *faixa) : QString();
+}
+
+QList<ModeloDePagina::Bloco> ModeloDePagina::blocos() const
+{
+    QList<Bloco> r;
+    for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape})
+        for (const FaixaDePaginas faixa : kFaixas)
+            if (!bloco(parte, faixa).isEmpty())
+                r.append({parte, faixa});
+    return r;
+}
+
+void ModeloDePagina::limparBlocos()
+{
+    for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape})
+        for (const FaixaDePaginas faixa : kFaixas)
+            bloco(parte, faixa).clear();
+}
+
+void ModeloDePagina::copiarBlocos(const ModeloDePagina &origem)
+{
+    for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape})
+        for (const FaixaDePaginas faixa : kFaixas)
+            bloco(parte, faixa) = origem.bloco(parte, faixa);
+}
+
+bool ModeloDePagina::primeiraPaginaDiferente() const
+{
+    return !cabecalhoDaPrimeira.isEmpty() || !rodapeDaPrimeira.isEmpty();
+}
+
+bool ModeloDePagina::paresEImparesDiferentes() const
+{
+    return !cabecalhoDasImpares.isEmpty() || !rodapeDasImpares.isEmpty() || !cabecalhoDasPares.isEmpty()
+           || !rodapeDasPares.isEmpty();
+}
+
+ModeloDePagina::BlocosDoArquivo ModeloDePagina::blocosParaArquivo(ParteDaPagina parte) const
+{
+    const QString &todas = bloco(parte, FaixaDePaginas::Todas);
+    const QString &impares = bloco(parte, FaixaDePaginas::Impares);
+    BlocosDoArquivo r;
+    if (paresEImparesDiferentes()) {
+        // One block for right pages: the odd pages' own, else the one of every page. Left pages
+        // get theirs, or a copy of the one of every page, which they would otherwise lose.
+        if (!impares.isEmpty())
+            r.direitas = impares;
+        else
+            r.todas = todas;
+        r.esquerdas = primeiroPresente(bloco(parte, FaixaDePaginas::Pares), todas);
+    } else {
+        r.todas = todas;
+    }
+    if (primeiraPaginaDiferente())
+        r.primeira = blocoDaPagina(parte, 1);
+    return r;
+}
+
+void ModeloDePagina::tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArquivo &lidos, bool primeiraDiferente,
+                                          bool paresEImparesDiferentes)
+{
+    for (const FaixaDePaginas faixa : kFaixas)
+        bloco(parte, faixa).clear();
+    QString &todas = bloco(parte, FaixaDePaginas::Todas);
+    QString &impares = bloco(parte, FaixaDePaginas::Impares);
+    QString &pares = bloco(parte, FaixaDePaginas::Pares);
+    QString &primeira = bloco(parte, FaixaDePaginas::Primeira);
+    if (!paresEImparesDiferentes) {
+        // Left-page blocks go unused; a right-page block stands for every page.
+        todas = primeiroPresente(lidos.todas, lidos.direitas);
+    } else if (!lidos.todas.isEmpty() && lidos.direitas.isEmpty() && !lidos.esquerdas.isEmpty()) {
+        todas = lidos.todas;
+        pares = lidos.esquerdas;
+    } else {
+        // Right pages only (left pages blank), or both sides with blocks of their own.
+        impares = primeiroPresente(lidos.direitas, lidos.todas);
+        pares = lidos.esquerdas;
+    }
+    if (primeiraDiferente) {
+        // A first page apart without a block of its own shows nothing there.
+        primeira = lidos.primeira.isEmpty() ? QStringLiteral("{\\rtf1 }") : lidos.primeira;
+    }
+
+    // Blocks that change nothing on their pages are the copies written for other programs.
+    if (!impares.isEmpty() && mesmoEfeito(impares, todas))
+        impares.clear();
+    if (!pares.isEmpty() && mesmoEfeito(pares, todas))
+        pares.clear();
+    if (!primeira.isEmpty() && mesmoEfeito(primeira, primeiroPresente(impares, todas)))
+        primeira.clear();
+    if (!todas.isEmpty() && blocoEmBranco(todas))
+        todas.clear();
+}
+
+std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoBloco(ParteDaPagina parte, FaixaDePaginas faixa) const
+{
+    return documentoDeRtf(bloco(parte, faixa));
+}
+
+std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoCabecalho() const
+{
+    return documentoDeRtf(cabecalho);
+}
+
+std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoRodape() const
+{
+    return documentoDeRtf(rodape);
+}
+
+std::unique_ptr<QTextDocument> ModeloDePagina::documentoDeRtf(const QString &rtf)
 {
     auto doc = std::make_unique<QTextDocument>();
     if (!rtf.isEmpty()) {
@@ -133,14 +303,7 @@ std::unique_ptr<QTextDocument> documentoDe(const QString &rtf)
     return doc;
 }
 
-} // namespace
-
-std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoCabecalho() const
+bool ModeloDePagina::blocoEmBranco(const QString &rtf)
 {
-    return documentoDe(cabecalho);
-}
-
-std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoRodape() const
-{
-    return documentoDe(rodape);
+    return rtf.isEmpty() || documentoDeRtf(rtf)->isEmpty();
 }

@@ -1,16 +1,27 @@
 #pragma once
 // The page of a report: paper size, orientation, margins, header and footer distances (all in
-// twips, as RTF counts them) and the header and footer as RTF texts. Printing and PDF take their
-// page from here; the RTF reader fills one and the RTF writer writes one.
+// twips, as RTF counts them) and the header and footer blocks as RTF texts, each for a range of
+// pages. Printing and PDF take their page from here; the RTF and DOCX readers fill one and the
+// writers write one.
 
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QSizeF>
 #include <QString>
 
+#include <QList>
+
 #include <memory>
+#include <optional>
 
 class QTextDocument;
+
+enum class ParteDaPagina { Cabecalho, Rodape };
+
+// The pages a header or footer block is for. A page shows the block of the narrowest range it
+// belongs to: the first page's block, else the odd or the even pages' block, else the block of
+// every page. Odd pages are the right-hand ones (the first among them), even pages the left-hand.
+enum class FaixaDePaginas { Todas, Primeira, Impares, Pares };
 
 class ModeloDePagina
 {
@@ -26,11 +37,59 @@ public:
     int margemInferior = 1440;
     int distanciaCabecalho = 720;
     int distanciaRodape = 720;
-    // Complete RTF texts ("{\rtf1 ...}"); empty when the page has none.
-    QString cabecalho;
+    // The header and footer blocks: complete RTF texts ("{\rtf1 ...}"), empty when there is none.
+    // A block may be there and blank: its pages then show nothing in that place (a first page
+    // without the letterhead, say).
+    QString cabecalho;   // every page
     QString rodape;
+    QString cabecalhoDaPrimeira, rodapeDaPrimeira;
+    QString cabecalhoDasImpares, rodapeDasImpares;
+    QString cabecalhoDasPares, rodapeDasPares;
 
     bool operator==(const ModeloDePagina &) const = default;
+
+    static constexpr FaixaDePaginas kFaixas[] = {FaixaDePaginas::Todas, FaixaDePaginas::Primeira, FaixaDePaginas::Impares,
+                                                 FaixaDePaginas::Pares};
+    // "Todas as páginas", "Primeira página", "Páginas ímpares (direitas)", "Páginas pares (esquerdas)".
+    static QString nomeDaFaixa(FaixaDePaginas faixa);
+
+    QString &bloco(ParteDaPagina parte, FaixaDePaginas faixa);
+    const QString &bloco(ParteDaPagina parte, FaixaDePaginas faixa) const;
+    // The range whose block page `numero` (from 1) shows, or none when no block covers it.
+    std::optional<FaixaDePaginas> faixaDaPagina(ParteDaPagina parte, int numero) const;
+    // The block page `numero` shows (empty for none).
+    QString blocoDaPagina(ParteDaPagina parte, int numero) const;
+
+    struct Bloco {
+        ParteDaPagina parte;
+        FaixaDePaginas faixa;
+        bool operator==(const Bloco &) const = default;
+    };
+    // The blocks there are: the headers, then the footers, each in the order of kFaixas.
+    QList<Bloco> blocos() const;
+    bool temBlocos() const { return !blocos().isEmpty(); }
+    void limparBlocos();
+    // Takes every header and footer block of `origem` in place of these.
+    void copiarBlocos(const ModeloDePagina &origem);
+    // The first page has blocks of its own ("\titlepg" in RTF, "w:titlePg" in DOCX); odd and even
+    // pages have ("\facingp", "w:evenAndOddHeaders").
+    bool primeiraPaginaDiferente() const;
+    bool paresEImparesDiferentes() const;
+
+    // One part's blocks as RTF and DOCX hold them. Those formats know a block for every page
+    // ("\header"; DOCX's default reference), for right and left pages ("\headerr", "\headerl";
+    // DOCX has the default reference for right pages and "even" for left ones) and for the first
+    // page ("\headerf"; "first"); with odd and even pages apart a missing left block leaves left
+    // pages blank, and with a first page apart a missing first block leaves it blank.
+    struct BlocosDoArquivo {
+        QString todas, direitas, esquerdas, primeira;
+    };
+    // What to write so that other word processors show on each page what this page shows.
+    BlocosDoArquivo blocosParaArquivo(ParteDaPagina parte) const;
+    // Takes a part's blocks as read from a file with its two switches, and drops the blocks that
+    // only repeat what their pages would show without them (the copies blocosParaArquivo writes).
+    void tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArquivo &lidos, bool primeiraDiferente,
+                              bool paresEImparesDiferentes);
 
     static constexpr int kTwipsPorPolegada = 1440;
     static int centimetrosParaTwips(double cm);
@@ -50,12 +109,18 @@ public:
     // Width between the margins, in twips (never below one inch).
     int larguraUtil() const;
 
-    // The page words of RTF ("\paperw...\margb..."), without header and footer groups.
+    // The page words of RTF ("\paperw...\margb...", then "\facingp" and "\titlepg" when the
+    // blocks need them), without header and footer groups.
     QString palavrasRtf() const;
     // Takes one page word read from RTF; false when the word is not a page word.
     bool aplicarPalavra(QStringView palavra, int valor);
 
-    // The header and footer as documents (empty documents when there is none).
+    // A block as a document (an empty document when there is none); the header and footer of
+    // every page.
+    std::unique_ptr<QTextDocument> documentoDoBloco(ParteDaPagina parte, FaixaDePaginas faixa) const;
     std::unique_ptr<QTextDocument> documentoDoCabecalho() const;
     std::unique_ptr<QTextDocument> documentoDoRodape() const;
+    static std::unique_ptr<QTextDocument> documentoDeRtf(const QString &rtf);
+    // A block that is there and shows nothing: missing, or a text without content.
+    static bool blocoEmBranco(const QString &rtf);
 };

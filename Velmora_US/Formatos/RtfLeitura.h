@@ -139,7 +139,9 @@ struct Saida {
     QTextDocument *documento = nullptr;
     QTextCursor cursor;
     qsizetype profundidade = 0;
-    bool ehRodape = false;
+    // Which block: header (0 to 3) or footer (4 to 7) of every page, right pages, left pages or
+    // the first page, as in RtfReader::Leitura::hCabecalho.
+    int bloco = 0;
 
     QList<Trecho> pendente;
     // Empty paragraphs read but not yet placed, all of one format.
@@ -250,7 +252,8 @@ private:
     // Handlers of the control words.
     void hDestino(const Token &, int destino);
     void hIgnorarGrupo(const Token &, int);
-    void hCabecalho(const Token &, int rodape);
+    void hCabecalho(const Token &, int bloco);
+    void hFaixaDePaginas(const Token &t, int lados);
     void hDeff(const Token &t, int);
     void hFonte(const Token &t, int);
     void hTamanho(const Token &t, int);
@@ -351,7 +354,11 @@ private:
     int m_excedentes = 0;
     bool m_fimDoDocumento = false;
     bool m_descartarCerquilha = false;
-    bool m_capturouCabecalho = false;
-    bool m_capturouRodape = false;
+    // The header and footer blocks read ([0] headers, [1] footers) and the switches that say which
+    // of them count ("\titlepg", "\facingp").
+    bool m_capturou[8] = {};
+    ModeloDePagina::BlocosDoArquivo m_blocosLidos[2];
+    bool m_primeiraPaginaDiferente = false;
+    bool m_paresEImparesDiferentes = false;
 };
 

@@ -138,6 +138,8 @@ void RtfReader::Leitura::executar()
         }
     }
     finalizar();
+    m_pagina.tomarBlocosDoArquivo(ParteDaPagina::Cabecalho, m_blocosLidos[0], m_primeiraPaginaDiferente, m_paresEImparesDiferentes);
+    m_pagina.tomarBlocosDoArquivo(ParteDaPagina::Rodape, m_blocosLidos[1], m_primeiraPaginaDiferente, m_paresEImparesDiferentes);
 }
 
 void RtfReader::Leitura::abrirGrupo()
@@ -725,18 +727,16 @@ void RtfReader::Leitura::fecharTabela()
 
 void RtfReader::Leitura::concluirSaida()
 {
-    // The header or footer group closes: its text becomes the page's RTF.
+    // A header or footer group closes: its text becomes the RTF of its block.
     Saida &o = saida();
     descarregarVazios(o);
     if (!o.pendente.isEmpty())
         emitirParagrafo(Terminador::Fim);
     fecharTabela();
     RtfWriter escritor;
-    const QString rtf = QString::fromLatin1(escritor.escrever(o.documento));
-    if (o.ehRodape)
-        m_pagina.rodape = rtf;
-    else
-        m_pagina.cabecalho = rtf;
+    ModeloDePagina::BlocosDoArquivo &lidos = m_blocosLidos[o.bloco / 4];
+    QString *destinos[] = {&lidos.todas, &lidos.direitas, &lidos.esquerdas, &lidos.primeira};
+    *destinos[o.bloco % 4] = QString::fromLatin1(escritor.escrever(o.documento));
     m_saidas.pop_back();
 }
 

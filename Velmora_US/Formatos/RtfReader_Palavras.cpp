@@ -21,13 +21,15 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"colortbl", &L::hDestino, int(Destino::Cores), true},
             {u"pict", &L::hDestino, int(Destino::Imagem), true},
             {u"header", &L::hCabecalho, 0, true},
-            {u"headerl", &L::hCabecalho, 0, true},
-            {u"headerr", &L::hCabecalho, 0, true},
-            {u"headerf", &L::hCabecalho, 0, true},
-            {u"footer", &L::hCabecalho, 1, true},
-            {u"footerl", &L::hCabecalho, 1, true},
-            {u"footerr", &L::hCabecalho, 1, true},
-            {u"footerf", &L::hCabecalho, 1, true},
+            {u"headerr", &L::hCabecalho, 1, true},
+            {u"headerl", &L::hCabecalho, 2, true},
+            {u"headerf", &L::hCabecalho, 3, true},
+            {u"footer", &L::hCabecalho, 4, true},
+            {u"footerr", &L::hCabecalho, 5, true},
+            {u"footerl", &L::hCabecalho, 6, true},
+            {u"footerf", &L::hCabecalho, 7, true},
+            {u"titlepg", &L::hFaixaDePaginas, 0, false},
+            {u"facingp", &L::hFaixaDePaginas, 1, false},
             {u"stylesheet", &L::hIgnorarGrupo, 0, true},
             {u"info", &L::hIgnorarGrupo, 0, true},
             {u"listtable", &L::hDestino, int(Destino::Listas), true},
@@ -256,9 +258,10 @@ void RtfReader::Leitura::hIgnorarGrupo(const Token &, int)
     estado().destino = Destino::Ignorar;
 }
 
-void RtfReader::Leitura::hCabecalho(const Token &, int rodape)
+void RtfReader::Leitura::hCabecalho(const Token &, int bloco)
 {
-    bool &capturou = rodape ? m_capturouRodape : m_capturouCabecalho;
+    // The first group of each block counts; a header inside a header is no block.
+    bool &capturou = m_capturou[bloco];
     if (capturou || estado().destino != Destino::Texto || m_saidas.size() > 1) {
         estado().destino = Destino::Ignorar;
         return;
@@ -272,10 +275,16 @@ void RtfReader::Leitura::hCabecalho(const Token &, int rodape)
     s->documento->setDefaultTextOption(opcao);
     s->cursor = QTextCursor(s->documento);
     s->profundidade = qsizetype(m_estados.size()) - 1;
-    s->ehRodape = rodape != 0;
+    s->bloco = bloco;
     m_saidas.push_back(std::move(s));
     estado().par = PropsParagrafo();
     estado().oculto = false;
+}
+
+void RtfReader::Leitura::hFaixaDePaginas(const Token &t, int lados)
+{
+    const bool ligado = !t.temValor || t.valor != 0;
+    (lados ? m_paresEImparesDiferentes : m_primeiraPaginaDiferente) = ligado;
 }
 
 void RtfReader::Leitura::hDeff(const Token &t, int)

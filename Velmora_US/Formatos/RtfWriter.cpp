@@ -17,6 +17,7 @@
 #include <QTextTable>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -536,26 +537,37 @@ QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::op
     Escrita e(documento, modelo.larguraUtil());
     e.recolher(documento);
 
-    std::unique_ptr<QTextDocument> cabecalho;
-    std::unique_ptr<QTextDocument> rodape;
+    // The header and footer blocks, each in the group of its pages ("\header", "\headerr",
+    // "\headerl", "\headerf" and the footer's), as other word processors read them.
+    struct Grupo {
+        const char *palavra;
+        std::unique_ptr<QTextDocument> documento;
+    };
+    std::vector<Grupo> grupos;
     if (pagina) {
-        if (!pagina->cabecalho.isEmpty()) {
-            cabecalho = pagina->documentoDoCabecalho();
-            e.recolher(cabecalho.get());
-        }
-        if (!pagina->rodape.isEmpty()) {
-            rodape = pagina->documentoDoRodape();
-            e.recolher(rodape.get());
+        for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
+            const bool c = parte == ParteDaPagina::Cabecalho;
+            const ModeloDePagina::BlocosDoArquivo b = pagina->blocosParaArquivo(parte);
+            const std::pair<const char *, const QString *> daParte[] = {
+                {c ? "header" : "footer", &b.todas},
+                {c ? "headerr" : "footerr", &b.direitas},
+                {c ? "headerl" : "footerl", &b.esquerdas},
+                {c ? "headerf" : "footerf", &b.primeira},
+            };
+            for (const auto &[palavra, rtf] : daParte) {
+                if (rtf->isEmpty())
+                    continue;
+                grupos.push_back({palavra, ModeloDePagina::documentoDeRtf(*rtf)});
+                e.recolher(grupos.back().documento.get());
+            }
         }
     }
 
     QByteArray r = e.cabecalho();
     if (pagina) {
         r += pagina->palavrasRtf().toLatin1() + "\r\n";
-        if (cabecalho)
-            r += "{\\header\r\n" + e.corpo(cabecalho.get()) + "}\r\n";
-        if (rodape)
-            r += "{\\footer\r\n" + e.corpo(rodape.get()) + "}\r\n";
+        for (const Grupo &g : grupos)
+            r += "{\\" + QByteArray(g.palavra) + "\r\n" + e.corpo(g.documento.get()) + "}\r\n";
     }
     r += e.corpo(documento);
     r += '}';

@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -332,29 +333,82 @@ TEST_F(EditorDeLaudosTeste, InserirSimbolosQuebraDePaginaLinhaEImagem)
     EXPECT_TRUE(dialogos->textos()[1].contains(QStringLiteral("é grande demais (20000 x 10000 pixels)")));
 }
 
-TEST_F(EditorDeLaudosTeste, CabecalhoERodapeComNumeroDaPagina)
+TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
 {
+    // A letterhead on every page, a footer with the page number, a first page without header and
+    // a header of its own on even pages.
+    w->definirCabecalhoERodape(QStringLiteral("{\\rtf1 Cl\\'ednica Exemplo}"), QString());
     quandoAbrirJanela([](QDialog *janela) {
         EXPECT_EQ(janela->objectName(), QStringLiteral("FormCabecalhoERodape"));
-        findByName<QTextEdit>(janela, QStringLiteral("edtCabecalho"))->setPlainText(QStringLiteral("Clínica Exemplo"));
-        auto *rodape = findByName<QTextEdit>(janela, QStringLiteral("edtRodape"));
-        rodape->setFocus();
-        QApplication::processEvents();
-        rodape->insertPlainText(QStringLiteral("Página "));
+        EXPECT_EQ(janela->windowTitle(), QStringLiteral("Cabeçalho e rodapé"));
+        auto *lista = findByName<QListWidget>(janela, QStringLiteral("lstBlocos"));
+        auto *bloco = findByName<QTextEdit>(janela, QStringLiteral("edtBloco"));
+        auto *parte = findByName<QComboBox>(janela, QStringLiteral("cbParte"));
+        auto *faixa = findByName<QComboBox>(janela, QStringLiteral("cbFaixa"));
+        auto *adicionar = findByName<QPushButton>(janela, QStringLiteral("btnAdicionarBloco"));
+        ASSERT_EQ(lista->count(), 1);
+        EXPECT_EQ(lista->item(0)->text(), QStringLiteral("Cabeçalho: todas as páginas"));
+        EXPECT_EQ(bloco->toPlainText(), QStringLiteral("Clínica Exemplo"));
+        EXPECT_EQ(faixa->count(), 4);
+        EXPECT_EQ(faixa->itemText(3), QStringLiteral("Páginas pares (esquerdas)"));
+
+        parte->setCurrentIndex(1);
+        faixa->setCurrentIndex(0);
+        adicionar->click();
+        bloco->insertPlainText(QStringLiteral("Página "));
         findByName<QPushButton>(janela, QStringLiteral("btnNumeroDaPagina"))->click();
-        rodape->insertPlainText(QStringLiteral(" de "));
+        bloco->insertPlainText(QStringLiteral(" de "));
         findByName<QPushButton>(janela, QStringLiteral("btnTotalDePaginas"))->click();
+
+        parte->setCurrentIndex(0);
+        faixa->setCurrentIndex(1);
+        adicionar->click();   // left empty: the first page shows no header
+        faixa->setCurrentIndex(3);
+        adicionar->click();
+        bloco->insertPlainText(QStringLiteral("Verso"));
+        faixa->setCurrentIndex(2);
+        adicionar->click();
+        findByName<QPushButton>(janela, QStringLiteral("btnRemoverBloco"))->click();
+
+        QStringList nomes;
+        for (int i = 0; i < lista->count(); ++i)
+            nomes << lista->item(i)->text();
+        EXPECT_EQ(nomes, (QStringList{QStringLiteral("Cabeçalho: todas as páginas"), QStringLiteral("Cabeçalho: primeira página"),
+                                      QStringLiteral("Cabeçalho: páginas pares (esquerdas)"), QStringLiteral("Rodapé: todas as páginas")}));
         janela->accept();
     });
     disparar("WPAHeaderFooter1");
-    EXPECT_TRUE(w->pagina().cabecalho.contains(QStringLiteral("Cl\\'ednica Exemplo")));
-    EXPECT_TRUE(w->pagina().rodape.contains(QStringLiteral("{\\field{\\*\\fldinst PAGE }")));
-    EXPECT_TRUE(w->pagina().rodape.contains(QStringLiteral("{\\field{\\*\\fldinst NUMPAGES }")));
+    const ModeloDePagina &p = w->pagina();
+    EXPECT_TRUE(p.rodape.contains(QStringLiteral("{\\field{\\*\\fldinst PAGE }")));
+    EXPECT_TRUE(p.rodape.contains(QStringLiteral("{\\field{\\*\\fldinst NUMPAGES }")));
+    EXPECT_FALSE(p.cabecalhoDaPrimeira.isEmpty()) << "an empty first-page block is kept";
+    EXPECT_TRUE(p.cabecalhoDasImpares.isEmpty());
+    const auto textoDaPagina = [&p](ParteDaPagina parte, int numero) {
+        std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(p.blocoDaPagina(parte, numero));
+        DesenhoDePagina::preencherCampos(d.get(), numero, 3);
+        return d->toPlainText();
+    };
+    EXPECT_EQ(textoDaPagina(ParteDaPagina::Cabecalho, 1), QString());
+    EXPECT_EQ(textoDaPagina(ParteDaPagina::Cabecalho, 2), QStringLiteral("Verso"));
+    EXPECT_EQ(textoDaPagina(ParteDaPagina::Cabecalho, 3), QStringLiteral("Clínica Exemplo"));
+    EXPECT_EQ(textoDaPagina(ParteDaPagina::Rodape, 2), QStringLiteral("Página 2 de 3"));
 
-    // Each page shows its own number.
-    std::unique_ptr<QTextDocument> rodape = w->pagina().documentoDoRodape();
-    DesenhoDePagina::preencherCampos(rodape.get(), 2, 3);
-    EXPECT_EQ(rodape->toPlainText(), QStringLiteral("Página 2 de 3"));
+    // Cancel changes nothing; an emptied block for every page is no block.
+    const ModeloDePagina antes = w->pagina();
+    quandoAbrirJanela([](QDialog *janela) {
+        findByName<QPushButton>(janela, QStringLiteral("btnRemoverBloco"))->click();
+        janela->reject();
+    });
+    disparar("WPAHeaderFooter1");
+    EXPECT_EQ(w->pagina(), antes);
+    quandoAbrirJanela([](QDialog *janela) {
+        EXPECT_EQ(findByName<QListWidget>(janela, QStringLiteral("lstBlocos"))->currentRow(), 0);
+        findByName<QTextEdit>(janela, QStringLiteral("edtBloco"))->clear();
+        janela->accept();
+    });
+    disparar("WPAHeaderFooter1");
+    EXPECT_TRUE(w->pagina().cabecalho.isEmpty());
+    EXPECT_EQ(w->pagina().cabecalhoDasPares, antes.cabecalhoDasPares);
 }
 
 TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)
