@@ -446,6 +446,10 @@ void TFormPrincipal::FormCreate()
     if (Modo_Plugin) {
         processarMensagens();
         MenuConfigUS->setEnabled(false);
+        // The exam forms' "Configurações" links open the same settings as that menu.
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            if (TFormularioDeExame *form = formularioDeExame(QLatin1String(e.classe)))
+                form->lblConfiguracoes->setEnabled(false);
         show();
     }
     // The exam tabs were added after the editor tab: move the editor tab to the end.

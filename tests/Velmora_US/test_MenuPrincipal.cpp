@@ -344,4 +344,7 @@ TEST_F(MenuTeste, ModoPluginDesabilitaOMenuDeConfiguracoes)
     EXPECT_FALSE(p->MenuConfigUS->menuAction()->isEnabled());
     falso(QStringLiteral("Confgerais1"));
     EXPECT_FALSE(p->MenuConfigUS->menuAction()->isEnabled()) << "a registration does not enable it again";
+    // The exam forms' settings links lead to the same settings: disabled as well.
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        EXPECT_FALSE(p->formularioDeExame(QLatin1String(e.classe))->lblConfiguracoes->isEnabled()) << e.classe;
 }
