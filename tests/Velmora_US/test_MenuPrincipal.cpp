@@ -268,9 +268,11 @@ TEST_F(MenuTeste, UsuarioRecusadoNaoExecutaNenhumComandoProtegidoDeNenhumaEntrad
     emit p->MenuConfigUS->aboutToShow();
     EXPECT_EQ(dialogos->textos(),
               QStringList{QStringLiteral("Este menu só pode ser acessado por usuários do Windows com privilégios administrativos.")});
-    for (const QString &c : protegidos)
-        if (QAction *a = menu()->item(c))
+    for (const QString &c : protegidos) {
+        if (QAction *a = menu()->item(c)) {
             EXPECT_FALSE(a->isEnabled()) << c.toStdString();
+        }
+    }
     EXPECT_FALSE(menu()->Configuraesdeexames2->menuAction()->isEnabled());
     EXPECT_FALSE(menu()->ExibirOcultarexames1->menuAction()->isEnabled());
     EXPECT_TRUE(menu()->item(QStringLiteral("Restaurartamanhooriginaldajanela1"))->isEnabled());
