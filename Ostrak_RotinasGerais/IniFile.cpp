@@ -47,14 +47,18 @@ TIniFile::TIniFile(const QString &caminho)
     , m_caminho(TextoArquivo::resolverSemCaixa(caminho))
 {
     QString texto;
-    if (QFileInfo::exists(m_caminho) && TextoArquivo::ler(m_caminho, &texto, &m_erro)) {
-        m_existia = true;
-        texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        m_linhas = texto.split(QLatin1Char('\n'));
-        if (!m_linhas.isEmpty() && m_linhas.last().isEmpty())
-            m_linhas.removeLast();
+    if (!QFileInfo::exists(m_caminho))
+        return;
+    if (!TextoArquivo::ler(m_caminho, &texto, &m_erro)) {
+        m_ilegivel = true;
+        return;
     }
+    m_existia = true;
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_linhas = texto.split(QLatin1Char('\n'));
+    if (!m_linhas.isEmpty() && m_linhas.last().isEmpty())
+        m_linhas.removeLast();
 }
 
 TIniFile::Lote::~Lote()
@@ -102,8 +106,22 @@ QString TIniFile::ReadString(const QString &secao, const QString &chave, const Q
     return v;
 }
 
+bool TIniFile::recusarEscrita()
+{
+    if (!m_recusaAnotada) {
+        m_recusaAnotada = true;
+        m_erro = QStringLiteral("o arquivo %1 existe, mas não pôde ser lido (%2); nada foi gravado nele, para que o que ele "
+                                "contém não se perca")
+                     .arg(m_caminho, m_erro.isEmpty() ? QStringLiteral("erro de leitura") : m_erro);
+        Alimenta_Log(QStringLiteral("Erro: ") + m_erro);
+    }
+    return false;
+}
+
 bool TIniFile::WriteString(const QString &secao, const QString &chave, const QString &valor)
 {
+    if (m_ilegivel)
+        return recusarEscrita();
     const QString linha = chave + QLatin1Char('=') + valor;
     int s = linhaDaSecao(secao);
     if (s < 0) {
@@ -126,6 +144,8 @@ bool TIniFile::WriteString(const QString &secao, const QString &chave, const QSt
 
 bool TIniFile::DeleteKey(const QString &secao, const QString &chave)
 {
+    if (m_ilegivel)
+        return recusarEscrita();
     const int s = linhaDaSecao(secao);
     if (s < 0)
         return true;
@@ -139,6 +159,8 @@ bool TIniFile::DeleteKey(const QString &secao, const QString &chave)
 
 bool TIniFile::EraseSection(const QString &secao)
 {
+    if (m_ilegivel)
+        return recusarEscrita();
     const int s = linhaDaSecao(secao);
     if (s < 0)
         return true;
@@ -194,6 +216,8 @@ QString TIniFile::texto() const
 
 bool TIniFile::UpdateFile()
 {
+    if (m_ilegivel)
+        return recusarEscrita();
     if (!m_modificado)
         return true;
     if (!TextoArquivo::gravar(m_caminho, texto(), &m_erro))

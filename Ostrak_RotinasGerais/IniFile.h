@@ -9,6 +9,11 @@
 // Every write is saved at once through a temporary file and an atomic rename, unless a Lote
 // (batch) is open, in which case the file is saved once when the last batch closes.
 //
+// A file that is there but could not be read (no read permission, an I/O error, a FIFO in its
+// place) reads as empty, so callers get their defaults, and is never written: rewriting it from
+// what was read would replace the whole file by the keys just written. Every write then fails,
+// with LastError() naming the file and one "Erro: ..." line in the event log.
+//
 // A TIniFile holds the configuration-folder lock (Trava_da_Pasta_de_Configuracoes) from its
 // reading to its end, so a read-modify-write of one thread never interleaves with another's:
 // keep one only for the length of a read or a write.
@@ -40,6 +45,7 @@ public:
     bool UpdateFile();
     QString LastError() const { return m_erro; }
     bool existia() const { return m_existia; }   // the file was there when it was read
+    bool ilegivel() const { return m_ilegivel; } // the file was there but could not be read
 
     // Groups several writes into one save.
     class Lote
@@ -64,11 +70,14 @@ private:
     int fimDaSecao(int linhaSecao) const;                      // index after the section's last line
     int linhaDaChave(int linhaSecao, const QString &chave) const;
     bool salvarSeNecessario();
+    bool recusarEscrita();
 
     QString m_caminho;
     QStringList m_linhas;
     QString m_erro;
     bool m_modificado = false;
     bool m_existia = false;
+    bool m_ilegivel = false;
+    bool m_recusaAnotada = false;
     int m_lotes = 0;
 };

@@ -1,8 +1,14 @@
 #include "AmbienteDeTeste.h"
 #include "Ostrak_RotinasGerais.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMutexLocker>
 #include <QThread>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 
@@ -80,4 +86,71 @@ TEST_F(IniFileTeste, OutraThreadNaoGravaEnquantoATravaDaPastaEstaPresa)
     delete escritora;
     EXPECT_TRUE(gravou);
     EXPECT_EQ(lerArquivo(QStringLiteral("a.ini")), QByteArray("[A]\r\nx=2\r\n"));
+}
+
+TEST_F(IniFileTeste, ArquivoQueExisteMasNaoPodeSerLidoNuncaEhReescrito)
+{
+    // The settings file of another user, or one the disk cannot read: reading it gives the
+    // defaults; writing one key through it would replace every other key by nothing.
+    const QByteArray original = "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n[Outra]\r\nx=1\r\n";
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), original);
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    // Nobody reads the file; everyone may write in its folder, so only the engine keeps it whole.
+    ASSERT_TRUE(QFile::setPermissions(arquivo, QFile::WriteOwner));
+    const auto todos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
+                       | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(m_temp.path(), todos));
+    ASSERT_TRUE(QFile::setPermissions(pasta(), todos));
+
+    auto conferir = [&]() -> int {
+        TIniFile ini(arquivo);
+        if (!ini.ilegivel() || ini.existia())
+            return 10;
+        if (ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Calibri"))
+            != QLatin1String("Calibri"))
+            return 11;
+        if (ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana"))
+            || ini.DeleteKey(QStringLiteral("Outra"), QStringLiteral("x")) || ini.EraseSection(QStringLiteral("Outra")))
+            return 12;
+        {
+            TIniFile::Lote lote(ini);
+            ini.WriteString(QStringLiteral("Nova"), QStringLiteral("y"), QStringLiteral("2"));
+        }
+        if (ini.UpdateFile())
+            return 13;
+        if (!ini.LastError().contains(arquivo))
+            return 14;
+        // One line in the event log, naming the file, however many writes were refused.
+        QFile log(pasta() + QStringLiteral("VELMORA_LOG.LOG"));
+        if (!log.open(QIODevice::ReadOnly))
+            return 15;
+        const QString linhas = QString::fromUtf8(log.readAll());
+        if (linhas.count(QStringLiteral("Erro: o arquivo ") + arquivo + QStringLiteral(" existe, mas não pôde ser lido")) != 1)
+            return 16;
+        return 0;
+    };
+    int resultado = 0;
+    if (::geteuid() != 0) {
+        resultado = conferir();
+    } else {
+        // Root reads every file: the check runs in a child process as "nobody".
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                _exit(20);
+            _exit(conferir());
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        resultado = WEXITSTATUS(estado);
+    }
+    EXPECT_EQ(resultado, 0) << "10: not seen as unreadable, 11: not the default, 12: a write went through, "
+                               "13: the batch was saved, 14: the error lacks the file, 15/16: not one log line";
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), original) << "the file on disk never changes";
+    EXPECT_EQ(QDir(pasta()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("VELMORA_LOG.LOG"),
+                                                                                 QStringLiteral("Velmora_US.ini")}))
+        << "no temporary file left behind";
 }
