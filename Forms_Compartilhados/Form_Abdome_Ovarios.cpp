@@ -204,7 +204,6 @@ void TAbdomeOvarios::aplicarAlturas()
 
 void TAbdomeOvarios::adicionarRegras()
 {
-    using C = RegraDeInterlock::Condicao;
     // The age status, shared with the uterus panel.
     regras({
         {.nome = "rbUteroIdadeFertilClick", .gatilho = "rbUteroIdadeFertil",

@@ -1,6 +1,8 @@
 #include "FormularioDeExame.h"
 
+#include "AcessoAsConfiguracoes.h"
 #include "Configuracoes.h"
+#include "ConfiguracoesDeExames.h"
 #include "ControlesDeFormulario.h"
 #include "ControlesDoExame.h"
 #include "FormatoLocal.h"
@@ -39,6 +41,16 @@ QPushButton *criarBotao(QWidget *pai, const char *nome, const QString &texto, co
     b->setToolTip(dica);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+// The command of the settings menu's item that opens the settings of an exam form class; empty
+// for a class the menu does not list.
+QString comandoDasConfiguracoes(const QString &classe)
+{
+    for (const ItemDeConfiguracoesDeExame &i : Itens_de_Configuracoes_de_Exames())
+        if (classe == QLatin1String(i.classe))
+            return QLatin1String(i.item);
+    return QString();
 }
 
 } // namespace
@@ -117,7 +129,15 @@ void TFormularioDeExame::construir()
     connect(btnComparacaoComExameAnterior, &QPushButton::clicked, this,
             [this] { Executa_Protegido([this] { btnComparacaoComExameAnteriorClick(); }); });
     connect(btnGerarLaudo, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnGerarLaudoClick(); }); });
-    connect(lblConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { lblConfiguracoesClick(); }); });
+    connect(lblConfiguracoes, &QPushButton::clicked, this, [this] {
+        Executa_Protegido([this] {
+            // The link leads to the settings of the exam's item in the settings menu: the same
+            // access guard decides.
+            const QString comando = comandoDasConfiguracoes(objectName());
+            if (comando.isEmpty() || AcessoAsConfiguracoes::permitir(comando))
+                lblConfiguracoesClick();
+        });
+    });
 
     construirComparacao();
 }

@@ -446,6 +446,10 @@ void TFormPrincipal::FormCreate()
     if (Modo_Plugin) {
         processarMensagens();
         MenuConfigUS->setEnabled(false);
+        // The exam forms' "Configurações" links open the same settings as that menu.
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            if (TFormularioDeExame *form = formularioDeExame(QLatin1String(e.classe)))
+                form->lblConfiguracoes->setEnabled(false);
         show();
     }
     // The exam tabs were added after the editor tab: move the editor tab to the end.
@@ -709,9 +713,7 @@ void TFormPrincipal::Restaurartamanhooriginaldajanela1Click()
     QWidget *ativa = PageControl2->currentWidget();
     if (isMaximized())
         showNormal();
-    resize(Largura_Padrao_da_Janela, Altura_Padrao_da_Janela);
-    if (screen())
-        move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    colocarNaTela(QSize(Largura_Padrao_da_Janela, Altura_Padrao_da_Janela));
     PageControl2->setCurrentWidget(ativa);
     DestacaAbaAtiva();
 }
@@ -731,12 +733,16 @@ void TFormPrincipal::PanelOcultoParaBloqueioClick()
 void TFormPrincipal::RestauraConfiguracoesLocais()
 {
     const Configuracoes::TamanhoDaJanela t = Configuracoes::RestauraConfiguracoesLocais(Largura_Padrao_da_Janela, Altura_Padrao_da_Janela);
-    const QSize guardado(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela);
-    const QRect lugar = Configuracoes::Geometria_na_Tela(guardado, minimumSize(), screen() ? screen()->availableGeometry() : QRect());
-    resize(lugar.size());
-    move(lugar.topLeft());
+    colocarNaTela(QSize(t.largura > 0 ? t.largura : Largura_Padrao_da_Janela, t.altura > 0 ? t.altura : Altura_Padrao_da_Janela));
     if (t.maximizada)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFormPrincipal::colocarNaTela(const QSize &tamanho)
+{
+    const QRect lugar = Configuracoes::Geometria_na_Tela(tamanho, minimumSize(), screen() ? screen()->availableGeometry() : QRect());
+    resize(lugar.size());
+    move(lugar.topLeft());
 }
 
 void TFormPrincipal::GravaConfiguracoesLocais()

@@ -207,6 +207,8 @@ private:
     void mostrarBalao(const QString &texto);
     void processarMensagens();
     void pausar(int ms);
+    // Gives the window that size, each side limited to the screen's free area, centred in it.
+    void colocarNaTela(const QSize &tamanho);
 
     // Sends the reports of the exam forms to this window's report text and hand-off.
     std::unique_ptr<TSaidaDoLaudo> m_saidaDosLaudos;

@@ -202,6 +202,9 @@ public:
     void executar();
     QString erro() const;
     QTextCursor cursorFinal() const { return m_saidas.front()->cursor; }
+    // The text ended with a paragraph break that was not placed (a document's last paragraph
+    // needs none).
+    bool terminaComQuebraDeParagrafo() const { return m_saidas.front()->novoBloco; }
     // The default tab stop ("\deftab") in twips; -1 when the RTF named none.
     int tabulacaoPadrao() const { return m_tabPadrao; }
 

@@ -1000,6 +1000,9 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
 
     if (cursor.hasSelection())
         cursor.removeSelectedText();
+    // The line the text goes into: what follows the caret in it keeps its paragraph format.
+    const QTextBlockFormat formatoDaLinha = cursor.blockFormat();
+    const QTextCharFormat caracteresDaLinha = cursor.block().charFormat();
     // No layout while reading: a layout follows every insertion, which is quadratic on long
     // texts and tables. A document that has no layout yet gets none here (the view that shows it
     // lays it out once); one that has a layout has it suspended and laid out again at the end.
@@ -1010,7 +1013,12 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
     cursor.beginEditBlock();
     Leitura leitura(texto.mid(inicio), cursor, formatarPrimeiro, m_pagina, m_temPagina);
     leitura.executar();
-    const QTextCursor fim = leitura.cursorFinal();
+    QTextCursor fim = leitura.cursorFinal();
+    // A last paragraph break is dropped at the end of a line (a document needs none after its last
+    // paragraph); where text of the line follows the caret, it is kept, and that text starts the
+    // next paragraph, as when the break is typed.
+    if (leitura.terminaComQuebraDeParagrafo() && !fim.atBlockEnd())
+        fim.insertBlock(formatoDaLinha, caracteresDaLinha);
     m_tabulacao = leitura.tabulacaoPadrao() > 0 ? leitura.tabulacaoPadrao() : 720;
     cursor.endEditBlock();
     if (temLayout)

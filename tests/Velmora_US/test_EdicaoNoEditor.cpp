@@ -152,8 +152,9 @@ TEST_F(EdicaoNoEditorTeste, AvisoEBotaoSobOEditor)
         w->document()->setModified(k.modificado);
         emit w->document()->contentsChanged();
         EXPECT_EQ(p->lblAvisoDoNovoEditor->text(), k.avisoEsperado ? naoSalvo : QString());
-        if (k.avisoEsperado)
+        if (k.avisoEsperado) {
             EXPECT_EQ(p->lblAvisoDoNovoEditor->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        }
         EXPECT_EQ(!p->btnGerarLaudoNovoEditor->isHidden(), k.botaoEsperado);
     }
 

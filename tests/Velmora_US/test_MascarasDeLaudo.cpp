@@ -275,7 +275,7 @@ TEST_F(MascarasTeste, InsercaoComCabecalhoEAssinaturaNoEditorVazio)
     c.setPosition(7);
     p->WPRichText1->setTextCursor(c);
     item(QStringLiteral("UsarMascara1us"))->trigger();
-    EXPECT_EQ(p->WPRichText1->textoVisivel(), QStringLiteral("Antes. Abdome normal.\nSem alterações.Depois."));
+    EXPECT_EQ(p->WPRichText1->textoVisivel(), QStringLiteral("Antes. Abdome normal.\nSem alterações.\nDepois."));
     EXPECT_EQ(copiados.size(), 2);
 }
 

@@ -3,10 +3,15 @@
 #include "BarraDeStatus.h"
 #include "Comandos.h"
 #include "ConfiguracoesDeExames.h"
+#include "FormularioDeExame.h"
 #include "Localizar.h"
 #include "MenuPrincipal.h"
+#include "TabelaDeExames.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -263,9 +268,11 @@ TEST_F(MenuTeste, UsuarioRecusadoNaoExecutaNenhumComandoProtegidoDeNenhumaEntrad
     emit p->MenuConfigUS->aboutToShow();
     EXPECT_EQ(dialogos->textos(),
               QStringList{QStringLiteral("Este menu só pode ser acessado por usuários do Windows com privilégios administrativos.")});
-    for (const QString &c : protegidos)
-        if (QAction *a = menu()->item(c))
+    for (const QString &c : protegidos) {
+        if (QAction *a = menu()->item(c)) {
             EXPECT_FALSE(a->isEnabled()) << c.toStdString();
+        }
+    }
     EXPECT_FALSE(menu()->Configuraesdeexames2->menuAction()->isEnabled());
     EXPECT_FALSE(menu()->ExibirOcultarexames1->menuAction()->isEnabled());
     EXPECT_TRUE(menu()->item(QStringLiteral("Restaurartamanhooriginaldajanela1"))->isEnabled());
@@ -278,6 +285,37 @@ TEST_F(MenuTeste, UsuarioRecusadoNaoExecutaNenhumComandoProtegidoDeNenhumaEntrad
     EXPECT_TRUE(dialogos->textos().isEmpty());
     menu()->item(QStringLiteral("Confgerais1"))->trigger();
     EXPECT_EQ(execucoes.value(QStringLiteral("Confgerais1")), 1);
+}
+
+// An exam form's "Configurações" link opens the exam's settings as the menu item does, under the
+// same access guard.
+TEST_F(MenuTeste, LinkDeConfiguracoesDoExamePassaPeloGuarda)
+{
+    TFormPrincipal *p = iniciar();
+    QPushButton *link = p->formularioDeExame(QStringLiteral("TFormAbdome"))->lblConfiguracoes;
+    EXPECT_TRUE(link->isEnabled());
+    QStringList abertas;
+    const auto clicar = [&] {
+        // A window that opens is noted and closed at once.
+        QTimer::singleShot(0, p, [&abertas] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                abertas << w->objectName();
+                w->close();
+            }
+        });
+        link->click();
+        QApplication::processEvents();
+    };
+    RestringirConfiguracoesAosAdminstradores = QStringLiteral("true");
+    quem(false);
+    clicar();
+    EXPECT_TRUE(abertas.isEmpty()) << abertas.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(dialogos->textos(),
+              QStringList{QStringLiteral("Este menu só pode ser acessado por usuários do Windows com privilégios administrativos.")});
+    quem(true);
+    clicar();
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("TFormConfigAbdome")});
+    EXPECT_EQ(dialogos->textos().size(), 1);
 }
 
 TEST_F(MenuTeste, ComandosSoDeAdministradorFicamHabilitadosEMostramSuaCaixa)
@@ -308,4 +346,7 @@ TEST_F(MenuTeste, ModoPluginDesabilitaOMenuDeConfiguracoes)
     EXPECT_FALSE(p->MenuConfigUS->menuAction()->isEnabled());
     falso(QStringLiteral("Confgerais1"));
     EXPECT_FALSE(p->MenuConfigUS->menuAction()->isEnabled()) << "a registration does not enable it again";
+    // The exam forms' settings links lead to the same settings: disabled as well.
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        EXPECT_FALSE(p->formularioDeExame(QLatin1String(e.classe))->lblConfiguracoes->isEnabled()) << e.classe;
 }

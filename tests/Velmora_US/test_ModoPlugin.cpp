@@ -336,8 +336,10 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
         {QStringLiteral("clicar tp_US_Abdome/btnInexistente\n"), QStringLiteral("erro: controle inexistente: tp_US_Abdome/btnInexistente")},
         {QStringLiteral("responder Sim\nvalor PageControl2 tpEditorDeLaudosWPTools\n"), QStringLiteral("erro: respostas que nenhuma caixa usou: 1")},
         {QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"), QStringLiteral("erro: o roteiro terminou com o programa aberto: TFormPrincipal")},
-        {QStringLiteral("clicar tp_US_Abdome/lblConfiguracoes\n"),
-         QStringLiteral("erro: janela modal sem resposta roteirizada: TFormConfigAbdome [Velmora - Configurações US de Abdome/Pelve]")},
+        {QStringLiteral("clicar tp_US_Abdome/btnMostraSegmentacaoHepatica\n"),
+         QStringLiteral("erro: janela modal sem resposta roteirizada: FormSegmentacaoHepatica [Velmora - Segmentação Hepática]")},
+        // Plug-in mode disables the settings, the exam's link to them included.
+        {QStringLiteral("clicar tp_US_Abdome/lblConfiguracoes\n"), QStringLiteral("erro: controle desabilitado: tp_US_Abdome/lblConfiguracoes")},
     };
     for (const Caso &c : casos) {
         QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));

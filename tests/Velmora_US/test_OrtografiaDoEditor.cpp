@@ -243,10 +243,11 @@ TEST_F(OrtografiaDoEditorTeste, VerificarOrtografiaPercorreODocumento)
         const Passo &k = passos[passo++];
         EXPECT_EQ(w->textCursor().selectedText(), QString::fromUtf8(k.esperada));
         EXPECT_TRUE(v->memContexto->toPlainText().contains(QString::fromUtf8(k.esperada)));
-        if (k.alterarPara)
+        if (k.alterarPara) {
             v->edtAlterarPara->setText(QString::fromUtf8(k.alterarPara));
-        else if (QLatin1String(k.botao) == QLatin1String("btnAlterar"))
+        } else if (QLatin1String(k.botao) == QLatin1String("btnAlterar")) {
             EXPECT_EQ(v->edtAlterarPara->text(), v->lbSugestoes->item(0)->text());
+        }
         v->findChild<QPushButton *>(QLatin1String(k.botao))->click();
         if (passo < int(std::size(passos)) && v->isVisible())
             QTimer::singleShot(0, janela, [janela, &responder] { responder(janela); });

@@ -288,13 +288,22 @@ TEST_F(PrincipalTeste, AjudaDaLinhaDeComandoNaAtivacao)
     EXPECT_TRUE(dialogos->perguntas()[0].texto.endsWith(QStringLiteral("\r\nEx: -nome:\"Fulano de Tal\"")));
 }
 
+// The default size, centred in the screen's free area; on the test screen (800 pixels wide, narrower
+// than the default window) each side is limited to the free area, as a stored size is at start-up,
+// and no part of the window lands off the screen.
 TEST_F(PrincipalTeste, RestaurarTamanhoOriginal)
 {
     TFormPrincipal *p = iniciar();
+    const QRect livre = p->screen()->availableGeometry();
+    ASSERT_LT(livre.width(), p->Largura_Padrao_da_Janela);
     p->resize(700, 600);
     p->PageControl2->setCurrentIndex(3);
     p->Restaurartamanhooriginaldajanela1->trigger();
-    EXPECT_EQ(p->size(), QSize(p->Largura_Padrao_da_Janela, p->Altura_Padrao_da_Janela));
+    const QRect esperado = Configuracoes::Geometria_na_Tela(QSize(p->Largura_Padrao_da_Janela, p->Altura_Padrao_da_Janela),
+                                                            p->minimumSize(), livre);
+    EXPECT_EQ(p->size(), esperado.size());
+    EXPECT_EQ(p->pos(), esperado.topLeft());
+    EXPECT_TRUE(livre.contains(p->geometry().topLeft()));
     EXPECT_EQ(p->PageControl2->currentIndex(), 3);
     EXPECT_TRUE(p->abaDestacada(3));
 }

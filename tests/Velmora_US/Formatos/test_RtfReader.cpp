@@ -398,6 +398,55 @@ TEST(RtfReaderTeste, InserirNoCursorEmUmPassoDeDesfazer)
     EXPECT_EQ(linha.begin().blockFormat().alignment(), Qt::AlignRight);
 }
 
+// A text that ends with a paragraph break, inserted where text follows the caret in its line,
+// keeps that break: what followed starts the next paragraph, in its own paragraph format. At the
+// end of a line there is nothing to push on, and no empty paragraph is made.
+TEST(RtfReaderTeste, InserirNoMeioDoTextoGuardaAUltimaQuebraDeParagrafo)
+{
+    const struct {
+        const char *nome;
+        const char *corpo;
+        int posicao;
+        QStringList blocos;
+    } casos[] = {
+        {"no meio da linha", "Sem alterações.\\par ", 3, {"AntSem alterações.", "es. Depois.", "Fim"}},
+        {"no começo da linha", "Sem alterações.\\par ", 0, {"Sem alterações.", "Antes. Depois.", "Fim"}},
+        {"duas quebras", "A\\par\\par ", 7, {"Antes. A", "", "Depois.", "Fim"}},
+        {"dois parágrafos", "\\qc A\\par B\\par ", 7, {"Antes. A", "B", "Depois.", "Fim"}},
+        {"sem quebra no fim", "A", 7, {"Antes. ADepois.", "Fim"}},
+        {"no fim da linha", "A\\par ", 14, {"Antes. Depois.A", "Fim"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        QTextBlockFormat direita;
+        direita.setAlignment(Qt::AlignRight);
+        cursor.setBlockFormat(direita);
+        cursor.insertText(QStringLiteral("Antes. Depois."));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Fim"));
+        cursor.setPosition(c.posicao);
+        RtfReader leitor;
+        ASSERT_TRUE(leitor.inserir(rtf(QString::fromUtf8(c.corpo)), cursor));
+        EXPECT_EQ(textosDosBlocos(doc), c.blocos);
+        // The text that was pushed on keeps the paragraph format of the line it came from.
+        const QTextBlock depois = doc.findBlock(cursor.position());
+        EXPECT_EQ(depois.blockFormat().alignment(), Qt::AlignRight) << depois.text().toStdString();
+        doc.undo();
+        EXPECT_EQ(textosDosBlocos(doc), (QStringList{"Antes. Depois.", "Fim"})) << "one undo step";
+    }
+    // The caret ends where the pushed text starts, as after typing a paragraph break.
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    cursor.insertText(QStringLiteral("xy"));
+    cursor.setPosition(1);
+    RtfReader leitor;
+    ASSERT_TRUE(leitor.inserir(rtf(QStringLiteral("A\\par ")), cursor));
+    EXPECT_EQ(cursor.block().text(), QStringLiteral("y"));
+    EXPECT_TRUE(cursor.atBlockStart());
+}
+
 TEST(RtfReaderTeste, BytesEDispositivos)
 {
     // 8-bit Windows RTF with raw accented letters, and the same in UTF-8.
