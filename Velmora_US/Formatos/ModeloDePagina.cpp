@@ -264,7 +264,7 @@ void ModeloDePagina::tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArq
     }
     if (primeiraDiferente) {
         // A first page apart without a block of its own shows nothing there.
-        primeira = lidos.primeira.isEmpty() ? QStringLiteral("{\\rtf1 }") : lidos.primeira;
+        primeira = lidos.primeira.isEmpty() ? blocoVazio() : lidos.primeira;
     }
 
     // Blocks that change nothing on their pages are the copies written for other programs.
@@ -276,6 +276,9 @@ void ModeloDePagina::tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArq
         primeira.clear();
     if (!todas.isEmpty() && blocoEmBranco(todas))
         todas.clear();
+    for (const FaixaDePaginas faixa : kFaixas)
+        if (QString &b = bloco(parte, faixa); !b.isEmpty() && blocoEmBranco(b))
+            b = blocoVazio();
 }
 
 std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoBloco(ParteDaPagina parte, FaixaDePaginas faixa) const
@@ -301,6 +304,11 @@ std::unique_ptr<QTextDocument> ModeloDePagina::documentoDeRtf(const QString &rtf
         leitor.ler(rtf, doc.get());
     }
     return doc;
+}
+
+QString ModeloDePagina::blocoVazio()
+{
+    return QStringLiteral("{\\rtf1 }");
 }
 
 bool ModeloDePagina::blocoEmBranco(const QString &rtf)

@@ -123,4 +123,6 @@ public:
     static std::unique_ptr<QTextDocument> documentoDeRtf(const QString &rtf);
     // A block that is there and shows nothing: missing, or a text without content.
     static bool blocoEmBranco(const QString &rtf);
+    // The text the readers keep for a block that is there and blank.
+    static QString blocoVazio();
 };
