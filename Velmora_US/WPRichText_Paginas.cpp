@@ -74,7 +74,9 @@ void TWPRichText::aoPedirVisibilidade(const QRectF &retanguloNoDocumento)
     const QRectF r(inicio, retanguloNoDocumento.size() * m_zoom);
     const int margem = 8;
     QScrollBar *v = verticalScrollBar();
-    if (r.top() < 0)
+    if (textCursor().atStart() && !textCursor().hasSelection())
+        v->setValue(0);   // the start of the document: the whole top of the first page, its header too
+    else if (r.top() < 0)
         v->setValue(v->value() + int(std::floor(r.top())) - margem);
     else if (r.bottom() > viewport()->height())
         v->setValue(v->value() + int(std::ceil(r.bottom() - viewport()->height())) + margem);

@@ -585,3 +585,27 @@ TEST_F(EditorDeLaudosTeste, DocumentoComTodosOsComandosSobreviveAoRtf)
     ASSERT_TRUE(imagem.isImageFormat());
     EXPECT_DOUBLE_EQ(imagem.toImageFormat().width(), 40.0);
 }
+
+TEST_F(EditorDeLaudosTeste, TeclasDeNavegacaoLevamAVisaoAteOCursor)
+{
+    p->resize(1000, 760);
+    p->show();
+    QApplication::processEvents();
+    QTextCursor c(w->document());
+    c.movePosition(QTextCursor::End);
+    while (w->numeroDePaginas() < 3)
+        c.insertText(QStringLiteral("\u2029Parágrafo longo o bastante para encher as páginas do laudo com texto corrido e justificado."));
+    w->setFocus();
+    const QRect visao = w->viewport()->rect();
+    for (const auto &[tecla, modificador] : {std::pair{Qt::Key_End, Qt::ControlModifier}, std::pair{Qt::Key_Home, Qt::ControlModifier},
+                                            std::pair{Qt::Key_PageDown, Qt::NoModifier}, std::pair{Qt::Key_End, Qt::ControlModifier},
+                                            std::pair{Qt::Key_PageUp, Qt::NoModifier}}) {
+        QTest::keyClick(w, tecla, modificador);
+        QApplication::processEvents();
+        EXPECT_TRUE(visao.contains(w->retanguloDoCursor())) << "tecla " << tecla;
+    }
+    // The start of the document shows the top of the first page, header included.
+    QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(w->verticalScrollBar()->value(), 0);
+    p->hide();
+}
