@@ -18,13 +18,6 @@ TFormConfigAbdome *FormConfigAbdome = nullptr;
 
 namespace {
 
-// The settings window lays out its edits with these captions; the keys they edit are bound by
-// the section's key list.
-struct EdicaoRotulada {
-    const char *nome;
-    const char *rotulo;
-};
-
 // Titles, in the window's order.
 const EdicaoRotulada kTitulos[] = {
     {"edtTituloUSAbdomeSuperior", "US de Abdome Superior:"},
@@ -207,15 +200,13 @@ TFormConfigAbdome::TFormConfigAbdome(QWidget *parent)
     formTitulos->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     cbIncluirTituloUSAbdome = caixa(titulos, QStringLiteral("cbIncluirTituloUSAbdome"), QStringLiteral("Incluir títulos"));
     formTitulos->addRow(cbIncluirTituloUSAbdome);
-    for (const EdicaoRotulada &t : kTitulos)
-        formTitulos->addRow(QString::fromUtf8(t.rotulo), ::edicao(titulos, QLatin1String(t.nome)));
+    adicionarEdicoes(formTitulos, titulos, kTitulos);
 
     // Preferred conclusions.
     QGroupBox *conclusoes = grupo(direita, QStringLiteral("Conclusão preferida para"));
     auto *formConclusoes = new QFormLayout(conclusoes);
     formConclusoes->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    for (const EdicaoRotulada &c : kConclusoes)
-        formConclusoes->addRow(QString::fromUtf8(c.rotulo), ::edicao(conclusoes, QLatin1String(c.nome)));
+    adicionarEdicoes(formConclusoes, conclusoes, kConclusoes);
     direita->addStretch(1);
 
     vincularSecao();

@@ -21,11 +21,6 @@ TFormConfigTireoide *FormConfigTireoide = nullptr;
 
 namespace {
 
-struct EdicaoRotulada {
-    const char *nome;
-    const char *rotulo;
-};
-
 const EdicaoRotulada kConclusoes[] = {
     {"edtConclusaoPreferidaNormal", "Exame normal"},
     {"edtConfigConclusaoTireoidopatiaDifusa", "Tireoidopatia difusa"},
@@ -166,8 +161,7 @@ TFormConfigTireoide::TFormConfigTireoide(QWidget *parent)
     QGroupBox *conclusoes = grupo(esquerda, QStringLiteral("Conclusão preferida para"));
     auto *formConclusoes = new QFormLayout(conclusoes);
     formConclusoes->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    for (const EdicaoRotulada &c : kConclusoes)
-        formConclusoes->addRow(QString::fromUtf8(c.rotulo), edicao(conclusoes, QLatin1String(c.nome)));
+    adicionarEdicoes(formConclusoes, conclusoes, kConclusoes);
     esquerda->addStretch(1);
 
     QGroupBox *medidas = grupo(direita, QStringLiteral("Descrição das medidas"));

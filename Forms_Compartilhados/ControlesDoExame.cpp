@@ -262,3 +262,9 @@ QLineEdit *edicao(QWidget *pai, const QString &nome)
     e->setObjectName(nome);
     return e;
 }
+
+void adicionarEdicoes(QFormLayout *formulario, QWidget *pai, std::span<const EdicaoRotulada> edicoes)
+{
+    for (const EdicaoRotulada &e : edicoes)
+        formulario->addRow(QString::fromUtf8(e.rotulo), edicao(pai, QLatin1String(e.nome)));
+}

@@ -121,6 +121,8 @@ signals:
     void mensagemDeStatus(const QString &texto);
 
 private:
+    // Moves the caret's paragraphs (or its list) by `niveis` indent levels, right for positive.
+    void mudarRecuo(int niveis);
     void construirAcoes();
     void construirBarra();
     void construirStatus();

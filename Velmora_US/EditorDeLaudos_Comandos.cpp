@@ -164,34 +164,23 @@ void TEditorDeLaudos::alinhar(Qt::Alignment alinhamento)
 
 void TEditorDeLaudos::aumentarRecuo()
 {
-    QTextCursor c = WPRichText1->textCursor();
-    if (QTextList *lista = c.currentList()) {
-        QTextListFormat f = lista->format();
-        f.setIndent(f.indent() + 1);
-        lista->setFormat(f);
-        return;
-    }
-    c.beginEditBlock();
-    const int fim = c.selectionEnd();
-    QTextCursor b(WPRichText1->document());
-    b.setPosition(c.selectionStart());
-    for (;;) {
-        QTextBlockFormat f = b.blockFormat();
-        f.setLeftMargin(f.leftMargin() + kNivelDeRecuo);
-        b.setBlockFormat(f);
-        if (b.block().position() + b.block().length() > fim || !b.movePosition(QTextCursor::NextBlock))
-            break;
-    }
-    c.endEditBlock();
+    mudarRecuo(+1);
 }
 
 void TEditorDeLaudos::diminuirRecuo()
 {
+    mudarRecuo(-1);
+}
+
+void TEditorDeLaudos::mudarRecuo(int niveis)
+{
     QTextCursor c = WPRichText1->textCursor();
+    // A list moves a level (never out of its first); other paragraphs move their left margin.
     if (QTextList *lista = c.currentList()) {
         QTextListFormat f = lista->format();
-        if (f.indent() > 1) {
-            f.setIndent(f.indent() - 1);
+        const int nivel = f.indent() + niveis;
+        if (nivel >= 1) {
+            f.setIndent(nivel);
             lista->setFormat(f);
         }
         return;
@@ -202,7 +191,7 @@ void TEditorDeLaudos::diminuirRecuo()
     b.setPosition(c.selectionStart());
     for (;;) {
         QTextBlockFormat f = b.blockFormat();
-        f.setLeftMargin(qMax(0.0, f.leftMargin() - kNivelDeRecuo));
+        f.setLeftMargin(qMax(0.0, f.leftMargin() + niveis * kNivelDeRecuo));
         b.setBlockFormat(f);
         if (b.block().position() + b.block().length() > fim || !b.movePosition(QTextCursor::NextBlock))
             break;
