@@ -6,6 +6,7 @@
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "ServicosDoPrincipal.h"
+#include "TemposDasDicas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,6 +39,8 @@ TFormConfigAvancadas::TFormConfigAvancadas(QWidget *parent)
     : TJanelaDeConfiguracoesDoPrograma(QStringLiteral("TFormConfigAvancadas"), QStringLiteral("Velmora - Configurações Avançadas"),
                                        QStringLiteral("Configurações Avançadas"), QSize(875, 486), parent)
 {
+    // Long hints here: they show soon and stay long enough to read, from now on in every window.
+    TemposDasDicas::Define_Tempos_das_Dicas(250, 15000);
     construir();
 }
 

@@ -3,6 +3,7 @@
 #include "JanelaModal.h"
 #include "Ostrak_RotinasGerais.h"
 #include "ServicosDoPrincipal.h"
+#include "TemposDasDicas.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -133,6 +134,8 @@ TFormConfigGerais::TFormConfigGerais(QWidget *parent)
     : TJanelaDeConfiguracoesDoPrograma(QStringLiteral("TFormConfigGerais"), QStringLiteral("Velmora - Configurações Gerais"),
                                        QStringLiteral("Configurações Gerais"), QSize(985, 616), parent)
 {
+    // Long hints here: they show soon and stay long enough to read, from now on in every window.
+    TemposDasDicas::Define_Tempos_das_Dicas(250, 25000);
     construir();
 }
 

@@ -6,6 +6,7 @@
 #include "InstanciaUnica.h"
 #include "LinhaDeComando.h"
 #include "JanelaAguarde.h"
+#include "TemposDasDicas.h"
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
 #include "RoteiroDeAutomacao.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     if (traducaoDoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traducaoDoQt);
     TDialogosDoVelmora::instalar();
+    TemposDasDicas::preparar();
     JanelaAguarde::instalar();
     Mouse::instalarCursorDeEspera();
     Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));

@@ -1,6 +1,7 @@
 #include "AcessoAsConfiguracoes.h"
 #include "AmbienteDeConfiguracoes.h"
 #include "ConfigAvancadas.h"
+#include "TemposDasDicas.h"
 
 #include <QFile>
 
@@ -52,6 +53,8 @@ TEST_F(ConfigAvancadasTeste, MostraEGravaCadaConfiguracaoNoSeuArquivo)
     dialogos->responder(Dialogos::mrYes);
     abrir([](TFormConfigAvancadas *j) {
         EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Configurações Avançadas"));
+        EXPECT_EQ(TemposDasDicas::espera(), 250);
+        EXPECT_EQ(TemposDasDicas::exibicao(), 15000);
         // Both restrictions on show as the administrators' one alone.
         EXPECT_TRUE(j->chbRestringirConfiguracoesAosAdminstradores->isChecked());
         EXPECT_FALSE(j->chbRestringirConfiguracoesAoUsuarioVelmora->isChecked());

@@ -1,6 +1,7 @@
 #include "AmbienteDeConfiguracoes.h"
 #include "ConfigGerais.h"
 #include "RelatorioRTF.h"
+#include "TemposDasDicas.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,8 @@ TEST_F(ConfigGeraisTeste, AbrirEFecharSemMexerNaoPerguntaNemGrava)
 {
     abrir([](TFormConfigGerais *j) {
         EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Configurações Gerais"));
+        EXPECT_EQ(TemposDasDicas::espera(), 250);
+        EXPECT_EQ(TemposDasDicas::exibicao(), 25000);
         EXPECT_EQ(j->btGravarConfiguracoesGerais->text(), QStringLiteral("Gravar e fechar"));
         EXPECT_FALSE(j->Configuracoes_foram_alteradas);
         EXPECT_TRUE(controle<QRadioButton>(j, "rbConfigGeraisAnecogenico")->isChecked());
