@@ -344,6 +344,11 @@ void TFormConfigNovoEditor::habilitarModelo()
         w->setEnabled(usar);
     WPRichTextConfigEditor->ActionToolBarWPT->setVisible(usar);
     WPRichTextConfigEditor->pnlFontes->setVisible(usar);
+    // Teal to sky blue while the model is in use, grey to silver while it is not.
+    if (usar)
+        WPRichTextConfigEditor->WPRichText->definirFundo(QColor(0, 128, 128), QColor(166, 202, 240));
+    else
+        WPRichTextConfigEditor->WPRichText->definirFundo(QColor(128, 128, 128), QColor(192, 192, 192));
     if (usar && !carregando())
         WPRichTextConfigEditor->WPRichText->setFocus();
 }

@@ -93,6 +93,10 @@ public:
     QTextCursor cursorNaPosicao(const QPoint &tela) const;
     QRect retanguloDoCursor() const;
     const DesenhoDePagina &desenho() const { return m_desenho; }
+    // The area around the pages: one colour, or a gradient from top to bottom.
+    void definirFundo(const QColor &topo, const QColor &base);
+    QColor fundoDoTopo() const { return m_fundoDoTopo; }
+    QColor fundoDaBase() const { return m_fundoDaBase; }
 
 signals:
     // The caret moved to another page, or the number of pages changed.
@@ -143,6 +147,8 @@ private:
 
     ModeloDePagina m_pagina;
     DesenhoDePagina m_desenho;
+    QColor m_fundoDoTopo{0xD6, 0xDA, 0xE0};
+    QColor m_fundoDaBase{0xD6, 0xDA, 0xE0};
     double m_zoom = 1.0;
     ModoDeZoom m_modoDeZoom = ModoDeZoom::Percentual;
     QTimer m_piscar;

@@ -9,6 +9,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,8 +21,7 @@
 
 namespace {
 
-// Grey around the pages, and the room between and around them, in screen pixels.
-const QColor kFundo(0xD6, 0xDA, 0xE0);
+// The shadow of the pages, and the room between and around them, in screen pixels.
 const QColor kSombra(0, 0, 0, 60);
 constexpr double kEspaco = 16.0;
 
@@ -248,6 +248,15 @@ void TWPRichText::avisarPaginas()
     emit paginasMudaram(atual, total);
 }
 
+void TWPRichText::definirFundo(const QColor &topo, const QColor &base)
+{
+    if (topo == m_fundoDoTopo && base == m_fundoDaBase)
+        return;
+    m_fundoDoTopo = topo;
+    m_fundoDaBase = base;
+    viewport()->update();
+}
+
 void TWPRichText::scrollContentsBy(int, int)
 {
     viewport()->update();
@@ -297,7 +306,14 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
     m_pagina.aplicarAoDocumento(doc);
 
     QPainter p(viewport());
-    p.fillRect(evento->rect(), kFundo);
+    if (m_fundoDoTopo == m_fundoDaBase) {
+        p.fillRect(evento->rect(), m_fundoDoTopo);
+    } else {
+        QLinearGradient gradiente(0, 0, 0, viewport()->height());
+        gradiente.setColorAt(0, m_fundoDoTopo);
+        gradiente.setColorAt(1, m_fundoDaBase);
+        p.fillRect(evento->rect(), gradiente);
+    }
     p.setRenderHint(QPainter::Antialiasing, false);
 
     QAbstractTextDocumentLayout::PaintContext ctx;
