@@ -179,8 +179,11 @@ void TEditorDeModelo::construirBarra()
     connect(WPRichText, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat &f) {
         const QSignalBlocker b1(WPComboBoxNomeFonte), b2(WPComboBoxTamFonte);
         const QStringList familias = f.fontFamilies().toStringList();
-        if (!familias.isEmpty())
+        if (!familias.isEmpty()) {
+            // The name the text asks for ("Calibri"), not the one drawn in its place here.
             WPComboBoxNomeFonte->setCurrentFont(QFont(familias.first()));
+            WPComboBoxNomeFonte->setEditText(familias.first());
+        }
         if (f.fontPointSize() > 0)
             WPComboBoxTamFonte->setCurrentText(QString::number(qRound(f.fontPointSize())));
     });

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontComboBox>
 #include <QListWidget>
 
 using C = Configuracoes::Chave;
@@ -68,6 +69,17 @@ TEST_F(ConfigEditorNovoTeste, AbrirEFecharSemMexerNaoPerguntaNemGrava)
         EXPECT_TRUE(j->WPRichTextConfigEditor->temCabecalho());
         EXPECT_TRUE(j->WPRichTextConfigEditor->temRodape());
         EXPECT_FALSE(j->WPRichTextConfigEditor->isEnabled());
+        // Grey to silver around the pages while unused, teal to sky blue while in use.
+        TWPRichText *w = j->WPRichTextConfigEditor->WPRichText;
+        EXPECT_EQ(std::pair(w->fundoDoTopo(), w->fundoDaBase()), std::pair(QColor(128, 128, 128), QColor(192, 192, 192)));
+        j->chbInserirCabecalhosNosLaudos->setChecked(true);
+        EXPECT_EQ(std::pair(w->fundoDoTopo(), w->fundoDaBase()), std::pair(QColor(0, 128, 128), QColor(166, 202, 240)));
+        // The font box names the model's font, not the one drawn in its place on this machine.
+        w->moveCursor(QTextCursor::End);
+        w->moveCursor(QTextCursor::Start);
+        EXPECT_EQ(j->WPRichTextConfigEditor->WPComboBoxNomeFonte->currentText(), QStringLiteral("Calibri"));
+        j->chbInserirCabecalhosNosLaudos->setChecked(false);
+        j->Configuracoes_foram_alteradas = false;
         EXPECT_FALSE(j->lbMedicos->isEnabled());
         EXPECT_TRUE(fecharPelaCaixa(j));
     });
