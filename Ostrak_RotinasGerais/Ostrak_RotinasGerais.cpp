@@ -169,6 +169,34 @@ QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt)
     return r;
 }
 
+namespace {
+
+std::function<bool()> &consultaDoDepurador()
+{
+    static std::function<bool()> f;
+    return f;
+}
+
+} // namespace
+
+bool DepuradorPresente()
+{
+    if (consultaDoDepurador())
+        return consultaDoDepurador()();
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &linha : status.readAll().split('\n'))
+        if (linha.startsWith("TracerPid:"))
+            return linha.mid(10).trimmed() != "0";
+    return false;
+}
+
+void Definir_Depurador_Presente(std::function<bool()> consulta)
+{
+    consultaDoDepurador() = std::move(consulta);
+}
+
 bool IsAdmin()
 {
     if (geteuid() == 0)

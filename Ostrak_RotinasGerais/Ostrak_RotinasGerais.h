@@ -60,6 +60,11 @@ QString DescobrePastaDoSistema(int csidl);
 QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt);
 // The effective user is root or a member of the group "sudo" or "wheel".
 bool IsAdmin();
+// A debugger is attached to the process (the "TracerPid" of /proc/self/status). Some diagnostics
+// and details are given only then.
+bool DepuradorPresente();
+// Replaces the answer of DepuradorPresente (tests); empty restores the real one.
+void Definir_Depurador_Presente(std::function<bool()> consulta);
 // The configuration folder with trailing "/"; stops the program with two boxes when it is missing.
 QString Descobre_Pasta_de_Configuracoes();
 // The program's first look at its configuration folder, once per start. A folder that exists but

@@ -40,24 +40,12 @@ std::function<bool()> &detalhesDoTeste()
     return f;
 }
 
-// A debugger attached to the process (the "TracerPid" of /proc/self/status).
-bool depuradorPresente()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &linha : status.readAll().split('\n'))
-        if (linha.startsWith("TracerPid:"))
-            return linha.mid(10).trimmed() != "0";
-    return false;
-}
-
 bool mostrarDetalhes()
 {
     if (detalhesDoTeste())
         return detalhesDoTeste()();
     const Qt::KeyboardModifiers teclas = QGuiApplication::queryKeyboardModifiers();
-    return ((teclas & Qt::ControlModifier) && (teclas & Qt::ShiftModifier)) || depuradorPresente();
+    return ((teclas & Qt::ControlModifier) && (teclas & Qt::ShiftModifier)) || DepuradorPresente();
 }
 
 // The wait cursor for the length of the test, restored however it ends.

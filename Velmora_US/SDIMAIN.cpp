@@ -498,7 +498,10 @@ void TFormPrincipal::Executa_Tarefas_Iniciais_Importantes()
     titulo.replace(titulo.indexOf(QLatin1Char('_')), 1, QLatin1Char(' '));
     FormSplashScreen->lblTitulo->setText(titulo + QLatin1Char(' ') + curta);
     FormSplashScreen->lblModalidade->setText(QStringLiteral("ULTRASSONOGRAFIA GERAL E VASCULAR"));
-    setWindowTitle(QStringLiteral("Velmora US v") + curta + QStringLiteral(" - Sistema de Auxílio à Digitação de Laudos Médicos"));
+    QString legenda = QStringLiteral("Velmora US v") + curta + QStringLiteral(" - Sistema de Auxílio à Digitação de Laudos Médicos");
+    if (DepuradorPresente())
+        legenda += QStringLiteral(" - MODO DEBUG");
+    setWindowTitle(legenda);
     FormSplashScreen->lblInformacoesDeRegistro->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     FormSplashScreen->lblInformacoesDeRegistro->setText(QStringLiteral("Aguarde, carregando..."));
 }

@@ -91,6 +91,11 @@ TEST_F(PrincipalTeste, InicioCriaAsVinteAbasNaOrdemComOEditorPorUltimo)
     EXPECT_TRUE(p->abaDestacada(0));
     EXPECT_FALSE(p->abaDestacada(1));
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Velmora US v1.0 - Sistema de Auxílio à Digitação de Laudos Médicos"));
+    // Under a debugger the caption says so.
+    Definir_Depurador_Presente([] { return true; });
+    p->Executa_Tarefas_Iniciais_Importantes();
+    Definir_Depurador_Presente({});
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Velmora US v1.0 - Sistema de Auxílio à Digitação de Laudos Médicos - MODO DEBUG"));
     EXPECT_EQ(FormSplashScreen->lblVersao->text(), QStringLiteral("versão 1.0.0.0"));
     EXPECT_EQ(FormSplashScreen->lblTitulo->text(), QStringLiteral("Velmora US 1.0"));
     EXPECT_FALSE(FormSplashScreen->isVisible());
