@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 
@@ -119,6 +120,30 @@ void instalarJanelaDeEspera(FabricaDeJanelaDeEspera fabrica)
 
 } // namespace Downloads
 
+namespace {
+
+// The wait window's text for an attempt: under a debugger it also names the address (without any
+// user name or password) and the engine.
+QString textoDaTentativa(const QString &inicio, const QString &endereco, int numero, const char *motor)
+{
+    if (!DepuradorPresente())
+        return inicio + QStringLiteral(" tentativa %1").arg(numero);
+    const QString semCredenciais = QUrl(endereco).toDisplayString(QUrl::RemoveUserInfo);
+    return inicio + semCredenciais + QStringLiteral(" tentativa %1:").arg(numero) + QLatin1String(motor);
+}
+
+const char *nomeDoMotor(Downloads::Motor::Tipo tipo)
+{
+    switch (tipo) {
+    case Downloads::Motor::Tipo::Indy: return "INDY";
+    case Downloads::Motor::Tipo::IpWorks: return "IPWORKS";
+    case Downloads::Motor::Tipo::UrlMon: return "URLMON";
+    }
+    return "";
+}
+
+} // namespace
+
 bool Arquivo_Remoto_Existe(const QString &Path, bool FollowRedirects, bool ShowWaitWindow)
 {
     TravaDeDownloads trava;
@@ -146,7 +171,7 @@ bool Arquivo_Remoto_Existe(const QString &Path, bool FollowRedirects, bool ShowW
     QStringList erros;
 
     if (janela)
-        janela->tentativa(QStringLiteral("efetuando busca... ") + QStringLiteral(" tentativa 1"));
+        janela->tentativa(textoDaTentativa(QStringLiteral("efetuando busca... "), Path, 1, "INDY"));
     pedido.tipo = Tipo::Indy;
     pedido.head = true;
     const auto cabeca = Downloads::Motor::executar(pedido);
@@ -155,7 +180,7 @@ bool Arquivo_Remoto_Existe(const QString &Path, bool FollowRedirects, bool ShowW
         erros << QStringLiteral("tentativa 1: ") + (cabeca.ok ? QStringLiteral("o servidor respondeu %1").arg(cabeca.status) : cabeca.erro);
 
     if (janela)
-        janela->tentativa(QStringLiteral("efetuando busca... ") + QStringLiteral(" tentativa 2"));
+        janela->tentativa(textoDaTentativa(QStringLiteral("efetuando busca... "), Path, 2, "IPWORKS"));
     pedido.tipo = Tipo::IpWorks;
     pedido.head = false;
     pedido.soCabecalho = true;
@@ -189,7 +214,7 @@ bool Faz_Download(const QString &URL, const QString &LocalFile, bool FollowRedir
     QStringList erros;
     const auto tentar = [&](int numero, Tipo tipo) {
         if (janela)
-            janela->tentativa(QStringLiteral("obtendo arquivo... ") + QStringLiteral(" tentativa %1").arg(numero));
+            janela->tentativa(textoDaTentativa(QStringLiteral("obtendo arquivo... "), URL, numero, nomeDoMotor(tipo)));
         pedido.tipo = tipo;
         const auto r = Downloads::Motor::executar(pedido);
         if (!r.ok)

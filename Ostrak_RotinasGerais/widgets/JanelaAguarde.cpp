@@ -1,6 +1,7 @@
 #include "JanelaAguarde.h"
 
 #include "AnimacaoGlobo.h"
+#include "Ostrak_RotinasGerais.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -41,6 +42,17 @@ JanelaAguarde::JanelaAguarde(Downloads::Espera espera)
     Animate1->setObjectName(QStringLiteral("Animate1"));
     Animate1->move(112, 88);
     Animate1->tocar();
+
+    // Under a debugger the attempt text also names the address and the engine: a smaller font and
+    // a taller window make room for it.
+    if (DepuradorPresente()) {
+        QFont estreita(QStringLiteral("Arial Narrow"));
+        estreita.setPointSize(7);
+        estreita.setBold(true);
+        lblSituacao->setFont(estreita);
+        setFixedSize(284, 210);
+        Animate1->move(112, 110);
+    }
 
     if (QScreen *tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());

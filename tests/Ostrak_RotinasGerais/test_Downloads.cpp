@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
@@ -498,6 +499,21 @@ TEST_F(AmbienteDeDownloads, JanelaDeEsperaMostraCadaTentativa)
     EXPECT_EQ(textos, QStringList({QStringLiteral("obtendo arquivo...  tentativa 1"), QStringLiteral("obtendo arquivo...  tentativa 2"),
                                    QStringLiteral("obtendo arquivo...  tentativa 3"), QStringLiteral("efetuando busca...  tentativa 1"),
                                    QStringLiteral("efetuando busca...  tentativa 2")}));
+
+    // Under a debugger each text also names the address, without its credentials, and the engine.
+    textos.clear();
+    Definir_Depurador_Presente([] { return true; });
+    QUrl comSenha(servidor.url(QStringLiteral("/nada")));
+    comSenha.setUserInfo(QStringLiteral("medico:segredo"));
+    Faz_Download(comSenha.toString(), caminho(QStringLiteral("x")), true, false, true);
+    Arquivo_Remoto_Existe(servidor.url(QStringLiteral("/nada")), true, true);
+    Definir_Depurador_Presente({});
+    const QString u = servidor.url(QStringLiteral("/nada"));
+    EXPECT_EQ(textos, QStringList({QStringLiteral("obtendo arquivo... ") + u + QStringLiteral(" tentativa 1:IPWORKS"),
+                                   QStringLiteral("obtendo arquivo... ") + u + QStringLiteral(" tentativa 2:INDY"),
+                                   QStringLiteral("obtendo arquivo... ") + u + QStringLiteral(" tentativa 3:URLMON"),
+                                   QStringLiteral("efetuando busca... ") + u + QStringLiteral(" tentativa 1:INDY"),
+                                   QStringLiteral("efetuando busca... ") + u + QStringLiteral(" tentativa 2:IPWORKS")}));
 
     // Not asked for, or asked from another thread: no window.
     janelas.clear();

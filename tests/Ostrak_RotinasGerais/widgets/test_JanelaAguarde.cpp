@@ -5,6 +5,7 @@
 #include "JanelaAguarde.h"
 #include "Localizar.h"
 #include "Navegador.h"
+#include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "ServidorHttpDeTeste.h"
 
@@ -47,6 +48,15 @@ TEST_F(JanelaAguardeTeste, AsDuasFormasDaJanela)
         EXPECT_EQ(j.Animate1->geometry(), QRect(112, 88, 48, 45));
         EXPECT_TRUE(j.Animate1->tocando());
     }
+
+    // Under a debugger: narrower font, taller window, the globe lower down.
+    Definir_Depurador_Presente([] { return true; });
+    JanelaAguarde d(Downloads::Espera::Download);
+    Definir_Depurador_Presente({});
+    EXPECT_EQ(d.size(), QSize(284, 210));
+    EXPECT_EQ(d.lblSituacao->font().family(), QStringLiteral("Arial Narrow"));
+    EXPECT_EQ(d.lblSituacao->font().pointSize(), 7);
+    EXPECT_EQ(d.Animate1->geometry(), QRect(112, 110, 48, 45));
 }
 
 TEST_F(JanelaAguardeTeste, DownloadMostraAJanelaEnquantoDura)
