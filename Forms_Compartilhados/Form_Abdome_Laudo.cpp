@@ -68,11 +68,39 @@ QString TFormAbdome::tituloDoLaudo() const
     return titulo;
 }
 
+// Phrases the check under a debugger leaves out.
+const QStringList kFrasesForaDaVerificacao = {
+    "_Frase_Introdutoria_Pelve_Feminina_Suprapubica",
+    "_Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal",
+    "_Frase_Introdutoria_Pelve_Feminina_Transvaginal", "Frase_Subtitulo_Figado", "Frase_Subtitulo_Vesicula_Biliar",
+    "Frase_Subtitulo_Vias_Biliares", "Frase_Subtitulo_Pancreas", "Frase_Subtitulo_Baco",
+    "Frase_Subtitulo_Retroperitoneo", "Frase_Subtitulo_Rins", "Frase_Subtitulo_Alcas_Intestinais",
+    "Frase_Subtitulo_Bexiga", "Frase_Subtitulo_Prostata", "Frase_Subtitulo_DUM", "Frase_Subtitulo_Utero",
+    "Frase_Subtitulo_Ovario", "Frase_Subtitulo_Liquido_Livre", "Frase_Subtitulo_Canal_Vaginal",
+    "Frase_Fatores_Limitantes_Meteorismo_Intestinal", "Frase_Fatores_Limitantes_Obesidade",
+    "Frase_Fatores_Limitantes_Meteorismo_e_Obesidade", "Frase_Figado_Parenquima_Hepatopatia_Cronica_Incipiente",
+    "Frase_Figado_Medidas_dos_Lobos", "Frase_Figado_Vasos_Normais_com_Calibre_Portal",
+    "Frase_Pancreas_Pancreatite_Aguda", "Frase_Pancreas_Medidas", "Frase_Baco_Calcificacao", "Frase_Baco_Acessorio",
+    "Frase_Aorta_Aneurisma", "Frase_Rins_Nefropatia_Parenquimatosa_Unilateral",
+    "Frase_Rins_Nefropatia_Parenquimatosa_Bilateral", "Frase_Rim_remanescente_Nefropatia_Parenquimatosa",
+    "Frase_Prostata_Volume_Pre_Miccional", "Frase_Prostata_Prostatectomia_radical",
+    "Frase_Prostata_Protrusao_Intravesical", "Frase_Prostata_Protrusao_Intravesical_com_Grau",
+    "Frase_Utero_Miomatose", "Frase_Utero_Cervicite", "Frase_Endometrio_Normal_Sem_Medida",
+    "Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade",
+    "Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade_sem_Medida", "Frase_Ovario_Foliculo",
+    "Frase_Ovario_Dois_Foliculos", "Frase_Ovarios_Medianizados_e_Fixos", "Frase_Hidrossalpinge_Unilateral",
+    "Frase_Hidrossalpinge_Bilateral",
+    "Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS",
+    "Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS_E_REG_RETROCERVICAL",
+    "Frase_Placa_Retrocervical", "Frase_Placa_Hipoecogenica_no_RetoSigmoide",
+    "Frase_Placas_Hipoecogenicas_no_RetoSigmoide"};
+
 bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     const QString subtipo = cbUsAbdomeSubtipo->currentText();
     RoteiroDoLaudo r;
     r.secaoDeFrases = QStringLiteral("Frases_Abdome_Pelve");
+    r.frasesForaDaVerificacao = kFrasesForaDaVerificacao;
     r.titulo = [this](TGeradorDeLaudo &) { return tituloDoLaudo(); };
     r.incluirTitulo = ligada(IncluirTitulosUSAbdome);
     r.introducao = [subtipo](TGeradorDeLaudo &g) {

@@ -881,11 +881,26 @@ QString TFormTireoide::tituloDoLaudo() const
     return TGeradorDeLaudo::textoDeConfiguracao(titulo);
 }
 
+// Phrases the check under a debugger leaves out.
+const QStringList kFrasesForaDaVerificacao = {
+    "Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo_e_Tomimori", "Frase_Titulo_da_Lista_de_Tomimori",
+    "Frase_Tireoide_Tomimori_IV", "Frase_Tireoide_Tomimori_III", "Frase_Tireoide_Tomimori_II",
+    "Frase_Tireoide_Tomimori_I", "Frase_Sugere_se_PAAF_de_um_Nodulo", "Frase_Sugere_se_PAAF_de_todos_os_Nodulos",
+    "Frase_Sugere_se_PAAF_de_mais_de_um_Nodulo", "Frase_Sugere_se_PAAF_de_Nodulo_Unico",
+    "Frase_Nodulo_com_Aspecto_Mais_Alto_do_que_Largo", "Frase_Nodulo_Unico_com_Aspecto_Mais_Alto_do_que_Largo",
+    "Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo", "Frase_Tireoide_TIRADS_4b_nodulo_a_nodulo",
+    "Frase_Tireoide_TIRADS_4a_nodulo_a_nodulo", "Frase_Tireoide_TIRADS_6_nodulo_a_nodulo",
+    "Frase_Tireoide_TIRADS_5_nodulo_a_nodulo", "Frase_Tireoide_TIRADS_4_nodulo_a_nodulo",
+    "Frase_Tireoide_TIRADS_3_nodulo_a_nodulo", "Frase_Tireoide_TIRADS_2_nodulo_a_nodulo",
+    "Frase_Tireoide_TIRADS_1_nodulo_a_nodulo", "Frase_Puncao_Aspirativa_com_Agulha_Fina",
+    "Frase_Tireoide_Ausencia_de_Nodulos_nas_Paratireoides", "Frase_Tireoide_TIRADS_Global"};
+
 bool TFormTireoide::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     Laudo laudo(*this, *m_laudo, gerador);
     RoteiroDoLaudo r;
     r.secaoDeFrases = QStringLiteral("Frases_Tireoide");
+    r.frasesForaDaVerificacao = kFrasesForaDaVerificacao;
     r.titulo = [this](TGeradorDeLaudo &) { return tituloDoLaudo(); };
     r.incluirTitulo = ligada(IncluirTituloUSTireoide);
     r.antesDoTitulo = QStringLiteral("\\par");

@@ -39,6 +39,7 @@ void TGeradorDeLaudo::gerar(const RoteiroDoLaudo &r, const EstadoDaComparacao &c
 {
     iniciar();
     lerFrases(r.secaoDeFrases);
+    verificarFrases(r.frasesForaDaVerificacao);
     m_relatorio.Insere_Parametros_Iniciais_do_Texto();
     escreverTitulo(decorarTitulo(r.titulo ? r.titulo(*this) : QString()), r.incluirTitulo, r.antesDoTitulo, r.depoisDoTitulo);
     iniciarCorpo(r.introducao ? r.introducao(*this) : QString(), r.depoisDoAlinhamento);
@@ -84,6 +85,18 @@ void TGeradorDeLaudo::lerFrases(const QString &secao)
     const QStringList textos = Frases_para_o_Laudo(pedidas);
     for (qsizetype i = 0; i < pedidas.size(); ++i)
         m_frases.insert(pedidas[i].second, textos[i]);
+}
+
+void TGeradorDeLaudo::verificarFrases(const QStringList &foraDaVerificacao)
+{
+    if (!DepuradorPresente())
+        return;
+    for (auto it = m_frases.cbegin(); it != m_frases.cend(); ++it) {
+        if (!foraDaVerificacao.contains(it.key()) && it.value().contains(Frase_Nao_Definida())) {
+            Dialogos::Erro(QStringLiteral("Erro: há ao menos uma frase com expressão \"**NAO_DEFINIDA**\""));
+            throw EInterrupcaoDoLaudo();
+        }
+    }
 }
 
 QString TGeradorDeLaudo::frase(const QString &chave) const

@@ -39,6 +39,9 @@ class TGeradorDeLaudo;
 
 struct RoteiroDoLaudo {
     QString secaoDeFrases;                 // "Frases_Abdome_Pelve": every key of it is read
+    // The phrases the check under a debugger leaves out (verificarFrases): optional texts such as
+    // subtitles and rarely used sentences.
+    QStringList frasesForaDaVerificacao;
     std::function<QString(TGeradorDeLaudo &)> titulo;   // the title before decoration (" " + title)
     bool incluirTitulo = true;
     QString antesDoTitulo = QStringLiteral("\\par ");
@@ -77,6 +80,11 @@ public:
     // phrase the file cannot give comes from the bank in memory or the built-in texts
     // (Frases_para_o_Laudo), never as "**NAO_DEFINIDA**".
     void lerFrases(const QString &secao);
+    // Only under a debugger: when a phrase read (all but those left out) still holds
+    // "**NAO_DEFINIDA**", the report stops with an error box. Phrases never read that way from a
+    // missing file here (the bank restores it), so only a phrase whose stored text holds it among
+    // other words can stop it.
+    void verificarFrases(const QStringList &foraDaVerificacao);
     // A phrase read by lerFrases. A key that is not in the section's table is a fault of the
     // report code and throws EVelmora.
     QString frase(const QString &chave) const;

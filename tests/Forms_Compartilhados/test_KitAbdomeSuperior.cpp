@@ -6,6 +6,7 @@
 #include "Form_Abdome.h"
 #include "GeradorDeLaudo.h"
 #include "KitDeExame.h"
+#include "Ostrak_RotinasGerais.h"
 #include "RelatorioRTF.h"
 
 #include <QTest>
@@ -106,6 +107,30 @@ TEST_F(KitAbdomeSuperiorTeste, FraseEditadaNoBancoEntraNoProximoLaudo)
     const QString laudo = gerar();
     EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par \\b Pâncreas:\\b0\\par\\par Pâncreas sem alterações.\\par"))) << laudo.toStdString();
     EXPECT_FALSE(laudo.contains(QStringLiteral("contornos regulares e ecotextura homogênea.\\par\\par Baço"))) << "a frase antiga ficou";
+}
+
+TEST_F(KitAbdomeSuperiorTeste, SobDepuradorFraseNaoDefinidaParaOLaudo)
+{
+    // A phrase that is exactly the marker is restored to its default by the bank's upkeep; one
+    // that holds it among other text stays.
+    const QString naoDefinida = QStringLiteral("Pâncreas: **NAO_DEFINIDA**");
+    const QString erro = QStringLiteral("Erro: há ao menos uma frase com expressão \"**NAO_DEFINIDA**\"");
+    ajustar({{"cbUsAbdomeSubtipo", "US de Abdome Superior"}});
+    Definir_Depurador_Presente([] { return true; });
+    // A phrase the check leaves out (the pancreas subtitle) goes through.
+    editarFrase(QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Subtitulo_Pancreas"), naoDefinida);
+    dialogos->limpar();
+    EXPECT_FALSE(gerar().isEmpty());
+    EXPECT_TRUE(dialogos->textos().isEmpty());
+    // A checked one stops the report before any text is handed off.
+    editarFrase(QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Pancreas_Normal"), naoDefinida);
+    EXPECT_EQ(gerar(), QString());
+    EXPECT_EQ(dialogos->textos(), QStringList{erro});
+    // Without a debugger nothing is checked: the phrase stands as stored.
+    Definir_Depurador_Presente({});
+    dialogos->limpar();
+    EXPECT_TRUE(gerar().contains(naoDefinida));
+    EXPECT_TRUE(dialogos->textos().isEmpty());
 }
 
 TEST_F(KitAbdomeSuperiorTeste, ChaveForaDaSecaoDoBancoEhErro)
