@@ -226,7 +226,7 @@ void TAbdomeUtero::adicionarRegras()
          .codigo =
              [this](bool marcada) {
                  if (marcada)
-                     marcar(chbCitarEspessuraEndometrial, ligada(EndometrioSempreCitarEspessura));
+                     marcar(chbCitarEspessuraEndometrial, Secao_ConfiguracoesAbdome().ligada(EndometrioSempreCitarEspessura));
              },
          .executa = {"chbEndometrioMalCaracterizadoClick", "chbCitarEspessuraEndometrialClick"}},
         // Myometrium.

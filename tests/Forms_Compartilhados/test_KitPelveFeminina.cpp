@@ -95,6 +95,19 @@ TEST_F(KitPelveFemininaTeste, Utero)
                corpo({QStringLiteral("Sinais de histerectomia parcial. Remanescente uterino com aspecto habitual medindo 4,0 x 3,0 x 3,0 cm, com "
                                      "volume de 18,8 cm³.")}),
                {QStringLiteral("Histerectomia."), kRestante})},
+        {"medidas do coto esquecidas, \"Sim\": sem laudo",
+         pelve({{"chbUteroHisterectomiaParcial", "1"}}),
+         QString(),
+         {ID_SIM},
+         {"Parece que você se esqueceu de fornecer as medidas do COTO UTERINO.\r\n\r\nQuer rever isso agora antes de gerar o laudo?"}},
+        {"medidas do coto esquecidas, \"Não\": o coto com as medidas padrão",
+         pelve({{"chbUteroHisterectomiaParcial", "1"}}),
+         laudo(kTransvaginal,
+               corpo({QStringLiteral("Sinais de histerectomia parcial. Remanescente uterino com aspecto habitual medindo 4,0 x 4,0 x 4,0 cm, com "
+                                     "volume de 33,5 cm³.")}),
+               {QStringLiteral("Histerectomia."), kRestante}),
+         {ID_NAO},
+         {"Parece que você se esqueceu de fornecer as medidas do COTO UTERINO.\r\n\r\nQuer rever isso agora antes de gerar o laudo?"}},
         {"histerectomia total",
          pelve({{"chbUteroHisterectomiaTotal", "1"}}),
          laudo(kTransvaginal, corpo({QStringLiteral("Útero não caracterizado (status pós cirúrgico).")}), {QStringLiteral("Histerectomia."), kRestante})},
@@ -211,6 +224,14 @@ TEST_F(KitPelveFemininaTeste, ConfiguracoesDoUtero)
     EXPECT_EQ(VolMaxOvarioMenopausa, QStringLiteral("5"));
     const QStringList ovarios = {kOvarioD + QLatin1Char(' ') + kTextura, kOvarioE + QLatin1Char(' ') + kTextura, kSemLiquido};
     verificarLaudos({{"limites vazios", pelve({}), laudo(kTransvaginal, QStringList{kUteroNormal, kEndometrio} + ovarios, {kNormal})}});
+
+    // "Always cite the endometrium's thickness" is on unless stored exactly "false".
+    for (const auto &[guardado, citar] : {std::pair{"1", true}, std::pair{"True", true}, std::pair{"false", false}}) {
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), QByteArray("[ConfiguracoesAbdome]\r\nEndometrioSempreCitarEspessura=") + guardado + "\r\n");
+        criarFormulario();
+        ajustar({{"cbUsAbdomeSubtipo", "US de Pelve Feminina Transvaginal"}, {"chbUteroNormal", "0"}, {"chbUteroNormal", "1"}});
+        EXPECT_EQ(static_cast<QCheckBox *>(controle("chbCitarEspessuraEndometrial"))->isChecked(), citar) << guardado;
+    }
 
     // Two measures per myoma, described as a list; the normal limits not cited; submillimetre endometrium.
     gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesAbdome]\r\nMiomasUmaMedida=false\r\nDescreverMiomasComoLista=true\r\n"
