@@ -69,9 +69,12 @@ TEST_F(FormTireoideTeste, ReinicioSegueAsConfiguracoesAtuais)
 TEST_F(FormTireoideTeste, InterlocksDosAchadosDaTireoide)
 {
     verificarInterlocks({
-        {"textura: tireoidite desmarca a normal",
-         {{"chbTireoideTireoidite", "1"}},
-         {{"chbTireoideComEcotexturaNormal", 0}, {"chbTireoideTireopatiaDifusa", 0}, {"chbTireoideTireoidite", 1}}},
+        {"textura: tireoidite desmarca a normal, a difusa e a tireoidectomia total",
+         {{"chbTireoideTireopatiaDifusa", "1"}, {"chbTireoideAusente", "1"}, {"chbTireoideTireoidite", "1"}},
+         {{"chbTireoideComEcotexturaNormal", 0}, {"chbTireoideTireopatiaDifusa", 0}, {"chbTireoideAusente", 0}, {"chbTireoideTireoidite", 1}}},
+        {"textura: normal desmarca a difusa, a tireoidectomia total e a tireoidite",
+         {{"chbTireoideTireopatiaDifusa", "1"}, {"chbTireoideAusente", "1"}, {"chbTireoideTireoidite", "1"}, {"chbTireoideComEcotexturaNormal", "1"}},
+         {{"chbTireoideTireopatiaDifusa", 0}, {"chbTireoideAusente", 0}, {"chbTireoideTireoidite", 0}, {"chbTireoideComEcotexturaNormal", 1}}},
         {"textura: difusa desmarca tireoidite e tireoidectomia total",
          {{"chbTireoideAusente", "1"}, {"chbTireoideTireoidite", "1"}, {"chbTireoideTireopatiaDifusa", "1"}},
          {{"chbTireoideTireoidite", 0}, {"chbTireoideAusente", 0}, {"nudTirLoboDir1", -1, 1}}},
@@ -86,6 +89,10 @@ TEST_F(FormTireoideTeste, InterlocksDosAchadosDaTireoide)
          {{"chbTireoideAusente", "1"}, {"chbTireoideCistosColoides", "1"}, {"chbTireoideCistoColoideUnico", "1"}},
          {{"chbTireoideCistosColoides", 0}, {"chbTireoideAusente", 0}, {"nudTireoideCistosColoides", -1, 0},
           {"cbTireoideCistosColoidesLado", -1, 0}, {"nudTireoideCistoColoideUnico", -1, 1}, {"cbTireoideCistoColoideUnico", -1, 1}}},
+        {"cistos esparsos desmarcam o cisto único e a tireoidectomia",
+         {{"chbTireoideAusente", "1"}, {"chbTireoideCistoColoideUnico", "1"}, {"chbTireoideCistosColoides", "1"}},
+         {{"chbTireoideCistoColoideUnico", 0}, {"chbTireoideAusente", 0}, {"nudTireoideCistoColoideUnico", -1, 0},
+          {"nudTireoideCistosColoides", -1, 1}, {"cbTireoideCistosColoidesLado", -1, 1}}},
         {"nódulo 3 desliga os múltiplos",
          {{"chbTireoideMultiplosNodulosAtivar", "1"}, {"chbTireoideNodulo3Ativar", "1"}},
          {{"chbTireoideMultiplosNodulosAtivar", 0}, {"gbTireoideMultiplosNodulos", -1, 0}, {"cbTirNodsSolidosNatureza", -1, 0},
