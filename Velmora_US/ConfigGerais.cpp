@@ -4,6 +4,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "ServicosDoPrincipal.h"
 #include "TemposDasDicas.h"
+#include "TextoArquivo.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -511,18 +512,21 @@ bool TFormConfigGerais::gravarConfiguracoes(QString *erro)
     for (C c : kOrdem)
         gerais.append({c, v.value(c)});
     Alimenta_Log(QStringLiteral("Gravando as configurações gerais"));
-    if (!Configuracoes::gravarJuntos(gerais, erro))
+    // The settings file and the local switches are written as one: when "local.cfg" cannot be
+    // written, the settings file gets back what it held, and memory keeps what it had.
+    TextoArquivo::GravacaoEmConjunto conjunto;
+    if (!conjunto.gravar(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes),
+                         [&](QString *e) { return Configuracoes::gravarJuntos(gerais, e); }, erro))
         return false;
 
     // The two local switches reach memory only together with their file.
     const QString lembrarAntes = LembrarTamanhoDaJanela, imprimirAntes = Imprimir_com_modo_alternativo;
     LembrarTamanhoDaJanela = v.value(C::LembrarTamanhoDaJanela);
     Imprimir_com_modo_alternativo = v.value(C::Imprimir_com_modo_alternativo);
-    if (!ServicosDoPrincipal::GravaConfiguracoesLocais(erro)) {
+    if (!conjunto.gravar(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Local),
+                         [](QString *e) { return ServicosDoPrincipal::GravaConfiguracoesLocais(e); }, erro)) {
         LembrarTamanhoDaJanela = lembrarAntes;
         Imprimir_com_modo_alternativo = imprimirAntes;
-        // The settings file was written: memory follows it.
-        Configuracoes::Le_Configuracoes_do_Arquivo_INI();
         return false;
     }
     return true;

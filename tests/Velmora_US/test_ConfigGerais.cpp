@@ -308,3 +308,27 @@ TEST_F(ConfigGeraisTeste, FalhaAoGravarMantemAJanelaAbertaComAsEdicoes)
     EXPECT_EQ(TamanhoDaFonte, QStringLiteral("12"));
     EXPECT_TRUE(log().contains(QStringLiteral("Erro: "))) << log().toStdString();
 }
+
+TEST_F(ConfigGeraisTeste, FalhaNoArquivoLocalDesfazOArquivoDeConfiguracoes)
+{
+    // The settings file can be written, "local.cfg" cannot: neither changes, nor does memory.
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nTamanhoDaFonte=12\r\n");
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    const QByteArray antes = lerArquivo(QStringLiteral("Velmora_US.ini"));
+    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("local.cfg")));
+    for (int r : {Dialogos::mrYes, Dialogos::mrOk, Dialogos::mrNo})
+        dialogos->responder(r);
+    abrir([this](TFormConfigGerais *j) {
+        controle<QRadioButton>(j, "rb11")->setChecked(true);
+        j->btGravarConfiguracoesGerais->click();
+        EXPECT_TRUE(j->isVisible());
+        EXPECT_TRUE(controle<QRadioButton>(j, "rb11")->isChecked());
+        EXPECT_TRUE(fecharPelaCaixa(j));
+    });
+    EXPECT_TRUE(dialogos->textos().value(1).startsWith(QStringLiteral("Não foi possível gravar as configurações:")))
+        << dialogos->textos().join(QStringLiteral(" // ")).toStdString();
+    EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), antes);
+    EXPECT_EQ(TamanhoDaFonte, QStringLiteral("12"));
+    EXPECT_EQ(piscadas, 0);
+}
+
