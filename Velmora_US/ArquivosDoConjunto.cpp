@@ -378,9 +378,11 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
     }
 
     // The file under this exact name is replaced in one rename, so a reader never misses it; a
-    // copy of it is kept first. Other spellings of the name go afterwards.
+    // copy of it is kept first. A link or anything but a regular file (a FIFO would block the
+    // copy for ever) is moved aside itself. Other spellings of the name go afterwards.
     const bool exatoExiste = !existentes.isEmpty() && existentes.first() == alvo;
-    if (exatoExiste && !QFileInfo(alvo).isSymLink()) {
+    const QFileInfo exato(alvo);
+    if (exatoExiste && exato.isFile() && !exato.isSymLink()) {
         const QString copia = lugarDaCopia(alvo);
         if (!QFile::copy(alvo, copia))
             throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2").arg(alvo, copia));

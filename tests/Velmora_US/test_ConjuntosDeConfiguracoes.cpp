@@ -4,6 +4,8 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 
+#include <sys/stat.h>
+
 using Dialogos::mrCancel;
 using Dialogos::mrNo;
 using Dialogos::mrOk;
@@ -577,3 +579,24 @@ TEST_F(ConjuntosTeste, QualquerGravacaoQueMudaUmaConfiguracaoProtegidaFicaNoLog)
     EXPECT_FALSE(log().contains(QStringLiteral("ServidorConfiguracoes")));   // written, but not changed
     EXPECT_FALSE(log().contains(QStringLiteral("NomeDaFonte")));             // not a protected setting
 }
+
+TEST_F(ConjuntosTeste, UmFifoNoLugarDeUmMembroEhGuardadoSemBloquear)
+{
+    // A FIFO where a member should be: copying it would wait for a writer for ever. It is moved
+    // into the copies folder itself and the new file takes its place.
+    const QString alvo = caminho(QStringLiteral("abas.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(alvo).constData(), 0666), 0);
+    const QString novo = fora(QStringLiteral("novo")) + QStringLiteral("/abas.ini");
+    gravar(novo, "[Abas]\r\n");
+    ConjuntoDeConfiguracoes::TPastaDeCopias copias(QStringLiteral("teste"));
+    ConjuntoDeConfiguracoes::TSubstituicao substituicao(pasta(), copias);
+    substituicao.substituir(novo, QStringLiteral("abas.ini"));
+    QString erro;
+    ASSERT_TRUE(substituicao.executar(&erro)) << erro.toStdString();
+    EXPECT_TRUE(QFileInfo(alvo).isFile());
+    EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Abas]\r\n"));
+    struct stat guardado {};
+    ASSERT_EQ(::lstat(QFile::encodeName(copias.caminho() + QStringLiteral("/abas.ini")).constData(), &guardado), 0);
+    EXPECT_TRUE(S_ISFIFO(guardado.st_mode));
+}
+
