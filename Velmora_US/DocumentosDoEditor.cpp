@@ -448,6 +448,7 @@ void TDocumentosDoEditor::WPASaveAs1Execute()
     // The proposed kind first: it is the one the dialog starts with.
     p.filtro = docx ? filtroWord + QStringLiteral(";;") + filtroRtf : filtroRtf + QStringLiteral(";;") + filtroWord;
     p.nomeSugerido = proposto;
+    p.confirmarSubstituicao = false;   // the replacement question comes once, below, with the extension added
     const std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
     if (!escolhido) {
         m_texto->setFocus();
@@ -523,6 +524,7 @@ void TDocumentosDoEditor::ExportarPDFExecute()
     p.titulo = kTituloDoSalvar;
     p.filtro = QStringLiteral("Arquivo PDF (*.PDF)");
     p.nomeSugerido = *nome + QStringLiteral(".PDF");
+    p.confirmarSubstituicao = false;   // asked once, below
     std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
     if (!arquivo) {
         m_texto->setFocus();

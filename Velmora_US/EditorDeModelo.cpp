@@ -343,6 +343,7 @@ void TEditorDeModelo::WPASaveAs1Execute()
     p.titulo = QStringLiteral("Escolha um local para gravar o modelo:");
     p.filtro = QStringLiteral("Microsoft Word (*.DOCX *.docx);;Arquivo de texto RTF (*.RTF *.rtf)");
     p.nomeSugerido = QStringLiteral("Modelo.DOCX");
+    p.confirmarSubstituicao = false;   // asked once, below
     std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
     if (!arquivo)
         return;

@@ -136,6 +136,7 @@ TEST_F(DocumentosDoEditorTeste, SalvarLogoAoIniciarAgeComoSalvarComo)
     EXPECT_EQ(pedido.titulo, QStringLiteral("Escolha um local para salvar o arquivo:"));
     EXPECT_EQ(pedido.nomeSugerido, QString());
     EXPECT_EQ(pedido.filtro, QStringLiteral("Arquivo de texto RTF (*.RTF);;Microsoft Word (*.DOCX)"));
+    EXPECT_FALSE(pedido.confirmarSubstituicao) << "the program asks its own replacement question, once";
     EXPECT_TRUE(dialogos->textos().isEmpty());
     EXPECT_TRUE(QDir(m_laudos).isEmpty());
 }
@@ -321,6 +322,7 @@ TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)
     dialogos->responderArquivo(pdf);
     d->ExportarPDFExecute();
     EXPECT_EQ(dialogos->pedidosDeArquivo().front().nomeSugerido, QStringLiteral("ABDOM_2026-03-05-14-07-09.PDF"));
+    EXPECT_FALSE(dialogos->pedidosDeArquivo().front().confirmarSubstituicao);
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Arquivo PDF criado com sucesso.")});
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
