@@ -94,6 +94,29 @@ void TEditorDeLaudos::inserirMenu(int posicao, QMenu *menu)
         MenuDoEditor->addMenu(menu);
 }
 
+void TEditorDeLaudos::definirSomenteLeitura(bool somenteLeitura)
+{
+    WPRichText1->setReadOnly(somenteLeitura);
+    // The commands' keys work through the editor's own actions: taken off the editor, no key
+    // reaches a command that would change the text (their menus and tool bar go with the editor).
+    for (QAction *a : acoesDeEdicao()) {
+        if (somenteLeitura)
+            removeAction(a);
+        else if (!actions().contains(a))
+            addAction(a);
+    }
+}
+
+QList<QAction *> TEditorDeLaudos::acoesDeEdicao() const
+{
+    static const QStringList soLeem = {QStringLiteral("WPACopy1"), QStringLiteral("WPAFind1")};
+    QList<QAction *> r;
+    for (QAction *a : findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!a->objectName().isEmpty() && !soLeem.contains(a->objectName()))
+            r.append(a);
+    return r;
+}
+
 QAction *TEditorDeLaudos::novaAcao(const char *nome, const QString &texto, const QString &curto, QMenu *menu,
                                    void (TEditorDeLaudos::*metodo)())
 {

@@ -49,6 +49,9 @@ public:
 
     // The command named `nome` (objectName), or null.
     QAction *acao(const QString &nome) const;
+    // Read-only: nothing can change the text, neither typing nor any command or its keys; copying
+    // and finding still work.
+    void definirSomenteLeitura(bool somenteLeitura);
     // Adds a menu of another command group at `posicao` of the menu bar (0 is the first).
     void inserirMenu(int posicao, QMenu *menu);
 
@@ -121,6 +124,8 @@ signals:
     void mensagemDeStatus(const QString &texto);
 
 private:
+    // The editor's commands that change the text (all but copy and find).
+    QList<QAction *> acoesDeEdicao() const;
     // Moves the caret's paragraphs (or its list) by `niveis` indent levels, right for positive.
     void mudarRecuo(int niveis);
     void construirAcoes();

@@ -112,7 +112,7 @@ void TFormMascarasDeLaudo::showEvent(QShowEvent *evento)
 void TFormMascarasDeLaudo::FormShow()
 {
     const bool admin = administrador();
-    WPRichText1->setReadOnly(!admin);
+    EditorDeLaudos->definirSomenteLeitura(!admin);
     edtNomeDaMascara->setReadOnly(!admin);
     WPToolbar1->setEnabled(admin);
     EditorDeLaudos->MenuDoEditor->setEnabled(admin);

@@ -233,6 +233,17 @@ TEST_F(MascarasTeste, FecharComAlteracoesPerguntaESoAdministradorAltera)
     EXPECT_FALSE(j->btnSalvarAlteracoes->isEnabled());
     EXPECT_FALSE(j->btnExcluirMascara->isEnabled());
     EXPECT_FALSE(j->WPToolbar1->isEnabled());
+    // Nor through the editor's keys: bold, undo, a page break, cutting.
+    const QString texto = j->WPRichText1->toHtml();
+    const bool modificado = j->WPRichText1->document()->isModified();
+    j->WPRichText1->setFocus();
+    j->WPRichText1->selectAll();
+    for (const auto &[tecla, modificador] : {std::pair{Qt::Key_B, Qt::ControlModifier}, std::pair{Qt::Key_Z, Qt::ControlModifier},
+                                            std::pair{Qt::Key_Return, Qt::ControlModifier}, std::pair{Qt::Key_X, Qt::ControlModifier},
+                                            std::pair{Qt::Key_A, Qt::NoModifier}})
+        QTest::keyClick(j->WPRichText1, tecla, modificador);
+    EXPECT_EQ(j->WPRichText1->toHtml(), texto);
+    EXPECT_EQ(j->WPRichText1->document()->isModified(), modificado);
     Mascara_Alterada = true;
     const int perguntas = int(dialogos->perguntas().size());
     EXPECT_TRUE(j->close());
