@@ -236,6 +236,9 @@ TEST_F(MascarasTeste, FecharComAlteracoesPerguntaESoAdministradorAltera)
     // Nor through the editor's keys: bold, undo, a page break, cutting.
     const QString texto = j->WPRichText1->toHtml();
     const bool modificado = j->WPRichText1->document()->isModified();
+    // Keys reach commands only in the active window.
+    QApplication::setActiveWindow(j);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(j));
     j->WPRichText1->setFocus();
     j->WPRichText1->selectAll();
     for (const auto &[tecla, modificador] : {std::pair{Qt::Key_B, Qt::ControlModifier}, std::pair{Qt::Key_Z, Qt::ControlModifier},
