@@ -19,11 +19,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QMenuBar>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,6 +234,20 @@ TEST_F(EditorDeLaudosTeste, TabelasInseridasEditadasEAsDoLaudoIntactas)
     EXPECT_EQ(t->columns(), 4);
     EXPECT_GT(t->cellAt(1, 1).format().toTableCellFormat().leftBorder(), 0);
 
+    // Rows and columns go on the side the command names: the caret's cell keeps its text.
+    w->setTextCursor(t->cellAt(1, 1).firstCursorPosition());
+    w->textCursor().insertText(QStringLiteral("B2"));
+    disparar("WPAInsRowAbove1");
+    disparar("WPAInsColLeft1");
+    EXPECT_EQ(t->rows(), 4);
+    EXPECT_EQ(t->columns(), 5);
+    EXPECT_EQ(QTextCursor(t->cellAt(2, 2).firstCursorPosition()).block().text(), QStringLiteral("B2"));
+    EXPECT_TRUE(QTextCursor(t->cellAt(1, 2).firstCursorPosition()).block().text().isEmpty());
+    disparar("WPADelRow1");
+    disparar("WPADelCol1");
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->columns(), 4);
+    w->setTextCursor(t->cellAt(1, 1).firstCursorPosition());
     disparar("WPAInsRowBelow1");
     disparar("WPAInsColRight1");
     EXPECT_EQ(t->rows(), 4);
@@ -454,6 +470,19 @@ TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)
     janela->edtLocalizar->setText(QStringLiteral("inexistente"));
     janela->btnLocalizarProxima->click();
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O texto \"inexistente\" não foi encontrado.")});
+}
+
+TEST_F(EditorDeLaudosTeste, RecortarCopiarEColarPeloNome)
+{
+    const QString figado = QStringLiteral("Fígado");
+    irPara(figado, true);
+    disparar("WPACopy1");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), figado);
+    disparar("WPACut1");
+    EXPECT_FALSE(w->textoVisivel().contains(QStringLiteral("Fígado com")));
+    w->moveCursor(QTextCursor::End);
+    disparar("WPAPaste1");
+    EXPECT_TRUE(w->textoVisivel().endsWith(figado)) << w->textoVisivel().right(40).toStdString();
 }
 
 TEST_F(EditorDeLaudosTeste, EstiloPadraoCalibri11)
