@@ -349,8 +349,13 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
         ASSERT_EQ(lista->count(), 1);
         EXPECT_EQ(lista->item(0)->text(), QStringLiteral("Cabeçalho: todas as páginas"));
         EXPECT_EQ(bloco->toPlainText(), QStringLiteral("Clínica Exemplo"));
-        EXPECT_EQ(faixa->count(), 4);
-        EXPECT_EQ(faixa->itemText(3), QStringLiteral("Páginas pares (esquerdas)"));
+        QStringList faixas;
+        for (int i = 0; i < faixa->count(); ++i)
+            faixas << faixa->itemText(i);
+        EXPECT_EQ(faixas, (QStringList{QStringLiteral("Todas as páginas"), QStringLiteral("Páginas ímpares (direitas)"),
+                                       QStringLiteral("Páginas pares (esquerdas)"), QStringLiteral("Primeira página"),
+                                       QStringLiteral("Última página"), QStringLiteral("Todas menos a primeira e a última"),
+                                       QStringLiteral("Todas menos a última")}));
 
         parte->setCurrentIndex(1);
         faixa->setCurrentIndex(0);
@@ -361,12 +366,12 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
         findByName<QPushButton>(janela, QStringLiteral("btnTotalDePaginas"))->click();
 
         parte->setCurrentIndex(0);
-        faixa->setCurrentIndex(1);
-        adicionar->click();   // left empty: the first page shows no header
         faixa->setCurrentIndex(3);
+        adicionar->click();   // left empty: the first page shows no header
+        faixa->setCurrentIndex(2);
         adicionar->click();
         bloco->insertPlainText(QStringLiteral("Verso"));
-        faixa->setCurrentIndex(2);
+        faixa->setCurrentIndex(1);
         adicionar->click();
         findByName<QPushButton>(janela, QStringLiteral("btnRemoverBloco"))->click();
 
@@ -384,7 +389,7 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
     EXPECT_FALSE(p.cabecalhoDaPrimeira.isEmpty()) << "an empty first-page block is kept";
     EXPECT_TRUE(p.cabecalhoDasImpares.isEmpty());
     const auto textoDaPagina = [&p](ParteDaPagina parte, int numero) {
-        std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(p.blocoDaPagina(parte, numero));
+        std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(p.blocoDaPagina(parte, numero, 3));
         DesenhoDePagina::preencherCampos(d.get(), numero, 3);
         return d->toPlainText();
     };

@@ -54,7 +54,7 @@ QStringList textos(const ModeloDePagina &p, ParteDaPagina parte)
 {
     QStringList r;
     for (int n = 1; n <= kPaginas; ++n) {
-        std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(p.blocoDaPagina(parte, n));
+        std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(p.blocoDaPagina(parte, n, kPaginas));
         DesenhoDePagina::preencherCampos(d.get(), n, kPaginas);
         r << d->toPlainText();
     }
@@ -145,8 +145,8 @@ TEST(FaixasDePaginas, CadaPaginaMostraOBlocoDaFaixaMaisEstreita)
         for (const F f : c.faixas)
             p.bloco(ParteDaPagina::Rodape, f) = rtfDeTexto(ModeloDePagina::nomeDaFaixa(f));
         for (int n = 1; n <= kPaginas; ++n) {
-            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Rodape, n), c.paginas[n - 1]) << "página " << n;
-            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Cabecalho, n), std::nullopt);
+            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Rodape, n, kPaginas), c.paginas[n - 1]) << "página " << n;
+            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Cabecalho, n, kPaginas), std::nullopt);
         }
         EXPECT_EQ(p.primeiraPaginaDiferente(), c.faixas.contains(F::Primeira));
         EXPECT_EQ(p.paresEImparesDiferentes(), c.faixas.contains(F::Impares) || c.faixas.contains(F::Pares));
