@@ -42,6 +42,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -414,6 +415,53 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
     disparar("WPAHeaderFooter1");
     EXPECT_TRUE(w->pagina().cabecalho.isEmpty());
     EXPECT_EQ(w->pagina().cabecalhoDasPares, antes.cabecalhoDasPares);
+}
+
+TEST_F(EditorDeLaudosTeste, GerenciadorAcrescentaERemoveOBlocoDaUltimaPagina)
+{
+    // A signature footer on the last page only, with the letterhead on every page.
+    w->definirCabecalhoERodape(QStringLiteral("{\\rtf1 Cl\\'ednica Exemplo}"), QString());
+    quandoAbrirJanela([](QDialog *janela) {
+        auto *lista = findByName<QListWidget>(janela, QStringLiteral("lstBlocos"));
+        auto *faixa = findByName<QComboBox>(janela, QStringLiteral("cbFaixa"));
+        findByName<QComboBox>(janela, QStringLiteral("cbParte"))->setCurrentIndex(1);
+        faixa->setCurrentIndex(faixa->findText(QStringLiteral("Última página")));
+        findByName<QPushButton>(janela, QStringLiteral("btnAdicionarBloco"))->click();
+        findByName<QTextEdit>(janela, QStringLiteral("edtBloco"))->insertPlainText(QStringLiteral("Dr. Exemplo, CRM 0000"));
+        EXPECT_EQ(findByName<QLabel>(janela, QStringLiteral("lblBloco"))->text(), QStringLiteral("Rodapé: última página:"));
+        // Choosing a block shows its range in the box, whatever its place there.
+        lista->setCurrentRow(0);
+        EXPECT_EQ(faixa->currentText(), QStringLiteral("Todas as páginas"));
+        lista->setCurrentRow(1);
+        EXPECT_EQ(faixa->currentText(), QStringLiteral("Última página"));
+        QStringList nomes;
+        for (int i = 0; i < lista->count(); ++i)
+            nomes << lista->item(i)->text();
+        EXPECT_EQ(nomes, (QStringList{QStringLiteral("Cabeçalho: todas as páginas"), QStringLiteral("Rodapé: última página")}));
+        janela->accept();
+    });
+    disparar("WPAHeaderFooter1");
+    const auto textoDaPagina = [this](ParteDaPagina parte, int numero, int total) {
+        return ModeloDePagina::documentoDeRtf(w->pagina().blocoDaPagina(parte, numero, total))->toPlainText();
+    };
+    for (const auto &[numero, total, rodape] : {std::tuple{1, 1, "Dr. Exemplo, CRM 0000"}, std::tuple{1, 3, ""},
+                                                std::tuple{2, 3, ""}, std::tuple{3, 3, "Dr. Exemplo, CRM 0000"}}) {
+        EXPECT_EQ(textoDaPagina(ParteDaPagina::Rodape, numero, total), QString::fromUtf8(rodape)) << numero << " de " << total;
+        EXPECT_EQ(textoDaPagina(ParteDaPagina::Cabecalho, numero, total), QStringLiteral("Clínica Exemplo"));
+    }
+
+    quandoAbrirJanela([](QDialog *janela) {
+        auto *lista = findByName<QListWidget>(janela, QStringLiteral("lstBlocos"));
+        ASSERT_EQ(lista->count(), 2);
+        lista->setCurrentRow(1);
+        EXPECT_EQ(findByName<QTextEdit>(janela, QStringLiteral("edtBloco"))->toPlainText(), QStringLiteral("Dr. Exemplo, CRM 0000"));
+        findByName<QPushButton>(janela, QStringLiteral("btnRemoverBloco"))->click();
+        EXPECT_EQ(lista->count(), 1);
+        janela->accept();
+    });
+    disparar("WPAHeaderFooter1");
+    EXPECT_TRUE(w->pagina().rodapeDaUltima.isEmpty());
+    EXPECT_EQ(w->pagina().blocos(), (QList<ModeloDePagina::Bloco>{{ParteDaPagina::Cabecalho, FaixaDePaginas::Todas}}));
 }
 
 TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)
