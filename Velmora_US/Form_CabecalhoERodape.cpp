@@ -18,9 +18,25 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr ParteDaPagina kPartes[] = {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape};
+
+// The ranges a new block may be for, in the order the physician chooses among them.
+constexpr FaixaDePaginas kFaixasDaEscolha[] = {FaixaDePaginas::Todas,    FaixaDePaginas::Impares,
+                                               FaixaDePaginas::Pares,    FaixaDePaginas::Primeira,
+                                               FaixaDePaginas::Ultima,   FaixaDePaginas::TodasMenosPrimeiraEUltima,
+                                               FaixaDePaginas::TodasMenosUltima};
+static_assert(std::size(kFaixasDaEscolha) == std::size(ModeloDePagina::kFaixas));
+
+int indiceNaEscolha(FaixaDePaginas faixa)
+{
+    const auto it = std::find(std::begin(kFaixasDaEscolha), std::end(kFaixasDaEscolha), faixa);
+    return int(it - std::begin(kFaixasDaEscolha));
+}
 
 } // namespace
 
@@ -51,7 +67,7 @@ TFormCabecalhoERodape::TFormCabecalhoERodape(const ModeloDePagina &pagina, QWidg
     esquerda->addWidget(cbParte);
     cbFaixa = new QComboBox(this);
     cbFaixa->setObjectName(QStringLiteral("cbFaixa"));
-    for (const FaixaDePaginas f : ModeloDePagina::kFaixas)
+    for (const FaixaDePaginas f : kFaixasDaEscolha)
         cbFaixa->addItem(ModeloDePagina::nomeDaFaixa(f));
     esquerda->addWidget(cbFaixa);
     auto *botoesDaLista = new QHBoxLayout;
@@ -65,7 +81,8 @@ TFormCabecalhoERodape::TFormCabecalhoERodape(const ModeloDePagina &pagina, QWidg
     botoesDaLista->addWidget(btnRemoverBloco);
     esquerda->addLayout(botoesDaLista);
     auto *regra = new QLabel(QStringLiteral("Cada página mostra o bloco mais específico que lhe cabe: o da primeira página, "
-                                            "senão o das páginas ímpares ou pares, senão o de todas as páginas."),
+                                            "senão o da última, senão o das páginas ímpares ou pares, senão o de todas menos "
+                                            "a primeira e a última, senão o de todas menos a última, senão o de todas as páginas."),
                              this);
     regra->setObjectName(QStringLiteral("lblRegraDosBlocos"));
     regra->setWordWrap(true);
@@ -102,7 +119,7 @@ TFormCabecalhoERodape::TFormCabecalhoERodape(const ModeloDePagina &pagina, QWidg
 
     connect(lstBlocos, &QListWidget::currentRowChanged, this, &TFormCabecalhoERodape::mostrar);
     connect(btnAdicionarBloco, &QPushButton::clicked, this, [this] {
-        adicionar(kPartes[qMax(0, cbParte->currentIndex())], ModeloDePagina::kFaixas[qMax(0, cbFaixa->currentIndex())]);
+        adicionar(kPartes[qMax(0, cbParte->currentIndex())], kFaixasDaEscolha[qMax(0, cbFaixa->currentIndex())]);
     });
     connect(btnRemoverBloco, &QPushButton::clicked, this, &TFormCabecalhoERodape::removerSelecionado);
     connect(btnNumeroDaPagina, &QPushButton::clicked, this, [this] { inserirCampo(QStringLiteral("PAGE")); });
@@ -168,7 +185,7 @@ void TFormCabecalhoERodape::mostrar(int linha)
     const Bloco &b = m_blocos[linha];
     lblBloco->setText(nomeDoBloco(b.parte, b.faixa) + QLatin1Char(':'));
     cbParte->setCurrentIndex(int(b.parte));
-    cbFaixa->setCurrentIndex(int(b.faixa));
+    cbFaixa->setCurrentIndex(indiceNaEscolha(b.faixa));
 }
 
 void TFormCabecalhoERodape::selecionar(ParteDaPagina parte, FaixaDePaginas faixa)
@@ -183,7 +200,7 @@ void TFormCabecalhoERodape::adicionar(ParteDaPagina parte, FaixaDePaginas faixa)
     if (i < 0) {
         // In the order of the page's blocks: headers, then footers, each by range.
         i = 0;
-        const auto ordem = [](ParteDaPagina p, FaixaDePaginas f) { return int(p) * 4 + int(f); };
+        const auto ordem = [](ParteDaPagina p, FaixaDePaginas f) { return int(p) * ModeloDePagina::kNumeroDeFaixas + int(f); };
         while (i < m_blocos.size() && ordem(m_blocos[i].parte, m_blocos[i].faixa) < ordem(parte, faixa))
             ++i;
         m_blocos.insert(i, {parte, faixa, novoDocumento(QString())});

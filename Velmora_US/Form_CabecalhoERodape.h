@@ -1,7 +1,8 @@
 #pragma once
 // The header and footer manager of the report editor ("Cabeçalho e rodapé"): the document's
-// header and footer blocks, each for a range of pages (every page, the first page, odd pages,
-// even pages), listed on the left; the physician adds a block for a part and a range, edits the
+// header and footer blocks, each for a range of pages (every page, odd pages, even pages, the
+// first page, the last page, every page but the first and the last, every page but the last),
+// listed on the left; the physician adds a block for a part and a range, edits the
 // chosen block with its page-number fields, or removes it. It edits copies: the editor's page
 // gets them only on OK (blocos()).
 

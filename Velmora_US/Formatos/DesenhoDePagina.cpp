@@ -66,9 +66,9 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
     desenharCabecalhoERodape(painter, indice, total);
 }
 
-const DesenhoDePagina::Parte *DesenhoDePagina::parteDaPagina(ParteDaPagina qual, int indice) const
+const DesenhoDePagina::Parte *DesenhoDePagina::parteDaPagina(ParteDaPagina qual, int indice, int total) const
 {
-    const std::optional<FaixaDePaginas> faixa = m_pagina.faixaDaPagina(qual, indice + 1);
+    const std::optional<FaixaDePaginas> faixa = m_pagina.faixaDaPagina(qual, indice + 1, total);
     if (!faixa)
         return nullptr;
     const Parte &p = m_partes[int(qual)][int(*faixa)];
@@ -77,9 +77,9 @@ const DesenhoDePagina::Parte *DesenhoDePagina::parteDaPagina(ParteDaPagina qual,
 
 void DesenhoDePagina::desenharCabecalhoERodape(QPainter *painter, int indice, int total) const
 {
-    if (const Parte *cabecalho = parteDaPagina(ParteDaPagina::Cabecalho, indice))
+    if (const Parte *cabecalho = parteDaPagina(ParteDaPagina::Cabecalho, indice, total))
         desenharParte(painter, *cabecalho, ModeloDePagina::twipsParaPixels(m_pagina.distanciaCabecalho), indice, total);
-    if (const Parte *rodape = parteDaPagina(ParteDaPagina::Rodape, indice)) {
+    if (const Parte *rodape = parteDaPagina(ParteDaPagina::Rodape, indice, total)) {
         const double altura = rodape->documento->size().height();
         const double y = m_pagina.tamanhoEmPixels().height() - ModeloDePagina::twipsParaPixels(m_pagina.distanciaRodape) - altura;
         desenharParte(painter, *rodape, y, indice, total);

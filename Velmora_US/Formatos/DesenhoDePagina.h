@@ -1,7 +1,8 @@
 #pragma once
 // Draws the pages of a document laid out in pages by ModeloDePagina::aplicarAoDocumento: the
-// body of each page, and the header and footer blocks of that page's range (first, odd, even or
-// every page) with their page-number fields filled in. The editor's page view, printing and PDF
+// body of each page, and the header and footer blocks of that page's range (first, last, odd,
+// even, every page but the first and the last, every page but the last, or every page) with their
+// page-number fields filled in. The editor's page view, printing and PDF
 // all draw through it, so the screen shows what prints.
 
 #include "ModeloDePagina.h"
@@ -40,10 +41,10 @@ private:
         bool campos = false;
     };
     void desenharParte(QPainter *painter, const Parte &parte, double y, int indice, int total) const;
-    const Parte *parteDaPagina(ParteDaPagina qual, int indice) const;
+    const Parte *parteDaPagina(ParteDaPagina qual, int indice, int total) const;
 
     ModeloDePagina m_pagina;
     // By part (header, footer) and range, in the order of ModeloDePagina::kFaixas.
-    Parte m_partes[2][4];
+    Parte m_partes[2][ModeloDePagina::kNumeroDeFaixas];
     bool m_preparadas = false;
 };

@@ -505,7 +505,10 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
     corpo(w, m_doc, m_doc->rootFrame());
 
     // The header and footer parts, one per block as Word holds them (default, even and first
-    // references), and the section's page.
+    // references), and the section's page. DOCX has no reference for the last page, for every
+    // page but the first and the last nor for every page but the last, and no place a reader
+    // would skip to keep them: those blocks stay out, and each page of the file shows what the
+    // standard blocks say (the RTF keeps them all).
     w.writeStartElement(QStringLiteral("w:sectPr"));
     int partes = 0;
     for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {

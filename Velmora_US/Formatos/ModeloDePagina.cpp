@@ -147,6 +147,9 @@ QString ModeloDePagina::nomeDaFaixa(FaixaDePaginas faixa)
     case FaixaDePaginas::Primeira: return QStringLiteral("Primeira página");
     case FaixaDePaginas::Impares: return QStringLiteral("Páginas ímpares (direitas)");
     case FaixaDePaginas::Pares: return QStringLiteral("Páginas pares (esquerdas)");
+    case FaixaDePaginas::Ultima: return QStringLiteral("Última página");
+    case FaixaDePaginas::TodasMenosPrimeiraEUltima: return QStringLiteral("Todas menos a primeira e a última");
+    case FaixaDePaginas::TodasMenosUltima: return QStringLiteral("Todas menos a última");
     }
     return {};
 }
@@ -158,6 +161,9 @@ QString &ModeloDePagina::bloco(ParteDaPagina parte, FaixaDePaginas faixa)
     case FaixaDePaginas::Primeira: return c ? cabecalhoDaPrimeira : rodapeDaPrimeira;
     case FaixaDePaginas::Impares: return c ? cabecalhoDasImpares : rodapeDasImpares;
     case FaixaDePaginas::Pares: return c ? cabecalhoDasPares : rodapeDasPares;
+    case FaixaDePaginas::Ultima: return c ? cabecalhoDaUltima : rodapeDaUltima;
+    case FaixaDePaginas::TodasMenosPrimeiraEUltima: return c ? cabecalhoMenosPrimeiraEUltima : rodapeMenosPrimeiraEUltima;
+    case FaixaDePaginas::TodasMenosUltima: return c ? cabecalhoMenosUltima : rodapeMenosUltima;
     case FaixaDePaginas::Todas: break;
     }
     return c ? cabecalho : rodape;
@@ -168,21 +174,30 @@ const QString &ModeloDePagina::bloco(ParteDaPagina parte, FaixaDePaginas faixa) 
     return const_cast<ModeloDePagina *>(this)->bloco(parte, faixa);
 }
 
-std::optional<FaixaDePaginas> ModeloDePagina::faixaDaPagina(ParteDaPagina parte, int numero) const
+std::optional<FaixaDePaginas> ModeloDePagina::faixaDaPagina(ParteDaPagina parte, int numero, int total) const
 {
-    if (numero == 1 && !bloco(parte, FaixaDePaginas::Primeira).isEmpty())
+    const bool primeira = numero == 1;
+    const bool ultima = numero >= total;
+    const auto tem = [&](FaixaDePaginas f) { return !bloco(parte, f).isEmpty(); };
+    if (primeira && tem(FaixaDePaginas::Primeira))
         return FaixaDePaginas::Primeira;
+    if (ultima && tem(FaixaDePaginas::Ultima))
+        return FaixaDePaginas::Ultima;
     const FaixaDePaginas lado = numero % 2 == 0 ? FaixaDePaginas::Pares : FaixaDePaginas::Impares;
-    if (!bloco(parte, lado).isEmpty())
+    if (tem(lado))
         return lado;
-    if (!bloco(parte, FaixaDePaginas::Todas).isEmpty())
+    if (!primeira && !ultima && tem(FaixaDePaginas::TodasMenosPrimeiraEUltima))
+        return FaixaDePaginas::TodasMenosPrimeiraEUltima;
+    if (!ultima && tem(FaixaDePaginas::TodasMenosUltima))
+        return FaixaDePaginas::TodasMenosUltima;
+    if (tem(FaixaDePaginas::Todas))
         return FaixaDePaginas::Todas;
     return std::nullopt;
 }
 
-QString ModeloDePagina::blocoDaPagina(ParteDaPagina parte, int numero) const
+QString ModeloDePagina::blocoDaPagina(ParteDaPagina parte, int numero, int total) const
 {
-    const std::optional<FaixaDePaginas> faixa = faixaDaPagina(parte, numero);
+    const std::optional<FaixaDePaginas> faixa = faixaDaPagina(parte, numero, total);
     return faixa ? bloco(parte, *faixa) : QString();
 }
 
@@ -237,8 +252,13 @@ ModeloDePagina::BlocosDoArquivo ModeloDePagina::blocosParaArquivo(ParteDaPagina 
     } else {
         r.todas = todas;
     }
-    if (primeiraPaginaDiferente())
-        r.primeira = blocoDaPagina(parte, 1);
+    if (primeiraPaginaDiferente()) {
+        // What the first page shows of the four ranges other programs know.
+        r.primeira = primeiroPresente(bloco(parte, FaixaDePaginas::Primeira), primeiroPresente(impares, todas));
+    }
+    r.ultima = bloco(parte, FaixaDePaginas::Ultima);
+    r.menosPrimeiraEUltima = bloco(parte, FaixaDePaginas::TodasMenosPrimeiraEUltima);
+    r.menosUltima = bloco(parte, FaixaDePaginas::TodasMenosUltima);
     return r;
 }
 
@@ -276,6 +296,10 @@ void ModeloDePagina::tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArq
         primeira.clear();
     if (!todas.isEmpty() && blocoEmBranco(todas))
         todas.clear();
+    // Our own groups hold only blocks that are there: a blank one leaves its pages blank.
+    bloco(parte, FaixaDePaginas::Ultima) = lidos.ultima;
+    bloco(parte, FaixaDePaginas::TodasMenosPrimeiraEUltima) = lidos.menosPrimeiraEUltima;
+    bloco(parte, FaixaDePaginas::TodasMenosUltima) = lidos.menosUltima;
     for (const FaixaDePaginas faixa : kFaixas)
         if (QString &b = bloco(parte, faixa); !b.isEmpty() && blocoEmBranco(b))
             b = blocoVazio();

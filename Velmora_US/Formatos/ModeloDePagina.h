@@ -11,6 +11,7 @@
 
 #include <QList>
 
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -19,9 +20,11 @@ class QTextDocument;
 enum class ParteDaPagina { Cabecalho, Rodape };
 
 // The pages a header or footer block is for. A page shows the block of the narrowest range it
-// belongs to: the first page's block, else the odd or the even pages' block, else the block of
-// every page. Odd pages are the right-hand ones (the first among them), even pages the left-hand.
-enum class FaixaDePaginas { Todas, Primeira, Impares, Pares };
+// belongs to: the first page's block, else the last page's, else the odd or the even pages',
+// else the block of every page but the first and the last, else that of every page but the last,
+// else the block of every page. A document of one page: that page is the first and the last.
+// Odd pages are the right-hand ones (the first among them), even pages the left-hand.
+enum class FaixaDePaginas { Todas, Primeira, Impares, Pares, Ultima, TodasMenosPrimeiraEUltima, TodasMenosUltima };
 
 class ModeloDePagina
 {
@@ -45,20 +48,27 @@ public:
     QString cabecalhoDaPrimeira, rodapeDaPrimeira;
     QString cabecalhoDasImpares, rodapeDasImpares;
     QString cabecalhoDasPares, rodapeDasPares;
+    QString cabecalhoDaUltima, rodapeDaUltima;
+    QString cabecalhoMenosPrimeiraEUltima, rodapeMenosPrimeiraEUltima;
+    QString cabecalhoMenosUltima, rodapeMenosUltima;
 
     bool operator==(const ModeloDePagina &) const = default;
 
+    // Every range, in the order of the enum (kFaixas[int(f)] == f).
     static constexpr FaixaDePaginas kFaixas[] = {FaixaDePaginas::Todas, FaixaDePaginas::Primeira, FaixaDePaginas::Impares,
-                                                 FaixaDePaginas::Pares};
-    // "Todas as páginas", "Primeira página", "Páginas ímpares (direitas)", "Páginas pares (esquerdas)".
+                                                 FaixaDePaginas::Pares, FaixaDePaginas::Ultima,
+                                                 FaixaDePaginas::TodasMenosPrimeiraEUltima, FaixaDePaginas::TodasMenosUltima};
+    static constexpr int kNumeroDeFaixas = int(std::size(kFaixas));
+    // "Todas as páginas", "Primeira página", "Páginas ímpares (direitas)", "Páginas pares (esquerdas)",
+    // "Última página", "Todas menos a primeira e a última", "Todas menos a última".
     static QString nomeDaFaixa(FaixaDePaginas faixa);
 
     QString &bloco(ParteDaPagina parte, FaixaDePaginas faixa);
     const QString &bloco(ParteDaPagina parte, FaixaDePaginas faixa) const;
-    // The range whose block page `numero` (from 1) shows, or none when no block covers it.
-    std::optional<FaixaDePaginas> faixaDaPagina(ParteDaPagina parte, int numero) const;
-    // The block page `numero` shows (empty for none).
-    QString blocoDaPagina(ParteDaPagina parte, int numero) const;
+    // The range whose block page `numero` (from 1) of `total` shows, or none when no block covers it.
+    std::optional<FaixaDePaginas> faixaDaPagina(ParteDaPagina parte, int numero, int total) const;
+    // The block page `numero` of `total` shows (empty for none).
+    QString blocoDaPagina(ParteDaPagina parte, int numero, int total) const;
 
     struct Bloco {
         ParteDaPagina parte;
@@ -72,7 +82,8 @@ public:
     // Takes every header and footer block of `origem` in place of these.
     void copiarBlocos(const ModeloDePagina &origem);
     // The first page has blocks of its own ("\titlepg" in RTF, "w:titlePg" in DOCX); odd and even
-    // pages have ("\facingp", "w:evenAndOddHeaders").
+    // pages have ("\facingp", "w:evenAndOddHeaders"). The ranges that need the page count (the
+    // last page, every page but the first and the last, every page but the last) have no switch.
     bool primeiraPaginaDiferente() const;
     bool paresEImparesDiferentes() const;
 
@@ -81,13 +92,19 @@ public:
     // DOCX has the default reference for right pages and "even" for left ones) and for the first
     // page ("\headerf"; "first"); with odd and even pages apart a missing left block leaves left
     // pages blank, and with a first page apart a missing first block leaves it blank.
+    // Neither format has a block for the ranges that need the page count: our RTF keeps them in
+    // groups of its own that other readers skip ("{\*\velmoraheaderlast ...}"); DOCX has no such
+    // place, so they stay out of it.
     struct BlocosDoArquivo {
         QString todas, direitas, esquerdas, primeira;
+        QString ultima, menosPrimeiraEUltima, menosUltima;   // our RTF's own groups
     };
-    // What to write so that other word processors show on each page what this page shows.
+    // What to write so that other word processors show on each page what the first four ranges
+    // make this page show, plus the blocks of the other ranges for our own groups.
     BlocosDoArquivo blocosParaArquivo(ParteDaPagina parte) const;
     // Takes a part's blocks as read from a file with its two switches, and drops the blocks that
     // only repeat what their pages would show without them (the copies blocosParaArquivo writes).
+    // The blocks of our own groups are taken as they are.
     void tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArquivo &lidos, bool primeiraDiferente,
                               bool paresEImparesDiferentes);
 

@@ -358,8 +358,11 @@ private:
     bool m_fimDoDocumento = false;
     bool m_descartarCerquilha = false;
     // The header and footer blocks read ([0] headers, [1] footers) and the switches that say which
-    // of them count ("\titlepg", "\facingp").
-    bool m_capturou[8] = {};
+    // of them count ("\titlepg", "\facingp"). By part, seven blocks each: every page, right, left,
+    // first (the standard groups), then the last page, every page but the first and the last,
+    // every page but the last (our own groups).
+    static constexpr int kBlocosPorParte = 7;
+    bool m_capturou[2 * kBlocosPorParte] = {};
     ModeloDePagina::BlocosDoArquivo m_blocosLidos[2];
     bool m_primeiraPaginaDiferente = false;
     bool m_paresEImparesDiferentes = false;

@@ -734,9 +734,10 @@ void RtfReader::Leitura::concluirSaida()
         emitirParagrafo(Terminador::Fim);
     fecharTabela();
     RtfWriter escritor;
-    ModeloDePagina::BlocosDoArquivo &lidos = m_blocosLidos[o.bloco / 4];
-    QString *destinos[] = {&lidos.todas, &lidos.direitas, &lidos.esquerdas, &lidos.primeira};
-    *destinos[o.bloco % 4] = QString::fromLatin1(escritor.escrever(o.documento));
+    ModeloDePagina::BlocosDoArquivo &lidos = m_blocosLidos[o.bloco / kBlocosPorParte];
+    QString *destinos[kBlocosPorParte] = {&lidos.todas, &lidos.direitas, &lidos.esquerdas, &lidos.primeira,
+                                          &lidos.ultima, &lidos.menosPrimeiraEUltima, &lidos.menosUltima};
+    *destinos[o.bloco % kBlocosPorParte] = QString::fromLatin1(escritor.escrever(o.documento));
     m_saidas.pop_back();
 }
 

@@ -538,7 +538,10 @@ QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::op
     e.recolher(documento);
 
     // The header and footer blocks, each in the group of its pages ("\header", "\headerr",
-    // "\headerl", "\headerf" and the footer's), as other word processors read them.
+    // "\headerl", "\headerf" and the footer's), as other word processors read them. The blocks
+    // of the last page, of every page but the first and the last and of every page but the last
+    // go in groups of our own marked to be skipped ("{\*\velmoraheaderlast ...}"): other word
+    // processors show the standard blocks on those pages.
     struct Grupo {
         const char *palavra;
         std::unique_ptr<QTextDocument> documento;
@@ -553,6 +556,9 @@ QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::op
                 {c ? "headerr" : "footerr", &b.direitas},
                 {c ? "headerl" : "footerl", &b.esquerdas},
                 {c ? "headerf" : "footerf", &b.primeira},
+                {c ? "*\\velmoraheaderlast" : "*\\velmorafooterlast", &b.ultima},
+                {c ? "*\\velmoraheaderbutfirstlast" : "*\\velmorafooterbutfirstlast", &b.menosPrimeiraEUltima},
+                {c ? "*\\velmoraheaderbutlast" : "*\\velmorafooterbutlast", &b.menosUltima},
             };
             for (const auto &[palavra, rtf] : daParte) {
                 if (rtf->isEmpty())

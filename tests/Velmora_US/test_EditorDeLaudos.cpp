@@ -44,6 +44,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -365,8 +366,13 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
         ASSERT_EQ(lista->count(), 1);
         EXPECT_EQ(lista->item(0)->text(), QStringLiteral("Cabeçalho: todas as páginas"));
         EXPECT_EQ(bloco->toPlainText(), QStringLiteral("Clínica Exemplo"));
-        EXPECT_EQ(faixa->count(), 4);
-        EXPECT_EQ(faixa->itemText(3), QStringLiteral("Páginas pares (esquerdas)"));
+        QStringList faixas;
+        for (int i = 0; i < faixa->count(); ++i)
+            faixas << faixa->itemText(i);
+        EXPECT_EQ(faixas, (QStringList{QStringLiteral("Todas as páginas"), QStringLiteral("Páginas ímpares (direitas)"),
+                                       QStringLiteral("Páginas pares (esquerdas)"), QStringLiteral("Primeira página"),
+                                       QStringLiteral("Última página"), QStringLiteral("Todas menos a primeira e a última"),
+                                       QStringLiteral("Todas menos a última")}));
 
         parte->setCurrentIndex(1);
         faixa->setCurrentIndex(0);
@@ -377,12 +383,12 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
         findByName<QPushButton>(janela, QStringLiteral("btnTotalDePaginas"))->click();
 
         parte->setCurrentIndex(0);
-        faixa->setCurrentIndex(1);
-        adicionar->click();   // left empty: the first page shows no header
         faixa->setCurrentIndex(3);
+        adicionar->click();   // left empty: the first page shows no header
+        faixa->setCurrentIndex(2);
         adicionar->click();
         bloco->insertPlainText(QStringLiteral("Verso"));
-        faixa->setCurrentIndex(2);
+        faixa->setCurrentIndex(1);
         adicionar->click();
         findByName<QPushButton>(janela, QStringLiteral("btnRemoverBloco"))->click();
 
@@ -400,7 +406,7 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
     EXPECT_FALSE(p.cabecalhoDaPrimeira.isEmpty()) << "an empty first-page block is kept";
     EXPECT_TRUE(p.cabecalhoDasImpares.isEmpty());
     const auto textoDaPagina = [&p](ParteDaPagina parte, int numero) {
-        std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(p.blocoDaPagina(parte, numero));
+        std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(p.blocoDaPagina(parte, numero, 3));
         DesenhoDePagina::preencherCampos(d.get(), numero, 3);
         return d->toPlainText();
     };
@@ -425,6 +431,53 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
     disparar("WPAHeaderFooter1");
     EXPECT_TRUE(w->pagina().cabecalho.isEmpty());
     EXPECT_EQ(w->pagina().cabecalhoDasPares, antes.cabecalhoDasPares);
+}
+
+TEST_F(EditorDeLaudosTeste, GerenciadorAcrescentaERemoveOBlocoDaUltimaPagina)
+{
+    // A signature footer on the last page only, with the letterhead on every page.
+    w->definirCabecalhoERodape(QStringLiteral("{\\rtf1 Cl\\'ednica Exemplo}"), QString());
+    quandoAbrirJanela([](QDialog *janela) {
+        auto *lista = findByName<QListWidget>(janela, QStringLiteral("lstBlocos"));
+        auto *faixa = findByName<QComboBox>(janela, QStringLiteral("cbFaixa"));
+        findByName<QComboBox>(janela, QStringLiteral("cbParte"))->setCurrentIndex(1);
+        faixa->setCurrentIndex(faixa->findText(QStringLiteral("Última página")));
+        findByName<QPushButton>(janela, QStringLiteral("btnAdicionarBloco"))->click();
+        findByName<QTextEdit>(janela, QStringLiteral("edtBloco"))->insertPlainText(QStringLiteral("Dr. Exemplo, CRM 0000"));
+        EXPECT_EQ(findByName<QLabel>(janela, QStringLiteral("lblBloco"))->text(), QStringLiteral("Rodapé: última página:"));
+        // Choosing a block shows its range in the box, whatever its place there.
+        lista->setCurrentRow(0);
+        EXPECT_EQ(faixa->currentText(), QStringLiteral("Todas as páginas"));
+        lista->setCurrentRow(1);
+        EXPECT_EQ(faixa->currentText(), QStringLiteral("Última página"));
+        QStringList nomes;
+        for (int i = 0; i < lista->count(); ++i)
+            nomes << lista->item(i)->text();
+        EXPECT_EQ(nomes, (QStringList{QStringLiteral("Cabeçalho: todas as páginas"), QStringLiteral("Rodapé: última página")}));
+        janela->accept();
+    });
+    disparar("WPAHeaderFooter1");
+    const auto textoDaPagina = [this](ParteDaPagina parte, int numero, int total) {
+        return ModeloDePagina::documentoDeRtf(w->pagina().blocoDaPagina(parte, numero, total))->toPlainText();
+    };
+    for (const auto &[numero, total, rodape] : {std::tuple{1, 1, "Dr. Exemplo, CRM 0000"}, std::tuple{1, 3, ""},
+                                                std::tuple{2, 3, ""}, std::tuple{3, 3, "Dr. Exemplo, CRM 0000"}}) {
+        EXPECT_EQ(textoDaPagina(ParteDaPagina::Rodape, numero, total), QString::fromUtf8(rodape)) << numero << " de " << total;
+        EXPECT_EQ(textoDaPagina(ParteDaPagina::Cabecalho, numero, total), QStringLiteral("Clínica Exemplo"));
+    }
+
+    quandoAbrirJanela([](QDialog *janela) {
+        auto *lista = findByName<QListWidget>(janela, QStringLiteral("lstBlocos"));
+        ASSERT_EQ(lista->count(), 2);
+        lista->setCurrentRow(1);
+        EXPECT_EQ(findByName<QTextEdit>(janela, QStringLiteral("edtBloco"))->toPlainText(), QStringLiteral("Dr. Exemplo, CRM 0000"));
+        findByName<QPushButton>(janela, QStringLiteral("btnRemoverBloco"))->click();
+        EXPECT_EQ(lista->count(), 1);
+        janela->accept();
+    });
+    disparar("WPAHeaderFooter1");
+    EXPECT_TRUE(w->pagina().rodapeDaUltima.isEmpty());
+    EXPECT_EQ(w->pagina().blocos(), (QList<ModeloDePagina::Bloco>{{ParteDaPagina::Cabecalho, FaixaDePaginas::Todas}}));
 }
 
 TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)

@@ -49,13 +49,14 @@ ModeloDePagina lerDocx(const QByteArray &docx)
     return leitor.pagina();
 }
 
-// What pages 1 to 4 show as the header (or footer), page fields filled in.
-QStringList textos(const ModeloDePagina &p, ParteDaPagina parte)
+// What the pages of a document of `total` pages (4 unless told) show as the header (or footer),
+// page fields filled in.
+QStringList textos(const ModeloDePagina &p, ParteDaPagina parte, int total = kPaginas)
 {
     QStringList r;
-    for (int n = 1; n <= kPaginas; ++n) {
-        std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(p.blocoDaPagina(parte, n));
-        DesenhoDePagina::preencherCampos(d.get(), n, kPaginas);
+    for (int n = 1; n <= total; ++n) {
+        std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(p.blocoDaPagina(parte, n, total));
+        DesenhoDePagina::preencherCampos(d.get(), n, total);
         r << d->toPlainText();
     }
     return r;
@@ -123,6 +124,63 @@ private:
     mutable GravadorDeTexto m_motor;
 };
 
+// A document of one page per text, laid out in pages of `pagina`.
+void escreverPaginas(QTextDocument *documento, const QStringList &paginas, const ModeloDePagina &pagina)
+{
+    QTextCursor c(documento);
+    c.insertText(paginas.first());
+    for (qsizetype i = 1; i < paginas.size(); ++i) {
+        QTextBlockFormat quebra;
+        quebra.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.insertBlock(quebra);
+        c.insertText(paginas[i]);
+    }
+    pagina.aplicarAoDocumento(documento);
+}
+
+// The text drawn on page `indice` of `total`, from top to bottom.
+QList<GravadorDeTexto::Trecho> trechosDesenhados(const DesenhoDePagina &desenho, const QTextDocument &documento, int indice,
+                                                 int total)
+{
+    Folha folha(desenho.pagina().tamanhoEmPixels());
+    {
+        QPainter painter(&folha);
+        desenho.desenhar(&painter, &documento, indice, total);
+    }
+    QList<GravadorDeTexto::Trecho> trechos = folha.motor().trechos;
+    std::stable_sort(trechos.begin(), trechos.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
+    return trechos;
+}
+
+// The drawn text in lines: pieces within two pixels of height make one line.
+QStringList linhasDe(const QList<GravadorDeTexto::Trecho> &trechos)
+{
+    QStringList linhas;
+    double y = -1;
+    for (const auto &t : trechos) {
+        if (linhas.isEmpty() || t.y - y > 2)
+            linhas << QString();
+        linhas.last() += t.texto;
+        y = t.y;
+    }
+    return linhas;
+}
+
+// The lines of text of page `numero` (from 1) of a PDF, as pdftotext reads them.
+QStringList linhasDoPdf(const QString &pdf, int numero)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(numero), QStringLiteral("-l"),
+                                          QString::number(numero), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList semFolha;
+    for (const QString &l : linhas)
+        if (!l.trimmed().isEmpty() && l != QStringLiteral("\f"))
+            semFolha << l.trimmed();
+    return semFolha;
+}
+
 } // namespace
 
 TEST(FaixasDePaginas, CadaPaginaMostraOBlocoDaFaixaMaisEstreita)
@@ -145,8 +203,8 @@ TEST(FaixasDePaginas, CadaPaginaMostraOBlocoDaFaixaMaisEstreita)
         for (const F f : c.faixas)
             p.bloco(ParteDaPagina::Rodape, f) = rtfDeTexto(ModeloDePagina::nomeDaFaixa(f));
         for (int n = 1; n <= kPaginas; ++n) {
-            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Rodape, n), c.paginas[n - 1]) << "página " << n;
-            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Cabecalho, n), std::nullopt);
+            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Rodape, n, kPaginas), c.paginas[n - 1]) << "página " << n;
+            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Cabecalho, n, kPaginas), std::nullopt);
         }
         EXPECT_EQ(p.primeiraPaginaDiferente(), c.faixas.contains(F::Primeira));
         EXPECT_EQ(p.paresEImparesDiferentes(), c.faixas.contains(F::Impares) || c.faixas.contains(F::Pares));
@@ -256,15 +314,8 @@ TEST(FaixasDePaginas, DesenhoImpressaoEPdfMostramOBlocoDeCadaPagina)
     pagina.rodape = lerRtf(bytesDe(arquivoDeTeste(QStringLiteral("faixas_todas.rtf")))).rodape;   // "pág. N de M"
 
     QTextDocument documento;
-    QTextCursor c(&documento);
-    c.insertText(QStringLiteral("Página um"));
-    for (const char *texto : {"Página dois", "Página três"}) {
-        QTextBlockFormat quebra;
-        quebra.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        c.insertBlock(quebra);
-        c.insertText(QString::fromUtf8(texto));
-    }
-    pagina.aplicarAoDocumento(&documento);
+    escreverPaginas(&documento, {QStringLiteral("Página um"), QStringLiteral("Página dois"), QStringLiteral("Página três")},
+                    pagina);
     ASSERT_EQ(documento.pageCount(), 3);
 
     DesenhoDePagina desenho;
@@ -276,23 +327,9 @@ TEST(FaixasDePaginas, DesenhoImpressaoEPdfMostramOBlocoDeCadaPagina)
         {QStringLiteral("Cabeçalho ímpar"), QStringLiteral("Página três"), QStringLiteral("pág. 3 de 3")},
     };
     for (int i = 0; i < 3; ++i) {
-        Folha folha(papel);
-        {
-            QPainter painter(&folha);
-            desenho.desenhar(&painter, &documento, i, 3);
-        }
         // Top to bottom: the header, the page's text, the footer.
-        QList<GravadorDeTexto::Trecho> trechos = folha.motor().trechos;
-        std::stable_sort(trechos.begin(), trechos.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
-        QStringList linhas;
-        double y = -1;
-        for (const auto &t : trechos) {
-            if (linhas.isEmpty() || t.y - y > 2)
-                linhas << QString();
-            linhas.last() += t.texto;
-            y = t.y;
-        }
-        EXPECT_EQ(linhas, esperados[i]) << "página " << i + 1;
+        const QList<GravadorDeTexto::Trecho> trechos = trechosDesenhados(desenho, documento, i, 3);
+        EXPECT_EQ(linhasDe(trechos), esperados[i]) << "página " << i + 1;
         EXPECT_LT(trechos.first().y, ModeloDePagina::twipsParaPixels(pagina.margemSuperior));
         EXPECT_GT(trechos.last().y, papel.height() - ModeloDePagina::twipsParaPixels(pagina.margemInferior));
     }
@@ -304,16 +341,177 @@ TEST(FaixasDePaginas, DesenhoImpressaoEPdfMostramOBlocoDeCadaPagina)
     ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&documento, pagina, pdf, &erro)) << erro.toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "sem pdftotext para ler o PDF";
-    for (int i = 0; i < 3; ++i) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(i + 1), QStringLiteral("-l"),
-                                              QString::number(i + 1), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(p.waitForFinished(20000));
-        const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QStringList semFolha;
-        for (const QString &l : linhas)
-            if (!l.trimmed().isEmpty() && l != QStringLiteral("\f"))
-                semFolha << l.trimmed();
-        EXPECT_EQ(semFolha, esperados[i]) << "página " << i + 1 << " do PDF";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(linhasDoPdf(pdf, i + 1), esperados[i]) << "página " << i + 1 << " do PDF";
+}
+
+TEST(FaixasDePaginas, UltimaPaginaEFaixasSemElaDependemDoNumeroDePaginas)
+{
+    // Narrowest first: the first page, the last page, odd or even pages, every page but the first
+    // and the last, every page but the last, every page. One page is the first and the last.
+    using F = FaixaDePaginas;
+    constexpr std::optional<F> N = std::nullopt;
+    const QList<F> sete(std::begin(ModeloDePagina::kFaixas), std::end(ModeloDePagina::kFaixas));
+    const struct {
+        QList<F> faixas;
+        QList<std::optional<F>> paginas;   // one per page of the document
+    } casos[] = {
+        {{F::Ultima}, {F::Ultima}},
+        {{F::Ultima}, {N, F::Ultima}},
+        {{F::Ultima}, {N, N, N, F::Ultima}},
+        {{F::TodasMenosPrimeiraEUltima}, {N}},
+        {{F::TodasMenosPrimeiraEUltima}, {N, N}},
+        {{F::TodasMenosPrimeiraEUltima}, {N, F::TodasMenosPrimeiraEUltima, N}},
+        {{F::TodasMenosPrimeiraEUltima}, {N, F::TodasMenosPrimeiraEUltima, F::TodasMenosPrimeiraEUltima, N}},
+        {{F::TodasMenosUltima}, {N}},
+        {{F::TodasMenosUltima}, {F::TodasMenosUltima, N}},
+        {{F::TodasMenosUltima}, {F::TodasMenosUltima, F::TodasMenosUltima, F::TodasMenosUltima, N}},
+        {{F::Todas, F::Ultima}, {F::Ultima}},
+        {{F::Todas, F::Ultima}, {F::Todas, F::Todas, F::Ultima}},
+        {{F::Primeira, F::Ultima}, {F::Primeira}},
+        {{F::Primeira, F::Ultima}, {F::Primeira, F::Ultima}},
+        {{F::Primeira, F::Ultima}, {F::Primeira, N, F::Ultima}},
+        {{F::Pares, F::Ultima}, {N, F::Pares, N, F::Ultima}},
+        {{F::Impares, F::Ultima}, {F::Impares, N, F::Ultima}},
+        {{F::Impares, F::TodasMenosPrimeiraEUltima}, {F::Impares, F::TodasMenosPrimeiraEUltima, F::Impares, N}},
+        {{F::Pares, F::TodasMenosUltima}, {F::TodasMenosUltima, F::Pares, F::TodasMenosUltima, F::Pares}},
+        {{F::Ultima, F::TodasMenosUltima}, {F::Ultima}},
+        {{F::Ultima, F::TodasMenosUltima}, {F::TodasMenosUltima, F::Ultima}},
+        {{F::Todas, F::TodasMenosUltima}, {F::TodasMenosUltima, F::TodasMenosUltima, F::Todas}},
+        {{F::Todas, F::TodasMenosPrimeiraEUltima, F::TodasMenosUltima}, {F::Todas}},
+        {{F::Todas, F::TodasMenosPrimeiraEUltima, F::TodasMenosUltima}, {F::TodasMenosUltima, F::Todas}},
+        {{F::Todas, F::TodasMenosPrimeiraEUltima, F::TodasMenosUltima},
+         {F::TodasMenosUltima, F::TodasMenosPrimeiraEUltima, F::TodasMenosPrimeiraEUltima, F::Todas}},
+        {{F::Todas, F::Primeira, F::Ultima, F::TodasMenosPrimeiraEUltima},
+         {F::Primeira, F::TodasMenosPrimeiraEUltima, F::TodasMenosPrimeiraEUltima, F::Ultima}},
+        {sete, {F::Primeira}},
+        {sete, {F::Primeira, F::Ultima}},
+        {sete, {F::Primeira, F::Pares, F::Ultima}},
+        {sete, {F::Primeira, F::Pares, F::Impares, F::Ultima}},
+    };
+    for (const auto &c : casos) {
+        ModeloDePagina p;
+        QStringList nomes;
+        for (const F f : c.faixas) {
+            p.bloco(ParteDaPagina::Cabecalho, f) = rtfDeTexto(ModeloDePagina::nomeDaFaixa(f));
+            nomes << ModeloDePagina::nomeDaFaixa(f);
+        }
+        const int total = int(c.paginas.size());
+        SCOPED_TRACE(QStringLiteral("%1 em %2 página(s)").arg(nomes.join(QStringLiteral(", "))).arg(total).toStdString());
+        QStringList esperados;
+        for (int n = 1; n <= total; ++n) {
+            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Cabecalho, n, total), c.paginas[n - 1]) << "página " << n;
+            EXPECT_EQ(p.faixaDaPagina(ParteDaPagina::Rodape, n, total), std::nullopt);
+            esperados << (c.paginas[n - 1] ? ModeloDePagina::nomeDaFaixa(*c.paginas[n - 1]) : QString());
+        }
+        EXPECT_EQ(textos(p, ParteDaPagina::Cabecalho, total), esperados);
+        EXPECT_EQ(p.blocos().size(), c.faixas.size());
     }
+}
+
+TEST(FaixasDePaginas, FaixasSemBlocoNoPadraoVoltamDoNossoRtfEODocxMostraOsBlocosPadrao)
+{
+    using F = FaixaDePaginas;
+    const F novas[] = {F::Ultima, F::TodasMenosPrimeiraEUltima, F::TodasMenosUltima};
+    // Each new range alone, with the block of every page, with the first page's, with the odd
+    // and even pages', and all seven; a blank last-page footer leaves the last page without one.
+    QList<QList<F>> casos;
+    for (const F f : novas)
+        casos << QList<F>{f} << QList<F>{F::Todas, f} << QList<F>{F::Primeira, f} << QList<F>{F::Impares, F::Pares, f};
+    casos << QList<F>(std::begin(ModeloDePagina::kFaixas), std::end(ModeloDePagina::kFaixas));
+    for (const QList<F> &faixas : std::as_const(casos)) {
+        ModeloDePagina p;
+        QStringList nomes;
+        for (const F f : faixas) {
+            p.bloco(ParteDaPagina::Cabecalho, f) = rtfDeTexto(QStringLiteral("Cabeçalho ") + ModeloDePagina::nomeDaFaixa(f));
+            p.bloco(ParteDaPagina::Rodape, f) = rtfDeTexto(QStringLiteral("Rodapé ") + ModeloDePagina::nomeDaFaixa(f));
+            nomes << ModeloDePagina::nomeDaFaixa(f);
+        }
+        if (faixas.contains(F::Ultima) && faixas.size() > 1)
+            p.rodapeDaUltima = ModeloDePagina::blocoVazio();
+        SCOPED_TRACE(nomes.join(QStringLiteral(", ")).toStdString());
+        // What other word processors show: the first four ranges only.
+        ModeloDePagina padrao = p;
+        for (const F f : novas)
+            for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape})
+                padrao.bloco(parte, f).clear();
+
+        QTextDocument corpo;
+        QTextCursor(&corpo).insertText(QStringLiteral("Laudo"));
+        const QByteArray rtf = RtfWriter().escrever(&corpo, p);
+        const ModeloDePagina doRtf = lerRtf(rtf);
+        // The new ranges' blocks come back as they were. (With odd pages and every page, RTF's
+        // one right-page block brings the block of every page back as the even pages'.)
+        for (const F f : novas) {
+            for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
+                EXPECT_EQ(doRtf.bloco(parte, f).isEmpty(), p.bloco(parte, f).isEmpty());
+                EXPECT_EQ(doRtf.documentoDoBloco(parte, f)->toPlainText(), p.documentoDoBloco(parte, f)->toPlainText());
+            }
+        }
+        if (!(faixas.contains(F::Todas) && faixas.contains(F::Impares)))
+            EXPECT_EQ(doRtf.blocos(), p.blocos());
+        DocxWriter escritor;
+        const ModeloDePagina doDocx = lerDocx(escritor.escrever(&corpo, p));
+        for (int total = 1; total <= kPaginas; ++total) {
+            for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
+                EXPECT_EQ(textos(doRtf, parte, total), textos(p, parte, total));
+                EXPECT_EQ(textos(doDocx, parte, total), textos(padrao, parte, total));
+            }
+        }
+        // The standard groups are those of the first four ranges: a reader that skips our own
+        // groups reads the same page as from the page without the new ranges.
+        QTextDocument semNovas;
+        QTextCursor(&semNovas).insertText(QStringLiteral("Laudo"));
+        QByteArray soPadrao = rtf;
+        for (const char *palavra : {"velmoraheaderlast", "velmoraheaderbutfirstlast", "velmoraheaderbutlast",
+                                    "velmorafooterlast", "velmorafooterbutfirstlast", "velmorafooterbutlast"}) {
+            const QByteArray inicio = QByteArray("{\\*\\") + palavra + "\r\n";
+            const qsizetype i = soPadrao.indexOf(inicio);
+            if (i < 0)
+                continue;
+            const qsizetype fim = soPadrao.indexOf("}\r\n", i);   // the blocks hold one plain paragraph
+            ASSERT_GT(fim, i);
+            soPadrao.remove(i, fim + 3 - i);
+        }
+        EXPECT_EQ(soPadrao, RtfWriter().escrever(&semNovas, padrao));
+    }
+}
+
+TEST(FaixasDePaginas, DesenhoEPdfMostramOBlocoDaUltimaPagina)
+{
+    ModeloDePagina pagina;
+    pagina.cabecalho = rtfDeTexto(QStringLiteral("Clínica Exemplo"));
+    pagina.cabecalhoMenosPrimeiraEUltima = rtfDeTexto(QStringLiteral("Clínica Exemplo (continuação)"));
+    pagina.rodapeMenosUltima = rtfDeTexto(QStringLiteral("Continua na página seguinte"));
+    pagina.rodapeDaUltima = lerRtf(bytesDe(arquivoDeTeste(QStringLiteral("faixas_todas.rtf")))).rodape;   // "pág. N de M"
+
+    QTextDocument documento;
+    escreverPaginas(&documento, {QStringLiteral("Página um"), QStringLiteral("Página dois"), QStringLiteral("Página três")},
+                    pagina);
+    ASSERT_EQ(documento.pageCount(), 3);
+    DesenhoDePagina desenho;
+    desenho.definirPagina(pagina);
+    const QStringList esperados[] = {
+        {QStringLiteral("Clínica Exemplo"), QStringLiteral("Página um"), QStringLiteral("Continua na página seguinte")},
+        {QStringLiteral("Clínica Exemplo (continuação)"), QStringLiteral("Página dois"),
+         QStringLiteral("Continua na página seguinte")},
+        {QStringLiteral("Clínica Exemplo"), QStringLiteral("Página três"), QStringLiteral("pág. 3 de 3")},
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(linhasDe(trechosDesenhados(desenho, documento, i, 3)), esperados[i]) << "página " << i + 1;
+
+    // One page: it is the last, so it shows the last page's footer and no "continua".
+    QTextDocument umaPagina;
+    escreverPaginas(&umaPagina, {QStringLiteral("Página única")}, pagina);
+    EXPECT_EQ(linhasDe(trechosDesenhados(desenho, umaPagina, 0, 1)),
+              (QStringList{QStringLiteral("Clínica Exemplo"), QStringLiteral("Página única"), QStringLiteral("pág. 1 de 1")}));
+
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("ultima.pdf"));
+    QString erro;
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&documento, pagina, pdf, &erro)) << erro.toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "sem pdftotext para ler o PDF";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(linhasDoPdf(pdf, i + 1), esperados[i]) << "página " << i + 1 << " do PDF";
 }
