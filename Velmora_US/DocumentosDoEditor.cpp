@@ -434,6 +434,10 @@ void TDocumentosDoEditor::WPASaveAs1Execute()
         proposto = *m_estado.Arquivo_Aberto_no_Editor;
         if (!proposto.isEmpty())
             docx = proposto.contains(QLatin1String(".DOCX")) || proposto.contains(QLatin1String(".docx"));
+        // A plain text file that was opened is saved as a report, never over itself as RTF.
+        const QString sufixo = QFileInfo(proposto).suffix().toLower();
+        if (!proposto.isEmpty() && sufixo != QLatin1String("rtf") && sufixo != QLatin1String("docx"))
+            proposto = (sufixo.isEmpty() ? proposto + QLatin1Char('.') : proposto.left(proposto.size() - sufixo.size())) + QStringLiteral("RTF");
     } else {
         const std::optional<QString> nome = nomeDoLaudo();
         if (!nome) {

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a saved report file into an editor, whatever format it was saved in (RTF or DOCX, told
-// by the content). The editor's "Abrir" and the previous-exam search's preview and import read
+// by the content; any other text file as plain text). The editor's "Abrir" and the previous-exam search's preview and import read
 // through here.
 
 #include <QString>
@@ -8,7 +8,7 @@
 class TWPRichText;
 
 // Replaces the editor's document (body, header, footer and page) by the report in `arquivo`.
-// False, with the reason, when the file cannot be read, is neither RTF nor DOCX, or is a DOCX
+// False, with the reason, when the file cannot be read, is neither RTF, DOCX nor text, or is a DOCX
 // that cannot be read at all; the editor is then unchanged. A damaged RTF is shown as far as it
 // reads and what was skipped of a DOCX is logged.
 bool Le_Arquivo_de_Laudo(const QString &arquivo, TWPRichText *editor, QString *erro = nullptr);

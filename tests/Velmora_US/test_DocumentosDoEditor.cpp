@@ -310,6 +310,30 @@ TEST_F(DocumentosDoEditorTeste, SalvarComoAbrirENovo)
     EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
     ASSERT_EQ(dialogos->textos().size(), 1);
     EXPECT_TRUE(dialogos->textos().front().startsWith(QStringLiteral("Não foi possível abrir o arquivo")));
+
+    // Any other text file opens as its text; a binary one is refused.
+    QFile txt(m_laudos + QStringLiteral("/anotacoes.txt"));
+    ASSERT_TRUE(txt.open(QIODevice::WriteOnly));
+    txt.write("F\xC3\xADgado normal.\r\nBa\xC3\xA7o normal.\r\n");
+    txt.close();
+    dialogos->limpar();
+    dialogos->responderArquivo(txt.fileName());
+    d->ActionAbrirExecute();
+    EXPECT_EQ(w->textoVisivel(), QStringLiteral("Fígado normal.\nBaço normal."));
+    EXPECT_EQ(p->Arquivo_Aberto_no_Editor, txt.fileName());
+    dialogos->limpar();
+    dialogos->responderArquivo(std::nullopt);
+    d->ActionSalvarExecute();
+    EXPECT_EQ(dialogos->pedidosDeArquivo().front().nomeSugerido, m_laudos + QStringLiteral("/anotacoes.RTF")) << "never over the text file";
+    QFile binario(m_laudos + QStringLiteral("/imagem.bmp"));
+    ASSERT_TRUE(binario.open(QIODevice::WriteOnly));
+    binario.write(QByteArray("BM\0\0\x10", 5));
+    binario.close();
+    dialogos->limpar();
+    dialogos->responderArquivo(binario.fileName());
+    d->ActionAbrirExecute();
+    EXPECT_EQ(w->textoVisivel(), QStringLiteral("Fígado normal.\nBaço normal."));
+    ASSERT_EQ(dialogos->textos().size(), 1);
 }
 
 TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)
