@@ -178,6 +178,13 @@ void TFormConfigInternet::mostrarSemAlterar(QLineEdit *edicao, const QString &te
     Configuracoes_foram_alteradas = alterado;
 }
 
+void TFormConfigInternet::escolherPrimeiroTipoSemAlterar()
+{
+    const bool alterado = Configuracoes_foram_alteradas;
+    cbTipoDeProxy->setCurrentIndex(0);
+    Configuracoes_foram_alteradas = alterado;
+}
+
 void TFormConfigInternet::preencher()
 {
     QString endereco = EnderecoDoServidorProxy, porta = Porta_do_Servidor_Proxy;
@@ -269,6 +276,7 @@ QString TFormConfigInternet::btnTestarAcessoAInternetClick()
             mostrarSemAlterar(edtEnderecoDoServidorProxy, e);
             mostrarSemAlterar(edtPortaDoServidorProxy, p);
         }
+        escolherPrimeiroTipoSemAlterar();
         proxy.endereco = edtEnderecoDoServidorProxy->text();
         proxy.porta = edtPortaDoServidorProxy->text();
         proxy.usuario = edtUsuarioDoServidorProxy->text();
@@ -276,6 +284,10 @@ QString TFormConfigInternet::btnTestarAcessoAInternetClick()
     } else if (rbNao_Usar_Servidor_Proxy->isChecked()) {
         proxy.uso = QStringLiteral("false");
         proxy.tipo = kHttpProxy;
+        // What is tested is shown: no server, no credentials.
+        for (QLineEdit *e : {edtEnderecoDoServidorProxy, edtPortaDoServidorProxy, edtUsuarioDoServidorProxy, edtSenhaDoServidorProxy})
+            mostrarSemAlterar(e, QString());
+        escolherPrimeiroTipoSemAlterar();
     } else {
         proxy.uso = QStringLiteral("true");
         proxy.tipo = cbTipoDeProxy->currentText();

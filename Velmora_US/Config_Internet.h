@@ -53,6 +53,7 @@ private:
     void habilitarProxyManual();
     // Puts text into an edit without counting it as a change of the user.
     void mostrarSemAlterar(QLineEdit *edicao, const QString &texto);
+    void escolherPrimeiroTipoSemAlterar();
 };
 
 extern TFormConfigInternet *FormConfigInternet;

@@ -174,7 +174,12 @@ TEST_F(ConfigInternetTeste, TesteDeAcessoUsaOsValoresDaJanelaESoEles)
         resultados.append(j->btnTestarAcessoAInternetClick());
         EXPECT_EQ(Usar_Servidor_Proxy, QStringLiteral("false"));
         j->rbNao_Usar_Servidor_Proxy->setChecked(true);
+        j->cbTipoDeProxy->setCurrentIndex(1);
         resultados.append(j->btnTestarAcessoAInternetClick());
+        // The window shows what was tested: no server, the first proxy type.
+        EXPECT_TRUE(j->edtEnderecoDoServidorProxy->text().isEmpty());
+        EXPECT_TRUE(j->edtPortaDoServidorProxy->text().isEmpty());
+        EXPECT_EQ(j->cbTipoDeProxy->currentIndex(), 0);
         // Without an address there is nothing to test and no box.
         j->edtEnderecoParaTesteDeAcesso->clear();
         resultados.append(j->btnTestarAcessoAInternetClick());
