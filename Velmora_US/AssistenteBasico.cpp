@@ -143,7 +143,9 @@ TAssistenteBasico::Botoes TAssistenteBasico::botoes() const
 
 void TAssistenteBasico::aoMostrarPagina()
 {
-    if (m_pagina == tpCabecalhoDosLaudos && m_respostas.InserirCabecalhosNosLaudos.isEmpty())
+    // Until the page is left with "Avançar", its answer follows the use mode chosen on the first
+    // pages (which the physician may have gone back to change).
+    if (m_pagina == tpCabecalhoDosLaudos && !m_cabecalhoRespondido)
         m_respostas.InserirCabecalhosNosLaudos = m_respostas.VelmoraEmModoParalelo == kVerdadeiro ? kFalso : kVerdadeiro;
 }
 
@@ -159,6 +161,7 @@ TAssistenteBasico::Efeito TAssistenteBasico::avancar(const std::function<QByteAr
                                         "Deseja rever as configurações escolhidas?"),
                          QStringLiteral("ATENÇÃO")))
             return Efeito::Ficou;
+        m_cabecalhoRespondido = true;
         break;
     case tpValoresPadraoTireoide: {
         if (!perguntar(QStringLiteral("Esse procedimento irá substituir as configurações anteriores pelas novas. Confirma?"),

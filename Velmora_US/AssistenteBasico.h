@@ -57,8 +57,8 @@ public:
         QString voltar, avancar;
     };
     Botoes botoes() const;
-    // The letterhead page's answer when it is first shown: "Não" in parallel mode, else "Sim".
-    // Nothing once the page was answered.
+    // The letterhead page's answer while it was never left with "Avançar": "Não" in parallel mode,
+    // else "Sim". Once answered, the answer stays.
     void aoMostrarPagina();
 
     enum class Efeito { Ficou, Mudou, Fechar, Finalizar };
@@ -105,4 +105,5 @@ private:
     Pagina m_pagina;
     Respostas m_respostas;
     bool m_confirmado = false;
+    bool m_cabecalhoRespondido = false;   // the letterhead page was left with "Avançar"
 };

@@ -189,6 +189,28 @@ TEST_F(AssistenteBasicoTeste, ModeloEmModoParaleloPerguntaSeQuerRever)
     EXPECT_EQ(a.respostas().InserirCabecalhosNosLaudos, QStringLiteral("true"));
 }
 
+TEST_F(AssistenteBasicoTeste, ModeloSemRespostaSegueOModoEscolhidoDepois)
+{
+    // Shown in parallel mode ("Não"), left with "Voltar", the mode changed to independent: the
+    // page, never answered, now proposes "Sim".
+    A a(A::Abertura::Menu);
+    a.respostas().VelmoraEmModoParalelo = QStringLiteral("true");
+    ate(a, A::tpCabecalhoDosLaudos);
+    EXPECT_EQ(a.respostas().InserirCabecalhosNosLaudos, QStringLiteral("false"));
+    while (a.pagina() != A::tpInicio)
+        ASSERT_EQ(a.voltar(), A::Efeito::Mudou);
+    a.respostas().VelmoraEmModoParalelo = QStringLiteral("false");
+    ate(a, A::tpCabecalhoDosLaudos);
+    EXPECT_EQ(a.respostas().InserirCabecalhosNosLaudos, QStringLiteral("true"));
+    // "Sim" to the review question answers nothing either.
+    a.respostas().VelmoraEmModoParalelo = QStringLiteral("true");
+    dialogos->responder(Dialogos::mrYes);
+    EXPECT_EQ(a.avancar({}), A::Efeito::Ficou);
+    a.respostas().VelmoraEmModoParalelo = QStringLiteral("true");
+    a.aoMostrarPagina();
+    EXPECT_EQ(a.respostas().InserirCabecalhosNosLaudos, QStringLiteral("false"));
+}
+
 TEST_F(AssistenteBasicoTeste, FecharNoMeioPerguntaENaoConfirmarNadaGrava)
 {
     A a(A::Abertura::Menu);
