@@ -14,8 +14,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -124,6 +127,35 @@ QWidget *TFormAssistenteDeConfiguracoesUS::novaPagina(const char *nome, const QS
     return pagina;
 }
 
+// The illustration of the welcome, start and closing pages: the program's sign on the blue of the
+// splash screen, under the page's text.
+static void ilustrar(QWidget *pagina)
+{
+    QImage imagem(QStringLiteral(":/FundoUS.png"));
+    imagem = imagem.convertToFormat(QImage::Format_ARGB32_Premultiplied).scaledToWidth(256, Qt::SmoothTransformation);
+    {
+        QPainter p(&imagem);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Both pictures are 16 bits a channel: drawn as 8-bit ones, as the painter expects.
+        const QImage sinal = QImage(QStringLiteral(":/velmora.png"))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                 .scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(QPoint((imagem.width() - sinal.width()) / 2, (imagem.height() - sinal.height()) / 2 - 10), sinal);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPointSize(14);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, imagem.height() - 40, imagem.width(), 30), Qt::AlignCenter, QStringLiteral("Velmora US"));
+    }
+    auto *rotuloDaImagem = new QLabel(pagina);
+    rotuloDaImagem->setObjectName(QStringLiteral("imgIlustracao"));
+    rotuloDaImagem->setPixmap(QPixmap::fromImage(imagem));
+    auto *coluna = static_cast<QVBoxLayout *>(pagina->layout()->itemAt(0)->widget()->layout());
+    // Above the stretch that closes the column.
+    coluna->insertWidget(coluna->count() - 1, rotuloDaImagem);
+}
+
 void TFormAssistenteDeConfiguracoesUS::construir()
 {
     construirPerguntaInicial();
@@ -149,10 +181,10 @@ static QString perguntaNumero(int n)
 void TFormAssistenteDeConfiguracoesUS::construirPerguntaInicial()
 {
     QWidget *direita = nullptr;
-    novaPagina("tpPerguntaInicial", QStringLiteral("Bem-vindo ao Velmora!"), QStringLiteral("Quer ajuda para personalizá-lo?"),
-               {QStringLiteral("Esse assistente de configurações básicas irá auxiliar você a adaptar rapidamente o Velmora ao seu "
-                               "estilo pessoal de laudar.")},
-               &direita);
+    ilustrar(novaPagina("tpPerguntaInicial", QStringLiteral("Bem-vindo ao Velmora!"), QStringLiteral("Quer ajuda para personalizá-lo?"),
+                        {QStringLiteral("Esse assistente de configurações básicas irá auxiliar você a adaptar rapidamente o Velmora ao "
+                                        "seu estilo pessoal de laudar.")},
+                        &direita));
     auto *coluna = new QVBoxLayout(direita);
     coluna->addStretch(1);
     const auto grande = [&](const char *nome, const QString &texto) {
@@ -183,11 +215,11 @@ void TFormAssistenteDeConfiguracoesUS::construirPerguntaInicial()
 
 void TFormAssistenteDeConfiguracoesUS::construirInicio()
 {
-    novaPagina("tpInicio", QStringLiteral("Assistente de Configurações Básicas"), QString(),
-               {QStringLiteral("Use este assistente para ajustar o Velmora rapidamente ao seu estilo de trabalho."),
-                QStringLiteral("Estas configurações devem ser efetuadas preferencialmente por um médico."),
-                QStringLiteral("Clique no botão \"Avançar\" para começar agora ou clique no botão \"Sair\" para cancelar.")},
-               nullptr);
+    ilustrar(novaPagina("tpInicio", QStringLiteral("Assistente de Configurações Básicas"), QString(),
+                        {QStringLiteral("Use este assistente para ajustar o Velmora rapidamente ao seu estilo de trabalho."),
+                         QStringLiteral("Estas configurações devem ser efetuadas preferencialmente por um médico."),
+                         QStringLiteral("Clique no botão \"Avançar\" para começar agora ou clique no botão \"Sair\" para cancelar.")},
+                        nullptr));
 }
 
 void TFormAssistenteDeConfiguracoesUS::construirModoDeUso()
@@ -612,6 +644,7 @@ void TFormAssistenteDeConfiguracoesUS::construirConclusaoDoAssistente()
                             nullptr);
     if (auto *t = p->findChild<QLabel *>(QStringLiteral("lblTitulo")))
         t->setAlignment(Qt::AlignHCenter);
+    ilustrar(p);
 }
 
 // ---- Answers in and out ----------------------------------------------------------------------------

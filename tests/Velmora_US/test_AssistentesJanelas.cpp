@@ -60,6 +60,12 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoPeloMenuPassaPorCadaPaginaEGrava
         while (true) {
             vistas.append(paginaAtual(j->PageControl1));
             const QString pagina = vistas.last();
+            // The start and closing pages carry an illustration.
+            if (pagina == QLatin1String("tpInicio") || pagina == QLatin1String("tpConclusao")) {
+                const QLabel *ilustracao = j->PageControl1->currentWidget()->findChild<QLabel *>(QStringLiteral("imgIlustracao"));
+                ASSERT_NE(ilustracao, nullptr) << pagina.toStdString();
+                EXPECT_FALSE(ilustracao->pixmap().isNull());
+            }
             if (pagina == QLatin1String("tpFormatacaoDoTitulo")) {
                 // A stored size that none of the radios has: the design choice, 12.
                 EXPECT_TRUE(controle<QRadioButton>(j, "rb12Titulo")->isChecked());
