@@ -465,9 +465,12 @@ TEST_F(AmbienteDeDownloads, TravaSerializaETelaContinuaViva)
     int tiques = 0;
     bool sobreposto = false;
     QTimer relogio;
+    // The slow file is in place before its download lets the lock go (the thread's own flag
+    // comes only after, so it cannot tell).
+    const QString lentoNoLugar = caminho(QStringLiteral("lento.bin"));
     QObject::connect(&relogio, &QTimer::timeout, [&] {
         ++tiques;
-        if (!lentoTerminou && servidor.contar(QStringLiteral("/rapido")) > 0)
+        if (servidor.contar(QStringLiteral("/rapido")) > 0 && !QFile::exists(lentoNoLugar))
             sobreposto = true;
     });
     relogio.start(10);
