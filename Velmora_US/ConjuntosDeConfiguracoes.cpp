@@ -555,6 +555,9 @@ void Resetarconfiguraes1Click()
     CursorDeEspera espera;
     try {
         TPastaDeCopias copias(QStringLiteral("reset"));
+        const QList<Membro> membros = membrosPrincipais();
+        const QString ini = localizar(pasta(), membros[0].nome);
+        const QString atualizacao = localizar(pasta(), membros[1].nome);
         {
             QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
             // The settings removed are moved into the folder of copies, all or none.
@@ -571,6 +574,14 @@ void Resetarconfiguraes1Click()
             QString erro;
             if (!troca.executar(&erro))
                 throw EVelmora(erro);
+            // The protected settings the reset gave back their defaults, as every other change
+            // of them is logged: before is what went into the copies, after what is left.
+            const auto guardado = [&](const QString &arquivo) {
+                const QString copia = copias.caminho() + QLatin1Char('/') + QFileInfo(arquivo).fileName();
+                return !copias.caminho().isEmpty() && QFileInfo::exists(copia) ? copia : arquivo;
+            };
+            for (const AlteracaoProtegida &a : alteracoesProtegidas(guardado(ini), guardado(atualizacao), ini, atualizacao))
+                Alimenta_Log(QStringLiteral("Reset de configurações altera ") + a.descricao());
             for (const QString &extensao : extensoesApagadasNoReset())
                 if (!DeleteFilesWithWildCard(pasta(), QString(), extensao, &erro))
                     Alimenta_Log(QStringLiteral("Erro: ") + erro);

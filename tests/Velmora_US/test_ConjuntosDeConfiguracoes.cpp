@@ -402,6 +402,17 @@ TEST_F(ConjuntosTeste, ResetGuardaOQueApagaEPodeSerDesfeitoAMao)
     EXPECT_EQ(retrato(pasta()), esperado);
 }
 
+TEST_F(ConjuntosTeste, ResetRegistraAsConfiguracoesProtegidasQueVoltamAoPadrao)
+{
+    escreverConjunto();
+    ASSERT_TRUE(Configuracoes::gravar({{Configuracoes::Chave::RestringirConfiguracoesAosAdminstradores, QStringLiteral("true")}}));
+    dialogos->responder(mrYes);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Resetarconfiguraes1")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Reset de configurações altera RestringirConfiguracoesAosAdminstradores: \"true\" -> \"false\"")))
+        << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("Reset de configurações altera ServidorAtualizacoes")));
+}
+
 TEST_F(ConjuntosTeste, ResetSemOBancoDeFrasesOuSemSerAdministrador)
 {
     escreverConjunto();
