@@ -82,6 +82,19 @@ protected:
         Configuracoes::reiniciar();
     }
 
+    // The window shown, the report grown to three pages; a cursor at its end.
+    QTextCursor mostrarComTresPaginas()
+    {
+        p->resize(1000, 760);
+        p->show();
+        QApplication::processEvents();
+        QTextCursor c(w->document());
+        c.movePosition(QTextCursor::End);
+        while (w->numeroDePaginas() < 3)
+            c.insertText(QStringLiteral("\u2029Parágrafo longo o bastante para encher as páginas do laudo com texto corrido e justificado."));
+        return c;
+    }
+
     void disparar(const char *nome)
     {
         QAction *a = e->acao(QLatin1String(nome));
@@ -553,14 +566,8 @@ TEST_F(EditorDeLaudosTeste, EstiloPadraoCalibri11)
 
 TEST_F(EditorDeLaudosTeste, VisaoDePaginaZoomEContadorDePaginas)
 {
-    p->resize(1000, 760);
-    p->show();
-    QApplication::processEvents();
     // A long report pages like the paper: three pages for three pages' worth of text.
-    QTextCursor c(w->document());
-    c.movePosition(QTextCursor::End);
-    while (w->numeroDePaginas() < 3)
-        c.insertText(QStringLiteral("\u2029Parágrafo longo o bastante para encher as páginas do laudo com texto corrido e justificado."));
+    QTextCursor c = mostrarComTresPaginas();
     EXPECT_EQ(w->numeroDePaginas(), 3);
     w->setTextCursor(c);
     QApplication::processEvents();
@@ -670,13 +677,7 @@ TEST_F(EditorDeLaudosTeste, DocumentoComTodosOsComandosSobreviveAoRtf)
 
 TEST_F(EditorDeLaudosTeste, TeclasDeNavegacaoLevamAVisaoAteOCursor)
 {
-    p->resize(1000, 760);
-    p->show();
-    QApplication::processEvents();
-    QTextCursor c(w->document());
-    c.movePosition(QTextCursor::End);
-    while (w->numeroDePaginas() < 3)
-        c.insertText(QStringLiteral("\u2029Parágrafo longo o bastante para encher as páginas do laudo com texto corrido e justificado."));
+    mostrarComTresPaginas();
     w->setFocus();
     const QRect visao = w->viewport()->rect();
     for (const auto &[tecla, modificador] : {std::pair{Qt::Key_End, Qt::ControlModifier}, std::pair{Qt::Key_Home, Qt::ControlModifier},
