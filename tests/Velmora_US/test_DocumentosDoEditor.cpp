@@ -277,8 +277,21 @@ TEST_F(DocumentosDoEditorTeste, SalvarComoAbrirENovo)
     d->WPASaveAs1Execute();
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?")});
 
-    // Open: the file replaces the document, and "Salvar" becomes "Salvar como" with its name.
+    // "Novo" with "Sim" to saving: a save that does not happen (the picker cancelled, the
+    // replacement refused) leaves the report where it was.
     const QString texto = w->textoVisivel();
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrYes);
+    dialogos->responderArquivo(std::nullopt);
+    d->ActionNovoExecute();
+    EXPECT_EQ(w->textoVisivel(), texto);
+    dialogos->responder(Dialogos::mrYes);
+    dialogos->responderArquivo(arquivo);
+    dialogos->responder(Dialogos::mrNo);
+    d->ActionNovoExecute();
+    EXPECT_EQ(w->textoVisivel(), texto);
+
+    // Open: the file replaces the document, and "Salvar" becomes "Salvar como" with its name.
     dialogos->responder(Dialogos::mrNo);
     d->ActionNovoExecute();
     EXPECT_TRUE(w->document()->isEmpty());
