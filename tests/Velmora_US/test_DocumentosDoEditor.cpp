@@ -392,6 +392,12 @@ TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)
     quandoAbrirJanela([](QDialog *janela) {
         findByName<QComboBox>(janela, QStringLiteral("cbPapel"))->setCurrentIndex(1);
         findByName<QDoubleSpinBox>(janela, QStringLiteral("edtMargemEsquerda"))->setValue(2.5);
+        // No paper of nothing: a width of 0 typed over stops at the smallest paper.
+        auto *largura = findByName<QDoubleSpinBox>(janela, QStringLiteral("edtLargura"));
+        const double antes = largura->value();
+        largura->setValue(0);
+        EXPECT_DOUBLE_EQ(largura->value(), 5.0);
+        largura->setValue(antes);
         janela->accept();
     });
     dialogos->limpar();
