@@ -368,6 +368,37 @@ TEST_F(MascarasTeste, MascaraDanificadaAvisaENaoInsereNemCopiaNada)
     }
 }
 
+TEST_F(MascarasTeste, EditorDeMascaraAvisaDoArquivoDanificadoEDaGravacaoQueFalha)
+{
+    // A mask cut short opens as far as it reads, with a warning naming the file.
+    gravarMascara(QStringLiteral("Normal.RTF"), QByteArray("{\\rtf1\\ansi Abdome {\\b normal"));
+    iniciar();
+    dialogos->limpar();
+    TFormMascarasDeLaudo *j = editar(1);
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(dialogos->textos().front().startsWith(QStringLiteral("Não foi possível ler a máscara de laudo \"")))
+        << dialogos->textos().front().toStdString();
+    EXPECT_TRUE(dialogos->textos().front().contains(QStringLiteral("Normal.RTF")));
+    janela.reset();
+
+    // A save that cannot be written (a folder where the new name's file goes) says so and keeps
+    // the window open with the edits; the mask on disk is unchanged.
+    gravarMascara(QStringLiteral("Normal.RTF"));
+    ASSERT_TRUE(QDir(pasta() + QStringLiteral("Mascaras")).mkdir(QStringLiteral("Outra.RTF")));
+    j = editar(1);
+    QTest::keyClicks(j->WPRichText1, QStringLiteral("Editado. "));
+    j->edtNomeDaMascara->setText(QStringLiteral("Outra"));
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrYes);
+    j->btnSalvarAlteracoes->click();
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_TRUE(j->WPRichText1->textoVisivel().contains(QStringLiteral("Editado.")));
+    EXPECT_TRUE(std::any_of(dialogos->textos().cbegin(), dialogos->textos().cend(), [](const QString &t) {
+        return t.startsWith(QStringLiteral("Não foi possível salvar a máscara de laudo \"Outra\""));
+    })) << dialogos->textos().join(QStringLiteral(" // ")).toStdString();
+    EXPECT_EQ(lerArquivo(QStringLiteral("Mascaras/Normal.RTF")), kMascaraNormal);
+}
+
 TEST_F(MascarasTeste, ItemDeEdicaoAbreOEditorModalNoSlot)
 {
     gravarMascara(QStringLiteral("Normal.RTF"));
