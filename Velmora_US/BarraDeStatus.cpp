@@ -200,7 +200,12 @@ void TBarraDeStatus::StatusBar1Click()
         Dialogos::Informacao(QStringLiteral("O Velmora será encerrado para permitir que você faça a atualização."));
         Alimenta_Log(QStringLiteral("VELMORA SENDO ENCERRADO VOLUNTARIAMENTE"));
         QApplication::processEvents();
-        ServicosDoPrincipal::Encerra_Laco_de_Mensagens();
+        // A study opened by the RIS ends through the main window's close question, which hands
+        // the report back; otherwise the program simply ends.
+        if (ServicosDoPrincipal::modoPlugin())
+            ServicosDoPrincipal::Fecha_Janela_Principal();
+        else
+            ServicosDoPrincipal::Encerra_Laco_de_Mensagens();
     } else {
         Dialogos::Informacao(QStringLiteral("O download da atualização falhou."));
     }

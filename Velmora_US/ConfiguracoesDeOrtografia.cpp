@@ -111,7 +111,9 @@ void TFormConfiguracoesDeOrtografia::definirCorretor(TCorretorOrtografico *corre
     chbIgnorarMaiusculas->setChecked(o.ignorarMaiusculas);
     chbIgnorarComNumeros->setChecked(o.ignorarComNumeros);
     chbIgnorarEnderecosDeInternet->setChecked(o.ignorarEnderecosDeInternet);
-    m_palavrasLidas = DicionarioCustomizado::palavras();
+    m_leituraDaLista.clear();
+    if (!DicionarioCustomizado::lerLista(DicionarioCustomizado::caminho(), &m_palavrasLidas, &m_leituraDaLista))
+        Alimenta_Log(QStringLiteral("Erro: ") + m_leituraDaLista);
     lbPalavrasDoUsuario->clear();
     for (const QString &p : m_palavrasLidas)
         incluirNaLista(p);
@@ -177,14 +179,21 @@ void TFormConfiguracoesDeOrtografia::esvaziar()
 
 bool TFormConfiguracoesDeOrtografia::gravar()
 {
+    const QStringList palavras = palavrasNaTela();
+    const bool listaMudou = QSet<QString>(palavras.cbegin(), palavras.cend()) != QSet<QString>(m_palavrasLidas.cbegin(), m_palavrasLidas.cend());
+    // The window shows none of the words of a list it could not read: writing what it shows would
+    // lose them. Nothing is saved, and the window stays open.
+    if (listaMudou && !m_leituraDaLista.isEmpty()) {
+        Dialogos::Erro(QStringLiteral("Não foi possível gravar o dicionário do usuário: ") + DicionarioCustomizado::listaIlegivel(m_leituraDaLista));
+        return false;
+    }
     const OpcoesDeOrtografia o = opcoesNaTela();
     QString erro;
     if (!o.gravar(&erro)) {
         Dialogos::Erro(QStringLiteral("Não foi possível gravar as configurações de ortografia: ") + erro);
         return false;
     }
-    const QStringList palavras = palavrasNaTela();
-    if (QSet<QString>(palavras.cbegin(), palavras.cend()) != QSet<QString>(m_palavrasLidas.cbegin(), m_palavrasLidas.cend())) {
+    if (listaMudou) {
         // An emptied list keeps a dated copy of the old one, as the settings window's reset does.
         const bool gravou = palavras.isEmpty() ? DicionarioCustomizado::Reseta_Dicionario_Customizado(&erro)
                                                : DicionarioCustomizado::gravar(palavras, &erro);

@@ -50,6 +50,8 @@ private:
 
     TCorretorOrtografico *m_corretor = nullptr;
     QStringList m_palavrasLidas;
+    // Why the user's list could not be read when the window opened (empty when it was read).
+    QString m_leituraDaLista;
 };
 
 extern TFormConfiguracoesDeOrtografia *FormConfiguracoesDeOrtografia;

@@ -111,8 +111,22 @@ bool adicionar(const QString &palavra, QString *erro)
     return true;
 }
 
+QString listaIlegivel(const QString &leitura)
+{
+    return QStringLiteral("o dicionário do usuário %1 existe, mas não pôde ser lido (%2); nada foi gravado nele, para que as "
+                          "palavras que ele contém não se percam")
+        .arg(caminho(), leitura);
+}
+
 bool gravar(const QStringList &palavras, QString *erro)
 {
+    QStringList atuais;
+    QString leitura;
+    if (!lerLista(caminho(), &atuais, &leitura)) {
+        if (erro)
+            *erro = listaIlegivel(leitura);
+        return false;
+    }
     if (!gravarSemAvisar(semRepeticoes(palavras), erro))
         return false;
     avisar();

@@ -26,8 +26,12 @@ QStringList palavras();
 // Adds a word at the end of the user's list, unless it is already there. False, with the reason,
 // when the list could not be written (it is then as it was).
 bool adicionar(const QString &palavra, QString *erro = nullptr);
-// Replaces the user's list by `palavras` (blanks dropped, each word once).
+// Replaces the user's list by `palavras` (blanks dropped, each word once). A list that exists but
+// cannot be read is not replaced (false, with listaIlegivel's reason): its words would be lost.
 bool gravar(const QStringList &palavras, QString *erro = nullptr);
+// The reason given when the user's list exists but cannot be read (`leitura` says why) and is
+// therefore left as it is.
+QString listaIlegivel(const QString &leitura);
 
 // Empties the list: an existing file is first kept in a dated folder of the configuration folder,
 // then replaced by an empty one. True when the list is empty afterwards (also when there was none);

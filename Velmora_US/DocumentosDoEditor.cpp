@@ -425,6 +425,11 @@ void TDocumentosDoEditor::ActionSalvarExecute()
 
 void TDocumentosDoEditor::WPASaveAs1Execute()
 {
+    salvarComo();
+}
+
+bool TDocumentosDoEditor::salvarComo()
+{
     const bool emRtf = FormatoDeArquivoDosLaudos.contains(QLatin1String("rtf"));
     const QString filtroWord = QStringLiteral("Microsoft Word (*.DOCX)");
     const QString filtroRtf = QStringLiteral("Arquivo de texto RTF (*.RTF)");
@@ -442,7 +447,7 @@ void TDocumentosDoEditor::WPASaveAs1Execute()
         const std::optional<QString> nome = nomeDoLaudo();
         if (!nome) {
             Dialogos::Informacao(kCancelada);
-            return;
+            return false;
         }
         proposto = *nome + (docx ? QStringLiteral(".DOCX") : QStringLiteral(".RTF"));
     }
@@ -456,7 +461,7 @@ void TDocumentosDoEditor::WPASaveAs1Execute()
     const std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
     if (!escolhido) {
         m_texto->setFocus();
-        return;
+        return false;
     }
     QString arquivo = *escolhido;
     // The kind follows the chosen name's extension; a name without one gets the proposed kind.
@@ -468,18 +473,19 @@ void TDocumentosDoEditor::WPASaveAs1Execute()
         arquivo += docx ? QStringLiteral(".DOCX") : QStringLiteral(".RTF");
     if (!confirmarSubstituicao(arquivo)) {
         m_texto->setFocus();
-        return;
+        return false;
     }
     QString erro;
     if (!gravar(arquivo, docx ? QStringLiteral("docx") : QStringLiteral("rtf"), &erro)) {
         Dialogos::Informacao(QStringLiteral("Erro ao salvar o laudo: ") + erro);
         m_texto->setFocus();
-        return;
+        return false;
     }
     Dialogos::Informacao(QStringLiteral("Arquivo gravado com sucesso."));
     avisarSalvo();
     Cria_Copia_Backup_do_Laudo(arquivo);
     m_texto->setFocus();
+    return true;
 }
 
 void TDocumentosDoEditor::ActionAbrirExecute()
@@ -503,8 +509,10 @@ void TDocumentosDoEditor::ActionAbrirExecute()
 
 void TDocumentosDoEditor::ActionNovoExecute()
 {
-    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Salvar o texto atual?"), kConfirmacao, BotaoPadrao::Nao) == ID_SIM)
-        WPASaveAs1Execute();
+    // A report that was to be saved and was not (cancelled, refused, failed) stays in the editor.
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Salvar o texto atual?"), kConfirmacao, BotaoPadrao::Nao) == ID_SIM
+        && !salvarComo())
+        return;
     *m_estado.Salvar_Age_Como_Salvar_Como = true;
     m_estado.Arquivo_Aberto_no_Editor->clear();
     TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(m_texto);

@@ -89,6 +89,8 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
 private:
+    // Save as; true only when the report was written.
+    bool salvarComo();
     void avisarSalvo();
     std::optional<QString> pedirIdentificador(const QString &sugestao);
     bool confirmarSubstituicao(const QString &arquivo);

@@ -311,8 +311,10 @@ void TEditorDeModelo::excluirCabecalhoERodape()
 
 void TEditorDeModelo::ActionNovoExecute()
 {
-    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Salvar o modelo atual?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao) == ID_SIM)
-        WPASaveAs1Execute();
+    // A model that was to be saved and was not stays in the editor.
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Salvar o modelo atual?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao) == ID_SIM
+        && !salvarComo())
+        return;
     WPRichText->limpar();
     WPRichText->reformatar();
     WPRichText->setFocus();
@@ -338,6 +340,11 @@ void TEditorDeModelo::ActionAbrirExecute()
 
 void TEditorDeModelo::WPASaveAs1Execute()
 {
+    salvarComo();
+}
+
+bool TEditorDeModelo::salvarComo()
+{
     Dialogos::PedidoDeArquivo p;
     p.modo = Dialogos::PedidoDeArquivo::Modo::Salvar;
     p.titulo = QStringLiteral("Escolha um local para gravar o modelo:");
@@ -346,7 +353,7 @@ void TEditorDeModelo::WPASaveAs1Execute()
     p.confirmarSubstituicao = false;   // asked once, below
     std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
     if (!arquivo)
-        return;
+        return false;
     if (QFileInfo(*arquivo).suffix().isEmpty())
         arquivo = *arquivo + QStringLiteral(".DOCX");
     if (QFileInfo::exists(*arquivo)
@@ -354,7 +361,7 @@ void TEditorDeModelo::WPASaveAs1Execute()
                                          QStringLiteral("Confirmação"), BotaoPadrao::Nao)
             != ID_SIM) {
         WPRichText->setFocus();
-        return;
+        return false;
     }
     // A Word document unless an RTF file was asked for; both through a temporary file.
     const bool comoRtf = QFileInfo(*arquivo).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0;
@@ -374,4 +381,5 @@ void TEditorDeModelo::WPASaveAs1Execute()
     else
         Dialogos::Erro(QStringLiteral("Não foi possível gravar o modelo:\r\n") + erro);
     WPRichText->setFocus();
+    return gravou;
 }

@@ -77,6 +77,8 @@ signals:
     void alterado();
 
 private:
+    // Save as; true only when the model was written.
+    bool salvarComo();
     void construirBarra();
     int ultimoBloco(ParteDaPagina parte) const;
     void criarParaTodasAsPaginas(ParteDaPagina parte, const QString &rtf);

@@ -22,14 +22,14 @@ const QList<TFormConfigurarPagina::Papel> &TFormConfigurarPagina::papeis()
 
 namespace {
 
-QDoubleSpinBox *campoEmCm(const char *nome, double maximo, QWidget *pai)
+QDoubleSpinBox *campoEmCm(const char *nome, double maximo, QWidget *pai, double minimo = 0)
 {
     auto *c = new QDoubleSpinBox(pai);
     c->setObjectName(QLatin1String(nome));
     // Centimetres with a decimal comma, whatever the desktop's language.
     c->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     c->setDecimals(2);
-    c->setRange(0, maximo);
+    c->setRange(minimo, maximo);
     c->setSingleStep(0.1);
     c->setSuffix(QStringLiteral(" cm"));
     return c;
@@ -58,8 +58,9 @@ TFormConfigurarPagina::TFormConfigurarPagina(const ModeloDePagina &pagina, QWidg
         cbPapel->addItem(QString::fromUtf8(p.nome));
     cbPapel->addItem(QStringLiteral("Personalizado"));
     formPapel->addRow(QStringLiteral("&Tamanho:"), cbPapel);
-    edtLargura = campoEmCm("edtLargura", 55.88, papel);
-    edtAltura = campoEmCm("edtAltura", 55.88, papel);
+    // No paper narrower or shorter than 5 cm: a page of nothing would lay the report out on none.
+    edtLargura = campoEmCm("edtLargura", 55.88, papel, 5);
+    edtAltura = campoEmCm("edtAltura", 55.88, papel, 5);
     formPapel->addRow(QStringLiteral("&Largura:"), edtLargura);
     formPapel->addRow(QStringLiteral("&Altura:"), edtAltura);
     auto *orientacao = new QHBoxLayout;

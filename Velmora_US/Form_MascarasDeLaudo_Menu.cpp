@@ -10,6 +10,7 @@
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "RelatorioRTF.h"
+#include "RtfReader.h"
 #include "ServicosDoPrincipal.h"
 #include "TextoArquivo.h"
 #include "WPRichText.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QTextDocument>
 
 namespace {
 
@@ -156,6 +158,23 @@ void Edita_Mascara_de_Laudo(QAction *item)
     Exibe_Janela_Modal_com_Ampulheta(FormMascarasDeLaudo);
 }
 
+namespace {
+
+// The mask's RTF, when the whole file can be read as RTF.
+bool lerMascaraInteira(const QString &arquivo, QByteArray *rtf, QString *erro)
+{
+    if (!TextoArquivo::lerBytes(arquivo, rtf, erro))
+        return false;
+    QTextDocument prova;
+    RtfReader leitor;
+    if (leitor.ler(*rtf, &prova))
+        return true;
+    *erro = leitor.errorString();
+    return false;
+}
+
+} // namespace
+
 void Insere_Mascara_de_Laudo(QAction *item)
 {
     const QString arquivo = arquivoDoItem(item);
@@ -164,13 +183,22 @@ void Insere_Mascara_de_Laudo(QAction *item)
     TWPRichText *editor = ServicosDoPrincipal::editorDeLaudos();
     if (!editor)
         return;
+    // The mask is read whole before the report is touched: a damaged one inserts nothing, neither
+    // letterhead nor signature, and nothing goes to the clipboard.
+    QByteArray mascara;
+    QString erro;
+    if (!lerMascaraInteira(arquivo, &mascara, &erro)) {
+        Alimenta_Log(QStringLiteral("Erro: máscara de laudo ") + arquivo + QStringLiteral(": ") + erro);
+        Dialogos::Aviso(QStringLiteral("A máscara de laudo \"%1\" está danificada e não pôde ser lida (%2).\r\n\r\nNada foi inserido no laudo.")
+                            .arg(Nome_da_Mascara(arquivo), erro));
+        return;
+    }
     const QLatin1String verdadeiro("true");
 
     QString assinatura;
     bool comAssinatura = false;
     if (editor->tamanhoDoDocumento() == 0) {
         if (InserirCabecalhosNosLaudos == verdadeiro) {
-            QString erro;
             if (!editor->inserirArquivo(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("VELMORA.PRE")),
                                         &erro))
                 Alimenta_Log(QStringLiteral("Erro: VELMORA.PRE: ") + erro);
@@ -185,8 +213,7 @@ void Insere_Mascara_de_Laudo(QAction *item)
         }
     }
 
-    QString erro;
-    if (!editor->inserirArquivo(arquivo, &erro))
+    if (!editor->inserirRtf(RtfReader::decodificar(mascara), &erro))
         Alimenta_Log(QStringLiteral("Erro: máscara de laudo ") + arquivo + QStringLiteral(": ") + erro);
 
     if (comAssinatura && !assinatura.isEmpty()) {

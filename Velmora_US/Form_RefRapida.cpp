@@ -131,13 +131,21 @@ void TFormRefRapida::FormCreate()
 {
     Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText();
     const QString caminho = TextoArquivo::resolverSemCaixa(arquivo());
-    if (QFileInfo::exists(caminho)) {
-        QByteArray bytes;
-        QString erro;
-        if (!TextoArquivo::lerBytes(caminho, &bytes, &erro) || !WPRichText1->carregarRtf(RtfReader::decodificar(bytes), &erro))
-            Alimenta_Log(QStringLiteral("Erro: ") + erro);
-    } else {
-        WPRichText1->limpar();
+    m_arquivoIlegivel.clear();
+    WPRichText1->limpar();
+    QByteArray bytes;
+    QString erro;
+    if (QFileInfo::exists(caminho)
+        && (!TextoArquivo::lerBytes(caminho, &bytes, &erro)
+            || (!bytes.trimmed().isEmpty() && !WPRichText1->carregarRtf(RtfReader::decodificar(bytes), &erro)))) {
+        // The sheet shows what could be read, and the file stays as it is until an administrator
+        // saves over it.
+        m_arquivoIlegivel = caminho;
+        Alimenta_Log(QStringLiteral("Erro: referências rápidas danificadas (%1): %2").arg(caminho, erro));
+        Dialogos::Aviso(QStringLiteral("O arquivo de referências rápidas \"%1\" está danificado e não pôde ser lido por inteiro (%2).\r\n\r\n"
+                                       "Se as referências forem salvas, o arquivo danificado será guardado ao lado, com a "
+                                       "terminação \".danificado\", antes de ser substituído.")
+                            .arg(caminho, erro));
     }
     // Whatever an earlier opening left unsaved, the sheet now shows the file.
     Referencia_Rapida_Alterada = false;
@@ -167,6 +175,18 @@ void TFormRefRapida::WPRichText1Change()
 bool TFormRefRapida::salvar()
 {
     QString erro;
+    // The unreadable sheet this window opened in place of is kept beside the new one.
+    if (!m_arquivoIlegivel.isEmpty() && QFileInfo::exists(m_arquivoIlegivel)) {
+        const QString destino = TextoArquivo::moverParaOLado(m_arquivoIlegivel);
+        if (destino.isEmpty()) {
+            erro = QStringLiteral("o arquivo danificado %1 não pôde ser guardado ao lado; ele não foi substituído").arg(m_arquivoIlegivel);
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
+            Dialogos::Erro(QStringLiteral("Não foi possível salvar as referências rápidas: ") + erro);
+            return false;
+        }
+        Alimenta_Log(QStringLiteral("Referências rápidas danificadas (%1) guardadas como %2").arg(m_arquivoIlegivel, destino));
+    }
+    m_arquivoIlegivel.clear();
     if (!TextoArquivo::gravarBytes(arquivo(), WPRichText1->rtfCompleto(), &erro)) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
         Dialogos::Erro(QStringLiteral("Não foi possível salvar as referências rápidas: ") + erro);
@@ -178,31 +198,37 @@ bool TFormRefRapida::salvar()
 bool TFormRefRapida::perguntarESalvar()
 {
     if (!Referencia_Rapida_Alterada || !AcessoAsConfiguracoes::identidade().administrador)
-        return false;
+        return true;
     if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Deseja salvar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Sim)
         != ID_SIM)
+        return true;
+    if (!salvar())
         return false;
-    return salvar();
+    Referencia_Rapida_Alterada = false;
+    return true;
 }
 
 void TFormRefRapida::btnSalvarAlteracoesClick()
 {
-    if (perguntarESalvar())
-        Referencia_Rapida_Alterada = false;
+    perguntarESalvar();
 }
 
-void TFormRefRapida::FormClose()
+bool TFormRefRapida::FormClose()
 {
-    perguntarESalvar();
+    // A save that failed keeps the window open with the text, so the edits can be saved again.
+    return perguntarESalvar();
 }
 
 void TFormRefRapida::done(int resultado)
 {
-    if (!m_fechando) {
-        m_fechando = true;
-        Executa_Protegido([this] { FormClose(); });
-    }
-    QDialog::done(resultado);
+    if (m_fechando)
+        return;
+    m_fechando = true;
+    bool fechar = true;
+    Executa_Protegido([this, &fechar] { fechar = FormClose(); });
+    m_fechando = false;
+    if (fechar)
+        QDialog::done(resultado);
 }
 
 void Exibe_Referencias_Rapidas()

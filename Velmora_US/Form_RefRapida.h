@@ -39,12 +39,16 @@ protected:
     void done(int resultado) override;
 
 private:
-    void FormClose();
-    // The save question and the save; false when the sheet could not be written.
+    // False when the window must stay open: the changes were to be saved and could not be.
+    bool FormClose();
+    // The save question (only for an administrator with changes) and the save; false only when the
+    // sheet was to be saved and could not be written.
     bool perguntarESalvar();
     bool salvar();
 
     bool m_fechando = false;
+    // The sheet found at opening that could not be read: moved aside before it is saved over.
+    QString m_arquivoIlegivel;
 };
 
 extern TFormRefRapida *FormRefRapida;

@@ -265,6 +265,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
             Salvar_Age_Como_Salvar_Como = salvarComo;
             Arquivo_Aberto_no_Editor = arquivo;
         },
+        [this] { close(); },
     });
     ServicosDoPrincipal::definirBalao([this](const QString &texto) { mostrarBalao(texto); });
 }

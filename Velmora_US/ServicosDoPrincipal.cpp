@@ -154,6 +154,14 @@ bool modoPlugin()
     return janela().modoPlugin && janela().modoPlugin();
 }
 
+void Fecha_Janela_Principal()
+{
+    if (janela().fechar)
+        janela().fechar();
+    else
+        Encerra_Laco_de_Mensagens();
+}
+
 void definirEstadoDoDocumento(bool Salvar_Age_Como_Salvar_Como, const QString &Arquivo_Aberto_no_Editor)
 {
     if (janela().definirEstadoDoDocumento)

@@ -40,6 +40,8 @@ struct JanelaPrincipal {
     std::function<bool()> modoPlugin;
     std::function<void()> aplicarAbasOcultas;
     std::function<void(bool, const QString &)> definirEstadoDoDocumento;
+    // Closes the main window as its close box does (its close question and close work run).
+    std::function<void()> fechar;
 };
 void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none again
 
@@ -64,6 +66,9 @@ TWPRichText *editorDeLaudos();
 void copiarDocumentoParaAreaDeTransferencia();
 // The program runs as a plug-in of a radiology system.
 bool modoPlugin();
+// Closes the main window through its close question (plug-in mode hands the report back there);
+// without a main window, ends the message loop.
+void Fecha_Janela_Principal();
 // The editor's document state after another window replaced its document: whether "Salvar" acts
 // as "Salvar como", and the file the document came from.
 void definirEstadoDoDocumento(bool Salvar_Age_Como_Salvar_Como, const QString &Arquivo_Aberto_no_Editor);

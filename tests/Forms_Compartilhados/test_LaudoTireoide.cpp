@@ -264,6 +264,24 @@ TEST_F(LaudoTireoideTeste, UmTresESeisNodulos)
     });
 }
 
+TEST_F(LaudoTireoideTeste, MedidaQueNaoEhNumeroParaSemLaudo)
+{
+    // A nodule size that is not a number ends the generation with the section's message; nothing
+    // reaches the editor. Mended, the same form gives its report.
+    ajustar({{"chbTireoideNodulo3Ativar", "1"}});
+    auto *campo = controle<TCampoNumerico>("nudTirNod3a");
+    campo->findChild<QLineEdit *>()->setText(QStringLiteral(","));
+    dialogos->limpar();
+    const int entregues = int(saida.laudosEntregues.size());
+    EXPECT_TRUE(gerar().isEmpty());
+    EXPECT_EQ(saida.laudosEntregues.size(), entregues);
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(dialogos->textos().front().startsWith(QStringLiteral("Há uma medida vazia ou inválida na seção \"")))
+        << dialogos->textos().front().toStdString();
+    campo->setText(QStringLiteral("8"));
+    EXPECT_FALSE(gerar().isEmpty());
+}
+
 TEST_F(LaudoTireoideTeste, NodulosEmListaComDescricoesERotulos)
 {
     const auto nodulos = [this](const std::vector<Ajuste> &a) {

@@ -137,6 +137,23 @@ TEST_F(BarraDeStatusTeste, CliqueSegueOAvisoSoParaUmEnderecoWeb)
     EXPECT_EQ(log().count(QStringLiteral(" = VELMORA SENDO ENCERRADO VOLUNTARIAMENTE.")), 2);
 }
 
+TEST_F(BarraDeStatusTeste, EmModoPluginOCliqueFechaPelaPerguntaDaJanelaPrincipal)
+{
+    // A study opened by the RIS is never ended without its hand-back: the click closes the main
+    // window as its close box does.
+    int fechamentos = 0;
+    ServicosDoPrincipal::JanelaPrincipal janela;
+    janela.modoPlugin = [] { return true; };
+    janela.fechar = [&] { ++fechamentos; };
+    ServicosDoPrincipal::definirJanelaPrincipal(janela);
+    encerramentos = 0;
+    AvisoNaBarraDeStatus::publicar(AvisoNaBarraDeStatus::textoDoAvisoDeAtualizacao(), QStringLiteral("https://exemplo.com.br/d/"));
+    QTest::mouseClick(barra.get(), Qt::LeftButton, {}, barra->retanguloDoPainel(2).center());
+    ServicosDoPrincipal::definirJanelaPrincipal({});
+    EXPECT_EQ(fechamentos, 1);
+    EXPECT_EQ(encerramentos, 0);
+}
+
 TEST_F(BarraDeStatusTeste, AberturaDaAtualizacaoPodeSerSubstituida)
 {
     QString recebido;

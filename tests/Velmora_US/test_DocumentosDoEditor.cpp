@@ -236,6 +236,38 @@ TEST_F(DocumentosDoEditorTeste, PastasNomesFixosEErros)
     EXPECT_TRUE(dialogos->textos().front().startsWith(QStringLiteral("Erro ao salvar o laudo: ")));
     EXPECT_FALSE(QDir(pasta() + QStringLiteral("Backup")).exists());
 
+    // A folder of the organisation that cannot be made: said, and the report goes into the default
+    // folder. A backup that cannot be written only reaches the log: the save still succeeded.
+    FormatoNomeDoArquivoDeLaudo = QStringLiteral("titulo_data");
+    OrganizacaoDePastas = QStringLiteral("1");
+    {
+        QFile ocupa(m_laudos + QStringLiteral("/2026"));   // a file where the year's folder goes
+        ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    }
+    {
+        QFile ocupa(pasta() + QStringLiteral("Backup"));   // a file where the backup folder goes
+        ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    }
+    dialogos->limpar();
+    d->ActionSalvarExecute();
+    ASSERT_EQ(dialogos->textos().size(), 2) << dialogos->textos().join(QStringLiteral(" // ")).toStdString();
+    EXPECT_TRUE(dialogos->textos().at(0).startsWith(QStringLiteral("Falha ao organizar pastas: ")));
+    EXPECT_EQ(dialogos->textos().at(1), QStringLiteral("Laudo salvo com sucesso na pasta ") + m_laudos);
+    EXPECT_TRUE(QFileInfo::exists(m_laudos + QStringLiteral("/ABDOM_2026-03-05-14-07-09.RTF")));
+    EXPECT_TRUE(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")).contains("Erro ao salvar backup do laudo: "));
+    QFile::remove(pasta() + QStringLiteral("Backup"));
+    OrganizacaoDePastas = QStringLiteral("0");
+
+    // A missing default folder that cannot be created: said, nothing saved.
+    PastaDefaultParaGravacaoDeLaudos = m_laudos + QStringLiteral("/2026/sub");   // under a file
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrYes);
+    d->ActionSalvarExecute();
+    ASSERT_EQ(dialogos->textos().size(), 2);
+    EXPECT_EQ(dialogos->textos().at(1), QStringLiteral("Não foi possível criar a pasta %1\n\rUse o botão \"Salvar como\" e escolha "
+                                                       "outra pasta para gravar o laudo.")
+                                            .arg(PastaDefaultParaGravacaoDeLaudos));
+
     // No default folder.
     PastaDefaultParaGravacaoDeLaudos.clear();
     dialogos->limpar();
@@ -277,8 +309,21 @@ TEST_F(DocumentosDoEditorTeste, SalvarComoAbrirENovo)
     d->WPASaveAs1Execute();
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?")});
 
-    // Open: the file replaces the document, and "Salvar" becomes "Salvar como" with its name.
+    // "Novo" with "Sim" to saving: a save that does not happen (the picker cancelled, the
+    // replacement refused) leaves the report where it was.
     const QString texto = w->textoVisivel();
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrYes);
+    dialogos->responderArquivo(std::nullopt);
+    d->ActionNovoExecute();
+    EXPECT_EQ(w->textoVisivel(), texto);
+    dialogos->responder(Dialogos::mrYes);
+    dialogos->responderArquivo(arquivo);
+    dialogos->responder(Dialogos::mrNo);
+    d->ActionNovoExecute();
+    EXPECT_EQ(w->textoVisivel(), texto);
+
+    // Open: the file replaces the document, and "Salvar" becomes "Salvar como" with its name.
     dialogos->responder(Dialogos::mrNo);
     d->ActionNovoExecute();
     EXPECT_TRUE(w->document()->isEmpty());
@@ -379,6 +424,12 @@ TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)
     quandoAbrirJanela([](QDialog *janela) {
         findByName<QComboBox>(janela, QStringLiteral("cbPapel"))->setCurrentIndex(1);
         findByName<QDoubleSpinBox>(janela, QStringLiteral("edtMargemEsquerda"))->setValue(2.5);
+        // No paper of nothing: a width of 0 typed over stops at the smallest paper.
+        auto *largura = findByName<QDoubleSpinBox>(janela, QStringLiteral("edtLargura"));
+        const double antes = largura->value();
+        largura->setValue(0);
+        EXPECT_DOUBLE_EQ(largura->value(), 5.0);
+        largura->setValue(antes);
         janela->accept();
     });
     dialogos->limpar();

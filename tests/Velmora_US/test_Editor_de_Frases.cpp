@@ -221,6 +221,36 @@ TEST_F(EditorDeFrasesTeste, FraseEditadaChegaAoProximoLaudoDeAbdomeESobreviveAoR
     Configuracoes::reiniciar();
 }
 
+TEST_F(EditorDeFrasesTeste, GravacaoRecusadaDizPorqueEMantemAsEdicoes)
+{
+    // A text the phrase file cannot hold, and a phrase file that cannot be written: each is said,
+    // the window stays open with the edits, and the bank on disk is what it was.
+    const QByteArray antes = lerArquivo(QStringLiteral("frases.FRS"));
+    abrir();
+    const QString comControle = QStringLiteral("Vesícula \u0001 normal.");
+    edit(kVesicula)->setText(comControle);
+    dialogos->limpar();
+    EXPECT_EQ(gravar(), TFormEditorFrases::Gravacao::Recusada);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(edit(kVesicula)->text(), comControle);
+    ASSERT_FALSE(dialogos->textos().isEmpty());
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as frases: "))) << dialogos->textos().last().toStdString();
+    EXPECT_TRUE(dialogos->textos().last().endsWith(QStringLiteral("As alterações continuam na janela.")));
+    EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), antes);
+
+    const QString nova = QStringLiteral("Vesícula sem alterações.");
+    edit(kVesicula)->setText(nova);
+    // The copy of the bank kept before each save cannot be written (a folder in its place).
+    QFile::remove(caminho(QStringLiteral("frases.FRS.bak")));
+    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("frases.FRS.bak")));
+    dialogos->limpar();
+    const TFormEditorFrases::Gravacao resultado = gravar();
+    EXPECT_EQ(resultado, TFormEditorFrases::Gravacao::Recusada);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(edit(kVesicula)->text(), nova);
+    EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), antes);
+}
+
 TEST_F(EditorDeFrasesTeste, ResetarEAsteriscoDevolvemOPadraoEFraseApagadaFicaVazia)
 {
     const QString baco = QStringLiteral("Frase_Baco_Normal");

@@ -13,6 +13,7 @@
 #include "WPRichText.h"
 #include "form_SplashScreen.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -245,6 +248,95 @@ TEST_F(JanelasTeste, ReferenciasRapidasSoOAdministradorAlteraESalva)
     r.close();
     EXPECT_TRUE(dialogos->textos().isEmpty());
     EXPECT_EQ(lerArquivo(QStringLiteral("REFRAP.RTF")), salvo);
+}
+
+TEST_F(JanelasTeste, ReferenciasRapidasFicamAbertasQuandoOSalvamentoFalha)
+{
+    // At closing, "Sim" and a save that fails: the window stays with the text; once the sheet can be
+    // written, closing asks again and saves.
+    quem(true);
+    TFormRefRapida r;
+    r.show();
+    r.WPRichText1->insertPlainText(QStringLiteral("VN do baço: até 12 cm"));
+    ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("REFRAP.RTF/bloqueio"))));
+    for (const auto &fechar : std::initializer_list<std::function<void()>>{[&r] { r.close(); }, [&r] { r.reject(); }}) {
+        dialogos->limpar();
+        dialogos->responder(6);
+        fechar();
+        ASSERT_EQ(dialogos->textos().size(), 2);
+        EXPECT_TRUE(dialogos->textos()[1].startsWith(QStringLiteral("Não foi possível salvar as referências rápidas: ")));
+        EXPECT_TRUE(r.isVisible());
+        EXPECT_EQ(r.WPRichText1->toPlainText(), QStringLiteral("VN do baço: até 12 cm"));
+        EXPECT_TRUE(Referencia_Rapida_Alterada);
+    }
+
+    ASSERT_TRUE(QDir(caminho(QStringLiteral("REFRAP.RTF"))).removeRecursively());
+    dialogos->limpar();
+    dialogos->responder(6);
+    r.close();
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Deseja salvar as alterações efetuadas?")});
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_TRUE(lerArquivo(QStringLiteral("REFRAP.RTF")).contains("VN do ba\\'e7o: at\\'e9 12 cm"));
+}
+
+TEST_F(JanelasTeste, ReferenciasRapidasDanificadasAvisamESaoGuardadasAoLadoAntesDeSalvar)
+{
+    // A sheet that cannot be read is shown to everyone as damaged, left alone by a reader, and
+    // moved aside, never overwritten, when an administrator saves.
+    const QString arquivo = caminho(QStringLiteral("REFRAP.RTF"));
+    const QString inicio = QStringLiteral("O arquivo de referências rápidas \"") + arquivo + QStringLiteral("\" está danificado e não pôde ser lido por inteiro (");
+    const QString fim = QStringLiteral(").\r\n\r\nSe as referências forem salvas, o arquivo danificado será guardado ao lado, com a terminação "
+                                       "\".danificado\", antes de ser substituído.");
+    struct Caso {
+        const char *nome;
+        std::function<void()> criar;
+    };
+    const QByteArray docx("PK\x03\x04\x14\x00\x06\x00word/document.xml", 28);
+    const Caso casos[] = {
+        {"a DOCX under the sheet's name", [&] { gravarArquivo(QStringLiteral("REFRAP.RTF"), docx); }},
+        {"a FIFO that cannot be read", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0666), 0); }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        for (const QString &n : QDir(pasta()).entryList({QStringLiteral("REFRAP.RTF*")}, QDir::AllEntries | QDir::System))
+            QFile::remove(caminho(n));
+        caso.criar();
+        const auto guardados = [&] { return QDir(pasta()).entryList({QStringLiteral("REFRAP.RTF.*.danificado")}, QDir::AllEntries | QDir::System); };
+
+        quem(false);
+        dialogos->limpar();
+        {
+            TFormRefRapida r;
+            r.show();
+            ASSERT_EQ(dialogos->textos().size(), 1);
+            EXPECT_TRUE(dialogos->textos()[0].startsWith(inicio)) << dialogos->textos()[0].toStdString();
+            EXPECT_TRUE(dialogos->textos()[0].endsWith(fim));
+            r.close();
+        }
+        EXPECT_TRUE(guardados().isEmpty());
+        EXPECT_TRUE(log().contains(QStringLiteral("Erro: referências rápidas danificadas (") + arquivo));
+
+        quem(true);
+        dialogos->limpar();
+        {
+            TFormRefRapida r;
+            r.show();
+            EXPECT_EQ(dialogos->textos().size(), 1);
+            r.WPRichText1->insertPlainText(QStringLiteral("Fígado: até 15 cm"));
+            dialogos->responder(6);
+            r.btnSalvarAlteracoes->click();
+            r.close();
+        }
+        EXPECT_EQ(dialogos->textos().size(), 2) << "the warning and one save question";
+        const QStringList copias = guardados();
+        ASSERT_EQ(copias.size(), 1);
+        if (QFileInfo(caminho(copias[0])).isFile()) {
+            EXPECT_EQ(lerArquivo(copias[0]), docx);
+        }
+        EXPECT_TRUE(log().contains(QStringLiteral("guardadas como ") + caminho(copias[0])));
+        EXPECT_TRUE(QFileInfo(arquivo).isFile());
+        EXPECT_TRUE(lerArquivo(QStringLiteral("REFRAP.RTF")).contains("F\\'edgado: at\\'e9 15 cm"));
+    }
 }
 
 TEST_F(JanelasTeste, LembretePiscaERespondeSimOuNao)

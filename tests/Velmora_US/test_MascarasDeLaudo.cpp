@@ -318,6 +318,56 @@ TEST_F(MascarasTeste, SemCabecalhoNemAssinaturaEAreaDeTransferenciaIntocadaQuand
     EXPECT_TRUE(dialogos->perguntas().isEmpty());
 }
 
+TEST_F(MascarasTeste, MascaraDanificadaAvisaENaoInsereNemCopiaNada)
+{
+    // Letterhead and signature on, clipboard mode: a damaged mask still leaves the report and the
+    // clipboard as they were, and says which mask and why.
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"a DOCX under an RTF name", QByteArray("PK\x03\x04\x14\x00\x06\x00word/document.xml", 28),
+         QStringLiteral("O texto não é RTF: não começa com {\\rtf.")},
+        {"an RTF cut short", QByteArray("{\\rtf1\\ansi\\pard Abdome normal.\\par {\\b Sem"), QString()},
+    };
+    gravarArquivo(QStringLiteral("VELMORA.PRE"), "{\\rtf1\\ansi\\pard Cl\\'ednica Exemplo\\par}");
+    gravarArquivo(QStringLiteral("MEDICOS.DAT"), "Dra. Ana Lima\r\n");
+    gravarMascara(QStringLiteral("Abdome.RTF"));
+    TFormPrincipal *p = iniciar();
+    int copias = 0;
+    p->colocarNaAreaDeTransferencia = [&copias](QMimeData *dados) {
+        ++copias;
+        delete dados;
+    };
+    InserirCabecalhosNosLaudos = QStringLiteral("true");
+    AssinaturaIncluir = QStringLiteral("true");
+    MedicoSelecionadoIndex = QStringLiteral("0");
+    VelmoraEmModoParalelo = QStringLiteral("true");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        gravarArquivo(QStringLiteral("Mascaras/Abdome.RTF"), caso.conteudo);
+        for (const QString &antes : {QString(), QStringLiteral("Antes. Depois.")}) {
+            p->WPRichText1->limpar();
+            p->WPRichText1->insertPlainText(antes);
+            dialogos->limpar();
+            item(QStringLiteral("UsarMascara1us"))->trigger();
+            EXPECT_EQ(p->WPRichText1->textoVisivel(), antes);
+            EXPECT_EQ(copias, 0);
+            ASSERT_EQ(dialogos->textos().size(), 1);
+            const QString texto = dialogos->textos()[0];
+            EXPECT_TRUE(texto.startsWith(QStringLiteral("A máscara de laudo \"Abdome\" está danificada e não pôde ser lida (")))
+                << texto.toStdString();
+            EXPECT_TRUE(texto.endsWith(QStringLiteral(").\r\n\r\nNada foi inserido no laudo.")));
+            if (!caso.motivo.isEmpty()) {
+                EXPECT_TRUE(texto.contains(caso.motivo));
+            }
+        }
+        EXPECT_TRUE(log().contains(QStringLiteral("Erro: máscara de laudo ") + pasta() + QStringLiteral("Mascaras/Abdome.RTF: ")));
+    }
+}
+
 TEST_F(MascarasTeste, ItemDeEdicaoAbreOEditorModalNoSlot)
 {
     gravarMascara(QStringLiteral("Normal.RTF"));

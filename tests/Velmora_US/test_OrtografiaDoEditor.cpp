@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -32,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -338,6 +340,41 @@ TEST_F(OrtografiaDoEditorTeste, ConfiguracoesDeOrtografia)
     EXPECT_TRUE(QDir(pasta() + QStringLiteral("Copias_de_Seguranca")).exists());
     EXPECT_EQ(sublinhadas(), (QStringList{QStringLiteral("Figdo"), QStringLiteral("XPTOZ"), QStringLiteral("Kistos"),
                                           QStringLiteral("ecovelmora")}));
+}
+
+TEST_F(OrtografiaDoEditorTeste, ListaDoUsuarioIlegivelNaoESubstituida)
+{
+    // "<user>.adu" exists but cannot be read: the window shows no words, and confirming a word
+    // added there is refused, naming the file, with nothing saved; the list itself refuses too.
+    const QString lista = DicionarioCustomizado::caminho();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lista).constData(), 0666), 0);
+    const QString inicio = QStringLiteral("Não foi possível gravar o dicionário do usuário: o dicionário do usuário ") + lista
+        + QStringLiteral(" existe, mas não pôde ser lido (");
+    const QString fim = QStringLiteral("); nada foi gravado nele, para que as palavras que ele contém não se percam");
+    bool ficouAberta = false;
+    quandoAbrirJanela([&ficouAberta](QDialog *janela) {
+        auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->palavrasNaTela().isEmpty());
+        c->chbIgnorarMaiusculas->setChecked(false);
+        c->edtNovaPalavra->setText(QStringLiteral("Kistos"));
+        c->btnAdicionarPalavra->click();
+        c->btnOK->click();
+        ficouAberta = c->isVisible();
+        c->btnCancelar->click();
+    });
+    o->ActionConfiguracoesDeOrtografiaAddict4->trigger();
+    EXPECT_TRUE(ficouAberta);
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(dialogos->textos()[0].startsWith(inicio)) << dialogos->textos()[0].toStdString();
+    EXPECT_TRUE(dialogos->textos()[0].endsWith(fim));
+    EXPECT_TRUE(OpcoesDeOrtografia::ler().ignorarMaiusculas) << "nothing of the window was saved";
+
+    QString erro;
+    EXPECT_FALSE(DicionarioCustomizado::gravar({QStringLiteral("Kistos")}, &erro));
+    EXPECT_EQ(QStringLiteral("Não foi possível gravar o dicionário do usuário: ") + erro, dialogos->textos()[0]);
+    EXPECT_TRUE(QFileInfo::exists(lista));
+    EXPECT_FALSE(QFileInfo(lista).isFile()) << "the list is still the one that could not be read";
 }
 
 TEST_F(OrtografiaDoEditorTeste, SemDicionarioOComandoFicaDesabilitado)
