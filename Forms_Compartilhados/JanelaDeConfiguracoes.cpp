@@ -447,10 +447,14 @@ void TJanelaDeConfiguracoesDeExame::FormShow()
     RichEdit1->clear();
     const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
     QString erro;
+    m_textoPosLaudoIlegivel.concluir();
     if (!TextoPosLaudo::carregar(arquivo, RichEdit1->document(), &erro)) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
-        // A file that exists but could not be read is never overwritten from this window.
-        m_textoPosLaudoProtegido = QFileInfo::exists(arquivo);
+        m_textoPosLaudoIlegivel.anotar(arquivo, erro);
+        if (m_textoPosLaudoIlegivel.protegido()) {
+            RichEdit1->clear();
+            Dialogos::Aviso(m_textoPosLaudoIlegivel.aviso(QStringLiteral("texto pós-laudo")));
+        }
     }
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit1->ensureCursorVisible();
@@ -467,25 +471,38 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     }
     if (!validar())
         return false;
+    // The section is written from the globals; when the write fails they get back what they held,
+    // so that reports never use values that are in no file.
     const bool incluirTitulos = !m_caixaDeTitulo || m_caixaDeTitulo->isChecked();
+    QList<std::pair<QString *, QString>> anteriores;
     for (const Vinculo &v : std::as_const(m_vinculos)) {
         if (v.tipo == VinculoNaJanela::Tipo::Titulo && !incluirTitulos)
             continue;
+        anteriores.append({v.global, *v.global});
         *v.global = valorDoControle(v);
     }
     QString erro;
     bool gravou = true;
     if (m_descricao.secao)
         gravou = m_descricao.secao->gravar(&erro);
+    if (!gravou) {
+        for (auto it = anteriores.crbegin(); it != anteriores.crend(); ++it)
+            *it->first = it->second;
+    }
     Configuracoes::Le_Configuracoes_do_Arquivo_INI();
     if (!gravou) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
         Dialogos::Erro(QStringLiteral("Não foi possível gravar as configurações: ") + erro);
         return false;
     }
-    salvarTextoPosLaudo();
     if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
         principal->configuracoesDoExameGravadas(m_descricao.classeDoFormulario);
+    if (!salvarTextoPosLaudo(&erro)) {
+        // The settings are saved; the window stays open with the text, which "Não" then drops.
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        Dialogos::Erro(QStringLiteral("Não foi possível gravar o texto pós-laudo: ") + erro);
+        return false;
+    }
     Configuracoes_foram_alteradas = false;
     fechar();
     return true;
@@ -500,17 +517,23 @@ void TJanelaDeConfiguracoesDeExame::fechar()
     close();
 }
 
-void TJanelaDeConfiguracoesDeExame::salvarTextoPosLaudo()
+bool TJanelaDeConfiguracoesDeExame::salvarTextoPosLaudo(QString *erro)
 {
     const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
-    if (m_textoPosLaudoProtegido) {
-        Alimenta_Log(QStringLiteral("Erro: texto pós-laudo não gravado, pois o arquivo existente não pôde ser lido: ") + arquivo);
-        return;
+    // An unreadable file stays as it is while the editor is empty (nothing typed, or a reset).
+    if (m_textoPosLaudoIlegivel.protegido() && RichEdit1->document()->isEmpty()) {
+        Alimenta_Log(QStringLiteral("O texto pós-laudo ilegível não foi alterado e continua como está: ") + arquivo);
+        return true;
     }
     Alimenta_Log(QStringLiteral("Gravando o texto pós-laudo ") + arquivo);
-    QString erro;
-    if (!TextoPosLaudo::gravar(arquivo, *RichEdit1->document(), &erro))
-        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    if (!m_textoPosLaudoIlegivel.afastar(erro))
+        return false;
+    if (!TextoPosLaudo::gravar(arquivo, *RichEdit1->document(), erro)) {
+        m_textoPosLaudoIlegivel.devolver();
+        return false;
+    }
+    m_textoPosLaudoIlegivel.concluir();
+    return true;
 }
 
 void TJanelaDeConfiguracoesDeExame::btResetarConfiguracoesClick()
@@ -521,7 +544,7 @@ void TJanelaDeConfiguracoesDeExame::btResetarConfiguracoesClick()
     aposMostrarValores();
     atualizarTitulos();
     RichEdit1->clear();
-    // An existing file that could not be read stays protected; an emptied editor is a choice.
+    // An existing file that could not be read stays as it is while the editor stays empty.
     ScrollBox1->setFocus();
     ScrollBox1->verticalScrollBar()->setValue(0);
     Configuracoes_foram_alteradas = true;

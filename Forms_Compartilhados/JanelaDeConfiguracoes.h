@@ -11,6 +11,7 @@
 // through TJanelaPrincipalDosExames.
 
 #include "SecaoDeConfiguracoes.h"
+#include "TextoArquivo.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -149,7 +150,7 @@ private:
     void vincular(const Vinculo &v);
     void atualizarTitulos();
     void construir();
-    void salvarTextoPosLaudo();
+    bool salvarTextoPosLaudo(QString *erro);
     void fechar();
 
     Descricao m_descricao;
@@ -160,5 +161,6 @@ private:
     bool m_mostrada = false;
     bool m_fechando = false;
     bool m_consultandoFechamento = false;
-    bool m_textoPosLaudoProtegido = false;
+    // The closing text when it exists but could not be read: kept unless the physician types one.
+    TextoArquivo::ArquivoIlegivel m_textoPosLaudoIlegivel;
 };

@@ -266,6 +266,53 @@ QString moverParaOLado(const QString &caminho, const QString &sufixo)
     return QFile::rename(caminho, destino) ? destino : QString();
 }
 
+void ArquivoIlegivel::anotar(const QString &caminho, const QString &motivo)
+{
+    if (!QFileInfo(caminho).isFile())
+        return;
+    m_caminho = caminho;
+    m_motivo = motivo;
+    m_afastado.clear();
+}
+
+QString ArquivoIlegivel::aviso(const QString &oQue) const
+{
+    return QStringLiteral("O arquivo \"%1\" (%2) existe, mas não pôde ser lido: %3.\r\n\r\n"
+                          "Ele aparece vazio nesta janela e não será gravado por cima, a menos que você altere esta parte; "
+                          "nesse caso, o arquivo atual será antes guardado ao lado, com a data e \"danificado\" no nome.")
+        .arg(m_caminho, oQue, m_motivo);
+}
+
+bool ArquivoIlegivel::afastar(QString *erro)
+{
+    if (!protegido() || !m_afastado.isEmpty())
+        return true;
+    m_afastado = moverParaOLado(m_caminho);
+    if (m_afastado.isEmpty()) {
+        if (erro)
+            *erro = QStringLiteral("o arquivo %1 não pôde ser lido nem guardado com outro nome; ele não foi substituído").arg(m_caminho);
+        return false;
+    }
+    Alimenta_Log(QStringLiteral("Arquivo ilegível %1 (%2) guardado como %3 antes de gravar o conteúdo novo")
+                     .arg(m_caminho, m_motivo, m_afastado));
+    return true;
+}
+
+void ArquivoIlegivel::devolver()
+{
+    if (m_afastado.isEmpty())
+        return;
+    if (!QFileInfo::exists(m_caminho) && QFile::rename(m_afastado, m_caminho))
+        m_afastado.clear();
+    else
+        Alimenta_Log(QStringLiteral("Erro: o arquivo ilegível %1 ficou guardado como %2").arg(m_caminho, m_afastado));
+}
+
+void ArquivoIlegivel::concluir()
+{
+    *this = ArquivoIlegivel();
+}
+
 bool GravacaoEmConjunto::gravar(const QString &caminho, const std::function<bool(QString *)> &escrever, QString *erro)
 {
     std::optional<QByteArray> antes;

@@ -61,6 +61,33 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos 
 // path (empty when it could not be moved).
 QString moverParaOLado(const QString &caminho, const QString &sufixo = QStringLiteral("danificado"));
 
+// A file of the configuration folder that exists but could not be read when a window opened (a
+// file of another account, a disk error, damaged content). The window shows that part empty; the
+// file stays as it is unless the user writes something in its place, and then it is first moved
+// aside, so that what it held is never lost.
+class ArquivoIlegivel
+{
+public:
+    // Notes a failed reading of caminho (motivo says why). Only a regular file is kept this way: a
+    // folder, FIFO or socket in its place holds nothing to lose, and a write then fails and says why.
+    void anotar(const QString &caminho, const QString &motivo);
+    bool protegido() const { return !m_caminho.isEmpty(); }
+    const QString &caminho() const { return m_caminho; }
+    // The warning the window shows when it opens; oQue names the content ("lista de médicos").
+    QString aviso(const QString &oQue) const;
+    // Before the new content is written: moves the file aside (moverParaOLado) and logs where.
+    // False (with an error text) when it could not be moved; nothing may then be written. Nothing
+    // to do when the file is not protected.
+    bool afastar(QString *erro);
+    // The write that followed failed: puts the file moved aside back in its place.
+    void devolver();
+    // The new content was written: the file is no longer protected.
+    void concluir();
+
+private:
+    QString m_caminho, m_motivo, m_afastado;
+};
+
 // Several files that belong together, written as one: each through a temporary file and an
 // atomic rename; when a write fails, the files already written get back what they held (a file
 // that did not exist is removed again), so that either every file is written or none.

@@ -214,11 +214,18 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
 {
     const Respostas &r = m_respostas;
     TextoArquivo::GravacaoEmConjunto conjunto;
-    // The letterhead only while it is in use.
-    if (r.InserirCabecalhosNosLaudos == kVerdadeiro) {
+    // The letterhead only while it is in use, and an unreadable one only when it was edited here.
+    const bool cabecalhoMantido = m_cabecalhoIlegivel.protegido() && !m_cabecalhoEditado;
+    if (r.InserirCabecalhosNosLaudos == kVerdadeiro && cabecalhoMantido) {
+        Alimenta_Log(QStringLiteral("O modelo de laudo ilegível não foi alterado e continua como está: ") + m_cabecalhoIlegivel.caminho());
+    } else if (r.InserirCabecalhosNosLaudos == kVerdadeiro) {
         Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + caminhoDoCabecalho());
-        if (!conjunto.gravarBytes(caminhoDoCabecalho(), rtfDoCabecalho, erro))
+        if (!m_cabecalhoIlegivel.afastar(erro))
             return false;
+        if (!conjunto.gravarBytes(caminhoDoCabecalho(), rtfDoCabecalho, erro)) {
+            m_cabecalhoIlegivel.devolver();
+            return false;
+        }
     }
     const QString arquivo = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
     Alimenta_Log(QStringLiteral("Gravando as configurações do assistente de configurações básicas"));
@@ -241,8 +248,12 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
         *e = ini.LastError();
         return false;
     }, erro);
-    if (!gravou)
+    if (!gravou) {
+        m_cabecalhoIlegivel.devolver();
         return false;
+    }
+    if (!cabecalhoMantido && r.InserirCabecalhosNosLaudos == kVerdadeiro)
+        m_cabecalhoIlegivel.concluir();
     Configuracoes::Le_Configuracoes_do_Arquivo_INI();
     m_confirmado = true;
     return true;

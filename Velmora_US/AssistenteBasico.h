@@ -5,6 +5,8 @@
 // the letterhead and only then changes the running program. The window's pages only show the
 // answers and hand the controls' values back.
 
+#include "TextoArquivo.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -79,6 +81,10 @@ public:
     // change only when both were written. False, with the reason, otherwise (a letterhead already
     // replaced is put back).
     bool gravar(const QByteArray &rtfDoCabecalho, QString *erro);
+    // "VELMORA.PRE" exists but could not be read when the wizard opened: the commit leaves it as it
+    // is unless the letterhead was edited in the wizard, and then moves it aside before writing.
+    void protegerCabecalho(const TextoArquivo::ArquivoIlegivel &ilegivel) { m_cabecalhoIlegivel = ilegivel; }
+    void cabecalhoEditado() { m_cabecalhoEditado = true; }
     // After "Finalizar": the main window re-reads, every exam re-applies its section, the main
     // window shows itself again on its tab.
     static void aplicarNaJanelaPrincipal();
@@ -106,4 +112,6 @@ private:
     Respostas m_respostas;
     bool m_confirmado = false;
     bool m_cabecalhoRespondido = false;   // the letterhead page was left with "Avançar"
+    TextoArquivo::ArquivoIlegivel m_cabecalhoIlegivel;
+    bool m_cabecalhoEditado = false;
 };

@@ -197,7 +197,11 @@ QWidget *TFormConfigNovoEditor::construirModelo(QWidget *pai)
                                                       "de cabeçalho, rodapé e texto de introdução."));
     WPRichTextConfigEditor->setMinimumHeight(400);
     coluna->addWidget(WPRichTextConfigEditor, 1);
-    connect(WPRichTextConfigEditor, &TEditorDeModelo::alterado, this, [this] { marcarAlterado(); });
+    connect(WPRichTextConfigEditor, &TEditorDeModelo::alterado, this, [this] {
+        if (!carregando())
+            m_modeloAlterado = true;
+        marcarAlterado();
+    });
 
     auto *botoes = new QGridLayout;
     btnCriarCabecalho = botao(g, "btnCriarCabecalho", QStringLiteral("Criar cabeçalho"), QStringLiteral("Criar um cabeçalho"));
@@ -384,6 +388,7 @@ void TFormConfigNovoEditor::btnAssinaturaInserirClick()
 {
     m_medicos.inserir(edtMedicoSelecionado->text());
     mostrarMedicos();
+    m_medicosAlterados = true;
     marcarAlterado();
 }
 
@@ -391,6 +396,7 @@ void TFormConfigNovoEditor::btnAssinaturaGravarClick()
 {
     m_medicos.substituirSelecionado(edtMedicoSelecionado->text());
     mostrarMedicos();
+    m_medicosAlterados = true;
     marcarAlterado();
 }
 
@@ -398,6 +404,7 @@ void TFormConfigNovoEditor::btnAssinaturaExcluirClick()
 {
     m_medicos.excluirSelecionado();
     mostrarMedicos();
+    m_medicosAlterados = true;
     marcarAlterado();
 }
 
@@ -405,10 +412,17 @@ void TFormConfigNovoEditor::btnAssinaturaExcluirClick()
 
 void TFormConfigNovoEditor::preencher()
 {
+    m_modeloIlegivel.concluir();
+    m_medicosIlegiveis.concluir();
+    m_modeloAlterado = m_medicosAlterados = false;
     QStringList medicos;
     QString erro;
-    if (!TListaDeMedicos::ler(&medicos, &erro))
+    if (!TListaDeMedicos::ler(&medicos, &erro)) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        m_medicosIlegiveis.anotar(TListaDeMedicos::caminho(), erro);
+        if (m_medicosIlegiveis.protegido())
+            Dialogos::Aviso(m_medicosIlegiveis.aviso(QStringLiteral("lista de médicos")));
+    }
     m_medicos = TListaDeMedicos(medicos);
     m_medicos.selecionarGuardado(MedicoSelecionadoIndex);
     mostrarMedicos();
@@ -426,8 +440,12 @@ void TFormConfigNovoEditor::preencher()
         m_pagina[size_t(i)] = *Configuracoes::item(kChavesDaPagina[i]).global;
 
     WPRichTextConfigEditor->definirPastaInicial(PastaDefaultParaGravacaoDeLaudos);
-    if (!WPRichTextConfigEditor->carregarModeloOuExemplo(&erro))
+    if (!WPRichTextConfigEditor->carregarModeloOuExemplo(&erro)) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        m_modeloIlegivel.anotar(TEditorDeModelo::caminhoDoModelo(), erro);
+        if (m_modeloIlegivel.protegido())
+            Dialogos::Aviso(m_modeloIlegivel.aviso(QStringLiteral("cabeçalho dos laudos")));
+    }
     WPRichTextConfigEditor->WPRichText->irParaOInicio();
     habilitarModelo();
     habilitarAssinatura();
@@ -538,19 +556,44 @@ bool TFormConfigNovoEditor::gravarConfiguracoes(QString *erro)
         valores.append({kChavesDaPagina[i], m_pagina[size_t(i)]});
     valores.append({C::FormatoDeArquivoDosLaudos, m_formatoDoArquivo->valor()});
     valores.append({C::AssinaturaIncluir, rbAssinaturaIncluir->isChecked() ? kVerdadeiro : kFalso});
-    valores.append({C::MedicoSelecionadoIndex, QString::number(m_medicos.selecionado())});
+    // A file that could not be read is written only when the physician changed that part.
+    const bool gravarModelo = !m_modeloIlegivel.protegido() || m_modeloAlterado;
+    const bool gravarMedicos = !m_medicosIlegiveis.protegido() || m_medicosAlterados;
+    valores.append({C::MedicoSelecionadoIndex, gravarMedicos ? QString::number(m_medicos.selecionado()) : MedicoSelecionadoIndex});
     valores.append({C::FraseAssinatura, edtFraseAssinatura->text()});
 
     // The letterhead (also while it is not in use), the physicians and the settings: all or none.
+    // An unreadable file that is replaced is moved aside first, and put back when the group fails.
+    const auto desfazer = [this] {
+        m_modeloIlegivel.devolver();
+        m_medicosIlegiveis.devolver();
+        return false;
+    };
     TextoArquivo::GravacaoEmConjunto conjunto;
-    Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + TEditorDeModelo::caminhoDoModelo());
-    if (!conjunto.gravarBytes(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro))
-        return false;
-    if (!conjunto.gravar(TListaDeMedicos::caminho(), [this](QString *e) { return TListaDeMedicos::gravar(m_medicos.medicos(), e); }, erro))
-        return false;
+    if (!gravarModelo) {
+        Alimenta_Log(QStringLiteral("O modelo de laudo ilegível não foi alterado e continua como está: ") + m_modeloIlegivel.caminho());
+    } else {
+        Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + TEditorDeModelo::caminhoDoModelo());
+        if (!m_modeloIlegivel.afastar(erro) || !conjunto.gravarBytes(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro))
+            return desfazer();
+    }
+    if (!gravarMedicos) {
+        Alimenta_Log(QStringLiteral("A lista de médicos ilegível não foi alterada e continua como está: ") + m_medicosIlegiveis.caminho());
+    } else if (!m_medicosIlegiveis.afastar(erro)
+               || !conjunto.gravar(TListaDeMedicos::caminho(), [this](QString *e) { return TListaDeMedicos::gravar(m_medicos.medicos(), e); },
+                                   erro)) {
+        conjunto.desfazer();
+        return desfazer();
+    }
     Alimenta_Log(QStringLiteral("Gravando as configurações do editor de laudos"));
-    return conjunto.gravar(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes),
-                           [&valores](QString *e) { return Configuracoes::gravar(valores, e); }, erro);
+    if (!conjunto.gravar(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes),
+                         [&valores](QString *e) { return Configuracoes::gravar(valores, e); }, erro))
+        return desfazer();
+    if (gravarModelo)
+        m_modeloIlegivel.concluir();
+    if (gravarMedicos)
+        m_medicosIlegiveis.concluir();
+    return true;
 }
 
 void TFormConfigNovoEditor::aplicar()

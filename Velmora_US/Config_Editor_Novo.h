@@ -6,6 +6,7 @@
 
 #include "JanelaDeConfiguracoesDoPrograma.h"
 #include "ListaDeMedicos.h"
+#include "TextoArquivo.h"
 
 #include <array>
 #include <functional>
@@ -79,6 +80,10 @@ private:
     TOpcoesDeConfiguracao *m_formatoDoNome, *m_identificador, *m_organizacao, *m_formatoDoArquivo;
     TListaDeMedicos m_medicos;
     std::array<QString, 8> m_pagina;
+    // "VELMORA.PRE" and "MEDICOS.DAT" when they exist but could not be read, and whether the
+    // physician changed that part since the window opened: an unchanged one is not written.
+    TextoArquivo::ArquivoIlegivel m_modeloIlegivel, m_medicosIlegiveis;
+    bool m_modeloAlterado = false, m_medicosAlterados = false;
 };
 
 extern TFormConfigNovoEditor *FormConfigNovoEditor;

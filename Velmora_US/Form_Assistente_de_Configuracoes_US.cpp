@@ -432,6 +432,10 @@ void TFormAssistenteDeConfiguracoesUS::construirCabecalho()
     coluna->addWidget(lugar, 1);
     WPRichTextDoAssistente->setVisible(false);
     connect(rbInserirCabecalhosNosLaudos, &QRadioButton::toggled, WPRichTextDoAssistente, &QWidget::setVisible);
+    connect(WPRichTextDoAssistente, &TEditorDeModelo::alterado, this, [this] {
+        if (m_modelo && !m_carregandoCabecalho)
+            m_modelo->cabecalhoEditado();
+    });
     PageControl1->addWidget(pagina);
 }
 
@@ -655,10 +659,21 @@ void TFormAssistenteDeConfiguracoesUS::preparar(TAssistenteBasico::Abertura aber
     chbNaoExibirAssistenteNovamente->setVisible(m_modelo->caixaNaoExibirVisivel());
     mostrarRespostas();
     QString erro;
-    if (!WPRichTextDoAssistente->carregarModeloOuExemplo(&erro)) {
+    m_carregandoCabecalho = true;
+    const bool carregou = WPRichTextDoAssistente->carregarModeloOuExemplo(&erro);
+    m_carregandoCabecalho = false;
+    if (!carregou) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
-        if (!QFileInfo::exists(TEditorDeModelo::caminhoDoModelo()))
+        if (!QFileInfo::exists(TEditorDeModelo::caminhoDoModelo())) {
             Dialogos::Aviso(QStringLiteral("Erro: impossível carregar o cabeçalho modelo"));
+        } else {
+            TextoArquivo::ArquivoIlegivel ilegivel;
+            ilegivel.anotar(TEditorDeModelo::caminhoDoModelo(), erro);
+            if (ilegivel.protegido()) {
+                Dialogos::Aviso(ilegivel.aviso(QStringLiteral("cabeçalho dos laudos")));
+                m_modelo->protegerCabecalho(ilegivel);
+            }
+        }
     }
     WPRichTextDoAssistente->definirPastaInicial(PastaDefaultParaGravacaoDeLaudos);
     WPRichTextDoAssistente->WPRichText->irParaOInicio();

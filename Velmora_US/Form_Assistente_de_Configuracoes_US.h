@@ -90,6 +90,7 @@ private:
     void ligarTrilhas(QSlider *minimo, QSlider *maximo, QLabel *rotuloMinimo, QLabel *rotuloMaximo);
 
     std::unique_ptr<TAssistenteBasico> m_modelo;
+    bool m_carregandoCabecalho = false;   // the letterhead being loaded is no edit
     std::unique_ptr<TOpcoesDeConfiguracao> m_tamanhoDoTitulo, m_tamanhoDoLaudo, m_unidadeDosFormularios, m_unidadeDosVolumes,
         m_terminologia;
 };

@@ -6,6 +6,7 @@
 #include "SDIMAIN.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,14 +173,59 @@ TEST_F(JanelaAbdomeTeste, TextoPosLaudoCarregadoENuncaSobrescritoQuandoIlegivel)
         EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
         janela.close();
     }
-    // A closing text that is not RTF is neither shown nor replaced by a save.
+    // A closing text that is not RTF is not shown, and the physician is told so. Saved without a
+    // text typed, it stays as it is; with one, it is kept aside and the typed text is saved.
     gravarArquivo(QStringLiteral("ABDOM.PLD"), "texto qualquer");
+    const auto guardados = [this] { return QDir(pasta()).entryList({QStringLiteral("ABDOM.PLD.*.danificado")}, QDir::Files); };
+    for (const QString &digitado : {QString(), QStringLiteral("novo")}) {
+        SCOPED_TRACE(digitado.toStdString());
+        dialogos->limpar();
+        TFormConfigAbdome janela;
+        janela.show();
+        EXPECT_TRUE(janela.RichEdit1->toPlainText().isEmpty());
+        ASSERT_EQ(dialogos->textos().size(), 1);
+        EXPECT_TRUE(dialogos->textos().at(0).startsWith(QStringLiteral("O arquivo \"") + caminho(QStringLiteral("ABDOM.PLD"))
+                                                        + QStringLiteral("\" (texto pós-laudo) existe, mas não pôde ser lido")))
+            << dialogos->textos().at(0).toStdString();
+        janela.RichEdit1->setPlainText(digitado);
+        edicao(&janela, "edtVolMaxProstata")->setText(QStringLiteral("31"));
+        dialogos->responder(ID_SIM);
+        EXPECT_TRUE(janela.btGravarConfiguracoesClick());
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))).contains(QStringLiteral("[ConfiguracoesAbdome]")));
+        if (digitado.isEmpty()) {
+            EXPECT_EQ(lerArquivo(QStringLiteral("ABDOM.PLD")), QByteArray("texto qualquer"));
+            EXPECT_TRUE(guardados().isEmpty());
+        } else {
+            EXPECT_TRUE(lerArquivo(QStringLiteral("ABDOM.PLD")).startsWith("{\\rtf1"));
+            EXPECT_TRUE(lerArquivo(QStringLiteral("ABDOM.PLD")).contains("novo"));
+            ASSERT_EQ(guardados().size(), 1);
+            EXPECT_EQ(lerArquivo(guardados().first()), QByteArray("texto qualquer"));
+        }
+    }
+}
+
+TEST_F(JanelaAbdomeTeste, GravacaoQueFalhaDevolveOsValoresAnterioresAsConfiguracoes)
+{
+    // A folder where the settings file should be: every write of the section fails.
+    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+    const QString titulo = TituloUSPelve, prostata = VolMaxProstata;
     TFormConfigAbdome janela;
     janela.show();
-    EXPECT_TRUE(janela.RichEdit1->toPlainText().isEmpty());
-    janela.RichEdit1->setPlainText(QStringLiteral("novo"));
+    edicao(&janela, "edtTituloUSPelve")->setText(QStringLiteral("Título não gravado"));
+    edicao(&janela, "edtVolMaxProstata")->setText(QStringLiteral("99"));
     dialogos->responder(ID_SIM);
-    EXPECT_TRUE(janela.btGravarConfiguracoesClick());
-    EXPECT_EQ(lerArquivo(QStringLiteral("ABDOM.PLD")), QByteArray("texto qualquer"));
-    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))).contains(QStringLiteral("[ConfiguracoesAbdome]")));
+    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
+    ASSERT_EQ(dialogos->textos().size(), 2);
+    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(edicao(&janela, "edtTituloUSPelve")->text(), QStringLiteral("Título não gravado"));
+    EXPECT_EQ(TituloUSPelve, titulo);
+    EXPECT_EQ(VolMaxProstata, prostata);
+    // "Não" when closing: the window closes and the values stay those of before.
+    dialogos->responder(ID_NAO);
+    janela.close();
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(TituloUSPelve, titulo);
+    EXPECT_EQ(VolMaxProstata, prostata);
 }

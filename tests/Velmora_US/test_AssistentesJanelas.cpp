@@ -8,7 +8,9 @@
 #include "Form_Assistente_de_Configuracoes_US.h"
 #include "IniFile.h"
 #include "Intervalos.h"
+#include "WPRichText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSlider>
@@ -170,6 +172,45 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoComModeloGravaOCabecalho)
     EXPECT_TRUE(lerArquivo(QStringLiteral("VELMORA.PRE")).contains("Cl\\'ednica de Ultrassonografia"));
     EXPECT_EQ(noArquivo(C::InserirCabecalhosNosLaudos), QStringLiteral("true"));
     EXPECT_EQ(piscadas, 0);
+}
+
+TEST_F(AssistentesJanelasTeste, AssistenteBasicoMantemCabecalhoIlegivelAteSerEditado)
+{
+    ASSERT_TRUE(Configuracoes::gravar({{C::VelmoraEmModoParalelo, QStringLiteral("false")}}));
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    const QByteArray danificado("\x01\x00PRE", 5);
+    gravarArquivo(QStringLiteral("VELMORA.PRE"), danificado);
+    const auto guardados = [this] { return QDir(pasta()).entryList({QStringLiteral("VELMORA.PRE.*.danificado")}, QDir::Files); };
+    for (const bool editar : {false, true}) {
+        SCOPED_TRACE(editar);
+        dialogos->limpar();
+        for (int r : {Dialogos::mrOk, Dialogos::mrYes})
+            dialogos->responder(r);
+        abrir<TFormAssistenteDeConfiguracoesUS>(QStringLiteral("AssistentedeConfiguraesiniciais1"), FormAssistenteDeConfiguracoesUS,
+                                                [editar](TFormAssistenteDeConfiguracoesUS *j) {
+            while (paginaAtual(j->PageControl1) != QLatin1String("tpCabecalhoDosLaudos"))
+                j->btAvancar->click();
+            EXPECT_TRUE(j->rbInserirCabecalhosNosLaudos->isChecked());
+            if (editar)
+                j->WPRichTextDoAssistente->WPRichText->insertPlainText(QStringLiteral("Clínica Nova"));
+            while (paginaAtual(j->PageControl1) != QLatin1String("tpConclusao"))
+                j->btAvancar->click();
+            j->close();
+        });
+        ASSERT_GE(dialogos->textos().size(), 1);
+        EXPECT_TRUE(dialogos->textos().at(0).startsWith(QStringLiteral("O arquivo \"") + caminho(QStringLiteral("VELMORA.PRE"))
+                                                        + QStringLiteral("\" (cabeçalho dos laudos) existe, mas não pôde ser lido")))
+            << dialogos->textos().at(0).toStdString();
+        EXPECT_EQ(noArquivo(C::InserirCabecalhosNosLaudos), QStringLiteral("true"));
+        if (!editar) {
+            EXPECT_EQ(lerArquivo(QStringLiteral("VELMORA.PRE")), danificado);
+            EXPECT_TRUE(guardados().isEmpty());
+        } else {
+            EXPECT_TRUE(lerArquivo(QStringLiteral("VELMORA.PRE")).contains("Cl\\'ednica Nova"));
+            ASSERT_EQ(guardados().size(), 1);
+            EXPECT_EQ(lerArquivo(guardados().first()), danificado);
+        }
+    }
 }
 
 TEST_F(AssistentesJanelasTeste, AssistenteAvancadoGravaEDiagnostico)

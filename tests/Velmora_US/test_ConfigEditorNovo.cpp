@@ -290,6 +290,71 @@ TEST_F(ConfigEditorNovoTeste, FalhaAoGravarNaoDeixaNadaPelaMetade)
     EXPECT_EQ(piscadas, 0);
 }
 
+TEST_F(ConfigEditorNovoTeste, ArquivoIlegivelAvisadoEMantidoAteSerAlterado)
+{
+    // A damaged letterhead (bytes that are no text), and a physicians list the disk cannot read
+    // (an I/O error, even for root).
+    struct Caso {
+        const char *arquivo;
+        std::function<void(const QString &)> estragar;
+        std::function<void(TFormConfigNovoEditor *)> alterar;
+        QByteArray gravado;   // part of the new file
+    };
+    const Caso casos[] = {
+        {"VELMORA.PRE", [this](const QString &) { gravarArquivo(QStringLiteral("VELMORA.PRE"), QByteArray("\x01\x00PRE", 5)); },
+         [](TFormConfigNovoEditor *j) { j->WPRichTextConfigEditor->WPRichText->insertPlainText(QStringLiteral("Clínica Nova")); },
+         "Cl\\'ednica Nova"},
+        {"MEDICOS.DAT", [](const QString &c) { QFile::remove(c); ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), c)); },
+         [](TFormConfigNovoEditor *j) {
+             j->rbAssinaturaIncluir->setChecked(true);
+             j->edtMedicoSelecionado->setText(QStringLiteral("Dr. Novo"));
+             j->btnAssinaturaInserir->click();
+         },
+         "Dr. Novo\r\n"},
+    };
+    const auto guardados = [this] { return QDir(pasta()).entryList({QStringLiteral("*.danificado")}, QDir::Files | QDir::System); };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        const QString c = caminho(QLatin1String(caso.arquivo));
+        caso.estragar(c);
+        const QFileInfo antes(c);
+        // Another setting changed: the unreadable file stays as it was.
+        dialogos->limpar();
+        for (int r : {Dialogos::mrOk, Dialogos::mrYes})
+            dialogos->responder(r);
+        abrir([](TFormConfigNovoEditor *j) {
+            j->edtFraseAssinatura->setText(QStringLiteral("Assinado por:"));
+            j->btnGravarConfiguracoes->click();
+        });
+        ASSERT_EQ(dialogos->textos().size(), 2);
+        EXPECT_TRUE(dialogos->textos().at(0).startsWith(QStringLiteral("O arquivo \"") + c + QStringLiteral("\" (")))
+            << dialogos->textos().at(0).toStdString();
+        EXPECT_TRUE(dialogos->textos().at(0).contains(QStringLiteral("existe, mas não pôde ser lido")));
+        EXPECT_EQ(noArquivo(C::FraseAssinatura), QStringLiteral("Assinado por:"));
+        EXPECT_EQ(QFileInfo(c).symLinkTarget(), antes.symLinkTarget());
+        EXPECT_EQ(QFileInfo(c).size(), antes.size());
+        EXPECT_TRUE(guardados().isEmpty()) << guardados().join(QLatin1Char(0x20)).toStdString();
+        // That part changed: the unreadable file is moved aside, then the new one is written.
+        dialogos->limpar();
+        for (int r : {Dialogos::mrOk, Dialogos::mrYes})
+            dialogos->responder(r);
+        abrir([&caso](TFormConfigNovoEditor *j) {
+            caso.alterar(j);
+            j->btnGravarConfiguracoes->click();
+        });
+        EXPECT_EQ(dialogos->textos().size(), 2);
+        EXPECT_TRUE(lerArquivo(QLatin1String(caso.arquivo)).contains(caso.gravado));
+        ASSERT_EQ(guardados().size(), 1);
+        const QFileInfo guardado(pasta() + guardados().first());
+        EXPECT_TRUE(guardado.fileName().startsWith(QLatin1String(caso.arquivo) + QLatin1Char('.')));
+        EXPECT_EQ(guardado.symLinkTarget(), antes.symLinkTarget());
+        EXPECT_EQ(guardado.size(), antes.size());
+        EXPECT_TRUE(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")).contains(("guardado como " + guardado.absoluteFilePath()).toUtf8()));
+        QFile::remove(guardado.absoluteFilePath());
+        QFile::remove(c);
+    }
+}
+
 TEST_F(ConfigEditorNovoTeste, DicionarioEPastaDeBackup)
 {
     const QString dicionario = GetUserFromWindows() + QStringLiteral(".adu");
