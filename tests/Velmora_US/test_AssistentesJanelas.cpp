@@ -3,6 +3,7 @@
 
 #include "AcessoAsConfiguracoes.h"
 #include "AmbienteDeConfiguracoes.h"
+#include "ArquivosDoPrograma.h"
 #include "EditorDeModelo.h"
 #include "Form_Assistente_de_Configuracoes_Avancadas.h"
 #include "Form_Assistente_de_Configuracoes_US.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 using C = Configuracoes::Chave;
 using A = TAssistenteBasico;
@@ -211,6 +213,20 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoMantemCabecalhoIlegivelAteSerEdi
             EXPECT_EQ(lerArquivo(guardados().first()), danificado);
         }
     }
+}
+
+TEST_F(AssistentesJanelasTeste, SemModeloNemExemploAvisaQueNaoCarregouOCabecalho)
+{
+    // No letterhead of the physician and no example model in the program's folder.
+    QTemporaryDir semArquivos;
+    definirPastaDoPrograma(semArquivos.path() + QLatin1Char('/'));
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrOk);
+    abrir<TFormAssistenteDeConfiguracoesUS>(QStringLiteral("AssistentedeConfiguraesiniciais1"), FormAssistenteDeConfiguracoesUS,
+                                            [](TFormAssistenteDeConfiguracoesUS *j) { j->close(); });
+    definirPastaDoPrograma(QString());
+    ASSERT_FALSE(dialogos->textos().isEmpty());
+    EXPECT_EQ(dialogos->textos().front(), QStringLiteral("Erro: impossível carregar o cabeçalho modelo"));
 }
 
 TEST_F(AssistentesJanelasTeste, AssistenteAvancadoGravaEDiagnostico)

@@ -1,5 +1,6 @@
 #include "AberturaExterna.h"
 #include "AmbienteDeConfiguracoes.h"
+#include "ArquivosDoPrograma.h"
 #include "Config_Editor_Novo.h"
 #include "EditorDeLaudos.h"
 #include "EditorDeModelo.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFontComboBox>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 using C = Configuracoes::Chave;
 
@@ -233,6 +235,24 @@ TEST_F(ConfigEditorNovoTeste, PaginaPadraoEResetSoNaCopiaDeTrabalho)
     EXPECT_EQ(noArquivo(C::Altura_de_Pagina_Padrao), QStringLiteral("29,70"));
     EXPECT_EQ(noArquivo(C::Margem_de_Cabecalho_Padrao), QStringLiteral("1,25"));
     EXPECT_EQ(noArquivo(C::InserirCabecalhosNosLaudos), QStringLiteral("false"));
+}
+
+TEST_F(ConfigEditorNovoTeste, ResetSemOModeloDeExemploAvisa)
+{
+    QTemporaryDir semArquivos;
+    definirPastaDoPrograma(semArquivos.path() + QLatin1Char('/'));
+    // The reset's warning, then "Não" to saving at the close.
+    for (int r : {Dialogos::mrOk, Dialogos::mrNo})
+        dialogos->responder(r);
+    abrir([](TFormConfigNovoEditor *j) {
+        j->btnResetarConfiguracoesClick();
+        j->close();
+    });
+    definirPastaDoPrograma(QString());
+    const QStringList textos = dialogos->textos();
+    EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(),
+                            [](const QString &t) { return t.startsWith(QStringLiteral("Erro ao resetar o cabeçalho padrão: \r\n")); }))
+        << textos.join(QStringLiteral(" // ")).toStdString();
 }
 
 TEST_F(ConfigEditorNovoTeste, CabecalhoERodapeCriadosUmaVezCadaComLinhaENumeracao)
