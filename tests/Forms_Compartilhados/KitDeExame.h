@@ -159,17 +159,23 @@ protected:
         return saida.laudosEntregues.size() > antes ? saida.laudosEntregues.last() : QString();
     }
 
+    // A case starts from a reset form with no boxes recorded, and answers the questions in the
+    // order they come, from setting the controls on.
+    void iniciarCaso(const std::function<void()> &antes, const std::vector<int> &respostas)
+    {
+        form->btnReiniciar->click();
+        if (antes)
+            antes();
+        dialogos->limpar();
+        responder(respostas);
+    }
+
     // Each case starts from a reset form.
     void verificarLaudos(const std::vector<CasoDeLaudo> &casos, const std::function<void()> &antes = {})
     {
         for (const CasoDeLaudo &c : casos) {
             SCOPED_TRACE(c.nome);
-            form->btnReiniciar->click();
-            if (antes)
-                antes();
-            dialogos->limpar();
-            // The answers in the order the questions come, from setting the controls on.
-            responder(c.respostas);
+            iniciarCaso(antes, c.respostas);
             ajustar(c.ajustes);
             EXPECT_EQ(gerar(), c.esperado);
             QStringList caixas;
@@ -184,11 +190,7 @@ protected:
     {
         for (const CasoDeInterlock &c : casos) {
             SCOPED_TRACE(c.nome);
-            form->btnReiniciar->click();
-            if (antes)
-                antes();
-            dialogos->limpar();
-            responder(c.respostas);
+            iniciarCaso(antes, c.respostas);
             ajustar(c.acoes);
             for (const EstadoEsperado &e : c.esperado) {
                 QWidget *w = controle(e.controle);

@@ -22,6 +22,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace {
 
 constexpr int kPaginas = 4;
@@ -181,6 +183,19 @@ QStringList linhasDoPdf(const QString &pdf, int numero)
     return semFolha;
 }
 
+// The PDF of `documento` shows on each page the lines expected of it (read with pdftotext).
+void verificarPdf(QTextDocument &documento, const ModeloDePagina &pagina, std::span<const QStringList> esperados)
+{
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("paginas.pdf"));
+    QString erro;
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&documento, pagina, pdf, &erro)) << erro.toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "sem pdftotext para ler o PDF";
+    for (size_t i = 0; i < esperados.size(); ++i)
+        EXPECT_EQ(linhasDoPdf(pdf, int(i) + 1), esperados[i]) << "página " << i + 1 << " do PDF";
+}
+
 } // namespace
 
 TEST(FaixasDePaginas, CadaPaginaMostraOBlocoDaFaixaMaisEstreita)
@@ -335,14 +350,7 @@ TEST(FaixasDePaginas, DesenhoImpressaoEPdfMostramOBlocoDeCadaPagina)
     }
 
     // Printing and PDF draw the same pages.
-    QTemporaryDir pasta;
-    const QString pdf = pasta.filePath(QStringLiteral("faixas.pdf"));
-    QString erro;
-    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&documento, pagina, pdf, &erro)) << erro.toStdString();
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "sem pdftotext para ler o PDF";
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(linhasDoPdf(pdf, i + 1), esperados[i]) << "página " << i + 1 << " do PDF";
+    verificarPdf(documento, pagina, esperados);
 }
 
 TEST(FaixasDePaginas, UltimaPaginaEFaixasSemElaDependemDoNumeroDePaginas)
@@ -506,12 +514,5 @@ TEST(FaixasDePaginas, DesenhoEPdfMostramOBlocoDaUltimaPagina)
     EXPECT_EQ(linhasDe(trechosDesenhados(desenho, umaPagina, 0, 1)),
               (QStringList{QStringLiteral("Clínica Exemplo"), QStringLiteral("Página única"), QStringLiteral("pág. 1 de 1")}));
 
-    QTemporaryDir pasta;
-    const QString pdf = pasta.filePath(QStringLiteral("ultima.pdf"));
-    QString erro;
-    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&documento, pagina, pdf, &erro)) << erro.toStdString();
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "sem pdftotext para ler o PDF";
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(linhasDoPdf(pdf, i + 1), esperados[i]) << "página " << i + 1 << " do PDF";
+    verificarPdf(documento, pagina, esperados);
 }
