@@ -393,9 +393,10 @@ TEST_F(MascarasTeste, EditorDeMascaraAvisaDoArquivoDanificadoEDaGravacaoQueFalha
     j->btnSalvarAlteracoes->click();
     EXPECT_TRUE(j->isVisible());
     EXPECT_TRUE(j->WPRichText1->textoVisivel().contains(QStringLiteral("Editado.")));
-    EXPECT_TRUE(std::any_of(dialogos->textos().cbegin(), dialogos->textos().cend(), [](const QString &t) {
+    const QStringList textos = dialogos->textos();
+    EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [](const QString &t) {
         return t.startsWith(QStringLiteral("Não foi possível salvar a máscara de laudo \"Outra\""));
-    })) << dialogos->textos().join(QStringLiteral(" // ")).toStdString();
+    })) << textos.join(QStringLiteral(" // ")).toStdString();
     EXPECT_EQ(lerArquivo(QStringLiteral("Mascaras/Normal.RTF")), kMascaraNormal);
 }
 
