@@ -1,19 +1,19 @@
 // Velmora US: ultrasound examination reports.
 
-#include "DialogosDoVelmora.h"
-#include "ExtensoesDoPrincipal.h"
-#include "Form_Assistente_de_Configuracoes_US.h"
-#include "InstanciaUnica.h"
-#include "LinhaDeComando.h"
+#include "Atualizacoes/THread_AtualizaVelmora.h"
+#include "Comum/ExtensoesDoPrincipal.h"
+#include "Configuracoes/AtualizacaoCentral.h"
+#include "Configuracoes/Form_Assistente_de_Configuracoes_US.h"
+#include "Configuracoes/THread_ValidaServidores.h"
 #include "JanelaAguarde.h"
-#include "TemposDasDicas.h"
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
-#include "RoteiroDeAutomacao.h"
-#include "AtualizacaoCentral.h"
-#include "SDIMAIN.h"
-#include "THread_AtualizaVelmora.h"
-#include "THread_ValidaServidores.h"
+#include "Principal/DialogosDoVelmora.h"
+#include "Principal/InstanciaUnica.h"
+#include "Principal/LinhaDeComando.h"
+#include "Principal/RoteiroDeAutomacao.h"
+#include "Principal/SDIMAIN.h"
+#include "TemposDasDicas.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

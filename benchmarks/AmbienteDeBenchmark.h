@@ -2,8 +2,8 @@
 // What the benchmark programs share: a throwaway configuration folder with the default phrase
 // bank, as after the program's first start, and the Google Benchmark run itself.
 
+#include "Frases/Unit_Banco_de_Frases_US.h"
 #include "Ostrak_RotinasGerais.h"
-#include "Unit_Banco_de_Frases_US.h"
 
 #include <QDir>
 #include <QTemporaryDir>

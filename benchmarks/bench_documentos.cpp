@@ -1,10 +1,10 @@
 // Saving a three-page report as the editor saves it: RTF, DOCX and PDF, each written whole through
 // a temporary file and a rename (goals: under 10, 20 and 100 ms).
 
-#include "../tests/Velmora_US/Formatos/LaudoDeExemplo.h"
 #include "AmbienteDeBenchmark.h"
 #include "DocxWriter.h"
 #include "ImpressaoDePaginas.h"
+#include "LaudoDeExemplo.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 

@@ -2,10 +2,10 @@
 // the new layout and the repaint it causes (goal: under 5 ms a keystroke), and paging through a
 // fifty-page document, each page scrolled into view and painted.
 
-#include "../tests/Velmora_US/Formatos/LaudoDeExemplo.h"
 #include "AmbienteDeBenchmark.h"
-#include "EditorDeLaudos.h"
-#include "WPRichText.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/WPRichText.h"
+#include "LaudoDeExemplo.h"
 
 #include <QApplication>
 #include <QScrollBar>

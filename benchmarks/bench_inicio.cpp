@@ -1,11 +1,11 @@
 // Start-up of the main window: from its creation to the window shown with the twenty exam tabs,
 // as with "-nosplash" (the legal notice answered at once).
 
-#include "Configuracoes.h"
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDeBenchmark.h"
-#include "Form_Abdome.h"
+#include "Comum/Configuracoes.h"
 #include "Ostrak_RotinasGerais.h"
-#include "SDIMAIN.h"
+#include "Principal/SDIMAIN.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

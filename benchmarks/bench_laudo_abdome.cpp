@@ -3,14 +3,14 @@
 // passes; and the same click in the running main window, up to the report shown in the editor
 // (and put on the clipboard). Goal: under 20 ms per report.
 
-#include "CampoNumerico.h"
-#include "Configuracoes.h"
-#include "Form_Abdome.h"
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDeBenchmark.h"
+#include "Comum/Configuracoes.h"
+#include "Editor/WPRichText.h"
+#include "Moldura/CampoNumerico.h"
+#include "Moldura/SaidaDoLaudo.h"
 #include "Ostrak_RotinasGerais.h"
-#include "SaidaDoLaudo.h"
-#include "SDIMAIN.h"
-#include "WPRichText.h"
+#include "Principal/SDIMAIN.h"
 
 #include <QApplication>
 #include <QComboBox>

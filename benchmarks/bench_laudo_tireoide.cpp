@@ -4,11 +4,11 @@
 // creation of the thyroid form. Goal: under 20 ms per report.
 
 #include "AmbienteDeBenchmark.h"
-#include "Configuracoes.h"
-#include "Form_Tireoide.h"
-#include "SDIMAIN.h"
-#include "SaidaDoLaudo.h"
-#include "WPRichText.h"
+#include "Comum/Configuracoes.h"
+#include "Editor/WPRichText.h"
+#include "Moldura/SaidaDoLaudo.h"
+#include "Principal/SDIMAIN.h"
+#include "Tireoide/Form_Tireoide.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,11 +7,11 @@
 //   with checking off, for comparison; and the check alone.
 
 #include "AmbienteDeBenchmark.h"
-#include "CorretorOrtografico.h"
-#include "EditorDeLaudos.h"
-#include "OrtografiaDoEditor.h"
-#include "Tabela_de_Frases_Embutida.h"
-#include "WPRichText.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/Ortografia/CorretorOrtografico.h"
+#include "Editor/OrtografiaDoEditor.h"
+#include "Editor/WPRichText.h"
+#include "Frases/Tabela_de_Frases_Embutida.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // thread and until the walk is over. Goals: first findings under 100 ms, whole walk under 1 s.
 
 #include "AmbienteDeBenchmark.h"
-#include "PesquisaDeLaudos.h"
+#include "Pesquisa/PesquisaDeLaudos.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Speed of the RTF engine on a three-page report as the report pipeline builds it: reading into a
 // document (the goal is under 5 ms), reading plus page layout, and writing it back.
 
-#include "../tests/Velmora_US/Formatos/LaudoDeExemplo.h"
+#include "LaudoDeExemplo.h"
 #include "ModeloDePagina.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"

@@ -2,12 +2,12 @@
 // Fixture of the exam-form tests: a fresh configuration folder with the default phrase bank,
 // general settings at their defaults, and a report output that keeps what is handed off.
 
+#include "Abdome/ConfigAbdome_Secao.h"
 #include "AmbienteDeTeste.h"
-#include "Configuracoes.h"
-#include "ConfigAbdome_Secao.h"
-#include "SaidaDoLaudo.h"
-#include "TabelaDeExames.h"
-#include "Unit_Banco_de_Frases_US.h"
+#include "Comum/Configuracoes.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
+#include "Moldura/SaidaDoLaudo.h"
+#include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
 

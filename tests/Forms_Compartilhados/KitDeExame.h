@@ -6,8 +6,8 @@
 // sections, so that the reset can be compared with a freshly built form.
 
 #include "AmbienteDeFormularios.h"
-#include "FormularioDeExame.h"
 #include "Localizar.h"
+#include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "uCiaXml.h"

@@ -1,9 +1,9 @@
+#include "Abdome/ConfigAbdome.h"
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDeFormularios.h"
-#include "ConfigAbdome.h"
-#include "Form_Abdome.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "SDIMAIN.h"
+#include "Principal/SDIMAIN.h"
 
 #include <QCheckBox>
 #include <QDir>

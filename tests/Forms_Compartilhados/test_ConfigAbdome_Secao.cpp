@@ -1,6 +1,6 @@
+#include "Abdome/ConfigAbdome_Secao.h"
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDeFormularios.h"
-#include "ConfigAbdome_Secao.h"
-#include "Form_Abdome.h"
 
 #include <QFile>
 

@@ -3,11 +3,11 @@
 // limits on track bars, the pattern families, the click rules, the reset and the closing text).
 
 #include "AmbienteDeFormularios.h"
-#include "ConfigTireoide.h"
-#include "Form_Tireoide.h"
 #include "IniFile.h"
 #include "Localizar.h"
-#include "SDIMAIN.h"
+#include "Principal/SDIMAIN.h"
+#include "Tireoide/ConfigTireoide.h"
+#include "Tireoide/Form_Tireoide.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -3,14 +3,14 @@
 // settings window that lets tied controls settle once all values are in, a blank after the body
 // alignment, the caption colour of a framed box, and the red of an untouched field on screen.
 
-#include "ControlesDoExame.h"
-#include "GeradorDeLaudo.h"
-#include "JanelaDeConfiguracoes.h"
-#include "KitDeExame.h"
+#include "Comum/RelatorioRTF.h"
 #include "IniFile.h"
-#include "RelatorioRTF.h"
-#include "SecaoDeConfiguracoes.h"
-#include "TabelaDeControles.h"
+#include "KitDeExame.h"
+#include "Moldura/ControlesDoExame.h"
+#include "Moldura/GeradorDeLaudo.h"
+#include "Moldura/JanelaDeConfiguracoes.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
+#include "Moldura/TabelaDeControles.h"
 
 #include <QComboBox>
 #include <QGroupBox>

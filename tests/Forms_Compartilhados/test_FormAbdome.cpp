@@ -1,5 +1,5 @@
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDeFormularios.h"
-#include "Form_Abdome.h"
 #include "Localizar.h"
 
 #include <QCheckBox>

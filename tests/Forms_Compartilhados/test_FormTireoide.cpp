@@ -3,11 +3,11 @@
 // states; the reset against a freshly built form; the panels of each subtype in their order; the
 // unit switch and the index fields; the nodule description lists the settings fill.
 
-#include "ConfigTireoide_Secao.h"
-#include "ControlesDoExame.h"
-#include "FormImagemSitiosNodais.h"
-#include "Form_Tireoide.h"
 #include "KitDeExame.h"
+#include "Moldura/ControlesDoExame.h"
+#include "Tireoide/ConfigTireoide_Secao.h"
+#include "Tireoide/FormImagemSitiosNodais.h"
+#include "Tireoide/Form_Tireoide.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -2,12 +2,12 @@
 // typed out whole, a phrase edited in the phrase file, and what the physician types reaching the
 // report escaped.
 
-#include "ConfigAbdome_Secao.h"
-#include "Form_Abdome.h"
-#include "GeradorDeLaudo.h"
+#include "Abdome/ConfigAbdome_Secao.h"
+#include "Abdome/Form_Abdome.h"
+#include "Comum/RelatorioRTF.h"
 #include "KitDeExame.h"
+#include "Moldura/GeradorDeLaudo.h"
 #include "Ostrak_RotinasGerais.h"
-#include "RelatorioRTF.h"
 
 #include <QTest>
 

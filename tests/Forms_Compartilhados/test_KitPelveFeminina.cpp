@@ -3,11 +3,11 @@
 // question answered "Sim" and "Não", each stop, the interlocks of these panels, and one pelvic
 // report typed out whole.
 
-#include "ConfigAbdome_Secao.h"
-#include "ControlesDoExame.h"
-#include "Form_Abdome.h"
-#include "Form_Abdome_Ovarios.h"
+#include "Abdome/ConfigAbdome_Secao.h"
+#include "Abdome/Form_Abdome.h"
+#include "Abdome/Form_Abdome_Ovarios.h"
 #include "KitDeExame.h"
+#include "Moldura/ControlesDoExame.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 // questions and the stops, millimetres and centimetres, the interlocks of these panels, and one
 // urinary-tract report typed out whole.
 
-#include "ConfigAbdome_Secao.h"
-#include "Form_Abdome.h"
+#include "Abdome/ConfigAbdome_Secao.h"
+#include "Abdome/Form_Abdome.h"
 #include "KitDeExame.h"
 
 #include <QTest>

@@ -1,10 +1,10 @@
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDeFormularios.h"
-#include "Form_Abdome.h"
+#include "Comum/RelatorioRTF.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
-#include "RelatorioRTF.h"
 
 #include <QCheckBox>
 #include <QComboBox>

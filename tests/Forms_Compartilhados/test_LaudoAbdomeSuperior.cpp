@@ -2,13 +2,13 @@
 // and conclusion items of each organ, the plausibility questions and stops, the organ-removal
 // reminders, bad measurements, and the interlocks between the sections' controls.
 
+#include "Abdome/FormImagemSegmentacaoHepatica.h"
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDeFormularios.h"
-#include "FormImagemSegmentacaoHepatica.h"
-#include "Form_Abdome.h"
+#include "Comum/RelatorioRTF.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "RelatorioRTF.h"
 
 #include <QApplication>
 #include <QCheckBox>

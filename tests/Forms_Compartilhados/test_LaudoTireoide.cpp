@@ -3,9 +3,9 @@
 // suggestions, cysts, thyroidectomies, Doppler, lymph nodes, salivary glands, both units, the
 // puncture-only report and the wording passes; one report typed out whole.
 
-#include "ConfigTireoide_Secao.h"
-#include "Form_Tireoide.h"
 #include "KitDeExame.h"
+#include "Tireoide/ConfigTireoide_Secao.h"
+#include "Tireoide/Form_Tireoide.h"
 
 namespace {
 

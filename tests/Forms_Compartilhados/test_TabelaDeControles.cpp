@@ -5,11 +5,11 @@
 // used twice or a name the code reads is missing; and a settings window whose keys bind a
 // four-way choice and a track bar.
 
-#include "ControlesDoExame.h"
-#include "JanelaDeConfiguracoes.h"
 #include "KitDeExame.h"
-#include "SecaoDeConfiguracoes.h"
-#include "TabelaDeControles.h"
+#include "Moldura/ControlesDoExame.h"
+#include "Moldura/JanelaDeConfiguracoes.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
+#include "Moldura/TabelaDeControles.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

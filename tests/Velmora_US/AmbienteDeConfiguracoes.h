@@ -4,12 +4,12 @@
 // what the windows ask of it. A window is driven through its command, as the menu opens it.
 
 #include "AmbienteDeTeste.h"
-#include "ArquivosDoPrograma.h"
-#include "Comandos.h"
-#include "Configuracoes.h"
-#include "JanelasRegistradas.h"
+#include "Comum/ArquivosDoPrograma.h"
+#include "Comum/Comandos.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/ServicosDoPrincipal.h"
 #include "Localizar.h"
-#include "ServicosDoPrincipal.h"
+#include "Principal/JanelasRegistradas.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 // folders byte for byte.
 
 #include "AmbienteDeConfiguracoes.h"
-#include "AcessoAsConfiguracoes.h"
-#include "Unit_Banco_de_Frases_US.h"
+#include "Comum/AcessoAsConfiguracoes.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
 
 #include <QDir>
 #include <QDirIterator>

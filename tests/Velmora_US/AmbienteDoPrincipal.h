@@ -2,14 +2,14 @@
 // A fixture that starts the real main window in a fresh configuration folder, the legal notice
 // accepted, and puts back every seam a test may replace.
 
-#include "AberturaExterna.h"
-#include "AcessoAsConfiguracoes.h"
 #include "AmbienteDeTeste.h"
-#include "Configuracoes.h"
-#include "EventosDoAplicativo.h"
-#include "SDIMAIN.h"
-#include "ServicosDoPrincipal.h"
-#include "form_AvisoLegal.h"
+#include "Comum/AberturaExterna.h"
+#include "Comum/AcessoAsConfiguracoes.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/ServicosDoPrincipal.h"
+#include "Janelas/form_AvisoLegal.h"
+#include "Principal/EventosDoAplicativo.h"
+#include "Principal/SDIMAIN.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "AcessoAsConfiguracoes.h"
 #include "AmbienteDeTeste.h"
-#include "Comandos.h"
-#include "Configuracoes.h"
+#include "Comum/AcessoAsConfiguracoes.h"
+#include "Comum/Comandos.h"
+#include "Comum/Configuracoes.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "AcessoAsConfiguracoes.h"
 #include "AmbienteDeConfiguracoes.h"
-#include "AssistenteAvancado.h"
+#include "Comum/AcessoAsConfiguracoes.h"
+#include "Configuracoes/AssistenteAvancado.h"
 #include "IniFile.h"
 
 #include <QDir>

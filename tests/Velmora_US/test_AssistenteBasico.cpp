@@ -1,6 +1,6 @@
+#include "Abdome/ConfigAbdome_Secao.h"
 #include "AmbienteDeConfiguracoes.h"
-#include "AssistenteBasico.h"
-#include "ConfigAbdome_Secao.h"
+#include "Configuracoes/AssistenteBasico.h"
 #include "IniFile.h"
 
 #include <QDir>

@@ -1,15 +1,15 @@
 // The two wizards' windows opened as the program opens them, every page shown once, the answers
 // going from the controls to the files.
 
-#include "AcessoAsConfiguracoes.h"
 #include "AmbienteDeConfiguracoes.h"
-#include "ArquivosDoPrograma.h"
-#include "EditorDeModelo.h"
-#include "Form_Assistente_de_Configuracoes_Avancadas.h"
-#include "Form_Assistente_de_Configuracoes_US.h"
+#include "Comum/AcessoAsConfiguracoes.h"
+#include "Comum/ArquivosDoPrograma.h"
+#include "Configuracoes/Form_Assistente_de_Configuracoes_Avancadas.h"
+#include "Configuracoes/Form_Assistente_de_Configuracoes_US.h"
+#include "Editor/EditorDeModelo.h"
+#include "Editor/WPRichText.h"
 #include "IniFile.h"
 #include "Intervalos.h"
-#include "WPRichText.h"
 
 #include <QDir>
 #include <QFile>

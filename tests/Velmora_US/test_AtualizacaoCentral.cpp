@@ -1,7 +1,7 @@
 #include "AmbienteDeConjuntos.h"
-#include "AtualizacaoCentral.h"
-#include "Janela_de_Atualizacoes.h"
-#include "THread_ValidaServidores.h"
+#include "Atualizacoes/Janela_de_Atualizacoes.h"
+#include "Configuracoes/AtualizacaoCentral.h"
+#include "Configuracoes/THread_ValidaServidores.h"
 
 #include <QLabel>
 

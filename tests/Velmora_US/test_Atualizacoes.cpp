@@ -3,17 +3,17 @@
 
 #include "AmbienteDeTeste.h"
 #include "AnimacaoGlobo.h"
-#include "AtualizacaoDoAplicativo.h"
-#include "AvisoNaBarraDeStatus.h"
-#include "Configuracoes.h"
-#include "Janela_de_Atualizacoes.h"
+#include "Atualizacoes/AtualizacaoDoAplicativo.h"
+#include "Atualizacoes/Janela_de_Atualizacoes.h"
+#include "Atualizacoes/THread_AtualizaVelmora.h"
+#include "Comum/AvisoNaBarraDeStatus.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/ServicosDoPrincipal.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "ServicosDoPrincipal.h"
 #include "ServidorHttpDeTeste.h"
-#include "THread_AtualizaVelmora.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -2,9 +2,9 @@
 // file and a write that fails, each read back with an XML reader of the test's own.
 
 #include "AmbienteDeTeste.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Texto.h"
-#include "Unit_Banco_de_Frases_US.h"
 #include "uCiaXml.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "AberturaExterna.h"
 #include "AmbienteDeTeste.h"
-#include "AvisoNaBarraDeStatus.h"
-#include "BarraDeStatus.h"
-#include "EventosDoAplicativo.h"
+#include "Comum/AberturaExterna.h"
+#include "Comum/AvisoNaBarraDeStatus.h"
+#include "Comum/ServicosDoPrincipal.h"
 #include "Ostrak_RotinasGerais.h"
-#include "ServicosDoPrincipal.h"
+#include "Principal/BarraDeStatus.h"
+#include "Principal/EventosDoAplicativo.h"
 
 #include <QImage>
 #include <QProgressBar>

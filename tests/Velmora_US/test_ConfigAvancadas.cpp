@@ -1,6 +1,6 @@
-#include "AcessoAsConfiguracoes.h"
 #include "AmbienteDeConfiguracoes.h"
-#include "ConfigAvancadas.h"
+#include "Comum/AcessoAsConfiguracoes.h"
+#include "Configuracoes/ConfigAvancadas.h"
 #include "TemposDasDicas.h"
 
 #include <QFile>

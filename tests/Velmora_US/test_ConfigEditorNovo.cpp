@@ -1,12 +1,12 @@
-#include "AberturaExterna.h"
 #include "AmbienteDeConfiguracoes.h"
-#include "ArquivosDoPrograma.h"
-#include "Config_Editor_Novo.h"
-#include "EditorDeLaudos.h"
-#include "EditorDeModelo.h"
+#include "Comum/AberturaExterna.h"
+#include "Comum/ArquivosDoPrograma.h"
+#include "Configuracoes/Config_Editor_Novo.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/EditorDeModelo.h"
+#include "Editor/WPRichText.h"
 #include "ModeloDePagina.h"
 #include "Ostrak_RotinasGerais.h"
-#include "WPRichText.h"
 
 #include <QDir>
 #include <QFile>

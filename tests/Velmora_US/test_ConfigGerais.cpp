@@ -1,6 +1,6 @@
 #include "AmbienteDeConfiguracoes.h"
-#include "ConfigGerais.h"
-#include "RelatorioRTF.h"
+#include "Comum/RelatorioRTF.h"
+#include "Configuracoes/ConfigGerais.h"
 #include "TemposDasDicas.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "AmbienteDeConfiguracoes.h"
-#include "Config_Internet.h"
+#include "Configuracoes/Config_Internet.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "ServidorHttpDeTeste.h"

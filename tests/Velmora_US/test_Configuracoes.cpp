@@ -1,5 +1,5 @@
 #include "AmbienteDeTeste.h"
-#include "Configuracoes.h"
+#include "Comum/Configuracoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "TntLXCryptoUtils.h"
 

@@ -1,6 +1,6 @@
 #include "AmbienteDeConjuntos.h"
-#include "ArquivosDoConjunto.h"
-#include "ConjuntosDeConfiguracoes.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
+#include "Configuracoes/ConjuntosDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 

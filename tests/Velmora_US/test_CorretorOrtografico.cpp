@@ -2,12 +2,12 @@
 // physician's word list, suggestions and learnt corrections, and the words of the phrase bank.
 
 #include "AmbienteDeTeste.h"
-#include "ArquivosDoPrograma.h"
-#include "CorretorOrtografico.h"
-#include "DicionarioCustomizado.h"
+#include "Comum/ArquivosDoPrograma.h"
+#include "Editor/Ortografia/CorretorOrtografico.h"
+#include "Editor/Ortografia/DicionarioCustomizado.h"
+#include "Editor/VerificacaoOrtografica.h"
+#include "Frases/Tabela_de_Frases_Embutida.h"
 #include "Ostrak_RotinasGerais.h"
-#include "Tabela_de_Frases_Embutida.h"
-#include "VerificacaoOrtografica.h"
 
 #include <QDir>
 #include <QFile>

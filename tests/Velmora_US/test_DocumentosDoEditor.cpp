@@ -2,23 +2,23 @@
 // saved reports, save as, open, new, PDF, print, page setup, backups and their pruning, and the
 // notices under the editor.
 
-#include "AberturaExterna.h"
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDoPrincipal.h"
-#include "Configuracoes.h"
-#include "DocumentosDoEditor.h"
+#include "Comum/AberturaExterna.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
 #include "DocxReader.h"
-#include "EditorDeLaudos.h"
-#include "Form_Abdome.h"
-#include "Form_ConfigurarPagina.h"
-#include "Form_IdentificacaoDoLaudo.h"
+#include "Editor/DocumentosDoEditor.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/Form_ConfigurarPagina.h"
+#include "Editor/Form_IdentificacaoDoLaudo.h"
+#include "Editor/WPRichText.h"
 #include "JanelaModal.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "PageControl.h"
+#include "Principal/SDIMAIN.h"
 #include "RtfReader.h"
-#include "SDIMAIN.h"
 #include "TextoOculto.h"
-#include "WPRichText.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 // notice and the button under the editor following each change and click.
 
 #include "AmbienteDoPrincipal.h"
-#include "DocumentosDoEditor.h"
-#include "PageControl.h"
-#include "Unit_Banco_de_Frases_US.h"
-#include "WPRichText.h"
+#include "Comum/PageControl.h"
+#include "Editor/DocumentosDoEditor.h"
+#include "Editor/WPRichText.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
 #include "uCiaXml.h"
 
 #include <QLabel>

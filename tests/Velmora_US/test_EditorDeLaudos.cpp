@@ -1,20 +1,20 @@
 // The report editor as a word processor, driven by its commands' names on a report handed off
 // from the abdomen form of the running main window.
 
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDoPrincipal.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
 #include "DesenhoDePagina.h"
-#include "Configuracoes.h"
-#include "EditorDeLaudos.h"
-#include "Form_Abdome.h"
-#include "LinhaHorizontal.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/LocalizarSubstituir.h"
+#include "Editor/WPRichText.h"
 #include "JanelaModal.h"
+#include "LinhaHorizontal.h"
 #include "Localizar.h"
-#include "LocalizarSubstituir.h"
-#include "RtfComum.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "PageControl.h"
-#include "SDIMAIN.h"
-#include "WPRichText.h"
+#include "Principal/SDIMAIN.h"
+#include "RtfComum.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,20 +2,20 @@
 // phrases' checks, the save through the phrase store and the upkeep, the closing paths, the
 // search, and an edited phrase reaching the next abdomen report.
 
+#include "Abdome/ConfigAbdome_Secao.h"
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDeTeste.h"
-#include "Comandos.h"
-#include "Configuracoes.h"
-#include "ConfigAbdome_Secao.h"
-#include "Dicas_Avancadas.h"
-#include "Editor_de_Frases.h"
-#include "Form_Abdome.h"
-#include "JanelasRegistradas.h"
+#include "Comum/Comandos.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
+#include "Frases/Dicas_Avancadas.h"
+#include "Frases/Editor_de_Frases.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
 #include "JanelaModal.h"
 #include "Localizar.h"
-#include "PageControl.h"
+#include "Moldura/SaidaDoLaudo.h"
 #include "Ostrak_RotinasGerais.h"
-#include "SaidaDoLaudo.h"
-#include "Unit_Banco_de_Frases_US.h"
+#include "Principal/JanelasRegistradas.h"
 #include "uCiaXml.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
 #include "AmbienteDeTeste.h"
-#include "Configuracoes.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
+#include "Editor/WPRichText.h"
 #include "Excecoes.h"
+#include "Janelas/form_AvisoLegal.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_HTML.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "PageControl.h"
-#include "SDIMAIN.h"
+#include "Principal/SDIMAIN.h"
 #include "TextoOculto.h"
-#include "WPRichText.h"
-#include "form_AvisoLegal.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 #include "AmbienteDoPrincipal.h"
-#include "CampoNumerico.h"
-#include "Comandos.h"
-#include "EventosDoAplicativo.h"
-#include "FormularioDeExame.h"
+#include "Comum/Comandos.h"
+#include "Comum/PageControl.h"
+#include "Editor/WPRichText.h"
 #include "Localizar.h"
-#include "PageControl.h"
-#include "WPRichText.h"
+#include "Moldura/CampoNumerico.h"
+#include "Moldura/FormularioDeExame.h"
+#include "Principal/EventosDoAplicativo.h"
 
 #include <QComboBox>
 #include <QSystemTrayIcon>

@@ -1,5 +1,5 @@
 #include "AmbienteDeTeste.h"
-#include "LinhaDeComando.h"
+#include "Principal/LinhaDeComando.h"
 
 namespace {
 LinhaDeComando ler(const QStringList &args)

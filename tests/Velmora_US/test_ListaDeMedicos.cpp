@@ -1,6 +1,6 @@
 #include "AmbienteDeTeste.h"
-#include "DicionarioCustomizado.h"
-#include "ListaDeMedicos.h"
+#include "Comum/ListaDeMedicos.h"
+#include "Editor/Ortografia/DicionarioCustomizado.h"
 #include "Ostrak_RotinasGerais.h"
 
 #include <QDir>

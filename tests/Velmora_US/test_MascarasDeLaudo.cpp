@@ -3,14 +3,14 @@
 // window's report editor with letterhead, signature and the clipboard.
 
 #include "AmbienteDoPrincipal.h"
-#include "Comandos.h"
-#include "EditorDeLaudos.h"
-#include "Form_MascarasDeLaudo.h"
+#include "Comum/Comandos.h"
+#include "Comum/PageControl.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/WPRichText.h"
 #include "JanelaModal.h"
 #include "Localizar.h"
-#include "MenuPrincipal.h"
-#include "PageControl.h"
-#include "WPRichText.h"
+#include "Mascaras/Form_MascarasDeLaudo.h"
+#include "Principal/MenuPrincipal.h"
 
 #include <QDir>
 #include <QLabel>

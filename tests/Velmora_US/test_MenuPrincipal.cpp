@@ -1,12 +1,12 @@
-#include "AcessoAsConfiguracoes.h"
 #include "AmbienteDoPrincipal.h"
-#include "BarraDeStatus.h"
-#include "Comandos.h"
-#include "ConfiguracoesDeExames.h"
-#include "FormularioDeExame.h"
+#include "Comum/AcessoAsConfiguracoes.h"
+#include "Comum/Comandos.h"
+#include "Comum/ConfiguracoesDeExames.h"
 #include "Localizar.h"
-#include "MenuPrincipal.h"
-#include "TabelaDeExames.h"
+#include "Moldura/FormularioDeExame.h"
+#include "Principal/BarraDeStatus.h"
+#include "Principal/MenuPrincipal.h"
+#include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
 #include <QMenu>

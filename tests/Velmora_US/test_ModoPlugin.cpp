@@ -1,10 +1,10 @@
 #include "AmbienteDoPrincipal.h"
 #include "AmbienteDoProgramaReal.h"
+#include "Editor/WPRichText.h"
 #include "LaudosEsperados.h"
 #include "Localizar.h"
-#include "ModoPlugin.h"
+#include "Principal/ModoPlugin.h"
 #include "RtfReader.h"
-#include "WPRichText.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,20 +2,20 @@
 // context menu, "Verificar ortografia" and "Configurações de ortografia", on a report handed off
 // from the abdomen form.
 
+#include "Abdome/Form_Abdome.h"
 #include "AmbienteDoPrincipal.h"
-#include "ConfiguracoesDeOrtografia.h"
-#include "Configuracoes.h"
-#include "CorretorOrtografico.h"
-#include "DicionarioCustomizado.h"
-#include "EditorDeLaudos.h"
-#include "Form_Abdome.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/Ortografia/ConfiguracoesDeOrtografia.h"
+#include "Editor/Ortografia/CorretorOrtografico.h"
+#include "Editor/Ortografia/DicionarioCustomizado.h"
+#include "Editor/OrtografiaDoEditor.h"
+#include "Editor/VerificacaoOrtografica.h"
+#include "Editor/WPRichText.h"
 #include "JanelaModal.h"
-#include "OrtografiaDoEditor.h"
 #include "Ostrak_RotinasGerais.h"
-#include "PageControl.h"
-#include "SDIMAIN.h"
-#include "VerificacaoOrtografica.h"
-#include "WPRichText.h"
+#include "Principal/SDIMAIN.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,14 +3,14 @@
 // import into the running main window's editor, and a new search cancelling the one running.
 
 #include "AmbienteDoPrincipal.h"
-#include "Comandos.h"
-#include "Configuracoes.h"
-#include "EditorDeLaudos.h"
-#include "Form_PesquisaExamesAnteriores.h"
+#include "Comum/Comandos.h"
+#include "Comum/Configuracoes.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/WPRichText.h"
 #include "JanelaModal.h"
 #include "Localizar.h"
-#include "PesquisaDeLaudos.h"
-#include "WPRichText.h"
+#include "Pesquisa/Form_PesquisaExamesAnteriores.h"
+#include "Pesquisa/PesquisaDeLaudos.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,19 +1,19 @@
 #include "AmbienteDeTeste.h"
-#include "Comandos.h"
-#include "Configuracoes.h"
-#include "FormularioDeExame.h"
-#include "InstanciaUnica.h"
-#include "Janela_de_Atualizacoes.h"
+#include "Atualizacoes/Janela_de_Atualizacoes.h"
+#include "Comum/Comandos.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/ServicosDoPrincipal.h"
+#include "Editor/WPRichText.h"
+#include "Janelas/form_AvisoLegal.h"
+#include "Janelas/form_AvisoLegal_PluginMode.h"
+#include "Janelas/form_SplashScreen.h"
 #include "LaudosEsperados.h"
 #include "Localizar.h"
+#include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
-#include "SDIMAIN.h"
-#include "ServicosDoPrincipal.h"
-#include "TabelaDeExames.h"
-#include "WPRichText.h"
-#include "form_AvisoLegal.h"
-#include "form_AvisoLegal_PluginMode.h"
-#include "form_SplashScreen.h"
+#include "Principal/InstanciaUnica.h"
+#include "Principal/SDIMAIN.h"
+#include "Principal/TabelaDeExames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include "PageControl.h"
+#include "Comum/PageControl.h"
 #include <QTimer>
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "AmbienteDeTeste.h"
-#include "Configuracoes.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/RelatorioRTF.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "RelatorioRTF.h"
 #include "RtfReader.h"
 
 #include <QTextDocument>

@@ -2,7 +2,7 @@
 // from (tests/data/frases), and with the rules every default text follows.
 
 #include "AmbienteDeTeste.h"
-#include "Unit_Banco_de_Frases_US.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
 
 #include <QFile>
 #include <QHash>

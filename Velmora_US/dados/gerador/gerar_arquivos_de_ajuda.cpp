@@ -4,18 +4,18 @@
 //
 //   gerar_arquivos_de_ajuda <dados/programa> <guia_de_inicio_rapido.html>
 
-#include "AvisoNaBarraDeStatus.h"
-#include "ConfigAbdome.h"
+#include "Abdome/ConfigAbdome.h"
+#include "Comum/AvisoNaBarraDeStatus.h"
+#include "Comum/PageControl.h"
 #include "DialogosWidgets.h"
-#include "FormularioDeExame.h"
-#include "Form_FormularioDeFeedback.h"
-#include "Form_RefRapida.h"
-#include "MenuPrincipal.h"
+#include "Editor/WPRichText.h"
+#include "Janelas/Form_FormularioDeFeedback.h"
+#include "Janelas/Form_RefRapida.h"
+#include "Janelas/form_AvisoLegal.h"
+#include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
-#include "PageControl.h"
-#include "SDIMAIN.h"
-#include "WPRichText.h"
-#include "form_AvisoLegal.h"
+#include "Principal/MenuPrincipal.h"
+#include "Principal/SDIMAIN.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Build-time generator of the built-in phrase table: reads the section list, the per-section
 // default texts and the obsolete-key renames from the TSV files of Velmora_US/dados/frases and
-// writes a C++ source that defines the tables declared in Tabela_de_Frases_Embutida.h.
+// writes a C++ source that defines the tables declared in Frases/Tabela_de_Frases_Embutida.h.
 //
 //   gerar_tabela_de_frases <pasta dos TSV> <arquivo .cpp gerado>
 //
@@ -220,7 +220,7 @@ QByteArray gerar(const QList<Secao> &secoes, const QList<Obsoleta> &obsoletas)
 {
     QByteArray s;
     s += "// Generated at build time by gerar_tabela_de_frases from Velmora_US/dados/frases. Do not edit.\n\n";
-    s += "#include \"Tabela_de_Frases_Embutida.h\"\n\n";
+    s += "#include \"Frases/Tabela_de_Frases_Embutida.h\"\n\n";
     s += "namespace {\n\n";
     for (int i = 0; i < secoes.size(); ++i) {
         if (secoes[i].frases.isEmpty())

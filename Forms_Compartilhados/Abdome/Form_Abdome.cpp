@@ -1,0 +1,317 @@
+#include "Form_Abdome.h"
+
+#include "Comum/Configuracoes.h"
+#include "ConfigAbdome.h"
+#include "ConfigAbdome_Secao.h"
+#include "Form_Abdome_AbdomeSuperior.h"
+#include "Form_Abdome_AlcasBexigaProstata.h"
+#include "Form_Abdome_Ovarios.h"
+#include "Form_Abdome_Rins.h"
+#include "Form_Abdome_Utero.h"
+#include "Moldura/TabelaDeControles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace Linhas;
+
+namespace {
+
+constexpr int kLarguraDaColuna = 473;
+
+QStringList nomes(std::initializer_list<const char *> l)
+{
+    QStringList r;
+    for (const char *n : l)
+        r.append(QLatin1String(n));
+    return r;
+}
+
+TFormularioDeExame::Descricao descricaoDoAbdome()
+{
+    TFormularioDeExame::Descricao d;
+    d.classe = QStringLiteral("TFormAbdome");
+    d.painelDeFundo = QStringLiteral("Painel_de_Fundo");
+    d.codigoDoExame = QStringLiteral("ABDOM");
+    return d;
+}
+
+} // namespace
+
+const QList<std::pair<const char *, const char *>> &TFormAbdome::Grupos_de_Secoes()
+{
+    static const QList<std::pair<const char *, const char *>> grupos = {
+        {"gbAlcasIntestinais", "Alças intestinais"}, {"gbAorta", "Aorta / retroperitôneo"}, {"gbBaco", "Baço"},
+        {"gbBexiga", "Bexiga"}, {"gbColedoco", "Vias biliares"}, {"gbFigado", "Fígado"},
+        {"gbLimitacoesTecnicas", "Limitações técnicas"}, {"gbLiquidoLivre", "Líquido livre"},
+        {"gbOvarios", "Ovários e regiões anexiais"}, {"gbPancreas", "Pâncreas"}, {"gbProstata", "Próstata"},
+        {"gbRins", "Rins e ureteres"}, {"gbUtero", "Útero"}, {"gbVesicula", "Vesícula biliar"},
+    };
+    return grupos;
+}
+
+const QList<TFormAbdome::Subtipo> &TFormAbdome::Tabela_de_Subtipos()
+{
+    const QStringList abdomeSuperior = nomes({"gbFigado", "gbVesicula", "gbColedoco", "gbPancreas", "gbBaco"});
+    const QStringList comAorta = abdomeSuperior + nomes({"gbAorta"});
+    const QStringList comRins = comAorta + nomes({"gbRins"});
+    static const QList<Subtipo> tabela = {
+        {"US de Abdome Superior", false, abdomeSuperior + nomes({"gbLiquidoLivre"}), {}, 'A'},
+        {"US de Abdome Superior (incluindo aorta)", false, comAorta + nomes({"gbLiquidoLivre"}), {}, 'A'},
+        {"US de Abdome Superior (incluindo aorta e rins)", false, comAorta, nomes({"gbRins", "gbLiquidoLivre"}), 'A'},
+        {"US de Abdome Total", false, comAorta + nomes({"gbAlcasIntestinais"}), nomes({"gbRins", "gbBexiga", "gbLiquidoLivre"}), 'B'},
+        {"US de Abdome Total e Pelve Feminina", false, comRins + nomes({"gbAlcasIntestinais"}),
+         nomes({"gbBexiga", "gbUtero", "gbOvarios", "gbLiquidoLivre"}), 'C'},
+        {"US de Abdome Total e Pelve Feminina Transvaginal", false, comRins + nomes({"gbAlcasIntestinais"}),
+         nomes({"gbBexiga", "gbUtero", "gbOvarios", "gbLiquidoLivre"}), 'C'},
+        {"US de Abdome Total e Pelve Masculina", false, comRins + nomes({"gbAlcasIntestinais"}),
+         nomes({"gbBexiga", "gbProstata", "gbLiquidoLivre"}), 'B'},
+        {"Doppler de artérias renais (com aorta, sem bexiga)", false, nomes({"gbAorta", "gbRins"}), {}, 'B'},
+        {"Doppler de artérias renais (com aorta e bexiga)", false, nomes({"gbAorta", "gbRins"}), nomes({"gbBexiga"}), 'B'},
+        {"Doppler de artérias renais (com aorta, bexiga e próstata)", false, nomes({"gbAorta", "gbRins"}),
+         nomes({"gbBexiga", "gbProstata"}), 'B'},
+        {"Doppler de artérias renais (com aorta e pelve feminina)", false, nomes({"gbAorta", "gbRins"}),
+         nomes({"gbBexiga", "gbUtero", "gbOvarios", "gbLiquidoLivre"}), 'B'},
+        {"US de Aparelho Urinário", false, nomes({"gbRins"}), nomes({"gbBexiga"}), 'B'},
+        {"US de Aparelho Urinário e Pelve Feminina", false, nomes({"gbRins"}), nomes({"gbBexiga", "gbUtero", "gbOvarios", "gbLiquidoLivre"}), 'C'},
+        {"US de Aparelho Urinário e Pelve Feminina Transvaginal", false, nomes({"gbRins"}),
+         nomes({"gbBexiga", "gbUtero", "gbOvarios", "gbLiquidoLivre"}), 'C'},
+        {"US de Aparelho Urinário e Pelve Masculina", false, nomes({"gbRins"}), nomes({"gbBexiga", "gbProstata"}), 'B'},
+        {"US de Pelve Feminina Suprapúbico", false, nomes({"gbBexiga", "gbUtero"}), nomes({"gbOvarios", "gbLiquidoLivre"}), 'D'},
+        {"US de Pelve Feminina Suprapúbico e Transvaginal", false, nomes({"gbBexiga", "gbUtero"}), nomes({"gbOvarios", "gbLiquidoLivre"}), 'D'},
+        {"US de Pelve Feminina Transvaginal", true, nomes({"gbUtero"}), nomes({"gbOvarios", "gbLiquidoLivre"}), 'E'},
+        {"US da Próstata", false, nomes({"gbBexiga", "gbProstata"}), {}, 'F'},
+    };
+    return tabela;
+}
+
+QStringList TFormAbdome::Lista_de_Liquido_Livre(char letra)
+{
+    switch (letra) {
+    case 'A':
+        return {QStringLiteral("não citar"), QStringLiteral("ausente"), QStringLiteral("no abdome"), QStringLiteral("na fossa hepatorrenal"),
+                QStringLiteral("no flanco direito"), QStringLiteral("no flanco esquerdo")};
+    case 'B':
+        return {QStringLiteral("ausente"), QStringLiteral("no abdome"), QStringLiteral("na pelve"), QStringLiteral("na fossa hepatorrenal"),
+                QStringLiteral("no flanco direito"), QStringLiteral("no flanco esquerdo"), QStringLiteral("na fossa ilíaca direita"),
+                QStringLiteral("na fossa ilíaca esquerda")};
+    case 'C':
+        return {QStringLiteral("ausente"), QStringLiteral("no abdome"), QStringLiteral("na pelve"), QStringLiteral("no fundo de saco retrouterino"),
+                QStringLiteral("na fossa hepatorrenal"), QStringLiteral("no flanco direito"), QStringLiteral("no flanco esquerdo"),
+                QStringLiteral("na fossa ilíaca direita"), QStringLiteral("na fossa ilíaca esquerda")};
+    case 'D':
+        return {QStringLiteral("ausente"), QStringLiteral("na pelve"), QStringLiteral("no fundo de saco retrouterino"),
+                QStringLiteral("na fossa ilíaca direita"), QStringLiteral("na fossa ilíaca esquerda")};
+    case 'E':
+        return {QStringLiteral("ausente"), QStringLiteral("na pelve"), QStringLiteral("no fundo de saco retrouterino")};
+    case 'F':
+        return {QStringLiteral("ausente"), QStringLiteral("na pelve"), QStringLiteral("na fossa ilíaca direita"),
+                QStringLiteral("na fossa ilíaca esquerda")};
+    default:
+        return {};
+    }
+}
+
+TFormAbdome::TFormAbdome(QWidget *parent)
+    : TFormularioDeExame(descricaoDoAbdome(), parent)
+{
+    construirSecoes();
+    new TAbdomeSuperior(*this);
+    new TAbdomeRins(*this);
+    new TAbdomeAlcasBexigaProstata(*this);
+    auto *utero = new TAbdomeUtero(*this);
+    new TAbdomeOvarios(*this, *utero);
+    registrarBlocoDoLaudo({QStringLiteral("gbLiquidoLivre"), [this](TGeradorDeLaudo &g) { laudoLiquidoLivre(g); },
+                           [this](TGeradorDeLaudo &g) { conclusaoLiquidoLivre(g); }});
+    VELMORA_VINCULAR(*this, cbUsAbdomeSubtipo, cbLiquidoLivre, cbLiquidoLivreQuantidade, chbCitarCalibreAortico, chbCitarDopplerNormalDaAorta,
+                     chbAbdomeIncluirDopplerRins, chbIncluirDopplerSistemaPorta, chbAbdomeIncluirDopplerUterino, chbAbdomeIncluirDopplerOvariano,
+                     chbOvarioDireitoCisto1, chbOvarioDireitoCisto2, chbOvarioEsquerdoCisto1, chbOvarioEsquerdoCisto2, cbDopplerCisto1Dir,
+                     cbDopplerCisto2Dir, cbDopplerCisto1Esq, cbDopplerCisto2Esq, chbProstataTransretal, chbProstataBiopsia,
+                     chbNaoIncluirProstata, chbFigadoNormal, chbVesiculaNormal, chbUteroNormal, chbOvarioDireitoNormal,
+                     chbOvarioEsquerdoNormal, rbRinsNormais);
+    connect(cbUsAbdomeSubtipo, &QComboBox::currentIndexChanged, this, [this] { Reposiciona_Boxes_da_Aba_Abdome(); });
+    // The conclusion takes the organs in an order of its own (the aorta after the kidneys and bowel
+    // loops), which decides the order of the tags.
+    definirOrdemDasConclusoes({QStringLiteral("gbFigado"), QStringLiteral("gbVesicula"), QStringLiteral("gbColedoco"),
+                               QStringLiteral("gbPancreas"), QStringLiteral("gbBaco"), QStringLiteral("gbRins"),
+                               QStringLiteral("gbAlcasIntestinais"), QStringLiteral("gbAorta"), QStringLiteral("gbBexiga"),
+                               QStringLiteral("gbProstata"), QStringLiteral("gbUtero"), QStringLiteral("gbOvarios"),
+                               QStringLiteral("gbLiquidoLivre")});
+    FormCreate();
+}
+
+void TFormAbdome::construirSecoes()
+{
+    QWidget *fundo = painelDeFundo();
+    gbSubtipo_de_Exame = new TCategoryPanelGroup(QStringLiteral("gbSubtipo_de_Exame"), fundo);
+    TCategoryPanel *painelSubtipo = gbSubtipo_de_Exame->adicionarPainel(QStringLiteral("CategoryPanelSubtipo"), QStringLiteral("Subtipo de exame"), 62);
+    registrarPainelFixo(painelSubtipo);
+    gbSubtipo_de_Exame->setGeometry(0, 0, 2 * kLarguraDaColuna, gbSubtipo_de_Exame->height());
+    QStringList subtipos;
+    for (const Subtipo &s : Tabela_de_Subtipos())
+        subtipos.append(QString::fromUtf8(s.texto));
+    TConstrutorDeSecao(*this, painelSubtipo->corpo())
+        .construir({listaFixa("cbUsAbdomeSubtipo", subtipos.join(QLatin1Char('|')), 420).itemInicial(subtipos.at(kSubtipoPadrao))});
+
+    // Expanded heights at design resolution of the sections whose heights the tables do not give;
+    // the liver's follows the screen (inches), as the kidneys' and the ovaries' do (their parts set them).
+    const QHash<QString, int> alturas = {
+        {QStringLiteral("gbLimitacoesTecnicas"), 70}, {QStringLiteral("gbFigado"), pixelsDePolegadas(3.42)},
+        {QStringLiteral("gbLiquidoLivre"), 80},
+    };
+    // The pancreas and aorta panels carry names of their own.
+    const QHash<QString, QString> nomesDosPaineis = {{QStringLiteral("gbPancreas"), QStringLiteral("fhh")},
+                                                     {QStringLiteral("gbAorta"), QStringLiteral("erttr")}};
+    for (const auto &[nome, titulo] : Grupos_de_Secoes()) {
+        const QString n = QLatin1String(nome);
+        auto *g = new TCategoryPanelGroup(n, fundo);
+        QString nomeDoPainel = n;
+        nomeDoPainel.replace(0, 2, QStringLiteral("CategoryPanel"));
+        TCategoryPanel *p = g->adicionarPainel(nomesDosPaineis.value(n, nomeDoPainel), QString::fromUtf8(titulo), alturas.value(n, 100));
+        g->resize(kLarguraDaColuna, g->height());
+        registrarSecao(g);
+        registrarPainelExpansivel(p);
+    }
+
+    TConstrutorDeSecao(*this, grupo(QStringLiteral("gbLiquidoLivre"))->primeiroPainel()->corpo())
+        .construir({lista("cbLiquidoLivre", QString(), 220), lista("cbLiquidoLivreQuantidade", "pequena quantidade|moderada quantidade|grande quantidade", 200)});
+    interlocks().adicionar({{.nome = QStringLiteral("cbLiquidoLivreChange"), .gatilho = QStringLiteral("cbLiquidoLivre"),
+                             .condicao = RegraDeInterlock::Condicao::TextoForaDe, .textos = {QStringLiteral("ausente"), QStringLiteral("não citar")},
+                             .habilita = {QStringLiteral("cbLiquidoLivreQuantidade")}}});
+}
+
+void TFormAbdome::Le_Configuracoes_do_Arquivo_INI()
+{
+    const TSecaoDeConfiguracoes &secao = Secao_ConfiguracoesAbdome();
+    secao.ler();
+    definirSeparadorDeParagrafos(secao.separadorDeParagrafos());
+}
+
+void TFormAbdome::aoCriar()
+{
+    Reposiciona_Boxes_da_Aba_Abdome();
+}
+
+void TFormAbdome::aposAplicarConfiguracoes()
+{
+    Reposiciona_Boxes_da_Aba_Abdome();
+}
+
+void TFormAbdome::reiniciarFormulario()
+{
+    // The subtype is back at its default: show, hide and stack the sections for it.
+    Reposiciona_Boxes_da_Aba_Abdome();
+}
+
+void TFormAbdome::ajustarExcecoesDeUnidade(const QString &unidade)
+{
+    auto *endometrio = controle<TCampoNumerico>(QStringLiteral("nudUteroEndometrio"));
+    const bool submilimetrico = ligada(EndometrioUsarMedidasSubmilimetricas);
+    if (unidade == QLatin1String("cm")) {
+        if (submilimetrico)
+            endometrio->definirDecimal(2, 0.01);
+        else
+            endometrio->definirDecimal(1, 0.1);
+    } else if (unidade == QLatin1String("mm")) {
+        if (submilimetrico)
+            endometrio->definirDecimal(1, 0.1);
+        else
+            endometrio->definirInteiro();
+    }
+}
+
+void TFormAbdome::painelMudouDeAltura(TCategoryPanel *painel, bool expandido)
+{
+    Q_UNUSED(painel);
+    Q_UNUSED(expandido);
+    Reposiciona_Boxes_da_Aba_Abdome();
+}
+
+void TFormAbdome::Reposiciona_Boxes_da_Aba_Abdome()
+{
+    const QString texto = cbUsAbdomeSubtipo->currentText();
+    const Subtipo *linha = nullptr;
+    int indice = 0;
+    for (const Subtipo &s : Tabela_de_Subtipos()) {
+        if (texto == QString::fromUtf8(s.texto)) {
+            linha = &s;
+            break;
+        }
+        ++indice;
+    }
+    // While the reset restores the controls, the re-layout waits for its end.
+    if (!linha || m_reposicionando || reiniciando())
+        return;
+    m_reposicionando = true;
+
+    if (indice >= 7 && indice <= 10)
+        for (QCheckBox *c : {chbCitarCalibreAortico, chbCitarDopplerNormalDaAorta, chbAbdomeIncluirDopplerRins})
+            c->setChecked(true);
+
+    TCategoryPanelGroup *figado = grupo(QStringLiteral("gbFigado"));
+    const int colunaDireita = figado->x() + figado->width();
+    const int abaixoDoSubtipo = gbSubtipo_de_Exame->y() + gbSubtipo_de_Exame->height();
+
+    TCategoryPanelGroup *limitacoes = grupo(QStringLiteral("gbLimitacoesTecnicas"));
+    const bool ocultarLimitacoes = linha->limitacoesSempreOcultas || ligada(OcultarLimitacoesTecnicas);
+    limitacoes->move(0, abaixoDoSubtipo);
+    if (ocultarLimitacoes) {
+        limitacoes->setEnabled(false);
+        limitacoes->hide();
+        limitacoes->setFixedHeight(0);
+    } else {
+        limitacoes->setEnabled(true);
+        limitacoes->show();
+        limitacoes->setFixedHeight(limitacoes->primeiroPainel()->Collapsed() ? 30 : 70);
+    }
+
+    for (const auto &[nome, titulo] : Grupos_de_Secoes()) {
+        const QString n = QLatin1String(nome);
+        if (n == QLatin1String("gbLimitacoesTecnicas"))
+            continue;
+        TCategoryPanelGroup *g = grupo(n);
+        const bool presente = linha->esquerda.contains(n) || linha->direita.contains(n);
+        if (n != QLatin1String("gbLiquidoLivre"))
+            g->setEnabled(presente);
+        g->setHidden(!presente);
+    }
+
+    int topo = limitacoes->y() + limitacoes->height();
+    for (const QString &n : linha->esquerda) {
+        TCategoryPanelGroup *g = grupo(n);
+        g->move(0, topo);
+        topo += g->height();
+    }
+    topo = abaixoDoSubtipo;
+    for (const QString &n : linha->direita) {
+        TCategoryPanelGroup *g = grupo(n);
+        g->move(colunaDireita, topo);
+        topo += g->height();
+    }
+
+    cbLiquidoLivre->clear();
+    cbLiquidoLivre->addItems(Lista_de_Liquido_Livre(linha->listaDeLiquidoLivre));
+    cbLiquidoLivre->setCurrentIndex(0);
+    cbLiquidoLivreQuantidade->setEnabled(false);
+
+    ajustarPainelDeFundo();
+    m_reposicionando = false;
+}
+
+double TFormAbdome::volumeElipsoide(TGeradorDeLaudo &g, TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c)
+{
+    return g.numero(a) * g.numero(b) * g.numero(c) * 0.523598776 / Indice_de_Divisao_mm_ou_cm_para_volumes;
+}
+
+void TFormAbdome::lblConfiguracoesClick()
+{
+    abrirConfiguracoes();
+}
+
+void TFormAbdome::abrirConfiguracoes()
+{
+    Abre_Janela_de_Configuracoes(FormConfigAbdome);
+}

@@ -1,0 +1,381 @@
+#include "Form_Abdome_AbdomeSuperior.h"
+
+#include "Comum/Configuracoes.h"
+#include "Dialogos.h"
+#include "FormImagemSegmentacaoHepatica.h"
+#include "Form_Abdome.h"
+#include "Moldura/CampoNumerico.h"
+#include "Moldura/ControlesDoExame.h"
+#include "Ostrak_RotinasGerais.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Linhas;
+
+namespace {
+
+const QString kSegmentos = QStringLiteral("segmento I|segmento II|segmento III|segmento IV|segmento V|segmento VI|segmento VII|segmento VIII");
+
+} // namespace
+
+TAbdomeSuperior::TAbdomeSuperior(TFormAbdome &form)
+    : TParteDoFormulario(form, QStringLiteral("AbdomeSuperior"))
+    , m_form(form)
+{
+    construirTabelas();
+    VELMORA_VINCULAR(form, rbExameLimitadoPorMeteorismo, rbExameLimitadoPorObesidade, rbExameLimitadoPorMeteorismoEObesidade,
+                     chbFigadoNormal, chbFigadoEsteatotico, chbFigadoHepatopatia, chbFigadoCistoSimples, chbFigadoMultiplosCistos,
+                     chbFigadoNoduloSolido, chbFigadoNodulosSolidos, chbFigadoCalcificacao, chbCitarDimensoesLoboDireito,
+                     chbCitarDimensoesLoboEsquerdo, chbCitarDimensoesLoboCaudado, cbFigadoEsteatose, cbFigadoGrauDeHepatopatiaCronica,
+                     cbFigadoDimensoes, cbFigadoCistoSimples, cbFigadoMultiplosCistos, cbFigadoNoduloSolido1, cbFigadoNoduloSolido2,
+                     cbFigadoNoduloSolido3, cbFigadoNodulosSolidosNumeroTotal, cbFigadoNodulosSolidosEcogenicidade,
+                     cbFigadoNodulosSolidosSegmento1, cbFigadoNodulosSolidosSegmento2, cbFigadoCalcificacaoLocal, nudDimensoesLoboDireito,
+                     nudDimensoesLoboEsquerdo, nudDimensoesLoboCaudado, nudFigadoCistoSimples, nudFigadoMultiplosCistos,
+                     nudFigadoNoduloSolido1, nudFigadoNoduloSolido2, nudFigadoNodulosSolidosMedida1, nudFigadoNodulosSolidosMedida2,
+                     nudFigadoCalcificacao, btnMostraSegmentacaoHepatica);
+    VELMORA_VINCULAR(form, gbSistemaPorta, chbIncluirSistemaPorta, chbIncluirDopplerSistemaPorta, chbCitarCalibreVeiaPorta,
+                     chbCitarCalibreVeiaEsplenica, chbCitarVelocidadeVeiaEsplenica, chbRecanalizacaoVeiaUmbilical,
+                     chbColateraisPequenaCurvatura, chbColateraisEsplenorrenais, cbFluxoVeiaPorta, nudCalibreVeiaPorta, nudVelVeiaPorta,
+                     nudCalibreVeiaEsplenica, nudVelVeiaEsplenica);
+    VELMORA_VINCULAR(form, chbVesiculaNormal, chbVesiculaAusente, chbVesiculaVazia, chbVesiculaCalculoUnico, chbVesiculaCalculoUnicoColecistite,
+                     chbVesiculaMultiplosCalculos, chbVesiculaMultiplosCalculosColecistite, chbVesiculaPolipoUnico, chbVesiculaMultiplosPolipos,
+                     chbVesiculaColesterolose, nudVesiculaCalculoUnico, nudVesiculaMultiplosCalculos1, nudVesiculaMultiplosCalculos2,
+                     nudVesiculaPolipoUnico, nudVesiculaMultiplosPolipos1, nudVesiculaMultiplosPolipos2);
+    VELMORA_VINCULAR(form, rbColedocoNormal, rbColedocoEctasiado, chbDilatacaoViasBiliaresIntraHepaticas, chbColedocoCitarCalibre,
+                     chbColedocoCalculo, nudColedocoCalibre, nudColedocoCalculo);
+    VELMORA_VINCULAR(form, rbPancreasNormal, rbPancreasParcialmenteAcessivel, rbPancreasInacessivel, rbPancreatiteAguda,
+                     chbMedidaPancreasCabeca, chbMedidaPancreasCorpo, chbMedidaPancreasCauda, nudMedidaPancreasCabeca,
+                     nudMedidaPancreasCorpo, nudMedidaPancreasCauda);
+    VELMORA_VINCULAR(form, rbBacoNormal, rbBacoAumentado, rbBacoAusente, cbBacoAumentadoEcotextura, chbBacoIncluirMedidas,
+                     chbCitarIndiceEsplenico, chbCalcificacaoEsplenica, chbBacoAcessorio, nudBacoIncluirMedidas1, nudBacoIncluirMedidas2,
+                     nudCalcificacaoEsplenica, nudBacoAcessorio1, nudBacoAcessorio2);
+    VELMORA_VINCULAR(form, chbAortaNormal, chbAortaAteromatosa, chbAortaAteromatosaeEctasiada, rbAneurismaAortico, chbAortaInacessivel,
+                     chbCitarCalibreAortico, chbAneurismaAorticoTromboParietal, chbCitarDopplerNormalDaAorta, chbCitarVPSDopplerAorta,
+                     cbAneurismaAorticoTipo, cbAneurismaAorticoLocal, nudCalibreAortico, nudAneurismaAorticoCalibre,
+                     nudAneurismaAorticoExtensao, nudDopplerAortaVPS);
+    adicionarRegras();
+    registrarBlocos();
+}
+
+// ---- Tables --------------------------------------------------------------------------------------------
+
+void TAbdomeSuperior::construirTabelas()
+{
+    // The limitations group takes the height the re-layout gives it (70 pixels, 30 folded).
+    construir(corpo(QStringLiteral("gbLimitacoesTecnicas")),
+              {radio("rbExameLimitadoPorMeteorismo", "meteorismo intestinal"), espaco(12),
+               radio("rbExameLimitadoPorObesidade", "biotipo (obesidade)"), linha(),
+               radio("rbExameLimitadoPorMeteorismoEObesidade", "meteorismo + biotipo (obesidade)")});
+
+    // The liver group's height is given in inches (it follows the portal box).
+    construir(corpo(QStringLiteral("gbFigado")), {
+        caixa("chbFigadoNormal", "homogêneo").normal(), espaco(12), caixa("chbFigadoEsteatotico", "esteatose"),
+        lista("cbFigadoEsteatose", "grau não especificado|discreta|moderada|acentuada", 175),
+        linha(), caixa("chbFigadoHepatopatia", "hepatopatia crônica"), listaSemTeclado("cbFigadoGrauDeHepatopatiaCronica", "incipiente|avançada", 100),
+        espaco(60), botao("btnMostraSegmentacaoHepatica", "Segmentos", 90).comDica("Segmentação hepática"),
+        linha(), rotulo("Dimensões:"),
+        listaQueAlarga("cbFigadoDimensoes", "normais|aumentadas|aumentadas à custa do lobo direito|aumentadas à custa do lobo esquerdo|reduzidas",
+                       95, 200, 90),
+        linha(), caixa("chbCitarDimensoesLoboDireito", "LD:"), comprimento("nudDimensoesLoboDireito", 16.0), unidade("lblUnidadeLoboDireito"),
+        espaco(14), caixa("chbCitarDimensoesLoboEsquerdo", "LE:"), comprimento("nudDimensoesLoboEsquerdo", 12.0), unidade("lblUnidadeLoboEsquerdo"),
+        espaco(14), caixa("chbCitarDimensoesLoboCaudado", "LC:"), comprimento("nudDimensoesLoboCaudado", 10.0), unidade("lblUnidadeLoboCaudado"),
+        linha(), caixa("chbFigadoCistoSimples", "cisto simples de"), comprimento("nudFigadoCistoSimples", 0.4), unidade("Label1", ", situado no"),
+        lista("cbFigadoCistoSimples", kSegmentos, 105),
+        linha(), caixa("chbFigadoMultiplosCistos", "vários cistos, o maior com"), comprimento("nudFigadoMultiplosCistos", 0.4),
+        unidade("Label2", ", situado no"), lista("cbFigadoMultiplosCistos", kSegmentos, 105),
+        linha(), caixa("chbFigadoNoduloSolido", "nódulo"),
+        lista("cbFigadoNoduloSolido1", "hiperecogênico|hipoecogênico|hiperecogênico (hemangioma)", 215), rotulo("contornos"),
+        lista("cbFigadoNoduloSolido2", "regulares|lobulados|irregulares", 95),
+        linha(20), rotulo("medindo"), comprimento("nudFigadoNoduloSolido1", 1.0), rotulo("x"), comprimento("nudFigadoNoduloSolido2", 1.0),
+        unidade("Label4", ", situado no"), lista("cbFigadoNoduloSolido3", kSegmentos, 105),
+        linha(), caixa("chbFigadoNodulosSolidos", "nódulos"), lista("cbFigadoNodulosSolidosNumeroTotal", "dois no total|os dois maiores", 125),
+        lista("cbFigadoNodulosSolidosEcogenicidade", "hiperecogênicos|hipoecogênicos|hiperecogênicos (hemangiomas)", 225),
+        linha(20), comprimento("nudFigadoNodulosSolidosMedida1", 1.0, 48), unidade("Label53", " no"),
+        lista("cbFigadoNodulosSolidosSegmento1", kSegmentos, 105), rotulo("e"), comprimento("nudFigadoNodulosSolidosMedida2", 1.0, 48),
+        unidade(), rotulo("no"), lista("cbFigadoNodulosSolidosSegmento2", kSegmentos, 105),
+        linha(), caixa("chbFigadoCalcificacao", "calcificação grosseira de"), comprimento("nudFigadoCalcificacao", 0.4),
+        unidade("Label643", ", situada no"), lista("cbFigadoCalcificacaoLocal", kSegmentos, 105),
+        // The portal system: folded to its own check box until "Sistema porta" is ticked.
+        linha(), grupo("gbSistemaPorta", QString()).com(462).queDobra(),
+            caixa("chbIncluirSistemaPorta", "Sistema porta"),
+            linha(), bloco("pnlDetalhesDoSistemaPorta"),
+            caixa("chbCitarCalibreVeiaPorta", "calibre da veia porta:"), comprimento("nudCalibreVeiaPorta", 1.0),
+            unidade("lblUnidadeVeiaPorta"), espaco(26), caixa("chbIncluirDopplerSistemaPorta", "Incluir Doppler"),
+            linha(), caixa("chbCitarCalibreVeiaEsplenica", "calibre da veia esplênica:"), comprimento("nudCalibreVeiaEsplenica", 0.7),
+            unidade("lblUnidadeVeiaEsplenica"), rotulo("(sem Doppler: no pâncreas)", "lblVeiaEsplenicaSemDoppler"),
+            linha(18), rotulo("fluxo portal", "lblFluxoPortal"), lista("cbFluxoVeiaPorta", "hepatopetal|hepatofugal", 110), espaco(16),
+            rotulo("vel. da veia porta:", "lblVelVeiaPorta"), numero("nudVelVeiaPorta", "20"), rotulo("cm/s", "lblCmsVeiaPorta"),
+            linha(18), caixa("chbCitarVelocidadeVeiaEsplenica", "vel. da veia esplênica:"), comprimentoFixo("nudVelVeiaEsplenica", "18").inteiro(),
+            rotulo("cm/s", "lblCmsVeiaEsplenica"),
+            linha(12), caixa("chbRecanalizacaoVeiaUmbilical", "recanalização da veia paraumbilical"), espaco(4),
+            caixa("chbColateraisEsplenorrenais", "colaterais no hilo esplênico"),
+            linha(18), caixa("chbColateraisPequenaCurvatura", "colaterais na pequena curvatura gástrica"),
+            linha(18), grupo("gbNotaDopplerPortal", QString()),
+                rotulo("Os achados do Doppler portal não são levados para a conclusão.", "lblNotaDopplerPortal"),
+            fim(),
+            fim(),
+        fim(),
+    });
+    form().controle<TCaixaQueDobra>(QStringLiteral("gbSistemaPorta"))
+        ->ajustarAlturaDobrada(form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta")), m_form.pixelsDePolegadas(0.22));
+    aplicarAlturaDoFigado();
+
+    construirSecao(QStringLiteral("gbVesicula"), {
+        caixa("chbVesiculaNormal", "normal").normal(), espaco(12), caixa("chbVesiculaAusente", "ausente"), espaco(12),
+        caixa("chbVesiculaVazia", "vazia"), espaco(12), caixa("chbVesiculaColesterolose", "colesterolose"),
+        linha(), caixa("chbVesiculaCalculoUnico", "cálculo único de"), comprimento("nudVesiculaCalculoUnico", 0.7),
+        unidade(), espaco(12), caixa("chbVesiculaCalculoUnicoColecistite", "colecistite aguda?"),
+        linha(), caixa("chbVesiculaMultiplosCalculos", "múltiplos cálculos de"), comprimento("nudVesiculaMultiplosCalculos1", 0.3), rotulo("a"),
+        comprimento("nudVesiculaMultiplosCalculos2", 0.4), unidade(), espaco(12),
+        caixa("chbVesiculaMultiplosCalculosColecistite", "colecistite aguda?"),
+        linha(), caixa("chbVesiculaPolipoUnico", "pólipo único de"), comprimento("nudVesiculaPolipoUnico", 0.3), unidade(),
+        linha(), caixa("chbVesiculaMultiplosPolipos", "múltiplos pólipos de"), comprimento("nudVesiculaMultiplosPolipos1", 0.3), rotulo("a"),
+        comprimento("nudVesiculaMultiplosPolipos2", 0.4), unidade(),
+    });
+
+    construirSecao(QStringLiteral("gbColedoco"), {
+        radio("rbColedocoNormal", "colédoco normal").marcada(), espaco(12), radio("rbColedocoEctasiado", "colédoco ectasiado"),
+        linha(), caixa("chbColedocoCitarCalibre", "citar calibre:"), comprimento("nudColedocoCalibre", 0.6), unidade("lblUnidadeColedocoCalibre"),
+        espaco(20), caixa("chbColedocoCalculo", "cálculo de "), comprimento("nudColedocoCalculo", 0.4), unidade("lblUnidadeColedocoCalculo"),
+        linha(), caixa("chbDilatacaoViasBiliaresIntraHepaticas", "dilatação de vias biliares intra-hepáticas"),
+    });
+
+    construirSecao(QStringLiteral("gbPancreas"), {
+        radio("rbPancreasNormal", "normal").marcada(), espaco(12), radio("rbPancreasParcialmenteAcessivel", "parcialmente acessível"), espaco(12),
+        radio("rbPancreasInacessivel", "inacessível"),
+        linha(), radio("rbPancreatiteAguda", "sinais de pancreatite aguda"),
+        linha(), grupo("gbDimensoesPancreas", "Dimensões (espessura)").com(462),
+            repetir({{"Cabeca", "cabeça"}, {"Corpo", "corpo"}, {"Cauda", "cauda"}},
+                    {caixa("chbMedidaPancreas%1", "%2"), comprimento("nudMedidaPancreas%1", 1.0, 44), unidade("lblUnidadePancreas%1")}),
+        fim(),
+    });
+
+    construirSecao(QStringLiteral("gbBaco"), {
+        radio("rbBacoNormal", "tamanho normal").marcada(), espaco(12), radio("rbBacoAumentado", "aumentado"),
+        lista("cbBacoAumentadoEcotextura", "ecotextura homogênea|ecotextura heterogênea", 175),
+        linha(), radio("rbBacoAusente", "ausente"),
+        linha(), grupo("gbDimensoesBaco", "Dimensões").com(462),
+            caixa("chbBacoIncluirMedidas", QString()), comprimento("nudBacoIncluirMedidas1", 9.0), rotulo("x", "lblXBacoMedidas"),
+            comprimento("nudBacoIncluirMedidas2", 6.0), unidade("lblUnidadeBacoMedidas"), espaco(16),
+            caixa("chbCitarIndiceEsplenico", "citar o índice esplênico"),
+        fim(),
+        linha(), caixa("chbCalcificacaoEsplenica", "calcificação esplênica medindo"), comprimento("nudCalcificacaoEsplenica", 0.4),
+        unidade("lblUnidadeCalcificacaoEsplenica"),
+        linha(), caixa("chbBacoAcessorio", "presença de baço acessório medindo"), comprimento("nudBacoAcessorio1", 2.0),
+        rotulo("x", "lblXBacoAcessorio"), comprimento("nudBacoAcessorio2", 1.0), unidade("lblUnidadeBacoAcessorio"),
+    });
+
+    // Four of the five radio buttons of the aorta carry the "chb" prefix.
+    construirSecao(QStringLiteral("gbAorta"), {
+        radio("chbAortaNormal", "aorta normal").marcada(), espaco(12), radio("chbAortaAteromatosa", "aorta ateromatosa"),
+        linha(), radio("chbAortaAteromatosaeEctasiada", "aorta ateromatosa e ectasiada"),
+        linha(), radio("chbAortaInacessivel", "inacessível  (não citar linfonodos retroperitoneais)"),
+        linha(), radio("rbAneurismaAortico", "aneurisma"), lista("cbAneurismaAorticoTipo", "fusiforme|sacular", 95),
+        lista("cbAneurismaAorticoLocal", "infrarrenal|no terço médio|no terço proximal|no terço distal|junto à bifurcação", 150),
+        linha(20), rotulo("com calibre máximo de", "lblCalibreMaximoAneurisma"), comprimento("nudAneurismaAorticoCalibre", 3.1),
+        unidade("Label103", " e"), comprimento("nudAneurismaAorticoExtensao", 4.0), unidade("Label104", " de extensão"),
+        linha(20), caixa("chbAneurismaAorticoTromboParietal", "com trombo parietal"),
+        linha(), caixa("chbCitarCalibreAortico", "citar calibre"), comprimento("nudCalibreAortico", 1.6), unidade("lblUnidadeCalibreAortico"),
+        linha(), caixa("chbCitarDopplerNormalDaAorta", "citar fluxo normal ao Doppler"), espaco(12), caixa("chbCitarVPSDopplerAorta", "Citar VPS:"),
+        numero("nudDopplerAortaVPS", "100"), rotulo("cm/s", "lblCmsVPSAorta"),
+    });
+}
+
+void TAbdomeSuperior::aplicarAlturaDoFigado()
+{
+    const bool porta = form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta"))->isChecked();
+    painel(QStringLiteral("gbFigado"))->definirAlturaExpandida(m_form.pixelsDePolegadas(porta ? 5.33 : 3.42));
+    form().controle<QGroupBox>(QStringLiteral("gbSistemaPorta"))->setFixedHeight(m_form.pixelsDePolegadas(porta ? 2.1 : 0.22));
+    // Folded, the box shows only its own check box.
+    form().controle<QWidget>(QStringLiteral("pnlDetalhesDoSistemaPorta"))->setVisible(porta);
+}
+
+// ---- Interlocks -----------------------------------------------------------------------------------------
+
+void TAbdomeSuperior::adicionarRegras()
+{
+    using C = RegraDeInterlock::Condicao;
+    const QStringList detalhesDoAneurisma = {"cbAneurismaAorticoTipo", "cbAneurismaAorticoLocal", "nudAneurismaAorticoCalibre",
+                                             "nudAneurismaAorticoExtensao", "lblCalibreMaximoAneurisma", "Label103", "Label104",
+                                             "chbAneurismaAorticoTromboParietal"};
+    const QStringList colecistites = {"chbVesiculaCalculoUnicoColecistite", "chbVesiculaMultiplosCalculosColecistite"};
+    const QStringList dopplerDaAortaECalibre = {"chbCitarDopplerNormalDaAortaClick", "chbCitarCalibreAorticoClick"};
+    const QStringList medidasDoPancreas = {"chbMedidaPancreasCabecaClick", "chbMedidaPancreasCorpoClick", "chbMedidaPancreasCaudaClick"};
+    const QStringList caixasDoPancreas = {"chbMedidaPancreasCabeca", "chbMedidaPancreasCorpo", "chbMedidaPancreasCauda"};
+    const QStringList calcificacaoEMedidasDoBaco = {"chbCalcificacaoEsplenicaClick", "chbBacoIncluirMedidasClick"};
+
+    regras({
+        // Liver: the coarse calcification may stand beside a normal parenchyma.
+        {.nome = "chbFigadoNormalClick", .gatilho = "chbFigadoNormal",
+         .seVerdadeira = {.desmarca = {"chbFigadoEsteatotico", "chbFigadoCistoSimples", "chbFigadoMultiplosCistos", "chbFigadoNoduloSolido",
+                                       "chbFigadoHepatopatia", "chbFigadoNodulosSolidos"}}},
+        {.nome = "chbFigadoEsteatoticoClick", .gatilho = "chbFigadoEsteatotico", .habilita = {"cbFigadoEsteatose"},
+         .seVerdadeira = {.desmarca = {"chbFigadoNormal", "chbFigadoHepatopatia"}}},
+        {.nome = "chbFigadoHepatopatiaClick", .gatilho = "chbFigadoHepatopatia", .habilita = {"cbFigadoGrauDeHepatopatiaCronica"},
+         .seVerdadeira = {.desmarca = {"chbFigadoEsteatotico", "chbFigadoNormal"}}},
+        {.nome = "chbFigadoCistoSimplesClick", .gatilho = "chbFigadoCistoSimples", .habilita = {"nudFigadoCistoSimples", "cbFigadoCistoSimples"},
+         .seVerdadeira = {.desmarca = {"chbFigadoNormal", "chbFigadoMultiplosCistos"}}},
+        {.nome = "chbFigadoMultiplosCistosClick", .gatilho = "chbFigadoMultiplosCistos",
+         .habilita = {"nudFigadoMultiplosCistos", "cbFigadoMultiplosCistos"},
+         .seVerdadeira = {.desmarca = {"chbFigadoNormal", "chbFigadoCistoSimples"}}},
+        {.nome = "chbFigadoNoduloSolidoClick", .gatilho = "chbFigadoNoduloSolido",
+         .habilita = {"nudFigadoNoduloSolido1", "nudFigadoNoduloSolido2", "cbFigadoNoduloSolido1", "cbFigadoNoduloSolido2", "cbFigadoNoduloSolido3"},
+         .seVerdadeira = {.desmarca = {"chbFigadoNormal", "chbFigadoNodulosSolidos"}}},
+        {.nome = "chbFigadoNodulosSolidosClick", .gatilho = "chbFigadoNodulosSolidos",
+         .habilita = {"cbFigadoNodulosSolidosEcogenicidade", "nudFigadoNodulosSolidosMedida1", "cbFigadoNodulosSolidosSegmento1",
+                      "nudFigadoNodulosSolidosMedida2", "cbFigadoNodulosSolidosSegmento2", "cbFigadoNodulosSolidosNumeroTotal"},
+         .seVerdadeira = {.desmarca = {"chbFigadoNormal", "chbFigadoNoduloSolido"}}},
+        {.nome = "chbFigadoCalcificacaoClick", .gatilho = "chbFigadoCalcificacao", .habilita = {"nudFigadoCalcificacao", "cbFigadoCalcificacaoLocal"},
+         .seVerdadeira = {.desmarca = {"chbFigadoNormal"}}},
+    });
+    regras(TInterlocks::repetir({{"Direito"}, {"Esquerdo"}, {"Caudado"}},
+                                {{.nome = "chbCitarDimensoesLobo%1Click", .gatilho = "chbCitarDimensoesLobo%1",
+                                  .habilita = {"nudDimensoesLobo%1", "lblUnidadeLobo%1"}}}));
+
+    // Portal system: the portal Doppler always cites the portal calibre.
+    regras({
+        {.nome = "chbIncluirSistemaPortaClick", .gatilho = "chbIncluirSistemaPorta",
+         .habilita = {"chbRecanalizacaoVeiaUmbilical", "nudCalibreVeiaPorta", "lblUnidadeVeiaPorta", "lblCmsVeiaPorta"},
+         .codigo = [this](bool) {
+             aplicarAlturaDoFigado();
+             m_form.Reposiciona_Boxes_da_Aba_Abdome();
+         },
+         .executa = {"chbIncluirDopplerSistemaPortaClick"}},
+        {.nome = "chbIncluirDopplerSistemaPortaClick", .gatilho = "chbIncluirDopplerSistemaPorta",
+         .habilita = {"cbFluxoVeiaPorta", "chbRecanalizacaoVeiaUmbilical", "chbColateraisPequenaCurvatura", "chbColateraisEsplenorrenais",
+                      "nudVelVeiaPorta", "lblVelVeiaPorta", "lblCmsVeiaPorta", "chbCitarVelocidadeVeiaEsplenica", "gbNotaDopplerPortal",
+                      "lblFluxoPortal", "lblNotaDopplerPortal"},
+         .seVerdadeira = {.marca = {"chbCitarCalibreVeiaPorta"}},
+         .executa = {"chbCitarCalibreVeiaPortaClick", "chbCitarVelocidadeVeiaEsplenicaClick"}},
+        {.nome = "chbCitarCalibreVeiaPortaClick", .gatilho = "chbCitarCalibreVeiaPorta", .habilita = {"nudCalibreVeiaPorta", "lblUnidadeVeiaPorta"},
+         .seFalsa = {.desmarca = {"chbIncluirDopplerSistemaPorta"}}},
+        {.nome = "chbCitarCalibreVeiaEsplenicaClick", .gatilho = "chbCitarCalibreVeiaEsplenica",
+         .habilita = {"nudCalibreVeiaEsplenica", "lblUnidadeVeiaEsplenica", "lblVeiaEsplenicaSemDoppler"}},
+        {.nome = "chbCitarVelocidadeVeiaEsplenicaClick", .gatilho = "chbCitarVelocidadeVeiaEsplenica", .condicao = C::MarcadaEHabilitada,
+         .habilita = {"nudVelVeiaEsplenica", "lblCmsVeiaEsplenica"}},
+    });
+    handler(QStringLiteral("btnMostraSegmentacaoHepaticaClick"), QString(), [] {
+        if (!Modo_de_Teste)
+            TFormularioDeExame::Abre_Janela_de_Configuracoes(FormSegmentacaoHepatica);
+    });
+    connect(btnMostraSegmentacaoHepatica, &QPushButton::clicked, this,
+            [this] { Executa_Protegido([this] { form().interlocks().executar(QStringLiteral("btnMostraSegmentacaoHepaticaClick")); }); });
+
+    // Gallbladder: a stone and a polyp may stand together; a polyp disables the cholecystitis boxes.
+    regras({
+        {.nome = "chbVesiculaNormalClick", .gatilho = "chbVesiculaNormal",
+         .seVerdadeira = {.desmarca = {"chbVesiculaAusente", "chbVesiculaCalculoUnico", "chbVesiculaMultiplosCalculos", "chbVesiculaPolipoUnico",
+                                       "chbVesiculaMultiplosPolipos", "chbVesiculaColesterolose", "chbVesiculaVazia"},
+                          .desabilita = colecistites}},
+        {.nome = "chbVesiculaAusenteClick", .gatilho = "chbVesiculaAusente",
+         .seVerdadeira = {.desmarca = {"chbVesiculaNormal", "chbVesiculaCalculoUnico", "chbVesiculaMultiplosCalculos", "chbVesiculaPolipoUnico",
+                                       "chbVesiculaMultiplosPolipos", "chbVesiculaColesterolose", "chbVesiculaVazia"},
+                          .desabilita = colecistites}},
+        {.nome = "chbVesiculaVaziaClick", .gatilho = "chbVesiculaVazia",
+         .seVerdadeira = {.desmarca = {"chbVesiculaNormal", "chbVesiculaCalculoUnico", "chbVesiculaMultiplosCalculos", "chbVesiculaPolipoUnico",
+                                       "chbVesiculaMultiplosPolipos", "chbVesiculaColesterolose", "chbVesiculaAusente"},
+                          .desabilita = colecistites}},
+        {.nome = "chbVesiculaCalculoUnicoClick", .gatilho = "chbVesiculaCalculoUnico", .habilita = {"nudVesiculaCalculoUnico"},
+         .seVerdadeira = {.desmarca = {"chbVesiculaAusente", "chbVesiculaNormal", "chbVesiculaMultiplosCalculos", "chbVesiculaVazia"},
+                          .habilita = {"chbVesiculaCalculoUnicoColecistite"},
+                          .desabilita = {"chbVesiculaMultiplosCalculosColecistite"}},
+         .seFalsa = {.desabilita = {"chbVesiculaCalculoUnicoColecistite"}}},
+        {.nome = "chbVesiculaMultiplosCalculosClick", .gatilho = "chbVesiculaMultiplosCalculos",
+         .habilita = {"nudVesiculaMultiplosCalculos1", "nudVesiculaMultiplosCalculos2"},
+         .seVerdadeira = {.desmarca = {"chbVesiculaAusente", "chbVesiculaNormal", "chbVesiculaCalculoUnico", "chbVesiculaVazia"},
+                          .habilita = {"chbVesiculaMultiplosCalculosColecistite"},
+                          .desabilita = {"chbVesiculaCalculoUnicoColecistite"}},
+         .seFalsa = {.desabilita = {"chbVesiculaMultiplosCalculosColecistite"}}},
+        {.nome = "chbVesiculaPolipoUnicoClick", .gatilho = "chbVesiculaPolipoUnico", .habilita = {"nudVesiculaPolipoUnico"},
+         .seVerdadeira = {.desmarca = {"chbVesiculaAusente", "chbVesiculaNormal", "chbVesiculaMultiplosPolipos", "chbVesiculaColesterolose",
+                                       "chbVesiculaVazia"},
+                          .desabilita = colecistites}},
+        {.nome = "chbVesiculaMultiplosPoliposClick", .gatilho = "chbVesiculaMultiplosPolipos",
+         .habilita = {"nudVesiculaMultiplosPolipos1", "nudVesiculaMultiplosPolipos2"},
+         .seVerdadeira = {.desmarca = {"chbVesiculaAusente", "chbVesiculaNormal", "chbVesiculaPolipoUnico", "chbVesiculaColesterolose",
+                                       "chbVesiculaVazia"},
+                          .desabilita = colecistites}},
+        // Cholesterolosis excludes polyps, but not an absent or empty gallbladder.
+        {.nome = "chbVesiculaColesteroloseClick", .gatilho = "chbVesiculaColesterolose",
+         .seVerdadeira = {.desmarca = {"chbVesiculaNormal", "chbVesiculaPolipoUnico", "chbVesiculaMultiplosPolipos"}}},
+    });
+
+    // Bile ducts: a dilated duct requires its calibre.
+    regras({
+        {.nome = "rbColedocoNormalClick", .gatilho = "rbColedocoNormal", .seVerdadeira = {.desabilita = {"chbColedocoCalculo"}},
+         .executa = {"chbColedocoCalculoClick"}},
+        {.nome = "rbColedocoEctasiadoClick", .gatilho = "rbColedocoEctasiado",
+         .seVerdadeira = {.marca = {"chbColedocoCitarCalibre"}, .habilita = {"chbColedocoCalculo"}}, .executa = {"chbColedocoCalculoClick"}},
+        {.nome = "chbColedocoCalculoClick", .gatilho = "chbColedocoCalculo", .condicao = C::MarcadaEHabilitada,
+         .habilita = {"nudColedocoCalculo", "lblUnidadeColedocoCalculo"}},
+        {.nome = "chbColedocoCitarCalibreClick", .gatilho = "chbColedocoCitarCalibre",
+         .habilita = {"nudColedocoCalibre", "lblUnidadeColedocoCalibre"},
+         .codigo = [this](bool marcada) {
+             if (marcada || !rbColedocoEctasiado->isChecked())
+                 return;
+             Dialogos::Informacao(QStringLiteral("A opção \"Colédoco ectasiado\" exige que o calibre seja citado."));
+             chbColedocoCitarCalibre->setChecked(true);
+         },
+         .executa = {"chbColedocoCalculoClick"}},
+    });
+
+    // Pancreas: an inaccessible pancreas is not measured.
+    regras({
+        {.nome = "rbPancreasNormalClick", .gatilho = "rbPancreasNormal", .seVerdadeira = {.habilita = caixasDoPancreas}, .executa = medidasDoPancreas},
+        {.nome = "rbPancreasParcialmenteAcessivelClick", .gatilho = "rbPancreasParcialmenteAcessivel",
+         .seVerdadeira = {.habilita = caixasDoPancreas}, .executa = medidasDoPancreas},
+        {.nome = "rbPancreasInacessivelClick", .gatilho = "rbPancreasInacessivel", .seVerdadeira = {.desabilita = caixasDoPancreas},
+         .executa = medidasDoPancreas},
+        {.nome = "rbPancreatiteAgudaClick", .gatilho = "rbPancreatiteAguda", .seVerdadeira = {.habilita = caixasDoPancreas},
+         .executa = medidasDoPancreas},
+    });
+    regras(TInterlocks::repetir({{"Cabeca"}, {"Corpo"}, {"Cauda"}},
+                                {{.nome = "chbMedidaPancreas%1Click", .gatilho = "chbMedidaPancreas%1", .condicao = C::MarcadaEHabilitada,
+                                  .habilita = {"nudMedidaPancreas%1", "lblUnidadePancreas%1"}}}));
+
+    // Spleen: the size choice decides what may be described.
+    regras({
+        {.nome = "rbBacoNormalClick", .gatilho = "rbBacoNormal",
+         .seVerdadeira = {.habilita = {"chbBacoIncluirMedidas", "chbCalcificacaoEsplenica"}, .desabilita = {"cbBacoAumentadoEcotextura"}},
+         .executa = calcificacaoEMedidasDoBaco},
+        {.nome = "rbBacoAumentadoClick", .gatilho = "rbBacoAumentado",
+         .seVerdadeira = {.habilita = {"cbBacoAumentadoEcotextura", "chbBacoIncluirMedidas", "chbCalcificacaoEsplenica"}},
+         .executa = calcificacaoEMedidasDoBaco},
+        {.nome = "rbBacoAusenteClick", .gatilho = "rbBacoAusente",
+         .seVerdadeira = {.desabilita = {"cbBacoAumentadoEcotextura", "chbBacoIncluirMedidas", "chbCalcificacaoEsplenica"}},
+         .executa = calcificacaoEMedidasDoBaco},
+        {.nome = "chbBacoIncluirMedidasClick", .gatilho = "chbBacoIncluirMedidas", .condicao = C::MarcadaEHabilitada,
+         .habilita = {"chbCitarIndiceEsplenico", "nudBacoIncluirMedidas1", "nudBacoIncluirMedidas2", "lblXBacoMedidas", "lblUnidadeBacoMedidas"}},
+        {.nome = "chbCalcificacaoEsplenicaClick", .gatilho = "chbCalcificacaoEsplenica", .condicao = C::MarcadaEHabilitada,
+         .habilita = {"nudCalcificacaoEsplenica", "lblUnidadeCalcificacaoEsplenica"}},
+        {.nome = "chbBacoAcessorioClick", .gatilho = "chbBacoAcessorio",
+         .habilita = {"nudBacoAcessorio1", "nudBacoAcessorio2", "lblXBacoAcessorio", "lblUnidadeBacoAcessorio"}},
+    });
+
+    // Aorta: the aneurysm has its own calibre; an inaccessible aorta cites nothing.
+    QList<RegraDeInterlock> aorta;
+    for (const char *normalOuAteromatosa : {"chbAortaNormal", "chbAortaAteromatosa", "chbAortaAteromatosaeEctasiada"})
+        aorta.append({.nome = QLatin1String(normalOuAteromatosa) + QStringLiteral("Click"), .gatilho = QLatin1String(normalOuAteromatosa),
+                      .seVerdadeira = {.habilita = {"chbCitarCalibreAortico", "chbCitarDopplerNormalDaAorta"}, .desabilita = detalhesDoAneurisma},
+                      .executa = dopplerDaAortaECalibre});
+    aorta += {
+        {.nome = "rbAneurismaAorticoClick", .gatilho = "rbAneurismaAortico",
+         .seVerdadeira = {.habilita = QStringList{"chbCitarDopplerNormalDaAorta"} + detalhesDoAneurisma, .desabilita = {"chbCitarCalibreAortico"}},
+         .executa = dopplerDaAortaECalibre},
+        {.nome = "chbAortaInacessivelClick", .gatilho = "chbAortaInacessivel",
+         .seVerdadeira = {.desmarca = {"chbCitarCalibreAortico", "chbCitarDopplerNormalDaAorta"},
+                          .desabilita = QStringList{"chbCitarCalibreAortico", "chbCitarDopplerNormalDaAorta"} + detalhesDoAneurisma},
+         .executa = dopplerDaAortaECalibre},
+        {.nome = "chbCitarCalibreAorticoClick", .gatilho = "chbCitarCalibreAortico", .condicao = C::MarcadaEHabilitada,
+         .habilita = {"nudCalibreAortico", "lblUnidadeCalibreAortico"}},
+        {.nome = "chbCitarDopplerNormalDaAortaClick", .gatilho = "chbCitarDopplerNormalDaAorta", .condicao = C::MarcadaEHabilitada,
+         .habilita = {"chbCitarVPSDopplerAorta"}, .executa = {"chbCitarVPSDopplerAortaClick"}},
+        {.nome = "chbCitarVPSDopplerAortaClick", .gatilho = "chbCitarVPSDopplerAorta", .condicao = C::MarcadaEHabilitada,
+         .habilita = {"nudDopplerAortaVPS", "lblCmsVPSAorta"}},
+    };
+    regras(aorta);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The bowel-loop, bladder and prostate sections of the abdomen and pelvis form: appendicitis and
+// diverticulitis, the bladder's wall, the pre-void volume and the post-void residue computed from
+// three diameters, the prostate with its transrectal findings, intravesical protrusion and
+// biopsy; their interlocks, report paragraphs and conclusion items. The prostate volume the
+// conclusion reads lives here for one generation.
+
+#include "Moldura/ParteDoFormulario.h"
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class TCampoNumerico;
+class TFormAbdome;
+class TGeradorDeLaudo;
+
+class TAbdomeAlcasBexigaProstata : public TParteDoFormulario
+{
+    Q_OBJECT
+
+public:
+    explicit TAbdomeAlcasBexigaProstata(TFormAbdome &form);
+
+    // ---- Interlocks in code ---------------------------------------------------------------------------
+    // A bladder volume from its three diameters, written as a whole number of millilitres.
+    void Calculo_Residuo_Pos_Miccional();
+    void Calculo_Volume_Pre_Miccional();
+    // The caption of the protrusion grade box from the protrusion's length.
+    void nudProtrusaoProstaticaIVChange();
+
+    // ---- Report --------------------------------------------------------------------------------------
+    void laudoAlcasIntestinais(TGeradorDeLaudo &g);
+    void conclusaoAlcasIntestinais(TGeradorDeLaudo &g);
+    void laudoBexiga(TGeradorDeLaudo &g);
+    void conclusaoBexiga(TGeradorDeLaudo &g);
+    void laudoProstata(TGeradorDeLaudo &g);
+    void conclusaoProstata(TGeradorDeLaudo &g);
+
+    QCheckBox *chbApendicite, *chbApendiciteColecao, *chbDiverticulite, *chbDiverticuliteColecao;
+    QComboBox *cbDiverticuliteLocal;
+    TCampoNumerico *nudCalibreApendice;
+    QRadioButton *rbBexigaNormal, *rbBexigaTrabeculada, *rbBexigaVazia;
+    QCheckBox *chbNaoCitarBexiga;
+    QCheckBox *chbNaoIncluirVolumePreMiccional, *chbNaoIncluirResiduo, *chbNaoIncluirProstata, *chbProstatectomiaRadical, *chbSinaisDeRTU,
+        *chbProstataTransretal, *chbNoduloNaProstata, *chbProstataBiopsia, *chbCitarProtrusaoProstaticaIntravesical, *chbCitarGrauPPI;
+    QComboBox *cbProstataContornos, *cbNoduloNaProstataEcogenicidade, *cbNoduloNaProstataLocal, *cbProstataBiopsiaNumeroDeFragmentos;
+    TCampoNumerico *nudVolPreMiccional, *nudVolResiduo, *nudProstata1, *nudProstata2, *nudProstata3, *nudNoduloNaProstata1, *nudNoduloNaProstata2,
+        *nudNoduloNaProstata3, *nudProtrusaoProstaticaIV;
+    TCampoNumerico *nudResiduoMedida[3], *nudVolPreMiccionalMedida[3];
+
+    // Computed by the prostate paragraph, read by its conclusion.
+    double volumeDaProstata = 0.0;
+
+private:
+    void construirTabelas();
+    void adicionarRegras();
+    // A volume field's diameters back to their reset values when the user starts on the volume.
+    void vigiarVolume(TCampoNumerico *volume, TCampoNumerico *const diametros[3], double padraoCm);
+
+    TFormAbdome &m_form;
+};

@@ -1,0 +1,362 @@
+// The kidney part of the abdomen report: the paragraph on the kidneys and ureters (base sentence,
+// nodule, cysts, calyceal and ureteral calculi, dilatation, renal-artery Doppler with the
+// renal-to-aortic ratio and the segmental arteries, measures) and its conclusion items.
+
+#include "Form_Abdome_Rins.h"
+
+#include "Comum/Configuracoes.h"
+#include "ConfigAbdome_Secao.h"
+#include "Form_Abdome.h"
+#include "Moldura/CampoNumerico.h"
+#include "Moldura/ControlesDoExame.h"
+#include "Moldura/GeradorDeLaudo.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "Ostrak_RotinasGerais_Texto.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace {
+
+const QString kRins = QStringLiteral("rins");
+
+// A finding's side over the rows seen so far: a row on the other side makes it bilateral.
+void acompanharLado(QString &lado, const QString &rim, const QString &bilateral)
+{
+    if (lado == bilateral)
+        return;
+    if (rim == QLatin1String("rim esquerdo"))
+        lado = lado == QStringLiteral(" à direita.") ? bilateral : QStringLiteral(" à esquerda.");
+    if (rim == QLatin1String("rim direito"))
+        lado = lado == QStringLiteral(" à esquerda.") ? bilateral : QStringLiteral(" à direita.");
+}
+
+} // namespace
+
+void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
+{
+    quantidadeDeCistos = 0;
+    ladoDosCistos.clear();
+    quantidadeDeCalculos = 0;
+    ladoDosCalculos.clear();
+    calculoUreteralDireito = calculoUreteralEsquerdo = false;
+    const QString sep = g.separador();
+    QString &slot = g.slot(kRins);
+
+    g.subtitulo(kRins, QStringLiteral("Frase_Subtitulo_Rins"));
+
+    // Base sentence; an absent kidney gives the pair "absent" and "remaining".
+    const bool semD = chbAusenciaDoRimD->isChecked(), semE = chbAusenciaDoRimE->isChecked();
+    const QString ausente = semD ? QStringLiteral("direito") : QStringLiteral("esquerdo");
+    const QString remanescente = semD ? QStringLiteral("esquerdo") : QStringLiteral("direito");
+    const auto par = [&](const char *chaveDoRemanescente) {
+        slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Rim_Nao_Identificado")), ausente) + QLatin1Char(' ');
+        slot += sep + Preenche_Frase(g.frase(QLatin1String(chaveDoRemanescente)), remanescente) + QLatin1Char(' ');
+    };
+    const bool normais = rbRinsNormais->isChecked();
+    if (!normais && chbNefropatiaParenquimatosa->isChecked()) {
+        if (semD || semE) {
+            par("Frase_Rim_remanescente_Nefropatia_Parenquimatosa");
+        } else {
+            const QString lado = g.texto(cbNefropatiaParenquimatosaLado);
+            if (lado == QLatin1String("bilateral"))
+                slot += sep + g.frase(QStringLiteral("Frase_Rins_Nefropatia_Parenquimatosa_Bilateral")) + QLatin1Char(' ');
+            else
+                slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Nefropatia_Parenquimatosa_Unilateral")), lado,
+                                             lado == QLatin1String("do rim esquerdo")  ? QStringLiteral("direito")
+                                             : lado == QLatin1String("do rim direito") ? QStringLiteral("esquerdo")
+                                                                                        : QStringLiteral("contralateral"));
+        }
+    } else if (semD || semE) {
+        par("Frase_Rim_remanescente_Dimensoes_e_Parenquima_Normais");
+    } else {
+        slot += sep + g.frase(QStringLiteral("Frase_Rins_Dimensoes_e_Parenquima_Normais")) + QLatin1Char(' ');
+    }
+    if (normais)
+        slot += g.frase(QStringLiteral("Frase_Rins_Sem_Calculos_Calicinais")) + QLatin1Char(' ');
+
+    // The sentences that follow continue the paragraph opened above.
+    if (chbRinsNodulo->isChecked())
+        slot += QStringLiteral("Presença de um nódulo ") + g.texto(cbRinsNoduloEcogenicidade) + QStringLiteral(" de ") + g.texto(cbRinsNoduloContornos)
+            + QStringLiteral(", medindo ") + g.cm(nudRinsNodulo1) + QStringLiteral(" x ") + g.cm(nudRinsNodulo2) + QStringLiteral(" cm localizado no ")
+            + g.texto(cbRinsNoduloLocal) + QStringLiteral(" do ") + g.texto(cbRinsNoduloLado) + QLatin1Char('.');
+
+    // Cysts 1 to 4.
+    QList<int> cistos;
+    for (int i = 0; i < 4; ++i)
+        if (chbRinsCisto[i]->isChecked())
+            cistos.append(i);
+    quantidadeDeCistos = int(cistos.size());
+    if (cistos.size() == 1) {
+        const int i = cistos.first();
+        slot += g.frase(QStringLiteral("Frase_Rins_Cisto_Unico")) + QLatin1Char(' ') + g.cm(nudRinsCisto[i]) + QStringLiteral(" cm, visível no ")
+            + g.texto(cbRinsCistoLocal[i]) + QStringLiteral(" do ") + g.texto(cbRinsCistoLado[i]) + QStringLiteral(". ");
+        acompanharLado(ladoDosCistos, g.texto(cbRinsCistoLado[i]), QStringLiteral(" bilaterais."));
+    } else if (cistos.size() > 1) {
+        for (int i : cistos)
+            acompanharLado(ladoDosCistos, g.texto(cbRinsCistoLado[i]), QStringLiteral(" bilaterais."));
+        const QString quantos = NumeroPorExtenso(int(cistos.size()));
+        const QString frase = g.frase(QStringLiteral("Frase_Rins_Mais_de_um_Cisto"));
+        const bool bilaterais = ladoDosCistos == QStringLiteral(" bilaterais.");
+        if (bilaterais)
+            slot += QStringLiteral("Presença de ") + quantos + QLatin1Char(' ') + frase;
+        else
+            slot += (ladoDosCistos == QStringLiteral(" à direita.") ? QStringLiteral("No rim direito há ") : QStringLiteral("No rim esquerdo há "))
+                + quantos + QLatin1Char(' ') + frase;
+        for (int i : cistos)
+            slot += QStringLiteral("\\par - ") + g.cm(nudRinsCisto[i]) + QStringLiteral(" cm, no ") + g.texto(cbRinsCistoLocal[i])
+                + (bilaterais ? QStringLiteral(" do ") + g.texto(cbRinsCistoLado[i]) : QString()) + QStringLiteral(". ");
+        slot += QStringLiteral("\\par ");
+    }
+    if (chbRinsMultiplosCistos->isChecked()) {
+        quantidadeDeCistos = 10;
+        slot += g.frase(QStringLiteral("Frase_Rins_Multiplos_Cistos")) + QLatin1Char(' ') + g.cm(nudRinsMultiplosCistos)
+            + QStringLiteral(" cm, o maior localizado no ") + g.texto(cbRinsMultiplosCistos1) + QStringLiteral(" do ") + g.texto(cbRinsMultiplosCistos2)
+            + QStringLiteral(". ");
+    }
+
+    // Calyceal calculi 1 to 4.
+    QList<int> calculos;
+    for (int i = 0; i < 4; ++i)
+        if (chbRinsCalculo[i]->isChecked())
+            calculos.append(i);
+    quantidadeDeCalculos = int(calculos.size());
+    if (calculos.size() == 1) {
+        const int i = calculos.first();
+        slot += Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Calculo_Calicinal_Unico")), g.cm(nudRinsCalculo[i]), g.texto(cbRinsCalculoLocal[i]),
+                               g.texto(cbRinsCalculoLado[i]));
+        acompanharLado(ladoDosCalculos, g.texto(cbRinsCalculoLado[i]), QStringLiteral(" bilateral."));
+        slot += QLatin1Char(' ');
+    } else if (calculos.size() > 1) {
+        for (int i : calculos)
+            acompanharLado(ladoDosCalculos, g.texto(cbRinsCalculoLado[i]), QStringLiteral(" bilateral."));
+        const bool bilateral = ladoDosCalculos == QStringLiteral(" bilateral.");
+        const QString onde = bilateral ? QStringLiteral(" bilaterais")
+                             : ladoDosCalculos == QStringLiteral(" à direita.") ? QStringLiteral(" no rim direito")
+                                                                                : QStringLiteral(" no rim esquerdo");
+        slot += Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Mais_de_Um_Calculo_Calicinal")), NumeroPorExtenso(int(calculos.size())), onde);
+        for (int i : calculos)
+            slot += QStringLiteral("\\par - ") + g.cm(nudRinsCalculo[i]) + QStringLiteral(" cm, no grupamento ") + g.texto(cbRinsCalculoLocal[i])
+                + (bilateral ? QStringLiteral(" do ") + g.texto(cbRinsCalculoLado[i]) : QString()) + QStringLiteral(". ");
+        slot += QStringLiteral("\\par ");
+    }
+    if (chbRinsMultiplosCalculos->isChecked()) {
+        slot += Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Multiplos_Calculos")), g.cm(nudRinsMultiplosCalculos), g.texto(cbRinsMultiplosCalculos1),
+                               g.texto(cbRinsMultiplosCalculos2))
+            + QLatin1Char(' ');
+        ladoDosCalculos = QStringLiteral(" bilateral.");
+    }
+    if (chbRinsMicrocalculos->isChecked())
+        slot += g.frase(QStringLiteral("Frase_Rins_Microcalculos_ou_Calcificacoes_Vasculares")) + QLatin1Char(' ');
+    if (!normais && calculos.isEmpty() && !chbRinsMultiplosCalculos->isChecked() && !chbRinsMicrocalculos->isChecked())
+        slot += g.frase(QStringLiteral("Frase_Rins_Sem_Calculos_Calicinais")) + QLatin1Char(' ');
+
+    // Dilatation.
+    const QString d = g.texto(cbHidronefroseDir), e = g.texto(cbHidronefroseEsq);
+    const bool ud = chbDilatacaoUreteralDir->isChecked(), ue = chbDilatacaoUreteralEsq->isChecked();
+    const bool semDilatacaoD = d == QLatin1String("ausente"), semDilatacaoE = e == QLatin1String("ausente");
+    const QString ladoDoCalculoUreteral = g.texto(cbRinsCalculoUreteral2);
+    const auto calculoUreteral = [&] {
+        return QStringLiteral(", à custa de um cálculo de ") + g.cm(nudRinsCalculoUreteral) + QStringLiteral(" cm ") + g.texto(cbRinsCalculoUreteral1);
+    };
+    if (semDilatacaoD && semDilatacaoE) {
+        slot += g.frase(QStringLiteral("Frase_Rins_Ausencia_de_Dilatacao_Pielocalicinal")) + QLatin1Char(' ');
+    } else if (!semDilatacaoD && !semDilatacaoE) {
+        if (d != e) {
+            const QString graus = QStringLiteral(", sendo ") + d + QStringLiteral(" à direita e ") + e + QStringLiteral(" à esquerda. ");
+            if (ud && ue)
+                slot += QStringLiteral(" Presença de dilatação pielocalicinal e ureteral bilateral") + graus;
+            else
+                slot += QStringLiteral(" Presença de dilatação pielocalicinal bilateral") + graus;
+            if (ud && !ue)
+                slot += QStringLiteral("Nota-se também dilatação ureteral à direita. ");
+            if (!ud && ue)
+                slot += QStringLiteral("Nota-se também dilatação ureteral à esquerda. ");
+        } else if (ud && ue) {
+            slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal e ureteral bilateral.");
+        } else if (ud) {
+            slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal bilateral, notando-se também dilatação ureteral à direita. ");
+        } else if (ue) {
+            slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal bilateral, notando-se também dilatação ureteral à esquerda. ");
+        } else {
+            slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal bilateral. ");
+        }
+    } else if (!semDilatacaoD) {
+        slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal ") + (ud ? QStringLiteral("e ureteral") : QString())
+            + QStringLiteral(" à direita");
+        if (chbRinsCalculoUreteral->isChecked() && ladoDoCalculoUreteral == QStringLiteral("à direita")) {
+            calculoUreteralDireito = true;
+            slot += calculoUreteral();
+        }
+        slot += QLatin1Char('.');
+    } else {
+        slot += QStringLiteral(" Presença de ") + e + QStringLiteral(" dilatação pielocalicinal ") + (ue ? QStringLiteral("e ureteral") : QString())
+            + QStringLiteral(" à esquerda");
+        if (chbRinsCalculoUreteral->isChecked() && ladoDoCalculoUreteral == QStringLiteral("à esquerda")) {
+            calculoUreteralEsquerdo = true;
+            slot += calculoUreteral();
+        }
+        slot += QLatin1Char('.');
+    }
+    // A ureteral calculus not named by a one-sided dilatation.
+    if (chbRinsCalculoUreteral->isChecked()
+        && ((ladoDoCalculoUreteral == QStringLiteral("à esquerda") && !calculoUreteralEsquerdo)
+            || (ladoDoCalculoUreteral == QStringLiteral("à direita") && !calculoUreteralDireito)))
+        slot += QStringLiteral(" Cálculo de ") + g.cm(nudRinsCalculoUreteral) + QStringLiteral(" cm ") + g.texto(cbRinsCalculoUreteral1)
+            + QLatin1Char(' ') + ladoDoCalculoUreteral + QLatin1Char('.');
+
+    // Renal-artery Doppler.
+    if (chbAbdomeIncluirDopplerRins->isChecked()) {
+        const bool inacD = chbARenalDirInacessivel->isChecked(), inacE = chbARenalEsqInacessivel->isChecked();
+        const QString vd = g.texto(nudVPSARenalDir), ve = g.texto(nudVPSARenalEsq);
+        const QString normal = g.frase(QStringLiteral("Frase_Rins_Doppler_Arteria_Renal_Normal"));
+        if (inacD && inacE) {
+            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Renais_Inacessiveis"));
+        } else if (inacD) {
+            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arteria_Renal_D_Inacessivel"));
+            if (!semE)
+                slot += Preenche_Frase(normal, QStringLiteral("esquerda"), ve);
+        } else if (inacE) {
+            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arteria_Renal_E_Inacessivel"));
+            if (!semD)
+                slot += Preenche_Frase(normal, QStringLiteral("direita"), vd);
+        } else if (!semD && !semE) {
+            slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Renais_Normal")), vd, ve);
+        } else if (semD) {
+            slot += sep + Preenche_Frase(normal, QString(), ve);
+        } else {
+            slot += sep + Preenche_Frase(normal, QString(), vd);
+        }
+
+        // The renal-to-aortic ratio needs the aorta's cited velocity.
+        if (chbCitarRelacaoVPSAARenaisVPSAorta->isChecked() && habilitado(chbCitarRelacaoVPSAARenaisVPSAorta)) {
+            if (!m_form.controle<QCheckBox>(QStringLiteral("chbCitarDopplerNormalDaAorta"))->isChecked()
+                || !m_form.controle<QCheckBox>(QStringLiteral("chbCitarVPSDopplerAorta"))->isChecked())
+                g.pararComMensagem(QStringLiteral("Você assinalou a opção \"Citar relação VPS artérias renais / aorta\", mas não informou a velocidade "
+                                                  "sistólica da aorta! Por favor, faça-o agora."));
+            const double aorta = g.numero(m_form.controle<TCampoNumerico>(QStringLiteral("nudDopplerAortaVPS")));
+            if (aorta <= 0.0)
+                g.pararComMensagem(QStringLiteral("A velocidade sistólica da aorta é zero: a relação VPS artérias renais / aorta não pode ser "
+                                                  "calculada. Por favor, informe a velocidade da aorta."));
+            const QString rd = TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalDir) / aorta);
+            const QString re = TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalEsq) / aorta);
+            QString valor;
+            if (habilitado(chbARenalDirInacessivel) && habilitado(chbARenalEsqInacessivel) && !inacD && !inacE) {
+                valor = rd + QStringLiteral(" à direita e ") + re + QStringLiteral(" à esquerda");
+            } else {
+                if (inacD && !semE)
+                    valor = re + QStringLiteral(" à esquerda");
+                if (!inacD && semE)
+                    valor = rd;
+                if (inacE && !semD)
+                    valor = rd + QStringLiteral(" à direita");
+                if (!inacE && semD)
+                    valor = re;
+            }
+            slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Relacao_VPS_aa_Renais_sobre_Aorta")), valor);
+        }
+
+        // Segmental arteries.
+        const auto arterias = [&](int primeira, const char *subtitulos[3]) {
+            for (int k = 0; k < 3; ++k)
+                if (chbCitarSegmentar[primeira + k]->isChecked())
+                    slot += QStringLiteral("\\par ") + g.frase(QLatin1String(subtitulos[k])) + QStringLiteral("  Aceleração = ")
+                        + g.texto(nudAcelSegmentar[primeira + k]) + QStringLiteral(" m/s²");
+        };
+        const char *direitas[3] = {"Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Dir", "Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Dir",
+                                   "Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Dir"};
+        const char *esquerdas[3] = {"Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Esq", "Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Esq",
+                                    "Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Esq"};
+        const bool segD = chbCitarAaSegmentaresDir->isChecked(), segE = chbCitarAaSegmentaresEsq->isChecked();
+        if (segD && segE) {
+            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Segmentares_Bilateral"));
+            arterias(0, direitas);
+            arterias(3, esquerdas);
+        } else if (segE) {
+            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Segmentares_Rim_ESQ"));
+            arterias(3, esquerdas);
+        } else if (segD) {
+            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Segmentares_Rim_DIR"));
+            arterias(0, direitas);
+        }
+    }
+
+    // Measures.
+    if (!chbAbdomeIncluirMedidasRins->isChecked())
+        return;
+    slot += QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Rins_Titulo_Dimensoes"));
+    const auto rim = [&](const QString &inicio, TCampoNumerico *l, QCheckBox *citarT, TCampoNumerico *t, QCheckBox *citarAP, TCampoNumerico *ap,
+                         QCheckBox *citarCortical, TCampoNumerico *cortical, const char *tituloCortical) {
+        slot += inicio + g.cm(l);
+        if (citarT->isChecked())
+            slot += QStringLiteral(" x ") + g.cm(t);
+        if (citarAP->isChecked())
+            slot += QStringLiteral(" x ") + g.cm(ap);
+        slot += QStringLiteral(" cm.");
+        if (citarT->isChecked() && citarAP->isChecked() && ligada(Citar_Volume_Renal))
+            slot += QStringLiteral(" Volume: ") + TGeradorDeLaudo::umaCasa(TFormAbdome::volumeElipsoide(g, l, t, ap)) + QStringLiteral(" cm³.");
+        if (citarCortical->isChecked())
+            slot += g.frase(QLatin1String(tituloCortical)) + QLatin1Char(' ') + g.cm(cortical) + QStringLiteral(" cm");
+    };
+    if (!semD)
+        rim(QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Rins_Titulo_Dimensoes_Rim_DIR")) + QLatin1Char(' '), nudComprimentoRimDireito,
+            chbCitarTransRimDireito, nudTransRimDireito, chbCitarAPRimDireito, nudAPRimDireito, chbCitarCorticalRimDireito, nudCorticalRimDireito,
+            "Frase_Rins_Titulo_Espessura_Cortical_Rim_DIR");
+    if (!semE)
+        rim(g.frase(QStringLiteral("Frase_Rins_Titulo_Dimensoes_Rim_ESQ")) + QLatin1Char(' '), nudComprimentoRimEsquerdo, chbCitarTransRimEsquerdo,
+            nudTransRimEsquerdo, chbCitarAPRimEsquerdo, nudAPRimEsquerdo, chbCitarCorticalRimEsquerdo, nudCorticalRimEsquerdo,
+            "Frase_Rins_Titulo_Espessura_Cortical_Rim_ESQ");
+}
+
+void TAbdomeRins::conclusaoRins(TGeradorDeLaudo &g)
+{
+    if (chbAusenciaDoRimD->isChecked())
+        g.conclusao(kRins, QStringLiteral("Rim direito não caracterizado."));
+    if (chbAusenciaDoRimE->isChecked())
+        g.conclusao(kRins, QStringLiteral("Rim esquerdo não caracterizado."));
+    if (chbNefropatiaParenquimatosa->isChecked()) {
+        const QString lado = g.texto(cbNefropatiaParenquimatosaLado);
+        if (lado == QLatin1String("bilateral") || !cbNefropatiaParenquimatosaLado->isEnabled())
+            g.conclusao(kRins, QStringLiteral("Sinais compatíveis com nefropatia parenquimatosa crônica."), QStringLiteral("nefropatia_parenquimatosa"));
+        else
+            g.conclusao(kRins,
+                        QStringLiteral("Sinais compatíveis com nefropatia parenquimatosa crônica ")
+                            + (lado == QLatin1String("do rim esquerdo") ? QStringLiteral("à esquerda") : QStringLiteral("à direita")) + QLatin1Char('.'),
+                        QStringLiteral("nefropatia_parenquimatosa"));
+    }
+    if (chbRinsNodulo->isChecked())
+        g.conclusao(kRins, QStringLiteral("Imagem nodular no ") + g.texto(cbRinsNoduloLado) + QLatin1Char('.'), QStringLiteral("nodulo_renal"));
+    if (quantidadeDeCistos == 1)
+        g.conclusao(kRins, QStringLiteral("Cisto renal") + ladoDosCistos, QStringLiteral("cisto_renal"));
+    else if (quantidadeDeCistos > 1 && chbRinsMultiplosCistos->isChecked())
+        g.conclusao(kRins, QStringLiteral("Cistos renais bilaterais."), QStringLiteral("cisto_renal"));
+    else if (quantidadeDeCistos > 1)
+        g.conclusao(kRins, QStringLiteral("Cistos renais") + ladoDosCistos, QStringLiteral("cisto_renal"));
+    if (chbRinsMultiplosCalculos->isChecked() || quantidadeDeCalculos > 0)
+        g.conclusao(kRins, TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaLitiaseRenal) + ladoDosCalculos, QStringLiteral("litiase_renal"));
+    if (chbRinsMicrocalculos->isChecked())
+        g.conclusao(kRins, TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaMicrocalculosRenais_X_CalcificacoesVasculares),
+                    QStringLiteral("litiase_renal"));
+    const bool dilatacaoD = g.texto(cbHidronefroseDir) != QLatin1String("ausente");
+    const bool dilatacaoE = g.texto(cbHidronefroseEsq) != QLatin1String("ausente");
+    if (chbRinsCalculoUreteral->isChecked()) {
+        const QString lado = g.texto(cbRinsCalculoUreteral2);
+        const bool determina = (lado == QStringLiteral("à direita") && dilatacaoD) || (lado == QStringLiteral("à esquerda") && dilatacaoE);
+        g.conclusao(kRins,
+                    QStringLiteral("Litíase ureteral ") + lado + (determina ? QStringLiteral(" determinando ectasia do sistema coletor") : QString())
+                        + QLatin1Char('.'),
+                    QStringLiteral("litiase_ureteral"));
+    }
+    if (dilatacaoD && dilatacaoE) {
+        g.conclusao(kRins, QStringLiteral("Dilatação do sistema coletor renal bilateralmente."), QStringLiteral("hidronefrose"));
+    } else if (dilatacaoD || dilatacaoE) {
+        // A one-sided dilatation whose ureteral stone the body named is told by the stone's item.
+        const bool pelaPedra = dilatacaoD ? calculoUreteralDireito : calculoUreteralEsquerdo;
+        if (!pelaPedra)
+            g.novaFrase(kRins, dilatacaoD ? QStringLiteral("Dilatação do sistema coletor renal à direita. ")
+                                          : QStringLiteral("Dilatação do sistema coletor renal à esquerda. "));
+        g.acrescentarTag(QStringLiteral("hidronefrose"));
+        g.definirNormal(false);
+    }
+}

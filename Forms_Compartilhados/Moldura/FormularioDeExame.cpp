@@ -1,0 +1,633 @@
+#include "FormularioDeExame.h"
+
+#include "Comum/AcessoAsConfiguracoes.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/ConfiguracoesDeExames.h"
+#include "Comum/RelatorioRTF.h"
+#include "ControlesDeFormulario.h"
+#include "ControlesDoExame.h"
+#include "FormatoLocal.h"
+#include "GeradorDeLaudo.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "ParteDoFormulario.h"
+#include "SaidaDoLaudo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Pixels one wheel notch moves the scroll box.
+constexpr int kPassoDaRoda = 60;
+
+QPushButton *criarBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setToolTip(dica);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// The command of the settings menu's item that opens the settings of an exam form class; empty
+// for a class the menu does not list.
+QString comandoDasConfiguracoes(const QString &classe)
+{
+    for (const ItemDeConfiguracoesDeExame &i : Itens_de_Configuracoes_de_Exames())
+        if (classe == QLatin1String(i.classe))
+            return QLatin1String(i.item);
+    return QString();
+}
+
+} // namespace
+
+TFormularioDeExame::TFormularioDeExame(const QString &nomeDaClasse, QWidget *parent)
+    : TFormularioDeExame(Descricao{nomeDaClasse}, parent)
+{
+}
+
+TFormularioDeExame::TFormularioDeExame(const Descricao &descricao, QWidget *parent)
+    : QWidget(parent)
+    , m_descricao(descricao)
+    , m_interlocks(std::make_unique<TInterlocks>(*this))
+{
+    setObjectName(descricao.classe);
+    setWindowFlags(Qt::Widget);
+    setAutoFillBackground(true);
+    construir();
+}
+
+void TFormularioDeExame::construir()
+{
+    auto *coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(2);
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox->setWidgetResizable(false);
+    ScrollBox->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox->setStyleSheet(QStringLiteral("QScrollArea#ScrollBox, QScrollArea#ScrollBox > QWidget > QWidget#%1 { background: rgb(255, 251, 240); }")
+                                 .arg(m_descricao.painelDeFundo));
+    m_painelDeFundo = new QWidget;
+    m_painelDeFundo->setObjectName(m_descricao.painelDeFundo);
+    m_painelDeFundo->resize(948, 10);
+    ScrollBox->setWidget(m_painelDeFundo);
+    ScrollBox->viewport()->installEventFilter(this);
+    ScrollBox->installEventFilter(this);
+    coluna->addWidget(ScrollBox, 1);
+
+    auto *barra = new QHBoxLayout;
+    barra->setContentsMargins(4, 0, 4, 4);
+    btnReiniciar = criarBotao(this, "btnReiniciar", QStringLiteral(" Começar novo laudo"),
+                              QStringLiteral("Limpa o formulário e reseta todos os valores"));
+    btnFecharTodosPaineis = criarBotao(this, "btnFecharTodosPaineis", QStringLiteral("▲"), QStringLiteral("Fecha todos os painéis"));
+    btnExpandirTodosPaineis = criarBotao(this, "btnExpandirTodosPaineis", QStringLiteral("▼"), QStringLiteral("Expande todos os painéis"));
+    btnComparacaoComExameAnterior = criarBotao(this, "btnComparacaoComExameAnterior", QStringLiteral("Comparação com exame anterior"),
+                                               QStringLiteral("Permite comparar com um exame anterior"));
+    btnComparacaoComExameAnterior->setCheckable(true);
+    btnGerarLaudo = criarBotao(this, "btnGerarLaudo", QStringLiteral("  Gerar Laudo"), QStringLiteral("Gera o laudo a partir das opções assinaladas"));
+    QFont negrito = btnGerarLaudo->font();
+    negrito.setBold(true);
+    btnGerarLaudo->setFont(negrito);
+    btnReiniciar->setFont(negrito);
+    lblConfiguracoes = criarBotao(this, "lblConfiguracoes", QStringLiteral("Configurações"),
+                                  QStringLiteral("Abre a janela de configurações desse tipo de exame"));
+    lblConfiguracoes->setFlat(true);
+    lblConfiguracoes->setCursor(Qt::PointingHandCursor);
+    lblConfiguracoes->setStyleSheet(QStringLiteral("QPushButton { text-decoration: underline; border: none; color: navy; }"));
+    btnFecharTodosPaineis->setFixedWidth(28);
+    btnExpandirTodosPaineis->setFixedWidth(28);
+    barra->addWidget(btnReiniciar);
+    barra->addWidget(btnFecharTodosPaineis);
+    barra->addWidget(btnExpandirTodosPaineis);
+    barra->addWidget(btnComparacaoComExameAnterior);
+    barra->addStretch(1);
+    barra->addWidget(lblConfiguracoes);
+    barra->addWidget(btnGerarLaudo);
+    coluna->addLayout(barra);
+
+    connect(btnReiniciar, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnReiniciarClick(); }); });
+    connect(btnFecharTodosPaineis, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnFecharTodosPaineisClick(); }); });
+    connect(btnExpandirTodosPaineis, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnExpandirTodosPaineisClick(); }); });
+    connect(btnComparacaoComExameAnterior, &QPushButton::clicked, this,
+            [this] { Executa_Protegido([this] { btnComparacaoComExameAnteriorClick(); }); });
+    connect(btnGerarLaudo, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnGerarLaudoClick(); }); });
+    connect(lblConfiguracoes, &QPushButton::clicked, this, [this] {
+        Executa_Protegido([this] {
+            // The link leads to the settings of the exam's item in the settings menu: the same
+            // access guard decides.
+            const QString comando = comandoDasConfiguracoes(objectName());
+            if (comando.isEmpty() || AcessoAsConfiguracoes::permitir(comando))
+                lblConfiguracoesClick();
+        });
+    });
+
+    construirComparacao();
+}
+
+void TFormularioDeExame::construirComparacao()
+{
+    gbComparacao = new TCategoryPanelGroup(QStringLiteral("gbComparacao"), this);
+    groupboxComparacao = gbComparacao->adicionarPainel(QStringLiteral("groupboxComparacao"), QStringLiteral("Comparação com exame anterior"), 217);
+    gbComparacao->setFixedWidth(458);
+    gbComparacao->setAutoFillBackground(true);
+    QWidget *c = groupboxComparacao->corpo();
+    auto radio = [c](const char *nome, const QString &texto, int topo) {
+        auto *r = new QRadioButton(texto, c);
+        r->setObjectName(QLatin1String(nome));
+        r->move(10, topo);
+        return r;
+    };
+    rbNaoComparar = radio("rbNaoComparar", QStringLiteral("não comparar"), 4);
+    rbNaoDisponivel = radio("rbNaoDisponivel", QStringLiteral("exame anterior não disponível"), 24);
+    rbInalterado = radio("rbInalterado", QStringLiteral("não houve modificações significativas"), 44);
+    rbAlterado = radio("rbAlterado", QStringLiteral("observou-se:  (descreva as modificações no espaço abaixo)"), 64);
+    rbNaoComparar->setChecked(true);
+    chbCitarDataExameAnterior = new QCheckBox(QStringLiteral("citar data:"), c);
+    chbCitarDataExameAnterior->setObjectName(QStringLiteral("chbCitarDataExameAnterior"));
+    chbCitarDataExameAnterior->move(290, 44);
+    dtpExameAnterior = new QDateEdit(c);
+    dtpExameAnterior->setObjectName(QStringLiteral("dtpExameAnterior"));
+    dtpExameAnterior->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpExameAnterior->setCalendarPopup(true);
+    dtpExameAnterior->setGeometry(360, 42, 90, 22);
+    edtDescricaoAlteracoes = new QPlainTextEdit(c);
+    edtDescricaoAlteracoes->setObjectName(QStringLiteral("edtDescricaoAlteracoes"));
+    edtDescricaoAlteracoes->setGeometry(10, 88, 436, 95);
+    for (QRadioButton *r : {rbNaoComparar, rbNaoDisponivel, rbInalterado, rbAlterado})
+        connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado)
+                atualizarComparacao();
+        });
+    registrarPainelFixo(groupboxComparacao);
+    atualizarComparacao();
+    dtpExameAnterior->setDate(QDate::currentDate().addDays(-m_descricao.diasAteOExameAnterior));
+    gbComparacao->hide();
+}
+
+void TFormularioDeExame::atualizarComparacao()
+{
+    const bool comData = rbInalterado->isChecked() || rbAlterado->isChecked();
+    const bool comDescricao = rbAlterado->isChecked() || (rbInalterado->isChecked() && m_descricao.inalteradoHabilitaDescricao);
+    chbCitarDataExameAnterior->setEnabled(comData);
+    dtpExameAnterior->setEnabled(comData);
+    edtDescricaoAlteracoes->setEnabled(comDescricao);
+}
+
+EstadoDaComparacao TFormularioDeExame::estadoDaComparacao() const
+{
+    EstadoDaComparacao e;
+    if (rbNaoDisponivel->isChecked())
+        e.escolha = EstadoDaComparacao::Escolha::NaoDisponivel;
+    else if (rbInalterado->isChecked())
+        e.escolha = EstadoDaComparacao::Escolha::Inalterado;
+    else if (rbAlterado->isChecked())
+        e.escolha = EstadoDaComparacao::Escolha::Alterado;
+    e.citarData = chbCitarDataExameAnterior->isChecked();
+    e.data = dtpExameAnterior->date();
+    e.descricao = edtDescricaoAlteracoes->toPlainText();
+    return e;
+}
+
+void TFormularioDeExame::reiniciarComparacao()
+{
+    dtpExameAnterior->setDate(QDate::currentDate().addDays(-m_descricao.diasAteOExameAnterior));
+    rbNaoComparar->setChecked(true);
+    chbCitarDataExameAnterior->setChecked(false);
+    edtDescricaoAlteracoes->clear();
+    FechaPainelDeComparacaoComExameAnterior();
+}
+
+void TFormularioDeExame::btnComparacaoComExameAnteriorClick()
+{
+    // Shown means not hidden: the form itself may not be on screen (a hidden tab).
+    if (!gbComparacao->isHidden()) {
+        gbComparacao->hide();
+        return;
+    }
+    const QRect s = ScrollBox->geometry();
+    gbComparacao->move((s.width() - gbComparacao->width()) / 2, s.top() + s.height() - gbComparacao->height());
+    gbComparacao->show();
+    gbComparacao->raise();
+}
+
+void TFormularioDeExame::FechaPainelDeComparacaoComExameAnterior()
+{
+    if (!gbComparacao->isHidden())
+        gbComparacao->hide();
+    btnComparacaoComExameAnterior->setChecked(false);
+}
+
+void TFormularioDeExame::FormCreate()
+{
+    if (m_criado)
+        return;
+    m_criado = true;
+    ScrollBox->verticalScrollBar()->setValue(0);
+    Le_Configuracoes_do_Arquivo_INI();
+    ResetaPaineisExpansiveis();
+    dtpExameAnterior->setDate(QDate::currentDate().addDays(-m_descricao.diasAteOExameAnterior));
+    for (const auto &[data, dias] : std::as_const(m_datas))
+        data->setDate(QDate::currentDate().addDays(-dias));
+    aoCriar();
+    // Every detail to the state of its option, then that state is what the reset brings back.
+    m_interlocks->verificar();
+    m_interlocks->executarTodas();
+    registrarEstadoInicial();
+    ajustarPainelDeFundo();
+}
+
+void TFormularioDeExame::FormPaint()
+{
+    if (!m_configuracoesAplicadas || *m_configuracoesAplicadas)
+        return;
+    Le_Configuracoes_do_Arquivo_INI();
+    aplicarConfiguracoesDeAparencia();
+    for (TParteDoFormulario *p : std::as_const(m_partes))
+        p->aplicarConfiguracoesDeAparencia();
+    if (m_descricao.regraDaUnidade == RegraDaUnidade::QuandoMudar && m_unidadeAplicada != UnidadeAUsarNosFormularios)
+        Ajusta_Unidade_a_Usar_Nos_Formularios();
+    aposAplicarConfiguracoes();
+    *m_configuracoesAplicadas = true;
+}
+
+void TFormularioDeExame::showEvent(QShowEvent *evento)
+{
+    FormCreate();
+    QWidget::showEvent(evento);
+    ScrollBox->setFocus();
+}
+
+void TFormularioDeExame::paintEvent(QPaintEvent *evento)
+{
+    try {
+        FormPaint();
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        if (m_configuracoesAplicadas)
+            *m_configuracoesAplicadas = true;
+    }
+    QWidget::paintEvent(evento);
+}
+
+bool TFormularioDeExame::eventFilter(QObject *alvo, QEvent *evento)
+{
+    if ((alvo == ScrollBox->viewport() || alvo == ScrollBox) && evento->type() == QEvent::Wheel) {
+        auto *roda = static_cast<QWheelEvent *>(evento);
+        const int delta = roda->angleDelta().y();
+        if (delta == 0)
+            return false;
+        const int entalhes = std::max(1, std::abs(delta) / 120);
+        QScrollBar *barra = ScrollBox->verticalScrollBar();
+        barra->setValue(barra->value() + (delta < 0 ? 1 : -1) * entalhes * kPassoDaRoda);
+        roda->accept();
+        return true;
+    }
+    return QWidget::eventFilter(alvo, evento);
+}
+
+// ---- Unit switch -----------------------------------------------------------------------------------
+
+TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double maximo,
+                                                           const QString &textoFixo, bool sempreInteiro)
+{
+    auto *campo = new TCampoNumerico(pai, nome);
+    campo->setMaximum(maximo);
+    if (sempreInteiro)
+        campo->definirInteiro();
+    m_camposDeComprimento.append({campo, padraoCm, textoFixo, sempreInteiro});
+    registrarControle(campo);
+    return campo;
+}
+
+TCampoNumerico *TFormularioDeExame::criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas,
+                                                        double maximo, double minimo, double passo)
+{
+    auto *campo = new TCampoNumerico(pai, nome);
+    campo->definirLimites(minimo, maximo);
+    if (casas > 0) {
+        campo->definirDecimal(casas, passo > 0.0 ? passo : std::pow(10.0, -casas));
+    } else {
+        campo->definirInteiro();
+        if (passo > 0.0)
+            campo->setSingleStep(passo);
+    }
+    campo->setText(textoPadrao);
+    m_camposSemUnidade.append({campo, textoPadrao});
+    registrarControle(campo);
+    return campo;
+}
+
+void TFormularioDeExame::registrarControle(QWidget *controle)
+{
+    const QString nome = controle->objectName();
+    if (!nome.isEmpty()) {
+        QWidget *existente = m_controles.value(nome);
+        if (existente == controle)
+            return;
+        if (existente)
+            throw EVelmora(QStringLiteral("Nome de controle repetido no formulário %1: %2").arg(objectName(), nome));
+        m_controles.insert(nome, controle);
+    } else if (m_registrados.contains(controle)) {
+        return;
+    }
+    m_registrados.append(controle);
+}
+
+void TFormularioDeExame::registrarData(QDateEdit *data, int diasAntesDeHoje)
+{
+    m_datas.append({data, diasAntesDeHoje});
+    data->setDate(QDate::currentDate().addDays(-diasAntesDeHoje));
+}
+
+void TFormularioDeExame::registrarRotuloDeUnidade(QLabel *rotulo, const QString &cauda)
+{
+    m_rotulosDeUnidade.append({rotulo, cauda});
+}
+
+void TFormularioDeExame::escreverRotulosDeUnidade()
+{
+    for (const RotuloDeUnidade &r : std::as_const(m_rotulosDeUnidade))
+        r.rotulo->setText(UnidadeAUsarNosFormularios + r.cauda);
+}
+
+void TFormularioDeExame::escreverValoresPadrao(bool trocaDeUnidade)
+{
+    const auto escrever = [&](QWidget *campo) { return !trocaDeUnidade || !m_mantidosNaTroca.contains(campo); };
+    for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento))
+        if (escrever(c.campo))
+            c.campo->setText(!c.textoFixo.isEmpty() ? c.textoFixo : FloatToStr(c.padraoCm * Indice_de_Reinicializacao_de_Valores_mm_ou_cm));
+    // Last the fields without unit: a volume computed from diameters just set starts at its own
+    // default, not at the volume of the default diameters.
+    for (const CampoSemUnidade &c : std::as_const(m_camposSemUnidade))
+        if (escrever(c.campo))
+            c.campo->setText(c.texto);
+}
+
+void TFormularioDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios()
+{
+    m_unidadeAplicada = UnidadeAUsarNosFormularios;
+    const bool cm = m_unidadeAplicada == QLatin1String("cm");
+    const bool mm = m_unidadeAplicada == QLatin1String("mm");
+    for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento)) {
+        if (c.sempreInteiro)
+            c.campo->definirInteiro();
+        else if (cm)
+            c.campo->definirDecimal(1, 0.1);
+        else if (mm)
+            c.campo->definirInteiro();
+    }
+    ajustarExcecoesDeUnidade(m_unidadeAplicada);
+    for (TParteDoFormulario *p : std::as_const(m_partes))
+        p->ajustarExcecoesDeUnidade(m_unidadeAplicada);
+    escreverRotulosDeUnidade();
+    escreverValoresPadrao(true);
+    Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
+}
+
+// ---- Reset -------------------------------------------------------------------------------------------
+
+void TFormularioDeExame::btnReiniciarClick()
+{
+    ResetaPaineisExpansiveis();
+    m_reiniciando = true;
+    try {
+        restaurarEstadoInicial();
+        m_interlocks->executarTodas();
+    } catch (...) {
+        m_reiniciando = false;
+        throw;
+    }
+    m_reiniciando = false;
+    reiniciarFormulario();
+    for (TParteDoFormulario *p : std::as_const(m_partes))
+        p->reiniciar();
+    escreverRotulosDeUnidade();
+    escreverValoresPadrao(false);
+    reiniciarComparacao();
+    Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
+    ScrollBox->verticalScrollBar()->setValue(0);
+    ScrollBox->setFocus();
+}
+
+// ---- Initial state -----------------------------------------------------------------------------------
+
+void TFormularioDeExame::registrarEstadoInicial()
+{
+    m_estadoInicial.clear();
+    m_estadoInicial.reserve(m_registrados.size());
+    for (QWidget *w : std::as_const(m_registrados)) {
+        if (m_mantidos.contains(w) || qobject_cast<TCampoNumerico *>(w) || qobject_cast<QDateEdit *>(w))
+            continue;
+        EstadoDeControle e{w, habilitado(w), false, QString(), QStringList(), -1};
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            e.marcado = b->isChecked();
+            e.texto = b->text();
+        } else if (auto *l = qobject_cast<QComboBox *>(w)) {
+            e.itens = itensDaLista(l);
+            e.indice = l->currentIndex();
+            e.texto = l->currentText();
+        }
+        m_estadoInicial.append(std::move(e));
+    }
+}
+
+void TFormularioDeExame::restaurarEstadoInicial()
+{
+    // Silently: the rules run once afterwards, over the whole restored state.
+    std::vector<std::unique_ptr<QSignalBlocker>> bloqueios;
+    bloqueios.reserve(m_estadoInicial.size());
+    for (const EstadoDeControle &e : std::as_const(m_estadoInicial))
+        bloqueios.push_back(std::make_unique<QSignalBlocker>(e.controle));
+    // Cleared radio buttons first, so that a group may end with none selected.
+    for (const EstadoDeControle &e : std::as_const(m_estadoInicial))
+        if (auto *r = qobject_cast<QRadioButton *>(e.controle); r && !e.marcado)
+            desmarcarRadio(r);
+    for (const EstadoDeControle &e : std::as_const(m_estadoInicial)) {
+        e.controle->setEnabled(e.habilitado);
+        if (auto *b = qobject_cast<QAbstractButton *>(e.controle)) {
+            if (e.marcado || !qobject_cast<QRadioButton *>(b))
+                b->setChecked(e.marcado);
+            if (b->text() != e.texto)
+                b->setText(e.texto);
+        } else if (auto *l = qobject_cast<QComboBox *>(e.controle)) {
+            if (itensDaLista(l) != e.itens) {
+                l->clear();
+                l->addItems(e.itens);
+            }
+            l->setCurrentIndex(e.indice);
+            if (l->isEditable())
+                l->setEditText(e.texto);
+        }
+    }
+    for (const auto &[data, dias] : std::as_const(m_datas))
+        if (!m_mantidos.contains(data)) {
+            const QSignalBlocker b(data);
+            data->setDate(QDate::currentDate().addDays(-dias));
+        }
+}
+
+// ---- Sections and report blocks -------------------------------------------------------------------
+
+void TFormularioDeExame::registrarSecao(TCategoryPanelGroup *grupo)
+{
+    if (m_secoes.contains(grupo->objectName()))
+        throw EVelmora(QStringLiteral("Seção repetida no formulário %1: %2").arg(objectName(), grupo->objectName()));
+    m_secoes.insert(grupo->objectName(), grupo);
+}
+
+void TFormularioDeExame::escreverAchados(TGeradorDeLaudo &gerador) const
+{
+    for (const BlocoDoLaudo &b : std::as_const(m_blocos))
+        if (b.achados && grupo(b.grupo)->isEnabled())
+            b.achados(gerador);
+}
+
+void TFormularioDeExame::escreverConclusoes(TGeradorDeLaudo &gerador) const
+{
+    const auto posicao = [this](const BlocoDoLaudo *b) {
+        const qsizetype i = m_ordemDasConclusoes.indexOf(b->grupo);
+        return i < 0 ? m_ordemDasConclusoes.size() : i;
+    };
+    QList<const BlocoDoLaudo *> blocos;
+    for (const BlocoDoLaudo &b : std::as_const(m_blocos))
+        blocos.append(&b);
+    std::stable_sort(blocos.begin(), blocos.end(), [&](const BlocoDoLaudo *a, const BlocoDoLaudo *b) { return posicao(a) < posicao(b); });
+    for (const BlocoDoLaudo *b : std::as_const(blocos))
+        if (b->conclusoes && grupo(b->grupo)->isEnabled())
+            b->conclusoes(gerador);
+}
+
+// ---- Colours -----------------------------------------------------------------------------------------
+
+void TFormularioDeExame::Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit()
+{
+    for (TCampoNumerico *c : findChildren<TCampoNumerico *>())
+        c->pintarDeVermelho();
+}
+
+void TFormularioDeExame::Gerencia_Cor_dos_Controles_Numericos(QObject *Sender)
+{
+    if (auto *c = qobject_cast<TCampoNumerico *>(Sender))
+        c->pintarDePreto();
+}
+
+void TFormularioDeExame::registrarCaixaNormal(QAbstractButton *caixa)
+{
+    Instala_Protecao_de_CheckBox_Normal(caixa);
+}
+
+// ---- Panels ------------------------------------------------------------------------------------------
+
+void TFormularioDeExame::conectarPainel(TCategoryPanel *painel)
+{
+    connect(painel, &TCategoryPanel::OnCollapse, this, [this](TCategoryPanel *p) { painelMudouDeAltura(p, false); });
+    connect(painel, &TCategoryPanel::OnExpand, this, [this](TCategoryPanel *p) { painelMudouDeAltura(p, true); });
+}
+
+void TFormularioDeExame::registrarPainelExpansivel(TCategoryPanel *painel, EstadoNoReset estado)
+{
+    m_paineis.append({painel, estado});
+    conectarPainel(painel);
+}
+
+void TFormularioDeExame::registrarPainelFixo(TCategoryPanel *painel)
+{
+    connect(painel, &TCategoryPanel::OnCollapse, this, [](TCategoryPanel *p) { p->Expand(); });
+}
+
+void TFormularioDeExame::painelMudouDeAltura(TCategoryPanel *, bool)
+{
+    ajustarPainelDeFundo();
+}
+
+void TFormularioDeExame::AbrePaineisExpansiveis()
+{
+    for (const PainelExpansivel &p : std::as_const(m_paineis))
+        p.painel->Expand();
+}
+
+void TFormularioDeExame::FechaPaineisExpansiveis()
+{
+    for (const PainelExpansivel &p : std::as_const(m_paineis))
+        p.painel->Collapse();
+}
+
+void TFormularioDeExame::ResetaPaineisExpansiveis()
+{
+    for (const PainelExpansivel &p : std::as_const(m_paineis))
+        p.painel->setCollapsed(p.estado == EstadoNoReset::Recolhido);
+}
+
+void TFormularioDeExame::btnFecharTodosPaineisClick()
+{
+    FechaPaineisExpansiveis();
+    if (m_descricao.fecharTodosRolaParaOTopo)
+        ScrollBox->verticalScrollBar()->setValue(0);
+    ScrollBox->setFocus();
+}
+
+void TFormularioDeExame::btnExpandirTodosPaineisClick()
+{
+    AbrePaineisExpansiveis();
+    ScrollBox->setFocus();
+}
+
+void TFormularioDeExame::ajustarPainelDeFundo()
+{
+    if (m_painelDeFundo->layout()) {
+        m_painelDeFundo->adjustSize();
+        return;
+    }
+    QRect limites;
+    for (QWidget *w : m_painelDeFundo->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            limites |= w->geometry();
+    m_painelDeFundo->resize(std::max(limites.right() + 1, 200), std::max(limites.bottom() + 1, 10));
+}
+
+int TFormularioDeExame::pixelsDePolegadas(double polegadas) const
+{
+    const double ppp = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    return int(std::nearbyint(ppp * polegadas));
+}
+
+// ---- Report ------------------------------------------------------------------------------------------
+
+void TFormularioDeExame::btnGerarLaudoClick()
+{
+    TSaidaDoLaudo &saida = TSaidaDoLaudo::atual();
+    TGeradorDeLaudo gerador(saida.relatorio(), m_separadorDeParagrafos);
+    try {
+        if (!gerarTextoDoLaudo(gerador))
+            return;
+    } catch (const EInterrupcaoDoLaudo &) {
+        return;
+    }
+    saida.Copia_rtf_string_para_o_Clipboard(m_descricao.codigoDoExame);
+    aposEntregarLaudo(gerador);
+    saida.Roda_Barra_de_Progressao();
+    ScrollBox->setFocus();
+    if (ConfigReiniciarFormulario == QLatin1String("auto"))
+        btnReiniciarClick();
+    if (ConfigReiniciarFormulario == QLatin1String("semiauto") && Usuario_quer_Reinicializar_Formulario())
+        btnReiniciarClick();
+    saida.Exibe_ou_Nao_Previsualizacao_do_Laudo();
+}

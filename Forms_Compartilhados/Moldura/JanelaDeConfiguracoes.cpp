@@ -1,0 +1,665 @@
+#include "JanelaDeConfiguracoes.h"
+
+#include "Comum/Configuracoes.h"
+#include "Excecoes.h"
+#include "JanelaPrincipalDosExames.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "SecaoDeConfiguracoes.h"
+#include "TextoPosLaudo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragMoveEvent>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+// ---- Paragraph-order list --------------------------------------------------------------------------
+
+TListaDeParagrafos::TListaDeParagrafos(const QString &nome, QWidget *parent)
+    : QListWidget(parent)
+{
+    setObjectName(nome);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QStringList TListaDeParagrafos::itens() const
+{
+    QStringList r;
+    for (int i = 0; i < count(); ++i)
+        r.append(item(i)->text());
+    return r;
+}
+
+void TListaDeParagrafos::definirItens(const QStringList &nomes)
+{
+    clear();
+    addItems(nomes);
+}
+
+void TListaDeParagrafos::lbOrdemDosParagrafosMouseDown(const QPoint &ponto)
+{
+    m_posicaoInicialDoArraste = ponto;
+}
+
+bool TListaDeParagrafos::lbOrdemDosParagrafosDragDrop(const QPoint &ponto)
+{
+    const QModelIndex origem = indexAt(m_posicaoInicialDoArraste);
+    if (!origem.isValid())
+        return false;
+    const QModelIndex destino = indexAt(ponto);
+    const int de = origem.row();
+    const int para = destino.isValid() ? destino.row() : count() - 1;
+    if (de == para)
+        return false;
+    QListWidgetItem *item = takeItem(de);
+    insertItem(para, item);
+    setCurrentRow(para);
+    return true;
+}
+
+void TListaDeParagrafos::mousePressEvent(QMouseEvent *evento)
+{
+    lbOrdemDosParagrafosMouseDown(evento->position().toPoint());
+    QListWidget::mousePressEvent(evento);
+    if (itemAt(evento->position().toPoint()))
+        emit itemClicado();
+}
+
+void TListaDeParagrafos::dragEnterEvent(QDragEnterEvent *evento)
+{
+    if (lbOrdemDosParagrafosDragOver(evento->source()))
+        evento->acceptProposedAction();
+    else
+        evento->ignore();
+}
+
+void TListaDeParagrafos::dragMoveEvent(QDragMoveEvent *evento)
+{
+    if (lbOrdemDosParagrafosDragOver(evento->source()))
+        evento->acceptProposedAction();
+    else
+        evento->ignore();
+}
+
+void TListaDeParagrafos::dropEvent(QDropEvent *evento)
+{
+    if (!lbOrdemDosParagrafosDragOver(evento->source())) {
+        evento->ignore();
+        return;
+    }
+    lbOrdemDosParagrafosDragDrop(evento->position().toPoint());
+    // The move is done here; the view must not remove the dragged row again.
+    evento->setDropAction(Qt::IgnoreAction);
+    evento->accept();
+}
+
+// ---- Settings window frame ---------------------------------------------------------------------------
+
+namespace {
+
+// The wheel scrolls the window's scroll box. On a control that would take the wheel itself (a
+// track bar), it does so only while that control lacks the focus: scrolling past a limit never
+// moves it.
+class RodaDaCaixaDeRolagem : public QObject
+{
+public:
+    RodaDaCaixaDeRolagem(QScrollArea *caixa, bool soSemFoco = false) : QObject(caixa), m_caixa(caixa), m_soSemFoco(soSemFoco) {}
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override
+    {
+        if (e->type() != QEvent::Wheel)
+            return false;
+        if (auto *w = qobject_cast<QWidget *>(alvo); m_soSemFoco && w && w->hasFocus())
+            return false;
+        const int delta = static_cast<QWheelEvent *>(e)->angleDelta().y();
+        if (delta == 0)
+            return false;
+        QScrollBar *b = m_caixa->verticalScrollBar();
+        b->setValue(b->value() + (delta < 0 ? 60 : -60) * std::max(1, std::abs(delta) / 120));
+        e->accept();
+        return true;
+    }
+
+private:
+    QScrollArea *m_caixa;
+    bool m_soSemFoco;
+};
+
+QToolButton *botaoDeFerramenta(QToolBar *barra, const char *nome, const QString &texto, const QString &dica, bool alterna)
+{
+    auto *b = new QToolButton(barra);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    b->setCheckable(alterna);
+    b->setFocusPolicy(Qt::NoFocus);
+    barra->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TJanelaDeConfiguracoesDeExame::TJanelaDeConfiguracoesDeExame(const Descricao &descricao, QWidget *parent)
+    : QDialog(parent)
+    , m_descricao(descricao)
+{
+    setObjectName(descricao.classe);
+    setWindowTitle(descricao.titulo);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    construir();
+}
+
+void TJanelaDeConfiguracoesDeExame::construir()
+{
+    resize(860, 640);
+    auto *coluna = new QVBoxLayout(this);
+    auto *cabecalho = new QLabel(m_descricao.cabecalho, this);
+    cabecalho->setObjectName(QStringLiteral("Label1"));
+    QFont f = cabecalho->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    cabecalho->setFont(f);
+    coluna->addWidget(cabecalho);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->viewport()->installEventFilter(new RodaDaCaixaDeRolagem(ScrollBox1));
+    auto *interno = new QWidget;
+    auto *colunaInterna = new QVBoxLayout(interno);
+    m_conteudo = new QWidget(interno);
+    m_conteudo->setObjectName(QStringLiteral("pnlConfiguracoesDoExame"));
+    auto *colunaDoExame = new QVBoxLayout(m_conteudo);
+    colunaDoExame->setContentsMargins(0, 0, 0, 0);
+    colunaInterna->addWidget(m_conteudo);
+
+    auto *grupoTexto = new QGroupBox(QStringLiteral("Texto opcional pós-laudo"), interno);
+    grupoTexto->setObjectName(QStringLiteral("gbTextoOpcionalPosLaudo"));
+    auto *colunaTexto = new QVBoxLayout(grupoTexto);
+    ToolBar1 = new QToolBar(grupoTexto);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    tbtFonte = botaoDeFerramenta(ToolBar1, "tbtFonte", QStringLiteral("F"), QStringLiteral("Escolhe/modifica fonte em uso"), false);
+    ToolBar1->addSeparator();
+    tbtNegrito = botaoDeFerramenta(ToolBar1, "tbtNegrito", QStringLiteral("N"), QStringLiteral("Negrito"), true);
+    tbtItalico = botaoDeFerramenta(ToolBar1, "tbtItalico", QStringLiteral("I"), QStringLiteral("Itálico"), true);
+    tbtSublinhado = botaoDeFerramenta(ToolBar1, "tbtSublinhado", QStringLiteral("S"), QStringLiteral("Sublinhado"), true);
+    ToolBar1->addSeparator();
+    tbtAlinharEsq = botaoDeFerramenta(ToolBar1, "tbtAlinharEsq", QStringLiteral("⇤"), QStringLiteral("Ajusta o parágrafo à esquerda"), true);
+    tbtAlinharCentro = botaoDeFerramenta(ToolBar1, "tbtAlinharCentro", QStringLiteral("↔"), QStringLiteral("Ajusta o parágrafo no centro"), true);
+    tbtAlinharDir = botaoDeFerramenta(ToolBar1, "tbtAlinharDir", QStringLiteral("⇥"), QStringLiteral("Ajusta o parágrafo à direita"), true);
+    tbtJustificar = botaoDeFerramenta(ToolBar1, "tbtJustificar", QStringLiteral("≡"), QStringLiteral("Ajusta o parágrafo à esquerda e à direita"), true);
+    ToolBar1->addSeparator();
+    ToolButton1 = botaoDeFerramenta(ToolBar1, "ToolButton1", QStringLiteral("▣"), QStringLiteral("Insere uma imagem no laudo"), false);
+    RichEdit1 = new QTextEdit(grupoTexto);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setToolTip(QStringLiteral("Use esta janela para criar um texto (opcional) que será exibido ao final de todos os laudos deste tipo de exame."));
+    RichEdit1->setMinimumHeight(160);
+    colunaTexto->addWidget(ToolBar1);
+    colunaTexto->addWidget(RichEdit1);
+    colunaInterna->addWidget(grupoTexto);
+    ScrollBox1->setWidget(interno);
+    coluna->addWidget(ScrollBox1, 1);
+
+    auto *barra = new QHBoxLayout;
+    btResetarConfiguracoes = new QPushButton(QStringLiteral("Resetar configurações"), this);
+    btResetarConfiguracoes->setObjectName(m_descricao.botaoResetar);
+    btResetarConfiguracoes->setToolTip(QStringLiteral("Limpa as configurações e remarca as opções padrão"));
+    btResetarConfiguracoes->setAutoDefault(false);
+    btGravarConfiguracoes = new QPushButton(QStringLiteral("Gravar e fechar"), this);
+    btGravarConfiguracoes->setObjectName(m_descricao.botaoGravar);
+    btGravarConfiguracoes->setToolTip(QStringLiteral("Salva as configurações atuais"));
+    btGravarConfiguracoes->setAutoDefault(false);
+    barra->addWidget(btResetarConfiguracoes);
+    barra->addStretch(1);
+    barra->addWidget(btGravarConfiguracoes);
+    coluna->addLayout(barra);
+
+    connect(btResetarConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btResetarConfiguracoesClick(); }); });
+    connect(btGravarConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btGravarConfiguracoesClick(); }); });
+    connect(RichEdit1, &QTextEdit::textChanged, this, [this] {
+        marcarAlterado();
+        AtualizaBotoes();
+    });
+    connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, [this] { AtualizaBotoes(); });
+    connect(RichEdit1, &QTextEdit::selectionChanged, this, [this] { AtualizaBotoes(); });
+    connect(tbtNegrito, &QToolButton::clicked, this, [this] { tbtNegritoClick(); });
+    connect(tbtItalico, &QToolButton::clicked, this, [this] { tbtItalicoClick(); });
+    connect(tbtSublinhado, &QToolButton::clicked, this, [this] { tbtSublinhadoClick(); });
+    connect(tbtAlinharEsq, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignLeft); });
+    connect(tbtAlinharCentro, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignHCenter); });
+    connect(tbtAlinharDir, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignRight); });
+    connect(tbtJustificar, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignJustify); });
+    connect(tbtFonte, &QToolButton::clicked, this, [this] { Executa_Protegido([this] { tbtFonteClick(); }); });
+    connect(ToolButton1, &QToolButton::clicked, this, [this] { Executa_Protegido([this] { ToolButton1Click(); }); });
+}
+
+TListaDeParagrafos *TJanelaDeConfiguracoesDeExame::criarListaDeOrdem(QWidget *pai, const QString &nome)
+{
+    auto *lista = new TListaDeParagrafos(nome, pai);
+    connect(lista, &TListaDeParagrafos::itemClicado, this, [this] { marcarAlterado(); });
+    return lista;
+}
+
+// ---- Bindings ---------------------------------------------------------------------------------------
+
+void TJanelaDeConfiguracoesDeExame::conectarAlteracao(QWidget *controle)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(controle))
+        connect(e, &QLineEdit::textChanged, this, [this] { marcarAlterado(); });
+    else if (auto *b = qobject_cast<QAbstractButton *>(controle))
+        connect(b, &QAbstractButton::toggled, this, [this] { marcarAlterado(); });
+    else if (auto *t = qobject_cast<QSlider *>(controle))
+        connect(t, &QSlider::valueChanged, this, [this] { marcarAlterado(); });
+}
+
+void TJanelaDeConfiguracoesDeExame::vincularSecao()
+{
+    if (!m_descricao.secao)
+        return;
+    for (const ItemDeConfiguracao &i : m_descricao.secao->itens()) {
+        const VinculoNaJanela &vn = i.vinculo;
+        if (vn.tipo == VinculoNaJanela::Tipo::Nenhum)
+            continue;
+        Vinculo v{vn.tipo, {}, i.global, vn.marcacao, {}};
+        for (size_t k = 0; k < vn.controles.size() && vn.controles[k]; ++k) {
+            auto *w = findChild<QWidget *>(QString::fromUtf8(vn.controles[k]));
+            if (!w)
+                throw EVelmora(QStringLiteral("Controle ausente na janela %1: %2").arg(objectName(), QString::fromUtf8(vn.controles[k])));
+            v.controles.append(w);
+            if (vn.valores[k])
+                v.valores.append(QString::fromUtf8(vn.valores[k]));
+        }
+        vincular(v);
+    }
+}
+
+void TJanelaDeConfiguracoesDeExame::vincular(const Vinculo &v)
+{
+    m_vinculos.append(v);
+    switch (v.tipo) {
+    case VinculoNaJanela::Tipo::Ordem:
+        break;
+    case VinculoNaJanela::Tipo::CaixaDeTitulo:
+        m_caixaDeTitulo = qobject_cast<QCheckBox *>(v.controles.first());
+        connect(m_caixaDeTitulo, &QCheckBox::toggled, this, [this] {
+            marcarAlterado();
+            atualizarTitulos();
+        });
+        break;
+    case VinculoNaJanela::Tipo::Trilha:
+        v.controles.first()->installEventFilter(new RodaDaCaixaDeRolagem(ScrollBox1, true));
+        conectarAlteracao(v.controles.first());
+        break;
+    default:
+        for (QWidget *w : v.controles)
+            conectarAlteracao(w);
+    }
+}
+
+void TJanelaDeConfiguracoesDeExame::definirValorDoReset(QString *global, const QString &valor)
+{
+    m_valoresDoReset.insert(global, valor);
+}
+
+void TJanelaDeConfiguracoesDeExame::atualizarTitulos()
+{
+    const bool incluir = m_caixaDeTitulo && m_caixaDeTitulo->isChecked();
+    for (const Vinculo &v : std::as_const(m_vinculos))
+        if (v.tipo == VinculoNaJanela::Tipo::Titulo)
+            v.controles.first()->setEnabled(incluir);
+}
+
+void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString &valor)
+{
+    using T = VinculoNaJanela::Tipo;
+    using M = VinculoNaJanela::Marcacao;
+    QWidget *c = v.controles.first();
+    switch (v.tipo) {
+    case T::Nenhum:
+        break;
+    case T::Texto:
+    case T::Titulo:
+        static_cast<QLineEdit *>(c)->setText(valor);
+        break;
+    case T::CaixaDeTitulo:
+        static_cast<QCheckBox *>(c)->setChecked(ligada(valor));
+        break;
+    case T::Caixa: {
+        bool marcada = false;
+        switch (v.marcacao) {
+        case M::SeVerdadeiro: marcada = ligada(valor); break;
+        case M::SalvoSeFalso: marcada = valor != QLatin1String("false"); break;
+        case M::SeFalso: marcada = valor == QLatin1String("false"); break;
+        case M::SalvoSeVerdadeiro: marcada = !ligada(valor); break;
+        }
+        static_cast<QAbstractButton *>(c)->setChecked(marcada);
+        break;
+    }
+    case T::Escolha: {
+        // A value that no radio button writes selects the last one ("else two measures").
+        const qsizetype i = v.valores.indexOf(valor);
+        static_cast<QRadioButton *>(v.controles.at(i >= 0 ? i : v.controles.size() - 1))->setChecked(true);
+        break;
+    }
+    case T::Ordem: {
+        QStringList nomes;
+        Divide_String(QLatin1Char('*'), valor, nomes, false);
+        static_cast<TListaDeParagrafos *>(c)->definirItens(nomes);
+        break;
+    }
+    case T::Trilha: {
+        auto *t = static_cast<QSlider *>(c);
+        bool ok = false;
+        const int n = valor.trimmed().toInt(&ok);
+        t->setValue(ok ? n : t->minimum());
+        break;
+    }
+    }
+}
+
+QString TJanelaDeConfiguracoesDeExame::valorDoControle(const Vinculo &v) const
+{
+    using T = VinculoNaJanela::Tipo;
+    using M = VinculoNaJanela::Marcacao;
+    QWidget *c = v.controles.first();
+    switch (v.tipo) {
+    case T::Nenhum:
+        break;
+    case T::Texto:
+    case T::Titulo:
+        return static_cast<QLineEdit *>(c)->text();
+    case T::CaixaDeTitulo:
+        return TSecaoDeConfiguracoes::textoDaChave(static_cast<QCheckBox *>(c)->isChecked());
+    case T::Caixa: {
+        const bool marcada = static_cast<QAbstractButton *>(c)->isChecked();
+        const bool invertida = v.marcacao == M::SeFalso || v.marcacao == M::SalvoSeVerdadeiro;
+        return TSecaoDeConfiguracoes::textoDaChave(invertida ? !marcada : marcada);
+    }
+    case T::Escolha:
+        for (qsizetype i = 0; i < v.controles.size(); ++i)
+            if (static_cast<QRadioButton *>(v.controles.at(i))->isChecked())
+                return v.valores.at(i);
+        return v.valores.last();
+    case T::Ordem:
+        return static_cast<TListaDeParagrafos *>(c)->itens().join(QLatin1Char('*'));
+    case T::Trilha:
+        return QString::number(static_cast<QSlider *>(c)->value());
+    }
+    return {};
+}
+
+QString TJanelaDeConfiguracoesDeExame::valorDoReset(const Vinculo &v) const
+{
+    if (m_valoresDoReset.contains(v.global))
+        return m_valoresDoReset.value(v.global);
+    const ItemDeConfiguracao *i = m_descricao.secao ? m_descricao.secao->item(v.global) : nullptr;
+    return i ? i->padraoTexto() : QString();
+}
+
+// ---- Show, save, reset, close -------------------------------------------------------------------------
+
+void TJanelaDeConfiguracoesDeExame::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
+        if (QWidget *janela = principal->janelaVisivel())
+            move(janela->geometry().center() - rect().center());
+    FormShow();
+}
+
+void TJanelaDeConfiguracoesDeExame::FormShow()
+{
+    ScrollBox1->setFocus();
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    antesDeMostrarValores();
+    for (const Vinculo &v : std::as_const(m_vinculos))
+        mostrarValor(v, *v.global);
+    aposMostrarValores();
+    atualizarTitulos();
+    RichEdit1->clear();
+    const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
+    QString erro;
+    m_textoPosLaudoIlegivel.concluir();
+    if (!TextoPosLaudo::carregar(arquivo, RichEdit1->document(), &erro)) {
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        m_textoPosLaudoIlegivel.anotar(arquivo, erro);
+        if (m_textoPosLaudoIlegivel.protegido()) {
+            RichEdit1->clear();
+            Dialogos::Aviso(m_textoPosLaudoIlegivel.aviso(QStringLiteral("texto pós-laudo")));
+        }
+    }
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RichEdit1->ensureCursorVisible();
+    Configuracoes_foram_alteradas = false;
+}
+
+bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
+{
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao)
+        != ID_SIM) {
+        Configuracoes_foram_alteradas = false;
+        fechar();
+        return true;
+    }
+    if (!validar())
+        return false;
+    // The section is written from the globals; when the write fails they get back what they held,
+    // so that reports never use values that are in no file.
+    const bool incluirTitulos = !m_caixaDeTitulo || m_caixaDeTitulo->isChecked();
+    QList<std::pair<QString *, QString>> anteriores;
+    for (const Vinculo &v : std::as_const(m_vinculos)) {
+        if (v.tipo == VinculoNaJanela::Tipo::Titulo && !incluirTitulos)
+            continue;
+        anteriores.append({v.global, *v.global});
+        *v.global = valorDoControle(v);
+    }
+    QString erro;
+    bool gravou = true;
+    if (m_descricao.secao)
+        gravou = m_descricao.secao->gravar(&erro);
+    if (!gravou) {
+        for (auto it = anteriores.crbegin(); it != anteriores.crend(); ++it)
+            *it->first = it->second;
+    }
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    if (!gravou) {
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        Dialogos::Erro(QStringLiteral("Não foi possível gravar as configurações: ") + erro);
+        return false;
+    }
+    if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
+        principal->configuracoesDoExameGravadas(m_descricao.classeDoFormulario);
+    if (!salvarTextoPosLaudo(&erro)) {
+        // The settings are saved; the window stays open with the text, which "Não" then drops.
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        Dialogos::Erro(QStringLiteral("Não foi possível gravar o texto pós-laudo: ") + erro);
+        return false;
+    }
+    Configuracoes_foram_alteradas = false;
+    fechar();
+    return true;
+}
+
+void TJanelaDeConfiguracoesDeExame::fechar()
+{
+    // Inside the close query the window is closing already.
+    if (m_consultandoFechamento)
+        return;
+    m_fechando = true;
+    close();
+}
+
+bool TJanelaDeConfiguracoesDeExame::salvarTextoPosLaudo(QString *erro)
+{
+    const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
+    // An unreadable file stays as it is while the editor is empty (nothing typed, or a reset).
+    if (m_textoPosLaudoIlegivel.protegido() && RichEdit1->document()->isEmpty()) {
+        Alimenta_Log(QStringLiteral("O texto pós-laudo ilegível não foi alterado e continua como está: ") + arquivo);
+        return true;
+    }
+    Alimenta_Log(QStringLiteral("Gravando o texto pós-laudo ") + arquivo);
+    if (!m_textoPosLaudoIlegivel.afastar(erro))
+        return false;
+    if (!TextoPosLaudo::gravar(arquivo, *RichEdit1->document(), erro)) {
+        m_textoPosLaudoIlegivel.devolver();
+        return false;
+    }
+    m_textoPosLaudoIlegivel.concluir();
+    return true;
+}
+
+void TJanelaDeConfiguracoesDeExame::btResetarConfiguracoesClick()
+{
+    antesDeMostrarValores();
+    for (const Vinculo &v : std::as_const(m_vinculos))
+        mostrarValor(v, valorDoReset(v));
+    aposMostrarValores();
+    atualizarTitulos();
+    RichEdit1->clear();
+    // An existing file that could not be read stays as it is while the editor stays empty.
+    ScrollBox1->setFocus();
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    Configuracoes_foram_alteradas = true;
+}
+
+bool TJanelaDeConfiguracoesDeExame::FormCloseQuery()
+{
+    if (!Configuracoes_foram_alteradas)
+        return true;
+    return btGravarConfiguracoesClick();
+}
+
+void TJanelaDeConfiguracoesDeExame::closeEvent(QCloseEvent *evento)
+{
+    if (m_fechando) {
+        m_fechando = false;
+        QDialog::closeEvent(evento);
+        done(QDialog::Accepted);
+        return;
+    }
+    bool pode = true;
+    m_consultandoFechamento = true;
+    try {
+        pode = FormCloseQuery();
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        pode = false;
+    }
+    m_consultandoFechamento = false;
+    if (!pode) {
+        evento->ignore();
+        return;
+    }
+    // The save closed the window itself, or nothing needed saving.
+    if (isVisible())
+        done(QDialog::Rejected);
+    evento->accept();
+}
+
+void TJanelaDeConfiguracoesDeExame::reject()
+{
+    close();
+}
+
+// ---- Closing-text editor ------------------------------------------------------------------------------
+
+void TJanelaDeConfiguracoesDeExame::AtualizaBotoes()
+{
+    try {
+        const QTextCharFormat f = RichEdit1->currentCharFormat();
+        tbtNegrito->setChecked(f.fontWeight() >= QFont::Bold);
+        tbtItalico->setChecked(f.fontItalic());
+        tbtSublinhado->setChecked(f.fontUnderline());
+        const Qt::Alignment a = RichEdit1->alignment();
+        tbtAlinharEsq->setChecked(!(a & (Qt::AlignHCenter | Qt::AlignRight | Qt::AlignJustify)));
+        tbtAlinharCentro->setChecked(a & Qt::AlignHCenter);
+        tbtAlinharDir->setChecked(a & Qt::AlignRight);
+        tbtJustificar->setChecked(a & Qt::AlignJustify);
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TJanelaDeConfiguracoesDeExame::tbtNegritoClick()
+{
+    QTextCharFormat f;
+    f.setFontWeight(tbtNegrito->isChecked() ? QFont::Bold : QFont::Normal);
+    RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TJanelaDeConfiguracoesDeExame::tbtItalicoClick()
+{
+    QTextCharFormat f;
+    f.setFontItalic(tbtItalico->isChecked());
+    RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TJanelaDeConfiguracoesDeExame::tbtSublinhadoClick()
+{
+    QTextCharFormat f;
+    f.setFontUnderline(tbtSublinhado->isChecked());
+    RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TJanelaDeConfiguracoesDeExame::alinhar(Qt::Alignment alinhamento)
+{
+    RichEdit1->setAlignment(alinhamento);
+    AtualizaBotoes();
+}
+
+void TJanelaDeConfiguracoesDeExame::tbtFonteClick()
+{
+    bool ok = false;
+    const QFont fonte = QFontDialog::getFont(&ok, RichEdit1->currentCharFormat().font(), this);
+    if (!ok)
+        return;
+    QTextCharFormat f;
+    f.setFont(fonte);
+    RichEdit1->mergeCurrentCharFormat(f);
+}
+
+void TJanelaDeConfiguracoesDeExame::ToolButton1Click()
+{
+    Dialogos::PedidoDeArquivo p;
+    p.titulo = QStringLiteral("Insere uma imagem no laudo");
+    p.filtro = QStringLiteral("All (*.jpg *.jpeg *.bmp *.tif *.tiff);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
+                              "Bitmaps (*.bmp);;TIFF Images (*.tif);;TIFF Images (*.tiff)");
+    const std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
+    if (!arquivo)
+        return;
+    const QImage imagem(*arquivo);
+    if (imagem.isNull()) {
+        Dialogos::Erro(QStringLiteral("Não foi possível abrir a imagem ") + *arquivo);
+        return;
+    }
+    QApplication::clipboard()->setImage(imagem);
+    RichEdit1->paste();
+}

@@ -1,0 +1,129 @@
+#include "SecaoDeConfiguracoes.h"
+
+#include "Comum/Configuracoes.h"
+#include "Excecoes.h"
+#include "IniFile.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas)
+    : m_secao(secao)
+    , m_itens(std::move(itens))
+    , m_chaveSaltarLinhas(chaveSaltarLinhas)
+{
+}
+
+const ItemDeConfiguracao *TSecaoDeConfiguracoes::item(const QString &chave) const
+{
+    for (const ItemDeConfiguracao &i : m_itens)
+        if (chave == QLatin1String(i.chave))
+            return &i;
+    return nullptr;
+}
+
+const ItemDeConfiguracao *TSecaoDeConfiguracoes::item(const QString *global) const
+{
+    for (const ItemDeConfiguracao &i : m_itens)
+        if (i.global == global)
+            return &i;
+    return nullptr;
+}
+
+QString TSecaoDeConfiguracoes::padrao(const QString &chave) const
+{
+    const ItemDeConfiguracao *i = item(chave);
+    return i ? i->padraoTexto() : QString();
+}
+
+QString TSecaoDeConfiguracoes::emDecimos(const QString &valor)
+{
+    const QString t = valor.trimmed();
+    if (!t.isEmpty() && t.size() <= 9 && StringContemApenasNumeros(t))
+        return t;
+    static const QRegularExpression numero(QStringLiteral("^\\d{1,8}[.,]\\d{1,2}$"));
+    if (!numero.match(t).hasMatch())
+        return {};
+    return QString::number(qRound64(StrToFloat_Universal(t) * 10.0));
+}
+
+bool TSecaoDeConfiguracoes::valorValido(const ItemDeConfiguracao &item, const QString &valor)
+{
+    switch (item.tipo) {
+    case ItemDeConfiguracao::Tipo::Inteiro:
+        return StringContemApenasNumeros(valor.trimmed()) && valor.trimmed().size() <= 9;
+    case ItemDeConfiguracao::Tipo::Decimos:
+        return StringContemApenasNumeros(valor) && !valor.isEmpty() && valor.size() <= 9;
+    case ItemDeConfiguracao::Tipo::Ordem:
+        return Ordem_de_Paragrafos_do_Laudo_eh_Valida(valor, item.padraoTexto());
+    case ItemDeConfiguracao::Tipo::Texto:
+    case ItemDeConfiguracao::Tipo::Ligada:
+    case ItemDeConfiguracao::Tipo::LigadaSalvoSeFalso:
+        break;
+    }
+    return true;
+}
+
+void TSecaoDeConfiguracoes::ler() const
+{
+    const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
+    TIniFile ini(caminho);
+    if (!ini.existia() && QFileInfo::exists(caminho))
+        Alimenta_Log(QStringLiteral("Erro: ") + ini.LastError());
+    const QString s = secao();
+    for (const ItemDeConfiguracao &i : m_itens) {
+        QString v = ini.ReadString(s, i.chaveTexto(), i.padraoTexto());
+        if (i.tipo == ItemDeConfiguracao::Tipo::Decimos && !valorValido(i, v) && !emDecimos(v).isEmpty()) {
+            // A limit written as the number the window shows: its tenths, never a tenth of it.
+            Alimenta_Log(QStringLiteral("Valor em [%1] %2 lido como décimos: %3 = %4").arg(s, i.chaveTexto(), v, emDecimos(v)));
+            v = emDecimos(v);
+        }
+        if (!valorValido(i, v)) {
+            // Orders are replaced silently, as they always were; a bad limit is worth a log line.
+            if (i.tipo == ItemDeConfiguracao::Tipo::Inteiro || i.tipo == ItemDeConfiguracao::Tipo::Decimos)
+                Alimenta_Log(QStringLiteral("Valor inválido em [%1] %2: usando o padrão %3").arg(s, i.chaveTexto(), i.padraoTexto()));
+            v = i.padraoTexto();
+        }
+        *i.global = v;
+    }
+}
+
+bool TSecaoDeConfiguracoes::gravar(QString *erro) const
+{
+    const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
+    Alimenta_Log(QStringLiteral("Gravando a seção %1 em %2").arg(secao(), caminho));
+    TIniFile ini(caminho);
+    {
+        TIniFile::Lote lote(ini);
+        for (const ItemDeConfiguracao &i : m_itens)
+            ini.WriteString(secao(), i.chaveTexto(), *i.global);
+    }
+    if (!ini.UpdateFile()) {
+        if (erro)
+            *erro = ini.LastError();
+        return false;
+    }
+    return true;
+}
+
+void TSecaoDeConfiguracoes::carregarPadroes() const
+{
+    for (const ItemDeConfiguracao &i : m_itens)
+        *i.global = i.padraoTexto();
+}
+
+QString TSecaoDeConfiguracoes::separadorDeParagrafos() const
+{
+    const ItemDeConfiguracao *i = item(QLatin1String(m_chaveSaltarLinhas));
+    return i && ::ligada(*i->global) ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
+}
+
+bool TSecaoDeConfiguracoes::ligada(const QString &global) const
+{
+    const ItemDeConfiguracao *i = item(&global);
+    if (!i || !i->ehChave())
+        throw EVelmora(QStringLiteral("Chave de configuração que não é uma opção em [%1]").arg(secao()));
+    return i->tipo == ItemDeConfiguracao::Tipo::Ligada ? ::ligada(global) : global != QLatin1String("false");
+}

@@ -1,0 +1,378 @@
+#include "TabelaDeControles.h"
+
+#include "Comum/Configuracoes.h"
+#include "ControlesDoExame.h"
+#include "FormularioDeExame.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Spacing between the controls of a line and between lines (design pixels).
+constexpr int kEspacoNaLinha = 4;
+constexpr int kEspacoEntreLinhas = 2;
+// Fields and lists stand a little taller than captions.
+constexpr int kAlturaDeCampo = 22;
+
+LinhaDeControle fazer(LinhaDeControle::Tipo tipo, const QString &nome = QString(), const QString &texto = QString())
+{
+    LinhaDeControle l{tipo};
+    l.nome = nome;
+    l.texto = texto;
+    return l;
+}
+
+void expandir(const TabelaDeControles &tabela, TabelaDeControles &saida)
+{
+    for (const LinhaDeControle &l : tabela) {
+        if (l.tipo != LinhaDeControle::Tipo::Repeticao) {
+            saida.push_back(l);
+            continue;
+        }
+        for (const QStringList &args : l.argumentos) {
+            TabelaDeControles vez;
+            for (LinhaDeControle m : l.modelo) {
+                m.nome = comArgumentos(m.nome, args);
+                m.texto = comArgumentos(m.texto, args);
+                m.inicial = comArgumentos(m.inicial, args);
+                vez.push_back(std::move(m));
+            }
+            expandir(vez, saida);
+        }
+    }
+}
+
+QStringList itens(const QString &texto)
+{
+    return texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('|'));
+}
+
+} // namespace
+
+// ---- Rows --------------------------------------------------------------------------------------------
+
+namespace Linhas {
+
+using T = LinhaDeControle::Tipo;
+
+LinhaDeControle caixa(const QString &nome, const QString &texto) { return fazer(T::Caixa, nome, texto); }
+LinhaDeControle radio(const QString &nome, const QString &texto) { return fazer(T::Radio, nome, texto); }
+
+LinhaDeControle lista(const QString &nome, const QString &itensDaLista, int largura)
+{
+    LinhaDeControle l = fazer(T::Lista, nome, itensDaLista);
+    l.largura = largura;
+    return l;
+}
+
+LinhaDeControle listaFixa(const QString &nome, const QString &itensDaLista, int largura)
+{
+    LinhaDeControle l = lista(nome, itensDaLista, largura);
+    l.tipo = T::ListaFixa;
+    return l;
+}
+
+LinhaDeControle listaSemTeclado(const QString &nome, const QString &itensDaLista, int largura)
+{
+    LinhaDeControle l = lista(nome, itensDaLista, largura);
+    l.tipo = T::ListaSemTeclado;
+    return l;
+}
+
+LinhaDeControle listaQueAlarga(const QString &nome, const QString &itensDaLista, int largura, int aberta, int fechada)
+{
+    LinhaDeControle l = lista(nome, itensDaLista, largura);
+    l.tipo = T::ListaQueAlarga;
+    l.larguraAberta = aberta;
+    l.larguraFechada = fechada;
+    return l;
+}
+
+LinhaDeControle comprimento(const QString &nome, double padraoCm, int largura)
+{
+    LinhaDeControle l = fazer(T::Comprimento, nome);
+    l.padraoCm = padraoCm;
+    l.largura = largura;
+    return l;
+}
+
+LinhaDeControle comprimentoFixo(const QString &nome, const QString &texto, int largura)
+{
+    LinhaDeControle l = comprimento(nome, 0.0, largura);
+    l.texto = texto;
+    return l;
+}
+
+LinhaDeControle numero(const QString &nome, const QString &texto, int casas, int largura)
+{
+    LinhaDeControle l = fazer(T::Numero, nome, texto);
+    l.casas = casas;
+    l.largura = largura;
+    return l;
+}
+
+LinhaDeControle rotulo(const QString &texto, const QString &nome) { return fazer(T::Rotulo, nome, texto); }
+LinhaDeControle unidade(const QString &nome, const QString &cauda) { return fazer(T::RotuloDeUnidade, nome, cauda); }
+
+LinhaDeControle botao(const QString &nome, const QString &texto, int largura)
+{
+    LinhaDeControle l = fazer(T::Botao, nome, texto);
+    l.largura = largura;
+    return l;
+}
+
+LinhaDeControle data(const QString &nome, int diasAntesDeHoje)
+{
+    LinhaDeControle l = fazer(T::Data, nome);
+    l.inicial = QString::number(diasAntesDeHoje);
+    return l;
+}
+
+LinhaDeControle grupo(const QString &nome, const QString &titulo) { return fazer(T::Grupo, nome, titulo); }
+LinhaDeControle bloco(const QString &nome) { return fazer(T::Bloco, nome); }
+LinhaDeControle fim() { return fazer(T::Fim); }
+
+LinhaDeControle linha(int recuo)
+{
+    LinhaDeControle l = fazer(T::NovaLinha);
+    l.largura = recuo;
+    return l;
+}
+
+LinhaDeControle espaco(int pixels)
+{
+    LinhaDeControle l = fazer(T::Espaco);
+    l.largura = pixels;
+    return l;
+}
+
+LinhaDeControle repetir(std::vector<QStringList> argumentos, TabelaDeControles modelo)
+{
+    LinhaDeControle l = fazer(T::Repeticao);
+    l.argumentos = std::move(argumentos);
+    l.modelo = std::move(modelo);
+    return l;
+}
+
+LinhaDeControle repetir(int n, TabelaDeControles modelo)
+{
+    std::vector<QStringList> argumentos;
+    for (int i = 1; i <= n; ++i)
+        argumentos.push_back({QString::number(i)});
+    return repetir(std::move(argumentos), std::move(modelo));
+}
+
+} // namespace Linhas
+
+// ---- Builder -------------------------------------------------------------------------------------------
+
+TConstrutorDeSecao::TConstrutorDeSecao(TFormularioDeExame &form, QWidget *corpo)
+    : m_form(form)
+    , m_corpo(corpo)
+{
+    auto *coluna = qobject_cast<QVBoxLayout *>(corpo->layout());
+    if (!coluna) {
+        coluna = new QVBoxLayout(corpo);
+        coluna->setContentsMargins(6, 4, 6, 4);
+        coluna->setSpacing(kEspacoEntreLinhas);
+        coluna->setAlignment(Qt::AlignTop);
+    }
+    m_pilha.push_back({corpo, coluna, nullptr});
+}
+
+TConstrutorDeSecao::~TConstrutorDeSecao() = default;
+
+void TConstrutorDeSecao::construir(const TabelaDeControles &tabela)
+{
+    TabelaDeControles linhas;
+    expandir(tabela, linhas);
+    for (const LinhaDeControle &l : linhas)
+        construirLinha(l);
+    // Close the open lines so that their stretch keeps the controls to the left.
+    for (Recipiente &r : m_pilha) {
+        if (r.linha)
+            r.linha->addStretch(1);
+        r.linha = nullptr;
+    }
+}
+
+int TConstrutorDeSecao::alturaDoConteudo() const
+{
+    return m_corpo->layout()->sizeHint().height();
+}
+
+void TConstrutorDeSecao::novaLinha(int recuo)
+{
+    fecharLinha();
+    Recipiente &r = atual();
+    r.linha = new QHBoxLayout;
+    r.linha->setSpacing(kEspacoNaLinha);
+    r.linha->setContentsMargins(0, 0, 0, 0);
+    if (recuo > 0)
+        r.linha->addSpacing(recuo);
+    r.coluna->addLayout(r.linha);
+}
+
+void TConstrutorDeSecao::fecharLinha()
+{
+    Recipiente &r = atual();
+    if (r.linha)
+        r.linha->addStretch(1);
+    r.linha = nullptr;
+}
+
+void TConstrutorDeSecao::colocar(QWidget *w, const LinhaDeControle &l)
+{
+    if (!atual().linha)
+        novaLinha(0);
+    if (!l.nome.isEmpty())
+        w->setObjectName(l.nome);
+    if (l.largura > 0 && l.tipo != LinhaDeControle::Tipo::ListaQueAlarga)
+        w->setFixedWidth(l.largura);
+    if (!l.dica.isEmpty())
+        w->setToolTip(l.dica);
+    if (l.desabilitadaInicial)
+        w->setEnabled(false);
+    atual().linha->addWidget(w, 0, Qt::AlignVCenter);
+    m_form.registrarControle(w);
+    if (l.mantidaNoReset)
+        m_form.manterNoReset(w);
+    if (l.mantidaNaTrocaDeUnidade)
+        m_form.manterNaTrocaDeUnidade(w);
+}
+
+void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
+{
+    using T = LinhaDeControle::Tipo;
+    QWidget *pai = atual().widget;
+    switch (l.tipo) {
+    case T::Caixa: {
+        auto *c = new QCheckBox(l.texto, pai);
+        c->setChecked(l.marcadaInicial);
+        colocar(c, l);
+        if (l.caixaNormal)
+            m_form.registrarCaixaNormal(c);
+        break;
+    }
+    case T::Radio: {
+        auto *r = new QRadioButton(l.texto, pai);
+        r->setChecked(l.marcadaInicial);
+        colocar(r, l);
+        break;
+    }
+    case T::Lista:
+    case T::ListaFixa:
+    case T::ListaSemTeclado:
+    case T::ListaQueAlarga: {
+        QComboBox *c = nullptr;
+        if (l.tipo == T::ListaSemTeclado)
+            c = new TListaSemTeclado(pai);
+        else if (l.tipo == T::ListaQueAlarga)
+            c = new TListaQueAlarga(l.largura, l.larguraAberta, l.larguraFechada, pai);
+        else
+            c = new QComboBox(pai);
+        if (l.tipo == T::Lista || l.tipo == T::ListaQueAlarga)
+            tornarEditavel(c);
+        c->addItems(itens(l.texto));
+        c->setMaxVisibleItems(std::max(8, c->count()));
+        if (!l.inicial.isEmpty()) {
+            const int i = c->findText(l.inicial);
+            if (i >= 0)
+                c->setCurrentIndex(i);
+            else if (c->isEditable())
+                c->setEditText(l.inicial);
+        }
+        c->setFixedHeight(kAlturaDeCampo);
+        colocar(c, l);
+        break;
+    }
+    case T::Comprimento: {
+        TCampoNumerico *f = m_form.criarCampoDeComprimento(pai, l.nome, l.padraoCm, l.maximo, l.texto, l.sempreInteiro);
+        f->setFixedHeight(kAlturaDeCampo);
+        colocar(f, l);
+        break;
+    }
+    case T::Numero: {
+        TCampoNumerico *f = m_form.criarCampoSemUnidade(pai, l.nome, l.texto, l.casas, l.maximo, l.minimo, l.passo);
+        f->setFixedHeight(kAlturaDeCampo);
+        colocar(f, l);
+        break;
+    }
+    case T::Rotulo:
+        colocar(new QLabel(l.texto, pai), l);
+        break;
+    case T::RotuloDeUnidade: {
+        auto *r = new QLabel(UnidadeAUsarNosFormularios + l.texto, pai);
+        // The unit switch writes the text; room for the longer unit and the tail.
+        r->setMinimumWidth(r->fontMetrics().horizontalAdvance(QStringLiteral("mm") + l.texto) + 4);
+        colocar(r, l);
+        m_form.registrarRotuloDeUnidade(r, l.texto);
+        break;
+    }
+    case T::Botao: {
+        auto *b = new QPushButton(l.texto, pai);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedHeight(kAlturaDeCampo);
+        colocar(b, l);
+        break;
+    }
+    case T::Data: {
+        auto *d = new QDateEdit(pai);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        d->setFixedHeight(kAlturaDeCampo);
+        if (l.largura <= 0)
+            d->setFixedWidth(95);
+        colocar(d, l);
+        m_form.registrarData(d, l.inicial.toInt());
+        break;
+    }
+    case T::Grupo:
+    case T::Bloco: {
+        QWidget *w = nullptr;
+        auto *coluna = new QVBoxLayout;
+        coluna->setSpacing(kEspacoEntreLinhas);
+        coluna->setAlignment(Qt::AlignTop);
+        if (l.tipo == T::Grupo) {
+            w = l.dobravel ? new TCaixaQueDobra(pai) : new TGrupoComTitulo(l.texto, pai);
+            // A box without caption keeps its rows close to its frame.
+            if (l.texto.isEmpty())
+                coluna->setContentsMargins(2, 1, 2, 1);
+            else
+                coluna->setContentsMargins(6, 2, 6, 4);
+        } else {
+            w = new QWidget(pai);
+            coluna->setContentsMargins(0, 0, 0, 0);
+        }
+        w->setLayout(coluna);
+        if (l.justa)
+            w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        colocar(w, l);
+        m_pilha.push_back({w, coluna, nullptr});
+        break;
+    }
+    case T::Fim:
+        if (m_pilha.size() < 2)
+            throw EVelmora(QStringLiteral("Tabela de controles com fim() sem grupo aberto"));
+        fecharLinha();
+        m_pilha.pop_back();
+        break;
+    case T::NovaLinha:
+        novaLinha(l.largura);
+        break;
+    case T::Espaco:
+        if (!atual().linha)
+            novaLinha(0);
+        atual().linha->addSpacing(l.largura);
+        break;
+    case T::Repeticao:
+        break;
+    }
+}

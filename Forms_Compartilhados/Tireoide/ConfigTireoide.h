@@ -1,0 +1,48 @@
+#pragma once
+// The settings window of the thyroid and neck exam: titles, isthmus measures, paragraph spacing,
+// the spelling of the thyroid words, the normal volume limits of each sex on track bars, preferred
+// conclusions, how the measures are written, the paragraph order, salivary glands, nodule labels,
+// the puncture, the three families of nodule description patterns and the closing text
+// "TIREO.PLD".
+
+#include "ConfigTireoide_Secao.h"
+#include "Moldura/JanelaDeConfiguracoes.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+
+class TFormConfigTireoide : public TJanelaDeConfiguracoesDeExame
+{
+    Q_OBJECT
+
+public:
+    explicit TFormConfigTireoide(QWidget *parent = nullptr);
+
+    // One sex's normal volume: the minimum bar stays below the maximum bar, both in tenths of a cm³.
+    struct Limites {
+        QSlider *minimo, *maximo;
+        QLabel *rotuloMinimo, *rotuloMaximo;
+    };
+    Limites masculino, feminino;
+
+    void trbVolMinChange(Limites &l);
+    void trbVolMaxChange(Limites &l);
+    // Puts the default items of a family into its edits (the fixed first item stays).
+    void restaurarPadroes(FamiliaDePadroes familia);
+    void chbReferirNodulosComN1Click();
+
+protected:
+    void antesDeMostrarValores() override { m_mostrandoValores = true; }
+    void aposMostrarValores() override;
+
+private:
+    QLineEdit *edicaoDePadrao(FamiliaDePadroes familia, int numero) const;
+
+    bool m_mostrandoValores = false;
+};
+
+// Non-empty only while the window is open.
+extern TFormConfigTireoide *FormConfigTireoide;

@@ -1,0 +1,683 @@
+#include "ConjuntosDeConfiguracoes.h"
+
+#include "ArquivosDoConjunto.h"
+#include "Comum/AcessoAsConfiguracoes.h"
+#include "Comum/Comandos.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/ServicosDoPrincipal.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
+#include "Mascaras/Form_MascarasDeLaudo.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Arquivos.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QTemporaryDir>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+using namespace ConjuntoDeConfiguracoes;
+
+namespace {
+
+const QString kConfirmacao = QStringLiteral("Confirmação");
+const QString kExportacaoCancelada = QStringLiteral("A exportação foi cancelada.");
+const QString kImportacaoCancelada = QStringLiteral("A importação foi cancelada.");
+const QString kGravacaoCancelada = QStringLiteral("A gravação foi cancelada.");
+const QString kQuebra = QStringLiteral("\r\n");
+
+QString pasta() { return Descobre_Pasta_de_Configuracoes(); }
+
+bool presente(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    return info.exists() || info.isSymLink();
+}
+
+bool pastaPresente(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    return info.isDir() && !info.isSymLink();
+}
+
+bool perguntar(const QString &texto, BotaoPadrao padrao = BotaoPadrao::Nao)
+{
+    return Exibir_Mensagem_Popup_mbYesNo(texto, kConfirmacao, padrao) == ID_SIM;
+}
+
+// The operations that end in the program's folder, as the system always left its current folder.
+void voltarParaAPastaDoPrograma()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
+QString nomeDaClasse(const std::exception &e)
+{
+    const char *bruto = typeid(e).name();
+    int estado = 0;
+    char *legivel = abi::__cxa_demangle(bruto, nullptr, nullptr, &estado);
+    const QString nome = QString::fromLatin1(estado == 0 && legivel ? legivel : bruto);
+    std::free(legivel);
+    return nome;
+}
+
+class CursorDeEspera
+{
+public:
+    CursorDeEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorDeEspera() { terminar(); }
+    void terminar()
+    {
+        if (m_ativo)
+            QApplication::restoreOverrideCursor();
+        m_ativo = false;
+    }
+
+private:
+    bool m_ativo = true;
+};
+
+Dialogos::Mensagem dialogoComMarcacoes(const QString &texto, const QString &titulo, bool okCancelar,
+                                       Dialogos::LeiauteDeMarcacoes leiaute, QList<Dialogos::Marcacao> marcacoes)
+{
+    Dialogos::Mensagem m;
+    m.tipo = Dialogos::Tipo::Confirmacao;
+    m.titulo = titulo;
+    m.texto = texto;
+    if (okCancelar)
+        m.botoes = {{Dialogos::mrOk, QStringLiteral("Ok")}, {Dialogos::mrCancel, QStringLiteral("Cancelar")}};
+    else
+        m.botoes = {{Dialogos::mrYes, QStringLiteral("Sim")}, {Dialogos::mrNo, QStringLiteral("Não")}};
+    m.padrao = m.escape = m.botoes[1].resultado;
+    m.leiaute = leiaute;
+    m.marcacoes = std::move(marcacoes);
+    return m;
+}
+
+// "nome: motivo" lines for a failure message.
+QString listar(const QStringList &falhas)
+{
+    return falhas.join(kQuebra);
+}
+
+// What the main window shows after an imported set replaced the settings: the settings re-read,
+// every exam form's own section re-read at its next paint, the hidden tabs of the set, the window
+// flashed so that everything applies.
+void aplicarConfiguracoesImportadas()
+{
+    ServicosDoPrincipal::limparIndicadoresDeConfiguracoesAplicadas();
+    ServicosDoPrincipal::Oculta_ou_Exibe_Abas();
+    ServicosDoPrincipal::PiscaAJanelaParaAplicarNovasConfiguracoes();
+}
+
+// Copies a file of a chosen folder into the configuration folder under `nome`, through a staged
+// copy that is checked (when `conteudo` is given) and swapped in with a copy of the file it
+// replaces kept in `copias`. False, with the reason, when nothing was changed.
+bool importarArquivo(const QString &origem, const QString &nome, TPastaDeCopias &copias, const Conteudo *conteudo,
+                     QString *erro)
+{
+    const QString alvo = pasta() + nome;
+    const QString temporario = TextoArquivo::nomeTemporario(alvo);
+    QByteArray bytes;
+    if (!lerArquivoInteiro(origem, &bytes, erro))
+        return false;
+    QString motivo;
+    if (conteudo && !validar(bytes, *conteudo, &motivo)) {
+        *erro = QStringLiteral("%1 não pôde ser usado: %2").arg(origem, motivo);
+        return false;
+    }
+    if (!TextoArquivo::gravarBytes(temporario, bytes, erro))
+        return false;
+    TSubstituicao troca(pasta(), copias);
+    troca.substituir(temporario, nome);
+    if (troca.executar(erro))
+        return true;
+    QFile::remove(temporario);
+    return false;
+}
+
+// Copies what the masks folder origem holds into the folder destino (merged with what is there,
+// created when missing). An empty masks folder copies nothing and is no failure.
+bool copiarMascaras(const QString &origem, const QString &destino, QString *erro)
+{
+    if (!QDir().mkpath(destino)) {
+        *erro = QStringLiteral("não foi possível criar a pasta ") + destino;
+        return false;
+    }
+    if (QDir(origem).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return true;
+    return CopyAllFiles(origem + QStringLiteral("/*"), destino, false, erro);
+}
+
+// ---- Export ----------------------------------------------------------------------------------------
+
+// Removes from an export folder being replaced every member of the set it holds (under any letter
+// case), so that no file of the earlier set is mixed into the new one. Other files stay.
+void removerConjuntoAnterior(const QString &destino, QStringList *falhas)
+{
+    QStringList nomes;
+    for (const Membro &m : membrosPrincipais())
+        nomes.append(m.nome);
+    nomes << referenciasRapidas().nome << bancoDeFrases().nome;
+    for (const QString &nome : std::as_const(nomes))
+        for (const QString &v : variantes(destino, nome)) {
+            QString erro;
+            const bool removido = pastaPresente(v) ? DeleteDirectory(v, true, &erro) : QFile::remove(v);
+            if (!removido)
+                falhas->append(QStringLiteral("%1: não foi possível remover a cópia anterior %2").arg(nome, erro));
+        }
+    for (const QString &v : variantes(destino, pastaDeMascaras())) {
+        QString erro;
+        const bool removido = pastaPresente(v) ? DeleteDirectory(v, true, &erro) : QFile::remove(v);
+        if (!removido)
+            falhas->append(QStringLiteral("%1: não foi possível remover a cópia anterior %2").arg(pastaDeMascaras(), erro));
+    }
+}
+
+void exportarMembro(const QString &nome, const QString &destino, QStringList *falhas)
+{
+    const QString origem = localizar(pasta(), nome);
+    if (!presente(origem))
+        return;
+    QString erro;
+    const QString copia = destino + QLatin1Char('/') + nome;
+    if (!copiarArquivo(origem, copia, &erro))
+        falhas->append(nome + QStringLiteral(": ") + erro);
+    // The proxy credentials belong to this machine: they never travel with the set.
+    else if (nome.compare(Configuracoes::nomeDoArquivo(Configuracoes::Arquivo::Configuracoes), Qt::CaseInsensitive) == 0
+             && !Configuracoes::tirarCredenciais(copia, &erro))
+        falhas->append(nome + QStringLiteral(": ") + erro);
+}
+
+// ---- Single files -------------------------------------------------------------------------------------
+
+struct ExportacaoDeArquivo {
+    QString introducao, titulo, filtro, extensao, nome, falha;
+    bool voltarSempre;   // the current folder goes back after every copy, not only over an existing file
+};
+
+void exportarArquivo(const ExportacaoDeArquivo &e)
+{
+    Dialogos::Informacao(e.introducao);
+    Dialogos::PedidoDeArquivo p;
+    p.modo = Dialogos::PedidoDeArquivo::Modo::Salvar;
+    p.titulo = e.titulo;
+    p.pastaInicial = QDir::currentPath();
+    p.filtro = Filtro_do_Qt(e.filtro);
+    p.nomeSugerido = e.nome;
+    p.extensaoPadrao = e.extensao;
+    p.confirmarSubstituicao = false;   // asked below, in the system's own words
+    const std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
+    if (!escolhido || escolhido->isEmpty()) {
+        Dialogos::Informacao(kGravacaoCancelada);
+        return;
+    }
+    const bool existia = presente(*escolhido);
+    if (existia && !perguntar(QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?"))) {
+        Dialogos::Informacao(kGravacaoCancelada);
+        return;
+    }
+    const QString origem = localizar(pasta(), e.nome);
+    QString erro;
+    bool ok;
+    if (e.voltarSempre) {
+        // The event log grows while the program runs: what it holds now is copied.
+        QByteArray bytes;
+        ok = !QFileInfo(origem).isSymLink() && TextoArquivo::lerBytes(origem, &bytes, &erro)
+            && TextoArquivo::gravarBytes(*escolhido, bytes, &erro);
+    } else {
+        ok = copiarArquivo(origem, *escolhido, &erro);
+    }
+    if (ok) {
+        Dialogos::Informacao(QStringLiteral("Arquivo gravado com sucesso."));
+        if (e.voltarSempre || existia)
+            voltarParaAPastaDoPrograma();
+    } else {
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        Dialogos::Informacao(e.falha);
+    }
+}
+
+struct ImportacaoDeArquivo {
+    QString pergunta, titulo, filtro, extensao, nome, sucesso, falha;
+    std::optional<Conteudo> conteudo;
+};
+
+// True when the file was imported.
+bool importarArquivoUnico(const ImportacaoDeArquivo &i)
+{
+    if (!perguntar(i.pergunta)) {
+        Dialogos::Informacao(kImportacaoCancelada);
+        return false;
+    }
+    Dialogos::PedidoDeArquivo p;
+    p.modo = Dialogos::PedidoDeArquivo::Modo::Abrir;
+    p.titulo = i.titulo;
+    p.pastaInicial = QDir::currentPath();
+    p.filtro = Filtro_do_Qt(i.filtro);
+    p.nomeSugerido = i.nome;
+    p.extensaoPadrao = i.extensao;
+    const std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
+    if (!escolhido || escolhido->isEmpty()) {
+        Dialogos::Informacao(kImportacaoCancelada);
+        return false;
+    }
+    TPastaDeCopias copias(QStringLiteral("importacao"));
+    QString erro;
+    const bool ok = importarArquivo(*escolhido, i.nome, copias, i.conteudo ? &*i.conteudo : nullptr, &erro);
+    if (!ok)
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    Dialogos::Informacao(ok ? i.sucesso : i.falha);
+    voltarParaAPastaDoPrograma();
+    return ok;
+}
+
+} // namespace
+
+// ---- Dialogs ------------------------------------------------------------------------------------------
+
+Dialogos::Mensagem Dialogo_de_Exportacao()
+{
+    return dialogoComMarcacoes(
+        QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar as suas configurações atuais"),
+        QStringLiteral("Exportar configurações"), true, {135, 210, 250, 125},
+        {{QStringLiteral("Exportar também o banco de frases"), 45, true},
+         {QStringLiteral("Exportar também as referências rápidas"), 65, true},
+         {QStringLiteral("Exportar também as máscaras de laudo"), 85, true},
+         {QStringLiteral("Colocar arquivos dentro de uma pasta"), 105, false}});
+}
+
+Dialogos::Mensagem Dialogo_de_Importacao()
+{
+    return dialogoComMarcacoes(QStringLiteral("Esse procedimento irá substituir as configurações atuais por outras. Confirma?"),
+                               kConfirmacao, false, {115, 200, 350, 125},
+                               {{QStringLiteral("Importar também o banco de frases, caso presente"), 45, true},
+                                {QStringLiteral("Importar também as referências rápidas, caso presentes"), 65, false},
+                                {QStringLiteral("Importar também as máscaras de laudo, caso presentes"), 85, false}});
+}
+
+Dialogos::Mensagem Dialogo_de_Reset()
+{
+    return dialogoComMarcacoes(
+        QStringLiteral("Esse procedimento irá resetar todas as configurações usadas pelo programa. Confirma?"), kConfirmacao,
+        false, {75, 150, 350, 115}, {{QStringLiteral("Resetar também o banco de frases"), 45, true}});
+}
+
+QString Filtro_do_Qt(const QString &filtro)
+{
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList r;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QStringList padroes;
+        for (const QString &padrao : partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (padrao == QLatin1String("*.*")) {
+                padroes.append(QStringLiteral("*"));
+                continue;
+            }
+            padroes.append(padrao);
+            if (padrao.toLower() != padrao)
+                padroes.append(padrao.toLower());
+        }
+        r.append(QStringLiteral("%1 (%2)").arg(partes[i], padroes.join(QLatin1Char(' '))));
+    }
+    return r.join(QStringLiteral(";;"));
+}
+
+// ---- Export of the set ----------------------------------------------------------------------------------
+
+void Exportarconfiguraes1Click()
+{
+    Dialogos::Mensagem dialogo = Dialogo_de_Exportacao();
+    if (Dialogos::mostrarComMarcacoes(dialogo) != Dialogos::mrOk) {
+        Dialogos::Informacao(kExportacaoCancelada);
+        return;
+    }
+    const bool comFrases = dialogo.marcacoes[0].marcada;
+    const bool comReferencias = dialogo.marcacoes[1].marcada;
+    const bool comMascaras = dialogo.marcacoes[2].marcada;
+    const bool emPasta = dialogo.marcacoes[3].marcada;
+
+    const QString escolhida = BrowseDialog(QStringLiteral("Escolha o local onde serão gravados os arquivos de configurações:"));
+    if (escolhida.isEmpty()) {
+        Dialogos::Informacao(kExportacaoCancelada);
+        return;
+    }
+    const QString destino = emPasta ? QDir(escolhida).filePath(QStringLiteral("Config do ") + Configuracoes::nomeBaseDoPrograma())
+                                    : QDir::cleanPath(escolhida);
+    QStringList falhas;
+    if (emPasta && presente(destino)) {
+        if (!perguntar(QStringLiteral("A pasta selecionada já existe e será substituída. Confirma?"))) {
+            Dialogos::Informacao(kExportacaoCancelada);
+            return;
+        }
+        removerConjuntoAnterior(destino, &falhas);
+    }
+    if (emPasta && !pastaPresente(destino) && !QDir().mkdir(destino))
+        Alimenta_Log(QStringLiteral("Erro: não foi possível criar a pasta ") + destino);
+
+    try {
+        for (const Membro &m : membrosPrincipais())
+            exportarMembro(m.nome, destino, &falhas);
+        if (comReferencias)
+            exportarMembro(referenciasRapidas().nome, destino, &falhas);
+        if (comFrases)
+            exportarMembro(bancoDeFrases().nome, destino, &falhas);
+        const QString mascaras = localizar(pasta(), pastaDeMascaras());
+        if (comMascaras && pastaPresente(mascaras)) {
+            QString erro;
+            if (!copiarMascaras(mascaras, destino + QLatin1Char('/') + pastaDeMascaras(), &erro))
+                falhas.append(pastaDeMascaras() + QStringLiteral(": ") + erro);
+        }
+    } catch (const std::exception &e) {
+        Dialogos::Informacao(QStringLiteral("Falha ao exportar as configurações: ") + nomeDaClasse(e) + QStringLiteral(" : ")
+                             + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (falhas.isEmpty()) {
+        Dialogos::Informacao(QStringLiteral("Configurações exportadas com êxito."));
+        return;
+    }
+    Alimenta_Log(QStringLiteral("Erro: exportação de configurações para %1 incompleta: %2").arg(destino, falhas.join(QStringLiteral("; "))));
+    Dialogos::Informacao(QStringLiteral("Falha ao exportar as configurações: não foi possível gravar os arquivos abaixo em ") + destino
+                         + QLatin1Char('.') + kQuebra + kQuebra + listar(falhas));
+}
+
+// ---- Import of the set ------------------------------------------------------------------------------------
+
+void Importarconfiguraes1Click()
+{
+    Dialogos::Mensagem dialogo = Dialogo_de_Importacao();
+    if (Dialogos::mostrarComMarcacoes(dialogo) != Dialogos::mrYes) {
+        Dialogos::Informacao(kImportacaoCancelada);
+        return;
+    }
+    const bool comFrases = dialogo.marcacoes[0].marcada;
+    const bool comReferencias = dialogo.marcacoes[1].marcada;
+    const bool comMascaras = dialogo.marcacoes[2].marcada;
+
+    const QString origem = BrowseDialog(QStringLiteral("Escolha a pasta de onde serão importados os arquivos de configurações:"));
+    if (origem.isEmpty()) {
+        Dialogos::Informacao(kImportacaoCancelada);
+        return;
+    }
+    const QList<Membro> membros = membrosPrincipais();
+    const QString iniDeOrigem = localizar(origem, membros[0].nome);
+    if (!QFileInfo(iniDeOrigem).isFile()) {
+        Dialogos::Aviso(QStringLiteral("Não foi possível encontrar o arquivo principal de configuração na localização selecionada."));
+        return;
+    }
+
+    // The protected settings: an imported set may change them only in an administrator's hands.
+    const QString iniLocal = localizar(pasta(), membros[0].nome);
+    const QString atualizacaoLocal = localizar(pasta(), membros[1].nome);
+    const QString atualizacaoDeOrigem = localizar(origem, membros[1].nome);
+    const QList<AlteracaoProtegida> protegidas = alteracoesProtegidas(
+        iniLocal, atualizacaoLocal, iniDeOrigem, QFileInfo(atualizacaoDeOrigem).isFile() ? atualizacaoDeOrigem : atualizacaoLocal);
+    if (!protegidas.isEmpty() && !AcessoAsConfiguracoes::identidade().administrador) {
+        QStringList alteradas;
+        for (const AlteracaoProtegida &a : protegidas)
+            alteradas.append(a.chave);
+        Alimenta_Log(QStringLiteral("Importação de configurações de %1 recusada: altera %2 sem privilégios administrativos")
+                         .arg(origem, alteradas.join(QStringLiteral(", "))));
+        Dialogos::Informacao(QStringLiteral("As configurações selecionadas alteram configurações avançadas (servidor de atualizações, "
+                                            "pasta de configurações centralizadas, restrições de acesso ou atualização automática), "
+                                            "que só podem ser alteradas por usuários do Windows com privilégios administrativos. "
+                                            "Nada foi importado."));
+        return;
+    }
+
+    TPastaDeCopias copias(QStringLiteral("importacao"));
+    try {
+        // Every member is first copied beside the configuration folder; only a complete set is
+        // swapped in, and a failed swap puts the earlier files back.
+        QTemporaryDir preparo(pasta() + QStringLiteral(".importacao-XXXXXX"));
+        if (!preparo.isValid())
+            throw EVelmora(QStringLiteral("não foi possível criar uma pasta de preparo em %1: %2").arg(pasta(), preparo.errorString()));
+        TSubstituicao troca(pasta(), copias);
+        QStringList falhas;
+        for (const Membro &m : membros) {
+            const QString arquivo = localizar(origem, m.nome);
+            if (!presente(arquivo))
+                continue;
+            const QString preparado = preparo.filePath(m.nome);
+            QString erro;
+            if (copiarArquivo(arquivo, preparado, &erro))
+                troca.substituir(preparado, m.nome);
+            else
+                falhas.append(m.nome + QStringLiteral(": ") + erro);
+        }
+        QString erro;
+        if (falhas.isEmpty() && !troca.executar(&erro))
+            falhas.append(erro);
+        if (!falhas.isEmpty()) {
+            Alimenta_Log(QStringLiteral("Erro: importação de configurações de %1 não feita: %2").arg(origem, falhas.join(QStringLiteral("; "))));
+            Dialogos::Informacao(QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.")
+                                 + kQuebra + kQuebra + listar(falhas));
+            return;
+        }
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        Dialogos::Informacao(QStringLiteral("Não foi possível importar as configurações."));
+        return;
+    }
+    for (const AlteracaoProtegida &a : protegidas)
+        Alimenta_Log(QStringLiteral("Importação de configurações de %1 altera %2").arg(origem, a.descricao()));
+    Alimenta_Log(QStringLiteral("Configurações importadas de %1; as anteriores estão em %2").arg(origem, copias.caminho()));
+
+    // Whatever follows, the main window applies the new set at the end.
+    struct AoTerminar {
+        ~AoTerminar() { Executa_Protegido(aplicarConfiguracoesImportadas); }
+    } aoTerminar;
+
+    Dialogos::Informacao(QStringLiteral("Configurações importadas com êxito."));
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+
+    if (!ServidorConfiguracoes.isEmpty() && !::ligada(AtualizacaoAutomaticas_de_Configuracoes)
+        && perguntar(QStringLiteral("As configurações importadas especificam uma pasta de configurações centralizadas:") + QStringLiteral("\n\r")
+                         + ServidorConfiguracoes + QStringLiteral("\n\r")
+                         + QStringLiteral("Deseja ativar a atualização de configurações a partir desta pasta?"),
+                     BotaoPadrao::Sim)) {
+        AtualizacaoAutomaticas_de_Configuracoes = QStringLiteral("true");
+        Configuracoes::publicar();
+    }
+
+    const QString referencias = localizar(origem, referenciasRapidas().nome);
+    if (comReferencias && presente(referencias)) {
+        QString erro;
+        const bool ok = importarArquivo(referencias, referenciasRapidas().nome, copias, nullptr, &erro);
+        if (!ok)
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        Dialogos::Informacao(ok ? QStringLiteral("Referências rápidas importadas com êxito.")
+                                : QStringLiteral("Não foi possível importar as referências rápidas."));
+    }
+
+    const QString frases = localizar(origem, bancoDeFrases().nome);
+    if (comFrases && presente(frases)) {
+        QString erro;
+        const Conteudo conteudo = bancoDeFrases().conteudo;
+        if (!importarArquivo(frases, bancoDeFrases().nome, copias, &conteudo, &erro)) {
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
+            Dialogos::Informacao(QStringLiteral("Não foi possível importar as frases."));
+            voltarParaAPastaDoPrograma();
+            return;
+        }
+        Dialogos::Informacao(QStringLiteral("Banco de frases importado com êxito."));
+        voltarParaAPastaDoPrograma();
+        Executa_Protegido(Atualizar_Banco_de_Frases_US);
+    }
+
+    const QString mascarasDeOrigem = localizar(origem, pastaDeMascaras());
+    if (comMascaras && pastaPresente(mascarasDeOrigem)) {
+        QString erro;
+        bool ok;
+        {
+            QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+            // The local masks are kept as they were before any of them is overwritten.
+            const QString mascaras = localizar(pasta(), pastaDeMascaras());
+            ok = true;
+            try {
+                if (pastaPresente(mascaras))
+                    ok = copiarMascaras(mascaras, copias.obter() + QLatin1Char('/') + pastaDeMascaras(), &erro);
+            } catch (const std::exception &e) {
+                ok = false;
+                erro = QString::fromUtf8(e.what());
+            }
+            if (ok)
+                ok = copiarMascaras(mascarasDeOrigem, mascaras, &erro);
+        }
+        if (ok) {
+            Dialogos::Informacao(QStringLiteral("Máscaras de laudo importadas com êxito."));
+            Executa_Protegido(Carrega_Mascaras_de_Laudo_do_Usuario);
+        } else {
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
+            Dialogos::Informacao(QStringLiteral("Não foi possível importar as máscaras de laudo."));
+        }
+    }
+}
+
+// ---- Reset of the set -----------------------------------------------------------------------------------------
+
+void Resetarconfiguraes1Click()
+{
+    // The administrator test is the access guard's (TComandos::executar), before this runs.
+    Dialogos::Mensagem dialogo = Dialogo_de_Reset();
+    if (Dialogos::mostrarComMarcacoes(dialogo) != Dialogos::mrYes)
+        return;
+    const bool comFrases = dialogo.marcacoes[0].marcada;
+
+    CursorDeEspera espera;
+    try {
+        TPastaDeCopias copias(QStringLiteral("reset"));
+        const QList<Membro> membros = membrosPrincipais();
+        const QString ini = localizar(pasta(), membros[0].nome);
+        const QString atualizacao = localizar(pasta(), membros[1].nome);
+        {
+            QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+            // The settings removed are moved into the folder of copies, all or none.
+            TSubstituicao troca(pasta(), copias);
+            const QDir dir(pasta());
+            const QFileInfoList entradas = dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString &extensao : extensoesGuardadasNoReset())
+                for (const QFileInfo &e : entradas)
+                    if (Arquivos::casaComMascara(e.fileName(), QStringLiteral("*.") + extensao))
+                        troca.remover(e.fileName());
+            troca.remover(Configuracoes::nomeDoArquivo(Configuracoes::Arquivo::Local));
+            if (comFrases)
+                troca.remover(bancoDeFrases().nome);
+            QString erro;
+            if (!troca.executar(&erro))
+                throw EVelmora(erro);
+            // The protected settings the reset gave back their defaults, as every other change
+            // of them is logged: before is what went into the copies, after what is left.
+            const auto guardado = [&](const QString &arquivo) {
+                const QString copia = copias.caminho() + QLatin1Char('/') + QFileInfo(arquivo).fileName();
+                return !copias.caminho().isEmpty() && QFileInfo::exists(copia) ? copia : arquivo;
+            };
+            for (const AlteracaoProtegida &a : alteracoesProtegidas(guardado(ini), guardado(atualizacao), ini, atualizacao))
+                Alimenta_Log(QStringLiteral("Reset de configurações altera ") + a.descricao());
+            for (const QString &extensao : extensoesApagadasNoReset())
+                if (!DeleteFilesWithWildCard(pasta(), QString(), extensao, &erro))
+                    Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        }
+        if (comFrases)
+            Resetar_Banco_de_Frases();
+        Alimenta_Log(QStringLiteral("Configurações resetadas; as anteriores estão em ") + copias.caminho());
+        espera.terminar();
+        Dialogos::Informacao(QStringLiteral("Todas as configurações foram resetadas com sucesso!") + QStringLiteral("\n\r")
+                             + QStringLiteral("O Velmora será encerrado. Por favor, reinicie-o a seguir."));
+        Alimenta_Log(QStringLiteral("**VELMORA SENDO ENCERRADO VOLUNTARIAMENTE"));
+        ServicosDoPrincipal::Encerra_Laco_de_Mensagens();
+    } catch (const std::exception &e) {
+        espera.terminar();
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        Dialogos::Informacao(QStringLiteral("Erro ao resetar configurações: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- Phrase bank, physicians list, event log ---------------------------------------------------------------
+
+void Resetarbancodefrases1Click()
+{
+    if (!perguntar(QStringLiteral("Esse procedimento irá resetar o banco de frases para os valores originais do programa. Confirma?"))) {
+        Dialogos::Informacao(QStringLiteral("O procedimento foi cancelado."));
+        return;
+    }
+    try {
+        Resetar_Banco_de_Frases();
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        Dialogos::Informacao(QStringLiteral("Não foi possível recriar o banco de frases: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    Dialogos::Informacao(QStringLiteral("Banco de frases recriado com sucesso."));
+}
+
+void Exportarbancodefrases1Click()
+{
+    exportarArquivo({QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo o banco de frases atual."),
+                     QStringLiteral("Escolha o local onde será gravado o arquivo de frases:"),
+                     QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*"), QStringLiteral("FRS"), bancoDeFrases().nome,
+                     QStringLiteral("Não foi possível exportar as frases."), false});
+}
+
+void Exportarlistademdicosassinantes1Click()
+{
+    exportarArquivo({QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo a lista de "
+                                    "médicos cadastrados para assinatura."),
+                     QStringLiteral("Escolha o local onde será gravado o arquivo:"),
+                     QStringLiteral("Arquivo de lista de médicos|*.DAT|Todos os formatos|*.*"), QStringLiteral("DAT"),
+                     QStringLiteral("MEDICOS.DAT"), QStringLiteral("Não foi possível exportar a lista de médicos."), false});
+}
+
+void ExportarLOG1Click()
+{
+    exportarArquivo({QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar o arquivo contendo o log de eventos"),
+                     QStringLiteral("Escolha o local onde será gravado o arquivo:"), QStringLiteral("Arquivo de log|*.LOG|Todos os formatos|*.*"),
+                     QStringLiteral("LOG"), QStringLiteral("VELMORA_LOG.LOG"), QStringLiteral("Não foi possível exportar o arquivo de log."),
+                     true});
+}
+
+void Importarbancodefrases1Click()
+{
+    const bool importado = importarArquivoUnico(
+        {QStringLiteral("Esse procedimento irá substituir o banco de frases atual por outro. Confirma?"),
+         QStringLiteral("Escolha o arquivo de frases a importar:"), QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*"),
+         QStringLiteral("FRS"), bancoDeFrases().nome, QStringLiteral("Banco de frases importado com êxito."),
+         QStringLiteral("Não foi possível importar as frases."), bancoDeFrases().conteudo});
+    if (importado)
+        Executa_Protegido(Atualizar_Banco_de_Frases_US);
+}
+
+void Importarlistademdicosassinantes1Click()
+{
+    importarArquivoUnico({QStringLiteral("Esse procedimento irá substituir a lista atual de médicos cadastrados para assinatura por outra "
+                                         "lista. Confirma?"),
+                          QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"),
+                          QStringLiteral("Arquivo de lista de médicos|*.DAT|Arquivo backup de lista de médicos|*.MKP|Todos os formatos|*.*"),
+                          QStringLiteral("DAT"), QStringLiteral("MEDICOS.DAT"), QStringLiteral("Lista importada com sucesso."),
+                          QStringLiteral("Não foi possível importar a lista de médicos."), std::nullopt});
+}
+
+void Registra_Comandos_dos_Conjuntos()
+{
+    const std::pair<const char *, void (*)()> comandos[] = {
+        {"Exportarconfiguraes1", &Exportarconfiguraes1Click},
+        {"Importarconfiguraes1", &Importarconfiguraes1Click},
+        {"Resetarconfiguraes1", &Resetarconfiguraes1Click},
+        {"Exportarbancodefrases1", &Exportarbancodefrases1Click},
+        {"Importarbancodefrases1", &Importarbancodefrases1Click},
+        {"Resetarbancodefrases1", &Resetarbancodefrases1Click},
+        {"Exportarlistademdicosassinantes1", &Exportarlistademdicosassinantes1Click},
+        {"Importarlistademdicosassinantes1", &Importarlistademdicosassinantes1Click},
+        {"ExportarLOG1", &ExportarLOG1Click},
+    };
+    for (const auto &[nome, acao] : comandos)
+        TComandos::registrar(QLatin1String(nome), std::function<void()>(acao));
+}
