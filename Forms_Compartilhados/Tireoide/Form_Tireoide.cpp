@@ -288,7 +288,8 @@ void TFormTireoide::construirTireoide()
                 linha(), rotulo("Medindo até ", "Label85"), medida("nudTirMultiplosNodsb", 1.0), unidade("Label83", " à direita e até"),
                 medida("nudTirMultiplosNodsc", 1.0), unidade("Label84", " à esquerda"),
                 linha(), caixa("chbTirMultiplosNodsSolidosVasc", "vascularização"),
-                lista("cbTirMultiplosNodsSolidosVasc", kVascularizacao, 170).itemInicial(kVascularizacaoInicial),
+                // The reset leaves the vascularity of multiple nodules as the physician last chose it.
+                lista("cbTirMultiplosNodsSolidosVasc", kVascularizacao, 170).itemInicial(kVascularizacaoInicial).mantida(),
                 caixa("chbTirMultiplosNodsSolidosIR", "índice de resistividade:"),
                 indice("nudTirMultiplosNodsSolidosIR", QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
             fim(),

@@ -32,15 +32,26 @@ TEST_F(FormTireoideTeste, ReinicioIgualAoFormularioRecemCriado)
 {
     const Fotografia nova = fotografar();
     ASSERT_GT(nova.size(), 400);
+    // The reset leaves the vascularity of multiple nodules where the physician put it, and
+    // restores everything else.
+    const auto esperada = [&nova](const QString &vascularizacao, int indice) {
+        Fotografia f = nova;
+        const QString linha = f.value(QStringLiteral("cbTirMultiplosNodsSolidosVasc"));
+        f.insert(QStringLiteral("cbTirMultiplosNodsSolidosVasc"),
+                 linha.left(linha.indexOf(QStringLiteral(" indice="))) + QStringLiteral(" indice=%1 texto=%2").arg(indice).arg(vascularizacao));
+        return f;
+    };
+    ASSERT_TRUE(nova.value(QStringLiteral("cbTirMultiplosNodsSolidosVasc")).endsWith(QStringLiteral(" indice=2 texto=periférica e central")));
     mexerEmTudo();
     ASSERT_FALSE(diferencas(nova, fotografar()).isEmpty()) << "mexerEmTudo não mudou nada";
     form->btnReiniciar->click();
-    EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
+    EXPECT_EQ(diferencas(esperada(QStringLiteral("texto digitado"), 4), fotografar()), QStringList());
     // And again from the reset state, under another subtype and a hemithyroidectomy.
     mexerEmTudo();
-    ajustar({{"cbUSCervicalSubtipoDeExame", "US Cervical"}, {"chbHemitireoidectomia", "1"}, {"cbHemitireoidectomiaLado", "esquerda"}});
+    ajustar({{"cbUSCervicalSubtipoDeExame", "US Cervical"}, {"chbHemitireoidectomia", "1"}, {"cbHemitireoidectomiaLado", "esquerda"},
+             {"chbTirMultiplosNodsSolidosVasc", "1"}, {"cbTirMultiplosNodsSolidosVasc", "exclusivamente periférica"}});
     form->btnReiniciar->click();
-    EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
+    EXPECT_EQ(diferencas(esperada(QStringLiteral("exclusivamente periférica"), 4), fotografar()), QStringList());
 }
 
 TEST_F(FormTireoideTeste, ReinicioSegueAsConfiguracoesAtuais)
