@@ -159,7 +159,68 @@ QString reduzirBrancosDuplos(const QString &texto)
 const QString kMensagemSemMedico = QStringLiteral(
     "A opção \"Incluir Assinatura\" está ativada nas Configurações Gerais, mas nenhum médico foi selecionado.");
 
+// Upper-cases the text of an RTF run and leaves its control words, control symbols and escaped
+// characters as they are: "\par" stays "\par", which other readers would drop as "\PAR".
+QString maiusculasForaDasPalavrasDeControle(QStringView rtf)
+{
+    QString r;
+    r.reserve(rtf.size());
+    QString texto;
+    const auto descarregar = [&] {
+        r += UpperCase_com_Suporte_a_Acentos(texto);
+        texto.clear();
+    };
+    qsizetype i = 0;
+    while (i < rtf.size()) {
+        const QChar c = rtf[i];
+        if (c != QLatin1Char('\\') || i + 1 >= rtf.size()) {
+            texto += c;
+            ++i;
+            continue;
+        }
+        descarregar();
+        qsizetype fim = i + 1;
+        const QChar seguinte = rtf[fim];
+        if (seguinte.isLetter() && seguinte.unicode() < 128) {
+            while (fim < rtf.size() && rtf[fim].unicode() < 128 && rtf[fim].isLetter())
+                ++fim;
+            if (fim < rtf.size() && rtf[fim] == QLatin1Char('-'))
+                ++fim;
+            while (fim < rtf.size() && rtf[fim].isDigit())
+                ++fim;
+        } else if (seguinte == QLatin1Char('\'')) {
+            fim = qMin(rtf.size(), i + 4);
+        } else {
+            fim = i + 2;
+        }
+        r += rtf.mid(i, fim - i);
+        i = fim;
+    }
+    descarregar();
+    return r;
+}
+
+// The first region between the markers, upper-cased, the markers removed; a text without a
+// complete pair stays as it is.
+QString maiusculasDaRegiao(const QString &texto, QLatin1String abre, QLatin1String fecha)
+{
+    const qsizetype p1 = texto.indexOf(abre);
+    if (p1 < 0)
+        return texto;
+    const qsizetype inicio = p1 + abre.size();
+    const qsizetype p2 = texto.indexOf(fecha, inicio);
+    if (p2 < 0)
+        return texto;
+    return texto.left(p1) + maiusculasForaDasPalavrasDeControle(QStringView(texto).mid(inicio, p2 - inicio)) + texto.mid(p2 + fecha.size());
+}
+
 } // namespace
+
+QString Maiusculas_da_Conclusao_RTF(const QString &Texto)
+{
+    const QString direita = maiusculasDaRegiao(Texto, QLatin1String("$*"), QLatin1String("*$"));
+    return maiusculasDaRegiao(direita, QLatin1String("&*"), QLatin1String("*&"));
+}
 
 QString Escapa_Texto_para_RTF(const QString &Texto)
 {
@@ -376,8 +437,9 @@ void TRelatorioRTF::Ajusta_Tabulacao()
 {
     if (!ligado(IniciarParagrafosComTab))
         return;
-    RTF_String.replace(QStringLiteral("\\par "), QStringLiteral("\\par\\TAB "));
-    RTF_String.replace(QStringLiteral("\\qc\\par\\TAB "), QStringLiteral("\\qc\\par "));
+    // Control words are written in lower case, as RTF readers other than ours require.
+    RTF_String.replace(QStringLiteral("\\par "), QStringLiteral("\\par\\tab "));
+    RTF_String.replace(QStringLiteral("\\qc\\par\\tab "), QStringLiteral("\\qc\\par "));
 }
 
 void TRelatorioRTF::Efetua_Outros_Ajustes_no_Texto()
@@ -411,6 +473,11 @@ void TRelatorioRTF::Efetua_Outros_Ajustes_no_Texto()
         {"uma cisto", "um cisto"},
         {"duas cistos", "dois cistos"},
     });
+}
+
+void TRelatorioRTF::Ajusta_Maiusculas_da_Conclusao()
+{
+    RTF_String = Maiusculas_da_Conclusao_RTF(RTF_String);
 }
 
 void TRelatorioRTF::Ordena_Tabelas_RTF()

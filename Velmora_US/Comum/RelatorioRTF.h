@@ -14,6 +14,11 @@
 // characters are dropped. Letters outside ASCII stay as they are, as everywhere in the report text.
 QString Escapa_Texto_para_RTF(const QString &Texto);
 
+// The conclusion regions of a report ("$*...*$", then "&*...*&", the first of each pair) in
+// capitals, the markers removed. Only text changes: control words keep their spelling, so skipped
+// lines and tabs stay "\par" and "\tab", never the "\PAR" and "\TAB" other readers drop.
+QString Maiusculas_da_Conclusao_RTF(const QString &Texto);
+
 class TRelatorioRTF
 {
 public:
@@ -47,6 +52,9 @@ public:
     void Ajusta_Unidade_a_Usar_Para_Volumes();
     void Ajusta_Tabulacao();
     void Efetua_Outros_Ajustes_no_Texto();
+    // The conclusion in capitals (Maiusculas_da_Conclusao_RTF); the generator runs it when the
+    // settings ask for capitals.
+    void Ajusta_Maiusculas_da_Conclusao();
 
     // ---- Passes of the hand-off ----------------------------------------------------------------------
     void Ordena_Tabelas_RTF();

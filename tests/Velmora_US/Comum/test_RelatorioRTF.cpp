@@ -298,9 +298,27 @@ TEST_F(RelatorioRTFTeste, TabulacaoNoInicioDosParagrafos)
     const QString entrada = QStringLiteral("\\qc\\par Titulo\\par\\par Texto\\pard \\par\\qj\\par X");
     IniciarParagrafosComTab = QStringLiteral("true");
     EXPECT_EQ(aplicar(&TRelatorioRTF::Ajusta_Tabulacao, entrada),
-              QStringLiteral("\\qc\\par Titulo\\par\\par\\TAB Texto\\pard \\par\\qj\\par\\TAB X"));
+              QStringLiteral("\\qc\\par Titulo\\par\\par\\tab Texto\\pard \\par\\qj\\par\\tab X"));
     IniciarParagrafosComTab = QStringLiteral("false");
     EXPECT_EQ(aplicar(&TRelatorioRTF::Ajusta_Tabulacao, entrada), entrada);
+}
+
+// Capitals reach the text of the conclusion only: the breaks, tabs, bold and escaped characters
+// inside it keep their spelling, which every RTF reader understands.
+TEST(MaiusculasDaConclusaoRTF, SoOTextoViraMaiusculo)
+{
+    const QList<std::pair<QString, QString>> casos = {
+        {"\\par $*\\b \\par\\par fígado normal.\\par\\tab Baço\\b0 *$ fim", "\\par \\b \\par\\par FÍGADO NORMAL.\\par\\tab BAÇO\\b0  fim"},
+        {"$*a\\'5cb\\~c\\fs-24 d\\cf2 e*$", "A\\'5cB\\~C\\fs-24 D\\cf2 E"},
+        {"$*direito*$\\par &*\\par esquerdo: cisto*&", "DIREITO\\par \\par ESQUERDO: CISTO"},
+        {"$*ação\\", "$*ação\\"},
+        {"$*fim\\*$", "FIM\\"},
+        {"sem marcadores \\par", "sem marcadores \\par"},
+        // As the plain conclusion pass: the first region of a pair only.
+        {"$*feto 1*$ $*feto 2*$", "FETO 1 $*feto 2*$"},
+    };
+    for (const auto &[entrada, esperado] : casos)
+        EXPECT_EQ(Maiusculas_da_Conclusao_RTF(entrada), esperado) << entrada.toStdString();
 }
 
 TEST_F(RelatorioRTFTeste, OutrosAjustesDoTexto)
@@ -433,13 +451,13 @@ TEST_F(RelatorioRTFTeste, GeracaoCompletaNaOrdemDosGeradores)
               QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}"
                              "{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue0;"
                              "\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
-                             "\\pard\\f1\\fs24 \\qc\\par\\b\\cf1 ULTRASSONOGRAFIA DE ABDOME\\b0\\par\\TAB "
+                             "\\pard\\f1\\fs24 \\qc\\par\\b\\cf1 ULTRASSONOGRAFIA DE ABDOME\\b0\\par\\tab "
                              "\\pard\\sl276\\f0\\fs24 \\qj\\cf2 "
-                             "\\par\\TAB Fígado com uma imagem hipoecoica de 1.411,5 mm³."
-                             "\\par\\TAB Rins com volume de 150,0 ml."
-                             "\\par\\par\\TAB \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0\\tab "
-                             "\\par\\TAB - Uma nódulo (esquerdo)."
-                             "\\par\\par\\qr\\par\\TAB Médico responsável: \\b Dr. Paulo Alves, CRM 1.234 \\b0 \\par\\pard"
+                             "\\par\\tab Fígado com uma imagem hipoecoica de 1.411,5 mm³."
+                             "\\par\\tab Rins com volume de 150,0 ml."
+                             "\\par\\par\\tab \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0\\tab "
+                             "\\par\\tab - Uma nódulo (esquerdo)."
+                             "\\par\\par\\qr\\par\\tab Médico responsável: \\b Dr. Paulo Alves, CRM 1.234 \\b0 \\par\\pard"
                              "\\v #nodulo\\v0 }"));
     EXPECT_TRUE(dialogos->perguntas().isEmpty());
 }
