@@ -6,6 +6,7 @@
 #include "Comum/RelatorioRTF.h"
 #include "ControlesDeFormulario.h"
 #include "ControlesDoExame.h"
+#include "Dialogos.h"
 #include "FormatoLocal.h"
 #include "GeradorDeLaudo.h"
 #include "Ostrak_RotinasGerais.h"
@@ -63,7 +64,7 @@ TFormularioDeExame::TFormularioDeExame(const QString &nomeDaClasse, QWidget *par
 TFormularioDeExame::TFormularioDeExame(const Descricao &descricao, QWidget *parent)
     : QWidget(parent)
     , m_descricao(descricao)
-    , m_interlocks(std::make_unique<TInterlocks>(*this))
+    , m_interlocks(std::make_unique<TInterlocks>(*this, [this](const QString &nome) { return controle<QWidget>(nome); }))
 {
     setObjectName(descricao.classe);
     setWindowFlags(Qt::Widget);
@@ -619,6 +620,15 @@ void TFormularioDeExame::btnGerarLaudoClick()
         if (!gerarTextoDoLaudo(gerador))
             return;
     } catch (const EInterrupcaoDoLaudo &) {
+        return;
+    } catch (const EProcessoEncerrado &) {
+        throw;
+    } catch (const std::exception &e) {
+        // A fault of the report code: the physician learns that no report was made, and the form
+        // and the editor stay as they were.
+        const QString motivo = QString::fromUtf8(e.what());
+        Alimenta_Log(QStringLiteral("Erro: ") + motivo + QStringLiteral(" (") + objectName() + QLatin1Char(')'));
+        Dialogos::Erro(QStringLiteral("Não foi possível gerar o laudo: ") + motivo);
         return;
     }
     saida.Copia_rtf_string_para_o_Clipboard(m_descricao.codigoDoExame);

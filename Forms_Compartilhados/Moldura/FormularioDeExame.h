@@ -16,6 +16,7 @@
 // after creation is recorded, and the reset restores it before the exam's own extras.
 
 #include "CampoNumerico.h"
+#include "EstadoDaComparacao.h"
 #include "Excecoes.h"
 #include "Interlocks.h"
 #include "PainelDeCategoria.h"
@@ -39,15 +40,6 @@ class QRadioButton;
 class QScrollArea;
 class TGeradorDeLaudo;
 class TParteDoFormulario;
-
-// What an exam's generator reads of the comparison panel.
-struct EstadoDaComparacao {
-    enum class Escolha { NaoComparar, NaoDisponivel, Inalterado, Alterado };
-    Escolha escolha = Escolha::NaoComparar;
-    bool citarData = false;
-    QDate data;
-    QString descricao;
-};
 
 // When a form switches its measurement fields to the current unit on applying its settings.
 enum class RegraDaUnidade {

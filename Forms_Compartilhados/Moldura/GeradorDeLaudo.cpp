@@ -1,5 +1,7 @@
 #include "GeradorDeLaudo.h"
 
+#include "CampoNumerico.h"
+#include "PainelDeCategoria.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/RelatorioRTF.h"
 #include "Dialogos.h"
@@ -66,10 +68,65 @@ void TGeradorDeLaudo::gerar(const RoteiroDoLaudo &r, const EstadoDaComparacao &c
     });
 }
 
+void TGeradorDeLaudo::gerarPorLado(const RoteiroPorLado &r, bool direito, bool esquerdo, const EstadoDaComparacao &comparacao)
+{
+    iniciar();
+    lerFrases(r.secaoDeFrases);
+    verificarFrases(r.frasesForaDaVerificacao);
+    m_relatorio.Insere_Parametros_Iniciais_do_Texto();
+    const bool bilateral = direito && esquerdo;
+    const QString introducao = r.chaveDaIntroducao.isEmpty() ? QString() : frase(r.chaveDaIntroducao);
+    const auto bloco = [&](Lado lado) {
+        const bool daDireita = lado == Lado::Direito;
+        if (!daDireita && bilateral)
+            RTF_String() += QStringLiteral("\\par\\pard");
+        const QString titulo = QLatin1Char(' ') + textoDeConfiguracao(r.titulo) + (daDireita ? r.palavraDireita : r.palavraEsquerda);
+        escreverTitulo(decorarTitulo(titulo), r.incluirTitulo || bilateral, QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
+        iniciarCorpo(introducao);
+        calcularPosicoes(r.paragrafos, r.ordemDosParagrafos);
+        m_normal = true;
+        if (r.achados)
+            r.achados(*this, lado);
+        juntarParagrafos(true);
+        if (!r.concluir)
+            return;
+        abrirConclusao(daDireita ? QStringLiteral("$*") : QStringLiteral("&*"));
+        if (r.conclusoes)
+            r.conclusoes(*this, lado);
+        juntarParagrafos(false);
+        if (m_normal)
+            RTF_String() += m_separador + textoDeConfiguracao(r.conclusaoNormal);
+        else if (!r.demaisAchadosNormais.isEmpty())
+            RTF_String() += m_separador + textoDeConfiguracao(r.demaisAchadosNormais);
+        fecharConclusao(QStringLiteral("\\b0 "), daDireita ? QStringLiteral("*$") : QStringLiteral("*&"));
+        if (daDireita) {
+            // The right block's row ends before the left block begins.
+            fecharLinhaDaTabela();
+            if (ligada(LaudoEmItalico))
+                RTF_String() += QStringLiteral("\\i0 ");
+            RTF_String() += QStringLiteral("\\cf0");
+        }
+    };
+    if (direito) {
+        bloco(Lado::Direito);
+        if (bilateral)
+            RTF_String() += QStringLiteral("\\par ");
+    }
+    if (esquerdo)
+        bloco(Lado::Esquerdo);
+    escreverComparacao(comparacao);
+    fecharTexto();
+    passesFinais([&](MomentoDosPasses m) {
+        if (r.passesProprios)
+            r.passesProprios(*this, m);
+    });
+}
+
 void TGeradorDeLaudo::iniciar()
 {
     Define_Formatacao_Local();
     m_normal = true;
+    m_linhaDaTabelaAberta = false;
     m_tags.clear();
 }
 
@@ -195,8 +252,11 @@ void TGeradorDeLaudo::juntarParagrafos(bool limpar)
 void TGeradorDeLaudo::abrirConclusao(const QString &marcador)
 {
     const bool tabela = ligada(Conclusao_dentro_de_Tabela);
-    if (tabela)
+    if (tabela) {
+        fecharLinhaDaTabela();
         RTF_String() += QStringLiteral("\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl ");
+        m_linhaDaTabelaAberta = true;
+    }
     m_relatorio.Gera_Custom_Conclusao();
     if (ligada(TextoDaConclusaoEmNegrito))
         RTF_String() += QStringLiteral("\\b ");
@@ -243,10 +303,17 @@ void TGeradorDeLaudo::escreverComparacao(const EstadoDaComparacao &c)
     }
 }
 
+void TGeradorDeLaudo::fecharLinhaDaTabela()
+{
+    if (!m_linhaDaTabelaAberta)
+        return;
+    RTF_String() += QStringLiteral("\\cell\\row}\\pard ");
+    m_linhaDaTabelaAberta = false;
+}
+
 void TGeradorDeLaudo::fecharTexto()
 {
-    if (ligada(Conclusao_dentro_de_Tabela))
-        RTF_String() += QStringLiteral("\\cell\\row}\\pard ");
+    fecharLinhaDaTabela();
     if (ligada(LaudoEmItalico))
         RTF_String() += QStringLiteral("\\i0 ");
     RTF_String() += QStringLiteral("\\cf0");
@@ -271,7 +338,7 @@ void TGeradorDeLaudo::passesFinais(const std::function<void(MomentoDosPasses)> &
     proprios(MomentoDosPasses::AposTabulacao);
     m_relatorio.Efetua_Outros_Ajustes_no_Texto();
     if (ligada(TextoDaConclusaoEmMaiusculas))
-        RTF_String() = Uppercase_da_Conclusao_Inteira(RTF_String());
+        m_relatorio.Ajusta_Maiusculas_da_Conclusao();
 }
 
 // ---- Readers of the form -------------------------------------------------------------------------------

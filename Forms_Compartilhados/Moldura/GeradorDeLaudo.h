@@ -10,8 +10,8 @@
 // A review question answered "Sim" or an impossible-input message throws EInterrupcaoDoLaudo:
 // the generation ends there, nothing is handed off and the form is not reset.
 
+#include "EstadoDaComparacao.h"
 #include "Excecoes.h"
-#include "FormularioDeExame.h"
 
 #include <QHash>
 #include <QStringList>
@@ -59,6 +59,29 @@ struct RoteiroDoLaudo {
     std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> passesProprios;
 };
 
+// A report of the exams that examine the right side, the left side or both: one block per
+// examined side (title with the side's word, body, findings, conclusion), the right block first,
+// then one previous-exam paragraph, signature and tags for the whole report.
+enum class Lado { Direito, Esquerdo };
+
+struct RoteiroPorLado {
+    QString secaoDeFrases;                 // "Frases_Punho"
+    QStringList frasesForaDaVerificacao;
+    QString titulo;                        // the title setting ("Ultrassonografia do Punho")
+    QString palavraDireita = QStringLiteral(" direito ");
+    QString palavraEsquerda = QStringLiteral(" esquerdo ");
+    bool incluirTitulo = true;             // the title switch; a bilateral report titles both blocks anyway
+    QString chaveDaIntroducao;             // "_Frase_Introdutoria_Punhos", written once per block
+    QStringList paragrafos;
+    QString ordemDosParagrafos;
+    bool concluir = true;                  // the conclude switch: off, no conclusion and no tags
+    QString conclusaoNormal;               // the side's conclusion while it has no conclusion item
+    QString demaisAchadosNormais;          // after the items, when not empty
+    std::function<void(TGeradorDeLaudo &, Lado)> achados;
+    std::function<void(TGeradorDeLaudo &, Lado)> conclusoes;
+    std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> passesProprios;
+};
+
 class TGeradorDeLaudo
 {
 public:
@@ -71,6 +94,9 @@ public:
 
     // The whole single-block report, steps 1 to 19.
     void gerar(const RoteiroDoLaudo &roteiro, const EstadoDaComparacao &comparacao);
+
+    // The whole side-by-side report: the right block when direito, the left when esquerdo.
+    void gerarPorLado(const RoteiroPorLado &roteiro, bool direito, bool esquerdo, const EstadoDaComparacao &comparacao);
 
     // ---- Steps ---------------------------------------------------------------------------------------
     // Local formats; the normal flag true and the tag list empty.
@@ -114,9 +140,14 @@ public:
     // not empty; both with the final full stop written as ". " when semPontoFinal.
     void escreverNormalOuDemais(const QString &normal, const QString &demais, bool semPontoFinal);
     void fecharConclusao(const QString &fimDoNegrito = QStringLiteral(" \\b0 "), const QString &marcador = QStringLiteral("*$"));
+    // The conclusion table row, when one is open: "\\cell\\row}\\pard ". A row is closed only
+    // when one was opened, so the text stays balanced whatever the blocks and switches.
+    void fecharLinhaDaTabela();
+    bool linhaDaTabelaAberta() const { return m_linhaDaTabelaAberta; }
     // The comparison with a previous exam (nothing for "não comparar").
     void escreverComparacao(const EstadoDaComparacao &comparacao);
-    // Table end, italics end, colour, signature, hidden tags and the closing of the RTF group.
+    // Table row end (when open), italics end, colour, signature, hidden tags and the closing of
+    // the RTF group.
     void fecharTexto();
     // The main window's passes with the exam's own at their moment, then the capital conclusion.
     void passesFinais(const std::function<void(MomentoDosPasses)> &passesProprios);
@@ -159,6 +190,7 @@ private:
     TRelatorioRTF &m_relatorio;
     QString m_separador;
     bool m_normal = true;
+    bool m_linhaDaTabelaAberta = false;
     QString m_tags;
     QString m_secaoDeFrases;
     QHash<QString, QString> m_frases;

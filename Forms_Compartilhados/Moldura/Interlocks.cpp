@@ -1,7 +1,6 @@
 #include "Interlocks.h"
 
 #include "ControlesDoExame.h"
-#include "FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
 
 #include <QAbstractButton>
@@ -27,21 +26,31 @@ AcoesDaRegra substituir(const AcoesDaRegra &a, const QStringList &argumentos)
 
 } // namespace
 
-TInterlocks::TInterlocks(TFormularioDeExame &form)
-    : m_form(form)
+TInterlocks::TInterlocks(const QObject &dono, Procura procura)
+    : m_dono(dono)
+    , m_procura(std::move(procura))
 {
 }
 
 QWidget *TInterlocks::controle(const QString &nome) const
 {
-    return m_form.controle<QWidget>(nome);
+    return m_procura(nome);
+}
+
+template <typename T>
+T *TInterlocks::controleDoTipo(const QString &nome) const
+{
+    T *c = qobject_cast<T *>(controle(nome));
+    if (!c)
+        throw EVelmora(QStringLiteral("Controle de outro tipo no formulário %1: %2").arg(m_dono.objectName(), nome));
+    return c;
 }
 
 void TInterlocks::adicionar(const QList<RegraDeInterlock> &regras)
 {
     for (const RegraDeInterlock &r : regras) {
         if (m_indice.contains(r.nome))
-            throw EVelmora(QStringLiteral("Regra repetida no formulário %1: %2").arg(m_form.objectName(), r.nome));
+            throw EVelmora(QStringLiteral("Regra repetida no formulário %1: %2").arg(m_dono.objectName(), r.nome));
         // Every control the rule names must be there now, not when the rule first runs.
         for (const QStringList *nomes : {&r.habilita, &r.desabilita, &r.seVerdadeira.desmarca, &r.seVerdadeira.marca,
                                          &r.seVerdadeira.habilita, &r.seVerdadeira.desabilita, &r.seFalsa.desmarca, &r.seFalsa.marca,
@@ -50,15 +59,15 @@ void TInterlocks::adicionar(const QList<RegraDeInterlock> &regras)
                 controle(n);
         for (const QStringList *nomes : {&r.seVerdadeira.desmarca, &r.seVerdadeira.marca, &r.seFalsa.desmarca, &r.seFalsa.marca})
             for (const QString &n : *nomes)
-                m_form.controle<QAbstractButton>(n);
+                controleDoTipo<QAbstractButton>(n);
         Entrada e;
         e.nome = r.nome;
         e.gatilho = controle(r.gatilho);
         e.regra = r;
         if (r.condicao == RegraDeInterlock::Condicao::TextoForaDe)
-            m_form.controle<QComboBox>(r.gatilho);
+            controleDoTipo<QComboBox>(r.gatilho);
         else
-            m_form.controle<QAbstractButton>(r.gatilho);
+            controleDoTipo<QAbstractButton>(r.gatilho);
         m_indice.insert(r.nome, int(m_entradas.size()));
         m_entradas.append(std::move(e));
         conectar(int(m_entradas.size()) - 1);
@@ -68,7 +77,7 @@ void TInterlocks::adicionar(const QList<RegraDeInterlock> &regras)
 void TInterlocks::registrar(const QString &nome, const QString &gatilho, std::function<void()> codigo)
 {
     if (m_indice.contains(nome))
-        throw EVelmora(QStringLiteral("Regra repetida no formulário %1: %2").arg(m_form.objectName(), nome));
+        throw EVelmora(QStringLiteral("Regra repetida no formulário %1: %2").arg(m_dono.objectName(), nome));
     Entrada e;
     e.nome = nome;
     e.gatilho = gatilho.isEmpty() ? nullptr : controle(gatilho);
@@ -84,7 +93,7 @@ void TInterlocks::verificar() const
     for (const Entrada &e : m_entradas)
         for (const QString &n : e.regra.executa)
             if (!m_indice.contains(n))
-                throw EVelmora(QStringLiteral("A regra %1 executa %2, que não existe no formulário %3").arg(e.nome, n, m_form.objectName()));
+                throw EVelmora(QStringLiteral("A regra %1 executa %2, que não existe no formulário %3").arg(e.nome, n, m_dono.objectName()));
 }
 
 void TInterlocks::conectar(int indice)
@@ -126,9 +135,9 @@ void TInterlocks::aplicar(const Entrada &e)
     const AcoesDaRegra &a = verdadeira ? r.seVerdadeira : r.seFalsa;
     // The ticks first: the rules they run, nested, may disable what this rule then enables.
     for (const QString &n : a.desmarca)
-        marcar(m_form.controle<QAbstractButton>(n), false);
+        marcar(controleDoTipo<QAbstractButton>(n), false);
     for (const QString &n : a.marca)
-        marcar(m_form.controle<QAbstractButton>(n), true);
+        marcar(controleDoTipo<QAbstractButton>(n), true);
     for (const QString &n : r.habilita)
         controle(n)->setEnabled(verdadeira);
     for (const QString &n : r.desabilita)
@@ -147,7 +156,7 @@ void TInterlocks::executar(const QString &nome)
 {
     const auto it = m_indice.constFind(nome);
     if (it == m_indice.cend())
-        throw EVelmora(QStringLiteral("Regra ausente no formulário %1: %2").arg(m_form.objectName(), nome));
+        throw EVelmora(QStringLiteral("Regra ausente no formulário %1: %2").arg(m_dono.objectName(), nome));
     const Entrada &e = m_entradas.at(it.value());
     if (e.codigo)
         e.codigo();

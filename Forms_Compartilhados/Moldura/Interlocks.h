@@ -20,7 +20,6 @@
 
 class QObject;
 class QWidget;
-class TFormularioDeExame;
 
 // What a rule does when its condition holds, or when it does not: first the ticks (and the rules
 // they run, nested), then the enabling, after the rule's own follow lists.
@@ -55,11 +54,14 @@ struct RegraDeInterlock {
     QStringList executa;
 };
 
-// The rules of one form; the frame owns it.
+// The rules of one form; the frame owns it. The rules know the form only through its name (for
+// messages) and the lookup of its controls by name.
 class TInterlocks
 {
 public:
-    explicit TInterlocks(TFormularioDeExame &form);
+    // The control of a name; throws EVelmora when the form has none.
+    using Procura = std::function<QWidget *(const QString &nome)>;
+    TInterlocks(const QObject &dono, Procura procura);
 
     // Adds rules and connects their triggers. Every control a rule names must exist already; a
     // name that does not fails here, at the form's creation. Rules named in `executa` are checked
@@ -94,8 +96,11 @@ private:
     void aplicar(const Entrada &e);
     bool condicao(const Entrada &e) const;
     QWidget *controle(const QString &nome) const;
+    template <typename T>
+    T *controleDoTipo(const QString &nome) const;
 
-    TFormularioDeExame &m_form;
+    const QObject &m_dono;
+    Procura m_procura;
     QList<Entrada> m_entradas;
     QHash<QString, int> m_indice;
 };
