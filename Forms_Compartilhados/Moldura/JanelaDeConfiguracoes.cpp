@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QCloseEvent>
 #include <QDragMoveEvent>
 #include <QFileInfo>
@@ -471,6 +474,14 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     }
     if (!validar())
         return false;
+    // The closing text first: when it cannot be written nothing else is, the window stays open
+    // with every edit and the settings in memory are those of the file.
+    QString erro;
+    if (!salvarTextoPosLaudo(&erro)) {
+        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+        Dialogos::Erro(QStringLiteral("Não foi possível gravar o texto pós-laudo: ") + erro);
+        return false;
+    }
     // The section is written from the globals; when the write fails they get back what they held,
     // so that reports never use values that are in no file.
     const bool incluirTitulos = !m_caixaDeTitulo || m_caixaDeTitulo->isChecked();
@@ -481,7 +492,6 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
         anteriores.append({v.global, *v.global});
         *v.global = valorDoControle(v);
     }
-    QString erro;
     bool gravou = true;
     if (m_descricao.secao)
         gravou = m_descricao.secao->gravar(&erro);
@@ -497,12 +507,6 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     }
     if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
         principal->configuracoesDoExameGravadas(m_descricao.classeDoFormulario);
-    if (!salvarTextoPosLaudo(&erro)) {
-        // The settings are saved; the window stays open with the text, which "Não" then drops.
-        Alimenta_Log(QStringLiteral("Erro: ") + erro);
-        Dialogos::Erro(QStringLiteral("Não foi possível gravar o texto pós-laudo: ") + erro);
-        return false;
-    }
     Configuracoes_foram_alteradas = false;
     fechar();
     return true;
@@ -660,6 +664,16 @@ void TJanelaDeConfiguracoesDeExame::ToolButton1Click()
         Dialogos::Erro(QStringLiteral("Não foi possível abrir a imagem ") + *arquivo);
         return;
     }
-    QApplication::clipboard()->setImage(imagem);
-    RichEdit1->paste();
+    // Straight into the closing text: the physician's clipboard keeps what it held.
+    QTextDocument *documento = RichEdit1->document();
+    QString nome;
+    for (int n = 1; nome.isEmpty() || documento->resource(QTextDocument::ImageResource, QUrl(nome)).isValid(); ++n)
+        nome = QStringLiteral("imagem%1").arg(n);
+    documento->addResource(QTextDocument::ImageResource, QUrl(nome), imagem);
+    QTextImageFormat formato;
+    formato.setName(nome);
+    formato.setWidth(imagem.width());
+    formato.setHeight(imagem.height());
+    RichEdit1->textCursor().insertImage(formato);
+    marcarAlterado();
 }

@@ -5,7 +5,10 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/SDIMAIN.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -228,4 +231,46 @@ TEST_F(JanelaAbdomeTeste, GravacaoQueFalhaDevolveOsValoresAnterioresAsConfigurac
     EXPECT_FALSE(janela.isVisible());
     EXPECT_EQ(TituloUSPelve, titulo);
     EXPECT_EQ(VolMaxProstata, prostata);
+}
+
+TEST_F(JanelaAbdomeTeste, TextoPosLaudoQueNaoSeGravaNaoMudaNadaMais)
+{
+    // The closing text's name leads to a folder that does not exist: its write fails.
+    ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/ABDOM.PLD"), caminho(QStringLiteral("ABDOM.PLD"))));
+    const QString titulo = TituloUSPelve;
+    const QString antes = ini();
+    TFormConfigAbdome janela;
+    janela.show();
+    edicao(&janela, "edtTituloUSPelve")->setText(QStringLiteral("Título não gravado"));
+    janela.RichEdit1->setPlainText(QStringLiteral("Dr. Fulano"));
+    dialogos->limpar();
+    dialogos->responder(ID_SIM);
+    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
+    ASSERT_EQ(dialogos->textos().size(), 2);
+    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar o texto pós-laudo: ")));
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(edicao(&janela, "edtTituloUSPelve")->text(), QStringLiteral("Título não gravado"));
+    EXPECT_EQ(janela.RichEdit1->toPlainText(), QStringLiteral("Dr. Fulano"));
+    EXPECT_EQ(TituloUSPelve, titulo);
+    EXPECT_EQ(ini(), antes);
+    dialogos->responder(ID_NAO);
+    janela.close();
+}
+
+TEST_F(JanelaAbdomeTeste, ImagemEntraNoTextoPosLaudoSemPassarPelaAreaDeTransferencia)
+{
+    QImage imagem(8, 6, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    ASSERT_TRUE(imagem.save(caminho(QStringLiteral("logo.png"))));
+    QApplication::clipboard()->setText(QStringLiteral("o que o médico copiou"));
+    TFormConfigAbdome janela;
+    janela.show();
+    dialogos->responderArquivo(caminho(QStringLiteral("logo.png")));
+    janela.ToolButton1Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("o que o médico copiou"));
+    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+    dialogos->responder(ID_SIM);
+    EXPECT_TRUE(janela.btGravarConfiguracoesClick());
+    const QByteArray pld = lerArquivo(QStringLiteral("ABDOM.PLD"));
+    EXPECT_TRUE(pld.contains("{\\pict\\pngblip")) << pld.left(400).toStdString();
 }
