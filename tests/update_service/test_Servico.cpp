@@ -528,3 +528,36 @@ TEST_F(ServicoDeAtualizacao, LogCheioGanhaCopiaDatadaERecomeca)
 }
 
 } // namespace
+
+namespace {
+
+// Registration against an offline root: the unit is written and enabled, then disabled and
+// removed. (On the running system the same steps also reload systemd and start or stop it.)
+TEST(RegistroNoSystemd, InstallEUninstallNumaRaizDeTeste)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString unidades = dir.path() + QStringLiteral("/root/etc/systemd/system/");
+    const auto rodar = [&dir](const QStringList &argumentos, QByteArray *saida) {
+        QProcess p;
+        p.start(QStringLiteral(VELMORA_SERVICO), argumentos + QStringList{QStringLiteral("--root"), dir.path()});
+        p.waitForFinished(120000);
+        *saida = p.readAllStandardOutput();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QByteArray saida;
+    ASSERT_EQ(rodar({QStringLiteral("INSTALL")}, &saida), 0);
+    EXPECT_EQ(saida, QByteArray("Serviço instalado com sucesso.\n"));
+    const QString unidade = QString::fromUtf8(ler(unidades + QStringLiteral("Velmora_US_Update_Svc.service")));
+    EXPECT_TRUE(unidade.contains(QStringLiteral("ExecStart=\"") + QFileInfo(QStringLiteral(VELMORA_SERVICO)).absoluteFilePath() + QLatin1Char('"')))
+        << unidade.toStdString();
+    EXPECT_TRUE(unidade.contains(QStringLiteral("WantedBy=multi-user.target")));
+    EXPECT_TRUE(QFileInfo(unidades + QStringLiteral("multi-user.target.wants/Velmora_US_Update_Svc.service")).isSymLink());
+
+    ASSERT_EQ(rodar({QStringLiteral("UNINSTALL"), QStringLiteral("SILENT")}, &saida), 0);
+    EXPECT_TRUE(saida.isEmpty()) << "SILENT não mostra a mensagem";
+    EXPECT_FALSE(QFileInfo::exists(unidades + QStringLiteral("Velmora_US_Update_Svc.service")));
+    EXPECT_FALSE(QFileInfo(unidades + QStringLiteral("multi-user.target.wants/Velmora_US_Update_Svc.service")).isSymLink());
+}
+
+} // namespace
