@@ -19,9 +19,17 @@ inline QString nomeDaChave() { return QStringLiteral("AtivarAtualizacoesAutomati
 
 // The version text ("velmora_us_version.txt"), whose last line names the newest version.
 inline QString textoDeVersao(const QString &nomeBase = programa()) { return nomeBase.toLower() + QStringLiteral("_version.txt"); }
-// The installer ("Instala_Velmora_US.exe") and its checksum file ("Instala_Velmora_US.exe.MD5").
-inline QString instalador(const QString &nomeBase = programa()) { return QStringLiteral("Instala_") + nomeBase + QStringLiteral(".exe"); }
+// The installer, a Debian package ("Instala_Velmora_US.deb"), and its checksum file
+// ("Instala_Velmora_US.deb.MD5").
+inline QString instalador(const QString &nomeBase = programa()) { return QStringLiteral("Instala_") + nomeBase + QStringLiteral(".deb"); }
 inline QString somaDoInstalador(const QString &nomeBase = programa()) { return instalador(nomeBase) + QStringLiteral(".MD5"); }
+
+// The most a download of each file may bring: the version text and the checksum file hold one
+// short line each; the installer is a package of some tens of megabytes. A server that sends more
+// is refused and nothing of it is kept.
+constexpr qint64 kLimiteDoTextoDeVersao = 16 * 1024;
+constexpr qint64 kLimiteDaSoma = 16 * 1024;
+constexpr qint64 kLimiteDoInstalador = qint64(512) * 1024 * 1024;
 
 // Written by the service after an installation: the installer ran, or could not be started.
 inline QString sinalDeSucesso() { return QStringLiteral("UPDATE_OK.FLG"); }

@@ -261,8 +261,27 @@ private:
         return !ehHttp() || (s >= 200 && s < 300);
     }
 
+    QString textoDoLimite() const
+    {
+        return QStringLiteral("o arquivo passa do tamanho máximo de %1 bytes; a transferência foi interrompida")
+            .arg(m_tarefa->pedido.tamanhoMaximo);
+    }
+
+    void excederLimite()
+    {
+        m_excedeuLimite = true;
+        abortar(textoDoLimite());
+    }
+
     void aoReceberCabecalho()
     {
+        // A body announced larger than the limit is not even begun.
+        const qint64 limite = m_tarefa->pedido.tamanhoMaximo;
+        if (limite >= 0 && respostaDeSucesso() && !m_tarefa->pedido.head && !m_tarefa->pedido.soCabecalho) {
+            const QVariant anunciado = m_resposta->header(QNetworkRequest::ContentLengthHeader);
+            if (anunciado.isValid() && anunciado.toLongLong() > limite)
+                return excederLimite();
+        }
         // An existence check needs no body: a success answer is enough.
         if (m_tarefa->pedido.soCabecalho && ehHttp() && respostaDeSucesso() && !m_respondido) {
             m_respondido = true;
@@ -275,8 +294,12 @@ private:
         if (!m_resposta->isOpen())
             return;   // aborted
         const QByteArray dados = m_resposta->readAll();
-        if (dados.isEmpty() || !respostaDeSucesso())
+        if (dados.isEmpty() || !respostaDeSucesso() || m_excedeuLimite)
             return;   // the body of an error or redirect answer is not the file
+        // Past the limit nothing more is kept: the part file never grows beyond it.
+        const qint64 limite = m_tarefa->pedido.tamanhoMaximo;
+        if (limite >= 0 && m_recebidos + dados.size() > limite)
+            return excederLimite();
         if (m_gravador && !m_gravador->entregar(dados))
             return abortar(QStringLiteral("não foi possível gravar %1: %2").arg(m_parte.fileName(), m_gravador->erro()));
         m_recebidos += dados.size();
@@ -395,6 +418,7 @@ private:
         r.ok = ok;
         r.status = m_status;
         r.erro = erro;
+        r.excedeuLimite = m_excedeuLimite && !ok;
         concluirTarefa(*m_tarefa, std::move(r));
         if (m_resposta)
             m_resposta->deleteLater();
@@ -412,6 +436,7 @@ private:
     int m_status = 0;
     QString m_erroProprio;
     bool m_respondido = false;
+    bool m_excedeuLimite = false;
     bool m_concluida = false;
     bool m_parteNossa = false;   // the part is open and locked by this transfer
 };

@@ -25,6 +25,8 @@ struct Pedido {
     // Where the body goes ("<destino>.part" first); empty: nowhere.
     QString destino;
     QString md5Esperado;
+    // The most the body may bring, in bytes; more ends the transfer with an error (-1: no limit).
+    qint64 tamanhoMaximo = -1;
     ConfiguracaoDeProxy proxy;
 };
 
@@ -32,6 +34,7 @@ struct Resultado {
     bool ok = false;
     int status = 0;     // HTTP status of the last answer, 0 when none came
     QString erro;       // why it failed, in Portuguese, without credentials
+    bool excedeuLimite = false;   // the body was larger than tamanhoMaximo
 };
 
 // Runs one transfer and waits for it (see Ostrak_RotinasGerais_Downloads.h for how each thread

@@ -1,6 +1,8 @@
 #include "Ostrak_RotinasGerais.h"
 
+#include "LeitorDeElf.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
+#include "PacoteDebian.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -48,9 +50,16 @@ QElapsedTimer &momentoDeInicio()
 }
 [[maybe_unused]] const bool g_inicioMarcado = (momentoDeInicio(), true);
 
-// The version marker, kept in the binary so that another program can read it from the file.
-#define VELMORA_MARCA_PREFIXO "VELMORA-FILE-VERSION:"
-[[gnu::used]] const char kMarcaDeVersao[] = VELMORA_MARCA_PREFIXO VELMORA_VERSAO;
+// The version note, an ELF note of the owner "Velmora" and type 1 in a note section of its own,
+// so that another program reads the version from the file (LeitorDeElf) without running it.
+struct NotaDeVersao {
+    std::uint32_t tamanhoDoDono, tamanhoDaDescricao, tipo;
+    char dono[sizeof(LeitorDeElf::kDonoDaNota)];
+    char descricao[24];   // "a.b.c.d", each part up to five digits, and its end
+};
+static_assert(sizeof(VELMORA_VERSAO) <= 24, "a versão não cabe na nota");
+[[gnu::used, gnu::section(".note.velmora"), gnu::aligned(4)]] const NotaDeVersao kNotaDeVersao = {
+    sizeof(LeitorDeElf::kDonoDaNota), 24, LeitorDeElf::kTipoDaNota, {'V', 'e', 'l', 'm', 'o', 'r', 'a', '\0'}, VELMORA_VERSAO};
 
 QMutex g_travaDoLog;
 
@@ -105,7 +114,7 @@ void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, cons
 
 QByteArray Marca_de_Versao_de_Arquivo()
 {
-    return QByteArray(kMarcaDeVersao);
+    return QByteArray(reinterpret_cast<const char *>(&kNotaDeVersao), sizeof(kNotaDeVersao));
 }
 
 QString DescobrePastaDoSistema(int csidl)
@@ -139,18 +148,20 @@ QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt)
     if (FileName.isEmpty()) {
         versao = QStringLiteral(VELMORA_VERSAO);
     } else {
+        // A program file carries its version note; an installer is a Debian package with its
+        // "Version". The file is mapped, never read whole into memory.
         QFile f(FileName);
-        if (!TextoArquivo::abrirArquivoComum(f, QIODevice::ReadOnly))
+        if (!TextoArquivo::abrirArquivoComum(f, QIODevice::ReadOnly) || f.size() < 8)
             return {};
-        const QByteArray dados = f.readAll();
-        static const QRegularExpression numeros(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)"));
-        const QByteArray prefixo(VELMORA_MARCA_PREFIXO);
-        for (qsizetype i = dados.indexOf(prefixo); i >= 0; i = dados.indexOf(prefixo, i + 1)) {
-            const auto m = numeros.match(QString::fromLatin1(dados.mid(i + prefixo.size(), 64)));
-            if (m.hasMatch()) {
-                versao = m.captured(0);
-                break;
-            }
+        const QByteArray inicio = f.peek(8);
+        if (inicio.startsWith("\x7f" "ELF")) {
+            const uchar *mapa = f.map(0, f.size());
+            if (!mapa)
+                return {};
+            versao = LeitorDeElf::versao(mapa, std::size_t(f.size()));
+        } else if (inicio == "!<arch>\n") {
+            f.close();
+            versao = PacoteDebian::versaoDoArquivo(FileName);
         }
         if (versao.isEmpty())
             return {};

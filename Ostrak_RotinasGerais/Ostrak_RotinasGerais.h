@@ -96,8 +96,8 @@ void Executa_Protegido(const std::function<void()> &acao);
 [[noreturn]] void Encerrar_Processo(int codigo);
 void Definir_Encerramento_do_Processo(std::function<void(int)> encerrar);
 
-// The marker through which a program file of this system carries its version (read by
-// Sto_GetFmtFileVersion on files other than the running one).
+// The version note that a program file of this system carries, as its bytes stand in the file
+// (read by Sto_GetFmtFileVersion on files other than the running one).
 QByteArray Marca_de_Versao_de_Arquivo();
 
 // Puts the library's caches back to their start values (tests only).

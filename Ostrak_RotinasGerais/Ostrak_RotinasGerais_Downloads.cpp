@@ -196,7 +196,7 @@ bool Arquivo_Remoto_Existe(const QString &Path, bool FollowRedirects, bool ShowW
 }
 
 bool Faz_Download(const QString &URL, const QString &LocalFile, bool FollowRedirects, bool ShowErrors, bool ShowWaitWindow,
-                  const QString &MD5Esperado)
+                  const QString &MD5Esperado, qint64 TamanhoMaximo)
 {
     TravaDeDownloads trava;
     const auto janela = abrirJanela(ShowWaitWindow, Downloads::Espera::Download);
@@ -210,8 +210,11 @@ bool Faz_Download(const QString &URL, const QString &LocalFile, bool FollowRedir
     pedido.destino = LocalFile;
     pedido.seguirRedirecionamentos = FollowRedirects;
     pedido.md5Esperado = MD5Esperado.trimmed();
+    pedido.tamanhoMaximo = TamanhoMaximo;
     pedido.proxy = Downloads::configuracaoDeProxyAtual();
     QStringList erros;
+    // A file over its limit is the same file for every attempt: the first refusal is final.
+    bool grandeDemais = false;
     const auto tentar = [&](int numero, Tipo tipo) {
         if (janela)
             janela->tentativa(textoDaTentativa(QStringLiteral("obtendo arquivo... "), URL, numero, nomeDoMotor(tipo)));
@@ -219,11 +222,12 @@ bool Faz_Download(const QString &URL, const QString &LocalFile, bool FollowRedir
         const auto r = Downloads::Motor::executar(pedido);
         if (!r.ok)
             erros << QStringLiteral("tentativa %1: %2").arg(numero).arg(r.erro);
+        grandeDemais = grandeDemais || r.excedeuLimite;
         return r;
     };
 
     Download_OK_Via_IpWorks = tentar(1, Tipo::IpWorks).ok;
-    if (!Download_OK_Via_IpWorks) {
+    if (!Download_OK_Via_IpWorks && !grandeDemais) {
         const auto r = tentar(2, Tipo::Indy);
         Download_OK_Via_idHTTP = r.ok;
         if (!r.ok && ShowErrors) {
@@ -233,7 +237,7 @@ bool Faz_Download(const QString &URL, const QString &LocalFile, bool FollowRedir
                 Alimenta_Log(QStringLiteral("Erro: ") + r.erro);
         }
     }
-    if (!Download_OK_Via_IpWorks && !Download_OK_Via_idHTTP && FollowRedirects)
+    if (!Download_OK_Via_IpWorks && !Download_OK_Via_idHTTP && FollowRedirects && !grandeDemais)
         Download_OK_Via_URLMon = tentar(3, Tipo::UrlMon).ok;
 
     const bool ok = Download_OK_Via_IpWorks || Download_OK_Via_idHTTP || Download_OK_Via_URLMon;

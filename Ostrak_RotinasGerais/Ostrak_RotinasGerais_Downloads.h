@@ -30,9 +30,11 @@ bool Arquivo_Remoto_Existe(const QString &Path, bool FollowRedirects, bool ShowW
 // FollowRedirects is true attempt 3 (Download_OK_Via_URLMon), which also copies a file of a
 // mounted folder. With ShowErrors, a failure of attempt 2 is shown in a warning box "Erro: " +
 // reason. With MD5Esperado (32 hexadecimal digits, as MD5 writes them) a download whose bytes give
-// another digest fails like an incomplete one. A failure leaves LocalFile as it was. Never throws.
+// another digest fails like an incomplete one. With TamanhoMaximo (bytes, -1: none) a file that
+// is larger, announced or as it arrives, is stopped there, logged and refused without trying the
+// other attempts. A failure leaves LocalFile as it was. Never throws.
 bool Faz_Download(const QString &URL, const QString &LocalFile, bool FollowRedirects, bool ShowErrors, bool ShowWaitWindow,
-                  const QString &MD5Esperado = QString());
+                  const QString &MD5Esperado = QString(), qint64 TamanhoMaximo = -1);
 
 namespace Downloads {
 

@@ -8,6 +8,7 @@ PACOTES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6svg6
   libhunspell-dev hunspell-pt-br libmhash-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core locales libxml2-utils fonts-crosextra-carlito poppler-utils
   qt6-translations-l10n)
+PACOTES+=(libarchive-dev dpkg-dev binutils openssl)
 
 instalar() {
   local faltam=()

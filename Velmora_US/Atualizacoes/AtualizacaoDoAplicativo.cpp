@@ -47,7 +47,7 @@ Versao obterVersaoMaisNova(const QString &local, const QString &pasta, const QSt
 {
     const QString arquivo = pasta + nomeDoTexto;
     apagar(arquivo);
-    if (!Faz_Download(local + nomeDoTexto, arquivo, true, false, false))
+    if (!Faz_Download(local + nomeDoTexto, arquivo, true, false, false, QString(), ArquivosDeAtualizacao::kLimiteDoTextoDeVersao))
         return Versao::FalhaRemota;
     if (!QFileInfo::exists(arquivo))
         return Versao::FalhaLocal;
@@ -86,7 +86,7 @@ Instalador baixarInstalador(const QString &local, const QString &pasta, const QS
 
     QString somaEsperada, erro;
     apagar(soma);   // also one spelled in other letter case
-    if (!Faz_Download(local + nomeDaSoma, soma, true, false, false)) {
+    if (!Faz_Download(local + nomeDaSoma, soma, true, false, false, QString(), ArquivosDeAtualizacao::kLimiteDaSoma)) {
         Alimenta_Log(QStringLiteral("Falha no download do instalador novo"));
         return Instalador::Falhou;
     }
@@ -98,7 +98,7 @@ Instalador baixarInstalador(const QString &local, const QString &pasta, const QS
     }
     if (aoBaixarOInstalador)
         aoBaixarOInstalador();
-    if (!Faz_Download(local + nome, instalador, true, false, false, somaEsperada)) {
+    if (!Faz_Download(local + nome, instalador, true, false, false, somaEsperada, ArquivosDeAtualizacao::kLimiteDoInstalador)) {
         Alimenta_Log(QStringLiteral("Falha no download do instalador novo"));
         return Instalador::Falhou;
     }

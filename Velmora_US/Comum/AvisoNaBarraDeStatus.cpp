@@ -1,6 +1,7 @@
 #include "AvisoNaBarraDeStatus.h"
 
 #include "AberturaExterna.h"
+#include "ArquivosDeAtualizacao.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -56,7 +57,7 @@ void publicarAvisoDeAtualizacao(const QString &urlParaDownload)
 
 QString nomeDoInstalador()
 {
-    return QStringLiteral("Instala_Velmora_US.exe");
+    return ArquivosDeAtualizacao::instalador();
 }
 
 void definirAbertura(AbrirAtualizacao abrir)

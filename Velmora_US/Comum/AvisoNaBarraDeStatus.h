@@ -24,7 +24,7 @@ void publicar(const QString &texto, const QString &urlParaDownload);
 // The update notice with the installer's location.
 void publicarAvisoDeAtualizacao(const QString &urlParaDownload);
 
-// The installer's name appended to URL_Para_Download on a click: "Instala_Velmora_US.exe".
+// The installer's name appended to URL_Para_Download on a click: "Instala_Velmora_US.deb".
 QString nomeDoInstalador();
 
 // What a click on the update notice opens. It gets the installer's address (URL_Para_Download +

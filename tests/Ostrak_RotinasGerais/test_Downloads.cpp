@@ -219,6 +219,31 @@ TEST_F(AmbienteDeDownloads, MotivosDasFalhasSaoLegiveisENoLog)
         << log.toStdString();
 }
 
+// A body larger than its limit, announced or endless, stops there: nothing is kept, the other
+// attempts are not tried (the file is the same for all of them) and the log says why.
+TEST_F(AmbienteDeDownloads, LimiteDeTamanhoParaCorpoSemFimOuAnunciadoGrandeDemais)
+{
+    constexpr qint64 kLimite = 16 * 1024;
+    Resposta semFim = resposta(200, QByteArray(4096, '9'));
+    semFim.semFim = true;
+    servidor.definir(QStringLiteral("/sem_fim"), semFim);
+    servidor.definir(QStringLiteral("/grande"), resposta(200, corpoDeTeste(int(kLimite) + 1)));
+    for (const QString &caminhoRemoto : {QStringLiteral("/sem_fim"), QStringLiteral("/grande")}) {
+        SCOPED_TRACE(caminhoRemoto.toStdString());
+        EXPECT_FALSE(Faz_Download(servidor.url(caminhoRemoto), caminho(QStringLiteral("versao.txt")), true, false, false, QString(), kLimite));
+        EXPECT_EQ(Downloads::ultimoErro(),
+                  QStringLiteral("tentativa 1: o arquivo passa do tamanho máximo de 16384 bytes; a transferência foi interrompida"));
+        EXPECT_EQ(servidor.contar(caminhoRemoto), 1);
+        EXPECT_FALSE(existe(caminho(QStringLiteral("versao.txt"))));
+        EXPECT_FALSE(existe(caminho(QStringLiteral("versao.txt.part"))));
+    }
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).contains(QStringLiteral("passa do tamanho máximo de 16384 bytes")));
+    // Exactly the limit is whole.
+    servidor.definir(QStringLiteral("/justo"), resposta(200, corpoDeTeste(int(kLimite))));
+    EXPECT_TRUE(Faz_Download(servidor.url(QStringLiteral("/justo")), caminho(QStringLiteral("justo")), true, false, false, QString(), kLimite));
+    EXPECT_EQ(lerArquivo(QStringLiteral("justo")), corpoDeTeste(int(kLimite)));
+}
+
 // ---- Paths, schemes and certificates -------------------------------------------------------------
 
 TEST_F(AmbienteDeDownloads, CaminhosEmDiscoSaoVistosSemRede)

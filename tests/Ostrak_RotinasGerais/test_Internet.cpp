@@ -50,8 +50,8 @@ TEST(ArquivosDeAtualizacao, NomesEUltimaLinha)
 {
     EXPECT_EQ(ArquivosDeAtualizacao::chaveDeAtualizacao(), QStringLiteral("Velmora_US_update.ini"));
     EXPECT_EQ(ArquivosDeAtualizacao::textoDeVersao(), QStringLiteral("velmora_us_version.txt"));
-    EXPECT_EQ(ArquivosDeAtualizacao::instalador(), QStringLiteral("Instala_Velmora_US.exe"));
-    EXPECT_EQ(ArquivosDeAtualizacao::somaDoInstalador(), QStringLiteral("Instala_Velmora_US.exe.MD5"));
+    EXPECT_EQ(ArquivosDeAtualizacao::instalador(), QStringLiteral("Instala_Velmora_US.deb"));
+    EXPECT_EQ(ArquivosDeAtualizacao::somaDoInstalador(), QStringLiteral("Instala_Velmora_US.deb.MD5"));
 
     const std::pair<const char *, const char *> linhas[] = {
         {"3.2.0.117\r\n", "3.2.0.117"},

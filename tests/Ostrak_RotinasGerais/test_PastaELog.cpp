@@ -1,6 +1,7 @@
 #include "AmbienteDeTeste.h"
 #include "Ostrak_RotinasGerais.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -133,10 +134,12 @@ TEST_F(PastaELog, VersaoDoProprioProgramaEDeOutroArquivo)
 {
     const QString propria = Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(propria).hasMatch()) << propria.toStdString();
-    // A program file of this system carries the marker; a file without it has no version.
-    gravarArquivo(QStringLiteral("programa"), QByteArray("\x7f" "ELF...") + QByteArray("VELMORA-FILE-VERSION:") + "\0"
-                                                  + Marca_de_Versao_de_Arquivo() + QByteArray(20, '\0'));
+    // A program file of this system carries the version note (this test program links the same
+    // routines); a file without it has no version, nor has the bare note outside an ELF file.
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), caminho(QStringLiteral("programa"))));
     EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("programa")), QStringLiteral("%d.%d.%d.%d")), propria);
+    gravarArquivo(QStringLiteral("nota_solta"), QByteArray("\x7f" "ELF...") + Marca_de_Versao_de_Arquivo() + QByteArray(64, '\0'));
+    EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("nota_solta")), QStringLiteral("%d.%d.%d.%d")), QString());
     gravarArquivo(QStringLiteral("texto"), "sem versão");
     EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("texto")), QStringLiteral("%d.%d.%d.%d")), QString());
     EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("nao_existe")), QStringLiteral("%d.%d.%d.%d")), QString());

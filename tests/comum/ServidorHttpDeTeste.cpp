@@ -228,7 +228,9 @@ private:
     void responder(int status, const QByteArray &motivo, const QList<QByteArray> &extras, const QByteArray &corpo, qint64 anunciado)
     {
         QByteArray h = "HTTP/1.1 " + QByteArray::number(status) + ' ' + motivo + "\r\n";
-        h += "Content-Length: " + QByteArray::number(anunciado >= 0 ? anunciado : corpo.size()) + "\r\n";
+        const bool semFim = m_resposta.semFim && !corpo.isEmpty();
+        if (!semFim)
+            h += "Content-Length: " + QByteArray::number(anunciado >= 0 ? anunciado : corpo.size()) + "\r\n";
         h += "Content-Type: application/octet-stream\r\nConnection: close\r\n";
         for (const QByteArray &e : extras)
             h += e + "\r\n";
@@ -236,7 +238,21 @@ private:
         m_socket->write(h);
         m_corpo = corpo;
         m_enviado = 0;
+        if (semFim) {
+            connect(m_socket, &QIODevice::bytesWritten, this, [this] { enviarSemFim(); });
+            enviarSemFim();
+            return;
+        }
         enviarCorpo();
+    }
+
+    // Keeps about a megabyte queued until the client goes away.
+    void enviarSemFim()
+    {
+        while (m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->bytesToWrite() < 1024 * 1024) {
+            m_socket->write(m_corpo);
+            m_estado->enviados += m_corpo.size();
+        }
     }
 
     void enviarCorpo()

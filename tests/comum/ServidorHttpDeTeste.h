@@ -34,6 +34,9 @@ public:
         int intervaloMs = 0;
         // Stalled body: after this many bytes nothing more is sent and the connection stays open.
         qint64 pararApos = -1;
+        // Endless body: no Content-Length, and `corpo` sent again and again for as long as the
+        // client reads (a hostile or broken server).
+        bool semFim = false;
     };
 
     struct Pedido {

@@ -3,6 +3,7 @@
 
 #include "AmbienteDeTeste.h"
 #include "AnimacaoGlobo.h"
+#include "ArquivosDeAtualizacao.h"
 #include "Atualizacoes/AtualizacaoDoAplicativo.h"
 #include "Atualizacoes/Janela_de_Atualizacoes.h"
 #include "Atualizacoes/THread_AtualizaVelmora.h"
@@ -13,6 +14,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PacoteDeTeste.h"
 #include "ServidorHttpDeTeste.h"
 
 #include <QApplication>
@@ -28,14 +30,11 @@ namespace {
 
 using Resposta = ServidorHttpDeTeste::Resposta;
 
-// An installer as the service reads it: any bytes with our program files' version marker.
+// An installer as the program reads it: a Debian package of that version (none when empty),
+// padded with a member of `tamanho` bytes.
 QByteArray instaladorFalso(const QString &versao, int tamanho = 50000)
 {
-    QByteArray b = "instalador de teste\n";
-    if (!versao.isEmpty())
-        b += "VELMORA-FILE-VERSION:" + versao.toLatin1() + '\n';
-    b += QByteArray(tamanho, 'x');
-    return b;
+    return PacoteDeTeste::pacote(versao, {{"_velmora.p7s", QByteArray(tamanho, 'x')}});
 }
 
 QByteArray md5De(const QByteArray &b)
@@ -88,8 +87,8 @@ protected:
     QByteArray publicarInstalador(const QString &versao, bool somaCerta = true)
     {
         const QByteArray instalador = instaladorFalso(versao);
-        servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.exe"), ok(instalador));
-        servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.exe.MD5"),
+        servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb"), ok(instalador));
+        servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb.MD5"),
                          ok((somaCerta ? md5De(instalador) : md5De("outro")) + "\r\n"));
         return instalador;
     }
@@ -131,8 +130,8 @@ TEST_F(AtualizacoesTeste, VersaoNovaAvisaEBaixaInstaladorComSoma)
     EXPECT_EQ(avisos[0].first, QStringLiteral("Existe uma atualização disponível. Clique aqui para baixá-la e instalá-la."));
     EXPECT_EQ(avisos[0].second, servidor.url(QStringLiteral("/downloads/")));
     EXPECT_EQ(baloes, QStringList(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows.")));
-    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe")), instalador);
-    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe.MD5")), md5De(instalador) + "\r\n");
+    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb")), instalador);
+    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb.MD5")), md5De(instalador) + "\r\n");
     EXPECT_EQ(lerArquivo(QStringLiteral("velmora_us_version.txt")), QByteArray("3.0.0.1\r\n3.2.0.118\r\n"));
     EXPECT_EQ(log(), QStringList({QStringLiteral("Ultima_versao = 3.2.0.118, Versao_atual = 3.2.0.117."),
                                   QStringLiteral("Iniciou serviço de busca automática de atualizações."),
@@ -143,8 +142,8 @@ TEST_F(AtualizacoesTeste, VersaoNovaAvisaEBaixaInstaladorComSoma)
     EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/velmora_us_version.txt")), 2);
     const auto pedidos = servidor.pedidos();
     ASSERT_GE(pedidos.size(), 4);
-    EXPECT_EQ(pedidos[2].caminho, QByteArray("/downloads/Instala_Velmora_US.exe.MD5"));
-    EXPECT_EQ(pedidos[3].caminho, QByteArray("/downloads/Instala_Velmora_US.exe"));
+    EXPECT_EQ(pedidos[2].caminho, QByteArray("/downloads/Instala_Velmora_US.deb.MD5"));
+    EXPECT_EQ(pedidos[3].caminho, QByteArray("/downloads/Instala_Velmora_US.deb"));
 }
 
 TEST_F(AtualizacoesTeste, SemAdministradorNaoHaAvisoMasHaDownload)
@@ -154,7 +153,7 @@ TEST_F(AtualizacoesTeste, SemAdministradorNaoHaAvisoMasHaDownload)
     executar(QStringLiteral("3.2.0.117"), false);
     EXPECT_TRUE(avisos.isEmpty());
     EXPECT_EQ(baloes.size(), 1);
-    EXPECT_TRUE(existe(QStringLiteral("Instala_Velmora_US.exe")));
+    EXPECT_TRUE(existe(QStringLiteral("Instala_Velmora_US.deb")));
     EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/velmora_us_version.txt")), 1);
 }
 
@@ -166,8 +165,8 @@ TEST_F(AtualizacoesTeste, SoAChaveExatamenteTrueBaixa)
     executar();
     EXPECT_EQ(avisos.size(), 1);
     EXPECT_TRUE(baloes.isEmpty());
-    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.exe")));
-    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.exe")), 0);
+    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.deb")));
+    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.deb")), 0);
 }
 
 TEST_F(AtualizacoesTeste, SinalDeAtualizacaoRecenteImpedeODownload)
@@ -186,6 +185,37 @@ TEST_F(AtualizacoesTeste, SinalDeAtualizacaoRecenteImpedeODownload)
     EXPECT_TRUE(servidor.pedidos().isEmpty());
 }
 
+// A server that never ends the version text, the checksum file or the installer: each download
+// stops at its cap, nothing of it is kept and the program goes on.
+TEST_F(AtualizacoesTeste, DownloadsSemFimParamNoLimite)
+{
+    Resposta semFim = ok(QByteArray(65536, '3'));
+    semFim.semFim = true;
+    servidor.definir(QStringLiteral("/downloads/velmora_us_version.txt"), semFim);
+    executar();
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_FALSE(existe(QStringLiteral("velmora_us_version.txt")));
+    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.deb.MD5")), 0);
+    EXPECT_TRUE(log().join(QLatin1Char('\n')).contains(QStringLiteral("passa do tamanho máximo de 16384 bytes"))) << log().join(QLatin1Char('\n')).toStdString();
+
+    // The checksum file and the installer, each under its own cap.
+    publicarVersao("3.2.0.118\r\n");
+    servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb.MD5"), semFim);
+    executar(QStringLiteral("3.2.0.117"), false);
+    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.deb.MD5")));
+    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.deb")), 0);
+    EXPECT_EQ(log().last(), QStringLiteral("Falha no download do instalador novo."));
+
+    servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb.MD5"), ok(md5De("x") + "\r\n"));
+    Resposta instaladorGrandeDemais = ok("x");
+    instaladorGrandeDemais.tamanhoAnunciado = ArquivosDeAtualizacao::kLimiteDoInstalador + 1;
+    servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb"), instaladorGrandeDemais);
+    executar(QStringLiteral("3.2.0.117"), false);
+    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.deb")));
+    EXPECT_TRUE(log().join(QLatin1Char('\n')).contains(QStringLiteral("passa do tamanho máximo de %1 bytes").arg(ArquivosDeAtualizacao::kLimiteDoInstalador)));
+    EXPECT_TRUE(baloes.isEmpty());
+}
+
 TEST_F(AtualizacoesTeste, VersoesQueNaoIndicamAtualizacao)
 {
     publicarInstalador(QStringLiteral("3.2.0.118"));
@@ -201,7 +231,7 @@ TEST_F(AtualizacoesTeste, VersoesQueNaoIndicamAtualizacao)
     }
     EXPECT_TRUE(avisos.isEmpty());
     EXPECT_TRUE(baloes.isEmpty());
-    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.exe")), 0);
+    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.deb")), 0);
     EXPECT_TRUE(log().contains(QStringLiteral("Ultima_versao = , Versao_atual = 3.2.0.117.")));
 }
 
@@ -212,17 +242,17 @@ TEST_F(AtualizacoesTeste, InstaladorQueJaEsperaNaPasta)
 
     // The same version (or none readable) is kept; another one is replaced.
     for (const QString &versao : {QStringLiteral("3.2.0.118"), QString()}) {
-        gravarArquivo(QStringLiteral("Instala_Velmora_US.exe"), instaladorFalso(versao, 10));
+        gravarArquivo(QStringLiteral("Instala_Velmora_US.deb"), instaladorFalso(versao, 10));
         executar(QStringLiteral("3.2.0.117"), false);
-        EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe")), instaladorFalso(versao, 10));
+        EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb")), instaladorFalso(versao, 10));
         EXPECT_EQ(log().last(), QStringLiteral("Download já foi efetuado previamente."));
     }
-    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.exe")), 0);
+    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.deb")), 0);
     EXPECT_TRUE(baloes.isEmpty());
 
-    gravarArquivo(QStringLiteral("Instala_Velmora_US.exe"), instaladorFalso(QStringLiteral("3.2.0.100"), 10));
+    gravarArquivo(QStringLiteral("Instala_Velmora_US.deb"), instaladorFalso(QStringLiteral("3.2.0.100"), 10));
     executar(QStringLiteral("3.2.0.117"), false);
-    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe")), novo);
+    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb")), novo);
     EXPECT_TRUE(log().contains(QStringLiteral("Download NÃO foi efetuado previamente, iniciando download....")));
     EXPECT_EQ(log().last(), QStringLiteral("Download do instalador novo bem sucedido."));
 }
@@ -232,16 +262,16 @@ TEST_F(AtualizacoesTeste, InstaladorQueNaoConfereNaoFicaNaPasta)
     publicarVersao("3.2.0.118\r\n");
     publicarInstalador(QStringLiteral("3.2.0.118"), false);
     executar(QStringLiteral("3.2.0.117"), false);
-    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.exe")));
-    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.exe.part")));
+    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.deb")));
+    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.deb.part")));
     EXPECT_TRUE(baloes.isEmpty());
     EXPECT_EQ(log().last(), QStringLiteral("Falha no download do instalador novo."));
 
     // A checksum file that holds no checksum stops before the installer is fetched.
-    servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.exe.MD5"), ok("<html>erro</html>"));
+    servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb.MD5"), ok("<html>erro</html>"));
     servidor.esquecerPedidos();
     executar(QStringLiteral("3.2.0.117"), false);
-    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.exe")), 0);
+    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.deb")), 0);
     EXPECT_EQ(log().last(), QStringLiteral("Falha no download do instalador novo."));
 }
 
@@ -264,13 +294,13 @@ TEST_F(AtualizacoesTeste, LocalDeAtualizacao)
     QDir().mkpath(caminho(QStringLiteral("compartilhada")));
     const QByteArray instalador = instaladorFalso(QStringLiteral("3.2.0.118"));
     gravarArquivo(QStringLiteral("compartilhada/velmora_us_version.txt"), "3.2.0.118\r\n");
-    gravarArquivo(QStringLiteral("compartilhada/Instala_Velmora_US.exe"), instalador);
-    gravarArquivo(QStringLiteral("compartilhada/Instala_Velmora_US.exe.MD5"), md5De(instalador));
+    gravarArquivo(QStringLiteral("compartilhada/Instala_Velmora_US.deb"), instalador);
+    gravarArquivo(QStringLiteral("compartilhada/Instala_Velmora_US.deb.MD5"), md5De(instalador));
     definirServidor(caminho(QStringLiteral("compartilhada")), QStringLiteral("true"));
     executar();
     EXPECT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos[0].second, caminho(QStringLiteral("compartilhada/")));
-    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe")), instalador);
+    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb")), instalador);
 }
 
 // The real thread: it runs beside this one, posts its notices here and frees itself.
@@ -286,7 +316,7 @@ TEST_F(AtualizacoesTeste, ThreadDeVerdadePostaParaAInterface)
     EXPECT_EQ(baloes.size(), 1);
     Thread_Atualiza_Velmora::aguardarTodas();
     Downloads::permitir();
-    EXPECT_TRUE(existe(QStringLiteral("Instala_Velmora_US.exe")));
+    EXPECT_TRUE(existe(QStringLiteral("Instala_Velmora_US.deb")));
 }
 
 // ---- The window -------------------------------------------------------------------------------
@@ -362,8 +392,8 @@ TEST_F(JanelaDeAtualizacoesTeste, NaoAPerguntaDeixaTudoComoEstava)
     ASSERT_EQ(dialogos->perguntas().size(), 1);
     EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?"));
     EXPECT_EQ(dialogos->perguntas()[0].titulo, QStringLiteral("Confirmação"));
-    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.exe")), 0);
-    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.exe")));
+    EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.deb")), 0);
+    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.deb")));
 }
 
 TEST_F(JanelaDeAtualizacoesTeste, SimBaixaOInstaladorComBarraDeProgresso)
@@ -373,8 +403,8 @@ TEST_F(JanelaDeAtualizacoesTeste, SimBaixaOInstaladorComBarraDeProgresso)
     Resposta devagar = ok(instalador);
     devagar.tamanhoDoPedaco = 20000;
     devagar.intervaloMs = 20;
-    servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.exe"), devagar);
-    servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.exe.MD5"), ok(md5De(instalador)));
+    servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb"), devagar);
+    servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb.MD5"), ok(md5De(instalador)));
     dialogos->responder(ID_SIM);
 
     // The bar shows the transfer while it runs.
@@ -388,8 +418,8 @@ TEST_F(JanelaDeAtualizacoesTeste, SimBaixaOInstaladorComBarraDeProgresso)
     janela->Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente();
     amostra.stop();
 
-    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.exe")), instalador);
-    EXPECT_TRUE(existe(QStringLiteral("Instala_Velmora_US.exe.MD5")));
+    EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb")), instalador);
+    EXPECT_TRUE(existe(QStringLiteral("Instala_Velmora_US.deb.MD5")));
     EXPECT_TRUE(std::any_of(valores.begin(), valores.end(), [](int v) { return v > 0 && v < 1000; }))
         << "a barra mostrou o download em andamento";
     EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end())) << "só o instalador move a barra";
@@ -408,7 +438,7 @@ TEST_F(JanelaDeAtualizacoesTeste, FalhaOuChaveDesligada)
     dialogos->responder(ID_SIM);
     janela->Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente();
     EXPECT_EQ(dialogos->textos().last(), QStringLiteral("O download da atualização falhou."));
-    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.exe")));
+    EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.deb")));
 
     publicarInstalador(QStringLiteral("3.2.0.118"));
     AtivarAtualizacoesAutomaticas_do_Aplicativo = QStringLiteral("false");
@@ -417,7 +447,7 @@ TEST_F(JanelaDeAtualizacoesTeste, FalhaOuChaveDesligada)
     EXPECT_EQ(dialogos->textos().last(),
               QStringLiteral("Foi obtida uma versão nova do Velmora_US, mas as atualizações automáticas estão desativadas: ative-as "
                              "nas configurações avançadas para que o serviço de atualização a instale."));
-    EXPECT_TRUE(existe(QStringLiteral("Instala_Velmora_US.exe")));
+    EXPECT_TRUE(existe(QStringLiteral("Instala_Velmora_US.deb")));
 }
 
 } // namespace

@@ -224,7 +224,7 @@ TEST_F(AssistenteAvancadoTeste, DiagnosticoDePastasDaRedeEAjuda)
     const QString atualizacoes = m_temp.path() + QStringLiteral("/updates");
     const QString configuracoes = m_temp.path() + QStringLiteral("/configs");
     ASSERT_TRUE(QDir().mkpath(atualizacoes));
-    for (const char *nome : {"Instala_Velmora_US.exe", "Instala_Velmora_US.exe.MD5"}) {
+    for (const char *nome : {"Instala_Velmora_US.deb", "Instala_Velmora_US.deb.MD5"}) {
         QFile f(atualizacoes + QLatin1Char('/') + QLatin1String(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }

@@ -114,9 +114,9 @@ TEST_F(BarraDeStatusTeste, CliqueSegueOAvisoSoParaUmEnderecoWeb)
     const QString encerrando = QStringLiteral("O Velmora será encerrado para permitir que você faça a atualização.");
     const QString falhou = QStringLiteral("O download da atualização falhou.");
     const QList<Caso> casos = {
-        {aviso, QStringLiteral("https://exemplo.com.br/downloads/"), QStringLiteral("https://exemplo.com.br/downloads/Instala_Velmora_US.exe"),
+        {aviso, QStringLiteral("https://exemplo.com.br/downloads/"), QStringLiteral("https://exemplo.com.br/downloads/Instala_Velmora_US.deb"),
          encerrando},
-        {aviso, QStringLiteral("http://10.0.0.5/velmora/"), QStringLiteral("http://10.0.0.5/velmora/Instala_Velmora_US.exe"), encerrando},
+        {aviso, QStringLiteral("http://10.0.0.5/velmora/"), QStringLiteral("http://10.0.0.5/velmora/Instala_Velmora_US.deb"), encerrando},
         {aviso, QStringLiteral("\\\\servidor\\velmora\\"), QString(), falhou},
         {aviso, QStringLiteral("/mnt/servidor/velmora/"), QString(), falhou},
         {aviso, QStringLiteral("file:///tmp/"), QString(), falhou},
@@ -164,7 +164,7 @@ TEST_F(BarraDeStatusTeste, AberturaDaAtualizacaoPodeSerSubstituida)
     AvisoNaBarraDeStatus::publicarAvisoDeAtualizacao(QStringLiteral("\\\\servidor\\velmora\\"));
     barra->StatusBar1Click();
     AvisoNaBarraDeStatus::definirAbertura({});
-    EXPECT_EQ(recebido, QStringLiteral("\\\\servidor\\velmora\\Instala_Velmora_US.exe"));
+    EXPECT_EQ(recebido, QStringLiteral("\\\\servidor\\velmora\\Instala_Velmora_US.deb"));
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O download da atualização falhou.")});
     EXPECT_TRUE(abertos.isEmpty());
 }

@@ -1,0 +1,563 @@
+// The update service as it runs: real certificates and packages made with openssl and dpkg-deb,
+// and the service program itself run for one cycle against a test root ("--once --root DIR").
+// Each case checks the log lines in order, the flag files, what was installed and what is left.
+
+#include "AmbienteDeTeste.h"
+#include "ArquivosDeAtualizacao.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kVersaoEmUso = QStringLiteral(VELMORA_VERSAO);
+const QString kTracos = QString(51, QLatin1Char('-'));
+const QString kAsteriscos = QString(49, QLatin1Char('*'));
+const QString kLigada = QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = True");
+const QString kDesligada = QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = False");
+const QString kNaoExiste = QStringLiteral("NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova");
+const QString kFalso = QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False");
+const QString kDeletaInstalador = QStringLiteral("Deleta o instalador");
+const QString kDeletaSoma = QStringLiteral("Deleta o arquivo hash MD5");
+
+// Runs a program of the fixture; the test fails with its output when it fails.
+void executar(const QString &programa, const QStringList &argumentos, const QString &pasta = QString())
+{
+    QProcess p;
+    if (!pasta.isEmpty())
+        p.setWorkingDirectory(pasta);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programa, argumentos);
+    ASSERT_TRUE(p.waitForFinished(120000)) << programa.toStdString();
+    ASSERT_TRUE(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        << programa.toStdString() << ' ' << argumentos.join(QLatin1Char(' ')).toStdString() << ": " << p.readAll().toStdString();
+}
+
+QByteArray ler(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void gravar(const QString &caminho, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
+    f.write(bytes);
+}
+
+QByteArray md5(const QByteArray &b)
+{
+    return QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex().toUpper();
+}
+
+// The maker's certificates: a test root with two code-signing certificates (ours and another
+// organisation's) and one for e-mail only, and an untrusted root with a certificate in our name.
+class Certificados
+{
+public:
+    static Certificados &instancia()
+    {
+        static Certificados c;
+        return c;
+    }
+    QString pasta() const { return m_pasta.path() + QLatin1Char('/'); }
+    QString raiz() const { return pasta() + QStringLiteral("raiz.pem"); }
+
+private:
+    Certificados()
+    {
+        criarRaiz(QStringLiteral("raiz"), QStringLiteral("Raiz de Teste"));
+        criarRaiz(QStringLiteral("estranha"), QStringLiteral("Raiz Desconhecida"));
+        // Mixed case and a trailing blank: the publisher check trims and capitalises.
+        criarAssinante(QStringLiteral("ostrak"), QStringLiteral("raiz"), QStringLiteral("Ostrak Vuravovi Ltda "), QStringLiteral("codeSigning"));
+        criarAssinante(QStringLiteral("outra"), QStringLiteral("raiz"), QStringLiteral("Outra Empresa Ltda"), QStringLiteral("codeSigning"));
+        criarAssinante(QStringLiteral("email"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("emailProtection"));
+        criarAssinante(QStringLiteral("falsa"), QStringLiteral("estranha"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"));
+    }
+    void criarRaiz(const QString &nome, const QString &organizacao)
+    {
+        executar(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                                             QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                                             QStringLiteral("-keyout"), nome + QStringLiteral(".key"), QStringLiteral("-out"), nome + QStringLiteral(".pem"),
+                                             QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"),
+                                             QStringLiteral("/O=%1/CN=%1").arg(organizacao), QStringLiteral("-addext"),
+                                             QStringLiteral("basicConstraints=critical,CA:true"), QStringLiteral("-addext"),
+                                             QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+                 pasta());
+    }
+    void criarAssinante(const QString &nome, const QString &raiz, const QString &organizacao, const QString &uso)
+    {
+        gravar(pasta() + nome + QStringLiteral(".ext"),
+               QStringLiteral("extendedKeyUsage=%1\nkeyUsage=critical,digitalSignature\n").arg(uso).toUtf8());
+        executar(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                                             nome + QStringLiteral(".key"), QStringLiteral("-out"), nome + QStringLiteral(".csr"), QStringLiteral("-subj"),
+                                             QStringLiteral("/O=%1/CN=Assinatura").arg(organizacao)},
+                 pasta());
+        executar(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), nome + QStringLiteral(".csr"),
+                                             QStringLiteral("-CA"), raiz + QStringLiteral(".pem"), QStringLiteral("-CAkey"), raiz + QStringLiteral(".key"),
+                                             QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-extfile"),
+                                             nome + QStringLiteral(".ext"), QStringLiteral("-out"), nome + QStringLiteral(".pem")},
+                 pasta());
+    }
+    QTemporaryDir m_pasta;
+};
+
+// A package whose installation only creates "opt/Velmora US/marca", made as the maker makes it:
+// dpkg-deb builds it, the signature is made over its three members and appended.
+struct Pacote {
+    QString versao = QStringLiteral("1.0.0.1");
+    QString assinante = QStringLiteral("ostrak");   // empty: unsigned
+    bool assinaturaDeOutroConteudo = false;         // the signature of another package
+};
+
+QByteArray construirPacote(const Pacote &p, const QString &pasta)
+{
+    const QString raiz = pasta + QStringLiteral("pacote/");
+    QDir(raiz).removeRecursively();
+    gravar(raiz + QStringLiteral("DEBIAN/control"), QStringLiteral("Package: velmora-us-teste\nVersion: %1\nArchitecture: all\n"
+                                                                   "Maintainer: Teste <teste@example.com>\nDescription: pacote de teste\n")
+                                                        .arg(p.versao)
+                                                        .toUtf8());
+    gravar(raiz + QStringLiteral("opt/Velmora US/marca"), "instalado\n");
+    const QString deb = pasta + QStringLiteral("pacote.deb");
+    QFile::remove(deb);
+    executar(QStringLiteral("dpkg-deb"), {QStringLiteral("--root-owner-group"), QStringLiteral("-Zgzip"), QStringLiteral("-b"), raiz, deb});
+    if (p.assinante.isEmpty())
+        return ler(deb);
+    const QString membros = pasta + QStringLiteral("membros/");
+    QDir(membros).removeRecursively();
+    QDir().mkpath(membros);
+    executar(QStringLiteral("ar"), {QStringLiteral("x"), deb}, membros);
+    QByteArray conteudo = ler(membros + QStringLiteral("debian-binary")) + ler(membros + QStringLiteral("control.tar.gz"))
+        + ler(membros + QStringLiteral("data.tar.gz"));
+    if (p.assinaturaDeOutroConteudo)
+        conteudo += "outro";
+    gravar(membros + QStringLiteral("conteudo"), conteudo);
+    const QString cert = Certificados::instancia().pasta() + p.assinante;
+    executar(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-sign"), QStringLiteral("-binary"), QStringLiteral("-in"),
+                                         QStringLiteral("conteudo"), QStringLiteral("-signer"), cert + QStringLiteral(".pem"), QStringLiteral("-inkey"),
+                                         cert + QStringLiteral(".key"), QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"),
+                                         QStringLiteral("_velmora.p7s")},
+             membros);
+    executar(QStringLiteral("ar"), {QStringLiteral("q"), deb, QStringLiteral("_velmora.p7s")}, membros);
+    return ler(deb);
+}
+
+class ServicoDeAtualizacao : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_raiz = m_dir.path() + QLatin1Char('/');
+        QDir().mkpath(ostrak());
+        // An empty package database for dpkg --root, and the installed program at the build's
+        // version (the service program carries the same version note).
+        QDir().mkpath(m_raiz + QStringLiteral("root/var/lib/dpkg/updates"));
+        QDir().mkpath(m_raiz + QStringLiteral("root/var/lib/dpkg/info"));
+        gravar(m_raiz + QStringLiteral("root/var/lib/dpkg/status"), QByteArray());
+        QDir().mkpath(m_raiz + QStringLiteral("root/opt/Velmora US"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_SERVICO), programaInstalado()));
+        ASSERT_TRUE(QFile::copy(Certificados::instancia().raiz(), m_raiz + QStringLiteral("anchors.pem")));
+    }
+
+    QString ostrak() const { return m_raiz + QStringLiteral("Ostrak/"); }
+    QString instalador() const { return ostrak() + QStringLiteral("Instala_Velmora_US.deb"); }
+    QString soma() const { return ostrak() + QStringLiteral("Instala_Velmora_US.deb.MD5"); }
+    QString programaInstalado() const { return m_raiz + QStringLiteral("root/opt/Velmora US/Velmora_US"); }
+    QString marcaInstalada() const { return m_raiz + QStringLiteral("root/opt/Velmora US/marca"); }
+    QString sinalOk() const { return ostrak() + QStringLiteral("UPDATE_OK.FLG"); }
+    QString sinalFalhou() const { return ostrak() + QStringLiteral("UPDATE_FALHOU.FLG"); }
+    QString log() const { return ostrak() + QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.LOG"); }
+
+    // Puts a package and its checksum file in the configuration folder; returns the package.
+    QByteArray publicar(const Pacote &p = Pacote(), bool comSoma = true)
+    {
+        const QByteArray deb = construirPacote(p, m_raiz);
+        gravar(instalador(), deb);
+        if (comSoma)
+            gravar(soma(), md5(deb) + "\r\n");
+        return deb;
+    }
+
+    void chave(const QByteArray &valor)
+    {
+        gravar(ostrak() + QStringLiteral("Velmora_US_update.ini"), "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=" + valor + "\r\n");
+    }
+
+    // One cycle of the service program; the environment adds or replaces variables.
+    void rodarCiclo(const QStringList &ambiente = {})
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("VELMORA_UPDATE_INSTALL_CMD"));
+        for (const QString &v : ambiente)
+            env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(VELMORA_SERVICO), {QStringLiteral("--once"), QStringLiteral("--root"), m_dir.path()});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    }
+
+    // The events of the log, without time stamp, user and the closing full stop.
+    QStringList eventos() const
+    {
+        QStringList r;
+        for (const QString &linha : QString::fromUtf8(ler(log())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            QString e = linha.mid(linha.indexOf(QStringLiteral(" = ")) + 3);
+            e.chop(1);
+            r.append(e);
+        }
+        return r;
+    }
+    // The events of one cycle, from its row of asterisks on.
+    QStringList eventosDoCiclo() const
+    {
+        const QStringList todos = eventos();
+        const qsizetype i = todos.lastIndexOf(kAsteriscos);
+        return i < 0 ? todos : todos.mid(i);
+    }
+
+    // An install command that keeps what it received, then ends with `codigo`.
+    QString comandoDeInstalacao(int codigo)
+    {
+        const QString script = m_raiz + QStringLiteral("instalar.sh");
+        gravar(script, QStringLiteral("#!/bin/sh\ncp \"$1\" '%1recebido.deb'\necho \"$1\" > '%1argumento'\nenv > '%1ambiente'\npwd > '%1pasta'\n"
+                                      "echo 'dpkg: erro de teste' >&2\nexit %2\n")
+                           .arg(m_raiz)
+                           .arg(codigo)
+                           .toUtf8());
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return QStringLiteral("VELMORA_UPDATE_INSTALL_CMD=") + script;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_raiz;
+};
+
+TEST_F(ServicoDeAtualizacao, PacoteBomEhInstaladoComTodasAsLinhasEmOrdem)
+{
+    publicar();
+    rodarCiclo();
+    const QStringList esperado{kTracos,
+                               QStringLiteral("iniciou procedure ServiceExecute, versão ") + kVersaoEmUso,
+                               kAsteriscos,
+                               kLigada,
+                               QStringLiteral("Verificação da assinatura digital do instalador = True"),
+                               QStringLiteral("Versao_do_instalador = 1.0.0.1; Versao_em_uso = ") + kVersaoEmUso,
+                               QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = True"),
+                               QStringLiteral("Existe um instalador na pasta, e é uma versão mais nova e assinada digitalmente"),
+                               QStringLiteral("Atualização bem sucedida"),
+                               kDeletaInstalador,
+                               kDeletaSoma};
+    EXPECT_EQ(eventos(), esperado);
+    EXPECT_EQ(ler(marcaInstalada()), QByteArray("instalado\n"));
+    EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(sinalFalhou()));
+    EXPECT_FALSE(QFileInfo::exists(instalador()));
+    EXPECT_FALSE(QFileInfo::exists(soma()));
+    // The private copy is gone too; only the cycle's lock stays in the private folder.
+    EXPECT_EQ(QDir(m_raiz + QStringLiteral("privado")).entryList(QDir::Files), QStringList{QStringLiteral("ciclo.lock")});
+    // The log line format: time stamp, user, event, full stop.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d:\\d\\d:\\d\\d-\\S+ = -{51}\\.\r\n"))
+                    .match(QString::fromUtf8(ler(log())))
+                    .hasMatch());
+}
+
+// ---- Every refusal: its lines, no flag, nothing installed, package and checksum deleted ----------
+
+struct CasoDeRecusa {
+    const char *nome;
+    Pacote pacote;
+    bool comSoma;
+    QByteArray somaEscrita;   // replaces the right checksum file when set
+    QStringList linhas;       // the cycle's lines after the switch line and before the deletions
+};
+
+std::vector<CasoDeRecusa> casosDeRecusa()
+{
+    const QString assinaturaFalsa = QStringLiteral("Verificação da assinatura digital do instalador = False");
+    const QString semAssinatura = kFalso + QStringLiteral("; Não possui assinatura válida");
+    Pacote semAssinante;
+    semAssinante.assinante.clear();
+    Pacote outra;
+    outra.assinante = QStringLiteral("outra");
+    Pacote falsa;
+    falsa.assinante = QStringLiteral("falsa");
+    Pacote email;
+    email.assinante = QStringLiteral("email");
+    Pacote alterado;
+    alterado.assinaturaDeOutroConteudo = true;
+    Pacote igual;
+    igual.versao = kVersaoEmUso;
+    Pacote velho;
+    velho.versao = QStringLiteral("0.9.9.9");
+    const QString verificada = QStringLiteral("Verificação da assinatura digital do instalador = True");
+    return {
+        {"SomaErrada", Pacote(), true, md5("outro") + "\r\n", {kFalso + QStringLiteral("; Arquivo MD5 não confere"), kNaoExiste}},
+        {"SomaEmMinusculas", Pacote(), true, QByteArray(), {kFalso + QStringLiteral("; Arquivo MD5 não confere"), kNaoExiste}},
+        {"SemArquivoDeSoma", Pacote(), false, QByteArray(), {kFalso + QStringLiteral("; Arquivo MD5 ausente"), kNaoExiste}},
+        {"SemAssinatura", semAssinante, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o pacote não está assinado"), kNaoExiste}},
+        {"AssinaturaDeOutroConteudo", alterado, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("*"), kNaoExiste}},
+        {"RaizNaoConfiavel", falsa, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("*"), kNaoExiste}},
+        {"CertificadoSemUsoDeCodigo", email, true, QByteArray(),
+         {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o certificado do signatário não é de assinatura de código"), kNaoExiste}},
+        {"OutraOrganizacao", outra, true, QByteArray(), {verificada, kFalso + QStringLiteral("; CompanyName inválido"), kNaoExiste}},
+        {"VersaoIgual", igual, true, QByteArray(),
+         {verificada, QStringLiteral("Versao_do_instalador = %1; Versao_em_uso = %1").arg(kVersaoEmUso), kFalso, kNaoExiste}},
+        {"VersaoMaisVelha", velho, true, QByteArray(),
+         {verificada, QStringLiteral("Versao_do_instalador = 0.9.9.9; Versao_em_uso = ") + kVersaoEmUso, kFalso, kNaoExiste}},
+    };
+}
+
+class Recusas : public ServicoDeAtualizacao, public ::testing::WithParamInterface<CasoDeRecusa>
+{
+};
+
+TEST_P(Recusas, RecusaSemSinalEApagaOInstalador)
+{
+    const CasoDeRecusa &c = GetParam();
+    const QByteArray deb = publicar(c.pacote, c.comSoma);
+    if (!c.somaEscrita.isEmpty())
+        gravar(soma(), c.somaEscrita);
+    else if (std::string(c.nome) == "SomaEmMinusculas")
+        gravar(soma(), md5(deb).toLower() + "\r\n");
+    rodarCiclo();
+    QStringList esperado{kAsteriscos, kLigada};
+    esperado << c.linhas << kDeletaInstalador;
+    if (c.comSoma)
+        esperado << kDeletaSoma;
+    QStringList obtido = eventosDoCiclo();
+    // A reason that OpenSSL words is only checked for being there.
+    for (qsizetype i = 0; i < esperado.size() && i < obtido.size(); ++i)
+        if (esperado[i] == QLatin1String("*") && obtido[i].startsWith(QStringLiteral("Motivo: ")))
+            obtido[i] = QStringLiteral("*");
+    EXPECT_EQ(obtido, esperado);
+    EXPECT_FALSE(QFileInfo::exists(sinalOk()));
+    EXPECT_FALSE(QFileInfo::exists(sinalFalhou()));
+    EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
+    EXPECT_FALSE(QFileInfo::exists(instalador()));
+    EXPECT_FALSE(QFileInfo::exists(soma()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, Recusas, ::testing::ValuesIn(casosDeRecusa()),
+                         [](const ::testing::TestParamInfo<CasoDeRecusa> &i) { return std::string(i.param.nome); });
+
+// ---- The installation itself ----------------------------------------------------------------------
+
+TEST_F(ServicoDeAtualizacao, InstalacaoQueFalhaNaoEhSucesso)
+{
+    const QByteArray deb = publicar();
+    rodarCiclo({comandoDeInstalacao(3)});
+    const QStringList esperado{kAsteriscos,
+                               kLigada,
+                               QStringLiteral("Verificação da assinatura digital do instalador = True"),
+                               QStringLiteral("Versao_do_instalador = 1.0.0.1; Versao_em_uso = ") + kVersaoEmUso,
+                               QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = True"),
+                               QStringLiteral("Existe um instalador na pasta, e é uma versão mais nova e assinada digitalmente"),
+                               QStringLiteral("A tentativa de atualizar o aplicativo falhou"),
+                               QStringLiteral("Código de saída do instalador = 3"),
+                               QStringLiteral("Saída do instalador: dpkg: erro de teste"),
+                               kDeletaInstalador,
+                               kDeletaSoma};
+    EXPECT_EQ(eventosDoCiclo(), esperado);
+    EXPECT_EQ(ler(sinalFalhou()), QByteArray("xxx\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(sinalOk()));
+    EXPECT_FALSE(eventos().contains(QStringLiteral("Atualização bem sucedida")));
+}
+
+TEST_F(ServicoDeAtualizacao, InstaladorRodaUmaCopiaPrivadaSemOAmbienteDoServico)
+{
+    const QByteArray deb = publicar();
+    rodarCiclo({comandoDeInstalacao(0), QStringLiteral("VELMORA_SEGREDO_DO_AMBIENTE=nao-passa")});
+    EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
+    // The same bytes, from the root-only folder, never the file of the shared folder.
+    EXPECT_EQ(ler(m_raiz + QStringLiteral("recebido.deb")), deb);
+    const QString argumento = QString::fromUtf8(ler(m_raiz + QStringLiteral("argumento"))).trimmed();
+    EXPECT_TRUE(argumento.startsWith(m_raiz + QStringLiteral("privado/"))) << argumento.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(argumento)) << "a cópia privada é apagada depois do ciclo";
+    EXPECT_EQ(QFileInfo(m_raiz + QStringLiteral("privado")).permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
+    EXPECT_EQ(QString::fromUtf8(ler(m_raiz + QStringLiteral("pasta"))).trimmed(), QStringLiteral("/"));
+    QStringList ambiente = QString::fromUtf8(ler(m_raiz + QStringLiteral("ambiente"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ambiente.removeIf([](const QString &v) { return v.startsWith(QStringLiteral("PWD=")) || v.startsWith(QStringLiteral("SHLVL="))
+                                                    || v.startsWith(QStringLiteral("_=")); });
+    ambiente.sort();
+    EXPECT_EQ(ambiente, (QStringList{QStringLiteral("DEBIAN_FRONTEND=noninteractive"), QStringLiteral("LANG=C.UTF-8"),
+                                     QStringLiteral("PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin")}));
+}
+
+// ---- Links, the switch, the cycle lock, the private folder ---------------------------------------
+
+TEST_F(ServicoDeAtualizacao, InstaladorComLinkEhRecusadoEOLinkRemovido)
+{
+    for (const bool simbolico : {true, false}) {
+        SCOPED_TRACE(simbolico ? "link simbólico" : "link físico");
+        const QByteArray deb = construirPacote(Pacote(), m_raiz);
+        const QString alvo = m_raiz + QStringLiteral("alvo.deb");
+        gravar(alvo, deb);
+        QFile::remove(instalador());
+        if (simbolico)
+            ASSERT_TRUE(QFile::link(alvo, instalador()));
+        else
+            ASSERT_EQ(::link(QFile::encodeName(alvo).constData(), QFile::encodeName(instalador()).constData()), 0);
+        gravar(soma(), md5(deb) + "\r\n");
+        rodarCiclo();
+        EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, kFalso + QStringLiteral("; Instalador é um link"), kNaoExiste,
+                                                 kDeletaInstalador, kDeletaSoma}));
+        EXPECT_FALSE(QFileInfo(instalador()).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(instalador()));
+        EXPECT_EQ(ler(alvo), deb) << "o alvo do link fica intacto";
+        EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
+        EXPECT_FALSE(QFileInfo::exists(sinalOk()));
+    }
+}
+
+TEST_F(ServicoDeAtualizacao, ChaveDiferenteDeTrueNaoInstalaNemApaga)
+{
+    const QByteArray deb = publicar();
+    for (const QByteArray valor : {QByteArray("True"), QByteArray("TRUE"), QByteArray("false"), QByteArray(""), QByteArray("yes")}) {
+        SCOPED_TRACE(valor.toStdString());
+        chave(valor);
+        rodarCiclo();
+        EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kDesligada}));
+        EXPECT_EQ(ler(instalador()), deb);
+        EXPECT_TRUE(QFileInfo::exists(soma()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
+    // Exactly "true" installs, as does a switch file without the key.
+    chave("true");
+    rodarCiclo();
+    EXPECT_TRUE(QFileInfo::exists(marcaInstalada()));
+}
+
+TEST_F(ServicoDeAtualizacao, SemInstaladorSoASomaSolitariaEhApagada)
+{
+    gravar(soma(), "ABC\r\n");
+    rodarCiclo();
+    EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, kNaoExiste, kDeletaSoma}));
+    EXPECT_FALSE(QFileInfo::exists(soma()));
+}
+
+TEST_F(ServicoDeAtualizacao, CicloEmAndamentoFazOutroSerIgnorado)
+{
+    const QByteArray deb = publicar();
+    QDir().mkpath(m_raiz + QStringLiteral("privado"));
+    QFile::setPermissions(m_raiz + QStringLiteral("privado"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const int fd = ::open(QFile::encodeName(m_raiz + QStringLiteral("privado/ciclo.lock")).constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    rodarCiclo();
+    ::close(fd);
+    EXPECT_EQ(eventos().last(), QStringLiteral("Ciclo de atualização ignorado: o ciclo anterior ainda está em andamento"));
+    EXPECT_FALSE(eventos().contains(kAsteriscos));
+    EXPECT_EQ(ler(instalador()), deb);
+}
+
+TEST_F(ServicoDeAtualizacao, PastaPrivadaQueOutrosEscrevemEhErroEONadaSeApaga)
+{
+    const QByteArray deb = publicar();
+    QDir().mkpath(m_raiz + QStringLiteral("privado"));
+    ASSERT_EQ(::chmod(QFile::encodeName(m_raiz + QStringLiteral("privado")).constData(), 0777), 0);
+    rodarCiclo();
+    ASSERT_FALSE(eventos().isEmpty());
+    EXPECT_TRUE(eventos().last().startsWith(QStringLiteral("Erro: a pasta privada "))) << eventos().last().toStdString();
+    EXPECT_EQ(ler(instalador()), deb);
+    EXPECT_TRUE(QFileInfo::exists(soma()));
+    EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
+}
+
+// ---- The service's own files ----------------------------------------------------------------------
+
+TEST_F(ServicoDeAtualizacao, ArquivosDoServicoNaoSeguemLinks)
+{
+    publicar();
+    const QString alvoDoLog = m_raiz + QStringLiteral("alvo_do_log");
+    const QString alvoDoSinal = m_raiz + QStringLiteral("alvo_do_sinal");
+    gravar(alvoDoLog, "intocado");
+    gravar(alvoDoSinal, "intocado");
+    ASSERT_TRUE(QFile::link(alvoDoLog, log()));
+    ASSERT_TRUE(QFile::link(alvoDoSinal, sinalOk()));
+    rodarCiclo();
+    EXPECT_EQ(ler(alvoDoLog), QByteArray("intocado"));
+    EXPECT_EQ(ler(alvoDoSinal), QByteArray("intocado"));
+    // The install ran; the flag could not be written, so package and checksum stay for the
+    // next cycle, as after any error.
+    EXPECT_TRUE(QFileInfo::exists(marcaInstalada()));
+    EXPECT_TRUE(QFileInfo::exists(instalador()));
+}
+
+TEST_F(ServicoDeAtualizacao, LogCheioGanhaCopiaDatadaERecomeca)
+{
+    chave("false");
+    // A short cycle (four lines) on a log far enough below the limit makes no copy; a log at the
+    // limit is copied and emptied before the first line.
+    for (const qint64 tamanho : {qint64(511000), qint64(512128)}) {
+        SCOPED_TRACE(tamanho);
+        const QByteArray antigo(tamanho, 'a');
+        gravar(log(), antigo);
+        rodarCiclo();
+        const QStringList copias = QDir(ostrak()).entryList({QStringLiteral("*-VELMORA_US_UPDATE_SERVICE_LOG.OLD.LOG")});
+        if (tamanho == 511000) {
+            EXPECT_TRUE(copias.isEmpty());
+            EXPECT_TRUE(ler(log()).startsWith(antigo));
+            continue;
+        }
+        ASSERT_EQ(copias.size(), 1);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d-VELMORA_US_UPDATE_SERVICE_LOG\\.OLD\\.LOG$"))
+                        .match(copias.first())
+                        .hasMatch());
+        EXPECT_EQ(ler(ostrak() + copias.first()), antigo);
+        EXPECT_EQ(eventos().first(), kTracos);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Registration against an offline root: the unit is written and enabled, then disabled and
+// removed. (On the running system the same steps also reload systemd and start or stop it.)
+TEST(RegistroNoSystemd, InstallEUninstallNumaRaizDeTeste)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString unidades = dir.path() + QStringLiteral("/root/etc/systemd/system/");
+    const auto rodar = [&dir](const QStringList &argumentos, QByteArray *saida) {
+        QProcess p;
+        p.start(QStringLiteral(VELMORA_SERVICO), argumentos + QStringList{QStringLiteral("--root"), dir.path()});
+        p.waitForFinished(120000);
+        *saida = p.readAllStandardOutput();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QByteArray saida;
+    ASSERT_EQ(rodar({QStringLiteral("INSTALL")}, &saida), 0);
+    EXPECT_EQ(saida, QByteArray("Serviço instalado com sucesso.\n"));
+    const QString unidade = QString::fromUtf8(ler(unidades + QStringLiteral("Velmora_US_Update_Svc.service")));
+    EXPECT_TRUE(unidade.contains(QStringLiteral("ExecStart=\"") + QFileInfo(QStringLiteral(VELMORA_SERVICO)).absoluteFilePath() + QLatin1Char('"')))
+        << unidade.toStdString();
+    EXPECT_TRUE(unidade.contains(QStringLiteral("WantedBy=multi-user.target")));
+    EXPECT_TRUE(QFileInfo(unidades + QStringLiteral("multi-user.target.wants/Velmora_US_Update_Svc.service")).isSymLink());
+
+    ASSERT_EQ(rodar({QStringLiteral("UNINSTALL"), QStringLiteral("SILENT")}, &saida), 0);
+    EXPECT_TRUE(saida.isEmpty()) << "SILENT não mostra a mensagem";
+    EXPECT_FALSE(QFileInfo::exists(unidades + QStringLiteral("Velmora_US_Update_Svc.service")));
+    EXPECT_FALSE(QFileInfo(unidades + QStringLiteral("multi-user.target.wants/Velmora_US_Update_Svc.service")).isSymLink());
+}
+
+} // namespace

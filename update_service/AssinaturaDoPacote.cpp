@@ -1,0 +1,125 @@
+#include "AssinaturaDoPacote.h"
+
+#include <QFile>
+
+#include <openssl/bio.h>
+#include <openssl/cms.h>
+#include <openssl/err.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <climits>
+#include <memory>
+
+namespace AssinaturaDoPacote {
+
+namespace {
+
+template <typename T, void (*Liberar)(T *)>
+struct Liberador {
+    void operator()(T *p) const { Liberar(p); }
+};
+using Bio = std::unique_ptr<BIO, Liberador<BIO, BIO_free_all>>;
+using Cms = std::unique_ptr<CMS_ContentInfo, Liberador<CMS_ContentInfo, CMS_ContentInfo_free>>;
+using Loja = std::unique_ptr<X509_STORE, Liberador<X509_STORE, X509_STORE_free>>;
+using ContextoDaLoja = std::unique_ptr<X509_STORE_CTX, Liberador<X509_STORE_CTX, X509_STORE_CTX_free>>;
+
+void liberarPilhaDeCertificados(STACK_OF(X509) *p)
+{
+    sk_X509_pop_free(p, X509_free);
+}
+void liberarPilhaDeSignatarios(STACK_OF(X509) *p)
+{
+    sk_X509_free(p);   // CMS_get0_signers: the certificates belong to the CMS structure
+}
+using Certificados = std::unique_ptr<STACK_OF(X509), Liberador<STACK_OF(X509), liberarPilhaDeCertificados>>;
+using Signatarios = std::unique_ptr<STACK_OF(X509), Liberador<STACK_OF(X509), liberarPilhaDeSignatarios>>;
+
+QString erroDoOpenSsl()
+{
+    const unsigned long e = ERR_peek_last_error();
+    ERR_clear_error();
+    if (e == 0)
+        return QStringLiteral("erro desconhecido");
+    char texto[256];
+    ERR_error_string_n(e, texto, sizeof(texto));
+    return QString::fromLatin1(texto);
+}
+
+Resultado recusa(const QString &motivo)
+{
+    ERR_clear_error();
+    Resultado r;
+    r.motivo = motivo;
+    return r;
+}
+
+QString organizacaoDe(X509 *certificado)
+{
+    const X509_NAME *nome = X509_get_subject_name(certificado);
+    const int i = X509_NAME_get_index_by_NID(nome, NID_organizationName, -1);
+    if (i < 0)
+        return {};
+    const ASN1_STRING *valor = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(nome, i));
+    unsigned char *utf8 = nullptr;
+    const int n = ASN1_STRING_to_UTF8(&utf8, valor);
+    if (n < 0)
+        return {};
+    const QString texto = QString::fromUtf8(reinterpret_cast<const char *>(utf8), n);
+    OPENSSL_free(utf8);
+    return texto;
+}
+
+} // namespace
+
+Resultado verificar(const QByteArray &conteudo, const QByteArray &assinaturaDer, const QString &arquivoDeAncoras)
+{
+    ERR_clear_error();
+    if (assinaturaDer.isEmpty())
+        return recusa(QStringLiteral("o pacote não está assinado"));
+
+    Bio entrada(BIO_new_mem_buf(assinaturaDer.constData(), int(assinaturaDer.size())));
+    Cms cms(entrada ? d2i_CMS_bio(entrada.get(), nullptr) : nullptr);
+    if (!cms)
+        return recusa(QStringLiteral("a assinatura não é uma estrutura CMS: ") + erroDoOpenSsl());
+    if (OBJ_obj2nid(CMS_get0_type(cms.get())) != NID_pkcs7_signed || CMS_is_detached(cms.get()) != 1)
+        return recusa(QStringLiteral("a assinatura não é uma assinatura CMS destacada"));
+
+    // The signature over the contents first, with the signer found among the embedded
+    // certificates; the signer's chain is checked below against the anchors alone.
+    if (conteudo.size() > qsizetype(INT_MAX))
+        return recusa(QStringLiteral("o conteúdo do pacote é grande demais"));
+    Bio dados(BIO_new_mem_buf(conteudo.constData(), int(conteudo.size())));
+    if (!dados)
+        return recusa(QStringLiteral("sem memória para verificar a assinatura"));
+    if (CMS_verify(cms.get(), nullptr, nullptr, dados.get(), nullptr, CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY) != 1)
+        return recusa(QStringLiteral("a assinatura não confere com o conteúdo do pacote: ") + erroDoOpenSsl());
+    Signatarios signatarios(CMS_get0_signers(cms.get()));
+    if (!signatarios || sk_X509_num(signatarios.get()) != 1)
+        return recusa(QStringLiteral("a assinatura deve ter exatamente um signatário"));
+    X509 *signatario = sk_X509_value(signatarios.get(), 0);
+
+    Loja loja(X509_STORE_new());
+    if (!loja || X509_STORE_load_file(loja.get(), QFile::encodeName(arquivoDeAncoras).constData()) != 1)
+        return recusa(QStringLiteral("as âncoras de confiança (%1) não puderam ser lidas: %2").arg(arquivoDeAncoras, erroDoOpenSsl()));
+    Certificados intermediarios(CMS_get1_certs(cms.get()));
+    ContextoDaLoja contexto(X509_STORE_CTX_new());
+    if (!contexto || X509_STORE_CTX_init(contexto.get(), loja.get(), signatario, intermediarios.get()) != 1)
+        return recusa(QStringLiteral("a cadeia do signatário não pôde ser verificada: ") + erroDoOpenSsl());
+    // At the time of the check, no revocation fetch; the usage is checked on the signer below.
+    if (X509_verify_cert(contexto.get()) != 1)
+        return recusa(QStringLiteral("o certificado do signatário não é confiável: ")
+                      + QString::fromLatin1(X509_verify_cert_error_string(X509_STORE_CTX_get_error(contexto.get()))));
+
+    const uint32_t extensoes = X509_get_extension_flags(signatario);
+    if (!(extensoes & EXFLAG_XKUSAGE) || !(X509_get_extended_key_usage(signatario) & XKU_CODE_SIGN))
+        return recusa(QStringLiteral("o certificado do signatário não é de assinatura de código"));
+
+    Resultado r;
+    r.valida = true;
+    r.organizacao = organizacaoDe(signatario);
+    ERR_clear_error();
+    return r;
+}
+
+} // namespace AssinaturaDoPacote
