@@ -50,15 +50,16 @@ preparar_pasta_de_configuracoes() {
   find "$pasta" -type d -exec chmod g+s {} +
 }
 
+# With a target, only that target (and what it needs) is built; without one, everything.
 construir() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j "$(nproc)"
+  cmake --build build -j "$(nproc)" ${1:+--target "$1"}
 }
 
 case "${1:-}" in
   run)
     instalar
-    construir
+    construir Velmora_US
     # The configuration folder must exist before the program starts.
     preparar_pasta_de_configuracoes "${VELMORA_COMMON_APPDATA:-/var/lib}/Ostrak"
     shift
