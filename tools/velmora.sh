@@ -1,27 +1,37 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds, and then runs the application ("run")
-# or every test ("test").
+# or every test ("test"). Once everything is installed it needs neither root nor the network.
+# "faltam" lists the packages that are not installed (exit status 1 when there is one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACOTES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6svg6-dev libquazip1-qt6-dev
+PACOTES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libquazip1-qt6-dev
   libhunspell-dev hunspell-pt-br libmhash-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core locales libxml2-utils fonts-crosextra-carlito poppler-utils
-  qt6-translations-l10n)
+  qt6-translations-l10n adwaita-icon-theme)
 PACOTES+=(libarchive-dev dpkg-dev binutils openssl)
 
-instalar() {
-  local faltam=()
+pacotes_que_faltam() {
   for p in "${PACOTES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
+}
+
+instalar() {
+  local faltam
+  mapfile -t faltam < <(pacotes_que_faltam)
   if [ ${#faltam[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "Faltam pacotes: ${faltam[*]}" >&2
+      echo "Instale-os como root (bash tools/velmora.sh run, ou apt-get install) e tente de novo." >&2
+      exit 1
+    fi
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq "${faltam[@]}"
   fi
   # The number-format tests also run under the Brazilian locale.
-  if ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then
+  if [ "$(id -u)" -eq 0 ] && ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then
     sed -i 's/^# *pt_BR.UTF-8/pt_BR.UTF-8/' /etc/locale.gen 2>/dev/null || true
     grep -q '^pt_BR.UTF-8' /etc/locale.gen 2>/dev/null || echo 'pt_BR.UTF-8 UTF-8' >> /etc/locale.gen
     locale-gen >/dev/null 2>&1 || true
@@ -41,15 +51,16 @@ preparar_pasta_de_configuracoes() {
   find "$pasta" -type d -exec chmod g+s {} +
 }
 
+# With a target, only that target (and what it needs) is built; without one, everything.
 construir() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j "$(nproc)"
+  cmake --build build -j "$(nproc)" ${1:+--target "$1"}
 }
 
 case "${1:-}" in
   run)
     instalar
-    construir
+    construir Velmora_US
     # The configuration folder must exist before the program starts.
     preparar_pasta_de_configuracoes "${VELMORA_COMMON_APPDATA:-/var/lib}/Ostrak"
     shift
@@ -64,8 +75,12 @@ case "${1:-}" in
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
     ;;
+  faltam)
+    faltam="$(pacotes_que_faltam)"
+    [ -z "$faltam" ] || { echo "$faltam"; exit 1; }
+    ;;
   *)
-    echo "uso: $0 run|test" >&2
+    echo "uso: $0 run|test|faltam" >&2
     exit 2
     ;;
 esac

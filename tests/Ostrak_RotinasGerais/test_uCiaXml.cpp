@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -272,19 +276,49 @@ TEST_F(XMLConfigTeste, AninhamentoProfundoEhLidoComoDanificadoSemEstourarAPilha)
 TEST_F(XMLConfigTeste, SemCopiaDoDanificadoNaoHaSubstituicao)
 {
     gravarArquivo(QStringLiteral("frases.FRS"), "<quebrado");
-    const QString pastaSo = pasta();
-    QFile::setPermissions(pastaSo, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile f(pastaSo + QStringLiteral("teste")); f.open(QIODevice::WriteOnly)) {
-        f.remove();
-        QFile::setPermissions(pastaSo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    // Everyone may read, no one may write in the folder: the damaged file cannot be kept as a copy.
+    const auto leitura = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                         | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(m_temp.path(), leitura | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(pasta(), leitura));
+    ASSERT_TRUE(QFile::setPermissions(arquivo(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    auto conferir = [&]() -> int {
+        TXMLConfig xml(arquivo());
+        xml.WriteString(S, QStringLiteral("A"), QStringLiteral("x"));
+        try {
+            xml.Save();
+        } catch (const EVelmora &) {
+            return 0;
+        }
+        return 10;
+    };
+    int resultado = 0;
+    if (::geteuid() != 0) {
+        resultado = conferir();
+    } else {
+        // Root writes into any folder: the save runs in a child process as "nobody".
+        const passwd *ninguem = getpwnam("nobody");
+        ASSERT_NE(ninguem, nullptr);
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(ninguem->pw_gid) != 0 || ::setuid(ninguem->pw_uid) != 0)
+                _exit(20);
+            _exit(conferir());
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        resultado = WEXITSTATUS(estado);
     }
-    TXMLConfig xml(arquivo());
-    xml.WriteString(S, QStringLiteral("A"), QStringLiteral("x"));
-    EXPECT_THROW(xml.Save(), EVelmora);
-    QFile::setPermissions(pastaSo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(pasta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(resultado, 0) << "10: the save went through without a copy of the damaged file";
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), QByteArray("<quebrado"));
-    xml.Save();   // the copy can now be kept, and only then is the file replaced
+    {
+        TXMLConfig xml(arquivo());
+        xml.WriteString(S, QStringLiteral("A"), QStringLiteral("x"));
+        xml.Save();   // the copy can now be kept, and only then is the file replaced
+    }
     EXPECT_EQ(copiasDanificadas().size(), 1);
     EXPECT_EQ(estrutura(lerArquivo(QStringLiteral("frases.FRS"))), QStringLiteral("XML_Configuration|Frases_Gerais:A=x"));
 }
