@@ -43,6 +43,8 @@ void DesenhoDePagina::definirPagina(const ModeloDePagina &pagina)
                 continue;
             TextoOculto::registrar(doc.get());
             LinhaHorizontal::registrar(doc.get());
+            if (m_semLigaduras)
+                desligarLigaduras(doc.get());
             doc->setDocumentMargin(0);
             doc->setTextWidth(ModeloDePagina::twipsParaPixels(m_pagina.larguraUtil()));
             p.campos = temCampos(doc.get());
@@ -105,6 +107,41 @@ void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, double y,
     ctx.clip = QRectF(QPointF(0, 0), parte->size());
     parte->documentLayout()->draw(painter, ctx);
     painter->restore();
+}
+
+void DesenhoDePagina::desligarLigaduras(QTextDocument *documento)
+{
+    // Qt's shaper turns ligatures off for text with letter spacing; the smallest spacing it
+    // keeps (1/64 pixel) leaves the lines as they are.
+    constexpr double kEspaco = 0.02;
+    QFont padrao = documento->defaultFont();
+    if (padrao.letterSpacing() == 0) {
+        padrao.setLetterSpacing(QFont::AbsoluteSpacing, kEspaco);
+        documento->setDefaultFont(padrao);
+    }
+    // Runs that set a spacing of their own of none.
+    QTextCharFormat espaco;
+    espaco.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    espaco.setFontLetterSpacing(kEspaco);
+    QList<std::pair<int, int>> trechos;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat formato = f.charFormat();
+            const bool semEspaco = formato.hasProperty(QTextFormat::FontLetterSpacing)
+                                   && (formato.fontLetterSpacing() == 0
+                                       || (formato.fontLetterSpacingType() == QFont::PercentageSpacing
+                                           && formato.fontLetterSpacing() == 100));
+            if (semEspaco)
+                trechos.append({f.position(), f.position() + f.length()});
+        }
+    }
+    QTextCursor c(documento);
+    for (const auto &[inicio, fim] : trechos) {
+        c.setPosition(inicio);
+        c.setPosition(fim, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(espaco);
+    }
 }
 
 bool DesenhoDePagina::temCampos(const QTextDocument *documento)

@@ -31,6 +31,12 @@ public:
                   QAbstractTextDocumentLayout::PaintContext contexto = {}) const;
     void desenharCabecalhoERodape(QPainter *painter, int indice, int total) const;
 
+    // Draws the blocks without ligatures (for a PDF's text layer); before definirPagina.
+    void definirSemLigaduras(bool sem) { m_semLigaduras = sem; }
+    // Keeps every run of `documento` from forming ligatures, at the cost of 1/50 pixel between
+    // letters: a PDF maps a ligature glyph back to no character at all.
+    static void desligarLigaduras(QTextDocument *documento);
+
     // Puts the page number (PAGE) and the page count (NUMPAGES) in the fields of `documento`.
     static void preencherCampos(QTextDocument *documento, int pagina, int total);
     static bool temCampos(const QTextDocument *documento);
@@ -47,4 +53,5 @@ private:
     // By part (header, footer) and range, in the order of ModeloDePagina::kFaixas.
     Parte m_partes[2][ModeloDePagina::kNumeroDeFaixas];
     bool m_preparadas = false;
+    bool m_semLigaduras = false;
 };

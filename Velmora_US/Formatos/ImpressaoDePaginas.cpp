@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -24,10 +25,10 @@ struct Paginado {
     const QTextDocument *documento = nullptr;
 };
 
-Paginado paginado(const QTextDocument *documento, const ModeloDePagina &pagina)
+Paginado paginado(const QTextDocument *documento, const ModeloDePagina &pagina, bool semLigaduras = false)
 {
     Paginado r;
-    const bool jaPaginado = documento->findChild<QAbstractTextDocumentLayout *>() != nullptr
+    const bool jaPaginado = !semLigaduras && documento->findChild<QAbstractTextDocumentLayout *>() != nullptr
                             && documento->pageSize() == pagina.tamanhoEmPixels()
                             && documento->documentLayout()->handlerForObject(TextoOculto::kTipoDeObjeto)
                             && documento->documentLayout()->handlerForObject(LinhaHorizontal::kTipoDeObjeto);
@@ -38,6 +39,8 @@ Paginado paginado(const QTextDocument *documento, const ModeloDePagina &pagina)
     r.copia.reset(documento->clone());
     TextoOculto::registrar(r.copia.get());
     LinhaHorizontal::registrar(r.copia.get());
+    if (semLigaduras)
+        DesenhoDePagina::desligarLigaduras(r.copia.get());
     pagina.aplicarAoDocumento(r.copia.get());
     r.documento = r.copia.get();
     return r;
@@ -53,7 +56,10 @@ int contarPaginas(const QTextDocument *documento, const ModeloDePagina &pagina)
 bool imprimir(const QTextDocument *documento, const ModeloDePagina &pagina, QPagedPaintDevice *dispositivo, int primeira,
               int ultima, QString *erro)
 {
-    const Paginado p = paginado(documento, pagina);
+    // A PDF's text is found and copied through the characters each glyph stands for, and a
+    // ligature glyph ("ti", "fi" of Carlito) stands for none there: "tireoide" would read "reoide".
+    const bool pdf = dispositivo->paintEngine() && dispositivo->paintEngine()->type() == QPaintEngine::Pdf;
+    const Paginado p = paginado(documento, pagina, pdf);
     const QTextDocument *copia = p.documento;
     const int total = qMax(1, copia->pageCount());
     primeira = qBound(1, primeira, total);
@@ -65,6 +71,7 @@ bool imprimir(const QTextDocument *documento, const ModeloDePagina &pagina, QPag
     layout.setMargins(QMarginsF());
     dispositivo->setPageLayout(layout);
     DesenhoDePagina desenho;
+    desenho.definirSemLigaduras(pdf);
     desenho.definirPagina(pagina);
 
     QPainter painter;

@@ -1,6 +1,8 @@
 #include "ModeloDePagina.h"
 
+#include "LinhaHorizontal.h"
 #include "RtfReader.h"
+#include "TextoOculto.h"
 
 #include <QPageSize>
 #include <QTextDocument>
@@ -35,10 +37,64 @@ QMarginsF ModeloDePagina::margensEmPixels() const
                      twipsParaPixels(margemInferior));
 }
 
+namespace {
+
+// The height in document pixels of a block laid out at `largura` twips. Laying a letterhead out
+// takes a while and every paint of the page view asks, so the last answers are kept; the blocks of
+// one page model share their text, which is compared by address first.
+double alturaDoBloco(const QString &rtf, int largura)
+{
+    struct Altura {
+        QString rtf;
+        int largura;
+        double altura;
+    };
+    thread_local QList<Altura> alturas;
+    for (const Altura &a : std::as_const(alturas))
+        if (a.largura == largura && a.rtf.size() == rtf.size() && (a.rtf.constData() == rtf.constData() || a.rtf == rtf))
+            return a.altura;
+    double altura = 0;
+    std::unique_ptr<QTextDocument> doc = ModeloDePagina::documentoDeRtf(rtf);
+    if (!doc->isEmpty()) {
+        TextoOculto::registrar(doc.get());
+        LinhaHorizontal::registrar(doc.get());
+        doc->setDocumentMargin(0);
+        doc->setTextWidth(ModeloDePagina::twipsParaPixels(largura));
+        altura = doc->size().height();
+    }
+    if (alturas.size() >= 16)
+        alturas.removeFirst();
+    alturas.append({rtf, largura, altura});
+    return altura;
+}
+
+} // namespace
+
+double ModeloDePagina::alturaDosBlocos(ParteDaPagina parte) const
+{
+    double maior = 0;
+    for (const FaixaDePaginas faixa : kFaixas)
+        if (const QString &b = bloco(parte, faixa); !b.isEmpty())
+            maior = qMax(maior, alturaDoBloco(b, larguraUtil()));
+    return maior;
+}
+
+QMarginsF ModeloDePagina::margensDoCorpo() const
+{
+    // A header taller than its band pushes the body down, and a tall footer pushes its end up, as
+    // word processors lay them out: the letterhead never runs over the text.
+    QMarginsF m = margensEmPixels();
+    if (const double cabecalho = alturaDosBlocos(ParteDaPagina::Cabecalho); cabecalho > 0)
+        m.setTop(qMax(m.top(), twipsParaPixels(distanciaCabecalho) + cabecalho));
+    if (const double rodape = alturaDosBlocos(ParteDaPagina::Rodape); rodape > 0)
+        m.setBottom(qMax(m.bottom(), twipsParaPixels(distanciaRodape) + rodape));
+    return m;
+}
+
 void ModeloDePagina::aplicarAoDocumento(QTextDocument *documento) const
 {
     const QSizeF papel = tamanhoEmPixels();
-    QMarginsF m = margensEmPixels();
+    QMarginsF m = margensDoCorpo();
     // The text keeps at least an inch of width and of height, whatever the margins say.
     const double minimo = twipsParaPixels(kTwipsPorPolegada);
     if (papel.width() - m.left() - m.right() < minimo) {

@@ -118,7 +118,13 @@ public:
     // The paper as it lies (orientation applied) and the margins, in document pixels.
     QSizeF tamanhoEmPixels() const;
     QMarginsF margensEmPixels() const;
-    // Lays `documento` out in pages of this paper: page size and the margins of its root frame.
+    // The tallest block of a part, laid out at the width between the margins, in document pixels.
+    double alturaDosBlocos(ParteDaPagina parte) const;
+    // Where the body of every page lies: the margins, widened at the top and the bottom where a
+    // header or a footer would otherwise run over the text.
+    QMarginsF margensDoCorpo() const;
+    // Lays `documento` out in pages of this paper: page size and the margins of its root frame
+    // (those of margensDoCorpo).
     void aplicarAoDocumento(QTextDocument *documento) const;
 
     // The page for QPrinter and QPdfWriter (sizes and margins in points).

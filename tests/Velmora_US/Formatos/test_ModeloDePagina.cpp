@@ -1,8 +1,15 @@
 #include "AuxiliarRtf.h"
+#include "ImpressaoDePaginas.h"
 #include "ModeloDePagina.h"
 
 #include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <gtest/gtest.h>
 
 TEST(ModeloDePaginaTeste, PadraoEConversoes)
@@ -64,4 +71,67 @@ TEST(ModeloDePaginaTeste, PalavrasDePaginaDoRtf)
     EXPECT_EQ(p.margemDireita, 1882);
     EXPECT_TRUE(p.paisagem);
     EXPECT_TRUE(p.documentoDoCabecalho()->isEmpty());
+}
+
+namespace {
+
+// The top of the word `palavra` on the first page of a PDF, in points, as pdftotext places it.
+double topoDaPalavra(const QString &pdf, const QString &palavra)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                          QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression palavraRe(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+    for (auto it = palavraRe.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(2) == palavra)
+            return m.captured(1).toDouble();
+    }
+    ADD_FAILURE() << "sem " << palavra.toStdString() << " no PDF";
+    return 0;
+}
+
+} // namespace
+
+TEST(ModeloDePaginaTeste, CabecalhoAltoEmpurraOCorpo)
+{
+    // A letterhead of six lines and a rule from 1.25 cm, with the text at 2.5 cm: the body starts
+    // below it on every page, as word processors lay it out; a short header changes nothing.
+    QString timbre = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Calibri;}}\\f0\\fs28 ");
+    for (int i = 1; i <= 6; ++i)
+        timbre += QStringLiteral("Linha%1 do timbre\\par ").arg(i);
+    timbre += QStringLiteral("Fim\\par}");
+    ModeloDePagina pagina;
+    pagina.distanciaCabecalho = 709;
+    pagina.margemSuperior = 1417;
+    const QMarginsF semBlocos = pagina.margensDoCorpo();
+    EXPECT_DOUBLE_EQ(semBlocos.top(), ModeloDePagina::twipsParaPixels(1417));
+
+    pagina.cabecalho = QStringLiteral("{\\rtf1 Curto\\par}");
+    pagina.rodape = QStringLiteral("{\\rtf1 P\\'e1gina\\par}");
+    EXPECT_EQ(pagina.margensDoCorpo(), semBlocos);
+
+    pagina.cabecalhoDaPrimeira = timbre;
+    const double altura = pagina.alturaDosBlocos(ParteDaPagina::Cabecalho);
+    EXPECT_GT(altura, 7 * 18.0);
+    EXPECT_DOUBLE_EQ(pagina.margensDoCorpo().top(), ModeloDePagina::twipsParaPixels(709) + altura);
+    EXPECT_DOUBLE_EQ(pagina.margensDoCorpo().bottom(), semBlocos.bottom());
+
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    for (int i = 0; i < 80; ++i)
+        c.insertText(QStringLiteral("Paciente: linha %1 do laudo\n").arg(i));
+    pagina.aplicarAoDocumento(&doc);
+    EXPECT_DOUBLE_EQ(doc.rootFrame()->frameFormat().topMargin(), pagina.margensDoCorpo().top());
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "sem pdftotext para ler o PDF";
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("timbre.pdf"));
+    QString erro;
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&doc, pagina, pdf, &erro)) << erro.toStdString();
+    const double fimDoTimbre = topoDaPalavra(pdf, QStringLiteral("Fim"));
+    EXPECT_GT(topoDaPalavra(pdf, QStringLiteral("Paciente:")), fimDoTimbre + 11);
 }
