@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -426,6 +427,28 @@ TEST_F(ServicoDeAtualizacao, InstaladorComLinkEhRecusadoEOLinkRemovido)
         EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
         EXPECT_FALSE(QFileInfo::exists(sinalOk()));
     }
+}
+
+TEST_F(ServicoDeAtualizacao, FifoNoLugarDoInstaladorEhRecusadoSemTravar)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(instalador()).constData(), 0666), 0);
+    gravar(soma(), md5("x") + "\r\n");
+    rodarCiclo();
+    EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, kFalso + QStringLiteral("; Instalador não é um arquivo comum"), kNaoExiste,
+                                             kDeletaInstalador, kDeletaSoma}));
+    EXPECT_FALSE(QFileInfo::exists(instalador()));
+}
+
+TEST_F(ServicoDeAtualizacao, SemProgramaInstaladoNaoHaInstalacao)
+{
+    publicar();
+    ASSERT_TRUE(QFile::remove(programaInstalado()));
+    rodarCiclo();
+    EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, QStringLiteral("Verificação da assinatura digital do instalador = True"),
+                                             QStringLiteral("Versao_do_instalador = 1.0.0.1; Versao_em_uso = "), kFalso, kNaoExiste,
+                                             kDeletaInstalador, kDeletaSoma}));
+    EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
+    EXPECT_FALSE(QFileInfo::exists(sinalOk()));
 }
 
 TEST_F(ServicoDeAtualizacao, ChaveDiferenteDeTrueNaoInstalaNemApaga)
