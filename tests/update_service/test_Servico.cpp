@@ -448,6 +448,20 @@ TEST_F(ServicoDeAtualizacao, FifoNoLugarDoInstaladorEhRecusadoSemTravar)
     EXPECT_FALSE(QFileInfo::exists(instalador()));
 }
 
+TEST_F(ServicoDeAtualizacao, DelecaoQueFalhaEhRegistradaComoFalha)
+{
+    // A folder under the installer's name cannot be unlinked.
+    ASSERT_TRUE(QDir().mkpath(instalador() + QStringLiteral("/dentro")));
+    gravar(soma(), md5("x") + "\r\n");
+    rodarCiclo();
+    const QStringList linhas = eventosDoCiclo();
+    ASSERT_EQ(linhas.size(), 6) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas.mid(0, 4), (QStringList{kAsteriscos, kLigada, kFalso + QStringLiteral("; Instalador não é um arquivo comum"), kNaoExiste}));
+    EXPECT_TRUE(linhas[4].startsWith(QStringLiteral("Falha ao deletar o instalador: "))) << linhas[4].toStdString();
+    EXPECT_EQ(linhas[5], kDeletaSoma);
+    EXPECT_FALSE(eventos().contains(kDeletaInstalador));
+}
+
 TEST_F(ServicoDeAtualizacao, SemProgramaInstaladoNaoHaInstalacao)
 {
     publicar();
