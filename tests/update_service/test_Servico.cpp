@@ -395,6 +395,8 @@ TEST_F(ServicoDeAtualizacao, InstalacaoQueFalhaNaoEhSucesso)
 TEST_F(ServicoDeAtualizacao, InstaladorRodaUmaCopiaPrivadaSemOAmbienteDoServico)
 {
     const QByteArray deb = publicar();
+    // Only the checksum file's last line counts.
+    gravar(soma(), "linha anterior ignorada\r\n" + md5(deb) + "\r\n");
     rodarCiclo({comandoDeInstalacao(0), QStringLiteral("VELMORA_SEGREDO_DO_AMBIENTE=nao-passa")});
     EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
     // The same bytes, from the root-only folder, never the file of the shared folder.
