@@ -17,6 +17,8 @@ namespace {
 // The control file is a few hundred bytes; the control part holds a handful of small files.
 constexpr la_int64_t kLimiteDoArquivoDeControle = 64 * 1024;
 constexpr int kLimiteDeEntradasDoControle = 256;
+// The control part as stored in the package (compressed scripts and lists of a few kilobytes).
+constexpr la_int64_t kLimiteDaParteDeControle = 16 * 1024 * 1024;
 
 using Leitor = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
@@ -185,19 +187,36 @@ bool lerVersao(const QByteArray &controle, QString *versao, QString *erro)
 
 QString versaoDoArquivo(const QString &caminho)
 {
+    // The file lies in a shared folder and may change while it is read: it is streamed (never
+    // mapped, whose pages vanish when another program cuts the file) and only up to its control
+    // part, which comes second.
     QFile f(caminho);
-    if (!TextoArquivo::abrirArquivoComum(f, QIODevice::ReadOnly) || f.size() <= 0)
+    if (!TextoArquivo::abrirArquivoComum(f, QIODevice::ReadOnly))
         return {};
-    const uchar *mapa = f.map(0, f.size());
-    if (!mapa)
+    Leitor a(archive_read_new(), &archive_read_free);
+    if (!a)
         return {};
-    // The mapping is read through a view that never copies the package.
-    const QByteArray pacote = QByteArray::fromRawData(reinterpret_cast<const char *>(mapa), qsizetype(f.size()));
-    Membros m;
-    QString erro, versao;
-    if (!lerMembros(pacote, &m, &erro) || !lerVersao(m.controle, &versao, &erro))
+    archive_read_support_format_ar(a.get());
+    if (archive_read_open_fd(a.get(), f.handle(), 65536) != ARCHIVE_OK)
         return {};
-    return versao;
+    archive_entry *entrada = nullptr;
+    for (int posicao = 0; posicao < 2 && archive_read_next_header(a.get(), &entrada) == ARCHIVE_OK; ++posicao) {
+        const char *bruto = archive_entry_pathname(entrada);
+        const QString nome = bruto ? QString::fromLatin1(bruto) : QString();
+        if (posicao == 0 && nome != QLatin1String("debian-binary"))
+            return {};
+        if (posicao == 1) {
+            const la_int64_t tamanho = archive_entry_size(entrada);
+            if (!nomeCom(nome, QStringLiteral("control.tar"), {"gz", "xz", "zst"}) || tamanho < 0 || tamanho > kLimiteDaParteDeControle)
+                return {};
+            QByteArray controle;
+            QString erro, versao;
+            if (!lerDados(a.get(), tamanho, &controle, &erro) || !lerVersao(controle, &versao, &erro))
+                return {};
+            return versao;
+        }
+    }
+    return {};
 }
 
 } // namespace PacoteDebian

@@ -4,6 +4,7 @@
 
 #include "AmbienteDeTeste.h"
 #include "ArquivosDeAtualizacao.h"
+#include "PacoteDeTeste.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -87,6 +89,9 @@ private:
         criarAssinante(QStringLiteral("outra"), QStringLiteral("raiz"), QStringLiteral("Outra Empresa Ltda"), QStringLiteral("codeSigning"));
         criarAssinante(QStringLiteral("email"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("emailProtection"));
         criarAssinante(QStringLiteral("falsa"), QStringLiteral("estranha"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"));
+        // Expired yesterday: a signature made with it never passes, time stamp or not.
+        criarAssinante(QStringLiteral("expirado"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"),
+                       QStringLiteral("-1"));
     }
     void criarRaiz(const QString &nome, const QString &organizacao)
     {
@@ -99,7 +104,8 @@ private:
                                              QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
                  pasta());
     }
-    void criarAssinante(const QString &nome, const QString &raiz, const QString &organizacao, const QString &uso)
+    void criarAssinante(const QString &nome, const QString &raiz, const QString &organizacao, const QString &uso,
+                        const QString &dias = QStringLiteral("30"))
     {
         gravar(pasta() + nome + QStringLiteral(".ext"),
                QStringLiteral("extendedKeyUsage=%1\nkeyUsage=critical,digitalSignature\n").arg(uso).toUtf8());
@@ -110,7 +116,7 @@ private:
                  pasta());
         executar(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), nome + QStringLiteral(".csr"),
                                              QStringLiteral("-CA"), raiz + QStringLiteral(".pem"), QStringLiteral("-CAkey"), raiz + QStringLiteral(".key"),
-                                             QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-extfile"),
+                                             QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), dias, QStringLiteral("-extfile"),
                                              nome + QStringLiteral(".ext"), QStringLiteral("-out"), nome + QStringLiteral(".pem")},
                  pasta());
     }
@@ -302,6 +308,8 @@ std::vector<CasoDeRecusa> casosDeRecusa()
     falsa.assinante = QStringLiteral("falsa");
     Pacote email;
     email.assinante = QStringLiteral("email");
+    Pacote expirado;
+    expirado.assinante = QStringLiteral("expirado");
     Pacote alterado;
     alterado.assinaturaDeOutroConteudo = true;
     Pacote igual;
@@ -316,6 +324,8 @@ std::vector<CasoDeRecusa> casosDeRecusa()
         {"SemAssinatura", semAssinante, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o pacote não está assinado"), kNaoExiste}},
         {"AssinaturaDeOutroConteudo", alterado, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("*"), kNaoExiste}},
         {"RaizNaoConfiavel", falsa, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("*"), kNaoExiste}},
+        {"CertificadoExpirado", expirado, true, QByteArray(),
+         {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o certificado do signatário não é confiável: certificate has expired"), kNaoExiste}},
         {"CertificadoSemUsoDeCodigo", email, true, QByteArray(),
          {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o certificado do signatário não é de assinatura de código"), kNaoExiste}},
         {"OutraOrganizacao", outra, true, QByteArray(), {verificada, kFalso + QStringLiteral("; CompanyName inválido"), kNaoExiste}},
@@ -385,6 +395,8 @@ TEST_F(ServicoDeAtualizacao, InstalacaoQueFalhaNaoEhSucesso)
 TEST_F(ServicoDeAtualizacao, InstaladorRodaUmaCopiaPrivadaSemOAmbienteDoServico)
 {
     const QByteArray deb = publicar();
+    // Only the checksum file's last line counts.
+    gravar(soma(), "linha anterior ignorada\r\n" + md5(deb) + "\r\n");
     rodarCiclo({comandoDeInstalacao(0), QStringLiteral("VELMORA_SEGREDO_DO_AMBIENTE=nao-passa")});
     EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
     // The same bytes, from the root-only folder, never the file of the shared folder.
@@ -426,6 +438,70 @@ TEST_F(ServicoDeAtualizacao, InstaladorComLinkEhRecusadoEOLinkRemovido)
         EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
         EXPECT_FALSE(QFileInfo::exists(sinalOk()));
     }
+}
+
+TEST_F(ServicoDeAtualizacao, FifoNoLugarDoInstaladorEhRecusadoSemTravar)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(instalador()).constData(), 0666), 0);
+    gravar(soma(), md5("x") + "\r\n");
+    rodarCiclo();
+    EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, kFalso + QStringLiteral("; Instalador não é um arquivo comum"), kNaoExiste,
+                                             kDeletaInstalador, kDeletaSoma}));
+    EXPECT_FALSE(QFileInfo::exists(instalador()));
+}
+
+TEST_F(ServicoDeAtualizacao, DelecaoQueFalhaEhRegistradaComoFalha)
+{
+    // A folder under the installer's name cannot be unlinked.
+    ASSERT_TRUE(QDir().mkpath(instalador() + QStringLiteral("/dentro")));
+    gravar(soma(), md5("x") + "\r\n");
+    rodarCiclo();
+    const QStringList linhas = eventosDoCiclo();
+    ASSERT_EQ(linhas.size(), 6) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas.mid(0, 4), (QStringList{kAsteriscos, kLigada, kFalso + QStringLiteral("; Instalador não é um arquivo comum"), kNaoExiste}));
+    EXPECT_TRUE(linhas[4].startsWith(QStringLiteral("Falha ao deletar o instalador: "))) << linhas[4].toStdString();
+    EXPECT_EQ(linhas[5], kDeletaSoma);
+    EXPECT_FALSE(eventos().contains(kDeletaInstalador));
+}
+
+TEST_F(ServicoDeAtualizacao, SemProgramaInstaladoNaoHaInstalacao)
+{
+    publicar();
+    ASSERT_TRUE(QFile::remove(programaInstalado()));
+    rodarCiclo();
+    EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, QStringLiteral("Verificação da assinatura digital do instalador = True"),
+                                             QStringLiteral("Versao_do_instalador = 1.0.0.1; Versao_em_uso = "), kFalso, kNaoExiste,
+                                             kDeletaInstalador, kDeletaSoma}));
+    EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
+    EXPECT_FALSE(QFileInfo::exists(sinalOk()));
+}
+
+// A package signed by the maker that names no version cannot be judged: the cycle ends with the
+// error and leaves package and checksum for the next one.
+TEST_F(ServicoDeAtualizacao, PacoteAssinadoSemVersaoEhErroEFica)
+{
+    const QString membros = m_raiz + QStringLiteral("sem_versao/");
+    QDir().mkpath(membros);
+    const QByteArray controle = PacoteDeTeste::tar({{"./control", "Package: velmora-us\nArchitecture: all\n"}});
+    const QByteArray dados = PacoteDeTeste::tar({});
+    gravar(membros + QStringLiteral("conteudo"), QByteArray("2.0\n") + controle + dados);
+    const QString cert = Certificados::instancia().pasta() + QStringLiteral("ostrak");
+    executar(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-sign"), QStringLiteral("-binary"), QStringLiteral("-in"),
+                                         QStringLiteral("conteudo"), QStringLiteral("-signer"), cert + QStringLiteral(".pem"), QStringLiteral("-inkey"),
+                                         cert + QStringLiteral(".key"), QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"),
+                                         QStringLiteral("_velmora.p7s")},
+             membros);
+    const QByteArray deb = PacoteDeTeste::ar({{"debian-binary", "2.0\n"}, {"control.tar", controle}, {"data.tar", dados},
+                                              {"_velmora.p7s", ler(membros + QStringLiteral("_velmora.p7s"))}});
+    gravar(instalador(), deb);
+    gravar(soma(), md5(deb) + "\r\n");
+    rodarCiclo();
+    EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, QStringLiteral("Verificação da assinatura digital do instalador = True"),
+                                             QStringLiteral("Erro: o pacote não tem o campo Version")}));
+    EXPECT_EQ(ler(instalador()), deb);
+    EXPECT_TRUE(QFileInfo::exists(soma()));
+    EXPECT_FALSE(QFileInfo::exists(sinalOk()));
+    EXPECT_FALSE(QFileInfo::exists(sinalFalhou()));
 }
 
 TEST_F(ServicoDeAtualizacao, ChaveDiferenteDeTrueNaoInstalaNemApaga)
