@@ -246,7 +246,7 @@ QString Descobre_Pasta_de_Configuracoes()
     // Marked first: a box shown without a screen is logged, and logging asks for the folder again.
     Pasta_de_Configuracoes_Obtida = kInexistente;
     Dialogos::Aviso(QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.\r\n"
-                                   "Reinstale o aplicativo para tentar corrigir esse problema."));
+                                   "Ela é criada pelo comando \"bash tools/velmora.sh run\" do README, executado como root."));
     Dialogos::Informacao(QStringLiteral("O aplicativo será encerrado agora."));
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();

@@ -384,7 +384,7 @@ TEST_F(PrincipalTeste, VerificacaoManualDeAtualizacoesEBalaoDaVersaoNova)
               QStringLiteral("Não foi possível acessar remotamente o arquivo de informações de versão. Atualização abortada."));
     EXPECT_FALSE(Form_Janela_de_Atualizacoes->isVisible());
 
-    ServicosDoPrincipal::Exibe_Balao(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows."));
+    ServicosDoPrincipal::Exibe_Balao(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização."));
     EXPECT_EQ(p->baloesExibidos().last(),
-              QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows."));
+              QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização."));
 }
