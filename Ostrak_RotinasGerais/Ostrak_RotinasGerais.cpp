@@ -292,12 +292,6 @@ bool Prepara_Pasta_de_Configuracoes()
     return true;
 }
 
-void Compartilha_Arquivos_com_o_Grupo()
-{
-    const mode_t atual = ::umask(0);
-    ::umask(atual & ~mode_t(S_IRWXG));
-}
-
 void Alimenta_Log(const QString &Msg)
 {
     const QString pasta = Descobre_Pasta_de_Configuracoes();

@@ -21,7 +21,6 @@
 
 int main(int argc, char *argv[])
 {
-    Compartilha_Arquivos_com_o_Grupo();
     // The command line exactly as given: Qt would take "-plugin" and the argument after it (and
     // other switches of its own) out of its arguments, and no study value may steer Qt. Qt gets
     // the program's name only.

@@ -8,7 +8,6 @@
 
 int main(int argc, char *argv[])
 {
-    Compartilha_Arquivos_com_o_Grupo();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velmora_US_Update_Service"));
     QCoreApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));

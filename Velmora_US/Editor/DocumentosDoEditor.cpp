@@ -45,7 +45,8 @@ const QString kTituloDoSalvar = QStringLiteral("Escolha um local para salvar o a
 const QString kSubstituir = QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?");
 constexpr int kDiasDeBackup = 30;
 
-// Folders of saved reports and backups hold patient data: the user and the user's group only.
+// Folders of saved reports and backups hold patient data: the user and the user's group only (the
+// group may write in the backups' folders, which lie in the shared configuration folder).
 const QFileDevice::Permissions kPermissoesDePasta = QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                     | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                                     | QFileDevice::ExeGroup;
@@ -69,6 +70,7 @@ bool criarPasta(const QString &pasta, QString *erro)
         QFile::setPermissions(caminho, kPermissoesDePasta);
     }
     return true;
+        TextoArquivo::compartilharComOGrupo(caminho);   // the backups' folders in the configuration folder
 }
 
 } // namespace
