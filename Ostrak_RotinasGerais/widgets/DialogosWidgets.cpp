@@ -35,7 +35,12 @@ QMessageBox::Icon icone(Dialogos::Tipo t)
 
 int DialogosWidgets::mostrar(const Dialogos::Mensagem &m)
 {
-    QMessageBox caixa(icone(m.tipo), m.titulo, m.texto, QMessageBox::NoButton, QApplication::activeWindow());
+    QWidget *pai = QApplication::activeWindow();
+    QMessageBox caixa(icone(m.tipo), m.titulo, m.texto, QMessageBox::NoButton, pai);
+    // A box of no window of ours (a second start, a failure before the main window) would open
+    // behind whatever window is in front: it stays on top, and asks for the focus.
+    if (!pai)
+        caixa.setWindowFlag(Qt::WindowStaysOnTopHint);
     // Messages carry file names, error texts and command-line values: shown as written, never
     // read as HTML.
     caixa.setTextFormat(Qt::PlainText);

@@ -221,6 +221,8 @@ private:
 };
 
 // The one main window of the run (null before it is created).
+    bool m_ajudaPendente = false;   // the switch list waits for the splash screen to hide
+    void mostrarAjudaDaLinhaDeComando();
 extern TFormPrincipal *FormPrincipal;
 // "Velmora_US": the program's file name without folder and extension.
 QString Nome_do_Programa();
