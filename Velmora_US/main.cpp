@@ -28,7 +28,8 @@ int main(int argc, char *argv[])
     int argcDoQt = 1;
     QApplication app(argcDoQt, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora US"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora US"));
+    // No display name: Qt would add " — Velmora US" to every window title, which already names
+    // the program ("Velmora - ...") and would then be cut short.
     QApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));
     QApplication::setQuitOnLastWindowClosed(true);
     // Qt's own windows (file and folder pickers, colour and font dialogs, print dialogs) speak

@@ -547,3 +547,13 @@ TEST_F(DocumentosDoEditorTeste, GravacaoInterrompidaDeixaOArquivoAnteriorInteiro
         EXPECT_TRUE(leitor.ler(agora, &lido)) << leitor.errorString().toStdString();
     }
 }
+
+TEST(IdentificacaoDoLaudoTeste, TextosCabemInteirosNaJanela)
+{
+    TFormIdentificacaoDoLaudo janela(QStringLiteral("MARIA"));
+    EXPECT_GE(janela.width(), 450);
+    EXPECT_EQ(janela.height(), 140);
+    for (const QWidget *w : janela.findChildren<QWidget *>())
+        EXPECT_TRUE(janela.rect().contains(w->geometry())) << w->metaObject()->className() << " "
+                                                           << w->objectName().toStdString() << " cut by the window's edge";
+}
