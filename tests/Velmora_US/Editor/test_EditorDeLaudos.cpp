@@ -41,6 +41,8 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -230,6 +232,37 @@ TEST_F(EditorDeLaudosTeste, FormatacaoDeCaracteresEParagrafosEABarraQueASegue)
     EXPECT_FALSE(w->textoVisivel().contains(QStringLiteral("xyz")));
     disparar("WPARedo1");
     EXPECT_TRUE(w->textoVisivel().contains(QStringLiteral("xyz")));
+}
+
+TEST_F(EditorDeLaudosTeste, BarraMostraIconesDoTemaComAsPalavrasComoDicas)
+{
+    // The icons of the desktop theme (Adwaita, installed by the setup, stands in without one);
+    // the words stay as the buttons' tooltips (the hint, where the command has one) and accessible
+    // names.
+    const std::pair<const char *, const char *> comIcone[] = {
+        {"WPAUndo1", "Desfazer"},
+        {"WPARedo1", "Refazer"},
+        {"WPABold1", "Negrito"},
+        {"WPAItalic1", "Itálico"},
+        {"WPAUnderline1", "Sublinhado"},
+        {"WPALeft1", "Alinhar à esquerda"},
+        {"WPACenter1", "Centralizar"},
+        {"WPARight1", "Alinhar à direita"},
+        {"WPAJustify1", "Justificar"},
+        {"WPAIndentDec1", "Diminuir recuo"},
+        {"WPAIndentInc1", "Aumentar recuo"},
+        {"action_Configuracoes_do_Editor", "Configurações do editor"},
+        {"PesquisarExamesAnteriores", "Pesquisa laudos gravados anteriormente"},
+    };
+    for (const auto &[nome, palavras] : comIcone) {
+        QAction *a = e->findChild<QAction *>(QLatin1String(nome));
+        ASSERT_NE(a, nullptr) << nome;
+        EXPECT_FALSE(a->icon().isNull()) << nome;
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(palavras)) << nome;
+        auto *botao = qobject_cast<QToolButton *>(e->BarraDoEditor->widgetForAction(a));
+        ASSERT_NE(botao, nullptr) << nome;
+        EXPECT_EQ(botao->accessibleName(), QString(a->text()).remove(QLatin1Char('&'))) << nome;
+    }
 }
 
 TEST_F(EditorDeLaudosTeste, TabelasInseridasEditadasEAsDoLaudoIntactas)
