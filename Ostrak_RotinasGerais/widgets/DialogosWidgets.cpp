@@ -3,6 +3,7 @@
 #include "DialogoComMarcacoes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,18 +61,31 @@ int DialogosWidgets::mostrar(const Dialogos::Mensagem &m)
     return m.escape;
 }
 
+namespace {
+
+// The picker's start: the proposed name inside the start folder (a name of its own folder stays
+// whole; with no start folder the picker's own folder is used, never the file system's root).
+QString caminhoInicial(const Dialogos::PedidoDeArquivo &p)
+{
+    if (p.pastaInicial.isEmpty() || p.nomeSugerido.isEmpty())
+        return p.pastaInicial.isEmpty() ? p.nomeSugerido : p.pastaInicial;
+    return QDir(p.pastaInicial).filePath(p.nomeSugerido);
+}
+
+} // namespace
+
 std::optional<QString> DialogosWidgets::escolherArquivo(const Dialogos::PedidoDeArquivo &p)
 {
     QWidget *pai = QApplication::activeWindow();
     QString r;
     switch (p.modo) {
     case Dialogos::PedidoDeArquivo::Modo::Abrir: {
-        const QString inicial = p.nomeSugerido.isEmpty() ? p.pastaInicial : p.pastaInicial + QLatin1Char('/') + p.nomeSugerido;
+        const QString inicial = caminhoInicial(p);
         r = QFileDialog::getOpenFileName(pai, p.titulo, inicial, p.filtro);
         break;
     }
     case Dialogos::PedidoDeArquivo::Modo::Salvar: {
-        const QString inicial = p.nomeSugerido.isEmpty() ? p.pastaInicial : p.pastaInicial + QLatin1Char('/') + p.nomeSugerido;
+        const QString inicial = caminhoInicial(p);
         if (p.extensaoPadrao.isEmpty() && p.confirmarSubstituicao) {
             r = QFileDialog::getSaveFileName(pai, p.titulo, inicial, p.filtro);
             break;

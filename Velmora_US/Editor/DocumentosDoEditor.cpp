@@ -68,9 +68,9 @@ bool criarPasta(const QString &pasta, QString *erro)
             return false;
         }
         QFile::setPermissions(caminho, kPermissoesDePasta);
+        TextoArquivo::compartilharComOGrupo(caminho);   // the backups' folders in the configuration folder
     }
     return true;
-        TextoArquivo::compartilharComOGrupo(caminho);   // the backups' folders in the configuration folder
 }
 
 } // namespace
@@ -425,6 +425,26 @@ void TDocumentosDoEditor::ActionSalvarExecute()
     Cria_Copia_Backup_do_Laudo(base);
 }
 
+QString TDocumentosDoEditor::pastaInicialDosSeletores() const
+{
+    if (!PastaDefaultParaGravacaoDeLaudos.isEmpty() && QFileInfo(PastaDefaultParaGravacaoDeLaudos).isDir())
+        return QFileInfo(PastaDefaultParaGravacaoDeLaudos).absoluteFilePath();
+    if (!m_ultimaPasta.isEmpty() && QFileInfo(m_ultimaPasta).isDir())
+        return m_ultimaPasta;
+    return QDir::homePath();
+}
+
+std::optional<QString> TDocumentosDoEditor::escolherArquivo(Dialogos::PedidoDeArquivo p)
+{
+    // A proposed name with its own folder (the file that was opened) starts there.
+    p.pastaInicial = QFileInfo(p.nomeSugerido).isAbsolute() ? QFileInfo(p.nomeSugerido).absolutePath()
+                                                             : pastaInicialDosSeletores();
+    std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
+    if (escolhido)
+        m_ultimaPasta = QFileInfo(*escolhido).absolutePath();
+    return escolhido;
+}
+
 void TDocumentosDoEditor::WPASaveAs1Execute()
 {
     salvarComo();
@@ -460,7 +480,7 @@ bool TDocumentosDoEditor::salvarComo()
     p.filtro = docx ? filtroWord + QStringLiteral(";;") + filtroRtf : filtroRtf + QStringLiteral(";;") + filtroWord;
     p.nomeSugerido = proposto;
     p.confirmarSubstituicao = false;   // the replacement question comes once, below, with the extension added
-    const std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
+    const std::optional<QString> escolhido = escolherArquivo(p);
     if (!escolhido) {
         m_texto->setFocus();
         return false;
@@ -497,7 +517,7 @@ void TDocumentosDoEditor::ActionAbrirExecute()
     p.titulo = QStringLiteral("Escolha o arquivo que deseja abrir:");
     p.filtro = QStringLiteral("Formatos suportados (*.DOCX *.RTF *.docx *.rtf);;Microsoft Word (*.DOCX *.docx);;"
                               "Arquivo de texto RTF (*.RTF *.rtf);;Todos os arquivos (*.*)");
-    const std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
+    const std::optional<QString> arquivo = escolherArquivo(p);
     if (!arquivo)
         return;
     QString erro;
@@ -539,7 +559,7 @@ void TDocumentosDoEditor::ExportarPDFExecute()
     p.filtro = QStringLiteral("Arquivo PDF (*.PDF)");
     p.nomeSugerido = *nome + QStringLiteral(".PDF");
     p.confirmarSubstituicao = false;   // asked once, below
-    std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
+    std::optional<QString> arquivo = escolherArquivo(p);
     if (!arquivo) {
         m_texto->setFocus();
         return;

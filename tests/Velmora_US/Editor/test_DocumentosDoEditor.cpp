@@ -40,6 +40,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -379,6 +381,39 @@ TEST_F(DocumentosDoEditorTeste, SalvarComoAbrirENovo)
     d->ActionAbrirExecute();
     EXPECT_EQ(w->textoVisivel(), QStringLiteral("Fígado normal.\nBaço normal."));
     ASSERT_EQ(dialogos->textos().size(), 1);
+}
+
+TEST_F(DocumentosDoEditorTeste, SeletoresComecamNaPastaDosLaudosNaUltimaUsadaOuNaPessoal)
+{
+    gerarLaudoDeAbdome();
+    const std::vector<std::pair<std::string, std::function<void()>>> comandos = {
+        {"Salvar como", [&] { d->WPASaveAs1Execute(); }},
+        {"Exportar PDF", [&] { d->ExportarPDFExecute(); }},
+        {"Abrir", [&] { d->ActionAbrirExecute(); }},
+    };
+    // The folder each picker starts in, the picker being cancelled.
+    auto conferir = [&](const QString &esperada, const char *quando) {
+        for (const auto &[nome, comando] : comandos) {
+            dialogos->limpar();
+            dialogos->responderArquivo(std::nullopt);
+            comando();
+            ASSERT_EQ(dialogos->pedidosDeArquivo().size(), 1) << nome;
+            EXPECT_EQ(dialogos->pedidosDeArquivo().front().pastaInicial, esperada) << nome << ", " << quando;
+        }
+    };
+    conferir(m_laudos, "the reports folder");
+    PastaDefaultParaGravacaoDeLaudos.clear();
+    conferir(QDir::homePath(), "no reports folder, nothing chosen yet");
+
+    const QString outra = m_temp.path() + QStringLiteral("/outra");
+    ASSERT_TRUE(QDir().mkpath(outra));
+    dialogos->limpar();
+    dialogos->responderArquivo(outra + QStringLiteral("/laudo.RTF"));
+    d->WPASaveAs1Execute();
+    ASSERT_TRUE(QFile::exists(outra + QStringLiteral("/laudo.RTF")));
+    conferir(outra, "no reports folder, the last one used");
+    PastaDefaultParaGravacaoDeLaudos = m_temp.path() + QStringLiteral("/sumiu");
+    conferir(outra, "a reports folder that does not exist");
 }
 
 TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)
