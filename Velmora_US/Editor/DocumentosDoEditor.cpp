@@ -144,6 +144,7 @@ bool TDocumentosDoEditor::eventFilter(QObject *alvo, QEvent *evento)
 
 void TDocumentosDoEditor::avisarSalvo()
 {
+    m_texto->document()->setModified(false);
     if (!m_aviso || (m_modoPlugin && m_modoPlugin()) || VelmoraEmModoParalelo != QLatin1String("false"))
         return;
     QPalette p = m_aviso->palette();
@@ -177,6 +178,39 @@ void TDocumentosDoEditor::documentoSemAlteracoes()
     m_texto->document()->setModified(false);
     if (m_botao && !(m_modoPlugin && m_modoPlugin()))
         m_botao->hide();
+}
+
+void TDocumentosDoEditor::laudoCopiado()
+{
+    m_revisaoCopiada = m_texto->document()->revision();
+}
+
+bool TDocumentosDoEditor::temAlteracoesNaoGuardadas() const
+{
+    const QTextDocument *documento = m_texto->document();
+    return documento->isModified() && documento->revision() != m_revisaoCopiada
+           && !m_texto->textoVisivel().trimmed().isEmpty();
+}
+
+bool TDocumentosDoEditor::podeFechar()
+{
+    if (!temAlteracoesNaoGuardadas())
+        return true;
+    Dialogos::Mensagem m;
+    m.tipo = Dialogos::Tipo::Confirmacao;
+    m.titulo = kConfirmacao;
+    m.texto = QStringLiteral("O laudo do editor possui alterações que ainda não foram salvas.\r\n"
+                             "Deseja salvá-lo antes de fechar o Velmora?");
+    m.botoes = {{ID_SIM, QStringLiteral("Sim")}, {ID_NAO, QStringLiteral("Não")}, {Dialogos::mrCancel, QStringLiteral("Cancelar")}};
+    m.padrao = ID_SIM;
+    m.escape = Dialogos::mrCancel;
+    const int r = Dialogos::mostrar(m);
+    if (r == ID_NAO)
+        return true;
+    if (r != ID_SIM)
+        return false;
+    ActionSalvarExecute();
+    return !m_texto->document()->isModified();
 }
 
 void TDocumentosDoEditor::WPRichText1Click()

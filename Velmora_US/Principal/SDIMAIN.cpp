@@ -705,7 +705,8 @@ bool TFormPrincipal::FormCloseQuery()
         ModoPlugin->Laudo_ja_Devolvido = true;
     const bool podeFechar = ModoPlugin->FormCloseQuery();
     Laudo_ja_Devolvido = ModoPlugin->Laudo_ja_Devolvido;
-    return podeFechar;
+    // Outside plug-in mode an edited report that was neither saved nor copied is asked about.
+    return podeFechar && (Modo_Plugin || Documentos->podeFechar());
 }
 
 void TFormPrincipal::FormClose()
