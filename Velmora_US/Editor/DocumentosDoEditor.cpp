@@ -18,6 +18,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TextoArquivo.h"
+#include "TextoOculto.h"
 #include "WPRichText.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -115,6 +117,43 @@ TDocumentosDoEditor::TDocumentosDoEditor(TEditorDeLaudos *editor, Estado estado,
     }
     editor->inserirMenu(0, MenuArquivo);
     connect(m_texto->document(), &QTextDocument::contentsChanged, this, [this] { WPRichText1Change(); });
+    connect(m_texto, &QTextEdit::cursorPositionChanged, this, [this] { formatoNoCursor(); });
+}
+
+// Typing goes on in the format of the text at the caret. At the start of a paragraph Qt would
+// take the paragraph mark's format, which a report's text leaves at the editor's default: there
+// the paragraph's first character gives it, and in an empty paragraph without a format of its own
+// the end of the paragraph before.
+void TDocumentosDoEditor::formatoNoCursor()
+{
+    const QTextCursor c = m_texto->textCursor();
+    if (c.hasSelection() || !c.atBlockStart())
+        return;
+    QTextBlock bloco = c.block();
+    if (bloco.length() <= 1) {
+        if (bloco.charFormat().hasProperty(QTextFormat::FontPointSize) || !bloco.previous().isValid())
+            return;
+        bloco = bloco.previous();
+    }
+    // The first (or, before an empty paragraph, the last) character that is text: a picture or a
+    // hidden run lends no format.
+    const bool doFim = bloco != c.block();
+    QTextCharFormat formato;
+    bool achou = false;
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (f.isImageFormat() || f.objectType() != QTextFormat::NoObject || TextoOculto::ehOculto(f))
+            continue;
+        formato = f;
+        achou = true;
+        if (!doFim)
+            break;
+    }
+    if (!achou || formato == c.charFormat())
+        return;
+    formato.clearProperty(QTextFormat::AnchorHref);
+    formato.setAnchor(false);
+    m_texto->setCurrentCharFormat(formato);
 }
 
 QAction *TDocumentosDoEditor::acao(const QString &nome) const
