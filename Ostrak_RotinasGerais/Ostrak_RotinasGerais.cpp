@@ -257,7 +257,7 @@ QString Descobre_Pasta_de_Configuracoes()
     // Marked first: a box shown without a screen is logged, and logging asks for the folder again.
     Pasta_de_Configuracoes_Obtida = kInexistente;
     Dialogos::Aviso(QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.\r\n"
-                                   "Reinstale o aplicativo para tentar corrigir esse problema."));
+                                   "Ela é criada pelo comando \"bash tools/velmora.sh run\" do README, executado como root."));
     Dialogos::Informacao(QStringLiteral("O aplicativo será encerrado agora."));
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
@@ -301,12 +301,6 @@ bool Prepara_Pasta_de_Configuracoes()
     if (!removidos.isEmpty())
         Alimenta_Log(QStringLiteral("Arquivos temporários de gravações interrompidas removidos: ") + removidos.join(QStringLiteral(", ")));
     return true;
-}
-
-void Compartilha_Arquivos_com_o_Grupo()
-{
-    const mode_t atual = ::umask(0);
-    ::umask(atual & ~mode_t(S_IRWXG));
 }
 
 void Alimenta_Log(const QString &Msg)

@@ -75,10 +75,6 @@ QString Descobre_Pasta_de_Configuracoes();
 bool Prepara_Pasta_de_Configuracoes();
 // The text of that warning, or empty when the folder can be written.
 QString Problema_de_Permissao_na_Pasta(const QString &pasta);
-// The configuration folder is shared by a group of the program's users (set-group-ID,
-// group-writable): files and folders this process creates get the same rights for the group as
-// for their owner, so that every physician of the group can rewrite them. Called first by main.
-void Compartilha_Arquivos_com_o_Grupo();
 // The login name of the effective user; "Unknown" when it cannot be read.
 QString GetUserFromWindows();
 // Appends a line to the event log; never fails its caller.

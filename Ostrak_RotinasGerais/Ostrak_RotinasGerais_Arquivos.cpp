@@ -4,6 +4,7 @@
 #include "Excecoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Texto.h"
+#include "TextoArquivo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -230,6 +231,7 @@ public:
                 falha(QStringLiteral("Não foi possível criar a pasta \"%1\"").arg(destino));
                 return;
             }
+            TextoArquivo::compartilharComOGrupo(destino);
         } else if (t != Tipo::Pasta) {
             falha(QStringLiteral("O destino \"%1\" existe e não é uma pasta").arg(destino));
             return;
@@ -277,6 +279,8 @@ public:
         }
         if (!saida.commit())
             falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, saida.errorString()));
+        else
+            TextoArquivo::compartilharComOGrupo(destino);
     }
 
 private:
@@ -465,7 +469,7 @@ bool CopyAllFiles(const QString &From, const QString &To, bool RenomearEmColisao
             copia.falha(QStringLiteral("Pasta de origem não encontrada: \"%1\"").arg(pastaDeOrigem));
             return false;
         }
-        if (!QFileInfo(destino).isDir() && !QDir().mkpath(destino)) {
+        if (!QFileInfo(destino).isDir() && !TextoArquivo::criarPastas(destino)) {
             copia.falha(QStringLiteral("Não foi possível criar a pasta \"%1\"").arg(destino));
             return false;
         }
@@ -565,7 +569,7 @@ QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover)
     QString pasta = base;
     for (int n = 2; QFileInfo::exists(pasta + QLatin1Char('/') + nome); ++n)
         pasta = base + QLatin1Char('-') + QString::number(n);
-    if (!QDir().mkpath(pasta))
+    if (!TextoArquivo::criarPastas(pasta))
         throw EVelmora(QStringLiteral("não foi possível criar a pasta %1 para guardar uma cópia de %2").arg(pasta, Caminho));
     const QString destino = pasta + QLatin1Char('/') + nome;
     bool ok = Mover && QFile::rename(Caminho, destino);
@@ -586,7 +590,7 @@ QString Cria_Pasta_Datada_de_Copias(const QString &Motivo)
     QString pasta = base;
     for (int n = 2; QFileInfo::exists(pasta) || QFileInfo(pasta).isSymLink(); ++n)
         pasta = base + QLatin1Char('-') + QString::number(n);
-    if (!QDir().mkpath(pasta))
+    if (!TextoArquivo::criarPastas(pasta))
         throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1").arg(pasta));
     return pasta;
 }

@@ -148,6 +148,8 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return falhar(QString::fromLocal8Bit(std::strerror(errno)));
+    if (acrescentar)
+        compartilharComOGrupo(caminho);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const QString motivo = descricaoDoTipo(st.st_mode);
@@ -186,6 +188,34 @@ bool ler(const QString &caminho, QString *texto, QString *erro)
     return true;
 }
 
+void compartilharComOGrupo(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    struct stat pasta {}, st {};
+    if (::stat(QFile::encodeName(info.absolutePath()).constData(), &pasta) != 0 || !(pasta.st_mode & S_ISGID))
+        return;
+    const QByteArray nome = QFile::encodeName(info.absoluteFilePath());
+    if (::lstat(nome.constData(), &st) != 0 || S_ISLNK(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    const mode_t atual = st.st_mode & 07777;
+    const mode_t novo = (atual & ~mode_t(S_IRWXG)) | ((atual & S_IRWXU) >> 3);
+    if (novo != atual)
+        ::chmod(nome.constData(), novo);
+}
+
+bool criarPastas(const QString &pasta)
+{
+    QStringList novas;
+    for (QString p = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()); !QFileInfo::exists(p) && p != QLatin1String("/");
+         p = QFileInfo(p).path())
+        novas.prepend(p);
+    if (!QDir().mkpath(pasta))
+        return false;
+    for (const QString &p : std::as_const(novas))
+        compartilharComOGrupo(p);
+    return true;
+}
+
 bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro)
 {
     const QFileInfo info(caminho);
@@ -200,6 +230,7 @@ bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro)
             *erro = QStringLiteral("não foi possível gravar %1: %2").arg(caminho, f.errorString());
         return false;
     }
+    compartilharComOGrupo(caminho);
     return true;
 }
 

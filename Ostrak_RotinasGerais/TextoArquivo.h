@@ -57,6 +57,14 @@ QString nomeTemporario(const QString &caminho);
 // added to removidos; false (with the reasons in erro) when one could not be removed.
 bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos = nullptr, QString *erro = nullptr);
 
+// The configuration folder is shared by the group of the program's users: it is set-group-ID, and
+// so is every folder made inside it. What this process creates in such a folder (file or folder)
+// gets for the group the rights its owner has, so that every physician of the group can rewrite
+// it; anywhere else (a physician's own folders) the user's umask rules, as in any program.
+void compartilharComOGrupo(const QString &caminho);
+// QDir::mkpath, each level it makes shared with the group as above.
+bool criarPastas(const QString &pasta);
+
 // Moves a damaged file aside as "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado" and returns the new
 // path (empty when it could not be moved).
 QString moverParaOLado(const QString &caminho, const QString &sufixo = QStringLiteral("danificado"));

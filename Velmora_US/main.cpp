@@ -21,7 +21,6 @@
 
 int main(int argc, char *argv[])
 {
-    Compartilha_Arquivos_com_o_Grupo();
     // The command line exactly as given: Qt would take "-plugin" and the argument after it (and
     // other switches of its own) out of its arguments, and no study value may steer Qt. Qt gets
     // the program's name only.
@@ -29,7 +28,8 @@ int main(int argc, char *argv[])
     int argcDoQt = 1;
     QApplication app(argcDoQt, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora US"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora US"));
+    // No display name: Qt would add " — Velmora US" to every window title, which already names
+    // the program ("Velmora - ...") and would then be cut short.
     QApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));
     QApplication::setQuitOnLastWindowClosed(true);
     // Qt's own windows (file and folder pickers, colour and font dialogs, print dialogs) speak

@@ -31,7 +31,8 @@ instalar() {
     apt-get install -y -qq "${faltam[@]}"
   fi
   # The number-format tests also run under the Brazilian locale.
-  if [ "$(id -u)" -eq 0 ] && ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then
+  # (grep reads the whole list: with -q it could stop early and fail the pipeline.)
+  if [ "$(id -u)" -eq 0 ] && ! locale -a 2>/dev/null | grep -i '^pt_BR.utf8$' >/dev/null; then
     sed -i 's/^# *pt_BR.UTF-8/pt_BR.UTF-8/' /etc/locale.gen 2>/dev/null || true
     grep -q '^pt_BR.UTF-8' /etc/locale.gen 2>/dev/null || echo 'pt_BR.UTF-8 UTF-8' >> /etc/locale.gen
     locale-gen >/dev/null 2>&1 || true

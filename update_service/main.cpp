@@ -59,7 +59,6 @@ int registrar(bool instalar, bool silencioso, const QString &raiz)
 
 int main(int argc, char *argv[])
 {
-    Compartilha_Arquivos_com_o_Grupo();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velmora_US_Update_Service"));
     QCoreApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));

@@ -3,6 +3,7 @@
 #include "DialogoComMarcacoes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,7 +36,12 @@ QMessageBox::Icon icone(Dialogos::Tipo t)
 
 int DialogosWidgets::mostrar(const Dialogos::Mensagem &m)
 {
-    QMessageBox caixa(icone(m.tipo), m.titulo, m.texto, QMessageBox::NoButton, QApplication::activeWindow());
+    QWidget *pai = QApplication::activeWindow();
+    QMessageBox caixa(icone(m.tipo), m.titulo, m.texto, QMessageBox::NoButton, pai);
+    // A box of no window of ours (a second start, a failure before the main window) would open
+    // behind whatever window is in front: it stays on top, and asks for the focus.
+    if (!pai)
+        caixa.setWindowFlag(Qt::WindowStaysOnTopHint);
     // Messages carry file names, error texts and command-line values: shown as written, never
     // read as HTML.
     caixa.setTextFormat(Qt::PlainText);
@@ -55,18 +61,31 @@ int DialogosWidgets::mostrar(const Dialogos::Mensagem &m)
     return m.escape;
 }
 
+namespace {
+
+// The picker's start: the proposed name inside the start folder (a name of its own folder stays
+// whole; with no start folder the picker's own folder is used, never the file system's root).
+QString caminhoInicial(const Dialogos::PedidoDeArquivo &p)
+{
+    if (p.pastaInicial.isEmpty() || p.nomeSugerido.isEmpty())
+        return p.pastaInicial.isEmpty() ? p.nomeSugerido : p.pastaInicial;
+    return QDir(p.pastaInicial).filePath(p.nomeSugerido);
+}
+
+} // namespace
+
 std::optional<QString> DialogosWidgets::escolherArquivo(const Dialogos::PedidoDeArquivo &p)
 {
     QWidget *pai = QApplication::activeWindow();
     QString r;
     switch (p.modo) {
     case Dialogos::PedidoDeArquivo::Modo::Abrir: {
-        const QString inicial = p.nomeSugerido.isEmpty() ? p.pastaInicial : p.pastaInicial + QLatin1Char('/') + p.nomeSugerido;
+        const QString inicial = caminhoInicial(p);
         r = QFileDialog::getOpenFileName(pai, p.titulo, inicial, p.filtro);
         break;
     }
     case Dialogos::PedidoDeArquivo::Modo::Salvar: {
-        const QString inicial = p.nomeSugerido.isEmpty() ? p.pastaInicial : p.pastaInicial + QLatin1Char('/') + p.nomeSugerido;
+        const QString inicial = caminhoInicial(p);
         if (p.extensaoPadrao.isEmpty() && p.confirmarSubstituicao) {
             r = QFileDialog::getSaveFileName(pai, p.titulo, inicial, p.filtro);
             break;

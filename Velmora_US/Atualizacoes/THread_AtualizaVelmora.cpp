@@ -89,7 +89,7 @@ void Thread_Atualiza_Velmora::run()
 QString Thread_Atualiza_Velmora::Texto_do_Balao(const QString &programa)
 {
     return QStringLiteral("Foi obtida uma versão nova do ") + programa
-        + QStringLiteral(", que será instalada automaticamente na próxima inicialização do Windows.");
+        + QStringLiteral(", que será instalada automaticamente pelo serviço de atualização.");
 }
 
 QString Thread_Atualiza_Velmora::URL_do_Instalador_do_Velmora()

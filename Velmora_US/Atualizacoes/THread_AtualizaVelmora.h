@@ -38,8 +38,8 @@ public:
     void Inicia_Busca_Automatica_e_Download_de_Atualizacoes();
     // The update location, from the published copy of the settings.
     static QString URL_do_Instalador_do_Velmora();
-    // "Foi obtida uma versão nova do <program>, que será instalada automaticamente na próxima
-    // inicialização do Windows.": the balloon of a fetched installer.
+    // "Foi obtida uma versão nova do <program>, que será instalada automaticamente pelo serviço de
+    // atualização.": the balloon of a fetched installer.
     static QString Texto_do_Balao(const QString &programa);
 
     // The running program's version and the administrator test (tests replace them).

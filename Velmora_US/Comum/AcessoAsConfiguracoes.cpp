@@ -18,7 +18,7 @@ std::function<AcessoAsConfiguracoes::Identidade()> &fonteDaIdentidade()
 const QString &textoAvancadas()
 {
     static const QString t =
-        QStringLiteral("As configurações avançadas só podem ser acessadas por usuários do Windows com privilégios administrativos.");
+        QStringLiteral("As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel).");
     return t;
 }
 
@@ -59,7 +59,7 @@ const Regras &regras()
         x.soAdministradores.insert(QStringLiteral("ConfiguraesAvanadas1"), textoAvancadas());
         x.soAdministradores.insert(QStringLiteral("Assistentedeconfiguraesavanadas1"), textoAvancadas());
         const QString soAdministradores =
-            QStringLiteral("Esta função só pode ser acessada por usuários do Windows com privilégios administrativos.");
+            QStringLiteral("Esta função só pode ser acessada por administradores do sistema (root ou membros dos grupos sudo ou wheel).");
         x.soAdministradores.insert(QStringLiteral("Verificaratualizaes1"), soAdministradores);
         x.soAdministradores.insert(QStringLiteral("Resetarconfiguraes1"), soAdministradores);
         return x;
@@ -85,11 +85,11 @@ QString AcessoAsConfiguracoes::recusaDoMenu()
 {
     const Identidade quem = identidade();
     if (RestringirConfiguracoesAosAdminstradores == QLatin1String("true") && !quem.administrador)
-        return QStringLiteral("Este menu só pode ser acessado por usuários do Windows com privilégios administrativos.");
+        return QStringLiteral("Este menu só pode ser acessado por administradores do sistema (root ou membros dos grupos sudo ou wheel).");
     if (RestringirConfiguracoesAoUsuarioVelmora == QLatin1String("true")) {
         const QString usuario = quem.usuario.toUpper();
         if (usuario != QLatin1String("VELMORA") || !quem.administrador)
-            return QStringLiteral("Este menu só pode ser acessado por um administrador Windows com o username VELMORA. Usuário atual: ")
+            return QStringLiteral("Este menu só pode ser acessado por um administrador do sistema (root ou membro dos grupos sudo ou wheel) com o username VELMORA. Usuário atual: ")
                 + usuario + QStringLiteral(", Administrador? ") + (quem.administrador ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
     }
     return QString();

@@ -166,7 +166,7 @@ TAssistenteAvancado::Efeito TAssistenteAvancado::voltar()
 bool TAssistenteAvancado::confirmarUsuarioVelmora()
 {
     const bool confirmado =
-        Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("ATENÇÃO: após ativar esta função, somente um usuário Windows que seja administrador "
+        Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("ATENÇÃO: após ativar esta função, somente um administrador do sistema (root ou membro dos grupos sudo ou wheel) "
                                                      "e possua o username VELMORA poderá acessar as configurações. Confirma?"),
                                       QStringLiteral("Confirmação"), BotaoPadrao::Nao)
         == ID_SIM;
@@ -225,7 +225,7 @@ TAssistenteAvancado::Resumo TAssistenteAvancado::resumo() const
     if (m_copias.RestringirConfiguracoesAoUsuarioVelmora == kVerdadeiro)
         r.resposta5 = QStringLiteral("Somente um administrador com username ") + entreAspas(QStringLiteral("velmora"));
     if (m_copias.RestringirConfiguracoesAosAdminstradores == kVerdadeiro)
-        r.resposta5 = QStringLiteral("Somente administradores Windows");
+        r.resposta5 = QStringLiteral("Somente administradores do sistema");
     else if (m_copias.RestringirConfiguracoesAoUsuarioVelmora == kFalso && m_copias.RestringirConfiguracoesAosAdminstradores == kFalso)
         r.resposta5 = QStringLiteral("Todos os usuários (exceto configurações avançadas)");
     return r;

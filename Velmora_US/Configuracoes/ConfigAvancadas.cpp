@@ -63,12 +63,12 @@ void TFormConfigAvancadas::construir()
     };
     chbRestringirConfiguracoesAosAdminstradores = caixa(
         new QCheckBox(pai), "chbRestringirConfiguracoesAosAdminstradores",
-        QStringLiteral("Somente administradores Windows podem acessar configurações"),
-        QStringLiteral("Somente usuários do Windows que possuam privilégios de administrador poderão acessar as configurações."), false);
+        QStringLiteral("Somente administradores do sistema podem acessar configurações"),
+        QStringLiteral("Somente administradores do sistema (root ou membros dos grupos sudo ou wheel) poderão acessar as configurações."), false);
     chbRestringirConfiguracoesAoUsuarioVelmora = new TCaixaConfirmada(pai);
     caixa(chbRestringirConfiguracoesAoUsuarioVelmora, "chbRestringirConfiguracoesAoUsuarioVelmora",
-          QStringLiteral("Somente um administrador Windows com o username VELMORA poderá ter acesso às configurações"),
-          QStringLiteral("Somente um usuário Windows que possua privilégios de administrador e tenha o username VELMORA poderá "
+          QStringLiteral("Somente um administrador do sistema com o username VELMORA poderá ter acesso às configurações"),
+          QStringLiteral("Somente um administrador do sistema (root ou membro dos grupos sudo ou wheel) com o username VELMORA poderá "
                          "acessar as configurações."),
           true);
     chbRestringirConfiguracoesAoUsuarioVelmora->confirmar = [this] { return confirmarRestricaoAoUsuarioVelmora(); };
@@ -158,7 +158,7 @@ void TFormConfigAvancadas::construir()
 bool TFormConfigAvancadas::confirmarRestricaoAoUsuarioVelmora()
 {
     return Exibir_Mensagem_Popup_mbYesNo(
-               QStringLiteral("ATENÇÃO: após ativar esta função, somente um usuário Windows que seja administrador e possua o "
+               QStringLiteral("ATENÇÃO: após ativar esta função, somente um administrador do sistema (root ou membro dos grupos sudo ou wheel) e que possua o "
                               "username VELMORA poderá acessar as configurações. Confirma?"),
                QStringLiteral("Confirmação"), BotaoPadrao::Nao)
         == ID_SIM;

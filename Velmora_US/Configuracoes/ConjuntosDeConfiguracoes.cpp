@@ -428,7 +428,7 @@ void Importarconfiguraes1Click()
                          .arg(origem, alteradas.join(QStringLiteral(", "))));
         Dialogos::Informacao(QStringLiteral("As configurações selecionadas alteram configurações avançadas (servidor de atualizações, "
                                             "pasta de configurações centralizadas, restrições de acesso ou atualização automática), "
-                                            "que só podem ser alteradas por usuários do Windows com privilégios administrativos. "
+                                            "que só podem ser alteradas por administradores do sistema (root ou membros dos grupos sudo ou wheel). "
                                             "Nada foi importado."));
         return;
     }

@@ -127,7 +127,7 @@ void TFormAssistenteDeConfiguracoesAvancadas::construir()
                     QString(), QStringLiteral("O nível mais restrito exige um usuário com privilégios"),
                     QStringLiteral("de administrador e com o username \"VELMORA\"."), QString(),
                     QStringLiteral("Nota: as configurações avançadas são SEMPRE"), QStringLiteral("restritas a administradores.")});
-    rbRestricoesDeAcessoTodos = radio(d, d->layout(), "rbRestricoesDeAcessoTodos", QStringLiteral("Todos os usuários Windows (padrão)"));
+    rbRestricoesDeAcessoTodos = radio(d, d->layout(), "rbRestricoesDeAcessoTodos", QStringLiteral("Todos os usuários (padrão)"));
     rbRestricoesDeAcessoAdministradores = radio(d, d->layout(), "rbRestricoesDeAcessoAdministradores", QStringLiteral("Somente administradores"));
     rbRestricoesDeAcessoUsernameVelmora = new TRadioConfirmado(QStringLiteral("Administrador com o username \"VELMORA\""), d);
     rbRestricoesDeAcessoUsernameVelmora->setObjectName(QStringLiteral("rbRestricoesDeAcessoUsernameVelmora"));

@@ -18,6 +18,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TextoArquivo.h"
+#include "TextoOculto.h"
 #include "WPRichText.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -45,7 +47,8 @@ const QString kTituloDoSalvar = QStringLiteral("Escolha um local para salvar o a
 const QString kSubstituir = QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?");
 constexpr int kDiasDeBackup = 30;
 
-// Folders of saved reports and backups hold patient data: the user and the user's group only.
+// Folders of saved reports and backups hold patient data: the user and the user's group only (the
+// group may write in the backups' folders, which lie in the shared configuration folder).
 const QFileDevice::Permissions kPermissoesDePasta = QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                     | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                                     | QFileDevice::ExeGroup;
@@ -67,6 +70,7 @@ bool criarPasta(const QString &pasta, QString *erro)
             return false;
         }
         QFile::setPermissions(caminho, kPermissoesDePasta);
+        TextoArquivo::compartilharComOGrupo(caminho);   // the backups' folders in the configuration folder
     }
     return true;
 }
@@ -113,6 +117,43 @@ TDocumentosDoEditor::TDocumentosDoEditor(TEditorDeLaudos *editor, Estado estado,
     }
     editor->inserirMenu(0, MenuArquivo);
     connect(m_texto->document(), &QTextDocument::contentsChanged, this, [this] { WPRichText1Change(); });
+    connect(m_texto, &QTextEdit::cursorPositionChanged, this, [this] { formatoNoCursor(); });
+}
+
+// Typing goes on in the format of the text at the caret. At the start of a paragraph Qt would
+// take the paragraph mark's format, which a report's text leaves at the editor's default: there
+// the paragraph's first character gives it, and in an empty paragraph without a format of its own
+// the end of the paragraph before.
+void TDocumentosDoEditor::formatoNoCursor()
+{
+    const QTextCursor c = m_texto->textCursor();
+    if (c.hasSelection() || !c.atBlockStart())
+        return;
+    QTextBlock bloco = c.block();
+    if (bloco.length() <= 1) {
+        if (bloco.charFormat().hasProperty(QTextFormat::FontPointSize) || !bloco.previous().isValid())
+            return;
+        bloco = bloco.previous();
+    }
+    // The first (or, before an empty paragraph, the last) character that is text: a picture or a
+    // hidden run lends no format.
+    const bool doFim = bloco != c.block();
+    QTextCharFormat formato;
+    bool achou = false;
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (f.isImageFormat() || f.objectType() != QTextFormat::NoObject || TextoOculto::ehOculto(f))
+            continue;
+        formato = f;
+        achou = true;
+        if (!doFim)
+            break;
+    }
+    if (!achou || formato == c.charFormat())
+        return;
+    formato.clearProperty(QTextFormat::AnchorHref);
+    formato.setAnchor(false);
+    m_texto->setCurrentCharFormat(formato);
 }
 
 QAction *TDocumentosDoEditor::acao(const QString &nome) const
@@ -142,6 +183,7 @@ bool TDocumentosDoEditor::eventFilter(QObject *alvo, QEvent *evento)
 
 void TDocumentosDoEditor::avisarSalvo()
 {
+    m_texto->document()->setModified(false);
     if (!m_aviso || (m_modoPlugin && m_modoPlugin()) || VelmoraEmModoParalelo != QLatin1String("false"))
         return;
     QPalette p = m_aviso->palette();
@@ -175,6 +217,39 @@ void TDocumentosDoEditor::documentoSemAlteracoes()
     m_texto->document()->setModified(false);
     if (m_botao && !(m_modoPlugin && m_modoPlugin()))
         m_botao->hide();
+}
+
+void TDocumentosDoEditor::laudoCopiado()
+{
+    m_revisaoCopiada = m_texto->document()->revision();
+}
+
+bool TDocumentosDoEditor::temAlteracoesNaoGuardadas() const
+{
+    const QTextDocument *documento = m_texto->document();
+    return documento->isModified() && documento->revision() != m_revisaoCopiada
+           && !m_texto->textoVisivel().trimmed().isEmpty();
+}
+
+bool TDocumentosDoEditor::podeFechar()
+{
+    if (!temAlteracoesNaoGuardadas())
+        return true;
+    Dialogos::Mensagem m;
+    m.tipo = Dialogos::Tipo::Confirmacao;
+    m.titulo = kConfirmacao;
+    m.texto = QStringLiteral("O laudo do editor possui alterações que ainda não foram salvas.\r\n"
+                             "Deseja salvá-lo antes de fechar o Velmora?");
+    m.botoes = {{ID_SIM, QStringLiteral("Sim")}, {ID_NAO, QStringLiteral("Não")}, {Dialogos::mrCancel, QStringLiteral("Cancelar")}};
+    m.padrao = ID_SIM;
+    m.escape = Dialogos::mrCancel;
+    const int r = Dialogos::mostrar(m);
+    if (r == ID_NAO)
+        return true;
+    if (r != ID_SIM)
+        return false;
+    ActionSalvarExecute();
+    return !m_texto->document()->isModified();
 }
 
 void TDocumentosDoEditor::WPRichText1Click()
@@ -423,6 +498,26 @@ void TDocumentosDoEditor::ActionSalvarExecute()
     Cria_Copia_Backup_do_Laudo(base);
 }
 
+QString TDocumentosDoEditor::pastaInicialDosSeletores() const
+{
+    if (!PastaDefaultParaGravacaoDeLaudos.isEmpty() && QFileInfo(PastaDefaultParaGravacaoDeLaudos).isDir())
+        return QFileInfo(PastaDefaultParaGravacaoDeLaudos).absoluteFilePath();
+    if (!m_ultimaPasta.isEmpty() && QFileInfo(m_ultimaPasta).isDir())
+        return m_ultimaPasta;
+    return QDir::homePath();
+}
+
+std::optional<QString> TDocumentosDoEditor::escolherArquivo(Dialogos::PedidoDeArquivo p)
+{
+    // A proposed name with its own folder (the file that was opened) starts there.
+    p.pastaInicial = QFileInfo(p.nomeSugerido).isAbsolute() ? QFileInfo(p.nomeSugerido).absolutePath()
+                                                             : pastaInicialDosSeletores();
+    std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
+    if (escolhido)
+        m_ultimaPasta = QFileInfo(*escolhido).absolutePath();
+    return escolhido;
+}
+
 void TDocumentosDoEditor::WPASaveAs1Execute()
 {
     salvarComo();
@@ -458,7 +553,7 @@ bool TDocumentosDoEditor::salvarComo()
     p.filtro = docx ? filtroWord + QStringLiteral(";;") + filtroRtf : filtroRtf + QStringLiteral(";;") + filtroWord;
     p.nomeSugerido = proposto;
     p.confirmarSubstituicao = false;   // the replacement question comes once, below, with the extension added
-    const std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
+    const std::optional<QString> escolhido = escolherArquivo(p);
     if (!escolhido) {
         m_texto->setFocus();
         return false;
@@ -495,7 +590,7 @@ void TDocumentosDoEditor::ActionAbrirExecute()
     p.titulo = QStringLiteral("Escolha o arquivo que deseja abrir:");
     p.filtro = QStringLiteral("Formatos suportados (*.DOCX *.RTF *.docx *.rtf);;Microsoft Word (*.DOCX *.docx);;"
                               "Arquivo de texto RTF (*.RTF *.rtf);;Todos os arquivos (*.*)");
-    const std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
+    const std::optional<QString> arquivo = escolherArquivo(p);
     if (!arquivo)
         return;
     QString erro;
@@ -537,7 +632,7 @@ void TDocumentosDoEditor::ExportarPDFExecute()
     p.filtro = QStringLiteral("Arquivo PDF (*.PDF)");
     p.nomeSugerido = *nome + QStringLiteral(".PDF");
     p.confirmarSubstituicao = false;   // asked once, below
-    std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
+    std::optional<QString> arquivo = escolherArquivo(p);
     if (!arquivo) {
         m_texto->setFocus();
         return;

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include "Dialogos.h"
+
 #include <functional>
 #include <optional>
 
@@ -57,6 +59,14 @@ public:
     // A document fresh from start-up or "Novo": nothing in it is the physician's edit yet, so it is
     // not modified and the copy button (outside plug-in mode, where it finishes the report) is hidden.
     void documentoSemAlteracoes();
+    // The report just handed off is on the clipboard: as it stands, it is not lost at closing.
+    void laudoCopiado();
+    // Edits that are neither saved nor on the clipboard (an empty document holds none).
+    bool temAlteracoesNaoGuardadas() const;
+    // Closing the program with such edits asks first: "Sim" saves (the program closes only when
+    // the report was written), "Não" closes without it, "Cancelar" keeps the program open. True
+    // when the program may close.
+    bool podeFechar();
 
     // ---- Operations of other parts ---------------------------------------------------------------
     void Cria_Copia_Backup_do_Laudo(const QString &FileName);
@@ -74,6 +84,9 @@ public:
     QString pastaDoLaudo(const QString &pastaPadrao);
     // Where the backup copy of `arquivo` goes at the moment `agora`.
     static QString caminhoDoBackup(const QString &arquivo, const QDateTime &agora);
+    // Where the file pickers of save as, PDF export and open start: the reports folder, else the
+    // folder last chosen in one of them, else the home folder.
+    QString pastaInicialDosSeletores() const;
     // Writes the document: DOCX, RTF or PDF by `formato` ("docx", "rtf", "pdf").
     bool gravar(const QString &arquivo, const QString &formato, QString *erro);
     // Replaces the document by an RTF or DOCX file; false with the reason.
@@ -94,6 +107,8 @@ private:
     void avisarSalvo();
     std::optional<QString> pedirIdentificador(const QString &sugestao);
     bool confirmarSubstituicao(const QString &arquivo);
+    void formatoNoCursor();
+    std::optional<QString> escolherArquivo(Dialogos::PedidoDeArquivo p);
 
     TEditorDeLaudos *m_editor;
     TWPRichText *m_texto;
@@ -102,4 +117,6 @@ private:
     QPushButton *m_botao = nullptr;
     std::function<bool()> m_modoPlugin;
     std::function<bool()> m_editorVisivel;
+    QString m_ultimaPasta;
+    int m_revisaoCopiada = -1;
 };

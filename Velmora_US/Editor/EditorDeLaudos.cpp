@@ -10,10 +10,13 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
@@ -315,6 +318,61 @@ void TEditorDeLaudos::construirBarra()
     QFont negrito = acao(QStringLiteral("WPABold1"))->font();
     negrito.setBold(true);
     acao(QStringLiteral("WPABold1"))->setFont(negrito);
+    aplicarIconesDaBarra();
+}
+
+void TEditorDeLaudos::aplicarIconesDaBarra()
+{
+    static const QHash<QString, QString> icones = {
+        {QStringLiteral("WPAUndo1"), QStringLiteral("edit-undo")},
+        {QStringLiteral("WPARedo1"), QStringLiteral("edit-redo")},
+        {QStringLiteral("WPADecFontSize1"), QStringLiteral("format-font-size-less")},
+        {QStringLiteral("WPAIncFontSize1"), QStringLiteral("format-font-size-more")},
+        {QStringLiteral("WPABold1"), QStringLiteral("format-text-bold")},
+        {QStringLiteral("WPAItalic1"), QStringLiteral("format-text-italic")},
+        {QStringLiteral("WPAUnderline1"), QStringLiteral("format-text-underline")},
+        {QStringLiteral("WPASuperscript1"), QStringLiteral("format-text-superscript")},
+        {QStringLiteral("WPALeft1"), QStringLiteral("format-justify-left")},
+        {QStringLiteral("WPACenter1"), QStringLiteral("format-justify-center")},
+        {QStringLiteral("WPARight1"), QStringLiteral("format-justify-right")},
+        {QStringLiteral("WPAJustify1"), QStringLiteral("format-justify-fill")},
+        {QStringLiteral("WPANumbering1"), QStringLiteral("format-list-ordered")},
+        {QStringLiteral("WPABullets1"), QStringLiteral("format-list-unordered")},
+        {QStringLiteral("WPAIndentDec1"), QStringLiteral("format-indent-less")},
+        {QStringLiteral("WPAIndentInc1"), QStringLiteral("format-indent-more")},
+        {QStringLiteral("WPAInsertTable1"), QStringLiteral("insert-table")},
+        {QStringLiteral("action_Configuracoes_do_Editor"), QStringLiteral("preferences-system")},
+        {QStringLiteral("PesquisarExamesAnteriores"), QStringLiteral("system-search")},
+    };
+    // Outside a desktop session Qt may know neither the system's icon folders nor a theme, or
+    // only the base theme, which has none of these names: the Adwaita theme the setup installs
+    // stands in.
+    if (!QIcon::hasThemeIcon(QStringLiteral("edit-undo"))) {
+        QStringList pastas = QIcon::themeSearchPaths();
+        for (const QString &p : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                          QStandardPaths::LocateDirectory))
+            if (!pastas.contains(p))
+                pastas.append(p);
+        QIcon::setThemeSearchPaths(pastas);
+        if (QIcon::themeName().isEmpty())
+            QIcon::setThemeName(QStringLiteral("hicolor"));
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    }
+    for (QAction *a : BarraDoEditor->actions()) {
+        if (a->isSeparator() || a->objectName().isEmpty())
+            continue;
+        const QString palavras = QString(a->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
+        if (a->toolTip().isEmpty() || a->toolTip() == a->iconText())
+            a->setToolTip(palavras);
+        if (QWidget *botao = BarraDoEditor->widgetForAction(a))
+            botao->setAccessibleName(palavras);
+        const QString nome = icones.value(a->objectName());
+        if (nome.isEmpty() || !a->icon().isNull())
+            continue;
+        const QIcon icone = QIcon::fromTheme(nome);
+        if (!icone.isNull())
+            a->setIcon(icone);
+    }
 }
 
 void TEditorDeLaudos::construirStatus()

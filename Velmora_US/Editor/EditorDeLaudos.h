@@ -42,6 +42,10 @@ public:
     QMenu *MenuTabela;
     QMenu *MenuInserir;
     QToolBar *BarraDoEditor;
+    // The tool bar's buttons show the desktop theme's icons (freedesktop names); their words stay as
+    // tooltips and accessible names, and a button whose icon no theme has keeps its short caption.
+    // Called again after other parts add their actions to the bar.
+    void aplicarIconesDaBarra();
     QFontComboBox *cbFonte;
     QComboBox *cbTamanhoDaFonte;
     QComboBox *cbZoom;

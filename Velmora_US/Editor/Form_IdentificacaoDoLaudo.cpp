@@ -37,6 +37,9 @@ TFormIdentificacaoDoLaudo::TFormIdentificacaoDoLaudo(const QString &sugestao, QW
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnCancelar->adjustSize();
     btnCancelar->move(btnContinuar->geometry().right() + 1 + 15, 77);
+    // The two lines are laid out for a narrow Windows font: with the screen's font the window
+    // grows to show them whole.
+    setFixedSize(qMax(450, qMax(titulo->geometry().right(), exemplo->geometry().right()) + 11), 140);
     connect(btnContinuar, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -94,7 +94,7 @@ TFormRefRapida::TFormRefRapida(QWidget *parent)
     resize(900, 640);
     auto *coluna = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Use esta janela para criar e armazenar referências para uso diário, como tabelas de valores normais e "
-                                       "fórmulas. \n(NOTA: somente usuários Windows com poderes de administrador podem alterar estas referências)"),
+                                       "fórmulas. \n(NOTA: somente administradores do sistema (root ou membros dos grupos sudo ou wheel) podem alterar estas referências)"),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);

@@ -49,7 +49,7 @@ TFormMascarasDeLaudo::TFormMascarasDeLaudo(QWidget *parent)
 
     auto *coluna = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Use esta janela para criar e armazenar máscaras de laudo, que podem ser inseridas nos laudos através "
-                                       "do menu \"Máscaras de laudo\".\n(NOTA: somente usuários Windows com poderes de administrador "
+                                       "do menu \"Máscaras de laudo\".\n(NOTA: somente administradores do sistema (root ou membros dos grupos sudo ou wheel) "
                                        "podem alterar estas máscaras)"),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));

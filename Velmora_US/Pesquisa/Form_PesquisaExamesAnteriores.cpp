@@ -240,7 +240,8 @@ void TFormPesquisaExamesAnteriores::FormCreate()
 {
     // Windows scale to the screen's pixels per inch through Qt's own high-DPI scaling.
     StringGrid1->setColumnWidth(0, 450);
-    StringGrid1->setColumnWidth(1, 100);
+    // Wide enough for its heading ("Modificado em:" with the sort mark) in the screen's font.
+    StringGrid1->setColumnWidth(1, qMax(100, StringGrid1->horizontalHeader()->sectionSizeHint(1)));
     FormResize();
     TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(WPRichText1);
 }

@@ -41,6 +41,7 @@ void Acrescenta_Ferramentas_ao_Editor(TEditorDeLaudos *Editor)
         menu->addAction(a);
         Editor->BarraDoEditor->addAction(a);
     }
+    Editor->aplicarIconesDaBarra();
     int posicao = int(Editor->MenuDoEditor->actions().size());
     const QList<QAction *> menus = Editor->MenuDoEditor->actions();
     for (int i = 0; i < menus.size(); ++i)

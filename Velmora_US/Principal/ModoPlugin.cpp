@@ -135,9 +135,9 @@ bool TModoPlugin::Devolve_XML_e_RTF()
     const QString pasta = pastaDeRetorno();
     QString erro;
     bool ok = true;
-    // Patient data: the folder is for the user and the group of the program's users only.
+    // Patient data: the folder is for the user, and the group of the program's users may read it.
     if (!QFileInfo(pasta).isDir()
-        && !QDir().mkdir(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup)) {
+        && !QDir().mkdir(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup)) {
         erro = QStringLiteral("não foi possível criar a pasta ") + pasta;
         ok = false;
     }

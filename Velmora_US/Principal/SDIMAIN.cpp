@@ -606,7 +606,19 @@ void TFormPrincipal::FormActivate()
         return;
     // Shown once: the box itself re-activates the window when it closes.
     Exibir_Ajuda_de_Linha_de_Comando = false;
-    QTimer::singleShot(0, this, [] { Dialogos::Informacao(Texto_de_Ajuda_da_Linha_de_Comando()); });
+    QTimer::singleShot(0, this, [this] { mostrarAjudaDaLinhaDeComando(); });
+}
+
+void TFormPrincipal::mostrarAjudaDaLinhaDeComando()
+{
+    // The splash screen stays on top while it shows: the list would open behind it, and start-up
+    // would wait for a box no one sees. It comes once the splash screen has gone.
+    if (FormSplashScreen && FormSplashScreen->isVisible()) {
+        m_ajudaPendente = true;
+        return;
+    }
+    m_ajudaPendente = false;
+    Dialogos::Informacao(Texto_de_Ajuda_da_Linha_de_Comando());
 }
 
 void TFormPrincipal::mostrarBalao(const QString &texto)
@@ -636,6 +648,8 @@ void TFormPrincipal::Verifica_se_houve_atualizacao_recente()
 
 void TFormPrincipal::Executa_Tarefas_ao_Fechar_a_Splashscreen()
 {
+    if (m_ajudaPendente)
+        QTimer::singleShot(0, this, [this] { mostrarAjudaDaLinhaDeComando(); });
     PanelOcultoParaBloqueio->hide();
     Timer_para_disparo_das_threads_auxiliares->setInterval(kIntervaloDasThreadsAuxiliares);
     Timer_para_disparo_das_threads_auxiliares->start();
@@ -691,7 +705,8 @@ bool TFormPrincipal::FormCloseQuery()
         ModoPlugin->Laudo_ja_Devolvido = true;
     const bool podeFechar = ModoPlugin->FormCloseQuery();
     Laudo_ja_Devolvido = ModoPlugin->Laudo_ja_Devolvido;
-    return podeFechar;
+    // Outside plug-in mode an edited report that was neither saved nor copied is asked about.
+    return podeFechar && (Modo_Plugin || Documentos->podeFechar());
 }
 
 void TFormPrincipal::FormClose()

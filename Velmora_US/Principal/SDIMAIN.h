@@ -129,6 +129,9 @@ public:
     // dates, default page) and, in clipboard mode, puts it on the clipboard.
     void Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame);
     void Busca_e_Preenche_Variaveis_Especiais();
+    // Puts the report now in the editor in place of `anterior` (the document it replaced) as one
+    // edit, so that "Desfazer" brings the replaced document back.
+    void substituirGuardandoOAnterior(const QByteArray &anterior);
     void Roda_Barra_de_Progressao();
     void Exibe_ou_Nao_Previsualizacao_do_Laudo();
     // Shows Relatorio.RTF_String in a modal window and takes back the edited text.
@@ -218,6 +221,8 @@ private:
     QStringList m_baloes;
     bool m_criado = false;
     bool m_laudoCopiado = true;
+    bool m_ajudaPendente = false;   // the switch list waits for the splash screen to hide
+    void mostrarAjudaDaLinhaDeComando();
 };
 
 // The one main window of the run (null before it is created).

@@ -27,6 +27,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -135,6 +138,9 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
 
     const bool modoAreaDeTransferencia = VelmoraEmModoParalelo != QLatin1String("false") && !Modo_Plugin;
     m_laudoCopiado = true;
+    // Edits that were neither saved nor copied are not lost to the new report: they stay one
+    // "Desfazer" away.
+    const QByteArray anterior = Documentos->temAlteracoesNaoGuardadas() ? WPRichText1->rtfCompleto() : QByteArray();
     if (modoAreaDeTransferencia) {
         try {
             limparAreaDeTransferencia();
@@ -192,6 +198,8 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     Busca_e_Preenche_Variaveis_Especiais();
     WPRichText1->reformatar();
     Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+    if (!anterior.isEmpty())
+        substituirGuardandoOAnterior(anterior);
 
     // A clipboard that refuses the report is logged and told in the notice; the editor state
     // below is still brought up to date, since the report itself is in the editor.
@@ -204,11 +212,42 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
         }
     }
 
+    if (modoAreaDeTransferencia && m_laudoCopiado)
+        Documentos->laudoCopiado();
     Ultimo_Tipo_de_Exame = TipoDeExame;
     WPRichText1->recolherSelecao();
     WPRichText1->irParaOInicio();
     Salvar_Age_Como_Salvar_Como = false;
     Arquivo_Aberto_no_Editor.clear();
+}
+
+void TFormPrincipal::substituirGuardandoOAnterior(const QByteArray &anterior)
+{
+    QTextDocument *documento = WPRichText1->document();
+    const QTextDocumentFragment novo(documento);
+    // Inserted, the fragment's first paragraph joins the one at the caret and would take its format.
+    const QTextBlockFormat primeiroParagrafo = documento->begin().blockFormat();
+    const QTextCharFormat marcaDoPrimeiro = documento->begin().charFormat();
+    const QByteArray rtfNovo = WPRichText1->rtfCompleto();
+    const ModeloDePagina pagina = WPRichText1->pagina();
+    QString erro;
+    if (!WPRichText1->carregarRtf(QString::fromLatin1(anterior), &erro)) {
+        // The replaced document could not be read back: the new report stays, without the undo.
+        Alimenta_Log(QStringLiteral("Erro: o laudo substituído não pôde ser guardado para desfazer: ") + erro);
+        WPRichText1->carregarRtf(QString::fromLatin1(rtfNovo));
+        WPRichText1->definirPagina(pagina);
+        return;
+    }
+    QTextCursor c(documento);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.insertFragment(novo);
+    QTextCursor inicio(documento);
+    inicio.setBlockFormat(primeiroParagrafo);
+    inicio.setBlockCharFormat(marcaDoPrimeiro);
+    c.endEditBlock();
+    WPRichText1->definirPagina(pagina);
+    WPRichText1->reformatar();
 }
 
 void TFormPrincipal::Busca_e_Preenche_Variaveis_Especiais()

@@ -56,7 +56,7 @@ TEST_F(PastaELog, PastaAusenteParaOProgramaComDuasCaixasEUmaSoVez)
     ASSERT_EQ(dialogos->perguntas().size(), 2);
     EXPECT_EQ(dialogos->perguntas()[0].tipo, Dialogos::Tipo::Aviso);
     EXPECT_EQ(dialogos->perguntas()[0].texto,
-              QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.\r\nReinstale o aplicativo para tentar corrigir esse problema."));
+              QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.\r\nEla é criada pelo comando \"bash tools/velmora.sh run\" do README, executado como root."));
     EXPECT_EQ(dialogos->perguntas()[1].tipo, Dialogos::Tipo::Informacao);
     EXPECT_EQ(dialogos->perguntas()[1].texto, QStringLiteral("O aplicativo será encerrado agora."));
     EXPECT_EQ(Pasta_de_Configuracoes_Obtida, QStringLiteral("inexistente"));

@@ -129,7 +129,7 @@ TEST_F(AtualizacoesTeste, VersaoNovaAvisaEBaixaInstaladorComSoma)
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos[0].first, QStringLiteral("Existe uma atualização disponível. Clique aqui para baixá-la e instalá-la."));
     EXPECT_EQ(avisos[0].second, servidor.url(QStringLiteral("/downloads/")));
-    EXPECT_EQ(baloes, QStringList(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows.")));
+    EXPECT_EQ(baloes, QStringList(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização.")));
     EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb")), instalador);
     EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb.MD5")), md5De(instalador) + "\r\n");
     EXPECT_EQ(lerArquivo(QStringLiteral("velmora_us_version.txt")), QByteArray("3.0.0.1\r\n3.2.0.118\r\n"));

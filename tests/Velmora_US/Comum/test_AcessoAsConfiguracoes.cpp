@@ -34,8 +34,8 @@ TEST_F(AcessoTeste, RestricaoDoMenuDeConfiguracoes)
         QString usuario;
         QString recusa;
     };
-    const QString soAdmins = QStringLiteral("Este menu só pode ser acessado por usuários do Windows com privilégios administrativos.");
-    const QString soVelmora = QStringLiteral("Este menu só pode ser acessado por um administrador Windows com o username VELMORA. Usuário atual: ");
+    const QString soAdmins = QStringLiteral("Este menu só pode ser acessado por administradores do sistema (root ou membros dos grupos sudo ou wheel).");
+    const QString soVelmora = QStringLiteral("Este menu só pode ser acessado por um administrador do sistema (root ou membro dos grupos sudo ou wheel) com o username VELMORA. Usuário atual: ");
     const QList<Caso> casos = {
         {"false", "false", false, QStringLiteral("ana"), QString()},
         {"true", "false", false, QStringLiteral("ana"), soAdmins},
@@ -68,9 +68,9 @@ TEST_F(AcessoTeste, ComandosSoDeAdministradorTemSuaPropriaCaixa)
     EXPECT_TRUE(AcessoAsConfiguracoes::permitir(QStringLiteral("Confgerais1")));
     EXPECT_FALSE(AcessoAsConfiguracoes::podeAlterar(QStringLiteral("Assistentedeconfiguraesavanadas1")));
     EXPECT_EQ(dialogos->textos(),
-              (QStringList{QStringLiteral("As configurações avançadas só podem ser acessadas por usuários do Windows com privilégios administrativos."),
-                           QStringLiteral("As configurações avançadas só podem ser acessadas por usuários do Windows com privilégios administrativos."),
-                           QStringLiteral("Esta função só pode ser acessada por usuários do Windows com privilégios administrativos.")}))
+              (QStringList{QStringLiteral("As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."),
+                           QStringLiteral("As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."),
+                           QStringLiteral("Esta função só pode ser acessada por administradores do sistema (root ou membros dos grupos sudo ou wheel).")}))
         << "the silent form shows nothing";
     quem(true, QStringLiteral("ana"));
     EXPECT_TRUE(AcessoAsConfiguracoes::podeAlterar(QStringLiteral("Assistentedeconfiguraesavanadas1")));

@@ -180,7 +180,7 @@ TEST_F(AssistenteAvancadoTeste, SoAdministradorGravaEUmaFalhaNaoDeixaNadaPelaMet
     dialogos->responder(Dialogos::mrOk);
     EXPECT_EQ(assistente.avancar(), W::Efeito::Ficou);
     EXPECT_EQ(dialogos->textos().last(),
-              QStringLiteral("As configurações avançadas só podem ser acessadas por usuários do Windows com privilégios administrativos."));
+              QStringLiteral("As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."));
     EXPECT_EQ(arquivoDeConfiguracoes(), antes);
 
     // The update switch file cannot be written: the settings file gets its contents back.

@@ -252,7 +252,7 @@ TEST_F(AssistentesJanelasTeste, AssistenteAvancadoGravaEDiagnostico)
         j->btAvancar->click();
         vistas.append(paginaAtual(j->PageControl1));
         EXPECT_EQ(j->lbResposta2->text(), QStringLiteral("Via rede local, na pasta \"/mnt/velmora/updates\""));
-        EXPECT_EQ(j->lbResposta5->text(), QStringLiteral("Somente administradores Windows"));
+        EXPECT_EQ(j->lbResposta5->text(), QStringLiteral("Somente administradores do sistema"));
         j->btAvancar->click();
         vistas.append(paginaAtual(j->PageControl1));
         j->btnTestarConfiguracoesAvancadas->click();

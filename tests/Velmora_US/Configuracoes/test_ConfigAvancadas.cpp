@@ -197,6 +197,6 @@ TEST_F(ConfigAvancadasTeste, SoAdministradorAbre)
     EXPECT_FALSE(TComandos::executar(QStringLiteral("ConfiguraesAvanadas1")));
     EXPECT_EQ(FormConfigAvancadas, nullptr);
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral(
-                                      "As configurações avançadas só podem ser acessadas por usuários do Windows com privilégios "
-                                      "administrativos.")});
+                                      "As configurações avançadas só podem ser acessadas por administradores do sistema (root ou "
+                                      "membros dos grupos sudo ou wheel).")});
 }

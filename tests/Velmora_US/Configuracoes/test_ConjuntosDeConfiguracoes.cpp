@@ -421,7 +421,7 @@ TEST_F(ConjuntosTeste, ResetSemOBancoDeFrasesOuSemSerAdministrador)
 
     administrador(false);
     EXPECT_FALSE(TComandos::executar(QStringLiteral("Resetarconfiguraes1")));
-    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Esta função só pode ser acessada por usuários do Windows com privilégios administrativos."));
+    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Esta função só pode ser acessada por administradores do sistema (root ou membros dos grupos sudo ou wheel)."));
     EXPECT_EQ(retrato(pasta()), antes);
 
     administrador(true);

@@ -40,6 +40,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -381,6 +383,120 @@ TEST_F(DocumentosDoEditorTeste, SalvarComoAbrirENovo)
     ASSERT_EQ(dialogos->textos().size(), 1);
 }
 
+TEST_F(DocumentosDoEditorTeste, SeletoresComecamNaPastaDosLaudosNaUltimaUsadaOuNaPessoal)
+{
+    gerarLaudoDeAbdome();
+    const std::vector<std::pair<std::string, std::function<void()>>> comandos = {
+        {"Salvar como", [&] { d->WPASaveAs1Execute(); }},
+        {"Exportar PDF", [&] { d->ExportarPDFExecute(); }},
+        {"Abrir", [&] { d->ActionAbrirExecute(); }},
+    };
+    // The folder each picker starts in, the picker being cancelled.
+    auto conferir = [&](const QString &esperada, const char *quando) {
+        for (const auto &[nome, comando] : comandos) {
+            dialogos->limpar();
+            dialogos->responderArquivo(std::nullopt);
+            comando();
+            ASSERT_EQ(dialogos->pedidosDeArquivo().size(), 1) << nome;
+            EXPECT_EQ(dialogos->pedidosDeArquivo().front().pastaInicial, esperada) << nome << ", " << quando;
+        }
+    };
+    conferir(m_laudos, "the reports folder");
+    PastaDefaultParaGravacaoDeLaudos.clear();
+    conferir(QDir::homePath(), "no reports folder, nothing chosen yet");
+
+    const QString outra = m_temp.path() + QStringLiteral("/outra");
+    ASSERT_TRUE(QDir().mkpath(outra));
+    dialogos->limpar();
+    dialogos->responderArquivo(outra + QStringLiteral("/laudo.RTF"));
+    d->WPASaveAs1Execute();
+    ASSERT_TRUE(QFile::exists(outra + QStringLiteral("/laudo.RTF")));
+    conferir(outra, "no reports folder, the last one used");
+    PastaDefaultParaGravacaoDeLaudos = m_temp.path() + QStringLiteral("/sumiu");
+    conferir(outra, "a reports folder that does not exist");
+}
+
+TEST_F(DocumentosDoEditorTeste, FecharComLaudoNaoSalvoPerguntaAntes)
+{
+    const QString pergunta = QStringLiteral("O laudo do editor possui alterações que ainda não foram salvas.\r\n"
+                                            "Deseja salvá-lo antes de fechar o Velmora?");
+    EXPECT_TRUE(d->podeFechar()) << "nothing written yet";
+    EXPECT_TRUE(dialogos->perguntas().isEmpty());
+
+    gerarLaudoDeAbdome();   // reports are saved to disk, not copied: this one is not saved yet
+    dialogos->responder(Dialogos::mrCancel);
+    EXPECT_FALSE(p->close()) << "\"Cancelar\" keeps the program open";
+    ASSERT_EQ(dialogos->perguntas().size(), 1);
+    const Dialogos::Mensagem &m = dialogos->perguntas().front();
+    EXPECT_EQ(m.texto, pergunta);
+    EXPECT_EQ(m.titulo, QStringLiteral("Confirmação"));
+    QStringList botoes;
+    for (const Dialogos::Botao &b : m.botoes)
+        botoes << b.rotulo;
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")}));
+    EXPECT_EQ(m.escape, Dialogos::mrCancel) << "closing the box closes nothing";
+
+    // "Sim" with a save that does not go through (no reports folder): the program stays.
+    PastaDefaultParaGravacaoDeLaudos.clear();
+    dialogos->limpar();
+    dialogos->responder(ID_SIM);
+    EXPECT_FALSE(p->close());
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Nenhuma pasta default foi definida")));
+
+    // Saved: nothing to ask until the next edit.
+    PastaDefaultParaGravacaoDeLaudos = m_laudos;
+    dialogos->limpar();
+    d->ActionSalvarExecute();
+    EXPECT_TRUE(d->podeFechar());
+    EXPECT_TRUE(dialogos->perguntas().size() == 1) << "only the box that told of the save";
+    w->moveCursor(QTextCursor::End);
+    w->textCursor().insertText(QStringLiteral(" Nota."));
+    EXPECT_TRUE(d->temAlteracoesNaoGuardadas());
+
+    // "Sim" saves and closes.
+    dialogos->limpar();
+    dialogos->responder(ID_SIM);
+    EXPECT_TRUE(p->close());
+    const QStringList salvos = QDir(m_laudos).entryList(QDir::Files);
+    ASSERT_EQ(salvos.size(), 1) << "saved again under the same name (the clock stands still)";
+    QFile salvo(m_laudos + QLatin1Char('/') + salvos.front());
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(salvo.readAll().contains(" Nota.")) << "the save at closing holds the last edit";
+}
+
+TEST_F(DocumentosDoEditorTeste, LaudoCopiadoSoPerguntaDepoisDeEditado)
+{
+    VelmoraEmModoParalelo = QStringLiteral("true");
+    gerarLaudoDeAbdome();
+    EXPECT_FALSE(d->temAlteracoesNaoGuardadas()) << "the report is on the clipboard";
+    w->moveCursor(QTextCursor::End);
+    w->textCursor().insertText(QStringLiteral(" Nota."));
+    EXPECT_TRUE(d->temAlteracoesNaoGuardadas());
+    dialogos->limpar();
+    dialogos->responder(ID_NAO);
+    EXPECT_TRUE(p->close()) << "\"Não\" closes without saving";
+    EXPECT_EQ(dialogos->perguntas().size(), 1);
+    EXPECT_TRUE(QDir(m_laudos).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DocumentosDoEditorTeste, NovoLaudoSobreLaudoEditadoDeixaOAnteriorAUmDesfazer)
+{
+    gerarLaudoDeAbdome();
+    const QByteArray gerado = w->rtfCompleto();
+    QTextCursor c(w->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral(" Nota do médico."));
+    const QString editado = w->textoVisivel();
+
+    gerarLaudoDeAbdome();   // over the edited report, never saved
+    EXPECT_EQ(w->rtfCompleto(), gerado) << "the new report is the one an empty editor gets";
+    ASSERT_TRUE(w->document()->isUndoAvailable());
+    w->undo();
+    EXPECT_EQ(w->textoVisivel(), editado) << "one \"Desfazer\" brings the edited report back";
+    w->redo();
+    EXPECT_EQ(w->rtfCompleto(), gerado);
+}
+
 TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)
 {
     gerarLaudoDeAbdome();
@@ -546,4 +662,14 @@ TEST_F(DocumentosDoEditorTeste, GravacaoInterrompidaDeixaOArquivoAnteriorInteiro
         RtfReader leitor;
         EXPECT_TRUE(leitor.ler(agora, &lido)) << leitor.errorString().toStdString();
     }
+}
+
+TEST(IdentificacaoDoLaudoTeste, TextosCabemInteirosNaJanela)
+{
+    TFormIdentificacaoDoLaudo janela(QStringLiteral("MARIA"));
+    EXPECT_GE(janela.width(), 450);
+    EXPECT_EQ(janela.height(), 140);
+    for (const QWidget *w : janela.findChildren<QWidget *>())
+        EXPECT_TRUE(janela.rect().contains(w->geometry())) << w->metaObject()->className() << " "
+                                                           << w->objectName().toStdString() << " cut by the window's edge";
 }

@@ -41,6 +41,8 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -230,6 +232,106 @@ TEST_F(EditorDeLaudosTeste, FormatacaoDeCaracteresEParagrafosEABarraQueASegue)
     EXPECT_FALSE(w->textoVisivel().contains(QStringLiteral("xyz")));
     disparar("WPARedo1");
     EXPECT_TRUE(w->textoVisivel().contains(QStringLiteral("xyz")));
+}
+
+TEST_F(EditorDeLaudosTeste, BarraMostraIconesDoTemaComAsPalavrasComoDicas)
+{
+    // The icons of the desktop theme (Adwaita, installed by the setup, stands in without one);
+    // the words stay as the buttons' tooltips (the hint, where the command has one) and accessible
+    // names.
+    const std::pair<const char *, const char *> comIcone[] = {
+        {"WPAUndo1", "Desfazer"},
+        {"WPARedo1", "Refazer"},
+        {"WPABold1", "Negrito"},
+        {"WPAItalic1", "Itálico"},
+        {"WPAUnderline1", "Sublinhado"},
+        {"WPALeft1", "Alinhar à esquerda"},
+        {"WPACenter1", "Centralizar"},
+        {"WPARight1", "Alinhar à direita"},
+        {"WPAJustify1", "Justificar"},
+        {"WPAIndentDec1", "Diminuir recuo"},
+        {"WPAIndentInc1", "Aumentar recuo"},
+        {"action_Configuracoes_do_Editor", "Configurações do editor"},
+        {"PesquisarExamesAnteriores", "Pesquisa laudos gravados anteriormente"},
+    };
+    for (const auto &[nome, palavras] : comIcone) {
+        QAction *a = e->findChild<QAction *>(QLatin1String(nome));
+        ASSERT_NE(a, nullptr) << nome;
+        EXPECT_FALSE(a->icon().isNull()) << nome;
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(palavras)) << nome;
+        auto *botao = qobject_cast<QToolButton *>(e->BarraDoEditor->widgetForAction(a));
+        ASSERT_NE(botao, nullptr) << nome;
+        EXPECT_EQ(botao->accessibleName(), QString(a->text()).remove(QLatin1Char('&'))) << nome;
+    }
+}
+
+TEST_F(EditorDeLaudosTeste, DigitarContinuaNoFormatoDoTextoNoCursor)
+{
+    p->show();
+    w->setFocus();
+    // Right after the hand-off, where it left the caret.
+    {
+        QTextCursor primeiro(w->document());
+        primeiro.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor);
+        const double tamanho = primeiro.charFormat().fontPointSize();
+        const int onde = w->textCursor().position();
+        QTest::keyClicks(w, QStringLiteral("x"));
+        QTextCursor digitado(w->document());
+        digitado.setPosition(onde + 1);
+        EXPECT_EQ(digitado.charFormat().fontPointSize(), tamanho) << "typed at " << onde << " right after the hand-off";
+        w->undo();
+    }
+    // Every place the caret may stand in the report: typed text takes the format of the text it
+    // joins, never the editor's default.
+    int vazios = 0;
+    for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().contains(QChar::ObjectReplacementCharacter))
+            continue;
+        // An empty paragraph (the blank lines between a report's sections) without a format of its
+        // own takes the one the paragraph before it ends in.
+        const bool vazio = b.length() <= 1;
+        if (vazio && !b.previous().isValid())
+            continue;
+        vazios += vazio;
+        for (const bool noFim : {false, true}) {
+            QTextCursor c(b);
+            if (noFim)
+                c.movePosition(QTextCursor::EndOfBlock);
+            QTextCursor vizinho(vazio ? QTextCursor(b.previous()) : c);
+            if (vazio)
+                vizinho.movePosition(QTextCursor::EndOfBlock);
+            else
+                vizinho.movePosition(noFim ? QTextCursor::Left : QTextCursor::Right, QTextCursor::KeepAnchor);
+            // An empty paragraph whose mark has a format of its own (the report writes one) keeps it.
+            const bool marcaPropria = vazio && b.charFormat().hasProperty(QTextFormat::FontPointSize);
+            const QTextCharFormat esperado = marcaPropria ? b.charFormat() : vizinho.charFormat();
+            w->setTextCursor(c);
+            QTest::keyClicks(w, QStringLiteral("x"));
+            QTextCursor digitado = w->textCursor();
+            digitado.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+            ASSERT_EQ(digitado.selectedText(), QStringLiteral("x"));
+            const QTextCharFormat obtido = w->textCursor().charFormat();   // that of the "x" before the caret
+            EXPECT_EQ(obtido.fontPointSize(), esperado.fontPointSize()) << b.text().toStdString() << (noFim ? " (end)" : " (start)");
+            EXPECT_EQ(obtido.fontFamilies(), esperado.fontFamilies()) << b.text().toStdString();
+            EXPECT_EQ(obtido.fontWeight(), esperado.fontWeight()) << b.text().toStdString() << " after: " << b.previous().text().toStdString() << (noFim ? " (end)" : " (start)");
+            w->undo();
+        }
+    }
+    EXPECT_GT(vazios, 0) << "the report has blank lines between its sections";
+    // After the report: at its very end, and in a new paragraph begun there.
+    QTextBlock ultimo = w->document()->lastBlock();
+    while (ultimo.isValid() && ultimo.text().trimmed().isEmpty())
+        ultimo = ultimo.previous();
+    ASSERT_TRUE(ultimo.isValid());
+    QTextCursor fimDoTexto(ultimo);
+    fimDoTexto.movePosition(QTextCursor::EndOfBlock);
+    const double tamanho = fimDoTexto.charFormat().fontPointSize();
+    w->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w, QStringLiteral("y"));
+    EXPECT_EQ(w->textCursor().charFormat().fontPointSize(), tamanho) << "at the end of the document";
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClicks(w, QStringLiteral("z"));
+    EXPECT_EQ(w->textCursor().charFormat().fontPointSize(), tamanho) << "in a new paragraph after the report";
 }
 
 TEST_F(EditorDeLaudosTeste, TabelasInseridasEditadasEAsDoLaudoIntactas)

@@ -133,7 +133,7 @@ TEST_F(MascarasTeste, MascaraSalvaRenomeadaEExcluida)
     EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Máscaras de Laudo do Usuário"));
     EXPECT_EQ(j->lblNomeDaMascara->text(), QStringLiteral("Máscara:"));
     EXPECT_TRUE(j->Label1->text().endsWith(
-        QStringLiteral("\n(NOTA: somente usuários Windows com poderes de administrador podem alterar estas máscaras)")));
+        QStringLiteral("\n(NOTA: somente administradores do sistema (root ou membros dos grupos sudo ou wheel) podem alterar estas máscaras)")));
     EXPECT_EQ(j->btnSalvarAlteracoes->text(), QStringLiteral("Salvar alterações"));
     EXPECT_EQ(j->btnExcluirMascara->text(), QStringLiteral("Excluir máscara"));
     EXPECT_EQ(j->edtNomeDaMascara->maxLength(), 50);

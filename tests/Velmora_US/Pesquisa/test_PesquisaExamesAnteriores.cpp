@@ -167,7 +167,8 @@ TEST_F(PesquisaTeste, JanelaPesquisaAPartirDoQuartoCaractereEPelosAtalhosDeData)
     EXPECT_EQ(grade->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Modificado em:"));
     EXPECT_EQ(grade->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Pasta:"));
     EXPECT_EQ(j->StringGrid1->columnWidth(0), 450);
-    EXPECT_EQ(j->StringGrid1->columnWidth(1), 100);
+    // 100 pixels, or more where the screen's font needs it for the whole heading.
+    EXPECT_EQ(j->StringGrid1->columnWidth(1), qMax(100, j->StringGrid1->horizontalHeader()->sectionSizeHint(1)));
 
     // Three characters do not search; the fourth does, in capitals, and each further one again.
     digitar(j->edtMascaraDePesquisaDeLaudosAnteriores, QStringLiteral("jos"));

@@ -154,7 +154,9 @@ TEST_F(ModoPluginTeste, FinalizarDevolveOLaudoEEncerra)
     QStringList xml;
     EXPECT_EQ(lerRetorno(caminho(nome), &xml).trimmed(), QStringLiteral("Fígado normal."));
     EXPECT_TRUE(xml.contains(QStringLiteral("report/patient/patient_name=JOÃO DA SILVA")));
-    EXPECT_EQ(QFileInfo(caminho(QStringLiteral("Retorno"))).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+    // The group of the program's users may read the returned reports, not change them.
+    EXPECT_EQ(QFileInfo(caminho(QStringLiteral("Retorno"))).permissions()
+                  & (QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
 }
 

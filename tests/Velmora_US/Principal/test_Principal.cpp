@@ -293,6 +293,21 @@ TEST_F(PrincipalTeste, AjudaDaLinhaDeComandoNaAtivacao)
     EXPECT_TRUE(dialogos->perguntas()[0].texto.endsWith(QStringLiteral("\r\nEx: -nome:\"Fulano de Tal\"")));
 }
 
+TEST_F(PrincipalTeste, AjudaDaLinhaDeComandoEsperaASplashScreenSair)
+{
+    TFormPrincipal *p = iniciar({QStringLiteral("-help")});
+    ASSERT_NE(FormSplashScreen, nullptr);
+    FormSplashScreen->show();   // on top of every window while it shows
+    QEvent ativacao(QEvent::WindowActivate);
+    QApplication::sendEvent(p, &ativacao);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos->perguntas().isEmpty()) << "never opened behind the splash screen";
+    FormSplashScreen->FormHide();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos->perguntas().size(), 1) << "shown once the splash screen has gone";
+    EXPECT_EQ(dialogos->perguntas()[0].texto, Texto_de_Ajuda_da_Linha_de_Comando());
+}
+
 // The default size, centred in the screen's free area; on the test screen (800 pixels wide, narrower
 // than the default window) each side is limited to the free area, as a stored size is at start-up,
 // and no part of the window lands off the screen.
@@ -384,7 +399,7 @@ TEST_F(PrincipalTeste, VerificacaoManualDeAtualizacoesEBalaoDaVersaoNova)
               QStringLiteral("Não foi possível acessar remotamente o arquivo de informações de versão. Atualização abortada."));
     EXPECT_FALSE(Form_Janela_de_Atualizacoes->isVisible());
 
-    ServicosDoPrincipal::Exibe_Balao(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows."));
+    ServicosDoPrincipal::Exibe_Balao(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização."));
     EXPECT_EQ(p->baloesExibidos().last(),
-              QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente na próxima inicialização do Windows."));
+              QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização."));
 }
