@@ -1,5 +1,6 @@
 #include "DesenhoDePagina.h"
 
+#include "CopiaDeDocumento.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "TextoOculto.h"
@@ -93,7 +94,7 @@ void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, double y,
     const QTextDocument *parte = p.documento.get();
     std::unique_ptr<QTextDocument> preenchida;
     if (p.campos) {
-        preenchida.reset(parte->clone());
+        preenchida = copiaDoDocumento(parte);
         TextoOculto::registrar(preenchida.get());
         LinhaHorizontal::registrar(preenchida.get());
         preenchida->setDocumentMargin(0);

@@ -1,5 +1,6 @@
 #include "ImpressaoDePaginas.h"
 
+#include "CopiaDeDocumento.h"
 #include "DesenhoDePagina.h"
 #include "LinhaHorizontal.h"
 #include "TextoOculto.h"
@@ -36,7 +37,7 @@ Paginado paginado(const QTextDocument *documento, const ModeloDePagina &pagina, 
         r.documento = documento;
         return r;
     }
-    r.copia.reset(documento->clone());
+    r.copia = copiaDoDocumento(documento);
     TextoOculto::registrar(r.copia.get());
     LinhaHorizontal::registrar(r.copia.get());
     if (semLigaduras)
