@@ -395,7 +395,12 @@ bool TDocumentosDoEditor::ExportaPDF(const QString &FileName, QString *erro)
 
 bool TDocumentosDoEditor::abrir(const QString &arquivo, QString *erro)
 {
-    return Le_Arquivo_de_Laudo(arquivo, m_texto, erro);
+    QString aviso;
+    if (!Le_Arquivo_de_Laudo(arquivo, m_texto, erro, &aviso))
+        return false;
+    if (!aviso.isEmpty())
+        Dialogos::Informacao(aviso);
+    return true;
 }
 
 void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)

@@ -89,7 +89,8 @@ public:
     QString pastaInicialDosSeletores() const;
     // Writes the document: DOCX, RTF or PDF by `formato` ("docx", "rtf", "pdf").
     bool gravar(const QString &arquivo, const QString &formato, QString *erro);
-    // Replaces the document by an RTF or DOCX file; false with the reason.
+    // Replaces the document by an RTF or DOCX file; false with the reason. A document past the
+    // reading limits opens without what passed them, and a box says what was left out.
     bool abrir(const QString &arquivo, QString *erro);
 
     // ---- Seams -----------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "TextoArquivo.h"
 
+#include "DocxReader.h"
 #include "LinhaHorizontal.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -154,7 +155,7 @@ bool TWPRichText::inserirArquivo(const QString &caminho, QString *erro)
     return ok;
 }
 
-bool TWPRichText::carregarRtf(const QString &rtf, QString *erro)
+bool TWPRichText::carregarRtf(const QString &rtf, QString *erro, OmissoesDaLeitura *omissoes)
 {
     if (!RtfReader::canRead(rtf.left(64).toLatin1())) {
         if (erro)
@@ -169,7 +170,26 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro)
     definirPagina(pagina);
     if (!ok && erro)
         *erro = leitor.errorString();
+    if (omissoes)
+        *omissoes = leitor.omissoes();
     return ok;
+}
+
+bool TWPRichText::carregarDocx(const QByteArray &pacote, QString *erro, QStringList *notas, OmissoesDaLeitura *omissoes)
+{
+    DocxReader leitor;
+    if (!leitor.ler(pacote, document())) {
+        if (erro)
+            *erro = leitor.errorString();
+        return false;
+    }
+    prepararDocumento();
+    definirPagina(leitor.pagina());
+    if (notas)
+        *notas = leitor.notas();
+    if (omissoes)
+        *omissoes = leitor.omissoes();
+    return true;
 }
 
 QByteArray TWPRichText::rtfCompleto() const

@@ -12,6 +12,7 @@
 // QTextEdit::cursorForPosition() or cursorRect(), which know nothing of pages and zoom.
 
 #include "DesenhoDePagina.h"
+#include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
 
 #include <QByteArray>
@@ -48,8 +49,14 @@ public:
     bool inserirRtf(const QString &rtf, QString *erro = nullptr);
     bool inserirArquivo(const QString &caminho, QString *erro = nullptr);
     // Replaces body, header and footer blocks and page by the RTF. False, with an error text, when it was
-    // not RTF (nothing changed) or malformed (what could be read replaced the document).
-    bool carregarRtf(const QString &rtf, QString *erro = nullptr);
+    // not RTF (nothing changed) or malformed (what could be read replaced the document). `omissoes`
+    // gets what the reading limits left out.
+    bool carregarRtf(const QString &rtf, QString *erro = nullptr, OmissoesDaLeitura *omissoes = nullptr);
+    // Replaces body, header and footer blocks and page by the Word document, read straight into
+    // the editor's document. False, with an error text, when the package could not be read at all
+    // (nothing changed); `notas` gets what was skipped of it, `omissoes` what the limits left out.
+    bool carregarDocx(const QByteArray &pacote, QString *erro = nullptr, QStringList *notas = nullptr,
+                      OmissoesDaLeitura *omissoes = nullptr);
     // The whole document with its page and header and footer blocks, as 7-bit RTF.
     QByteArray rtfCompleto() const;
 

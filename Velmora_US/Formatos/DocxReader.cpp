@@ -1,6 +1,7 @@
 #include "DocxReader.h"
 
 #include "DocxComum.h"
+#include "LimitesDeLeitura.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "RtfWriter.h"
@@ -198,9 +199,13 @@ int inteiro(const QXmlStreamAttributes &a, const char *nome, int padrao = 0)
 class LeitorDeParte
 {
 public:
+    // `limites`: what the limits of paragraphs and rows left out of the body (null for a header or
+    // footer, which the limits do not count).
     LeitorDeParte(const QByteArray &xml, const QHash<QString, Relacao> &relacoes, Pacote &pacote,
-                  const QHash<int, QList<QTextListFormat::Style>> &listas, QTextDocument *recursos, QStringList &notas)
-        : m_x(xml), m_relacoes(relacoes), m_pacote(pacote), m_listas(listas), m_recursos(recursos), m_notas(notas)
+                  const QHash<int, QList<QTextListFormat::Style>> &listas, QTextDocument *recursos, QStringList &notas,
+                  ImagensDaLeitura &imagens, OmissoesDaLeitura *limites)
+        : m_x(xml), m_relacoes(relacoes), m_pacote(pacote), m_listas(listas), m_recursos(recursos), m_notas(notas),
+          m_imagensDaLeitura(imagens), m_limites(limites)
     {
     }
 
@@ -230,6 +235,20 @@ public:
     }
 
 private:
+    // Counts a paragraph of the body; past the limit it is counted as left out and skipped.
+    bool cabeParagrafo()
+    {
+        if (!m_limites)
+            return true;
+        if (m_paragrafos >= LimitesDeLeitura::kParagrafos) {
+            ++m_limites->paragrafos;
+            m_x.skipCurrentElement();
+            return false;
+        }
+        ++m_paragrafos;
+        return true;
+    }
+
     void nota(const QString &texto)
     {
         if (m_notas.size() < 50 && !m_notas.contains(texto))
@@ -242,7 +261,8 @@ private:
         while (m_x.readNextStartElement()) {
             const QStringView n = m_x.qualifiedName();
             if (n == u"w:p") {
-                paragrafo(destino, profundidade);
+                if (cabeParagrafo())
+                    paragrafo(destino, profundidade);
             } else if (n == u"w:tbl") {
                 if (profundidade >= DocxReader::kMaxTabelasAninhadas) {
                     nota(QStringLiteral("tabelas aninhadas fundo demais"));
@@ -463,8 +483,14 @@ private:
             p.trechos.append({Trecho::Texto, texto, formato});
     }
 
-    // The picture a relationship names, as a document resource; its name, or empty.
-    QString recursoDaImagem(const QString &id)
+    struct ImagemDoPacote {
+        QString nome;
+        QSize pixels;
+    };
+
+    // The picture a relationship names, as a document resource: its name (empty when it was left
+    // out) and its size in pixels. Each part of the package is read and decoded once.
+    ImagemDoPacote recursoDaImagem(const QString &id)
     {
         const auto rel = m_relacoes.constFind(id);
         if (rel == m_relacoes.constEnd() || rel->externa)
@@ -473,26 +499,27 @@ private:
             return *ja;
         QString motivo;
         const std::optional<QByteArray> dados = m_pacote.ler(rel->alvo, &motivo);
-        QString nome;
+        ImagemDoPacote imagem;
         if (!dados) {
             nota(QStringLiteral("imagem deixada de fora: %1").arg(motivo));
         } else {
-            QBuffer buf;
-            buf.setData(*dados);
-            buf.open(QIODevice::ReadOnly);
-            QImageReader leitor(&buf);
-            const QSize tamanho = leitor.size();
-            if (RtfComum::tipoDaImagem(*dados).isEmpty() || !tamanho.isValid()
-                || qint64(tamanho.width()) * tamanho.height() > 120'000'000) {
+            const QString nome = QStringLiteral("docximg-")
+                                 + QString::fromLatin1(QCryptographicHash::hash(*dados, QCryptographicHash::Sha1).toHex().left(20));
+            switch (m_imagensDaLeitura.colocar(m_recursos, nome, *dados, &imagem.pixels)) {
+            case ImagensDaLeitura::Resultado::Colocada:
+            case ImagensDaLeitura::Resultado::Reduzida:
+                imagem.nome = nome;
+                break;
+            case ImagensDaLeitura::Resultado::Omitida:
+                nota(QStringLiteral("imagem grande demais deixada de fora: %1").arg(rel->alvo));
+                break;
+            case ImagensDaLeitura::Resultado::Ilegivel:
                 nota(QStringLiteral("imagem que não pôde ser lida: %1").arg(rel->alvo));
-            } else {
-                nome = QStringLiteral("docximg-")
-                       + QString::fromLatin1(QCryptographicHash::hash(*dados, QCryptographicHash::Sha1).toHex().left(20));
-                m_recursos->addResource(QTextDocument::ImageResource, QUrl(nome), *dados);
+                break;
             }
         }
-        m_imagens.insert(rel->alvo, nome);
-        return nome;
+        m_imagens.insert(rel->alvo, imagem);
+        return imagem;
     }
 
     void desenho(Paragrafo &p)
@@ -519,14 +546,13 @@ private:
                 --nivel;
             }
         }
-        const QString nome = recursoDaImagem(id);
-        if (nome.isEmpty())
+        const ImagemDoPacote imagem = recursoDaImagem(id);
+        if (imagem.nome.isEmpty())
             return;
         QTextImageFormat f;
-        f.setName(nome);
-        const QImage img = RtfComum::imagem(m_recursos, nome);
-        const double largura = cx > 0 && cx < 100'000'000 ? cx / kEmuPorPixel : img.width();
-        const double altura = cy > 0 && cy < 100'000'000 ? cy / kEmuPorPixel : img.height();
+        f.setName(imagem.nome);
+        const double largura = cx > 0 && cx < 100'000'000 ? cx / kEmuPorPixel : imagem.pixels.width();
+        const double altura = cy > 0 && cy < 100'000'000 ? cy / kEmuPorPixel : imagem.pixels.height();
         f.setWidth(largura);
         f.setHeight(altura);
         p.trechos.append({Trecho::Imagem, QString(), f});
@@ -556,7 +582,10 @@ private:
             if (n == u"w:tab") {
                 acrescentar(p, QStringLiteral("\t"), f);
             } else if (n == u"w:br" || n == u"w:cr") {
-                if (a.value(QLatin1String("w:type")) == u"page") {
+                if (a.value(QLatin1String("w:type")) == u"page" && m_limites && m_paragrafos >= LimitesDeLeitura::kParagrafos) {
+                    ++m_limites->paragrafos;  // the paragraph it would start is past the limit
+                } else if (a.value(QLatin1String("w:type")) == u"page") {
+                    ++m_paragrafos;
                     // A page break inside a paragraph: what follows is a paragraph on the next page.
                     Paragrafo seguinte;
                     seguinte.bloco = p.bloco;
@@ -672,6 +701,13 @@ private:
                     m_x.skipCurrentElement();
                 }
             } else if (n == u"w:tr") {
+                if (m_limites && m_linhas >= LimitesDeLeitura::kLinhasDeTabela) {
+                    // Past the limit of rows, a row is counted as left out and skipped unread.
+                    ++m_limites->linhasDeTabela;
+                    m_x.skipCurrentElement();
+                    continue;
+                }
+                ++m_linhas;
                 QList<Celula> linha;
                 while (m_x.readNextStartElement()) {
                     if (m_x.qualifiedName() == u"w:tc" && linha.size() < 63)
@@ -679,8 +715,7 @@ private:
                     else
                         m_x.skipCurrentElement();
                 }
-                if (t.linhas.size() < 100000)
-                    t.linhas.append(std::move(linha));
+                t.linhas.append(std::move(linha));
             } else {
                 m_x.skipCurrentElement();
             }
@@ -718,7 +753,8 @@ private:
                     m_x.skipCurrentElement();
                 }
             } else if (n == u"w:p") {
-                paragrafo(itens, profundidade);
+                if (cabeParagrafo())
+                    paragrafo(itens, profundidade);
             } else if (n == u"w:tbl") {
                 // A table inside a cell keeps its paragraphs, one after the other.
                 if (profundidade >= DocxReader::kMaxTabelasAninhadas) {
@@ -747,7 +783,11 @@ private:
     const QHash<int, QList<QTextListFormat::Style>> &m_listas;
     QTextDocument *m_recursos;
     QStringList &m_notas;
-    QHash<QString, QString> m_imagens;
+    ImagensDaLeitura &m_imagensDaLeitura;
+    OmissoesDaLeitura *m_limites;
+    qint64 m_paragrafos = 0;
+    qint64 m_linhas = 0;
+    QHash<QString, ImagemDoPacote> m_imagens;
     QString m_campo;
     bool m_campoAberto = false;
     bool m_naResposta = false;
@@ -999,6 +1039,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
 {
     m_erro.clear();
     m_notas.clear();
+    m_omissoes = OmissoesDaLeitura();
     m_pagina = ModeloDePagina();
     if (!canRead(dados.left(4))) {
         m_erro = QStringLiteral("O arquivo não é um documento do Word (DOCX).");
@@ -1033,7 +1074,8 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     if (const auto estilos = pacote.ler(QStringLiteral("word/styles.xml"), &motivo))
         documento->setDefaultFont(fontePadrao(*estilos, documento->defaultFont()));
 
-    LeitorDeParte leitor(*corpo, relacoes, pacote, listas, documento, m_notas);
+    ImagensDaLeitura imagens(m_omissoes);
+    LeitorDeParte leitor(*corpo, relacoes, pacote, listas, documento, m_notas, imagens, &m_omissoes);
     leitor.ler();
     {
         QTextCursor edicao(documento);
@@ -1064,7 +1106,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         QTextOption opcao = doc.defaultTextOption();
         opcao.setTabStopDistance(px(720));
         doc.setDefaultTextOption(opcao);
-        LeitorDeParte l(*xml, relsDaParte, pacote, listas, &doc, m_notas);
+        LeitorDeParte l(*xml, relsDaParte, pacote, listas, &doc, m_notas, imagens, nullptr);
         l.ler();
         Montagem(&doc, listas).colocar(l.itens);
         RtfWriter escritor;

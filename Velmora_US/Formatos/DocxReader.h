@@ -5,6 +5,7 @@
 // a huge or deeply nested part, missing parts, pictures that do not decode) gives an error text
 // or a partial document with notes, within bounded time and memory; never a crash.
 
+#include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
 
 #include <QByteArray>
@@ -34,9 +35,12 @@ public:
     // What was skipped, one line each (for the log).
     const QStringList &notas() const { return m_notas; }
     const ModeloDePagina &pagina() const { return m_pagina; }
+    // What the reading left out or reduced to stay within LimitesDeLeitura.
+    const OmissoesDaLeitura &omissoes() const { return m_omissoes; }
 
 private:
     QString m_erro;
+    OmissoesDaLeitura m_omissoes;
     QStringList m_notas;
     ModeloDePagina m_pagina;
 };

@@ -85,6 +85,15 @@ QByteArray tipoDaImagem(const QByteArray &dados)
 
 QByteArray dadosDaImagem(const QTextDocument *documento, const QString &nome, QByteArray *tipo)
 {
+    // A picture read from a file keeps its file bytes beside the decoded image.
+    const QVariant original = documento->resource(QTextDocument::UserResource, enderecoDoOriginal(nome));
+    if (original.userType() == QMetaType::QByteArray) {
+        const QByteArray dados = original.toByteArray();
+        if (const QByteArray t = tipoDaImagem(dados); !t.isEmpty()) {
+            *tipo = t;
+            return dados;
+        }
+    }
     const QVariant recurso = documento->resource(QTextDocument::ImageResource, QUrl(nome));
     QImage img;
     if (recurso.userType() == QMetaType::QByteArray) {
@@ -109,6 +118,11 @@ QByteArray dadosDaImagem(const QTextDocument *documento, const QString &nome, QB
         return {};
     *tipo = "png";
     return png;
+}
+
+QUrl enderecoDoOriginal(const QString &nome)
+{
+    return QUrl(QStringLiteral("velmora-original:") + nome);
 }
 
 QImage imagem(const QTextDocument *documento, const QString &nome)

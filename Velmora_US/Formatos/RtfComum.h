@@ -7,6 +7,7 @@
 #include <QString>
 #include <QList>
 #include <QTextFormat>
+#include <QUrl>
 
 class QTextDocument;
 
@@ -28,10 +29,13 @@ constexpr int kPropriedadeCampo = QTextFormat::UserProperty + 3;
 // (twips), and the columns without a width share what is left (never under a quarter inch).
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil);
 
-// The bytes of a picture of the document and their kind ("png" or "jpeg"). Pictures that the
-// document holds as images (inserted by the editor) come back as PNG. Empty when the document
-// has no such picture.
+// The bytes of a picture of the document and their kind ("png" or "jpeg"): the file's own bytes
+// where the document keeps them (a picture read at its own size), else the picture as PNG. Empty
+// when the document has no such picture.
 QByteArray dadosDaImagem(const QTextDocument *documento, const QString &nome, QByteArray *tipo);
+// Where a document keeps the file bytes of picture `nome` (a document keeps one resource per
+// address, whatever its type, so the bytes need an address of their own; its scheme names no file).
+QUrl enderecoDoOriginal(const QString &nome);
 QImage imagem(const QTextDocument *documento, const QString &nome);
 
 // The kind of picture held in the bytes: "png", "jpeg" or empty.

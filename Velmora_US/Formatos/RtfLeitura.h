@@ -3,6 +3,7 @@
 // goes (document, header, footer) and the reading itself with its control-word handlers. Only
 // RtfReader's own sources include this file.
 
+#include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
 #include "RtfReader.h"
 #include "RtfTokenizer.h"
@@ -155,6 +156,10 @@ struct Saida {
     QHash<QPair<int, int>, QTextList *> listas;
 
     std::unique_ptr<TabelaLida> tabela;
+    // The row being read is past the limit of rows: its cells are dropped.
+    bool descartandoLinha = false;
+    // Whether a paragraph break was pending when the table began (a table left out whole gives it back).
+    bool novoBlocoAntesDaTabela = false;
     int coluna = 0;
     bool primeiroNaCelula = true;
     bool linhaFechada = false;
@@ -198,7 +203,7 @@ class RtfReader::Leitura
 
 public:
     Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro, ModeloDePagina &pagina,
-            bool &temPagina);
+            bool &temPagina, OmissoesDaLeitura &omissoes);
     void executar();
     QString erro() const;
     QTextCursor cursorFinal() const { return m_saidas.front()->cursor; }
@@ -315,6 +320,11 @@ private:
     RtfTokenizer m_tok;
     ModeloDePagina &m_pagina;
     bool &m_temPagina;
+    // What the limits left out, the pictures read, and the body's paragraphs and table rows so far.
+    OmissoesDaLeitura &m_omissoes;
+    ImagensDaLeitura m_imagens;
+    qint64 m_paragrafos = 0;
+    qint64 m_linhas = 0;
     std::vector<Estado> m_estados;
     std::vector<std::unique_ptr<Saida>> m_saidas;
     QStringList m_erros;

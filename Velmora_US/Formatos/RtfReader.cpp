@@ -23,8 +23,8 @@ using namespace RtfLeituraInterna;
 // ---------------------------------------------------------------------------------------------
 
 RtfReader::Leitura::Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro,
-                            ModeloDePagina &pagina, bool &temPagina)
-    : m_tok(texto), m_pagina(pagina), m_temPagina(temPagina)
+                            ModeloDePagina &pagina, bool &temPagina, OmissoesDaLeitura &omissoes)
+    : m_tok(texto), m_pagina(pagina), m_temPagina(temPagina), m_omissoes(omissoes), m_imagens(omissoes)
 {
     // RTF's own defaults: 12 points; the font is \deff's once the font table names it.
     m_basePlain.setFontPointSize(12);
@@ -377,10 +377,19 @@ void RtfReader::Leitura::emitirParagrafo(Terminador t)
     }
     if (estado().par.naTabela || t == Terminador::Celula) {
         emitirNaTabela(t);
-    } else {
-        fecharTabela();
-        emitirNoCorpo(t);
+        return;
     }
+    fecharTabela();
+    if (m_saidas.size() == 1) {
+        // Past the limit, the body's paragraphs are counted and dropped.
+        if (m_paragrafos >= LimitesDeLeitura::kParagrafos) {
+            ++m_omissoes.paragrafos;
+            saida().pendente.clear();
+            return;
+        }
+        ++m_paragrafos;
+    }
+    emitirNoCorpo(t);
 }
 
 QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) const
@@ -569,19 +578,28 @@ void RtfReader::Leitura::emitirNaTabela(Terminador t)
     // rebuilds its grid at every change of its rows, so growing it row by row is quadratic.
     Saida &o = saida();
     descarregarVazios(o);
-    if (!o.tabela) {
-        o.tabela = std::make_unique<TabelaLida>();
-        o.tabela->linhas.append(LinhaLida{{}, m_linha});
-        // Right after a paragraph the table follows it directly, with no empty paragraph between.
-        o.novoBloco = false;
+    // Rows past the limit of the body's rows are counted and dropped.
+    const bool cabeLinha = m_saidas.size() > 1
+                           || m_linhas + (o.tabela ? o.tabela->linhas.size() : 0) < LimitesDeLeitura::kLinhasDeTabela;
+    if (!o.tabela || o.linhaFechada) {
+        if (!o.tabela) {
+            o.tabela = std::make_unique<TabelaLida>();
+            // Right after a paragraph the table follows it directly, with no empty paragraph between.
+            o.novoBlocoAntesDaTabela = o.novoBloco;
+            o.novoBloco = false;
+        }
+        o.descartandoLinha = !cabeLinha;
+        if (cabeLinha)
+            o.tabela->linhas.append(LinhaLida{{}, m_linha});
+        else
+            ++m_omissoes.linhasDeTabela;
         o.coluna = 0;
-        o.primeiroNaCelula = true;
-        o.linhaFechada = false;
-    } else if (o.linhaFechada) {
-        o.tabela->linhas.append(LinhaLida{{}, m_linha});
-        o.coluna = 0;
         o.linhaFechada = false;
         o.primeiroNaCelula = true;
+    }
+    if (o.descartandoLinha) {
+        o.pendente.clear();
+        return;
     }
     // Past the most cells a row may have, the cells join the last one.
     if (o.coluna >= kMaxColunas) {
@@ -674,6 +692,14 @@ void RtfReader::Leitura::fecharTabela()
     if (!o.tabela)
         return;
     const std::unique_ptr<TabelaLida> lida = std::move(o.tabela);
+    o.descartandoLinha = false;
+    if (lida->linhas.isEmpty()) {
+        // A table left out whole: what follows is a paragraph of its own, as it was before it.
+        o.novoBloco = o.novoBlocoAntesDaTabela;
+        return;
+    }
+    if (m_saidas.size() == 1)
+        m_linhas += lida->linhas.size();
     const DefLinha &primeira = lida->linhas.front().definicao;
     int colunas = qBound(1, int(primeira.celulas.size()), kMaxColunas);
     QList<QTextLength> larguras;
@@ -752,15 +778,18 @@ void RtfReader::Leitura::concluirImagem()
         img.hexa.chop(1);
     }
     const QByteArray dados = QByteArray::fromHex(img.hexa) + img.binario;
-    QImage imagem;
-    if (dados.isEmpty() || !imagem.loadFromData(dados)) {
-        anotarErro(QStringLiteral("Imagem que não pôde ser lida; foi deixada de fora."));
-        return;
-    }
     const QString nome = QStringLiteral("rtfimg-")
                          + QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(20));
     Saida &o = saida();
-    o.documento->addResource(QTextDocument::ImageResource, QUrl(nome), dados);
+    QSize pixels;
+    const ImagensDaLeitura::Resultado lida = dados.isEmpty() ? ImagensDaLeitura::Resultado::Ilegivel
+                                                             : m_imagens.colocar(o.documento, nome, dados, &pixels);
+    if (lida == ImagensDaLeitura::Resultado::Ilegivel) {
+        anotarErro(QStringLiteral("Imagem que não pôde ser lida; foi deixada de fora."));
+        return;
+    }
+    if (lida == ImagensDaLeitura::Resultado::Omitida)
+        return;  // counted among what the limits left out
 
     auto medida = [](int goal, int escala, int pixels) {
         const int esc = escala > 0 && escala <= 10000 ? escala : 100;
@@ -770,8 +799,8 @@ void RtfReader::Leitura::concluirImagem()
     };
     QTextImageFormat f;
     f.setName(nome);
-    f.setWidth(medida(img.goalw, img.escalaX, imagem.width()));
-    f.setHeight(medida(img.goalh, img.escalaY, imagem.height()));
+    f.setWidth(medida(img.goalw, img.escalaX, pixels.width()));
+    f.setHeight(medida(img.goalh, img.escalaY, pixels.height()));
     o.pendente.append({Trecho::Imagem, QString(), f});
 }
 
@@ -983,6 +1012,7 @@ bool RtfReader::inserir(QIODevice *dispositivo, QTextCursor &cursor)
 bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarPrimeiro)
 {
     m_erro.clear();
+    m_omissoes = OmissoesDaLeitura();
     m_pagina = ModeloDePagina();
     m_temPagina = false;
     m_tabulacao = 720;
@@ -1012,7 +1042,7 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
     if (temLayout)
         documento->setPageSize(QSizeF(0, 0));
     cursor.beginEditBlock();
-    Leitura leitura(texto.mid(inicio), cursor, formatarPrimeiro, m_pagina, m_temPagina);
+    Leitura leitura(texto.mid(inicio), cursor, formatarPrimeiro, m_pagina, m_temPagina, m_omissoes);
     leitura.executar();
     QTextCursor fim = leitura.cursorFinal();
     // A last paragraph break is dropped at the end of a line (a document needs none after its last

@@ -4,6 +4,7 @@
 // table rows with their numbered markers), the letterhead and closing-text files, and RTF that
 // other word processors wrote. Malformed input is read as far as it goes and leaves an error text.
 
+#include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
 
 #include <QByteArray>
@@ -47,6 +48,8 @@ public:
 
     QString errorString() const { return m_erro; }
     bool temErro() const { return !m_erro.isEmpty(); }
+    // What the last reading left out or reduced to stay within LimitesDeLeitura.
+    const OmissoesDaLeitura &omissoes() const { return m_omissoes; }
 
     // Page read from the RTF (the editor's page where the RTF named none); temPagina() tells
     // whether it named any page size or margin.
@@ -64,6 +67,7 @@ private:
     bool executar(const QString &rtf, QTextCursor &cursor, bool documentoNovo);
 
     QString m_erro;
+    OmissoesDaLeitura m_omissoes;
     ModeloDePagina m_pagina;
     bool m_temPagina = false;
     int m_tabulacao = 720;

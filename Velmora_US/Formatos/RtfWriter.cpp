@@ -16,7 +16,11 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <QHash>
+#include <QSet>
+
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +73,8 @@ private:
     void escreverListas(QByteArray &r) const;
     void escreverTrechoDeCampo(const QTextCharFormat &f, QStringView texto);
     void escreverPropsCaractere(const QTextCharFormat &f);
+    // The block's own character format, by its index.
+    void escreverPropsCaractere(const QTextBlock &bloco);
     void escreverImagem(const QTextImageFormat &f);
     void escreverTrecho(const QTextCharFormat &f, QStringView texto);
 
@@ -82,6 +88,18 @@ private:
     int m_tabulacao = 720;
     QByteArray m_saida;
     bool m_quebraPendente = false;
+
+    // Paragraphs mostly share a few formats: the control words of each format of the document
+    // being written are made once, by the format's index.
+    struct PropsDoBloco {
+        QByteArray alinhamento, recuo, direitaETabulacoes, espacamento;
+        bool quebraAntes = false, quebraDepois = false;
+    };
+    const PropsDoBloco &propsDoBloco(const QTextBlock &bloco);
+    QHash<int, PropsDoBloco> m_propsDosBlocos;
+    QHash<int, QByteArray> m_propsDosCaracteres;
+    // Character formats already gathered into the tables, by document.
+    QSet<int> m_recolhidos;
 };
 
 void Escrita::recolherFormato(const QTextCharFormat &f)
@@ -103,12 +121,22 @@ void Escrita::recolherFormato(const QTextCharFormat &f)
 
 void Escrita::recolher(const QTextDocument *doc)
 {
+    m_recolhidos.clear();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        recolherFormato(b.charFormat());
+        if (const int i = b.charFormatIndex(); !m_recolhidos.contains(i)) {
+            m_recolhidos.insert(i);
+            recolherFormato(b.charFormat());
+        }
         if (const QTextList *l = b.textList(); l && !m_listas.contains(l))
             m_listas << l;
+        if (b.length() <= 1)
+            continue;  // an empty paragraph has no fragments
         for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
+            const QTextFragment fragmento = it.fragment();
+            if (m_recolhidos.contains(fragmento.charFormatIndex()))
+                continue;
+            m_recolhidos.insert(fragmento.charFormatIndex());
+            const QTextCharFormat f = fragmento.charFormat();
             recolherFormato(f);
             if (LinhaHorizontal::eh(f) && !m_cores.contains(LinhaHorizontal::cor(f)))
                 m_cores << LinhaHorizontal::cor(f);
@@ -200,6 +228,8 @@ QByteArray Escrita::corpo(const QTextDocument *doc)
     m_doc = doc;
     m_saida.clear();
     m_quebraPendente = false;
+    m_propsDosBlocos.clear();
+    m_propsDosCaracteres.clear();
     escreverFrame(doc->rootFrame());
     return m_saida;
 }
@@ -302,73 +332,103 @@ void Escrita::escreverCelula(const QTextTableCell &celula)
         escreverParagrafo(blocos[i], true, i + 1 < blocos.size() ? "\\par\r\n" : "\\cell");
 }
 
-void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
+const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
 {
+    const int indice = bloco.blockFormatIndex();
+    if (const auto ja = m_propsDosBlocos.constFind(indice); ja != m_propsDosBlocos.constEnd())
+        return *ja;
     const QTextBlockFormat f = bloco.blockFormat();
+    PropsDoBloco p;
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
     if (a == Qt::AlignHCenter || a == Qt::AlignCenter)
-        m_saida += "\\qc";
+        p.alinhamento = "\\qc";
     else if (a == Qt::AlignRight)
-        m_saida += "\\qr";
+        p.alinhamento = "\\qr";
     else if (a == Qt::AlignJustify)
-        m_saida += "\\qj";
+        p.alinhamento = "\\qj";
     else
-        m_saida += "\\ql";
+        p.alinhamento = "\\ql";
+    const double esquerda = f.leftMargin() + f.indent() * m_doc->indentWidth();
+    if (const int v = twips(esquerda))
+        p.recuo += "\\li" + QByteArray::number(v);
+    if (const int v = twips(f.textIndent()))
+        p.recuo += "\\fi" + QByteArray::number(v);
+    if (const int v = twips(f.rightMargin()))
+        p.direitaETabulacoes += "\\ri" + QByteArray::number(v);
+    for (const QTextOption::Tab &tab : f.tabPositions()) {
+        if (tab.type == QTextOption::RightTab)
+            p.direitaETabulacoes += "\\tqr";
+        else if (tab.type == QTextOption::CenterTab)
+            p.direitaETabulacoes += "\\tqc";
+        else if (tab.type == QTextOption::DelimiterTab)
+            p.direitaETabulacoes += "\\tqdec";
+        p.direitaETabulacoes += "\\tx" + QByteArray::number(twips(tab.position));
+    }
+    if (const int v = twips(f.topMargin()))
+        p.espacamento += "\\sb" + QByteArray::number(v);
+    if (const int v = twips(f.bottomMargin()))
+        p.espacamento += "\\sa" + QByteArray::number(v);
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (f.lineHeight() > 0 && qRound(f.lineHeight()) != 100)
+            p.espacamento += "\\sl" + QByteArray::number(qRound(f.lineHeight() * 2.4)) + "\\slmult1";
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        if (const int v = twips(f.lineHeight()); v > 0)
+            p.espacamento += "\\sl" + QByteArray::number(v) + "\\slmult0";
+        break;
+    case QTextBlockFormat::FixedHeight:
+        if (const int v = twips(f.lineHeight()); v > 0)
+            p.espacamento += "\\sl-" + QByteArray::number(v) + "\\slmult0";
+        break;
+    default:
+        break;
+    }
+    p.quebraAntes = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
+    p.quebraDepois = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
+    return *m_propsDosBlocos.insert(indice, p);
+}
+
+void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
+{
+    const PropsDoBloco &p = propsDoBloco(bloco);
+    m_saida += p.alinhamento;
     const QTextList *lista = bloco.textList();
     if (lista) {
         // A list item: its list, level and the level's indent, with the label hanging before it.
         const int nivel = qBound(0, lista->format().indent() - 1, 8);
         m_saida += "\\ls" + QByteArray::number(m_listas.indexOf(lista) + 1) + "\\ilvl" + QByteArray::number(nivel)
-                   + "\\li" + QByteArray::number(720 * (nivel + 1) + twips(f.leftMargin())) + "\\fi-360";
+                   + "\\li" + QByteArray::number(720 * (nivel + 1) + twips(bloco.blockFormat().leftMargin())) + "\\fi-360";
     } else {
-        const double esquerda = f.leftMargin() + f.indent() * m_doc->indentWidth();
-        if (const int v = twips(esquerda))
-            m_saida += "\\li" + QByteArray::number(v);
-        if (const int v = twips(f.textIndent()))
-            m_saida += "\\fi" + QByteArray::number(v);
+        m_saida += p.recuo;
     }
-    if (const int v = twips(f.rightMargin()))
-        m_saida += "\\ri" + QByteArray::number(v);
-    for (const QTextOption::Tab &tab : f.tabPositions()) {
-        if (tab.type == QTextOption::RightTab)
-            m_saida += "\\tqr";
-        else if (tab.type == QTextOption::CenterTab)
-            m_saida += "\\tqc";
-        else if (tab.type == QTextOption::DelimiterTab)
-            m_saida += "\\tqdec";
-        m_saida += "\\tx" + QByteArray::number(twips(tab.position));
-    }
+    m_saida += p.direitaETabulacoes;
     // A horizontal line is the paragraph's bottom border.
-    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
-        const QTextCharFormat cf = it.fragment().charFormat();
-        if (LinhaHorizontal::eh(cf)) {
-            m_saida += "\\brdrb\\brdrs\\brdrw15\\brsp20\\brdrcf" + QByteArray::number(indiceDaCor(LinhaHorizontal::cor(cf)));
-            break;
+    if (bloco.length() > 1) {
+        for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat cf = it.fragment().charFormat();
+            if (LinhaHorizontal::eh(cf)) {
+                m_saida += "\\brdrb\\brdrs\\brdrw15\\brsp20\\brdrcf" + QByteArray::number(indiceDaCor(LinhaHorizontal::cor(cf)));
+                break;
+            }
         }
     }
-    if (const int v = twips(f.topMargin()))
-        m_saida += "\\sb" + QByteArray::number(v);
-    if (const int v = twips(f.bottomMargin()))
-        m_saida += "\\sa" + QByteArray::number(v);
-    switch (f.lineHeightType()) {
-    case QTextBlockFormat::ProportionalHeight:
-        if (f.lineHeight() > 0 && qRound(f.lineHeight()) != 100)
-            m_saida += "\\sl" + QByteArray::number(qRound(f.lineHeight() * 2.4)) + "\\slmult1";
-        break;
-    case QTextBlockFormat::MinimumHeight:
-        if (const int v = twips(f.lineHeight()); v > 0)
-            m_saida += "\\sl" + QByteArray::number(v) + "\\slmult0";
-        break;
-    case QTextBlockFormat::FixedHeight:
-        if (const int v = twips(f.lineHeight()); v > 0)
-            m_saida += "\\sl-" + QByteArray::number(v) + "\\slmult0";
-        break;
-    default:
-        break;
-    }
-    if ((f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) || m_quebraPendente)
+    m_saida += p.espacamento;
+    if (p.quebraAntes || m_quebraPendente)
         m_saida += "\\pagebb";
-    m_quebraPendente = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
+    m_quebraPendente = p.quebraDepois;
+}
+
+void Escrita::escreverPropsCaractere(const QTextBlock &bloco)
+{
+    const int indice = bloco.charFormatIndex();
+    auto ja = m_propsDosCaracteres.constFind(indice);
+    if (ja == m_propsDosCaracteres.constEnd()) {
+        const QByteArray antes = std::exchange(m_saida, QByteArray());
+        escreverPropsCaractere(bloco.charFormat());
+        ja = m_propsDosCaracteres.insert(indice, std::exchange(m_saida, antes));
+    }
+    m_saida += *ja;
 }
 
 void Escrita::escreverPropsCaractere(const QTextCharFormat &f)
@@ -449,7 +509,7 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
     m_saida += naTabela ? "\\pard\\intbl" : "\\pard";
     escreverPropsParagrafo(bloco);
     m_saida += "\\plain";
-    escreverPropsCaractere(bloco.charFormat());
+    escreverPropsCaractere(bloco);
     if (const QTextList *lista = bloco.textList()) {
         // The label as text too, for readers that know no lists.
         QString rotulo = lista->itemText(bloco);
@@ -459,6 +519,10 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
         m_saida += "{\\listtext\\pard\\plain";
         escreverPropsCaractere(bloco.charFormat());
         m_saida += ' ' + RtfWriter::escapar(rotulo) + "\\tab}";
+    }
+    if (bloco.length() <= 1) {
+        m_saida += marca;  // an empty paragraph has no fragments
+        return;
     }
     for (auto it = bloco.begin(); !it.atEnd(); ++it) {
         const QTextFragment frag = it.fragment();

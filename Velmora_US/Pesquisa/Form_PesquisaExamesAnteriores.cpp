@@ -404,12 +404,14 @@ void TFormPesquisaExamesAnteriores::ExibirExameAnteriorNoEditorDeLaudos()
         return;
     // The file is read before the editor is touched: one that cannot be read leaves the report
     // in the editor as it was.
-    QString erro;
-    if (!Le_Arquivo_de_Laudo(caminho, editor, &erro)) {
+    QString erro, aviso;
+    if (!Le_Arquivo_de_Laudo(caminho, editor, &erro, &aviso)) {
         Alimenta_Log(QStringLiteral("Erro: ") + caminho + QStringLiteral(": ") + erro);
         Dialogos::Informacao(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, erro));
         return;
     }
+    if (!aviso.isEmpty())
+        Dialogos::Informacao(aviso);
     ServicosDoPrincipal::definirEstadoDoDocumento(false, QString());
     ServicosDoPrincipal::ativarAba(nullptr);
     close();

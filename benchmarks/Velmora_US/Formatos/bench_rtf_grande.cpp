@@ -1,9 +1,11 @@
-// Reading very large RTF: 100,000 table rows, 500,000 empty paragraphs and 10 MB of text. Reading
-// must grow linearly with the input (each under 1 s and 300 MB); the page layout is not part of
-// reading, it happens once when the document is shown.
+// Reading very large RTF: 100,000 table rows (of which the reading limit keeps 20,000), 500,000
+// empty paragraphs and 10 MB of text. Reading must grow linearly with the input (each under 1 s
+// and 300 MB); the page layout is not part of reading, it happens once when the document is shown. Reading 500,000 empty paragraphs and
+// writing them back, as a save right after opening does, takes under 1 s too.
 
 #include "AmbienteDeBenchmark.h"
 #include "RtfReader.h"
+#include "RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -91,6 +93,26 @@ void BM_Ler500000ParagrafosVazios(benchmark::State &estado)
     ler(estado, rtf);
 }
 BENCHMARK(BM_Ler500000ParagrafosVazios)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LerEEscrever500000ParagrafosVazios(benchmark::State &estado)
+{
+    static const QString rtf = paragrafosVazios(500000);
+    qsizetype bytes = 0;
+    for (auto _ : estado) {
+        auto doc = std::make_unique<QTextDocument>();
+        RtfReader leitor;
+        leitor.ler(rtf, doc.get());
+        const QByteArray escrito = RtfWriter().escrever(doc.get(), leitor.pagina());
+        bytes = escrito.size();
+        benchmark::DoNotOptimize(escrito.data());
+        estado.PauseTiming();
+        doc.reset();
+        estado.ResumeTiming();
+    }
+    estado.counters["MB_escritos"] = bytes / 1e6;
+    estado.counters["MB_pico_do_processo"] = memoriaMaximaMb();
+}
+BENCHMARK(BM_LerEEscrever500000ParagrafosVazios)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Ler10MBDeTexto(benchmark::State &estado)
 {

@@ -12,8 +12,10 @@
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/Form_ConfigurarPagina.h"
 #include "Editor/Form_IdentificacaoDoLaudo.h"
+#include "Editor/LeituraDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "JanelaModal.h"
+#include "LimitesDeLeitura.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/SDIMAIN.h"
@@ -672,4 +674,45 @@ TEST(IdentificacaoDoLaudoTeste, TextosCabemInteirosNaJanela)
     for (const QWidget *w : janela.findChildren<QWidget *>())
         EXPECT_TRUE(janela.rect().contains(w->geometry())) << w->metaObject()->className() << " "
                                                            << w->objectName().toStdString() << " cut by the window's edge";
+}
+
+TEST_F(DocumentosDoEditorTeste, AbrirDocumentoAlemDosLimitesDizOQueFicouDeFora)
+{
+    // A table of more rows than the editor keeps opens with the rows that fit, and one box says
+    // how many were left out.
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}In\\'edcio\\par\r\n";
+    for (qint64 i = 0; i < LimitesDeLeitura::kLinhasDeTabela + 3; ++i)
+        rtf += "\\trowd\\cellx3000\\cellx9000\\pard\\intbl L" + QByteArray::number(i) + "\\cell\\pard\\intbl v\\cell\\row\r\n";
+    rtf += "\\pard Fim\\par}";
+    const QString arquivo = m_laudos + QStringLiteral("/tabela.RTF");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(rtf);
+    f.close();
+    dialogos->limpar();
+    dialogos->responderArquivo(arquivo);
+    d->ActionAbrirExecute();
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_EQ(dialogos->textos().front(), QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou "
+                                                          "deles: 3 linhas de tabela ficaram de fora."));
+    EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
+    EXPECT_TRUE(w->textoVisivel().startsWith(QStringLiteral("Início")));
+    EXPECT_TRUE(w->textoVisivel().endsWith(QStringLiteral("Fim")));
+
+    // A file larger than the editor opens is refused before it is read, and changes nothing.
+    const QString texto = w->textoVisivel();
+    QFile enorme(m_laudos + QStringLiteral("/enorme.RTF"));
+    ASSERT_TRUE(enorme.open(QIODevice::WriteOnly));
+    enorme.write("{\\rtf1 ");
+    ASSERT_TRUE(enorme.resize(kMaxBytesDoLaudo + 1));
+    enorme.close();
+    dialogos->limpar();
+    dialogos->responderArquivo(enorme.fileName());
+    d->ActionAbrirExecute();
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_EQ(dialogos->textos().front(), QStringLiteral("Não foi possível abrir o arquivo %1: o arquivo tem 100 MB; o editor "
+                                                          "abre documentos de até 100 MB")
+                                              .arg(enorme.fileName()));
+    EXPECT_EQ(w->textoVisivel(), texto);
+    EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
 }

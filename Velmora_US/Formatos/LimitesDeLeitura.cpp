@@ -1,0 +1,95 @@
+#include "LimitesDeLeitura.h"
+
+#include "RtfComum.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QStringList>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <cmath>
+
+void OmissoesDaLeitura::somar(const OmissoesDaLeitura &outra)
+{
+    paragrafos += outra.paragrafos;
+    linhasDeTabela += outra.linhasDeTabela;
+    imagensReduzidas += outra.imagensReduzidas;
+    imagensOmitidas += outra.imagensOmitidas;
+}
+
+QString OmissoesDaLeitura::mensagem() const
+{
+    QStringList partes;
+    auto contagem = [](qint64 n, const char *um, const char *varios) {
+        return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? um : varios));
+    };
+    if (paragrafos > 0)
+        partes << contagem(paragrafos, "parágrafo", "parágrafos");
+    if (linhasDeTabela > 0)
+        partes << contagem(linhasDeTabela, "linha de tabela", "linhas de tabela");
+    if (imagensOmitidas > 0)
+        partes << contagem(imagensOmitidas, "imagem", "imagens");
+    QString texto;
+    if (!partes.isEmpty()) {
+        const QString lista = partes.size() == 1 ? partes.front()
+                                                 : partes.mid(0, partes.size() - 1).join(QStringLiteral(", "))
+                                                       + QStringLiteral(" e ") + partes.back();
+        texto = QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou deles: %1 "
+                               "ficaram de fora.")
+                    .arg(lista);
+    }
+    if (imagensReduzidas > 0) {
+        if (!texto.isEmpty())
+            texto += u' ';
+        texto += imagensReduzidas == 1 ? QStringLiteral("1 imagem muito grande foi reduzida.")
+                                       : QStringLiteral("%1 imagens muito grandes foram reduzidas.").arg(imagensReduzidas);
+    }
+    return texto;
+}
+
+ImagensDaLeitura::Resultado ImagensDaLeitura::colocar(QTextDocument *documento, const QString &nome,
+                                                      const QByteArray &dados, QSize *pixels)
+{
+    if (const auto ja = m_colocadas.constFind(nome); ja != m_colocadas.constEnd()) {
+        *pixels = ja->pixels;
+        return ja->resultado;
+    }
+    auto lembrar = [&](Resultado r, QSize p) {
+        m_colocadas.insert(nome, {r, p});
+        *pixels = p;
+        return r;
+    };
+    QBuffer buf;
+    buf.setData(dados);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader leitor(&buf);
+    // The size comes from the picture's header; nothing is decoded yet.
+    const QSize tamanho = leitor.size();
+    if (RtfComum::tipoDaImagem(dados).isEmpty() || !tamanho.isValid() || tamanho.isEmpty())
+        return lembrar(Resultado::Ilegivel, {});
+    const qint64 area = qint64(tamanho.width()) * tamanho.height();
+    if (area > LimitesDeLeitura::kAreaNoArquivo || m_area + area > LimitesDeLeitura::kAreaDasImagens) {
+        ++m_omissoes.imagensOmitidas;
+        return lembrar(Resultado::Omitida, tamanho);
+    }
+    const bool reduzir = area > LimitesDeLeitura::kAreaDaImagem;
+    if (reduzir) {
+        const double escala = std::sqrt(double(LimitesDeLeitura::kAreaDaImagem) / double(area));
+        leitor.setScaledSize(QSize(qMax(1, int(tamanho.width() * escala)), qMax(1, int(tamanho.height() * escala))));
+    }
+    // A header that lies about the size cannot make the decoder take more than the picture allowed.
+    leitor.setAllocationLimit(int(LimitesDeLeitura::kAreaNoArquivo * 4 / (1024 * 1024)) + 1);
+    const QImage imagem = leitor.read();
+    m_area += area;
+    if (imagem.isNull())
+        return lembrar(Resultado::Ilegivel, {});
+    const QUrl url(nome);
+    documento->addResource(QTextDocument::ImageResource, url, imagem);
+    if (reduzir) {
+        ++m_omissoes.imagensReduzidas;
+        return lembrar(Resultado::Reduzida, tamanho);
+    }
+    documento->addResource(QTextDocument::UserResource, RtfComum::enderecoDoOriginal(nome), dados);
+    return lembrar(Resultado::Colocada, tamanho);
+}

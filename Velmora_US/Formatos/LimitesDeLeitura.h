@@ -1,0 +1,66 @@
+#pragma once
+// What a document read from a file may hold at most, so that a hostile or damaged file cannot
+// freeze the editor or fill the memory; the account of what a reading left out to stay within
+// it; and the pictures of a reading, each decoded once and no larger than it needs to be.
+
+#include <QByteArray>
+#include <QHash>
+#include <QSize>
+#include <QString>
+
+class QTextDocument;
+
+namespace LimitesDeLeitura {
+
+// Paragraphs of the body (a report of fifty pages has some two thousand).
+inline constexpr qint64 kParagrafos = 500'000;
+// Rows of all the body's tables together.
+inline constexpr qint64 kLinhasDeTabela = 20'000;
+// Pixels of one picture in the file: a larger picture is not decoded at all.
+inline constexpr qint64 kAreaNoArquivo = 30'000'000;
+// Pixels of one picture as the document keeps it: a larger picture is decoded at a smaller scale
+// (2000 x 2000 fills a printed page at 300 dpi).
+inline constexpr qint64 kAreaDaImagem = 4'000'000;
+// Pixels decoded for all the pictures of one reading, counted at their size in the file: the
+// pictures past it are left out.
+inline constexpr qint64 kAreaDasImagens = 64'000'000;
+
+} // namespace LimitesDeLeitura
+
+// What a reading left out to stay within the limits.
+struct OmissoesDaLeitura {
+    qint64 paragrafos = 0;
+    qint64 linhasDeTabela = 0;
+    int imagensReduzidas = 0;
+    int imagensOmitidas = 0;
+
+    bool vazia() const { return paragrafos == 0 && linhasDeTabela == 0 && imagensReduzidas == 0 && imagensOmitidas == 0; }
+    void somar(const OmissoesDaLeitura &outra);
+    // One text for the physician naming what was left out or reduced; empty when nothing was.
+    QString mensagem() const;
+};
+
+// The pictures of one reading. Each picture is decoded once, at most at kAreaDaImagem pixels
+// (its size is read from its header before anything is decoded), and kept in the document as the
+// decoded image, which the layout and the painting use as it is. A picture kept at its own size
+// keeps its file bytes too, so that saving writes it back unchanged (RtfComum::dadosDaImagem).
+class ImagensDaLeitura
+{
+public:
+    explicit ImagensDaLeitura(OmissoesDaLeitura &omissoes) : m_omissoes(omissoes) {}
+
+    enum class Resultado { Colocada, Reduzida, Omitida, Ilegivel };
+
+    // Places the picture held in `dados` (PNG or JPEG) in `documento` under `nome`; `pixels`
+    // gets its size in the file. A name placed before in this reading is not decoded again.
+    Resultado colocar(QTextDocument *documento, const QString &nome, const QByteArray &dados, QSize *pixels);
+
+private:
+    struct Colocada {
+        Resultado resultado;
+        QSize pixels;
+    };
+    OmissoesDaLeitura &m_omissoes;
+    QHash<QString, Colocada> m_colocadas;
+    qint64 m_area = 0;
+};
