@@ -350,14 +350,18 @@ void Lista_SubPastas(const QString &Folder, QStringList &List)
             List.append(prefixo + e.nome);
 }
 
-void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz)
+void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz, QStringList *Ilegiveis)
 {
     const QString raiz = Raiz.isEmpty() ? canonico(Folder.isEmpty() ? QStringLiteral(".") : Folder) : Raiz;
     QList<Entrada> entradas;
     if (const int e = lerPasta(Folder, entradas); e != 0) {
         if (e == ENOENT || e == ENOTDIR)
             return;
-        throw EVelmora(QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(Folder, textoDoErro(e)));
+        const QString motivo = QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(Folder, textoDoErro(e));
+        if (!Ilegiveis)
+            throw EVelmora(motivo);
+        Ilegiveis->append(motivo);
+        return;
     }
     for (const Entrada &e : entradas) {
         if (!Arquivos::casaComMascara(e.nome, Pattern))
@@ -368,15 +372,15 @@ void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List,
     }
     for (const Entrada &e : entradas)
         if (e.tipo == Tipo::Pasta)
-            RFindFile(Folder + e.nome + QLatin1Char('/'), Pattern, List, raiz);
+            RFindFile(Folder + e.nome + QLatin1Char('/'), Pattern, List, raiz, Ilegiveis);
 }
 
-QStringList Busca_Arquivos(const QString &Mask)
+QStringList Busca_Arquivos(const QString &Mask, QStringList *Ilegiveis)
 {
     const qsizetype barra = Mask.lastIndexOf(QLatin1Char('/'));
     const QString pasta = Mask.left(barra + 1);
     QStringList lista;
-    RFindFile(pasta, Mask.mid(barra + 1), lista);
+    RFindFile(pasta, Mask.mid(barra + 1), lista, QString(), Ilegiveis);
     return lista;
 }
 

@@ -22,12 +22,14 @@ void Lista_SubPastas(const QString &Folder, QStringList &List);
 // folders alike), then, depth first, the same for each subfolder, each level in the order the file
 // system returns it. A symbolic link is listed only when it leads to something inside the mask's
 // folder, and is never descended. A missing folder gives an empty list; a folder that exists but
-// cannot be read throws EVelmora.
-QStringList Busca_Arquivos(const QString &Mask);
+// cannot be read throws EVelmora, unless Ilegiveis is given: the search then leaves that folder
+// out, adds why to Ilegiveis ("Não foi possível ler a pasta ...") and goes on with the others.
+QStringList Busca_Arquivos(const QString &Mask, QStringList *Ilegiveis = nullptr);
 
 // The recursive worker of Busca_Arquivos: Folder ends with "/"; links must lead inside Raiz (the
 // canonical folder of the search; Folder's own when empty).
-void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz = QString());
+void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz = QString(),
+               QStringList *Ilegiveis = nullptr);
 
 // True when every bit of Flag is set in Attributes.
 bool TemAtributo(int Attributes, int Flag);

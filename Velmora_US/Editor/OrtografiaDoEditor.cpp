@@ -9,11 +9,13 @@
 #include "VerificacaoOrtografica.h"
 #include "WPRichText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBlockUserData>
 #include <QTextDocument>
@@ -23,19 +25,31 @@ namespace {
 // Marks the editor's extra selections that are this unit's underlines.
 constexpr int kSublinhadoOrtografico = QTextFormat::UserProperty + 0x4f52;
 constexpr int kMaximoDeSugestoesNoMenu = 8;
+// Beyond the screen, checked too, in screen pixels: at least this much, and at least one screen.
+constexpr int kMargemDaTela = 400;
+// How far past the checked part a word crossing its edge is looked for: a run of characters
+// without a blank longer than this is no word.
+constexpr int kFolgaDePalavra = 256;
 
-// What a paragraph held at its last check.
+// What a paragraph held at its last check: its misspelt words between two of its positions.
 class ErrosDoBloco : public QTextBlockUserData
 {
 public:
     int revisao = -1;
-    bool adiado = false;   // the word at the caret was being typed: check again when it moves
+    int geracao = -1;
+    int inicio = 0, fim = -1;   // the part of the paragraph asked for
+    bool adiado = false;        // the word at the caret was being typed: check again when it moves
     QList<TrechoDeTexto> erros;
 };
 
 ErrosDoBloco *errosDe(const QTextBlock &bloco)
 {
     return static_cast<ErrosDoBloco *>(bloco.userData());
+}
+
+bool ehBranco(QChar c)
+{
+    return c.isSpace();
 }
 
 } // namespace
@@ -68,6 +82,10 @@ TOrtografiaDoEditor::TOrtografiaDoEditor(TEditorDeLaudos *editor, TCorretorOrtog
     connect(m_texto, &QTextEdit::cursorPositionChanged, this, &TOrtografiaDoEditor::aoMoverCursor);
     connect(m_corretor, &TCorretorOrtografico::mudou, this, &TOrtografiaDoEditor::verificarTudo);
     connect(m_corretor, &TCorretorOrtografico::dicionarioCarregado, this, &TOrtografiaDoEditor::atualizarAcoes);
+    // What comes on screen is checked as it comes.
+    connect(m_texto->verticalScrollBar(), &QScrollBar::valueChanged, this, &TOrtografiaDoEditor::agendar);
+    connect(m_texto->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TOrtografiaDoEditor::agendar);
+    connect(m_texto, &TWPRichText::zoomMudou, this, &TOrtografiaDoEditor::agendar);
     m_texto->viewport()->installEventFilter(this);
     atualizarAcoes();
     verificarTudo();
@@ -101,7 +119,7 @@ void TOrtografiaDoEditor::aoMoverCursor()
 
 void TOrtografiaDoEditor::verificarTudo()
 {
-    m_verificarTudo = true;
+    ++m_geracao;
     agendar();
 }
 
@@ -109,6 +127,68 @@ void TOrtografiaDoEditor::agendar()
 {
     if (!m_verificacao.isActive())
         m_verificacao.start();
+}
+
+TrechoDeTexto TOrtografiaDoEditor::trechoVerificado() const
+{
+    QWidget *tela = m_texto->viewport();
+    const int margem = qMax(kMargemDaTela, tela->height());
+    QAbstractTextDocumentLayout *leiaute = m_texto->document()->documentLayout();
+    const auto posicao = [&](const QPointF &ponto) { return qMax(0, leiaute->hitTest(m_texto->paraDocumento(ponto), Qt::FuzzyHit)); };
+    int inicio = posicao(QPointF(0, -margem));
+    int fim = posicao(QPointF(tela->width(), tela->height() + margem));
+    if (fim < inicio)
+        std::swap(inicio, fim);
+    // The lines at both edges whole.
+    const QTextBlock primeiro = m_texto->document()->findBlock(inicio);
+    if (const QTextLayout *l = primeiro.layout(); l && l->lineCount() > 0) {
+        const QTextLine linha = l->lineForTextPosition(inicio - primeiro.position());
+        if (linha.isValid())
+            inicio = primeiro.position() + linha.textStart();
+    }
+    const QTextBlock ultimo = m_texto->document()->findBlock(fim);
+    if (const QTextLayout *l = ultimo.layout(); l && l->lineCount() > 0) {
+        const QTextLine linha = l->lineForTextPosition(fim - ultimo.position());
+        if (linha.isValid())
+            fim = ultimo.position() + linha.textStart() + linha.textLength();
+    }
+    return {inicio, fim - inicio};
+}
+
+QList<TrechoDeTexto> TOrtografiaDoEditor::errosEntre(const QTextBlock &bloco, int inicio, int fim)
+{
+    // The text from a blank before inicio to a blank after fim, so that no word (nor address) is
+    // cut; only a run without blanks longer than kFolgaDePalavra may be, and it is left out.
+    const int tamanho = bloco.length() - 1;
+    const int de = qMax(0, inicio - kFolgaDePalavra), ate = qMin(tamanho, fim + kFolgaDePalavra);
+    QTextCursor c(m_texto->document());
+    c.setPosition(bloco.position() + de);
+    c.setPosition(bloco.position() + ate, QTextCursor::KeepAnchor);
+    const QString texto = c.selectedText();
+    if (texto.isEmpty())
+        return {};
+    qsizetype a = 0, z = texto.size();
+    if (de > 0) {
+        a = qBound(qsizetype(0), qsizetype(inicio - de), z - 1);
+        while (a > 0 && !ehBranco(texto[a]))
+            --a;
+        if (!ehBranco(texto[a]))
+            while (a < z && !ehBranco(texto[a]))
+                ++a;
+    }
+    if (ate < tamanho) {
+        qsizetype b = qBound(a, qsizetype(fim - de), z - 1);
+        while (b < z - 1 && !ehBranco(texto[b]))
+            ++b;
+        if (!ehBranco(texto[b]))
+            while (b > a && !ehBranco(texto[b]))
+                --b;
+        z = b;
+    }
+    QList<TrechoDeTexto> erros = m_corretor->palavrasErradas(QStringView(texto).mid(a, z - a));
+    for (TrechoDeTexto &t : erros)
+        t.inicio += de + int(a);
+    return erros;
 }
 
 void TOrtografiaDoEditor::verificarAgora()
@@ -119,64 +199,77 @@ void TOrtografiaDoEditor::verificarAgora()
         // Nothing is underlined; everything is checked again once checking is back.
         if (m_desligada)
             return;
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-            b.setUserData(nullptr);
-        m_verificarTudo = true;
+        ++m_geracao;
         m_desligada = true;
-        mostrarSublinhados();
+        mostrarSublinhados({0, 0});
         return;
     }
     m_desligada = false;
     const QTextCursor cursor = m_texto->textCursor();
     const int digitada = (m_posicaoDigitada >= 0 && m_posicaoDigitada == cursor.position() && !cursor.hasSelection())
                              ? m_posicaoDigitada : -1;
-    bool mudou = false;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    const TrechoDeTexto trecho = trechoVerificado();
+    for (QTextBlock b = doc->findBlock(trecho.inicio); b.isValid() && b.position() <= trecho.fim(); b = b.next()) {
+        const int inicio = qMax(0, trecho.inicio - b.position());
+        const int fim = qMin(b.length() - 1, trecho.fim() - b.position());
         ErrosDoBloco *d = errosDe(b);
-        if (d && !m_verificarTudo && !d->adiado && d->revisao == b.revision())
+        if (d && !d->adiado && d->revisao == b.revision() && d->geracao == m_geracao && d->inicio <= inicio && fim <= d->fim)
             continue;
-        QList<TrechoDeTexto> erros = m_corretor->palavrasErradas(b.text());
+        QList<TrechoDeTexto> erros = errosEntre(b, inicio, fim);
         bool adiado = false;
         if (digitada >= 0 && b.contains(digitada)) {
-            const int fim = digitada - b.position();
-            adiado = erros.removeIf([fim](const TrechoDeTexto &t) { return t.fim() == fim; }) > 0;
+            const int fimDaPalavra = digitada - b.position();
+            adiado = erros.removeIf([fimDaPalavra](const TrechoDeTexto &t) { return t.fim() == fimDaPalavra; }) > 0;
         }
         if (!d) {
             d = new ErrosDoBloco;
             b.setUserData(d);
         }
-        mudou = mudou || d->erros != erros;
         d->erros = erros;
         d->revisao = b.revision();
+        d->geracao = m_geracao;
+        d->inicio = inicio;
+        d->fim = fim;
         d->adiado = adiado;
     }
-    m_verificarTudo = false;
-    if (mudou)
-        mostrarSublinhados();
+    mostrarSublinhados(trecho);
 }
 
-void TOrtografiaDoEditor::mostrarSublinhados()
+// The underlines of the paragraphs of `trecho`, checked just now; the extra selections are set
+// again only when they changed.
+void TOrtografiaDoEditor::mostrarSublinhados(const TrechoDeTexto &trecho)
 {
+    QList<TrechoDeTexto> sublinhadas;
+    QTextDocument *doc = m_texto->document();
+    if (!m_desligada) {
+        for (QTextBlock b = doc->findBlock(trecho.inicio); b.isValid() && b.position() <= trecho.fim(); b = b.next())
+            if (const ErrosDoBloco *d = errosDe(b))
+                for (const TrechoDeTexto &t : d->erros)
+                    sublinhadas.append({b.position() + t.inicio, t.tamanho});
+    }
+    // The underlines shown follow the document's edits as cursors do: compared with where they
+    // stand now.
+    QList<TrechoDeTexto> atuais;
+    const QList<QTextEdit::ExtraSelection> extras = m_texto->extraSelections();
+    for (const QTextEdit::ExtraSelection &s : extras)
+        if (s.format.hasProperty(kSublinhadoOrtografico))
+            atuais.append({s.cursor.selectionStart(), s.cursor.selectionEnd() - s.cursor.selectionStart()});
+    if (atuais == sublinhadas)
+        return;
+
     QTextCharFormat sublinhado;
     sublinhado.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     sublinhado.setUnderlineColor(Qt::red);
     sublinhado.setProperty(kSublinhadoOrtografico, true);
-
     QList<QTextEdit::ExtraSelection> selecoes;
-    for (const QTextEdit::ExtraSelection &s : m_texto->extraSelections())
+    for (const QTextEdit::ExtraSelection &s : extras)
         if (!s.format.hasProperty(kSublinhadoOrtografico))
             selecoes.append(s);
-    QTextDocument *doc = m_texto->document();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        const ErrosDoBloco *d = errosDe(b);
-        if (!d)
-            continue;
-        for (const TrechoDeTexto &t : d->erros) {
-            QTextCursor c(doc);
-            c.setPosition(b.position() + t.inicio);
-            c.setPosition(b.position() + t.fim(), QTextCursor::KeepAnchor);
-            selecoes.append({c, sublinhado});
-        }
+    for (const TrechoDeTexto &t : std::as_const(sublinhadas)) {
+        QTextCursor c(doc);
+        c.setPosition(t.inicio);
+        c.setPosition(t.fim(), QTextCursor::KeepAnchor);
+        selecoes.append({c, sublinhado});
     }
     m_texto->setExtraSelections(selecoes);
 }
@@ -196,6 +289,8 @@ QList<TrechoDeTexto> TOrtografiaDoEditor::palavrasSublinhadas() const
 
 bool TOrtografiaDoEditor::eventFilter(QObject *alvo, QEvent *evento)
 {
+    if (evento->type() == QEvent::Resize && alvo == m_texto->viewport())
+        agendar();
     if (evento->type() != QEvent::ContextMenu || alvo != m_texto->viewport())
         return QObject::eventFilter(alvo, evento);
     auto *e = static_cast<QContextMenuEvent *>(evento);
@@ -210,14 +305,17 @@ bool TOrtografiaDoEditor::eventFilter(QObject *alvo, QEvent *evento)
 QMenu *TOrtografiaDoEditor::menuDeContexto(int posicao, QWidget *pai)
 {
     verificarAgora();
-    const QTextBlock bloco = m_texto->document()->findBlock(posicao);
-    const ErrosDoBloco *d = errosDe(bloco);
-    if (!d)
+    if (m_desligada)
         return nullptr;
+    const QTextBlock bloco = m_texto->document()->findBlock(posicao);
     const int noBloco = posicao - bloco.position();
-    const auto erro = std::find_if(d->erros.begin(), d->erros.end(),
+    // A position off screen was not checked with the rest: its words are checked now.
+    const ErrosDoBloco *d = errosDe(bloco);
+    const QList<TrechoDeTexto> erros = d && d->revisao == bloco.revision() && d->geracao == m_geracao && d->inicio <= noBloco && noBloco <= d->fim
+                                           ? d->erros : errosEntre(bloco, noBloco, noBloco);
+    const auto erro = std::find_if(erros.begin(), erros.end(),
                                    [noBloco](const TrechoDeTexto &t) { return t.inicio <= noBloco && noBloco <= t.fim(); });
-    if (erro == d->erros.end())
+    if (erro == erros.end())
         return nullptr;
     const int inicio = bloco.position() + erro->inicio, fim = bloco.position() + erro->fim();
     const QString palavra = bloco.text().mid(erro->inicio, erro->tamanho);

@@ -5,9 +5,11 @@
 // "&Configurações de ortografia" (the options window).
 //
 // The underlines are extra selections of the editor, so the page view shows them and printing,
-// PDF, copies and saved files never carry them. Each paragraph is checked again only when its
-// text changed (its revision), at the next turn of the event loop, so typing costs the check of
-// one paragraph; the word being typed is left alone until the caret leaves it.
+// PDF, copies and saved files never carry them. Only the text on screen, and a screen's height
+// above and below it, is checked and underlined: the rest waits until it is scrolled into view,
+// so a paragraph of any length costs what the screen shows. What was checked is checked again
+// only when its paragraph's text changed (its revision) or the view moved past it, at the next
+// turn of the event loop; the word being typed is left alone until the caret leaves it.
 
 #include "Editor/Ortografia/CorretorOrtografico.h"
 
@@ -17,6 +19,7 @@
 
 class QAction;
 class QMenu;
+class QTextBlock;
 class TEditorDeLaudos;
 class TWPRichText;
 
@@ -41,6 +44,9 @@ public:
 
     // The words underlined now, as document positions, in document order.
     QList<TrechoDeTexto> palavrasSublinhadas() const;
+    // The part of the document checked: the text on screen with a screen's height above and
+    // below it, as document positions (inicio and tamanho).
+    TrechoDeTexto trechoVerificado() const;
     // Checks what changed now instead of at the next turn of the event loop.
     void verificarAgora();
     // The context menu at a document position: null when no underlined word stands there, else
@@ -56,7 +62,10 @@ private:
     void aoMoverCursor();
     void verificarTudo();
     void agendar();
-    void mostrarSublinhados();
+    void mostrarSublinhados(const TrechoDeTexto &trecho);
+    // The misspelt words of a paragraph around its characters inicio..fim (positions inside it),
+    // as positions inside it.
+    QList<TrechoDeTexto> errosEntre(const QTextBlock &bloco, int inicio, int fim);
     void atualizarAcoes();
     void substituir(int inicio, int fim, const QString &palavra, const QString &nova);
 
@@ -64,10 +73,9 @@ private:
     TWPRichText *m_texto;
     TCorretorOrtografico *m_corretor;
     QTimer m_verificacao;
-    bool m_verificarTudo = true;
+    int m_geracao = 0;            // raised when the lists or options change: every check is old
     bool m_desligada = false;     // checking is off and the underlines are gone
     int m_posicaoDigitada = -1;   // the caret after a letter typed, while the word goes on
-    QList<TrechoDeTexto> m_sublinhadas;
 };
 
 // The spell checker's set-up at start-up: the word lists of the program's folder copied into the

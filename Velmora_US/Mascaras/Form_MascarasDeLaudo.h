@@ -25,7 +25,8 @@ constexpr int Quantidade_de_Mascaras = 5;
 // The configuration folder + "Mascaras" (no trailing "/").
 QString Pasta_de_Mascaras();
 // The mask files the slots offer: the folder's "*.RTF" files (letter case ignored), the folder's
-// own first and then those of its subfolders, in the order the file system lists them.
+// own first and then those of its subfolders, in the order the file system lists them. A folder
+// that cannot be read is left out, and logged.
 QStringList Arquivos_de_Mascaras();
 // The name a mask file shows in its slot: its path inside the masks folder without the ".RTF"
 // extension, a subfolder separated by "\" ("Rotina\Abdome normal").

@@ -81,10 +81,14 @@ QString Pasta_de_Mascaras()
 
 QStringList Arquivos_de_Mascaras()
 {
-    QStringList arquivos;
-    for (const QString &caminho : Busca_Arquivos(Pasta_de_Mascaras() + QStringLiteral("/*.RTF")))
+    QStringList arquivos, ilegiveis;
+    // A folder that cannot be read (another account's, or damaged) is left out with a log line;
+    // the masks of the others are still offered.
+    for (const QString &caminho : Busca_Arquivos(Pasta_de_Mascaras() + QStringLiteral("/*.RTF"), &ilegiveis))
         if (QFileInfo(caminho).isFile())
             arquivos.append(caminho);
+    for (const QString &motivo : std::as_const(ilegiveis))
+        Alimenta_Log(QStringLiteral("Erro: máscaras de laudo: ") + motivo + QStringLiteral("; as máscaras dessa pasta não são oferecidas."));
     return arquivos;
 }
 

@@ -6,6 +6,7 @@
 #include "Ostrak_RotinasGerais.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFormConfiguracoesDeOrtografia *FormConfiguracoesDeOrtografia = nullptr;
 
@@ -112,11 +115,26 @@ void TFormConfiguracoesDeOrtografia::definirCorretor(TCorretorOrtografico *corre
     chbIgnorarComNumeros->setChecked(o.ignorarComNumeros);
     chbIgnorarEnderecosDeInternet->setChecked(o.ignorarEnderecosDeInternet);
     m_leituraDaLista.clear();
-    if (!DicionarioCustomizado::lerLista(DicionarioCustomizado::caminho(), &m_palavrasLidas, &m_leituraDaLista))
+    bool naoEhLista = false;
+    if (!DicionarioCustomizado::lerLista(DicionarioCustomizado::caminho(), &m_palavrasLidas, &m_leituraDaLista, &naoEhLista)) {
         Alimenta_Log(QStringLiteral("Erro: ") + m_leituraDaLista);
+        // The file stays as it is: saving the window's list over it is refused (gravar).
+        if (naoEhLista)
+            Dialogos::Aviso(QStringLiteral("O dicionário do usuário não foi aberto: %1. O arquivo foi mantido como está.").arg(m_leituraDaLista));
+    }
+    // Sorted once and handed to the list in one go: a long list opens at once.
+    QList<std::pair<QCollatorSortKey, int>> chaves;
+    chaves.reserve(m_palavrasLidas.size());
+    const QCollator ordem;
+    for (int i = 0; i < m_palavrasLidas.size(); ++i)
+        chaves.append({ordem.sortKey(m_palavrasLidas[i].toLower()), i});
+    std::stable_sort(chaves.begin(), chaves.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    QStringList ordenadas;
+    ordenadas.reserve(chaves.size());
+    for (const auto &[chave, i] : std::as_const(chaves))
+        ordenadas.append(m_palavrasLidas[i]);
     lbPalavrasDoUsuario->clear();
-    for (const QString &p : m_palavrasLidas)
-        incluirNaLista(p);
+    lbPalavrasDoUsuario->addItems(ordenadas);
     Centraliza_na_Janela_Principal(this);
 }
 
@@ -156,10 +174,18 @@ void TFormConfiguracoesDeOrtografia::incluirNaLista(const QString &palavra)
 {
     if (!lbPalavrasDoUsuario->findItems(palavra, Qt::MatchExactly).isEmpty())
         return;
-    int i = 0;
-    while (i < lbPalavrasDoUsuario->count() && QString::localeAwareCompare(lbPalavrasDoUsuario->item(i)->text().toLower(), palavra.toLower()) <= 0)
-        ++i;
-    lbPalavrasDoUsuario->insertItem(i, palavra);
+    // After the last word that sorts before it or with it.
+    const QCollator ordem;
+    const QString chave = palavra.toLower();
+    int inicio = 0, fim = lbPalavrasDoUsuario->count();
+    while (inicio < fim) {
+        const int meio = inicio + (fim - inicio) / 2;
+        if (ordem.compare(lbPalavrasDoUsuario->item(meio)->text().toLower(), chave) <= 0)
+            inicio = meio + 1;
+        else
+            fim = meio;
+    }
+    lbPalavrasDoUsuario->insertItem(inicio, palavra);
 }
 
 void TFormConfiguracoesDeOrtografia::removerPalavras()

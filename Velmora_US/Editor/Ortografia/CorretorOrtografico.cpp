@@ -389,9 +389,12 @@ QList<TrechoDeTexto> TCorretorOrtografico::palavrasErradas(QStringView texto)
     if (!disponivel())
         return erradas;
     const QList<TrechoDeTexto> enderecos = m_opcoes.ignorarEnderecosDeInternet ? enderecosDeInternet(texto) : QList<TrechoDeTexto>();
+    // Words and addresses both come in text order: one walk over the two.
+    qsizetype k = 0;
     for (const TrechoDeTexto &p : palavrasDoTexto(texto)) {
-        const bool emEndereco = std::any_of(enderecos.begin(), enderecos.end(),
-                                            [&p](const TrechoDeTexto &e) { return p.inicio < e.fim() && e.inicio < p.fim(); });
+        while (k < enderecos.size() && enderecos[k].fim() <= p.inicio)
+            ++k;
+        const bool emEndereco = k < enderecos.size() && enderecos[k].inicio < p.fim();
         if (!emEndereco && !palavraCorreta(texto.mid(p.inicio, p.tamanho).toString()))
             erradas.append(p);
     }

@@ -6,8 +6,11 @@
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "TextoArquivo.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace DicionarioCustomizado {
 
@@ -67,14 +70,38 @@ QString caminhoDaListaComum()
     return TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + kListaComum);
 }
 
-bool lerLista(const QString &arquivo, QStringList *palavras, QString *erro)
+bool lerLista(const QString &arquivo, QStringList *palavras, QString *erro, bool *naoEhLista)
 {
     palavras->clear();
+    if (naoEhLista)
+        *naoEhLista = false;
     if (!QFileInfo::exists(arquivo))
         return true;
-    QString texto;
-    if (!TextoArquivo::ler(arquivo, &texto, erro))
+    const auto recusar = [&](const QString &motivo) {
+        if (erro)
+            *erro = QStringLiteral("%1 não é uma lista de palavras: %2").arg(arquivo, motivo);
+        if (naoEhLista)
+            *naoEhLista = true;
         return false;
+    };
+    // Never more than the largest list is read, however large the file.
+    QFile f(arquivo);
+    if (!TextoArquivo::abrirArquivoComum(f, QIODevice::ReadOnly, erro))
+        return false;
+    const QByteArray bytes = f.read(kTamanhoMaximoDaLista + 1);
+    if (f.error() != QFileDevice::NoError) {
+        if (erro)
+            *erro = QStringLiteral("não foi possível ler %1: %2").arg(arquivo, f.errorString());
+        return false;
+    }
+    if (bytes.size() > kTamanhoMaximoDaLista)
+        return recusar(QStringLiteral("tem mais de %1 MB").arg(kTamanhoMaximoDaLista / (1024 * 1024)));
+    const QString texto = TextoArquivo::decodificar(bytes);
+    const auto controle = std::find_if(texto.cbegin(), texto.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QLatin1Char('\t');
+    });
+    if (controle != texto.cend())
+        return recusar(QStringLiteral("contém caracteres de controle (é um arquivo binário ou danificado)"));
     QStringList linhas;
     for (const QString &linha : texto.split(QLatin1Char('\n'))) {
         const QString palavra = linha.trimmed();

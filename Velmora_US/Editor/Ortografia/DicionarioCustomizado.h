@@ -16,10 +16,15 @@ QString caminho();
 // The shared list, "Autocorrect.adu" in the configuration folder, found without regard to case.
 QString caminhoDaListaComum();
 
+// The largest list file read: far beyond any physician's words (a million words of 16 letters).
+constexpr qint64 kTamanhoMaximoDaLista = 16 * 1024 * 1024;
+
 // The words of a list file: blanks around each line dropped, empty lines and lines starting with
 // "#" (headers of older lists) skipped, each word once, in file order. A missing file is an empty
-// list; a file that cannot be read gives an empty list and false with the reason.
-bool lerLista(const QString &arquivo, QStringList *palavras, QString *erro = nullptr);
+// list; a file that cannot be read gives an empty list and false with the reason. A file that is
+// no word list (larger than kTamanhoMaximoDaLista, or holding control characters, as a binary or
+// damaged file does) is not read either: false with the reason, and naoEhLista set.
+bool lerLista(const QString &arquivo, QStringList *palavras, QString *erro = nullptr, bool *naoEhLista = nullptr);
 // The user's words (empty when there is no list or it cannot be read, which is logged).
 QStringList palavras();
 

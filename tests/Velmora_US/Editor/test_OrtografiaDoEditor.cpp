@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -389,4 +390,66 @@ TEST_F(OrtografiaDoEditorTeste, SemDicionarioOComandoFicaDesabilitado)
     EXPECT_TRUE(p->Ortografia->palavrasSublinhadas().isEmpty());
     EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")))
                     .contains(QStringLiteral("O dicionário de português do Brasil (pacote hunspell-pt-br) não foi encontrado")));
+}
+
+// A paragraph of 2 MB: what is on screen is checked and underlined right, the rest of the
+// paragraph only once it is scrolled into view, and a keystroke in it is checked at once.
+TEST_F(OrtografiaDoEditorTeste, ParagrafoLongoSublinhadoNaTelaEAoRolar)
+{
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    const QString frase = QStringLiteral("Fígado de dimensões normais, figdo com contornos regulares e ecotextura homogênea. ");
+    QString texto;
+    texto.reserve(2'000'000 + frase.size());
+    while (texto.size() < 2'000'000)
+        texto += frase;
+    w->setPlainText(texto);
+    ASSERT_EQ(w->document()->blockCount(), 1);
+    QApplication::processEvents();
+
+    // Every misspelt word on screen is underlined, every underline is one, and all of them stand
+    // near the screen (within three screens' worth of text).
+    const auto conferirTela = [&](const char *onde) -> QList<TrechoDeTexto> {
+        SCOPED_TRACE(onde);
+        o->verificarAgora();
+        const QString atual = w->document()->toPlainText();
+        const int primeira = w->cursorNaPosicao(QPoint(0, 0)).position();
+        const int ultima = w->cursorNaPosicao(QPoint(w->viewport()->width() - 1, w->viewport()->height() - 1)).position();
+        const int naTela = ultima - primeira;
+        EXPECT_GT(naTela, 500);
+        const QList<TrechoDeTexto> sublinhadas = o->palavrasSublinhadas();
+        QList<int> inicios;
+        for (const TrechoDeTexto &t : sublinhadas) {
+            const QString palavra = atual.mid(t.inicio, t.tamanho);
+            EXPECT_EQ(palavra, QStringLiteral("figdo")) << t.inicio;
+            EXPECT_GE(t.inicio, primeira - 3 * naTela - 1000);
+            EXPECT_LE(t.fim(), ultima + 3 * naTela + 1000);
+            inicios.append(t.inicio);
+        }
+        int naTelaSublinhadas = 0;
+        for (int i = atual.indexOf(QStringLiteral("figdo"), primeira); i >= 0 && i + 5 <= ultima;
+             i = atual.indexOf(QStringLiteral("figdo"), i + 1), ++naTelaSublinhadas)
+            EXPECT_TRUE(inicios.contains(i)) << "misspelt word on screen at " << i << " not underlined";
+        EXPECT_GT(naTelaSublinhadas, 2);
+        return sublinhadas;
+    };
+
+    const QList<TrechoDeTexto> noInicio = conferirTela("at the start");
+    ASSERT_FALSE(noInicio.isEmpty());
+    EXPECT_LT(noInicio.last().fim(), 200'000) << "nothing near the end of the paragraph is checked yet";
+
+    w->verticalScrollBar()->setValue(w->verticalScrollBar()->maximum() / 2);
+    QApplication::processEvents();
+    const QList<TrechoDeTexto> noMeio = conferirTela("in the middle");
+    ASSERT_FALSE(noMeio.isEmpty());
+    EXPECT_GT(noMeio.first().inicio, 800'000) << "the start's underlines go with the start";
+    EXPECT_LT(noMeio.last().fim(), 1'200'000);
+
+    // A misspelt word typed at the end of the paragraph is underlined once it ends.
+    w->moveCursor(QTextCursor::End);
+    digitar(QStringLiteral("xptoz "));
+    o->verificarAgora();
+    ASSERT_FALSE(o->palavrasSublinhadas().isEmpty());
+    const TrechoDeTexto ultima = o->palavrasSublinhadas().last();
+    EXPECT_EQ(w->document()->toPlainText().mid(ultima.inicio, ultima.tamanho), QStringLiteral("xptoz"));
+    EXPECT_EQ(ultima.fim(), w->document()->characterCount() - 2);
 }

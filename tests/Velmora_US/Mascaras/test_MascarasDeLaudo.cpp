@@ -22,6 +22,11 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kMascaraNormal = "{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}}\\pard\\b Abdome normal.\\b0\\par Sem alterações.\\par}";
@@ -415,4 +420,61 @@ TEST_F(MascarasTeste, ItemDeEdicaoAbreOEditorModalNoSlot)
     EXPECT_EQ(nome, QStringLiteral("Normal"));
     EXPECT_EQ(FormMascarasDeLaudo, nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MascarasTeste, PastaIlegivelNaoEscondeAsOutrasMascaras)
+{
+    gravarMascara(QStringLiteral("Abdome normal.RTF"));
+    gravarMascara(QStringLiteral("Privada/Segredo.RTF"));
+    gravarMascara(QStringLiteral("Rotina/Tireoide.RTF"));
+    iniciar();
+    const QString privada = pasta() + QStringLiteral("Mascaras/Privada");
+    ASSERT_TRUE(QFile::setPermissions(privada, {}));
+
+    // 0: the readable masks offered, the rest of the slots empty, the skipped folder in the log.
+    auto conferir = [this, &privada]() -> int {
+        Carrega_Mascaras_de_Laudo_do_Usuario();
+        QStringList nomes = legendas(QStringLiteral("UsarMascara%1us")).mid(0, 2);
+        std::sort(nomes.begin(), nomes.end());
+        if (nomes != QStringList{QStringLiteral("Máscara 1: Abdome normal"), QStringLiteral("Máscara 2: Rotina\\Tireoide")}
+            && nomes != QStringList{QStringLiteral("Máscara 1: Rotina\\Tireoide"), QStringLiteral("Máscara 2: Abdome normal")})
+            return 10;
+        if (legendas(QStringLiteral("UsarMascara%1us")).mid(2)
+            != QStringList{QStringLiteral("Máscara 3: vazia"), QStringLiteral("Máscara 4: vazia"), QStringLiteral("Máscara 5: vazia")})
+            return 11;
+        const QStringList linhas = log().split(QLatin1Char('\n'));
+        const bool registrada = std::any_of(linhas.cbegin(), linhas.cend(), [&privada](const QString &l) {
+            return l.contains(QStringLiteral("Erro: máscaras de laudo: Não foi possível ler a pasta \"%1/\"").arg(privada))
+                && l.contains(QStringLiteral("as máscaras dessa pasta não são oferecidas"));
+        });
+        return registrada ? 0 : 12;
+    };
+    int resultado = 0;
+    if (::geteuid() != 0) {
+        resultado = conferir();
+    } else {
+        // Root reads every folder: the menu is filled in a child process as an ordinary user, who
+        // may enter the configuration folder and write the log, but not the private folder.
+        const auto todos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        for (const QString &p : {m_temp.path(), pasta(), pasta() + QStringLiteral("Mascaras"), pasta() + QStringLiteral("Mascaras/Rotina")})
+            ASSERT_TRUE(QFile::setPermissions(p, todos)) << p.toStdString();
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        const passwd *ninguem = getpwnam("nobody");
+        ASSERT_NE(ninguem, nullptr);
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(ninguem->pw_gid) != 0 || ::setuid(ninguem->pw_uid) != 0)
+                _exit(20);
+            _exit(conferir());
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        resultado = WEXITSTATUS(estado);
+    }
+    QFile::setPermissions(privada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(resultado, 0) << "10: the readable masks not offered, 11: other slots filled, 12: the skipped folder not logged\n"
+                            << log().toStdString();
 }

@@ -5,10 +5,15 @@
 // - one keystroke at the end of a 10-page report with checking on: the editor's insertion, layout
 //   and repaint plus the check of the changed paragraph (goal: under 5 ms), and the same keystroke
 //   with checking off, for comparison; and the check alone.
+// - a paragraph of 100 KB: checking it as shown (every word looked up afresh), and a keystroke at
+//   its end with checking on and off;
+// - opening the options window over a list of 100,000 words (goal: under a second).
 
 #include "AmbienteDeBenchmark.h"
 #include "Editor/EditorDeLaudos.h"
+#include "Editor/Ortografia/ConfiguracoesDeOrtografia.h"
 #include "Editor/Ortografia/CorretorOrtografico.h"
+#include "Editor/Ortografia/DicionarioCustomizado.h"
 #include "Editor/OrtografiaDoEditor.h"
 #include "Editor/WPRichText.h"
 #include "Frases/Tabela_de_Frases_Embutida.h"
@@ -46,6 +51,35 @@ struct EditorComLaudo
     TWPRichText *w = nullptr;
 };
 
+void ligarVerificacao(EditorComLaudo &e)
+{
+    e.corretor = std::make_unique<TCorretorOrtografico>();
+    e.corretor->aguardarDicionario();
+    e.ortografia = new TOrtografiaDoEditor(e.editor.get(), e.corretor.get(), e.editor.get());
+    e.ortografia->verificarAgora();
+}
+
+// An editor whose document is one paragraph of about `tamanho` characters of report text.
+EditorComLaudo editorComParagrafo(int tamanho, bool verificar)
+{
+    EditorComLaudo e;
+    e.editor = std::make_unique<TEditorDeLaudos>();
+    e.editor->resize(1000, 760);
+    e.editor->show();
+    e.w = e.editor->WPRichText1;
+    const QStringList paragrafos = paragrafosDeLaudo();
+    QString texto;
+    for (int i = 0; texto.size() < tamanho; ++i)
+        texto += paragrafos[i % paragrafos.size()] + QLatin1Char(' ');
+    e.w->setPlainText(texto);
+    e.w->moveCursor(QTextCursor::End);
+    e.w->setFocus();
+    if (verificar)
+        ligarVerificacao(e);
+    QApplication::processEvents();
+    return e;
+}
+
 EditorComLaudo editorCom(int paginas, bool verificar)
 {
     EditorComLaudo e;
@@ -65,12 +99,8 @@ EditorComLaudo editorCom(int paginas, bool verificar)
     }
     e.w->moveCursor(QTextCursor::End);
     e.w->setFocus();
-    if (verificar) {
-        e.corretor = std::make_unique<TCorretorOrtografico>();
-        e.corretor->aguardarDicionario();
-        e.ortografia = new TOrtografiaDoEditor(e.editor.get(), e.corretor.get(), e.editor.get());
-        e.ortografia->verificarAgora();
-    }
+    if (verificar)
+        ligarVerificacao(e);
     QApplication::processEvents();
     return e;
 }
@@ -139,6 +169,66 @@ void BM_VerificacaoDeUmaTeclaEmLaudoDe10Paginas(benchmark::State &estado)
     }
 }
 BENCHMARK(BM_VerificacaoDeUmaTeclaEmLaudoDe10Paginas)->Unit(benchmark::kMicrosecond);
+
+void BM_VerificarParagrafoDe100KB(benchmark::State &estado)
+{
+    EditorComLaudo e = editorComParagrafo(100 * 1024, true);
+    e.w->moveCursor(QTextCursor::Start);
+    QApplication::processEvents();
+    for (auto _ : estado) {
+        // Every word looked up again, the paragraph checked, the underlines put in place.
+        e.corretor->recarregarListas();
+        e.ortografia->verificarAgora();
+    }
+    estado.counters["caracteres"] = e.w->document()->characterCount();
+    estado.counters["sublinhadas"] = e.ortografia->palavrasSublinhadas().size();
+}
+BENCHMARK(BM_VerificarParagrafoDe100KB)->Unit(benchmark::kMillisecond);
+
+void teclarNoParagrafo(benchmark::State &estado, bool verificar)
+{
+    EditorComLaudo e = editorComParagrafo(100 * 1024, verificar);
+    const QString frase = QStringLiteral("Vesícula biliar normodistendida, com paredes finas e conteúdo anecogênico. ");
+    int i = 0;
+    for (auto _ : estado) {
+        const QString letra = frase.mid(i++ % frase.size(), 1);
+        QKeyEvent tecla(QEvent::KeyPress, letra == QLatin1String(" ") ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, letra);
+        QApplication::sendEvent(e.w, &tecla);
+        QApplication::processEvents();
+        e.w->viewport()->repaint();
+    }
+    estado.counters["caracteres"] = e.w->document()->characterCount();
+}
+
+void BM_TeclaComVerificacaoEmParagrafoDe100KB(benchmark::State &estado)
+{
+    teclarNoParagrafo(estado, true);
+}
+BENCHMARK(BM_TeclaComVerificacaoEmParagrafoDe100KB)->Unit(benchmark::kMillisecond);
+
+void BM_TeclaSemVerificacaoEmParagrafoDe100KB(benchmark::State &estado)
+{
+    teclarNoParagrafo(estado, false);
+}
+BENCHMARK(BM_TeclaSemVerificacaoEmParagrafoDe100KB)->Unit(benchmark::kMillisecond);
+
+void BM_AbrirConfiguracoesComCemMilPalavras(benchmark::State &estado)
+{
+    QStringList palavras;
+    for (int i = 0; i < 100'000; ++i) {
+        QString p;
+        for (int n = (i * 7919) % 11'881'376, k = 0; k < 5; ++k, n /= 26)
+            p.prepend(QChar(u'a' + n % 26));
+        palavras.append(i % 3 == 0 ? p.left(1).toUpper() + p.mid(1) : p);
+    }
+    DicionarioCustomizado::gravar(palavras);
+    for (auto _ : estado) {
+        TFormConfiguracoesDeOrtografia janela;
+        janela.definirCorretor(nullptr);
+        benchmark::DoNotOptimize(janela.palavrasNaTela().size());
+    }
+}
+BENCHMARK(BM_AbrirConfiguracoesComCemMilPalavras)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
