@@ -5,6 +5,7 @@
 #include "FormularioDeExame.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -228,6 +229,26 @@ void TConstrutorDeSecao::fecharLinha()
     r.linha = nullptr;
 }
 
+namespace {
+
+// The tables' widths were drawn for another system's font. A list is at least as wide as the
+// text it shows when the form opens needs here, so "terço superior do lobo esquerdo" is read
+// whole; a longer item chosen later shows whole in the open list.
+int larguraDoTextoInicial(const QWidget *w)
+{
+    const auto *c = qobject_cast<const QComboBox *>(w);
+    if (!c || c->currentText().isEmpty())
+        return 0;
+    QComboBox medida;
+    medida.setFont(c->font());
+    medida.setEditable(c->isEditable());
+    medida.addItem(c->currentText());
+    medida.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return medida.sizeHint().width();
+}
+
+} // namespace
+
 void TConstrutorDeSecao::colocar(QWidget *w, const LinhaDeControle &l)
 {
     if (!atual().linha)
@@ -235,7 +256,7 @@ void TConstrutorDeSecao::colocar(QWidget *w, const LinhaDeControle &l)
     if (!l.nome.isEmpty())
         w->setObjectName(l.nome);
     if (l.largura > 0 && l.tipo != LinhaDeControle::Tipo::ListaQueAlarga)
-        w->setFixedWidth(l.largura);
+        w->setFixedWidth(qMax(l.largura, larguraDoTextoInicial(w)));
     if (!l.dica.isEmpty())
         w->setToolTip(l.dica);
     if (l.desabilitadaInicial)

@@ -146,6 +146,23 @@ TEST_F(TabelaDeControlesTeste, ListaQueAlargaEListaSemTeclado)
     EXPECT_EQ(local->currentText(), QStringLiteral("istmo à direita"));
 }
 
+TEST_F(TabelaDeControlesTeste, ListaMostraInteiroOTextoComQueAbre)
+{
+    form->show();
+    // 190 pixels cut "terço superior do lobo esquerdo" in this font: the list grows to show it.
+    auto *local = controle<QComboBox>("cbNoduloSolido1Localizacao");
+    const int largura = local->width();
+    QComboBox medida;
+    medida.setFont(local->font());
+    medida.addItem(local->currentText());
+    medida.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    EXPECT_GT(medida.sizeHint().width(), 190) << "the fixture no longer shows the cut";
+    EXPECT_EQ(largura, medida.sizeHint().width());
+    EXPECT_EQ(local->minimumWidth(), local->maximumWidth()) << "still of a fixed width";
+    // A list whose opening text fits keeps the table's width; its longer items show in the open list.
+    EXPECT_EQ(form->cbTirNodSolido2Calcificacoes->width(), 157);
+}
+
 TEST_F(TabelaDeControlesTeste, RegrasRepetidasDeUmModelo)
 {
     verificarInterlocks({
