@@ -1,5 +1,7 @@
 #include "MotorDeDownloads.h"
 
+#include "TextoArquivo.h"
+
 #include "GravadorDeDownload.h"
 
 #include <QCoreApplication>
@@ -209,8 +211,9 @@ public:
             // Another instance of the program on the same folder may be fetching the same file:
             // the part is locked before it is emptied, and left alone when the lock is taken.
             m_parte.setFileName(p.destino + QStringLiteral(".part"));
-            if (!m_parte.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-                return concluir(false, QStringLiteral("não foi possível criar %1: %2").arg(m_parte.fileName(), m_parte.errorString()));
+            // Never through a link planted in the shared folder: the part is emptied below.
+            if (!TextoArquivo::abrirArquivoComum(m_parte, QIODevice::ReadWrite | QIODevice::Unbuffered, &erro))
+                return concluir(false, erro);
             if (::flock(m_parte.handle(), LOCK_EX | LOCK_NB) != 0) {
                 m_parte.close();
                 return concluir(false, QStringLiteral("outro programa está baixando %1 neste momento").arg(p.destino));
