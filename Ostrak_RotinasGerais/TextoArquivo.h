@@ -28,7 +28,8 @@ bool cabeEmWindows1252(const QString &texto);
 // with an error text naming the file, as an unreadable file is. modo is ReadOnly, WriteOnly with
 // Append, or ReadWrite (with Unbuffered if wished); a file that is written is created when missing
 // and never reached through a symbolic link (nor through a link in place of a folder below the
-// configuration folder). Every file of the configuration folder is opened through here.
+// configuration folder). Every file of the configuration folder is opened through here. The QFile
+// is opened on the checked descriptor, so its fileName() is empty afterwards.
 bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro = nullptr);
 
 // Reads a whole regular file as bytes. False (with an error text naming the file) when it cannot
