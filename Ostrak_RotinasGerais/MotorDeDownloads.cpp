@@ -1,6 +1,7 @@
 #include "MotorDeDownloads.h"
 
 #include "GravadorDeDownload.h"
+#include "TextoArquivo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -208,16 +209,19 @@ public:
         if (!p.destino.isEmpty()) {
             // Another instance of the program on the same folder may be fetching the same file:
             // the part is locked before it is emptied, and left alone when the lock is taken.
-            m_parte.setFileName(p.destino + QStringLiteral(".part"));
-            if (!m_parte.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-                return concluir(false, QStringLiteral("não foi possível criar %1: %2").arg(m_parte.fileName(), m_parte.errorString()));
+            // The name is kept apart: a QFile opened on a descriptor forgets it.
+            m_nomeDaParte = p.destino + QStringLiteral(".part");
+            m_parte.setFileName(m_nomeDaParte);
+            // Never through a link planted in the shared folder: the part is emptied below.
+            if (!TextoArquivo::abrirArquivoComum(m_parte, QIODevice::ReadWrite | QIODevice::Unbuffered, &erro))
+                return concluir(false, erro);
             if (::flock(m_parte.handle(), LOCK_EX | LOCK_NB) != 0) {
                 m_parte.close();
                 return concluir(false, QStringLiteral("outro programa está baixando %1 neste momento").arg(p.destino));
             }
             m_parteNossa = true;
             if (!m_parte.resize(0))
-                return concluir(false, QStringLiteral("não foi possível esvaziar %1: %2").arg(m_parte.fileName(), m_parte.errorString()));
+                return concluir(false, QStringLiteral("não foi possível esvaziar %1: %2").arg(m_nomeDaParte, m_parte.errorString()));
             m_gravador = std::make_unique<GravadorDeDownload>(m_parte.handle(), !p.md5Esperado.isEmpty());
         }
 
@@ -301,7 +305,7 @@ private:
         if (limite >= 0 && m_recebidos + dados.size() > limite)
             return excederLimite();
         if (m_gravador && !m_gravador->entregar(dados))
-            return abortar(QStringLiteral("não foi possível gravar %1: %2").arg(m_parte.fileName(), m_gravador->erro()));
+            return abortar(QStringLiteral("não foi possível gravar %1: %2").arg(m_nomeDaParte, m_gravador->erro()));
         m_recebidos += dados.size();
     }
 
@@ -361,9 +365,9 @@ private:
     bool entregar(QString *erro)
     {
         const QString &destino = m_tarefa->pedido.destino;
-        if (std::rename(QFile::encodeName(m_parte.fileName()).constData(), QFile::encodeName(destino).constData()) != 0) {
+        if (std::rename(QFile::encodeName(m_nomeDaParte).constData(), QFile::encodeName(destino).constData()) != 0) {
             *erro = QStringLiteral("não foi possível renomear %1 para %2: %3")
-                        .arg(m_parte.fileName(), destino, QString::fromLocal8Bit(std::strerror(errno)));
+                        .arg(m_nomeDaParte, destino, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
         m_parteNossa = false;
@@ -391,7 +395,7 @@ private:
             return concluir(false, QStringLiteral("o arquivo veio incompleto: %1 de %2 bytes").arg(m_recebidos).arg(tamanho.toLongLong()));
         QString erro, md5;
         if (m_gravador && !m_gravador->concluir(&erro, &md5))
-            return concluir(false, QStringLiteral("não foi possível gravar %1: %2").arg(m_parte.fileName(), erro));
+            return concluir(false, QStringLiteral("não foi possível gravar %1: %2").arg(m_nomeDaParte, erro));
         if (!p.md5Esperado.isEmpty() && md5 != p.md5Esperado)
             return concluir(false, QStringLiteral("o arquivo obtido não confere com a soma de verificação esperada"));
         if (m_parteNossa && !entregar(&erro))
@@ -408,7 +412,7 @@ private:
             m_gravador->abandonar();
         if (m_parteNossa) {
             // A failed part goes away before its lock is released.
-            QFile::remove(m_parte.fileName());
+            QFile::remove(m_nomeDaParte);
             m_parte.close();
             m_parteNossa = false;
         }
@@ -430,6 +434,7 @@ private:
     QUrl m_url;
     QNetworkReply *m_resposta = nullptr;
     QFile m_parte;
+    QString m_nomeDaParte;
     std::unique_ptr<GravadorDeDownload> m_gravador;
     QElapsedTimer m_ultimoAviso;
     qint64 m_recebidos = 0;

@@ -76,6 +76,18 @@ QString semBarraFinal(QString p)
     return p;
 }
 
+// One event, one line: a line break inside a message (a file name, a server's answer, an error
+// text) becomes a blank, so that no message can start a line that looks like an event of its own.
+QString emUmaLinha(QString msg)
+{
+    for (QChar &c : msg) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029)
+            c = QLatin1Char(' ');
+    }
+    return msg;
+}
+
 void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, const QString &msg)
 {
     QMutexLocker trava(&g_travaDoLog);
@@ -101,7 +113,7 @@ void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, cons
         if (Usuario_do_Windows_Obtido.isEmpty())
             Usuario_do_Windows_Obtido = GetUserFromWindows();
         const QString linha = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh:mm:ss")) + QLatin1Char('-')
-            + Usuario_do_Windows_Obtido + QStringLiteral(" = ") + msg + QStringLiteral(".\r\n");
+            + Usuario_do_Windows_Obtido + QStringLiteral(" = ") + emUmaLinha(msg) + QStringLiteral(".\r\n");
         f.write(linha.toUtf8());
         f.close();
     } catch (...) {

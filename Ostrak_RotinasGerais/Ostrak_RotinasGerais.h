@@ -77,7 +77,9 @@ bool Prepara_Pasta_de_Configuracoes();
 QString Problema_de_Permissao_na_Pasta(const QString &pasta);
 // The login name of the effective user; "Unknown" when it cannot be read.
 QString GetUserFromWindows();
-// Appends a line to the event log; never fails its caller.
+// Appends a line to the event log; never fails its caller. A line break inside Msg (CR, LF and the
+// other Unicode line and page breaks) is written as a blank: one event is always one line. The log
+// is never written through a symbolic link.
 void Alimenta_Log(const QString &Msg);
 // The same for the test log on the desktop.
 void Alimenta_Log_de_Teste(const QString &Msg);

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -250,6 +249,9 @@ public:
         const Tipo t = tipoDe(destino);
         if (t != Tipo::Inexistente && m_renomear) {
             destino = nomeLivre(destino);
+        } else if (t == Tipo::Link) {
+            falha(QStringLiteral("Não foi possível gravar \"%1\": é um link simbólico; por segurança, nada é gravado através dele").arg(destino));
+            return;
         } else if (t != Tipo::Inexistente && t != Tipo::Arquivo) {
             falha(QStringLiteral("O destino \"%1\" existe e não é um arquivo comum").arg(destino));
             return;
@@ -262,25 +264,26 @@ public:
             falha(QStringLiteral("Não foi possível ler \"%1\": %2").arg(origem, entrada.errorString()));
             return;
         }
-        QSaveFile saida(destino);
-        if (!saida.open(QIODevice::WriteOnly)) {
-            falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, saida.errorString()));
+        TextoArquivo::GravacaoSegura saida;
+        QString erro;
+        if (!saida.abrir(destino, &erro)) {
+            falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, erro));
             return;
         }
         while (!entrada.atEnd()) {
             const QByteArray bloco = entrada.read(1 << 16);
             if (bloco.isEmpty() && entrada.error() != QFileDevice::NoError) {
-                saida.cancelWriting();
+                saida.cancelar();
                 falha(QStringLiteral("Não foi possível ler \"%1\": %2").arg(origem, entrada.errorString()));
                 return;
             }
-            if (saida.write(bloco) != bloco.size())
-                break;
+            if (!saida.escrever(bloco, &erro)) {
+                falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, erro));
+                return;
+            }
         }
-        if (!saida.commit())
-            falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, saida.errorString()));
-        else
-            TextoArquivo::compartilharComOGrupo(destino);
+        if (!saida.concluir(&erro))
+            falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, erro));
     }
 
 private:

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -135,19 +134,32 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
         return false;
     };
     const bool acrescentar = modo.testFlag(QIODevice::Append) || modo.testFlag(QIODevice::WriteOnly);
+    const bool lerEGravar = modo.testFlag(QIODevice::ReadOnly) && modo.testFlag(QIODevice::WriteOnly);
     // Never blocks: a FIFO without a writer would hold open() for good, one without a reader
     // fails at once (ENXIO). What was opened is then checked on the open descriptor itself.
-    const int bandeiras = (acrescentar ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    // A file that is written is never reached through a symbolic link: in a shared folder another
+    // account could point it anywhere this process may write.
+    const int escrita = lerEGravar ? O_RDWR | O_CREAT | O_NOFOLLOW : O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
+    const int bandeiras = (acrescentar ? escrita : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     const QByteArray nome = QFile::encodeName(caminho);
     struct stat antes {};
+    if (acrescentar && ::lstat(nome.constData(), &antes) == 0 && S_ISLNK(antes.st_mode))
+        return falhar(QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele"));
     if (::stat(nome.constData(), &antes) == 0 && !S_ISREG(antes.st_mode))
         return falhar(descricaoDoTipo(antes.st_mode));
+    if (acrescentar) {
+        if (const QString link = linkNoCaminhoDaConfiguracao(QFileInfo(caminho).absolutePath()); !link.isEmpty())
+            return falhar(QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link));
+    }
     int fd = -1;
     do {
         fd = ::open(nome.constData(), bandeiras, 0666);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == ELOOP)
+            return falhar(QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele"));
         return falhar(QString::fromLocal8Bit(std::strerror(errno)));
+    }
     if (acrescentar)
         compartilharComOGrupo(caminho);
     struct stat st {};
@@ -159,7 +171,9 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
     const int atuais = ::fcntl(fd, F_GETFL);
     if (atuais >= 0)
         ::fcntl(fd, F_SETFL, atuais & ~O_NONBLOCK);
-    if (!arquivo.open(fd, acrescentar ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const QIODevice::OpenMode modoDoQFile =
+        lerEGravar ? modo : acrescentar ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::ReadOnly;
+    if (!arquivo.open(fd, modoDoQFile, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return falhar(arquivo.errorString());
     }
@@ -203,35 +217,202 @@ void compartilharComOGrupo(const QString &caminho)
         ::chmod(nome.constData(), novo);
 }
 
-bool criarPastas(const QString &pasta)
+bool criarPastas(const QString &pasta, QString *erro)
 {
+    if (const QString link = linkNoCaminhoDaConfiguracao(pasta); !link.isEmpty()) {
+        const QString texto = QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link);
+        Alimenta_Log(QStringLiteral("Pasta %1 não criada: %2").arg(pasta, texto));
+        if (erro)
+            *erro = QStringLiteral("não foi possível criar a pasta %1: %2").arg(pasta, texto);
+        return false;
+    }
     QStringList novas;
     for (QString p = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()); !QFileInfo::exists(p) && p != QLatin1String("/");
          p = QFileInfo(p).path())
         novas.prepend(p);
-    if (!QDir().mkpath(pasta))
+    if (!QDir().mkpath(pasta)) {
+        if (erro)
+            *erro = QStringLiteral("não foi possível criar a pasta %1").arg(pasta);
         return false;
+    }
     for (const QString &p : std::as_const(novas))
         compartilharComOGrupo(p);
     return true;
 }
 
+namespace {
+
+QString textoDoErrno(int codigo)
+{
+    // The two reasons a physician can act on are said in words of the program.
+    if (codigo == ENOSPC || codigo == EDQUOT)
+        return QStringLiteral("não há espaço livre no disco");
+    return QString::fromLocal8Bit(std::strerror(codigo));
+}
+
+// What stands at caminho itself (never what a link there leads to). Empty when the path is free
+// or holds a regular file; otherwise why nothing may be written there.
+QString impedimentoNoDestino(const QString &caminho)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
+        return {};
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele");
+    if (!S_ISREG(st.st_mode))
+        return descricaoDoTipo(st.st_mode);
+    return {};
+}
+
+// The configuration folder as the library found it, without the trailing "/"; empty before
+// that.
+QString pastaDeConfiguracoesConhecida()
+{
+    const QString p = Pasta_de_Configuracoes_Obtida;
+    if (p.isEmpty() || !p.startsWith(QLatin1Char('/')))
+        return {};
+    return QDir::cleanPath(p);
+}
+
+} // namespace
+
+QString linkNoCaminhoDaConfiguracao(const QString &pasta)
+{
+    const QString raiz = pastaDeConfiguracoesConhecida();
+    const QString alvo = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+    if (raiz.isEmpty() || !alvo.startsWith(raiz + QLatin1Char('/')))
+        return {};
+    // Every level below the configuration folder itself: a folder of the shared folder that
+    // another account replaced with a link would lead a write anywhere that link points.
+    QString atual = raiz;
+    for (const QString &parte : alvo.mid(raiz.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        atual += QLatin1Char('/') + parte;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(atual).constData(), &st) != 0)
+            return {};
+        if (S_ISLNK(st.st_mode))
+            return atual;
+    }
+    return {};
+}
+
+bool GravacaoSegura::abrir(const QString &caminho, QString *erro)
+{
+    cancelar();
+    m_caminho = caminho;
+    const QFileInfo info(caminho);
+    if (!info.absoluteDir().exists())
+        return falhar(QStringLiteral("a pasta de %1 não existe").arg(caminho), erro);
+    if (const QString link = linkNoCaminhoDaConfiguracao(info.absolutePath()); !link.isEmpty())
+        return recusar(QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link), erro);
+    if (const QString motivo = impedimentoNoDestino(caminho); !motivo.isEmpty())
+        return recusar(QStringLiteral("%1 %2").arg(caminho, motivo), erro);
+    // A file that is replaced keeps its permissions; a new one gets those the umask leaves.
+    struct stat atual {};
+    const bool existe = ::stat(QFile::encodeName(caminho).constData(), &atual) == 0;
+    m_temporario = nomeTemporario(caminho);
+    const QByteArray nome = QFile::encodeName(m_temporario);
+    do {
+        m_fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0) {
+        const int e = errno;
+        m_temporario.clear();
+        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErrno(e)), erro);
+    }
+    if (existe)
+        ::fchmod(m_fd, atual.st_mode & 07777);
+    return true;
+}
+
+bool GravacaoSegura::escrever(QByteArrayView dados, QString *erro)
+{
+    if (m_fd < 0)
+        return falhar(QStringLiteral("não foi possível gravar %1: o arquivo não está aberto").arg(m_caminho), erro);
+    const char *p = dados.data();
+    qsizetype falta = dados.size();
+    while (falta > 0) {
+        const ssize_t n = ::write(m_fd, p, size_t(falta));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int e = n < 0 ? errno : ENOSPC;
+            cancelar();
+            return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
+        }
+        p += n;
+        falta -= n;
+    }
+    return true;
+}
+
+bool GravacaoSegura::concluir(QString *erro)
+{
+    if (m_fd < 0)
+        return falhar(QStringLiteral("não foi possível gravar %1: o arquivo não está aberto").arg(m_caminho), erro);
+    // Every byte on the disk before the name changes: a file system that runs out of room on the
+    // way (delayed allocation, a network share) says so here, not after the old file is gone.
+    int e = 0;
+    if (::fsync(m_fd) != 0)
+        e = errno;
+    if (::close(m_fd) != 0 && e == 0 && errno != EINTR)
+        e = errno;
+    m_fd = -1;
+    if (e != 0) {
+        cancelar();
+        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
+    }
+    // Checked again: what may have been put in the file's place meanwhile. rename(2) itself
+    // replaces a link rather than following it.
+    if (const QString motivo = impedimentoNoDestino(m_caminho); !motivo.isEmpty()) {
+        cancelar();
+        return recusar(QStringLiteral("%1 %2").arg(m_caminho, motivo), erro);
+    }
+    if (::rename(QFile::encodeName(m_temporario).constData(), QFile::encodeName(m_caminho).constData()) != 0) {
+        e = errno;
+        cancelar();
+        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
+    }
+    m_temporario.clear();
+    // The new name itself on the disk too.
+    const int pasta = ::open(QFile::encodeName(QFileInfo(m_caminho).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta >= 0) {
+        ::fsync(pasta);
+        ::close(pasta);
+    }
+    compartilharComOGrupo(m_caminho);
+    return true;
+}
+
+void GravacaoSegura::cancelar()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporario.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temporario).constData());
+        m_temporario.clear();
+    }
+}
+
+bool GravacaoSegura::falhar(const QString &texto, QString *erro)
+{
+    if (erro)
+        *erro = texto;
+    return false;
+}
+
+bool GravacaoSegura::recusar(const QString &texto, QString *erro)
+{
+    Alimenta_Log(QStringLiteral("Gravação recusada: ") + texto);
+    return falhar(QStringLiteral("não foi possível gravar: ") + texto, erro);
+}
+
 bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro)
 {
-    const QFileInfo info(caminho);
-    if (!info.absoluteDir().exists()) {
-        if (erro)
-            *erro = QStringLiteral("a pasta de %1 não existe").arg(caminho);
-        return false;
-    }
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (erro)
-            *erro = QStringLiteral("não foi possível gravar %1: %2").arg(caminho, f.errorString());
-        return false;
-    }
-    compartilharComOGrupo(caminho);
-    return true;
+    GravacaoSegura g;
+    return g.abrir(caminho, erro) && g.escrever(bytes, erro) && g.concluir(erro);
 }
 
 bool gravar(const QString &caminho, const QString &texto, QString *erro)
@@ -255,10 +436,31 @@ QString resolverSemCaixa(const QString &caminho)
 
 QString nomeTemporario(const QString &caminho)
 {
-    return QStringLiteral("%1.%2-%3.TMP")
-        .arg(caminho)
-        .arg(::getpid())
-        .arg(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 12, 16, QLatin1Char('0'));
+    const QString sufixo = QStringLiteral(".%1-%2.TMP")
+                               .arg(::getpid())
+                               .arg(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 12, 16, QLatin1Char('0'));
+    // A name near the file system's limit leaves no room for the suffix: the temporary name then
+    // takes only as much of it as fits (255 bytes in all).
+    const qsizetype barra = caminho.lastIndexOf(QLatin1Char('/'));
+    QString nome = caminho.mid(barra + 1);
+    const qsizetype cabe = kMaximoDeBytesNoNome - sufixo.toUtf8().size();
+    if (nome.toUtf8().size() > cabe)
+        nome = prefixoEmBytes(nome, cabe);
+    return caminho.left(barra + 1) + nome + sufixo;
+}
+
+QString prefixoEmBytes(const QString &texto, qsizetype bytes)
+{
+    qsizetype usados = 0, i = 0;
+    while (i < texto.size()) {
+        const bool par = texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
+        const qsizetype largura = QStringView(texto).mid(i, par ? 2 : 1).toUtf8().size();
+        if (usados + largura > bytes)
+            break;
+        usados += largura;
+        i += par ? 2 : 1;
+    }
+    return texto.left(i);
 }
 
 bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos, QString *erro)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -24,9 +25,11 @@ bool cabeEmWindows1252(const QString &texto);
 
 // Opens arquivo (its file name set) only when that path is a regular file: a FIFO, socket,
 // device or folder in its place would block the program for good or never end, so it is refused
-// with an error text naming the file, as an unreadable file is. modo is ReadOnly, or WriteOnly
-// with Append (the file is created when missing). Every file of the configuration folder is
-// opened through here.
+// with an error text naming the file, as an unreadable file is. modo is ReadOnly, WriteOnly with
+// Append, or ReadWrite (with Unbuffered if wished); a file that is written is created when missing
+// and never reached through a symbolic link (nor through a link in place of a folder below the
+// configuration folder). Every file of the configuration folder is opened through here. The QFile
+// is opened on the checked descriptor, so its fileName() is empty afterwards.
 bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro = nullptr);
 
 // Reads a whole regular file as bytes. False (with an error text naming the file) when it cannot
@@ -36,18 +39,59 @@ bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro = nullptr
 // Reads a whole text file. False (with an error text) when it cannot be read.
 bool ler(const QString &caminho, QString *texto, QString *erro = nullptr);
 
-// Writes text as UTF-8 through QSaveFile. False (with an error text) when the write failed; the
-// previous file is then untouched.
+// Writes text as UTF-8 (bytes as given) through GravacaoSegura below. False (with an error text
+// naming the file) when anything failed; the previous file is then untouched.
 bool gravar(const QString &caminho, const QString &texto, QString *erro = nullptr);
 bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro = nullptr);
+
+// The longest file name, in UTF-8 bytes, that the file systems of the program take.
+constexpr qsizetype kMaximoDeBytesNoNome = 255;
+// The longest start of texto whose UTF-8 form takes at most `bytes` bytes (never half a
+// character).
+QString prefixoEmBytes(const QString &texto, qsizetype bytes);
+
+// One file written whole or not at all: the bytes go into a temporary file beside it (created
+// anew, never through a link), are flushed to the disk (fsync) and the file closed, each step
+// checked, and only then the temporary file is renamed over caminho. A full disk or any other
+// failure on the way removes the temporary file and leaves the previous file as it was, and the
+// error text says why ("não há espaço livre no disco"). A symbolic link, FIFO, device or folder at
+// caminho is refused, as is a link in place of a folder below the configuration folder; each
+// refusal is logged. A file that is replaced keeps its permissions.
+class GravacaoSegura
+{
+public:
+    GravacaoSegura() = default;
+    ~GravacaoSegura() { cancelar(); }
+    GravacaoSegura(const GravacaoSegura &) = delete;
+    GravacaoSegura &operator=(const GravacaoSegura &) = delete;
+
+    bool abrir(const QString &caminho, QString *erro);
+    // A failure cancels the whole write.
+    bool escrever(QByteArrayView dados, QString *erro);
+    bool concluir(QString *erro);
+    // Drops what was written; the file at caminho stays as it was.
+    void cancelar();
+
+private:
+    bool falhar(const QString &texto, QString *erro);
+    bool recusar(const QString &texto, QString *erro);
+
+    QString m_caminho, m_temporario;
+    int m_fd = -1;
+};
+
+// The first level at or below the configuration folder, down to pasta, that is a symbolic link;
+// empty when there is none (or when pasta is not inside the configuration folder).
+QString linkNoCaminhoDaConfiguracao(const QString &pasta);
 
 // The path of an existing file whose name matches the last part of `caminho` without regard to
 // case, in the same folder; `caminho` itself when it exists or when nothing matches.
 QString resolverSemCaixa(const QString &caminho);
 
 // A temporary name beside caminho that no other write, in this process or another, uses:
-// "<caminho>.<process id>-<random>.TMP". Two instances of the program on one configuration folder
-// never meet on it.
+// "<caminho>.<process id>-<random>.TMP", the file name cut short when the whole would pass
+// kMaximoDeBytesNoNome. Two instances of the program on one configuration folder never meet on
+// it.
 QString nomeTemporario(const QString &caminho);
 
 // Removes from the folder every ".TMP" file that no running process is writing: one named after a
@@ -62,8 +106,9 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos 
 // gets for the group the rights its owner has, so that every physician of the group can rewrite
 // it; anywhere else (a physician's own folders) the user's umask rules, as in any program.
 void compartilharComOGrupo(const QString &caminho);
-// QDir::mkpath, each level it makes shared with the group as above.
-bool criarPastas(const QString &pasta);
+// QDir::mkpath, each level it makes shared with the group as above. Refused (false, logged, with
+// the reason in erro) when a level below the configuration folder is a symbolic link.
+bool criarPastas(const QString &pasta, QString *erro = nullptr);
 
 // Moves a damaged file aside as "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado" and returns the new
 // path (empty when it could not be moved).

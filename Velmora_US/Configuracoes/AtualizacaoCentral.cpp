@@ -44,29 +44,10 @@ void pausar()
         QThread::msleep(static_cast<unsigned long>(espera));
 }
 
-// Writes bytes into "<destino>.part", flushed to the disk, and only then renames it to destino.
+// Writes bytes as destino, whole or not at all (a full disk leaves what was there).
 bool gravarPorParte(const QString &destino, const QByteArray &bytes, QString *erro)
 {
-    const QString parte = destino + kParte;
-    QFile arquivo(parte);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *erro = QStringLiteral("não foi possível criar %1: %2").arg(parte, arquivo.errorString());
-        return false;
-    }
-    const bool escrito = arquivo.write(bytes) == bytes.size() && arquivo.flush() && ::fsync(arquivo.handle()) == 0;
-    arquivo.close();
-    if (!escrito) {
-        *erro = QStringLiteral("não foi possível gravar %1: %2").arg(parte, arquivo.errorString());
-        QFile::remove(parte);
-        return false;
-    }
-    QFile::remove(destino);
-    if (!QFile::rename(parte, destino)) {
-        *erro = QStringLiteral("não foi possível renomear %1 para %2").arg(parte, destino);
-        QFile::remove(parte);
-        return false;
-    }
-    return true;
+    return TextoArquivo::gravarBytes(destino, bytes, erro);
 }
 
 // Stages one central file as `preparado`: true when staged. A refusal is logged and counted.

@@ -55,6 +55,12 @@ const QFileDevice::Permissions kPermissoesDePasta = QFileDevice::ReadOwner | QFi
 
 bool criarPasta(const QString &pasta, QString *erro)
 {
+    // Never into a folder that another account replaced with a link in the shared folder.
+    if (const QString link = TextoArquivo::linkNoCaminhoDaConfiguracao(pasta); !link.isEmpty()) {
+        if (erro)
+            *erro = QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link);
+        return false;
+    }
     QDir d;
     if (d.exists(pasta))
         return true;

@@ -4,13 +4,14 @@
 #include "DesenhoDePagina.h"
 #include "LinhaHorizontal.h"
 #include "TextoOculto.h"
+#include "TextoArquivo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <memory>
@@ -111,22 +112,13 @@ bool gravarPdf(const QTextDocument *documento, const ModeloDePagina &pagina, QIO
 
 bool gravarPdf(const QTextDocument *documento, const ModeloDePagina &pagina, const QString &arquivo, QString *erro)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (erro)
-            *erro = f.errorString();
+    // Drawn in memory first: the file is then written whole, or the previous one stays.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!gravarPdf(documento, pagina, &pdf, erro))
         return false;
-    }
-    if (!gravarPdf(documento, pagina, &f, erro)) {
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (erro)
-            *erro = f.errorString();
-        return false;
-    }
-    return true;
+    pdf.close();
+    return TextoArquivo::gravarBytes(arquivo, pdf.data(), erro);
 }
 
 } // namespace ImpressaoDePaginas

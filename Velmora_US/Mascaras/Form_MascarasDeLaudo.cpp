@@ -161,7 +161,7 @@ bool TFormMascarasDeLaudo::salvarERenomear()
 {
     const QString nome = Nome_de_Arquivo_da_Mascara(edtNomeDaMascara->text());
     const QString pasta = Pasta_de_Mascaras();
-    if (!QDir().mkpath(pasta))
+    if (!TextoArquivo::criarPastas(pasta))
         Alimenta_Log(QStringLiteral("Erro: não foi possível criar a pasta de máscaras ") + pasta);
 
     const QString anterior = Nome_da_Mascara_Selecionada.isEmpty() ? QString() : Arquivo_da_Mascara(Nome_da_Mascara_Selecionada);

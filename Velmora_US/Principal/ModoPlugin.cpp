@@ -7,21 +7,21 @@
 #include "Ostrak_RotinasGerais_Texto.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QThread>
 #include <QXmlStreamWriter>
 
 namespace {
 
-constexpr int kMaximoPorCampo = 64;
-
+// One field of the return name: accents dropped, and every character but letters, digits, ".",
+// "_" and "-" made "-", so that the name can only name a file inside "Retorno".
 QString campoDoNome(const QString &valor)
 {
-    QString r = RemoveCaracteresAcentuados(valor).left(kMaximoPorCampo * 2);
+    QString r = RemoveCaracteresAcentuados(valor);
     for (QChar &c : r) {
         const char16_t u = c.unicode();
         const bool permitido = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'.' || u == u'_'
@@ -31,7 +31,7 @@ QString campoDoNome(const QString &valor)
     }
     while (r.contains(QLatin1String("..")))
         r.replace(QLatin1String(".."), QLatin1String("."));
-    return r.left(kMaximoPorCampo);
+    return r;
 }
 
 // The characters XML 1.0 allows: tab, line feed, carriage return and the rest from the blank on,
@@ -58,13 +58,7 @@ QString paraXml(const QString &texto)
 
 bool gravarAtomico(const QString &caminho, const QByteArray &dados, QString *erro)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit()) {
-        *erro = caminho + QStringLiteral(": ") + arquivo.errorString();
-        arquivo.cancelWriting();
-        return false;
-    }
-    return true;
+    return TextoArquivo::gravarBytes(caminho, dados, erro);
 }
 
 } // namespace
@@ -85,6 +79,14 @@ QString TModoPlugin::nomeDeRetorno(const ParametrosDoEstudo &p)
     // A name starting with a dot would be a hidden file.
     if (nome.startsWith(QLatin1Char('.')))
         nome[0] = QLatin1Char('-');
+    // Too long for the file system with its extension: the start of the name, then "_" and a
+    // digest of the whole, so that two studies never share a name.
+    const QByteArray inteiro = nome.toUtf8();
+    if (inteiro.size() > kMaximoDoNomeDeRetorno) {
+        const QString resumo =
+            QString::fromLatin1(QCryptographicHash::hash(inteiro, QCryptographicHash::Sha256).toHex().left(kDigitosDoResumo));
+        nome = TextoArquivo::prefixoEmBytes(nome, kMaximoDoNomeDeRetorno - 1 - kDigitosDoResumo) + QLatin1Char('_') + resumo;
+    }
     return nome;
 }
 

@@ -29,9 +29,13 @@ public:
 
     // The return name: STUDY_DATE, STUDY_TIME, PATIENT_ID, ACCESSION_NUMBER and PROCEDURE_ID joined
     // by "_" ('05-03-2026_14-07_123_A9_US01'). Each field loses its accents; "/" and ":" and every
-    // other character but letters, digits, ".", "_" and "-" become "-", ".." becomes "." and a
-    // field keeps at most 64 characters, so the name can only name a file inside "Retorno".
+    // other character but letters, digits, ".", "_" and "-" become "-" and ".." becomes ".", so the
+    // name can only name a file inside "Retorno". A name longer than kMaximoDoNomeDeRetorno bytes
+    // (the file system takes 255 with the extension ".RTF" or ".XML") keeps its start and ends in
+    // "_" and the first kDigitosDoResumo hexadecimal digits of the SHA-256 of the whole name.
     static QString nomeDeRetorno(const ParametrosDoEstudo &p);
+    static constexpr qsizetype kMaximoDoNomeDeRetorno = 255 - 4;
+    static constexpr qsizetype kDigitosDoResumo = 16;
     // The XML description (UTF-8, declared "utf-8"), characters that XML 1.0 forbids left out.
     static QByteArray xmlDeRetorno(const ParametrosDoEstudo &p, const QString &nome);
     // The configuration folder's "Retorno", with a trailing "/".

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QXmlStreamReader>
@@ -98,7 +100,7 @@ TEST_F(ModoPluginTeste, NomeDeRetornoSoNomeiaArquivosDentroDoRetorno)
         {QStringLiteral("a\tb\nc\x01"), QStringLiteral("05-03-2026_14-07_a-b-c-_A9_US01")},
         {QStringLiteral("José Ávila"), QStringLiteral("05-03-2026_14-07_Jose-Avila_A9_US01")},
         {QString(), QStringLiteral("05-03-2026_14-07__A9_US01")},
-        {QString(500, QLatin1Char('9')), QStringLiteral("05-03-2026_14-07_") + QString(64, QLatin1Char('9')) + QStringLiteral("_A9_US01")},
+        {QString(200, QLatin1Char('9')), QStringLiteral("05-03-2026_14-07_") + QString(200, QLatin1Char('9')) + QStringLiteral("_A9_US01")},
     };
     for (const Caso &c : casos) {
         ParametrosDoEstudo p = estudo();
@@ -108,6 +110,54 @@ TEST_F(ModoPluginTeste, NomeDeRetornoSoNomeiaArquivosDentroDoRetorno)
     ParametrosDoEstudo p = estudo();
     p.STUDY_DATE = QStringLiteral(".oculto");
     EXPECT_TRUE(TModoPlugin::nomeDeRetorno(p).startsWith(QLatin1Char('-'))) << "never a hidden file";
+}
+
+TEST_F(ModoPluginTeste, NomeDeRetornoLongoCabeNoSistemaDeArquivosESemRepetir)
+{
+    // Five parameters of 200 characters: 1004 characters before the extension.
+    const QList<QString ParametrosDoEstudo::*> campos = {&ParametrosDoEstudo::STUDY_DATE, &ParametrosDoEstudo::STUDY_TIME,
+                                                         &ParametrosDoEstudo::PATIENT_ID, &ParametrosDoEstudo::ACCESSION_NUMBER,
+                                                         &ParametrosDoEstudo::PROCEDURE_ID};
+    ParametrosDoEstudo p = estudo();
+    for (QString ParametrosDoEstudo::*campo : campos)
+        p.*campo = QString(199, QLatin1Char('7')) + QChar(u'ã');
+    const QString nome = TModoPlugin::nomeDeRetorno(p);
+    EXPECT_EQ((nome + QStringLiteral(".RTF")).toUtf8().size(), 255) << nome.toStdString();
+    EXPECT_TRUE(nome.startsWith(QString(199, QLatin1Char('7')) + QStringLiteral("a_777"))) << nome.toStdString();
+    static const QRegularExpression resumo(QStringLiteral("_[0-9a-f]{16}$"));
+    EXPECT_TRUE(resumo.match(nome).hasMatch()) << nome.toStdString();
+
+    // Names that differ only past the cut, in any field, stay apart; the same study keeps its name.
+    QSet<QString> nomes{nome};
+    for (QString ParametrosDoEstudo::*campo : campos) {
+        ParametrosDoEstudo outro = p;
+        (outro.*campo)[150] = QLatin1Char('8');
+        nomes.insert(TModoPlugin::nomeDeRetorno(outro));
+    }
+    EXPECT_EQ(nomes.size(), 6);
+    EXPECT_EQ(TModoPlugin::nomeDeRetorno(p), nome);
+    // Up to the limit the name is the one the RIS expects, whole.
+    ParametrosDoEstudo curto = estudo();
+    curto.PATIENT_ID = QString(251 - 25, QLatin1Char('5'));
+    EXPECT_EQ(TModoPlugin::nomeDeRetorno(curto), QStringLiteral("05-03-2026_14-07_") + curto.PATIENT_ID + QStringLiteral("_A9_US01"));
+}
+
+TEST_F(ModoPluginTeste, DevolucaoComParametrosLongosGravaOsDoisArquivos)
+{
+    const QString longo = QString(200, QLatin1Char('x'));
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-STUDY_DATE:") + longo, QStringLiteral("-STUDY_TIME:") + longo,
+                                 QStringLiteral("-PATIENT_ID:") + longo, QStringLiteral("-ACCESSION_NUMBER:") + longo,
+                                 QStringLiteral("-PROCEDURE_ID:") + longo});
+    p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
+    ASSERT_TRUE(p->ModoPlugin->Devolve_XML_e_RTF()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+    const QStringList arquivos = QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files);
+    ASSERT_EQ(arquivos.size(), 2) << arquivos.join(QLatin1Char(' ')).toStdString();
+    for (const QString &a : arquivos)
+        EXPECT_LE(a.toUtf8().size(), 255) << a.toStdString();
+    const QString base = caminho(QStringLiteral("Retorno/") + TModoPlugin::nomeDeRetorno(p->ModoPlugin->Parametros_do_Estudo));
+    QStringList xml;
+    EXPECT_EQ(lerRetorno(base, &xml).trimmed(), QStringLiteral("Fígado normal."));
+    EXPECT_TRUE(xml.contains(QStringLiteral("report/report/document_name=") + QFileInfo(base).fileName() + QStringLiteral(".rtf")));
 }
 
 TEST_F(ModoPluginTeste, XmlDeRetornoNaOrdemDoRis)

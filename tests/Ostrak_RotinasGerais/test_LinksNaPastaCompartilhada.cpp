@@ -1,0 +1,202 @@
+// Links that another account plants in the shared configuration folder lead no write of the
+// program anywhere: every writer refuses a link (and says so), and the place the link points to
+// stays as it was. The event log keeps one event to a line whatever the message holds.
+
+#include "AmbienteDeTeste.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Arquivos.h"
+#include "TextoArquivo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Every entry under pasta with its content ("<name>=<bytes>", folders as "<name>/").
+QStringList retrato(const QString &pasta)
+{
+    QStringList r;
+    QDir d(pasta);
+    for (const QFileInfo &e : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (e.isDir() && !e.isSymLink()) {
+            r.append(e.fileName() + QLatin1Char('/'));
+            for (const QString &s : retrato(e.absoluteFilePath()))
+                r.append(e.fileName() + QLatin1Char('/') + s);
+            continue;
+        }
+        QFile f(e.absoluteFilePath());
+        r.append(e.fileName() + QLatin1Char('=') + QString::fromUtf8(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?")));
+    }
+    return r;
+}
+
+} // namespace
+
+class LinksNaPastaCompartilhada : public AmbienteDeTeste
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeTeste::SetUp();
+        Descobre_Pasta_de_Configuracoes();
+        // A folder only root may enter, with a file in it: what a planted link aims at.
+        m_secreta = m_temp.path() + QStringLiteral("/secreta");
+        ASSERT_TRUE(QDir().mkpath(m_secreta));
+        QFile alvo(m_secreta + QStringLiteral("/alvo"));
+        ASSERT_TRUE(alvo.open(QIODevice::WriteOnly));
+        alvo.write("original");
+        alvo.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(m_secreta).constData(), 0700), 0);
+        // The shared folder: anyone of the group may create entries in it.
+        ASSERT_EQ(::chmod(QFile::encodeName(m_temp.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 0777), 0);
+    }
+
+    // Creates the links (name in the configuration folder -> target) as another account: as
+    // "nobody" when the test runs as root, as the user running it otherwise.
+    void plantar(const QList<std::pair<QString, QString>> &links)
+    {
+        auto criar = [&]() -> int {
+            for (const auto &[nome, alvo] : links)
+                if (::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(caminho(nome)).constData()) != 0)
+                    return 2;
+            return 0;
+        };
+        if (::geteuid() != 0) {
+            ASSERT_EQ(criar(), 0);
+            return;
+        }
+        const passwd *ninguem = ::getpwnam("nobody");
+        ASSERT_NE(ninguem, nullptr);
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(ninguem->pw_gid) != 0 || ::setuid(ninguem->pw_uid) != 0)
+                _exit(1);
+            _exit(criar());
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        ASSERT_EQ(WEXITSTATUS(estado), 0) << "1: could not become nobody, 2: could not create a link";
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(caminho(links.first().first)).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, ninguem->pw_uid) << "the links belong to the other account";
+    }
+
+    QString m_secreta;
+};
+
+TEST_F(LinksNaPastaCompartilhada, EscritoresRecusamLinksEOAlvoFicaIntocado)
+{
+    const QString alvo = m_secreta + QStringLiteral("/alvo");
+    const QString novo = m_secreta + QStringLiteral("/criado");
+    plantar({
+        {QStringLiteral("Velmora_US.ini"), alvo},
+        {QStringLiteral("MEDICOS.DAT"), novo},
+        {QStringLiteral("Retorno"), m_secreta},
+        {QStringLiteral("Instala_Velmora_US.deb.part"), alvo},
+        {QStringLiteral("VELMORA_LOG.LOG"), novo},
+    });
+    const QStringList antes = retrato(m_secreta);
+    ASSERT_EQ(antes, QStringList{QStringLiteral("alvo=original")});
+
+    struct Caso {
+        const char *escritor;
+        std::function<bool(QString *erro)> gravar;
+        QString link;   // the link the refusal names
+    };
+    const QList<Caso> casos = {
+        {"file over a link to a file", [&](QString *e) { return TextoArquivo::gravar(caminho(QStringLiteral("Velmora_US.ini")), QStringLiteral("[x]\r\n"), e); },
+         caminho(QStringLiteral("Velmora_US.ini"))},
+        {"file over a link to a missing file",
+         [&](QString *e) { return TextoArquivo::gravarBytes(caminho(QStringLiteral("MEDICOS.DAT")), "Dr. X\r\n", e); },
+         caminho(QStringLiteral("MEDICOS.DAT"))},
+        {"file in a folder that is a link",
+         [&](QString *e) { return TextoArquivo::gravarBytes(caminho(QStringLiteral("Retorno/laudo.RTF")), "{\\rtf1 x}", e); },
+         caminho(QStringLiteral("Retorno"))},
+        {"folder made through a folder that is a link",
+         [&](QString *e) { return TextoArquivo::criarPastas(caminho(QStringLiteral("Retorno/2026.03.05")), e); },
+         caminho(QStringLiteral("Retorno"))},
+        {"file opened to be written in place (a download's part)",
+         [&](QString *e) {
+             QFile parte(caminho(QStringLiteral("Instala_Velmora_US.deb.part")));
+             return TextoArquivo::abrirArquivoComum(parte, QIODevice::ReadWrite | QIODevice::Unbuffered, e) && parte.resize(0);
+         },
+         caminho(QStringLiteral("Instala_Velmora_US.deb.part"))},
+        {"copy of a folder into one whose file is a link",
+         [&](QString *e) {
+             const QString origem = m_temp.path() + QStringLiteral("/origem");
+             QDir().mkpath(origem);
+             QFile f(origem + QStringLiteral("/MEDICOS.DAT"));
+             f.open(QIODevice::WriteOnly);
+             f.write("Dr. Y\r\n");
+             f.close();
+             return CopyAllFiles(origem + QStringLiteral("/*"), pasta(), false, e);
+         },
+         caminho(QStringLiteral("MEDICOS.DAT"))},
+    };
+    for (const Caso &c : casos) {
+        QString erro;
+        EXPECT_FALSE(c.gravar(&erro)) << c.escritor;
+        EXPECT_TRUE(erro.contains(QStringLiteral("link simbólico"))) << c.escritor << ": " << erro.toStdString();
+        EXPECT_TRUE(erro.contains(c.link)) << c.escritor << ": " << erro.toStdString();
+        EXPECT_EQ(retrato(m_secreta), antes) << c.escritor;
+    }
+    // The event log too is a link here: the line is lost, nothing is created where it points.
+    Alimenta_Log(QStringLiteral("Programa iniciado"));
+    EXPECT_EQ(retrato(m_secreta), antes);
+    // The links themselves stay: the program removes nothing it did not make.
+    for (const QString &nome : {QStringLiteral("Velmora_US.ini"), QStringLiteral("Retorno"), QStringLiteral("VELMORA_LOG.LOG")})
+        EXPECT_TRUE(QFileInfo(caminho(nome)).isSymLink()) << nome.toStdString();
+    // A refusal is logged once the log is a file again.
+    QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+    EXPECT_FALSE(TextoArquivo::gravar(caminho(QStringLiteral("Velmora_US.ini")), QStringLiteral("[x]\r\n")));
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")))
+                    .contains(QStringLiteral("Gravação recusada: %1 é um link simbólico").arg(caminho(QStringLiteral("Velmora_US.ini")))));
+    EXPECT_EQ(retrato(m_secreta), antes);
+}
+
+TEST_F(LinksNaPastaCompartilhada, ArquivoComumContinuaSendoSubstituido)
+{
+    // The same writers on plain files and folders: nothing of the above stops an ordinary save.
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[antigo]\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(caminho(QStringLiteral("Velmora_US.ini"))).constData(), 0640), 0);
+    QString erro;
+    ASSERT_TRUE(TextoArquivo::gravar(caminho(QStringLiteral("Velmora_US.ini")), QStringLiteral("[novo]\r\n"), &erro)) << erro.toStdString();
+    EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("[novo]\r\n"));
+    EXPECT_EQ(QFileInfo(caminho(QStringLiteral("Velmora_US.ini"))).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser)
+        << "a file that is replaced keeps its permissions";
+    ASSERT_TRUE(TextoArquivo::criarPastas(caminho(QStringLiteral("Retorno/2026.03.05"))));
+    ASSERT_TRUE(TextoArquivo::gravarBytes(caminho(QStringLiteral("Retorno/2026.03.05/laudo.RTF")), "{\\rtf1 x}", &erro)) << erro.toStdString();
+    EXPECT_EQ(QDir(pasta()).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(LinksNaPastaCompartilhada, QuebraDeLinhaNaMensagemNaoForjaLinhaDoLog)
+{
+    const QString forjada = QStringLiteral("2026-01-01-00:00:00-root = Instalação concluída");
+    const QStringList quebras = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\u2028"),
+                                 QStringLiteral("\u0085")};
+    for (const QString &quebra : quebras)
+        Alimenta_Log(QStringLiteral("Erro: arquivo recusado") + quebra + forjada);
+    const QByteArray log = lerArquivo(QStringLiteral("VELMORA_LOG.LOG"));
+    const QList<QByteArray> linhas = log.split('\n');
+    ASSERT_EQ(linhas.size(), quebras.size() + 1) << log.toStdString();   // the lines and the empty rest after the last
+    for (int i = 0; i < quebras.size(); ++i) {
+        // Each break is a blank: the message is all there, on its own line.
+        const QString linha = QString::fromUtf8(linhas[i]);
+        EXPECT_TRUE(linha.endsWith(QStringLiteral(" = Erro: arquivo recusado") + QString(quebras[i].size(), QLatin1Char(' ')) + forjada
+                                   + QStringLiteral(".\r")))
+            << linha.toStdString();
+        EXPECT_EQ(linha.count(QLatin1Char('\r')), 1) << linha.toStdString();
+    }
+}
