@@ -250,7 +250,7 @@ bool TWPRichText::canInsertFromMimeData(const QMimeData *source) const
 
 QVariant TWPRichText::loadResource(int type, const QUrl &name)
 {
-    return RecursosDoDocumento::somenteEmbutido(type, name);
+    return RecursosDoDocumento::somenteEmbutidoNoEditor(type, name);
 }
 
 void TWPRichText::insertFromMimeData(const QMimeData *source)

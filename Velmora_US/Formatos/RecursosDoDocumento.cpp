@@ -62,7 +62,13 @@ QVariant somenteEmbutido(int tipo, const QUrl &nome)
         if (tipo != QTextDocument::ImageResource || imagemAceitavel(*dados))
             return *dados;
     }
-    return QVariant(QByteArray());
+    return {};
+}
+
+QVariant somenteEmbutidoNoEditor(int tipo, const QUrl &nome)
+{
+    const QVariant r = somenteEmbutido(tipo, nome);
+    return r.isValid() ? r : QVariant(QByteArray());
 }
 
 QTextDocumentFragment fragmentoDeHtml(const QString &html, QTextDocument *destino)

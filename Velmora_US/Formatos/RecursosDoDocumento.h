@@ -17,9 +17,11 @@
 namespace RecursosDoDocumento {
 
 // The resource a document may load by itself for `nome`: the bytes of a "data:" address (a
-// picture whose size is within the limits below), otherwise an empty value that is not null, so
-// that QTextDocument looks no further (it would read a local file). Never touches the file system.
+// picture whose size is within the limits below), otherwise nothing. Never touches the file system.
 QVariant somenteEmbutido(int tipo, const QUrl &nome);
+// The same for QTextEdit::loadResource, which QTextDocument asks first: there "nothing" must be
+// an empty value that is not null, or QTextDocument goes on to read a local file itself.
+QVariant somenteEmbutidoNoEditor(int tipo, const QUrl &nome);
 
 // The decoded bytes of a "data:" address, or nothing when it is not one or is malformed.
 std::optional<QByteArray> dadosDeEndereco(const QUrl &nome);
@@ -30,7 +32,8 @@ std::optional<QByteArray> dadosDeEndereco(const QUrl &nome);
 // picture is left out of the fragment.
 QTextDocumentFragment fragmentoDeHtml(const QString &html, QTextDocument *destino);
 
-// A document that loads no resource it does not carry (see somenteEmbutido).
+// A document that loads no resource it does not carry (see somenteEmbutido); for the small rich
+// text editors, whose QTextEdit would otherwise let QTextDocument read files.
 class DocumentoFechado : public QTextDocument
 {
 public:
