@@ -764,3 +764,59 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoDanificadoOuForaDaPastaNaoMexeEmNada)
         EXPECT_EQ(ler(alheio), QByteArray("de outra conta"));
     }
 }
+
+TEST_F(ConjuntosTeste, TrocaDasMascarasComoUmTodoMortaEmCadaOperacaoTerminaInteiraNaPartidaSeguinte)
+{
+    // As the central refresh replaces the masks: every local one removed, the new ones put in,
+    // one name ("Abdome.RTF") in both.
+    const QMap<QString, QByteArray> velhas = {{QStringLiteral("Abdome.RTF"), rtf("abdome velho")},
+                                               {QStringLiteral("Tireoide.RTF"), rtf("tireoide velha")}};
+    const QMap<QString, QByteArray> novas = {{QStringLiteral("Abdome.RTF"), rtf("abdome novo")},
+                                              {QStringLiteral("Mamas.RTF"), rtf("mamas novas")}};
+    const auto mascaras = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &e : QDir(caminho(QStringLiteral("Mascaras"))).entryInfoList({QStringLiteral("*.RTF")}, QDir::Files))
+            r.insert(e.fileName(), ler(e.filePath()));
+        return r;
+    };
+    int inteirasNovas = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        QDir(pasta()).removeRecursively();
+        QDir().mkpath(pasta());
+        for (auto i = velhas.cbegin(); i != velhas.cend(); ++i)
+            gravar(caminho(QStringLiteral("Mascaras/") + i.key()), i.value());
+        for (auto i = novas.cbegin(); i != novas.cend(); ++i)
+            gravar(caminho(QStringLiteral("Mascaras/") + i.key() + QStringLiteral(".UPDATE")), i.value());
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            int operacoes = 0;
+            ConjuntoDeConfiguracoes::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0);
+            };
+            ConjuntoDeConfiguracoes::TPastaDeCopias copias(QStringLiteral("atualizacao_centralizada"));
+            ConjuntoDeConfiguracoes::TSubstituicao troca(pasta(), copias);
+            for (const QString &nome : velhas.keys())
+                troca.remover(QStringLiteral("Mascaras/") + nome);
+            for (const QString &nome : novas.keys())
+                troca.substituir(caminho(QStringLiteral("Mascaras/") + nome + QStringLiteral(".UPDATE")), QStringLiteral("Mascaras/") + nome);
+            QString erro;
+            _exit(troca.executar(&erro) ? 3 : 4);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        ASSERT_NE(WEXITSTATUS(estado), 4);
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        const auto agora = mascaras();
+        EXPECT_TRUE(agora == velhas || agora == novas) << nomes(agora).join(QLatin1Char(' ')).toStdString();
+        inteirasNovas += agora == novas;
+        if (WEXITSTATUS(estado) == 3)
+            break;
+        ASSERT_LT(n, 200);
+    }
+    EXPECT_GT(n, 6);
+    EXPECT_EQ(inteirasNovas, n - 2);   // every kill after the journal was written
+}
