@@ -5,6 +5,7 @@
 #include "JanelaPrincipalDosExames.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "RecursosDoDocumento.h"
 #include "SecaoDeConfiguracoes.h"
 #include "TextoPosLaudo.h"
 
@@ -220,6 +221,7 @@ void TJanelaDeConfiguracoesDeExame::construir()
     ToolButton1 = botaoDeFerramenta(ToolBar1, "ToolButton1", QStringLiteral("▣"), QStringLiteral("Insere uma imagem no laudo"), false);
     RichEdit1 = new QTextEdit(grupoTexto);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setDocument(new RecursosDoDocumento::DocumentoFechado(RichEdit1));
     RichEdit1->setToolTip(QStringLiteral("Use esta janela para criar um texto (opcional) que será exibido ao final de todos os laudos deste tipo de exame."));
     RichEdit1->setMinimumHeight(160);
     colunaTexto->addWidget(ToolBar1);

@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QCryptographicHash>
 #include <QMutexLocker>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
@@ -212,7 +215,22 @@ QString localizar(const QString &pasta, const QString &nome)
     return v.isEmpty() ? QDir(pasta).filePath(nome) : v.first();
 }
 
-bool lerArquivoInteiro(const QString &caminho, QByteArray *bytes, QString *erro)
+qint64 tamanhoMaximo(Conteudo conteudo)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    switch (conteudo) {
+    case Conteudo::Ini:
+    case Conteudo::Texto:
+        return 4 * kMiB;
+    case Conteudo::BancoDeFrases:
+        return 16 * kMiB;
+    case Conteudo::Rtf:
+        return 64 * kMiB;
+    }
+    return 4 * kMiB;
+}
+
+bool lerArquivoInteiro(const QString &caminho, QByteArray *bytes, QString *erro, qint64 limite)
 {
     const QFileInfo antes(caminho);
     if (antes.isSymLink()) {
@@ -224,15 +242,50 @@ bool lerArquivoInteiro(const QString &caminho, QByteArray *bytes, QString *erro)
         return false;
     }
     const qint64 tamanho = antes.size();
-    const QDateTime modificado = antes.lastModified();
-    if (!TextoArquivo::lerBytes(caminho, bytes, erro))
+    const auto grandeDemais = [&](qint64 bytesVistos) {
+        *erro = QStringLiteral("%1 tem %2 bytes, mais que os %3 que um arquivo deste tipo pode ter")
+                    .arg(caminho)
+                    .arg(bytesVistos)
+                    .arg(limite);
         return false;
+    };
+    if (limite >= 0 && tamanho > limite)
+        return grandeDemais(tamanho);
+    const QDateTime modificado = antes.lastModified();
+    if (limite < 0) {
+        if (!TextoArquivo::lerBytes(caminho, bytes, erro))
+            return false;
+    } else {
+        // A file that grows after its size was taken is still read no further than the limit.
+        QFile arquivo(caminho);
+        if (!TextoArquivo::abrirArquivoComum(arquivo, QIODevice::ReadOnly, erro))
+            return false;
+        *bytes = arquivo.read(limite + 1);
+        if (arquivo.error() != QFileDevice::NoError) {
+            *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, arquivo.errorString());
+            return false;
+        }
+        if (bytes->size() > limite) {
+            bytes->clear();
+            return grandeDemais(QFileInfo(caminho).size());
+        }
+    }
     const QFileInfo depois(caminho);
     if (bytes->size() != tamanho || depois.size() != tamanho || depois.lastModified() != modificado) {
         *erro = QStringLiteral("%1 mudou enquanto era lido (%2 de %3 bytes)").arg(caminho).arg(bytes->size()).arg(depois.size());
         return false;
     }
     return true;
+}
+
+bool lerMembro(const QString &caminho, Conteudo conteudo, QByteArray *bytes, QString *motivo)
+{
+    if (!lerArquivoInteiro(caminho, bytes, motivo, tamanhoMaximo(conteudo)))
+        return false;
+    if (validar(*bytes, conteudo, motivo))
+        return true;
+    bytes->clear();
+    return false;
 }
 
 bool copiarArquivo(const QString &origem, const QString &destino, QString *erro)
@@ -325,20 +378,76 @@ QString TPastaDeCopias::obter()
     return m_caminho;
 }
 
+std::function<void()> antesDeCadaOperacaoDeArquivo;
+
+void operacaoDeArquivo()
+{
+    if (antesDeCadaOperacaoDeArquivo)
+        antesDeCadaOperacaoDeArquivo();
+}
+
+QString prefixoDoPreparo() { return QStringLiteral(".importacao-"); }
+
+namespace {
+
+const QByteArray kCabecalhoDoDiario = "VELMORA-SUBSTITUICAO 1";
+
+QByteArray resumoDe(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (QFileInfo(caminho).isSymLink() || !TextoArquivo::abrirArquivoComum(arquivo, QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&arquivo))
+        return {};
+    return hash.result().toHex();
+}
+
+QByteArray campo(const QString &texto) { return QUrl::toPercentEncoding(texto); }
+QString deCampo(const QByteArray &bytes) { return QUrl::fromPercentEncoding(bytes); }
+
+} // namespace
+
 TSubstituicao::TSubstituicao(const QString &pastaDeConfiguracoes, TPastaDeCopias &copias)
     : m_pasta(pastaDeConfiguracoes.endsWith(QLatin1Char('/')) ? pastaDeConfiguracoes : pastaDeConfiguracoes + QLatin1Char('/'))
     , m_copias(copias)
 {
 }
 
+QString TSubstituicao::nomeDoDiario() { return QStringLiteral(".substituicao.diario"); }
+
 void TSubstituicao::substituir(const QString &novo, const QString &relativo)
 {
-    m_passos.append({novo, relativo});
+    m_passos.append({novo, relativo, {}});
 }
 
 void TSubstituicao::remover(const QString &relativo)
 {
-    m_passos.append({QString(), relativo});
+    m_passos.append({QString(), relativo, {}});
+}
+
+QString TSubstituicao::lugarDaCopia(const QString &existente, const QString &subpasta)
+{
+    QString pasta = m_copias.obter();
+    if (subpasta != QLatin1String("."))
+        pasta += QLatin1Char('/') + subpasta;
+    if (!QFileInfo(pasta).isDir()) {
+        operacaoDeArquivo();
+        if (!QDir().mkpath(pasta))
+            throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1").arg(pasta));
+    }
+    return pasta + QLatin1Char('/') + QFileInfo(existente).fileName();
+}
+
+void TSubstituicao::guardarMovendo(const QString &existente, const QString &subpasta, QList<Desfazer> &feitos)
+{
+    const QString copia = lugarDaCopia(existente, subpasta);
+    QString erro;
+    operacaoDeArquivo();
+    if (!renomear(existente, copia, &erro))
+        throw EVelmora(QStringLiteral("não foi possível guardar %1 em %2: %3").arg(existente, copia, erro));
+    feitos.append({[existente, copia] { return renomear(copia, existente, nullptr); },
+                   QStringLiteral("%1 de volta de %2").arg(existente, copia)});
 }
 
 void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
@@ -353,27 +462,9 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
         if (ehPastaDeVerdade(e))
             throw EVelmora(QStringLiteral("%1 é uma pasta, não um arquivo").arg(e));
 
-    const auto lugarDaCopia = [&](const QString &existente) {
-        QString pasta = m_copias.obter();
-        if (subpasta != QLatin1String("."))
-            pasta += QLatin1Char('/') + subpasta;
-        if (!QDir().mkpath(pasta))
-            throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1").arg(pasta));
-        return pasta + QLatin1Char('/') + QFileInfo(existente).fileName();
-    };
-    // Moves an existing entry (a file or a link itself) into the folder of copies.
-    const auto guardarMovendo = [&](const QString &existente) {
-        const QString copia = lugarDaCopia(existente);
-        QString erro;
-        if (!renomear(existente, copia, &erro))
-            throw EVelmora(QStringLiteral("não foi possível guardar %1 em %2: %3").arg(existente, copia, erro));
-        feitos.append({[existente, copia] { return renomear(copia, existente, nullptr); },
-                       QStringLiteral("%1 de volta de %2").arg(existente, copia)});
-    };
-
     if (passo.novo.isEmpty()) {
         for (const QString &e : existentes)
-            guardarMovendo(e);
+            guardarMovendo(e, subpasta, feitos);
         return;
     }
 
@@ -383,7 +474,13 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
     const bool exatoExiste = !existentes.isEmpty() && existentes.first() == alvo;
     const QFileInfo exato(alvo);
     if (exatoExiste && exato.isFile() && !exato.isSymLink()) {
-        const QString copia = lugarDaCopia(alvo);
+        const QString copia = lugarDaCopia(alvo, subpasta);
+        if (m_retomando && (QFileInfo::exists(copia) || QFileInfo(copia).isSymLink())) {
+            // The copy a killed run was writing: it is written again whole.
+            operacaoDeArquivo();
+            QFile::remove(copia);
+        }
+        operacaoDeArquivo();
         if (!QFile::copy(alvo, copia))
             throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2").arg(alvo, copia));
         feitos.append({[alvo, copia] {
@@ -392,23 +489,77 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
                        },
                        QStringLiteral("%1 de volta de %2").arg(alvo, copia)});
     } else if (exatoExiste) {
-        guardarMovendo(alvo);
+        guardarMovendo(alvo, subpasta, feitos);
     }
-    if (!QDir().mkpath(pastaDoAlvo))
-        throw EVelmora(QStringLiteral("não foi possível criar a pasta %1").arg(pastaDoAlvo));
+    if (!QFileInfo(pastaDoAlvo).isDir()) {
+        operacaoDeArquivo();
+        if (!QDir().mkpath(pastaDoAlvo))
+            throw EVelmora(QStringLiteral("não foi possível criar a pasta %1").arg(pastaDoAlvo));
+    }
     QString erro;
+    operacaoDeArquivo();
     if (!renomear(passo.novo, alvo, &erro))
         throw EVelmora(QStringLiteral("não foi possível colocar %1 no lugar de %2: %3").arg(passo.novo, alvo, erro));
     if (!exatoExiste)
         feitos.append({[alvo] { return QFile::remove(alvo); }, QStringLiteral("remoção de %1").arg(alvo)});
     for (const QString &e : existentes)
         if (e != alvo)
-            guardarMovendo(e);
+            guardarMovendo(e, subpasta, feitos);
+}
+
+void TSubstituicao::escreverDiario()
+{
+    // The folder of copies is named in the journal, so that a completed step keeps its copies
+    // with the others; it is made now when anything will be kept.
+    bool guardaAlgo = false;
+    for (Passo &passo : m_passos) {
+        const QFileInfo alvo(m_pasta + passo.relativo);
+        guardaAlgo = guardaAlgo || !variantes(alvo.path(), alvo.fileName()).isEmpty();
+        if (!passo.novo.isEmpty()) {
+            passo.resumo = resumoDe(passo.novo);
+            if (passo.resumo.isEmpty())
+                throw EVelmora(QStringLiteral("não foi possível ler %1").arg(passo.novo));
+        }
+    }
+    if (guardaAlgo && m_copias.caminho().isEmpty()) {
+        operacaoDeArquivo();
+        m_copias.obter();
+    }
+    QByteArray texto = kCabecalhoDoDiario + '\n';
+    texto += "copias\t" + campo(m_copias.caminho()) + '\n';
+    for (const Passo &passo : std::as_const(m_passos)) {
+        if (passo.novo.isEmpty())
+            texto += "remover\t\t" + campo(passo.relativo) + "\t\n";
+        else
+            texto += "substituir\t" + campo(passo.novo) + '\t' + campo(passo.relativo) + '\t' + passo.resumo + '\n';
+    }
+    texto += "fim\n";
+    QString erro;
+    operacaoDeArquivo();
+    if (!TextoArquivo::gravarBytes(m_pasta + nomeDoDiario(), texto, &erro))
+        throw EVelmora(erro);
+}
+
+void TSubstituicao::removerDiario()
+{
+    operacaoDeArquivo();
+    const QString diario = m_pasta + nomeDoDiario();
+    if (!QFile::remove(diario) && QFileInfo::exists(diario))
+        Alimenta_Log(QStringLiteral("Erro: não foi possível apagar ") + diario);
 }
 
 bool TSubstituicao::executar(QString *erro)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    if (m_passos.isEmpty())
+        return true;
+    try {
+        escreverDiario();
+    } catch (const std::exception &e) {
+        if (erro)
+            *erro = QString::fromUtf8(e.what());
+        return false;
+    }
     QList<Desfazer> feitos;
     for (const Passo &passo : std::as_const(m_passos)) {
         try {
@@ -419,10 +570,122 @@ bool TSubstituicao::executar(QString *erro)
             for (auto i = feitos.crbegin(); i != feitos.crend(); ++i)
                 if (!i->acao())
                     Alimenta_Log(QStringLiteral("Erro: não foi possível desfazer: ") + i->descricao);
+            removerDiario();
             return false;
         }
     }
+    removerDiario();
     return true;
+}
+
+bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
+{
+    QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    const QString pasta = pastaDeConfiguracoes.endsWith(QLatin1Char('/')) ? pastaDeConfiguracoes : pastaDeConfiguracoes + QLatin1Char('/');
+    const QString diario = pasta + nomeDoDiario();
+    if (!QFileInfo::exists(diario) && !QFileInfo(diario).isSymLink())
+        return true;
+    QStringList falhas;
+    QByteArray bytes;
+    QString motivo;
+    const QList<QByteArray> linhas = lerArquivoInteiro(diario, &bytes, &motivo, 4 * 1024 * 1024) ? bytes.split('\n') : QList<QByteArray>();
+    // A journal that was not written whole was never acted on: the swap starts only after it.
+    const bool inteiro = linhas.size() >= 3 && linhas.first() == kCabecalhoDoDiario && linhas[linhas.size() - 2] == "fim";
+    if (!inteiro) {
+        Alimenta_Log(QStringLiteral("Substituição interrompida: o diário %1 está incompleto e foi descartado (%2)").arg(diario, motivo));
+    } else {
+        const QList<QByteArray> primeira = linhas[1].split('\t');
+        const QString pastaDasCopias = primeira.size() == 2 ? deCampo(primeira[1]) : QString();
+        TPastaDeCopias copias = !pastaDasCopias.isEmpty() && ehPastaDeVerdade(pastaDasCopias) ? TPastaDeCopias::existente(pastaDasCopias)
+                                                                                               : TPastaDeCopias(QStringLiteral("recuperacao"));
+        TSubstituicao troca(pasta, copias);
+        troca.m_retomando = true;
+        // Only names inside the configuration folder are acted on.
+        const auto dentro = [&pasta](const QString &caminho, bool relativo) {
+            return !caminho.isEmpty() && !caminho.split(QLatin1Char('/')).contains(QStringLiteral(".."))
+                && (relativo ? !caminho.startsWith(QLatin1Char('/')) : caminho.startsWith(pasta));
+        };
+        QList<Passo> passos;
+        for (int i = 2; i < linhas.size() - 2; ++i) {
+            const QList<QByteArray> c = linhas[i].split('\t');
+            const bool remocao = c.size() == 4 && c[0] == "remover";
+            if (c.size() != 4 || (c[0] != "substituir" && !remocao) || !dentro(deCampo(c[2]), true)
+                || (!remocao && !dentro(deCampo(c[1]), false))) {
+                falhas.append(QStringLiteral("linha %1 do diário ilegível").arg(i + 1));
+                continue;
+            }
+            passos.append({remocao ? QString() : deCampo(c[1]), deCampo(c[2]), c[3]});
+        }
+        // A name removed and then given a new file (the masks replaced as a whole) may already
+        // hold its new file: a removal done again leaves that one in place.
+        QHash<QString, QByteArray> novos;
+        for (const Passo &passo : std::as_const(passos))
+            if (!passo.novo.isEmpty())
+                novos.insert(passo.relativo.toLower(), passo.resumo);
+        Alimenta_Log(QStringLiteral("Substituição interrompida encontrada em %1: concluindo").arg(pasta));
+        for (const Passo &passo : std::as_const(passos)) {
+            QList<Desfazer> descartados;
+            try {
+                const QString alvo = pasta + passo.relativo;
+                const QFileInfo info(alvo);
+                const QString subpasta = QFileInfo(passo.relativo).path();
+                const QFileInfo infoDoNovo(passo.novo);
+                if (passo.novo.isEmpty()) {
+                    const QByteArray novo = novos.value(passo.relativo.toLower());
+                    for (const QString &e : variantes(info.path(), info.fileName()))
+                        if (novo.isEmpty() || resumoDe(e) != novo)
+                            troca.guardarMovendo(e, subpasta, descartados);
+                } else if (infoDoNovo.isFile() && !infoDoNovo.isSymLink() && resumoDe(passo.novo) == passo.resumo) {
+                    troca.fazer(passo, descartados);   // not done yet: done now
+                } else if (resumoDe(alvo) == passo.resumo) {
+                    // Done; only other spellings of the name may be left to put aside.
+                    for (const QString &e : variantes(info.path(), info.fileName()))
+                        if (e != alvo)
+                            troca.guardarMovendo(e, subpasta, descartados);
+                } else {
+                    falhas.append(QStringLiteral("%1: o arquivo novo %2 não existe mais").arg(passo.relativo, passo.novo));
+                }
+            } catch (const std::exception &e) {
+                falhas.append(passo.relativo + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            }
+        }
+    }
+    operacaoDeArquivo();
+    if (!QFile::remove(diario))
+        falhas.append(QStringLiteral("não foi possível apagar ") + diario);
+    for (const QString &f : std::as_const(falhas))
+        Alimenta_Log(QStringLiteral("Erro: substituição interrompida: ") + f);
+    if (falhas.isEmpty() && inteiro)
+        Alimenta_Log(QStringLiteral("Substituição interrompida concluída em ") + pasta);
+    if (erro)
+        *erro = falhas.join(QStringLiteral("; "));
+    return falhas.isEmpty();
+}
+
+void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
+{
+    const QString pasta = pastaDeConfiguracoes.endsWith(QLatin1Char('/')) ? pastaDeConfiguracoes : pastaDeConfiguracoes + QLatin1Char('/');
+    QString erro;
+    TSubstituicao::retomar(pasta, &erro);
+    // What a killed import staged is no longer wanted once any interrupted swap is complete...
+    const QDir dir(pasta);
+    // ...and so are the staging folders of a killed import and a journal whose write was cut
+    // short (QSaveFile's own temporary name beside it).
+    for (const QFileInfo &e : dir.entryInfoList({prefixoDoPreparo() + QLatin1Char('*'), TSubstituicao::nomeDoDiario() + QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const bool removido = e.isDir() && !e.isSymLink() ? QDir(e.filePath()).removeRecursively() : QFile::remove(e.filePath());
+        Alimenta_Log(removido ? QStringLiteral("Pasta de preparo abandonada removida: ") + e.filePath()
+                              : QStringLiteral("Erro: não foi possível remover a pasta de preparo abandonada ") + e.filePath());
+    }
+    for (const QString &lugar : {pasta, localizar(pasta, pastaDeMascaras())}) {
+        if (!ehPastaDeVerdade(lugar))
+            continue;
+        QStringList removidos;
+        QString falha;
+        if (!TextoArquivo::removerTemporariosAbandonados(lugar, &removidos, &falha))
+            Alimenta_Log(QStringLiteral("Erro: ") + falha);
+        if (!removidos.isEmpty())
+            Alimenta_Log(QStringLiteral("Arquivos temporários abandonados removidos de %1: %2").arg(lugar, removidos.join(QStringLiteral(", "))));
+    }
 }
 
 } // namespace ConjuntoDeConfiguracoes

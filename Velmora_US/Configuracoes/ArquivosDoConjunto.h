@@ -61,9 +61,18 @@ QStringList variantes(const QString &pasta, const QString &nome);
 // The first of them, or pasta + "/" + nome when there is none.
 QString localizar(const QString &pasta, const QString &nome);
 
+// The largest file a member of each kind may be. Settings, the physicians list and the phrase
+// store are text of a few hundred kilobytes; rich texts (closing texts, letterhead, masks) may
+// carry pictures. A larger file is refused unread.
+qint64 tamanhoMaximo(Conteudo conteudo);
+
 // Reads a regular file whole: false, with a reason, for a symbolic link (never followed), a
-// folder, a device, or a file whose size changed while it was read.
-bool lerArquivoInteiro(const QString &caminho, QByteArray *bytes, QString *erro);
+// folder, a device, a file larger than limite bytes (when limite >= 0; refused before it is read),
+// or a file whose size changed while it was read.
+bool lerArquivoInteiro(const QString &caminho, QByteArray *bytes, QString *erro, qint64 limite = -1);
+// Reads a member of the set from caminho and checks it as lerArquivoInteiro and validar do, with
+// the size limit of its kind. False, with the reason, when it must not be used.
+bool lerMembro(const QString &caminho, Conteudo conteudo, QByteArray *bytes, QString *motivo);
 // Copies a regular file whole (as lerArquivoInteiro reads it) to destino through a temporary
 // file and an atomic rename. False, with a reason, when anything failed; destino is then as it was.
 bool copiarArquivo(const QString &origem, const QString &destino, QString *erro);
@@ -101,6 +110,13 @@ class TPastaDeCopias
 {
 public:
     explicit TPastaDeCopias(QString motivo) : m_motivo(std::move(motivo)) {}
+    // The folder of an operation begun earlier, which exists already.
+    static TPastaDeCopias existente(const QString &caminho)
+    {
+        TPastaDeCopias r(QString{});
+        r.m_caminho = caminho;
+        return r;
+    }
     // The folder, created on the first call. Throws EVelmora when it cannot be created.
     QString obter();
     QString caminho() const { return m_caminho; }   // empty while none was created
@@ -115,6 +131,12 @@ private:
 // relative place, so putting the folder's contents back undoes the step. A new file takes the
 // name exactly as given. executar() holds the configuration-folder lock while it works; on a
 // failure it undoes what it had done, so the folder is as before.
+//
+// Before it changes anything it writes a journal into the configuration folder that lists its
+// steps, the folder of copies and a digest of each new file, and removes it when it is done. A
+// process killed in the middle (or a machine turned off) leaves the journal behind: the next start
+// (concluirOperacoesInterrompidas) completes the steps from it, so the files end wholly new and
+// never as a mix of the earlier set and the new one.
 class TSubstituicao
 {
 public:
@@ -131,20 +153,51 @@ public:
     // everything done is undone.
     bool executar(QString *erro);
 
+    // Completes the replacement whose journal a killed process left in pastaDeConfiguracoes, and
+    // removes the journal. True when there was none or every step could be completed; otherwise
+    // false, with the reasons in erro (each also logged).
+    static bool retomar(const QString &pastaDeConfiguracoes, QString *erro);
+    // The journal's name in the configuration folder.
+    static QString nomeDoDiario();
+
 private:
     struct Passo {
         QString novo;        // empty: a removal
         QString relativo;
+        QByteArray resumo;   // digest of novo, for the journal
     };
     struct Desfazer {
         std::function<bool()> acao;
         QString descricao;
     };
     void fazer(const Passo &passo, QList<Desfazer> &feitos);
+    // Moves an existing entry (a file or a link itself) into the folder of copies.
+    void guardarMovendo(const QString &existente, const QString &subpasta, QList<Desfazer> &feitos);
+    QString lugarDaCopia(const QString &existente, const QString &subpasta);
+    void escreverDiario();
+    void removerDiario();
 
     QString m_pasta;
     TPastaDeCopias &m_copias;
     QList<Passo> m_passos;
+    bool m_retomando = false;   // completing a journal: a copy left half written is written again
 };
+
+// ---- Interrupted operations ----------------------------------------------------------------------
+
+// Called before every file operation (create, write, copy, rename, remove) of an import of the set
+// and of a TSubstituicao, when set. Tests use it to stop the process at each such operation.
+extern std::function<void()> antesDeCadaOperacaoDeArquivo;
+void operacaoDeArquivo();
+
+// The name an import gives the folder in which it stages the set, inside the configuration
+// folder: this prefix and six random characters.
+QString prefixoDoPreparo();   // ".importacao-"
+
+// At program start, before anything reads the configuration folder: completes a replacement left
+// unfinished by a killed process (TSubstituicao::retomar), then removes the staging folders of
+// imports and the temporary files that no running process writes, in the configuration folder and
+// its masks folder. Everything it does is logged.
+void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes);
 
 } // namespace ConjuntoDeConfiguracoes

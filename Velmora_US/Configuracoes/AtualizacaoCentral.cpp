@@ -55,8 +55,10 @@ bool preparar(const QString &central, const QString &preparado, Conteudo conteud
 {
     QByteArray bytes;
     QString erro;
-    if (!lerArquivoInteiro(central, &bytes, &erro)) {
-        registrar(QStringLiteral("%1 não foi obtido: %2").arg(central, erro));
+    // A file larger than its kind allows is refused before it is read: one oversized file must
+    // neither hold the start nor keep the rest of the set from arriving.
+    if (!lerArquivoInteiro(central, &bytes, &erro, tamanhoMaximo(conteudo))) {
+        registrar(QStringLiteral("%1 não foi obtido: %2; o arquivo local foi mantido").arg(central, erro));
         ++busca.recusados;
         return false;
     }

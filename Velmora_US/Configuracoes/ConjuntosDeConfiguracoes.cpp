@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QTemporaryDir>
@@ -126,10 +127,10 @@ bool importarArquivo(const QString &origem, const QString &nome, TPastaDeCopias 
     const QString alvo = pasta() + nome;
     const QString temporario = TextoArquivo::nomeTemporario(alvo);
     QByteArray bytes;
-    if (!lerArquivoInteiro(origem, &bytes, erro))
+    if (!conteudo && !lerArquivoInteiro(origem, &bytes, erro))
         return false;
     QString motivo;
-    if (conteudo && !validar(bytes, *conteudo, &motivo)) {
+    if (conteudo && !lerMembro(origem, *conteudo, &bytes, &motivo)) {
         *erro = QStringLiteral("%1 não pôde ser usado: %2").arg(origem, motivo);
         return false;
     }
@@ -154,6 +155,41 @@ bool copiarMascaras(const QString &origem, const QString &destino, QString *erro
     if (QDir(origem).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         return true;
     return CopyAllFiles(origem + QStringLiteral("/*"), destino, false, erro);
+}
+
+// The files of a masks folder to be imported that must not be: a mask ("*.RTF") that is not a
+// whole rich text within the size of its kind, any other file over that size, a link. "name:
+// reason" lines, empty when every file may come in.
+QStringList mascarasRecusadas(const QString &origem)
+{
+    QStringList r;
+    const QDir base(origem);
+    QDirIterator i(origem, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (i.hasNext()) {
+        const QString caminho = i.next();
+        const QFileInfo info = i.fileInfo();
+        const QString nome = pastaDeMascaras() + QLatin1Char('/') + base.relativeFilePath(caminho);
+        if (info.isSymLink()) {
+            r.append(nome + QStringLiteral(": recusado (link simbólico)"));
+            continue;
+        }
+        if (info.isDir())
+            continue;
+        QString motivo;
+        if (!info.isFile())
+            r.append(nome + QStringLiteral(": recusado (não é um arquivo comum)"));
+        else if (Arquivos::casaComMascara(info.fileName(), QStringLiteral("*.RTF"))) {
+            QByteArray bytes;
+            if (!lerMembro(caminho, Conteudo::Rtf, &bytes, &motivo))
+                r.append(QStringLiteral("%1: recusado (%2)").arg(nome, motivo));
+        } else if (info.size() > tamanhoMaximo(Conteudo::Rtf)) {
+            r.append(QStringLiteral("%1: recusado (%2 bytes, mais que os %3 que um arquivo deste tipo pode ter)")
+                         .arg(nome)
+                         .arg(info.size())
+                         .arg(tamanhoMaximo(Conteudo::Rtf)));
+        }
+    }
+    return r;
 }
 
 // ---- Export ----------------------------------------------------------------------------------------
@@ -435,9 +471,12 @@ void Importarconfiguraes1Click()
 
     TPastaDeCopias copias(QStringLiteral("importacao"));
     try {
-        // Every member is first copied beside the configuration folder; only a complete set is
-        // swapped in, and a failed swap puts the earlier files back.
-        QTemporaryDir preparo(pasta() + QStringLiteral(".importacao-XXXXXX"));
+        // Every member is first read, checked as the central refresh checks it (size, kind of
+        // content) and copied beside the configuration folder; only a complete set of valid
+        // members is swapped in, and a failed swap puts the earlier files back. A member refused
+        // keeps the whole set out, and the message names it.
+        operacaoDeArquivo();
+        QTemporaryDir preparo(pasta() + prefixoDoPreparo() + QStringLiteral("XXXXXX"));
         if (!preparo.isValid())
             throw EVelmora(QStringLiteral("não foi possível criar uma pasta de preparo em %1: %2").arg(pasta(), preparo.errorString()));
         TSubstituicao troca(pasta(), copias);
@@ -447,8 +486,14 @@ void Importarconfiguraes1Click()
             if (!presente(arquivo))
                 continue;
             const QString preparado = preparo.filePath(m.nome);
+            QByteArray bytes;
             QString erro;
-            if (copiarArquivo(arquivo, preparado, &erro))
+            if (!lerMembro(arquivo, m.conteudo, &bytes, &erro)) {
+                falhas.append(QStringLiteral("%1: recusado (%2)").arg(m.nome, erro));
+                continue;
+            }
+            operacaoDeArquivo();
+            if (TextoArquivo::gravarBytes(preparado, bytes, &erro))
                 troca.substituir(preparado, m.nome);
             else
                 falhas.append(m.nome + QStringLiteral(": ") + erro);
@@ -456,6 +501,8 @@ void Importarconfiguraes1Click()
         QString erro;
         if (falhas.isEmpty() && !troca.executar(&erro))
             falhas.append(erro);
+        operacaoDeArquivo();
+        preparo.remove();
         if (!falhas.isEmpty()) {
             Alimenta_Log(QStringLiteral("Erro: importação de configurações de %1 não feita: %2").arg(origem, falhas.join(QStringLiteral("; "))));
             Dialogos::Informacao(QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.")
@@ -491,7 +538,8 @@ void Importarconfiguraes1Click()
     const QString referencias = localizar(origem, referenciasRapidas().nome);
     if (comReferencias && presente(referencias)) {
         QString erro;
-        const bool ok = importarArquivo(referencias, referenciasRapidas().nome, copias, nullptr, &erro);
+        const Conteudo conteudo = referenciasRapidas().conteudo;
+        const bool ok = importarArquivo(referencias, referenciasRapidas().nome, copias, &conteudo, &erro);
         if (!ok)
             Alimenta_Log(QStringLiteral("Erro: ") + erro);
         Dialogos::Informacao(ok ? QStringLiteral("Referências rápidas importadas com êxito.")
@@ -515,6 +563,12 @@ void Importarconfiguraes1Click()
 
     const QString mascarasDeOrigem = localizar(origem, pastaDeMascaras());
     if (comMascaras && pastaPresente(mascarasDeOrigem)) {
+        const QStringList recusadas = mascarasRecusadas(mascarasDeOrigem);
+        if (!recusadas.isEmpty()) {
+            Alimenta_Log(QStringLiteral("Erro: máscaras de laudo de %1 não importadas: %2").arg(mascarasDeOrigem, recusadas.join(QStringLiteral("; "))));
+            Dialogos::Informacao(QStringLiteral("Não foi possível importar as máscaras de laudo.") + kQuebra + kQuebra + listar(recusadas));
+            return;
+        }
         QString erro;
         bool ok;
         {

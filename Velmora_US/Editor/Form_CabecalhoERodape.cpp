@@ -2,6 +2,7 @@
 
 #include "EditorDeLaudos.h"
 #include "LinhaHorizontal.h"
+#include "RecursosDoDocumento.h"
 #include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -137,7 +138,7 @@ QString TFormCabecalhoERodape::nomeDoBloco(ParteDaPagina parte, FaixaDePaginas f
 
 QTextDocument *TFormCabecalhoERodape::novoDocumento(const QString &rtf)
 {
-    auto *d = new QTextDocument(this);
+    auto *d = new RecursosDoDocumento::DocumentoFechado(this);
     TextoOculto::registrar(d);
     LinhaHorizontal::registrar(d);
     QFont fonte(TEditorDeLaudos::kFontePadrao);

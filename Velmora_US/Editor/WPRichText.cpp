@@ -4,6 +4,7 @@
 
 #include "DocxReader.h"
 #include "LinhaHorizontal.h"
+#include "RecursosDoDocumento.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TextoOculto.h"
@@ -267,10 +268,34 @@ bool TWPRichText::canInsertFromMimeData(const QMimeData *source) const
     return source->hasFormat(kFormatoRtf) || QTextEdit::canInsertFromMimeData(source);
 }
 
+QVariant TWPRichText::loadResource(int type, const QUrl &name)
+{
+    return RecursosDoDocumento::somenteEmbutidoNoEditor(type, name);
+}
+
 void TWPRichText::insertFromMimeData(const QMimeData *source)
 {
+    static const QString kFormatoQt = QStringLiteral("application/x-qrichtext");
     if (!source->hasFormat(kFormatoRtf)) {
-        QTextEdit::insertFromMimeData(source);
+        static const QString kFormatoMarkdown = QStringLiteral("text/markdown");
+        // Markdown is what QTextEdit takes first when a source offers it first.
+        const bool markdown = acceptRichText() && !source->formats().isEmpty() && source->formats().first() == kFormatoMarkdown;
+        const bool html = acceptRichText() && (source->hasFormat(kFormatoQt) || source->hasHtml());
+        if (!html && !markdown) {
+            QTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QString texto;
+        if (markdown)
+            texto = QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(kFormatoMarkdown))).toHtml();
+        else if (source->hasFormat(kFormatoQt))
+            texto = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + QString::fromUtf8(source->data(kFormatoQt));
+        else
+            texto = source->html();
+        QTextCursor cursor = textCursor();
+        cursor.insertFragment(RecursosDoDocumento::fragmentoDeHtml(texto, document()));
+        setTextCursor(cursor);
+        ensureCursorVisible();
         return;
     }
     RtfReader leitor;

@@ -133,7 +133,12 @@ protected:
 
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
+    // Pasted or dropped rich text comes in carrying its pictures: "data:" pictures are embedded,
+    // pictures named by a file or an address are left out and never opened.
     void insertFromMimeData(const QMimeData *source) override;
+    // The document loads only what it carries (RecursosDoDocumento::somenteEmbutido): a picture
+    // name that is no resource of the document never opens a file.
+    QVariant loadResource(int type, const QUrl &name) override;
 
 private slots:
     void aoPedirVisibilidade(const QRectF &retanguloNoDocumento);

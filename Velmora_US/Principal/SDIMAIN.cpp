@@ -7,6 +7,7 @@
 #include "Comum/ExtensoesDoPrincipal.h"
 #include "Comum/PageControl.h"
 #include "Comum/ServicosDoPrincipal.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
 #include "Configuracoes/Config_Editor_Novo.h"
 #include "Editor/DocumentosDoEditor.h"
 #include "Editor/EditorDeLaudos.h"
@@ -378,6 +379,7 @@ void TFormPrincipal::FormCreate()
     Largura_Padrao_da_Janela = int(ppp * 10.44);
     Executa_Tarefas_Iniciais_Importantes();
     Prepara_Pasta_de_Configuracoes();
+    Executa_Protegido([] { ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes()); });
     Define_Formatacao_Local();
     Cria_Janela_de_Atualizacoes();
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());

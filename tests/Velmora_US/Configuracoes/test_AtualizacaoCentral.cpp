@@ -1,5 +1,6 @@
 #include "AmbienteDeConjuntos.h"
 #include "Atualizacoes/Janela_de_Atualizacoes.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
 #include "Configuracoes/AtualizacaoCentral.h"
 #include "Configuracoes/THread_ValidaServidores.h"
 
@@ -206,4 +207,46 @@ TEST_F(AtualizacaoCentralTeste, VerificacaoDaPastaCentralVoltaAUltimaValidaQuand
     QFile::remove(caminho(QStringLiteral("Velmora_US.ini")));
     verificar();
     EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+}
+
+TEST_F(AtualizacaoCentralTeste, ArquivoCentralGrandeDemaisEhPuladoComUmaLinhaNoLogEOsOutrosChegam)
+{
+    escreverConjunto();
+    escreverCentral();
+    // 5 GB letterhead and mask (sparse: no disk used), never read; settings text over its limit
+    // although well formed; a closing text of the same size carrying a picture is welcome.
+    const auto esparso = [](const QString &caminho, qint64 tamanho) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(tamanho)) << f.errorString().toStdString();
+    };
+    esparso(m_central + QStringLiteral("/VELMORA.PRE"), 5LL * 1024 * 1024 * 1024);
+    esparso(m_central + QStringLiteral("/Mascaras/Enorme.RTF"), 5LL * 1024 * 1024 * 1024);
+    QByteArray abas = "[Configuracoes_Abas]\r\nAbas_Ocultas=*Mamas\r\n";
+    while (abas.size() <= ConjuntoDeConfiguracoes::tamanhoMaximo(ConjuntoDeConfiguracoes::Conteudo::Ini))
+        abas += "Comentario=" + QByteArray(100, 'x') + "\r\n";
+    gravar(m_central + QStringLiteral("/abas.INI"), abas);
+    const QByteArray comFigura = rtf(("{\\pict\\pngblip " + QByteArray(abas.size(), 'a') + "}").constData());
+    gravar(m_central + QStringLiteral("/ABDOM.PLD"), comFigura);
+    const auto antes = retrato(pasta());
+    ligar(m_central);
+
+    Atualiza_Configuracoes();
+
+    const auto depois = retrato(pasta());
+    EXPECT_EQ(depois.value(QStringLiteral("VELMORA.PRE")), antes.value(QStringLiteral("VELMORA.PRE")));
+    EXPECT_EQ(depois.value(QStringLiteral("abas.ini")), antes.value(QStringLiteral("abas.ini")));
+    for (const char *nome : {"VELMORA.PRE", "abas.INI", "Mascaras/Enorme.RTF"})
+        EXPECT_TRUE(log().contains(QStringLiteral("%1/%2 não foi obtido: ").arg(m_central, QLatin1String(nome))) && log().contains(QStringLiteral("bytes, mais que os")))
+            << nome << "\n"
+            << log().toStdString();
+    // The others arrive, the masks as a whole without the refused one.
+    EXPECT_EQ(depois.value(QStringLiteral("Velmora_US.ini")), ler(m_central + QStringLiteral("/velmora_us.INI")));
+    EXPECT_EQ(depois.value(QStringLiteral("MEDICOS.DAT")), ler(m_central + QStringLiteral("/MEDICOS.DAT")));
+    EXPECT_EQ(depois.value(QStringLiteral("OBSTN.PLD")), ler(m_central + QStringLiteral("/OBSTN.PLD")));
+    EXPECT_EQ(depois.value(QStringLiteral("ABDOM.PLD")), comFigura);
+    EXPECT_EQ(depois.value(QStringLiteral("Mascaras/Padrao.RTF")), ler(m_central + QStringLiteral("/Mascaras/Padrao.RTF")));
+    EXPECT_FALSE(depois.contains(QStringLiteral("Mascaras/Enorme.RTF")));
+    for (const QString &nome : nomes(depois))
+        EXPECT_FALSE(nome.endsWith(QStringLiteral(".UPDATE")) || nome.endsWith(QStringLiteral(".part"))) << nome.toStdString();
 }

@@ -4,7 +4,12 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 
+#include <QCryptographicHash>
+#include <QUrl>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Dialogos::mrCancel;
 using Dialogos::mrNo;
@@ -611,3 +616,207 @@ TEST_F(ConjuntosTeste, UmFifoNoLugarDeUmMembroEhGuardadoSemBloquear)
     EXPECT_TRUE(S_ISFIFO(guardado.st_mode));
 }
 
+
+TEST_F(ConjuntosTeste, ConjuntoHostilEhRecusadoNomeandoCadaMembroRecusadoENadaEntra)
+{
+    escreverConjunto();
+    const auto antes = retrato(pasta());
+    const QString origem = fora(QStringLiteral("hostil"));
+    gravar(origem + QStringLiteral("/Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n");
+    gravar(origem + QStringLiteral("/CARTD.PLD"), rtf("carótidas"));   // valid, yet held back with the set
+    {
+        QFile zeros(origem + QStringLiteral("/ABDOM.PLD"));   // 1 GB of zeros, sparse: refused unread
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(zeros.resize(1024LL * 1024 * 1024));
+    }
+    gravar(origem + QStringLiteral("/OBSTN.PLD"), QByteArray(4096, '\0'));
+    gravar(origem + QStringLiteral("/MEDICOS.DAT"), QByteArray("Dr. X\r\n") + QByteArray(64, '\0'));
+    QByteArray abas = "[Configuracoes_Abas]\r\nAbas_Ocultas=\r\n";
+    while (abas.size() <= ConjuntoDeConfiguracoes::tamanhoMaximo(ConjuntoDeConfiguracoes::Conteudo::Ini))
+        abas += "Linha=" + QByteArray(120, 'x') + "\r\n";
+    gravar(origem + QStringLiteral("/abas.INI"), abas);
+
+    dialogos->responder(mrYes);
+    dialogos->responderMarcacoes({true, true, true});
+    dialogos->responderArquivo(origem);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+    const QString caixa = ultimaCaixa();
+    EXPECT_TRUE(caixa.startsWith(QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.\r\n\r\n")))
+        << caixa.toStdString();
+    for (const char *nome : {"ABDOM.PLD: recusado (", "OBSTN.PLD: recusado (", "MEDICOS.DAT: recusado (não é um arquivo de texto)",
+                             "abas.INI: recusado ("})
+        EXPECT_TRUE(caixa.contains(QString::fromUtf8(nome), Qt::CaseInsensitive)) << nome << "\n" << caixa.toStdString();
+    EXPECT_TRUE(caixa.contains(QStringLiteral("1073741824 bytes, mais que os"))) << caixa.toStdString();
+    EXPECT_FALSE(caixa.contains(QStringLiteral("CARTD.PLD")));
+    EXPECT_FALSE(caixa.contains(QStringLiteral("Velmora_US.ini")));
+    EXPECT_EQ(retrato(pasta()), antes);
+    EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral(".importacao-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_EQ(piscadas, 0);
+
+    // A sound set whose quick references and masks are hostile: the set comes in, they do not.
+    const QString segunda = fora(QStringLiteral("mascaras_hostis"));
+    gravar(segunda + QStringLiteral("/Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n");
+    gravar(segunda + QStringLiteral("/REFRAP.RTF"), QByteArray(2048, '\0'));
+    gravar(segunda + QStringLiteral("/Mascaras/Boa.RTF"), rtf("boa"));
+    gravar(segunda + QStringLiteral("/Mascaras/Zeros.RTF"), QByteArray(2048, '\0'));
+    dialogos->limpar();
+    dialogos->responder(mrYes);
+    dialogos->responderMarcacoes({false, true, true});
+    dialogos->responderArquivo(segunda);
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+    EXPECT_EQ(dialogos->textos().mid(1, 2), (QStringList{QStringLiteral("Configurações importadas com êxito."),
+                                                         QStringLiteral("Não foi possível importar as referências rápidas.")}));
+    EXPECT_TRUE(ultimaCaixa().startsWith(QStringLiteral("Não foi possível importar as máscaras de laudo.\r\n\r\nMascaras/Zeros.RTF: recusado (")))
+        << ultimaCaixa().toStdString();
+    EXPECT_FALSE(ultimaCaixa().contains(QStringLiteral("Boa.RTF")));
+    const auto depois = retrato(pasta());
+    EXPECT_EQ(depois.value(QStringLiteral("Velmora_US.ini")), ler(segunda + QStringLiteral("/Velmora_US.ini")));
+    EXPECT_EQ(depois.value(QStringLiteral("REFRAP.RTF")), antes.value(QStringLiteral("REFRAP.RTF")));
+    EXPECT_FALSE(depois.contains(QStringLiteral("Mascaras/Boa.RTF")));
+    EXPECT_FALSE(depois.contains(QStringLiteral("Mascaras/Zeros.RTF")));
+}
+
+TEST_F(ConjuntosTeste, ImportacaoMortaEmCadaOperacaoDeArquivoFicaInteiraVelhaOuInteiraNovaNaPartidaSeguinte)
+{
+    escreverConjunto();
+    const auto velho = retrato(pasta());
+    const QString origem = fora(QStringLiteral("nova"));
+    gravar(origem + QStringLiteral("/Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n");
+    gravar(origem + QStringLiteral("/Velmora_US_update.ini"), "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=true\r\n");
+    gravar(origem + QStringLiteral("/ABAS.ini"), "[Configuracoes_Abas]\r\nAbas_Ocultas=*Penis\r\n");
+    gravar(origem + QStringLiteral("/VELMORA.PRE"), rtf("Nova clínica"));
+    gravar(origem + QStringLiteral("/MEDICOS.DAT"), "Dra. Nova CRM 42\r\n");
+    gravar(origem + QStringLiteral("/ABDOM.PLD"), rtf("novo abdome"));
+    gravar(origem + QStringLiteral("/CARTD.PLD"), rtf("novas carótidas"));   // not in the old set
+    const auto voltarAoVelho = [&] {
+        QDir(pasta()).removeRecursively();
+        QDir().mkpath(pasta());
+        for (auto i = velho.cbegin(); i != velho.cend(); ++i)
+            gravar(pasta() + i.key(), i.value());
+    };
+    const auto importar = [&] {
+        dialogos->limpar();
+        dialogos->responder(mrYes);
+        dialogos->responderMarcacoes({false, false, false});
+        dialogos->responderArquivo(origem);
+        TComandos::executar(QStringLiteral("Importarconfiguraes1"));
+    };
+    importar();
+    ASSERT_EQ(ultimaCaixa(), QStringLiteral("Configurações importadas com êxito."));
+    const auto novo = retrato(pasta());
+    ASSERT_NE(novo, velho);
+
+    int inteirosVelhos = 0, inteirosNovos = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        voltarAoVelho();
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            int operacoes = 0;
+            ConjuntoDeConfiguracoes::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0);   // killed just before its n-th file operation
+            };
+            importar();
+            _exit(3);   // the import ended before its n-th operation
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        const bool terminou = WEXITSTATUS(estado) == 3;
+
+        // The next start.
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        const auto agora = retrato(pasta());
+        EXPECT_TRUE(agora == velho || agora == novo) << "arquivos: " << nomes(agora).join(QLatin1Char(' ')).toStdString();
+        inteirosVelhos += agora == velho;
+        inteirosNovos += agora == novo;
+        EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral(".importacao-*"), QStringLiteral("*.TMP"), QStringLiteral(".substituicao*")},
+                                            QDir::AllEntries | QDir::Hidden | QDir::System)
+                        .isEmpty());
+        if (terminou)
+            break;
+        ASSERT_LT(n, 500);
+    }
+    // The kills fell before the swap, inside it and after it.
+    EXPECT_GT(n, 15);
+    EXPECT_GT(inteirosVelhos, 0);
+    EXPECT_GT(inteirosNovos, 1);
+}
+
+TEST_F(ConjuntosTeste, DiarioDeSubstituicaoDanificadoOuForaDaPastaNaoMexeEmNada)
+{
+    escreverConjunto();
+    const auto antes = retrato(pasta());
+    const QString alheio = fora(QStringLiteral("alheia")) + QStringLiteral("/segredo");
+    gravar(alheio, "de outra conta");
+    const QByteArray resumo = QCryptographicHash::hash("de outra conta", QCryptographicHash::Sha256).toHex();
+    const QList<QByteArray> diarios = {
+        "VELMORA-SUBSTITUICAO 1\ncopias\t\nsubstituir\t" + QUrl::toPercentEncoding(pasta() + "x") + "\tABDOM.PLD\t",   // cut short
+        "VELMORA-SUBSTITUICAO 1\ncopias\t\nsubstituir\t" + QUrl::toPercentEncoding(alheio) + "\tABDOM.PLD\t" + resumo + "\nfim\n",
+        "VELMORA-SUBSTITUICAO 1\ncopias\t\nremover\t\t..%2F..%2Fsegredo\t\nfim\n",
+    };
+    for (const QByteArray &diario : diarios) {
+        gravarArquivo(ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario(), diario);
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        EXPECT_EQ(retrato(pasta()), antes);
+        EXPECT_EQ(ler(alheio), QByteArray("de outra conta"));
+    }
+}
+
+TEST_F(ConjuntosTeste, TrocaDasMascarasComoUmTodoMortaEmCadaOperacaoTerminaInteiraNaPartidaSeguinte)
+{
+    // As the central refresh replaces the masks: every local one removed, the new ones put in,
+    // one name ("Abdome.RTF") in both.
+    const QMap<QString, QByteArray> velhas = {{QStringLiteral("Abdome.RTF"), rtf("abdome velho")},
+                                               {QStringLiteral("Tireoide.RTF"), rtf("tireoide velha")}};
+    const QMap<QString, QByteArray> novas = {{QStringLiteral("Abdome.RTF"), rtf("abdome novo")},
+                                              {QStringLiteral("Mamas.RTF"), rtf("mamas novas")}};
+    const auto mascaras = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &e : QDir(caminho(QStringLiteral("Mascaras"))).entryInfoList({QStringLiteral("*.RTF")}, QDir::Files))
+            r.insert(e.fileName(), ler(e.filePath()));
+        return r;
+    };
+    int inteirasNovas = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        QDir(pasta()).removeRecursively();
+        QDir().mkpath(pasta());
+        for (auto i = velhas.cbegin(); i != velhas.cend(); ++i)
+            gravar(caminho(QStringLiteral("Mascaras/") + i.key()), i.value());
+        for (auto i = novas.cbegin(); i != novas.cend(); ++i)
+            gravar(caminho(QStringLiteral("Mascaras/") + i.key() + QStringLiteral(".UPDATE")), i.value());
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            int operacoes = 0;
+            ConjuntoDeConfiguracoes::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0);
+            };
+            ConjuntoDeConfiguracoes::TPastaDeCopias copias(QStringLiteral("atualizacao_centralizada"));
+            ConjuntoDeConfiguracoes::TSubstituicao troca(pasta(), copias);
+            for (const QString &nome : velhas.keys())
+                troca.remover(QStringLiteral("Mascaras/") + nome);
+            for (const QString &nome : novas.keys())
+                troca.substituir(caminho(QStringLiteral("Mascaras/") + nome + QStringLiteral(".UPDATE")), QStringLiteral("Mascaras/") + nome);
+            QString erro;
+            _exit(troca.executar(&erro) ? 3 : 4);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        ASSERT_NE(WEXITSTATUS(estado), 4);
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        const auto agora = mascaras();
+        EXPECT_TRUE(agora == velhas || agora == novas) << nomes(agora).join(QLatin1Char(' ')).toStdString();
+        inteirasNovas += agora == novas;
+        if (WEXITSTATUS(estado) == 3)
+            break;
+        ASSERT_LT(n, 200);
+    }
+    EXPECT_GT(n, 6);
+    EXPECT_EQ(inteirasNovas, n - 2);   // every kill after the journal was written
+}
