@@ -617,8 +617,33 @@ private:
             } else if (n == u"w:drawing" || n == u"w:pict" || n == u"w:object") {
                 desenho(p);
                 continue;
+            } else if (n == u"mc:AlternateContent") {
+                alternativas(p);
+                continue;
             }
             m_x.skipCurrentElement();
+        }
+    }
+
+    // LibreOffice and Word wrap their pictures (and a letterhead's logo) in mc:AlternateContent:
+    // a newer form in mc:Choice and an older one (VML) in mc:Fallback. The picture is read from
+    // the first that gives one, so it comes in once.
+    void alternativas(Paragrafo &p)
+    {
+        const qsizetype antes = p.trechos.size();
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            if ((n != u"mc:Choice" && n != u"mc:Fallback") || p.trechos.size() > antes) {
+                m_x.skipCurrentElement();
+                continue;
+            }
+            while (m_x.readNextStartElement()) {
+                const QStringView d = m_x.qualifiedName();
+                if (d == u"w:drawing" || d == u"w:pict" || d == u"w:object")
+                    desenho(p);
+                else
+                    m_x.skipCurrentElement();
+            }
         }
     }
 

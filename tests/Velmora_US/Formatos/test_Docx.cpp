@@ -206,3 +206,46 @@ TEST(DocxTeste, PacotesDanificadosEHostis)
         }
     }
 }
+
+TEST(DocxTeste, ImagensEmAlternateContentVemUmaVez)
+{
+    // As LibreOffice writes a picture in a frame: the drawing in mc:Choice, the same picture in
+    // VML in mc:Fallback; a Choice that holds no picture (a text box) leaves it to the Fallback.
+    const QByteArray rels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                            "<Relationship Id=\"rId3\" Type=\"image\" Target=\"media/image1.png\"/>"
+                            "<Relationship Id=\"rId4\" Type=\"image\" Target=\"media/image2.png\"/></Relationships>";
+    const QByteArray escolha =
+        "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+        "<mc:Choice Requires=\"wps\"><w:drawing><wp:anchor xmlns:wp=\"wp\"><wp:extent cx=\"1905000\" cy=\"952500\"/>"
+        "<a:graphic xmlns:a=\"a\"><a:graphicData><pic:pic xmlns:pic=\"p\"><pic:blipFill><a:blip r:embed=\"rId3\"/></pic:blipFill>"
+        "</pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice>"
+        "<mc:Fallback><w:pict><v:shape xmlns:v=\"v\"><v:imagedata r:id=\"rId3\"/></v:shape></w:pict></mc:Fallback>"
+        "</mc:AlternateContent>";
+    const QByteArray soNoFallback =
+        "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+        "<mc:Choice Requires=\"wps\"><w:drawing><wp:anchor xmlns:wp=\"wp\"><wp:extent cx=\"952500\" cy=\"952500\"/>"
+        "<wps:txbx xmlns:wps=\"s\"/></wp:anchor></w:drawing></mc:Choice>"
+        "<mc:Fallback><w:pict><v:shape xmlns:v=\"v\"><v:imagedata r:id=\"rId4\"/></v:shape></w:pict></mc:Fallback>"
+        "</mc:AlternateContent>";
+    const QByteArray docx = pacote({{"word/document.xml",
+                                     documento("<w:p><w:r><w:t>Logo:</w:t></w:r><w:r>" + escolha + "</w:r><w:r>" + soNoFallback
+                                               + "</w:r><w:r><w:t>fim</w:t></w:r></w:p>")},
+                                    {"word/_rels/document.xml.rels", rels},
+                                    {"word/media/image1.png", png(40, 20)},
+                                    {"word/media/image2.png", png(10, 10)}});
+    QTextDocument doc;
+    DocxReader leitor;
+    ASSERT_TRUE(leitor.ler(docx, &doc)) << leitor.errorString().toStdString();
+    QList<QTextImageFormat> imagens;
+    for (auto it = doc.firstBlock().begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+            for (int i = 0; i < it.fragment().length(); ++i)
+                imagens << it.fragment().charFormat().toImageFormat();
+    ASSERT_EQ(imagens.size(), 2) << "each picture once";
+    // The Choice's picture at the size the file gives (9525 EMU a pixel), not its 40 x 20 pixels.
+    EXPECT_DOUBLE_EQ(imagens[0].width(), 200);
+    EXPECT_DOUBLE_EQ(imagens[0].height(), 100);
+    EXPECT_FALSE(imagens[1].name().isEmpty());
+    EXPECT_NE(imagens[0].name(), imagens[1].name());
+    EXPECT_EQ(doc.firstBlock().text().remove(QChar::ObjectReplacementCharacter), QStringLiteral("Logo:fim"));
+}
