@@ -114,6 +114,20 @@ void BM_LerEEscrever500000ParagrafosVazios(benchmark::State &estado)
 }
 BENCHMARK(BM_LerEEscrever500000ParagrafosVazios)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The writing alone, for where the time of the two goes.
+void BM_Escrever500000ParagrafosVazios(benchmark::State &estado)
+{
+    static const QString rtf = paragrafosVazios(500000);
+    QTextDocument doc;
+    RtfReader leitor;
+    leitor.ler(rtf, &doc);
+    for (auto _ : estado) {
+        const QByteArray escrito = RtfWriter().escrever(&doc, leitor.pagina());
+        benchmark::DoNotOptimize(escrito.data());
+    }
+}
+BENCHMARK(BM_Escrever500000ParagrafosVazios)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_Ler10MBDeTexto(benchmark::State &estado)
 {
     static const QString rtf = textoLongo(10 * 1000 * 1000);
