@@ -59,10 +59,13 @@ TWPRichText::TWPRichText(QWidget *parent)
     ajustarLarguraAoPapel();
 }
 
-void TWPRichText::prepararDocumento()
+void TWPRichText::prepararDocumento(Tabulacao tabulacao)
 {
     TextoOculto::registrar(document());
     LinhaHorizontal::registrar(document());
+    // An opened file keeps the tab stops its reader gave it (the file's own).
+    if (tabulacao == Tabulacao::DoArquivo)
+        return;
     // Tabs every 720 twips (1.27 cm), as in RTF and every word processor; Qt's own are 80 pixels.
     QTextOption opcao = document()->defaultTextOption();
     if (opcao.tabStopDistance() != ModeloDePagina::twipsParaPixels(720)) {
@@ -167,7 +170,7 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro, OmissoesDaLeitu
     const bool ok = leitor.ler(rtf, document());
     ModeloDePagina pagina = leitor.temPagina() ? leitor.pagina() : m_pagina;
     pagina.copiarBlocos(leitor.pagina());
-    prepararDocumento();
+    prepararDocumento(Tabulacao::DoArquivo);
     definirPagina(pagina);
     if (!ok && erro)
         *erro = leitor.errorString();
@@ -184,7 +187,7 @@ bool TWPRichText::carregarDocx(const QByteArray &pacote, QString *erro, QStringL
             *erro = leitor.errorString();
         return false;
     }
-    prepararDocumento();
+    prepararDocumento(Tabulacao::DoArquivo);
     definirPagina(leitor.pagina());
     if (notas)
         *notas = leitor.notas();

@@ -145,7 +145,8 @@ private slots:
     void aoPedirAtualizacao();
 
 private:
-    void prepararDocumento();
+    enum class Tabulacao { Padrao, DoArquivo };
+    void prepararDocumento(Tabulacao tabulacao = Tabulacao::Padrao);
     void ajustarLarguraAoPapel();
     void assumirControleDaVisao();
     void ajustarBarras();

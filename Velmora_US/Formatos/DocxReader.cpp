@@ -188,6 +188,24 @@ bool paresEImparesDiferentes(const QByteArray &ajustes)
     return false;
 }
 
+// The document's default tab stop in twips ("w:defaultTabStop"), 720 where it names none or one
+// no page could hold.
+int tabulacaoPadrao(const QByteArray &ajustes)
+{
+    QXmlStreamReader x(ajustes);
+    while (x.readNextStartElement()) {
+        if (x.qualifiedName() == u"w:settings")
+            continue;
+        if (x.qualifiedName() == u"w:defaultTabStop") {
+            bool ok = false;
+            const int v = x.attributes().value(QLatin1String("w:val")).toInt(&ok);
+            return ok && v > 0 && v <= 31680 ? v : 720;
+        }
+        x.skipCurrentElement();
+    }
+    return 720;
+}
+
 int inteiro(const QXmlStreamAttributes &a, const char *nome, int padrao = 0)
 {
     bool ok = false;
@@ -1138,8 +1156,11 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         destino = QString::fromLatin1(escritor.escrever(&doc));
     };
     bool paresEImpares = false;
-    if (const auto ajustes = pacote.ler(QStringLiteral("word/settings.xml"), &motivo))
+    int tabulacao = 720;
+    if (const auto ajustes = pacote.ler(QStringLiteral("word/settings.xml"), &motivo)) {
         paresEImpares = paresEImparesDiferentes(*ajustes);
+        tabulacao = tabulacaoPadrao(*ajustes);
+    }
     for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
         const QString *ids = qual == ParteDaPagina::Cabecalho ? leitor.idCabecalho : leitor.idRodape;
         ModeloDePagina::BlocosDoArquivo lidos;
@@ -1150,7 +1171,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     }
 
     QTextOption opcao = documento->defaultTextOption();
-    opcao.setTabStopDistance(px(720));
+    opcao.setTabStopDistance(px(tabulacao));
     documento->setDefaultTextOption(opcao);
     documento->setUndoRedoEnabled(desfazer);
     if (temLayout)

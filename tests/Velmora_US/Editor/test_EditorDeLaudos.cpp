@@ -6,6 +6,7 @@
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
 #include "DesenhoDePagina.h"
+#include "DocxWriter.h"
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/LocalizarSubstituir.h"
 #include "Editor/WPRichText.h"
@@ -793,4 +794,36 @@ TEST_F(EditorDeLaudosTeste, TeclasDeNavegacaoLevamAVisaoAteOCursor)
     QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(w->verticalScrollBar()->value(), 0);
     p->hide();
+}
+
+TEST(TabulacaoAoAbrir, OArquivoGuardaASuaTabulacaoPadrao)
+{
+    // "Abrir" keeps the file's default tab stop; a file that names none gets 720 twips.
+    auto twips = [](const TWPRichText &e) { return qRound(e.document()->defaultTextOption().tabStopDistance() * 15); };
+    const struct {
+        const char *rtf;
+        int esperado;
+    } casos[] = {
+        {"{\\rtf1\\ansi\\deftab709 a\\tab b\\par}", 709},
+        {"{\\rtf1\\ansi\\deftab1134 a\\tab b\\par}", 1134},
+        {"{\\rtf1\\ansi a\\tab b\\par}", 720},
+    };
+    for (const auto &c : casos) {
+        TWPRichText editor;
+        ASSERT_TRUE(editor.carregarRtf(QString::fromLatin1(c.rtf)));
+        EXPECT_EQ(twips(editor), c.esperado) << c.rtf;
+    }
+
+    // A DOCX with its own tab stop (w:defaultTabStop), as the editor saves it, opens with it.
+    TWPRichText origem;
+    ASSERT_TRUE(origem.carregarRtf(QStringLiteral("{\\rtf1\\ansi\\deftab567 a\\tab b\\par}")));
+    ASSERT_EQ(twips(origem), 567);
+    const QByteArray docx = DocxWriter().escrever(origem.document(), origem.pagina());
+    TWPRichText aberto;
+    QString erro;
+    ASSERT_TRUE(aberto.carregarDocx(docx, &erro)) << erro.toStdString();
+    EXPECT_EQ(twips(aberto), 567);
+    // A new report keeps the editor's own.
+    aberto.limpar();
+    EXPECT_EQ(twips(aberto), 720);
 }
