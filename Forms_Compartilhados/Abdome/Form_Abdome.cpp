@@ -1,5 +1,6 @@
 #include "Form_Abdome.h"
 
+#include "AritmeticaClinica.h"
 #include "Comum/Configuracoes.h"
 #include "ConfigAbdome.h"
 #include "ConfigAbdome_Secao.h"
@@ -303,7 +304,8 @@ void TFormAbdome::Reposiciona_Boxes_da_Aba_Abdome()
 
 double TFormAbdome::volumeElipsoide(TGeradorDeLaudo &g, TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c)
 {
-    return g.numero(a) * g.numero(b) * g.numero(c) * 0.523598776 / Indice_de_Divisao_mm_ou_cm_para_volumes;
+    return AritmeticaClinica::volumeDoElipsoideEmCm3(g.numero(a), g.numero(b), g.numero(c), AritmeticaClinica::kFatorElipsoide9Casas,
+                                                      Indice_de_Divisao_mm_ou_cm_para_volumes);
 }
 
 void TFormAbdome::lblConfiguracoesClick()

@@ -48,7 +48,7 @@ public:
     // The title before decoration, chosen by the subtype and its Doppler suffixes.
     QString tituloDoLaudo() const;
     // The ellipsoid volume of three diameters in cm³: their product (in the form's unit) times the
-    // abdomen's factor 0.523598776, through the volume divisor.
+    // abdomen's factor (AritmeticaClinica::kFatorElipsoide9Casas), through the volume divisor.
     static double volumeElipsoide(TGeradorDeLaudo &g, TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c);
     // The abdomen's own wording pass, first among the finishing passes.
     void Refina_Laudo_Abdome_Pelve(TGeradorDeLaudo &gerador);

@@ -1,5 +1,6 @@
 #include "Form_Abdome_AlcasBexigaProstata.h"
 
+#include "AritmeticaClinica.h"
 #include "Comum/Configuracoes.h"
 #include "Form_Abdome.h"
 #include "FormatoLocal.h"
@@ -214,15 +215,16 @@ namespace {
 // or holds no number.
 QString volumeDosDiametros(TCampoNumerico *const diametros[3])
 {
-    double produto = 1.0;
+    double d[3];
     for (int i = 0; i < 3; ++i) {
         const QString t = diametros[i]->Text().trimmed();
         if (t.isEmpty() || !StringRepresentaUmNumero(t))
             return {};
-        produto *= StrToFloat_Universal(t);
+        d[i] = StrToFloat_Universal(t);
     }
     // Whole millilitres without a thousands point, so that the report reads them back as written.
-    return FormatFloat(QStringLiteral("0"), produto * 0.523598776 / Indice_de_Divisao_mm_ou_cm_para_volumes);
+    return FormatFloat(QStringLiteral("0"), AritmeticaClinica::volumeDoElipsoideEmCm3(d[0], d[1], d[2], AritmeticaClinica::kFatorElipsoide9Casas,
+                                                                                      Indice_de_Divisao_mm_ou_cm_para_volumes));
 }
 
 } // namespace

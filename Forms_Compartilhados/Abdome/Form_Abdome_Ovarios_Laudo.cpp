@@ -6,6 +6,7 @@
 
 #include "Form_Abdome_Ovarios.h"
 
+#include "AritmeticaClinica.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/RelatorioRTF.h"
 #include "ConfigAbdome_Secao.h"
@@ -57,7 +58,10 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
     quantidadeDeCistos[0] = quantidadeDeCistos[1] = 0;
     for (int l = 0; l < 2; ++l) {
         const Ovario &o = ovario[l];
-        volumeOvariano[l] = g.numero(o.diametro[2]) * (g.numero(o.diametro[1]) * g.numero(o.diametro[0])) * 0.523598776;
+        // The diameters are read third, second, first, as the volume was always computed.
+        const double terceiro = g.numero(o.diametro[2]);
+        const double segundo = g.numero(o.diametro[1]);
+        volumeOvariano[l] = AritmeticaClinica::volumeDoElipsoide(segundo, g.numero(o.diametro[0]), terceiro, AritmeticaClinica::kFatorElipsoide9Casas);
     }
     limiteOvariano = (rbOvarioIdadeFertil->isChecked() ? VolMaxOvarioIdadeFertil : VolMaxOvarioMenopausa).trimmed() + QStringLiteral(",0");
 

@@ -5,6 +5,7 @@
 
 #include "Form_Abdome_Utero.h"
 
+#include "AritmeticaClinica.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/RelatorioRTF.h"
 #include "ConfigAbdome_Secao.h"
@@ -115,8 +116,10 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
     // Volume and its limit by age and parity.
     const bool parcial = chbUteroHisterectomiaParcial->isChecked();
     const bool total = chbUteroHisterectomiaTotal->isChecked();
-    volumeUterino = parcial ? g.numero(nudCotoUterino1) * g.numero(nudCotoUterino2) * g.numero(nudCotoUterino3) * 0.523598776
-                            : g.numero(nudUtero1) * g.numero(nudUtero2) * g.numero(nudUtero3) * 0.523598776;
+    using AritmeticaClinica::kFatorElipsoide9Casas;
+    using AritmeticaClinica::volumeDoElipsoide;
+    volumeUterino = parcial ? volumeDoElipsoide(g.numero(nudCotoUterino1), g.numero(nudCotoUterino2), g.numero(nudCotoUterino3), kFatorElipsoide9Casas)
+                            : volumeDoElipsoide(g.numero(nudUtero1), g.numero(nudUtero2), g.numero(nudUtero3), kFatorElipsoide9Casas);
     const bool paridade = rbUteroIdadeFertil->isChecked() && rbUteroUsarGesta->isChecked();
     if (rbUteroIdadeFertil->isChecked()) {
         QString limiteDaIdade = VolMaxUteroIdadeFertil;

@@ -64,14 +64,25 @@ void TInterlocks::adicionar(const QList<RegraDeInterlock> &regras)
         e.nome = r.nome;
         e.gatilho = controle(r.gatilho);
         e.regra = r;
-        if (r.condicao == RegraDeInterlock::Condicao::TextoForaDe)
-            controleDoTipo<QComboBox>(r.gatilho);
-        else
-            controleDoTipo<QAbstractButton>(r.gatilho);
+        validarGatilho(r.gatilho, r.condicao);
+        for (const RegraDeInterlock::Termo &t : r.todas)
+            validarGatilho(t.controle, t.condicao);
         m_indice.insert(r.nome, int(m_entradas.size()));
         m_entradas.append(std::move(e));
-        conectar(int(m_entradas.size()) - 1);
+        const int indice = int(m_entradas.size()) - 1;
+        conectar(indice);
+        for (const RegraDeInterlock::Termo &t : r.todas)
+            if (controle(t.controle) != m_entradas.at(indice).gatilho)
+                conectarTermo(indice, controle(t.controle));
     }
+}
+
+void TInterlocks::validarGatilho(const QString &nome, RegraDeInterlock::Condicao condicao) const
+{
+    if (condicao == RegraDeInterlock::Condicao::TextoForaDe || condicao == RegraDeInterlock::Condicao::TextoEntre)
+        controleDoTipo<QComboBox>(nome);
+    else
+        controleDoTipo<QAbstractButton>(nome);
 }
 
 void TInterlocks::registrar(const QString &nome, const QString &gatilho, std::function<void()> codigo)
@@ -102,7 +113,10 @@ void TInterlocks::conectar(int indice)
     const QString nome = m_entradas.at(indice).nome;
     // A failure inside a rule is logged and the form goes on, as every event handler does.
     const auto rodar = [this, nome] { Executa_Protegido([this, nome] { executar(nome); }); };
-    if (auto *radio = qobject_cast<QRadioButton *>(gatilho)) {
+    // A rule with terms states a state ("enabled while all of these hold"), so a radio trigger
+    // runs it when it is cleared as well.
+    auto *radio = m_entradas.at(indice).regra.todas.isEmpty() ? qobject_cast<QRadioButton *>(gatilho) : nullptr;
+    if (radio) {
         QObject::connect(radio, &QRadioButton::toggled, radio, [rodar](bool marcado) {
             if (marcado)
                 rodar();
@@ -114,18 +128,42 @@ void TInterlocks::conectar(int indice)
     }
 }
 
+void TInterlocks::conectarTermo(int indice, QWidget *controle)
+{
+    // A term runs the rule whichever way it changes: a radio button that is cleared may make the
+    // conjunction false, which its own rule (run only on selection) would never say.
+    const QString nome = m_entradas.at(indice).nome;
+    const auto rodar = [this, nome] { Executa_Protegido([this, nome] { executar(nome); }); };
+    if (auto *botao = qobject_cast<QAbstractButton *>(controle))
+        QObject::connect(botao, &QAbstractButton::toggled, botao, [rodar] { rodar(); });
+    else if (auto *lista = qobject_cast<QComboBox *>(controle))
+        QObject::connect(lista, &QComboBox::currentTextChanged, lista, [rodar] { rodar(); });
+}
+
+bool TInterlocks::vale(QWidget *c, RegraDeInterlock::Condicao condicao, const QStringList &textos) const
+{
+    switch (condicao) {
+    case RegraDeInterlock::Condicao::Marcada:
+        return static_cast<QAbstractButton *>(c)->isChecked();
+    case RegraDeInterlock::Condicao::MarcadaEHabilitada:
+        return static_cast<QAbstractButton *>(c)->isChecked() && habilitado(c);
+    case RegraDeInterlock::Condicao::TextoForaDe:
+        return !textos.contains(static_cast<QComboBox *>(c)->currentText());
+    case RegraDeInterlock::Condicao::TextoEntre:
+        return textos.contains(static_cast<QComboBox *>(c)->currentText());
+    }
+    return false;
+}
+
 bool TInterlocks::condicao(const Entrada &e) const
 {
     const RegraDeInterlock &r = e.regra;
-    switch (r.condicao) {
-    case RegraDeInterlock::Condicao::Marcada:
-        return static_cast<QAbstractButton *>(e.gatilho)->isChecked();
-    case RegraDeInterlock::Condicao::MarcadaEHabilitada:
-        return static_cast<QAbstractButton *>(e.gatilho)->isChecked() && habilitado(e.gatilho);
-    case RegraDeInterlock::Condicao::TextoForaDe:
-        return !r.textos.contains(static_cast<QComboBox *>(e.gatilho)->currentText());
-    }
-    return false;
+    if (!vale(e.gatilho, r.condicao, r.textos))
+        return false;
+    for (const RegraDeInterlock::Termo &t : r.todas)
+        if (!vale(controle(t.controle), t.condicao, t.textos))
+            return false;
+    return true;
 }
 
 void TInterlocks::aplicar(const Entrada &e)
@@ -192,6 +230,8 @@ QList<RegraDeInterlock> TInterlocks::repetir(const std::vector<QStringList> &arg
             m.seVerdadeira = substituir(m.seVerdadeira, args);
             m.seFalsa = substituir(m.seFalsa, args);
             m.executa = substituir(m.executa, args);
+            for (RegraDeInterlock::Termo &t : m.todas)
+                t.controle = comArgumentos(t.controle, args);
             r.append(std::move(m));
         }
     }

@@ -7,8 +7,9 @@
 //
 // How changes propagate, as the forms rely on it: a check box's rule runs whenever its state
 // changes, from a click or from code, so a rule that unticks another box also runs that box's
-// rule; a radio button's rule runs when it becomes selected (not when it is cleared); a list's
-// rule runs whenever its text changes. Running a rule by name runs it with the states as they
+// rule; a radio button's rule runs when it becomes selected (not when it is cleared), unless the
+// rule has terms (`todas`), which make it run on every change of the trigger and of each term; a
+// list's rule runs whenever its text changes. Running a rule by name runs it with the states as they
 // stand.
 
 #include <QHash>
@@ -35,12 +36,23 @@ struct RegraDeInterlock {
         Marcada,              // the trigger is ticked (selected)
         MarcadaEHabilitada,   // ticked and its own enabled switch on
         TextoForaDe,          // a list's text is none of `textos`
+        TextoEntre,           // a list's text is one of `textos`
+    };
+
+    // One more condition a rule may require, on a control of its own.
+    struct Termo {
+        QString controle;
+        Condicao condicao = Condicao::Marcada;
+        QStringList textos;
     };
 
     QString nome;             // the handler name ("chbFigadoEsteatoticoClick")
     QString gatilho;          // the control whose change runs the rule
     Condicao condicao = Condicao::Marcada;
     QStringList textos;
+    // With terms, the condition holds only when the trigger's and every term's hold (all of
+    // them); a change of a term's control runs the rule too, whichever way it changes.
+    QList<Termo> todas;
     // After the ticks of the condition's side: controls enabled exactly while the condition holds,
     // and the inverse form; then the enabling of the condition's side.
     QStringList habilita;
@@ -95,6 +107,9 @@ private:
     void conectar(int indice);
     void aplicar(const Entrada &e);
     bool condicao(const Entrada &e) const;
+    bool vale(QWidget *controle, RegraDeInterlock::Condicao condicao, const QStringList &textos) const;
+    void validarGatilho(const QString &nome, RegraDeInterlock::Condicao condicao) const;
+    void conectarTermo(int indice, QWidget *controle);
     QWidget *controle(const QString &nome) const;
     template <typename T>
     T *controleDoTipo(const QString &nome) const;

@@ -119,6 +119,16 @@ LinhaDeControle numero(const QString &nome, const QString &texto, int casas, int
     return l;
 }
 
+LinhaDeControle indice(const QString &nome, const QString &texto, int largura)
+{
+    return numero(nome, texto, 2, largura).limites(-4.0, 4.0).passoDe(0.01);
+}
+
+LinhaDeControle velocidade(const QString &nome, const QString &texto, int largura)
+{
+    return numero(nome, texto, 0, largura).limites(0.0, 500.0);
+}
+
 LinhaDeControle rotulo(const QString &texto, const QString &nome) { return fazer(T::Rotulo, nome, texto); }
 LinhaDeControle unidade(const QString &nome, const QString &cauda) { return fazer(T::RotuloDeUnidade, nome, cauda); }
 

@@ -100,6 +100,10 @@ LinhaDeControle comprimento(const QString &nome, double padraoCm, int largura = 
 // A length field that keeps a fixed text in both units (the splenic-vein velocity).
 LinhaDeControle comprimentoFixo(const QString &nome, const QString &texto, int largura = 52);
 LinhaDeControle numero(const QString &nome, const QString &texto, int casas = 0, int largura = 52);
+// An index field (resistivity, pulsatility, acceleration): -4 to 4 in steps of 0.01, two decimals.
+LinhaDeControle indice(const QString &nome, const QString &texto, int largura = 52);
+// A velocity field in cm/s: whole numbers from 0 to 500.
+LinhaDeControle velocidade(const QString &nome, const QString &texto, int largura = 52);
 LinhaDeControle rotulo(const QString &texto, const QString &nome = QString());
 LinhaDeControle unidade(const QString &nome = QString(), const QString &cauda = QString());
 LinhaDeControle botao(const QString &nome, const QString &texto, int largura = 0);

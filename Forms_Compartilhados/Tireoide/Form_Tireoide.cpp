@@ -52,12 +52,6 @@ LinhaDeControle medida(const QString &nome, double padraoCm, int largura = 48)
     return comprimento(nome, padraoCm, largura).limites(0.0, 100.0);
 }
 
-// A resistive index: -4 to 4 in hundredths.
-LinhaDeControle indice(const QString &nome, const QString &texto)
-{
-    return numero(nome, texto, 2, 52).limites(-4.0, 4.0).passoDe(0.01);
-}
-
 // The controls of one salivary gland, by its name in the control names and the labels of its
 // rows (calibre unit, calculus unit, ectasia "à", nodule "x", "x", unit, "calcificações:", nodule "à").
 TabelaDeControles glandula(const QString &g, const QStringList &r)

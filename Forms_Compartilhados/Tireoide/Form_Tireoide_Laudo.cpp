@@ -5,6 +5,7 @@
 
 #include "Form_Tireoide_Laudo.h"
 
+#include "AritmeticaClinica.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/RelatorioRTF.h"
 #include "ConfigTireoide_Secao.h"
@@ -20,8 +21,6 @@
 #include <tuple>
 
 namespace {
-
-constexpr double kFatorDoElipsoide = 0.5235987763598776;
 
 // Paragraph names.
 const QString kGlandulas = QStringLiteral("glandulas_salivares");
@@ -235,7 +234,8 @@ void Laudo::glandula(const Glandula &gl, const QString &normal)
 void Laudo::volumes()
 {
     const auto elipsoide = [this](TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *d) {
-        return g.numero(a) * g.numero(b) * g.numero(d) * kFatorDoElipsoide / Indice_de_Divisao_mm_ou_cm_para_volumes;
+        return AritmeticaClinica::volumeDoElipsoideEmCm3(g.numero(a), g.numero(b), g.numero(d), AritmeticaClinica::kFatorElipsoide16Casas,
+                                                          Indice_de_Divisao_mm_ou_cm_para_volumes);
     };
     const bool hemi = c.chbHemitireoidectomia->isChecked();
     if (hemi && t(c.cbHemitireoidectomiaLado) == QLatin1String("direita")) {

@@ -1,0 +1,100 @@
+// The row helpers of the Doppler fields: an index field (-4 to 4 in hundredths) and a velocity
+// field (whole cm/s from 0 to 500), built from their rows and typed into as the physician does.
+
+#include "KitDeExame.h"
+#include "Moldura/CampoNumerico.h"
+#include "Moldura/TabelaDeControles.h"
+
+#include <QTest>
+
+using namespace Linhas;
+
+namespace {
+
+class FormDeIndices : public TFormularioDeExame
+{
+public:
+    explicit FormDeIndices(QWidget *parent = nullptr)
+        : TFormularioDeExame(Descricao{QStringLiteral("TFormDeIndices")}, parent)
+    {
+        auto *g = new TCategoryPanelGroup(QStringLiteral("gbDoppler"), painelDeFundo());
+        TCategoryPanel *p = g->adicionarPainel(QStringLiteral("CategoryPanelDoppler"), QStringLiteral("Doppler"), 100);
+        registrarSecao(g);
+        registrarPainelExpansivel(p);
+        TConstrutorDeSecao c(*this, p->corpo());
+        c.construir({rotulo("IR:"), indice("nudIRArtDir", "0,65"), indice("nudIRArtEsq", "0,70", 56), linha(),
+                     rotulo("VPS:"), velocidade("nudVPSArtDir", "100"), velocidade("nudVPSArtEsq", "0")});
+        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + c.alturaDoConteudo());
+        FormCreate();
+    }
+};
+
+class LinhasDeIndiceEVelocidade : public KitDeExame<FormDeIndices>
+{
+};
+
+} // namespace
+
+TEST_F(LinhasDeIndiceEVelocidade, LimitesPassoECasas)
+{
+    struct Caso { const char *nome; const char *inicial; double minimo, maximo, passo; int casas; int largura; };
+    const Caso casos[] = {
+        {"nudIRArtDir", "0,65", -4.0, 4.0, 0.01, 2, 52},
+        {"nudIRArtEsq", "0,70", -4.0, 4.0, 0.01, 2, 56},
+        {"nudVPSArtDir", "100", 0.0, 500.0, 1.0, 0, 52},
+        {"nudVPSArtEsq", "0", 0.0, 500.0, 1.0, 0, 52},
+    };
+    for (const Caso &c : casos) {
+        auto *f = controle<TCampoNumerico>(c.nome);
+        EXPECT_EQ(f->Text(), QString::fromUtf8(c.inicial)) << c.nome;
+        EXPECT_DOUBLE_EQ(f->minimum(), c.minimo) << c.nome;
+        EXPECT_DOUBLE_EQ(f->maximum(), c.maximo) << c.nome;
+        EXPECT_DOUBLE_EQ(f->singleStep(), c.passo) << c.nome;
+        EXPECT_EQ(f->decimals(), c.casas) << c.nome;
+        EXPECT_EQ(f->width(), c.largura) << c.nome;
+    }
+}
+
+TEST_F(LinhasDeIndiceEVelocidade, DigitadoPassoAPassoEForaDosLimites)
+{
+    form->show();
+    struct Caso { const char *nome; const char *digitado; const char *esperado; };
+    const Caso casos[] = {
+        {"nudIRArtDir", "-0,65", "-0,65"},
+        {"nudIRArtDir", "3,99", "3,99"},
+        {"nudVPSArtDir", "125", "125"},
+        {"nudVPSArtDir", "500", "500"},
+    };
+    for (const Caso &c : casos) {
+        auto *f = controle<TCampoNumerico>(c.nome);
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, QString::fromUtf8(c.digitado));
+        QTest::keyClick(f, Qt::Key_Tab);
+        EXPECT_EQ(f->Text(), QString::fromUtf8(c.esperado)) << c.nome << " " << c.digitado;
+    }
+    auto *ir = controle<TCampoNumerico>("nudIRArtEsq");
+    ir->stepUp();
+    EXPECT_EQ(ir->Text(), QStringLiteral("0,71"));
+    auto *vps = controle<TCampoNumerico>("nudVPSArtEsq");
+    vps->stepUp();
+    EXPECT_EQ(vps->Text(), QStringLiteral("1"));
+    vps->stepDown();
+    vps->stepDown();
+    EXPECT_EQ(vps->Text(), QStringLiteral("0")) << "no velocity below 0";
+    // Out of range: nothing beyond the limits, no decimals in a velocity, no minus sign.
+    for (const char *digitado : {"-5", "612", "12,5"}) {
+        vps->setFocus();
+        vps->selectAll();
+        QTest::keyClicks(vps, QString::fromUtf8(digitado));
+        QTest::keyClick(vps, Qt::Key_Tab);
+        EXPECT_GE(vps->value(), 0.0) << digitado;
+        EXPECT_LE(vps->value(), 500.0) << digitado;
+        EXPECT_FALSE(vps->Text().contains(QLatin1Char(','))) << digitado;
+    }
+    ir->setFocus();
+    ir->selectAll();
+    QTest::keyClicks(ir, QStringLiteral("-9"));
+    QTest::keyClick(ir, Qt::Key_Tab);
+    EXPECT_GE(ir->value(), -4.0);
+}
