@@ -1,5 +1,6 @@
 #include "ModoDeExercicio.h"
 
+#include "AbaDeExame.h"
 #include "Comum/PageControl.h"
 #include "Comum/ServicosDoPrincipal.h"
 #include "Dialogos.h"
@@ -41,9 +42,17 @@ const QString &separadorDoLaudo()
     return s;
 }
 
-// The exam form on a page of the page control, if any.
+// The exam form on a page of the page control, if any (built now when its tab was never shown).
 TFormularioDeExame *formularioDe(QWidget *pagina)
 {
+    if (auto *aba = qobject_cast<TAbaDeExame *>(pagina)) {
+        try {
+            return aba->formulario();
+        } catch (const std::exception &e) {
+            Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+            return nullptr;
+        }
+    }
     return pagina ? pagina->findChild<TFormularioDeExame *>() : nullptr;
 }
 

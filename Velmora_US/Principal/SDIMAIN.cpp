@@ -1,5 +1,6 @@
 #include "SDIMAIN.h"
 
+#include "AbaDeExame.h"
 #include "Atualizacoes/Janela_de_Atualizacoes.h"
 #include "BarraDeStatus.h"
 #include "Comum/Comandos.h"
@@ -434,10 +435,15 @@ void TFormPrincipal::FormCreate()
     FormSplashScreen->ProgressBar1->setValue(5);
     FormSplashScreen->lblInformacoesDeRegistro->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-style: italic;"));
 
+    // Each tab gets a light page; its exam form is built when the tab is first shown (or first
+    // reached), so the window opens without building twenty forms.
     for (const ExameDaAba &e : Tabela_de_Exames()) {
-        TFormularioDeExame *form = e.criar(this);
-        form->definirIndicadorDeConfiguracoesAplicadas(&(this->*e.configuracoesAplicadas));
-        AddTabsheet(QString::fromUtf8(e.titulo), QLatin1String(e.nomeDaAba), form);
+        auto *aba = new TAbaDeExame(e, [this, flag = &(this->*e.configuracoesAplicadas)](TFormularioDeExame &form) {
+            form.definirIndicadorDeConfiguracoesAplicadas(flag);
+            if (m_linksDeConfiguracoesDesabilitados)
+                form.lblConfiguracoes->setEnabled(false);
+        });
+        AddTabsheet(QString::fromUtf8(e.titulo), QLatin1String(e.nomeDaAba), aba);
         FormSplashScreen->lblInformacoesDeRegistro->setText(QString::fromUtf8(e.textoDeCarga));
         FormSplashScreen->lblInformacoesDeRegistro->repaint();
         FormSplashScreen->ProgressBar1->setValue(e.progresso);
@@ -449,9 +455,11 @@ void TFormPrincipal::FormCreate()
     if (Modo_Plugin) {
         processarMensagens();
         MenuConfigUS->setEnabled(false);
-        // The exam forms' "Configurações" links open the same settings as that menu.
+        // The exam forms' "Configurações" links open the same settings as that menu: disabled in
+        // the forms built so far and in each form built later.
+        m_linksDeConfiguracoesDesabilitados = true;
         for (const ExameDaAba &e : Tabela_de_Exames())
-            if (TFormularioDeExame *form = formularioDeExame(QLatin1String(e.classe)))
+            if (TFormularioDeExame *form = formularioJaCriado(QLatin1String(e.classe)))
                 form->lblConfiguracoes->setEnabled(false);
         show();
     }
@@ -509,16 +517,10 @@ void TFormPrincipal::Executa_Tarefas_Iniciais_Importantes()
     FormSplashScreen->lblInformacoesDeRegistro->setText(QStringLiteral("Aguarde, carregando..."));
 }
 
-void TFormPrincipal::AddTabsheet(const QString &Caption, const QString &Name, TFormularioDeExame *Form)
+void TFormPrincipal::AddTabsheet(const QString &Caption, const QString &Name, TAbaDeExame *Aba)
 {
-    auto *aba = new QWidget;
-    aba->setObjectName(Name);
-    auto *layout = new QVBoxLayout(aba);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Form->setParent(aba);
-    layout->addWidget(Form);
-    Form->setVisible(true);
-    PageControl2->addTab(aba, Caption);
+    Aba->setObjectName(Name);
+    PageControl2->addTab(Aba, Caption);
 }
 
 void TFormPrincipal::paintEvent(QPaintEvent *evento)
@@ -784,7 +786,23 @@ void TFormPrincipal::limparIndicadoresDeConfiguracoesAplicadas()
         this->*e.configuracoesAplicadas = false;
 }
 
+TAbaDeExame *TFormPrincipal::abaDoExame(const QString &classe) const
+{
+    for (int i = 0; i < PageControl2->count(); ++i)
+        if (auto *aba = qobject_cast<TAbaDeExame *>(PageControl2->widget(i)))
+            if (classe == QLatin1String(aba->exame().classe))
+                return aba;
+    return nullptr;
+}
+
 TFormularioDeExame *TFormPrincipal::formularioDeExame(const QString &classe) const
 {
-    return findChild<TFormularioDeExame *>(classe);
+    TAbaDeExame *aba = abaDoExame(classe);
+    return aba ? aba->formulario() : nullptr;
+}
+
+TFormularioDeExame *TFormPrincipal::formularioJaCriado(const QString &classe) const
+{
+    TAbaDeExame *aba = abaDoExame(classe);
+    return aba ? aba->formularioCriado() : nullptr;
 }

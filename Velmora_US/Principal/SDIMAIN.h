@@ -20,6 +20,7 @@ class QMimeData;
 class QProgressBar;
 class QPushButton;
 class QSystemTrayIcon;
+class TAbaDeExame;
 class TApplicationEvents;
 class TBarraDeStatus;
 class QTimer;
@@ -147,8 +148,13 @@ public:
     std::function<Qt::KeyboardModifiers()> teclasModificadoras;
     std::function<void(QMimeData *)> colocarNaAreaDeTransferencia;
 
-    // The exam form of a class name ("TFormAbdome"), or null.
+    // The exam form of a class name ("TFormAbdome"), or null. A form whose tab was never shown is
+    // built now (the page builds it at most once).
     TFormularioDeExame *formularioDeExame(const QString &classe) const;
+    // The same, but only when it was already built: null for a tab never shown nor reached.
+    TFormularioDeExame *formularioJaCriado(const QString &classe) const;
+    // The page of an exam's tab, of its form's class name, or null.
+    TAbaDeExame *abaDoExame(const QString &classe) const;
     // The tab sheet of a tab name, compared without regard to case, or null.
     QWidget *abaPorNome(const QString &nome) const;
     bool abaVisivel(const QString &nome) const;
@@ -159,7 +165,8 @@ public:
 
     // ---- Operations ---------------------------------------------------------------------------------
     void Executa_Tarefas_Iniciais_Importantes();
-    void AddTabsheet(const QString &Caption, const QString &Name, TFormularioDeExame *Form);
+    // Adds an exam's tab with its page (which builds the exam form when first shown).
+    void AddTabsheet(const QString &Caption, const QString &Name, TAbaDeExame *Aba);
     void Verifica_se_houve_atualizacao_recente();
     void Executa_Tarefas_ao_Fechar_a_Splashscreen();
     void Executa_Rotinas_de_Teste();
@@ -221,6 +228,7 @@ private:
     QStringList m_baloes;
     bool m_criado = false;
     bool m_laudoCopiado = true;
+    bool m_linksDeConfiguracoesDesabilitados = false;   // plug-in mode: every form's settings link
     bool m_ajudaPendente = false;   // the switch list waits for the splash screen to hide
     void mostrarAjudaDaLinhaDeComando();
 };

@@ -52,7 +52,7 @@ static void BM_LaudoDeAbdomeAteOEditor(benchmark::State &state)
     // "-TESTMODE2" accepts the legal notice by itself and keeps the organ reminders quiet.
     auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
     principal->FormCreate();
-    auto *form = principal->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"));
+    auto *form = qobject_cast<TFormAbdome *>(principal->formularioDeExame(QStringLiteral("TFormAbdome")));
     form->cbUsAbdomeSubtipo->setCurrentIndex(int(state.range(0)));
     medidasDigitadas(*form);
     for (auto _ : state) {

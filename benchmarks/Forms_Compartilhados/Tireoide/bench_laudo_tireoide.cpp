@@ -62,7 +62,8 @@ static void BM_LaudoDeTireoideAteOEditor(benchmark::State &state)
     // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
     auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
     principal->FormCreate();
-    auto *form = principal->findChild<TFormTireoide *>(QStringLiteral("TFormTireoide"));
+    // Its tab was never shown: reaching the form builds it.
+    auto *form = qobject_cast<TFormTireoide *>(principal->formularioDeExame(QStringLiteral("TFormTireoide")));
     form->FormPaint();
     preencherSeisNodulos(*form);
     for (auto _ : state) {

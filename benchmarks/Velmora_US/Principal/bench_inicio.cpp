@@ -1,32 +1,90 @@
 // Start-up of the main window: from its creation to the window shown with the twenty exam tabs,
-// as with "-nosplash" (the legal notice answered at once).
+// as with "-nosplash" (the legal notice answered at once); the first showing of an exam's tab,
+// which builds its form; and the abdomen form alone.
 
 #include "Abdome/Form_Abdome.h"
 #include "AmbienteDeBenchmark.h"
 #include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
 #include "Ostrak_RotinasGerais.h"
+#include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
+#include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
+#include <QFile>
 #include <benchmark/benchmark.h>
+
+namespace {
+
+TFormPrincipal *abrirJanelaPrincipal()
+{
+    Configuracoes::reiniciar();
+    // "-TESTMODE2" accepts the legal notice by itself; the intervals are immediate.
+    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
+    principal->FormCreate();
+    return principal;
+}
+
+void fecharJanelaPrincipal(TFormPrincipal *principal)
+{
+    principal->hide();
+    delete principal;
+    Modo_de_Teste = false;
+    QApplication::processEvents();
+}
+
+// The hidden-tab list the next start-up reads.
+void gravarAbasOcultas(const QByteArray &lista)
+{
+    QFile f(Descobre_Pasta_de_Configuracoes() + QStringLiteral("abas.ini"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
+}
+
+} // namespace
 
 static void BM_InicioDaJanelaPrincipal(benchmark::State &state)
 {
+    gravarAbasOcultas(QByteArray());
     for (auto _ : state) {
-        Configuracoes::reiniciar();
-        // "-TESTMODE2" accepts the legal notice by itself; the intervals are immediate.
-        auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-        principal->FormCreate();
+        auto *principal = abrirJanelaPrincipal();
         benchmark::DoNotOptimize(principal->isVisible());
         state.PauseTiming();
-        principal->hide();
-        delete principal;
-        Modo_de_Teste = false;
-        QApplication::processEvents();
+        fecharJanelaPrincipal(principal);
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_InicioDaJanelaPrincipal)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The first showing of one exam's tab (the row of the tab table given as argument), from the
+// click on the tab to its page painted with its settings applied. The tab is hidden while the
+// window opens (so the window does not show it first), then all tabs are shown.
+static void BM_PrimeiraExibicaoDaAba(benchmark::State &state)
+{
+    const ExameDaAba &exame = Tabela_de_Exames().at(int(state.range(0)));
+    state.SetLabel(exame.classe);
+    for (auto _ : state) {
+        state.PauseTiming();
+        gravarAbasOcultas(QByteArray("*") + exame.chaveOculta);
+        auto *principal = abrirJanelaPrincipal();
+        principal->Exibirtodasasabas1Click();
+        QApplication::processEvents();
+        TAbaDeExame *aba = principal->abaDoExame(QLatin1String(exame.classe));
+        if (principal->formularioJaCriado(QLatin1String(exame.classe)))
+            state.SkipWithError("the tab's form was built before its tab was shown");
+        state.ResumeTiming();
+        principal->PageControl2->setCurrentWidget(aba);
+        aba->repaint();
+        benchmark::DoNotOptimize(principal->formularioJaCriado(QLatin1String(exame.classe)));
+        state.PauseTiming();
+        fecharJanelaPrincipal(principal);
+        state.ResumeTiming();
+    }
+    gravarAbasOcultas(QByteArray());
+}
+// The abdomen (the largest form), the thyroid and the breasts (a tab without its form yet).
+BENCHMARK(BM_PrimeiraExibicaoDaAba)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The abdomen form alone, the largest of the twenty: its tables built and laid out, its rules run
 // and its initial state recorded, then its settings applied as on the first paint.

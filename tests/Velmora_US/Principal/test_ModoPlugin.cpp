@@ -384,7 +384,8 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
         {QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\nclicar btnGerarLaudoNovoEditor\n"),
          QStringLiteral("erro: pergunta sem resposta roteirizada: [Confirmação] O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma?")},
         {QStringLiteral("clicar btnGerarLaudoNovoEditor\n"), QStringLiteral("erro: controle não visível: btnGerarLaudoNovoEditor")},
-        {QStringLiteral("clicar btnGerarLaudo\n"), QStringLiteral("erro: controle ambíguo (20 com esse nome): btnGerarLaudo")},
+        // Only the requested exam's form is built: its report asks what the script does not answer.
+        {QStringLiteral("clicar btnGerarLaudo\n"), QStringLiteral("erro: pergunta sem resposta roteirizada: [Velmora: ATENÇÃO] COLECISTECTOMIA?")},
         {QStringLiteral("clicar tp_US_Abdome/btnInexistente\n"), QStringLiteral("erro: controle inexistente: tp_US_Abdome/btnInexistente")},
         {QStringLiteral("responder Sim\nvalor PageControl2 tpEditorDeLaudosWPTools\n"), QStringLiteral("erro: respostas que nenhuma caixa usou: 1")},
         {QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"), QStringLiteral("erro: o roteiro terminou com o programa aberto: TFormPrincipal")},
@@ -399,6 +400,14 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
         EXPECT_EQ(e.codigo, 3) << c.roteiro.toStdString();
         EXPECT_TRUE(registroDoRoteiro().contains(c.erro)) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("Retorno")))) << c.roteiro.toStdString();
+    }
+    // A name that several controls share (each scroll area's viewport) is never guessed between.
+    {
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        const Execucao e = executar(parametrosDoRis(), QStringLiteral("clicar qt_scrollarea_viewport\n"));
+        EXPECT_EQ(e.codigo, 3);
+        static const QRegularExpression ambiguo(QStringLiteral("^erro: controle ambíguo \\(\\d+ com esse nome\\): qt_scrollarea_viewport$"));
+        EXPECT_EQ(registroDoRoteiro().filter(ambiguo).size(), 1) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
     }
     // A script that is no script never starts the program.
     const Execucao e = executar(parametrosDoRis(), QStringLiteral("apertar btnGerarLaudoNovoEditor\n"));

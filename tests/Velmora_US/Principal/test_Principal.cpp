@@ -83,7 +83,10 @@ TEST_F(PrincipalTeste, InicioCriaAsVinteAbasNaOrdemComOEditorPorUltimo)
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(abas->tabText(i), QString::fromUtf8(tabela[i].titulo));
         EXPECT_EQ(abas->widget(i)->objectName(), QLatin1String(tabela[i].nomeDaAba));
-        EXPECT_NE(abas->widget(i)->findChild<TFormularioDeExame *>(QLatin1String(tabela[i].classe)), nullptr) << tabela[i].classe;
+        // Each tab's form is its exam's and sits in that tab (built now for the tabs never shown).
+        TFormularioDeExame *form = p->formularioDeExame(QLatin1String(tabela[i].classe));
+        ASSERT_NE(form, nullptr) << tabela[i].classe;
+        EXPECT_EQ(abas->widget(i)->findChild<TFormularioDeExame *>(QLatin1String(tabela[i].classe)), form) << tabela[i].classe;
     }
     EXPECT_EQ(abas->tabText(20), QStringLiteral("Editor de Laudos"));
     EXPECT_EQ(abas->widget(20), p->tpEditorDeLaudosWPTools);

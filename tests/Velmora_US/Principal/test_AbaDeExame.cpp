@@ -1,0 +1,178 @@
+// The exam tabs build their forms when first shown: the window opens with one form built, and
+// what the physician sees and gets from a tab is the same as when every form was built at start.
+
+#include "AmbienteDoPrincipal.h"
+#include "Comum/Comandos.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
+#include "Editor/WPRichText.h"
+#include "Moldura/FormularioDeExame.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Principal/AbaDeExame.h"
+#include "Principal/ModoDeExercicio.h"
+#include "Principal/TabelaDeExames.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+const QString kAbdome = QStringLiteral("TFormAbdome");
+const QString kTireoide = QStringLiteral("TFormTireoide");
+
+} // namespace
+
+class AbaDeExameTeste : public AmbienteDoPrincipal
+{
+protected:
+    // The classes of the exam forms built so far, in tab order.
+    QStringList construidos() const
+    {
+        QStringList r;
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            if (m_principal->formularioJaCriado(QLatin1String(e.classe)))
+                r.append(QLatin1String(e.classe));
+        return r;
+    }
+    void mostrarAba(const QString &classe)
+    {
+        m_principal->PageControl2->setCurrentWidget(m_principal->abaDoExame(classe));
+        QApplication::processEvents();
+    }
+    void ocultar(const QByteArray &lista)
+    {
+        gravarArquivo(QStringLiteral("abas.ini"), "[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
+    }
+};
+
+TEST_F(AbaDeExameTeste, SoAAbaExibidaTemFormularioECadaAbaOConstroiUmaVez)
+{
+    TFormPrincipal *p = iniciar();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(construidos(), QStringList{kAbdome}) << "the window opens on the first tab only";
+    for (const ExameDaAba &e : Tabela_de_Exames()) {
+        auto *aba = qobject_cast<TAbaDeExame *>(p->abaPorNome(QLatin1String(e.nomeDaAba)));
+        ASSERT_NE(aba, nullptr) << e.nomeDaAba;
+        EXPECT_EQ(p->abaDoExame(QLatin1String(e.classe)), aba);
+    }
+
+    mostrarAba(kTireoide);
+    TFormularioDeExame *tireoide = p->formularioJaCriado(kTireoide);
+    ASSERT_NE(tireoide, nullptr);
+    EXPECT_EQ(tireoide->parentWidget(), p->abaDoExame(kTireoide));
+    EXPECT_TRUE(tireoide->isVisible());
+    EXPECT_EQ(tireoide->size(), p->abaDoExame(kTireoide)->size()) << "the form fills its tab";
+    EXPECT_EQ(construidos(), (QStringList{kAbdome, kTireoide}));
+
+    // Leaving and coming back, or reaching it, never builds a second one.
+    mostrarAba(kAbdome);
+    mostrarAba(kTireoide);
+    EXPECT_EQ(p->formularioDeExame(kTireoide), tireoide);
+    EXPECT_EQ(p->findChildren<TFormularioDeExame *>(kTireoide).size(), 1);
+    EXPECT_EQ(p->findChildren<TFormularioDeExame *>().size(), 2);
+}
+
+// A form built late applies the settings current when it is first painted, and its applied flag
+// is the main window's.
+TEST_F(AbaDeExameTeste, FormularioConstruidoDepoisAplicaAsConfiguracoesNaPrimeiraPintura)
+{
+    TFormPrincipal *p = iniciar();
+    const QString outra = UnidadeAUsarNosFormularios == QLatin1String("mm") ? QStringLiteral("cm") : QStringLiteral("mm");
+    UnidadeAUsarNosFormularios = outra;
+    p->limparIndicadoresDeConfiguracoesAplicadas();
+    EXPECT_FALSE(p->Configuracoes_US_Tireoide_ja_foram_aplicadas);
+
+    mostrarAba(kTireoide);
+    TFormularioDeExame *tireoide = p->formularioJaCriado(kTireoide);
+    ASSERT_NE(tireoide, nullptr);
+    tireoide->repaint();
+    EXPECT_EQ(tireoide->indicadorDeConfiguracoesAplicadas(), &p->Configuracoes_US_Tireoide_ja_foram_aplicadas);
+    EXPECT_TRUE(p->Configuracoes_US_Tireoide_ja_foram_aplicadas);
+    EXPECT_EQ(tireoide->Unidade_Aplicada_nos_Controles(), outra);
+
+    // Reached before any showing: it waits for its paint as a hidden form did.
+    TFormularioDeExame *mamas = p->formularioDeExame(QStringLiteral("TFormMamas"));
+    ASSERT_NE(mamas, nullptr);
+    EXPECT_EQ(mamas->indicadorDeConfiguracoesAplicadas(), &p->Configuracoes_US_Mamas_ja_foram_aplicadas);
+    EXPECT_FALSE(p->Configuracoes_US_Mamas_ja_foram_aplicadas);
+}
+
+TEST_F(AbaDeExameTeste, AbaOcultaSoConstroiAoSerExibidaDepoisDeMostrada)
+{
+    ocultar("*abdome*tireoide");
+    TFormPrincipal *p = iniciar();
+    EXPECT_FALSE(p->abaVisivel(QStringLiteral("tp_US_Abdome")));
+    EXPECT_EQ(p->PageControl2->currentWidget(), p->abaDoExame(QStringLiteral("TFormMamas"))) << "the first visible tab is active";
+    EXPECT_EQ(construidos(), QStringList{QStringLiteral("TFormMamas")});
+
+    // "Exibir todas as abas" shows the tab, not the form.
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exibirtodasasabas1")));
+    EXPECT_TRUE(p->abaVisivel(QStringLiteral("tp_US_Tireoide")));
+    EXPECT_EQ(construidos(), QStringList{QStringLiteral("TFormMamas")});
+    mostrarAba(kTireoide);
+    EXPECT_EQ(construidos(), (QStringList{kTireoide, QStringLiteral("TFormMamas")}));
+}
+
+TEST_F(AbaDeExameTeste, ModoPluginConstroiSoOExamePedidoComOLinkDesabilitado)
+{
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PROCEDURE_KEYWORD:thyroid")});
+    EXPECT_EQ(p->PageControl2->currentWidget(), p->abaDoExame(kTireoide));
+    EXPECT_EQ(construidos(), QStringList{kTireoide});
+    EXPECT_FALSE(p->formularioJaCriado(kTireoide)->lblConfiguracoes->isEnabled());
+    // A form reached later has its link disabled as well.
+    EXPECT_FALSE(p->formularioDeExame(kAbdome)->lblConfiguracoes->isEnabled());
+}
+
+// The exam's settings open from the menu without its form, and from the link of a form whose tab
+// was never shown.
+TEST_F(AbaDeExameTeste, ConfiguracoesDeUmaAbaNuncaExibida)
+{
+    TFormPrincipal *p = iniciar();
+    QStringList abertas;
+    const auto fecharAJanela = [&] {
+        QTimer::singleShot(0, p, [&abertas] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                abertas << w->objectName();
+                w->close();
+            }
+        });
+    };
+    fecharAJanela();
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfigTireoide")));
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("TFormConfigTireoide")});
+    EXPECT_EQ(p->formularioJaCriado(kTireoide), nullptr) << "the menu item needs no form";
+
+    fecharAJanela();
+    p->formularioDeExame(kTireoide)->lblConfiguracoes->click();
+    QApplication::processEvents();
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("TFormConfigTireoide"), QStringLiteral("TFormConfigTireoide")}));
+}
+
+// The report button right after the first showing: the report reaches the editor.
+TEST_F(AbaDeExameTeste, LaudoLogoAposAPrimeiraExibicao)
+{
+    TFormPrincipal *p = iniciar();
+    p->PageControl2->setCurrentWidget(p->abaDoExame(kTireoide));
+    TFormularioDeExame *tireoide = p->formularioJaCriado(kTireoide);
+    ASSERT_NE(tireoide, nullptr) << "built by the showing itself";
+    tireoide->btnGerarLaudo->click();
+    EXPECT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("TIREO"));
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(p->WPRichText1->toPlainText().contains(QStringLiteral("CONCLUSÃO:"))) << p->WPRichText1->toPlainText().toStdString();
+}
+
+// Exercise mode visits every visible tab: each builds its form and gives its report.
+TEST_F(AbaDeExameTeste, ModoDeExercicioConstroiCadaAbaVisitada)
+{
+    QByteArray outras;
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        if (qstrcmp(e.classe, "TFormAbdome") != 0 && qstrcmp(e.classe, "TFormTireoide") != 0)
+            outras += '*' + QByteArray(e.chaveOculta);
+    ocultar(outras);
+    TFormPrincipal *p = iniciar({QStringLiteral("-TESTMODE:1")});
+    for (int i = 0; i < 200 && encerramentos == 0; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(encerramentos, 1);
+    EXPECT_EQ(construidos(), (QStringList{kAbdome, kTireoide}));
+    EXPECT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("TIREO")) << "the last visited tab handed its report off";
+}
