@@ -115,6 +115,8 @@ public:
     bool FormCloseQuery();
 
     QWidget *conteudo() const { return m_conteudo; }
+    // The box a group of the layout table was built into (null for an unknown name).
+    QWidget *grupo(const QString &nome) const { return m_grupos.value(nome); }
     QScrollArea *ScrollBox1;
     QTextEdit *RichEdit1;
     QToolBar *ToolBar1;
@@ -145,8 +147,6 @@ protected:
     // A control of the exam's own that a line names with "+name" (a value label, a button);
     // null is an error.
     virtual QWidget *criarExtra(const QString &nome, QWidget *grupo);
-    // The box a group of the layout table was built into (null for an unknown name).
-    QWidget *grupo(const QString &nome) const { return m_grupos.value(nome); }
 
     // The value a reset puts into a control when it differs from the section's default.
     void definirValorDoReset(QString *global, const QString &valor);
