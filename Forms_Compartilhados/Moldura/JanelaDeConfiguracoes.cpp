@@ -2,6 +2,7 @@
 
 #include "Comum/Configuracoes.h"
 #include "Excecoes.h"
+#include "ControlesDoExame.h"
 #include "JanelaPrincipalDosExames.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSlider>
 #include <QTextEdit>
 #include <QToolBar>
@@ -270,6 +272,154 @@ TListaDeParagrafos *TJanelaDeConfiguracoesDeExame::criarListaDeOrdem(QWidget *pa
     return lista;
 }
 
+// ---- Windows built from the key rows -------------------------------------------------------------------
+
+namespace {
+
+// The row that a line's word names and which of its controls: all (-1) for a key, one for a
+// control's objectName.
+struct Nomeado {
+    const ItemDeConfiguracao *item = nullptr;
+    int controle = -1;
+};
+
+Nomeado procurar(const TSecaoDeConfiguracoes &secao, const QString &palavra)
+{
+    if (const ItemDeConfiguracao *i = secao.item(palavra); i && i->vinculo.tipo != VinculoNaJanela::Tipo::Nenhum)
+        return {i, -1};
+    for (const ItemDeConfiguracao &i : secao.itens())
+        for (size_t k = 0; k < i.vinculo.quantosControles(); ++k)
+            if (palavra == QLatin1String(i.vinculo.controles[k]))
+                return {&i, int(k)};
+    return {};
+}
+
+QString deUtf8(const char *texto)
+{
+    return texto ? QString::fromUtf8(texto) : QString();
+}
+
+} // namespace
+
+QWidget *TJanelaDeConfiguracoesDeExame::criarExtra(const QString &nome, QWidget *)
+{
+    throw EVelmora(QStringLiteral("A janela %1 não faz o controle %2").arg(objectName(), nome));
+}
+
+QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &item, size_t indice, QWidget *pai)
+{
+    using T = VinculoNaJanela::Tipo;
+    const VinculoNaJanela &vn = item.vinculo;
+    const QString nome = QString::fromUtf8(vn.controles[indice]);
+    const QString texto = deUtf8(vn.rotulos[indice]);
+    switch (vn.tipo) {
+    case T::Texto:
+    case T::Titulo:
+        return edicao(pai, nome);
+    case T::CaixaDeTitulo:
+    case T::Caixa:
+        return caixa(pai, nome, texto);
+    case T::Escolha:
+        return radio(pai, nome, texto);
+    case T::Ordem:
+        return criarListaDeOrdem(pai, nome);
+    case T::Trilha: {
+        auto *t = new QSlider(Qt::Horizontal, pai);
+        t->setObjectName(nome);
+        return t;
+    }
+    case T::Nenhum:
+        break;
+    }
+    return nullptr;
+}
+
+void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJanela> grupos)
+{
+    if (!m_descricao.secao)
+        throw EVelmora(QStringLiteral("Janela %1 sem seção de configurações").arg(objectName()));
+    const TSecaoDeConfiguracoes &secao = *m_descricao.secao;
+    auto *colunas = new QHBoxLayout;
+    auto *esquerda = new QVBoxLayout;
+    auto *direita = new QVBoxLayout;
+    colunas->addLayout(esquerda, 1);
+    colunas->addLayout(direita, 1);
+    static_cast<QVBoxLayout *>(conteudo()->layout())->addLayout(colunas);
+
+    QSet<QString> colocados;
+    for (const GrupoNaJanela &g : grupos) {
+        QWidget *caixaDoGrupo = g.titulo ? new QGroupBox(QString::fromUtf8(g.titulo)) : new QWidget;
+        if (g.nome)
+            caixaDoGrupo->setObjectName(QLatin1String(g.nome));
+        (g.coluna == GrupoNaJanela::Coluna::Esquerda ? esquerda : direita)->addWidget(caixaDoGrupo);
+        m_grupos.insert(QLatin1String(g.grupo), caixaDoGrupo);
+        auto *linhasDoGrupo = new QVBoxLayout(caixaDoGrupo);
+        const bool rotulosAcima = g.arranjo == GrupoNaJanela::Arranjo::Titulos;
+
+        for (const char *linha : g.linhas) {
+            const QString textoDaLinha = QString::fromUtf8(linha);
+            auto *fileira = new QHBoxLayout;
+            bool algumLargo = false;
+            const qsizetype inicioDoRotulo = textoDaLinha.indexOf(QLatin1Char('='));
+            const QStringList palavras =
+                textoDaLinha.left(inicioDoRotulo < 0 ? textoDaLinha.size() : inicioDoRotulo).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString &palavra : palavras) {
+                if (palavra.startsWith(QLatin1Char('+'))) {
+                    QWidget *extra = criarExtra(palavra.mid(1), caixaDoGrupo);
+                    if (!extra)
+                        throw EVelmora(QStringLiteral("A janela %1 não faz o controle %2").arg(objectName(), palavra.mid(1)));
+                    fileira->addWidget(extra);
+                    continue;
+                }
+                const Nomeado n = procurar(secao, palavra);
+                if (!n.item)
+                    throw EVelmora(QStringLiteral("Chave ou controle desconhecido na janela %1: %2").arg(objectName(), palavra));
+                if (QLatin1String(n.item->vinculo.grupo ? n.item->vinculo.grupo : "") != QLatin1String(g.grupo))
+                    throw EVelmora(QStringLiteral("A chave %1 não é do grupo %2 da janela %3").arg(n.item->chaveTexto(), QLatin1String(g.grupo), objectName()));
+                const size_t primeiro = n.controle < 0 ? 0 : size_t(n.controle);
+                const size_t ultimo = n.controle < 0 ? n.item->vinculo.quantosControles() : primeiro + 1;
+                for (size_t k = primeiro; k < ultimo; ++k) {
+                    const QString nome = QString::fromUtf8(n.item->vinculo.controles[k]);
+                    if (colocados.contains(nome))
+                        throw EVelmora(QStringLiteral("Controle colocado duas vezes na janela %1: %2").arg(objectName(), nome));
+                    colocados.insert(nome);
+                    QWidget *controle = criarControle(*n.item, k, caixaDoGrupo);
+                    const VinculoNaJanela::Tipo tipo = n.item->vinculo.tipo;
+                    const bool rotuloAParte = tipo == VinculoNaJanela::Tipo::Texto || tipo == VinculoNaJanela::Tipo::Titulo
+                        || tipo == VinculoNaJanela::Tipo::Trilha;
+                    if (rotuloAParte && n.item->vinculo.rotulos[k]) {
+                        QLabel *r = rotulo(caixaDoGrupo, deUtf8(n.item->vinculo.rotulos[k]));
+                        r->setBuddy(controle);
+                        if (rotulosAcima)
+                            linhasDoGrupo->addWidget(r);
+                        else
+                            fileira->addWidget(r);
+                    }
+                    const bool numero = n.item->tipo == ItemDeConfiguracao::Tipo::Inteiro || n.item->tipo == ItemDeConfiguracao::Tipo::Decimos;
+                    if (auto *e = qobject_cast<QLineEdit *>(controle); e && numero && !rotulosAcima)
+                        e->setMaximumWidth(60);
+                    else if (qobject_cast<QLineEdit *>(controle) || qobject_cast<QSlider *>(controle) || qobject_cast<QListWidget *>(controle))
+                        algumLargo = true;
+                    fileira->addWidget(controle, qobject_cast<QSlider *>(controle) ? 1 : 0);
+                }
+            }
+            if (inicioDoRotulo >= 0)
+                fileira->addWidget(rotulo(caixaDoGrupo, textoDaLinha.mid(inicioDoRotulo + 1)));
+            if (!algumLargo)
+                fileira->addStretch(1);
+            linhasDoGrupo->addLayout(fileira);
+        }
+    }
+    esquerda->addStretch(1);
+    direita->addStretch(1);
+
+    for (const ItemDeConfiguracao &i : secao.itens())
+        for (size_t k = 0; k < i.vinculo.quantosControles(); ++k)
+            if (!colocados.contains(QString::fromUtf8(i.vinculo.controles[k])))
+                throw EVelmora(QStringLiteral("A chave %1 não tem lugar na janela %2").arg(i.chaveTexto(), objectName()));
+    vincularSecao();
+}
+
 // ---- Bindings ---------------------------------------------------------------------------------------
 
 void TJanelaDeConfiguracoesDeExame::conectarAlteracao(QWidget *controle)
@@ -300,6 +450,8 @@ void TJanelaDeConfiguracoesDeExame::vincularSecao()
                 v.valores.append(QString::fromUtf8(vn.valores[k]));
         }
         vincular(v);
+        if (vn.reset)
+            definirValorDoReset(i.global, QString::fromUtf8(vn.reset));
     }
 }
 
@@ -507,6 +659,7 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
         Dialogos::Erro(QStringLiteral("Não foi possível gravar as configurações: ") + erro);
         return false;
     }
+    aposGravar();
     if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
         principal->configuracoesDoExameGravadas(m_descricao.classeDoFormulario);
     Configuracoes_foram_alteradas = false;

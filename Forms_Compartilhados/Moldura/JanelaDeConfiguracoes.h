@@ -4,10 +4,11 @@
 // "Resetar configurações" and "Gravar e fechar" buttons. The window edits a working copy: the
 // exam's settings globals change only when a save is confirmed.
 //
-// An exam plugs in by building its groups inside conteudo() in its constructor and then calling
-// vincularSecao(): every key of its section names the control that edits it (SecaoDeConfiguracoes.h),
-// so the frame binds them all; it may override validar(), and gives the frame its section,
-// closing-text code and form class in the Descricao. The window reaches the main window only
+// An exam plugs in by giving a layout table to construirPelaTabela() in its constructor: every key
+// of its section names the control that edits it, its group and its caption (SecaoDeConfiguracoes.h),
+// so the frame makes and binds them all (a window that builds its own controls calls vincularSecao()
+// instead); it may add controls of its own (criarExtra), override validar() and aposGravar(), and
+// gives the frame its section, closing-text code and form class in the Descricao. The window reaches the main window only
 // through TJanelaPrincipalDosExames.
 
 #include "SecaoDeConfiguracoes.h"
@@ -18,6 +19,8 @@
 #include <QPoint>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -61,6 +64,25 @@ private:
     QPoint m_posicaoInicialDoArraste{-1, -1};
 };
 
+// One group of a settings window, as the window's layout table gives it. Each item is a line of
+// the group; a line names, separated by blanks, the keys whose controls stand on it (all of a
+// key's controls, in its row's order), single controls of a key by their objectName (radio buttons
+// shown in another order than their values), "+name" for a control the exam makes itself
+// (criarExtra) and, last, "=text" for a plain label holding the rest of the line.
+struct GrupoNaJanela {
+    enum class Coluna { Esquerda, Direita };
+    enum class Arranjo {
+        Linhas,    // each caption beside its control; whole numbers in narrow edits
+        Titulos,   // each caption above its edit, edits as wide as the group
+    };
+    const char *grupo;        // the name the key rows give (VinculoNaJanela::grupo)
+    const char *titulo;       // the box's caption ("" a box without caption; null: no box at all)
+    Coluna coluna;
+    Arranjo arranjo;
+    std::vector<const char *> linhas;
+    const char *nome = nullptr;   // the box's objectName, when it has one
+};
+
 class TJanelaDeConfiguracoesDeExame : public QDialog
 {
     Q_OBJECT
@@ -93,6 +115,8 @@ public:
     bool FormCloseQuery();
 
     QWidget *conteudo() const { return m_conteudo; }
+    // The box a group of the layout table was built into (null for an unknown name).
+    QWidget *grupo(const QString &nome) const { return m_grupos.value(nome); }
     QScrollArea *ScrollBox1;
     QTextEdit *RichEdit1;
     QToolBar *ToolBar1;
@@ -115,6 +139,15 @@ protected:
     // Binds every key of the section to the control its row names, found in this window by its
     // objectName (EVelmora when one is missing): call it once the controls are built.
     void vincularSecao();
+    // Builds the exam's groups inside conteudo() from the layout table, each control from its key
+    // row (kind, objectName, caption), then binds the section (vincularSecao). EVelmora when a
+    // line names something the section does not hold, a key stands in a group its row does not
+    // name, or a bound control is left out of every group.
+    void construirPelaTabela(std::span<const GrupoNaJanela> grupos);
+    // A control of the exam's own that a line names with "+name" (a value label, a button);
+    // null is an error.
+    virtual QWidget *criarExtra(const QString &nome, QWidget *grupo);
+
     // The value a reset puts into a control when it differs from the section's default.
     void definirValorDoReset(QString *global, const QString &valor);
 
@@ -127,6 +160,8 @@ protected:
     // Required values, checked before anything is stored. Shows its own message and returns false
     // to keep the window open with the edits.
     virtual bool validar() { return true; }
+    // After the section was written and the settings re-read, before the window closes.
+    virtual void aposGravar() {}
     // Scroll box, group helpers for the exams.
     TListaDeParagrafos *criarListaDeOrdem(QWidget *pai, const QString &nome = QStringLiteral("lbOrdemDosParagrafos"));
 
@@ -153,8 +188,11 @@ private:
     bool salvarTextoPosLaudo(QString *erro);
     void fechar();
 
+    QWidget *criarControle(const ItemDeConfiguracao &item, size_t indice, QWidget *pai);
+
     Descricao m_descricao;
     QWidget *m_conteudo;
+    QHash<QString, QWidget *> m_grupos;
     QList<Vinculo> m_vinculos;
     QHash<QString *, QString> m_valoresDoReset;
     QCheckBox *m_caixaDeTitulo = nullptr;

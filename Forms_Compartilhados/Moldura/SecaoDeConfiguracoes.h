@@ -34,9 +34,43 @@ struct VinculoNaJanela {
     std::array<const char *, kMaximoDeRadios> controles{};   // object names (Escolha: one radio per value)
     std::array<const char *, kMaximoDeRadios> valores{};     // Escolha: the value each radio writes
     Marcacao marcacao = Marcacao::SeVerdadeiro;
+    // Where the window shows it and what it says there: the group of the window's layout table
+    // that holds its controls, and the caption of each control (an edit's or a track bar's label,
+    // a box's or a radio button's text), UTF-8, in the order of `controles`.
+    const char *grupo = nullptr;
+    std::array<const char *, kMaximoDeRadios> rotulos{};
+    // The value a reset puts into the control when it is not the reader's default.
+    const char *reset = nullptr;
+
+    // The row's place and captions: texto("edtX").em("Conclusoes", "Exame normal").
+    template <typename... Rotulos>
+    constexpr VinculoNaJanela em(const char *nomeDoGrupo, Rotulos... textos) const
+    {
+        static_assert(sizeof...(Rotulos) <= kMaximoDeRadios, "one caption per control");
+        VinculoNaJanela v = *this;
+        v.grupo = nomeDoGrupo;
+        const std::array<const char *, sizeof...(Rotulos)> todos{textos...};
+        for (size_t i = 0; i < todos.size(); ++i)
+            v.rotulos[i] = todos[i];
+        return v;
+    }
+    constexpr VinculoNaJanela comReset(const char *valor) const
+    {
+        VinculoNaJanela v = *this;
+        v.reset = valor;
+        return v;
+    }
+    size_t quantosControles() const
+    {
+        size_t n = 0;
+        while (n < controles.size() && controles[n])
+            ++n;
+        return n;
+    }
 };
 
-// The bindings, as the key lists write them.
+// The bindings, as the key lists write them; .em() adds the group and the captions the window is
+// built from, .comReset() a reset value of the window's own.
 namespace NaJanela {
 using T = VinculoNaJanela::Tipo;
 using M = VinculoNaJanela::Marcacao;

@@ -17,23 +17,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 TFormConfigTireoide *FormConfigTireoide = nullptr;
 
 namespace {
-
-const EdicaoRotulada kConclusoes[] = {
-    {"edtConclusaoPreferidaNormal", "Exame normal"},
-    {"edtConfigConclusaoTireoidopatiaDifusa", "Tireoidopatia difusa"},
-    {"edtConclusaoTireoidite", "Tireoidite"},
-    {"edtConfigConclusaoTireoidectomia", "Tireoidectomia total"},
-    {"edtConclusaoPreferidaHemitireoidectomia", "Tireoidectomia parcial"},
-    {"edtConclusaoPreferidaCistoColoide", "Cisto colóide (único)"},
-    {"edtConclusaoPreferidaCistosColoides", "Cistos colóides (mais de um)"},
-    {"edtConclusaoPreferidaNoduloUnico", "Nódulo tireoidiano (único)"},
-    {"edtConclusaoPreferidaMaisDeUmNodulo", "Nódulos tireoidianos (até 4 nódulos)"},
-    {"edtConclusaoPreferidaTireoideMultinodular", "Tireóide com padrão multinodular"},
-    {"edtConfigFraseDemaisAchadosNormais", "Frase para \"demais achados normais\""},
-};
 
 struct FamiliaNaJanela {
     FamiliaDePadroes familia;
@@ -57,6 +45,47 @@ QString rotuloDoLimite(int posicao)
     return TGeradorDeLaudo::umaCasa(posicao / 10.0);
 }
 
+using C = GrupoNaJanela::Coluna;
+using A = GrupoNaJanela::Arranjo;
+
+// The window's groups, column by column, each with its keys in the order shown; "+" names the
+// controls this window makes itself (criarExtra).
+const GrupoNaJanela kGrupos[] = {
+    {"Titulos", "Títulos", C::Esquerda, A::Titulos,
+     {"TituloUSTireoideComPAAF", "IncluirTituloUSTireoide", "TituloUSTireoide", "TituloUSCervical", "TituloUSGlandulasSalivares"}},
+    {"Istmo", "Mensuração do istmo", C::Esquerda, A::Linhas, {"rbTireoideIstmoUmaMedida", "rbTireoideIstmoTresMedidas", "FixarVolumeDoIstmoEm1ml"}},
+    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
+    {"Terminologia", "Terminologia preferida", C::Esquerda, A::Linhas,
+     {"rbTerminologiaTiroide rbTerminologiaTireoide rbTerminologiaTireoideSemAcento rbTerminologiaTiroideSemAcento"}},
+    // The normal volume of each sex: two bars from 3,0 to 25,0 cm³, each with the value it stands at.
+    {"LimitesMasculinos", "Volume normal para homens (cm³)", C::Esquerda, A::Linhas,
+     {"VolMinTireoideMasc +lblVolMinTireoideMasc", "VolMaxTireoideMasc +lblVolMaxTireoideMasc", "CitarValoresNormaisTireoide"}},
+    {"LimitesFemininos", "Volume normal para mulheres (cm³)", C::Esquerda, A::Linhas,
+     {"VolMinTireoideFem +lblVolMinTireoideFem", "VolMaxTireoideFem +lblVolMaxTireoideFem", "+chbNaoCitarValoresNormaisTireoide2"}},
+    {"Conclusoes", "Conclusão preferida para", C::Esquerda, A::Titulos,
+     {"ConclusaoPreferidaNormal", "ConclusaoTireoidopatiaDifusa", "ConclusaoTireoidite", "ConclusaoTireoidectomia",
+      "ConclusaoPreferidaHemitireoidectomia", "ConclusaoPreferidaCistoColoide", "ConclusaoPreferidaVariosCistosColoides",
+      "ConclusaoPreferidaNoduloUnico", "ConclusaoPreferidaMaisDeUmNodulo", "ConclusaoPreferidaTireoideMultinodular",
+      "FraseDemaisAchadosNormaisTireoide"}},
+    {"Medidas", "Descrição das medidas", C::Direita, A::Linhas,
+     {"rbTireoideCitarIstmoAntes", "rbTireoideCitarIstmoDepois", "CitarVolumeDosLobosTireoidianos"}},
+    {"Ordem", "Ordem dos parágrafos no laudo (clique e arraste):", C::Direita, A::Linhas, {"Ordem_dos_Paragrafos_USCervical"}},
+    {"Glandulas", "Glândulas salivares", C::Direita, A::Linhas, {"SempreCitarGlandulasSublinguais"}},
+    {"Nodulos", "Nódulos tireoidianos", C::Direita, A::Linhas, {"ReferirNodulosComN1"}},
+    {"PAAF", "Punção aspirativa com agulha fina (PAAF)", C::Direita, A::Linhas, {"Se_PAAF_Referir_so_os_nodulos"}},
+    // The pattern families: the fixed first item, the items the settings give and a restore button.
+    {"PadroesDeCalcificacao", "Padrões de calcificação dos nódulos tireoideanos", C::Direita, A::Titulos,
+     {"+tedPadraoCalcificacao0", "PadraoDeCalcificacao1", "PadraoDeCalcificacao2", "PadraoDeCalcificacao3", "PadraoDeCalcificacao4",
+      "PadraoDeCalcificacao5", "+btnRestaurarPadroesDeCalcificacao"}},
+    {"PadroesDeComposicao", "Padrões de composição dos nódulos tireoideanos", C::Direita, A::Titulos,
+     {"+tedPadraoComposicao0", "PadraoDeComposicao1", "PadraoDeComposicao2", "PadraoDeComposicao3", "PadraoDeComposicao4",
+      "PadraoDeComposicao5", "PadraoDeComposicao6", "PadraoDeComposicao7", "+btnRestaurarPadroesDeComposicao"}},
+    {"PadroesDeEcogenicidade", "Padrões de ecogenicidade dos nódulos tireoideanos", C::Direita, A::Titulos,
+     {"+tedPadraoEcogenicidade0", "PadraoDeEcogenicidade1", "PadraoDeEcogenicidade2", "PadraoDeEcogenicidade3", "PadraoDeEcogenicidade4",
+      "PadraoDeEcogenicidade5", "PadraoDeEcogenicidade6", "PadraoDeEcogenicidade7", "PadraoDeEcogenicidade8",
+      "+btnRestaurarPadroesDeEcogenicidade"}},
+};
+
 } // namespace
 
 TFormConfigTireoide::TFormConfigTireoide(QWidget *parent)
@@ -66,81 +95,24 @@ TFormConfigTireoide::TFormConfigTireoide(QWidget *parent)
                     QStringLiteral("TFormTireoide"), QStringLiteral("btGravarConfiguracoesGerais"), QStringLiteral("btResetarConfiguracoesGerais")},
           parent)
 {
-    auto *colunas = new QHBoxLayout;
-    auto *esquerda = new QVBoxLayout;
-    auto *direita = new QVBoxLayout;
-    colunas->addLayout(esquerda, 1);
-    colunas->addLayout(direita, 1);
-    static_cast<QVBoxLayout *>(conteudo()->layout())->addLayout(colunas);
-    const auto grupo = [](QVBoxLayout *coluna, const QString &titulo) {
-        auto *g = new QGroupBox(titulo);
-        coluna->addWidget(g);
-        return g;
-    };
+    construirPelaTabela(kGrupos);
 
-    // Titles.
-    QGroupBox *titulos = grupo(esquerda, QStringLiteral("Títulos"));
-    auto *formTitulos = new QFormLayout(titulos);
-    formTitulos->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    formTitulos->addRow(QStringLiteral("US da Tireóide com Punção Aspirativa"), edicao(titulos, QStringLiteral("edtTituloUSTireoideComPAAF")));
-    formTitulos->addRow(caixa(titulos, QStringLiteral("cbIncluirTituloUSTireoide"), QStringLiteral("Incluir título")));
-    formTitulos->addRow(QStringLiteral("US da Tireóide"), edicao(titulos, QStringLiteral("edtTituloUSTireoide")));
-    formTitulos->addRow(QStringLiteral("US Cervical"), edicao(titulos, QStringLiteral("edtTituloUSCervical")));
-    formTitulos->addRow(QStringLiteral("US de Glândulas Salivares"), edicao(titulos, QStringLiteral("edtTituloUSGlandulasSalivares")));
-
-    QGroupBox *istmo = grupo(esquerda, QStringLiteral("Mensuração do istmo"));
-    auto *colIstmo = new QVBoxLayout(istmo);
-    QRadioButton *umaMedida = radio(istmo, QStringLiteral("rbTireoideIstmoUmaMedida"), QStringLiteral("Usar uma só medida (espessura)*"));
-    QRadioButton *tresMedidas = radio(istmo, QStringLiteral("rbTireoideIstmoTresMedidas"), QStringLiteral("Usar três medidas"));
-    QCheckBox *fixarVolume =
-        caixa(istmo, QStringLiteral("chbFixarVolumeDoIstmoEm1ml"), QStringLiteral("* fixar o volume do istmo empiricamente em 1.0ml "));
-    colIstmo->addWidget(umaMedida);
-    colIstmo->addWidget(tresMedidas);
-    colIstmo->addWidget(fixarVolume);
-    for (QRadioButton *r : {umaMedida, tresMedidas})
-        connect(r, &QRadioButton::toggled, this, [umaMedida, fixarVolume] { fixarVolume->setEnabled(umaMedida->isChecked()); });
-
-    QGroupBox *formatacao = grupo(esquerda, QStringLiteral("Formatação"));
-    auto *colFormatacao = new QVBoxLayout(formatacao);
-    colFormatacao->addWidget(radio(formatacao, QStringLiteral("rbConfigGeraisSaltarLinhas"), QStringLiteral("saltar linhas entre parágrafos")));
-    colFormatacao->addWidget(radio(formatacao, QStringLiteral("rbConfigGeraisNaoSaltarLinhas"), QStringLiteral("NÃO saltar linhas entre parágrafos")));
-
-    QGroupBox *terminologia = grupo(esquerda, QStringLiteral("Terminologia preferida"));
-    auto *linhaTerminologia = new QHBoxLayout(terminologia);
-    for (const auto &[nome, texto] : std::initializer_list<std::pair<const char *, const char *>>{
-             {"rbTerminologiaTiroide", "TIRÓIDE"}, {"rbTerminologiaTireoide", "TIREÓIDE"}, {"rbTerminologiaTireoideSemAcento", "TIREOIDE"},
-             {"rbTerminologiaTiroideSemAcento", "TIROIDE"}})
-        linhaTerminologia->addWidget(radio(terminologia, QLatin1String(nome), QString::fromUtf8(texto)));
-
-    // The normal volume of each sex: two bars from 3,0 to 25,0 cm³, each with the value it stands at.
-    const auto limites = [&](const QString &titulo, const QString &sexo, int minimoDoDesenho, int maximoDoDesenho, const QString &caixaNaoCitar) {
-        QGroupBox *g = grupo(esquerda, titulo);
-        auto *grade = new QGridLayout(g);
+    // The bars stand where the window was drawn until the settings are shown.
+    const auto limites = [this](const QString &sexo, int minimoDoDesenho, int maximoDoDesenho) {
         Limites l;
-        const auto trilha = [g](const QString &nome, int posicao) {
-            auto *t = new QSlider(Qt::Horizontal, g);
-            t->setObjectName(nome);
+        l.minimo = findChild<QSlider *>(QStringLiteral("trbVolMinTireoide") + sexo);
+        l.maximo = findChild<QSlider *>(QStringLiteral("trbVolMaxTireoide") + sexo);
+        l.rotuloMinimo = findChild<QLabel *>(QStringLiteral("lblVolMinTireoide") + sexo);
+        l.rotuloMaximo = findChild<QLabel *>(QStringLiteral("lblVolMaxTireoide") + sexo);
+        for (auto [t, posicao, r] : {std::tuple{l.minimo, minimoDoDesenho, l.rotuloMinimo}, std::tuple{l.maximo, maximoDoDesenho, l.rotuloMaximo}}) {
             t->setRange(30, 250);
             t->setValue(posicao);
-            return t;
-        };
-        l.minimo = trilha(QStringLiteral("trbVolMinTireoide") + sexo, minimoDoDesenho);
-        l.maximo = trilha(QStringLiteral("trbVolMaxTireoide") + sexo, maximoDoDesenho);
-        l.rotuloMinimo = rotulo(g, rotuloDoLimite(minimoDoDesenho), QStringLiteral("lblVolMinTireoide") + sexo);
-        l.rotuloMaximo = rotulo(g, rotuloDoLimite(maximoDoDesenho), QStringLiteral("lblVolMaxTireoide") + sexo);
-        grade->addWidget(new QLabel(QStringLiteral("mínimo:"), g), 0, 0);
-        grade->addWidget(l.minimo, 0, 1);
-        grade->addWidget(l.rotuloMinimo, 0, 2);
-        grade->addWidget(new QLabel(QStringLiteral("máximo:"), g), 1, 0);
-        grade->addWidget(l.maximo, 1, 1);
-        grade->addWidget(l.rotuloMaximo, 1, 2);
-        grade->addWidget(caixa(g, caixaNaoCitar, QStringLiteral("não citar os limites normais")), 2, 0, 1, 3);
+            r->setText(rotuloDoLimite(posicao));
+        }
         return l;
     };
-    masculino = limites(QStringLiteral("Volume normal para homens (cm³)"), QStringLiteral("Masc"), 83, 171,
-                        QStringLiteral("chbNaoCitarValoresNormaisTireoide1"));
-    feminino = limites(QStringLiteral("Volume normal para mulheres (cm³)"), QStringLiteral("Fem"), 48, 126,
-                       QStringLiteral("chbNaoCitarValoresNormaisTireoide2"));
+    masculino = limites(QStringLiteral("Masc"), 83, 171);
+    feminino = limites(QStringLiteral("Fem"), 48, 126);
     for (Limites *l : {&masculino, &feminino}) {
         connect(l->minimo, &QSlider::valueChanged, this, [this, l] {
             if (!m_mostrandoValores)
@@ -158,59 +130,40 @@ TFormConfigTireoide::TFormConfigTireoide(QWidget *parent)
     connect(naoCitar2, &QCheckBox::toggled, naoCitar1, &QCheckBox::setChecked);
     connect(naoCitar2, &QCheckBox::toggled, this, [this] { Configuracoes_foram_alteradas = true; });
 
-    QGroupBox *conclusoes = grupo(esquerda, QStringLiteral("Conclusão preferida para"));
-    auto *formConclusoes = new QFormLayout(conclusoes);
-    formConclusoes->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    adicionarEdicoes(formConclusoes, conclusoes, kConclusoes);
-    esquerda->addStretch(1);
+    // "Fixar o volume" belongs to the single isthmus measure.
+    auto *umaMedida = findChild<QRadioButton *>(QStringLiteral("rbTireoideIstmoUmaMedida"));
+    auto *fixarVolume = findChild<QCheckBox *>(QStringLiteral("chbFixarVolumeDoIstmoEm1ml"));
+    for (auto *r : {umaMedida, findChild<QRadioButton *>(QStringLiteral("rbTireoideIstmoTresMedidas"))})
+        connect(r, &QRadioButton::toggled, this, [umaMedida, fixarVolume] { fixarVolume->setEnabled(umaMedida->isChecked()); });
 
-    QGroupBox *medidas = grupo(direita, QStringLiteral("Descrição das medidas"));
-    auto *colMedidas = new QVBoxLayout(medidas);
-    colMedidas->addWidget(radio(medidas, QStringLiteral("rbTireoideCitarIstmoAntes"), QStringLiteral("citar istmo ANTES dos lobos")));
-    colMedidas->addWidget(radio(medidas, QStringLiteral("rbTireoideCitarIstmoDepois"), QStringLiteral("citar istmo APÓS os lobos")));
-    colMedidas->addWidget(
-        caixa(medidas, QStringLiteral("chbCitarVolumeDosLobosTireoidianos"), QStringLiteral("citar o volume dos lobos e istmo")));
+    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(150);
+    connect(findChild<QCheckBox *>(QStringLiteral("chbReferirNodulosComN1")), &QCheckBox::clicked, this,
+            [this] { Executa_Protegido([this] { chbReferirNodulosComN1Click(); }); });
+}
 
-    QGroupBox *ordem = grupo(direita, QStringLiteral("Ordem dos parágrafos no laudo (clique e arraste):"));
-    auto *colOrdem = new QVBoxLayout(ordem);
-    TListaDeParagrafos *lista = criarListaDeOrdem(ordem);
-    lista->setMinimumHeight(150);
-    colOrdem->addWidget(lista);
-
-    const auto umaCaixa = [&](const QString &titulo, const QString &nome, const QString &texto) {
-        QGroupBox *g = grupo(direita, titulo);
-        auto *col = new QVBoxLayout(g);
-        QCheckBox *c = caixa(g, nome, texto);
-        col->addWidget(c);
-        return c;
-    };
-    umaCaixa(QStringLiteral("Glândulas salivares"), QStringLiteral("chbCitarGlandulasSublinguais"), QStringLiteral("citar as glândulas sublinguais"));
-    QCheckBox *n1 = umaCaixa(QStringLiteral("Nódulos tireoidianos"), QStringLiteral("chbReferirNodulosComN1"),
-                             QStringLiteral("referir sempre como N1, N2, N3, etc"));
-    connect(n1, &QCheckBox::clicked, this, [this] { Executa_Protegido([this] { chbReferirNodulosComN1Click(); }); });
-    umaCaixa(QStringLiteral("Punção aspirativa com agulha fina (PAAF)"), QStringLiteral("chbSe_PAAF_ReferirSoNodulos"),
-             QStringLiteral("referir só os nódulos se for laudo de PAAF"));
-
-    // The pattern families: the fixed first item, the items the settings give and a restore button.
+QWidget *TFormConfigTireoide::criarExtra(const QString &nome, QWidget *grupo)
+{
+    if (nome.startsWith(QLatin1String("lblVol")))
+        return rotulo(grupo, QString(), nome);
+    if (nome == QLatin1String("chbNaoCitarValoresNormaisTireoide2"))
+        return caixa(grupo, nome, QStringLiteral("não citar os limites normais"));
     for (const FamiliaNaJanela &f : kFamilias) {
-        QGroupBox *g = grupo(direita, QString::fromUtf8(f.titulo));
-        auto *col = new QVBoxLayout(g);
-        QLineEdit *fixo = edicao(g, QLatin1String(f.edicao) + QLatin1Char('0'));
-        fixo->setText(QString::fromUtf8(f.primeiro));
-        fixo->setEnabled(false);
-        col->addWidget(fixo);
-        for (int i = 1; i <= Padroes_da_Familia(f.familia).size(); ++i)
-            col->addWidget(edicao(g, QLatin1String(f.edicao) + QString::number(i)));
-        auto *restaurar = new QPushButton(QStringLiteral("Restaurar valores originais"), g);
-        restaurar->setObjectName(QLatin1String(f.botao));
-        restaurar->setAutoDefault(false);
-        col->addWidget(restaurar, 0, Qt::AlignLeft);
-        const FamiliaDePadroes familia = f.familia;
-        connect(restaurar, &QPushButton::clicked, this, [this, familia] { restaurarPadroes(familia); });
+        if (nome == QLatin1String(f.edicao) + QLatin1Char('0')) {
+            QLineEdit *fixo = edicao(grupo, nome);
+            fixo->setText(QString::fromUtf8(f.primeiro));
+            fixo->setEnabled(false);
+            return fixo;
+        }
+        if (nome == QLatin1String(f.botao)) {
+            auto *restaurar = new QPushButton(QStringLiteral("Restaurar valores originais"), grupo);
+            restaurar->setObjectName(nome);
+            restaurar->setAutoDefault(false);
+            const FamiliaDePadroes familia = f.familia;
+            connect(restaurar, &QPushButton::clicked, this, [this, familia] { restaurarPadroes(familia); });
+            return restaurar;
+        }
     }
-    direita->addStretch(1);
-
-    vincularSecao();
+    return TJanelaDeConfiguracoesDeExame::criarExtra(nome, grupo);
 }
 
 QLineEdit *TFormConfigTireoide::edicaoDePadrao(FamiliaDePadroes familia, int numero) const

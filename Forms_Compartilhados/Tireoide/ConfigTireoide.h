@@ -35,6 +35,7 @@ public:
     void chbReferirNodulosComN1Click();
 
 protected:
+    QWidget *criarExtra(const QString &nome, QWidget *grupo) override;
     void antesDeMostrarValores() override { m_mostrandoValores = true; }
     void aposMostrarValores() override;
 

@@ -1,0 +1,134 @@
+#pragma once
+// The whole settings table of an exam as its built settings window shows it: one line per key with
+// its default (and the window's own reset value when it differs), its kind, and each control that
+// edits it, found in the window by its objectName, with the caption the physician reads there
+// (a box's or radio button's text, the label of an edit or a track bar), the group it stands in and
+// the rule by which it shows and stores the value. The lines are compared with a checked-in file
+// under tests/data/inventarios, so any change to the table or the window shows in review.
+//
+// VELMORA_GRAVAR_INVENTARIOS=1 rewrites the files from the windows (then read the difference).
+
+#include "Moldura/JanelaDeConfiguracoes.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+namespace inventario {
+
+inline QString tipoDoItem(ItemDeConfiguracao::Tipo t)
+{
+    using T = ItemDeConfiguracao::Tipo;
+    switch (t) {
+    case T::Texto: return QStringLiteral("texto");
+    case T::Inteiro: return QStringLiteral("inteiro");
+    case T::Decimos: return QStringLiteral("décimos");
+    case T::Ordem: return QStringLiteral("ordem");
+    case T::Ligada: return QStringLiteral("ligada se \"true\"");
+    case T::LigadaSalvoSeFalso: return QStringLiteral("ligada salvo \"false\"");
+    }
+    return QStringLiteral("?");
+}
+
+inline QString regra(const VinculoNaJanela &v)
+{
+    using T = VinculoNaJanela::Tipo;
+    using M = VinculoNaJanela::Marcacao;
+    switch (v.tipo) {
+    case T::Titulo: return QStringLiteral("título, gravado só com o título incluído");
+    case T::CaixaDeTitulo: return QStringLiteral("inclui os títulos");
+    case T::Caixa:
+        switch (v.marcacao) {
+        case M::SeVerdadeiro: return QStringLiteral("marcada se \"true\"");
+        case M::SalvoSeFalso: return QStringLiteral("marcada salvo \"false\"");
+        case M::SeFalso: return QStringLiteral("marcada se \"false\" (invertida)");
+        case M::SalvoSeVerdadeiro: return QStringLiteral("marcada salvo \"true\" (invertida)");
+        }
+        break;
+    case T::Escolha: return QStringLiteral("escolha, valor desconhecido marca o último");
+    case T::Ordem: return QStringLiteral("lista arrastável, nomes unidos por \"*\"");
+    case T::Trilha: return QStringLiteral("trilha");
+    case T::Texto: return QStringLiteral("texto");
+    case T::Nenhum: break;
+    }
+    return QStringLiteral("fora da janela");
+}
+
+// What the window shows of one control: kind, caption, group.
+inline QString controle(const QWidget *janela, const QString &nome)
+{
+    const auto *w = janela->findChild<QWidget *>(nome);
+    if (!w)
+        return nome + QStringLiteral(" AUSENTE");
+    QString tipo = QString::fromLatin1(w->metaObject()->className());
+    QString rotulo;
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        rotulo = b->text();
+    else
+        for (const QLabel *l : janela->findChildren<QLabel *>())
+            if (l->buddy() == w)
+                rotulo = l->text();
+    QString grupo = QStringLiteral("(solto)");
+    for (const QWidget *p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+        if (auto *g = qobject_cast<const QGroupBox *>(p)) {
+            grupo = g->title().isEmpty() ? g->objectName() + QStringLiteral(" (sem título)") : QLatin1Char('"') + g->title() + QLatin1Char('"');
+            break;
+        }
+    return QStringLiteral("%1 %2 \"%3\" em %4%5").arg(tipo, nome, rotulo, grupo, w->isEnabled() ? QString() : QStringLiteral(" (desabilitado)"));
+}
+
+inline QStringList daJanela(const TSecaoDeConfiguracoes &secao, const TJanelaDeConfiguracoesDeExame &janela)
+{
+    QStringList linhas{QStringLiteral("[%1] %2 chaves, na ordem em que são gravadas").arg(secao.secao()).arg(secao.itens().size())};
+    for (const ItemDeConfiguracao &i : secao.itens()) {
+        const VinculoNaJanela &v = i.vinculo;
+        QString linha = QStringLiteral("%1 = \"%2\" (%3)").arg(i.chaveTexto(), i.padraoTexto(), tipoDoItem(i.tipo));
+        if (v.reset)
+            linha += QStringLiteral(", resetar para \"%1\"").arg(QString::fromUtf8(v.reset));
+        linhas.append(linha);
+        linhas.append(QStringLiteral("    ") + regra(v));
+        for (size_t k = 0; k < v.quantosControles(); ++k) {
+            QString c = QStringLiteral("    ") + controle(&janela, QString::fromUtf8(v.controles[k]));
+            if (v.valores[k])
+                c += QStringLiteral(" -> \"%1\"").arg(QString::fromUtf8(v.valores[k]));
+            linhas.append(c);
+        }
+    }
+    return linhas;
+}
+
+// Compares the window with the checked-in inventory `arquivo` (under tests/data/inventarios).
+inline void comparar(const TSecaoDeConfiguracoes &secao, const TJanelaDeConfiguracoesDeExame &janela, const QString &arquivo)
+{
+    const QString caminho = QStringLiteral(VELMORA_TEST_DATA_DIR "/inventarios/") + arquivo;
+    const QStringList atual = daJanela(secao, janela);
+    if (qEnvironmentVariableIntValue("VELMORA_GRAVAR_INVENTARIOS") == 1) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
+        f.write((atual.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return;
+    }
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "inventário ausente: " << caminho.toStdString();
+    QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (!esperado.isEmpty() && esperado.last().isEmpty())
+        esperado.removeLast();
+    for (qsizetype n = 0; n < std::max(esperado.size(), atual.size()); ++n) {
+        const QString e = n < esperado.size() ? esperado.at(n) : QStringLiteral("(nada)");
+        const QString a = n < atual.size() ? atual.at(n) : QStringLiteral("(nada)");
+        if (e != a) {
+            ADD_FAILURE() << arquivo.toStdString() << ", linha " << n + 1 << "\n  esperado: " << e.toStdString() << "\n  na janela: " << a.toStdString();
+            return;
+        }
+    }
+}
+
+} // namespace inventario
