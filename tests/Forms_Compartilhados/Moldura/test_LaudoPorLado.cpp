@@ -74,7 +74,7 @@ protected:
     {
         TRelatorioRTF relatorio;
         TGeradorDeLaudo gerador(relatorio, QStringLiteral("\\par\\par "));
-        gerador.gerarPorLado(roteiroDoPunho(concluir), direito, esquerdo, EstadoDaComparacao{});
+        EXPECT_TRUE(gerador.gerarPorLado(roteiroDoPunho(concluir), direito, esquerdo, EstadoDaComparacao{}).estaPronto());
         return relatorio.RTF_String;
     }
 };
