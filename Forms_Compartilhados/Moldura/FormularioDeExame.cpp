@@ -437,7 +437,7 @@ void TFormularioDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios()
     for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento)) {
         if (c.sempreInteiro)
             c.campo->definirInteiro();
-        else if (cm)
+        else if (cm || (mm && m_descricao.decimaisNasDuasUnidades))
             c.campo->definirDecimal(1, 0.1);
         else if (mm)
             c.campo->definirInteiro();

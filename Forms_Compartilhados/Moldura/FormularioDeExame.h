@@ -71,6 +71,8 @@ public:
         bool inalteradoHabilitaDescricao = false;              // "não houve modificações" also enables the memo
         bool fecharTodosRolaParaOTopo = true;                  // "Fecha todos os painéis" scrolls to the top
         QString codigoDoExame;                                 // report hand-off: "ABDOM"
+        // The unit switch leaves the length fields decimal in millimetres too (upper-limb Doppler).
+        bool decimaisNasDuasUnidades = false;
         // Every numeric field is painted red again at each application of the settings (carotid).
         bool vermelhoACadaAplicacao = false;
         // Backspace or Delete on a zeroed field selects its text; false: no field has the key-up

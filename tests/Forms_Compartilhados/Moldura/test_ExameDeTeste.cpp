@@ -28,9 +28,10 @@ class TFormExameDeTeste : public TFormularioDeExame
 {
 public:
     static Descricao descricao(RegraDaUnidade regra = RegraDaUnidade::QuandoMudar, bool vermelho = true, bool suspender = true,
-                               bool teclaSolta = false)
+                               bool teclaSolta = false, bool decimais = false)
     {
         Descricao d;
+        d.decimaisNasDuasUnidades = decimais;
         d.classe = QStringLiteral("TFormExameDeTeste");
         d.codigoDoExame = QStringLiteral("TESTE");
         d.regraDaUnidade = regra;
@@ -154,24 +155,26 @@ TEST_F(ExameDeTesteTeste, RegraDaUnidadeEVermelhoACadaAplicacao)
     struct Caso {
         RegraDaUnidade regra;
         bool vermelho;
+        bool decimais;       // decimal in both units
         const char *unidadeDepois;
         const char *texto;   // of the typed field after the second application
         bool intocado;
         int casas;           // of a length field after it
     };
     const Caso casos[] = {
-        {RegraDaUnidade::QuandoMudar, false, "cm", "3", false, 1},
-        {RegraDaUnidade::QuandoMudar, false, "mm", "10", true, 0},
-        {RegraDaUnidade::QuandoMudar, true, "cm", "3", true, 1},
-        {RegraDaUnidade::ACadaAplicacao, false, "cm", "1", true, 1},
-        {RegraDaUnidade::ACadaAplicacao, false, "mm", "10", true, 0},
-        {RegraDaUnidade::Nenhuma, false, "mm", "3", false, 1},
-        {RegraDaUnidade::Nenhuma, true, "mm", "3", true, 1},
+        {RegraDaUnidade::QuandoMudar, false, false, "cm", "3", false, 1},
+        {RegraDaUnidade::QuandoMudar, false, false, "mm", "10", true, 0},
+        {RegraDaUnidade::QuandoMudar, false, true, "mm", "10", true, 1},
+        {RegraDaUnidade::QuandoMudar, true, false, "cm", "3", true, 1},
+        {RegraDaUnidade::ACadaAplicacao, false, false, "cm", "1", true, 1},
+        {RegraDaUnidade::ACadaAplicacao, false, false, "mm", "10", true, 0},
+        {RegraDaUnidade::Nenhuma, false, false, "mm", "3", false, 1},
+        {RegraDaUnidade::Nenhuma, true, false, "mm", "3", true, 1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("regra %1 vermelho %2 unidade %3").arg(int(c.regra)).arg(c.vermelho).arg(QLatin1String(c.unidadeDepois)).toStdString());
         definirUnidade(QStringLiteral("cm"));
-        TFormExameDeTeste form(TFormExameDeTeste::descricao(c.regra, c.vermelho));
+        TFormExameDeTeste form(TFormExameDeTeste::descricao(c.regra, c.vermelho, true, false, c.decimais));
         aplicar(form);
         TCampoNumerico *campo = form.porNome<TCampoNumerico>(QStringLiteral("nudCistoA"), Lado::Direito);
         campo->setText(QStringLiteral("3"));
