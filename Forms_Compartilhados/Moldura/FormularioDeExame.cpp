@@ -361,6 +361,8 @@ TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const 
     if (sempreInteiro)
         campo->definirInteiro();
     m_camposDeComprimento.append({campo, padraoCm, textoFixo, sempreInteiro});
+    if (!m_descricao.teclaSoltaNosCampos)
+        campo->definirSelecaoDeZerado(false);
     registrarControle(campo);
     return campo;
 }
@@ -378,6 +380,8 @@ TCampoNumerico *TFormularioDeExame::criarCampoSemUnidade(QWidget *pai, const QSt
             campo->setSingleStep(passo);
     }
     campo->setText(textoPadrao);
+    if (!m_descricao.teclaSoltaNosCampos)
+        campo->definirSelecaoDeZerado(false);
     m_camposSemUnidade.append({campo, textoPadrao});
     registrarControle(campo);
     return campo;
