@@ -140,8 +140,7 @@ bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         if (m == MomentoDosPasses::Inicio)
             Refina_Laudo_Abdome_Pelve(g);
     };
-    gerador.gerar(r, estadoDaComparacao());
-    return true;
+    return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }
 
 void TFormAbdome::Refina_Laudo_Abdome_Pelve(TGeradorDeLaudo &gerador)

@@ -40,8 +40,22 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
     setKeyboardTracking(true);
     setAccelerated(false);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    connect(this, &QDoubleSpinBox::valueChanged, this, [this] { pintarDePreto(); });
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (m_trocaDeCor)
+            pintarDePreto();
+    });
     Instala_Selecao_de_Campo_Zerado(this);
+}
+
+void TCampoNumerico::definirSelecaoDeZerado(bool ativa)
+{
+    if (ativa == m_selecaoDeZerado)
+        return;
+    m_selecaoDeZerado = ativa;
+    if (ativa)
+        Instala_Selecao_de_Campo_Zerado(this);
+    else
+        Remove_Selecao_de_Campo_Zerado(this);
 }
 
 void TCampoNumerico::definirDecimal(int casas, double passo)

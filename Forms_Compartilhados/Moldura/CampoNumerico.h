@@ -29,6 +29,13 @@ public:
     bool intocado() const { return m_vermelho; }
     void pintarDeVermelho();
     void pintarDePreto();
+    // Whether a change paints the field black (true unless the exam gives the field no change
+    // handler: such a field stays red when edited).
+    void definirTrocaDeCor(bool ativa) { m_trocaDeCor = ativa; }
+    bool trocaDeCor() const { return m_trocaDeCor; }
+    // Whether Backspace or Delete on a zeroed value selects the text (the shared key-up handler).
+    void definirSelecaoDeZerado(bool ativa);
+    bool selecaoDeZerado() const { return m_selecaoDeZerado; }
 
 protected:
     QString textFromValue(double valor) const override;
@@ -41,6 +48,8 @@ private:
     void aplicarCor(bool vermelho);
 
     bool m_vermelho = false;
+    bool m_trocaDeCor = true;
+    bool m_selecaoDeZerado = true;
     // The text last given by setText, shown while the value is still the one it stands for.
     QString m_textoDefinido;
     double m_valorDoTextoDefinido = 0.0;

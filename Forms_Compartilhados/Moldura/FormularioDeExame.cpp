@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -88,7 +89,9 @@ void TFormularioDeExame::construir()
                                  .arg(m_descricao.painelDeFundo));
     m_painelDeFundo = new QWidget;
     m_painelDeFundo->setObjectName(m_descricao.painelDeFundo);
-    m_painelDeFundo->resize(948, 10);
+    m_painelDeFundo->resize(m_descricao.larguraDoPainelDeFundo, 10);
+    if (m_descricao.grade == GradeDoFormulario::DuasColunas)
+        construirGrade();
     ScrollBox->setWidget(m_painelDeFundo);
     ScrollBox->viewport()->installEventFilter(this);
     ScrollBox->installEventFilter(this);
@@ -141,6 +144,36 @@ void TFormularioDeExame::construir()
     });
 
     construirComparacao();
+}
+
+void TFormularioDeExame::construirGrade()
+{
+    // Fixed widths: the band spans the panel, each column is half of it, whatever its contents.
+    const int largura = m_descricao.larguraDoPainelDeFundo;
+    auto *grade = new QGridLayout(m_painelDeFundo);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setSpacing(0);
+    grade->setSizeConstraint(QLayout::SetFixedSize);
+    const auto pilha = [this](const char *nome, int largura) {
+        auto *w = new QWidget(m_painelDeFundo);
+        w->setObjectName(QLatin1String(nome));
+        w->setFixedWidth(largura);
+        auto *l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        return w;
+    };
+    m_faixaDoTopo = pilha("FaixaDoTopo", largura);
+    m_colunaDireita = pilha("ColunaDireita", largura / 2);
+    m_colunaEsquerda = pilha("ColunaEsquerda", largura - largura / 2);
+    grade->addWidget(m_faixaDoTopo, 0, 0, 1, 2);
+    grade->addWidget(m_colunaDireita, 1, 0, Qt::AlignTop);
+    grade->addWidget(m_colunaEsquerda, 1, 1, Qt::AlignTop);
+}
+
+QString TFormularioDeExame::tratadorDaComparacao(const QAbstractButton *radio) const
+{
+    return radio->objectName() + m_descricao.sufixoDosTratadoresDaComparacao + QStringLiteral("Click");
 }
 
 void TFormularioDeExame::construirComparacao()
@@ -248,6 +281,9 @@ void TFormularioDeExame::FormCreate()
     for (const auto &[data, dias] : std::as_const(m_datas))
         data->setDate(QDate::currentDate().addDays(-dias));
     aoCriar();
+    if (!m_descricao.teclaSoltaNosCampos)
+        for (TCampoNumerico *c : findChildren<TCampoNumerico *>())
+            c->definirSelecaoDeZerado(false);
     // Every detail to the state of its option, then that state is what the reset brings back.
     m_interlocks->verificar();
     m_interlocks->executarTodas();
@@ -263,8 +299,19 @@ void TFormularioDeExame::FormPaint()
     aplicarConfiguracoesDeAparencia();
     for (TParteDoFormulario *p : std::as_const(m_partes))
         p->aplicarConfiguracoesDeAparencia();
-    if (m_descricao.regraDaUnidade == RegraDaUnidade::QuandoMudar && m_unidadeAplicada != UnidadeAUsarNosFormularios)
+    switch (m_descricao.regraDaUnidade) {
+    case RegraDaUnidade::QuandoMudar:
+        if (m_unidadeAplicada != UnidadeAUsarNosFormularios)
+            Ajusta_Unidade_a_Usar_Nos_Formularios();
+        break;
+    case RegraDaUnidade::ACadaAplicacao:
         Ajusta_Unidade_a_Usar_Nos_Formularios();
+        break;
+    case RegraDaUnidade::Nenhuma:
+        break;
+    }
+    if (m_descricao.vermelhoACadaAplicacao)
+        Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
     aposAplicarConfiguracoes();
     *m_configuracoesAplicadas = true;
 }
@@ -314,6 +361,8 @@ TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const 
     if (sempreInteiro)
         campo->definirInteiro();
     m_camposDeComprimento.append({campo, padraoCm, textoFixo, sempreInteiro});
+    if (!m_descricao.teclaSoltaNosCampos)
+        campo->definirSelecaoDeZerado(false);
     registrarControle(campo);
     return campo;
 }
@@ -331,6 +380,8 @@ TCampoNumerico *TFormularioDeExame::criarCampoSemUnidade(QWidget *pai, const QSt
             campo->setSingleStep(passo);
     }
     campo->setText(textoPadrao);
+    if (!m_descricao.teclaSoltaNosCampos)
+        campo->definirSelecaoDeZerado(false);
     m_camposSemUnidade.append({campo, textoPadrao});
     registrarControle(campo);
     return campo;
@@ -390,7 +441,7 @@ void TFormularioDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios()
     for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento)) {
         if (c.sempreInteiro)
             c.campo->definirInteiro();
-        else if (cm)
+        else if (cm || (mm && m_descricao.decimaisNasDuasUnidades))
             c.campo->definirDecimal(1, 0.1);
         else if (mm)
             c.campo->definirInteiro();
@@ -539,14 +590,39 @@ void TFormularioDeExame::registrarCaixaNormal(QAbstractButton *caixa)
 
 void TFormularioDeExame::conectarPainel(TCategoryPanel *painel)
 {
-    connect(painel, &TCategoryPanel::OnCollapse, this, [this](TCategoryPanel *p) { painelMudouDeAltura(p, false); });
-    connect(painel, &TCategoryPanel::OnExpand, this, [this](TCategoryPanel *p) { painelMudouDeAltura(p, true); });
+    const auto mudou = [this](TCategoryPanel *p, bool expandido) {
+        if (m_reLayoutSuspenso)
+            return;
+        ++m_reLayouts;
+        painelMudouDeAltura(p, expandido);
+    };
+    connect(painel, &TCategoryPanel::OnCollapse, this, [mudou](TCategoryPanel *p) { mudou(p, false); });
+    connect(painel, &TCategoryPanel::OnExpand, this, [mudou](TCategoryPanel *p) { mudou(p, true); });
 }
 
-void TFormularioDeExame::registrarPainelExpansivel(TCategoryPanel *painel, EstadoNoReset estado)
+void TFormularioDeExame::registrarPainelExpansivel(TCategoryPanel *painel, std::optional<EstadoNoReset> estado)
 {
-    m_paineis.append({painel, estado});
+    const EstadoNoReset doFormulario = m_descricao.paineisRecolhidosNoReset ? EstadoNoReset::Recolhido : EstadoNoReset::Expandido;
+    m_paineis.append({painel, estado.value_or(doFormulario)});
     conectarPainel(painel);
+}
+
+void TFormularioDeExame::rotinaDePaineis(const std::function<void()> &rotina)
+{
+    if (!m_descricao.suspenderReLayoutNosPaineis || m_reLayoutSuspenso) {
+        rotina();
+        return;
+    }
+    m_reLayoutSuspenso = true;
+    try {
+        rotina();
+    } catch (...) {
+        m_reLayoutSuspenso = false;
+        throw;
+    }
+    m_reLayoutSuspenso = false;
+    ++m_reLayouts;
+    reLayoutDosPaineis();
 }
 
 void TFormularioDeExame::registrarPainelFixo(TCategoryPanel *painel)
@@ -561,20 +637,26 @@ void TFormularioDeExame::painelMudouDeAltura(TCategoryPanel *, bool)
 
 void TFormularioDeExame::AbrePaineisExpansiveis()
 {
-    for (const PainelExpansivel &p : std::as_const(m_paineis))
-        p.painel->Expand();
+    rotinaDePaineis([this] {
+        for (const PainelExpansivel &p : std::as_const(m_paineis))
+            p.painel->Expand();
+    });
 }
 
 void TFormularioDeExame::FechaPaineisExpansiveis()
 {
-    for (const PainelExpansivel &p : std::as_const(m_paineis))
-        p.painel->Collapse();
+    rotinaDePaineis([this] {
+        for (const PainelExpansivel &p : std::as_const(m_paineis))
+            p.painel->Collapse();
+    });
 }
 
 void TFormularioDeExame::ResetaPaineisExpansiveis()
 {
-    for (const PainelExpansivel &p : std::as_const(m_paineis))
-        p.painel->setCollapsed(p.estado == EstadoNoReset::Recolhido);
+    rotinaDePaineis([this] {
+        for (const PainelExpansivel &p : std::as_const(m_paineis))
+            p.painel->setCollapsed(p.estado == EstadoNoReset::Recolhido);
+    });
 }
 
 void TFormularioDeExame::btnFecharTodosPaineisClick()

@@ -19,6 +19,7 @@
 #include "EstadoDaComparacao.h"
 #include "Excecoes.h"
 #include "Interlocks.h"
+#include "Lado.h"
 #include "PainelDeCategoria.h"
 
 #include <QDate>
@@ -29,10 +30,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -43,8 +46,16 @@ class TParteDoFormulario;
 
 // When a form switches its measurement fields to the current unit on applying its settings.
 enum class RegraDaUnidade {
-    QuandoMudar,   // only when the unit differs from the one last applied (the first paint always)
-    Nenhuma,       // the form has no unit-bearing fields (carotid, hip)
+    QuandoMudar,     // only when the unit differs from the one last applied (the first paint always)
+    ACadaAplicacao,  // at every application of the settings, changed or not
+    Nenhuma,         // the form has no unit-bearing fields (carotid, hip)
+};
+
+// How the frame lays out the background panel.
+enum class GradeDoFormulario {
+    Livre,         // the exam places its sections itself
+    DuasColunas,   // a band across the top, then two columns of equal width: the right side's
+                   // sections on the left half, the left side's on the right half
 };
 
 class TFormularioDeExame : public QWidget
@@ -60,6 +71,22 @@ public:
         bool inalteradoHabilitaDescricao = false;              // "não houve modificações" also enables the memo
         bool fecharTodosRolaParaOTopo = true;                  // "Fecha todos os painéis" scrolls to the top
         QString codigoDoExame;                                 // report hand-off: "ABDOM"
+        // The unit switch leaves the length fields decimal in millimetres too (upper-limb Doppler).
+        bool decimaisNasDuasUnidades = false;
+        // Every numeric field is painted red again at each application of the settings (carotid).
+        bool vermelhoACadaAplicacao = false;
+        // Backspace or Delete on a zeroed field selects its text; false: no field has the key-up
+        // handler (upper-limb Doppler).
+        bool teclaSoltaNosCampos = true;
+        // Reset state of a panel registered without one of its own (the hand folds them all).
+        bool paineisRecolhidosNoReset = false;
+        // The three panel routines fold and unfold without re-laying out the form after each
+        // panel, and re-lay it out once at their end.
+        bool suspenderReLayoutNosPaineis = false;
+        GradeDoFormulario grade = GradeDoFormulario::Livre;
+        int larguraDoPainelDeFundo = 948;
+        // Names of the comparison radios' handlers (the transfontanellar form adds "13").
+        QString sufixoDosTratadoresDaComparacao;
     };
 
     TFormularioDeExame(const QString &nomeDaClasse, QWidget *parent = nullptr);
@@ -169,8 +196,23 @@ public:
     // A label that shows the unit, followed by cauda (" de extensão").
     void registrarRotuloDeUnidade(QLabel *rotulo, const QString &cauda = QString());
     enum class EstadoNoReset { Expandido, Recolhido };
-    // A section whose panel the three panel routines fold and unfold.
-    void registrarPainelExpansivel(TCategoryPanel *painel, EstadoNoReset estado = EstadoNoReset::Expandido);
+    // A section whose panel the three panel routines fold and unfold; without a state of its own it
+    // takes the form's (paineisRecolhidosNoReset).
+    void registrarPainelExpansivel(TCategoryPanel *painel, std::optional<EstadoNoReset> estado = std::nullopt);
+    // A numeric field that has no change handler: edited, it stays red.
+    void semTrocaDeCor(TCampoNumerico *campo) { campo->definirTrocaDeCor(false); }
+    // A numeric field without the key-up handler of the zeroed value.
+    void semTeclaSolta(TCampoNumerico *campo) { campo->definirSelecaoDeZerado(false); }
+
+    // ---- Two-column grid (GradeDoFormulario::DuasColunas) ---------------------------------------------
+    // The band across the top (the side choice) and the column of a side's sections; null in a
+    // form laid out freely. Widgets added to them are stacked top to bottom.
+    QWidget *faixaDoTopo() const { return m_faixaDoTopo; }
+    QWidget *coluna(Lado lado) const { return lado == Lado::Direito ? m_colunaDireita : m_colunaEsquerda; }
+    // The handler name of a comparison radio ("rbNaoCompararClick", "rbNaoComparar13Click").
+    QString tratadorDaComparacao(const QAbstractButton *radio) const;
+    // How many times the panel routines re-laid out the form (each fold, or once per routine).
+    int reLayoutsDosPaineis() const { return m_reLayouts; }
     // A panel that may never be folded: folding it unfolds it again at once.
     void registrarPainelFixo(TCategoryPanel *painel);
     // A NORMAL box: a click never unticks it (a message says why).
@@ -241,8 +283,11 @@ protected:
     // After the hand-off, before the progress bar (the obstetric chart).
     virtual void aposEntregarLaudo(TGeradorDeLaudo &gerador) { Q_UNUSED(gerador); }
     // A registered panel was folded or unfolded (by the user or by code). The default re-sizes the
-    // background panel; the abdomen re-stacks its sections.
+    // background panel; the abdomen re-stacks its sections. While a panel routine of a form with
+    // suspenderReLayoutNosPaineis runs, it is not called; reLayoutDosPaineis() runs once at the end.
     virtual void painelMudouDeAltura(TCategoryPanel *painel, bool expandido);
+    // The single re-layout at the end of a suspended panel routine.
+    virtual void reLayoutDosPaineis() { ajustarPainelDeFundo(); }
     // Sizes the background panel to its contents (the scroll range follows the visible sections).
     void ajustarPainelDeFundo();
 
@@ -287,6 +332,9 @@ private:
     void conectarPainel(TCategoryPanel *painel);
     void registrarEstadoInicial();
     void restaurarEstadoInicial();
+    void construirGrade();
+    // Runs a panel routine: with the re-layout suspended when the form asks for it.
+    void rotinaDePaineis(const std::function<void()> &rotina);
 
     Descricao m_descricao;
     bool *m_configuracoesAplicadas = nullptr;
@@ -310,6 +358,11 @@ private:
     QList<BlocoDoLaudo> m_blocos;
     QStringList m_ordemDasConclusoes;
     bool m_reiniciando = false;
+    bool m_reLayoutSuspenso = false;
+    int m_reLayouts = 0;
+    QWidget *m_faixaDoTopo = nullptr;
+    QWidget *m_colunaDireita = nullptr;
+    QWidget *m_colunaEsquerda = nullptr;
 };
 
 // Fills each pointer from the registered control of its own name:

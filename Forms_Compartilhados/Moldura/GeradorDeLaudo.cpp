@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -37,89 +38,151 @@ QString &TGeradorDeLaudo::RTF_String()
     return m_relatorio.RTF_String;
 }
 
-void TGeradorDeLaudo::gerar(const RoteiroDoLaudo &r, const EstadoDaComparacao &comparacao)
+namespace {
+
+// The exam's passes of a moment: the hook first, then the listed passes in their order.
+void passesDoMomento(TGeradorDeLaudo &g, MomentoDosPasses m, const std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> &proprios,
+                     const QList<PasseDoExame> &passes)
 {
-    iniciar();
-    lerFrases(r.secaoDeFrases);
-    verificarFrases(r.frasesForaDaVerificacao);
-    m_relatorio.Insere_Parametros_Iniciais_do_Texto();
-    escreverTitulo(decorarTitulo(r.titulo ? r.titulo(*this) : QString()), r.incluirTitulo, r.antesDoTitulo, r.depoisDoTitulo);
-    iniciarCorpo(r.introducao ? r.introducao(*this) : QString(), r.depoisDoAlinhamento);
-    calcularPosicoes(r.paragrafos, r.ordemDosParagrafos);
-    if (r.achados)
-        r.achados(*this);
-    juntarParagrafos(true);
-    if (r.aposCorpo)
-        r.aposCorpo(*this);
-    abrirConclusao();
-    if (r.conclusoes)
-        r.conclusoes(*this);
-    juntarParagrafos(false);
-    if (r.fraseNormal)
-        r.fraseNormal(*this);
-    fecharConclusao(r.fimDoNegrito);
-    escreverComparacao(comparacao);
-    if (r.aposComparacao)
-        r.aposComparacao(*this);
-    fecharTexto();
-    passesFinais([&](MomentoDosPasses m) {
-        if (r.passesProprios)
-            r.passesProprios(*this, m);
-    });
+    if (proprios)
+        proprios(g, m);
+    for (const PasseDoExame &p : passes)
+        if (p.momento == m && p.passe)
+            p.passe(g);
 }
 
-void TGeradorDeLaudo::gerarPorLado(const RoteiroPorLado &r, bool direito, bool esquerdo, const EstadoDaComparacao &comparacao)
+} // namespace
+
+ResultadoDoLaudo TGeradorDeLaudo::gerar(const RoteiroDoLaudo &r, const EstadoDaComparacao &comparacao)
 {
-    iniciar();
-    lerFrases(r.secaoDeFrases);
-    verificarFrases(r.frasesForaDaVerificacao);
-    m_relatorio.Insere_Parametros_Iniciais_do_Texto();
-    const bool bilateral = direito && esquerdo;
-    const QString introducao = r.chaveDaIntroducao.isEmpty() ? QString() : frase(r.chaveDaIntroducao);
-    const auto bloco = [&](Lado lado) {
-        const bool daDireita = lado == Lado::Direito;
-        if (!daDireita && bilateral)
-            RTF_String() += QStringLiteral("\\par\\pard");
-        const QString titulo = QLatin1Char(' ') + textoDeConfiguracao(r.titulo) + (daDireita ? r.palavraDireita : r.palavraEsquerda);
-        escreverTitulo(decorarTitulo(titulo), r.incluirTitulo || bilateral, QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
-        iniciarCorpo(introducao);
+    try {
+        iniciar();
+        lerFrases(r.secaoDeFrases);
+        verificarFrases(r.frasesForaDaVerificacao);
+        m_relatorio.Insere_Parametros_Iniciais_do_Texto();
+        escreverTitulo(decorarTitulo(r.titulo ? r.titulo(*this) : QString()), r.incluirTitulo, r.antesDoTitulo, r.depoisDoTitulo);
+        QString introducao;
+        if (r.introducao)
+            introducao = r.introducao(*this);
+        else if (!r.chaveDaIntroducao.isEmpty())
+            introducao = frase(r.chaveDaIntroducao);
+        iniciarCorpo(introducao, r.depoisDoAlinhamento);
         calcularPosicoes(r.paragrafos, r.ordemDosParagrafos);
-        m_normal = true;
         if (r.achados)
-            r.achados(*this, lado);
+            r.achados(*this);
         juntarParagrafos(true);
-        if (!r.concluir)
-            return;
-        abrirConclusao(daDireita ? QStringLiteral("$*") : QStringLiteral("&*"));
+        if (r.aposCorpo)
+            r.aposCorpo(*this);
+        abrirConclusao();
         if (r.conclusoes)
-            r.conclusoes(*this, lado);
+            r.conclusoes(*this);
         juntarParagrafos(false);
-        if (m_normal)
-            RTF_String() += m_separador + textoDeConfiguracao(r.conclusaoNormal);
-        else if (!r.demaisAchadosNormais.isEmpty())
-            RTF_String() += m_separador + textoDeConfiguracao(r.demaisAchadosNormais);
-        fecharConclusao(QStringLiteral("\\b0 "), daDireita ? QStringLiteral("*$") : QStringLiteral("*&"));
-        if (daDireita) {
-            // The right block's row ends before the left block begins.
-            fecharLinhaDaTabela();
-            if (ligada(LaudoEmItalico))
-                RTF_String() += QStringLiteral("\\i0 ");
-            RTF_String() += QStringLiteral("\\cf0");
+        if (r.fraseNormal) {
+            r.fraseNormal(*this);
+        } else if (!r.conclusaoNormal.isEmpty() || !r.demaisAchadosNormais.isEmpty() || r.demaisSempre) {
+            const bool semPonto = r.formaDaFraseNormal == FormaDaFraseNormal::SemPontoFinal;
+            const QString normal = textoDeConfiguracao(r.conclusaoNormal);
+            const QString demais = textoDeConfiguracao(r.demaisAchadosNormais);
+            if (r.demaisSempre && !m_normal)
+                RTF_String() += m_separador + (semPonto ? Remove_Ponto_do_Final(demais) + QStringLiteral(". ") : demais);
+            else
+                escreverNormalOuDemais(normal, demais, semPonto);
         }
-    };
-    if (direito) {
-        bloco(Lado::Direito);
-        if (bilateral)
-            RTF_String() += QStringLiteral("\\par ");
+        fecharConclusao(r.fimDoNegrito);
+        escreverComparacao(comparacao);
+        if (r.aposComparacao)
+            r.aposComparacao(*this);
+        fecharTexto();
+        passesFinais([&](MomentoDosPasses m) { passesDoMomento(*this, m, r.passesProprios, r.passes); });
+    } catch (const EInterrupcaoDoLaudo &e) {
+        return ResultadoDoLaudo::interrompido(e.mensagem());
     }
-    if (esquerdo)
-        bloco(Lado::Esquerdo);
-    escreverComparacao(comparacao);
-    fecharTexto();
-    passesFinais([&](MomentoDosPasses m) {
-        if (r.passesProprios)
-            r.passesProprios(*this, m);
-    });
+    return ResultadoDoLaudo::pronto();
+}
+
+ResultadoDoLaudo TGeradorDeLaudo::gerarPorLado(const RoteiroPorLado &r, bool direito, bool esquerdo, const EstadoDaComparacao &comparacao)
+{
+    try {
+        iniciar();
+        lerFrases(r.secaoDeFrases);
+        verificarFrases(r.frasesForaDaVerificacao);
+        m_relatorio.Insere_Parametros_Iniciais_do_Texto();
+        const bool bilateral = direito && esquerdo;
+        const QString introducao = r.chaveDaIntroducao.isEmpty() ? QString() : frase(r.chaveDaIntroducao);
+        const auto bloco = [&](Lado lado) {
+            const bool daDireita = lado == Lado::Direito;
+            if (!daDireita && bilateral)
+                RTF_String() += QStringLiteral("\\par\\pard");
+            const QString titulo = QLatin1Char(' ') + textoDeConfiguracao(r.titulo) + (daDireita ? r.palavraDireita : r.palavraEsquerda);
+            escreverTitulo(decorarTitulo(titulo), r.incluirTitulo || bilateral, QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
+            iniciarCorpo(introducao);
+            calcularPosicoes(r.paragrafos, r.ordemDosParagrafos);
+            m_normal = true;
+            if (r.achados)
+                r.achados(*this, lado);
+            juntarParagrafos(true);
+            if (!r.concluir)
+                return;
+            abrirConclusao(daDireita ? QStringLiteral("$*") : QStringLiteral("&*"));
+            if (r.conclusoes)
+                r.conclusoes(*this, lado);
+            juntarParagrafos(false);
+            if (m_normal)
+                RTF_String() += m_separador + textoDeConfiguracao(r.conclusaoNormal);
+            else if (!r.demaisAchadosNormais.isEmpty())
+                RTF_String() += m_separador + textoDeConfiguracao(r.demaisAchadosNormais);
+            fecharConclusao(QStringLiteral("\\b0 "), daDireita ? QStringLiteral("*$") : QStringLiteral("*&"));
+            if (daDireita) {
+                // In a bilateral report the right block's row ends before the left block begins;
+                // a right block alone keeps its row open for the comparison paragraph, which the
+                // closing of the text ends.
+                if (bilateral)
+                    fecharLinhaDaTabela();
+                if (ligada(LaudoEmItalico))
+                    RTF_String() += QStringLiteral("\\i0 ");
+                RTF_String() += QStringLiteral("\\cf0");
+            }
+        };
+        if (direito) {
+            bloco(Lado::Direito);
+            if (bilateral)
+                RTF_String() += QStringLiteral("\\par ");
+        }
+        if (esquerdo)
+            bloco(Lado::Esquerdo);
+        escreverComparacao(comparacao);
+        if (r.aposComparacao)
+            r.aposComparacao(*this);
+        fecharTexto();
+        passesFinais([&](MomentoDosPasses m) { passesDoMomento(*this, m, r.passesProprios, r.passes); });
+    } catch (const EInterrupcaoDoLaudo &e) {
+        return ResultadoDoLaudo::interrompido(e.mensagem());
+    }
+    return ResultadoDoLaudo::pronto();
+}
+
+QString ListaManual::frase(const QString &singular, const QString &plural, const QString &fraseSingular, const QString &frasePlural) const
+{
+    if (quantidade <= 1)
+        return singular + texto + QLatin1Char(' ') + fraseSingular;
+    return plural + texto.trimmed() + QLatin1Char(' ') + frasePlural;
+}
+
+ListaManual montarLista(const QList<std::pair<bool, QString>> &itens)
+{
+    ListaManual lista;
+    for (qsizetype i = 0; i < itens.size(); ++i) {
+        if (!itens[i].first)
+            continue;
+        const bool outroDepois = std::any_of(itens.cbegin() + i + 1, itens.cend(), [](const auto &item) { return item.first; });
+        if (lista.quantidade == 0)
+            lista.texto += QLatin1Char(' ');
+        else
+            lista.texto += outroDepois ? QStringLiteral(", ") : QStringLiteral(" e ");
+        lista.texto += itens[i].second;
+        ++lista.quantidade;
+    }
+    return lista;
 }
 
 void TGeradorDeLaudo::iniciar()
@@ -371,6 +434,17 @@ QString TGeradorDeLaudo::umaCasa(double valor)
     return FormatFloat(QStringLiteral("#,##0.0"), valor);
 }
 
+QString TGeradorDeLaudo::tresDimensoes(TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c)
+{
+    return QLatin1Char(' ') + cm(a) + QStringLiteral(" x ") + cm(b) + QStringLiteral(" x ") + cm(c) + QStringLiteral(" cm.");
+}
+
+QString TGeradorDeLaudo::medindo(TCampoNumerico *campo, bool entreParenteses)
+{
+    const QString medida = QStringLiteral("medindo ") + cm(campo) + QStringLiteral(" cm");
+    return entreParenteses ? QStringLiteral(" (") + medida + QLatin1Char(')') : QLatin1Char(' ') + medida;
+}
+
 QString TGeradorDeLaudo::texto(const TCampoNumerico *campo) const
 {
     return Escapa_Texto_para_RTF(campo->Text());
@@ -420,11 +494,11 @@ QString TGeradorDeLaudo::textoDeConfiguracao(const QString &texto)
 void TGeradorDeLaudo::perguntarRevisao(const QString &pergunta)
 {
     if (Exibir_Mensagem_Popup_mbYesNo(pergunta, QStringLiteral("Confirmação"), BotaoPadrao::Sim) == ID_SIM)
-        throw EInterrupcaoDoLaudo();
+        throw EInterrupcaoDoLaudo(pergunta);
 }
 
 void TGeradorDeLaudo::pararComMensagem(const QString &mensagem)
 {
     Dialogos::Informacao(mensagem);
-    throw EInterrupcaoDoLaudo();
+    throw EInterrupcaoDoLaudo(mensagem);
 }

@@ -12,6 +12,7 @@
 
 #include "EstadoDaComparacao.h"
 #include "Excecoes.h"
+#include "Lado.h"
 
 #include <QHash>
 #include <QStringList>
@@ -25,6 +26,26 @@ class EInterrupcaoDoLaudo : public EVelmora
 {
 public:
     EInterrupcaoDoLaudo() : EVelmora(QStringLiteral("geração do laudo interrompida")) {}
+    explicit EInterrupcaoDoLaudo(const QString &motivo) : EVelmora(motivo) {}
+};
+
+// How a generation ended: the report is ready to hand off, or it stopped (a review question
+// answered "Sim", an impossible input); a stopped report is never handed off and resets nothing.
+class ResultadoDoLaudo
+{
+public:
+    enum class Tipo { Pronto, Interrompido };
+    static ResultadoDoLaudo pronto() { return ResultadoDoLaudo(Tipo::Pronto, QString()); }
+    static ResultadoDoLaudo interrompido(const QString &motivo) { return ResultadoDoLaudo(Tipo::Interrompido, motivo); }
+    Tipo tipo() const { return m_tipo; }
+    bool estaPronto() const { return m_tipo == Tipo::Pronto; }
+    // Why it stopped (the message or question that stopped it).
+    QString motivo() const { return m_motivo; }
+
+private:
+    ResultadoDoLaudo(Tipo tipo, const QString &motivo) : m_tipo(tipo), m_motivo(motivo) {}
+    Tipo m_tipo;
+    QString m_motivo;
 };
 
 // Where an exam's own finishing passes run among the main window's.
@@ -37,6 +58,19 @@ enum class MomentoDosPasses {
 
 class TGeradorDeLaudo;
 
+// One of the exam's own finishing passes and where it runs; passes of one moment run in the order
+// the exam lists them.
+struct PasseDoExame {
+    MomentoDosPasses momento = MomentoDosPasses::AposTabulacao;
+    std::function<void(TGeradorDeLaudo &)> passe;
+};
+
+// How the normal conclusion and the remaining-findings sentence are written.
+enum class FormaDaFraseNormal {
+    ComoGuardada,    // the setting as stored
+    SemPontoFinal,   // its own final full stop replaced by ". "
+};
+
 struct RoteiroDoLaudo {
     QString secaoDeFrases;                 // "Frases_Abdome_Pelve": every key of it is read
     // The phrases the check under a debugger leaves out (verificarFrases): optional texts such as
@@ -48,21 +82,29 @@ struct RoteiroDoLaudo {
     QString depoisDoTitulo = QStringLiteral("\\par\\pard");
     QString depoisDoAlinhamento;           // written right after the body alignment word (" ")
     std::function<QString(TGeradorDeLaudo &)> introducao;
+    QString chaveDaIntroducao;             // the introduction's phrase, when introducao is not given
     QStringList paragrafos;                // the exam's paragraph names
     QString ordemDosParagrafos;            // the exam's order setting
     std::function<void(TGeradorDeLaudo &)> achados;          // organ paragraphs into the slots
     std::function<void(TGeradorDeLaudo &)> aposCorpo;        // text after the joined paragraphs
     std::function<void(TGeradorDeLaudo &)> conclusoes;       // conclusion items into the slots
     std::function<void(TGeradorDeLaudo &)> fraseNormal;      // normal or remaining-findings sentence
+    // Without fraseNormal: the normal conclusion while nothing was concluded, else the
+    // remaining-findings sentence (when not empty, or always with demaisSempre, so that an empty
+    // setting leaves an empty paragraph), in the given form. Both empty: nothing.
+    QString conclusaoNormal;
+    QString demaisAchadosNormais;
+    FormaDaFraseNormal formaDaFraseNormal = FormaDaFraseNormal::ComoGuardada;
+    bool demaisSempre = false;
     QString fimDoNegrito = QStringLiteral(" \\b0 ");
     std::function<void(TGeradorDeLaudo &)> aposComparacao;   // exam additions after the comparison
     std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> passesProprios;
+    QList<PasseDoExame> passes;            // run after passesProprios at each moment
 };
 
 // A report of the exams that examine the right side, the left side or both: one block per
 // examined side (title with the side's word, body, findings, conclusion), the right block first,
 // then one previous-exam paragraph, signature and tags for the whole report.
-enum class Lado { Direito, Esquerdo };
 
 struct RoteiroPorLado {
     QString secaoDeFrases;                 // "Frases_Punho"
@@ -79,8 +121,22 @@ struct RoteiroPorLado {
     QString demaisAchadosNormais;          // after the items, when not empty
     std::function<void(TGeradorDeLaudo &, Lado)> achados;
     std::function<void(TGeradorDeLaudo &, Lado)> conclusoes;
+    std::function<void(TGeradorDeLaudo &)> aposComparacao;   // exam additions after the comparison
     std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> passesProprios;
+    QList<PasseDoExame> passes;
 };
+
+// A list built item by item in the fixed order of the form's controls: the first present item
+// after a blank, each later one after ", " while another present item follows it, else after
+// " e " (" do supraespinhal, do infraespinhal e do redondo menor").
+struct ListaManual {
+    QString texto;
+    int quantidade = 0;
+    // "Tendão " + " do X" + " " + frase, or "Tendões " + "do X e do Y" + " " + frasePlural.
+    QString frase(const QString &singular, const QString &plural, const QString &fraseSingular,
+                  const QString &frasePlural) const;
+};
+ListaManual montarLista(const QList<std::pair<bool, QString>> &itens);
 
 class TGeradorDeLaudo
 {
@@ -92,11 +148,13 @@ public:
     // The report text being built.
     QString &RTF_String();
 
-    // The whole single-block report, steps 1 to 19.
-    void gerar(const RoteiroDoLaudo &roteiro, const EstadoDaComparacao &comparacao);
+    // The whole single-block report, steps 1 to 19. A stop inside (review question answered
+    // "Sim", impossible input) gives an interrupted result.
+    [[nodiscard]] ResultadoDoLaudo gerar(const RoteiroDoLaudo &roteiro, const EstadoDaComparacao &comparacao);
 
     // The whole side-by-side report: the right block when direito, the left when esquerdo.
-    void gerarPorLado(const RoteiroPorLado &roteiro, bool direito, bool esquerdo, const EstadoDaComparacao &comparacao);
+    [[nodiscard]] ResultadoDoLaudo gerarPorLado(const RoteiroPorLado &roteiro, bool direito, bool esquerdo,
+                                                const EstadoDaComparacao &comparacao);
 
     // ---- Steps ---------------------------------------------------------------------------------------
     // Local formats; the normal flag true and the tag list empty.
@@ -160,6 +218,10 @@ public:
     QString cm(TCampoNumerico *campo);
     // A number with one decimal, a decimal comma and a point between thousands ("1.234,5").
     static QString umaCasa(double valor);
+    // Three lengths in centimetres: " 1,2 x 3,4 x 5,6 cm."
+    QString tresDimensoes(TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c);
+    // One length in centimetres: " (medindo 1,2 cm)", or " medindo 1,2 cm" without parentheses.
+    QString medindo(TCampoNumerico *campo, bool entreParenteses);
     // A number field's text as it shows it (velocities, indices), escaped for RTF.
     QString texto(const TCampoNumerico *campo) const;
     // The text of a list (chosen or typed), always escaped for RTF: report code reads list text

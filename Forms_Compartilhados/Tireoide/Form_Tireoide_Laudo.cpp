@@ -917,8 +917,7 @@ bool TFormTireoide::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
             return;
         g.RTF_String() = Refina_Laudo_US_Cervical(Ajusta_Terminologia_Tiroide_ou_Tireoide(g.RTF_String(), TerminologiaTireoide));
     };
-    gerador.gerar(r, estadoDaComparacao());
-    return true;
+    return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }
 
 // ---- Wording passes ---------------------------------------------------------------------------------------

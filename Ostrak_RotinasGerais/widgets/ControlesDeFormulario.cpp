@@ -98,6 +98,14 @@ void Instala_Selecao_de_Campo_Zerado(QWidget *campo)
     campo->installEventFilter(new FiltroCampoZerado(campo));
 }
 
+void Remove_Selecao_de_Campo_Zerado(QWidget *campo)
+{
+    const QList<QObject *> filhos = campo->children();
+    for (QObject *filho : filhos)
+        if (dynamic_cast<FiltroCampoZerado *>(filho))
+            delete filho;
+}
+
 void Instala_Maiusculas(QLineEdit *campo)
 {
     campo->setValidator(new ValidadorDeMaiusculas(campo));

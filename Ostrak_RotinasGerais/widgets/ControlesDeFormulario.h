@@ -19,6 +19,8 @@ void Seleciona_Texto_dos_Controles_Numericos_Zerados(QObject *Sender, int Key);
 // Installs the two handlers on a control as event filters.
 void Instala_Protecao_de_CheckBox_Normal(QAbstractButton *caixa);
 void Instala_Selecao_de_Campo_Zerado(QWidget *campo);
+// Takes the zeroed-field selection off a control again (a form that binds the handler to none).
+void Remove_Selecao_de_Campo_Zerado(QWidget *campo);
 
 // Text typed or pasted into the edit is written in capitals (text set by the program as well).
 void Instala_Maiusculas(QLineEdit *campo);

@@ -1,7 +1,8 @@
 // The side-by-side report: one block per examined side, each with its own title, findings and
-// conclusion. Every combination of sides, conclude switch, conclusion table and capital
-// conclusions gives RTF whose groups and table rows balance, that the program's reader reads,
-// and whose control words keep their spelling; one bilateral report is typed out whole.
+// conclusion. Every combination of sides, conclude switch, conclusion table, capital conclusions
+// and skipped lines (a table of 48 rows) gives RTF whose groups and table rows balance, that the
+// program's reader reads, and whose control words keep their spelling; one bilateral report is
+// typed out whole.
 
 #include "AmbienteDeFormularios.h"
 #include "Comum/RelatorioRTF.h"
@@ -9,7 +10,9 @@
 #include "RtfReader.h"
 
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace {
 
@@ -74,62 +77,90 @@ protected:
     {
         TRelatorioRTF relatorio;
         TGeradorDeLaudo gerador(relatorio, QStringLiteral("\\par\\par "));
-        gerador.gerarPorLado(roteiroDoPunho(concluir), direito, esquerdo, EstadoDaComparacao{});
+        EXPECT_TRUE(gerador.gerarPorLado(roteiroDoPunho(concluir), direito, esquerdo, EstadoDaComparacao{}).estaPronto());
         return relatorio.RTF_String;
     }
 };
 
-TEST_F(LaudoPorLadoTeste, RTFEquilibradoEmTodasAsCombinacoes)
+// One row of the table: the sides examined, the conclude switch, the conclusion table, capital
+// conclusions and skipped lines between paragraphs.
+struct Combinacao {
+    bool direito, esquerdo, concluir, tabela, maiusculas, saltarLinhas;
+};
+
+std::vector<Combinacao> todasAsCombinacoes()
 {
-    struct Lados {
-        bool direito, esquerdo;
-    };
-    for (const Lados lados : {Lados{true, false}, Lados{false, true}, Lados{true, true}})
+    std::vector<Combinacao> linhas;
+    for (const auto &[direito, esquerdo] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}})
         for (const bool concluir : {false, true})
             for (const bool tabela : {false, true})
-                for (const bool maiusculas : {false, true}) {
-                    SCOPED_TRACE(QStringLiteral("direito=%1 esquerdo=%2 concluir=%3 tabela=%4 maiúsculas=%5")
-                                     .arg(lados.direito)
-                                     .arg(lados.esquerdo)
-                                     .arg(concluir)
-                                     .arg(tabela)
-                                     .arg(maiusculas)
-                                     .toStdString());
-                    definirLaudoSemDecoracao(true);
-                    definirGerais({{C::Conclusao_dentro_de_Tabela, simOuNao(tabela)},
-                                   {C::TextoDaConclusaoEmMaiusculas, simOuNao(maiusculas)},
-                                   {C::TextoDaConclusaoEmNegrito, QStringLiteral("true")},
-                                   {C::LaudoEmItalico, QStringLiteral("true")},
-                                   {C::IniciarParagrafosComTab, QStringLiteral("true")}});
-                    const QString rtf = gerar(lados.direito, lados.esquerdo, concluir);
-                    const int lidos = int(lados.direito) + int(lados.esquerdo);
-
-                    EXPECT_TRUE(gruposEquilibrados(rtf)) << rtf.toStdString();
-                    const int linhas = tabela && concluir ? lidos : 0;
-                    EXPECT_EQ(rtf.count(QStringLiteral("\\trowd")), linhas);
-                    EXPECT_EQ(rtf.count(QStringLiteral("\\cell\\row}")), linhas);
-                    EXPECT_EQ(rtf.count(QStringLiteral("ULTRASSONOGRAFIA DO PUNHO")) + rtf.count(QStringLiteral("Ultrassonografia do Punho")),
-                              lidos);
-                    for (const char *marcador : {"$*", "*$", "&*", "*&"})
-                        EXPECT_EQ(rtf.count(QLatin1String(marcador)), 0) << marcador;
-                    // Capitals reach text only: no control word of the report is written in them.
-                    EXPECT_FALSE(rtf.contains(QRegularExpression(QStringLiteral("\\\\[A-Z]"))))
-                        << rtf.toStdString();
-
-                    QTextDocument documento;
-                    ASSERT_TRUE(RtfReader().ler(rtf, &documento));
-                    const QString texto = documento.toPlainText();
-                    EXPECT_EQ(texto.contains(QStringLiteral("Tendão flexor espessado.")), lados.direito);
-                    EXPECT_EQ(texto.contains(QStringLiteral("Tendões normais.")), lados.esquerdo);
-                    EXPECT_EQ(texto.count(QStringLiteral("Nervo mediano normal.")), lidos);
-                    const QString item = maiusculas ? QStringLiteral("TENOSSINOVITE À DIREITA.") : QStringLiteral("Tenossinovite à direita.");
-                    const QString normal = maiusculas ? QStringLiteral("EXAME DENTRO DA NORMALIDADE.") : QStringLiteral("Exame dentro da normalidade.");
-                    EXPECT_EQ(texto.contains(item), concluir && lados.direito);
-                    EXPECT_EQ(texto.contains(normal), concluir && lados.esquerdo);
-                    // Tags come only from conclusion items.
-                    EXPECT_EQ(rtf.contains(QStringLiteral("#tenossinovite")), concluir && lados.direito);
-                }
+                for (const bool maiusculas : {false, true})
+                    for (const bool saltar : {false, true})
+                        linhas.push_back({direito, esquerdo, concluir, tabela, maiusculas, saltar});
+    return linhas;
 }
+
+class CombinacoesDoLaudoPorLado : public LaudoPorLadoTeste, public ::testing::WithParamInterface<Combinacao>
+{
+};
+
+TEST_P(CombinacoesDoLaudoPorLado, RTFEquilibradoELidoPeloLeitorDoPrograma)
+{
+    const Combinacao c = GetParam();
+    definirLaudoSemDecoracao(true);
+    definirGerais({{C::Conclusao_dentro_de_Tabela, simOuNao(c.tabela)},
+                   {C::TextoDaConclusaoEmMaiusculas, simOuNao(c.maiusculas)},
+                   {C::TextoDaConclusaoEmNegrito, QStringLiteral("true")},
+                   {C::LaudoEmItalico, QStringLiteral("true")},
+                   {C::IniciarParagrafosComTab, QStringLiteral("true")}});
+    TRelatorioRTF relatorio;
+    TGeradorDeLaudo gerador(relatorio, c.saltarLinhas ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par "));
+    EstadoDaComparacao comparacao;
+    comparacao.escolha = EstadoDaComparacao::Escolha::NaoDisponivel;
+    ASSERT_TRUE(gerador.gerarPorLado(roteiroDoPunho(c.concluir), c.direito, c.esquerdo, comparacao).estaPronto());
+    const QString rtf = relatorio.RTF_String;
+    const int lidos = int(c.direito) + int(c.esquerdo);
+
+    EXPECT_TRUE(gruposEquilibrados(rtf)) << rtf.toStdString();
+    // A row is closed only when one was opened: one per concluded side.
+    const int linhas = c.tabela && c.concluir ? lidos : 0;
+    EXPECT_EQ(rtf.count(QStringLiteral("\\trowd")), linhas);
+    EXPECT_EQ(rtf.count(QStringLiteral("\\cell\\row}")), linhas);
+    EXPECT_EQ(rtf.count(QStringLiteral("ULTRASSONOGRAFIA DO PUNHO")) + rtf.count(QStringLiteral("Ultrassonografia do Punho")), lidos);
+    for (const char *marcador : {"$*", "*$", "&*", "*&"})
+        EXPECT_EQ(rtf.count(QLatin1String(marcador)), 0) << marcador;
+    // Capitals reach text only: no control word of the report is written in them.
+    EXPECT_FALSE(rtf.contains(QRegularExpression(QStringLiteral("\\\\[A-Z]")))) << rtf.toStdString();
+
+    QTextDocument documento;
+    ASSERT_TRUE(RtfReader().ler(rtf, &documento));
+    const QString texto = documento.toPlainText();
+    EXPECT_EQ(texto.contains(QStringLiteral("Tendão flexor espessado.")), c.direito);
+    EXPECT_EQ(texto.contains(QStringLiteral("Tendões normais.")), c.esquerdo);
+    EXPECT_EQ(texto.count(QStringLiteral("Nervo mediano normal.")), lidos);
+    const QString item = c.maiusculas ? QStringLiteral("TENOSSINOVITE À DIREITA.") : QStringLiteral("Tenossinovite à direita.");
+    const QString normal = c.maiusculas ? QStringLiteral("EXAME DENTRO DA NORMALIDADE.") : QStringLiteral("Exame dentro da normalidade.");
+    EXPECT_EQ(texto.contains(item), c.concluir && c.direito);
+    EXPECT_EQ(texto.contains(normal), c.concluir && c.esquerdo);
+    // Tags come only from conclusion items.
+    EXPECT_EQ(rtf.contains(QStringLiteral("#tenossinovite")), c.concluir && c.direito);
+    // The comparison paragraph is never upper-cased and lies in the last side's conclusion row
+    // when there is one.
+    const QTextCursor comparacaoLida = documento.find(QStringLiteral("Exames anteriores não disponíveis para análise comparativa."));
+    ASSERT_FALSE(comparacaoLida.isNull()) << texto.toStdString();
+    EXPECT_EQ(comparacaoLida.currentTable() != nullptr, linhas > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LadoConcluirTabelaMaiusculas, CombinacoesDoLaudoPorLado, ::testing::ValuesIn(todasAsCombinacoes()),
+                         [](const ::testing::TestParamInfo<Combinacao> &info) {
+                             const Combinacao &c = info.param;
+                             std::string nome = c.direito && c.esquerdo ? "Bilateral" : c.direito ? "Direito" : "Esquerdo";
+                             nome += c.concluir ? "_Concluir" : "_SemConclusao";
+                             nome += c.tabela ? "_Tabela" : "_SemTabela";
+                             nome += c.maiusculas ? "_Maiusculas" : "_Minusculas";
+                             nome += c.saltarLinhas ? "_SaltarLinhas" : "_SemSaltar";
+                             return nome;
+                         });
 
 TEST_F(LaudoPorLadoTeste, LaudoBilateralComConclusaoEmTabela)
 {
