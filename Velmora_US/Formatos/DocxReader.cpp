@@ -262,6 +262,9 @@ public:
     // Reads the part of footnotes: the text of each note in `referidas` (ids in number order).
     void lerNotas(const QStringList &referidas)
     {
+        QHash<QString, int> numeros;
+        for (qsizetype i = 0; i < referidas.size(); ++i)
+            numeros.insert(referidas[i], int(i) + 1);
         while (m_x.readNextStartElement()) {
             if (m_x.qualifiedName() != u"w:footnotes") {
                 m_x.skipCurrentElement();
@@ -269,13 +272,13 @@ public:
             }
             while (m_x.readNextStartElement()) {
                 const QString id = m_x.attributes().value(QLatin1String("w:id")).toString();
-                const qsizetype indice = referidas.indexOf(id);
+                const int numero = numeros.value(id);
                 // Separators and notes no text refers to are no notes of the document.
-                if (m_x.qualifiedName() != u"w:footnote" || indice < 0 || textosDasNotas.contains(id)) {
+                if (m_x.qualifiedName() != u"w:footnote" || numero == 0 || textosDasNotas.contains(id)) {
                     m_x.skipCurrentElement();
                     continue;
                 }
-                m_numeroDaNota = int(indice) + 1;
+                m_numeroDaNota = numero;
                 conteudo(textosDasNotas[id], 0);
             }
             break;
@@ -681,7 +684,7 @@ private:
     {
         int numero = m_numeroDaNota;
         if (!id.isEmpty()) {
-            numero = int(notasReferidas.indexOf(id)) + 1;
+            numero = m_numerosDasNotas.value(id);
             if (numero == 0) {
                 if (notasReferidas.size() >= kMaxNotas) {
                     nota(QStringLiteral("notas de rodapé demais; as seguintes foram deixadas de fora"));
@@ -689,6 +692,7 @@ private:
                 }
                 notasReferidas.append(id);
                 numero = int(notasReferidas.size());
+                m_numerosDasNotas.insert(id, numero);
             }
         }
         if (numero <= 0)
@@ -865,6 +869,7 @@ private:
     qint64 m_linhas = 0;
     QHash<QString, ImagemDoPacote> m_imagens;
     QString m_campo;
+    QHash<QString, int> m_numerosDasNotas;
     int m_numeroDaNota = 0;
     bool m_campoAberto = false;
     bool m_naResposta = false;
@@ -948,12 +953,8 @@ private:
         const int lista = numeracao.abstrata >= 0 ? numeracao.abstrata : -1 - p.numId;
         const QPair<int, int> chave(lista, p.nivel);
         // An item of a level starts the deeper levels of its list over.
-        for (auto it = m_porLista.begin(); it != m_porLista.end();) {
-            if (it.key().first == lista && it.key().second > p.nivel)
-                it = m_porLista.erase(it);
-            else
-                ++it;
-        }
+        for (int mais = p.nivel + 1; mais <= 8; ++mais)
+            m_porLista.remove(QPair<int, int>(lista, mais));
         bool reinicia = false;
         if (numeracao.reinicios.contains(p.nivel) && !m_reiniciados.contains(QPair<int, int>(p.numId, p.nivel))) {
             m_reiniciados.insert(QPair<int, int>(p.numId, p.nivel));

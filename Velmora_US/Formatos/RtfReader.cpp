@@ -622,12 +622,8 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
     default: estilo = QTextListFormat::ListDecimal; break;
     }
     // An item of a level starts the deeper levels of its list over, as word processors number.
-    for (auto it = o.listas.begin(); it != o.listas.end();) {
-        if (it.key().first == chave.first && it.key().second > chave.second)
-            it = o.listas.erase(it);
-        else
-            ++it;
-    }
+    for (int mais = chave.second + 1; mais <= 8; ++mais)
+        o.listas.remove(QPair<int, int>(chave.first, mais));
     QTextList *existente = o.listas.value(chave);
     // A list whose label as text is its first number again starts over (LibreOffice names the
     // same list for both).
