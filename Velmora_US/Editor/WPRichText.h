@@ -69,6 +69,9 @@ public:
     void novoParagrafo();
     // Lays the whole document out again.
     void reformatar();
+    // With the caret in a table: selects the text of the next cell (adding a row after the last
+    // cell) or of the one before (staying in the first cell). False outside a table.
+    bool irParaOutraCelula(bool adiante);
 
     // ---- Export --------------------------------------------------------------------------------
     // The text the reader sees: no hidden text, no object characters.

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -439,7 +440,86 @@ void TWPRichText::wheelEvent(QWheelEvent *evento)
 void TWPRichText::keyPressEvent(QKeyEvent *evento)
 {
     reiniciarCursorPiscante();
+    // In a table Tab walks the cells as in other word processors; Ctrl+Tab still types a tab.
+    const Qt::KeyboardModifiers mods = evento->modifiers() & ~Qt::KeypadModifier;
+    if (!isReadOnly() && textCursor().currentTable()) {
+        if ((evento->key() == Qt::Key_Tab && mods == Qt::NoModifier && irParaOutraCelula(true))
+            || (evento->key() == Qt::Key_Backtab && irParaOutraCelula(false))
+            || (evento->key() == Qt::Key_Tab && mods == Qt::ShiftModifier && irParaOutraCelula(false))) {
+            evento->accept();
+            return;
+        }
+        if (evento->key() == Qt::Key_Tab && mods == Qt::ControlModifier) {
+            insertPlainText(QStringLiteral("\t"));
+            evento->accept();
+            return;
+        }
+    }
     QTextEdit::keyPressEvent(evento);
+}
+
+bool TWPRichText::irParaOutraCelula(bool adiante)
+{
+    QTextCursor c = textCursor();
+    QTextTable *tabela = c.currentTable();
+    if (!tabela)
+        return false;
+    const QTextTableCell atual = tabela->cellAt(c);
+    if (!atual.isValid())
+        return false;
+    // A grid position starts a cell only when the cell found there begins at it; the others are
+    // covered by a merge from the left or from above and are passed over.
+    auto comecaCelula = [tabela](int linha, int coluna) {
+        const QTextTableCell celula = tabela->cellAt(linha, coluna);
+        return celula.isValid() && celula.row() == linha && celula.column() == coluna;
+    };
+    QTextTableCell destino;
+    if (adiante) {
+        int linha = atual.row(), coluna = atual.column() + atual.columnSpan();
+        for (;;) {
+            if (coluna >= tabela->columns()) {
+                ++linha;
+                coluna = 0;
+            }
+            if (linha >= tabela->rows())
+                break;
+            if (comecaCelula(linha, coluna)) {
+                destino = tabela->cellAt(linha, coluna);
+                break;
+            }
+            ++coluna;
+        }
+        if (!destino.isValid()) {
+            // Tab in the last cell adds a row and goes on into it.
+            c.beginEditBlock();
+            tabela->appendRows(1);
+            c.endEditBlock();
+            destino = tabela->cellAt(tabela->rows() - 1, 0);
+        }
+    } else {
+        int linha = atual.row(), coluna = atual.column() - 1;
+        for (;;) {
+            if (coluna < 0) {
+                --linha;
+                coluna = tabela->columns() - 1;
+            }
+            if (linha < 0)
+                break;
+            if (comecaCelula(linha, coluna)) {
+                destino = tabela->cellAt(linha, coluna);
+                break;
+            }
+            --coluna;
+        }
+        if (!destino.isValid())
+            return true;   // Shift+Tab in the first cell stays there
+    }
+    // The cell's text comes selected, so what is typed replaces it.
+    c.setPosition(destino.firstCursorPosition().position());
+    c.setPosition(destino.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    ensureCursorVisible();
+    return true;
 }
 
 void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QHash>
+#include <QSet>
 #include <QImageReader>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -96,6 +97,8 @@ private:
 struct Relacao {
     QString alvo;
     bool externa = false;
+    // The relationship's type without its namespace ("footnotes", "image").
+    QString tipo;
 };
 
 QHash<QString, Relacao> lerRelacoes(const QByteArray &xml, const QString &pasta)
@@ -109,6 +112,7 @@ QHash<QString, Relacao> lerRelacoes(const QByteArray &xml, const QString &pasta)
         Relacao rel;
         rel.externa = a.value(QLatin1String("TargetMode")) == u"External";
         rel.alvo = a.value(QLatin1String("Target")).toString();
+        rel.tipo = a.value(QLatin1String("Type")).toString().section(u'/', -1);
         if (!rel.externa) {
             QString caminho = rel.alvo.startsWith(u'/') ? rel.alvo.mid(1) : pasta + rel.alvo;
             // "word/../media/x.png" and the like.
@@ -144,6 +148,22 @@ struct Paragrafo {
     int numId = 0;
     int nivel = 0;
 };
+
+// A level of a list: its numbering style and the text around its number ("%1)" is "" and ")").
+struct NivelDeLista {
+    QTextListFormat::Style estilo = QTextListFormat::ListDisc;
+    bool temTexto = false;
+    QString antes, depois;
+};
+
+// A numbering (w:num): the abstract list it shows, its levels, and the levels it starts over
+// (w:startOverride).
+struct Numeracao {
+    int abstrata = -1;
+    QList<NivelDeLista> niveis;
+    QList<int> reinicios;
+};
+using Numeracoes = QHash<int, Numeracao>;
 
 struct Tabela;
 
@@ -220,7 +240,7 @@ public:
     // `limites`: what the limits of paragraphs and rows left out of the body (null for a header or
     // footer, which the limits do not count).
     LeitorDeParte(const QByteArray &xml, const QHash<QString, Relacao> &relacoes, Pacote &pacote,
-                  const QHash<int, QList<QTextListFormat::Style>> &listas, QTextDocument *recursos, QStringList &notas,
+                  const Numeracoes &listas, QTextDocument *recursos, QStringList &notas,
                   ImagensDaLeitura &imagens, OmissoesDaLeitura *limites)
         : m_x(xml), m_relacoes(relacoes), m_pacote(pacote), m_listas(listas), m_recursos(recursos), m_notas(notas),
           m_imagensDaLeitura(imagens), m_limites(limites)
@@ -228,6 +248,11 @@ public:
     }
 
     QList<Item> itens;
+    // The footnotes the body refers to, by id in the order of their numbers; and, read from the
+    // part of footnotes, the text of each.
+    static constexpr qsizetype kMaxNotas = 10'000;
+    QStringList notasReferidas;
+    QHash<QString, QList<Item>> textosDasNotas;
     // The body's last section.
     bool temSecao = false;
     ModeloDePagina pagina;
@@ -250,6 +275,35 @@ public:
             nota(QStringLiteral("XML danificado na linha %1: %2").arg(m_x.lineNumber()).arg(m_x.errorString()));
         else if (m_x.hasError())
             nota(QStringLiteral("XML cortado na linha %1").arg(m_x.lineNumber()));
+    }
+
+    // Reads the part of footnotes: the text of each note in `referidas` (ids in number order).
+    void lerNotas(const QStringList &referidas)
+    {
+        QHash<QString, int> numeros;
+        for (qsizetype i = 0; i < referidas.size(); ++i)
+            numeros.insert(referidas[i], int(i) + 1);
+        while (m_x.readNextStartElement()) {
+            if (m_x.qualifiedName() != u"w:footnotes") {
+                m_x.skipCurrentElement();
+                continue;
+            }
+            while (m_x.readNextStartElement()) {
+                const QString id = m_x.attributes().value(QLatin1String("w:id")).toString();
+                const int numero = numeros.value(id);
+                // Separators and notes no text refers to are no notes of the document.
+                if (m_x.qualifiedName() != u"w:footnote" || numero == 0 || textosDasNotas.contains(id)) {
+                    m_x.skipCurrentElement();
+                    continue;
+                }
+                m_numeroDaNota = numero;
+                conteudo(textosDasNotas[id], 0);
+            }
+            break;
+        }
+        m_numeroDaNota = 0;
+        if (m_x.hasError())
+            nota(QStringLiteral("notas de rodapé danificadas na linha %1: %2").arg(m_x.lineNumber()).arg(m_x.errorString()));
     }
 
 private:
@@ -597,7 +651,9 @@ private:
                     m_x.skipCurrentElement();
                 continue;
             }
-            if (n == u"w:tab") {
+            if (n == u"w:footnoteReference" || n == u"w:footnoteRef") {
+                marcaDeNota(p, f, n == u"w:footnoteReference" ? a.value(QLatin1String("w:id")).toString() : QString());
+            } else if (n == u"w:tab") {
                 acrescentar(p, QStringLiteral("\t"), f);
             } else if (n == u"w:br" || n == u"w:cr") {
                 if (a.value(QLatin1String("w:type")) == u"page" && m_limites && m_paragrafos >= LimitesDeLeitura::kParagrafos) {
@@ -663,6 +719,30 @@ private:
                     m_x.skipCurrentElement();
             }
         }
+    }
+
+    // A footnote's number: in the body, the next number (a note referred to again keeps its
+    // first); in a note's own text (no id), the number of that note.
+    void marcaDeNota(Paragrafo &p, QTextCharFormat f, const QString &id)
+    {
+        int numero = m_numeroDaNota;
+        if (!id.isEmpty()) {
+            numero = m_numerosDasNotas.value(id);
+            if (numero == 0) {
+                if (notasReferidas.size() >= kMaxNotas) {
+                    nota(QStringLiteral("notas de rodapé demais; as seguintes foram deixadas de fora"));
+                    return;
+                }
+                notasReferidas.append(id);
+                numero = int(notasReferidas.size());
+                m_numerosDasNotas.insert(id, numero);
+            }
+        }
+        if (numero <= 0)
+            return;
+        if (f.verticalAlignment() == QTextCharFormat::AlignNormal)
+            f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        acrescentar(p, QString::number(numero), f);
     }
 
     void conteudoDoParagrafo(QList<Item> &destino, Paragrafo &p, const QTextCharFormat &base, int profundidade)
@@ -823,7 +903,7 @@ private:
     QXmlStreamReader m_x;
     const QHash<QString, Relacao> &m_relacoes;
     Pacote &m_pacote;
-    const QHash<int, QList<QTextListFormat::Style>> &m_listas;
+    const Numeracoes &m_listas;
     QTextDocument *m_recursos;
     QStringList &m_notas;
     ImagensDaLeitura &m_imagensDaLeitura;
@@ -832,6 +912,8 @@ private:
     qint64 m_linhas = 0;
     QHash<QString, ImagemDoPacote> m_imagens;
     QString m_campo;
+    QHash<QString, int> m_numerosDasNotas;
+    int m_numeroDaNota = 0;
     bool m_campoAberto = false;
     bool m_naResposta = false;
 };
@@ -842,7 +924,15 @@ private:
 class Montagem
 {
 public:
-    Montagem(QTextDocument *doc, const QHash<int, QList<QTextListFormat::Style>> &listas) : m_cursor(doc), m_listas(listas) {}
+    Montagem(QTextDocument *doc, const Numeracoes &listas) : m_cursor(doc), m_listas(listas) {}
+    // Places items after what the document already holds.
+    static Montagem noFim(QTextDocument *doc, const Numeracoes &listas)
+    {
+        Montagem m(doc, listas);
+        m.m_cursor.movePosition(QTextCursor::End);
+        m.m_primeiro = doc->isEmpty();
+        return m;
+    }
 
     void colocar(const QList<Item> &itens)
     {
@@ -878,8 +968,8 @@ private:
     void paragrafo(const Paragrafo &p)
     {
         QTextBlockFormat bloco = p.bloco;
-        const auto niveis = m_listas.constFind(p.numId);
-        const bool naLista = p.numId > 0 && niveis != m_listas.constEnd();
+        const auto numeracao = m_listas.constFind(p.numId);
+        const bool naLista = p.numId > 0 && numeracao != m_listas.constEnd();
         if (naLista) {
             // The list's level gives the indent.
             bloco.clearProperty(QTextFormat::BlockLeftMargin);
@@ -895,17 +985,37 @@ private:
             m_cursor.insertBlock(bloco, p.caracteres);
         }
         trechos(m_cursor, p);
-        if (naLista) {
-            const QPair<int, int> chave(p.numId, p.nivel);
-            if (QTextList *l = m_porLista.value(chave)) {
-                l->add(m_cursor.block());
-            } else {
-                QTextListFormat lf;
-                lf.setStyle(niveis->value(p.nivel, QTextListFormat::ListDisc));
-                lf.setIndent(p.nivel + 1);
-                m_porLista.insert(chave, m_cursor.createList(lf));
-            }
+        if (naLista)
+            colocarNaLista(*numeracao, p);
+    }
+
+    void colocarNaLista(const Numeracao &numeracao, const Paragrafo &p)
+    {
+        // Numberings of one abstract list count on together, as Word counts them; a numbering
+        // that starts a level over does so where it is first used.
+        const int lista = numeracao.abstrata >= 0 ? numeracao.abstrata : -1 - p.numId;
+        const QPair<int, int> chave(lista, p.nivel);
+        // An item of a level starts the deeper levels of its list over.
+        for (int mais = p.nivel + 1; mais <= 8; ++mais)
+            m_porLista.remove(QPair<int, int>(lista, mais));
+        bool reinicia = false;
+        if (numeracao.reinicios.contains(p.nivel) && !m_reiniciados.contains(QPair<int, int>(p.numId, p.nivel))) {
+            m_reiniciados.insert(QPair<int, int>(p.numId, p.nivel));
+            reinicia = true;
         }
+        if (QTextList *l = reinicia ? nullptr : m_porLista.value(chave)) {
+            l->add(m_cursor.block());
+            return;
+        }
+        const NivelDeLista nivel = numeracao.niveis.value(p.nivel);
+        QTextListFormat lf;
+        lf.setStyle(nivel.estilo);
+        lf.setIndent(p.nivel + 1);
+        if (nivel.temTexto && nivel.estilo != QTextListFormat::ListDisc) {
+            lf.setNumberPrefix(nivel.antes);
+            lf.setNumberSuffix(nivel.depois);
+        }
+        m_porLista.insert(chave, m_cursor.createList(lf));
     }
 
     void tabela(const Tabela &t)
@@ -997,20 +1107,58 @@ private:
     }
 
     QTextCursor m_cursor;
-    const QHash<int, QList<QTextListFormat::Style>> &m_listas;
+    const Numeracoes &m_listas;
     QHash<QPair<int, int>, QTextList *> m_porLista;
+    QSet<QPair<int, int>> m_reiniciados;
     bool m_primeiro = true;
     bool m_aposTabela = false;
 };
 
-// numId to the style of each level.
-QHash<int, QList<QTextListFormat::Style>> lerNumeracao(const QByteArray &xml)
+// The text around a level's number in its w:lvlText ("%1)" for level 0 is "" and ")"); only the
+// text outside every number counts ("%1.%2." keeps "" and ".").
+bool textoAoRedorDoNumero(const QString &texto, int nivel, QString *antes, QString *depois)
 {
-    QHash<int, QList<QTextListFormat::Style>> abstratas, r;
+    qsizetype primeiro = -1, ultimo = -1;
+    bool temONivel = false;
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i) == u'%' && texto.at(i + 1) >= u'1' && texto.at(i + 1) <= u'9') {
+            if (primeiro < 0)
+                primeiro = i;
+            ultimo = i + 1;
+            temONivel = temONivel || texto.at(i + 1).unicode() - u'1' == nivel;
+        }
+    }
+    if (!temONivel)
+        return false;
+    *antes = texto.left(primeiro);
+    *depois = texto.mid(ultimo + 1);
+    return true;
+}
+
+// numId to its abstract list, the style and text of each level and the levels it starts over.
+Numeracoes lerNumeracao(const QByteArray &xml)
+{
+    QHash<int, QList<NivelDeLista>> abstratas;
+    Numeracoes r;
     QXmlStreamReader x(xml);
-    int abstrata = -1, nivel = -1, num = -1;
+    int abstrata = -1, nivel = -1, num = -1, nivelSobreposto = -1;
+    auto nivelAtual = [&]() -> NivelDeLista & {
+        QList<NivelDeLista> &niveis = abstratas[abstrata];
+        while (niveis.size() <= nivel)
+            niveis.append(NivelDeLista());
+        return niveis[nivel];
+    };
     while (!x.atEnd()) {
         const auto t = x.readNext();
+        if (t == QXmlStreamReader::EndElement) {
+            if (x.qualifiedName() == u"w:abstractNum")
+                abstrata = -1;
+            else if (x.qualifiedName() == u"w:num")
+                num = -1;
+            else if (x.qualifiedName() == u"w:lvlOverride")
+                nivelSobreposto = -1;
+            continue;
+        }
         if (t != QXmlStreamReader::StartElement)
             continue;
         const QStringView n = x.qualifiedName();
@@ -1020,21 +1168,28 @@ QHash<int, QList<QTextListFormat::Style>> lerNumeracao(const QByteArray &xml)
         } else if (n == u"w:lvl") {
             nivel = inteiro(a, "w:ilvl", -1);
         } else if (n == u"w:numFmt" && abstrata >= 0 && nivel >= 0 && nivel < 9) {
-            QList<QTextListFormat::Style> &niveis = abstratas[abstrata];
-            while (niveis.size() <= nivel)
-                niveis.append(QTextListFormat::ListDisc);
-            niveis[nivel] = estiloDeNumeracao(a.value(QLatin1String("w:val")).toString());
+            nivelAtual().estilo = estiloDeNumeracao(a.value(QLatin1String("w:val")).toString());
+        } else if (n == u"w:lvlText" && abstrata >= 0 && nivel >= 0 && nivel < 9) {
+            NivelDeLista &l = nivelAtual();
+            l.temTexto = textoAoRedorDoNumero(a.value(QLatin1String("w:val")).left(64).toString(), nivel, &l.antes, &l.depois);
         } else if (n == u"w:num") {
             num = inteiro(a, "w:numId", -1);
         } else if (n == u"w:abstractNumId" && num >= 0) {
-            r.insert(num, abstratas.value(inteiro(a, "w:val", -1)));
+            r[num].abstrata = inteiro(a, "w:val", -1);
+        } else if (n == u"w:lvlOverride" && num >= 0) {
+            nivelSobreposto = inteiro(a, "w:ilvl", -1);
+        } else if (n == u"w:startOverride" && num >= 0 && nivelSobreposto >= 0 && nivelSobreposto < 9) {
+            if (!r[num].reinicios.contains(nivelSobreposto))
+                r[num].reinicios.append(nivelSobreposto);
         }
         if (abstratas.size() > 1000 || r.size() > 1000)
             break;
     }
-    for (auto it = r.begin(); it != r.end(); ++it)
-        if (it->isEmpty())
-            it->append(QTextListFormat::ListDisc);
+    for (auto it = r.begin(); it != r.end(); ++it) {
+        it->niveis = abstratas.value(it->abstrata);
+        if (it->niveis.isEmpty())
+            it->niveis.append(NivelDeLista());
+    }
     return r;
 }
 
@@ -1058,6 +1213,33 @@ QFont fontePadrao(const QByteArray &xml, QFont fonte)
             fonte.setPointSizeF(inteiro(x.attributes(), "w:val") / 2.0);
     }
     return fonte;
+}
+
+void colocarNotasDeRodape(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas, const Numeracoes &listas,
+                          QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes)
+{
+    // The footnotes follow the body, each with its number: their text is kept where the page
+    // model has no place for notes.
+    QString alvo = QStringLiteral("word/footnotes.xml");
+    for (const Relacao &r : relacoes)
+        if (r.tipo == u"footnotes" && !r.externa)
+            alvo = r.alvo;
+    QString motivo;
+    const std::optional<QByteArray> xml = pacote.ler(alvo, &motivo);
+    if (!xml) {
+        notas << QStringLiteral("notas de rodapé deixadas de fora: %1").arg(motivo);
+        return;
+    }
+    const QString pasta = alvo.section(u'/', 0, -2) + u'/';
+    QHash<QString, Relacao> relsDasNotas;
+    if (const auto r = pacote.ler(pasta + QStringLiteral("_rels/") + alvo.section(u'/', -1) + QStringLiteral(".rels"), &motivo))
+        relsDasNotas = lerRelacoes(*r, pasta);
+    LeitorDeParte leitor(*xml, relsDasNotas, pacote, listas, documento, notas, imagens, &omissoes);
+    leitor.lerNotas(referidas);
+    QList<Item> itens;
+    for (const QString &id : referidas)
+        itens += leitor.textosDasNotas.value(id);
+    Montagem::noFim(documento, listas).colocar(itens);
 }
 
 } // namespace
@@ -1102,7 +1284,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     QHash<QString, Relacao> relacoes;
     if (const auto rels = pacote.ler(QStringLiteral("word/_rels/document.xml.rels"), &motivo))
         relacoes = lerRelacoes(*rels, QStringLiteral("word/"));
-    QHash<int, QList<QTextListFormat::Style>> listas;
+    Numeracoes listas;
     if (const auto numeracao = pacote.ler(QStringLiteral("word/numbering.xml"), &motivo))
         listas = lerNumeracao(*numeracao);
 
@@ -1124,6 +1306,8 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         QTextCursor edicao(documento);
         edicao.beginEditBlock();
         Montagem(documento, listas).colocar(leitor.itens);
+        if (!leitor.notasReferidas.isEmpty())
+            colocarNotasDeRodape(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
         edicao.endEditBlock();
     }
     if (leitor.temSecao)

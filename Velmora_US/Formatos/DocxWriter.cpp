@@ -573,9 +573,12 @@ QByteArray Pacote::numeracao() const
             w.writeEmptyElement(QStringLiteral("w:numFmt"));
             w.writeAttribute(QStringLiteral("w:val"), formatoDeNumeracao(estilo));
             w.writeEmptyElement(QStringLiteral("w:lvlText"));
+            // The text around the number ("a)", "(1)"): "%" and the level's number stand for it.
+            const QTextListFormat formato = m_listas[i]->format();
             w.writeAttribute(QStringLiteral("w:val"), formatoDeNumeracao(estilo) == QLatin1String("bullet")
                                                           ? QString(QChar(0x2022))
-                                                          : QStringLiteral("%%1.").arg(nivel + 1));
+                                                          : formato.numberPrefix().left(20) + u'%' + QString::number(nivel + 1)
+                                                                + RtfComum::sufixoDaLista(formato).left(20));
             w.writeEmptyElement(QStringLiteral("w:lvlJc"));
             w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("left"));
             w.writeStartElement(QStringLiteral("w:pPr"));

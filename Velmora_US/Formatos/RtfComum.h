@@ -38,6 +38,13 @@ QByteArray dadosDaImagem(const QTextDocument *documento, const QString &nome, QB
 QUrl enderecoDoOriginal(const QString &nome);
 QImage imagem(const QTextDocument *documento, const QString &nome);
 
+// The text after a list's numbers: the list's own, or "." where it names none (as the list shows it).
+inline QString sufixoDaLista(const QTextFormat &formatoDaLista)
+{
+    return formatoDaLista.hasProperty(QTextFormat::ListNumberSuffix) ? formatoDaLista.stringProperty(QTextFormat::ListNumberSuffix)
+                                                                    : QStringLiteral(".");
+}
+
 // The kind of picture held in the bytes: "png", "jpeg" or empty.
 QByteArray tipoDaImagem(const QByteArray &dados);
 

@@ -30,8 +30,9 @@ using TipoToken = RtfTokenizer::Tipo;
 
 // Forma: a drawing shape, of which only its picture is read. Listas and Sobreposicoes: the list
 // table and the list override table. Instrucao: a field's instruction. NumeracaoAntiga: the
-// paragraph numbering of old writers ("\pn").
-enum class Destino { Texto, Fontes, Cores, Imagem, Ignorar, Forma, Listas, Sobreposicoes, Instrucao, NumeracaoAntiga };
+// paragraph numbering of old writers ("\pn"). TextoDeNumeracao: a list level's text, the text
+// before or after an old numbering, or a paragraph's label as text ("\listtext").
+enum class Destino { Texto, Fontes, Cores, Imagem, Ignorar, Forma, Listas, Sobreposicoes, Instrucao, NumeracaoAntiga, TextoDeNumeracao };
 enum class Terminador { Paragrafo, Celula, Fim };
 
 // Most cells a row may have (Word's own limit); further cells join the last one.
@@ -57,6 +58,8 @@ struct PropsParagrafo {
     int lista = 0;
     int nivel = 0;
     int numeracaoAntiga = 0;
+    // The text before and after an old-style number ("\pntxtb", "\pntxta").
+    QString antesDoNumero, depoisDoNumero;
     // A bottom border ("\brdrb"): an empty paragraph with one is a horizontal line.
     bool bordaInferior = false;
     int corDaBorda = 0;
@@ -152,6 +155,8 @@ struct Saida {
     bool novoBloco = false;
     bool formatarBloco = true;
     bool quebraDePagina = false;
+    // The footnotes of the document: their text goes after the body.
+    bool nota = false;
     // The lists of this output by override number and level.
     QHash<QPair<int, int>, QTextList *> listas;
 
@@ -163,6 +168,13 @@ struct Saida {
     int coluna = 0;
     bool primeiroNaCelula = true;
     bool linhaFechada = false;
+};
+
+// A level of a list of the list table: its numbering ("\levelnfc") and its text ("\leveltext":
+// its length, then the text with the level numbers as bytes 0 to 8).
+struct NivelDeLista {
+    int nfc = 0;
+    QString texto;
 };
 
 struct Imagem {
@@ -200,6 +212,7 @@ class RtfReader::Leitura
     using CelulaLida = RtfLeituraInterna::CelulaLida;
     using LinhaLida = RtfLeituraInterna::LinhaLida;
     using TabelaLida = RtfLeituraInterna::TabelaLida;
+    using NivelDeLista = RtfLeituraInterna::NivelDeLista;
 
 public:
     Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro, ModeloDePagina &pagina,
@@ -243,6 +256,7 @@ private:
     void escreverBloco(Saida &o);
     QTextBlockFormat formatoDoBlocoAtual(const Saida &o) const;
     void colocarNaLista(Saida &o, const PropsParagrafo &p);
+    void colocarNotas();
     QChar deByte(int byte) const;
     QString deTextoDaFonte(QStringView s) const;
     void fecharTabela();
@@ -313,6 +327,9 @@ private:
     void hLista(const Token &t, int qual);
     void hDefinicaoDeLista(const Token &t, int qual);
     void hNumeracaoAntiga(const Token &t, int estilo);
+    void hTextoDeNumeracao(const Token &t, int qual);
+    void hNota(const Token &t, int);
+    void hMarcaDeNota(const Token &t, int);
     void hFldrslt(const Token &t, int);
     void hBordaParagrafo(const Token &t, int);
     void hBordaCor(const Token &t, int);
@@ -347,8 +364,20 @@ private:
     QHash<int, int> m_paginasDasFontes;
     int m_paginaPadrao = 1252;
     int m_charsetEmDefinicao = -1;
-    QHash<int, QList<int>> m_listas;
-    QList<int> m_listaEmDefinicao;
+    QHash<int, QList<NivelDeLista>> m_listas;
+    QList<NivelDeLista> m_listaEmDefinicao;
+    // Where the text of a TextoDeNumeracao group goes (as hTextoDeNumeracao numbers them, -1 for
+    // nowhere; found again at each piece of text, since a damaged file may grow the lists in
+    // between); the label of the paragraph being read ("1.", "a)"), which tells where a list
+    // starts again.
+    int m_textoDeNumeracao = -1;
+    QString *textoDeNumeracao();
+    QString m_rotulo;
+    QString m_rotuloDoParagrafo;
+    QString m_antesDoNumero, m_depoisDoNumero;
+    // The footnotes read, one after the other, and the number of the last one.
+    std::unique_ptr<QTextDocument> m_notas;
+    int m_numeroDaNota = 0;
     int m_idDaLista = 0;
     QHash<int, int> m_sobreposicoes;
     QString m_instrucao;

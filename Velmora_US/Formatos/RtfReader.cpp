@@ -13,10 +13,12 @@
 #include <QIODevice>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QStringDecoder>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 using namespace RtfLeituraInterna;
 
@@ -138,6 +140,7 @@ void RtfReader::Leitura::executar()
         }
     }
     finalizar();
+    colocarNotas();
     m_pagina.tomarBlocosDoArquivo(ParteDaPagina::Cabecalho, m_blocosLidos[0], m_primeiraPaginaDiferente, m_paresEImparesDiferentes);
     m_pagina.tomarBlocosDoArquivo(ParteDaPagina::Rodape, m_blocosLidos[1], m_primeiraPaginaDiferente, m_paresEImparesDiferentes);
 }
@@ -187,8 +190,13 @@ void RtfReader::Leitura::fecharGrupo()
         guardarFonte();
     if (saindo.destino == Destino::Instrucao && estado().destino != Destino::Instrucao)
         estado().campo = m_instrucao;
-    if (saindo.destino == Destino::NumeracaoAntiga && estado().destino != Destino::NumeracaoAntiga)
+    if (saindo.destino == Destino::NumeracaoAntiga && estado().destino != Destino::NumeracaoAntiga) {
         estado().par.numeracaoAntiga = m_numeracaoAntiga;
+        estado().par.antesDoNumero = m_antesDoNumero;
+        estado().par.depoisDoNumero = m_depoisDoNumero;
+    }
+    if (saindo.destino == Destino::TextoDeNumeracao && estado().destino != Destino::TextoDeNumeracao)
+        m_textoDeNumeracao = -1;
     if (saindo.destino == Destino::Imagem && estado().destino != Destino::Imagem)
         concluirImagem();
 }
@@ -288,6 +296,10 @@ void RtfReader::Leitura::texto(QStringView s, bool descartarCerquilha)
         if (m_instrucao.size() < 4096)
             m_instrucao += s;
         break;
+    case Destino::TextoDeNumeracao:
+        if (QString *alvo = textoDeNumeracao(); alvo && alvo->size() < 64)
+            *alvo += s.left(64 - alvo->size());
+        break;
     case Destino::Forma:
     case Destino::Listas:
     case Destino::Sobreposicoes:
@@ -371,6 +383,8 @@ void RtfReader::Leitura::acrescentar(QStringView s)
 
 void RtfReader::Leitura::emitirParagrafo(Terminador t)
 {
+    // The label read as text belongs to this paragraph only.
+    m_rotuloDoParagrafo = std::exchange(m_rotulo, QString());
     if (m_secaoPendente) {
         saida().quebraDePagina = true;
         m_secaoPendente = false;
@@ -380,8 +394,8 @@ void RtfReader::Leitura::emitirParagrafo(Terminador t)
         return;
     }
     fecharTabela();
-    if (m_saidas.size() == 1) {
-        // Past the limit, the body's paragraphs are counted and dropped.
+    if (m_saidas.size() == 1 || saida().nota) {
+        // Past the limit, the paragraphs of the body and its notes are counted and dropped.
         if (m_paragrafos >= LimitesDeLeitura::kParagrafos) {
             ++m_omissoes.paragrafos;
             saida().pendente.clear();
@@ -525,20 +539,76 @@ void RtfReader::Leitura::emitirNoCorpo(Terminador t)
         o.novoBloco = true;
 }
 
+namespace {
+
+// The text before and after a level's own number in a list level's text ("\'02\'00)" is "" and
+// ")"): the level text's first character is its length, bytes 0 to 8 stand for the numbers of the
+// levels. Only the text outside every number counts ("1.1." keeps "" and ".").
+bool textoAoRedorDoNumero(const QString &texto, int nivel, QString *antes, QString *depois)
+{
+    if (texto.isEmpty())
+        return false;
+    const QString corpo = texto.mid(1, texto.at(0).unicode()).section(u';', 0, 0);
+    qsizetype primeiro = -1, ultimo = -1;
+    bool temONivel = false;
+    for (qsizetype i = 0; i < corpo.size(); ++i) {
+        if (corpo.at(i).unicode() < 9) {
+            if (primeiro < 0)
+                primeiro = i;
+            ultimo = i;
+            temONivel = temONivel || corpo.at(i).unicode() == nivel;
+        }
+    }
+    if (!temONivel)
+        return false;
+    *antes = corpo.left(primeiro);
+    *depois = corpo.mid(ultimo + 1);
+    return true;
+}
+
+// Whether a label ("1.", "a)", "(i)") is the first of its numbering: a list that shows it again
+// starts over.
+bool rotuloDoPrimeiroItem(QString rotulo, const QTextListFormat &formato)
+{
+    rotulo = rotulo.trimmed();
+    if (!formato.numberPrefix().isEmpty() && rotulo.startsWith(formato.numberPrefix()))
+        rotulo.remove(0, formato.numberPrefix().size());
+    const QString sufixo = RtfComum::sufixoDaLista(formato);
+    if (!sufixo.isEmpty() && rotulo.endsWith(sufixo))
+        rotulo.chop(sufixo.size());
+    switch (formato.style()) {
+    case QTextListFormat::ListDecimal: return rotulo == u"1";
+    case QTextListFormat::ListLowerAlpha: return rotulo == u"a";
+    case QTextListFormat::ListUpperAlpha: return rotulo == u"A";
+    case QTextListFormat::ListLowerRoman: return rotulo == u"i";
+    case QTextListFormat::ListUpperRoman: return rotulo == u"I";
+    default: return false;
+    }
+}
+
+} // namespace
+
 void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
 {
     // The numbering style of the list's level ("\levelnfc"): 0 decimal, 1 and 2 upper and lower
     // roman, 3 and 4 upper and lower letters, 23 bullet, 255 none.
     int nfc = 23;
+    QString antes, depois;
+    bool temTexto = false;
     QPair<int, int> chave(p.lista, p.nivel);
     if (p.lista > 0) {
         const auto lista = m_listas.constFind(m_sobreposicoes.value(p.lista, -1));
-        if (lista != m_listas.constEnd() && p.nivel < lista->size())
-            nfc = lista->at(p.nivel);
+        if (lista != m_listas.constEnd() && p.nivel < lista->size()) {
+            nfc = lista->at(p.nivel).nfc;
+            temTexto = textoAoRedorDoNumero(lista->at(p.nivel).texto, p.nivel, &antes, &depois);
+        }
     } else {
         static const int kAntigas[] = {23, 23, 0, 4, 3, 2, 1};
         nfc = kAntigas[qBound(0, p.numeracaoAntiga, 6)];
         chave = QPair<int, int>(-p.numeracaoAntiga, 0);
+        antes = p.antesDoNumero;
+        depois = p.depoisDoNumero;
+        temTexto = !antes.isEmpty() || !depois.isEmpty();
     }
     QTextListFormat::Style estilo = QTextListFormat::ListDisc;
     switch (nfc) {
@@ -551,13 +621,25 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
     case 23: estilo = QTextListFormat::ListDisc; break;
     default: estilo = QTextListFormat::ListDecimal; break;
     }
-    if (QTextList *existente = o.listas.value(chave)) {
+    // An item of a level starts the deeper levels of its list over, as word processors number.
+    for (int mais = chave.second + 1; mais <= 8; ++mais)
+        o.listas.remove(QPair<int, int>(chave.first, mais));
+    QTextList *existente = o.listas.value(chave);
+    // A list whose label as text is its first number again starts over (LibreOffice names the
+    // same list for both).
+    if (existente && existente->count() > 0 && rotuloDoPrimeiroItem(m_rotuloDoParagrafo, existente->format()))
+        existente = nullptr;
+    if (existente) {
         existente->add(o.cursor.block());
         return;
     }
     QTextListFormat lf;
     lf.setStyle(estilo);
     lf.setIndent(p.nivel + 1);
+    if (temTexto && estilo != QTextListFormat::ListDisc) {
+        lf.setNumberPrefix(antes);
+        lf.setNumberSuffix(depois);
+    }
     o.listas.insert(chave, o.cursor.createList(lf));
 }
 
@@ -753,18 +835,39 @@ void RtfReader::Leitura::fecharTabela()
 
 void RtfReader::Leitura::concluirSaida()
 {
-    // A header or footer group closes: its text becomes the RTF of its block.
+    // A header or footer group closes: its text becomes the RTF of its block. A footnote's
+    // stays in the document of notes.
     Saida &o = saida();
     descarregarVazios(o);
     if (!o.pendente.isEmpty())
         emitirParagrafo(Terminador::Fim);
     fecharTabela();
+    if (o.nota) {
+        descarregarVazios(o);
+        m_saidas.pop_back();
+        return;
+    }
     RtfWriter escritor;
     ModeloDePagina::BlocosDoArquivo &lidos = m_blocosLidos[o.bloco / kBlocosPorParte];
     QString *destinos[kBlocosPorParte] = {&lidos.todas, &lidos.direitas, &lidos.esquerdas, &lidos.primeira,
                                           &lidos.ultima, &lidos.menosPrimeiraEUltima, &lidos.menosUltima};
     *destinos[o.bloco % kBlocosPorParte] = QString::fromLatin1(escritor.escrever(o.documento));
     m_saidas.pop_back();
+}
+
+void RtfReader::Leitura::colocarNotas()
+{
+    // The footnotes follow the body, each with its number, as a document printed with its notes
+    // at the end: their text is kept where the page model has no place for notes.
+    if (!m_notas || m_notas->isEmpty())
+        return;
+    Saida &o = *m_saidas.front();
+    // The fragment's first paragraph joins the block it goes into: that block takes its formats.
+    const QTextBlock primeiro = m_notas->firstBlock();
+    QTextBlockFormat formato = primeiro.blockFormat();
+    formato.clearProperty(QTextFormat::ObjectIndex);
+    o.cursor.insertBlock(formato, primeiro.charFormat());
+    o.cursor.insertFragment(QTextDocumentFragment(m_notas.get()));
 }
 
 void RtfReader::Leitura::concluirImagem()

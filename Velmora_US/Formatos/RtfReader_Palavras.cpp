@@ -41,8 +41,12 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"info", &L::hIgnorarGrupo, 0, true},
             {u"listtable", &L::hDestino, int(Destino::Listas), true},
             {u"listoverridetable", &L::hDestino, int(Destino::Sobreposicoes), true},
-            {u"listtext", &L::hIgnorarGrupo, 0, true},
-            {u"pntext", &L::hIgnorarGrupo, 0, true},
+            {u"listtext", &L::hTextoDeNumeracao, 1, true},
+            {u"pntext", &L::hTextoDeNumeracao, 1, true},
+            {u"leveltext", &L::hTextoDeNumeracao, 0, true},
+            {u"levelnumbers", &L::hIgnorarGrupo, 0, true},
+            {u"pntxta", &L::hTextoDeNumeracao, 2, true},
+            {u"pntxtb", &L::hTextoDeNumeracao, 3, true},
             {u"pn", &L::hDestino, int(Destino::NumeracaoAntiga), true},
             {u"fldinst", &L::hDestino, int(Destino::Instrucao), true},
             {u"fldrslt", &L::hFldrslt, 0, true},
@@ -53,7 +57,8 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"rsidtbl", &L::hIgnorarGrupo, 0, true},
             {u"filetbl", &L::hIgnorarGrupo, 0, true},
             {u"generator", &L::hIgnorarGrupo, 0, true},
-            {u"footnote", &L::hIgnorarGrupo, 0, true},
+            {u"footnote", &L::hNota, 0, true},
+            {u"chftn", &L::hMarcaDeNota, 0, false},
             {u"annotation", &L::hIgnorarGrupo, 0, true},
             {u"atnid", &L::hIgnorarGrupo, 0, true},
             {u"atnauthor", &L::hIgnorarGrupo, 0, true},
@@ -257,6 +262,8 @@ void RtfReader::Leitura::hDestino(const Token &, int destino)
         m_instrucao.clear();
     } else if (destino == int(Destino::NumeracaoAntiga)) {
         m_numeracaoAntiga = 0;
+        m_antesDoNumero.clear();
+        m_depoisDoNumero.clear();
     }
 }
 
@@ -713,11 +720,11 @@ void RtfReader::Leitura::hDefinicaoDeLista(const Token &t, int qual)
         break;
     case 1:  // \listlevel
         if (m_listaEmDefinicao.size() < 9)
-            m_listaEmDefinicao.append(0);
+            m_listaEmDefinicao.append(NivelDeLista());
         break;
     case 2:  // \levelnfc
         if (!m_listaEmDefinicao.isEmpty() && t.temValor)
-            m_listaEmDefinicao.back() = t.valor;
+            m_listaEmDefinicao.back().nfc = t.valor;
         break;
     default:  // \listid
         m_idDaLista = t.temValor ? t.valor : 0;
@@ -731,6 +738,71 @@ void RtfReader::Leitura::hNumeracaoAntiga(const Token &, int estilo)
 {
     if (estado().destino == Destino::NumeracaoAntiga)
         m_numeracaoAntiga = estilo;
+}
+
+void RtfReader::Leitura::hTextoDeNumeracao(const Token &, int qual)
+{
+    // 0: a level's text in the list table; 1: the label of a paragraph as text; 2 and 3: the text
+    // after and before an old-style number.
+    Estado &e = estado();
+    const bool aceito = (qual == 0 && e.destino == Destino::Listas && !m_listaEmDefinicao.isEmpty())
+                        || (qual == 1 && e.destino == Destino::Texto)
+                        || (qual >= 2 && e.destino == Destino::NumeracaoAntiga);
+    if (!aceito) {
+        e.destino = Destino::Ignorar;
+        return;
+    }
+    m_textoDeNumeracao = qual;
+    if (QString *alvo = textoDeNumeracao())
+        alvo->clear();
+    e.destino = Destino::TextoDeNumeracao;
+}
+
+QString *RtfReader::Leitura::textoDeNumeracao()
+{
+    switch (m_textoDeNumeracao) {
+    case 0: return m_listaEmDefinicao.isEmpty() ? nullptr : &m_listaEmDefinicao.back().texto;
+    case 1: return &m_rotulo;
+    case 2: return &m_depoisDoNumero;
+    case 3: return &m_antesDoNumero;
+    default: return nullptr;
+    }
+}
+
+void RtfReader::Leitura::hNota(const Token &, int)
+{
+    // A footnote's text goes into the document of notes, placed after the body when the reading
+    // ends; a note inside a header, a footer or another note is left out.
+    if (estado().destino != Destino::Texto || m_saidas.size() > 1) {
+        estado().destino = Destino::Ignorar;
+        return;
+    }
+    if (!m_notas) {
+        m_notas = std::make_unique<QTextDocument>();
+        QTextOption opcao = m_notas->defaultTextOption();
+        opcao.setTabStopDistance(px(720));
+        m_notas->setDefaultTextOption(opcao);
+    }
+    auto s = std::make_unique<Saida>();
+    s->documento = m_notas.get();
+    s->cursor = QTextCursor(s->documento);
+    s->cursor.movePosition(QTextCursor::End);
+    s->novoBloco = !m_notas->isEmpty();
+    s->profundidade = qsizetype(m_estados.size()) - 1;
+    s->nota = true;
+    m_saidas.push_back(std::move(s));
+    estado().par = PropsParagrafo();
+    estado().oculto = false;
+}
+
+void RtfReader::Leitura::hMarcaDeNota(const Token &, int)
+{
+    // "\chftn": the note's number, in the body (the next note) and in the note's own text.
+    if (estado().destino != Destino::Texto)
+        return;
+    if (!saida().nota)
+        ++m_numeroDaNota;
+    acrescentar(QString::number(qMax(1, m_numeroDaNota)));
 }
 
 void RtfReader::Leitura::hFldrslt(const Token &, int)

@@ -160,6 +160,19 @@ int nfcDoEstilo(QTextListFormat::Style estilo)
     }
 }
 
+// The level's text: what stands before and after its number ("a)", "(1)"), its length first and
+// the level's number as the byte of the level, with the position of that byte.
+QByteArray textoDoNivel(const QTextListFormat &formato, int nivel)
+{
+    const QString antes = formato.numberPrefix().left(20), depois = RtfComum::sufixoDaLista(formato).left(20);
+    const QByteArray tamanho = QByteArray::number(antes.size() + 1 + depois.size(), 16).rightJustified(2, '0');
+    const QByteArray posicao = QByteArray::number(antes.size() + 1, 16).rightJustified(2, '0');
+    // A ";" would end the level's text early: it goes as its byte.
+    auto escapar = [](const QString &t) { return RtfWriter::escapar(t).replace(";", "\\'3b"); };
+    return "{\\leveltext\\'" + tamanho + escapar(antes) + "\\'0" + QByteArray::number(nivel) + escapar(depois)
+           + ";}{\\levelnumbers\\'" + posicao + ";}";
+}
+
 } // namespace
 
 void Escrita::escreverListas(QByteArray &r) const
@@ -179,7 +192,7 @@ void Escrita::escreverListas(QByteArray &r) const
             if (nfc == 23)
                 r += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
             else
-                r += "{\\leveltext\\'02\\'0" + QByteArray::number(nivel) + ".;}{\\levelnumbers\\'01;}";
+                r += textoDoNivel(m_listas[i]->format(), nivel);
             r += "\\fi-360\\li" + recuo + "\\lin" + recuo + "}";
         }
         r += "\\listid" + id + "}";

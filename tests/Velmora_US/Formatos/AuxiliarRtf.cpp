@@ -54,7 +54,8 @@ QString paragrafo(const QTextDocument &doc, const QTextBlock &b)
                     .arg(int(f.pageBreakPolicy()))
                     .arg(caracteres(b.charFormat()));
     if (const QTextList *l = b.textList())
-        r += QStringLiteral(" LISTA estilo%1 nivel%2 item%3").arg(int(l->format().style())).arg(l->format().indent()).arg(l->itemNumber(b) + 1);
+        r += QStringLiteral(" LISTA estilo%1 nivel%2 item%3 \"%4\"").arg(int(l->format().style())).arg(l->format().indent())
+                 .arg(l->itemNumber(b) + 1).arg(l->itemText(b));
     for (const QTextOption::Tab &t : f.tabPositions())
         r += QStringLiteral(" TAB%1@%2").arg(int(t.type)).arg(qRound(t.position * 15));
     for (auto it = b.begin(); !it.atEnd(); ++it) {

@@ -129,6 +129,27 @@ const Linha kLinhas[] = {
          EXPECT_EQ(l.doc->findBlockByNumber(3).textList()->itemText(l.doc->findBlockByNumber(3)), QStringLiteral("2."));
          EXPECT_EQ(l.doc->findBlockByNumber(4).textList(), nullptr);
      }},
+    {"listas_e_notas_libreoffice.rtf",
+     [](const Leitura &l) {
+         // LibreOffice names one list for both numbered lists: the second starts over at its
+         // label "1.". "a)" keeps its parenthesis. The footnotes follow the body with their numbers.
+         EXPECT_EQ(blocos(*l.doc),
+                   (QStringList{QStringLiteral("Achados do exame1 principais."), QStringLiteral("Fígado normal"),
+                                QStringLiteral("Baço normal"), QStringLiteral("Conclusão:"), QStringLiteral("Exame sem alterações"),
+                                QStringLiteral("Controle em um ano"), QStringLiteral("Recomendações2:"), QStringLiteral("Hidratação"),
+                                QStringLiteral("Jejum de oito horas"), QStringLiteral("1\tNota sobre o preparo do paciente."),
+                                QStringLiteral("2\tSegunda nota.")}));
+         QStringList rotulos;
+         for (int i : {1, 2, 4, 5, 7, 8}) {
+             const QTextBlock b = l.doc->findBlockByNumber(i);
+             rotulos << (b.textList() ? b.textList()->itemText(b) : QStringLiteral("-"));
+         }
+         EXPECT_EQ(rotulos, (QStringList{"1.", "2.", "1.", "2.", "a)", "b)"}));
+         EXPECT_NE(l.doc->findBlockByNumber(4).textList(), l.doc->findBlockByNumber(1).textList());
+         EXPECT_EQ(formatoDo(*l.doc, QStringLiteral("1 principais")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+         EXPECT_EQ(formatoDo(*l.doc, QStringLiteral("2:")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+         EXPECT_EQ(l.doc->findBlockByNumber(9).textList(), nullptr) << "a note is no item of the list before it";
+     }},
     {"tabulacao.rtf",
      [](const Leitura &l) {
          EXPECT_EQ(l.tabulacao, 709);

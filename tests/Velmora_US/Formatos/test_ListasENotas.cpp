@@ -1,0 +1,224 @@
+// Lists keep their numbering (a list that starts over starts over, "a)" stays "a)") and footnotes
+// keep their text with their numbers, in RTF and DOCX: read from what LibreOffice and Word write,
+// written back, read again, and shown by LibreOffice as they were.
+
+#include "AuxiliarRtf.h"
+#include "DocxReader.h"
+#include "DocxWriter.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <memory>
+
+namespace {
+
+// Each paragraph's list label as the editor shows it ("1.", "a)"), "-" outside a list.
+QStringList rotulos(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        r << (b.textList() ? b.textList()->itemText(b) : QStringLiteral("-"));
+    return r;
+}
+
+QStringList paragrafos(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        r << b.text();
+    return r;
+}
+
+std::unique_ptr<QTextDocument> lerRtf(const QByteArray &rtf)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    RtfReader leitor;
+    EXPECT_TRUE(leitor.ler(rtf, doc.get())) << leitor.errorString().toStdString();
+    return doc;
+}
+
+std::unique_ptr<QTextDocument> lerDocx(const QByteArray &docx)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    DocxReader leitor;
+    EXPECT_TRUE(leitor.ler(docx, doc.get())) << leitor.errorString().toStdString();
+    EXPECT_TRUE(leitor.notas().isEmpty()) << leitor.notas().join(u'\n').toStdString();
+    return doc;
+}
+
+QByteArray escreverDocx(const QTextDocument &doc)
+{
+    DocxWriter escritor;
+    const QByteArray docx = escritor.escrever(&doc, ModeloDePagina());
+    EXPECT_FALSE(docx.isEmpty()) << escritor.errorString().toStdString();
+    return docx;
+}
+
+QByteArray parteDoPacote(const QByteArray &pacote, const QString &nome)
+{
+    QByteArray dados = pacote;
+    QBuffer buffer(&dados);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(nome))
+        return {};
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QByteArray arquivo(const QString &caminho)
+{
+    QFile f(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    return f.readAll();
+}
+
+// The same labels after writing RTF and reading it, and after writing DOCX and reading it.
+void mesmosRotulosDepoisDeEscrito(const QTextDocument &doc, const QStringList &esperados)
+{
+    RtfWriter rtf;
+    const QByteArray escrito = rtf.escrever(&doc);
+    EXPECT_EQ(rotulos(*lerRtf(escrito)), esperados) << escrito.toStdString();
+    EXPECT_EQ(rotulos(*lerDocx(escreverDocx(doc))), esperados);
+}
+
+} // namespace
+
+TEST(ListasENotasTeste, LetraComParenteseERecomecoNasListasDoWord)
+{
+    struct Caso {
+        const char *nome;
+        QByteArray rtf;
+        QStringList esperados;
+    };
+    const QList<Caso> casos = {
+        {"numeracao antiga: a mesma lista recomeça onde o rótulo volta a \"a)\"",
+         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+         "\\pard{\\pntext a)\\tab}{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1\\pnindent360{\\pntxta )}}\\fi-360\\li720 rim\\par"
+         "\\pard{\\pntext b)\\tab}{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1\\pnindent360{\\pntxta )}}\\fi-360\\li720 ba\\'e7o\\par"
+         "\\pard texto\\par"
+         "\\pard{\\pntext a)\\tab}{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1\\pnindent360{\\pntxta )}}\\fi-360\\li720 f\\'edgado\\par}",
+         {"a)", "b)", "-", "a)"}},
+        {"tabela de listas: \"(i)\" e uma lista que segue depois de um parágrafo",
+         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+         "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc2\\levelstartat1{\\leveltext\\leveltemplateid5\\'03(\\'00);}"
+         "{\\levelnumbers\\'02;}\\fi-360\\li720}\\listid7}}"
+         "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+         "\\pard{\\listtext\\pard\\plain (i)\\tab}\\ls1\\ilvl0 rim\\par"
+         "\\pard{\\listtext\\pard\\plain (ii)\\tab}\\ls1\\ilvl0 ba\\'e7o\\par"
+         "\\pard texto\\par"
+         "\\pard{\\listtext\\pard\\plain (iii)\\tab}\\ls1\\ilvl0 f\\'edgado\\par}",
+         {"(i)", "(ii)", "-", "(iii)"}},
+        {"níveis: um item de um nível recomeça os mais fundos",
+         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+         "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}"
+         "{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01);}}\\listid3}}"
+         "{\\*\\listoverridetable{\\listoverride\\listid3\\listoverridecount0\\ls1}}"
+         "\\pard\\ls1\\ilvl0 um\\par\\pard\\ls1\\ilvl1 sub\\par\\pard\\ls1\\ilvl1 sub\\par"
+         "\\pard\\ls1\\ilvl0 dois\\par\\pard\\ls1\\ilvl1 sub\\par}",
+         {"1.", "a)", "b)", "2.", "a)"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto doc = lerRtf(caso.rtf);
+        EXPECT_EQ(rotulos(*doc), caso.esperados);
+        mesmosRotulosDepoisDeEscrito(*doc, caso.esperados);
+    }
+
+    // What other readers take: the level's text around its number, and the label as text.
+    const auto doc = lerRtf(casos[0].rtf);
+    RtfWriter rtf;
+    const QByteArray escrito = rtf.escrever(doc.get());
+    EXPECT_TRUE(escrito.contains("\\levelnfc4")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains(" b)\\tab}")) << escrito.toStdString();
+    const QByteArray numeracao = parteDoPacote(escreverDocx(*doc), QStringLiteral("word/numbering.xml"));
+    EXPECT_TRUE(numeracao.contains("<w:numFmt w:val=\"lowerLetter\"/><w:lvlText w:val=\"%1)\"/>")) << numeracao.toStdString();
+}
+
+TEST(ListasENotasTeste, ListasENotasDoLibreOfficeEmDocxERtf)
+{
+    const QStringList esperados = {
+        QStringLiteral("Achados do exame1 principais."), QStringLiteral("Fígado normal"), QStringLiteral("Baço normal"),
+        QStringLiteral("Conclusão:"), QStringLiteral("Exame sem alterações"), QStringLiteral("Controle em um ano"),
+        QStringLiteral("Recomendações2:"), QStringLiteral("Hidratação"), QStringLiteral("Jejum de oito horas"),
+        QStringLiteral("1\tNota sobre o preparo do paciente."), QStringLiteral("2\tSegunda nota.")};
+    const QStringList rotulosEsperados = {"-", "1.", "2.", "-", "1.", "2.", "-", "a)", "b)", "-", "-"};
+    // LibreOffice writes the list that starts over in DOCX as two numberings of one list, the
+    // first with a new start; in RTF as the same list, with the labels "1." and "2." as text.
+    const auto docx = lerDocx(arquivo(QStringLiteral("docx/listas_e_notas_libreoffice.docx")));
+    const auto rtf = lerRtf(arquivo(QStringLiteral("rtf/listas_e_notas_libreoffice.rtf")));
+    for (const QTextDocument *doc : {docx.get(), rtf.get()}) {
+        EXPECT_EQ(paragrafos(*doc), esperados);
+        EXPECT_EQ(rotulos(*doc), rotulosEsperados);
+        // The notes' marks stay raised, in the text and before each note.
+        QTextCursor marca(const_cast<QTextDocument *>(doc));
+        for (const int posicao : {int(QStringLiteral("Achados do exame").size()), doc->findBlockByNumber(10).position()}) {
+            marca.setPosition(posicao + 1);
+            EXPECT_EQ(marca.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript) << posicao;
+        }
+        mesmosRotulosDepoisDeEscrito(*doc, rotulosEsperados);
+        RtfWriter escritor;
+        EXPECT_EQ(paragrafos(*lerRtf(escritor.escrever(doc))), esperados);
+        EXPECT_EQ(paragrafos(*lerDocx(escreverDocx(*doc))), esperados);
+    }
+}
+
+// LibreOffice shows what the editor writes as it was read: lists that start over, "a)", notes.
+TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "soffice ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto doc = lerDocx(arquivo(QStringLiteral("docx/listas_e_notas_libreoffice.docx")));
+    RtfWriter rtf;
+    const QList<QPair<QString, QByteArray>> escritos = {{QStringLiteral("laudo_rtf.rtf"), rtf.escrever(doc.get())},
+                                                        {QStringLiteral("laudo_docx.docx"), escreverDocx(*doc)}};
+    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                              QStringLiteral("--outdir"), dir.path()};
+    for (const auto &[nome, bytes] : escritos) {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        argumentos << f.fileName();
+    }
+    QProcess conversao;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("HOME"), dir.path());
+    conversao.setProcessEnvironment(ambiente);
+    conversao.start(soffice, argumentos);
+    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+    for (const auto &[nome, bytes] : escritos) {
+        SCOPED_TRACE(nome.toStdString());
+        const QString pdf = dir.filePath(nome.section(u'.', 0, 0) + QStringLiteral(".pdf"));
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(texto.waitForFinished(60'000));
+        const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+        ASSERT_FALSE(lido.isEmpty()) << QString::fromUtf8(conversao.readAllStandardError()).toStdString();
+        for (const char *padrao : {"1\\.\\s+Fígado normal", "2\\.\\s+Baço normal", "1\\.\\s+Exame sem alterações",
+                                   "2\\.\\s+Controle em um ano", "a\\)\\s+Hidratação", "b\\)\\s+Jejum de oito horas",
+                                   "1\\s+Nota sobre o preparo do paciente\\.", "2\\s+Segunda nota\\."})
+            EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << lido.toStdString();
+    }
+}
