@@ -147,6 +147,56 @@ struct Paragrafo {
     QList<Trecho> trechos;
     int numId = 0;
     int nivel = 0;
+    // The paragraph style named in w:pStyle; and whether a section ends with this paragraph on
+    // a page of its own (w:sectPr inside the paragraph's properties).
+    QString estilo;
+    bool fimDeSecao = false;
+};
+
+// The styles of the package (word/styles.xml), each with what it inherits already merged in.
+struct Estilos {
+    struct Estilo {
+        bool deParagrafo = true;
+        QString base;
+        QTextBlockFormat bloco;
+        QTextCharFormat caracteres;
+    };
+    QHash<QString, Estilo> porId;
+    QString padraoDoParagrafo;
+
+    const Estilo *achar(const QString &id) const
+    {
+        const auto it = porId.constFind(id);
+        return it != porId.constEnd() ? &*it : nullptr;
+    }
+
+    // Merges each style over the styles it is based on, nearest last. A chain that runs in a
+    // circle or too deep stops where it would repeat.
+    void resolver()
+    {
+        QHash<QString, Estilo> resolvidos;
+        for (auto it = porId.cbegin(); it != porId.cend(); ++it) {
+            QList<const Estilo *> cadeia{&*it};
+            QSet<QString> vistos{it.key()};
+            for (QString b = it->base; !b.isEmpty() && !vistos.contains(b) && cadeia.size() < 32;) {
+                const Estilo *e = achar(b);
+                if (!e || e->deParagrafo != it->deParagrafo)
+                    break;
+                vistos.insert(b);
+                cadeia.prepend(e);
+                b = e->base;
+            }
+            Estilo r = *it;
+            r.bloco = QTextBlockFormat();
+            r.caracteres = QTextCharFormat();
+            for (const Estilo *e : std::as_const(cadeia)) {
+                r.bloco.merge(e->bloco);
+                r.caracteres.merge(e->caracteres);
+            }
+            resolvidos.insert(it.key(), r);
+        }
+        porId = std::move(resolvidos);
+    }
 };
 
 // A level of a list: its numbering style and the text around its number ("%1)" is "" and ")").
@@ -260,6 +310,63 @@ public:
     QString idCabecalho[3], idRodape[3];
     bool primeiraDiferente = false;
 
+    void usarEstilos(const Estilos *estilos) { m_estilos = estilos; }
+
+    // Reads the part of styles: paragraph and character styles, with what each is based on.
+    void lerEstilos(Estilos &destino)
+    {
+        while (m_x.readNextStartElement()) {
+            if (m_x.qualifiedName() != u"w:styles") {
+                m_x.skipCurrentElement();
+                continue;
+            }
+            while (m_x.readNextStartElement()) {
+                const auto a = m_x.attributes();
+                const QStringView tipo = a.value(QLatin1String("w:type"));
+                const QString id = a.value(QLatin1String("w:styleId")).toString();
+                if (m_x.qualifiedName() != u"w:style" || id.isEmpty() || (tipo != u"paragraph" && tipo != u"character")
+                    || destino.porId.size() >= 4096) {
+                    m_x.skipCurrentElement();
+                    continue;
+                }
+                Estilos::Estilo e;
+                e.deParagrafo = tipo == u"paragraph";
+                if (e.deParagrafo && ligado(a) && a.hasAttribute(QLatin1String("w:default")) && destino.padraoDoParagrafo.isEmpty())
+                    destino.padraoDoParagrafo = id;
+                Paragrafo p;
+                while (m_x.readNextStartElement()) {
+                    const QStringView n = m_x.qualifiedName();
+                    if (n == u"w:basedOn") {
+                        e.base = m_x.attributes().value(QLatin1String("w:val")).toString();
+                    } else if (n == u"w:name") {
+                        // Word and LibreOffice name the heading styles "heading 1" to "heading 9";
+                        // their level counts where the style gives no outline level of its own.
+                        const QString nome = m_x.attributes().value(QLatin1String("w:val")).toString().toLower();
+                        bool ok = false;
+                        const int nivel = nome.startsWith(QLatin1String("heading ")) ? nome.mid(8).toInt(&ok) : 0;
+                        if (ok && nivel >= 1 && nivel <= 9 && !p.bloco.hasProperty(QTextFormat::HeadingLevel))
+                            p.bloco.setHeadingLevel(nivel);
+                    } else if (n == u"w:pPr" && e.deParagrafo) {
+                        propsParagrafo(p);
+                        continue;
+                    } else if (n == u"w:rPr") {
+                        caracteres(e.caracteres);
+                        continue;
+                    }
+                    m_x.skipCurrentElement();
+                }
+                p.bloco.clearProperty(QTextFormat::PageBreakPolicy);
+                e.bloco = p.bloco;
+                e.caracteres.merge(p.caracteres);
+                destino.porId.insert(id, e);
+            }
+            break;
+        }
+        if (m_x.hasError())
+            nota(QStringLiteral("estilos danificados na linha %1: %2").arg(m_x.lineNumber()).arg(m_x.errorString()));
+        destino.resolver();
+    }
+
     void ler()
     {
         while (!m_x.atEnd()) {
@@ -369,8 +476,10 @@ private:
                     pagina.largura = w;
                 if (h > 0 && h <= 31680)
                     pagina.altura = h;
-                pagina.paisagem = a.value(QLatin1String("w:orient")) == u"landscape";
-                if (pagina.paisagem)
+                // Kept upright, with the orientation apart; a page wider than tall lies down
+                // whether or not it says so.
+                pagina.paisagem = a.value(QLatin1String("w:orient")) == u"landscape" || pagina.largura > pagina.altura;
+                if (pagina.largura > pagina.altura)
                     std::swap(pagina.largura, pagina.altura);
             } else if (n == u"w:pgMar") {
                 pagina.aplicarPalavra(u"margt", qAbs(inteiro(a, "w:top", pagina.margemSuperior)));
@@ -395,7 +504,15 @@ private:
         while (m_x.readNextStartElement()) {
             const QStringView n = m_x.qualifiedName();
             const auto a = m_x.attributes();
-            if (n == u"w:rFonts") {
+            if (n == u"w:rStyle") {
+                // The character style lies under what the run sets itself.
+                if (const Estilos::Estilo *e = m_estilos ? m_estilos->achar(a.value(QLatin1String("w:val")).toString()) : nullptr;
+                    e && !e->deParagrafo) {
+                    QTextCharFormat comEstilo = e->caracteres;
+                    comEstilo.merge(f);
+                    f = comEstilo;
+                }
+            } else if (n == u"w:rFonts") {
                 const QString familia = a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString() : a.value(QLatin1String("w:ascii")).toString();
                 if (!familia.isEmpty())
                     f.setFontFamilies(QStringList{familia});
@@ -477,6 +594,22 @@ private:
             } else if (n == u"w:pageBreakBefore") {
                 if (ligado(a))
                     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            } else if (n == u"w:pStyle") {
+                p.estilo = a.value(QLatin1String("w:val")).toString();
+            } else if (n == u"w:outlineLvl") {
+                // Levels 0 to 8 are headings 1 to 9; 9 is body text.
+                const int v = inteiro(a, "w:val", 9);
+                f.setHeadingLevel(v >= 0 && v <= 8 ? v + 1 : 0);
+            } else if (n == u"w:sectPr") {
+                // A section that ends here starts the next one on a new page, unless it runs on.
+                bool continua = false;
+                while (m_x.readNextStartElement()) {
+                    if (m_x.qualifiedName() == u"w:type")
+                        continua = m_x.attributes().value(QLatin1String("w:val")) == u"continuous";
+                    m_x.skipCurrentElement();
+                }
+                p.fimDeSecao = !continua;
+                continue;
             } else if (n == u"w:numPr") {
                 while (m_x.readNextStartElement()) {
                     if (m_x.qualifiedName() == u"w:ilvl")
@@ -661,7 +794,9 @@ private:
                 } else if (a.value(QLatin1String("w:type")) == u"page") {
                     ++m_paragrafos;
                     // A page break inside a paragraph: what follows is a paragraph on the next page.
+                    aplicarEstilo(p);
                     Paragrafo seguinte;
+                    seguinte.estilo = p.estilo;
                     seguinte.bloco = p.bloco;
                     seguinte.bloco.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                     seguinte.caracteres = p.caracteres;
@@ -791,7 +926,33 @@ private:
     {
         Paragrafo p;
         conteudoDoParagrafo(destino, p, QTextCharFormat(), profundidade);
+        aplicarEstilo(p);
+        if (p.fimDeSecao)
+            p.bloco.setPageBreakPolicy(p.bloco.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysAfter);
         destino.append({std::move(p), nullptr});
+    }
+
+    // Puts the paragraph's style (or the default paragraph style) under what the paragraph and
+    // its runs set themselves.
+    void aplicarEstilo(Paragrafo &p) const
+    {
+        if (!m_estilos)
+            return;
+        const Estilos::Estilo *e = m_estilos->achar(p.estilo.isEmpty() ? m_estilos->padraoDoParagrafo : p.estilo);
+        if (!e || !e->deParagrafo)
+            return;
+        QTextBlockFormat bloco = e->bloco;
+        bloco.merge(p.bloco);
+        p.bloco = bloco;
+        auto sobEstilo = [&](QTextCharFormat &f) {
+            QTextCharFormat r = e->caracteres;
+            r.merge(f);
+            f = r;
+        };
+        sobEstilo(p.caracteres);
+        for (Trecho &t : p.trechos)
+            if (t.tipo == Trecho::Texto || t.tipo == Trecho::Oculto)
+                sobEstilo(t.formato);
     }
 
     void tabela(Tabela &t, int profundidade)
@@ -908,6 +1069,7 @@ private:
     QStringList &m_notas;
     ImagensDaLeitura &m_imagensDaLeitura;
     OmissoesDaLeitura *m_limites;
+    const Estilos *m_estilos = nullptr;
     qint64 m_paragrafos = 0;
     qint64 m_linhas = 0;
     QHash<QString, ImagemDoPacote> m_imagens;
@@ -1296,11 +1458,16 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     const QSizeF tamanho = documento->pageSize();
     if (temLayout)
         documento->setPageSize(QSizeF(0, 0));
-    if (const auto estilos = pacote.ler(QStringLiteral("word/styles.xml"), &motivo))
-        documento->setDefaultFont(fontePadrao(*estilos, documento->defaultFont()));
-
     ImagensDaLeitura imagens(m_omissoes);
+    Estilos estilos;
+    if (const auto xmlDosEstilos = pacote.ler(QStringLiteral("word/styles.xml"), &motivo)) {
+        documento->setDefaultFont(fontePadrao(*xmlDosEstilos, documento->defaultFont()));
+        LeitorDeParte l(*xmlDosEstilos, relacoes, pacote, listas, documento, m_notas, imagens, nullptr);
+        l.lerEstilos(estilos);
+    }
+
     LeitorDeParte leitor(*corpo, relacoes, pacote, listas, documento, m_notas, imagens, &m_omissoes);
+    leitor.usarEstilos(&estilos);
     leitor.ler();
     {
         QTextCursor edicao(documento);
@@ -1334,6 +1501,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         opcao.setTabStopDistance(px(720));
         doc.setDefaultTextOption(opcao);
         LeitorDeParte l(*xml, relsDaParte, pacote, listas, &doc, m_notas, imagens, nullptr);
+        l.usarEstilos(&estilos);
         l.ler();
         Montagem(&doc, listas).colocar(l.itens);
         RtfWriter escritor;

@@ -243,6 +243,13 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
 {
     const QTextBlockFormat f = b.blockFormat();
     w.writeStartElement(QStringLiteral("w:pPr"));
+    const int nivelDeTitulo = f.headingLevel() >= 1 && f.headingLevel() <= 9 ? f.headingLevel() : 0;
+    if (nivelDeTitulo) {
+        // The heading's style, so word processors list it as a heading (the style part names the
+        // nine heading styles), and its outline level for those that read no styles.
+        w.writeEmptyElement(QStringLiteral("w:pStyle"));
+        w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("Heading%1").arg(nivelDeTitulo));
+    }
     if ((f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) || m_quebraPendente)
         w.writeEmptyElement(QStringLiteral("w:pageBreakBefore"));
     m_quebraPendente = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
@@ -316,6 +323,10 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
                                               : a == Qt::AlignRight                          ? QStringLiteral("right")
                                               : a == Qt::AlignJustify                        ? QStringLiteral("both")
                                                                                              : QStringLiteral("left"));
+    if (nivelDeTitulo) {
+        w.writeEmptyElement(QStringLiteral("w:outlineLvl"));
+        w.writeAttribute(QStringLiteral("w:val"), QString::number(nivelDeTitulo - 1));
+    }
     // The paragraph mark's own characters: an empty paragraph takes its height from them.
     propsCaracteres(w, b.charFormat());
     w.writeEndElement();
@@ -633,6 +644,21 @@ QByteArray Pacote::estilos() const
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndElement();  // docDefaults
+    // The heading styles the headings name: their level only, as each heading's look is its own.
+    for (int nivel = 1; nivel <= 9; ++nivel) {
+        w.writeStartElement(QStringLiteral("w:style"));
+        w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("paragraph"));
+        w.writeAttribute(QStringLiteral("w:styleId"), QStringLiteral("Heading%1").arg(nivel));
+        w.writeEmptyElement(QStringLiteral("w:name"));
+        w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("heading %1").arg(nivel));
+        w.writeEmptyElement(QStringLiteral("w:qFormat"));
+        w.writeStartElement(QStringLiteral("w:pPr"));
+        w.writeEmptyElement(QStringLiteral("w:keepNext"));
+        w.writeEmptyElement(QStringLiteral("w:outlineLvl"));
+        w.writeAttribute(QStringLiteral("w:val"), QString::number(nivel - 1));
+        w.writeEndElement();
+        w.writeEndElement();
+    }
     w.writeEndElement();
     w.writeEndDocument();
     return r;

@@ -137,8 +137,11 @@ QPageLayout ModeloDePagina::layoutDePagina() const
 
 QString ModeloDePagina::palavrasRtf() const
 {
+    // The paper as it lies: a landscape page is wider than it is tall.
+    const int w = paisagem ? qMax(largura, altura) : largura;
+    const int h = paisagem ? qMin(largura, altura) : altura;
     QString r = QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6\\headery%7\\footery%8")
-                    .arg(largura).arg(altura).arg(margemEsquerda).arg(margemDireita)
+                    .arg(w).arg(h).arg(margemEsquerda).arg(margemDireita)
                     .arg(margemSuperior).arg(margemInferior).arg(distanciaCabecalho).arg(distanciaRodape);
     if (paisagem)
         r += QStringLiteral("\\landscape");

@@ -54,6 +54,8 @@ struct PropsParagrafo {
     bool slmult = false;
     bool naTabela = false;
     bool quebraAntes = false;
+    // The heading level ("\outlinelevel" counts from 0; here 1 to 9, 0 for body text).
+    int nivelDeTitulo = 0;
     // List: the override number ("\ls") and level ("\ilvl"); or an old-style numbering.
     int lista = 0;
     int nivel = 0;
@@ -295,6 +297,7 @@ private:
     void hSlmult(const Token &t, int);
     void hIntbl(const Token &t, int);
     void hPagebb(const Token &t, int);
+    void hOutlinelevel(const Token &t, int);
     void hNegrito(const Token &t, int);
     void hItalico(const Token &t, int);
     void hSublinhado(const Token &t, int desligar);

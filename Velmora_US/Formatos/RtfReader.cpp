@@ -141,6 +141,9 @@ void RtfReader::Leitura::executar()
     }
     finalizar();
     colocarNotas();
+    // A page wider than it is tall lies down, whether or not the file says so in words.
+    if (m_pagina.largura > m_pagina.altura)
+        m_pagina.paisagem = true;
     m_pagina.tomarBlocosDoArquivo(ParteDaPagina::Cabecalho, m_blocosLidos[0], m_primeiraPaginaDiferente, m_paresEImparesDiferentes);
     m_pagina.tomarBlocosDoArquivo(ParteDaPagina::Rodape, m_blocosLidos[1], m_primeiraPaginaDiferente, m_paresEImparesDiferentes);
 }
@@ -450,6 +453,8 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
     }
     if (p.quebraAntes)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.nivelDeTitulo > 0)
+        f.setHeadingLevel(p.nivelDeTitulo);
     m_ultimasProps = p;
     m_ultimoFormatoDeBloco = f;
     m_temUltimoFormato = true;

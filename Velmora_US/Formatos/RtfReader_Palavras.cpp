@@ -155,6 +155,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"slmult", &L::hSlmult, 0, false},
             {u"intbl", &L::hIntbl, 0, false},
             {u"pagebb", &L::hPagebb, 0, false},
+            {u"outlinelevel", &L::hOutlinelevel, 0, false},
             // characters
             {u"f", &L::hFonte, 0, false},
             {u"fs", &L::hTamanho, 0, false},
@@ -464,6 +465,12 @@ void RtfReader::Leitura::hIntbl(const Token &, int)
 void RtfReader::Leitura::hPagebb(const Token &t, int)
 {
     estado().par.quebraAntes = !t.temValor || t.valor != 0;
+}
+
+void RtfReader::Leitura::hOutlinelevel(const Token &t, int)
+{
+    // Levels 0 to 8 are headings; 9 (or anything else) is body text.
+    estado().par.nivelDeTitulo = t.temValor && t.valor >= 0 && t.valor <= 8 ? int(t.valor) + 1 : 0;
 }
 
 void RtfReader::Leitura::hNegrito(const Token &t, int)

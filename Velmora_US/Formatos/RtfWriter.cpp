@@ -92,7 +92,7 @@ private:
     // Paragraphs mostly share a few formats: the control words of each format of the document
     // being written are made once, by the format's index.
     struct PropsDoBloco {
-        QByteArray alinhamento, recuo, direitaETabulacoes, espacamento;
+        QByteArray alinhamento, recuo, direitaETabulacoes, espacamento, nivelDeTitulo;
         bool quebraAntes = false, quebraDepois = false;
     };
     const PropsDoBloco &propsDoBloco(const QTextBlock &bloco);
@@ -397,6 +397,8 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
     default:
         break;
     }
+    if (const int nivel = f.headingLevel(); nivel >= 1 && nivel <= 9)
+        p.nivelDeTitulo = "\\outlinelevel" + QByteArray::number(nivel - 1);
     p.quebraAntes = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
     p.quebraDepois = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
     return *m_propsDosBlocos.insert(indice, p);
@@ -427,6 +429,7 @@ void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
         }
     }
     m_saida += p.espacamento;
+    m_saida += p.nivelDeTitulo;
     if (p.quebraAntes || m_quebraPendente)
         m_saida += "\\pagebb";
     m_quebraPendente = p.quebraDepois;

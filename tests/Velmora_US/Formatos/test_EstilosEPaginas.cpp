@@ -1,0 +1,257 @@
+// Styles and pages of documents from LibreOffice and Word: the title and headings keep their
+// fonts, sizes, bold, colour and alignment from the styles; headings keep their level through
+// RTF and DOCX; a section that ends in the middle of the text starts the next on a new page;
+// a landscape page stays landscape when written in either format and shown by LibreOffice.
+
+#include "AuxiliarRtf.h"
+#include "DocxReader.h"
+#include "DocxWriter.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray arquivo(const QString &caminho)
+{
+    QFile f(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    return f.readAll();
+}
+
+QTextBlock blocoComTexto(const QTextDocument &doc, const QString &texto)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.text() == texto)
+            return b;
+    ADD_FAILURE() << "sem o parágrafo " << texto.toStdString();
+    return {};
+}
+
+// The character format of the text `trecho` inside the paragraph `texto`.
+QTextCharFormat formatoDe(const QTextDocument &doc, const QString &texto, const QString &trecho)
+{
+    const QTextBlock b = blocoComTexto(doc, texto);
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().text().contains(trecho))
+            return it.fragment().charFormat();
+    ADD_FAILURE() << "sem o trecho " << trecho.toStdString();
+    return {};
+}
+
+struct Lido {
+    std::unique_ptr<QTextDocument> doc = std::make_unique<QTextDocument>();
+    ModeloDePagina pagina;
+};
+
+Lido lerDocx(const QByteArray &bytes)
+{
+    Lido r;
+    DocxReader leitor;
+    EXPECT_TRUE(leitor.ler(bytes, r.doc.get())) << leitor.errorString().toStdString();
+    r.pagina = leitor.pagina();
+    return r;
+}
+
+Lido lerRtf(const QByteArray &bytes)
+{
+    Lido r;
+    RtfReader leitor;
+    EXPECT_TRUE(leitor.ler(bytes, r.doc.get())) << leitor.errorString().toStdString();
+    r.pagina = leitor.pagina();
+    return r;
+}
+
+QByteArray escreverDocx(const Lido &l)
+{
+    DocxWriter escritor;
+    const QByteArray r = escritor.escrever(l.doc.get(), l.pagina);
+    EXPECT_FALSE(r.isEmpty()) << escritor.errorString().toStdString();
+    return r;
+}
+
+QByteArray escreverRtf(const Lido &l)
+{
+    RtfWriter escritor;
+    return escritor.escrever(l.doc.get(), l.pagina);
+}
+
+const QString kTitulo = QStringLiteral("Laudo de ultrassonografia");
+const QString kTitulo1 = QStringLiteral("Abdome total");
+const QString kTitulo2 = QStringLiteral("Vias biliares");
+const QString kCorpo = QStringLiteral("Fígado de dimensões normais.");
+const QString kFimDaSecao = QStringLiteral("Sem dilatação.");
+const QString kDeitada = QStringLiteral("Tabela de medidas em página deitada.");
+
+// What the styles of the fixture give: the title, both headings and the character style.
+void confereEstilos(const QTextDocument &doc)
+{
+    const QTextCharFormat titulo = formatoDe(doc, kTitulo, kTitulo);
+    EXPECT_EQ(titulo.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Sans"));
+    EXPECT_DOUBLE_EQ(titulo.fontPointSize(), 24);
+    EXPECT_EQ(titulo.fontWeight(), QFont::Bold);
+    EXPECT_EQ(titulo.foreground().color(), QColor(0x1f, 0x38, 0x64));
+    EXPECT_EQ(blocoComTexto(doc, kTitulo).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    const QTextCharFormat h1 = formatoDe(doc, kTitulo1, kTitulo1);
+    EXPECT_EQ(h1.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Sans"));
+    EXPECT_DOUBLE_EQ(h1.fontPointSize(), 16);
+    EXPECT_EQ(h1.fontWeight(), QFont::Bold);
+    EXPECT_EQ(h1.foreground().color(), QColor(0xc0, 0, 0));
+
+    const QTextCharFormat h2 = formatoDe(doc, kTitulo2, kTitulo2);
+    EXPECT_DOUBLE_EQ(h2.fontPointSize(), 13);
+    EXPECT_TRUE(h2.fontItalic());
+    EXPECT_NE(h2.fontWeight(), QFont::Bold);
+    EXPECT_EQ(blocoComTexto(doc, kTitulo2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    // The body text takes the default paragraph style; the character style lies on its words.
+    const QTextCharFormat corpo = formatoDe(doc, kCorpo, QStringLiteral("Fígado"));
+    EXPECT_EQ(corpo.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+    EXPECT_DOUBLE_EQ(corpo.fontPointSize(), 11);
+    EXPECT_NE(corpo.fontWeight(), QFont::Bold);
+    const QTextCharFormat destaque = formatoDe(doc, kCorpo, QStringLiteral("dimensões normais"));
+    EXPECT_EQ(destaque.fontWeight(), QFont::Bold);
+    EXPECT_EQ(destaque.foreground().color(), QColor(0, 0xb0, 0x50));
+    EXPECT_DOUBLE_EQ(destaque.fontPointSize(), 11);
+}
+
+// Heading levels, the page break the section gives and the landscape page.
+void confereNiveisEPaginas(const Lido &l, const char *onde)
+{
+    SCOPED_TRACE(onde);
+    const QTextDocument &doc = *l.doc;
+    EXPECT_EQ(blocoComTexto(doc, kTitulo1).blockFormat().headingLevel(), 1);
+    EXPECT_EQ(blocoComTexto(doc, kTitulo2).blockFormat().headingLevel(), 2);
+    EXPECT_EQ(blocoComTexto(doc, kCorpo).blockFormat().headingLevel(), 0);
+    EXPECT_EQ(blocoComTexto(doc, kTitulo).blockFormat().headingLevel(), 0);
+    const bool quebraDepois = blocoComTexto(doc, kFimDaSecao).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
+    const bool quebraAntes = blocoComTexto(doc, kDeitada).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+    EXPECT_TRUE(quebraDepois || quebraAntes) << "a seção seguinte começa numa página nova";
+    EXPECT_TRUE(l.pagina.paisagem);
+    const QSizeF papel = l.pagina.tamanhoEmPixels();
+    EXPECT_GT(papel.width(), papel.height());
+    EXPECT_NEAR(qMax(l.pagina.largura, l.pagina.altura), 16838, 2);
+    EXPECT_NEAR(qMin(l.pagina.largura, l.pagina.altura), 11906, 2);
+}
+
+} // namespace
+
+TEST(EstilosEPaginasTeste, DocxDoLibreOfficeAplicaEstilosNiveisEPaginas)
+{
+    const Lido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
+    confereEstilos(*l.doc);
+    confereNiveisEPaginas(l, "DOCX do LibreOffice");
+    EXPECT_TRUE(blocoComTexto(*l.doc, kFimDaSecao).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
+    EXPECT_FALSE(blocoComTexto(*l.doc, kTitulo2).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
+}
+
+TEST(EstilosEPaginasTeste, RtfDoLibreOfficeGuardaNiveisEPaginaDeitada)
+{
+    const Lido l = lerRtf(arquivo(QStringLiteral("rtf/estilos_e_paginas_libreoffice.rtf")));
+    confereNiveisEPaginas(l, "RTF do LibreOffice");
+}
+
+// What was read keeps styles' looks, levels, break and landscape page through both writers, and
+// across from one format to the other.
+TEST(EstilosEPaginasTeste, IdaEVoltaNosDoisFormatos)
+{
+    const Lido docx = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
+    const Lido viaRtf = lerRtf(escreverRtf(docx));
+    confereEstilos(*viaRtf.doc);
+    confereNiveisEPaginas(viaRtf, "DOCX → RTF");
+    const Lido viaDocx = lerDocx(escreverDocx(docx));
+    confereEstilos(*viaDocx.doc);
+    confereNiveisEPaginas(viaDocx, "DOCX → DOCX");
+    const Lido rtf = lerRtf(arquivo(QStringLiteral("rtf/estilos_e_paginas_libreoffice.rtf")));
+    confereNiveisEPaginas(lerDocx(escreverDocx(rtf)), "RTF → DOCX");
+    confereNiveisEPaginas(lerRtf(escreverRtf(rtf)), "RTF → RTF");
+}
+
+// A landscape page is written as it lies: wider than tall, with the words that say so.
+TEST(EstilosEPaginasTeste, PaginaDeitadaEscritaComoEsta)
+{
+    ModeloDePagina pagina;
+    pagina.paisagem = true;  // upright size, as the page window keeps it
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("x"));
+    RtfWriter rtf;
+    const QString escrito = QString::fromLatin1(rtf.escrever(&doc, pagina));
+    EXPECT_TRUE(escrito.contains(QStringLiteral("\\paperw16838\\paperh11906"))) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains(QStringLiteral("\\landscape")));
+    DocxWriter docx;
+    const Lido lido = lerDocx(docx.escrever(&doc, pagina));
+    EXPECT_TRUE(lido.pagina.paisagem);
+    EXPECT_GT(lido.pagina.tamanhoEmPixels().width(), lido.pagina.tamanhoEmPixels().height());
+}
+
+// LibreOffice shows what the editor writes: the section's page break and the last page lying
+// down, in both formats.
+TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "soffice, pdfinfo ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Lido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
+    const QList<QPair<QString, QByteArray>> escritos = {{QStringLiteral("laudo_rtf.rtf"), escreverRtf(l)},
+                                                        {QStringLiteral("laudo_docx.docx"), escreverDocx(l)}};
+    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                              QStringLiteral("pdf"),
+                              QStringLiteral("--outdir"), dir.path()};
+    for (const auto &[nome, bytes] : escritos) {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        argumentos << f.fileName();
+    }
+    QProcess conversao;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("HOME"), dir.path());
+    conversao.setProcessEnvironment(ambiente);
+    conversao.start(soffice, argumentos);
+    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+    auto executar = [](const QString &programa, const QStringList &args) {
+        QProcess p;
+        p.start(programa, args);
+        p.waitForFinished(60'000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    for (const auto &[nome, bytes] : escritos) {
+        SCOPED_TRACE(nome.toStdString());
+        const QString pdf = dir.filePath(nome.section(u'.', 0, 0) + QStringLiteral(".pdf"));
+        const QString info = executar(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                                   QStringLiteral("99"), pdf});
+        ASSERT_FALSE(info.isEmpty()) << QString::fromUtf8(conversao.readAllStandardError()).toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
+        // pdfinfo gives each page's size as "Page    N size: W x H pts".
+        const QRegularExpression tamanho(QStringLiteral("Page\\s+(\\d+) size:\\s+([\\d.]+) x ([\\d.]+)"));
+        QMap<int, QPair<double, double>> paginas;
+        for (auto it = tamanho.globalMatch(info); it.hasNext();) {
+            const auto m = it.next();
+            paginas.insert(m.captured(1).toInt(), {m.captured(2).toDouble(), m.captured(3).toDouble()});
+        }
+        ASSERT_TRUE(paginas.contains(2)) << info.toStdString();
+        EXPECT_GT(paginas[2].first, paginas[2].second) << "a última página fica deitada";
+        const QString pagina2 = executar(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                                        QStringLiteral("2"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(pagina2.contains(kDeitada)) << pagina2.toStdString();
+        EXPECT_FALSE(pagina2.contains(kFimDaSecao)) << "a seção acabou na página anterior";
+    }
+}
