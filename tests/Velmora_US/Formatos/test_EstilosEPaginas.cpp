@@ -159,9 +159,10 @@ TEST(EstilosEPaginasTeste, DocxDoLibreOfficeAplicaEstilosNiveisEPaginas)
     EXPECT_FALSE(blocoComTexto(*l.doc, kTitulo2).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
 }
 
-TEST(EstilosEPaginasTeste, RtfDoLibreOfficeGuardaNiveisEPaginaDeitada)
+TEST(EstilosEPaginasTeste, RtfDoLibreOfficeGuardaAparenciaNiveisEPaginaDeitada)
 {
     const Lido l = lerRtf(arquivo(QStringLiteral("rtf/estilos_e_paginas_libreoffice.rtf")));
+    confereEstilos(*l.doc);
     confereNiveisEPaginas(l, "RTF do LibreOffice");
 }
 
@@ -177,8 +178,10 @@ TEST(EstilosEPaginasTeste, IdaEVoltaNosDoisFormatos)
     confereEstilos(*viaDocx.doc);
     confereNiveisEPaginas(viaDocx, "DOCX → DOCX");
     const Lido rtf = lerRtf(arquivo(QStringLiteral("rtf/estilos_e_paginas_libreoffice.rtf")));
-    confereNiveisEPaginas(lerDocx(escreverDocx(rtf)), "RTF → DOCX");
-    confereNiveisEPaginas(lerRtf(escreverRtf(rtf)), "RTF → RTF");
+    for (const auto &[lido, onde] : {std::pair{lerDocx(escreverDocx(rtf)), "RTF → DOCX"}, std::pair{lerRtf(escreverRtf(rtf)), "RTF → RTF"}}) {
+        confereEstilos(*lido.doc);
+        confereNiveisEPaginas(lido, onde);
+    }
 }
 
 // A landscape page is written as it lies: wider than tall, with the words that say so.
