@@ -566,6 +566,8 @@ private:
                     f.setAlignment(Qt::AlignRight);
                 else if (v == u"both" || v == u"distribute")
                     f.setAlignment(Qt::AlignJustify);
+                else if (v == u"left" || v == u"start")
+                    f.setAlignment(Qt::AlignLeft);  // said in words, it wins over the style's
             } else if (n == u"w:ind") {
                 const int esquerda = inteiro(a, "w:left", inteiro(a, "w:start"));
                 const int direita = inteiro(a, "w:right", inteiro(a, "w:end"));

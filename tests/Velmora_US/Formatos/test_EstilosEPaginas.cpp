@@ -9,6 +9,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -21,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
 #include <memory>
 
 namespace {
@@ -31,6 +35,24 @@ QByteArray arquivo(const QString &caminho)
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
     return f.readAll();
 }
+
+QByteArray pacote(const QList<std::pair<QString, QByteArray>> &partes)
+{
+    QByteArray r;
+    QBuffer b(&r);
+    QuaZip zip(&b);
+    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+    for (const auto &[nome, dados] : partes) {
+        QuaZipFile f(&zip);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)));
+        f.write(dados);
+        f.close();
+    }
+    zip.close();
+    return r;
+}
+
+constexpr char kEspacoW[] = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
 
 QTextBlock blocoComTexto(const QTextDocument &doc, const QString &texto)
 {
@@ -257,4 +279,58 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
         EXPECT_TRUE(pagina2.contains(kDeitada)) << pagina2.toStdString();
         EXPECT_FALSE(pagina2.contains(kFimDaSecao)) << "a seção acabou na página anterior";
     }
+}
+
+// Styles as Word writes them, and ones no program should write: what the paragraph and the run
+// set themselves wins over their styles; a heading named "heading 3" is a heading without an
+// outline level; outline level 9 is body text; a continuous section gives no page break; a
+// chain of styles that runs in a circle is read without end and without harm.
+TEST(EstilosEPaginasTeste, EstilosDoWordEEstilosHostis)
+{
+    const QByteArray estilos = QByteArray("<w:styles ") + kEspacoW + ">"
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:rPr><w:sz w:val=\"20\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo3\"><w:name w:val=\"heading 3\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/><w:color w:val=\"0000FF\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"A\"><w:name w:val=\"A\"/><w:basedOn w:val=\"B\"/><w:rPr><w:i/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"B\"><w:name w:val=\"B\"/><w:basedOn w:val=\"A\"/><w:rPr><w:strike/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Forte\"><w:name w:val=\"Strong\"/><w:rPr><w:b/><w:sz w:val=\"28\"/></w:rPr></w:style>"
+        "</w:styles>";
+    const QByteArray corpo = QByteArray("<w:document ") + kEspacoW + "><w:body>"
+        "<w:p><w:pPr><w:pStyle w:val=\"Ttulo3\"/><w:jc w:val=\"left\"/></w:pPr><w:r><w:rPr><w:b w:val=\"0\"/></w:rPr><w:t>Achados</w:t></w:r></w:p>"
+        "<w:p><w:pPr><w:pStyle w:val=\"Ttulo3\"/><w:outlineLvl w:val=\"9\"/><w:sectPr><w:type w:val=\"continuous\"/></w:sectPr></w:pPr>"
+        "<w:r><w:t>Corpo em estilo de título</w:t></w:r></w:p>"
+        "<w:p><w:pPr><w:pStyle w:val=\"A\"/></w:pPr><w:r><w:t>Em círculo</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t xml:space=\"preserve\">Normal </w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"Forte\"/><w:sz w:val=\"16\"/></w:rPr><w:t>forte</w:t></w:r></w:p>"
+        "<w:p><w:pPr><w:pStyle w:val=\"Inexistente\"/></w:pPr><w:r><w:t>Sem estilo</w:t></w:r></w:p>"
+        "</w:body></w:document>";
+    const Lido l = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo}, {QStringLiteral("word/styles.xml"), estilos}}));
+    const QTextDocument &doc = *l.doc;
+
+    const QTextBlock achados = blocoComTexto(doc, QStringLiteral("Achados"));
+    EXPECT_EQ(achados.blockFormat().headingLevel(), 3);
+    EXPECT_EQ(achados.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    const QTextCharFormat fAchados = formatoDe(doc, QStringLiteral("Achados"), QStringLiteral("Achados"));
+    EXPECT_NE(fAchados.fontWeight(), QFont::Bold);
+    EXPECT_EQ(fAchados.foreground().color(), QColor(0, 0, 255));
+    EXPECT_DOUBLE_EQ(fAchados.fontPointSize(), 10);
+
+    const QTextBlock corpoTitulo = blocoComTexto(doc, QStringLiteral("Corpo em estilo de título"));
+    EXPECT_EQ(corpoTitulo.blockFormat().headingLevel(), 0);
+    EXPECT_FALSE(corpoTitulo.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
+    EXPECT_FALSE(blocoComTexto(doc, QStringLiteral("Em círculo")).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+
+    const QTextCharFormat circulo = formatoDe(doc, QStringLiteral("Em círculo"), QStringLiteral("Em"));
+    EXPECT_TRUE(circulo.fontItalic());
+    EXPECT_TRUE(circulo.fontStrikeOut());
+
+    const QString normal = QStringLiteral("Normal forte");
+    EXPECT_DOUBLE_EQ(formatoDe(doc, normal, QStringLiteral("Normal")).fontPointSize(), 10);
+    const QTextCharFormat forte = formatoDe(doc, normal, QStringLiteral("forte"));
+    EXPECT_EQ(forte.fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(forte.fontPointSize(), 8);
+
+    const QTextCharFormat semEstilo = formatoDe(doc, QStringLiteral("Sem estilo"), QStringLiteral("Sem"));
+    EXPECT_NE(semEstilo.fontWeight(), QFont::Bold);
+    EXPECT_EQ(blocoComTexto(doc, QStringLiteral("Sem estilo")).blockFormat().headingLevel(), 0);
 }
