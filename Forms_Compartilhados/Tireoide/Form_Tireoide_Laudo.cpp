@@ -6,6 +6,7 @@
 #include "Form_Tireoide_Laudo.h"
 
 #include "AritmeticaClinica.h"
+#include "Chaves_de_Frases.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/RelatorioRTF.h"
 #include "ConfigTireoide_Secao.h"
@@ -19,6 +20,9 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+
+// The phrase keys of the exam's section: a misspelt key does not compile.
+namespace Chave = Frases_Tireoide;
 
 namespace {
 
@@ -141,7 +145,7 @@ void Laudo::achados()
             m_nodulos = 10;
         textura();
         if (c.chbPuncaoAspirativa->isChecked())
-            g.novaFrase(kPuncao, g.frase(QStringLiteral("Frase_Puncao_Aspirativa_com_Agulha_Fina")));
+            g.novaFrase(kPuncao, g.frase(Chave::Frase_Puncao_Aspirativa_com_Agulha_Fina));
         paaf();
         if (m_nodulos == 10)
             nodulosMultiplos();
@@ -157,7 +161,7 @@ void Laudo::achados()
 
 void Laudo::glandulasSalivares()
 {
-    const QString normal = g.frase(QStringLiteral("Frase_Glandulas_Salivares_Normais"));
+    const QString normal = g.frase(Chave::Frase_Glandulas_Salivares_Normais);
     const bool p = f.glandulas[0].normais->isChecked(), s = f.glandulas[1].normais->isChecked(), l = f.glandulas[2].normais->isChecked();
     QString sujeito;
     if (p && s && l)
@@ -175,7 +179,7 @@ void Laudo::glandulasSalivares()
 
     if (c.rbParotidasLinfonodosIntraglandulares->isChecked())
         g.novaFrase(kGlandulas, QStringLiteral("Glândulas parótidas ")
-                                    + Preenche_Frase(g.frase(QStringLiteral("Frase_Glandulas_Parotidas_Normais_com_Linfonodos_Intraglandulares")),
+                                    + Preenche_Frase(g.frase(Chave::Frase_Glandulas_Parotidas_Normais_com_Linfonodos_Intraglandulares),
                                                      L(c.nudParotidasLinfonodosIntraglandulares)));
     glandula(f.glandulas[0], normal);
     if (s && !p && !l)
@@ -197,20 +201,20 @@ void Laudo::ladoNormal(const Glandula &gl, const QString &lado, const QString &n
 void Laudo::glandula(const Glandula &gl, const QString &normal)
 {
     for (const auto &[radio, lista, chave] :
-         {std::tuple{gl.aumentadas, gl.ladoAumentadas, "Frase_Glandula_Salivar_Aumentada_e_Heterogenea"},
-          std::tuple{gl.heterogeneas, gl.ladoHeterogeneas, "Frase_Glandula_Salivar_Heterogenea_com_Volume_Normal"}}) {
+         {std::tuple{gl.aumentadas, gl.ladoAumentadas, Chave::Frase_Glandula_Salivar_Aumentada_e_Heterogenea},
+          std::tuple{gl.heterogeneas, gl.ladoHeterogeneas, Chave::Frase_Glandula_Salivar_Heterogenea_com_Volume_Normal}}) {
         if (!radio->isChecked())
             continue;
         const QString lado = t(lista);
         QString frase = lado == QLatin1String("bilateralmente")
             ? gl.plural
             : gl.singular + g.texto(lista).replace(QStringLiteral("à "), QString(), Qt::CaseInsensitive) + QLatin1Char(' ');
-        g.novaFrase(kGlandulas, frase + Remove_Ponto_do_Final(g.frase(QLatin1String(chave))) + QLatin1Char('.'));
+        g.novaFrase(kGlandulas, frase + Remove_Ponto_do_Final(g.frase(chave)) + QLatin1Char('.'));
         ladoNormal(gl, lado, normal);
     }
     if (gl.ectasia->isChecked()) {
         QString frase = gl.singular + g.texto(gl.ladoEctasia) + QLatin1Char(' ')
-            + Remove_Ponto_do_Final(Preenche_Frase(g.frase(QStringLiteral("Frase_Glandula_Salivar_Com_Ectasia_Ductal")), L(gl.calibre)));
+            + Remove_Ponto_do_Final(Preenche_Frase(g.frase(Chave::Frase_Glandula_Salivar_Com_Ectasia_Ductal), L(gl.calibre)));
         if (gl.comCalculo->isChecked())
             frase += QStringLiteral(", notando-se cálculo de ") + L(gl.calculo) + QStringLiteral(" cm");
         g.novaFrase(kGlandulas, frase + QLatin1Char('.'));
@@ -276,17 +280,18 @@ void Laudo::volumes()
 void Laudo::contornos(bool lobulados)
 {
     if (!c.chbHemitireoidectomia->isChecked()) {
-        const QString chave = lobulados ? QStringLiteral("Frase_Tireoide_Contornos_Lobulados_e_Dimensoes")
-                                        : QStringLiteral("Frase_Tireoide_Contornos_Regulares_e_Dimensoes");
+        const QString chave = lobulados ? Chave::Frase_Tireoide_Contornos_Lobulados_e_Dimensoes
+                                        : Chave::Frase_Tireoide_Contornos_Regulares_e_Dimensoes;
         g.novaFrase(kEcotextura, Preenche_Frase(g.frase(chave), m_classe));
         return;
     }
     const QString lado = t(c.cbHemitireoidectomiaLado);
-    const QString forma = lobulados ? QStringLiteral("Lobulados") : QStringLiteral("Regulares");
     if (lado == QLatin1String("esquerda"))
-        g.novaFrase(kEcotextura, g.frase(QStringLiteral("Frase_Hemitireoidectomia_Esquerda_Lobo_Direito_Contornos_") + forma));
+        g.novaFrase(kEcotextura, g.frase(lobulados ? Chave::Frase_Hemitireoidectomia_Esquerda_Lobo_Direito_Contornos_Lobulados
+                                                   : Chave::Frase_Hemitireoidectomia_Esquerda_Lobo_Direito_Contornos_Regulares));
     else if (lado == QLatin1String("direita"))
-        g.novaFrase(kEcotextura, g.frase(QStringLiteral("Frase_Hemitireoidectomia_Direita_Lobo_Esquerdo_Contornos_") + forma));
+        g.novaFrase(kEcotextura, g.frase(lobulados ? Chave::Frase_Hemitireoidectomia_Direita_Lobo_Esquerdo_Contornos_Lobulados
+                                                   : Chave::Frase_Hemitireoidectomia_Direita_Lobo_Esquerdo_Contornos_Regulares));
 }
 
 void Laudo::textura()
@@ -294,9 +299,9 @@ void Laudo::textura()
     if (c.chbHemitireoidectomia->isChecked()) {
         const QString lado = t(c.cbHemitireoidectomiaLado);
         if (lado == QLatin1String("direita"))
-            g.novaFrase(kEcotextura, g.frase(QStringLiteral("Frase_Hemitireoidectomia_Direita")));
+            g.novaFrase(kEcotextura, g.frase(Chave::Frase_Hemitireoidectomia_Direita));
         else if (lado == QLatin1String("esquerda"))
-            g.novaFrase(kEcotextura, g.frase(QStringLiteral("Frase_Hemitireoidectomia_Esquerda")));
+            g.novaFrase(kEcotextura, g.frase(Chave::Frase_Hemitireoidectomia_Esquerda));
     }
     bool achados = c.chbTireoideCistosColoides->isChecked() || c.chbTireoideCistoColoideUnico->isChecked()
         || c.chbTireoideMultiplosNodulosAtivar->isChecked();
@@ -304,24 +309,24 @@ void Laudo::textura()
         achados = achados || n.ativar->isChecked();
     if (!m_soNodulos && c.chbTireoideComEcotexturaNormal->isChecked() && !achados) {
         contornos(false);
-        g.continuarFrase(kEcotextura, g.frase(QStringLiteral("Frase_Tireoide_Homogenea")));
+        g.continuarFrase(kEcotextura, g.frase(Chave::Frase_Tireoide_Homogenea));
     }
     if (c.chbTireoideTireopatiaDifusa->isChecked() && !m_soNodulos) {
         if (m_nodulos < 7) {
             contornos(false);
-            g.continuarFrase(kEcotextura, g.frase(m_nodulos == 0 ? QStringLiteral("Frase_Tireoide_Heterogenea_Sem_Nodulos")
-                                                                 : QStringLiteral("Frase_Tireoide_Heterogenea")));
+            g.continuarFrase(kEcotextura, g.frase(m_nodulos == 0 ? Chave::Frase_Tireoide_Heterogenea_Sem_Nodulos
+                                                                 : Chave::Frase_Tireoide_Heterogenea));
         } else {
             contornos(true);
-            g.continuarFrase(kEcotextura, g.frase(QStringLiteral("Frase_Tireoide_Heterogenea")));
+            g.continuarFrase(kEcotextura, g.frase(Chave::Frase_Tireoide_Heterogenea));
         }
     }
     if (c.chbTireoideTireoidite->isChecked() && !m_soNodulos) {
         contornos(m_nodulos >= 7);
-        g.continuarFrase(kEcotextura, g.frase(QStringLiteral("Frase_Sinais_de_Tireoidite")));
+        g.continuarFrase(kEcotextura, g.frase(Chave::Frase_Sinais_de_Tireoidite));
     }
     if (c.chbTireoideAusente->isChecked())
-        g.novaFrase(kEcotextura, g.frase(QStringLiteral("Frase_Tireoidectomia_Total")));
+        g.novaFrase(kEcotextura, g.frase(Chave::Frase_Tireoidectomia_Total));
 }
 
 void Laudo::paaf()
@@ -426,7 +431,7 @@ void Laudo::noduloUnico()
             + QStringLiteral(", de ") + g.texto(n.contornos) + calcificacao(n) + QStringLiteral(", localizado no ") + g.texto(n.localizacao)
             + tamanho(n);
         if (n.maisAltoDoQueLargo->isChecked())
-            frase += g.frase(QStringLiteral("Frase_Nodulo_Unico_com_Aspecto_Mais_Alto_do_que_Largo"));
+            frase += g.frase(Chave::Frase_Nodulo_Unico_com_Aspecto_Mais_Alto_do_que_Largo);
         frase += doppler(n);
         if (t(n.tirads) != kNaoCitar) {
             m_tirads = true;
@@ -469,7 +474,7 @@ void Laudo::listaDeNodulos()
             + Escapa_Texto_para_RTF(QString(local).remove(partes[grupo])) + QStringLiteral(", nódulo ") + g.texto(n.natureza) + QLatin1Char(' ')
             + g.texto(n.ecogenicidade) + QStringLiteral(", de ") + g.texto(n.contornos);
         if (n.maisAltoDoQueLargo->isChecked())
-            entrada += g.frase(QStringLiteral("Frase_Nodulo_com_Aspecto_Mais_Alto_do_que_Largo"));
+            entrada += g.frase(Chave::Frase_Nodulo_com_Aspecto_Mais_Alto_do_que_Largo);
         entrada += calcificacao(n) + tamanho(n) + doppler(n) + tirads(n) + tomimori(n);
         grupos[size_t(grupo)].append(entrada);
         atualizarLados(local);
@@ -574,9 +579,9 @@ void Laudo::cistos()
     for (const Nodulo &n : f.nodulos)
         achados = achados || n.ativar->isChecked();
     if (!m_soNodulos && c.chbTireoideComEcotexturaNormal->isChecked() && achados)
-        g.novaFrase(kNodulos, g.frase(QStringLiteral("Frase_Tireoide_Restante_do_Parenquima_Homogeneo")));
+        g.novaFrase(kNodulos, g.frase(Chave::Frase_Tireoide_Restante_do_Parenquima_Homogeneo));
     if (c.chbCitarAusenciaDeNodulosEmParatireoides->isChecked() && !m_soNodulos)
-        g.novaFrase(kNodulos, g.frase(QStringLiteral("Frase_Tireoide_Ausencia_de_Nodulos_nas_Paratireoides")));
+        g.novaFrase(kNodulos, g.frase(Chave::Frase_Tireoide_Ausencia_de_Nodulos_nas_Paratireoides));
 }
 
 // ---- Doppler, measures, lymph nodes -------------------------------------------------------------------
@@ -584,7 +589,7 @@ void Laudo::cistos()
 QString Laudo::istmo()
 {
     if (c.chbTireoideIstmoFiliforme->isChecked())
-        return sep() + g.frase(QStringLiteral("Frase_Istmo_Filiforme"));
+        return sep() + g.frase(Chave::Frase_Istmo_Filiforme);
     const bool volumes = ligada(CitarVolumeDosLobosTireoidianos);
     if (!c.nudTirIstmo2->isHidden()) {
         QString r = sep() + QStringLiteral("O istmo mede ") + L(c.nudTirIstmo1) + QStringLiteral(" x ") + L(c.nudTirIstmo2) + QStringLiteral(" x ")
@@ -604,20 +609,22 @@ void Laudo::dopplerEMedidas()
     if (c.chbTireoideDopplerDescreverFluxoParenquima->isChecked() && !m_soNodulos) {
         if (c.rbTireoideDopplerVascNormal->isChecked())
             g.novaFrase(kDoppler, (m_nodulos > 0 ? QStringLiteral("A avaliação do restante do ") : QStringLiteral("A avaliação do  "))
-                                      + g.frase(QStringLiteral("Frase_Doppler_Normal_do_Parenquima")));
+                                      + g.frase(Chave::Frase_Doppler_Normal_do_Parenquima));
         else if (c.rbTireoideDopplerHiperfluxo->isChecked())
-            g.novaFrase(kDoppler, g.frase(QStringLiteral("Frase_Doppler_do_Parenquima_Com_Hiperfluxo")));
+            g.novaFrase(kDoppler, g.frase(Chave::Frase_Doppler_do_Parenquima_Com_Hiperfluxo));
         else if (c.rbTireoideDopplerHipofluxo->isChecked())
-            g.novaFrase(kDoppler, g.frase(QStringLiteral("Frase_Doppler_do_Parenquima_Com_Hipofluxo")));
+            g.novaFrase(kDoppler, g.frase(Chave::Frase_Doppler_do_Parenquima_Com_Hipofluxo));
         if (c.chbTireoideDopplerIncluirArterias->isChecked()) {
-            g.novaFrase(kDoppler, g.frase(QStringLiteral("Frase_Doppler_Normal_Arterias_Tireoidianas")));
-            const char *subtitulos[] = {"Subtitulo_Tabela_Doppler_Art_Tireoidiana_Superior_Dir", "Subtitulo_Tabela_Doppler_Art_Tireoidiana_Superior_Esq",
-                                        "Subtitulo_Tabela_Doppler_Art_Tireoidiana_Inferior_Dir", "Subtitulo_Tabela_Doppler_Art_Tireoidiana_Inferior_Esq"};
+            g.novaFrase(kDoppler, g.frase(Chave::Frase_Doppler_Normal_Arterias_Tireoidianas));
+            const QLatin1String subtitulos[] = {Chave::Subtitulo_Tabela_Doppler_Art_Tireoidiana_Superior_Dir,
+                                                Chave::Subtitulo_Tabela_Doppler_Art_Tireoidiana_Superior_Esq,
+                                                Chave::Subtitulo_Tabela_Doppler_Art_Tireoidiana_Inferior_Dir,
+                                                Chave::Subtitulo_Tabela_Doppler_Art_Tireoidiana_Inferior_Esq};
             for (size_t k = 0; k < 4; ++k) {
                 const auto &a = c.arterias[k];
                 if (!a.citarVelocidade->isChecked() && !a.citarIndice->isChecked())
                     continue;
-                QString linha = QStringLiteral("\\par ") + g.frase(QLatin1String(subtitulos[k]));
+                QString linha = QStringLiteral("\\par ") + g.frase(subtitulos[k]);
                 if (a.citarVelocidade->isChecked())
                     linha += QStringLiteral("   Vel. Sist. = ") + g.texto(a.velocidade) + QStringLiteral(" cm/s");
                 if (a.citarIndice->isChecked())
@@ -664,7 +671,7 @@ void Laudo::linfonodos()
     const bool multiplos = c.chbTireoideMultiplosLinfonodosAtivar->isChecked();
     if (!isolado && !multiplos) {
         if (!m_soNodulos)
-            g.novaFrase(kLinfonodos, g.frase(QStringLiteral("Frase_Ausencia_de_Linfonodomegalias_Cervicais")));
+            g.novaFrase(kLinfonodos, g.frase(Chave::Frase_Ausencia_de_Linfonodomegalias_Cervicais));
         return;
     }
     if (isolado) {
@@ -785,9 +792,9 @@ void Laudo::conclusaoDaTireoide()
         if (m_tirads || m_tomimori) {
             QString lista;
             if (m_nodulos > 1) {
-                const QString titulo = g.frase(m_tirads && m_tomimori ? QStringLiteral("Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo_e_Tomimori")
-                                               : m_tirads           ? QStringLiteral("Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo")
-                                                                    : QStringLiteral("Frase_Titulo_da_Lista_de_Tomimori"));
+                const QString titulo = g.frase(m_tirads && m_tomimori ? Chave::Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo_e_Tomimori
+                                               : m_tirads           ? Chave::Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo
+                                                                    : Chave::Frase_Titulo_da_Lista_de_Tomimori);
                 lista += sep() + titulo;
             }
             for (int k = 0; k < 6; ++k) {
@@ -806,13 +813,13 @@ void Laudo::conclusaoDaTireoide()
         if (m_paafs > 0) {
             const QString juntos = Gerencia_Separadores_de_Uma_Frase(m_listaDePaaf, m_paafs);
             if (m_nodulos == 1)
-                g.anexar(kNodulos, QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Sugere_se_PAAF_de_Nodulo_Unico")));
+                g.anexar(kNodulos, QLatin1Char(' ') + g.frase(Chave::Frase_Sugere_se_PAAF_de_Nodulo_Unico));
             else if (m_paafs == m_nodulos)
-                g.novaFrase(kNodulos, g.frase(QStringLiteral("Frase_Sugere_se_PAAF_de_todos_os_Nodulos")));
+                g.novaFrase(kNodulos, g.frase(Chave::Frase_Sugere_se_PAAF_de_todos_os_Nodulos));
             else if (m_paafs == 1)
-                g.novaFrase(kNodulos, Preenche_Frase(g.frase(QStringLiteral("Frase_Sugere_se_PAAF_de_um_Nodulo")), juntos));
+                g.novaFrase(kNodulos, Preenche_Frase(g.frase(Chave::Frase_Sugere_se_PAAF_de_um_Nodulo), juntos));
             else
-                g.novaFrase(kNodulos, Preenche_Frase(g.frase(QStringLiteral("Frase_Sugere_se_PAAF_de_mais_de_um_Nodulo")), juntos));
+                g.novaFrase(kNodulos, Preenche_Frase(g.frase(Chave::Frase_Sugere_se_PAAF_de_mais_de_um_Nodulo), juntos));
         }
     }
     if (c.chbTireoideCistoColoideUnico->isChecked())
@@ -844,7 +851,7 @@ void Laudo::fraseFinal()
 {
     g.escreverNormalOuDemais(cfg(ConclusaoPreferidaNormalTireoide), cfg(FraseDemaisAchadosNormaisTireoide), false);
     if (tireoideVisivel() && t(c.cbUSTireoideTIRADSGlobal) != kNaoCitar)
-        g.RTF_String() += sep() + Preenche_Frase(g.frase(QStringLiteral("Frase_Tireoide_TIRADS_Global")), t(c.cbUSTireoideTIRADSGlobal));
+        g.RTF_String() += sep() + Preenche_Frase(g.frase(Chave::Frase_Tireoide_TIRADS_Global), t(c.cbUSTireoideTIRADSGlobal));
 }
 
 } // namespace
@@ -883,17 +890,17 @@ QString TFormTireoide::tituloDoLaudo() const
 
 // Phrases the check under a debugger leaves out.
 const QStringList kFrasesForaDaVerificacao = {
-    "Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo_e_Tomimori", "Frase_Titulo_da_Lista_de_Tomimori",
-    "Frase_Tireoide_Tomimori_IV", "Frase_Tireoide_Tomimori_III", "Frase_Tireoide_Tomimori_II",
-    "Frase_Tireoide_Tomimori_I", "Frase_Sugere_se_PAAF_de_um_Nodulo", "Frase_Sugere_se_PAAF_de_todos_os_Nodulos",
-    "Frase_Sugere_se_PAAF_de_mais_de_um_Nodulo", "Frase_Sugere_se_PAAF_de_Nodulo_Unico",
-    "Frase_Nodulo_com_Aspecto_Mais_Alto_do_que_Largo", "Frase_Nodulo_Unico_com_Aspecto_Mais_Alto_do_que_Largo",
-    "Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo", "Frase_Tireoide_TIRADS_4b_nodulo_a_nodulo",
-    "Frase_Tireoide_TIRADS_4a_nodulo_a_nodulo", "Frase_Tireoide_TIRADS_6_nodulo_a_nodulo",
-    "Frase_Tireoide_TIRADS_5_nodulo_a_nodulo", "Frase_Tireoide_TIRADS_4_nodulo_a_nodulo",
-    "Frase_Tireoide_TIRADS_3_nodulo_a_nodulo", "Frase_Tireoide_TIRADS_2_nodulo_a_nodulo",
-    "Frase_Tireoide_TIRADS_1_nodulo_a_nodulo", "Frase_Puncao_Aspirativa_com_Agulha_Fina",
-    "Frase_Tireoide_Ausencia_de_Nodulos_nas_Paratireoides", "Frase_Tireoide_TIRADS_Global"};
+    Chave::Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo_e_Tomimori, Chave::Frase_Titulo_da_Lista_de_Tomimori,
+    Chave::Frase_Tireoide_Tomimori_IV, Chave::Frase_Tireoide_Tomimori_III, Chave::Frase_Tireoide_Tomimori_II,
+    Chave::Frase_Tireoide_Tomimori_I, Chave::Frase_Sugere_se_PAAF_de_um_Nodulo, Chave::Frase_Sugere_se_PAAF_de_todos_os_Nodulos,
+    Chave::Frase_Sugere_se_PAAF_de_mais_de_um_Nodulo, Chave::Frase_Sugere_se_PAAF_de_Nodulo_Unico,
+    Chave::Frase_Nodulo_com_Aspecto_Mais_Alto_do_que_Largo, Chave::Frase_Nodulo_Unico_com_Aspecto_Mais_Alto_do_que_Largo,
+    Chave::Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo, Chave::Frase_Tireoide_TIRADS_4b_nodulo_a_nodulo,
+    Chave::Frase_Tireoide_TIRADS_4a_nodulo_a_nodulo, Chave::Frase_Tireoide_TIRADS_6_nodulo_a_nodulo,
+    Chave::Frase_Tireoide_TIRADS_5_nodulo_a_nodulo, Chave::Frase_Tireoide_TIRADS_4_nodulo_a_nodulo,
+    Chave::Frase_Tireoide_TIRADS_3_nodulo_a_nodulo, Chave::Frase_Tireoide_TIRADS_2_nodulo_a_nodulo,
+    Chave::Frase_Tireoide_TIRADS_1_nodulo_a_nodulo, Chave::Frase_Puncao_Aspirativa_com_Agulha_Fina,
+    Chave::Frase_Tireoide_Ausencia_de_Nodulos_nas_Paratireoides, Chave::Frase_Tireoide_TIRADS_Global};
 
 bool TFormTireoide::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
@@ -906,7 +913,7 @@ bool TFormTireoide::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.antesDoTitulo = QStringLiteral("\\par");
     r.depoisDoTitulo = QStringLiteral(" \\par\\pard");
     r.depoisDoAlinhamento = QStringLiteral(" ");
-    r.introducao = [](TGeradorDeLaudo &g) { return g.frase(QStringLiteral("_Frase_Introdutoria_Tireoide")); };
+    r.introducao = [](TGeradorDeLaudo &g) { return g.frase(Chave::Frase_Introdutoria_Tireoide); };
     r.paragrafos = Paragrafos_do_Laudo();
     r.ordemDosParagrafos = Ordem_dos_Paragrafos_USCervical;
     r.achados = [&laudo](TGeradorDeLaudo &) { laudo.achados(); };

@@ -5,22 +5,18 @@
 // (a box's or radio button's text, the label of an edit or a track bar), the group it stands in and
 // the rule by which it shows and stores the value. The lines are compared with a checked-in file
 // under tests/data/inventarios, so any change to the table or the window shows in review.
-//
-// VELMORA_GRAVAR_INVENTARIOS=1 rewrites the files from the windows (then read the difference).
 
+#include "InventarioEmArquivo.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-
-#include <gtest/gtest.h>
 
 namespace inventario {
 
@@ -108,27 +104,7 @@ inline QStringList daJanela(const TSecaoDeConfiguracoes &secao, const TJanelaDeC
 // Compares the window with the checked-in inventory `arquivo` (under tests/data/inventarios).
 inline void comparar(const TSecaoDeConfiguracoes &secao, const TJanelaDeConfiguracoesDeExame &janela, const QString &arquivo)
 {
-    const QString caminho = QStringLiteral(VELMORA_TEST_DATA_DIR "/inventarios/") + arquivo;
-    const QStringList atual = daJanela(secao, janela);
-    if (qEnvironmentVariableIntValue("VELMORA_GRAVAR_INVENTARIOS") == 1) {
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-        f.write((atual.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        return;
-    }
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "inventário ausente: " << caminho.toStdString();
-    QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (!esperado.isEmpty() && esperado.last().isEmpty())
-        esperado.removeLast();
-    for (qsizetype n = 0; n < std::max(esperado.size(), atual.size()); ++n) {
-        const QString e = n < esperado.size() ? esperado.at(n) : QStringLiteral("(nada)");
-        const QString a = n < atual.size() ? atual.at(n) : QStringLiteral("(nada)");
-        if (e != a) {
-            ADD_FAILURE() << arquivo.toStdString() << ", linha " << n + 1 << "\n  esperado: " << e.toStdString() << "\n  na janela: " << a.toStdString();
-            return;
-        }
-    }
+    compararComArquivo(daJanela(secao, janela), arquivo, QStringLiteral("na janela"));
 }
 
 } // namespace inventario

@@ -3,9 +3,12 @@
 // paint), sets its controls by name, scripts the answers to its questions, generates the report
 // and returns the exact text handed off; runs tables of report cases and of interlock cases; and
 // takes a snapshot of every named control (checked, enabled, text, items, selection) and of the
-// sections, so that the reset can be compared with a freshly built form.
+// sections, so that the reset can be compared with a freshly built form; and compares the whole
+// freshly built form (every named control and every interlock rule name) with its checked-in
+// inventory.
 
 #include "AmbienteDeFormularios.h"
+#include "InventarioDeFormulario.h"
 #include "Localizar.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
@@ -295,6 +298,12 @@ protected:
             if (!esperada.contains(it.key()))
                 r.append(it.key() + QStringLiteral(": a mais"));
         return r;
+    }
+
+    // The form as built, against tests/data/inventarios/<arquivo>.
+    void compararInventario(const QString &arquivo)
+    {
+        inventario::compararComArquivo(inventario::doFormulario(*form), arquivo, QStringLiteral("no formulário"));
     }
 
     // Writes a phrase of the phrase file as the phrase editor would.

@@ -1,9 +1,13 @@
 // Build-time generator of the built-in phrase table: reads the section list, the per-section
 // default texts and the obsolete-key renames from the TSV files of Velmora_US/dados/frases and
-// writes a C++ source that defines the tables declared in Frases/Tabela_de_Frases_Embutida.h.
+// writes a C++ source that defines the tables declared in Frases/Tabela_de_Frases_Embutida.h, and
+// a header with one constant per phrase key (namespace = section), so that a report generator that
+// names a key through its constant fails to compile when the key is misspelt or gone.
 //
-//   gerar_tabela_de_frases <pasta dos TSV> <arquivo .cpp gerado>
+//   gerar_tabela_de_frases <pasta dos TSV> <arquivo .cpp gerado> <cabeçalho de chaves gerado>
 //
+// The header is rewritten only when the keys change, so editing a default text rebuilds the table
+// and not the generators that include the header.
 // The data is checked on the way: a malformed file stops the build with a message naming the file
 // and line, so a broken table can never reach the program.
 
@@ -251,22 +255,70 @@ QByteArray gerar(const QList<Secao> &secoes, const QList<Obsoleta> &obsoletas)
     return s;
 }
 
+// The name of a key's constant: the key itself, less what C++ keeps for the compiler (a leading
+// underscore, doubled underscores): "_Frase_Introdutoria_Tireoide" -> Frase_Introdutoria_Tireoide.
+QByteArray nomeDaConstante(const QString &chave)
+{
+    QByteArray r;
+    for (const char c : chave.toLatin1())
+        if (c != '_' || (!r.isEmpty() && !r.endsWith('_')))
+            r += c;
+    return r;
+}
+
+// The keys of every section as constants: Frases_Tireoide::Frase_Tireoide_Homogenea.
+QByteArray gerarChaves(const QList<Secao> &secoes)
+{
+    QByteArray s;
+    s += "#pragma once\n";
+    s += "// Generated at build time by gerar_tabela_de_frases from Velmora_US/dados/frases. Do not edit.\n";
+    s += "// One constant per phrase key of each section, named as the key (less a leading underscore and\n";
+    s += "// doubled underscores).\n\n";
+    s += "#include <QLatin1String>\n";
+    for (const Secao &secao : secoes) {
+        if (secao.frases.isEmpty())
+            continue;
+        s += "\nnamespace " + secao.nome.toLatin1() + " {\n";
+        QHash<QByteArray, QString> nomes;
+        for (const Frase &f : secao.frases) {
+            const QByteArray nome = nomeDaConstante(f.chave);
+            if (nomes.contains(nome))
+                throw std::runtime_error(QStringLiteral("%1: as chaves %2 e %3 dariam a mesma constante %4")
+                                             .arg(secao.arquivo, nomes.value(nome), f.chave, QString::fromLatin1(nome))
+                                             .toStdString());
+            nomes.insert(nome, f.chave);
+            s += "inline constexpr QLatin1String " + nome + "{\"" + f.chave.toLatin1() + "\"};\n";
+        }
+        s += "} // namespace " + secao.nome.toLatin1() + "\n";
+    }
+    return s;
+}
+
+void gravar(const QString &caminho, const QByteArray &conteudo)
+{
+    QSaveFile saida(caminho);
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(conteudo) < 0 || !saida.commit())
+        throw std::runtime_error((caminho + QStringLiteral(": ") + saida.errorString()).toStdString());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "uso: gerar_tabela_de_frases <pasta dos TSV> <arquivo .cpp gerado>\n");
+    if (args.size() != 4) {
+        std::fprintf(stderr, "uso: gerar_tabela_de_frases <pasta dos TSV> <arquivo .cpp gerado> <cabeçalho de chaves gerado>\n");
         return 2;
     }
     try {
         const QList<Secao> secoes = lerSecoes(args[1]);
         const QList<Obsoleta> obsoletas = lerObsoletas(args[1], secoes);
-        QSaveFile saida(args[2]);
-        if (!saida.open(QIODevice::WriteOnly) || saida.write(gerar(secoes, obsoletas)) < 0 || !saida.commit())
-            throw std::runtime_error((args[2] + QStringLiteral(": ") + saida.errorString()).toStdString());
+        gravar(args[2], gerar(secoes, obsoletas));
+        const QByteArray chaves = gerarChaves(secoes);
+        QFile anterior(args[3]);
+        if (!anterior.open(QIODevice::ReadOnly) || anterior.readAll() != chaves)
+            gravar(args[3], chaves);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "gerar_tabela_de_frases: %s\n", e.what());
         return 1;

@@ -2,12 +2,15 @@
 // from (tests/data/frases), and with the rules every default text follows.
 
 #include "AmbienteDeTeste.h"
+#include "Chaves_de_Frases.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
 
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -188,4 +191,30 @@ TEST(TabelaDeFrases, ChavesObsoletasEChavesDoUsuario)
 
     EXPECT_EQ(Chave_da_Frase_do_Usuario(0), QStringLiteral("Frase_do_Usuario_0"));
     EXPECT_EQ(Chave_da_Frase_do_Usuario(49), QStringLiteral("Frase_do_Usuario_49"));
+}
+
+// The key constants the report generators use name the keys of their section of the table; a key
+// that C++ cannot take as a name (a leading underscore, doubled underscores) gets a constant
+// without them.
+TEST(TabelaDeFrases, ConstantesDasChavesNomeiamAsChavesDaSuaSecao)
+{
+    struct Caso {
+        QLatin1String constante;
+        const char *secao;
+        const char *chave;
+    };
+    const Caso casos[] = {
+        {Frases_Tireoide::Frase_Tireoide_Homogenea, "Frases_Tireoide", "Frase_Tireoide_Homogenea"},
+        {Frases_Tireoide::Frase_Introdutoria_Tireoide, "Frases_Tireoide", "_Frase_Introdutoria_Tireoide"},
+        {Frases_Mamas::Frase_Inicial_Laudo_Mamas, "Frases_Mamas", "Frase__Inicial_Laudo_Mamas"},
+        {Frases_Gerais::Frase_Exame_Anterior_Inalterado, "Frases_Gerais", "Frase_Exame_Anterior_Inalterado"},
+    };
+    const QList<QStringList> esperadas = lerTsv(QStringLiteral("frases/chaves_esperadas.tsv"));
+    for (const Caso &c : casos) {
+        EXPECT_EQ(QString(c.constante), QString::fromLatin1(c.chave));
+        const bool naSecao = std::any_of(esperadas.cbegin(), esperadas.cend(), [&c](const QStringList &l) {
+            return l.value(0) == QLatin1String(c.secao) && l.value(1) == QLatin1String(c.chave);
+        });
+        EXPECT_TRUE(naSecao) << c.secao << " " << c.chave;
+    }
 }

@@ -1,0 +1,11 @@
+#include "Abdome/Form_Abdome.h"
+#include "KitDeExame.h"
+
+class InventarioFormAbdomeTeste : public KitDeExame<TFormAbdome>
+{
+};
+
+TEST_F(InventarioFormAbdomeTeste, FormularioRecemCriadoComoFoiConferido)
+{
+    compararInventario(QStringLiteral("FormAbdome.txt"));
+}
