@@ -8,6 +8,7 @@
 #include "RtfWriter.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -219,11 +221,13 @@ TEST(TabelasMescladasTeste, TabelasDoLibreOffice)
 }
 
 // LibreOffice lays out what the editor writes with the merges: the merged first row holds a
-// text too long for one column on one line, and the last column's cells stand one under the other.
+// text too long for one column on one line, the last column's cells stand one under the other,
+// and the shaded cell is painted.
 TEST(TabelasMescladasTeste, LibreOfficeMostraAsMesclas)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "soffice ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -266,5 +270,20 @@ TEST(TabelasMescladasTeste, LibreOfficeMostraAsMesclas)
         ASSERT_EQ(posicoes.size(), 3) << lido.toStdString();
         EXPECT_LE(qAbs(posicoes[0] - posicoes[1]), 2) << lido.toStdString();
         EXPECT_LE(qAbs(posicoes[0] - posicoes[2]), 2) << lido.toStdString();
+
+        const QString imagem = dir.filePath(nome.section(u'.', 0, 0));
+        QProcess pagina;
+        pagina.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                                  dir.filePath(nome.section(u'.', 0, 0) + QStringLiteral(".pdf")), imagem});
+        ASSERT_TRUE(pagina.waitForFinished(60'000));
+        const QImage img(imagem + QStringLiteral(".png"));
+        ASSERT_FALSE(img.isNull());
+        int sombreados = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                sombreados += qAbs(c.red() - 0x99) < 8 && qAbs(c.green() - 0xcc) < 8 && qAbs(c.blue() - 0xff) < 8;
+            }
+        EXPECT_GT(sombreados, 20) << "a célula sombreada não aparece";
     }
 }
