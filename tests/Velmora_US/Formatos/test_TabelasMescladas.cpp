@@ -196,6 +196,42 @@ TEST(TabelasMescladasTeste, RtfTemUmaCelulaPorColuna)
     }
 }
 
+// Merges as other writers give them: text in a joined cell is kept in the merged cell, edges a few
+// twips apart are one column, a cell joined to nothing above stays a cell of its own, and a merge
+// across rows may be as wide as two columns.
+TEST(TabelasMescladasTeste, MesclasDeOutrosEditores)
+{
+    struct Caso {
+        const char *nome;
+        const char *corpo;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {"texto na célula unida",
+         "\\trowd\\clmgf\\cellx2000\\clmrg\\cellx4000\\pard\\intbl A\\cell\\pard\\intbl B\\cell\\row",
+         {QStringLiteral("1x2 margem 0"), QStringLiteral("0,0 1x2 A|B")}},
+        {"bordas arredondadas",
+         "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A\\cell\\pard\\intbl B\\cell\\row"
+         "\\trowd\\cellx2004\\cellx3995\\pard\\intbl C\\cell\\pard\\intbl D\\cell\\row",
+         {QStringLiteral("2x2 margem 0"), QStringLiteral("0,0 1x1 A"), QStringLiteral("0,1 1x1 B"), QStringLiteral("1,0 1x1 C"),
+          QStringLiteral("1,1 1x1 D")}},
+        {"unida a nada",
+         "\\trowd\\clvmrg\\cellx2000\\cellx4000\\pard\\intbl A\\cell\\pard\\intbl B\\cell\\row",
+         {QStringLiteral("1x2 margem 0"), QStringLiteral("0,0 1x1 A"), QStringLiteral("0,1 1x1 B")}},
+        {"larga e alta",
+         "\\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl A\\cell\\pard\\intbl B\\cell\\pard\\intbl C\\cell\\row"
+         "\\trowd\\clvmgf\\cellx4000\\cellx6000\\pard\\intbl D\\cell\\pard\\intbl E\\cell\\row"
+         "\\trowd\\clvmrg\\cellx4000\\cellx6000\\pard\\intbl\\cell\\pard\\intbl F\\cell\\row",
+         {QStringLiteral("3x3 margem 0"), QStringLiteral("0,0 1x1 A"), QStringLiteral("0,1 1x1 B"), QStringLiteral("0,2 1x1 C"),
+          QStringLiteral("1,0 2x2 D"), QStringLiteral("1,2 1x1 E"), QStringLiteral("2,2 1x1 F")}},
+    };
+    for (const Caso &c : casos) {
+        const auto doc = lerRtf(QByteArray("{\\rtf1 ") + c.corpo + "\\pard Fim\\par}");
+        EXPECT_EQ(descrever(*doc), c.esperado) << c.nome;
+        EXPECT_EQ(descrever(*lerRtf(escreverRtf(*doc))), c.esperado) << c.nome << ", escrita e lida";
+    }
+}
+
 // LibreOffice's RTF (a wide cell where columns merge, "\clvmgf"/"\clvmrg" down, padding per cell)
 // and its DOCX ("w:gridSpan", "w:vMerge", "w:shd") give the same table, also after the editor
 // writes it again.
