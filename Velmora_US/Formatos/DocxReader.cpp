@@ -1082,12 +1082,16 @@ private:
                     break;
                 const int span = qMin(c.colunas, colunas - coluna);
                 if (c.mescla == 2 && inicioVertical[coluna] >= 0) {
-                    // The cell continues the one above: it grows, and this one stays empty.
+                    // The cell continues the one above, when as wide: it grows, and this one stays empty.
+                    Mescla *acima = nullptr;
                     for (Mescla &m : mesclas)
                         if (m.coluna == coluna && m.linha == inicioVertical[coluna])
-                            m.linhas = r - m.linha + 1;
-                    coluna += span;
-                    continue;
+                            acima = &m;
+                    if (acima && acima->colunas == span) {
+                        acima->linhas = r - acima->linha + 1;
+                        coluna += span;
+                        continue;
+                    }
                 }
                 QTextTableCell celula = tabela->cellAt(r, coluna);
                 QTextCursor cc = celula.firstCursorPosition();
@@ -1128,6 +1132,8 @@ private:
                     f.setBorderBrush(QBrush(Qt::black));
                     celula.setFormat(f);
                 }
+                for (int k = coluna; k < coluna + span; ++k)
+                    inicioVertical[k] = -1;
                 inicioVertical[coluna] = c.mescla == 1 ? r : -1;
                 if (span > 1 || c.mescla == 1)
                     mesclas.append({r, coluna, span, 1});

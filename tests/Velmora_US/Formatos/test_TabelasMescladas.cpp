@@ -7,6 +7,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -20,6 +21,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 #include <algorithm>
 #include <memory>
@@ -103,6 +107,23 @@ QByteArray escreverDocx(const QTextDocument &doc)
     const QByteArray docx = escritor.escrever(&doc, ModeloDePagina());
     EXPECT_FALSE(docx.isEmpty()) << escritor.errorString().toStdString();
     return docx;
+}
+
+// A DOCX package holding only the body given.
+QByteArray docxCom(const QByteArray &corpo)
+{
+    QByteArray r;
+    QBuffer b(&r);
+    QuaZip zip(&b);
+    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+    QuaZipFile f(&zip);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("word/document.xml"))));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+            "wordprocessingml/2006/main\"><w:body>"
+            + corpo + "<w:p/></w:body></w:document>");
+    f.close();
+    zip.close();
+    return r;
 }
 
 QByteArray arquivo(const QString &caminho)
@@ -229,6 +250,40 @@ TEST(TabelasMescladasTeste, MesclasDeOutrosEditores)
         const auto doc = lerRtf(QByteArray("{\\rtf1 ") + c.corpo + "\\pard Fim\\par}");
         EXPECT_EQ(descrever(*doc), c.esperado) << c.nome;
         EXPECT_EQ(descrever(*lerRtf(escreverRtf(*doc))), c.esperado) << c.nome << ", escrita e lida";
+    }
+}
+
+// A DOCX cell continues the one above only where it is as wide and nothing wider came between.
+TEST(TabelasMescladasTeste, MesclasDeDocx)
+{
+    auto celula = [](const char *props, const char *texto) {
+        return QByteArray("<w:tc><w:tcPr>") + props + "</w:tcPr><w:p><w:r><w:t>" + texto + "</w:t></w:r></w:p></w:tc>";
+    };
+    auto vazia = [](const char *props) { return QByteArray("<w:tc><w:tcPr>") + props + "</w:tcPr><w:p/></w:tc>"; };
+    const QByteArray reinicia = "<w:vMerge w:val=\"restart\"/>";
+    const QByteArray continua = "<w:vMerge/>";
+    const QByteArray duas = "<w:gridSpan w:val=\"2\"/>";
+    struct Caso {
+        const char *nome;
+        QByteArray linhas;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {"larga e alta",
+         "<w:tr>" + celula(duas + reinicia, "A") + celula("", "B") + "</w:tr><w:tr>" + vazia(duas + continua) + celula("", "C") + "</w:tr>",
+         {QStringLiteral("2x3 margem 108"), QStringLiteral("0,0 2x2 A"), QStringLiteral("0,2 1x1 B"), QStringLiteral("1,2 1x1 C")}},
+        {"mais estreita que a de cima",
+         "<w:tr>" + celula(duas + reinicia, "A") + "</w:tr><w:tr>" + vazia(continua) + celula("", "B") + "</w:tr>",
+         {QStringLiteral("2x2 margem 108"), QStringLiteral("0,0 1x2 A"), QStringLiteral("1,0 1x1 "), QStringLiteral("1,1 1x1 B")}},
+        {"interrompida por uma larga",
+         "<w:tr>" + celula(reinicia, "A") + celula("", "B") + "</w:tr><w:tr>" + celula(duas, "C") + "</w:tr><w:tr>"
+             + vazia(continua) + celula("", "D") + "</w:tr>",
+         {QStringLiteral("3x2 margem 108"), QStringLiteral("0,0 1x1 A"), QStringLiteral("0,1 1x1 B"), QStringLiteral("1,0 1x2 C"),
+          QStringLiteral("2,0 1x1 "), QStringLiteral("2,1 1x1 D")}},
+    };
+    for (const Caso &c : casos) {
+        const auto doc = lerDocx(docxCom("<w:tbl>" + c.linhas + "</w:tbl>"));
+        EXPECT_EQ(descrever(*doc), c.esperado) << c.nome;
     }
 }
 
