@@ -228,6 +228,10 @@ struct Celula {
     int mescla = 0;  // 0 none, 1 first of a vertical merge, 2 continues one
     // Borders: top, left, bottom, right.
     bool bordas[4] = {false, false, false, false};
+    // Shading ("w:shd"), invalid for none; padding of each side in the order of the borders, in
+    // twips, -1 where the table's is used.
+    QColor fundo;
+    int margens[4] = {-1, -1, -1, -1};
 };
 
 struct Tabela {
@@ -1022,6 +1026,25 @@ private:
                         c.colunas = qBound(1, inteiro(a, "w:val", 1), 63);
                     } else if (m == u"w:vMerge") {
                         c.mescla = a.value(QLatin1String("w:val")) == u"restart" ? 1 : 2;
+                    } else if (m == u"w:shd") {
+                        const QStringView fill = a.value(QLatin1String("w:fill"));
+                        const QColor cor(u'#' + fill.toString());
+                        if (fill != u"auto" && cor.isValid())
+                            c.fundo = cor;
+                    } else if (m == u"w:tcMar") {
+                        while (m_x.readNextStartElement()) {
+                            const QStringView lado = m_x.qualifiedName();
+                            const auto am = m_x.attributes();
+                            const int i = lado == u"w:top" ? 0 : lado == u"w:left" || lado == u"w:start" ? 1
+                                          : lado == u"w:bottom"                                      ? 2
+                                          : lado == u"w:right" || lado == u"w:end"                   ? 3
+                                                                                                      : -1;
+                            const QStringView tipo = am.value(QLatin1String("w:type"));
+                            if (i >= 0 && (tipo.isEmpty() || tipo == u"dxa"))
+                                c.margens[i] = qBound(0, inteiro(am, "w:w"), 1440);
+                            m_x.skipCurrentElement();
+                        }
+                        continue;
                     } else if (m == u"w:tcBorders") {
                         while (m_x.readNextStartElement()) {
                             const QStringView lado = m_x.qualifiedName();
@@ -1223,12 +1246,16 @@ private:
                     break;
                 const int span = qMin(c.colunas, colunas - coluna);
                 if (c.mescla == 2 && inicioVertical[coluna] >= 0) {
-                    // The cell continues the one above: it grows, and this one stays empty.
+                    // The cell continues the one above, when as wide: it grows, and this one stays empty.
+                    Mescla *acima = nullptr;
                     for (Mescla &m : mesclas)
                         if (m.coluna == coluna && m.linha == inicioVertical[coluna])
-                            m.linhas = r - m.linha + 1;
-                    coluna += span;
-                    continue;
+                            acima = &m;
+                    if (acima && acima->colunas == span) {
+                        acima->linhas = r - acima->linha + 1;
+                        coluna += span;
+                        continue;
+                    }
                 }
                 QTextTableCell celula = tabela->cellAt(r, coluna);
                 QTextCursor cc = celula.firstCursorPosition();
@@ -1241,6 +1268,19 @@ private:
                         cc.setBlockCharFormat(p.caracteres);
                     }
                     trechos(cc, p);
+                }
+                if (c.fundo.isValid() || c.margens[0] >= 0 || c.margens[1] >= 0 || c.margens[2] >= 0 || c.margens[3] >= 0) {
+                    QTextTableCellFormat f = celula.format().toTableCellFormat();
+                    if (c.fundo.isValid())
+                        f.setBackground(c.fundo);
+                    if (c.margens[0] >= 0 || c.margens[1] >= 0 || c.margens[2] >= 0 || c.margens[3] >= 0) {
+                        auto margem = [&](int lado) { return px(c.margens[lado] >= 0 ? c.margens[lado] : t.margemDaCelula); };
+                        f.setTopPadding(margem(0));
+                        f.setLeftPadding(margem(1));
+                        f.setBottomPadding(margem(2));
+                        f.setRightPadding(margem(3));
+                    }
+                    celula.setFormat(f);
                 }
                 if (c.bordas[0] || c.bordas[1] || c.bordas[2] || c.bordas[3]) {
                     QTextTableCellFormat f = celula.format().toTableCellFormat();
@@ -1256,6 +1296,8 @@ private:
                     f.setBorderBrush(QBrush(Qt::black));
                     celula.setFormat(f);
                 }
+                for (int k = coluna; k < coluna + span; ++k)
+                    inicioVertical[k] = -1;
                 inicioVertical[coluna] = c.mescla == 1 ? r : -1;
                 if (span > 1 || c.mescla == 1)
                     mesclas.append({r, coluna, span, 1});

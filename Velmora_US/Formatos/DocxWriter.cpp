@@ -401,7 +401,8 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
     w.writeEmptyElement(QStringLiteral("w:tblLayout"));
     w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
     w.writeStartElement(QStringLiteral("w:tblCellMar"));
-    for (const char *lado : {"left", "right"}) {
+    // The padding is all round the cells' text, as the editor lays it out.
+    for (const char *lado : {"top", "left", "bottom", "right"}) {
         w.writeEmptyElement(QStringLiteral("w:") + QLatin1String(lado));
         w.writeAttribute(QStringLiteral("w:w"), QString::number(twips(tf.cellPadding())));
         w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
@@ -459,6 +460,32 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
                 }
             }
             w.writeEndElement();
+            if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush) {
+                w.writeEmptyElement(QStringLiteral("w:shd"));
+                w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("clear"));
+                w.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
+                w.writeAttribute(QStringLiteral("w:fill"), cor(cf.background().color()));
+            }
+            const struct {
+                int propriedade;
+                const char *nome;
+            } margens[] = {{QTextFormat::TableCellTopPadding, "top"},
+                           {QTextFormat::TableCellLeftPadding, "left"},
+                           {QTextFormat::TableCellBottomPadding, "bottom"},
+                           {QTextFormat::TableCellRightPadding, "right"}};
+            bool algumaMargem = false;
+            for (const auto &m : margens)
+                algumaMargem = algumaMargem || cf.hasProperty(m.propriedade);
+            if (algumaMargem) {
+                w.writeStartElement(QStringLiteral("w:tcMar"));
+                for (const auto &m : margens) {
+                    w.writeEmptyElement(QStringLiteral("w:") + QLatin1String(m.nome));
+                    const qreal v = cf.hasProperty(m.propriedade) ? cf.doubleProperty(m.propriedade) : tf.cellPadding();
+                    w.writeAttribute(QStringLiteral("w:w"), QString::number(qBound(0, twips(v), 1440)));
+                    w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+                }
+                w.writeEndElement();
+            }
             w.writeEndElement();  // tcPr
             bool algum = false;
             if (cel.row() == r) {

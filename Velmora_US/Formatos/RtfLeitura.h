@@ -96,16 +96,35 @@ struct Borda {
 
 enum Lado { Esquerda, Cima, Direita, Baixo };
 
+// A cell or row padding of one side, in twips, as given; its unit ("\clpadf*", "\trpaddf*"): 3 is
+// twips, 0 says the value is to be ignored, -1 none was given.
+struct Margem {
+    int valor = -1;
+    int unidade = -1;
+    int efetiva() const { return valor >= 0 && (unidade == 3 || unidade == -1) ? valor : -1; }
+};
+
+// How a cell takes part in a merge: the first cell of one ("\clmgf", "\clvmgf") or a cell joined
+// to the cell before it in its row or above it in its column ("\clmrg", "\clvmrg").
+enum class Mescla { Nenhuma, Primeira, Unida };
+
 struct DefCelula {
     int cellx = 0;
     Borda bordas[4];
+    Mescla horizontal = Mescla::Nenhuma;
+    Mescla vertical = Mescla::Nenhuma;
+    // Shading ("\clcbpat"); invalid for none.
+    QColor fundo;
+    Margem margens[4];
 };
 
 struct DefLinha {
     int gap = 0;
+    bool temGap = false;
     int recuo = 0;
     Qt::Alignment alinhamento = Qt::AlignLeft;
     Borda bordas[4];
+    Margem margens[4];
     QList<DefCelula> celulas;
     DefCelula emDefinicao;
 };
@@ -264,8 +283,7 @@ private:
     void fecharTabela();
     static void escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos);
     static QTextTableFormat formatoDaTabela(const DefLinha &linha);
-    static void completarLarguras(QList<QTextLength> &larguras, const DefLinha &linha, int colunas);
-    static void formatarCelula(QTextTableCell &celula, const DefCelula &definicao);
+    static void formatarCelula(QTextTableCell &celula, const DefCelula &definicao, const int margens[4], int margemDaTabela);
     QTextBlockFormat formatoDeBloco(const PropsParagrafo &p) const;
     void concluirSaida();
     void concluirImagem();
@@ -312,6 +330,9 @@ private:
     void hTrleft(const Token &t, int);
     void hTrq(const Token &t, int alinhamento);
     void hBordaCelula(const Token &t, int lado);
+    void hMesclaCelula(const Token &t, int qual);
+    void hFundoCelula(const Token &t, int);
+    void hMargem(const Token &t, int qual);
     void hBordaLinha(const Token &t, int lado);
     void hBordaEstilo(const Token &t, int ligar);
     void hBordaLargura(const Token &t, int);

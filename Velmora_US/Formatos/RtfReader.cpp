@@ -712,7 +712,9 @@ QTextTableFormat RtfReader::Leitura::formatoDaTabela(const DefLinha &linha)
 {
     QTextTableFormat tf;
     tf.setCellSpacing(0);
-    tf.setCellPadding(px(qBound(0, linha.gap, 1440)));
+    // The row's padding, where it gives one, is what its cells keep from their edges; else its gap.
+    const int margem = linha.margens[Esquerda].efetiva();
+    tf.setCellPadding(px(qBound(0, margem >= 0 && !linha.temGap ? margem : linha.gap, 1440)));
     tf.setBorderCollapse(true);
     int borda = 0;
     for (const Borda &b : linha.bordas)
@@ -724,54 +726,70 @@ QTextTableFormat RtfReader::Leitura::formatoDaTabela(const DefLinha &linha)
     return tf;
 }
 
-void RtfReader::Leitura::completarLarguras(QList<QTextLength> &larguras, const DefLinha &linha, int colunas)
-{
-    // The widths come from the cell edges of the row that opened or widened the table; a column
-    // that already has a fixed width keeps it.
-    int anterior = linha.recuo;
-    for (int i = 0; i < colunas; ++i) {
-        if (i < larguras.size() && larguras[i].type() == QTextLength::FixedLength) {
-            if (i < linha.celulas.size())
-                anterior = linha.celulas[i].cellx;
-            continue;
-        }
-        QTextLength l(QTextLength::VariableLength, 0);
-        if (i < linha.celulas.size()) {
-            const int w = linha.celulas[i].cellx - anterior;
-            anterior = linha.celulas[i].cellx;
-            if (w > 0 && w <= 31680)
-                l = QTextLength(QTextLength::FixedLength, px(w));
-        }
-        if (i < larguras.size())
-            larguras[i] = l;
-        else
-            larguras.append(l);
-    }
-    larguras.resize(colunas);
-}
-
-void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula &d)
+void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula &d, const int margens[4], int margemDaTabela)
 {
     bool alguma = false;
     for (const Borda &b : d.bordas)
         alguma = alguma || b.efetiva() > 0;
-    if (!alguma)
+    bool margemPropria = false;
+    for (int lado = 0; lado < 4; ++lado)
+        margemPropria = margemPropria || (margens[lado] >= 0 && margens[lado] != margemDaTabela);
+    if (!alguma && !d.fundo.isValid() && !margemPropria)
         return;
     QTextTableCellFormat f = celula.format().toTableCellFormat();
-    auto estilo = [](const Borda &b) {
-        return b.efetiva() > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None;
-    };
-    f.setLeftBorder(px(d.bordas[Esquerda].efetiva()));
-    f.setTopBorder(px(d.bordas[Cima].efetiva()));
-    f.setRightBorder(px(d.bordas[Direita].efetiva()));
-    f.setBottomBorder(px(d.bordas[Baixo].efetiva()));
-    f.setLeftBorderStyle(estilo(d.bordas[Esquerda]));
-    f.setTopBorderStyle(estilo(d.bordas[Cima]));
-    f.setRightBorderStyle(estilo(d.bordas[Direita]));
-    f.setBottomBorderStyle(estilo(d.bordas[Baixo]));
-    f.setBorderBrush(QBrush(Qt::black));
+    if (alguma) {
+        auto estilo = [](const Borda &b) {
+            return b.efetiva() > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None;
+        };
+        f.setLeftBorder(px(d.bordas[Esquerda].efetiva()));
+        f.setTopBorder(px(d.bordas[Cima].efetiva()));
+        f.setRightBorder(px(d.bordas[Direita].efetiva()));
+        f.setBottomBorder(px(d.bordas[Baixo].efetiva()));
+        f.setLeftBorderStyle(estilo(d.bordas[Esquerda]));
+        f.setTopBorderStyle(estilo(d.bordas[Cima]));
+        f.setRightBorderStyle(estilo(d.bordas[Direita]));
+        f.setBottomBorderStyle(estilo(d.bordas[Baixo]));
+        f.setBorderBrush(QBrush(Qt::black));
+    }
+    if (d.fundo.isValid())
+        f.setBackground(d.fundo);
+    if (margemPropria) {
+        auto margem = [&](int lado) { return px(margens[lado] >= 0 ? margens[lado] : margemDaTabela); };
+        f.setLeftPadding(margem(Esquerda));
+        f.setTopPadding(margem(Cima));
+        f.setRightPadding(margem(Direita));
+        f.setBottomPadding(margem(Baixo));
+    }
     celula.setFormat(f);
 }
+
+namespace {
+
+// Cell edges closer than this (in twips) are one column edge: writers round the widths of the
+// cells of a row apart.
+constexpr int kFolgaDaBorda = 30;
+
+// A cell as placed in the table's grid: its columns, the rows it spans and the cells read that
+// it holds (more than one where cells were merged).
+struct CelulaPosta {
+    int inicio = 0;
+    int fim = 0;
+    int linhas = 1;
+    bool coberta = false;
+    Mescla vertical = Mescla::Nenhuma;
+    QList<const CelulaLida *> lidas;
+};
+
+// Whether a cell read holds text or pictures (a merged cell's empty parts add nothing).
+bool temConteudo(const CelulaLida &c)
+{
+    for (const ParagrafoLido &p : c.paragrafos)
+        if (!p.trechos.isEmpty())
+            return true;
+    return false;
+}
+
+}  // namespace
 
 void RtfReader::Leitura::fecharTabela()
 {
@@ -788,16 +806,106 @@ void RtfReader::Leitura::fecharTabela()
     if (m_saidas.size() == 1)
         m_linhas += lida->linhas.size();
     const DefLinha &primeira = lida->linhas.front().definicao;
-    int colunas = qBound(1, int(primeira.celulas.size()), kMaxColunas);
+
+    // The table's columns are the cell edges of all its rows: a cell as wide as two cells of
+    // another row spans their two columns, and the columns stay in step.
+    QList<int> bordas;
+    for (const LinhaLida &l : std::as_const(lida->linhas))
+        for (const DefCelula &d : l.definicao.celulas)
+            bordas.append(d.cellx);
+    std::sort(bordas.begin(), bordas.end());
+    {
+        qsizetype k = 0;
+        for (qsizetype i = 0; i < bordas.size(); ++i)
+            if (bordas[i] > primeira.recuo && (k == 0 || bordas[i] - bordas[k - 1] > kFolgaDaBorda))
+                bordas[k++] = bordas[i];
+        bordas.resize(qMin(k, qsizetype(kMaxColunas)));
+    }
+    auto colunaDaBorda = [&bordas](int cellx) {
+        const auto it = std::lower_bound(bordas.cbegin(), bordas.cend(), cellx - kFolgaDaBorda);
+        return it == bordas.cend() ? -1 : int(it - bordas.cbegin());
+    };
+
+    // Each row's cells placed on the columns; a cell joined to the one before it, or to the one
+    // above it, adds its columns or rows and its text to that cell.
+    QList<QList<CelulaPosta>> postas(lida->linhas.size());
+    QHash<int, QPair<int, int>> abertas;  // first column -> (row, index) of a cell spanning rows below it
+    int colunas = qMax(1, int(bordas.size()));
+    for (int r = 0; r < lida->linhas.size(); ++r) {
+        const LinhaLida &l = lida->linhas[r];
+        QList<CelulaPosta> &linha = postas[r];
+        int proxima = 0;
+        for (qsizetype i = 0; i < l.celulas.size(); ++i) {
+            const CelulaLida &cel = l.celulas[i];
+            const int inicio = qMin(proxima, kMaxColunas - 1);
+            int fim = inicio;
+            if (i < l.definicao.celulas.size()) {
+                const int c = colunaDaBorda(l.definicao.celulas[i].cellx);
+                if (c >= 0)
+                    fim = qBound(inicio, c, kMaxColunas - 1);
+            }
+            proxima = fim + 1;
+            colunas = qMax(colunas, fim + 1);
+            if (inicio == fim && !linha.isEmpty() && linha.back().fim >= inicio) {
+                // Past the most columns: the cell joins the last one.
+                linha.back().lidas.append(&cel);
+                continue;
+            }
+            if (cel.definicao.horizontal == Mescla::Unida && !linha.isEmpty()) {
+                linha.back().fim = fim;
+                linha.back().lidas.append(&cel);
+                continue;
+            }
+            linha.append(CelulaPosta{inicio, fim, 1, false, cel.definicao.vertical, {&cel}});
+        }
+        QHash<int, QPair<int, int>> seguem;
+        for (int k = 0; k < linha.size(); ++k) {
+            CelulaPosta &p = linha[k];
+            const auto it = abertas.constFind(p.inicio);
+            if (p.vertical == Mescla::Unida && it != abertas.cend()) {
+                CelulaPosta &acima = postas[it->first][it->second];
+                if (acima.fim == p.fim) {
+                    acima.linhas = r - it->first + 1;
+                    acima.lidas.append(p.lidas);
+                    p.coberta = true;
+                    seguem.insert(p.inicio, *it);
+                    continue;
+                }
+            }
+            if (p.vertical == Mescla::Primeira)
+                seguem.insert(p.inicio, {r, k});
+        }
+        abertas = std::move(seguem);
+    }
+    colunas = qBound(1, colunas, kMaxColunas);
+
+    // The widths come from the column edges; a column past them shares what is left.
     QList<QTextLength> larguras;
-    completarLarguras(larguras, primeira, colunas);
-    for (const LinhaLida &l : std::as_const(lida->linhas)) {
-        if (l.celulas.size() > colunas) {
-            colunas = int(l.celulas.size());
-            completarLarguras(larguras, l.definicao, colunas);
+    int anterior = primeira.recuo;
+    for (int i = 0; i < colunas; ++i) {
+        QTextLength l(QTextLength::VariableLength, 0);
+        if (i < bordas.size()) {
+            const int w = bordas[i] - anterior;
+            anterior = bordas[i];
+            if (w > 0 && w <= 31680)
+                l = QTextLength(QTextLength::FixedLength, px(w));
+        }
+        larguras.append(l);
+    }
+
+    // Padding the cells of the table share all round becomes the table's.
+    QTextTableFormat tf = formatoDaTabela(primeira);
+    int margemComum = -2;
+    for (const QList<CelulaPosta> &linha : std::as_const(postas)) {
+        for (const CelulaPosta &p : linha) {
+            const DefCelula &d = p.lidas.front()->definicao;
+            for (const Margem &m : d.margens)
+                margemComum = margemComum == -2 || margemComum == m.efetiva() ? m.efetiva() : -1;
         }
     }
-    QTextTableFormat tf = formatoDaTabela(primeira);
+    const int margemDaTabela = margemComum >= 0 ? margemComum : ModeloDePagina::pixelsParaTwips(tf.cellPadding());
+    if (margemComum >= 0)
+        tf.setCellPadding(px(margemComum));
     tf.setColumnWidthConstraints(larguras);
     // The cells are made with the plain paragraph format and the characters of the first cell,
     // which most cells share: only the cells that differ are formatted afterwards.
@@ -811,27 +919,45 @@ void RtfReader::Leitura::fecharTabela()
     }
     const QTextBlockFormat blocoDasCelulas;
     QTextTable *tabela = o.cursor.insertTable(int(lida->linhas.size()), colunas, tf);
-    for (int r = 0; r < lida->linhas.size(); ++r) {
-        const LinhaLida &l = lida->linhas[r];
-        for (int c = 0; c < l.celulas.size(); ++c) {
-            const CelulaLida &cel = l.celulas[c];
-            QTextTableCell celula = tabela->cellAt(r, c);
+    for (int r = 0; r < postas.size(); ++r) {
+        const DefLinha &definicaoDaLinha = lida->linhas[r].definicao;
+        for (const CelulaPosta &p : std::as_const(postas[r])) {
+            if (p.coberta)
+                continue;
+            QTextTableCell celula = tabela->cellAt(r, p.inicio);
             QTextCursor cursor = celula.firstCursorPosition();
-            for (qsizetype i = 0; i < cel.paragrafos.size(); ++i) {
-                const ParagrafoLido &p = cel.paragrafos[i];
-                if (i > 0) {
-                    cursor.insertBlock(p.bloco, p.caracteres);
-                } else {
-                    if (p.bloco != blocoDasCelulas)
-                        cursor.setBlockFormat(p.bloco);
-                    if (p.caracteres != caracteresDasCelulas)
-                        cursor.setBlockCharFormat(p.caracteres);
+            bool primeiroParagrafo = true;
+            for (qsizetype k = 0; k < p.lidas.size(); ++k) {
+                const CelulaLida &cel = *p.lidas[k];
+                if (k > 0 && !temConteudo(cel))
+                    continue;
+                for (const ParagrafoLido &par : cel.paragrafos) {
+                    if (!primeiroParagrafo) {
+                        cursor.insertBlock(par.bloco, par.caracteres);
+                    } else {
+                        if (par.bloco != blocoDasCelulas)
+                            cursor.setBlockFormat(par.bloco);
+                        if (par.caracteres != caracteresDasCelulas)
+                            cursor.setBlockCharFormat(par.caracteres);
+                    }
+                    primeiroParagrafo = false;
+                    escreverTrechos(cursor, par.trechos);
                 }
-                escreverTrechos(cursor, p.trechos);
             }
-            formatarCelula(celula, cel.definicao);
+            const DefCelula &d = p.lidas.front()->definicao;
+            int margens[4];
+            for (int lado = 0; lado < 4; ++lado) {
+                margens[lado] = d.margens[lado].efetiva();
+                if (margens[lado] < 0 && margemComum < 0)
+                    margens[lado] = definicaoDaLinha.margens[lado].efetiva();
+            }
+            formatarCelula(celula, d, margens, margemDaTabela);
         }
     }
+    for (int r = 0; r < postas.size(); ++r)
+        for (const CelulaPosta &p : std::as_const(postas[r]))
+            if (!p.coberta && (p.fim > p.inicio || p.linhas > 1))
+                tabela->mergeCells(r, p.inicio, p.linhas, p.fim - p.inicio + 1);
     o.cursor = tabela->lastCursorPosition();
     o.cursor.movePosition(QTextCursor::NextBlock);
     o.novoBloco = false;

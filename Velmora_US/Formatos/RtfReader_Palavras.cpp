@@ -191,6 +191,29 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"clbrdrt", &L::hBordaCelula, Cima, false},
             {u"clbrdrr", &L::hBordaCelula, Direita, false},
             {u"clbrdrb", &L::hBordaCelula, Baixo, false},
+            {u"clmgf", &L::hMesclaCelula, 0, false},
+            {u"clmrg", &L::hMesclaCelula, 1, false},
+            {u"clvmgf", &L::hMesclaCelula, 2, false},
+            {u"clvmrg", &L::hMesclaCelula, 3, false},
+            {u"clcbpat", &L::hFundoCelula, 0, false},
+            // Word reads a cell's "\clpadl" as its top padding and "\clpadt" as its left one, and
+            // every writer follows it.
+            {u"clpadl", &L::hMargem, Cima, false},
+            {u"clpadt", &L::hMargem, Esquerda, false},
+            {u"clpadr", &L::hMargem, Direita, false},
+            {u"clpadb", &L::hMargem, Baixo, false},
+            {u"clpadfl", &L::hMargem, 4 + Cima, false},
+            {u"clpadft", &L::hMargem, 4 + Esquerda, false},
+            {u"clpadfr", &L::hMargem, 4 + Direita, false},
+            {u"clpadfb", &L::hMargem, 4 + Baixo, false},
+            {u"trpaddl", &L::hMargem, 8 + Esquerda, false},
+            {u"trpaddt", &L::hMargem, 8 + Cima, false},
+            {u"trpaddr", &L::hMargem, 8 + Direita, false},
+            {u"trpaddb", &L::hMargem, 8 + Baixo, false},
+            {u"trpaddfl", &L::hMargem, 12 + Esquerda, false},
+            {u"trpaddft", &L::hMargem, 12 + Cima, false},
+            {u"trpaddfr", &L::hMargem, 12 + Direita, false},
+            {u"trpaddfb", &L::hMargem, 12 + Baixo, false},
             {u"trbrdrl", &L::hBordaLinha, Esquerda, false},
             {u"trbrdrt", &L::hBordaLinha, Cima, false},
             {u"trbrdrr", &L::hBordaLinha, Direita, false},
@@ -543,6 +566,30 @@ void RtfReader::Leitura::hCellx(const Token &t, int)
 void RtfReader::Leitura::hTrgaph(const Token &t, int)
 {
     m_linha.gap = t.temValor ? qBound(0, t.valor, 1440) : 0;
+    m_linha.temGap = true;
+}
+
+void RtfReader::Leitura::hMesclaCelula(const Token &, int qual)
+{
+    Mescla &m = qual < 2 ? m_linha.emDefinicao.horizontal : m_linha.emDefinicao.vertical;
+    m = qual % 2 == 0 ? Mescla::Primeira : Mescla::Unida;
+}
+
+void RtfReader::Leitura::hFundoCelula(const Token &t, int)
+{
+    if (t.temValor && t.valor > 0 && t.valor < m_cores.size())
+        m_linha.emDefinicao.fundo = m_cores[t.valor];
+}
+
+void RtfReader::Leitura::hMargem(const Token &t, int qual)
+{
+    // qual: the side, plus 4 for the unit in place of the value, plus 8 for the row's in place of the cell's.
+    Margem &m = (qual & 8 ? m_linha.margens : m_linha.emDefinicao.margens)[qual & 3];
+    const int v = t.temValor ? t.valor : 0;
+    if (qual & 4)
+        m.unidade = v;
+    else
+        m.valor = qBound(0, v, 1440);
 }
 
 void RtfReader::Leitura::hTrleft(const Token &t, int)

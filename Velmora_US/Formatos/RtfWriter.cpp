@@ -64,6 +64,7 @@ private:
     void recolherFormato(const QTextCharFormat &f);
     int indiceDaFonte(const QTextCharFormat &f) const;
     int indiceDaCor(const QColor &c) const;
+    void recolherTabelas(const QTextFrame *frame);
     void escreverFrame(const QTextFrame *frame);
     void escreverTabela(const QTextTable *tabela);
     void escreverCelula(const QTextTableCell &celula);
@@ -119,9 +120,28 @@ void Escrita::recolherFormato(const QTextCharFormat &f)
     }
 }
 
+void Escrita::recolherTabelas(const QTextFrame *frame)
+{
+    for (QTextFrame *filho : frame->childFrames()) {
+        if (const auto *tabela = qobject_cast<const QTextTable *>(filho)) {
+            for (int r = 0; r < tabela->rows(); ++r) {
+                for (int c = 0; c < tabela->columns(); ++c) {
+                    const QTextTableCell cel = tabela->cellAt(r, c);
+                    const QTextCharFormat f = cel.format();
+                    if (cel.row() == r && cel.column() == c && f.hasProperty(QTextFormat::BackgroundBrush)
+                        && f.background().style() != Qt::NoBrush && !m_cores.contains(f.background().color()))
+                        m_cores << f.background().color();
+                }
+            }
+        }
+        recolherTabelas(filho);
+    }
+}
+
 void Escrita::recolher(const QTextDocument *doc)
 {
     m_recolhidos.clear();
+    recolherTabelas(doc->rootFrame());
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         if (const int i = b.charFormatIndex(); !m_recolhidos.contains(i)) {
             m_recolhidos.insert(i);
@@ -282,19 +302,24 @@ void Escrita::escreverTabela(const QTextTable *tabela)
             m_saida += "\\trqc";
         else if (alinhamento == Qt::AlignRight)
             m_saida += "\\trqr";
+        // The padding all round the cells' text, as the editor lays it out.
+        for (const char *lado : {"l", "t", "r", "b"})
+            m_saida += QByteArray("\\trpaddf") + lado + "3\\trpadd" + lado + QByteArray::number(gap);
         if (bordaTabela > 0)
             for (const char *lado : {"l", "t", "r", "b"})
                 m_saida += QByteArray("\\trbrdr") + lado + "\\brdrs\\brdrw" + QByteArray::number(bordaTabela);
 
-        QList<QTextTableCell> celulas;
+        // Every row has a cell per column, so that any reader keeps the columns in step; the cells
+        // of a merge are marked as its first cell and the cells joined to it.
         int borda = recuo;
         for (int c = 0; c < colunas; ++c) {
             borda += larguras[c];
             const QTextTableCell cel = tabela->cellAt(r, c);
-            // A cell spanning columns is written once, with the edge of its last column.
-            if (cel.column() + cel.columnSpan() - 1 > c)
-                continue;
             const QTextTableCellFormat cf = cel.format().toTableCellFormat();
+            if (cel.rowSpan() > 1)
+                m_saida += cel.row() == r ? "\\clvmgf" : "\\clvmrg";
+            if (cel.columnSpan() > 1)
+                m_saida += cel.column() == c ? "\\clmgf" : "\\clmrg";
             const struct {
                 const char *nome;
                 qreal largura;
@@ -308,13 +333,29 @@ void Escrita::escreverTabela(const QTextTable *tabela)
             for (const auto &b : bordas)
                 if (b.largura > 0 && b.estilo != QTextFrameFormat::BorderStyle_None)
                     m_saida += QByteArray(b.nome) + "\\brdrs\\brdrw" + QByteArray::number(twips(b.largura));
+            if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
+                m_saida += "\\clcbpat" + QByteArray::number(indiceDaCor(cf.background().color()));
+            // A cell's own padding; Word reads "\clpadl" as the top one and "\clpadt" as the left one.
+            const struct {
+                int propriedade;
+                const char *nome;
+            } margens[] = {
+                {QTextFormat::TableCellTopPadding, "l"},
+                {QTextFormat::TableCellLeftPadding, "t"},
+                {QTextFormat::TableCellBottomPadding, "b"},
+                {QTextFormat::TableCellRightPadding, "r"},
+            };
+            for (const auto &m : margens)
+                if (cf.hasProperty(m.propriedade))
+                    m_saida += QByteArray("\\clpadf") + m.nome + "3\\clpad" + m.nome
+                               + QByteArray::number(qBound(0, twips(cf.doubleProperty(m.propriedade)), 1440));
             m_saida += "\\cellx" + QByteArray::number(borda);
-            celulas << cel;
         }
         m_saida += "\r\n";
-        for (const QTextTableCell &cel : std::as_const(celulas)) {
-            // A cell spanning rows is written in full in its first row and empty below it.
-            if (cel.row() != r)
+        for (int c = 0; c < colunas; ++c) {
+            // A merged cell is written in full in its first cell; the cells joined to it are empty.
+            const QTextTableCell cel = tabela->cellAt(r, c);
+            if (cel.row() != r || cel.column() != c)
                 m_saida += "\\pard\\intbl\\plain\\cell";
             else
                 escreverCelula(cel);

@@ -92,10 +92,14 @@ TEST(RtfMalformadoTeste, TabelasEstranhasNaoQuebram)
         QString corpo;
         int colunas;
     };
+    QString bordasCrescentes;
+    for (int i = 1; i <= 100000; ++i)
+        bordasCrescentes += QStringLiteral("\\cellx") + QString::number(i * 40);
     const QList<Caso> casos = {
         {"célula sem tabela", QStringLiteral("\\cell\\row\\intbl x\\cell\\cell\\row\\trowd\\cellx-5\\cellx0 y\\row"), 2},
         {"cellx sem fim", QStringLiteral("\\trowd") + repetir(QStringLiteral("\\cellx100"), 100000)
-                              + QStringLiteral("\\intbl a\\cell\\row"), 63},
+                              + QStringLiteral("\\intbl a\\cell\\row"), 1},
+        {"bordas sem fim", QStringLiteral("\\trowd") + bordasCrescentes + QStringLiteral("\\intbl a\\cell\\row"), 63},
         {"células sem fim", QStringLiteral("\\trowd\\cellx100\\intbl ") + repetir(QStringLiteral("a\\cell "), 1000)
                                 + QStringLiteral("\\row"), 63},
         {"linha em grupo aberto", QStringLiteral("{\\trowd\\cellx100\\intbl a\\cell {\\trowd\\cellx50\\cellx900\\intbl b\\cell c\\cell\\row}"), 3},
