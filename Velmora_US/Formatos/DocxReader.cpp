@@ -2,6 +2,7 @@
 
 #include "DocxComum.h"
 #include "LimitesDeLeitura.h"
+#include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "RtfWriter.h"
@@ -145,6 +146,8 @@ struct Paragrafo {
     QTextBlockFormat bloco;
     QTextCharFormat caracteres;
     QList<Trecho> trechos;
+    // Its borders (w:pBdr): an empty paragraph with a bottom border alone is a horizontal line.
+    FormatosExtras::Bordas bordas;
     int numId = 0;
     int nivel = 0;
 };
@@ -405,6 +408,25 @@ private:
                 f.setFontItalic(ligado(a));
             } else if (n == u"w:u") {
                 f.setFontUnderline(ligado(a));
+                if (ligado(a) && a.value(QLatin1String("w:val")) == u"double")
+                    f.setProperty(FormatosExtras::kPropriedadeSublinhadoDuplo, true);
+                else
+                    f.clearProperty(FormatosExtras::kPropriedadeSublinhadoDuplo);
+            } else if (n == u"w:smallCaps" || n == u"w:caps") {
+                const QFont::Capitalization caixa = n == u"w:caps" ? QFont::AllUppercase : QFont::SmallCaps;
+                if (ligado(a))
+                    f.setFontCapitalization(caixa);
+                else if (f.fontCapitalization() == caixa)
+                    f.clearProperty(QTextFormat::FontCapitalization);
+            } else if (n == u"w:spacing") {
+                // Letter spacing in twips.
+                if (const int v = qBound(-31680, inteiro(a, "w:val"), 31680)) {
+                    f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                    f.setFontLetterSpacing(v / 20.0);
+                } else {
+                    f.clearProperty(QTextFormat::FontLetterSpacing);
+                    f.clearProperty(QTextFormat::FontLetterSpacingType);
+                }
             } else if (n == u"w:strike" || n == u"w:dstrike") {
                 f.setFontStrikeOut(ligado(a));
             } else if (n == u"w:vertAlign") {
@@ -488,32 +510,57 @@ private:
                 continue;
             } else if (n == u"w:tabs") {
                 QList<QTextOption::Tab> tabs;
+                QString guias;
                 while (m_x.readNextStartElement()) {
                     const auto t = m_x.attributes();
                     const QStringView v = t.value(QLatin1String("w:val"));
                     const int pos = inteiro(t, "w:pos", -1);
-                    if (m_x.qualifiedName() == u"w:tab" && pos > 0 && pos <= 31680 && v != u"clear" && tabs.size() < 64)
+                    const QStringView guia = t.value(QLatin1String("w:leader"));
+                    if (m_x.qualifiedName() == u"w:tab" && pos > 0 && pos <= 31680 && v != u"clear" && tabs.size() < 64) {
+                        guias += guia == u"dot" ? u'.' : guia == u"hyphen" ? u'-' : guia == u"underscore" ? u'_'
+                                 : guia == u"heavy" ? u'=' : guia == u"middleDot" ? u'm' : FormatosExtras::kSemGuia;
                         tabs.append(QTextOption::Tab(px(pos), v == u"right"    ? QTextOption::RightTab
                                                               : v == u"center" ? QTextOption::CenterTab
                                                               : v == u"decimal" ? QTextOption::DelimiterTab
                                                                                 : QTextOption::LeftTab,
                                                      v == u"decimal" ? QChar(u',') : QChar()));
+                    }
                     m_x.skipCurrentElement();
                 }
                 f.setTabPositions(tabs);
+                FormatosExtras::definirGuias(f, guias);
                 continue;
             } else if (n == u"w:pBdr") {
+                p.bordas = FormatosExtras::Bordas();
                 while (m_x.readNextStartElement()) {
                     const auto b = m_x.attributes();
-                    if (m_x.qualifiedName() == u"w:bottom" && b.value(QLatin1String("w:val")) != u"nil" && b.value(QLatin1String("w:val")) != u"none") {
+                    const QStringView lado = m_x.qualifiedName();
+                    const int i = lado == u"w:top" ? FormatosExtras::Cima : lado == u"w:left" || lado == u"w:start" ? FormatosExtras::Esquerda
+                                  : lado == u"w:bottom"                  ? FormatosExtras::Baixo
+                                  : lado == u"w:right" || lado == u"w:end" ? FormatosExtras::Direita
+                                                                          : -1;
+                    const QStringView v = b.value(QLatin1String("w:val"));
+                    if (i >= 0 && !v.isEmpty() && v != u"nil" && v != u"none") {
+                        FormatosExtras::Borda &borda = p.bordas.lados[i];
+                        borda.estilo = v == u"double"                             ? FormatosExtras::EstiloDeBorda::Dupla
+                                       : v == u"dotted"                           ? FormatosExtras::EstiloDeBorda::Pontilhada
+                                       : v == u"dashed" || v == u"dashSmallGap" ? FormatosExtras::EstiloDeBorda::Tracejada
+                                       : v == u"thick"                            ? FormatosExtras::EstiloDeBorda::Grossa
+                                                                                  : FormatosExtras::EstiloDeBorda::Simples;
+                        // w:sz in eighths of a point, w:space in points.
+                        borda.largura = qBound(0, inteiro(b, "w:sz") * 5 / 2, 300);
                         const QColor c(u'#' + b.value(QLatin1String("w:color")).toString());
-                        QTextCharFormat linha;
-                        linha.setForeground(c.isValid() && b.value(QLatin1String("w:color")) != u"auto" ? c : QColor(128, 128, 128));
-                        p.trechos.append({Trecho::Linha, QString(), linha});
+                        if (c.isValid() && b.value(QLatin1String("w:color")) != u"auto")
+                            borda.cor = c;
+                        p.bordas.espaco = qBound(0, inteiro(b, "w:space") * 20, 31680);
                     }
                     m_x.skipCurrentElement();
                 }
                 continue;
+            } else if (n == u"w:shd") {
+                const QColor c(u'#' + a.value(QLatin1String("w:fill")).toString());
+                if (a.value(QLatin1String("w:fill")) != u"auto" && c.isValid())
+                    f.setBackground(c);
             } else if (n == u"w:rPr") {
                 caracteres(p.caracteres);
                 continue;
@@ -791,6 +838,17 @@ private:
     {
         Paragrafo p;
         conteudoDoParagrafo(destino, p, QTextCharFormat(), profundidade);
+        const auto ativa = [&](int lado) { return p.bordas.lados[lado].ativa(); };
+        if (ativa(FormatosExtras::Baixo) && !ativa(FormatosExtras::Cima) && !ativa(FormatosExtras::Esquerda)
+            && !ativa(FormatosExtras::Direita) && p.trechos.isEmpty()) {
+            // An empty paragraph with a bottom border alone is a horizontal line.
+            const QColor c = p.bordas.lados[FormatosExtras::Baixo].cor;
+            QTextCharFormat linha;
+            linha.setForeground(c.isValid() ? c : QColor(128, 128, 128));
+            p.trechos.append({Trecho::Linha, QString(), linha});
+        } else {
+            FormatosExtras::definirBordas(p.bloco, p.bordas);
+        }
         destino.append({std::move(p), nullptr});
     }
 
