@@ -605,6 +605,8 @@ private:
     struct ImagemDoPacote {
         QString nome;
         QSize pixels;
+        // Left out by the limits (counted there), not for its format.
+        bool omitida = false;
     };
 
     // The picture a relationship names, as a document resource: its name (empty when it was left
@@ -630,6 +632,7 @@ private:
                 imagem.nome = nome;
                 break;
             case ImagensDaLeitura::Resultado::Omitida:
+                imagem.omitida = true;
                 nota(QStringLiteral("imagem grande demais deixada de fora: %1").arg(rel->alvo));
                 break;
             case ImagensDaLeitura::Resultado::Ilegivel:
@@ -641,11 +644,21 @@ private:
         return imagem;
     }
 
-    void desenho(Paragrafo &p)
+    void anotar(unsigned tipos)
+    {
+        if (m_limites)
+            m_limites->naoMantidos |= tipos;
+    }
+
+    // Places the picture of a drawing, a VML picture or an embedded object; returns the kinds
+    // of content it held that the editor cannot keep (OmissoesDaLeitura::Tipo).
+    unsigned desenho(Paragrafo &p)
     {
         // wp:extent gives the size; a:blip (or v:imagedata) the picture.
         qint64 cx = 0, cy = 0;
         QString id;
+        unsigned tipos = m_x.qualifiedName() == u"w:object" ? OmissoesDaLeitura::ObjetosIncorporados : 0u;
+        bool forma = false;
         int nivel = 1;
         while (nivel > 0 && !m_x.atEnd()) {
             const auto t = m_x.readNext();
@@ -653,6 +666,16 @@ private:
                 ++nivel;
                 const QStringView n = m_x.qualifiedName();
                 const auto a = m_x.attributes();
+                if (n == u"w:txbxContent" || n == u"v:textbox")
+                    tipos |= OmissoesDaLeitura::CaixasDeTexto;
+                else if (n == u"c:chart")
+                    tipos |= OmissoesDaLeitura::Graficos;
+                else if (n == u"o:OLEObject")
+                    tipos |= OmissoesDaLeitura::ObjetosIncorporados;
+                else if (n == u"wps:wsp" || n == u"wpg:wgp" || n == u"v:rect" || n == u"v:oval" || n == u"v:line"
+                         || n == u"v:roundrect" || n == u"v:polyline" || n == u"v:group"
+                         || (n == u"v:shape" && !a.hasAttribute(QLatin1String("o:ole"))))
+                    forma = true;
                 if (n == u"wp:extent" && cx == 0) {
                     cx = a.value(QLatin1String("cx")).toLongLong();
                     cy = a.value(QLatin1String("cy")).toLongLong();
@@ -665,9 +688,14 @@ private:
                 --nivel;
             }
         }
+        // A shape with a picture is the picture; without one, and holding no text, a drawing.
+        if (forma && id.isEmpty() && !(tipos & OmissoesDaLeitura::CaixasDeTexto))
+            tipos |= OmissoesDaLeitura::Desenhos;
+        if (id.isEmpty())
+            return tipos;
         const ImagemDoPacote imagem = recursoDaImagem(id);
         if (imagem.nome.isEmpty())
-            return;
+            return tipos | (imagem.omitida ? 0u : unsigned(OmissoesDaLeitura::ImagensIlegiveis));
         QTextImageFormat f;
         f.setName(imagem.nome);
         const double largura = cx > 0 && cx < 100'000'000 ? cx / kEmuPorPixel : imagem.pixels.width();
@@ -675,6 +703,7 @@ private:
         f.setWidth(largura);
         f.setHeight(altura);
         p.trechos.append({Trecho::Imagem, QString(), f});
+        return tipos;
     }
 
     void execucao(QList<Item> &destino, Paragrafo &p, const QTextCharFormat &base)
@@ -736,8 +765,11 @@ private:
                     m_naResposta = false;
                 }
             } else if (n == u"w:drawing" || n == u"w:pict" || n == u"w:object") {
-                desenho(p);
+                anotar(desenho(p));
                 continue;
+            } else if (n == u"w:commentReference") {
+                anotar(OmissoesDaLeitura::Comentarios);
+
             } else if (n == u"mc:AlternateContent") {
                 alternativas(p);
                 continue;
@@ -752,6 +784,9 @@ private:
     void alternativas(Paragrafo &p)
     {
         const qsizetype antes = p.trechos.size();
+        // What cannot be kept is what the first form held, unless a form gave a picture of it.
+        unsigned tipos = 0;
+        bool primeira = true;
         while (m_x.readNextStartElement()) {
             const QStringView n = m_x.qualifiedName();
             if ((n != u"mc:Choice" && n != u"mc:Fallback") || p.trechos.size() > antes) {
@@ -760,12 +795,18 @@ private:
             }
             while (m_x.readNextStartElement()) {
                 const QStringView d = m_x.qualifiedName();
-                if (d == u"w:drawing" || d == u"w:pict" || d == u"w:object")
-                    desenho(p);
-                else
+                if (d == u"w:drawing" || d == u"w:pict" || d == u"w:object") {
+                    const unsigned desta = desenho(p);
+                    if (primeira)
+                        tipos |= desta;
+                } else {
                     m_x.skipCurrentElement();
+                }
             }
+            primeira = false;
         }
+        if (p.trechos.size() == antes)
+            anotar(tipos);
     }
 
     // A footnote's number: in the body, the next number (a note referred to again keeps its
@@ -828,8 +869,12 @@ private:
                         || n == u"w:sdtContent" || n == u"w:bdo" || n == u"w:dir")
                        && profundidade < DocxReader::kMaxProfundidade) {
                 conteudoDoParagrafo(destino, p, base, profundidade + 1);
+            } else if (n == u"w:del" || n == u"w:moveFrom") {
+                // Text deleted with changes tracked: the document opens as if they were accepted.
+                anotar(OmissoesDaLeitura::Revisoes);
+                m_x.skipCurrentElement();
             } else {
-                m_x.skipCurrentElement();  // deleted text, bookmarks, comments, properties of content controls
+                m_x.skipCurrentElement();  // bookmarks, comments' ranges, properties of content controls
             }
         }
     }

@@ -288,6 +288,7 @@ private:
     // Handlers of the control words.
     void hDestino(const Token &, int destino);
     void hIgnorarGrupo(const Token &, int);
+    void hNaoMantido(const Token &, int tipo);
     void hCabecalho(const Token &, int bloco);
     void hFaixaDePaginas(const Token &t, int lados);
     void hDeff(const Token &t, int);
@@ -410,6 +411,9 @@ private:
     // The side m_bordaDoParagrafo stands for (FormatosExtras::LadoDaBorda), 4 for all ("\box"),
     // -1 for a border that is dropped ("\brdrbtw", "\brdrbar").
     int m_ladoDoParagrafo = -1;
+    // The drawing shape being read has a picture or a text box (one with neither is a drawing
+    // the editor cannot keep).
+    bool m_formaComConteudo = false;
 
     mutable PropsParagrafo m_ultimasProps;
     mutable QTextBlockFormat m_ultimoFormatoDeBloco;

@@ -200,6 +200,8 @@ void RtfReader::Leitura::fecharGrupo()
         m_textoDeNumeracao = -1;
     if (saindo.destino == Destino::Imagem && estado().destino != Destino::Imagem)
         concluirImagem();
+    if (saindo.destino == Destino::Forma && estado().destino != Destino::Forma && !m_formaComConteudo)
+        m_omissoes.anotar(OmissoesDaLeitura::Desenhos);
 }
 
 void RtfReader::Leitura::finalizar()
@@ -900,8 +902,11 @@ void RtfReader::Leitura::concluirImagem()
 {
     Imagem img = std::move(m_imagem);
     m_imagem = Imagem();
-    if (img.tipo.isEmpty())
-        return;  // metafiles and other kinds that we cannot show
+    if (img.tipo.isEmpty()) {
+        // Metafiles and other kinds that we cannot show.
+        m_omissoes.anotar(OmissoesDaLeitura::ImagensIlegiveis);
+        return;
+    }
     if (img.hexa.size() % 2 != 0) {
         anotarErro(QStringLiteral("Dados de imagem com número ímpar de dígitos."));
         img.hexa.chop(1);
@@ -914,6 +919,7 @@ void RtfReader::Leitura::concluirImagem()
     const ImagensDaLeitura::Resultado lida = dados.isEmpty() ? ImagensDaLeitura::Resultado::Ilegivel
                                                              : m_imagens.colocar(o.documento, nome, dados, &pixels);
     if (lida == ImagensDaLeitura::Resultado::Ilegivel) {
+        m_omissoes.anotar(OmissoesDaLeitura::ImagensIlegiveis);
         anotarErro(QStringLiteral("Imagem que não pôde ser lida; foi deixada de fora."));
         return;
     }

@@ -53,21 +53,22 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"fldrslt", &L::hFldrslt, 0, true},
             {u"shppict", &L::hNada, 0, true},
             {u"shprslt", &L::hIgnorarGrupo, 0, true},
-            {u"shptxt", &L::hIgnorarGrupo, 0, true},
+            {u"shptxt", &L::hNaoMantido, OmissoesDaLeitura::CaixasDeTexto, true},
+            {u"do", &L::hNaoMantido, OmissoesDaLeitura::Desenhos, true},
             {u"revtbl", &L::hIgnorarGrupo, 0, true},
             {u"rsidtbl", &L::hIgnorarGrupo, 0, true},
             {u"filetbl", &L::hIgnorarGrupo, 0, true},
             {u"generator", &L::hIgnorarGrupo, 0, true},
             {u"footnote", &L::hNota, 0, true},
             {u"chftn", &L::hMarcaDeNota, 0, false},
-            {u"annotation", &L::hIgnorarGrupo, 0, true},
+            {u"annotation", &L::hNaoMantido, OmissoesDaLeitura::Comentarios, true},
             {u"atnid", &L::hIgnorarGrupo, 0, true},
             {u"atnauthor", &L::hIgnorarGrupo, 0, true},
             {u"xe", &L::hIgnorarGrupo, 0, true},
             {u"tc", &L::hIgnorarGrupo, 0, true},
             {u"txe", &L::hIgnorarGrupo, 0, true},
             {u"template", &L::hIgnorarGrupo, 0, true},
-            {u"objdata", &L::hIgnorarGrupo, 0, true},
+            {u"objdata", &L::hNaoMantido, OmissoesDaLeitura::ObjetosIncorporados, true},
             {u"objclass", &L::hIgnorarGrupo, 0, true},
             {u"nonshppict", &L::hIgnorarGrupo, 0, true},
             {u"private", &L::hIgnorarGrupo, 0, true},
@@ -263,6 +264,10 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
 
 void RtfReader::Leitura::hDestino(const Token &, int destino)
 {
+    if (destino == int(Destino::Forma) && estado().destino != Destino::Forma)
+        m_formaComConteudo = false;
+    if (destino == int(Destino::Imagem))
+        m_formaComConteudo = true;
     estado().destino = Destino(destino);
     if (destino == int(Destino::Cores)) {
         m_cores.clear();
@@ -282,6 +287,15 @@ void RtfReader::Leitura::hDestino(const Token &, int destino)
 
 void RtfReader::Leitura::hIgnorarGrupo(const Token &, int)
 {
+    estado().destino = Destino::Ignorar;
+}
+
+void RtfReader::Leitura::hNaoMantido(const Token &, int tipo)
+{
+    // Content the editor has no place for: left out, and named to the physician.
+    m_omissoes.anotar(OmissoesDaLeitura::Tipo(tipo));
+    if (tipo == OmissoesDaLeitura::CaixasDeTexto)
+        m_formaComConteudo = true;
     estado().destino = Destino::Ignorar;
 }
 

@@ -6,6 +6,7 @@
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "FormatosExtras.h"
+#include "LimitesDeLeitura.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -263,5 +264,50 @@ TEST(FormatosMenoresTeste, LibreOfficeLeOQueOEditorEscreve)
                                   "fo:border=\"0\\.2[56]pt solid #ff0000\"", "fo:background-color=\"#ffff00\"",
                                   "style:leader-text=\"\\.\""})
             EXPECT_TRUE(odf.contains(QRegularExpression(QString::fromUtf8(marca)))) << marca;
+    }
+}
+
+// A document with content the editor cannot keep opens with its text, and the reading names the
+// kinds it left out, once each.
+TEST(FormatosMenoresTeste, OQueNaoSeMantemEhNomeado)
+{
+    const QString esperada = QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: comentários e "
+                                            "caixas de texto.");
+    {
+        QTextDocument doc;
+        RtfReader leitor;
+        ASSERT_TRUE(leitor.ler(arquivo(QStringLiteral("rtf/nao_mantidos_libreoffice.rtf")), &doc));
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Achado descrito.\nDepois da caixa."));
+        EXPECT_EQ(leitor.omissoes().mensagem(), esperada);
+    }
+    {
+        QTextDocument doc;
+        DocxReader leitor;
+        ASSERT_TRUE(leitor.ler(arquivo(QStringLiteral("docx/nao_mantidos_libreoffice.docx")), &doc));
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Achado descrito.\nDepois da caixa."));
+        EXPECT_EQ(leitor.omissoes().mensagem(), esperada);
+    }
+    // Each kind as RTF writers give it; what the editor keeps names nothing.
+    const struct {
+        const char *rtf;
+        unsigned tipos;
+    } casos[] = {
+        {"{\\rtf1 A{\\object\\objemb{\\*\\objclass Excel}{\\*\\objdata 0105}{\\result B}}\\par}", OmissoesDaLeitura::ObjetosIncorporados},
+        {"{\\rtf1 A{\\pict\\wmetafile8\\picw10\\pich10 0100}\\par}", OmissoesDaLeitura::ImagensIlegiveis},
+        {"{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}{\\shprslt B}}\\par}", OmissoesDaLeitura::Desenhos},
+        {"{\\rtf1 A{\\*\\do\\dobxcolumn\\dprect\\dpx0\\dpy0}\\par}", OmissoesDaLeitura::Desenhos},
+        {"{\\rtf1 A{\\*\\atnid R}{\\*\\atnauthor R}\\chatn{\\*\\annotation{\\*\\atnref 1} Nota}\\par}", OmissoesDaLeitura::Comentarios},
+        // a picture in its newer form, its metafile for old readers beside it
+        {"{\\rtf1 A{\\*\\shppict{\\pict\\pngblip 89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c4944"
+         "4154789c63f8cfc0000003010100c9fe92ef0000000049454e44ae426082}}{\\nonshppict{\\pict\\wmetafile8 0100}}\\par}",
+         0},
+        {"{\\rtf1 A\\scaps B\\uldb C\\par}", 0},
+    };
+    for (const auto &caso : casos) {
+        QTextDocument doc;
+        RtfReader leitor;
+        leitor.ler(QByteArray(caso.rtf), &doc);
+        EXPECT_EQ(leitor.omissoes().naoMantidos, caso.tipos) << caso.rtf;
+        EXPECT_TRUE(doc.toPlainText().startsWith(u'A')) << caso.rtf;
     }
 }
