@@ -78,7 +78,7 @@ bool Le_Arquivo_de_Laudo(const QString &arquivo, TWPRichText *editor, QString *e
     }
     if (!omissoes.vazia()) {
         const QString texto = omissoes.mensagem();
-        Alimenta_Log(QStringLiteral("Documento aberto com limites ") + arquivo + QStringLiteral(": ") + texto);
+        Alimenta_Log(QStringLiteral("Documento aberto sem parte do conteúdo ") + arquivo + QStringLiteral(": ") + texto);
         if (aviso)
             *aviso = texto;
     }

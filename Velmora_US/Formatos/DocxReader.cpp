@@ -2,6 +2,7 @@
 
 #include "DocxComum.h"
 #include "LimitesDeLeitura.h"
+#include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "RtfWriter.h"
@@ -145,6 +146,8 @@ struct Paragrafo {
     QTextBlockFormat bloco;
     QTextCharFormat caracteres;
     QList<Trecho> trechos;
+    // Its borders (w:pBdr): an empty paragraph with a bottom border alone is a horizontal line.
+    FormatosExtras::Bordas bordas;
     int numId = 0;
     int nivel = 0;
     // The paragraph style named in w:pStyle; and whether a section ends with this paragraph on
@@ -526,6 +529,25 @@ private:
                 f.setFontItalic(ligado(a));
             } else if (n == u"w:u") {
                 f.setFontUnderline(ligado(a));
+                if (ligado(a) && a.value(QLatin1String("w:val")) == u"double")
+                    f.setProperty(FormatosExtras::kPropriedadeSublinhadoDuplo, true);
+                else
+                    f.clearProperty(FormatosExtras::kPropriedadeSublinhadoDuplo);
+            } else if (n == u"w:smallCaps" || n == u"w:caps") {
+                const QFont::Capitalization caixa = n == u"w:caps" ? QFont::AllUppercase : QFont::SmallCaps;
+                if (ligado(a))
+                    f.setFontCapitalization(caixa);
+                else if (f.fontCapitalization() == caixa)
+                    f.clearProperty(QTextFormat::FontCapitalization);
+            } else if (n == u"w:spacing") {
+                // Letter spacing in twips.
+                if (const int v = qBound(-31680, inteiro(a, "w:val"), 31680)) {
+                    f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                    f.setFontLetterSpacing(v / 20.0);
+                } else {
+                    f.clearProperty(QTextFormat::FontLetterSpacing);
+                    f.clearProperty(QTextFormat::FontLetterSpacingType);
+                }
             } else if (n == u"w:strike" || n == u"w:dstrike") {
                 f.setFontStrikeOut(ligado(a));
             } else if (n == u"w:vertAlign") {
@@ -627,32 +649,57 @@ private:
                 continue;
             } else if (n == u"w:tabs") {
                 QList<QTextOption::Tab> tabs;
+                QString guias;
                 while (m_x.readNextStartElement()) {
                     const auto t = m_x.attributes();
                     const QStringView v = t.value(QLatin1String("w:val"));
                     const int pos = inteiro(t, "w:pos", -1);
-                    if (m_x.qualifiedName() == u"w:tab" && pos > 0 && pos <= 31680 && v != u"clear" && tabs.size() < 64)
+                    const QStringView guia = t.value(QLatin1String("w:leader"));
+                    if (m_x.qualifiedName() == u"w:tab" && pos > 0 && pos <= 31680 && v != u"clear" && tabs.size() < 64) {
+                        guias += guia == u"dot" ? u'.' : guia == u"hyphen" ? u'-' : guia == u"underscore" ? u'_'
+                                 : guia == u"heavy" ? u'=' : guia == u"middleDot" ? u'm' : FormatosExtras::kSemGuia;
                         tabs.append(QTextOption::Tab(px(pos), v == u"right"    ? QTextOption::RightTab
                                                               : v == u"center" ? QTextOption::CenterTab
                                                               : v == u"decimal" ? QTextOption::DelimiterTab
                                                                                 : QTextOption::LeftTab,
                                                      v == u"decimal" ? QChar(u',') : QChar()));
+                    }
                     m_x.skipCurrentElement();
                 }
                 f.setTabPositions(tabs);
+                FormatosExtras::definirGuias(f, guias);
                 continue;
             } else if (n == u"w:pBdr") {
+                p.bordas = FormatosExtras::Bordas();
                 while (m_x.readNextStartElement()) {
                     const auto b = m_x.attributes();
-                    if (m_x.qualifiedName() == u"w:bottom" && b.value(QLatin1String("w:val")) != u"nil" && b.value(QLatin1String("w:val")) != u"none") {
+                    const QStringView lado = m_x.qualifiedName();
+                    const int i = lado == u"w:top" ? FormatosExtras::Cima : lado == u"w:left" || lado == u"w:start" ? FormatosExtras::Esquerda
+                                  : lado == u"w:bottom"                  ? FormatosExtras::Baixo
+                                  : lado == u"w:right" || lado == u"w:end" ? FormatosExtras::Direita
+                                                                          : -1;
+                    const QStringView v = b.value(QLatin1String("w:val"));
+                    if (i >= 0 && !v.isEmpty() && v != u"nil" && v != u"none") {
+                        FormatosExtras::Borda &borda = p.bordas.lados[i];
+                        borda.estilo = v == u"double"                             ? FormatosExtras::EstiloDeBorda::Dupla
+                                       : v == u"dotted"                           ? FormatosExtras::EstiloDeBorda::Pontilhada
+                                       : v == u"dashed" || v == u"dashSmallGap" ? FormatosExtras::EstiloDeBorda::Tracejada
+                                       : v == u"thick"                            ? FormatosExtras::EstiloDeBorda::Grossa
+                                                                                  : FormatosExtras::EstiloDeBorda::Simples;
+                        // w:sz in eighths of a point, w:space in points.
+                        borda.largura = qBound(0, inteiro(b, "w:sz") * 5 / 2, 300);
                         const QColor c(u'#' + b.value(QLatin1String("w:color")).toString());
-                        QTextCharFormat linha;
-                        linha.setForeground(c.isValid() && b.value(QLatin1String("w:color")) != u"auto" ? c : QColor(128, 128, 128));
-                        p.trechos.append({Trecho::Linha, QString(), linha});
+                        if (c.isValid() && b.value(QLatin1String("w:color")) != u"auto")
+                            borda.cor = c;
+                        p.bordas.espaco = qBound(0, inteiro(b, "w:space") * 20, 31680);
                     }
                     m_x.skipCurrentElement();
                 }
                 continue;
+            } else if (n == u"w:shd") {
+                const QColor c(u'#' + a.value(QLatin1String("w:fill")).toString());
+                if (a.value(QLatin1String("w:fill")) != u"auto" && c.isValid())
+                    f.setBackground(c);
             } else if (n == u"w:rPr") {
                 caracteres(p.caracteres);
                 continue;
@@ -697,6 +744,8 @@ private:
     struct ImagemDoPacote {
         QString nome;
         QSize pixels;
+        // Left out by the limits (counted there), not for its format.
+        bool omitida = false;
     };
 
     // The picture a relationship names, as a document resource: its name (empty when it was left
@@ -722,6 +771,7 @@ private:
                 imagem.nome = nome;
                 break;
             case ImagensDaLeitura::Resultado::Omitida:
+                imagem.omitida = true;
                 nota(QStringLiteral("imagem grande demais deixada de fora: %1").arg(rel->alvo));
                 break;
             case ImagensDaLeitura::Resultado::Ilegivel:
@@ -733,11 +783,21 @@ private:
         return imagem;
     }
 
-    void desenho(Paragrafo &p)
+    void anotar(unsigned tipos)
+    {
+        if (m_limites)
+            m_limites->naoMantidos |= tipos;
+    }
+
+    // Places the picture of a drawing, a VML picture or an embedded object; returns the kinds
+    // of content it held that the editor cannot keep (OmissoesDaLeitura::Tipo).
+    unsigned desenho(Paragrafo &p)
     {
         // wp:extent gives the size; a:blip (or v:imagedata) the picture.
         qint64 cx = 0, cy = 0;
         QString id;
+        unsigned tipos = m_x.qualifiedName() == u"w:object" ? OmissoesDaLeitura::ObjetosIncorporados : 0u;
+        bool forma = false;
         int nivel = 1;
         while (nivel > 0 && !m_x.atEnd()) {
             const auto t = m_x.readNext();
@@ -745,6 +805,16 @@ private:
                 ++nivel;
                 const QStringView n = m_x.qualifiedName();
                 const auto a = m_x.attributes();
+                if (n == u"w:txbxContent" || n == u"v:textbox")
+                    tipos |= OmissoesDaLeitura::CaixasDeTexto;
+                else if (n == u"c:chart")
+                    tipos |= OmissoesDaLeitura::Graficos;
+                else if (n == u"o:OLEObject")
+                    tipos |= OmissoesDaLeitura::ObjetosIncorporados;
+                else if (n == u"wps:wsp" || n == u"wpg:wgp" || n == u"v:rect" || n == u"v:oval" || n == u"v:line"
+                         || n == u"v:roundrect" || n == u"v:polyline" || n == u"v:group"
+                         || (n == u"v:shape" && !a.hasAttribute(QLatin1String("o:ole"))))
+                    forma = true;
                 if (n == u"wp:extent" && cx == 0) {
                     cx = a.value(QLatin1String("cx")).toLongLong();
                     cy = a.value(QLatin1String("cy")).toLongLong();
@@ -757,9 +827,14 @@ private:
                 --nivel;
             }
         }
+        // A shape with a picture is the picture; without one, and holding no text, a drawing.
+        if (forma && id.isEmpty() && !(tipos & OmissoesDaLeitura::CaixasDeTexto))
+            tipos |= OmissoesDaLeitura::Desenhos;
+        if (id.isEmpty())
+            return tipos;
         const ImagemDoPacote imagem = recursoDaImagem(id);
         if (imagem.nome.isEmpty())
-            return;
+            return tipos | (imagem.omitida ? 0u : unsigned(OmissoesDaLeitura::ImagensIlegiveis));
         QTextImageFormat f;
         f.setName(imagem.nome);
         const double largura = cx > 0 && cx < 100'000'000 ? cx / kEmuPorPixel : imagem.pixels.width();
@@ -767,6 +842,7 @@ private:
         f.setWidth(largura);
         f.setHeight(altura);
         p.trechos.append({Trecho::Imagem, QString(), f});
+        return tipos;
     }
 
     void execucao(QList<Item> &destino, Paragrafo &p, const QTextCharFormat &base)
@@ -830,8 +906,11 @@ private:
                     m_naResposta = false;
                 }
             } else if (n == u"w:drawing" || n == u"w:pict" || n == u"w:object") {
-                desenho(p);
+                anotar(desenho(p));
                 continue;
+            } else if (n == u"w:commentReference") {
+                anotar(OmissoesDaLeitura::Comentarios);
+
             } else if (n == u"mc:AlternateContent") {
                 alternativas(p);
                 continue;
@@ -846,6 +925,9 @@ private:
     void alternativas(Paragrafo &p)
     {
         const qsizetype antes = p.trechos.size();
+        // What cannot be kept is what the first form held, unless a form gave a picture of it.
+        unsigned tipos = 0;
+        bool primeira = true;
         while (m_x.readNextStartElement()) {
             const QStringView n = m_x.qualifiedName();
             if ((n != u"mc:Choice" && n != u"mc:Fallback") || p.trechos.size() > antes) {
@@ -854,12 +936,18 @@ private:
             }
             while (m_x.readNextStartElement()) {
                 const QStringView d = m_x.qualifiedName();
-                if (d == u"w:drawing" || d == u"w:pict" || d == u"w:object")
-                    desenho(p);
-                else
+                if (d == u"w:drawing" || d == u"w:pict" || d == u"w:object") {
+                    const unsigned desta = desenho(p);
+                    if (primeira)
+                        tipos |= desta;
+                } else {
                     m_x.skipCurrentElement();
+                }
             }
+            primeira = false;
         }
+        if (p.trechos.size() == antes)
+            anotar(tipos);
     }
 
     // A footnote's number: in the body, the next number (a note referred to again keeps its
@@ -922,8 +1010,12 @@ private:
                         || n == u"w:sdtContent" || n == u"w:bdo" || n == u"w:dir")
                        && profundidade < DocxReader::kMaxProfundidade) {
                 conteudoDoParagrafo(destino, p, base, profundidade + 1);
+            } else if (n == u"w:del" || n == u"w:moveFrom") {
+                // Text deleted with changes tracked: the document opens as if they were accepted.
+                anotar(OmissoesDaLeitura::Revisoes);
+                m_x.skipCurrentElement();
             } else {
-                m_x.skipCurrentElement();  // deleted text, bookmarks, comments, properties of content controls
+                m_x.skipCurrentElement();  // bookmarks, comments' ranges, properties of content controls
             }
         }
     }
@@ -935,6 +1027,17 @@ private:
         aplicarEstilo(p);
         if (p.fimDeSecao)
             p.bloco.setPageBreakPolicy(p.bloco.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysAfter);
+        const auto ativa = [&](int lado) { return p.bordas.lados[lado].ativa(); };
+        if (ativa(FormatosExtras::Baixo) && !ativa(FormatosExtras::Cima) && !ativa(FormatosExtras::Esquerda)
+            && !ativa(FormatosExtras::Direita) && p.trechos.isEmpty()) {
+            // An empty paragraph with a bottom border alone is a horizontal line.
+            const QColor c = p.bordas.lados[FormatosExtras::Baixo].cor;
+            QTextCharFormat linha;
+            linha.setForeground(c.isValid() ? c : QColor(128, 128, 128));
+            p.trechos.append({Trecho::Linha, QString(), linha});
+        } else {
+            FormatosExtras::definirBordas(p.bloco, p.bordas);
+        }
         destino.append({std::move(p), nullptr});
     }
 

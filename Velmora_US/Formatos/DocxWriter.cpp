@@ -1,6 +1,7 @@
 #include "DocxWriter.h"
 
 #include "DocxComum.h"
+#include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "TextoArquivo.h"
@@ -107,6 +108,10 @@ void Pacote::propsCaracteres(QXmlStreamWriter &w, const QTextCharFormat &f)
         w.writeEmptyElement(QStringLiteral("w:b"));
     if (f.fontItalic())
         w.writeEmptyElement(QStringLiteral("w:i"));
+    if (f.fontCapitalization() == QFont::AllUppercase)
+        w.writeEmptyElement(QStringLiteral("w:caps"));
+    else if (f.fontCapitalization() == QFont::SmallCaps)
+        w.writeEmptyElement(QStringLiteral("w:smallCaps"));
     if (f.fontStrikeOut())
         w.writeEmptyElement(QStringLiteral("w:strike"));
     if (TextoOculto::ehOculto(f))
@@ -115,19 +120,25 @@ void Pacote::propsCaracteres(QXmlStreamWriter &w, const QTextCharFormat &f)
         w.writeEmptyElement(QStringLiteral("w:color"));
         w.writeAttribute(QStringLiteral("w:val"), cor(f.foreground().color()));
     }
+    if (f.hasProperty(QTextFormat::FontLetterSpacing) && f.fontLetterSpacingType() == QFont::AbsoluteSpacing) {
+        if (const int tw = qRound(f.fontLetterSpacing() * 20)) {
+            w.writeEmptyElement(QStringLiteral("w:spacing"));
+            w.writeAttribute(QStringLiteral("w:val"), QString::number(tw));
+        }
+    }
     if (f.fontPointSize() > 0) {
         w.writeEmptyElement(QStringLiteral("w:sz"));
         w.writeAttribute(QStringLiteral("w:val"), QString::number(qRound(f.fontPointSize() * 2)));
+    }
+    if (f.fontUnderline()) {
+        w.writeEmptyElement(QStringLiteral("w:u"));
+        w.writeAttribute(QStringLiteral("w:val"), FormatosExtras::sublinhadoDuplo(f) ? QStringLiteral("double") : QStringLiteral("single"));
     }
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
         w.writeEmptyElement(QStringLiteral("w:shd"));
         w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("clear"));
         w.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
         w.writeAttribute(QStringLiteral("w:fill"), cor(f.background().color()));
-    }
-    if (f.fontUnderline()) {
-        w.writeEmptyElement(QStringLiteral("w:u"));
-        w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
     }
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript || f.verticalAlignment() == QTextCharFormat::AlignSubScript) {
         w.writeEmptyElement(QStringLiteral("w:vertAlign"));
@@ -264,9 +275,11 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
         w.writeAttribute(QStringLiteral("w:val"), QString::number(m_listas.indexOf(lista) + 1));
         w.writeEndElement();
     }
+    bool linha = false;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextCharFormat cf = it.fragment().charFormat();
         if (LinhaHorizontal::eh(cf)) {
+            linha = true;
             w.writeStartElement(QStringLiteral("w:pBdr"));
             w.writeEmptyElement(QStringLiteral("w:bottom"));
             w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
@@ -277,15 +290,52 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
             break;
         }
     }
+    if (const FormatosExtras::Bordas bordas = FormatosExtras::bordas(f); !linha && !bordas.vazia()) {
+        w.writeStartElement(QStringLiteral("w:pBdr"));
+        static constexpr const char16_t *kLados[4] = {u"w:top", u"w:left", u"w:bottom", u"w:right"};
+        for (int lado = 0; lado < 4; ++lado) {
+            const FormatosExtras::Borda &borda = bordas.lados[lado];
+            if (!borda.ativa())
+                continue;
+            w.writeEmptyElement(QString::fromUtf16(kLados[lado]));
+            using E = FormatosExtras::EstiloDeBorda;
+            w.writeAttribute(QStringLiteral("w:val"), borda.estilo == E::Dupla        ? QStringLiteral("double")
+                                                      : borda.estilo == E::Pontilhada ? QStringLiteral("dotted")
+                                                      : borda.estilo == E::Tracejada  ? QStringLiteral("dashed")
+                                                      : borda.estilo == E::Grossa     ? QStringLiteral("thick")
+                                                                                      : QStringLiteral("single"));
+            // Eighths of a point (at least 2, the thinnest line), and points.
+            w.writeAttribute(QStringLiteral("w:sz"), QString::number(qBound(2, (borda.largura > 0 ? borda.largura : 15) * 2 / 5, 96)));
+            w.writeAttribute(QStringLiteral("w:space"), QString::number(qBound(0, qRound(bordas.espaco / 20.0), 31)));
+            w.writeAttribute(QStringLiteral("w:color"), borda.cor.isValid() ? cor(borda.cor) : QStringLiteral("auto"));
+        }
+        w.writeEndElement();
+    }
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
+        w.writeEmptyElement(QStringLiteral("w:shd"));
+        w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("clear"));
+        w.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
+        w.writeAttribute(QStringLiteral("w:fill"), cor(f.background().color()));
+    }
     if (!f.tabPositions().isEmpty()) {
         w.writeStartElement(QStringLiteral("w:tabs"));
-        for (const QTextOption::Tab &t : f.tabPositions()) {
+        const QString guias = FormatosExtras::guias(f);
+        for (qsizetype i = 0; i < f.tabPositions().size(); ++i) {
+            const QTextOption::Tab t = f.tabPositions()[i];
             w.writeEmptyElement(QStringLiteral("w:tab"));
             w.writeAttribute(QStringLiteral("w:val"), t.type == QTextOption::RightTab    ? QStringLiteral("right")
                                                       : t.type == QTextOption::CenterTab ? QStringLiteral("center")
                                                       : t.type == QTextOption::DelimiterTab ? QStringLiteral("decimal")
                                                                                             : QStringLiteral("left"));
             w.writeAttribute(QStringLiteral("w:pos"), QString::number(twips(t.position)));
+            switch (i < guias.size() ? guias[i].unicode() : FormatosExtras::kSemGuia) {
+            case u'.': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("dot")); break;
+            case u'-': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("hyphen")); break;
+            case u'_': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("underscore")); break;
+            case u'=': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("heavy")); break;
+            case u'm': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("middleDot")); break;
+            default: break;
+            }
         }
         w.writeEndElement();
     }

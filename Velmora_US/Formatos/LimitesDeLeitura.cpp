@@ -16,7 +16,20 @@ void OmissoesDaLeitura::somar(const OmissoesDaLeitura &outra)
     linhasDeTabela += outra.linhasDeTabela;
     imagensReduzidas += outra.imagensReduzidas;
     imagensOmitidas += outra.imagensOmitidas;
+    naoMantidos |= outra.naoMantidos;
 }
+
+namespace {
+
+// "a", "a e b", "a, b e c".
+QString enumeracao(const QStringList &partes)
+{
+    if (partes.size() <= 1)
+        return partes.value(0);
+    return partes.mid(0, partes.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + partes.back();
+}
+
+} // namespace
 
 QString OmissoesDaLeitura::mensagem() const
 {
@@ -31,19 +44,36 @@ QString OmissoesDaLeitura::mensagem() const
     if (imagensOmitidas > 0)
         partes << contagem(imagensOmitidas, "imagem", "imagens");
     QString texto;
-    if (!partes.isEmpty()) {
-        const QString lista = partes.size() == 1 ? partes.front()
-                                                 : partes.mid(0, partes.size() - 1).join(QStringLiteral(", "))
-                                                       + QStringLiteral(" e ") + partes.back();
+    if (!partes.isEmpty())
         texto = QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou deles: %1 "
                                "ficaram de fora.")
-                    .arg(lista);
-    }
+                    .arg(enumeracao(partes));
     if (imagensReduzidas > 0) {
         if (!texto.isEmpty())
             texto += u' ';
         texto += imagensReduzidas == 1 ? QStringLiteral("1 imagem muito grande foi reduzida.")
                                        : QStringLiteral("%1 imagens muito grandes foram reduzidas.").arg(imagensReduzidas);
+    }
+    static const struct {
+        Tipo tipo;
+        const char *nome;
+    } kNomes[] = {
+        {Comentarios, "comentários"},
+        {CaixasDeTexto, "caixas de texto"},
+        {Desenhos, "desenhos"},
+        {Graficos, "gráficos"},
+        {ObjetosIncorporados, "objetos incorporados"},
+        {ImagensIlegiveis, "imagens em formato que o editor não abre"},
+        {Revisoes, "texto excluído com controle de alterações"},
+    };
+    QStringList tipos;
+    for (const auto &[tipo, nome] : kNomes)
+        if (naoMantidos & tipo)
+            tipos << QString::fromUtf8(nome);
+    if (!tipos.isEmpty()) {
+        if (!texto.isEmpty())
+            texto += u' ';
+        texto += QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: %1.").arg(enumeracao(tipos));
     }
     return texto;
 }

@@ -27,14 +27,31 @@ inline constexpr qint64 kAreaDasImagens = 64'000'000;
 
 } // namespace LimitesDeLeitura
 
-// What a reading left out to stay within the limits.
+// What a reading left out to stay within the limits, and the kinds of content it met that the
+// editor cannot keep.
 struct OmissoesDaLeitura {
     qint64 paragrafos = 0;
     qint64 linhasDeTabela = 0;
     int imagensReduzidas = 0;
     int imagensOmitidas = 0;
 
-    bool vazia() const { return paragrafos == 0 && linhasDeTabela == 0 && imagensReduzidas == 0 && imagensOmitidas == 0; }
+    // Kinds of content the editor has no place for, named in this order in the message.
+    enum Tipo : unsigned {
+        Comentarios = 1u << 0,
+        CaixasDeTexto = 1u << 1,
+        Desenhos = 1u << 2,
+        Graficos = 1u << 3,
+        ObjetosIncorporados = 1u << 4,
+        ImagensIlegiveis = 1u << 5,
+        Revisoes = 1u << 6,
+    };
+    unsigned naoMantidos = 0;
+    void anotar(Tipo tipo) { naoMantidos |= tipo; }
+
+    bool vazia() const
+    {
+        return paragrafos == 0 && linhasDeTabela == 0 && imagensReduzidas == 0 && imagensOmitidas == 0 && naoMantidos == 0;
+    }
     void somar(const OmissoesDaLeitura &outra);
     // One text for the physician naming what was left out or reduced; empty when nothing was.
     QString mensagem() const;

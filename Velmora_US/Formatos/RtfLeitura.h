@@ -62,10 +62,22 @@ struct PropsParagrafo {
     int numeracaoAntiga = 0;
     // The text before and after an old-style number ("\pntxtb", "\pntxta").
     QString antesDoNumero, depoisDoNumero;
-    // A bottom border ("\brdrb"): an empty paragraph with one is a horizontal line.
+    // A bottom border ("\brdrb"): an empty paragraph with one alone is a horizontal line.
     bool bordaInferior = false;
     int corDaBorda = 0;
-    // Tab stops ("\tx"), in twips, with their kinds.
+    // The borders of the four sides (top, left, bottom, right: FormatosExtras::LadoDaBorda) with
+    // their colour numbers, the distance of text to border ("\brsp"), and the shading ("\cbpat").
+    struct BordaLida {
+        int estilo = 0;
+        int largura = 0;
+        int cor = 0;
+        bool operator==(const BordaLida &) const = default;
+    };
+    BordaLida bordas[4];
+    int espacoDaBorda = 0;
+    int fundo = 0;
+    // Tab stops ("\tx"), in twips, with their kinds; a kind's leader (FormatosExtras::guias) is
+    // in its upper bits.
     QList<QPair<int, int>> tabulacoes;
     bool operator==(const PropsParagrafo &) const = default;
 };
@@ -89,6 +101,8 @@ inline constexpr int kSimbolo = 2;
 
 struct Borda {
     bool estilo = false;
+    // The kind of line (FormatosExtras::EstiloDeBorda).
+    int tipo = 0;
     int largura = 0;
     int cor = 0;
     int efetiva() const { return estilo ? (largura > 0 ? largura : 15) : 0; }
@@ -294,6 +308,7 @@ private:
     // Handlers of the control words.
     void hDestino(const Token &, int destino);
     void hIgnorarGrupo(const Token &, int);
+    void hNaoMantido(const Token &, int tipo);
     void hCabecalho(const Token &, int bloco);
     void hFaixaDePaginas(const Token &t, int lados);
     void hDeff(const Token &t, int);
@@ -357,6 +372,12 @@ private:
     void hFldrslt(const Token &t, int);
     void hBordaParagrafo(const Token &t, int);
     void hBordaCor(const Token &t, int);
+    void hBordaEspaco(const Token &t, int);
+    void hFundoDoParagrafo(const Token &t, int);
+    void hGuiaDeTab(const Token &t, int guia);
+    void hCaixa(const Token &t, int capitalizacao);
+    void hEspacamento(const Token &t, int porPonto);
+    void passarBordaAoParagrafo();
 
     RtfTokenizer m_tok;
     ModeloDePagina &m_pagina;
@@ -409,7 +430,14 @@ private:
     bool m_secaoPendente = false;
     int m_tabPadrao = -1;
     int m_tipoDeTab = 0;
+    char16_t m_guiaDeTab = u' ';
     Borda m_bordaDoParagrafo;
+    // The side m_bordaDoParagrafo stands for (FormatosExtras::LadoDaBorda), 4 for all ("\box"),
+    // -1 for a border that is dropped ("\brdrbtw", "\brdrbar").
+    int m_ladoDoParagrafo = -1;
+    // The drawing shape being read has a picture or a text box (one with neither is a drawing
+    // the editor cannot keep).
+    bool m_formaComConteudo = false;
 
     mutable PropsParagrafo m_ultimasProps;
     mutable QTextBlockFormat m_ultimoFormatoDeBloco;

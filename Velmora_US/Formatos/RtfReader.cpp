@@ -3,6 +3,7 @@
 #include "RtfLeitura.h"
 
 #include "LinhaHorizontal.h"
+#include "FormatosExtras.h"
 #include "RtfComum.h"
 #include "RtfWriter.h"
 #include "TextoArquivo.h"
@@ -202,6 +203,8 @@ void RtfReader::Leitura::fecharGrupo()
         m_textoDeNumeracao = -1;
     if (saindo.destino == Destino::Imagem && estado().destino != Destino::Imagem)
         concluirImagem();
+    if (saindo.destino == Destino::Forma && estado().destino != Destino::Forma && !m_formaComConteudo)
+        m_omissoes.anotar(OmissoesDaLeitura::Desenhos);
 }
 
 void RtfReader::Leitura::finalizar()
@@ -428,7 +431,10 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
         f.setTextIndent(px(p.primeiraLinha));
     if (!p.tabulacoes.isEmpty()) {
         QList<QTextOption::Tab> tabs;
-        for (const auto &[posicao, tipo] : p.tabulacoes) {
+        QString guias;
+        for (const auto &[posicao, tipoEGuia] : p.tabulacoes) {
+            const int tipo = tipoEGuia & 0xFF;
+            guias += QChar(char16_t(tipoEGuia >> 8));
             const QTextOption::TabType t = tipo == 1 ? QTextOption::RightTab
                                            : tipo == 2 ? QTextOption::CenterTab
                                            : tipo == 3 ? QTextOption::DelimiterTab
@@ -436,7 +442,24 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
             tabs.append(QTextOption::Tab(px(posicao), t, tipo == 3 ? QChar(u',') : QChar()));
         }
         f.setTabPositions(tabs);
+        FormatosExtras::definirGuias(f, guias);
     }
+    FormatosExtras::Bordas bordas;
+    for (int lado = 0; lado < 4; ++lado) {
+        const PropsParagrafo::BordaLida &b = p.bordas[lado];
+        if (b.estilo == 0)
+            continue;
+        bordas.lados[lado].estilo = FormatosExtras::EstiloDeBorda(b.estilo);
+        bordas.lados[lado].largura = b.largura;
+        if (b.cor > 0 && b.cor < m_cores.size())
+            bordas.lados[lado].cor = m_cores[b.cor];
+    }
+    if (!bordas.vazia()) {
+        bordas.espaco = p.espacoDaBorda;
+        FormatosExtras::definirBordas(f, bordas);
+    }
+    if (p.fundo > 0 && p.fundo < m_cores.size() && m_cores[p.fundo].isValid())
+        f.setBackground(m_cores[p.fundo]);
     if (p.antes)
         f.setTopMargin(px(p.antes));
     if (p.depois)
@@ -466,6 +489,9 @@ QTextBlockFormat RtfReader::Leitura::formatoDoBlocoAtual(const Saida &o) const
     QTextBlockFormat bf = formatoDeBloco(m_estados.back().par);
     if (o.quebraDePagina && !o.tabela)
         bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // A horizontal line is the bottom border of its empty paragraph, not a border of its own.
+    if (o.pendente.size() == 1 && o.pendente.front().tipo == RtfLeituraInterna::Trecho::Linha)
+        bf.clearProperty(FormatosExtras::kPropriedadeBordas);
     return bf;
 }
 
@@ -507,8 +533,10 @@ void RtfReader::Leitura::emitirNoCorpo(Terminador t)
 {
     Saida &o = saida();
     const PropsParagrafo &props = estado().par;
-    // An empty paragraph with a bottom border is a horizontal line.
-    if (props.bordaInferior && o.pendente.isEmpty()) {
+    // An empty paragraph with a bottom border alone is a horizontal line.
+    const auto ativa = [&](int lado) { return props.bordas[lado].estilo != 0; };
+    const bool soInferior = !ativa(FormatosExtras::Cima) && !ativa(FormatosExtras::Esquerda) && !ativa(FormatosExtras::Direita);
+    if (props.bordaInferior && soInferior && o.pendente.isEmpty()) {
         QTextCharFormat f;
         const QColor cor = props.corDaBorda > 0 && props.corDaBorda < m_cores.size() ? m_cores[props.corDaBorda] : QColor();
         f.setForeground(cor.isValid() ? cor : QColor(128, 128, 128));
@@ -1005,8 +1033,11 @@ void RtfReader::Leitura::concluirImagem()
 {
     Imagem img = std::move(m_imagem);
     m_imagem = Imagem();
-    if (img.tipo.isEmpty())
-        return;  // metafiles and other kinds that we cannot show
+    if (img.tipo.isEmpty()) {
+        // Metafiles and other kinds that we cannot show.
+        m_omissoes.anotar(OmissoesDaLeitura::ImagensIlegiveis);
+        return;
+    }
     if (img.hexa.size() % 2 != 0) {
         anotarErro(QStringLiteral("Dados de imagem com número ímpar de dígitos."));
         img.hexa.chop(1);
@@ -1019,6 +1050,7 @@ void RtfReader::Leitura::concluirImagem()
     const ImagensDaLeitura::Resultado lida = dados.isEmpty() ? ImagensDaLeitura::Resultado::Ilegivel
                                                              : m_imagens.colocar(o.documento, nome, dados, &pixels);
     if (lida == ImagensDaLeitura::Resultado::Ilegivel) {
+        m_omissoes.anotar(OmissoesDaLeitura::ImagensIlegiveis);
         anotarErro(QStringLiteral("Imagem que não pôde ser lida; foi deixada de fora."));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "RtfLeitura.h"
 
+#include "FormatosExtras.h"
 #include "RtfComum.h"
 
 #include <algorithm>
@@ -52,21 +53,22 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"fldrslt", &L::hFldrslt, 0, true},
             {u"shppict", &L::hNada, 0, true},
             {u"shprslt", &L::hIgnorarGrupo, 0, true},
-            {u"shptxt", &L::hIgnorarGrupo, 0, true},
+            {u"shptxt", &L::hNaoMantido, OmissoesDaLeitura::CaixasDeTexto, true},
+            {u"do", &L::hNaoMantido, OmissoesDaLeitura::Desenhos, true},
             {u"revtbl", &L::hIgnorarGrupo, 0, true},
             {u"rsidtbl", &L::hIgnorarGrupo, 0, true},
             {u"filetbl", &L::hIgnorarGrupo, 0, true},
             {u"generator", &L::hIgnorarGrupo, 0, true},
             {u"footnote", &L::hNota, 0, true},
             {u"chftn", &L::hMarcaDeNota, 0, false},
-            {u"annotation", &L::hIgnorarGrupo, 0, true},
+            {u"annotation", &L::hNaoMantido, OmissoesDaLeitura::Comentarios, true},
             {u"atnid", &L::hIgnorarGrupo, 0, true},
             {u"atnauthor", &L::hIgnorarGrupo, 0, true},
             {u"xe", &L::hIgnorarGrupo, 0, true},
             {u"tc", &L::hIgnorarGrupo, 0, true},
             {u"txe", &L::hIgnorarGrupo, 0, true},
             {u"template", &L::hIgnorarGrupo, 0, true},
-            {u"objdata", &L::hIgnorarGrupo, 0, true},
+            {u"objdata", &L::hNaoMantido, OmissoesDaLeitura::ObjetosIncorporados, true},
             {u"objclass", &L::hIgnorarGrupo, 0, true},
             {u"nonshppict", &L::hIgnorarGrupo, 0, true},
             {u"private", &L::hIgnorarGrupo, 0, true},
@@ -129,14 +131,22 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"pnucltr", &L::hNumeracaoAntiga, 4, false},
             {u"pnlcrm", &L::hNumeracaoAntiga, 5, false},
             {u"pnucrm", &L::hNumeracaoAntiga, 6, false},
-            {u"brdrb", &L::hBordaParagrafo, 0, false},
-            {u"brdrt", &L::hBordaParagrafo, 1, false},
-            {u"brdrl", &L::hBordaParagrafo, 1, false},
-            {u"brdrr", &L::hBordaParagrafo, 1, false},
-            {u"brdrbtw", &L::hBordaParagrafo, 1, false},
-            {u"brdrbar", &L::hBordaParagrafo, 1, false},
-            {u"box", &L::hBordaParagrafo, 1, false},
+            {u"brdrb", &L::hBordaParagrafo, FormatosExtras::Baixo, false},
+            {u"brdrt", &L::hBordaParagrafo, FormatosExtras::Cima, false},
+            {u"brdrl", &L::hBordaParagrafo, FormatosExtras::Esquerda, false},
+            {u"brdrr", &L::hBordaParagrafo, FormatosExtras::Direita, false},
+            {u"brdrbtw", &L::hBordaParagrafo, -1, false},
+            {u"brdrbar", &L::hBordaParagrafo, -1, false},
+            {u"box", &L::hBordaParagrafo, 4, false},
             {u"brdrcf", &L::hBordaCor, 0, false},
+            {u"brsp", &L::hBordaEspaco, 0, false},
+            {u"cbpat", &L::hFundoDoParagrafo, 0, false},
+            {u"tldot", &L::hGuiaDeTab, u'.', false},
+            {u"tlhyph", &L::hGuiaDeTab, u'-', false},
+            {u"tlul", &L::hGuiaDeTab, u'_', false},
+            {u"tlth", &L::hGuiaDeTab, u'=', false},
+            {u"tleq", &L::hGuiaDeTab, u'=', false},
+            {u"tlmdot", &L::hGuiaDeTab, u'm', false},
             {u"page", &L::hPage, 0, false},
             {u"cell", &L::hCell, 0, false},
             {u"row", &L::hRow, 0, false},
@@ -163,7 +173,11 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"i", &L::hItalico, 0, false},
             {u"ul", &L::hSublinhado, 0, false},
             {u"uld", &L::hSublinhado, 0, false},
-            {u"uldb", &L::hSublinhado, 0, false},
+            {u"uldb", &L::hSublinhado, 2, false},
+            {u"scaps", &L::hCaixa, int(QFont::SmallCaps), false},
+            {u"caps", &L::hCaixa, int(QFont::AllUppercase), false},
+            {u"expnd", &L::hEspacamento, 0, false},
+            {u"expndtw", &L::hEspacamento, 1, false},
             {u"uldash", &L::hSublinhado, 0, false},
             {u"ulth", &L::hSublinhado, 0, false},
             {u"ulw", &L::hSublinhado, 0, false},
@@ -218,13 +232,13 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"trbrdrt", &L::hBordaLinha, Cima, false},
             {u"trbrdrr", &L::hBordaLinha, Direita, false},
             {u"trbrdrb", &L::hBordaLinha, Baixo, false},
-            {u"brdrs", &L::hBordaEstilo, 1, false},
-            {u"brdrth", &L::hBordaEstilo, 1, false},
-            {u"brdrdb", &L::hBordaEstilo, 1, false},
-            {u"brdrdot", &L::hBordaEstilo, 1, false},
-            {u"brdrdash", &L::hBordaEstilo, 1, false},
-            {u"brdrhair", &L::hBordaEstilo, 1, false},
-            {u"brdrsh", &L::hBordaEstilo, 1, false},
+            {u"brdrs", &L::hBordaEstilo, int(FormatosExtras::EstiloDeBorda::Simples), false},
+            {u"brdrth", &L::hBordaEstilo, int(FormatosExtras::EstiloDeBorda::Grossa), false},
+            {u"brdrdb", &L::hBordaEstilo, int(FormatosExtras::EstiloDeBorda::Dupla), false},
+            {u"brdrdot", &L::hBordaEstilo, int(FormatosExtras::EstiloDeBorda::Pontilhada), false},
+            {u"brdrdash", &L::hBordaEstilo, int(FormatosExtras::EstiloDeBorda::Tracejada), false},
+            {u"brdrhair", &L::hBordaEstilo, int(FormatosExtras::EstiloDeBorda::Simples), false},
+            {u"brdrsh", &L::hBordaEstilo, int(FormatosExtras::EstiloDeBorda::Simples), false},
             {u"brdrnone", &L::hBordaEstilo, 0, false},
             {u"brdrnil", &L::hBordaEstilo, 0, false},
             {u"brdrw", &L::hBordaLargura, 0, false},
@@ -274,6 +288,10 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
 
 void RtfReader::Leitura::hDestino(const Token &, int destino)
 {
+    if (destino == int(Destino::Forma) && estado().destino != Destino::Forma)
+        m_formaComConteudo = false;
+    if (destino == int(Destino::Imagem))
+        m_formaComConteudo = true;
     estado().destino = Destino(destino);
     if (destino == int(Destino::Cores)) {
         m_cores.clear();
@@ -293,6 +311,15 @@ void RtfReader::Leitura::hDestino(const Token &, int destino)
 
 void RtfReader::Leitura::hIgnorarGrupo(const Token &, int)
 {
+    estado().destino = Destino::Ignorar;
+}
+
+void RtfReader::Leitura::hNaoMantido(const Token &, int tipo)
+{
+    // Content the editor has no place for: left out, and named to the physician.
+    m_omissoes.anotar(OmissoesDaLeitura::Tipo(tipo));
+    if (tipo == OmissoesDaLeitura::CaixasDeTexto)
+        m_formaComConteudo = true;
     estado().destino = Destino::Ignorar;
 }
 
@@ -506,9 +533,39 @@ void RtfReader::Leitura::hItalico(const Token &t, int)
     estado().car.setFontItalic(!t.temValor || t.valor != 0);
 }
 
-void RtfReader::Leitura::hSublinhado(const Token &t, int desligar)
+void RtfReader::Leitura::hSublinhado(const Token &t, int tipo)
 {
-    estado().car.setFontUnderline(!desligar && (!t.temValor || t.valor != 0));
+    // tipo: 0 a single (or any other) underline, 1 "\ulnone", 2 a double one.
+    QTextCharFormat &f = estado().car;
+    const bool ligado = tipo != 1 && (!t.temValor || t.valor != 0);
+    f.setFontUnderline(ligado);
+    if (ligado && tipo == 2)
+        f.setProperty(FormatosExtras::kPropriedadeSublinhadoDuplo, true);
+    else
+        f.clearProperty(FormatosExtras::kPropriedadeSublinhadoDuplo);
+}
+
+void RtfReader::Leitura::hCaixa(const Token &t, int capitalizacao)
+{
+    QTextCharFormat &f = estado().car;
+    if (!t.temValor || t.valor != 0)
+        f.setFontCapitalization(QFont::Capitalization(capitalizacao));
+    else if (f.fontCapitalization() == QFont::Capitalization(capitalizacao))
+        f.clearProperty(QTextFormat::FontCapitalization);
+}
+
+void RtfReader::Leitura::hEspacamento(const Token &t, int emTwips)
+{
+    // "\expnd" in quarter points, "\expndtw" in twips; the model keeps points.
+    QTextCharFormat &f = estado().car;
+    const int v = t.temValor ? qBound(-31680, t.valor, 31680) : 0;
+    if (v == 0) {
+        f.clearProperty(QTextFormat::FontLetterSpacing);
+        f.clearProperty(QTextFormat::FontLetterSpacingType);
+        return;
+    }
+    f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    f.setFontLetterSpacing(emTwips ? v / 20.0 : v / 4.0);
 }
 
 void RtfReader::Leitura::hRiscado(const Token &t, int)
@@ -616,16 +673,18 @@ void RtfReader::Leitura::hBordaLinha(const Token &, int lado)
 
 void RtfReader::Leitura::hBordaEstilo(const Token &, int ligar)
 {
-    if (m_bordaAtual)
+    if (m_bordaAtual) {
         m_bordaAtual->estilo = ligar != 0;
-    if (m_bordaAtual == &m_bordaDoParagrafo)
-        estado().par.bordaInferior = ligar != 0;
+        m_bordaAtual->tipo = ligar;
+    }
+    passarBordaAoParagrafo();
 }
 
 void RtfReader::Leitura::hBordaLargura(const Token &t, int)
 {
     if (m_bordaAtual)
         m_bordaAtual->largura = t.temValor ? qBound(0, t.valor, 300) : 0;
+    passarBordaAoParagrafo();
 }
 
 void RtfReader::Leitura::hMarcaDeTabela(const Token &t, int)
@@ -740,8 +799,9 @@ void RtfReader::Leitura::hTx(const Token &t, int)
 {
     PropsParagrafo &p = estado().par;
     if (t.temValor && t.valor > 0 && t.valor <= 31680 && p.tabulacoes.size() < 64)
-        p.tabulacoes.append({t.valor, m_tipoDeTab});
+        p.tabulacoes.append({t.valor, m_tipoDeTab | (int(m_guiaDeTab) << 8)});
     m_tipoDeTab = 0;
+    m_guiaDeTab = FormatosExtras::kSemGuia;
 }
 
 void RtfReader::Leitura::hTipoDeTab(const Token &, int tipo)
@@ -883,24 +943,55 @@ void RtfReader::Leitura::hFldrslt(const Token &, int)
     }
 }
 
-void RtfReader::Leitura::hBordaParagrafo(const Token &, int outroLado)
+void RtfReader::Leitura::hBordaParagrafo(const Token &, int lado)
 {
-    // Only the bottom border means something here (a horizontal line); the words of the other
-    // sides go to a border that is dropped.
+    // The words that follow describe this side's line (or every side's, "\box"); the borders
+    // between paragraphs and the bar beside them are dropped.
     static thread_local Borda descartada;
-    if (outroLado) {
+    if (lado < 0) {
         m_bordaAtual = &descartada;
+        m_ladoDoParagrafo = -1;
         return;
     }
     m_bordaDoParagrafo = Borda();
     m_bordaAtual = &m_bordaDoParagrafo;
-    estado().par.bordaInferior = false;
+    m_ladoDoParagrafo = lado;
+    passarBordaAoParagrafo();
+}
+
+void RtfReader::Leitura::passarBordaAoParagrafo()
+{
+    if (m_bordaAtual != &m_bordaDoParagrafo || m_ladoDoParagrafo < 0)
+        return;
+    PropsParagrafo &p = estado().par;
+    const PropsParagrafo::BordaLida lida{m_bordaDoParagrafo.estilo ? m_bordaDoParagrafo.tipo : 0,
+                                         m_bordaDoParagrafo.largura, m_bordaDoParagrafo.cor};
+    for (int lado = 0; lado < 4; ++lado)
+        if (m_ladoDoParagrafo == lado || m_ladoDoParagrafo == 4)
+            p.bordas[lado] = lida;
+    p.bordaInferior = p.bordas[FormatosExtras::Baixo].estilo != 0;
+    p.corDaBorda = p.bordas[FormatosExtras::Baixo].cor;
 }
 
 void RtfReader::Leitura::hBordaCor(const Token &t, int)
 {
     if (m_bordaAtual && t.temValor)
         m_bordaAtual->cor = t.valor;
-    if (m_bordaAtual == &m_bordaDoParagrafo)
-        estado().par.corDaBorda = m_bordaDoParagrafo.cor;
+    passarBordaAoParagrafo();
+}
+
+void RtfReader::Leitura::hBordaEspaco(const Token &t, int)
+{
+    if (m_bordaAtual == &m_bordaDoParagrafo && t.temValor)
+        estado().par.espacoDaBorda = qBound(0, t.valor, 31680);
+}
+
+void RtfReader::Leitura::hFundoDoParagrafo(const Token &t, int)
+{
+    estado().par.fundo = t.temValor ? qMax(0, t.valor) : 0;
+}
+
+void RtfReader::Leitura::hGuiaDeTab(const Token &, int guia)
+{
+    m_guiaDeTab = char16_t(guia);
 }

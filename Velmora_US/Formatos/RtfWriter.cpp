@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "RtfReader.h"
@@ -94,6 +95,8 @@ private:
     // being written are made once, by the format's index.
     struct PropsDoBloco {
         QByteArray alinhamento, recuo, direitaETabulacoes, espacamento, nivelDeTitulo;
+        // The borders and shading; a horizontal line's paragraph writes its own border instead.
+        QByteArray bordasEFundo;
         bool quebraAntes = false, quebraDepois = false;
     };
     const PropsDoBloco &propsDoBloco(const QTextBlock &bloco);
@@ -101,7 +104,26 @@ private:
     QHash<int, QByteArray> m_propsDosCaracteres;
     // Character formats already gathered into the tables, by document.
     QSet<int> m_recolhidos;
+    QSet<int> m_blocosRecolhidos;
+    void recolherCor(const QColor &c);
+    void recolherBloco(const QTextBlockFormat &f);
 };
+
+void Escrita::recolherCor(const QColor &c)
+{
+    if (c.isValid() && !m_cores.contains(c))
+        m_cores << c;
+}
+
+void Escrita::recolherBloco(const QTextBlockFormat &f)
+{
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        recolherCor(f.background().color());
+    const FormatosExtras::Bordas bordas = FormatosExtras::bordas(f);
+    for (const FormatosExtras::Borda &b : bordas.lados)
+        if (b.ativa())
+            recolherCor(b.cor);
+}
 
 void Escrita::recolherFormato(const QTextCharFormat &f)
 {
@@ -142,7 +164,12 @@ void Escrita::recolher(const QTextDocument *doc)
 {
     m_recolhidos.clear();
     recolherTabelas(doc->rootFrame());
+    m_blocosRecolhidos.clear();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (const int i = b.blockFormatIndex(); !m_blocosRecolhidos.contains(i)) {
+            m_blocosRecolhidos.insert(i);
+            recolherBloco(b.blockFormat());
+        }
         if (const int i = b.charFormatIndex(); !m_recolhidos.contains(i)) {
             m_recolhidos.insert(i);
             recolherFormato(b.charFormat());
@@ -409,7 +436,17 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
         p.recuo += "\\fi" + QByteArray::number(v);
     if (const int v = twips(f.rightMargin()))
         p.direitaETabulacoes += "\\ri" + QByteArray::number(v);
-    for (const QTextOption::Tab &tab : f.tabPositions()) {
+    const QString guias = FormatosExtras::guias(f);
+    for (qsizetype i = 0; i < f.tabPositions().size(); ++i) {
+        const QTextOption::Tab tab = f.tabPositions()[i];
+        switch (i < guias.size() ? guias[i].unicode() : FormatosExtras::kSemGuia) {
+        case u'.': p.direitaETabulacoes += "\\tldot"; break;
+        case u'-': p.direitaETabulacoes += "\\tlhyph"; break;
+        case u'_': p.direitaETabulacoes += "\\tlul"; break;
+        case u'=': p.direitaETabulacoes += "\\tlth"; break;
+        case u'm': p.direitaETabulacoes += "\\tlmdot"; break;
+        default: break;
+        }
         if (tab.type == QTextOption::RightTab)
             p.direitaETabulacoes += "\\tqr";
         else if (tab.type == QTextOption::CenterTab)
@@ -440,6 +477,29 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
     }
     if (const int nivel = f.headingLevel(); nivel >= 1 && nivel <= 9)
         p.nivelDeTitulo = "\\outlinelevel" + QByteArray::number(nivel - 1);
+    const FormatosExtras::Bordas bordas = FormatosExtras::bordas(f);
+    static constexpr const char *kLados[4] = {"\\brdrt", "\\brdrl", "\\brdrb", "\\brdrr"};
+    for (int lado = 0; lado < 4; ++lado) {
+        const FormatosExtras::Borda &b = bordas.lados[lado];
+        if (!b.ativa())
+            continue;
+        p.bordasEFundo += kLados[lado];
+        switch (b.estilo) {
+        case FormatosExtras::EstiloDeBorda::Dupla: p.bordasEFundo += "\\brdrdb"; break;
+        case FormatosExtras::EstiloDeBorda::Pontilhada: p.bordasEFundo += "\\brdrdot"; break;
+        case FormatosExtras::EstiloDeBorda::Tracejada: p.bordasEFundo += "\\brdrdash"; break;
+        case FormatosExtras::EstiloDeBorda::Grossa: p.bordasEFundo += "\\brdrth"; break;
+        default: p.bordasEFundo += "\\brdrs"; break;
+        }
+        if (b.largura > 0)
+            p.bordasEFundo += "\\brdrw" + QByteArray::number(b.largura);
+        if (b.cor.isValid())
+            p.bordasEFundo += "\\brdrcf" + QByteArray::number(indiceDaCor(b.cor));
+        if (bordas.espaco > 0)
+            p.bordasEFundo += "\\brsp" + QByteArray::number(bordas.espaco);
+    }
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        p.bordasEFundo += "\\cbpat" + QByteArray::number(indiceDaCor(f.background().color()));
     p.quebraAntes = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
     p.quebraDepois = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
     return *m_propsDosBlocos.insert(indice, p);
@@ -460,15 +520,19 @@ void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
     }
     m_saida += p.direitaETabulacoes;
     // A horizontal line is the paragraph's bottom border.
+    bool linha = false;
     if (bloco.length() > 1) {
         for (auto it = bloco.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat cf = it.fragment().charFormat();
             if (LinhaHorizontal::eh(cf)) {
                 m_saida += "\\brdrb\\brdrs\\brdrw15\\brsp20\\brdrcf" + QByteArray::number(indiceDaCor(LinhaHorizontal::cor(cf)));
+                linha = true;
                 break;
             }
         }
     }
+    if (!linha)
+        m_saida += p.bordasEFundo;
     m_saida += p.espacamento;
     m_saida += p.nivelDeTitulo;
     if (p.quebraAntes || m_quebraPendente)
@@ -499,7 +563,17 @@ void Escrita::escreverPropsCaractere(const QTextCharFormat &f)
     if (f.fontItalic())
         m_saida += "\\i";
     if (f.fontUnderline())
-        m_saida += "\\ul";
+        m_saida += FormatosExtras::sublinhadoDuplo(f) ? "\\uldb" : "\\ul";
+    if (f.fontCapitalization() == QFont::SmallCaps)
+        m_saida += "\\scaps";
+    else if (f.fontCapitalization() == QFont::AllUppercase)
+        m_saida += "\\caps";
+    if (f.hasProperty(QTextFormat::FontLetterSpacing) && f.fontLetterSpacingType() == QFont::AbsoluteSpacing) {
+        // Old readers take the quarter points, newer ones the twips.
+        const double pontos = f.fontLetterSpacing();
+        if (const int tw = qRound(pontos * 20))
+            m_saida += "\\expnd" + QByteArray::number(qRound(pontos * 4)) + "\\expndtw" + QByteArray::number(tw);
+    }
     if (f.fontStrikeOut())
         m_saida += "\\strike";
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)

@@ -17,6 +17,7 @@
 #include "JanelaModal.h"
 #include "LimitesDeLeitura.h"
 #include "Localizar.h"
+#include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/SDIMAIN.h"
 #include "RtfReader.h"
@@ -674,6 +675,31 @@ TEST(IdentificacaoDoLaudoTeste, TextosCabemInteirosNaJanela)
     for (const QWidget *w : janela.findChildren<QWidget *>())
         EXPECT_TRUE(janela.rect().contains(w->geometry())) << w->metaObject()->className() << " "
                                                            << w->objectName().toStdString() << " cut by the window's edge";
+}
+
+TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComOQueOEditorNaoMantemDizOQue)
+{
+    // A LibreOffice file with a comment and a text box opens with its text; one box names both
+    // kinds, and the log says it with the file's name.
+    for (const char *nome : {"docx/nao_mantidos_libreoffice.docx", "rtf/nao_mantidos_libreoffice.rtf"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = m_laudos + u'/' + QString::fromLatin1(nome).section(u'/', 1);
+        QFile::remove(arquivo);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome), arquivo));
+        dialogos->limpar();
+        dialogos->responderArquivo(arquivo);
+        d->ActionAbrirExecute();
+        const QString aviso = QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: comentários e "
+                                             "caixas de texto.");
+        ASSERT_EQ(dialogos->textos().size(), 1);
+        EXPECT_EQ(dialogos->textos().front(), aviso);
+        EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
+        EXPECT_EQ(w->textoVisivel(), QStringLiteral("Achado descrito.\nDepois da caixa."));
+        QFile log(Descobre_Pasta_de_Configuracoes() + QStringLiteral("VELMORA_LOG.LOG"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Documento aberto sem parte do conteúdo ") + arquivo
+                                                               + QStringLiteral(": ") + aviso));
+    }
 }
 
 TEST_F(DocumentosDoEditorTeste, AbrirDocumentoAlemDosLimitesDizOQueFicouDeFora)

@@ -193,4 +193,24 @@ TEST(LimitesDeLeituraTeste, MensagemNomeiaCadaTipo)
     o.imagensReduzidas = 1;
     EXPECT_EQ(o.mensagem(), QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou deles: 1 parágrafo, "
                                            "2 linhas de tabela e 1 imagem ficaram de fora. 1 imagem muito grande foi reduzida."));
+    // The kinds of content that cannot be kept follow, each named once, in one order.
+    OmissoesDaLeitura tipos;
+    tipos.anotar(OmissoesDaLeitura::Revisoes);
+    EXPECT_EQ(tipos.mensagem(), QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: texto excluído com "
+                                               "controle de alterações."));
+    tipos.anotar(OmissoesDaLeitura::Graficos);
+    tipos.anotar(OmissoesDaLeitura::Comentarios);
+    tipos.anotar(OmissoesDaLeitura::Comentarios);
+    EXPECT_EQ(tipos.mensagem(), QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: comentários, gráficos "
+                                               "e texto excluído com controle de alterações."));
+    for (const auto tipo : {OmissoesDaLeitura::CaixasDeTexto, OmissoesDaLeitura::Desenhos, OmissoesDaLeitura::ObjetosIncorporados,
+                            OmissoesDaLeitura::ImagensIlegiveis})
+        tipos.anotar(tipo);
+    o.somar(tipos);
+    EXPECT_FALSE(tipos.vazia());
+    EXPECT_EQ(o.mensagem(), QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou deles: 1 parágrafo, "
+                                           "2 linhas de tabela e 1 imagem ficaram de fora. 1 imagem muito grande foi reduzida. "
+                                           "O documento foi aberto sem o que o editor não consegue manter: comentários, caixas de "
+                                           "texto, desenhos, gráficos, objetos incorporados, imagens em formato que o editor não "
+                                           "abre e texto excluído com controle de alterações."));
 }

@@ -1,0 +1,51 @@
+#pragma once
+// Character and paragraph formats that the document model has no property of its own for, kept
+// on the formats so that a document read from RTF or DOCX writes them back: double underline,
+// paragraph borders and the leaders of tab stops. Paragraph shading, small caps, all caps and
+// letter spacing are the model's own (background, capitalization, letter spacing).
+
+#include <QColor>
+#include <QString>
+#include <QTextFormat>
+
+namespace FormatosExtras {
+
+// Character: the underline is double (the model draws it single).
+constexpr int kPropriedadeSublinhadoDuplo = QTextFormat::UserProperty + 40;
+// Paragraph: its borders, as bordasComoTexto writes them.
+constexpr int kPropriedadeBordas = QTextFormat::UserProperty + 41;
+// Paragraph: one character per tab stop, in the order of the tab positions, naming its leader
+// (see Guia); the property is absent when no stop has a leader.
+constexpr int kPropriedadeGuias = QTextFormat::UserProperty + 42;
+
+enum class EstiloDeBorda { Nenhum, Simples, Dupla, Pontilhada, Tracejada, Grossa };
+
+struct Borda {
+    EstiloDeBorda estilo = EstiloDeBorda::Nenhum;
+    int largura = 0;  // twips
+    QColor cor;       // invalid: automatic
+    bool operator==(const Borda &) const = default;
+    bool ativa() const { return estilo != EstiloDeBorda::Nenhum; }
+};
+
+// The four sides of a paragraph, in this order, and the distance from text to border (twips).
+enum LadoDaBorda { Cima, Esquerda, Baixo, Direita };
+struct Bordas {
+    Borda lados[4];
+    int espaco = 0;
+    bool operator==(const Bordas &) const = default;
+    bool vazia() const;
+};
+
+Bordas bordas(const QTextFormat &formato);
+void definirBordas(QTextFormat &formato, const Bordas &bordas);
+
+// Leaders of tab stops: '.' dots, '-' hyphens, '_' underline, '=' thick line, 'm' middle dots,
+// ' ' none.
+inline constexpr char16_t kSemGuia = u' ';
+QString guias(const QTextFormat &formato);
+void definirGuias(QTextFormat &formato, const QString &guias);
+
+bool sublinhadoDuplo(const QTextFormat &formato);
+
+} // namespace FormatosExtras
