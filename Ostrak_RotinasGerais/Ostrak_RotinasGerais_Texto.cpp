@@ -105,10 +105,11 @@ QStringList itensDaLista(const QString &texto)
     return itens;
 }
 
-// Upper-cases the first conclusion between Abre and Fecha and drops both markers. The closing
+// Transforms the first conclusion between Abre and Fecha and drops both markers. The closing
 // marker is looked for after the opening one, so a stray closing marker earlier in the report
 // does not leave the conclusion with its markers showing.
-QString maiusculasDaConclusao(const QString &texto, QLatin1String abre, QLatin1String fecha)
+QString transformaAConclusao(const QString &texto, QLatin1String abre, QLatin1String fecha,
+                             const std::function<QString(QStringView)> &transformar)
 {
     const qsizetype p1 = texto.indexOf(abre);
     if (p1 < 0)
@@ -118,8 +119,7 @@ QString maiusculasDaConclusao(const QString &texto, QLatin1String abre, QLatin1S
     if (p2 < 0)
         return texto;
     // Only this region is replaced: an empty second region elsewhere must not receive a copy.
-    return texto.left(p1) + UpperCase_com_Suporte_a_Acentos(texto.mid(inicio, p2 - inicio)) +
-           texto.mid(p2 + fecha.size());
+    return texto.left(p1) + transformar(QStringView(texto).mid(inicio, p2 - inicio)) + texto.mid(p2 + fecha.size());
 }
 
 } // namespace
@@ -238,10 +238,15 @@ QString UpperCase_com_Suporte_a_Acentos(const QString &Text)
     return resultado;
 }
 
+QString Transforma_as_Conclusoes(const QString &Text, const std::function<QString(QStringView)> &transformar)
+{
+    const QString primeira = transformaAConclusao(Text, QLatin1String("$*"), QLatin1String("*$"), transformar);
+    return transformaAConclusao(primeira, QLatin1String("&*"), QLatin1String("*&"), transformar);
+}
+
 QString Uppercase_da_Conclusao_Inteira(const QString &Text)
 {
-    const QString primeira = maiusculasDaConclusao(Text, QLatin1String("$*"), QLatin1String("*$"));
-    return maiusculasDaConclusao(primeira, QLatin1String("&*"), QLatin1String("*&"));
+    return Transforma_as_Conclusoes(Text, [](QStringView t) { return UpperCase_com_Suporte_a_Acentos(t.toString()); });
 }
 
 QString RemoveCaracteresAcentuados(const QString &Text)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Replaces every "%1" of Template by P1, then every "%2" of the result by P2, and so on up to "%7"
 // (exact, case-sensitive). Each step runs over the previous result, so a P1 holding "%2" gets P2.
 // Placeholders left out by the caller are filled with empty text.
@@ -40,6 +42,10 @@ QString UpperCase_com_Suporte_a_Acentos(const QString &Text);
 // Upper-cases the conclusion marked with "$*" ... "*$" and then the one marked with "&*" ... "*&",
 // removing the markers of each. A pair that is incomplete leaves the text as it is.
 QString Uppercase_da_Conclusao_Inteira(const QString &Text);
+
+// The same two conclusions, each passed through `transformar` (the report's RTF upper-cases its
+// text but not its control words), markers removed.
+QString Transforma_as_Conclusoes(const QString &Text, const std::function<QString(QStringView)> &transformar);
 
 // Accented letters replaced by their base letters ("Ação Única" gives "Acao Unica"); letters the
 // program never meets in Portuguese texts ("ü", "ë", "Ä" ...) stay.

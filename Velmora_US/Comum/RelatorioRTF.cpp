@@ -200,26 +200,11 @@ QString maiusculasForaDasPalavrasDeControle(QStringView rtf)
     return r;
 }
 
-// The first region between the markers, upper-cased, the markers removed; a text without a
-// complete pair stays as it is.
-QString maiusculasDaRegiao(const QString &texto, QLatin1String abre, QLatin1String fecha)
-{
-    const qsizetype p1 = texto.indexOf(abre);
-    if (p1 < 0)
-        return texto;
-    const qsizetype inicio = p1 + abre.size();
-    const qsizetype p2 = texto.indexOf(fecha, inicio);
-    if (p2 < 0)
-        return texto;
-    return texto.left(p1) + maiusculasForaDasPalavrasDeControle(QStringView(texto).mid(inicio, p2 - inicio)) + texto.mid(p2 + fecha.size());
-}
-
 } // namespace
 
 QString Maiusculas_da_Conclusao_RTF(const QString &Texto)
 {
-    const QString direita = maiusculasDaRegiao(Texto, QLatin1String("$*"), QLatin1String("*$"));
-    return maiusculasDaRegiao(direita, QLatin1String("&*"), QLatin1String("*&"));
+    return Transforma_as_Conclusoes(Texto, maiusculasForaDasPalavrasDeControle);
 }
 
 QString Escapa_Texto_para_RTF(const QString &Texto)
