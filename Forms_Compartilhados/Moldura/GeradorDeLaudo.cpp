@@ -89,11 +89,7 @@ ResultadoDoLaudo TGeradorDeLaudo::gerar(const RoteiroDoLaudo &r, const EstadoDaC
                 escreverNormalOuDemais(normal, demais, semPonto);
         }
         fecharConclusao(r.fimDoNegrito);
-        escreverComparacao(comparacao);
-        if (r.aposComparacao)
-            r.aposComparacao(*this);
-        fecharTexto();
-        passesFinais([&](MomentoDosPasses m) { passesDoMomento(*this, m, r.passesProprios, r.passes); });
+        terminar(comparacao, r.aposComparacao, r.passesProprios, r.passes);
     } catch (const EInterrupcaoDoLaudo &e) {
         return ResultadoDoLaudo::interrompido(e.mensagem());
     }
@@ -150,11 +146,7 @@ ResultadoDoLaudo TGeradorDeLaudo::gerarPorLado(const RoteiroPorLado &r, bool dir
         }
         if (esquerdo)
             bloco(Lado::Esquerdo);
-        escreverComparacao(comparacao);
-        if (r.aposComparacao)
-            r.aposComparacao(*this);
-        fecharTexto();
-        passesFinais([&](MomentoDosPasses m) { passesDoMomento(*this, m, r.passesProprios, r.passes); });
+        terminar(comparacao, r.aposComparacao, r.passesProprios, r.passes);
     } catch (const EInterrupcaoDoLaudo &e) {
         return ResultadoDoLaudo::interrompido(e.mensagem());
     }
@@ -384,6 +376,17 @@ void TGeradorDeLaudo::fecharTexto()
     if (ligada(Inserir_Tags_no_Laudo))
         m_relatorio.Insere_Tags_no_Texto(m_tags);
     RTF_String() += QStringLiteral("\\cf0\\par\\par }");
+}
+
+void TGeradorDeLaudo::terminar(const EstadoDaComparacao &comparacao, const std::function<void(TGeradorDeLaudo &)> &aposComparacao,
+                               const std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> &passesProprios,
+                               const QList<PasseDoExame> &passes)
+{
+    escreverComparacao(comparacao);
+    if (aposComparacao)
+        aposComparacao(*this);
+    fecharTexto();
+    passesFinais([&](MomentoDosPasses m) { passesDoMomento(*this, m, passesProprios, passes); });
 }
 
 void TGeradorDeLaudo::passesFinais(const std::function<void(MomentoDosPasses)> &passesProprios)

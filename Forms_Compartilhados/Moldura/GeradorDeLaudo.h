@@ -209,6 +209,11 @@ public:
     void fecharTexto();
     // The main window's passes with the exam's own at their moment, then the capital conclusion.
     void passesFinais(const std::function<void(MomentoDosPasses)> &passesProprios);
+    // What every report does after its findings and conclusion: the comparison paragraph, the
+    // exam's additions after it, the closing of the text and the passes.
+    void terminar(const EstadoDaComparacao &comparacao, const std::function<void(TGeradorDeLaudo &)> &aposComparacao,
+                  const std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> &passesProprios,
+                  const QList<PasseDoExame> &passes);
 
     // ---- Readers of the form ---------------------------------------------------------------------------
     // The number a measurement field shows. A field left empty or holding no number ends the
