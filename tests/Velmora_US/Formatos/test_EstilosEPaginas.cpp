@@ -230,7 +230,7 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "soffice, pdfinfo ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
+        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice, pdfinfo ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const Lido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));

@@ -191,7 +191,7 @@ void verificarPdf(QTextDocument &documento, const ModeloDePagina &pagina, std::s
     QString erro;
     ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&documento, pagina, pdf, &erro)) << erro.toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "sem pdftotext para ler o PDF";
+        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: sem pdftotext para ler o PDF";
     for (size_t i = 0; i < esperados.size(); ++i)
         EXPECT_EQ(linhasDoPdf(pdf, int(i) + 1), esperados[i]) << "página " << i + 1 << " do PDF";
 }

@@ -232,7 +232,7 @@ TEST(FormatosMenoresTeste, LibreOfficeLeOQueOEditorEscreve)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice ausente: instale libreoffice-writer-nogui";
+        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ausente: instale libreoffice-writer-nogui";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto doc = lerDocx(arquivo(QStringLiteral("docx/formatos_menores_libreoffice.docx")));

@@ -127,7 +127,7 @@ TEST(ModeloDePaginaTeste, CabecalhoAltoEmpurraOCorpo)
     EXPECT_DOUBLE_EQ(doc.rootFrame()->frameFormat().topMargin(), pagina.margensDoCorpo().top());
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "sem pdftotext para ler o PDF";
+        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: sem pdftotext para ler o PDF";
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("timbre.pdf"));
     QString erro;

@@ -27,7 +27,7 @@ QString textoDoPdf(const QString &pdf)
 TEST(PdfTexto, CadaPalavraPodeSerProcurada)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "sem pdftotext para ler o PDF";
+        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: sem pdftotext para ler o PDF";
     const QString palavras = QStringLiteral(
         "Tireoide tópica, fígado e baço sem alterações; fluxo efetivo afilado, artéria "
         "tibial, fístula, difuso, efeito, ficou, atitude, aflito, suficiente, estreitamento.");

@@ -319,7 +319,7 @@ TEST(TabelasMescladasTeste, LibreOfficeMostraAsMesclas)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "soffice ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
+        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString largo = QStringLiteral("esteatose hepática leve e difusa");
