@@ -60,8 +60,11 @@ public:
     void recolher(const QTextDocument *doc);
     QByteArray cabecalho() const;
     QByteArray corpo(const QTextDocument *doc);
+    // The body written at the end of `destino`, without a copy of it.
+    void escreverCorpoEm(QByteArray &destino, const QTextDocument *doc);
 
 private:
+    void escreverCorpo(const QTextDocument *doc, qsizetype inicio);
     void recolherFormato(const QTextCharFormat &f);
     int indiceDaFonte(const QTextCharFormat &f) const;
     int indiceDaCor(const QColor &c) const;
@@ -98,6 +101,8 @@ private:
         // The borders and shading; a horizontal line's paragraph writes its own border instead.
         QByteArray bordasEFundo;
         bool quebraAntes = false, quebraDepois = false;
+        // All of the above in their order, for the paragraph of no list and no horizontal line.
+        QByteArray inteiro;
     };
     const PropsDoBloco &propsDoBloco(const QTextBlock &bloco);
     QHash<int, PropsDoBloco> m_propsDosBlocos;
@@ -107,6 +112,15 @@ private:
     QSet<int> m_blocosRecolhidos;
     void recolherCor(const QColor &c);
     void recolherBloco(const QTextBlockFormat &f);
+
+    // Finding a block's own character format searches the document's fragments; gathering looks
+    // it up once per block, by the block's fragment, for the writing to use again.
+    QHash<const QTextDocument *, std::vector<int>> m_caracteresDosBlocos;
+    const std::vector<int> *m_caracteresDoCorpo = nullptr;
+    int indiceDeCaractere(const QTextBlock &bloco) const;
+    // The list of a block follows from its format.
+    QHash<int, const QTextList *> m_listasDosFormatos;
+    const QTextList *listaDe(const QTextBlock &bloco);
 };
 
 void Escrita::recolherCor(const QColor &c)
@@ -165,16 +179,26 @@ void Escrita::recolher(const QTextDocument *doc)
     m_recolhidos.clear();
     recolherTabelas(doc->rootFrame());
     m_blocosRecolhidos.clear();
+    m_listasDosFormatos.clear();
+    std::vector<int> &caracteres = m_caracteresDosBlocos[doc];
+    caracteres.assign(size_t(doc->blockCount()) + 1, -1);
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         if (const int i = b.blockFormatIndex(); !m_blocosRecolhidos.contains(i)) {
             m_blocosRecolhidos.insert(i);
             recolherBloco(b.blockFormat());
         }
-        if (const int i = b.charFormatIndex(); !m_recolhidos.contains(i)) {
+        const int i = b.charFormatIndex();
+        if (const size_t fragmento = size_t(b.fragmentIndex()); fragmento < caracteres.size())
+            caracteres[fragmento] = i;
+        else {
+            caracteres.resize(fragmento * 2 + 1, -1);
+            caracteres[fragmento] = i;
+        }
+        if (!m_recolhidos.contains(i)) {
             m_recolhidos.insert(i);
             recolherFormato(b.charFormat());
         }
-        if (const QTextList *l = b.textList(); l && !m_listas.contains(l))
+        if (const QTextList *l = listaDe(b); l && !m_listas.contains(l))
             m_listas << l;
         if (b.length() <= 1)
             continue;  // an empty paragraph has no fragments
@@ -283,15 +307,51 @@ QByteArray Escrita::cabecalho() const
     return r;
 }
 
+int Escrita::indiceDeCaractere(const QTextBlock &bloco) const
+{
+    const size_t fragmento = size_t(bloco.fragmentIndex());
+    if (m_caracteresDoCorpo && fragmento < m_caracteresDoCorpo->size() && (*m_caracteresDoCorpo)[fragmento] >= 0)
+        return (*m_caracteresDoCorpo)[fragmento];
+    return bloco.charFormatIndex();
+}
+
+const QTextList *Escrita::listaDe(const QTextBlock &bloco)
+{
+    const int indice = bloco.blockFormatIndex();
+    if (const auto ja = m_listasDosFormatos.constFind(indice); ja != m_listasDosFormatos.constEnd())
+        return *ja;
+    return *m_listasDosFormatos.insert(indice, bloco.textList());
+}
+
+void Escrita::escreverCorpoEm(QByteArray &destino, const QTextDocument *doc)
+{
+    std::swap(destino, m_saida);
+    const qsizetype inicio = m_saida.size();
+    escreverCorpo(doc, inicio);
+    std::swap(destino, m_saida);
+}
+
 QByteArray Escrita::corpo(const QTextDocument *doc)
 {
-    m_doc = doc;
     m_saida.clear();
+    escreverCorpo(doc, 0);
+    return std::exchange(m_saida, QByteArray());
+}
+
+void Escrita::escreverCorpo(const QTextDocument *doc, qsizetype inicio)
+{
+    m_doc = doc;
+    m_listasDosFormatos.clear();
+    const auto caracteres = m_caracteresDosBlocos.constFind(doc);
+    m_caracteresDoCorpo = caracteres != m_caracteresDosBlocos.constEnd() ? &*caracteres : nullptr;
+    // Room for the whole body at once: appending to a buffer that keeps growing costs a copy of
+    // everything written so far at each growth, which a document of many short paragraphs feels.
+    m_saida.reserve(inicio + doc->characterCount() + qsizetype(doc->blockCount()) * 48);
     m_quebraPendente = false;
     m_propsDosBlocos.clear();
     m_propsDosCaracteres.clear();
     escreverFrame(doc->rootFrame());
-    return m_saida;
+    m_caracteresDoCorpo = nullptr;
 }
 
 void Escrita::escreverFrame(const QTextFrame *frame)
@@ -502,39 +562,42 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
         p.bordasEFundo += "\\cbpat" + QByteArray::number(indiceDaCor(f.background().color()));
     p.quebraAntes = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
     p.quebraDepois = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
+    p.inteiro = p.alinhamento + p.recuo + p.direitaETabulacoes + p.bordasEFundo + p.espacamento + p.nivelDeTitulo;
     return *m_propsDosBlocos.insert(indice, p);
 }
 
 void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
 {
     const PropsDoBloco &p = propsDoBloco(bloco);
-    m_saida += p.alinhamento;
-    const QTextList *lista = bloco.textList();
-    if (lista) {
-        // A list item: its list, level and the level's indent, with the label hanging before it.
-        const int nivel = qBound(0, lista->format().indent() - 1, 8);
-        m_saida += "\\ls" + QByteArray::number(m_listas.indexOf(lista) + 1) + "\\ilvl" + QByteArray::number(nivel)
-                   + "\\li" + QByteArray::number(720 * (nivel + 1) + twips(bloco.blockFormat().leftMargin())) + "\\fi-360";
-    } else {
-        m_saida += p.recuo;
-    }
-    m_saida += p.direitaETabulacoes;
     // A horizontal line is the paragraph's bottom border.
-    bool linha = false;
+    QByteArray linha;
     if (bloco.length() > 1) {
         for (auto it = bloco.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat cf = it.fragment().charFormat();
             if (LinhaHorizontal::eh(cf)) {
-                m_saida += "\\brdrb\\brdrs\\brdrw15\\brsp20\\brdrcf" + QByteArray::number(indiceDaCor(LinhaHorizontal::cor(cf)));
-                linha = true;
+                linha = "\\brdrb\\brdrs\\brdrw15\\brsp20\\brdrcf" + QByteArray::number(indiceDaCor(LinhaHorizontal::cor(cf)));
                 break;
             }
         }
     }
-    if (!linha)
-        m_saida += p.bordasEFundo;
-    m_saida += p.espacamento;
-    m_saida += p.nivelDeTitulo;
+    const QTextList *lista = listaDe(bloco);
+    if (!lista && linha.isEmpty()) {
+        m_saida += p.inteiro;
+    } else {
+        m_saida += p.alinhamento;
+        if (lista) {
+            // A list item: its list, level and the level's indent, with the label hanging before it.
+            const int nivel = qBound(0, lista->format().indent() - 1, 8);
+            m_saida += "\\ls" + QByteArray::number(m_listas.indexOf(lista) + 1) + "\\ilvl" + QByteArray::number(nivel) + "\\li"
+                       + QByteArray::number(720 * (nivel + 1) + twips(bloco.blockFormat().leftMargin())) + "\\fi-360";
+        } else {
+            m_saida += p.recuo;
+        }
+        m_saida += p.direitaETabulacoes;
+        m_saida += linha.isEmpty() ? p.bordasEFundo : linha;
+        m_saida += p.espacamento;
+        m_saida += p.nivelDeTitulo;
+    }
     if (p.quebraAntes || m_quebraPendente)
         m_saida += "\\pagebb";
     m_quebraPendente = p.quebraDepois;
@@ -542,7 +605,7 @@ void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
 
 void Escrita::escreverPropsCaractere(const QTextBlock &bloco)
 {
-    const int indice = bloco.charFormatIndex();
+    const int indice = indiceDeCaractere(bloco);
     auto ja = m_propsDosCaracteres.constFind(indice);
     if (ja == m_propsDosCaracteres.constEnd()) {
         const QByteArray antes = std::exchange(m_saida, QByteArray());
@@ -641,7 +704,7 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
     escreverPropsParagrafo(bloco);
     m_saida += "\\plain";
     escreverPropsCaractere(bloco);
-    if (const QTextList *lista = bloco.textList()) {
+    if (const QTextList *lista = listaDe(bloco)) {
         // The label as text too, for readers that know no lists.
         QString rotulo = lista->itemText(bloco);
         if (lista->format().style() == QTextListFormat::ListDisc || lista->format().style() == QTextListFormat::ListCircle
@@ -770,7 +833,7 @@ QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::op
         for (const Grupo &g : grupos)
             r += "{\\" + QByteArray(g.palavra) + "\r\n" + e.corpo(g.documento.get()) + "}\r\n";
     }
-    r += e.corpo(documento);
+    e.escreverCorpoEm(r, documento);
     r += '}';
     return r;
 }

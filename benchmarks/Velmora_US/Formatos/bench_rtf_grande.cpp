@@ -8,6 +8,7 @@
 #include "RtfWriter.h"
 
 #include <QGuiApplication>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
@@ -127,6 +128,23 @@ void BM_Escrever500000ParagrafosVazios(benchmark::State &estado)
     }
 }
 BENCHMARK(BM_Escrever500000ParagrafosVazios)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the text document itself takes to hold 500,000 empty paragraphs, inserted in one call
+// with nothing read: the floor under reading them.
+void BM_DocumentoCom500000ParagrafosVazios(benchmark::State &estado)
+{
+    const QString separadores(500000, QChar::ParagraphSeparator);
+    for (auto _ : estado) {
+        auto doc = std::make_unique<QTextDocument>();
+        doc->setUndoRedoEnabled(false);
+        QTextCursor(doc.get()).insertText(separadores);
+        benchmark::DoNotOptimize(doc->blockCount());
+        estado.PauseTiming();
+        doc.reset();
+        estado.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DocumentoCom500000ParagrafosVazios)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Ler10MBDeTexto(benchmark::State &estado)
 {
