@@ -4,6 +4,7 @@
 
 #include "Form_Abdome_AbdomeSuperior.h"
 
+#include "Chaves_de_Frases.h"
 #include "Comum/Configuracoes.h"
 #include "ConfigAbdome_Secao.h"
 #include "Dialogos.h"
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+namespace Chave = Frases_Abdome_Pelve;
 
 namespace {
 
@@ -68,38 +71,38 @@ void TAbdomeSuperior::registrarBlocos()
 void TAbdomeSuperior::laudoLimitacoesTecnicas(TGeradorDeLaudo &g)
 {
     if (rbExameLimitadoPorMeteorismo->isChecked())
-        g.novaFrase(kLimitacoes, g.frase(QStringLiteral("Frase_Fatores_Limitantes_Meteorismo_Intestinal")));
+        g.novaFrase(kLimitacoes, g.frase(Chave::Frase_Fatores_Limitantes_Meteorismo_Intestinal));
     if (rbExameLimitadoPorObesidade->isChecked())
-        g.novaFrase(kLimitacoes, g.frase(QStringLiteral("Frase_Fatores_Limitantes_Obesidade")));
+        g.novaFrase(kLimitacoes, g.frase(Chave::Frase_Fatores_Limitantes_Obesidade));
     if (rbExameLimitadoPorMeteorismoEObesidade->isChecked())
-        g.novaFrase(kLimitacoes, g.frase(QStringLiteral("Frase_Fatores_Limitantes_Meteorismo_e_Obesidade")));
+        g.novaFrase(kLimitacoes, g.frase(Chave::Frase_Fatores_Limitantes_Meteorismo_e_Obesidade));
 }
 
 // ---- Liver and portal system --------------------------------------------------------------------------
 
 void TAbdomeSuperior::laudoFigado(TGeradorDeLaudo &g)
 {
-    g.subtitulo(kFigado, "Frase_Subtitulo_Figado");
+    g.subtitulo(kFigado, Chave::Frase_Subtitulo_Figado);
 
     QString parenquima;
     if (chbFigadoNormal->isChecked()) {
-        parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Normal"));
+        parenquima = g.frase(Chave::Frase_Figado_Parenquima_Normal);
     } else if (chbFigadoEsteatotico->isChecked()) {
         const QString grau = g.texto(cbFigadoEsteatose);
         if (grau == QLatin1String("discreta"))
-            parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Esteatose_Discreta"));
+            parenquima = g.frase(Chave::Frase_Figado_Parenquima_Esteatose_Discreta);
         else if (grau == QLatin1String("moderada"))
-            parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Esteatose_Moderada"));
+            parenquima = g.frase(Chave::Frase_Figado_Parenquima_Esteatose_Moderada);
         else if (grau == QLatin1String("acentuada"))
-            parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Esteatose_Acentuada"));
+            parenquima = g.frase(Chave::Frase_Figado_Parenquima_Esteatose_Acentuada);
         else
-            parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Esteatose_em_Grau_Nao_Especificado"));
+            parenquima = g.frase(Chave::Frase_Figado_Parenquima_Esteatose_em_Grau_Nao_Especificado);
     } else if (chbFigadoHepatopatia->isChecked()) {
         parenquima = g.texto(cbFigadoGrauDeHepatopatiaCronica) == QLatin1String("incipiente")
-            ? g.frase(QStringLiteral("Frase_Figado_Parenquima_Hepatopatia_Cronica_Incipiente"))
-            : g.frase(QStringLiteral("Frase_Figado_Parenquima_Hepatopatia_Cronica"));
+            ? g.frase(Chave::Frase_Figado_Parenquima_Hepatopatia_Cronica_Incipiente)
+            : g.frase(Chave::Frase_Figado_Parenquima_Hepatopatia_Cronica);
     } else {
-        parenquima = g.frase(QStringLiteral("Frase_Figado_Parenquima_Normal"));
+        parenquima = g.frase(Chave::Frase_Figado_Parenquima_Normal);
     }
     const QString dimensoes = g.texto(cbFigadoDimensoes);
     if (dimensoes != QLatin1String("normais")) {
@@ -123,13 +126,13 @@ void TAbdomeSuperior::laudoFigado(TGeradorDeLaudo &g)
         ++quantos;
     }
     if (quantos > 0)
-        g.anexar(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Figado_Medidas_dos_Lobos")), Gerencia_Separadores_de_Uma_Frase(lobos, quantos)));
+        g.anexar(kFigado, Preenche_Frase(g.frase(Chave::Frase_Figado_Medidas_dos_Lobos), Gerencia_Separadores_de_Uma_Frase(lobos, quantos)));
 
     if (chbFigadoCistoSimples->isChecked())
-        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Figado_Cisto_Unico")) + QLatin1Char(' ') + g.cm(nudFigadoCistoSimples)
+        g.continuarFrase(kFigado, g.frase(Chave::Frase_Figado_Cisto_Unico) + QLatin1Char(' ') + g.cm(nudFigadoCistoSimples)
                                       + QStringLiteral(" cm, localizado no ") + g.texto(cbFigadoCistoSimples) + QStringLiteral(". "));
     if (chbFigadoMultiplosCistos->isChecked())
-        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Figado_Multiplos_Cistos")) + QLatin1Char(' ') + g.cm(nudFigadoMultiplosCistos)
+        g.continuarFrase(kFigado, g.frase(Chave::Frase_Figado_Multiplos_Cistos) + QLatin1Char(' ') + g.cm(nudFigadoMultiplosCistos)
                                       + QStringLiteral(" cm, o maior localizado no ") + g.texto(cbFigadoMultiplosCistos)
                                       + QStringLiteral(". "));
     if (chbFigadoNoduloSolido->isChecked())
@@ -139,40 +142,40 @@ void TAbdomeSuperior::laudoFigado(TGeradorDeLaudo &g)
                               + QStringLiteral("  cm, situado no ") + g.texto(cbFigadoNoduloSolido3) + QStringLiteral(". "));
     if (chbFigadoNodulosSolidos->isChecked()) {
         const QString chave = g.texto(cbFigadoNodulosSolidosNumeroTotal) == QLatin1String("dois no total")
-            ? QStringLiteral("Frase_Figado_Dois_Nodulos_Solidos")
-            : QStringLiteral("Frase_Figado_Varios_Nodulos_Solidos");
+            ? Chave::Frase_Figado_Dois_Nodulos_Solidos
+            : Chave::Frase_Figado_Varios_Nodulos_Solidos;
         g.anexar(kFigado, Preenche_Frase(g.frase(chave),
                                          semPrimeira(g.texto(cbFigadoNodulosSolidosEcogenicidade), QStringLiteral(" (hemangiomas)")),
                                          g.cm(nudFigadoNodulosSolidosMedida1), g.texto(cbFigadoNodulosSolidosSegmento1),
                                          g.cm(nudFigadoNodulosSolidosMedida2), g.texto(cbFigadoNodulosSolidosSegmento2)));
     }
     if (chbFigadoCalcificacao->isChecked())
-        g.continuarFrase(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Figado_Calcificacao")), g.cm(nudFigadoCalcificacao),
+        g.continuarFrase(kFigado, Preenche_Frase(g.frase(Chave::Frase_Figado_Calcificacao), g.cm(nudFigadoCalcificacao),
                                                  g.texto(cbFigadoCalcificacaoLocal)));
 
     if (!chbIncluirDopplerSistemaPorta->isChecked()) {
         if (chbCitarCalibreVeiaPorta->isChecked())
-            g.continuarFrase(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Figado_Vasos_Normais_com_Calibre_Portal")), g.cm(nudCalibreVeiaPorta)));
+            g.continuarFrase(kFigado, Preenche_Frase(g.frase(Chave::Frase_Figado_Vasos_Normais_com_Calibre_Portal), g.cm(nudCalibreVeiaPorta)));
         else
-            g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Figado_Vasos_Normais")));
+            g.continuarFrase(kFigado, g.frase(Chave::Frase_Figado_Vasos_Normais));
         return;
     }
-    g.continuarFrase(kFigado, Preenche_Frase(g.frase(QStringLiteral("Frase_Doppler_Veia_Porta")), g.cm(nudCalibreVeiaPorta),
+    g.continuarFrase(kFigado, Preenche_Frase(g.frase(Chave::Frase_Doppler_Veia_Porta), g.cm(nudCalibreVeiaPorta),
                                              g.texto(cbFluxoVeiaPorta), g.texto(nudVelVeiaPorta)));
     if (chbCitarCalibreVeiaEsplenica->isChecked())
         g.anexar(kFigado, QStringLiteral(" Veia esplênica com calibre de ") + g.cm(nudCalibreVeiaEsplenica) + QStringLiteral(" cm."));
     if (chbCitarVelocidadeVeiaEsplenica->isChecked())
         g.anexar(kFigado, QStringLiteral(" Velocidade de fluxo da veia esplênica: ") + g.texto(nudVelVeiaEsplenica) + QStringLiteral(" cm/s."));
     if (chbRecanalizacaoVeiaUmbilical->isChecked())
-        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Recanalizacao_da_Veia_ParaUmbilical")));
+        g.continuarFrase(kFigado, g.frase(Chave::Frase_Recanalizacao_da_Veia_ParaUmbilical));
     const bool curvatura = chbColateraisPequenaCurvatura->isChecked();
     const bool hilo = chbColateraisEsplenorrenais->isChecked();
     if (curvatura && hilo)
-        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Colaterais_na_Peq_Curvatura_e_no_Hilo_Esplenico")));
+        g.continuarFrase(kFigado, g.frase(Chave::Frase_Colaterais_na_Peq_Curvatura_e_no_Hilo_Esplenico));
     else if (curvatura)
-        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Colaterais_na_Peq_Curvatura_Gastrica")));
+        g.continuarFrase(kFigado, g.frase(Chave::Frase_Colaterais_na_Peq_Curvatura_Gastrica));
     else if (hilo)
-        g.continuarFrase(kFigado, g.frase(QStringLiteral("Frase_Colaterais_no_Hilo_Esplenico")));
+        g.continuarFrase(kFigado, g.frase(Chave::Frase_Colaterais_no_Hilo_Esplenico));
 }
 
 void TAbdomeSuperior::conclusaoFigado(TGeradorDeLaudo &g)
@@ -223,47 +226,47 @@ void TAbdomeSuperior::laudoVesicula(TGeradorDeLaudo &g)
         && TGeradorDeLaudo::lembrete(QStringLiteral("COLECISTECTOMIA?")))
         chbVesiculaAusente->setChecked(true);
 
-    g.subtitulo(kVesicula, "Frase_Subtitulo_Vesicula_Biliar");
+    g.subtitulo(kVesicula, Chave::Frase_Subtitulo_Vesicula_Biliar);
     if (chbVesiculaNormal->isChecked())
-        g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Normal")));
+        g.novaFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Normal));
     if (chbVesiculaAusente->isChecked()) {
-        g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Ausente")));
+        g.novaFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Ausente));
         return;
     }
     if (chbVesiculaVazia->isChecked()) {
-        g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Vazia")));
+        g.novaFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Vazia));
         return;
     }
     const bool unico = chbVesiculaCalculoUnico->isChecked();
     const bool multiplos = chbVesiculaMultiplosCalculos->isChecked();
     if (unico) {
         if (chbVesiculaCalculoUnicoColecistite->isChecked())
-            g.novaFrase(kVesicula, Preenche_Frase(g.frase(QStringLiteral("Frase_Vesicula_Colecistite_com_Calculo_Unico")), g.cm(nudVesiculaCalculoUnico)));
+            g.novaFrase(kVesicula, Preenche_Frase(g.frase(Chave::Frase_Vesicula_Colecistite_com_Calculo_Unico), g.cm(nudVesiculaCalculoUnico)));
         else
-            g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Calculo_Unico")) + QLatin1Char(' ') + g.cm(nudVesiculaCalculoUnico)
+            g.novaFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Calculo_Unico) + QLatin1Char(' ') + g.cm(nudVesiculaCalculoUnico)
                                        + QStringLiteral(" cm."));
     }
     if (multiplos) {
         if (chbVesiculaMultiplosCalculosColecistite->isChecked())
-            g.novaFrase(kVesicula, Preenche_Frase(g.frase(QStringLiteral("Frase_Vesicula_Colecistite_com_Multiplos_Calculos")),
+            g.novaFrase(kVesicula, Preenche_Frase(g.frase(Chave::Frase_Vesicula_Colecistite_com_Multiplos_Calculos),
                                                   g.cm(nudVesiculaMultiplosCalculos1), g.cm(nudVesiculaMultiplosCalculos2)));
         else
-            g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Multiplos_Calculos")) + QLatin1Char(' ')
+            g.novaFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Multiplos_Calculos) + QLatin1Char(' ')
                                        + g.cm(nudVesiculaMultiplosCalculos1) + QStringLiteral(" a ") + g.cm(nudVesiculaMultiplosCalculos2)
                                        + QStringLiteral(" cm."));
     }
     // A gallbladder without calculi is described by the normal wording before polyps or cholesterolosis.
     if (!unico && !multiplos && !chbVesiculaNormal->isChecked())
-        g.novaFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Normal")));
+        g.novaFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Normal));
     if (chbVesiculaPolipoUnico->isChecked())
-        g.continuarFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Polipo_Unico")) + QLatin1Char(' ') + g.cm(nudVesiculaPolipoUnico)
+        g.continuarFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Polipo_Unico) + QLatin1Char(' ') + g.cm(nudVesiculaPolipoUnico)
                                         + QStringLiteral(" cm."));
     if (chbVesiculaMultiplosPolipos->isChecked())
-        g.continuarFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Multiplos_Polipos")) + QLatin1Char(' ')
+        g.continuarFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Multiplos_Polipos) + QLatin1Char(' ')
                                         + g.cm(nudVesiculaMultiplosPolipos1) + QStringLiteral(" a ") + g.cm(nudVesiculaMultiplosPolipos2)
                                         + QStringLiteral(" cm."));
     if (chbVesiculaColesterolose->isChecked())
-        g.continuarFrase(kVesicula, g.frase(QStringLiteral("Frase_Vesicula_Colesterolose")));
+        g.continuarFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Colesterolose));
 }
 
 void TAbdomeSuperior::conclusaoVesicula(TGeradorDeLaudo &g)
@@ -294,11 +297,11 @@ void TAbdomeSuperior::conclusaoVesicula(TGeradorDeLaudo &g)
 
 void TAbdomeSuperior::laudoViasBiliares(TGeradorDeLaudo &g)
 {
-    g.subtitulo(kViasBiliares, "Frase_Subtitulo_Vias_Biliares");
+    g.subtitulo(kViasBiliares, Chave::Frase_Subtitulo_Vias_Biliares);
     const bool normal = rbColedocoNormal->isChecked();
     const bool citarCalibre = chbColedocoCitarCalibre->isChecked();
     if (normal && !chbDilatacaoViasBiliaresIntraHepaticas->isChecked()) {
-        g.novaFrase(kViasBiliares, g.frase(QStringLiteral("Frase_Vias_Biliares_Normais")));
+        g.novaFrase(kViasBiliares, g.frase(Chave::Frase_Vias_Biliares_Normais));
         if (citarCalibre)
             g.anexar(kViasBiliares, QStringLiteral(" Colédoco com calibre de ") + g.cm(nudColedocoCalibre) + QStringLiteral(" cm."));
     } else {
@@ -345,18 +348,18 @@ void TAbdomeSuperior::conclusaoViasBiliares(TGeradorDeLaudo &g)
 
 void TAbdomeSuperior::laudoPancreas(TGeradorDeLaudo &g)
 {
-    g.subtitulo(kPancreas, "Frase_Subtitulo_Pancreas");
+    g.subtitulo(kPancreas, Chave::Frase_Subtitulo_Pancreas);
     if (rbPancreasNormal->isChecked())
-        g.novaFrase(kPancreas, g.frase(QStringLiteral("Frase_Pancreas_Normal")));
+        g.novaFrase(kPancreas, g.frase(Chave::Frase_Pancreas_Normal));
     if (rbPancreasParcialmenteAcessivel->isChecked())
-        g.novaFrase(kPancreas, g.frase(QStringLiteral("Frase_Pancreas_Parcialmente_Visibilizado")));
+        g.novaFrase(kPancreas, g.frase(Chave::Frase_Pancreas_Parcialmente_Visibilizado));
     if (rbPancreasInacessivel->isChecked())
-        g.novaFrase(kPancreas, g.frase(QStringLiteral("Frase_Pancreas_Inacessivel")));
+        g.novaFrase(kPancreas, g.frase(Chave::Frase_Pancreas_Inacessivel));
     // Without the portal Doppler the splenic vein is described with the pancreas, beside which it runs.
     if (chbCitarCalibreVeiaEsplenica->isChecked() && !chbIncluirDopplerSistemaPorta->isChecked() && !rbPancreasInacessivel->isChecked())
         g.anexar(kPancreas, QStringLiteral(" Veia esplênica com calibre de ") + g.cm(nudCalibreVeiaEsplenica) + QStringLiteral(" cm."));
     if (rbPancreatiteAguda->isChecked())
-        g.novaFrase(kPancreas, g.frase(QStringLiteral("Frase_Pancreas_Pancreatite_Aguda")));
+        g.novaFrase(kPancreas, g.frase(Chave::Frase_Pancreas_Pancreatite_Aguda));
 
     if (rbPancreasInacessivel->isChecked())
         return;
@@ -371,7 +374,7 @@ void TAbdomeSuperior::laudoPancreas(TGeradorDeLaudo &g)
         ++quantas;
     }
     if (quantas > 0)
-        g.anexar(kPancreas, Preenche_Frase(g.frase(QStringLiteral("Frase_Pancreas_Medidas")), Gerencia_Separadores_de_Uma_Frase(medidas, quantas)));
+        g.anexar(kPancreas, Preenche_Frase(g.frase(Chave::Frase_Pancreas_Medidas), Gerencia_Separadores_de_Uma_Frase(medidas, quantas)));
 }
 
 void TAbdomeSuperior::conclusaoPancreas(TGeradorDeLaudo &g)
@@ -388,7 +391,7 @@ void TAbdomeSuperior::laudoBaco(TGeradorDeLaudo &g)
         && TGeradorDeLaudo::lembrete(QStringLiteral("ESPLENECTOMIA?")))
         rbBacoAusente->setChecked(true);
 
-    g.subtitulo(kBaco, "Frase_Subtitulo_Baco");
+    g.subtitulo(kBaco, Chave::Frase_Subtitulo_Baco);
     // The measures, the uniplanar splenic index (length x thickness, in cm²) and the closing stop.
     const auto medidas = [&](bool indiceNormal, const QString &pergunta) {
         if (!chbBacoIncluirMedidas->isChecked())
@@ -404,7 +407,7 @@ void TAbdomeSuperior::laudoBaco(TGeradorDeLaudo &g)
         g.anexar(kBaco, QStringLiteral("."));
     };
     if (rbBacoNormal->isChecked()) {
-        g.novaFrase(kBaco, g.frase(QStringLiteral("Frase_Baco_Normal")));
+        g.novaFrase(kBaco, g.frase(Chave::Frase_Baco_Normal));
         medidas(true, QStringLiteral("Você assinalou \"Baço com tamanho normal\", porém as dimensões informadas levam a um índice esplênico "
                                      "uniplanar > 60.\r\nQuer rever isso agora antes de gerar o laudo?"));
     }
@@ -415,11 +418,11 @@ void TAbdomeSuperior::laudoBaco(TGeradorDeLaudo &g)
                                       "uniplanar <= 60.\r\nQuer rever isso agora antes de gerar o laudo?"));
     }
     if (rbBacoAusente->isChecked())
-        g.novaFrase(kBaco, g.frase(QStringLiteral("Frase_Baco_Esplenectomia")));
+        g.novaFrase(kBaco, g.frase(Chave::Frase_Baco_Esplenectomia));
     if (habilitado(chbCalcificacaoEsplenica) && chbCalcificacaoEsplenica->isChecked())
-        g.anexar(kBaco, Preenche_Frase(g.frase(QStringLiteral("Frase_Baco_Calcificacao")), g.cm(nudCalcificacaoEsplenica)));
+        g.anexar(kBaco, Preenche_Frase(g.frase(Chave::Frase_Baco_Calcificacao), g.cm(nudCalcificacaoEsplenica)));
     if (chbBacoAcessorio->isChecked())
-        g.anexar(kBaco, Preenche_Frase(g.frase(QStringLiteral("Frase_Baco_Acessorio")), g.cm(nudBacoAcessorio1), g.cm(nudBacoAcessorio2)));
+        g.anexar(kBaco, Preenche_Frase(g.frase(Chave::Frase_Baco_Acessorio), g.cm(nudBacoAcessorio1), g.cm(nudBacoAcessorio2)));
 }
 
 void TAbdomeSuperior::conclusaoBaco(TGeradorDeLaudo &g)
@@ -436,36 +439,36 @@ void TAbdomeSuperior::conclusaoBaco(TGeradorDeLaudo &g)
 
 void TAbdomeSuperior::laudoAorta(TGeradorDeLaudo &g)
 {
-    g.subtitulo(kAorta, "Frase_Subtitulo_Retroperitoneo");
+    g.subtitulo(kAorta, Chave::Frase_Subtitulo_Retroperitoneo);
     if (chbAortaNormal->isChecked())
-        g.novaFrase(kAorta, g.frase(QStringLiteral("Frase_Aorta_e_VCI_Normais")) + QLatin1Char(' '));
+        g.novaFrase(kAorta, g.frase(Chave::Frase_Aorta_e_VCI_Normais) + QLatin1Char(' '));
     if (chbAortaAteromatosa->isChecked())
-        g.novaFrase(kAorta, g.frase(QStringLiteral("Frase_Aorta_Ateromatosa")) + QLatin1Char(' '));
+        g.novaFrase(kAorta, g.frase(Chave::Frase_Aorta_Ateromatosa) + QLatin1Char(' '));
     if (chbAortaAteromatosaeEctasiada->isChecked()) {
         if (!chbCitarCalibreAortico->isChecked())
             g.pararComMensagem(QStringLiteral("Você assinalou a opção \"Aorta ateromatosa e ectasiada\", mas não informou o calibre! "
                                               "Por favor, faça-o agora."));
-        g.novaFrase(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Ateromatosa_e_Ectasiada")), g.cm(nudCalibreAortico)) + QLatin1Char(' '));
+        g.novaFrase(kAorta, Preenche_Frase(g.frase(Chave::Frase_Aorta_Ateromatosa_e_Ectasiada), g.cm(nudCalibreAortico)) + QLatin1Char(' '));
     }
     if (rbAneurismaAortico->isChecked())
-        g.novaFrase(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Aneurisma")), g.texto(cbAneurismaAorticoTipo),
+        g.novaFrase(kAorta, Preenche_Frase(g.frase(Chave::Frase_Aorta_Aneurisma), g.texto(cbAneurismaAorticoTipo),
                                            g.texto(cbAneurismaAorticoLocal), g.cm(nudAneurismaAorticoCalibre),
                                            g.cm(nudAneurismaAorticoExtensao),
                                            chbAneurismaAorticoTromboParietal->isChecked() ? QStringLiteral(", com trombo parietal") : QString()));
     if (chbAortaInacessivel->isChecked())
-        g.novaFrase(kAorta, g.frase(QStringLiteral("Frase_Aorta_Inacessivel")) + QLatin1Char(' '));
+        g.novaFrase(kAorta, g.frase(Chave::Frase_Aorta_Inacessivel) + QLatin1Char(' '));
     if (chbCitarCalibreAortico->isChecked() && !chbAortaAteromatosaeEctasiada->isChecked() && !rbAneurismaAortico->isChecked())
-        g.anexar(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Calibre_Maximo")), g.cm(nudCalibreAortico)));
+        g.anexar(kAorta, Preenche_Frase(g.frase(Chave::Frase_Aorta_Calibre_Maximo), g.cm(nudCalibreAortico)));
     if (chbCitarDopplerNormalDaAorta->isChecked()) {
         if (chbCitarVPSDopplerAorta->isChecked())
-            g.continuarFrase(kAorta, Preenche_Frase(g.frase(QStringLiteral("Frase_Aorta_Doppler_Normal_com_Velocidade_Sistolica")),
+            g.continuarFrase(kAorta, Preenche_Frase(g.frase(Chave::Frase_Aorta_Doppler_Normal_com_Velocidade_Sistolica),
                                                     g.texto(nudDopplerAortaVPS)));
         else
-            g.continuarFrase(kAorta, g.frase(QStringLiteral("Frase_Aorta_Doppler_Normal")));
+            g.continuarFrase(kAorta, g.frase(Chave::Frase_Aorta_Doppler_Normal));
     }
     if (m_form.cbUsAbdomeSubtipo->currentText() != QStringLiteral("Doppler de artérias renais (com aorta, sem bexiga)")
         && !chbAortaInacessivel->isChecked())
-        g.novaFrase(kAorta, g.frase(QStringLiteral("Frase_Ausencia_de_Linfonodomegalias_Retroperitoneais")) + QLatin1Char(' '));
+        g.novaFrase(kAorta, g.frase(Chave::Frase_Ausencia_de_Linfonodomegalias_Retroperitoneais) + QLatin1Char(' '));
 }
 
 void TAbdomeSuperior::conclusaoAorta(TGeradorDeLaudo &g)

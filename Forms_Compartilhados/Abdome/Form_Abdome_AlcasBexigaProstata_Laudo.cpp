@@ -5,6 +5,7 @@
 
 #include "Form_Abdome_AlcasBexigaProstata.h"
 
+#include "Chaves_de_Frases.h"
 #include "Comum/Configuracoes.h"
 #include "ConfigAbdome_Secao.h"
 #include "Form_Abdome.h"
@@ -17,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+
+namespace Chave = Frases_Abdome_Pelve;
 
 namespace {
 
@@ -38,12 +41,12 @@ void TAbdomeAlcasBexigaProstata::laudoAlcasIntestinais(TGeradorDeLaudo &g)
 {
     const QString colecao = QStringLiteral(" e acompanhada de pequena coleção líquida");
     if (chbDiverticulite->isChecked() || chbApendicite->isChecked())
-        g.subtitulo(kAlcas, QStringLiteral("Frase_Subtitulo_Alcas_Intestinais"));
+        g.subtitulo(kAlcas, Chave::Frase_Subtitulo_Alcas_Intestinais);
     if (chbApendicite->isChecked())
-        g.novaFrase(kAlcas, Preenche_Frase(g.frase(QStringLiteral("Frase_Apendicite")), g.cm(nudCalibreApendice),
+        g.novaFrase(kAlcas, Preenche_Frase(g.frase(Chave::Frase_Apendicite), g.cm(nudCalibreApendice),
                                            chbApendiciteColecao->isChecked() ? colecao : QString()));
     if (chbDiverticulite->isChecked())
-        g.novaFrase(kAlcas, Preenche_Frase(g.frase(QStringLiteral("Frase_Diverticulite")), g.texto(cbDiverticuliteLocal),
+        g.novaFrase(kAlcas, Preenche_Frase(g.frase(Chave::Frase_Diverticulite), g.texto(cbDiverticuliteLocal),
                                            chbDiverticuliteColecao->isChecked() ? colecao : QString()));
 }
 
@@ -61,13 +64,13 @@ void TAbdomeAlcasBexigaProstata::laudoBexiga(TGeradorDeLaudo &g)
 {
     if (chbNaoCitarBexiga->isChecked())
         return;
-    g.subtitulo(kBexiga, QStringLiteral("Frase_Subtitulo_Bexiga"));
+    g.subtitulo(kBexiga, Chave::Frase_Subtitulo_Bexiga);
     if (rbBexigaNormal->isChecked())
-        g.novaFrase(kBexiga, g.frase(QStringLiteral("Frase_Bexiga_Normal")));
+        g.novaFrase(kBexiga, g.frase(Chave::Frase_Bexiga_Normal));
     if (rbBexigaTrabeculada->isChecked())
-        g.novaFrase(kBexiga, g.frase(QStringLiteral("Frase_Bexiga_de_Esforco")) + QLatin1Char(' '));
+        g.novaFrase(kBexiga, g.frase(Chave::Frase_Bexiga_de_Esforco) + QLatin1Char(' '));
     if (rbBexigaVazia->isChecked())
-        g.novaFrase(kBexiga, g.frase(QStringLiteral("Frase_Bexiga_com_Replecao_Parcial")) + QLatin1Char(' '));
+        g.novaFrase(kBexiga, g.frase(Chave::Frase_Bexiga_com_Replecao_Parcial) + QLatin1Char(' '));
     // Urinary-tract exams tell the meatuses free, unless a calculus sits at the end of the ureter.
     static const QStringList urinarios = {QStringLiteral("US de Aparelho Urinário e Pelve Masculina"), QStringLiteral("US de Aparelho Urinário"),
                                           QStringLiteral("US de Aparelho Urinário e Pelve Feminina"),
@@ -77,7 +80,7 @@ void TAbdomeAlcasBexigaProstata::laudoBexiga(TGeradorDeLaudo &g)
     const bool calculoNoFimDoUreter =
         calculo->isChecked() && (nivel == QStringLiteral("no terço distal do ureter") || nivel == QLatin1String("no meato ureteral"));
     if (urinarios.contains(m_form.cbUsAbdomeSubtipo->currentText()) && !calculoNoFimDoUreter)
-        g.continuarFrase(kBexiga, g.frase(QStringLiteral("Frase_Meatos_Ureterais_Livres")));
+        g.continuarFrase(kBexiga, g.frase(Chave::Frase_Meatos_Ureterais_Livres));
 }
 
 void TAbdomeAlcasBexigaProstata::conclusaoBexiga(TGeradorDeLaudo &g)
@@ -96,7 +99,7 @@ void TAbdomeAlcasBexigaProstata::laudoProstata(TGeradorDeLaudo &g)
         if (g.numero(nudVolPreMiccional) == 0.0)
             g.pararComMensagem(QStringLiteral("O volume vesical pré miccional não pode ser zero.\n\rPor favor informe um volume ou marque a opção "
                                               "\"Não citar\""));
-        g.novaFrase(kProstata, Remove_Ponto_do_Final(Preenche_Frase(g.frase(QStringLiteral("Frase_Prostata_Volume_Pre_Miccional")),
+        g.novaFrase(kProstata, Remove_Ponto_do_Final(Preenche_Frase(g.frase(Chave::Frase_Prostata_Volume_Pre_Miccional),
                                                                     g.texto(nudVolPreMiccional)))
                                    + QStringLiteral(" cm³."));
     }
@@ -126,9 +129,9 @@ void TAbdomeAlcasBexigaProstata::laudoProstata(TGeradorDeLaudo &g)
         residuo();
         return;
     }
-    g.subtitulo(kProstata, QStringLiteral("Frase_Subtitulo_Prostata"));
+    g.subtitulo(kProstata, Chave::Frase_Subtitulo_Prostata);
     if (chbProstatectomiaRadical->isChecked()) {
-        g.novaFrase(kProstata, g.frase(QStringLiteral("Frase_Prostata_Prostatectomia_radical")));
+        g.novaFrase(kProstata, g.frase(Chave::Frase_Prostata_Prostatectomia_radical));
         residuo();
         return;
     }
@@ -138,28 +141,28 @@ void TAbdomeAlcasBexigaProstata::laudoProstata(TGeradorDeLaudo &g)
     volumeDaProstata = TFormAbdome::volumeElipsoide(g, nudProstata1, nudProstata2, nudProstata3);
 
     const QString contornos = g.texto(cbProstataContornos);
-    const QString rtu = g.frase(QStringLiteral("Frase_Prostata_com_Sinais_de_Resseccao_Transuretral"));
+    const QString rtu = g.frase(Chave::Frase_Prostata_com_Sinais_de_Resseccao_Transuretral);
     if (chbProstataTransretal->isChecked()) {
-        g.novaFrase(kProstata, Preenche_Frase(g.frase(QStringLiteral("Frase_Prostata_Transretal_Contornos_e_Glandula_Interna_Normais")), contornos));
+        g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Transretal_Contornos_e_Glandula_Interna_Normais), contornos));
         if (chbSinaisDeRTU->isChecked())
             g.anexar(kProstata, rtu);
         if (chbNoduloNaProstata->isChecked())
-            g.novaFrase(kProstata, Preenche_Frase(g.frase(QStringLiteral("Frase_Prostata_Transretal_Zona_Periferica_com_Nodulo")),
+            g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Transretal_Zona_Periferica_com_Nodulo),
                                                   g.texto(cbNoduloNaProstataEcogenicidade), g.texto(cbNoduloNaProstataLocal),
                                                   g.cm(nudNoduloNaProstata1), g.cm(nudNoduloNaProstata2), g.cm(nudNoduloNaProstata3)));
         else
-            g.novaFrase(kProstata, g.frase(QStringLiteral("Frase_Prostata_Transretal_Zona_Periferica_sem_Nodulos")));
+            g.novaFrase(kProstata, g.frase(Chave::Frase_Prostata_Transretal_Zona_Periferica_sem_Nodulos));
     } else {
-        g.novaFrase(kProstata, Preenche_Frase(g.frase(QStringLiteral("Frase_Prostata_Default")), contornos) + QLatin1Char(' '));
+        g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Default), contornos) + QLatin1Char(' '));
         if (chbSinaisDeRTU->isChecked())
             g.anexar(kProstata, rtu);
     }
     if (chbCitarProtrusaoProstaticaIntravesical->isChecked()) {
         if (chbCitarGrauPPI->isChecked())
-            g.novaFrase(kProstata, Preenche_Frase(g.frase(QStringLiteral("Frase_Prostata_Protrusao_Intravesical_com_Grau")),
+            g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Protrusao_Intravesical_com_Grau),
                                                   g.cm(nudProtrusaoProstaticaIV), chbCitarGrauPPI->text()));
         else
-            g.novaFrase(kProstata, Preenche_Frase(g.frase(QStringLiteral("Frase_Prostata_Protrusao_Intravesical")), g.cm(nudProtrusaoProstaticaIV)));
+            g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Protrusao_Intravesical), g.cm(nudProtrusaoProstaticaIV)));
     }
     const bool emVolume = UnidadeMedidaDaProstata == QLatin1String("cm3");
     QString medidas = QStringLiteral("Medidas: ") + g.cm(nudProstata1) + QStringLiteral(" x ") + g.cm(nudProstata2) + QStringLiteral(" x ")
@@ -169,9 +172,9 @@ void TAbdomeAlcasBexigaProstata::laudoProstata(TGeradorDeLaudo &g)
         medidas += QStringLiteral(" (normal até ") + QString::number(limite(VolMaxProstata))
             + (emVolume ? QStringLiteral(",0 cm³)") : QStringLiteral(",0 g)"));
     g.novaFrase(kProstata, medidas + QLatin1Char('.'));
-    g.novaFrase(kProstata, g.frase(QStringLiteral("Frase_Vesiculas_Seminais_Padrao")) + QLatin1Char(' '));
+    g.novaFrase(kProstata, g.frase(Chave::Frase_Vesiculas_Seminais_Padrao) + QLatin1Char(' '));
     if (chbProstataTransretal->isChecked() && chbProstataBiopsia->isChecked())
-        g.novaFrase(kProstata, Preenche_Frase(g.frase(QStringLiteral("Frase_Prostata_Transretal_com_Biopsia")),
+        g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Transretal_com_Biopsia),
                                               g.texto(cbProstataBiopsiaNumeroDeFragmentos)));
     residuo();
 }

@@ -3,6 +3,7 @@
 
 #include "Form_Abdome.h"
 
+#include "Chaves_de_Frases.h"
 #include "Comum/Configuracoes.h"
 #include "ConfigAbdome_Secao.h"
 #include "Moldura/GeradorDeLaudo.h"
@@ -10,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+
+namespace Chave = Frases_Abdome_Pelve;
 
 const QStringList &TFormAbdome::Paragrafos_do_Laudo()
 {
@@ -70,30 +73,30 @@ QString TFormAbdome::tituloDoLaudo() const
 
 // Phrases the check under a debugger leaves out.
 const QStringList kFrasesForaDaVerificacao = {
-    "_Frase_Introdutoria_Pelve_Feminina_Suprapubica",
-    "_Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal",
-    "_Frase_Introdutoria_Pelve_Feminina_Transvaginal", "Frase_Subtitulo_Figado", "Frase_Subtitulo_Vesicula_Biliar",
-    "Frase_Subtitulo_Vias_Biliares", "Frase_Subtitulo_Pancreas", "Frase_Subtitulo_Baco",
-    "Frase_Subtitulo_Retroperitoneo", "Frase_Subtitulo_Rins", "Frase_Subtitulo_Alcas_Intestinais",
-    "Frase_Subtitulo_Bexiga", "Frase_Subtitulo_Prostata", "Frase_Subtitulo_DUM", "Frase_Subtitulo_Utero",
-    "Frase_Subtitulo_Ovario", "Frase_Subtitulo_Liquido_Livre", "Frase_Subtitulo_Canal_Vaginal",
-    "Frase_Fatores_Limitantes_Meteorismo_Intestinal", "Frase_Fatores_Limitantes_Obesidade",
-    "Frase_Fatores_Limitantes_Meteorismo_e_Obesidade", "Frase_Figado_Parenquima_Hepatopatia_Cronica_Incipiente",
-    "Frase_Figado_Medidas_dos_Lobos", "Frase_Figado_Vasos_Normais_com_Calibre_Portal",
-    "Frase_Pancreas_Pancreatite_Aguda", "Frase_Pancreas_Medidas", "Frase_Baco_Calcificacao", "Frase_Baco_Acessorio",
-    "Frase_Aorta_Aneurisma", "Frase_Rins_Nefropatia_Parenquimatosa_Unilateral",
-    "Frase_Rins_Nefropatia_Parenquimatosa_Bilateral", "Frase_Rim_remanescente_Nefropatia_Parenquimatosa",
-    "Frase_Prostata_Volume_Pre_Miccional", "Frase_Prostata_Prostatectomia_radical",
-    "Frase_Prostata_Protrusao_Intravesical", "Frase_Prostata_Protrusao_Intravesical_com_Grau",
-    "Frase_Utero_Miomatose", "Frase_Utero_Cervicite", "Frase_Endometrio_Normal_Sem_Medida",
-    "Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade",
-    "Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade_sem_Medida", "Frase_Ovario_Foliculo",
-    "Frase_Ovario_Dois_Foliculos", "Frase_Ovarios_Medianizados_e_Fixos", "Frase_Hidrossalpinge_Unilateral",
-    "Frase_Hidrossalpinge_Bilateral",
-    "Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS",
-    "Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS_E_REG_RETROCERVICAL",
-    "Frase_Placa_Retrocervical", "Frase_Placa_Hipoecogenica_no_RetoSigmoide",
-    "Frase_Placas_Hipoecogenicas_no_RetoSigmoide"};
+    Chave::Frase_Introdutoria_Pelve_Feminina_Suprapubica,
+    Chave::Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal,
+    Chave::Frase_Introdutoria_Pelve_Feminina_Transvaginal, Chave::Frase_Subtitulo_Figado, Chave::Frase_Subtitulo_Vesicula_Biliar,
+    Chave::Frase_Subtitulo_Vias_Biliares, Chave::Frase_Subtitulo_Pancreas, Chave::Frase_Subtitulo_Baco,
+    Chave::Frase_Subtitulo_Retroperitoneo, Chave::Frase_Subtitulo_Rins, Chave::Frase_Subtitulo_Alcas_Intestinais,
+    Chave::Frase_Subtitulo_Bexiga, Chave::Frase_Subtitulo_Prostata, Chave::Frase_Subtitulo_DUM, Chave::Frase_Subtitulo_Utero,
+    Chave::Frase_Subtitulo_Ovario, Chave::Frase_Subtitulo_Liquido_Livre, Chave::Frase_Subtitulo_Canal_Vaginal,
+    Chave::Frase_Fatores_Limitantes_Meteorismo_Intestinal, Chave::Frase_Fatores_Limitantes_Obesidade,
+    Chave::Frase_Fatores_Limitantes_Meteorismo_e_Obesidade, Chave::Frase_Figado_Parenquima_Hepatopatia_Cronica_Incipiente,
+    Chave::Frase_Figado_Medidas_dos_Lobos, Chave::Frase_Figado_Vasos_Normais_com_Calibre_Portal,
+    Chave::Frase_Pancreas_Pancreatite_Aguda, Chave::Frase_Pancreas_Medidas, Chave::Frase_Baco_Calcificacao, Chave::Frase_Baco_Acessorio,
+    Chave::Frase_Aorta_Aneurisma, Chave::Frase_Rins_Nefropatia_Parenquimatosa_Unilateral,
+    Chave::Frase_Rins_Nefropatia_Parenquimatosa_Bilateral, Chave::Frase_Rim_remanescente_Nefropatia_Parenquimatosa,
+    Chave::Frase_Prostata_Volume_Pre_Miccional, Chave::Frase_Prostata_Prostatectomia_radical,
+    Chave::Frase_Prostata_Protrusao_Intravesical, Chave::Frase_Prostata_Protrusao_Intravesical_com_Grau,
+    Chave::Frase_Utero_Miomatose, Chave::Frase_Utero_Cervicite, Chave::Frase_Endometrio_Normal_Sem_Medida,
+    Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade,
+    Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade_sem_Medida, Chave::Frase_Ovario_Foliculo,
+    Chave::Frase_Ovario_Dois_Foliculos, Chave::Frase_Ovarios_Medianizados_e_Fixos, Chave::Frase_Hidrossalpinge_Unilateral,
+    Chave::Frase_Hidrossalpinge_Bilateral,
+    Chave::Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS,
+    Chave::Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS_E_REG_RETROCERVICAL,
+    Chave::Frase_Placa_Retrocervical, Chave::Frase_Placa_Hipoecogenica_no_RetoSigmoide,
+    Chave::Frase_Placas_Hipoecogenicas_no_RetoSigmoide};
 
 bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
@@ -105,12 +108,12 @@ bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.incluirTitulo = ligada(IncluirTitulosUSAbdome);
     r.introducao = [subtipo](TGeradorDeLaudo &g) {
         if (subtipo == QStringLiteral("US de Pelve Feminina Suprapúbico"))
-            return g.frase(QStringLiteral("_Frase_Introdutoria_Pelve_Feminina_Suprapubica"));
+            return g.frase(Chave::Frase_Introdutoria_Pelve_Feminina_Suprapubica);
         if (subtipo == QStringLiteral("US de Pelve Feminina Suprapúbico e Transvaginal"))
-            return g.frase(QStringLiteral("_Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal"));
+            return g.frase(Chave::Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal);
         if (subtipo == QLatin1String("US de Pelve Feminina Transvaginal"))
-            return g.frase(QStringLiteral("_Frase_Introdutoria_Pelve_Feminina_Transvaginal"));
-        return g.frase(QStringLiteral("_Frase_Introdutoria_Abdome"));
+            return g.frase(Chave::Frase_Introdutoria_Pelve_Feminina_Transvaginal);
+        return g.frase(Chave::Frase_Introdutoria_Abdome);
     };
     r.paragrafos = Paragrafos_do_Laudo();
     r.ordemDosParagrafos = Ordem_dos_Paragrafos_USAbdome;
@@ -122,10 +125,10 @@ bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
                                                    QStringLiteral("US de Pelve Feminina Suprapúbico e Transvaginal")};
         if (!transvaginais.contains(subtipo) || !ligada(CitarCanalVaginal))
             return;
-        const QString subtitulo = g.frase(QStringLiteral("Frase_Subtitulo_Canal_Vaginal"));
+        const QString subtitulo = g.frase(Chave::Frase_Subtitulo_Canal_Vaginal);
         if (!subtitulo.isEmpty())
             g.RTF_String() += g.separador() + subtitulo;
-        g.RTF_String() += g.separador() + g.frase(QStringLiteral("Frase_Canal_Vaginal_Normal"));
+        g.RTF_String() += g.separador() + g.frase(Chave::Frase_Canal_Vaginal_Normal);
     };
     r.conclusoes = [this](TGeradorDeLaudo &g) { escreverConclusoes(g); };
     r.fraseNormal = [this, subtipo](TGeradorDeLaudo &g) {
@@ -157,12 +160,12 @@ void TFormAbdome::laudoLiquidoLivre(TGeradorDeLaudo &g)
     if (grupo(QStringLiteral("gbLiquidoLivre"))->isHidden())
         return;
     const QString paragrafo = QStringLiteral("líquido_livre");
-    g.subtitulo(paragrafo, QStringLiteral("Frase_Subtitulo_Liquido_Livre"));
+    g.subtitulo(paragrafo, Chave::Frase_Subtitulo_Liquido_Livre);
     const bool pelve = grupo(QStringLiteral("gbUtero"))->isEnabled() && !grupo(QStringLiteral("gbFigado"))->isEnabled()
         && !grupo(QStringLiteral("gbRins"))->isEnabled();
     const QString local = cbLiquidoLivre->currentText();
     if (local == QStringLiteral("ausente"))
-        g.novaFrase(paragrafo, g.frase(pelve ? QStringLiteral("Frase_Ausencia_de_Liquido_Livre_na_Pelve") : QStringLiteral("Frase_Ausencia_de_Liquido_Livre_no_Abdome")));
+        g.novaFrase(paragrafo, g.frase(pelve ? Chave::Frase_Ausencia_de_Liquido_Livre_na_Pelve : Chave::Frase_Ausencia_de_Liquido_Livre_no_Abdome));
     else if (local != QStringLiteral("não citar"))
         g.novaFrase(paragrafo, QStringLiteral("Nota-se ") + g.texto(cbLiquidoLivreQuantidade) + QStringLiteral(" de líquido livre ") + g.texto(cbLiquidoLivre)
                                    + QLatin1Char('.'));

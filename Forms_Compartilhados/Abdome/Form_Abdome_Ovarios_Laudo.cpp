@@ -7,6 +7,7 @@
 #include "Form_Abdome_Ovarios.h"
 
 #include "AritmeticaClinica.h"
+#include "Chaves_de_Frases.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/RelatorioRTF.h"
 #include "ConfigAbdome_Secao.h"
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+namespace Chave = Frases_Abdome_Pelve;
+
 namespace {
 
 const QString kOvarios = QStringLiteral("ovários");
@@ -31,16 +34,16 @@ const QString kLiquidoLivre = QStringLiteral("líquido_livre");
 // A cyst kind's phrases: one cyst, two cysts.
 struct TipoDeCisto {
     const char *texto;
-    const char *um;
-    const char *dois;
+    QLatin1String um;
+    QLatin1String dois;
 };
 const TipoDeCisto kTipos[] = {
-    {"cisto simples", "Frase_Ovario_Cisto_Simples", "Frase_Ovario_Dois_Cistos_Simples"},
-    {"folículo", "Frase_Ovario_Foliculo", "Frase_Ovario_Dois_Foliculos"},
-    {"cisto hemorrágico", "Frase_Ovario_Cisto_Hemorragico", "Frase_Ovario_Dois_Cistos_Hemorragicos"},
-    {"corpo lúteo", "Frase_Ovario_Corpo_Luteo", "Frase_Ovario_Dois_Corpos_Luteos"},
-    {"endometrioma", "Frase_Ovario_Endometrioma", "Frase_Ovario_Dois_Endometriomas"},
-    {"cisto complexo", "Frase_Ovario_Cisto_Complexo", "Frase_Ovario_Dois_Cistos_Complexos"},
+    {"cisto simples", Chave::Frase_Ovario_Cisto_Simples, Chave::Frase_Ovario_Dois_Cistos_Simples},
+    {"folículo", Chave::Frase_Ovario_Foliculo, Chave::Frase_Ovario_Dois_Foliculos},
+    {"cisto hemorrágico", Chave::Frase_Ovario_Cisto_Hemorragico, Chave::Frase_Ovario_Dois_Cistos_Hemorragicos},
+    {"corpo lúteo", Chave::Frase_Ovario_Corpo_Luteo, Chave::Frase_Ovario_Dois_Corpos_Luteos},
+    {"endometrioma", Chave::Frase_Ovario_Endometrioma, Chave::Frase_Ovario_Dois_Endometriomas},
+    {"cisto complexo", Chave::Frase_Ovario_Cisto_Complexo, Chave::Frase_Ovario_Dois_Cistos_Complexos},
 };
 
 const TipoDeCisto *tipoDoCisto(const QString &texto)
@@ -67,14 +70,14 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
 
     const QString sep = g.separador();
     QString &slot = g.slot(kOvarios);
-    g.subtitulo(kOvarios, QStringLiteral("Frase_Subtitulo_Ovario"));
+    g.subtitulo(kOvarios, Chave::Frase_Subtitulo_Ovario);
     const bool duasMedidas = CistosOvarioUmaMedida == QLatin1String("false");
 
     for (int l = 0; l < 2; ++l) {
         const Ovario &o = ovario[l];
         const QString nome = l == 0 ? QStringLiteral("OVÁRIO DIREITO") : QStringLiteral("OVÁRIO ESQUERDO");
         const auto dimensoes = [&] {
-            const QString chave = l == 0 ? QStringLiteral("Frase_Ovario_Direito_Medidas_e_Contornos") : QStringLiteral("Frase_Ovario_Esquerdo_Medidas_e_Contornos");
+            const QString chave = l == 0 ? Chave::Frase_Ovario_Direito_Medidas_e_Contornos : Chave::Frase_Ovario_Esquerdo_Medidas_e_Contornos;
             slot += sep + Remove_Ponto_do_Final(Preenche_Frase(g.frase(chave), g.cm(o.diametro[0]), g.cm(o.diametro[1]), g.cm(o.diametro[2]),
                                                                TGeradorDeLaudo::umaCasa(volumeOvariano[l] / Indice_de_Divisao_mm_ou_cm_para_volumes)));
             if (ligada(CitarValoresNormaisOvario))
@@ -86,7 +89,7 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
         };
         const auto cisto = [&](int c) {
             const TipoDeCisto *t = tipoDoCisto(o.tipoDoCisto[c]->currentText());
-            return t ? g.frase(QLatin1String(t->um)) + QLatin1Char(' ') + medidas(c) + QStringLiteral(" cm.") : QString();
+            return t ? g.frase(t->um) + QLatin1Char(' ') + medidas(c) + QStringLiteral(" cm.") : QString();
         };
         const auto doppler = [&](int c) {
             const QString fluxo = o.dopplerDoCisto[c]->currentText();
@@ -112,20 +115,20 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
         if (o.normal->isChecked()) {
             dimensoes();
             if (!o.policistico->isChecked())
-                slot += QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Ovario_Ecotextura_Normal_do_Parenquima"));
+                slot += QLatin1Char(' ') + g.frase(Chave::Frase_Ovario_Ecotextura_Normal_do_Parenquima);
         }
         // 4. Not characterised (both: the left side's wording).
         const Ovario &outro = ovario[1 - l];
         if (o.ausente->isChecked() && !outro.ausente->isChecked()) {
-            slot += sep + g.frase(l == 0 ? QStringLiteral("Frase_Ovario_Direito_Nao_Identificado") : QStringLiteral("Frase_Ovario_Esquerdo_Nao_Identificado"));
+            slot += sep + g.frase(l == 0 ? Chave::Frase_Ovario_Direito_Nao_Identificado : Chave::Frase_Ovario_Esquerdo_Nao_Identificado);
             if (l == 0 ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre)
                 slot += QLatin1Char(' ')
-                    + g.frase(l == 0 ? QStringLiteral("Frase_Regiao_Anexial_Direita_Livre") : QStringLiteral("Frase_Regiao_Anexial_Esquerda_Livre"));
+                    + g.frase(l == 0 ? Chave::Frase_Regiao_Anexial_Direita_Livre : Chave::Frase_Regiao_Anexial_Esquerda_Livre);
         }
         if (l == 1 && o.ausente->isChecked() && outro.ausente->isChecked()) {
-            slot += sep + g.frase(QStringLiteral("Frase_Ovarios_Nao_Identificados"));
+            slot += sep + g.frase(Chave::Frase_Ovarios_Nao_Identificados);
             if (RegiaoAnexialEsquerdaLivre && RegiaoAnexialDireitaLivre)
-                slot += QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Regioes_Anexiais_Livres"));
+                slot += QLatin1Char(' ') + g.frase(Chave::Frase_Regioes_Anexiais_Livres);
         }
         // 5 to 7. Cysts.
         const int n = (o.cisto[0]->isChecked() ? 1 : 0) + (o.cisto[1]->isChecked() ? 1 : 0);
@@ -141,7 +144,7 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
             if (tipo == o.tipoDoCisto[1]->currentText() && fluxo == o.dopplerDoCisto[1]->currentText()
                 && (fluxo == QStringLiteral("não citar") || fluxo == QStringLiteral("fluxo indetectável"))) {
                 if (const TipoDeCisto *t = tipoDoCisto(tipo))
-                    slot += QLatin1Char(' ') + g.frase(QLatin1String(t->dois)) + QLatin1Char(' ') + medidas(0) + QStringLiteral(" cm e ") + medidas(1)
+                    slot += QLatin1Char(' ') + g.frase(t->dois) + QLatin1Char(' ') + medidas(0) + QStringLiteral(" cm e ") + medidas(1)
                         + QStringLiteral(" cm.");
                 if (fluxo == QStringLiteral("fluxo indetectável"))
                     slot += QStringLiteral(" A avaliação com Doppler não demonstra fluxo nas paredes destes cistos.");
@@ -153,31 +156,31 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
         }
         // 8 and 9. One side's pattern, glued to the sentence before.
         if (l == 0 && o.policistico->isChecked() && !outro.policistico->isChecked())
-            slot += g.frase(QStringLiteral("Frase_Ovario_Direito_Policistico"));
+            slot += g.frase(Chave::Frase_Ovario_Direito_Policistico);
         if (l == 0 && o.multifolicular->isChecked() && !outro.multifolicular->isChecked())
-            slot += Preenche_Frase(g.frase(QStringLiteral("Frase_Ovario_Direito_com_Padrao_Multifolicular")), g.cm(o.multifolicularMedida));
+            slot += Preenche_Frase(g.frase(Chave::Frase_Ovario_Direito_com_Padrao_Multifolicular), g.cm(o.multifolicularMedida));
     }
 
     // Patterns after the left ovary.
     const Ovario &d = ovario[0], &e = ovario[1];
     if (e.policistico->isChecked() && !d.policistico->isChecked())
-        slot += g.frase(QStringLiteral("Frase_Ovario_Esquerdo_Policistico"));
+        slot += g.frase(Chave::Frase_Ovario_Esquerdo_Policistico);
     if (e.policistico->isChecked() && d.policistico->isChecked())
-        slot += sep + g.frase(QStringLiteral("Frase_Ovarios_Policisticos"));
+        slot += sep + g.frase(Chave::Frase_Ovarios_Policisticos);
     if (e.multifolicular->isChecked() && !d.multifolicular->isChecked())
-        slot += Preenche_Frase(g.frase(QStringLiteral("Frase_Ovario_Esquerdo_com_Padrao_Multifolicular")), g.cm(e.multifolicularMedida));
+        slot += Preenche_Frase(g.frase(Chave::Frase_Ovario_Esquerdo_com_Padrao_Multifolicular), g.cm(e.multifolicularMedida));
     if (e.multifolicular->isChecked() && d.multifolicular->isChecked())
-        slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Ovarios_com_Padrao_Multifolicular")), g.cm(d.multifolicularMedida), g.cm(e.multifolicularMedida));
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Ovarios_com_Padrao_Multifolicular), g.cm(d.multifolicularMedida), g.cm(e.multifolicularMedida));
 
     // The ovarian arteries, alone or with the uterine ones, and their index table.
     const bool ovariano = chbAbdomeIncluirDopplerOvariano->isChecked(), uterino = m_utero.chbAbdomeIncluirDopplerUterino->isChecked();
     if (ovariano) {
         QString linhas;
         if (!d.ausente->isChecked() && !e.ausente->isChecked()) {
-            slot += sep + g.frase(uterino ? QStringLiteral("Frase_Doppler_Arterias_Uterinas_e_Ovarianas") : QStringLiteral("Frase_Doppler_Arterias_Ovarianas"));
+            slot += sep + g.frase(uterino ? Chave::Frase_Doppler_Arterias_Uterinas_e_Ovarianas : Chave::Frase_Doppler_Arterias_Ovarianas);
         } else {
-            const QString chave = uterino ? QStringLiteral("Frase_Doppler_Ooforectomia_Art_Ovariana_Contralat_e_Art_Uterinas")
-                                          : QStringLiteral("Frase_Doppler_Ooforectomia_Arteria_Ovariana_Contralateral");
+            const QString chave = uterino ? Chave::Frase_Doppler_Ooforectomia_Art_Ovariana_Contralat_e_Art_Uterinas
+                                          : Chave::Frase_Doppler_Ooforectomia_Arteria_Ovariana_Contralateral;
             if (d.ausente->isChecked())
                 slot += sep + Preenche_Frase(g.frase(chave), QStringLiteral("esquerda"));
             if (e.ausente->isChecked())
@@ -198,15 +201,15 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
             + g.cm(o.hidrossalpingeMedida[2]);
     };
     if (d.hidrossalpinge->isChecked() && e.hidrossalpinge->isChecked())
-        slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Hidrossalpinge_Bilateral")),
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Bilateral),
                                      medidasDaHidrossalpinge(d) + QStringLiteral(" cm à direita e ") + medidasDaHidrossalpinge(e) + QStringLiteral(" cm à esquerda"));
     else if (d.hidrossalpinge->isChecked())
-        slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Hidrossalpinge_Unilateral")), QStringLiteral("direita"), medidasDaHidrossalpinge(d) + QStringLiteral(" cm "));
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("direita"), medidasDaHidrossalpinge(d) + QStringLiteral(" cm "));
     else if (e.hidrossalpinge->isChecked())
-        slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Hidrossalpinge_Unilateral")), QStringLiteral("esquerda"), medidasDaHidrossalpinge(e) + QStringLiteral(" cm "));
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("esquerda"), medidasDaHidrossalpinge(e) + QStringLiteral(" cm "));
 
     if (chbEndometrioseOvariosMedianizadosEFixos->isChecked())
-        slot += sep + g.frase(QStringLiteral("Frase_Ovarios_Medianizados_e_Fixos"));
+        slot += sep + g.frase(Chave::Frase_Ovarios_Medianizados_e_Fixos);
 }
 
 QString TAbdomeOvarios::linhaDaArteriaOvariana(int lado, bool primeiraLinha) const
@@ -234,7 +237,7 @@ void TAbdomeOvarios::laudoEndometriose(TGeradorDeLaudo &g)
     QString &slot = g.slot(kPreparo);
     const bool espessamento = chbEndometriosePlacaRetrocervical->isChecked();
     if (espessamento)
-        slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Placa_Retrocervical")), g.texto(cbPlacaRetrocervicalLocal), g.cm(nudPlacaRetrocervical[0]),
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Placa_Retrocervical), g.texto(cbPlacaRetrocervicalLocal), g.cm(nudPlacaRetrocervical[0]),
                                      g.cm(nudPlacaRetrocervical[1]), g.cm(nudPlacaRetrocervical[2]), g.texto(cbPlacaRetrocervicalExtensao));
     QList<const Placa *> placas;
     for (const Placa &p : placa)
@@ -245,19 +248,19 @@ void TAbdomeOvarios::laudoEndometriose(TGeradorDeLaudo &g)
                               g.cm(p.distancia));
     };
     if (placas.size() == 1) {
-        slot += sep + argumentos(g.frase(QStringLiteral("Frase_Placa_Hipoecogenica_no_RetoSigmoide")), *placas.first());
+        slot += sep + argumentos(g.frase(Chave::Frase_Placa_Hipoecogenica_no_RetoSigmoide), *placas.first());
     } else if (placas.size() > 1) {
         slot += sep + QStringLiteral("Presença de placas hipoecogênicas em paredes de alças intestinais, assim caracterizadas:");
         for (const Placa *p : std::as_const(placas))
-            slot += QStringLiteral("\\par - ") + argumentos(g.frase(QStringLiteral("Frase_Placas_Hipoecogenicas_no_RetoSigmoide")), *p);
+            slot += QStringLiteral("\\par - ") + argumentos(g.frase(Chave::Frase_Placas_Hipoecogenicas_no_RetoSigmoide), *p);
     }
     if (chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal->isChecked()) {
         if (espessamento)
-            slot += sep + g.frase(QStringLiteral("Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS_E_REG_RETROCERVICAL"));
+            slot += sep + g.frase(Chave::Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS_E_REG_RETROCERVICAL);
         else if (placas.isEmpty())
-            slot += sep + g.frase(QStringLiteral("Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal"));
+            slot += sep + g.frase(Chave::Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal);
         else
-            slot += sep + g.frase(QStringLiteral("Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS"));
+            slot += sep + g.frase(Chave::Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS);
     }
 }
 

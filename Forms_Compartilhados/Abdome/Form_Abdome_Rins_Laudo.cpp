@@ -4,6 +4,7 @@
 
 #include "Form_Abdome_Rins.h"
 
+#include "Chaves_de_Frases.h"
 #include "Comum/Configuracoes.h"
 #include "ConfigAbdome_Secao.h"
 #include "Form_Abdome.h"
@@ -16,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+
+namespace Chave = Frases_Abdome_Pelve;
 
 namespace {
 
@@ -44,37 +47,37 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
     const QString sep = g.separador();
     QString &slot = g.slot(kRins);
 
-    g.subtitulo(kRins, QStringLiteral("Frase_Subtitulo_Rins"));
+    g.subtitulo(kRins, Chave::Frase_Subtitulo_Rins);
 
     // Base sentence; an absent kidney gives the pair "absent" and "remaining".
     const bool semD = chbAusenciaDoRimD->isChecked(), semE = chbAusenciaDoRimE->isChecked();
     const QString ausente = semD ? QStringLiteral("direito") : QStringLiteral("esquerdo");
     const QString remanescente = semD ? QStringLiteral("esquerdo") : QStringLiteral("direito");
-    const auto par = [&](const char *chaveDoRemanescente) {
-        slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Rim_Nao_Identificado")), ausente) + QLatin1Char(' ');
-        slot += sep + Preenche_Frase(g.frase(QLatin1String(chaveDoRemanescente)), remanescente) + QLatin1Char(' ');
+    const auto par = [&](QLatin1String chaveDoRemanescente) {
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rim_Nao_Identificado), ausente) + QLatin1Char(' ');
+        slot += sep + Preenche_Frase(g.frase(chaveDoRemanescente), remanescente) + QLatin1Char(' ');
     };
     const bool normais = rbRinsNormais->isChecked();
     if (!normais && chbNefropatiaParenquimatosa->isChecked()) {
         if (semD || semE) {
-            par("Frase_Rim_remanescente_Nefropatia_Parenquimatosa");
+            par(Chave::Frase_Rim_remanescente_Nefropatia_Parenquimatosa);
         } else {
             const QString lado = g.texto(cbNefropatiaParenquimatosaLado);
             if (lado == QLatin1String("bilateral"))
-                slot += sep + g.frase(QStringLiteral("Frase_Rins_Nefropatia_Parenquimatosa_Bilateral")) + QLatin1Char(' ');
+                slot += sep + g.frase(Chave::Frase_Rins_Nefropatia_Parenquimatosa_Bilateral) + QLatin1Char(' ');
             else
-                slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Nefropatia_Parenquimatosa_Unilateral")), lado,
+                slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Nefropatia_Parenquimatosa_Unilateral), lado,
                                              lado == QLatin1String("do rim esquerdo")  ? QStringLiteral("direito")
                                              : lado == QLatin1String("do rim direito") ? QStringLiteral("esquerdo")
                                                                                         : QStringLiteral("contralateral"));
         }
     } else if (semD || semE) {
-        par("Frase_Rim_remanescente_Dimensoes_e_Parenquima_Normais");
+        par(Chave::Frase_Rim_remanescente_Dimensoes_e_Parenquima_Normais);
     } else {
-        slot += sep + g.frase(QStringLiteral("Frase_Rins_Dimensoes_e_Parenquima_Normais")) + QLatin1Char(' ');
+        slot += sep + g.frase(Chave::Frase_Rins_Dimensoes_e_Parenquima_Normais) + QLatin1Char(' ');
     }
     if (normais)
-        slot += g.frase(QStringLiteral("Frase_Rins_Sem_Calculos_Calicinais")) + QLatin1Char(' ');
+        slot += g.frase(Chave::Frase_Rins_Sem_Calculos_Calicinais) + QLatin1Char(' ');
 
     // The sentences that follow continue the paragraph opened above.
     if (chbRinsNodulo->isChecked())
@@ -90,14 +93,14 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
     quantidadeDeCistos = int(cistos.size());
     if (cistos.size() == 1) {
         const int i = cistos.first();
-        slot += g.frase(QStringLiteral("Frase_Rins_Cisto_Unico")) + QLatin1Char(' ') + g.cm(nudRinsCisto[i]) + QStringLiteral(" cm, visível no ")
+        slot += g.frase(Chave::Frase_Rins_Cisto_Unico) + QLatin1Char(' ') + g.cm(nudRinsCisto[i]) + QStringLiteral(" cm, visível no ")
             + g.texto(cbRinsCistoLocal[i]) + QStringLiteral(" do ") + g.texto(cbRinsCistoLado[i]) + QStringLiteral(". ");
         acompanharLado(ladoDosCistos, g.texto(cbRinsCistoLado[i]), QStringLiteral(" bilaterais."));
     } else if (cistos.size() > 1) {
         for (int i : cistos)
             acompanharLado(ladoDosCistos, g.texto(cbRinsCistoLado[i]), QStringLiteral(" bilaterais."));
         const QString quantos = NumeroPorExtenso(int(cistos.size()));
-        const QString frase = g.frase(QStringLiteral("Frase_Rins_Mais_de_um_Cisto"));
+        const QString frase = g.frase(Chave::Frase_Rins_Mais_de_um_Cisto);
         const bool bilaterais = ladoDosCistos == QStringLiteral(" bilaterais.");
         if (bilaterais)
             slot += QStringLiteral("Presença de ") + quantos + QLatin1Char(' ') + frase;
@@ -111,7 +114,7 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
     }
     if (chbRinsMultiplosCistos->isChecked()) {
         quantidadeDeCistos = 10;
-        slot += g.frase(QStringLiteral("Frase_Rins_Multiplos_Cistos")) + QLatin1Char(' ') + g.cm(nudRinsMultiplosCistos)
+        slot += g.frase(Chave::Frase_Rins_Multiplos_Cistos) + QLatin1Char(' ') + g.cm(nudRinsMultiplosCistos)
             + QStringLiteral(" cm, o maior localizado no ") + g.texto(cbRinsMultiplosCistos1) + QStringLiteral(" do ") + g.texto(cbRinsMultiplosCistos2)
             + QStringLiteral(". ");
     }
@@ -124,7 +127,7 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
     quantidadeDeCalculos = int(calculos.size());
     if (calculos.size() == 1) {
         const int i = calculos.first();
-        slot += Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Calculo_Calicinal_Unico")), g.cm(nudRinsCalculo[i]), g.texto(cbRinsCalculoLocal[i]),
+        slot += Preenche_Frase(g.frase(Chave::Frase_Rins_Calculo_Calicinal_Unico), g.cm(nudRinsCalculo[i]), g.texto(cbRinsCalculoLocal[i]),
                                g.texto(cbRinsCalculoLado[i]));
         acompanharLado(ladoDosCalculos, g.texto(cbRinsCalculoLado[i]), QStringLiteral(" bilateral."));
         slot += QLatin1Char(' ');
@@ -135,22 +138,22 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
         const QString onde = bilateral ? QStringLiteral(" bilaterais")
                              : ladoDosCalculos == QStringLiteral(" à direita.") ? QStringLiteral(" no rim direito")
                                                                                 : QStringLiteral(" no rim esquerdo");
-        slot += Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Mais_de_Um_Calculo_Calicinal")), NumeroPorExtenso(int(calculos.size())), onde);
+        slot += Preenche_Frase(g.frase(Chave::Frase_Rins_Mais_de_Um_Calculo_Calicinal), NumeroPorExtenso(int(calculos.size())), onde);
         for (int i : calculos)
             slot += QStringLiteral("\\par - ") + g.cm(nudRinsCalculo[i]) + QStringLiteral(" cm, no grupamento ") + g.texto(cbRinsCalculoLocal[i])
                 + (bilateral ? QStringLiteral(" do ") + g.texto(cbRinsCalculoLado[i]) : QString()) + QStringLiteral(". ");
         slot += QStringLiteral("\\par ");
     }
     if (chbRinsMultiplosCalculos->isChecked()) {
-        slot += Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Multiplos_Calculos")), g.cm(nudRinsMultiplosCalculos), g.texto(cbRinsMultiplosCalculos1),
+        slot += Preenche_Frase(g.frase(Chave::Frase_Rins_Multiplos_Calculos), g.cm(nudRinsMultiplosCalculos), g.texto(cbRinsMultiplosCalculos1),
                                g.texto(cbRinsMultiplosCalculos2))
             + QLatin1Char(' ');
         ladoDosCalculos = QStringLiteral(" bilateral.");
     }
     if (chbRinsMicrocalculos->isChecked())
-        slot += g.frase(QStringLiteral("Frase_Rins_Microcalculos_ou_Calcificacoes_Vasculares")) + QLatin1Char(' ');
+        slot += g.frase(Chave::Frase_Rins_Microcalculos_ou_Calcificacoes_Vasculares) + QLatin1Char(' ');
     if (!normais && calculos.isEmpty() && !chbRinsMultiplosCalculos->isChecked() && !chbRinsMicrocalculos->isChecked())
-        slot += g.frase(QStringLiteral("Frase_Rins_Sem_Calculos_Calicinais")) + QLatin1Char(' ');
+        slot += g.frase(Chave::Frase_Rins_Sem_Calculos_Calicinais) + QLatin1Char(' ');
 
     // Dilatation.
     const QString d = g.texto(cbHidronefroseDir), e = g.texto(cbHidronefroseEsq);
@@ -161,7 +164,7 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
         return QStringLiteral(", à custa de um cálculo de ") + g.cm(nudRinsCalculoUreteral) + QStringLiteral(" cm ") + g.texto(cbRinsCalculoUreteral1);
     };
     if (semDilatacaoD && semDilatacaoE) {
-        slot += g.frase(QStringLiteral("Frase_Rins_Ausencia_de_Dilatacao_Pielocalicinal")) + QLatin1Char(' ');
+        slot += g.frase(Chave::Frase_Rins_Ausencia_de_Dilatacao_Pielocalicinal) + QLatin1Char(' ');
     } else if (!semDilatacaoD && !semDilatacaoE) {
         if (d != e) {
             const QString graus = QStringLiteral(", sendo ") + d + QStringLiteral(" à direita e ") + e + QStringLiteral(" à esquerda. ");
@@ -210,19 +213,19 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
     if (chbAbdomeIncluirDopplerRins->isChecked()) {
         const bool inacD = chbARenalDirInacessivel->isChecked(), inacE = chbARenalEsqInacessivel->isChecked();
         const QString vd = g.texto(nudVPSARenalDir), ve = g.texto(nudVPSARenalEsq);
-        const QString normal = g.frase(QStringLiteral("Frase_Rins_Doppler_Arteria_Renal_Normal"));
+        const QString normal = g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_Normal);
         if (inacD && inacE) {
-            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Renais_Inacessiveis"));
+            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Inacessiveis);
         } else if (inacD) {
-            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arteria_Renal_D_Inacessivel"));
+            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_D_Inacessivel);
             if (!semE)
                 slot += Preenche_Frase(normal, QStringLiteral("esquerda"), ve);
         } else if (inacE) {
-            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arteria_Renal_E_Inacessivel"));
+            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_E_Inacessivel);
             if (!semD)
                 slot += Preenche_Frase(normal, QStringLiteral("direita"), vd);
         } else if (!semD && !semE) {
-            slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Renais_Normal")), vd, ve);
+            slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Normal), vd, ve);
         } else if (semD) {
             slot += sep + Preenche_Frase(normal, QString(), ve);
         } else {
@@ -254,30 +257,30 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
                 if (!inacE && semD)
                     valor = re;
             }
-            slot += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Rins_Relacao_VPS_aa_Renais_sobre_Aorta")), valor);
+            slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Relacao_VPS_aa_Renais_sobre_Aorta), valor);
         }
 
         // Segmental arteries.
-        const auto arterias = [&](int primeira, const char *subtitulos[3]) {
+        const auto arterias = [&](int primeira, const QLatin1String *subtitulos) {
             for (int k = 0; k < 3; ++k)
                 if (chbCitarSegmentar[primeira + k]->isChecked())
-                    slot += QStringLiteral("\\par ") + g.frase(QLatin1String(subtitulos[k])) + QStringLiteral("  Aceleração = ")
+                    slot += QStringLiteral("\\par ") + g.frase(subtitulos[k]) + QStringLiteral("  Aceleração = ")
                         + g.texto(nudAcelSegmentar[primeira + k]) + QStringLiteral(" m/s²");
         };
-        const char *direitas[3] = {"Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Dir", "Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Dir",
-                                   "Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Dir"};
-        const char *esquerdas[3] = {"Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Esq", "Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Esq",
-                                    "Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Esq"};
+        const QLatin1String direitas[3] = {Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Dir, Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Dir,
+                                   Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Dir};
+        const QLatin1String esquerdas[3] = {Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Esq, Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Esq,
+                                    Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Esq};
         const bool segD = chbCitarAaSegmentaresDir->isChecked(), segE = chbCitarAaSegmentaresEsq->isChecked();
         if (segD && segE) {
-            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Segmentares_Bilateral"));
+            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Segmentares_Bilateral);
             arterias(0, direitas);
             arterias(3, esquerdas);
         } else if (segE) {
-            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Segmentares_Rim_ESQ"));
+            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Segmentares_Rim_ESQ);
             arterias(3, esquerdas);
         } else if (segD) {
-            slot += sep + g.frase(QStringLiteral("Frase_Rins_Doppler_Arterias_Segmentares_Rim_DIR"));
+            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Segmentares_Rim_DIR);
             arterias(0, direitas);
         }
     }
@@ -285,9 +288,9 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
     // Measures.
     if (!chbAbdomeIncluirMedidasRins->isChecked())
         return;
-    slot += QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Rins_Titulo_Dimensoes"));
+    slot += QLatin1Char(' ') + g.frase(Chave::Frase_Rins_Titulo_Dimensoes);
     const auto rim = [&](const QString &inicio, TCampoNumerico *l, QCheckBox *citarT, TCampoNumerico *t, QCheckBox *citarAP, TCampoNumerico *ap,
-                         QCheckBox *citarCortical, TCampoNumerico *cortical, const char *tituloCortical) {
+                         QCheckBox *citarCortical, TCampoNumerico *cortical, QLatin1String tituloCortical) {
         slot += inicio + g.cm(l);
         if (citarT->isChecked())
             slot += QStringLiteral(" x ") + g.cm(t);
@@ -297,16 +300,16 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
         if (citarT->isChecked() && citarAP->isChecked() && ligada(Citar_Volume_Renal))
             slot += QStringLiteral(" Volume: ") + TGeradorDeLaudo::umaCasa(TFormAbdome::volumeElipsoide(g, l, t, ap)) + QStringLiteral(" cm³.");
         if (citarCortical->isChecked())
-            slot += g.frase(QLatin1String(tituloCortical)) + QLatin1Char(' ') + g.cm(cortical) + QStringLiteral(" cm");
+            slot += g.frase(tituloCortical) + QLatin1Char(' ') + g.cm(cortical) + QStringLiteral(" cm");
     };
     if (!semD)
-        rim(QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Rins_Titulo_Dimensoes_Rim_DIR")) + QLatin1Char(' '), nudComprimentoRimDireito,
+        rim(QLatin1Char(' ') + g.frase(Chave::Frase_Rins_Titulo_Dimensoes_Rim_DIR) + QLatin1Char(' '), nudComprimentoRimDireito,
             chbCitarTransRimDireito, nudTransRimDireito, chbCitarAPRimDireito, nudAPRimDireito, chbCitarCorticalRimDireito, nudCorticalRimDireito,
-            "Frase_Rins_Titulo_Espessura_Cortical_Rim_DIR");
+            Chave::Frase_Rins_Titulo_Espessura_Cortical_Rim_DIR);
     if (!semE)
-        rim(g.frase(QStringLiteral("Frase_Rins_Titulo_Dimensoes_Rim_ESQ")) + QLatin1Char(' '), nudComprimentoRimEsquerdo, chbCitarTransRimEsquerdo,
+        rim(g.frase(Chave::Frase_Rins_Titulo_Dimensoes_Rim_ESQ) + QLatin1Char(' '), nudComprimentoRimEsquerdo, chbCitarTransRimEsquerdo,
             nudTransRimEsquerdo, chbCitarAPRimEsquerdo, nudAPRimEsquerdo, chbCitarCorticalRimEsquerdo, nudCorticalRimEsquerdo,
-            "Frase_Rins_Titulo_Espessura_Cortical_Rim_ESQ");
+            Chave::Frase_Rins_Titulo_Espessura_Cortical_Rim_ESQ);
 }
 
 void TAbdomeRins::conclusaoRins(TGeradorDeLaudo &g)

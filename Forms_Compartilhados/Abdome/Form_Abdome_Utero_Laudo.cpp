@@ -6,6 +6,7 @@
 #include "Form_Abdome_Utero.h"
 
 #include "AritmeticaClinica.h"
+#include "Chaves_de_Frases.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/RelatorioRTF.h"
 #include "ConfigAbdome_Secao.h"
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QRadioButton>
+
+namespace Chave = Frases_Abdome_Pelve;
 
 namespace {
 
@@ -45,8 +48,8 @@ void TAbdomeUtero::laudoDUM(TGeradorDeLaudo &g)
         return;
     QString &D = g.slot(kDUM);
     const QString sep = g.separador();
-    g.subtitulo(kDUM, QStringLiteral("Frase_Subtitulo_DUM"));
-    const QString titulo = g.frase(QStringLiteral("Frase_Data_da_Ultima_Menstruacao"));
+    g.subtitulo(kDUM, Chave::Frase_Subtitulo_DUM);
+    const QString titulo = g.frase(Chave::Frase_Data_da_Ultima_Menstruacao);
     const bool menopausada = rbUteroMenopausada->isChecked();
     if (rbDUM_Data_Exata->isChecked()) {
         const QDate d = dtpDUM->date();
@@ -98,7 +101,7 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
     quantidadeDeMiomas = 0;
     const QString sep = g.separador();
     QString &U = g.slot(kUtero);
-    g.subtitulo(kUtero, QStringLiteral("Frase_Subtitulo_Utero"));
+    g.subtitulo(kUtero, Chave::Frase_Subtitulo_Utero);
 
     // Forgotten values.
     const QString rever = QStringLiteral("\r\n\r\nQuer rever isso agora antes de gerar o laudo?");
@@ -143,7 +146,7 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
 
     // Dimensions.
     if (!parcial && !total) {
-        U += sep + Remove_Ponto_do_Final(Preenche_Frase(g.frase(QStringLiteral("Frase_Utero_Medidas_e_Posicao")), g.texto(cbUteroPosicao), tamanho,
+        U += sep + Remove_Ponto_do_Final(Preenche_Frase(g.frase(Chave::Frase_Utero_Medidas_e_Posicao), g.texto(cbUteroPosicao), tamanho,
                                                         g.cm(nudUtero1), g.cm(nudUtero2), g.cm(nudUtero3), TGeradorDeLaudo::umaCasa(volume)));
         if (ligada(CitarValoresNormaisUtero))
             U += QStringLiteral(" (normal até ") + limiteUterino + QStringLiteral(" cm³") + (paridade ? QStringLiteral(" para a paridade") : QString())
@@ -154,9 +157,9 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
     // Myometrium.
     if (chbUteroNormal->isChecked()
         || !(chbUteroHeterogeneo->isChecked() || chbUteroMultiplosNodulos->isChecked() || chbUteroNodulos->isChecked() || total || parcial))
-        U += QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Utero_Homogeneo"));
+        U += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Homogeneo);
     if (chbUteroHeterogeneo->isChecked())
-        U += QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Utero_Heterogeneo_Sem_Nodulos"));
+        U += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Heterogeneo_Sem_Nodulos);
 
     // Described myomas.
     const bool duasMedidas = MiomasUmaMedida == QLatin1String("false");
@@ -174,10 +177,10 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
                                               "suas opções."));
         if (linhas.size() == 1) {
             const int i = linhas.first();
-            U += QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Utero_Mioma_Unico")) + QLatin1Char(' ') + g.texto(cbMiomaLocal[i]) + QStringLiteral(", ")
+            U += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Mioma_Unico) + QLatin1Char(' ') + g.texto(cbMiomaLocal[i]) + QStringLiteral(", ")
                 + g.texto(cbMiomaTipo[i]) + QStringLiteral(", medindo ") + tamanhoDoMioma(nudMiomaA[i], nudMiomaB[i]) + QStringLiteral(" cm.");
         } else {
-            U += QLatin1Char(' ') + Preenche_Frase(g.frase(QStringLiteral("Frase_Utero_Mioma_Multiplo")), NumeroPorExtenso(int(linhas.size())));
+            U += QLatin1Char(' ') + Preenche_Frase(g.frase(Chave::Frase_Utero_Mioma_Multiplo), NumeroPorExtenso(int(linhas.size())));
             if (DescreverMiomasComoLista == QLatin1String("true")) {
                 U += QLatin1Char(':');
                 for (int i : linhas)
@@ -195,17 +198,17 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
         }
     }
     if (chbUteroMultiplosNodulos->isChecked())
-        U += QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Utero_Miomatose")) + QStringLiteral(" na parede ") + g.texto(cbUteroMiomatoseLocal)
+        U += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Miomatose) + QStringLiteral(" na parede ") + g.texto(cbUteroMiomatoseLocal)
             + QStringLiteral(", ") + g.texto(cbUteroMiomatoseTipo) + QStringLiteral(", medindo ") + tamanhoDoMioma(nudUteroMiomatose1, nudUteroMiomatose2)
             + QStringLiteral(" cm.");
 
     // Hysterectomies.
     if (parcial)
-        U += sep + g.frase(QStringLiteral("Frase_Utero_Histerectomia_Parcial")) + QLatin1Char(' ') + g.cm(nudCotoUterino1) + QStringLiteral(" x ")
+        U += sep + g.frase(Chave::Frase_Utero_Histerectomia_Parcial) + QLatin1Char(' ') + g.cm(nudCotoUterino1) + QStringLiteral(" x ")
             + g.cm(nudCotoUterino2) + QStringLiteral(" x ") + g.cm(nudCotoUterino3) + QStringLiteral(" cm, com volume de ")
             + TGeradorDeLaudo::umaCasa(volume) + QStringLiteral(" cm³. ");
     if (total)
-        U += sep + g.frase(QStringLiteral("Frase_Utero_Histerectomia_Total"));
+        U += sep + g.frase(Chave::Frase_Utero_Histerectomia_Total);
 
     // Endometrium, while its thickness box is enabled.
     if (habilitado(chbCitarEspessuraEndometrial)) {
@@ -215,14 +218,14 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
             : g.cm(nudUteroEndometrio);
         const bool polipo = chbUteroPolipo->isChecked();
         const bool heterogeneo = chbEndometrioHeterogeneo->isChecked();
-        const QString polipoTexto = g.frase(QStringLiteral("Frase_Utero_Polipo_Endometrial")) + QStringLiteral(" no segmento ")
+        const QString polipoTexto = g.frase(Chave::Frase_Utero_Polipo_Endometrial) + QStringLiteral(" no segmento ")
             + g.texto(cbUteroPolipo) + QStringLiteral(", medindo ") + g.cm(nudUteroPolipo) + QStringLiteral(" x ") + g.cm(nudUteroPolipob)
             + QStringLiteral(" cm.");
         if (!polipo && !heterogeneo) {
             const QString aspecto = g.texto(cbPadraoEndometrial);
             if (cbPadraoEndometrial->currentText() == QStringLiteral("não citar o aspecto")) {
-                U += sep + (citada ? Preenche_Frase(g.frase(QStringLiteral("Frase_Endometrio_Normal")), T)
-                                   : g.frase(QStringLiteral("Frase_Endometrio_Normal_Sem_Medida")));
+                U += sep + (citada ? Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal), T)
+                                   : g.frase(Chave::Frase_Endometrio_Normal_Sem_Medida));
             } else {
                 static const QStringList ciclicos = {QStringLiteral("proliferativo"), QStringLiteral("trilaminar (periovulatório)"),
                                                      QStringLiteral("hiperecogênico (secretor)"), QStringLiteral("periovulatório"),
@@ -230,8 +233,8 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
                 if (rbUteroMenopausada->isChecked() && ciclicos.contains(cbPadraoEndometrial->currentText()))
                     g.perguntarRevisao(QStringLiteral("Você selecionou endométrio de aspecto proliferativo, periovulatório ou secretor,mas também "
                                                       "assinalou a opção \"menopausa\".\r\nDeseja rever essas seleções agora antes de gerar o laudo?"));
-                U += sep + (citada ? Preenche_Frase(g.frase(QStringLiteral("Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade")), aspecto, T)
-                                   : Preenche_Frase(g.frase(QStringLiteral("Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade_sem_Medida")), aspecto));
+                U += sep + (citada ? Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade), aspecto, T)
+                                   : Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade_sem_Medida), aspecto));
             }
         }
         if (heterogeneo) {
@@ -252,9 +255,9 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
     if (chbEndometrioMalCaracterizado->isChecked())
         U += sep + QStringLiteral("Endométrio mal caracterizado, com avaliação impossibilitada.");
     if (chbEndometrioComLaminaLiquida->isChecked())
-        U += g.frase(QStringLiteral("Frase_Utero_Colecao_Liquida_Intrauterina"));
+        U += g.frase(Chave::Frase_Utero_Colecao_Liquida_Intrauterina);
     if (chbUteroDIU_Sem_Medidas->isChecked())
-        U += sep + g.frase(QStringLiteral("Frase_Utero_DIU_Bem_Posicionado"));
+        U += sep + g.frase(Chave::Frase_Utero_DIU_Bem_Posicionado);
     if (chbUteroDIU->isChecked()) {
         if (g.numero(nudUteroDiu1) != 0.0)
             U += sep + QStringLiteral("D.I.U. na cavidade uterina, distando ") + g.cm(nudUteroDiu2) + QStringLiteral(" cm da serosa fúndica e com ")
@@ -263,16 +266,16 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
             U += sep + QStringLiteral("D.I.U. na cavidade uterina, distando ") + g.cm(nudUteroDiu2) + QStringLiteral(" cm da serosa fúndica, sem mucosa livre.");
     }
     if (chbUteroPolipoEndocervical->isChecked())
-        U += sep + Preenche_Frase(g.frase(QStringLiteral("Frase_Utero_Polipo_Endocervical")), g.cm(edtUteroPolipoEndocervical1), g.cm(edtUteroPolipoEndocervical2));
+        U += sep + Preenche_Frase(g.frase(Chave::Frase_Utero_Polipo_Endocervical), g.cm(edtUteroPolipoEndocervical1), g.cm(edtUteroPolipoEndocervical2));
     if (chbCervicite->isChecked())
-        U += sep + g.frase(QStringLiteral("Frase_Utero_Cervicite"));
+        U += sep + g.frase(Chave::Frase_Utero_Cervicite);
     if (chbUteroCistosRetencao->isChecked())
-        U += sep + g.frase(QStringLiteral("Frase_Utero_Cistos_de_Retencao")) + QLatin1Char(' ') + g.texto(cbUteroCistosRetencao1)
+        U += sep + g.frase(Chave::Frase_Utero_Cistos_de_Retencao) + QLatin1Char(' ') + g.texto(cbUteroCistosRetencao1)
             + QStringLiteral(", medindo até ") + g.cm(cbUteroCistosRetencao2) + QStringLiteral(" cm.");
 
     // The uterine arteries alone (with the ovarian ones the ovaries' paragraph writes them).
     if (chbAbdomeIncluirDopplerUterino->isChecked() && !m_form.chbAbdomeIncluirDopplerOvariano->isChecked()) {
-        U += sep + QLatin1Char(' ') + g.frase(QStringLiteral("Frase_Doppler_das_Arterias_Uterinas"));
+        U += sep + QLatin1Char(' ') + g.frase(Chave::Frase_Doppler_das_Arterias_Uterinas);
         const QString linhas = linhasDasArteriasUterinas(true);
         if (!linhas.isEmpty())
             U += linhas + Finaliza_Tabela_em_RTF(QStringLiteral("276"));
