@@ -98,7 +98,7 @@ void TAbdomeOvarios::construirTabela()
         linha(), caixa("chbOvario%1Cisto%C", "cisto %C"), comprimento("nudOvario%1Cisto%C", 1.0, 44), rotulo("x", "%X"),
         comprimento("nudOvario%1Cisto%Cb", 1.0, 44), unidade("%U"), lista("cbOvario%1Cisto%Ca", kTiposDeCisto, 130),
         linha(20), rotulo("Doppler do cisto %C:", "lblDopplerCisto%C%2"), lista("cbDopplerCisto%C%2", kFluxos, 180), rotulo("I.R. :", "lblIRCisto%C%2"),
-        numero("nudIRCisto%C%2", "0,60", 2, 56).limites(-4.0, 4.0).passoDe(0.01)};
+        indice("nudIRCisto%C%2", "0,60", 56)};
     // The template of a side, with each cyst's row (its number and labels put in first).
     TabelaDeControles lado = {
         linha(), grupo("gbOvario%1", "%3").com(462),
@@ -128,8 +128,8 @@ void TAbdomeOvarios::construirTabela()
         linha(), grupo("gbDopplerOvariano", QString()).com(462),
             caixa("chbAbdomeIncluirDopplerOvariano", "Incluir Doppler das artérias ovarianas"),
             repetir({{"IR", "I.R.", "nudArtOvarianaDirIR", "nudArtOvarianaEsqIR", "0,90"}, {"IP", "I.P.", "nudArtOvarianaDirIP", "nudArtOvarianaEsqIP", "1,50"}},
-                    {linha(16), caixa("chbCitar%1ArtOvarianaD", "%2 à direita:"), numero("%3", "%5", 2, 56).limites(-4.0, 4.0).passoDe(0.01),
-                     espaco(12), caixa("chbCitar%1ArtOvarianaE", "%2 à esquerda:"), numero("%4", "%5", 2, 56).limites(-4.0, 4.0).passoDe(0.01)}),
+                    {linha(16), caixa("chbCitar%1ArtOvarianaD", "%2 à direita:"), indice("%3", "%5", 56),
+                     espaco(12), caixa("chbCitar%1ArtOvarianaE", "%2 à esquerda:"), indice("%4", "%5", 56)}),
         fim(),
         linha(), grupo("gbHidrossalpinge", "Hidrossalpinge?").com(462),
             repetir({{"Dir", "DIREITA"}, {"Esq", "ESQUERDA"}},

@@ -123,7 +123,7 @@ void TAbdomeRins::construirTabela()
             linha(), bloco("pnlDopplerRenal"),
                 repetir({{"Dir", "direita", "DIR", "D", "DIREITA:"}, {"Esq", "esquerda", "ESQ", "E", "ESQUERDA:"}},
                         {bloco().justaAoConteudo(),
-                             rotulo("VPS à %2:", "lblVPSARenal%1"), numero("nudVPSARenal%1", "100").limites(0.0, 500.0),
+                             rotulo("VPS à %2:", "lblVPSARenal%1"), velocidade("nudVPSARenal%1", "100"),
                              rotulo("cm/s", "lblCmsVPSARenal%1"),
                              linha(), caixa("chbARenal%1Inacessivel", "A. renal %3 inacessível"),
                              linha(), rotulo("%5", "lblSegmentares%1"), caixa("chbCitarAaSegmentares%1", "Citar aa. segmentares"),

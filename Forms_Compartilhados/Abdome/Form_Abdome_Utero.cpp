@@ -128,8 +128,8 @@ void TAbdomeUtero::construirTabela()
         linha(), grupo("gbDopplerUterino", QString()).com(462),
             caixa("chbAbdomeIncluirDopplerUterino", "Incluir Doppler das artérias uterinas"),
             repetir({{"IR", "I.R.", "nudArtUterinaDirIR", "nudArtUterinaEsqIR", "0,90"}, {"IP", "I.P.", "nudIPArtUterinaD", "nudIPArtUterinaE", "1,50"}},
-                    {linha(16), caixa("chbCitar%1ArtUterinaD", "%2 à direita:"), numero("%3", "%5", 2, 56).limites(-4.0, 4.0).passoDe(0.01),
-                     espaco(12), caixa("chbCitar%1ArtUterinaE", "%2 à esquerda:"), numero("%4", "%5", 2, 56).limites(-4.0, 4.0).passoDe(0.01)}),
+                    {linha(16), caixa("chbCitar%1ArtUterinaD", "%2 à direita:"), indice("%3", "%5", 56),
+                     espaco(12), caixa("chbCitar%1ArtUterinaE", "%2 à esquerda:"), indice("%4", "%5", 56)}),
         fim(),
     };
     construirSecao(QStringLiteral("gbUtero"), t);
