@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 #include <QImageReader>
+#include <QMap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -140,6 +141,8 @@ struct Trecho {
     enum Tipo { Texto, Imagem, Oculto, Linha } tipo = Texto;
     QString texto;
     QTextCharFormat formato;
+    // A picture that floats at one side of its paragraph, the text running beside it.
+    QTextFrameFormat::Position lado = QTextFrameFormat::InFlow;
 };
 
 struct Paragrafo {
@@ -713,6 +716,8 @@ private:
         if (texto.isEmpty())
             return;
         QTextCharFormat formato = f;
+        if (!m_marcadores.isEmpty())
+            formato.setAnchorNames(m_marcadores.values());  // text inside bookmarks carries their names
         if (!m_campo.isEmpty() && m_naResposta) {
             const QString palavra = m_campo.trimmed().section(u' ', 0, 0).toUpper();
             if (palavra == u"PAGE" || palavra == u"NUMPAGES") {
@@ -739,6 +744,22 @@ private:
             p.trechos.back().texto += texto;
         else
             p.trechos.append({Trecho::Texto, texto, formato});
+    }
+
+    // Bookmarks open, by id, with their names (Word's own "_GoBack", the place of the last edit,
+    // is no bookmark of the author's).
+    static constexpr qsizetype kMaxMarcadoresAbertos = 16;
+    QMap<QString, QString> m_marcadores;
+    void marcador(bool inicio, const QXmlStreamAttributes &a)
+    {
+        const QString id = a.value(QLatin1String("w:id")).toString();
+        if (!inicio) {
+            m_marcadores.remove(id);
+            return;
+        }
+        const QString nome = a.value(QLatin1String("w:name")).toString();
+        if (!nome.isEmpty() && nome != u"_GoBack" && m_marcadores.size() < kMaxMarcadoresAbertos)
+            m_marcadores.insert(id, nome);
     }
 
     struct ImagemDoPacote {
@@ -798,13 +819,32 @@ private:
         QString id;
         unsigned tipos = m_x.qualifiedName() == u"w:object" ? OmissoesDaLeitura::ObjetosIncorporados : 0u;
         bool forma = false;
+        // A floating drawing (wp:anchor): its horizontal place (wp:align or wp:posOffset in
+        // wp:positionH) and whether the text keeps clear of its sides (wp:wrapTopAndBottom).
+        bool ancorado = false, linhasLivres = false;
+        int nivelDaPosicao = -1;
+        QString alinhamento, deslocamento;
+        QString *textoDaPosicao = nullptr;
         int nivel = 1;
         while (nivel > 0 && !m_x.atEnd()) {
             const auto t = m_x.readNext();
-            if (t == QXmlStreamReader::StartElement) {
+            if (t == QXmlStreamReader::Characters && textoDaPosicao) {
+                if (textoDaPosicao->size() < 32)
+                    *textoDaPosicao += m_x.text().left(32);
+            } else if (t == QXmlStreamReader::StartElement) {
                 ++nivel;
                 const QStringView n = m_x.qualifiedName();
                 const auto a = m_x.attributes();
+                if (n == u"wp:anchor")
+                    ancorado = true;
+                else if (n == u"wp:wrapTopAndBottom")
+                    linhasLivres = true;
+                else if (n == u"wp:positionH")
+                    nivelDaPosicao = nivel;
+                else if (nivelDaPosicao > 0 && n == u"wp:align")
+                    textoDaPosicao = &alinhamento;
+                else if (nivelDaPosicao > 0 && n == u"wp:posOffset")
+                    textoDaPosicao = &deslocamento;
                 if (n == u"w:txbxContent" || n == u"v:textbox")
                     tipos |= OmissoesDaLeitura::CaixasDeTexto;
                 else if (n == u"c:chart")
@@ -824,6 +864,9 @@ private:
                     id = a.value(QLatin1String("r:id")).toString();
                 }
             } else if (t == QXmlStreamReader::EndElement) {
+                if (nivel == nivelDaPosicao)
+                    nivelDaPosicao = -1;
+                textoDaPosicao = nullptr;
                 --nivel;
             }
         }
@@ -841,7 +884,21 @@ private:
         const double altura = cy > 0 && cy < 100'000'000 ? cy / kEmuPorPixel : imagem.pixels.height();
         f.setWidth(largura);
         f.setHeight(altura);
-        p.trechos.append({Trecho::Imagem, QString(), f});
+        Trecho trecho{Trecho::Imagem, QString(), f};
+        if (ancorado && !linhasLivres) {
+            const QString lado = alinhamento.trimmed();
+            if (lado == u"right" || lado == u"outside") {
+                trecho.lado = QTextFrameFormat::FloatRight;
+            } else if (lado == u"left" || lado == u"inside") {
+                trecho.lado = QTextFrameFormat::FloatLeft;
+            } else if (lado.isEmpty()) {
+                // Placed by its distance from the column: the side its middle is on.
+                const double meio = deslocamento.trimmed().toLongLong() / kEmuPorPixel + largura / 2;
+                const double coluna = ModeloDePagina::twipsParaPixels(pagina.larguraUtil());
+                trecho.lado = meio > coluna / 2 ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+            }
+        }
+        p.trechos.append(trecho);
         return tipos;
     }
 
@@ -986,7 +1043,10 @@ private:
             } else if (n == u"w:hyperlink") {
                 QTextCharFormat link = base;
                 const auto rel = m_relacoes.constFind(a.value(QLatin1String("r:id")).toString());
-                const QString endereco = rel != m_relacoes.constEnd() ? rel->alvo : QString();
+                QString endereco = rel != m_relacoes.constEnd() ? rel->alvo : QString();
+                // A link to a bookmark of the document itself (w:anchor): "#" and its name.
+                if (const QString marcador = a.value(QLatin1String("w:anchor")).toString(); endereco.isEmpty() && !marcador.isEmpty())
+                    endereco = u'#' + marcador;
                 if (!endereco.isEmpty()) {
                     link.setAnchor(true);
                     link.setAnchorHref(endereco);
@@ -1014,8 +1074,11 @@ private:
                 // Text deleted with changes tracked: the document opens as if they were accepted.
                 anotar(OmissoesDaLeitura::Revisoes);
                 m_x.skipCurrentElement();
+            } else if (n == u"w:bookmarkStart" || n == u"w:bookmarkEnd") {
+                marcador(n == u"w:bookmarkStart", a);
+                m_x.skipCurrentElement();
             } else {
-                m_x.skipCurrentElement();  // bookmarks, comments' ranges, properties of content controls
+                m_x.skipCurrentElement();  // comments' ranges, properties of content controls
             }
         }
     }
@@ -1243,7 +1306,10 @@ private:
                 c.insertText(t.texto, t.formato);
                 break;
             case Trecho::Imagem:
-                c.insertImage(t.formato.toImageFormat());
+                if (t.lado == QTextFrameFormat::InFlow)
+                    c.insertImage(t.formato.toImageFormat());
+                else
+                    c.insertImage(t.formato.toImageFormat(), t.lado);
                 break;
             case Trecho::Oculto:
                 TextoOculto::inserir(c, t.texto, t.formato);

@@ -68,6 +68,11 @@ private:
     int m_proximaRelacao = 1;
     int m_imagens = 0;
     bool m_quebraPendente = false;
+    // The bookmarks open at this point of the text (a bookmark starts where its name first
+    // appears among the text's anchor names and ends where it is gone), with their ids.
+    QStringList m_marcadoresAbertos;
+    QHash<QString, int> m_idsDosMarcadores;
+    void acompanharMarcadores(QXmlStreamWriter &w, const QStringList &nomes);
 };
 
 QString Pacote::novaRelacao(const QString &tipo, const QString &alvo, bool externa)
@@ -205,10 +210,38 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
 
     w.writeStartElement(QStringLiteral("w:r"));
     w.writeStartElement(QStringLiteral("w:drawing"));
-    w.writeStartElement(QStringLiteral("wp:inline"));
+    // A floating picture is anchored at the side of the column, the text wrapped around it.
+    const QTextFrameFormat::Position lado = RtfComum::ladoDaImagem(doc, f);
+    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight) {
+        w.writeStartElement(QStringLiteral("wp:anchor"));
+        for (const auto &[nome, valor] : {std::pair{"distT", "0"}, {"distB", "0"}, {"distL", "114300"}, {"distR", "114300"},
+                                          {"simplePos", "0"}, {"relativeHeight", "1"}, {"behindDoc", "0"}, {"locked", "0"},
+                                          {"layoutInCell", "1"}, {"allowOverlap", "1"}})
+            w.writeAttribute(QLatin1String(nome), QLatin1String(valor));
+        w.writeEmptyElement(QStringLiteral("wp:simplePos"));
+        w.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+        w.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+        w.writeStartElement(QStringLiteral("wp:positionH"));
+        w.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("column"));
+        w.writeTextElement(QStringLiteral("wp:align"), lado == QTextFrameFormat::FloatRight ? QStringLiteral("right") : QStringLiteral("left"));
+        w.writeEndElement();
+        w.writeStartElement(QStringLiteral("wp:positionV"));
+        w.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
+        w.writeTextElement(QStringLiteral("wp:posOffset"), QStringLiteral("0"));
+        w.writeEndElement();
+    } else {
+        w.writeStartElement(QStringLiteral("wp:inline"));
+    }
     w.writeEmptyElement(QStringLiteral("wp:extent"));
     w.writeAttribute(QStringLiteral("cx"), cx);
     w.writeAttribute(QStringLiteral("cy"), cy);
+    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight) {
+        w.writeEmptyElement(QStringLiteral("wp:effectExtent"));
+        for (const char *l : {"l", "t", "r", "b"})
+            w.writeAttribute(QLatin1String(l), QStringLiteral("0"));
+        w.writeEmptyElement(QStringLiteral("wp:wrapSquare"));
+        w.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
+    }
     w.writeEmptyElement(QStringLiteral("wp:docPr"));
     w.writeAttribute(QStringLiteral("id"), QString::number(n));
     w.writeAttribute(QStringLiteral("name"), QStringLiteral("Imagem %1").arg(n));
@@ -245,7 +278,7 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
     w.writeEndElement();  // pic:pic
     w.writeEndElement();  // a:graphicData
     w.writeEndElement();  // a:graphic
-    w.writeEndElement();  // wp:inline
+    w.writeEndElement();  // wp:inline or wp:anchor
     w.writeEndElement();  // w:drawing
     w.writeEndElement();  // w:r
 }
@@ -390,6 +423,7 @@ void Pacote::paragrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTex
         const QTextFragment frag = it.fragment();
         const QTextCharFormat f = frag.charFormat();
         const QString texto = frag.text();
+        acompanharMarcadores(w, f.anchorNames());
         if (f.isImageFormat()) {
             for (int i = 0; i < texto.size(); ++i)
                 imagem(w, doc, f.toImageFormat());
@@ -413,7 +447,11 @@ void Pacote::paragrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTex
             w.writeEndElement();
         } else if (f.isAnchor() && !f.anchorHref().isEmpty()) {
             w.writeStartElement(QStringLiteral("w:hyperlink"));
-            w.writeAttribute(QStringLiteral("r:id"), novaRelacao(QString::fromLatin1(kRelLink), f.anchorHref(), true));
+            // A link to a bookmark of the document itself names it; any other, its address.
+            if (f.anchorHref().startsWith(u'#') && f.anchorHref().size() > 1)
+                w.writeAttribute(QStringLiteral("w:anchor"), f.anchorHref().mid(1));
+            else
+                w.writeAttribute(QStringLiteral("r:id"), novaRelacao(QString::fromLatin1(kRelLink), f.anchorHref(), true));
             trecho(w, f, texto);
             w.writeEndElement();
         } else {
@@ -577,9 +615,31 @@ QByteArray Pacote::parte(const QTextDocument *doc, const char *raiz)
     w.writeStartElement(QLatin1String(raiz));
     escreverEspacosDeNomes(w);
     corpo(w, doc, doc->rootFrame());
+    acompanharMarcadores(w, {});
     w.writeEndElement();
     w.writeEndDocument();
     return r;
+}
+
+void Pacote::acompanharMarcadores(QXmlStreamWriter &w, const QStringList &nomes)
+{
+    for (qsizetype i = m_marcadoresAbertos.size() - 1; i >= 0; --i) {
+        if (!nomes.contains(m_marcadoresAbertos[i])) {
+            w.writeEmptyElement(QStringLiteral("w:bookmarkEnd"));
+            w.writeAttribute(QStringLiteral("w:id"), QString::number(m_idsDosMarcadores.value(m_marcadoresAbertos[i])));
+            m_marcadoresAbertos.removeAt(i);
+        }
+    }
+    for (const QString &nome : nomes) {
+        if (nome.isEmpty() || m_marcadoresAbertos.contains(nome))
+            continue;
+        const int id = m_idsDosMarcadores.contains(nome) ? m_idsDosMarcadores.value(nome)
+                                                         : *m_idsDosMarcadores.insert(nome, int(m_idsDosMarcadores.size()) + 1);
+        w.writeEmptyElement(QStringLiteral("w:bookmarkStart"));
+        w.writeAttribute(QStringLiteral("w:id"), QString::number(id));
+        w.writeAttribute(QStringLiteral("w:name"), nome);
+        m_marcadoresAbertos.append(nome);
+    }
 }
 
 QByteArray Pacote::documento(const ModeloDePagina &pagina)
@@ -591,6 +651,7 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
     escreverEspacosDeNomes(w);
     w.writeStartElement(QStringLiteral("w:body"));
     corpo(w, m_doc, m_doc->rootFrame());
+    acompanharMarcadores(w, {});
 
     // The header and footer parts, one per block as Word holds them (default, even and first
     // references), and the section's page. DOCX has no reference for the last page, for every

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPixmap>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 
@@ -118,6 +119,14 @@ QByteArray dadosDaImagem(const QTextDocument *documento, const QString &nome, QB
         return {};
     *tipo = "png";
     return png;
+}
+
+QTextFrameFormat::Position ladoDaImagem(const QTextDocument *documento, const QTextImageFormat &imagem)
+{
+    if (!documento || !imagem.hasProperty(QTextFormat::ObjectIndex))
+        return QTextFrameFormat::InFlow;
+    const auto *quadro = qobject_cast<const QTextFrame *>(documento->objectForFormat(imagem));
+    return quadro ? quadro->frameFormat().position() : QTextFrameFormat::InFlow;
 }
 
 QUrl enderecoDoOriginal(const QString &nome)

@@ -33,6 +33,9 @@ QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int 
 // where the document keeps them (a picture read at its own size), else the picture as PNG. Empty
 // when the document has no such picture.
 QByteArray dadosDaImagem(const QTextDocument *documento, const QString &nome, QByteArray *tipo);
+// The side a picture floats at (QTextCursor::insertImage with a position), InFlow for a picture
+// in the line.
+QTextFrameFormat::Position ladoDaImagem(const QTextDocument *documento, const QTextImageFormat &imagem);
 // Where a document keeps the file bytes of picture `nome` (a document keeps one resource per
 // address, whatever its type, so the bytes need an address of their own; its scheme names no file).
 QUrl enderecoDoOriginal(const QString &nome);

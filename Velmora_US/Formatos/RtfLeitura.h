@@ -28,11 +28,15 @@ namespace RtfLeituraInterna {
 using Token = RtfTokenizer::Token;
 using TipoToken = RtfTokenizer::Tipo;
 
-// Forma: a drawing shape, of which only its picture is read. Listas and Sobreposicoes: the list
+// Forma: a drawing shape, of which only its picture, size and side are read; PropriedadeDaForma
+// and ValorDaForma: the name ("\sn") and the value ("\sv") of one of its properties. Listas and Sobreposicoes: the list
 // table and the list override table. Instrucao: a field's instruction. NumeracaoAntiga: the
 // paragraph numbering of old writers ("\pn"). TextoDeNumeracao: a list level's text, the text
 // before or after an old numbering, or a paragraph's label as text ("\listtext").
-enum class Destino { Texto, Fontes, Cores, Imagem, Ignorar, Forma, Listas, Sobreposicoes, Instrucao, NumeracaoAntiga, TextoDeNumeracao };
+enum class Destino {
+    Texto, Fontes, Cores, Imagem, Ignorar, Forma, PropriedadeDaForma, ValorDaForma, Listas, Sobreposicoes, Instrucao,
+    NumeracaoAntiga, TextoDeNumeracao, Marcador
+};
 enum class Terminador { Paragrafo, Celula, Fim };
 
 // Most cells a row may have (Word's own limit); further cells join the last one.
@@ -148,6 +152,8 @@ struct Trecho {
     enum Tipo { Texto, Imagem, Oculto, Linha } tipo = Texto;
     QString texto;
     QTextCharFormat formato;
+    // A picture that floats at one side of its paragraph, the text running beside it.
+    QTextFrameFormat::Position lado = QTextFrameFormat::InFlow;
 };
 
 // A paragraph of a table cell, kept until the table is placed.
@@ -355,6 +361,8 @@ private:
     void hPagina(const Token &t, int);
     void hImagemTipo(const Token &t, int tipo);
     void hImagemMedida(const Token &t, int qual);
+    void hForma(const Token &t, int qual);
+    void hPropriedadeDaForma(const Token &t, int qual);
     void hNada(const Token &t, int);
     void hCharset(const Token &t, int);
     void hAnsicpg(const Token &t, int);
@@ -438,6 +446,26 @@ private:
     // The drawing shape being read has a picture or a text box (one with neither is a drawing
     // the editor cannot keep).
     bool m_formaComConteudo = false;
+    // The shape being read: its rectangle in twips ("\shpleft".."\shpbottom"), its wrapping
+    // ("\shpwr"), its horizontal alignment ("posh": 1 left, 2 centre, 3 right) and the property
+    // whose name or value is being read. Only the picture of the "pib" property is the shape's
+    // own: "fillBlip" repeats it as the fill.
+    struct Forma {
+        int esquerda = 0, topo = 0, direita = 0, base = 0;
+        int contorno = 0;
+        int alinhamento = 0;
+        QString propriedade, valor;
+    } m_forma;
+    int m_profundidadeDaForma = -1;
+    void concluirPropriedadeDaForma();
+    // Bookmarks: the name being read ("{\*\bkmkstart name}", "{\*\bkmkend name}") and the
+    // bookmarks open, which the text read meanwhile carries as its anchor names.
+    static constexpr qsizetype kMaxMarcadoresAbertos = 16;
+    QString m_nomeDoMarcador;
+    bool m_inicioDoMarcador = false;
+    QStringList m_marcadores;
+    void hMarcador(const Token &t, int inicio);
+    void concluirMarcador();
 
     mutable PropsParagrafo m_ultimasProps;
     mutable QTextBlockFormat m_ultimoFormatoDeBloco;

@@ -203,8 +203,15 @@ void RtfReader::Leitura::fecharGrupo()
         m_textoDeNumeracao = -1;
     if (saindo.destino == Destino::Imagem && estado().destino != Destino::Imagem)
         concluirImagem();
-    if (saindo.destino == Destino::Forma && estado().destino != Destino::Forma && !m_formaComConteudo)
-        m_omissoes.anotar(OmissoesDaLeitura::Desenhos);
+    if (saindo.destino == Destino::Marcador && estado().destino != Destino::Marcador)
+        concluirMarcador();
+    if (saindo.destino == Destino::ValorDaForma && estado().destino != Destino::ValorDaForma)
+        concluirPropriedadeDaForma();
+    if (saindo.destino == Destino::Forma && estado().destino != Destino::Forma) {
+        if (!m_formaComConteudo)
+            m_omissoes.anotar(OmissoesDaLeitura::Desenhos);
+        m_profundidadeDaForma = -1;
+    }
 }
 
 void RtfReader::Leitura::finalizar()
@@ -306,6 +313,18 @@ void RtfReader::Leitura::texto(QStringView s, bool descartarCerquilha)
         if (QString *alvo = textoDeNumeracao(); alvo && alvo->size() < 64)
             *alvo += s.left(64 - alvo->size());
         break;
+    case Destino::Marcador:
+        if (m_nomeDoMarcador.size() < 256)
+            m_nomeDoMarcador += s.left(256 - m_nomeDoMarcador.size());
+        break;
+    case Destino::PropriedadeDaForma:
+        if (m_forma.propriedade.size() < 64)
+            m_forma.propriedade += s.left(64 - m_forma.propriedade.size()).trimmed();
+        break;
+    case Destino::ValorDaForma:
+        if (m_forma.valor.size() < 64)
+            m_forma.valor += s.left(64 - m_forma.valor.size());
+        break;
     case Destino::Forma:
     case Destino::Listas:
     case Destino::Sobreposicoes:
@@ -375,6 +394,16 @@ void RtfReader::Leitura::acrescentar(QStringView s)
             o.pendente.back().texto += s;
         else
             o.pendente.append({Trecho::Oculto, s.toString(), e.car});
+        return;
+    }
+    if (!m_marcadores.isEmpty()) {
+        // Text inside bookmarks carries their names.
+        QTextCharFormat car = e.car;
+        car.setAnchorNames(m_marcadores);
+        if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Texto && o.pendente.back().formato == car)
+            o.pendente.back().texto += s;
+        else
+            o.pendente.append({Trecho::Texto, s.toString(), car});
         return;
     }
     if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Texto && o.pendente.back().formato == e.car)
@@ -503,7 +532,10 @@ void RtfReader::Leitura::escreverTrechos(QTextCursor &cursor, const QList<Trecho
             cursor.insertText(tr.texto, tr.formato);
             break;
         case Trecho::Imagem:
-            cursor.insertImage(tr.formato.toImageFormat());
+            if (tr.lado == QTextFrameFormat::InFlow)
+                cursor.insertImage(tr.formato.toImageFormat());
+            else
+                cursor.insertImage(tr.formato.toImageFormat(), tr.lado);
             break;
         case Trecho::Oculto:
             TextoOculto::inserir(cursor, tr.texto, tr.formato);
@@ -1067,7 +1099,25 @@ void RtfReader::Leitura::concluirImagem()
     f.setName(nome);
     f.setWidth(medida(img.goalw, img.escalaX, pixels.width()));
     f.setHeight(medida(img.goalh, img.escalaY, pixels.height()));
-    o.pendente.append({Trecho::Imagem, QString(), f});
+    Trecho trecho{Trecho::Imagem, QString(), f};
+    if (m_profundidadeDaForma >= 0) {
+        // A shape's picture: the shape gives its size, and it floats at the side where it stands
+        // unless it keeps the lines above and below it free ("\shpwr1").
+        const int largura = m_forma.direita - m_forma.esquerda, altura = m_forma.base - m_forma.topo;
+        if (largura > 0 && altura > 0 && largura <= 31680 * 4 && altura <= 31680 * 4) {
+            f.setWidth(largura / 15.0);
+            f.setHeight(altura / 15.0);
+            trecho.formato = f;
+        }
+        if (m_forma.contorno != 1) {
+            const int larguraUtil = m_pagina.larguraUtil() > 0 ? m_pagina.larguraUtil() : 9638;
+            const bool direita = m_forma.alinhamento == 3
+                                 || (m_forma.alinhamento == 0 && m_forma.esquerda + largura / 2 > larguraUtil / 2);
+            if (m_forma.alinhamento != 2)
+                trecho.lado = direita ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+        }
+    }
+    o.pendente.append(trecho);
 }
 
 void RtfReader::Leitura::guardarFonte()

@@ -77,6 +77,15 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"latentstyles", &L::hIgnorarGrupo, 0, true},
             {u"datastore", &L::hIgnorarGrupo, 0, true},
             {u"shpinst", &L::hDestino, int(Destino::Forma), true},
+            {u"bkmkstart", &L::hMarcador, 1, true},
+            {u"bkmkend", &L::hMarcador, 0, true},
+            {u"sn", &L::hPropriedadeDaForma, 0, true},
+            {u"sv", &L::hPropriedadeDaForma, 1, true},
+            {u"shpleft", &L::hForma, 0, false},
+            {u"shptop", &L::hForma, 1, false},
+            {u"shpright", &L::hForma, 2, false},
+            {u"shpbottom", &L::hForma, 3, false},
+            {u"shpwr", &L::hForma, 4, false},
             {u"pgdsctbl", &L::hIgnorarGrupo, 0, true},
             // document
             {u"deff", &L::hDeff, 0, false},
@@ -288,8 +297,17 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
 
 void RtfReader::Leitura::hDestino(const Token &, int destino)
 {
-    if (destino == int(Destino::Forma) && estado().destino != Destino::Forma)
+    if (destino == int(Destino::Forma) && estado().destino != Destino::Forma) {
         m_formaComConteudo = false;
+        m_forma = Forma();
+        m_profundidadeDaForma = int(m_estados.size());
+    }
+    if (destino == int(Destino::Imagem) && estado().destino == Destino::ValorDaForma
+        && m_forma.propriedade != QLatin1String("pib")) {
+        // The shape's fill, or a picture of its line: the same picture again, or none of the text.
+        estado().destino = Destino::Ignorar;
+        return;
+    }
     if (destino == int(Destino::Imagem))
         m_formaComConteudo = true;
     estado().destino = Destino(destino);
@@ -707,6 +725,59 @@ void RtfReader::Leitura::hImagemTipo(const Token &, int tipo)
     m_imagem.tipo = tipo == 1 ? QByteArray("png") : tipo == 2 ? QByteArray("jpeg") : QByteArray();
 }
 
+void RtfReader::Leitura::hForma(const Token &t, int qual)
+{
+    if (m_profundidadeDaForma < 0 || !t.temValor)
+        return;
+    switch (qual) {
+    case 0: m_forma.esquerda = t.valor; break;
+    case 1: m_forma.topo = t.valor; break;
+    case 2: m_forma.direita = t.valor; break;
+    case 3: m_forma.base = t.valor; break;
+    default: m_forma.contorno = t.valor; break;
+    }
+}
+
+void RtfReader::Leitura::hPropriedadeDaForma(const Token &, int qual)
+{
+    if (estado().destino != Destino::Forma) {
+        estado().destino = Destino::Ignorar;  // a property outside a shape (a picture's own)
+        return;
+    }
+    if (qual == 0) {
+        estado().destino = Destino::PropriedadeDaForma;
+        m_forma.propriedade.clear();
+    } else {
+        estado().destino = Destino::ValorDaForma;
+        m_forma.valor.clear();
+    }
+}
+
+void RtfReader::Leitura::hMarcador(const Token &, int inicio)
+{
+    estado().destino = Destino::Marcador;
+    m_nomeDoMarcador.clear();
+    m_inicioDoMarcador = inicio != 0;
+}
+
+void RtfReader::Leitura::concluirMarcador()
+{
+    const QString nome = m_nomeDoMarcador.trimmed();
+    m_nomeDoMarcador.clear();
+    if (nome.isEmpty())
+        return;
+    if (!m_inicioDoMarcador)
+        m_marcadores.removeAll(nome);
+    else if (!m_marcadores.contains(nome) && m_marcadores.size() < kMaxMarcadoresAbertos)
+        m_marcadores.append(nome);
+}
+
+void RtfReader::Leitura::concluirPropriedadeDaForma()
+{
+    if (m_forma.propriedade == QLatin1String("posh"))
+        m_forma.alinhamento = m_forma.valor.trimmed().toInt();
+}
+
 void RtfReader::Leitura::hImagemMedida(const Token &t, int qual)
 {
     if (estado().destino != Destino::Imagem || !t.temValor)
@@ -930,12 +1001,16 @@ void RtfReader::Leitura::hFldrslt(const Token &, int)
     } else if (palavra == u"HYPERLINK") {
         QString endereco = instrucao.mid(9).trimmed();
         const qsizetype aspas = endereco.indexOf(u'"');
+        // "\l" names a bookmark of the document itself: the link's address is "#" and its name.
+        const bool interno = endereco.startsWith(QLatin1String("\\l"));
         if (aspas >= 0) {
             const qsizetype fim = endereco.indexOf(u'"', aspas + 1);
             endereco = endereco.mid(aspas + 1, fim > aspas ? fim - aspas - 1 : -1);
         } else {
-            endereco = endereco.section(u' ', 0, 0);
+            endereco = endereco.section(u' ', interno ? 1 : 0, interno ? 1 : 0);
         }
+        if (interno && !endereco.isEmpty() && !endereco.startsWith(u'#'))
+            endereco.prepend(u'#');
         if (!endereco.isEmpty()) {
             e.car.setAnchor(true);
             e.car.setAnchorHref(endereco);

@@ -121,6 +121,10 @@ private:
     // The list of a block follows from its format.
     QHash<int, const QTextList *> m_listasDosFormatos;
     const QTextList *listaDe(const QTextBlock &bloco);
+    // The bookmarks open at this point of the text: a bookmark starts where its name first
+    // appears among the text's anchor names and ends where it is gone.
+    QStringList m_marcadoresAbertos;
+    void acompanharMarcadores(const QStringList &nomes);
 };
 
 void Escrita::recolherCor(const QColor &c)
@@ -350,8 +354,28 @@ void Escrita::escreverCorpo(const QTextDocument *doc, qsizetype inicio)
     m_quebraPendente = false;
     m_propsDosBlocos.clear();
     m_propsDosCaracteres.clear();
+    m_marcadoresAbertos.clear();
     escreverFrame(doc->rootFrame());
+    acompanharMarcadores({});
     m_caracteresDoCorpo = nullptr;
+}
+
+void Escrita::acompanharMarcadores(const QStringList &nomes)
+{
+    if (nomes.isEmpty() && m_marcadoresAbertos.isEmpty())
+        return;
+    for (qsizetype i = m_marcadoresAbertos.size() - 1; i >= 0; --i) {
+        if (!nomes.contains(m_marcadoresAbertos[i])) {
+            m_saida += "{\\*\\bkmkend " + RtfWriter::escapar(m_marcadoresAbertos[i]) + '}';
+            m_marcadoresAbertos.removeAt(i);
+        }
+    }
+    for (const QString &nome : nomes) {
+        if (!nome.isEmpty() && !m_marcadoresAbertos.contains(nome)) {
+            m_saida += "{\\*\\bkmkstart " + RtfWriter::escapar(nome) + '}';
+            m_marcadoresAbertos.append(nome);
+        }
+    }
 }
 
 void Escrita::escreverFrame(const QTextFrame *frame)
@@ -661,6 +685,19 @@ void Escrita::escreverImagem(const QTextImageFormat &f)
     const QSize pixels = QImageReader(&buf).size();
     const double w = f.width() > 0 ? f.width() : pixels.width();
     const double h = f.height() > 0 ? f.height() : pixels.height();
+    // A floating picture is a picture shape at the side of the column, the text wrapped around it.
+    const QTextFrameFormat::Position lado = RtfComum::ladoDaImagem(m_doc, f);
+    const bool flutua = lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight;
+    // The shape's place is given both as its side ("posh") and as its distance from the column's
+    // left edge, which is what LibreOffice reads.
+    const int esquerda = lado == QTextFrameFormat::FloatRight ? qMax(0, m_larguraUtil - twips(w)) : 0;
+    if (flutua)
+        m_saida += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(esquerda) + "\\shptop0\\shpright"
+                   + QByteArray::number(esquerda + twips(w)) + "\\shpbottom" + QByteArray::number(twips(h))
+                   + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr2\\shpwrk0\\shpfblwtxt0\\shpz0"
+                     "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn posh}{\\sv "
+                   + QByteArray(lado == QTextFrameFormat::FloatRight ? "3" : "1")
+                   + "}}{\\sp{\\sn posrelh}{\\sv 2}}{\\sp{\\sn posrelv}{\\sv 2}}{\\sp{\\sn pib}{\\sv ";
     m_saida += "{\\pict" + QByteArray(tipo == "png" ? "\\pngblip" : "\\jpegblip") + "\\picw"
                + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height()) + "\\picwgoal"
                + QByteArray::number(twips(w)) + "\\pichgoal" + QByteArray::number(twips(h)) + "\r\n";
@@ -668,6 +705,8 @@ void Escrita::escreverImagem(const QTextImageFormat &f)
     for (qsizetype i = 0; i < hexa.size(); i += 128)
         m_saida += hexa.mid(i, 128) + "\r\n";
     m_saida += '}';
+    if (flutua)
+        m_saida += "}}}}";
 }
 
 void Escrita::escreverTrechoDeCampo(const QTextCharFormat &f, QStringView texto)
@@ -722,6 +761,7 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
         const QTextFragment frag = it.fragment();
         const QTextCharFormat f = frag.charFormat();
         const QString texto = frag.text();
+        acompanharMarcadores(f.anchorNames());
         if (f.isImageFormat()) {
             for (int i = 0; i < texto.size(); ++i)
                 escreverImagem(f.toImageFormat());
