@@ -93,7 +93,7 @@ TabelaDeControles tabelaDoTendao(const NomesDoTendao &t, const QString &L)
     };
     const TabelaDeControles parcial = linhasDaRotura("chb" + longo + "RoturaParcial" + L, s, L);
     r.insert(r.end(), parcial.begin(), parcial.end());
-    r.insert(r.end(), {linha(24), rotulo("tipo:"),
+    r.insert(r.end(), {linha(24),
                        lista("cb" + longo + "RoturaParcial" + L + "Tipo", "não citar tipo|intrasubstancial|superficial|profunda", 130).desabilitada()});
     const TabelaDeControles completa = linhasDaRoturaCompleta("chb" + longo + "RoturaCompleta" + L, s, L, true);
     r.insert(r.end(), completa.begin(), completa.end());

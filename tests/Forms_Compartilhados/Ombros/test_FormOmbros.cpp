@@ -227,3 +227,8 @@ TEST_F(FormOmbrosTeste, TrocaDeUnidade)
     form->FormPaint();
     EXPECT_EQ(campo->Text(), QStringLiteral("2,5"));
 }
+
+TEST_F(FormOmbrosTeste, FormularioRecemCriadoComoFoiConferido)
+{
+    compararInventario(QStringLiteral("FormOmbros.txt"));
+}
