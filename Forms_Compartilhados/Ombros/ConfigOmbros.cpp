@@ -52,3 +52,11 @@ void TFormConfigOmbros::chb_Nao_ConcluirClick()
     for (const char *nome : kConclusoes)
         findChild<QLineEdit *>(QLatin1String(nome))->setEnabled(concluir);
 }
+
+void TFormConfigOmbros::aposMostrarValores()
+{
+    chb_Nao_ConcluirClick();
+    // Long conclusions are read from their beginning.
+    for (const char *nome : kConclusoes)
+        findChild<QLineEdit *>(QLatin1String(nome))->setCursorPosition(0);
+}

@@ -20,7 +20,7 @@ public:
     void chb_Nao_ConcluirClick();
 
 protected:
-    void aposMostrarValores() override { chb_Nao_ConcluirClick(); }
+    void aposMostrarValores() override;
 
 private:
     QCheckBox *m_naoConcluir = nullptr;
