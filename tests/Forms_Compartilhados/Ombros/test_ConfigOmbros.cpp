@@ -13,6 +13,7 @@
 #include "Principal/SDIMAIN.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,4 +221,23 @@ TEST_F(ConfigOmbrosTeste, JanelaMostraATabelaInteiraComoFoiConferida)
 {
     TFormConfigOmbros janela;
     inventario::comparar(secao(), janela, QStringLiteral("ConfigOmbros.txt"));
+}
+
+TEST_F(ConfigOmbrosTeste, GravacaoQueFalhaDizEMantemAJanela)
+{
+    TFormConfigOmbros janela;
+    janela.show();
+    janela.FormShow();
+    em<QLineEdit>(&janela, "edtConclusaoPreferidaBursite")->setText(QStringLiteral("Bursite."));
+    // The settings file cannot be written (a folder stands in its place).
+    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+    dialogos->responder(Dialogos::mrYes);
+    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusaoPreferidaBursite")->text(), QStringLiteral("Bursite."));
+    EXPECT_EQ(ConclusaoPreferidaBursite_Ombro, QStringLiteral("Sinais de bursite subacromial-subdeltoidea."));
+    janela.Configuracoes_foram_alteradas = false;
+    janela.close();
 }

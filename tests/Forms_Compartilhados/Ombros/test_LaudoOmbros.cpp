@@ -4,6 +4,9 @@
 // types reaching the report escaped.
 
 #include "Comum/Configuracoes.h"
+#include "Comum/RelatorioRTF.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
+#include "Moldura/GeradorDeLaudo.h"
 #include "KitDeExame.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
@@ -343,4 +346,46 @@ TEST_F(LaudoOmbrosTeste, TextoDigitadoChegaEscapadoAoLaudo)
         ASSERT_GE(nivel, 0) << i;
     }
     EXPECT_EQ(nivel, 0);
+}
+
+TEST_F(LaudoOmbrosTeste, FrasesDaSecaoComSeusTextosPadrao)
+{
+    const std::vector<std::pair<const char *, const char *>> frases = {
+        {"_Frase_Introdutoria_Ombros", ""},
+        {"Frase_Tendinopatia_Sem_Rotura", "hipoecogênico, espessado, sem evidências de rotura."},
+        {"Frase_Tendinopatia_Sem_Rotura_no_Plural", "hipoecogênicos, espessados, sem evidências de rotura."},
+        {"Frase_Rotura_Parcial_Ombro", "%1 hipoecogênico, espessado, observando-se sinais de rotura parcial%2 medindo %3 x %4 x %5 cm."},
+        {"Frase_Rotura_Completa", "hipoecogênico, heterogêneo, observando-se sinais de rotura completa com %1 cm de intervalo"},
+        {"Frase_Tendao_Normal", "com ecotextura e espessura preservadas e contornos normais."},
+        {"Frase_Ausencia_de_Liquido_Na_Bainha_do_Biceps", "Ausência de líquido na bainha."},
+        {"Frase_Presenca_de_Liquido_Na_Bainha_do_Biceps", "Presença de líquido na bainha."},
+        {"Frase_Ombro_Rotura_Longitudinal_do_Tendao_do_Biceps",
+         "Tendão da cabeça longa do bíceps espessado e hipoecogênico, apresentando imagem linear hipoecogênica longitudinal."},
+        {"Frase_Ombro_Luxacao_do_Tendao_do_Biceps",
+         "Tendão da cabeça longa do bíceps não caracterizado no sulco bicipital, apresentando-se luxado %1mente."},
+        {"Frase_Ombro_Ausencia_de_liquido_na_bolsa_subacromial_subdeltoidea", "Ausência de líquido na bolsa subacromial-subdeltoidea."},
+        {"Frase_Ombro_Articulacao_acromioclavicular_normal", "Articulação acromioclavicular de aspecto preservado."},
+        {"Frase_Osteofitos_Acromioclaviculares", "Presença de osteófitos marginais na articulação acromioclavicular."},
+        {"Frase_Ventres_Musculares_de_Aspecto_Normal",
+         "Ventres musculares do supraespinhal e infraespinhal de arquitetura, contornos e ecotextura preservados."},
+        {"Frase_Infiltracao_Adiposa_do_Ventre_Muscular", "Há sinais de infiltração adiposa do ventre muscular %1"},
+    };
+    TRelatorioRTF relatorio;
+    TGeradorDeLaudo g(relatorio, QStringLiteral("\\par "));
+    g.lerFrases(QStringLiteral("Frases_Ombro"));
+    EXPECT_EQ(Chaves_da_Secao(QStringLiteral("Frases_Ombro")).size(), qsizetype(frases.size()));
+    for (const auto &[chave, texto] : frases)
+        EXPECT_EQ(g.frase(QLatin1String(chave)), QString::fromUtf8(texto)) << chave;
+}
+
+TEST_F(LaudoOmbrosTeste, FraseEditadaNoBancoEntraNoProximoLaudo)
+{
+    ajustar({{"rbUSOmbroEsquerdo", "1"}});
+    editarFrase(QStringLiteral("Frases_Ombro"), QStringLiteral("Frase_Tendao_Normal"), QStringLiteral("sem alterações."));
+    editarFrase(QStringLiteral("Frases_Ombro"), QStringLiteral("_Frase_Introdutoria_Ombros"), QStringLiteral("Exame realizado com transdutor linear."));
+    const QString laudo = gerar();
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\qj\\cf2\\par\\par Exame realizado com transdutor linear.\\par\\par Tendões do supraespinhal, do "
+                                              "infraespinhal e do subescapular sem alterações.\\par\\par Tendão da cabeça longa do bíceps "
+                                              "braquial sem alterações. Ausência")))
+        << laudo.toStdString();
 }
