@@ -1,7 +1,8 @@
 // A bilateral shoulder report with tendinopathy, calcifications, tears, biceps, bursa and joint
 // findings on both sides, from the click on "  Gerar Laudo" to the finished RTF text handed off,
 // and the same click in the running main window up to the report shown in the editor. Also the
-// creation of the shoulder form. Goal: under 10 ms per report.
+// creation of the shoulder form, and the everyday bilateral report with both shoulders normal.
+// Goal: under 10 ms per report.
 
 #include "AmbienteDeBenchmark.h"
 #include "Comum/Configuracoes.h"
@@ -67,7 +68,9 @@ static void BM_LaudoDeOmbrosAteOEditor(benchmark::State &state)
     principal->FormCreate();
     auto *form = qobject_cast<TFormOmbros *>(principal->formularioDeExame(QStringLiteral("TFormOmbros")));
     form->FormPaint();
-    preencherOsDoisLados(*form);
+    // 0: both shoulders normal, the everyday report; 1: findings everywhere.
+    if (state.range(0) == 1)
+        preencherOsDoisLados(*form);
     for (auto _ : state) {
         form->btnGerarLaudo->click();
         benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
@@ -75,7 +78,7 @@ static void BM_LaudoDeOmbrosAteOEditor(benchmark::State &state)
     principal->hide();
     delete principal;
 }
-BENCHMARK(BM_LaudoDeOmbrosAteOEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaudoDeOmbrosAteOEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDosOmbros(benchmark::State &state)
 {
