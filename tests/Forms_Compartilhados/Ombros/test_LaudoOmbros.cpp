@@ -10,6 +10,9 @@
 #include "KitDeExame.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
+#include "RtfReader.h"
+
+#include <QTextDocument>
 
 namespace {
 
@@ -388,4 +391,31 @@ TEST_F(LaudoOmbrosTeste, FraseEditadaNoBancoEntraNoProximoLaudo)
                                               "infraespinhal e do subescapular sem alterações.\\par\\par Tendão da cabeça longa do bíceps "
                                               "braquial sem alterações. Ausência")))
         << laudo.toStdString();
+}
+
+TEST_F(LaudoOmbrosTeste, AtrofiaSemMarcadorUsaOTextoComoEsta)
+{
+    Conclusao_Preferida_Ombro_Atrofia_Muscular = QStringLiteral("Atrofia muscular.");
+    ajustar({{"rbUSOmbroDireito", "1"}, {"chbVentreSupraEspinhalAdiposoD", "1"}});
+    const QString laudo = gerar();
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par Atrofia muscular.\\par\\par Restante do exame"))) << laudo.toStdString();
+}
+
+TEST_F(LaudoOmbrosTeste, ConclusoesEmTabelaNosDoisLadosLidasPeloProgramaComoEscritas)
+{
+    using C = Configuracoes::Chave;
+    const QString sim = QStringLiteral("true");
+    definirGerais({{C::Conclusao_dentro_de_Tabela, sim}, {C::TextoDaConclusaoEmMaiusculas, sim}, {C::TextoDaConclusaoEmNegrito, sim},
+                   {C::LaudoEmItalico, sim}});
+    ajustar({{"chbSupraEspinhalRoturaCompletaD", "1"}, {"chbArtAcromioclavicularOsteofitoseE", "1"}, {"rbNaoDisponivel", "1"}});
+    const QString laudo = gerar();
+    EXPECT_EQ(laudo.count(QStringLiteral("\\trowd")), 2);
+    EXPECT_EQ(laudo.count(QStringLiteral("\\cell\\row}")), 2);
+    QTextDocument documento;
+    ASSERT_TRUE(RtfReader().ler(laudo, &documento));
+    const QString texto = documento.toPlainText();
+    for (const char *t : {"TENDINOPATIA DO SUPRAESPINHAL, COM SINAIS DE ROTURA COMPLETA.", "SINAIS DE OSTEOARTROSE ACROMIOCLAVICULAR.",
+                          "Presença de osteófitos marginais na articulação acromioclavicular.",
+                          "Exames anteriores não disponíveis para análise comparativa."})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
 }
