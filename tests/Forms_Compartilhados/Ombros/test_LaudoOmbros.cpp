@@ -419,3 +419,20 @@ TEST_F(LaudoOmbrosTeste, ConclusoesEmTabelaNosDoisLadosLidasPeloProgramaComoEscr
                           "Exames anteriores não disponíveis para análise comparativa."})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
 }
+
+TEST_F(LaudoOmbrosTeste, SobDepuradorFraseNaoDefinidaParaOLaudo)
+{
+    const QString naoDefinida = QStringLiteral("Bainha: **NAO_DEFINIDA**");
+    editarFrase(QStringLiteral("Frases_Ombro"), QStringLiteral("Frase_Presenca_de_Liquido_Na_Bainha_do_Biceps"), naoDefinida);
+    Definir_Depurador_Presente([] { return true; });
+    dialogos->limpar();
+    // Checked even when the report would not use it: nothing is handed off.
+    EXPECT_EQ(gerar(), QString());
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Erro: há ao menos uma frase com expressão \"**NAO_DEFINIDA**\"")});
+    // Without a debugger the phrase stands as stored.
+    Definir_Depurador_Presente({});
+    dialogos->limpar();
+    ajustar({{"chbCabecaBicepsLiquidoE", "1"}});
+    EXPECT_TRUE(gerar().contains(naoDefinida));
+    EXPECT_TRUE(dialogos->textos().isEmpty());
+}
