@@ -17,6 +17,7 @@
 #include "Janelas/OQueHaDeNovo.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Moldura/FormularioDeExame.h"
+#include "Ombros/Form_Ombros.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
 #include "Tireoide/Form_Tireoide.h"
 
@@ -63,6 +64,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeOmbros1"), std::function<void()>(&TFormOmbros::ConfigOmbrosClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

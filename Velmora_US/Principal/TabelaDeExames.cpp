@@ -9,7 +9,6 @@
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
-#include "AbasVazias/Form_Ombros.h"
 #include "AbasVazias/Form_PartesMoles.h"
 #include "AbasVazias/Form_Penis.h"
 #include "AbasVazias/Form_Punhos.h"
@@ -20,6 +19,8 @@
 #include "AbasVazias/Form_Transfontanela.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
+#include "Ombros/ConfigOmbros_Secao.h"
+#include "Ombros/Form_Ombros.h"
 #include "SDIMAIN.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
 #include "Tireoide/Form_Tireoide.h"
@@ -69,7 +70,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "tp_US_cranio", "OcultaraabaUSdeCrnio1", "Ocultar a aba US de Crânio", &P::Configuracoes_US_Transfontanela_ja_foram_aplicadas,
          &criar<TFormTransfontanela>},
         {"TFormOmbros", "Ombros", "tp_US_Ombros", "Carregando US Ombros...", 55, "ombros", "tp_US_ombros", "OcultaraabaUSdeOmbros1",
-         "Ocultar a aba US de Ombros", &P::Configuracoes_US_Ombros_ja_foram_aplicadas, &criar<TFormOmbros>},
+         "Ocultar a aba US de Ombros", &P::Configuracoes_US_Ombros_ja_foram_aplicadas, &criar<TFormOmbros>, &Secao_ConfiguracoesOmbros},
         {"TFormCotovelos", "Cotovelos", "tp_US_Cotovelos", "Carregando US Cotovelos...", 60, "cotovelos", "tp_US_cotovelos",
          "OcultaraabaUSdeCotovelos1", "Ocultar a aba US de Cotovelos", &P::Configuracoes_US_Cotovelos_ja_foram_aplicadas, &criar<TFormCotovelos>},
         {"TFormPunhos", "Punhos", "tp_US_Punhos", "Carregando US Punhos...", 65, "punhos", "tp_US_punhos", "OcultaraabaUSdePunhos1",

@@ -1,6 +1,0 @@
-#include "Form_Ombros.h"
-
-TFormOmbros::TFormOmbros(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormOmbros"), parent)
-{
-}
