@@ -2,19 +2,25 @@
 // tendon lists, tears with measurements, effusion, ligament, cyst, bursa, fascia, Morton), from the
 // click on "  Gerar Laudo" to the finished RTF text handed off, and the same click in the running
 // main window up to the report shown in the editor. Also the creation of the form, with its two
-// columns of sixteen panels. Goal: under 10 ms per report.
+// columns of sixteen panels, and the first showing of its tab in the running main window, which
+// builds it. Goal: under 10 ms per report.
 
 #include "AmbienteDeBenchmark.h"
 #include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
 #include "Moldura/CampoNumerico.h"
 #include "Moldura/SaidaDoLaudo.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
+#include "Principal/TabelaDeExames.h"
 #include "Tornozelo/Form_Tornozelo.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
@@ -86,6 +92,47 @@ static void BM_CriacaoDoFormularioDoTornozelo(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CriacaoDoFormularioDoTornozelo)->Unit(benchmark::kMillisecond);
+
+// The first showing of the ankle tab, from the click on the tab to its page painted with its
+// settings applied; the tab is hidden while the window opens, so that the window does not show it
+// first.
+static void BM_PrimeiraExibicaoDaAbaDoTornozelo(benchmark::State &state)
+{
+    const auto abasOcultas = [](const QByteArray &lista) {
+        QFile f(Descobre_Pasta_de_Configuracoes() + QStringLiteral("abas.ini"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
+    };
+    QByteArray chave;
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        if (QLatin1String(e.classe) == QLatin1String("TFormTornozelo"))
+            chave = e.chaveOculta;
+    const QString classe = QStringLiteral("TFormTornozelo");
+    for (auto _ : state) {
+        state.PauseTiming();
+        abasOcultas(QByteArray("*") + chave);
+        Configuracoes::reiniciar();
+        auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
+        principal->FormCreate();
+        principal->Exibirtodasasabas1Click();
+        QApplication::processEvents();
+        TAbaDeExame *aba = principal->abaDoExame(classe);
+        if (principal->formularioJaCriado(classe))
+            state.SkipWithError("the tab's form was built before its tab was shown");
+        state.ResumeTiming();
+        principal->PageControl2->setCurrentWidget(aba);
+        aba->repaint();
+        benchmark::DoNotOptimize(principal->formularioJaCriado(classe));
+        state.PauseTiming();
+        principal->hide();
+        delete principal;
+        Modo_de_Teste = false;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    abasOcultas(QByteArray());
+}
+BENCHMARK(BM_PrimeiraExibicaoDaAbaDoTornozelo)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv)
 {
