@@ -65,17 +65,17 @@ GrupoDeTendoes lerGrupo(const TFormTornozelo &f, const Tendao (&tendoes)[N], Lad
     for (const Tendao &t : tendoes) {
         const QString r = QStringLiteral("Tornozelo") + QLatin1String(t.radical);
         const auto radio = [&](const char *sufixo) {
-            return f.findChild<QRadioButton *>(QStringLiteral("rb") + r + QLatin1String(sufixo) + letraDoLado(lado))->isChecked();
+            return f.controle<QRadioButton>(QStringLiteral("rb") + r + QLatin1String(sufixo) + letraDoLado(lado))->isChecked();
         };
         const bool tendinopatiaSelecionada = radio("Tendinopatia");
-        const bool comLiquido = f.findChild<QComboBox *>(QStringLiteral("cb") + r + QStringLiteral("Liquido") + letraDoLado(lado))->currentText()
+        const bool comLiquido = f.controle<QComboBox>(QStringLiteral("cb") + r + QStringLiteral("Liquido") + letraDoLado(lado))->currentText()
             == QStringLiteral("com líquido peritendíneo");
         const bool normal = radio("Normal");
         const QString palavras = QString::fromUtf8(t.palavras);
         tenossinovite.append({tendinopatiaSelecionada && comLiquido, palavras});
         tendinopatia.append({tendinopatiaSelecionada && !comLiquido, palavras});
         normais.append({normal, palavras});
-        fisiologicos.append({normal && f.findChild<QCheckBox *>(TFormTornozelo::nomeDoLado(t.fisiologico, lado))->isChecked(), palavras});
+        fisiologicos.append({normal && f.controle<QCheckBox>(TFormTornozelo::nomeDoLado(t.fisiologico, lado))->isChecked(), palavras});
     }
     return {montarLista(tenossinovite), montarLista(tendinopatia), montarLista(normais), montarLista(fisiologicos)};
 }
