@@ -486,6 +486,12 @@ void TJanelaDeConfiguracoesDeExame::definirValorDoReset(QString *global, const Q
 void TJanelaDeConfiguracoesDeExame::atualizarTitulos()
 {
     const bool incluir = m_caixaDeTitulo && m_caixaDeTitulo->isChecked();
+    if (!m_descricao.titulosQueACaixaHabilita.isEmpty()) {
+        for (const QString &nome : std::as_const(m_descricao.titulosQueACaixaHabilita))
+            if (auto *edicao = findChild<QWidget *>(nome))
+                edicao->setEnabled(incluir);
+        return;
+    }
     for (const Vinculo &v : std::as_const(m_vinculos))
         if (v.tipo == VinculoNaJanela::Tipo::Titulo)
             v.controles.first()->setEnabled(incluir);

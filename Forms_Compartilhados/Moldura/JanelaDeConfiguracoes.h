@@ -97,6 +97,9 @@ public:
         QString classeDoFormulario;            // the exam form told of a save ("TFormAbdome")
         QString botaoGravar = QStringLiteral("btGravarConfiguracoes");
         QString botaoResetar = QStringLiteral("btResetarConfiguracoes");
+        // The edits that the include-title box enables and disables, when not every title edit
+        // (the ankle's box enables its first title alone); empty: every title edit.
+        QStringList titulosQueACaixaHabilita = {};
     };
 
     TJanelaDeConfiguracoesDeExame(const Descricao &descricao, QWidget *parent = nullptr);

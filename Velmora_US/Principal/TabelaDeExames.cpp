@@ -15,7 +15,6 @@
 #include "AbasVazias/Form_Quadril.h"
 #include "AbasVazias/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
-#include "AbasVazias/Form_Tornozelo.h"
 #include "AbasVazias/Form_Transfontanela.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
@@ -24,6 +23,8 @@
 #include "SDIMAIN.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
 #include "Tireoide/Form_Tireoide.h"
+#include "Tornozelo/ConfigTornozelos_Secao.h"
+#include "Tornozelo/Form_Tornozelo.h"
 
 #include <QStringList>
 
@@ -83,7 +84,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "Ocultar a aba US de Joelhos", &P::Configuracoes_US_Joelhos_ja_foram_aplicadas, &criar<TFormJoelho>},
         {"TFormTornozelo", "Tornozelos/Pés", "tp_US_Tornozelos", "Carregando US Tornozelos...", 80, "tornozelos", "tp_US_tornozelos",
          "OcultaraabaUSdeTornozelos1", "Ocultar a aba US de Tornozelos", &P::Configuracoes_US_Tornozelos_ja_foram_aplicadas,
-         &criar<TFormTornozelo>},
+         &criar<TFormTornozelo>, &Secao_ConfiguracoesTornozelos},
         {"TFormPenis", "Pênis", "tp_US_Penis", "Carregando US Pênis...", 85, "penis", "tp_US_penis", "OcultaraabaUSdePnis1",
          "Ocultar a aba US de Pênis", &P::Configuracoes_US_Penis_ja_foram_aplicadas, &criar<TFormPenis>},
         {"TFormRegInguinais", "Reg. Inguinais", "tp_US_Reg_Inguinais", "Carregando US Reg. Inguinais...", 90, "reg_inguinais",

@@ -1,0 +1,230 @@
+// The ankle and foot settings: the section "ConfiguracoesTornozelos" (its fourteen keys and
+// defaults as one table, the reader's checks and the separator) and its window (every key shown
+// and stored, the title rule with the include box that enables the ankle title alone, the inverted
+// "NÃO CONCLUIR O EXAME" and the conclusion boxes it disables, the reset, a failed write, and the
+// save that makes the form read its section again).
+
+#include "AmbienteDeFormularios.h"
+#include "IniFile.h"
+#include "Localizar.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "Principal/SDIMAIN.h"
+#include "Tornozelo/ConfigTornozelos.h"
+#include "Tornozelo/Form_Tornozelo.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+class ConfigTornozelosTeste : public AmbienteDeFormularios
+{
+protected:
+    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesTornozelos(); }
+    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
+    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
+    {
+        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
+        for (const auto &[chave, valor] : valores)
+            arquivo.WriteString(QStringLiteral("ConfiguracoesTornozelos"), chave, valor);
+        ASSERT_TRUE(arquivo.UpdateFile());
+    }
+    template <typename T = QWidget>
+    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
+    QLineEdit *edicao(QWidget *j, const char *nome) { return em<QLineEdit>(j, nome); }
+};
+
+TEST_F(ConfigTornozelosTeste, SecaoComAsQuatorzeChavesEPadroes)
+{
+    const QList<std::pair<const char *, const char *>> esperada = {
+        {"TituloUSTornozelos", "Ultrassonografia do Tornozelo"},
+        {"TituloUSTornozelo_e_Pe", "Ultrassonografia do Tornozelo e Pé"},
+        {"TituloUSPe", "Ultrassonografia do Pé"},
+        {"IncluirTituloUSTornozelos", "true"},
+        {"ConclusaoPreferidaTornozeloNormal", "Exame sem anormalidades detectáveis pelo método."},
+        {"ExpressaoPreferidaTendinopatia_Tornozelo", "Tendinopatia"},
+        {"SaltarLinhasTornozelo", "true"},
+        {"FraseDemaisAchadosNormaisTornozelos", "Restante do exame sem anormalidades detectáveis pelo método."},
+        {"Conclusao_Preferida_Fasceite_Plantar", "Sinais de fasciíte plantar."},
+        {"Conclusao_Preferida_Cisto_Tornozelo", "Cisto sinovial/gangliônico."},
+        {"Conclusao_Preferida_Neuroma_de_Morton", "Imagem compatível com neuroma de Morton."},
+        {"Conclusao_Preferida_Bursite_Retrocalcaneana", "Bursite retrocalcaniana."},
+        {"Ordem_dos_Paragrafos_USTornozelos",
+         "derrame_articular*tendões*estruturas_ligamentares*cisto*gordura_de_Kager*bolsas*fáscia_plantar*neuroma_de_Morton"},
+        {"USTornozelo_Concluir", "true"},
+    };
+    QList<std::pair<QString, QString>> obtida;
+    for (const ItemDeConfiguracao &i : secao().itens())
+        obtida.append({i.chaveTexto(), i.padraoTexto()});
+    QList<std::pair<QString, QString>> lista;
+    for (const auto &[chave, padrao] : esperada)
+        lista.append({QLatin1String(chave), QString::fromUtf8(padrao)});
+    EXPECT_EQ(obtida, lista);
+    EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesTornozelos"));
+    // No file: every default, the blank line between paragraphs, no file created.
+    TFormTornozelo form;
+    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par\\par "));
+    EXPECT_EQ(TituloUSTornozelo_e_Pe, QStringLiteral("Ultrassonografia do Tornozelo e Pé"));
+    EXPECT_EQ(TFormTornozelo::Paragrafos_do_Laudo().size(), 8);
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+}
+
+TEST_F(ConfigTornozelosTeste, LeituraDaSecao)
+{
+    const QString trocada = QStringLiteral("neuroma_de_Morton*derrame_articular*tendões*estruturas_ligamentares*cisto*gordura_de_Kager*bolsas*"
+                                           "fáscia_plantar");
+    gravarNoIni({{"SaltarLinhasTornozelo", "True"}, {"Ordem_dos_Paragrafos_USTornozelos", trocada}, {"FraseDemaisAchadosNormaisTornozelos", ""},
+                 {"ExpressaoPreferidaTendinopatia_Tornozelo", "Tendinite"}});
+    TFormTornozelo form;
+    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
+    EXPECT_EQ(Ordem_dos_Paragrafos_USTornozelos, trocada);
+    EXPECT_EQ(FraseDemaisAchadosNormaisTornozelos, QString());
+    EXPECT_EQ(ExpressaoPreferidaTendinopatia_Tornozelo, QStringLiteral("Tendinite"));
+    // A name missing, added or misspelt gives the default order; the file keeps what it holds.
+    for (const QString &ruim : {QStringLiteral("derrame_articular*tendões*estruturas_ligamentares*cisto*gordura_de_Kager*bolsas*fáscia_plantar"),
+                                trocada + QStringLiteral("*nono"),
+                                QStringLiteral("derrame_articular*tendoes*estruturas_ligamentares*cisto*gordura_de_Kager*bolsas*fáscia_plantar*"
+                                               "neuroma_de_Morton")}) {
+        gravarNoIni({{"Ordem_dos_Paragrafos_USTornozelos", ruim}});
+        form.Le_Configuracoes_do_Arquivo_INI();
+        EXPECT_EQ(Ordem_dos_Paragrafos_USTornozelos, Ordem_Padrao_dos_Paragrafos_USTornozelos());
+        EXPECT_TRUE(ini().contains(ruim));
+    }
+}
+
+TEST_F(ConfigTornozelosTeste, JanelaMostraEGuardaCadaChave)
+{
+    TituloUSTornozelos = QStringLiteral("Tornozelo guardado");
+    TituloUSTornozelo_e_Pe = QStringLiteral("Tornozelo e pé guardado");
+    TituloUSPe = QStringLiteral("Pé guardado");
+    IncluirTituloUSTornozelos = QStringLiteral("false");
+    USTornozelo_Concluir = QStringLiteral("TRUE");
+    ExpressaoPreferidaTendinopatia_Tornozelo = QStringLiteral("tendinite");
+    SaltarLinhasTornozelo = QStringLiteral("false");
+    Ordem_dos_Paragrafos_USTornozelos = QStringLiteral("bolsas*derrame_articular*tendões*estruturas_ligamentares*cisto*gordura_de_Kager*"
+                                                       "fáscia_plantar*neuroma_de_Morton");
+    TFormConfigTornozelos janela;
+    janela.FormShow();
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Velmora - Configurações US dos Tornozelos / Pés"));
+    EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+    // Every title box shows its title; with the title excluded only the ankle's is disabled.
+    EXPECT_EQ(edicao(&janela, "edtTituloUSTornozelo")->text(), QStringLiteral("Tornozelo guardado"));
+    EXPECT_EQ(edicao(&janela, "edtTituloUSPe")->text(), QStringLiteral("Pé guardado"));
+    EXPECT_FALSE(em<QCheckBox>(&janela, "cbIncluirTitulo")->isChecked());
+    EXPECT_FALSE(edicao(&janela, "edtTituloUSTornozelo")->isEnabled());
+    EXPECT_TRUE(edicao(&janela, "edtTituloUSTornozelo_e_Pe")->isEnabled());
+    EXPECT_TRUE(edicao(&janela, "edtTituloUSPe")->isEnabled());
+    // Not exactly "true": "NÃO CONCLUIR O EXAME" ticked and the six conclusion boxes disabled.
+    EXPECT_TRUE(em<QCheckBox>(&janela, "chb_Nao_Concluir")->isChecked());
+    EXPECT_EQ(em<QCheckBox>(&janela, "chb_Nao_Concluir")->text(), QStringLiteral("NÃO CONCLUIR O EXAME"));
+    for (const QString &n : TFormConfigTornozelos::Caixas_de_Conclusao())
+        EXPECT_FALSE(findByName<QLineEdit>(&janela, n)->isEnabled()) << n.toStdString();
+    // A value neither radio writes exactly selects the second.
+    EXPECT_TRUE(em<QRadioButton>(&janela, "rbTendinite")->isChecked());
+    EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigGeraisNaoSaltarLinhas")->isChecked());
+
+    // Titles typed while excluded are not stored; disabled conclusion boxes are.
+    edicao(&janela, "edtTituloUSPe")->setText(QStringLiteral("mudado"));
+    edicao(&janela, "edtConclusao_Preferida_Neuroma_de_Morton")->setText(QStringLiteral("Neuroma \"de\" Morton."));
+    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+    dialogos->responder(ID_SIM);
+    janela.RichEdit1->setPlainText(QStringLiteral("Texto pós-laudo do tornozelo"));
+    ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+    EXPECT_EQ(dialogos->textos().first(), QStringLiteral("Gravar as alterações efetuadas?"));
+    EXPECT_EQ(TituloUSPe, QStringLiteral("Pé guardado"));
+    EXPECT_EQ(Conclusao_Preferida_Neuroma_de_Morton, QStringLiteral("Neuroma \"de\" Morton."));
+    EXPECT_EQ(USTornozelo_Concluir, QStringLiteral("false"));
+    EXPECT_EQ(ExpressaoPreferidaTendinopatia_Tornozelo, QStringLiteral("Tendinite"));
+    EXPECT_TRUE(lerArquivo(QStringLiteral("TORNO.PLD")).startsWith("{\\rtf1"));
+    // Written key by key in the window's order, the conclusion switch last.
+    const QString texto = ini();
+    qsizetype anterior = -1;
+    for (const ItemDeConfiguracao &i : secao().itens()) {
+        const qsizetype aqui = texto.indexOf(i.chaveTexto() + QLatin1Char('='));
+        EXPECT_GT(aqui, anterior) << i.chave;
+        anterior = aqui;
+    }
+    EXPECT_TRUE(texto.contains(QStringLiteral("USTornozelo_Concluir=false\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("TituloUSPe=Pé guardado\r\n")));
+
+    // Ticking "Incluir título" enables the ankle title and stores all three as shown.
+    TFormConfigTornozelos outra;
+    outra.FormShow();
+    em<QCheckBox>(&outra, "cbIncluirTitulo")->setChecked(true);
+    EXPECT_TRUE(edicao(&outra, "edtTituloUSTornozelo")->isEnabled());
+    em<QCheckBox>(&outra, "chb_Nao_Concluir")->setChecked(false);
+    EXPECT_TRUE(edicao(&outra, "edtConclusaoPreferidaExameNormal")->isEnabled());
+    edicao(&outra, "edtTituloUSPe")->setText(QStringLiteral("US do pé, agora"));
+    dialogos->responder(ID_SIM);
+    ASSERT_TRUE(outra.btGravarConfiguracoesClick());
+    EXPECT_EQ(TituloUSPe, QStringLiteral("US do pé, agora"));
+    EXPECT_EQ(TituloUSTornozelos, QStringLiteral("Tornozelo guardado"));
+    EXPECT_EQ(IncluirTituloUSTornozelos, QStringLiteral("true"));
+    EXPECT_EQ(USTornozelo_Concluir, QStringLiteral("true"));
+}
+
+TEST_F(ConfigTornozelosTeste, ReinicioFalhaDeGravacaoEAplicacaoNoFormulario)
+{
+    IncluirTituloUSTornozelos = QStringLiteral("false");
+    USTornozelo_Concluir = QStringLiteral("false");
+    Conclusao_Preferida_Fasceite_Plantar = QStringLiteral("outra");
+    TFormConfigTornozelos janela;
+    janela.FormShow();
+    em<QPushButton>(&janela, "btResetarConfiguracoes")->click();
+    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+    EXPECT_TRUE(em<QCheckBox>(&janela, "cbIncluirTitulo")->isChecked());
+    EXPECT_FALSE(em<QCheckBox>(&janela, "chb_Nao_Concluir")->isChecked());
+    EXPECT_TRUE(edicao(&janela, "edtConclusao_Preferida_Fasceite_Plantar")->isEnabled());
+    EXPECT_EQ(edicao(&janela, "edtConclusao_Preferida_Fasceite_Plantar")->text(), QStringLiteral("Sinais de fasciíte plantar."));
+    EXPECT_TRUE(em<QRadioButton>(&janela, "rbTendinopatia")->isChecked());
+    EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigGeraisSaltarLinhas")->isChecked());
+    // Nothing stored until a save; "Não" on closing keeps the former values.
+    EXPECT_EQ(Conclusao_Preferida_Fasceite_Plantar, QStringLiteral("outra"));
+    dialogos->responder(ID_NAO);
+    EXPECT_TRUE(janela.FormCloseQuery());
+    EXPECT_EQ(USTornozelo_Concluir, QStringLiteral("false"));
+
+    // A folder where the settings file should be: the save says so, the window keeps its edits
+    // and the settings keep their values.
+    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+    TFormConfigTornozelos falha;
+    falha.show();
+    edicao(&falha, "edtConclusao_Preferida_Cisto_Tornozelo")->setText(QStringLiteral("Cisto não gravado."));
+    dialogos->limpar();
+    dialogos->responder(ID_SIM);
+    EXPECT_FALSE(falha.btGravarConfiguracoesClick());
+    ASSERT_EQ(dialogos->textos().size(), 2);
+    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
+    EXPECT_TRUE(falha.isVisible());
+    EXPECT_EQ(edicao(&falha, "edtConclusao_Preferida_Cisto_Tornozelo")->text(), QStringLiteral("Cisto não gravado."));
+    EXPECT_EQ(Conclusao_Preferida_Cisto_Tornozelo, QStringLiteral("Cisto sinovial/gangliônico."));
+    dialogos->responder(ID_NAO);
+    falha.close();
+    ASSERT_TRUE(QDir(pasta()).rmdir(QStringLiteral("Velmora_US.ini")));
+
+    // Saved from the menu's opener: the flag is cleared and the form reads its section again.
+    TFormPrincipal principal({QStringLiteral("Velmora_US")});
+    principal.Configuracoes_US_Tornozelos_ja_foram_aplicadas = true;
+    dialogos->limpar();
+    dialogos->responder(ID_SIM);
+    QTimer::singleShot(0, [this] {
+        ASSERT_NE(FormConfigTornozelos, nullptr);
+        em<QRadioButton>(FormConfigTornozelos, "rbConfigGeraisNaoSaltarLinhas")->setChecked(true);
+        em<QPushButton>(FormConfigTornozelos, "btGravarConfiguracoes")->click();
+    });
+    TFormTornozelo::ConfigTornozelosClick();
+    EXPECT_EQ(FormConfigTornozelos, nullptr);
+    EXPECT_FALSE(principal.Configuracoes_US_Tornozelos_ja_foram_aplicadas);
+    EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasTornozelo=false\r\n")));
+    TFormTornozelo form;
+    bool aplicado = false;
+    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
+    form.FormPaint();
+    EXPECT_TRUE(aplicado);
+    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
+}
