@@ -13,7 +13,7 @@
 #include "AbasVazias/Form_PartesMoles.h"
 #include "AbasVazias/Form_Penis.h"
 #include "AbasVazias/Form_Punhos.h"
-#include "AbasVazias/Form_Quadril.h"
+#include "Quadril/Form_Quadril.h"
 #include "AbasVazias/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
 #include "AbasVazias/Form_Tornozelo.h"
