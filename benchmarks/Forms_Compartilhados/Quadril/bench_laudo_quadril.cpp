@@ -6,6 +6,7 @@
 #include "AmbienteDeBenchmark.h"
 #include "Comum/Configuracoes.h"
 #include "Editor/WPRichText.h"
+#include "Moldura/SaidaDoLaudo.h"
 #include "Principal/SDIMAIN.h"
 #include "Quadril/Form_Quadril.h"
 
@@ -56,6 +57,26 @@ void laudoAteOEditor(benchmark::State &state, void (*preencher)(TFormQuadril &))
 }
 
 } // namespace
+
+// The infant report up to the text handed off, without the editor: what the form's own code costs.
+static void BM_LaudoDeQuadrilInfantilAteOTexto(benchmark::State &state)
+{
+    TSaidaRegistrada saida;
+    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
+    bool aplicado = false;
+    TFormQuadril form;
+    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
+    form.FormPaint();
+    preencherInfantil(form);
+    for (auto _ : state) {
+        form.btnGerarLaudo->click();
+        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
+        saida.laudosEntregues.clear();
+        saida.codigosEntregues.clear();
+    }
+    TSaidaDoLaudo::instalar(anterior);
+}
+BENCHMARK(BM_LaudoDeQuadrilInfantilAteOTexto)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDeQuadrilAdultoAteOEditor(benchmark::State &state)
 {
