@@ -213,3 +213,19 @@ TEST_F(FormQuadrilTeste, AngulosInteirosDe0A180)
     EXPECT_TRUE(controle<TCampoNumerico>("nudAnguloBetaQuadrilD")->intocado());
     EXPECT_TRUE(controle<QRadioButton>("rbGraf_IaD")->isChecked());
 }
+
+TEST_F(FormQuadrilTeste, TrocaDeUnidadeNaoMexeNosAngulos)
+{
+    // No unit switch: a new unit in the general settings leaves typed angles as they are, black.
+    form->btnReiniciar->click();
+    ajustar({{"nudAnguloAlfaQuadrilD", "40"}});
+    using C = Configuracoes::Chave;
+    definirGerais({{C::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
+    aplicado = false;
+    form->FormPaint();
+    EXPECT_TRUE(aplicado);
+    EXPECT_EQ(form->Unidade_Aplicada_nos_Controles(), QString());
+    EXPECT_EQ(controle<TCampoNumerico>("nudAnguloAlfaQuadrilD")->Text(), QStringLiteral("40"));
+    EXPECT_FALSE(controle<TCampoNumerico>("nudAnguloAlfaQuadrilD")->intocado());
+    EXPECT_TRUE(controle<TCampoNumerico>("nudAnguloBetaQuadrilD")->intocado());
+}

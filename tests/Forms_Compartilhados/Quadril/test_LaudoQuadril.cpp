@@ -396,3 +396,27 @@ TEST_F(LaudoQuadrilTeste, AnguloApagadoParaOLaudoENomeiaOCampo)
     controle<TCampoNumerico>("nudAnguloAlfaQuadrilE")->setText(QStringLiteral("58"));
     EXPECT_TRUE(gerar().contains(QStringLiteral("Ângulo alfa\\cell 60\\cell 58\\cell")));
 }
+
+TEST_F(LaudoQuadrilTeste, InfantilComConclusaoEmTabelaMaiusculasNegritoItalicoEComparacao)
+{
+    using C = Configuracoes::Chave;
+    const QString sim = QStringLiteral("true");
+    definirGerais({{C::Conclusao_dentro_de_Tabela, sim}, {C::TextoDaConclusaoEmNegrito, sim}, {C::TextoDaConclusaoEmMaiusculas, sim},
+                   {C::LaudoEmItalico, sim}});
+    form->btnReiniciar->click();
+    ajustar({{"cbUsQuadrilSubtipo", "Quadril Infantil"}, {"rbQuadrilDerrameArticularPresenteEInfantil", "1"}, {"rbInalterado", "1"}});
+    const QString laudo = gerar();
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\pard\\sl276\\f0\\fs24 \\qj\\i\\cf2\\par\\par Presença de derrame articular discreto à esquerda.")))
+        << laudo.toStdString();
+    // The conclusion in its table row, in capitals and bold, closed by the infant's own "\i0 \cf0";
+    // the comparison in the same row, in small letters; the row closed once at the end.
+    const qsizetype fim = laudo.indexOf(QStringLiteral("\\sl276\\slmult0"));
+    ASSERT_GE(fim, 0);
+    EXPECT_EQ(laudo.mid(fim),
+              QStringLiteral("\\sl276\\slmult0\\qj\\cf2 "
+                             "\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\b \\cell "
+                             "\\par\\par DERRAME ARTICULAR À ESQUERDA.\\par\\par QUADRIL NORMAL BILATERALMENTE (IA) SEGUNDO A CLASSIFICAÇÃO DE GRAF. "
+                             "\\b0 \\i0 \\cf0"
+                             "\\par\\par Ausência de modificações significativas em relação ao exame anterior . "
+                             "\\cell\\row}\\pard \\i0 \\cf0\\cf0\\par\\par }"));
+}
