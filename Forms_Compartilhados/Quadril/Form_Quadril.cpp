@@ -185,7 +185,7 @@ void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
     TCategoryPanel *tipo = secao(g, n("CategoryPanelTipoDeQuadril"), QStringLiteral("Tipo de quadril (Classificação de Graf)"), tipos, E::Expandido);
     // The note beside the type buttons: it says the type is the physician's choice.
     auto *nota = new QPlainTextEdit(tipo->corpo());
-    nota->setPlainText(QStringLiteral("É importante ressaltar que\r\na classificação de Graf usa\r\noutros parâmetros além dos\r\nângulos alfa e beta."));
+    nota->setPlainText(QStringLiteral("É importante ressaltar que\na classificação de Graf usa\noutros parâmetros além dos\nângulos alfa e beta."));
     nota->setEnabled(false);
     nota->setFrameShape(QFrame::NoFrame);
     nota->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 
 class FormQuadrilTeste : public KitDeExame<TFormQuadril>
@@ -228,4 +230,28 @@ TEST_F(FormQuadrilTeste, TrocaDeUnidadeNaoMexeNosAngulos)
     EXPECT_EQ(controle<TCampoNumerico>("nudAnguloAlfaQuadrilD")->Text(), QStringLiteral("40"));
     EXPECT_FALSE(controle<TCampoNumerico>("nudAnguloAlfaQuadrilD")->intocado());
     EXPECT_TRUE(controle<TCampoNumerico>("nudAnguloBetaQuadrilD")->intocado());
+}
+
+TEST_F(FormQuadrilTeste, DicasDeGrafENotaAoLadoDosTipos)
+{
+    // Display only: the two hints beside each type button, in the order of the buttons, and the note.
+    const QStringList dicas = {"alfa >= 60", "beta < 55", "alfa >= 60", "beta > 55", "alfa 50-59", "beta > 55", "alfa 50-59", "beta > 55",
+                               "alfa 43-49", "beta 70-77", "alfa 43-49", "beta > 77", "alfa < 43",  "beta > 77", "alfa < 43",  "beta > 77",
+                               "alfa < 43",  "beta > 77"};
+    for (const char *lado : {"D", "E"}) {
+        QWidget *tipos = painel((std::string("CategoryPanelTipoDeQuadril") + lado).c_str())->corpo();
+        QStringList rotulos;
+        for (QLabel *l : tipos->findChildren<QLabel *>())
+            rotulos.append(l->text());
+        EXPECT_EQ(rotulos, dicas) << lado;
+        auto *nota = tipos->findChild<QPlainTextEdit *>();
+        ASSERT_NE(nota, nullptr);
+        EXPECT_FALSE(nota->isEnabled());
+        EXPECT_EQ(nota->toPlainText().split(QLatin1Char('\n')),
+                  (QStringList{"É importante ressaltar que", "a classificação de Graf usa", "outros parâmetros além dos", "ângulos alfa e beta."}));
+        QStringList angulos;
+        for (QLabel *l : painel((std::string("CategoryPanelAngulosDeGraf") + lado).c_str())->corpo()->findChildren<QLabel *>())
+            angulos.append(l->text());
+        EXPECT_EQ(angulos, (QStringList{"Alfa:", "Beta:"}));
+    }
 }
