@@ -222,7 +222,7 @@ public:
     // The number a measurement field shows. A field left empty or holding no number ends the
     // report with a message naming its section, and the field takes the focus to be mended.
     double numero(TCampoNumerico *campo);
-    // The same, the message naming the field itself ("Ângulo alfa do quadril direito"), for
+    // The same, the message naming the field itself ("Alfa (quadril direito)"), for
     // sections that hold several fields or stand once per side.
     double numero(TCampoNumerico *campo, const QString &nomeDoCampo);
     // A length field in centimetres, whatever unit the form measures in, with one decimal ("1,2").
