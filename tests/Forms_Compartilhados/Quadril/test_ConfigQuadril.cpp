@@ -232,6 +232,13 @@ TEST_F(ConfigQuadrilTeste, MenuAbreAJanelaEOFormularioLeDeNovo)
     EXPECT_EQ(FormConfigQuadril, nullptr);
     EXPECT_FALSE(principal.Configuracoes_US_Quadril_ja_foram_aplicadas);
     EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasQuadril=false\r\n")));
+    // Opening and closing by the close box without a change asks nothing and writes nothing.
+    dialogos->limpar();
+    const QString antes = ini();
+    quandoAbrir([](TFormConfigQuadril *j) { j->close(); });
+    ASSERT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesUSdeQuadril1")));
+    EXPECT_TRUE(dialogos->textos().isEmpty());
+    EXPECT_EQ(ini(), antes);
     // The form reads its section again at its next paint.
     TFormQuadril form;
     bool aplicado = false;
