@@ -89,6 +89,8 @@ ResultadoDoLaudo TGeradorDeLaudo::gerar(const RoteiroDoLaudo &r, const EstadoDaC
                 escreverNormalOuDemais(normal, demais, semPonto);
         }
         fecharConclusao(r.fimDoNegrito);
+        if (r.aposConclusao)
+            r.aposConclusao(*this);
         terminar(comparacao, r.aposComparacao, r.passesProprios, r.passes);
     } catch (const EInterrupcaoDoLaudo &e) {
         return ResultadoDoLaudo::interrompido(e.mensagem());
@@ -424,6 +426,19 @@ double TGeradorDeLaudo::numero(TCampoNumerico *campo)
         if (auto *edicao = campo->findChild<QLineEdit *>())
             edicao->selectAll();
         pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(secao));
+    }
+}
+
+double TGeradorDeLaudo::numero(TCampoNumerico *campo, const QString &nomeDoCampo)
+{
+    try {
+        return StrToFloat_Universal(campo->Text());
+    } catch (const EConvertError &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + e.mensagem() + QStringLiteral(" (") + campo->objectName() + QLatin1Char(')'));
+        campo->setFocus();
+        if (auto *edicao = campo->findChild<QLineEdit *>())
+            edicao->selectAll();
+        pararComMensagem(QStringLiteral("O campo \"%1\" está vazio ou não contém um número. Corrija-o e gere o laudo novamente.").arg(nomeDoCampo));
     }
 }
 

@@ -100,6 +100,9 @@ struct RoteiroDoLaudo {
     std::function<void(TGeradorDeLaudo &)> aposComparacao;   // exam additions after the comparison
     std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> passesProprios;
     QList<PasseDoExame> passes;            // run after passesProprios at each moment
+    // Words after the conclusion's closing words, before the comparison (the infant hip ends its
+    // conclusion with "\i0 " and "\cf0").
+    std::function<void(TGeradorDeLaudo &)> aposConclusao;
 };
 
 // A report of the exams that examine the right side, the left side or both: one block per
@@ -219,6 +222,9 @@ public:
     // The number a measurement field shows. A field left empty or holding no number ends the
     // report with a message naming its section, and the field takes the focus to be mended.
     double numero(TCampoNumerico *campo);
+    // The same, the message naming the field itself ("Alfa (quadril direito)"), for
+    // sections that hold several fields or stand once per side.
+    double numero(TCampoNumerico *campo, const QString &nomeDoCampo);
     // A length field in centimetres, whatever unit the form measures in, with one decimal ("1,2").
     QString cm(TCampoNumerico *campo);
     // A number with one decimal, a decimal comma and a point between thousands ("1.234,5").

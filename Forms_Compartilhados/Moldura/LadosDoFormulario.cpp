@@ -12,7 +12,16 @@ TLadosDoFormulario::TLadosDoFormulario(TFormularioDeExame &form, const Descricao
 
     auto *grupoDoLado = new TCategoryPanelGroup(d.grupoDoLado, form.faixaDoTopo());
     TCategoryPanel *painelDoLado = grupoDoLado->adicionarPainel(d.painelDoLado, QStringLiteral("Lado examinado"), 60);
-    form.faixaDoTopo()->layout()->addWidget(grupoDoLado);
+    if (d.antesDoLado) {
+        auto *faixa = new QHBoxLayout;
+        faixa->setContentsMargins(0, 0, 0, 0);
+        faixa->setSpacing(0);
+        faixa->addWidget(d.antesDoLado(form.faixaDoTopo()), 0, Qt::AlignTop);
+        faixa->addWidget(grupoDoLado, 1, Qt::AlignTop);
+        static_cast<QBoxLayout *>(form.faixaDoTopo()->layout())->addLayout(faixa);
+    } else {
+        form.faixaDoTopo()->layout()->addWidget(grupoDoLado);
+    }
     form.registrarPainelFixo(painelDoLado);
     auto *linha = new QHBoxLayout(painelDoLado->corpo());
     linha->setContentsMargins(10, 2, 10, 2);

@@ -25,6 +25,9 @@ struct DescricaoDosLados {
     QString grupoDoTituloEsquerdo = QStringLiteral("CategoryPanelGroupTituloD");
     // Builds one side's panels inside its findings group (names end with letraDoLado(lado)).
     std::function<void(TCategoryPanelGroup &grupo, Lado lado)> construirLado;
+    // Optional: builds what stands on the band left of the side choice (the hip's exam type), as a
+    // child of the band it is given.
+    std::function<QWidget *(QWidget *faixa)> antesDoLado;
 };
 
 class TLadosDoFormulario : public TParteDoFormulario

@@ -19,6 +19,7 @@
 #include "Moldura/FormularioDeExame.h"
 #include "Ombros/Form_Ombros.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
+#include "Quadril/ConfigQuadril.h"
 #include "Tireoide/Form_Tireoide.h"
 #include "Tornozelo/Form_Tornozelo.h"
 
@@ -67,6 +68,8 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeOmbros1"), std::function<void()>(&TFormOmbros::ConfigOmbrosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoTornozelo1"), std::function<void()>(&TFormTornozelo::ConfigTornozelosClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeQuadril1"),
+                         std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigQuadril); }));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

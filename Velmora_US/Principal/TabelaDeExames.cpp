@@ -12,7 +12,8 @@
 #include "AbasVazias/Form_PartesMoles.h"
 #include "AbasVazias/Form_Penis.h"
 #include "AbasVazias/Form_Punhos.h"
-#include "AbasVazias/Form_Quadril.h"
+#include "Quadril/ConfigQuadril_Secao.h"
+#include "Quadril/Form_Quadril.h"
 #include "AbasVazias/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
 #include "AbasVazias/Form_Transfontanela.h"
@@ -79,7 +80,8 @@ const QList<ExameDaAba> &Tabela_de_Exames()
         {"TFormMaos", "Mãos/Dedos", "tp_US_Maos", "Carregando US Mãos/Dedos...", 70, "maos", "tp_US_maos", "OcultaraabaUSdeMosDedos1",
          "Ocultar a aba US de Mãos/Dedos", &P::Configuracoes_US_Maos_ja_foram_aplicadas, &criar<TFormMaos>},
         {"TFormQuadril", "Quadril", "tp_US_Quadril", "Carregando US Quadril...", 73, "quadril", "tp_US_quadril", "OcultaraabaUSdeQuadril1",
-         "Ocultar a aba US de Quadril", &P::Configuracoes_US_Quadril_ja_foram_aplicadas, &criar<TFormQuadril>},
+         "Ocultar a aba US de Quadril", &P::Configuracoes_US_Quadril_ja_foram_aplicadas, &criar<TFormQuadril>,
+         &Secao_ConfiguracoesQuadril},
         {"TFormJoelho", "Joelhos", "tp_US_Joelhos", "Carregando US Joelhos...", 75, "joelhos", "tp_US_joelhos", "OcultaraabaUSdeJoelhos1",
          "Ocultar a aba US de Joelhos", &P::Configuracoes_US_Joelhos_ja_foram_aplicadas, &criar<TFormJoelho>},
         {"TFormTornozelo", "Tornozelos/Pés", "tp_US_Tornozelos", "Carregando US Tornozelos...", 80, "tornozelos", "tp_US_tornozelos",

@@ -1,6 +1,0 @@
-#include "Form_Quadril.h"
-
-TFormQuadril::TFormQuadril(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormQuadril"), parent)
-{
-}

@@ -1,0 +1,28 @@
+#pragma once
+// The settings window of the hip exam: the title, the preferred conclusions of the adult and the
+// infant hip, the tendinopathy expression, paragraph spacing, the two paragraph orders (adult and
+// infant, each reordered within its own list), the "NÃO CONCLUIR O EXAME" switch and the closing
+// text "QUADR.PLD".
+
+#include "ConfigQuadril_Secao.h"
+#include "Moldura/JanelaDeConfiguracoes.h"
+
+class QCheckBox;
+class QLineEdit;
+
+class TFormConfigQuadril : public TJanelaDeConfiguracoesDeExame
+{
+    Q_OBJECT
+
+public:
+    explicit TFormConfigQuadril(QWidget *parent = nullptr);
+
+    // "NÃO CONCLUIR O EXAME": the six conclusion boxes disabled while it is ticked (still saved).
+    void chb_Nao_ConcluirClick();
+
+    QCheckBox *chb_Nao_Concluir;
+    QList<QLineEdit *> caixasDeConclusao;
+};
+
+// Non-empty only while the window is open.
+extern TFormConfigQuadril *FormConfigQuadril;

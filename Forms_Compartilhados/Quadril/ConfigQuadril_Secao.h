@@ -1,0 +1,19 @@
+#pragma once
+// The hip exam's settings: the section "ConfiguracoesQuadril" of the settings file, one text global
+// per key (named like the key) and the table that the reader, the writer, the settings window and
+// the tests share. Every key is one row of ConfigQuadril_Chaves.inc.
+
+#include "Moldura/SecaoDeConfiguracoes.h"
+
+#include <QString>
+
+#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
+#include "ConfigQuadril_Chaves.inc"
+#undef VELMORA_CHAVE
+
+// The section's table, in the order its keys are written.
+const TSecaoDeConfiguracoes &Secao_ConfiguracoesQuadril();
+// The default paragraph orders of the adult and the infant report, also the references of the
+// order checks.
+QString Ordem_Padrao_dos_Paragrafos_USQuadril_Adulto();
+QString Ordem_Padrao_dos_Paragrafos_USQuadril_Infantil();
