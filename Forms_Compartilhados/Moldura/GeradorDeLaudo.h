@@ -217,7 +217,8 @@ public:
 
     // ---- Readers of the form ---------------------------------------------------------------------------
     // The number a measurement field shows. A field left empty or holding no number ends the
-    // report with a message naming its section, and the field takes the focus to be mended.
+    // report with a message naming its section (or the field, when it has a name for messages),
+    // and the field takes the focus to be mended.
     double numero(TCampoNumerico *campo);
     // A length field in centimetres, whatever unit the form measures in, with one decimal ("1,2").
     QString cm(TCampoNumerico *campo);
