@@ -148,10 +148,11 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         medida(n("nudJoelhoBaker1"), baker), rotulo("x", n("lblJoelhoBakerX1")).desabilitada(),
         medida(n("nudJoelhoBaker2"), baker), rotulo("x", n("lblJoelhoBakerX2")).desabilitada(),
         medida(n("nudJoelhoBaker3"), baker), unidade(n("lblUnidadeJoelhoBaker")).desabilitada(),
+        // The three lists on two lines: the content's long items need their width.
         linha(20), lista(n("cbJoelhoBakerParedes"), kParedes, 140).desabilitada(),
-        lista(n("cbJoelhoBakerConteudo"), "conteúdo anecogênico|conteúdo líquido com debris", 200)
+        lista(n("cbJoelhoBakerConteudo"), "conteúdo anecogênico|conteúdo líquido com debris", 230)
             .itemInicial("conteúdo líquido com debris").desabilitada(),
-        lista(n("cbJoelhoBakerContornos"), "contornos regulares|contornos lobulados", 150).itemInicial("contornos lobulados").desabilitada(),
+        linha(20), lista(n("cbJoelhoBakerContornos"), "contornos regulares|contornos lobulados", 160).itemInicial("contornos lobulados").desabilitada(),
         linha(), caixa(n("chbJoelhoParameniscal"), "parameniscal medindo "),
         medida(n("nudJoelhoParameniscal1"), parameniscal), rotulo("x", n("lblJoelhoParameniscalX1")).desabilitada(),
         medida(n("nudJoelhoParameniscal2"), parameniscal), rotulo("x", n("lblJoelhoParameniscalX2")).desabilitada(),

@@ -78,6 +78,9 @@ TEST_F(LaudoJoelhoSemTagsTeste, JoelhoNormalPorExtenso)
                           "\\par\\par Fossa poplítea livre."
                           "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
                           "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\cf0\\cf0\\par\\par }")}});
+    // Handed off under the knee's code.
+    ASSERT_FALSE(saida.codigosEntregues.isEmpty());
+    EXPECT_EQ(saida.codigosEntregues.last(), QStringLiteral("JOELH"));
 }
 
 // The right knee with effusion, a partial tear of the quadriceps and a Baker cyst (millimetres
