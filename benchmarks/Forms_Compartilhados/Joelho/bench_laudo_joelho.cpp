@@ -1,18 +1,23 @@
 // A bilateral knee report with findings on both sides (effusion, a partial tear, a torn ligament,
 // enthesophytes and both cysts), from the click on "  Gerar Laudo" to the finished RTF text handed
 // off, and the same click in the running main window up to the report shown in the editor. Also
-// the creation of the knee form. Goal: under 10 ms per report.
+// the creation of the knee form and the first showing of its tab, which builds it. Goal: under
+// 10 ms per report.
 
 #include "AmbienteDeBenchmark.h"
 #include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
 #include "Joelho/Form_Joelho.h"
 #include "Moldura/SaidaDoLaudo.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
@@ -85,6 +90,41 @@ static void BM_CriacaoDoFormularioDoJoelho(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CriacaoDoFormularioDoJoelho)->Unit(benchmark::kMillisecond);
+
+// The first showing of the knee's tab, from the click on the tab to its page painted with its
+// settings applied; the tab is hidden while the window opens, then every tab is shown.
+static void BM_PrimeiraExibicaoDaAbaDoJoelho(benchmark::State &state)
+{
+    const auto abasOcultas = [](const QByteArray &lista) {
+        QFile f(Descobre_Pasta_de_Configuracoes() + QStringLiteral("abas.ini"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        abasOcultas("*joelhos");
+        Configuracoes::reiniciar();
+        auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
+        principal->FormCreate();
+        principal->Exibirtodasasabas1Click();
+        QApplication::processEvents();
+        TAbaDeExame *aba = principal->abaDoExame(QStringLiteral("TFormJoelho"));
+        if (principal->formularioJaCriado(QStringLiteral("TFormJoelho")))
+            state.SkipWithError("the knee form was built before its tab was shown");
+        state.ResumeTiming();
+        principal->PageControl2->setCurrentWidget(aba);
+        aba->repaint();
+        benchmark::DoNotOptimize(principal->formularioJaCriado(QStringLiteral("TFormJoelho")));
+        state.PauseTiming();
+        principal->hide();
+        delete principal;
+        Modo_de_Teste = false;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    abasOcultas(QByteArray());
+}
+BENCHMARK(BM_PrimeiraExibicaoDaAbaDoJoelho)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv)
 {
