@@ -354,3 +354,26 @@ TEST_F(LaudoJoelhoTeste, MedidaApagadaParaOLaudoENomeiaOCampo)
         EXPECT_FALSE(gerar().isEmpty());
     }
 }
+
+// Capital conclusions in a bilateral report: each side's conclusion in capitals, no marker left,
+// the collateral ligaments renamed before the capitals and the comparison paragraph, in the last
+// conclusion row of the table, in small letters.
+TEST_F(LaudoJoelhoTeste, MaiusculasTabelaEComparacaoNoBilateral)
+{
+    using C = Configuracoes::Chave;
+    definirGerais({{C::TextoDaConclusaoEmMaiusculas, QStringLiteral("true")}, {C::Conclusao_dentro_de_Tabela, QStringLiteral("true")}});
+    ExpressaoPreferida_Lig_Colateral_Joelho = QStringLiteral("LigColateralMedialLateral");
+    iniciarCaso({}, {});
+    ajustar({{"rbJoelhoLigColateralTibiaLesaoComAfilamentoD", "1"}, {"rbInalterado", "1"}});
+    const QString laudo = gerar();
+    Secao_ConfiguracoesJoelhos().carregarPadroes();
+    EXPECT_TRUE(laudo.contains(QStringLiteral("LESÃO DO LIGAMENTO COLATERAL MEDIAL.\\par\\par RESTANTE DO EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO."))) << laudo.toStdString();
+    EXPECT_TRUE(laudo.endsWith(QStringLiteral("\\cell \\par\\par EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. \\par\\par Ausência de modificações "
+                                              "significativas em relação ao exame anterior . \\cell\\row}\\pard \\cf0\\v #tendinopatia\\v0 \\cf0\\par\\par }")))
+        << laudo.toStdString();
+    for (const char *marcador : {"$*", "*$", "&*", "*&"})
+        EXPECT_FALSE(laudo.contains(QLatin1String(marcador))) << marcador;
+    EXPECT_EQ(laudo.count(QStringLiteral("\\trowd")), 2);
+    EXPECT_EQ(laudo.count(QStringLiteral("\\cell\\row}")), 2);
+    EXPECT_TRUE(laudo.contains(QStringLiteral("Ligamento colateral medial hipoecogênico e afilado")));
+}
