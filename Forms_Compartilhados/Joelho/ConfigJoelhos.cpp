@@ -36,6 +36,8 @@ TFormConfigJoelhos::TFormConfigJoelhos(QWidget *parent)
                                     parent)
 {
     construirPelaTabela(kGrupos);
+    // All six paragraph names in sight, none behind a scroll bar.
+    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(118);
     chb_Nao_Concluir = findChild<QCheckBox *>(QStringLiteral("chb_Nao_Concluir"));
     connect(chb_Nao_Concluir, &QCheckBox::toggled, this, [this] { chb_Nao_ConcluirClick(); });
 }
