@@ -72,7 +72,10 @@ static void BM_LaudoDeJoelhoAteOEditor(benchmark::State &state)
     // Its tab was never shown: reaching the form builds it.
     auto *form = qobject_cast<TFormJoelho *>(principal->formularioDeExame(QStringLiteral("TFormJoelho")));
     form->FormPaint();
-    preencherOsDoisLados(*form);
+    // 0: both knees normal, the everyday report; 1: findings on both sides.
+    if (state.range(0) == 1)
+        preencherOsDoisLados(*form);
+    state.SetLabel(state.range(0) == 1 ? "com achados" : "normal");
     for (auto _ : state) {
         form->btnGerarLaudo->click();
         benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
@@ -80,7 +83,7 @@ static void BM_LaudoDeJoelhoAteOEditor(benchmark::State &state)
     principal->hide();
     delete principal;
 }
-BENCHMARK(BM_LaudoDeJoelhoAteOEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaudoDeJoelhoAteOEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDoJoelho(benchmark::State &state)
 {
