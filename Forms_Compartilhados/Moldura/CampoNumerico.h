@@ -36,6 +36,11 @@ public:
     // Whether Backspace or Delete on a zeroed value selects the text (the shared key-up handler).
     void definirSelecaoDeZerado(bool ativa);
     bool selecaoDeZerado() const { return m_selecaoDeZerado; }
+    // How a report's message names the field when it holds no number ("cisto de Baker (joelho
+    // direito)"), where its section's caption alone would not tell which field it is; empty: the
+    // message names the section.
+    void definirNomeNaMensagem(const QString &nome) { m_nomeNaMensagem = nome; }
+    QString nomeNaMensagem() const { return m_nomeNaMensagem; }
 
 protected:
     QString textFromValue(double valor) const override;
@@ -53,4 +58,5 @@ private:
     // The text last given by setText, shown while the value is still the one it stands for.
     QString m_textoDefinido;
     double m_valorDoTextoDefinido = 0.0;
+    QString m_nomeNaMensagem;
 };

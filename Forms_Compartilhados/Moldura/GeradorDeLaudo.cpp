@@ -425,6 +425,8 @@ double TGeradorDeLaudo::numero(TCampoNumerico *campo)
         campo->setFocus();
         if (auto *edicao = campo->findChild<QLineEdit *>())
             edicao->selectAll();
+        if (!campo->nomeNaMensagem().isEmpty())
+            pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.").arg(campo->nomeNaMensagem()));
         pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(secao));
     }
 }

@@ -220,7 +220,8 @@ public:
 
     // ---- Readers of the form ---------------------------------------------------------------------------
     // The number a measurement field shows. A field left empty or holding no number ends the
-    // report with a message naming its section, and the field takes the focus to be mended.
+    // report with a message naming its section (or the field, when it has a name for messages),
+    // and the field takes the focus to be mended.
     double numero(TCampoNumerico *campo);
     // The same, the message naming the field itself ("Alfa (quadril direito)"), for
     // sections that hold several fields or stand once per side.

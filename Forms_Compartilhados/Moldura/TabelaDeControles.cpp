@@ -43,6 +43,7 @@ void expandir(const TabelaDeControles &tabela, TabelaDeControles &saida)
                 m.nome = comArgumentos(m.nome, args);
                 m.texto = comArgumentos(m.texto, args);
                 m.inicial = comArgumentos(m.inicial, args);
+                m.nomeNaMensagem = comArgumentos(m.nomeNaMensagem, args);
                 vez.push_back(std::move(m));
             }
             expandir(vez, saida);
@@ -327,12 +328,14 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
     case T::Comprimento: {
         TCampoNumerico *f = m_form.criarCampoDeComprimento(pai, l.nome, l.padraoCm, l.maximo, l.texto, l.sempreInteiro);
         f->setFixedHeight(kAlturaDeCampo);
+        f->definirNomeNaMensagem(l.nomeNaMensagem);
         colocar(f, l);
         break;
     }
     case T::Numero: {
         TCampoNumerico *f = m_form.criarCampoSemUnidade(pai, l.nome, l.texto, l.casas, l.maximo, l.minimo, l.passo);
         f->setFixedHeight(kAlturaDeCampo);
+        f->definirNomeNaMensagem(l.nomeNaMensagem);
         colocar(f, l);
         break;
     }

@@ -66,6 +66,7 @@ struct LinhaDeControle {
     bool dobravel = false;            // Grupo without caption: folds to its first row's check box
     bool mantidaNaTrocaDeUnidade = false;   // Numero: the unit switch leaves its value (the reset does not)
     QString dica;          // tooltip
+    QString nomeNaMensagem;   // Comprimento, Numero: how the empty-field message names it
     std::vector<LinhaDeControle> modelo;
     std::vector<QStringList> argumentos;
 
@@ -81,6 +82,9 @@ struct LinhaDeControle {
     LinhaDeControle &inteiro() { sempreInteiro = true; return *this; }
     LinhaDeControle &foraDaTrocaDeUnidade() { mantidaNaTrocaDeUnidade = true; return *this; }
     LinhaDeControle &comDica(const QString &d) { dica = d; return *this; }
+    // A measurement named in the message of a report it stops by holding no number, where the
+    // section's caption would not tell it apart ("cisto de Baker (joelho direito)").
+    LinhaDeControle &naMensagem(const QString &nome) { nomeNaMensagem = nome; return *this; }
     LinhaDeControle &justaAoConteudo() { justa = true; return *this; }
     LinhaDeControle &queDobra() { dobravel = true; return *this; }
 };

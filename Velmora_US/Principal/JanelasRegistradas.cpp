@@ -11,6 +11,7 @@
 #include "Configuracoes/Form_Assistente_de_Configuracoes_Avancadas.h"
 #include "Configuracoes/Form_Assistente_de_Configuracoes_US.h"
 #include "Frases/Editor_de_Frases.h"
+#include "Joelho/Form_Joelho.h"
 #include "Janelas/AjudaEInformacoes.h"
 #include "Janelas/Form_RefRapida.h"
 #include "Janelas/Form_Tutorial_Slideshow.h"
@@ -70,6 +71,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoTornozelo1"), std::function<void()>(&TFormTornozelo::ConfigTornozelosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeQuadril1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigQuadril); }));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdoJoelho1"), std::function<void()>(&TFormJoelho::ConfigJoelhosClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

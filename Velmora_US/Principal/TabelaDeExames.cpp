@@ -5,7 +5,8 @@
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
 #include "AbasVazias/Form_DopplerVenosoMMII.h"
-#include "AbasVazias/Form_Joelho.h"
+#include "Joelho/ConfigJoelhos_Secao.h"
+#include "Joelho/Form_Joelho.h"
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
@@ -83,7 +84,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "Ocultar a aba US de Quadril", &P::Configuracoes_US_Quadril_ja_foram_aplicadas, &criar<TFormQuadril>,
          &Secao_ConfiguracoesQuadril},
         {"TFormJoelho", "Joelhos", "tp_US_Joelhos", "Carregando US Joelhos...", 75, "joelhos", "tp_US_joelhos", "OcultaraabaUSdeJoelhos1",
-         "Ocultar a aba US de Joelhos", &P::Configuracoes_US_Joelhos_ja_foram_aplicadas, &criar<TFormJoelho>},
+         "Ocultar a aba US de Joelhos", &P::Configuracoes_US_Joelhos_ja_foram_aplicadas, &criar<TFormJoelho>, &Secao_ConfiguracoesJoelhos},
         {"TFormTornozelo", "Tornozelos/Pés", "tp_US_Tornozelos", "Carregando US Tornozelos...", 80, "tornozelos", "tp_US_tornozelos",
          "OcultaraabaUSdeTornozelos1", "Ocultar a aba US de Tornozelos", &P::Configuracoes_US_Tornozelos_ja_foram_aplicadas,
          &criar<TFormTornozelo>, &Secao_ConfiguracoesTornozelos},

@@ -1,6 +1,0 @@
-#include "Form_Joelho.h"
-
-TFormJoelho::TFormJoelho(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormJoelho"), parent)
-{
-}
