@@ -19,6 +19,7 @@
 #include "Moldura/FormularioDeExame.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
 #include "Tireoide/Form_Tireoide.h"
+#include "Transfontanela/Form_Transfontanela.h"
 
 void Registra_Janelas_do_Programa()
 {
@@ -63,6 +64,8 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeCrnioTransfontanela1"),
+                         std::function<void()>(&TFormTransfontanela::ConfigTransfontanelaClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

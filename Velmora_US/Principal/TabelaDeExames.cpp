@@ -17,11 +17,12 @@
 #include "AbasVazias/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
 #include "AbasVazias/Form_Tornozelo.h"
-#include "AbasVazias/Form_Transfontanela.h"
+#include "Transfontanela/Form_Transfontanela.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
 #include "SDIMAIN.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
+#include "Transfontanela/ConfigTransfontanela_Secao.h"
 #include "Tireoide/Form_Tireoide.h"
 
 #include <QStringList>
@@ -67,7 +68,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "OcultaraabaUSObsttrico1", "Ocultar a aba US Obstétrico", &P::Configuracoes_US_Obstetrico_ja_foram_aplicadas, &criar<TFormObstetrico>},
         {"TFormTransfontanela", "Crânio Transfontanelar", "tp_US_Cranio", "Carregando US de Crânio Transfontanelar...", 50, "cranio",
          "tp_US_cranio", "OcultaraabaUSdeCrnio1", "Ocultar a aba US de Crânio", &P::Configuracoes_US_Transfontanela_ja_foram_aplicadas,
-         &criar<TFormTransfontanela>},
+         &criar<TFormTransfontanela>, &Secao_ConfiguracoesTransfontanela},
         {"TFormOmbros", "Ombros", "tp_US_Ombros", "Carregando US Ombros...", 55, "ombros", "tp_US_ombros", "OcultaraabaUSdeOmbros1",
          "Ocultar a aba US de Ombros", &P::Configuracoes_US_Ombros_ja_foram_aplicadas, &criar<TFormOmbros>},
         {"TFormCotovelos", "Cotovelos", "tp_US_Cotovelos", "Carregando US Cotovelos...", 60, "cotovelos", "tp_US_cotovelos",
