@@ -17,6 +17,7 @@
 #include "Janelas/OQueHaDeNovo.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Moldura/FormularioDeExame.h"
+#include "PartesMoles/Form_PartesMoles.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
 #include "Tireoide/Form_Tireoide.h"
 #include "Transfontanela/Form_Transfontanela.h"
@@ -66,6 +67,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeCrnioTransfontanela1"),
                          std::function<void()>(&TFormTransfontanela::ConfigTransfontanelaClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdePartesMoles1"), std::function<void()>(&TFormPartesMoles::ConfigPartesMolesClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

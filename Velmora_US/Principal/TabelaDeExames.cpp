@@ -10,20 +10,21 @@
 #include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
 #include "AbasVazias/Form_Ombros.h"
-#include "AbasVazias/Form_PartesMoles.h"
 #include "AbasVazias/Form_Penis.h"
 #include "AbasVazias/Form_Punhos.h"
 #include "AbasVazias/Form_Quadril.h"
 #include "AbasVazias/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
 #include "AbasVazias/Form_Tornozelo.h"
-#include "Transfontanela/Form_Transfontanela.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
+#include "PartesMoles/ConfigPartesMoles_Secao.h"
+#include "PartesMoles/Form_PartesMoles.h"
 #include "SDIMAIN.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
-#include "Transfontanela/ConfigTransfontanela_Secao.h"
 #include "Tireoide/Form_Tireoide.h"
+#include "Transfontanela/ConfigTransfontanela_Secao.h"
+#include "Transfontanela/Form_Transfontanela.h"
 
 #include <QStringList>
 
@@ -91,7 +92,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          &P::Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas, &criar<TFormRegInguinais>},
         {"TFormPartesMoles", "Tórax/Partes Moles", "tp_US_Partes_Moles", "Carregando US de Partes Moles...", 95, "partes_moles",
          "tp_US_partes_moles", "OcultaraabaUSdePartesMoles1", "Ocultar a aba US de Tórax/Partes Moles",
-         &P::Configuracoes_US_Partes_Moles_ja_foram_aplicadas, &criar<TFormPartesMoles>},
+         &P::Configuracoes_US_Partes_Moles_ja_foram_aplicadas, &criar<TFormPartesMoles>, &Secao_ConfiguracoesPartesMoles},
     };
     return tabela;
 }
