@@ -259,3 +259,22 @@ TEST_F(LaudoPartesMolesTeste, AreaDigitadaEscapadaEUnidades)
     EXPECT_TRUE(r.contains(QStringLiteral("medindo 3,0 x 2,0 x 2,0 cm (volume estimado em 6,3 cm³)"))) << r.toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("Coleção líquida com volume estimado em 6,3 cm³.")));
 }
+
+TEST_F(LaudoPartesMolesTeste, ConfiguracoesDoLaudo)
+{
+    // No title, no blank line, another order, and an introduction edited in the phrase file.
+    IncluirTituloUSPartesMoles = QStringLiteral("false");
+    SaltarLinhasPartesMoles = QStringLiteral("falso");
+    Ordem_dos_Paragrafos_USPartesMoles = QStringLiteral("herniações*planos_musculares*nódulos_massas_ou_coleções*pele_e_subcutâneo*área_examinada");
+    ASSERT_TRUE(Secao_ConfiguracoesPartesMoles().gravar());
+    aplicado = false;
+    form->FormPaint();
+    editarFrase(QStringLiteral("Frases_PartesMoles"), QStringLiteral("_Frase_Introdutoria_US_PartesMoles"),
+                QStringLiteral("Exame realizado com transdutor linear."));
+    verificarLaudos({{"face com ausência de herniações",
+                      {{"cbCitarAreaExaminadaLocal", "da face"}, {"chbCitarAusenciaDeHerniacoes", "1"}},
+                      kCabecalho + QStringLiteral("\\pard\\sl276\\f0\\fs24 \\qj\\cf2\\par Exame realizado com transdutor linear.\\par ") + kSemHernias
+                          + QStringLiteral("\\par ") + kPlanos + QStringLiteral("\\par ") + kMassas + QStringLiteral("\\par ") + kPele
+                          + QStringLiteral("\\par ") + area(QStringLiteral("da face")) + QStringLiteral("\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par ")
+                          + kNormal + QStringLiteral(" \\cf0\\cf0\\par\\par }")}});
+}
