@@ -20,6 +20,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -496,6 +498,8 @@ void TFormularioDeExame::registrarEstadoInicial()
             e.itens = itensDaLista(l);
             e.indice = l->currentIndex();
             e.texto = l->currentText();
+        } else if (auto *t = qobject_cast<QLineEdit *>(w)) {
+            e.texto = t->text();
         }
         m_estadoInicial.append(std::move(e));
     }
@@ -527,6 +531,8 @@ void TFormularioDeExame::restaurarEstadoInicial()
             l->setCurrentIndex(e.indice);
             if (l->isEditable())
                 l->setEditText(e.texto);
+        } else if (auto *t = qobject_cast<QLineEdit *>(e.controle)) {
+            t->setText(e.texto);
         }
     }
     for (const auto &[data, dias] : std::as_const(m_datas))
@@ -584,6 +590,47 @@ void TFormularioDeExame::Gerencia_Cor_dos_Controles_Numericos(QObject *Sender)
 void TFormularioDeExame::registrarCaixaNormal(QAbstractButton *caixa)
 {
     Instala_Protecao_de_CheckBox_Normal(caixa);
+}
+
+namespace {
+
+// The mouse-down handler of registrarPressao: a press it refuses never reaches the control, nor
+// does the release of that press.
+class FiltroDePressao : public QObject
+{
+public:
+    FiltroDePressao(QObject *dono, std::function<bool()> tratador)
+        : QObject(dono)
+        , m_tratador(std::move(tratador))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            bool recusada = false;
+            Executa_Protegido([&] { recusada = m_tratador(); });
+            m_engolirSoltura = recusada;
+            return recusada;
+        }
+        if (m_engolirSoltura && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick)) {
+            m_engolirSoltura = e->type() == QEvent::MouseButtonDblClick;
+            return true;
+        }
+        return QObject::eventFilter(alvo, e);
+    }
+
+private:
+    std::function<bool()> m_tratador;
+    bool m_engolirSoltura = false;
+};
+
+} // namespace
+
+void TFormularioDeExame::registrarPressao(QWidget *controle, std::function<bool()> tratador)
+{
+    controle->installEventFilter(new FiltroDePressao(controle, std::move(tratador)));
 }
 
 // ---- Panels ------------------------------------------------------------------------------------------

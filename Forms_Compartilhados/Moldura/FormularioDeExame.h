@@ -217,6 +217,10 @@ public:
     void registrarPainelFixo(TCategoryPanel *painel);
     // A NORMAL box: a click never unticks it (a message says why).
     void registrarCaixaNormal(QAbstractButton *caixa);
+    // A mouse-down handler of the exam's own on a control (a refusal with its message, a click on a
+    // group box): it runs on each press of the left button; when it returns true the press, and
+    // its release, never reach the control.
+    void registrarPressao(QWidget *controle, std::function<bool()> tratador);
     // The form's interlock rules.
     TInterlocks &interlocks() { return *m_interlocks; }
     // A part of the form: its hooks run with the form's.

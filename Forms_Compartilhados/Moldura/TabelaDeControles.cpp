@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -147,6 +148,12 @@ LinhaDeControle data(const QString &nome, int diasAntesDeHoje)
     return l;
 }
 
+LinhaDeControle edicao(const QString &nome, int largura)
+{
+    LinhaDeControle l = fazer(T::Edicao, nome);
+    l.largura = largura;
+    return l;
+}
 LinhaDeControle grupo(const QString &nome, const QString &titulo) { return fazer(T::Grupo, nome, titulo); }
 LinhaDeControle bloco(const QString &nome) { return fazer(T::Bloco, nome); }
 LinhaDeControle fim() { return fazer(T::Fim); }
@@ -314,7 +321,9 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
             tornarEditavel(c);
         c->addItems(itens(l.texto));
         c->setMaxVisibleItems(std::max(8, c->count()));
-        if (!l.inicial.isEmpty()) {
+        if (l.semItemInicial) {
+            c->setCurrentIndex(-1);
+        } else if (!l.inicial.isEmpty()) {
             const int i = c->findText(l.inicial);
             if (i >= 0)
                 c->setCurrentIndex(i);
@@ -366,6 +375,12 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
             d->setFixedWidth(95);
         colocar(d, l);
         m_form.registrarData(d, l.inicial.toInt());
+        break;
+    }
+    case T::Edicao: {
+        auto *e = new QLineEdit(pai);
+        e->setFixedHeight(kAlturaDeCampo);
+        colocar(e, l);
         break;
     }
     case T::Grupo:

@@ -38,6 +38,7 @@ struct LinhaDeControle {
         RotuloDeUnidade,   // label showing the unit, with a tail (", situado no")
         Botao,
         Data,              // date field
+        Edicao,            // one line of free text (an area the physician types)
         Grupo,             // framed box with a caption: the rows up to fim() go inside it
         Bloco,             // invisible box: the rows up to fim() go inside it
         Fim,               // closes the innermost Grupo or Bloco
@@ -65,6 +66,7 @@ struct LinhaDeControle {
     bool justa = false;               // Grupo, Bloco: as wide as its rows, not stretched
     bool dobravel = false;            // Grupo without caption: folds to its first row's check box
     bool mantidaNaTrocaDeUnidade = false;   // Numero: the unit switch leaves its value (the reset does not)
+    bool semItemInicial = false;      // a list that starts with no item chosen (an empty text)
     QString dica;          // tooltip
     QString nomeNaMensagem;   // Comprimento, Numero: how the empty-field message names it
     std::vector<LinhaDeControle> modelo;
@@ -87,6 +89,7 @@ struct LinhaDeControle {
     LinhaDeControle &naMensagem(const QString &nome) { nomeNaMensagem = nome; return *this; }
     LinhaDeControle &justaAoConteudo() { justa = true; return *this; }
     LinhaDeControle &queDobra() { dobravel = true; return *this; }
+    LinhaDeControle &semItem() { semItemInicial = true; return *this; }
 };
 using TabelaDeControles = std::vector<LinhaDeControle>;
 
@@ -112,6 +115,8 @@ LinhaDeControle rotulo(const QString &texto, const QString &nome = QString());
 LinhaDeControle unidade(const QString &nome = QString(), const QString &cauda = QString());
 LinhaDeControle botao(const QString &nome, const QString &texto, int largura = 0);
 LinhaDeControle data(const QString &nome, int diasAntesDeHoje);
+// One line of free text, empty at creation; the reset empties it again.
+LinhaDeControle edicao(const QString &nome, int largura = 0);
 LinhaDeControle grupo(const QString &nome, const QString &titulo);
 LinhaDeControle bloco(const QString &nome = QString());
 LinhaDeControle fim();

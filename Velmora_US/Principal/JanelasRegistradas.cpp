@@ -3,26 +3,28 @@
 #include "Abdome/ConfigAbdome.h"
 #include "Atualizacoes/Janela_de_Atualizacoes.h"
 #include "Comum/Comandos.h"
-#include "Configuracoes/ConfigAvancadas.h"
-#include "Configuracoes/ConfigGerais.h"
 #include "Configuracoes/Config_Editor_Novo.h"
 #include "Configuracoes/Config_Internet.h"
+#include "Configuracoes/ConfigAvancadas.h"
+#include "Configuracoes/ConfigGerais.h"
 #include "Configuracoes/ConjuntosDeConfiguracoes.h"
 #include "Configuracoes/Form_Assistente_de_Configuracoes_Avancadas.h"
 #include "Configuracoes/Form_Assistente_de_Configuracoes_US.h"
 #include "Frases/Editor_de_Frases.h"
-#include "Joelho/Form_Joelho.h"
 #include "Janelas/AjudaEInformacoes.h"
 #include "Janelas/Form_RefRapida.h"
 #include "Janelas/Form_Tutorial_Slideshow.h"
 #include "Janelas/OQueHaDeNovo.h"
+#include "Joelho/Form_Joelho.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ombros/Form_Ombros.h"
+#include "PartesMoles/Form_PartesMoles.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
 #include "Quadril/ConfigQuadril.h"
 #include "Tireoide/Form_Tireoide.h"
 #include "Tornozelo/Form_Tornozelo.h"
+#include "Transfontanela/Form_Transfontanela.h"
 
 void Registra_Janelas_do_Programa()
 {
@@ -72,6 +74,9 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeQuadril1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigQuadril); }));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoJoelho1"), std::function<void()>(&TFormJoelho::ConfigJoelhosClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeCrnioTransfontanela1"),
+                         std::function<void()>(&TFormTransfontanela::ConfigTransfontanelaClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdePartesMoles1"), std::function<void()>(&TFormPartesMoles::ConfigPartesMolesClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

@@ -5,28 +5,30 @@
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
 #include "AbasVazias/Form_DopplerVenosoMMII.h"
-#include "Joelho/ConfigJoelhos_Secao.h"
-#include "Joelho/Form_Joelho.h"
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
-#include "AbasVazias/Form_PartesMoles.h"
 #include "AbasVazias/Form_Penis.h"
 #include "AbasVazias/Form_Punhos.h"
-#include "Quadril/ConfigQuadril_Secao.h"
-#include "Quadril/Form_Quadril.h"
 #include "AbasVazias/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
-#include "AbasVazias/Form_Transfontanela.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
+#include "Joelho/ConfigJoelhos_Secao.h"
+#include "Joelho/Form_Joelho.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
+#include "PartesMoles/ConfigPartesMoles_Secao.h"
+#include "PartesMoles/Form_PartesMoles.h"
+#include "Quadril/ConfigQuadril_Secao.h"
+#include "Quadril/Form_Quadril.h"
 #include "SDIMAIN.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
 #include "Tireoide/Form_Tireoide.h"
 #include "Tornozelo/ConfigTornozelos_Secao.h"
 #include "Tornozelo/Form_Tornozelo.h"
+#include "Transfontanela/ConfigTransfontanela_Secao.h"
+#include "Transfontanela/Form_Transfontanela.h"
 
 #include <QStringList>
 
@@ -71,7 +73,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "OcultaraabaUSObsttrico1", "Ocultar a aba US Obstétrico", &P::Configuracoes_US_Obstetrico_ja_foram_aplicadas, &criar<TFormObstetrico>},
         {"TFormTransfontanela", "Crânio Transfontanelar", "tp_US_Cranio", "Carregando US de Crânio Transfontanelar...", 50, "cranio",
          "tp_US_cranio", "OcultaraabaUSdeCrnio1", "Ocultar a aba US de Crânio", &P::Configuracoes_US_Transfontanela_ja_foram_aplicadas,
-         &criar<TFormTransfontanela>},
+         &criar<TFormTransfontanela>, &Secao_ConfiguracoesTransfontanela},
         {"TFormOmbros", "Ombros", "tp_US_Ombros", "Carregando US Ombros...", 55, "ombros", "tp_US_ombros", "OcultaraabaUSdeOmbros1",
          "Ocultar a aba US de Ombros", &P::Configuracoes_US_Ombros_ja_foram_aplicadas, &criar<TFormOmbros>, &Secao_ConfiguracoesOmbros},
         {"TFormCotovelos", "Cotovelos", "tp_US_Cotovelos", "Carregando US Cotovelos...", 60, "cotovelos", "tp_US_cotovelos",
@@ -95,7 +97,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          &P::Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas, &criar<TFormRegInguinais>},
         {"TFormPartesMoles", "Tórax/Partes Moles", "tp_US_Partes_Moles", "Carregando US de Partes Moles...", 95, "partes_moles",
          "tp_US_partes_moles", "OcultaraabaUSdePartesMoles1", "Ocultar a aba US de Tórax/Partes Moles",
-         &P::Configuracoes_US_Partes_Moles_ja_foram_aplicadas, &criar<TFormPartesMoles>},
+         &P::Configuracoes_US_Partes_Moles_ja_foram_aplicadas, &criar<TFormPartesMoles>, &Secao_ConfiguracoesPartesMoles},
     };
     return tabela;
 }

@@ -30,7 +30,7 @@
 #include <vector>
 
 // A control set by name: check boxes "1" (ticked) or "0", radio buttons "1" (selected) or "0"
-// (cleared), lists and fields their text, dates "dd/MM/yyyy".
+// (cleared), lists, fields and edits their text, dates "dd/MM/yyyy".
 struct Ajuste {
     const char *controle;
     const char *valor;
@@ -139,6 +139,8 @@ protected:
             f->pintarDePreto();
         } else if (auto *d = qobject_cast<QDateEdit *>(w)) {
             d->setDate(QDate::fromString(valor, QStringLiteral("dd/MM/yyyy")));
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            e->setText(valor);
         } else {
             ADD_FAILURE() << "controle sem ajuste: " << a.controle;
         }
@@ -271,6 +273,8 @@ protected:
                     l->setEditText(QStringLiteral("texto digitado"));
             } else if (auto *d = qobject_cast<QDateEdit *>(w))
                 d->setDate(d->date().addDays(-3));
+            else if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly())
+                e->setText(QStringLiteral("texto digitado"));
             else if (auto *p = qobject_cast<TCategoryPanel *>(w))
                 p->Collapse();
         }

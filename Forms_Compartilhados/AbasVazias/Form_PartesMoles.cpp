@@ -1,6 +1,0 @@
-#include "Form_PartesMoles.h"
-
-TFormPartesMoles::TFormPartesMoles(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormPartesMoles"), parent)
-{
-}

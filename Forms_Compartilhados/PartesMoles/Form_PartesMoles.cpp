@@ -1,0 +1,302 @@
+#include "Form_PartesMoles.h"
+
+#include "ConfigPartesMoles.h"
+#include "ConfigPartesMoles_Secao.h"
+#include "Dialogos.h"
+#include "Form_PartesMoles_Laudo.h"
+#include "Moldura/ControlesDoExame.h"
+#include "Moldura/TabelaDeControles.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+using namespace Linhas;
+
+namespace {
+
+constexpr int kLarguraDosPaineis = 946;
+constexpr int kRecuo = 24;
+
+TFormularioDeExame::Descricao descricaoDasPartesMoles()
+{
+    TFormularioDeExame::Descricao d;
+    d.classe = QStringLiteral("TFormPartesMoles");
+    d.codigoDoExame = QStringLiteral("PARMOL");
+    return d;
+}
+
+// A length field of this form: up to 100 in the form's unit.
+LinhaDeControle medida(const QString &nome, double padraoCm)
+{
+    return comprimento(nome, padraoCm).limites(0.0, 100.0).desabilitada();
+}
+
+// One side of the thorax: "%1" the side letter, "%2" its group box, "%3" its caption, "%4" and "%5"
+// the labels of the lung and diaphragm lists.
+const TabelaDeControles kLadoDoTorax = {
+    Linhas::grupo("%2", "%3").com(kLarguraDosPaineis / 2 - 14),
+        radio("rbNaoCitarDerrame%1", "não citar").desabilitada(),
+        linha(), radio("rbDerrameAusente%1", "ausência de derrame pleural").marcada().desabilitada(),
+        linha(), radio("rbDerramePresente%1", "derrame pleural:").desabilitada(),
+        listaFixa("cbDerrameVolume%1", "laminar|discreto|pequeno|moderado|volumoso", 100).desabilitada(),
+        listaFixa("cbDerrameSeptos%1", "sem septos visíveis|septado", 150).desabilitada(),
+        linha(kRecuo), rotulo("parênquima pulmonar:", "%4").desabilitada(),
+        listaFixa("cbDerramePulmao%1",
+                  "não citar|determina sombra acústica (aspecto aerado)|demonstra perda da ecogenicidade habitual (aspecto não aerado)", 270)
+            .desabilitada(),
+        linha(kRecuo), rotulo("mobilidade da cúpula frênica:", "%5").desabilitada(),
+        listaFixa("cbMobilidadeFrenica%1", "não citar|normal|diminuída|diminuída, com elevação diafragmática", 230).desabilitada(),
+    fim(),
+};
+
+// One nodule: "%1" its number, "%2" and "%3" its two "x" labels, "%4" its unit label.
+const TabelaDeControles kNodulo = {
+    linha(kRecuo), caixa("chbNodulo%1", "nódulo %1 medindo").desabilitada(), medida("nudNodulo%1a", 1.0), rotulo("x", "%2").desabilitada(),
+    medida("nudNodulo%1b", 1.0), rotulo("x", "%3").desabilitada(), medida("nudNodulo%1c", 1.0), unidade("%4").desabilitada(),
+};
+
+const QStringList kListasDireitas = {"cbDerrameVolumeD", "cbDerrameSeptosD", "cbDerramePulmaoD", "cbMobilidadeFrenicaD", "Label17", "Label19"};
+const QStringList kListasEsquerdas = {"cbDerrameVolumeE", "cbDerrameSeptosE", "cbDerramePulmaoE", "cbMobilidadeFrenicaE", "Label18", "Label20"};
+
+} // namespace
+
+const QStringList &TFormPartesMoles::Areas()
+{
+    static const QStringList a = {
+        QStringLiteral("do tórax"), QStringLiteral("do hemitórax direito"), QStringLiteral("do hemitórax esquerdo"),
+        QStringLiteral("da parede abdominal"), QStringLiteral("do epigástrio"), QStringLiteral("do mesogástrio"),
+        QStringLiteral("do hipogástrio"), QStringLiteral("do flanco direito"), QStringLiteral("do flanco esquerdo"),
+        QStringLiteral("do hipocôndrio direito"), QStringLiteral("do hipocôndrio esquerdo"), QStringLiteral("da região inguinal direita"),
+        QStringLiteral("da região inguinal esquerda"), QStringLiteral("das regiões inguinais"), QStringLiteral("da região dorsal"),
+        QStringLiteral("da região dorsal direita"), QStringLiteral("da região dorsal esquerda"), QStringLiteral("da região lombar direita"),
+        QStringLiteral("da região lombar esquerda"), QStringLiteral("da região peitoral"), QStringLiteral("do braço direito"),
+        QStringLiteral("do braço esquerdo"), QStringLiteral("do antebraço direito"), QStringLiteral("do antebraço esquerdo"),
+        QStringLiteral("da coxa direita"), QStringLiteral("da coxa esquerda"), QStringLiteral("da perna direita"),
+        QStringLiteral("da perna esquerda"), QStringLiteral("da face"),
+    };
+    return a;
+}
+
+bool TFormPartesMoles::ehAreaDoTorax(const QString &area)
+{
+    return Areas().mid(0, 3).contains(area);
+}
+
+const QStringList &TFormPartesMoles::Paragrafos_do_Laudo()
+{
+    static const QStringList p = Ordem_Padrao_dos_Paragrafos_USPartesMoles().split(QLatin1Char('*'));
+    return p;
+}
+
+TFormPartesMoles::TFormPartesMoles(QWidget *parent)
+    : TFormularioDeExame(descricaoDasPartesMoles(), parent)
+{
+    construirPaineis();
+    adicionarRegras();
+    prepararLaudo();
+    FormCreate();
+}
+
+void TFormPartesMoles::construirPaineis()
+{
+    auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroup1"), painelDeFundo());
+    registrarSecao(grupo);
+    const auto painel = [this, grupo](int n, const QString &titulo, const TabelaDeControles &linhas) {
+        TCategoryPanel *p = grupo->adicionarPainel(QStringLiteral("CategoryPanel%1").arg(n), titulo, 100);
+        registrarPainelExpansivel(p, EstadoNoReset::Expandido);
+        TConstrutorDeSecao construtor(*this, p->corpo());
+        construtor.construir(linhas);
+        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    };
+    QStringList areas = Areas();
+    painel(1, QStringLiteral("Área examinada"),
+           {caixa("chbCitarAreaExaminada", "Citar: exame para avaliação").marcada(), espaco(8),
+            bloco(),
+                radio("rbCitarAreaExaminadaLocal", QString()).marcada(), listaFixa("cbCitarAreaExaminadaLocal", areas.join(QLatin1Char('|')), 260).semItem(),
+                linha(), radio("rbCitarAreaExaminadaLocalOutro", "outra área (especificar):"), edicao("edtCitarAreaExaminadaLocalOutro", 300).desabilitada(),
+            fim()});
+    painel(2, QStringLiteral("Achados normais"),
+           {caixa("chbCitarPeleeSubcutaneoNormais", "citar pele e tecido subcutâneo normais").marcada(),
+            linha(), caixa("chbCitarPlanosMuscularesNormais", "citar planos musculares normais").marcada(),
+            linha(), caixa("chbCitarAusenciaDeMassasOuColecoes", "citar ausência de nódulos, massas ou coleções").marcada(),
+            linha(), caixa("chbCitarAusenciaDeHerniacoes", "citar ausência de herniações"),
+            linha(), caixa("chbCitarAusenciaDeDiastaseDoRetoAbdominal", "citar ausência de diástase do músculo reto abdominal")});
+    painel(3, QStringLiteral("Tórax - Derrame pleural"),
+           {repetir({{"D", "cbHemitoraxDir", "Hemitórax DIREITO", "Label17", "Label19"},
+                     {"E", "gbHemitoraxEsq", "Hemitórax ESQUERDO", "Label18", "Label20"}}, kLadoDoTorax)});
+    painel(4, QStringLiteral("Cisto sebáceo"),
+           {caixa("chbCistoSebaceo", "cisto superficial de conteúdo espesso medindo "), medida("nudCistoSebaceo1", 1.0),
+            rotulo("x", "Label8").desabilitada(), medida("nudCistoSebaceo2", 1.0), rotulo("x", "Label9").desabilitada(),
+            medida("nudCistoSebaceo3", 1.0), unidade("Label10").desabilitada()});
+    painel(5, QStringLiteral("Hérnia umbilical"),
+           {caixa("chbHerniaUmbilical", "saco herniário na cicatriz umbilical medindo"), medida("nudHerniaUmbilicalMedida1", 1.0),
+            rotulo("x", "Label16").desabilitada(), medida("nudHerniaUmbilicalMedida2", 1.0), unidade("Label15", ", com colo de").desabilitada(),
+            medida("nudHerniaUmbilicalMedidaDoColo", 1.0), unidade("Label14").desabilitada()});
+    painel(6, QStringLiteral("Diástase do músculo reto abdominal"),
+           {caixa("chbDiastaseDoMusculoReto", "presente, ao nível do"),
+            lista("cbDiastaseDoMusculoRetoLocal", "epigástrio|mesogástrio|hipogástrio|epigástrio e hipogástrio", 200).desabilitada(),
+            linha(kRecuo), caixa("chbDiastaseDoMusculoRetoCitarDistancia", "citar distância máxima de afastamento das bordas mediais:").desabilitada(),
+            medida("nudDiastaseDoMusculoRetoDistancia", 3.5), unidade("Label2").desabilitada()});
+    painel(7, QStringLiteral("Nódulo(s)"),
+           {caixa("chbNodulos", "nódulo(s) na gordura subcutânea, de"),
+            listaFixa("cbNodulosEcogenicidade",
+                      "isoecogênico(s) em relação ao tecido adiposo (lipoma(s))|hipoecogênico(s)|hiperecogênico(s)|calcificado(s)", 340)
+                .desabilitada(),
+            lista("cbNodulosContornos", "contornos regulares|contornos irregulares", 170).desabilitada(),
+            repetir({{"1", "Label627", "Label628", "Label629"}, {"2", "Label1", "Label3", "Label4"}, {"3", "Label5", "Label6", "Label7"}}, kNodulo)});
+    painel(8, QStringLiteral("Coleção"),
+           {caixa("chbColecao", "coleção medindo"), medida("nudColecao1", 2.0), rotulo("x", "Label11").desabilitada(),
+            medida("nudColecao2", 2.0), rotulo("x", "Label12").desabilitada(), medida("nudColecao3", 2.0),
+            unidade("Label13", ", contendo").desabilitada(),
+            lista("cbColecaoConteudo", "líquido anecogênico com finos debris|líquido anecogênico|líquido hipoecogênico|material heterogêneo", 260)
+                .desabilitada()});
+    // The whole area list shows at once when open.
+    controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setMaxVisibleItems(30);
+    grupo->setGeometry(0, 0, kLarguraDosPaineis, grupo->height());
+}
+
+void TFormPartesMoles::adicionarRegras()
+{
+    using C = RegraDeInterlock::Condicao;
+    // The area: the box enables both choices; each choice enables its own list or edit.
+    const auto habilitarArea = [this] {
+        auto *local = controle<QRadioButton>(QStringLiteral("rbCitarAreaExaminadaLocal"));
+        auto *outro = controle<QRadioButton>(QStringLiteral("rbCitarAreaExaminadaLocalOutro"));
+        controle<QWidget>(QStringLiteral("edtCitarAreaExaminadaLocalOutro"))->setEnabled(habilitado(outro) && outro->isChecked());
+        controle<QWidget>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setEnabled(habilitado(local) && local->isChecked());
+    };
+    interlocks().adicionar({{.nome = "chbCitarAreaExaminadaClick", .gatilho = "chbCitarAreaExaminada",
+                             .habilita = {"rbCitarAreaExaminadaLocal", "rbCitarAreaExaminadaLocalOutro"},
+                             .executa = {"rbCitarAreaExaminadaLocalClick", "cbCitarAreaExaminadaLocalChange"}}});
+    interlocks().registrar(QStringLiteral("rbCitarAreaExaminadaLocalClick"), QStringLiteral("rbCitarAreaExaminadaLocal"), habilitarArea);
+    interlocks().registrar(QStringLiteral("rbCitarAreaExaminadaLocalOutroClick"), QStringLiteral("rbCitarAreaExaminadaLocalOutro"),
+                           [this, habilitarArea] {
+                               habilitarArea();
+                               // A typed area: the list no longer names one.
+                               if (controle<QRadioButton>(QStringLiteral("rbCitarAreaExaminadaLocalOutro"))->isChecked())
+                                   controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setCurrentIndex(-1);
+                               cbCitarAreaExaminadaLocalChange();
+                           });
+    interlocks().registrar(QStringLiteral("cbCitarAreaExaminadaLocalChange"), QStringLiteral("cbCitarAreaExaminadaLocal"),
+                           [this] { cbCitarAreaExaminadaLocalChange(); });
+
+    interlocks().adicionar({
+        // Each side's details follow its "derrame pleural:" alone, whichever of its three
+        // buttons is chosen.
+        {.nome = "rbDerramePresenteDClick", .gatilho = "rbDerramePresenteD", .todas = {{.controle = "rbDerramePresenteD"}},
+         .habilita = kListasDireitas, .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}},
+        {.nome = "rbDerramePresenteEClick", .gatilho = "rbDerramePresenteE", .todas = {{.controle = "rbDerramePresenteE"}},
+         .habilita = kListasEsquerdas, .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}},
+        {.nome = "chbCitarPeleeSubcutaneoNormaisClick", .gatilho = "chbCitarPeleeSubcutaneoNormais",
+         .seVerdadeira = {.desmarca = {"chbCistoSebaceo", "chbNodulos"}}},
+        {.nome = "chbCitarAusenciaDeMassasOuColecoesClick", .gatilho = "chbCitarAusenciaDeMassasOuColecoes",
+         .seVerdadeira = {.desmarca = {"chbNodulos", "chbColecao"}}},
+        {.nome = "chbCitarAusenciaDeHerniacoesClick", .gatilho = "chbCitarAusenciaDeHerniacoes",
+         .seVerdadeira = {.desmarca = {"chbHerniaUmbilical"}}},
+        {.nome = "chbCitarAusenciaDeDiastaseDoRetoAbdominalClick", .gatilho = "chbCitarAusenciaDeDiastaseDoRetoAbdominal",
+         .seVerdadeira = {.desmarca = {"chbDiastaseDoMusculoReto"}}},
+        {.nome = "chbCistoSebaceoClick", .gatilho = "chbCistoSebaceo",
+         .habilita = {"nudCistoSebaceo1", "nudCistoSebaceo2", "nudCistoSebaceo3", "Label8", "Label9", "Label10"},
+         .seVerdadeira = {.desmarca = {"chbCitarPeleeSubcutaneoNormais"}}},
+        {.nome = "chbHerniaUmbilicalClick", .gatilho = "chbHerniaUmbilical",
+         .habilita = {"nudHerniaUmbilicalMedida1", "nudHerniaUmbilicalMedida2", "nudHerniaUmbilicalMedidaDoColo", "Label16", "Label15", "Label14"},
+         .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeHerniacoes"}}},
+        {.nome = "chbDiastaseDoMusculoRetoClick", .gatilho = "chbDiastaseDoMusculoReto",
+         .habilita = {"chbDiastaseDoMusculoRetoCitarDistancia", "cbDiastaseDoMusculoRetoLocal"},
+         .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeDiastaseDoRetoAbdominal"}},
+         .executa = {"chbDiastaseDoMusculoRetoCitarDistanciaClick"}},
+        {.nome = "chbDiastaseDoMusculoRetoCitarDistanciaClick", .gatilho = "chbDiastaseDoMusculoRetoCitarDistancia",
+         .condicao = C::MarcadaEHabilitada, .habilita = {"nudDiastaseDoMusculoRetoDistancia", "Label2"}},
+        // Unticking the nodules disables the three nodule boxes as they stand.
+        {.nome = "chbNodulosClick", .gatilho = "chbNodulos",
+         .habilita = {"cbNodulosEcogenicidade", "cbNodulosContornos", "chbNodulo1", "chbNodulo2", "chbNodulo3"},
+         .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes", "chbCitarPeleeSubcutaneoNormais"}},
+         .executa = {"chbNodulo1Click", "chbNodulo2Click", "chbNodulo3Click"}},
+    });
+    interlocks().adicionar(TInterlocks::repetir({{"1", "Label627", "Label628", "Label629"}, {"2", "Label1", "Label3", "Label4"},
+                                                 {"3", "Label5", "Label6", "Label7"}},
+                                                {{.nome = "chbNodulo%1Click", .gatilho = "chbNodulo%1", .condicao = C::MarcadaEHabilitada,
+                                                  .habilita = {"nudNodulo%1a", "nudNodulo%1b", "nudNodulo%1c", "%2", "%3", "%4"}}}));
+    interlocks().adicionar({{.nome = "chbColecaoClick", .gatilho = "chbColecao",
+                             .habilita = {"nudColecao1", "nudColecao2", "nudColecao3", "Label11", "Label12", "Label13", "cbColecaoConteudo"},
+                             .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}}});
+
+    // Mouse-down handlers: the two side boxes and the refusal of the absence of masses.
+    interlocks().registrar(QStringLiteral("cbHemitoraxDirClick"), QString(), [this] { cbHemitoraxDirClick(); });
+    interlocks().registrar(QStringLiteral("gbHemitoraxEsqClick"), QString(), [this] { gbHemitoraxEsqClick(); });
+    interlocks().registrar(QStringLiteral("chbCitarAusenciaDeMassasOuColecoesMouseDown"), QString(),
+                           [this] { chbCitarAusenciaDeMassasOuColecoesMouseDown(); });
+    registrarPressao(controle<QWidget>(QStringLiteral("cbHemitoraxDir")), [this] {
+        cbHemitoraxDirClick();
+        return false;
+    });
+    registrarPressao(controle<QWidget>(QStringLiteral("gbHemitoraxEsq")), [this] {
+        gbHemitoraxEsqClick();
+        return false;
+    });
+    registrarPressao(controle<QWidget>(QStringLiteral("chbCitarAusenciaDeMassasOuColecoes")),
+                     [this] { return chbCitarAusenciaDeMassasOuColecoesMouseDown(); });
+}
+
+void TFormPartesMoles::cbCitarAreaExaminadaLocalChange()
+{
+    auto *lista = controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"));
+    const QString area = lista->currentText();
+    const bool ativa = habilitado(lista);
+    const bool direito = ativa && (area == Areas().at(1) || area == Areas().at(0));
+    const bool esquerdo = ativa && (area == Areas().at(2) || area == Areas().at(0));
+    for (const char *n : {"rbNaoCitarDerrameD", "rbDerrameAusenteD", "rbDerramePresenteD"})
+        controle<QWidget>(QLatin1String(n))->setEnabled(direito);
+    for (const char *n : {"rbNaoCitarDerrameE", "rbDerrameAusenteE", "rbDerramePresenteE"})
+        controle<QWidget>(QLatin1String(n))->setEnabled(esquerdo);
+    // A thorax area cites none of these, whether the list is enabled or not.
+    if (ehAreaDoTorax(area))
+        for (const char *n : {"chbCitarPlanosMuscularesNormais", "chbCitarPeleeSubcutaneoNormais", "chbCitarAusenciaDeMassasOuColecoes"})
+            marcar(controle<QCheckBox>(QLatin1String(n)), false);
+}
+
+void TFormPartesMoles::cbHemitoraxDirClick()
+{
+    if (!controle<QWidget>(QStringLiteral("rbNaoCitarDerrameD"))->isEnabled())
+        Dialogos::Informacao(QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax direito\" na seção \"Área examinada\" no topo do "
+                                            "formulário"));
+}
+
+void TFormPartesMoles::gbHemitoraxEsqClick()
+{
+    if (!controle<QWidget>(QStringLiteral("rbNaoCitarDerrameE"))->isEnabled())
+        Dialogos::Informacao(QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax esquerdo\" na seção \"Área examinada\" no topo do "
+                                            "formulário"));
+}
+
+bool TFormPartesMoles::chbCitarAusenciaDeMassasOuColecoesMouseDown()
+{
+    if (controle<QCheckBox>(QStringLiteral("chbCitarAusenciaDeMassasOuColecoes"))->isChecked())
+        return false;
+    bool derrame = false;
+    for (const char *n : {"rbDerramePresenteD", "rbDerramePresenteE"}) {
+        auto *r = controle<QRadioButton>(QLatin1String(n));
+        derrame = derrame || (r->isEnabled() && r->isChecked());
+    }
+    if (!derrame)
+        return false;
+    Dialogos::Informacao(QStringLiteral("Você não pode assinalar esta opção porque a opção \"Derrame pleural\" está selecionada"));
+    return true;
+}
+
+void TFormPartesMoles::Le_Configuracoes_do_Arquivo_INI()
+{
+    const TSecaoDeConfiguracoes &secao = Secao_ConfiguracoesPartesMoles();
+    secao.ler();
+    definirSeparadorDeParagrafos(secao.separadorDeParagrafos());
+}
+
+void TFormPartesMoles::lblConfiguracoesClick()
+{
+    ConfigPartesMolesClick();
+}
+
+void TFormPartesMoles::ConfigPartesMolesClick()
+{
+    Abre_Janela_de_Configuracoes(FormConfigPartesMoles);
+}

@@ -1,0 +1,160 @@
+// The transfontanellar settings: the section "ConfiguracoesTransfontanela" (keys, defaults and
+// order as one table, the order check, the separator), its window (caption, every key shown and
+// stored, the title rule, the reset, the closing text "CRANIO.PLD", a failed write) and the
+// checked-in inventory of the window.
+
+#include "AmbienteDeFormularios.h"
+#include "IniFile.h"
+#include "InventarioDeConfiguracoes.h"
+#include "Localizar.h"
+#include "Principal/SDIMAIN.h"
+#include "Transfontanela/ConfigTransfontanela.h"
+#include "Transfontanela/Form_Transfontanela.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+class ConfigTransfontanelaTeste : public AmbienteDeFormularios
+{
+protected:
+    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesTransfontanela(); }
+    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
+    template <typename T>
+    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
+};
+
+TEST_F(ConfigTransfontanelaTeste, ChavesPadroesEOrdemDeLeitura)
+{
+    const QList<std::pair<QString, QString>> esperado = {
+        {"ConclusaoPreferidaCistoPeriventricular", "Cisto subependimário, podendo representar sequela de hemorragia pregressa."},
+        {"ConclusaoPreferidaCistosPeriventriculares", "Cistos subependimários, podendo representar sequela de hemorragia pregressa."},
+        {"ConclusaoPreferidaHemorragiaGrauIV",
+         "Hemorragia peri/intraventricular grau IV (hemorragia intraventricular com hemorragia parenquimatosa)."},
+        {"ConclusaoPreferidaHemorragiaGrauIII",
+         "Hemorragia peri/intraventricular grau III (hemorragia intraventricular com dilatação ventricular)."},
+        {"ConclusaoPreferidaHemorragiaGrauII",
+         "Hemorragia peri/intraventricular grau II (hemorragia intraventricular sem dilatação ventricular)."},
+        {"ConclusaoPreferidaHemorragiaGrauI", "Hemorragia periventricular grau I (hemorragia subependimária)."},
+        {"TituloUSTransfontanela", "Ultrassonografia do Crânio Transfontanelar"},
+        {"IncluirTituloUSTransfontanela", "true"},
+        {"ConclusaoPreferidaTransfontanelaNormal", "Exame ultrassonográfico do crânio dentro da normalidade."},
+        {"ConfigFraseDemaisAchadosNormaisTransfontanela", ""},
+        {"SaltarLinhasTransfontanela", "true"},
+        {"Ordem_dos_Paragrafos_USTransfontanela", "parênquima*ventrículos*fossa_posterior*linha_média*massas_ou_coleções"},
+    };
+    QList<std::pair<QString, QString>> obtido;
+    for (const ItemDeConfiguracao &i : secao().itens())
+        obtido.append({i.chaveTexto(), i.padraoTexto()});
+    EXPECT_EQ(obtido, esperado);
+    EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesTransfontanela"));
+
+    // No file: the defaults and the blank line between paragraphs. A changed order is kept; one
+    // without all five names is the default; anything but exactly "true" gives one "\par ".
+    TFormTransfontanela form;
+    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par\\par "));
+    const QString trocada = QStringLiteral("linha_média*parênquima*ventrículos*fossa_posterior*massas_ou_coleções");
+    const auto gravarNoIni = [](const QString &chave, const QString &valor) {
+        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
+        arquivo.WriteString(QStringLiteral("ConfiguracoesTransfontanela"), chave, valor);
+        ASSERT_TRUE(arquivo.UpdateFile());
+    };
+    gravarNoIni(QStringLiteral("Ordem_dos_Paragrafos_USTransfontanela"), trocada);
+    gravarNoIni(QStringLiteral("SaltarLinhasTransfontanela"), QStringLiteral("TRUE"));
+    form.Le_Configuracoes_do_Arquivo_INI();
+    EXPECT_EQ(Ordem_dos_Paragrafos_USTransfontanela, trocada);
+    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
+    gravarNoIni(QStringLiteral("Ordem_dos_Paragrafos_USTransfontanela"), QStringLiteral("parênquima*ventrículos*fossa_posterior*linha_média"));
+    form.Le_Configuracoes_do_Arquivo_INI();
+    EXPECT_EQ(Ordem_dos_Paragrafos_USTransfontanela, Ordem_Padrao_dos_Paragrafos_USTransfontanela());
+}
+
+TEST_F(ConfigTransfontanelaTeste, JanelaMostraEGuardaCadaChave)
+{
+    ConclusaoPreferidaHemorragiaGrauIII = QStringLiteral("Grau III \"guardado\".");
+    ConfigFraseDemaisAchadosNormaisTransfontanela = QStringLiteral("Restante normal.");
+    SaltarLinhasTransfontanela = QStringLiteral("false");
+    Ordem_dos_Paragrafos_USTransfontanela = QStringLiteral("linha_média*parênquima*ventrículos*fossa_posterior*massas_ou_coleções");
+    TFormConfigTransfontanela janela;
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Velmora - Configurações US Transfontanela"));
+    EXPECT_NE(em<QPushButton>(&janela, "btnGravarConfiguracoes"), nullptr);
+    EXPECT_NE(em<QPushButton>(&janela, "btnResetarConfiguracoes"), nullptr);
+    janela.FormShow();
+    EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusaoPreferidaHemorragiaGrauIII")->text(), ConclusaoPreferidaHemorragiaGrauIII);
+    EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigNaoSaltarLinhas")->isChecked());
+    // The title typed while "Incluir título" is unticked is not stored.
+    em<QLineEdit>(&janela, "edtTitulo")->setText(QStringLiteral("Outro título"));
+    em<QCheckBox>(&janela, "cbIncluirTitulo")->setChecked(false);
+    EXPECT_FALSE(em<QLineEdit>(&janela, "edtTitulo")->isEnabled());
+    em<QLineEdit>(&janela, "edtConclusaoPreferidaHemorragiaGrauI")->setText(QStringLiteral("Grau I."));
+    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+    janela.RichEdit1->setPlainText(QStringLiteral("Texto pós-laudo do crânio"));
+    dialogos->responder(Dialogos::mrYes);
+    ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+    ASSERT_EQ(dialogos->perguntas().size(), 1);
+    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
+    secao().ler();
+    EXPECT_EQ(TituloUSTransfontanela, QStringLiteral("Ultrassonografia do Crânio Transfontanelar"));
+    EXPECT_EQ(IncluirTituloUSTransfontanela, QStringLiteral("false"));
+    EXPECT_EQ(ConclusaoPreferidaHemorragiaGrauI, QStringLiteral("Grau I."));
+    EXPECT_EQ(ConclusaoPreferidaHemorragiaGrauIII, QStringLiteral("Grau III \"guardado\"."));
+    EXPECT_EQ(SaltarLinhasTransfontanela, QStringLiteral("false"));
+    EXPECT_EQ(Ordem_dos_Paragrafos_USTransfontanela, QStringLiteral("linha_média*parênquima*ventrículos*fossa_posterior*massas_ou_coleções"));
+    // Written in the table's order.
+    const QString texto = ini();
+    qsizetype anterior = -1;
+    for (const ItemDeConfiguracao &i : secao().itens()) {
+        const qsizetype aqui = texto.indexOf(i.chaveTexto() + QLatin1Char('='));
+        EXPECT_GT(aqui, anterior) << i.chave;
+        anterior = aqui;
+    }
+    EXPECT_TRUE(lerArquivo(QStringLiteral("CRANIO.PLD")).startsWith("{\\rtf1"));
+}
+
+TEST_F(ConfigTransfontanelaTeste, ReinicioMostraOsPadroesEGravaSoComSim)
+{
+    ConfigFraseDemaisAchadosNormaisTransfontanela = QStringLiteral("Restante normal.");
+    IncluirTituloUSTransfontanela = QStringLiteral("false");
+    TFormConfigTransfontanela janela;
+    janela.FormShow();
+    em<QPushButton>(&janela, "btnResetarConfiguracoes")->click();
+    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+    EXPECT_EQ(em<QLineEdit>(&janela, "edtConfigFraseDemaisAchadosNormais")->text(), QString());
+    EXPECT_TRUE(em<QCheckBox>(&janela, "cbIncluirTitulo")->isChecked());
+    EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigSaltarLinhas")->isChecked());
+    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusaoPreferidaExameNormal")->text(),
+              QStringLiteral("Exame ultrassonográfico do crânio dentro da normalidade."));
+    // Closing asks; "Não" writes nothing and the settings keep their values.
+    dialogos->responder(Dialogos::mrNo);
+    EXPECT_TRUE(janela.FormCloseQuery());
+    EXPECT_EQ(ConfigFraseDemaisAchadosNormaisTransfontanela, QStringLiteral("Restante normal."));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+}
+
+TEST_F(ConfigTransfontanelaTeste, GravarLimpaOIndicadorDoFormulario)
+{
+    TFormPrincipal principal({QStringLiteral("Velmora_US")});
+    principal.Configuracoes_US_Transfontanela_ja_foram_aplicadas = true;
+    dialogos->responder(Dialogos::mrYes);
+    QTimer::singleShot(0, [this] {
+        ASSERT_NE(FormConfigTransfontanela, nullptr);
+        em<QLineEdit>(FormConfigTransfontanela, "edtConclusaoPreferidaHemorragiaGrauIV")->setText(QStringLiteral("IV."));
+        em<QPushButton>(FormConfigTransfontanela, "btnGravarConfiguracoes")->click();
+    });
+    TFormTransfontanela::ConfigTransfontanelaClick();
+    EXPECT_EQ(FormConfigTransfontanela, nullptr);
+    EXPECT_FALSE(principal.Configuracoes_US_Transfontanela_ja_foram_aplicadas);
+    EXPECT_TRUE(ini().contains(QStringLiteral("ConclusaoPreferidaHemorragiaGrauIV=IV.\r\n")));
+}
+
+TEST_F(ConfigTransfontanelaTeste, JanelaMostraATabelaInteiraComoFoiConferida)
+{
+    TFormConfigTransfontanela janela;
+    inventario::comparar(Secao_ConfiguracoesTransfontanela(), janela, QStringLiteral("ConfigTransfontanela.txt"));
+}
