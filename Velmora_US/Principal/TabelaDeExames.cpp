@@ -1,6 +1,6 @@
 #include "TabelaDeExames.h"
 
-#include "AbasVazias/Form_Carotidas.h"
+#include "Carotidas/Form_Carotidas.h"
 #include "AbasVazias/Form_Cotovelos.h"
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
