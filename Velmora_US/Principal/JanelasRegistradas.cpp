@@ -2,6 +2,7 @@
 
 #include "Abdome/ConfigAbdome.h"
 #include "Atualizacoes/Janela_de_Atualizacoes.h"
+#include "Carotidas/Form_Carotidas.h"
 #include "Comum/Comandos.h"
 #include "Configuracoes/ConfigAvancadas.h"
 #include "Configuracoes/ConfigGerais.h"
@@ -63,6 +64,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesDopplerdeCartidas1"), std::function<void()>(&TFormCarotidas::ConfigCarotidasClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {
