@@ -319,6 +319,11 @@ QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &
         return edicao(pai, nome);
     case T::CaixaDeTitulo:
     case T::Caixa:
+        if (vn.quebraLinhas) {
+            auto *c = new TCaixaQueQuebra(texto, pai);
+            c->setObjectName(nome);
+            return c;
+        }
         return caixa(pai, nome, texto);
     case T::Escolha:
         return radio(pai, nome, texto);
@@ -330,8 +335,13 @@ QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &
         return t;
     }
     case T::Lista:
-    case T::ListaDeValores:
-        return lista(pai, nome, deUtf8(vn.itens).split(QLatin1Char('|')), vn.tipo == T::Lista);
+    case T::ListaDeValores: {
+        QComboBox *l = lista(pai, nome, deUtf8(vn.itens).split(QLatin1Char('|')), vn.tipo == T::Lista);
+        // A long item shows whole in the open list; closed, the list keeps to its column.
+        l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        l->setMinimumContentsLength(vn.tipo == T::Lista ? 4 : 30);
+        return l;
+    }
     case T::Nenhum:
         break;
     }

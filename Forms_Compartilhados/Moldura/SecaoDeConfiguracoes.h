@@ -47,6 +47,8 @@ struct VinculoNaJanela {
     // writes, joined by "|", in item order.
     const char *itens = nullptr;
     const char *valoresDosItens = nullptr;
+    // A check box whose caption wraps in its column (a caption of a sentence or two).
+    bool quebraLinhas = false;
 
     // The row's place and captions: texto("edtX").em("Conclusoes", "Exame normal").
     template <typename... Rotulos>
@@ -58,6 +60,12 @@ struct VinculoNaJanela {
         const std::array<const char *, sizeof...(Rotulos)> todos{textos...};
         for (size_t i = 0; i < todos.size(); ++i)
             v.rotulos[i] = todos[i];
+        return v;
+    }
+    constexpr VinculoNaJanela emVariasLinhas() const
+    {
+        VinculoNaJanela v = *this;
+        v.quebraLinhas = true;
         return v;
     }
     constexpr VinculoNaJanela comReset(const char *valor) const
