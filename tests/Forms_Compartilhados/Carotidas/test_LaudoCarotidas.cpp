@@ -419,3 +419,12 @@ TEST_F(LaudoCarotidasTeste, EspessuraNormalQueNaoEhNumeroParaOLaudo)
     ajustar({{"chbEspessuraMedioIntimalDir", "1"}, {"cbEspessuraMedioIntimalDir", "1,1"}});
     EXPECT_TRUE(gerar().contains(QStringLiteral("(normal até 1.0 mm)"))) << "a decimal point is a number";
 }
+
+// A phrase edited in the phrase file reaches the report.
+TEST_F(LaudoCarotidasTeste, FraseEditadaNoBancoDeFrases)
+{
+    editarFrase(QStringLiteral("Frases_Carotidas"), QStringLiteral("Frase_Fluxo_Vertebral_Normal"), QStringLiteral("Vertebrais sem alterações."));
+    form->btnReiniciar->click();
+    EXPECT_EQ(gerar(), laudo({kAbertura, kTrajeto, kSemPlacas, kFluxoNormal, QStringLiteral("Vertebrais sem alterações.")}, kTabelaPadrao,
+                             {kConclusaoNormal, kConclusaoVertebral}));
+}
