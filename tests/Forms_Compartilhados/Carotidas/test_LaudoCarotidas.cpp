@@ -428,3 +428,21 @@ TEST_F(LaudoCarotidasTeste, FraseEditadaNoBancoDeFrases)
     EXPECT_EQ(gerar(), laudo({kAbertura, kTrajeto, kSemPlacas, kFluxoNormal, QStringLiteral("Vertebrais sem alterações.")}, kTabelaPadrao,
                              {kConclusaoNormal, kConclusaoVertebral}));
 }
+
+// The rows of each layout, with the optional external carotid and vertebral rows off and on
+// (header row included): A has two ratio rows, B one.
+TEST_F(LaudoCarotidasTeste, LinhasDeCadaDisposicao)
+{
+    struct Caso { const char *layout; const char *naoCitar; int linhas; };
+    const Caso casos[] = {{"SISTOLE_DIASTOLE", "true", 7}, {"SISTOLE_DIASTOLE", "false", 11}, {"DIREITA_ESQUERDA", "true", 6},
+                          {"DIREITA_ESQUERDA", "false", 10}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.naoCitar);
+        configurar({{&Layout_da_Tabela, QLatin1String(c.layout)}, {&NaoCitarVelCarExternas, QLatin1String(c.naoCitar)},
+                    {&NaoCitarVelVertebrais, QLatin1String(c.naoCitar)}});
+        form->btnReiniciar->click();
+        const QString r = gerar();
+        EXPECT_EQ(r.count(QStringLiteral("\\row}")), c.linhas);
+        EXPECT_EQ(r.count(QLatin1Char('{')), r.count(QLatin1Char('}'))) << "balanced";
+    }
+}
