@@ -21,6 +21,7 @@ namespace {
 
 void configurarTabelaCompleta()
 {
+    Secao_ConfiguracoesCarotidas().ler();
     NaoCitarVelCarExternas = QStringLiteral("false");
     NaoCitarVelVertebrais = QStringLiteral("false");
     TabelaCarotidasComBordasVisiveis = QStringLiteral("true");
@@ -49,6 +50,12 @@ static void BM_LaudoDeCarotidasComTresPlacas(benchmark::State &state)
     form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
     form.FormPaint();
     preencher(form);
+    form.btnGerarLaudo->click();
+    if (saida.laudosEntregues.isEmpty()) {
+        state.SkipWithError("o laudo não foi entregue");
+        TSaidaDoLaudo::instalar(anterior);
+        return;
+    }
     for (auto _ : state) {
         form.btnGerarLaudo->click();
         benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
