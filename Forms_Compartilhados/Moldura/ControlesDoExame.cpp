@@ -10,7 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -267,4 +270,61 @@ void adicionarEdicoes(QFormLayout *formulario, QWidget *pai, std::span<const Edi
 {
     for (const EdicaoRotulada &e : edicoes)
         formulario->addRow(QString::fromUtf8(e.rotulo), edicao(pai, QLatin1String(e.nome)));
+}
+
+// ---- Check box whose caption wraps ---------------------------------------------------------------
+
+namespace {
+
+// The caption's preferred width: a column of a settings window.
+constexpr int kLarguraPreferidaDaLegenda = 300;
+constexpr int kLarguraMinimaDaLegenda = 120;
+
+} // namespace
+
+TCaixaQueQuebra::TCaixaQueQuebra(const QString &texto, QWidget *parent)
+    : QCheckBox(texto, parent)
+{
+    QSizePolicy politica(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politica.setHeightForWidth(true);
+    setSizePolicy(politica);
+}
+
+int TCaixaQueQuebra::recuoDoTexto() const
+{
+    return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
+}
+
+int TCaixaQueQuebra::heightForWidth(int largura) const
+{
+    const QRect texto = fontMetrics().boundingRect(QRect(0, 0, std::max(1, largura - recuoDoTexto()), 100000),
+                                                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
+    return std::max(texto.height(), style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)) + 2;
+}
+
+QSize TCaixaQueQuebra::sizeHint() const
+{
+    const int largura = recuoDoTexto() + kLarguraPreferidaDaLegenda;
+    return {largura, heightForWidth(largura)};
+}
+
+QSize TCaixaQueQuebra::minimumSizeHint() const
+{
+    const int largura = recuoDoTexto() + kLarguraMinimaDaLegenda;
+    return {largura, heightForWidth(largura)};
+}
+
+void TCaixaQueQuebra::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opcao;
+    initStyleOption(&opcao);
+    const QString legenda = opcao.text;
+    opcao.text.clear();
+    // The box alone, at the first line; then the caption wrapped beside it.
+    opcao.rect.setHeight(std::min(height(), fontMetrics().height() + 2));
+    p.drawControl(QStyle::CE_CheckBox, opcao);
+    const QRect texto = rect().adjusted(recuoDoTexto(), 0, 0, 0);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(texto, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, legenda);
 }

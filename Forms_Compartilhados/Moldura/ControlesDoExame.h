@@ -4,6 +4,7 @@
 // and the reset use on any control (enabling a set, the control's own enabled switch, the first
 // item of a list, a radio button cleared from code).
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -84,6 +85,28 @@ protected:
 
 private:
     void soMoldura();
+};
+
+// A check box whose caption wraps within the width its layout gives it (a caption of a sentence or
+// two, in a settings window), so it never widens its column; its text is the caption as given.
+class TCaixaQueQuebra : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    explicit TCaixaQueQuebra(const QString &texto, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int largura) const override;
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+    bool hitButton(const QPoint &ponto) const override { return rect().contains(ponto); }
+
+private:
+    int recuoDoTexto() const;
 };
 
 // A control's own enabled switch: a control inside a disabled section keeps its own state.

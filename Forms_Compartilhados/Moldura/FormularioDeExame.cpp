@@ -479,6 +479,7 @@ void TFormularioDeExame::btnReiniciarClick()
     Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
     ScrollBox->verticalScrollBar()->setValue(0);
     ScrollBox->setFocus();
+    aposReiniciar();
 }
 
 // ---- Initial state -----------------------------------------------------------------------------------
@@ -575,10 +576,54 @@ void TFormularioDeExame::escreverConclusoes(TGeradorDeLaudo &gerador) const
 
 // ---- Colours -----------------------------------------------------------------------------------------
 
+namespace {
+
+void pintarLista(QComboBox *lista, bool vermelha)
+{
+    QPalette p = lista->palette();
+    const QColor cor = vermelha ? QColor(0xFF, 0, 0) : QColor(0, 0, 0);
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Text, cor);
+        p.setColor(g, QPalette::ButtonText, cor);
+    }
+    lista->setPalette(p);
+    lista->setProperty("intocada", vermelha);
+}
+
+// Leaving a red list with another text than its untouched one paints it black.
+class SaidaDaListaVermelha : public QObject
+{
+public:
+    SaidaDaListaVermelha(QComboBox *lista, const QString &textoIntocado) : QObject(lista), m_lista(lista), m_intocado(textoIntocado) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::FocusOut && m_lista->currentText() != m_intocado)
+            pintarLista(m_lista, false);
+        return false;
+    }
+
+private:
+    QComboBox *m_lista;
+    QString m_intocado;
+};
+
+} // namespace
+
+void TFormularioDeExame::registrarListaVermelha(QComboBox *lista, const QString &textoIntocado)
+{
+    m_listasVermelhas.append({lista, textoIntocado});
+    lista->installEventFilter(new SaidaDaListaVermelha(lista, textoIntocado));
+    pintarLista(lista, false);
+}
+
 void TFormularioDeExame::Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit()
 {
     for (TCampoNumerico *c : findChildren<TCampoNumerico *>())
         c->pintarDeVermelho();
+    for (const auto &[lista, intocado] : std::as_const(m_listasVermelhas))
+        pintarLista(lista, true);
 }
 
 void TFormularioDeExame::Gerencia_Cor_dos_Controles_Numericos(QObject *Sender)

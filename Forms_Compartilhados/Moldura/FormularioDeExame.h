@@ -34,6 +34,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QGridLayout;
 class QLabel;
@@ -203,6 +204,10 @@ public:
     void semTrocaDeCor(TCampoNumerico *campo) { campo->definirTrocaDeCor(false); }
     // A numeric field without the key-up handler of the zeroed value.
     void semTeclaSolta(TCampoNumerico *campo) { campo->definirSelecaoDeZerado(false); }
+    // A list painted red with the numeric fields (reset, unit switch, settings application) and
+    // black when the focus leaves it showing another text than textoIntocado (the carotid
+    // intima-media thickness). Its property "intocada" says which colour it shows.
+    void registrarListaVermelha(QComboBox *lista, const QString &textoIntocado);
 
     // ---- Two-column grid (GradeDoFormulario::DuasColunas) ---------------------------------------------
     // The band across the top (the side choice) and the column of a side's sections; null in a
@@ -281,6 +286,9 @@ protected:
     // The exam's own extras of the reset, after every registered control is back to its initial
     // state and the rules have run (structure, re-layout).
     virtual void reiniciarFormulario() {}
+    // The very end of the reset, after the default values were written and painted red (a flag
+    // that the defaults' own change handlers set goes back here).
+    virtual void aposReiniciar() {}
     // Writes the report text through the generator; false when the exam has no report yet. May
     // throw EInterrupcaoDoLaudo (review question answered "Sim", impossible input).
     virtual bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) { Q_UNUSED(gerador); return false; }
@@ -350,6 +358,7 @@ private:
     QList<RotuloDeUnidade> m_rotulosDeUnidade;
     QList<CampoSemUnidade> m_camposSemUnidade;
     QList<PainelExpansivel> m_paineis;
+    QList<std::pair<QComboBox *, QString>> m_listasVermelhas;
     std::unique_ptr<TInterlocks> m_interlocks;
     QHash<QString, QWidget *> m_controles;
     QList<QWidget *> m_registrados;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -318,6 +319,11 @@ QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &
         return edicao(pai, nome);
     case T::CaixaDeTitulo:
     case T::Caixa:
+        if (vn.quebraLinhas) {
+            auto *c = new TCaixaQueQuebra(texto, pai);
+            c->setObjectName(nome);
+            return c;
+        }
         return caixa(pai, nome, texto);
     case T::Escolha:
         return radio(pai, nome, texto);
@@ -327,6 +333,14 @@ QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &
         auto *t = new QSlider(Qt::Horizontal, pai);
         t->setObjectName(nome);
         return t;
+    }
+    case T::Lista:
+    case T::ListaDeValores: {
+        QComboBox *l = lista(pai, nome, deUtf8(vn.itens).split(QLatin1Char('|')), vn.tipo == T::Lista);
+        // A long item shows whole in the open list; closed, the list keeps to its column.
+        l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        l->setMinimumContentsLength(vn.tipo == T::Lista ? 4 : 30);
+        return l;
     }
     case T::Nenhum:
         break;
@@ -386,7 +400,8 @@ void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJ
                     QWidget *controle = criarControle(*n.item, k, caixaDoGrupo);
                     const VinculoNaJanela::Tipo tipo = n.item->vinculo.tipo;
                     const bool rotuloAParte = tipo == VinculoNaJanela::Tipo::Texto || tipo == VinculoNaJanela::Tipo::Titulo
-                        || tipo == VinculoNaJanela::Tipo::Trilha;
+                        || tipo == VinculoNaJanela::Tipo::Trilha || tipo == VinculoNaJanela::Tipo::Lista
+                        || tipo == VinculoNaJanela::Tipo::ListaDeValores;
                     if (rotuloAParte && n.item->vinculo.rotulos[k]) {
                         QLabel *r = rotulo(caixaDoGrupo, deUtf8(n.item->vinculo.rotulos[k]));
                         r->setBuddy(controle);
@@ -430,6 +445,8 @@ void TJanelaDeConfiguracoesDeExame::conectarAlteracao(QWidget *controle)
         connect(b, &QAbstractButton::toggled, this, [this] { marcarAlterado(); });
     else if (auto *t = qobject_cast<QSlider *>(controle))
         connect(t, &QSlider::valueChanged, this, [this] { marcarAlterado(); });
+    else if (auto *l = qobject_cast<QComboBox *>(controle))
+        connect(l, &QComboBox::currentTextChanged, this, [this] { marcarAlterado(); });
 }
 
 void TJanelaDeConfiguracoesDeExame::vincularSecao()
@@ -449,6 +466,8 @@ void TJanelaDeConfiguracoesDeExame::vincularSecao()
             if (vn.valores[k])
                 v.valores.append(QString::fromUtf8(vn.valores[k]));
         }
+        if (vn.tipo == VinculoNaJanela::Tipo::ListaDeValores)
+            v.valores = QString::fromUtf8(vn.valoresDosItens).split(QLatin1Char('|'));
         vincular(v);
         if (vn.reset)
             definirValorDoReset(i.global, QString::fromUtf8(vn.reset));
@@ -542,6 +561,18 @@ void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString
         t->setValue(ok ? n : t->minimum());
         break;
     }
+    case T::Lista: {
+        auto *l = static_cast<QComboBox *>(c);
+        const int i = l->findText(valor);
+        if (i >= 0)
+            l->setCurrentIndex(i);
+        l->setEditText(valor);
+        break;
+    }
+    case T::ListaDeValores:
+        // A value that no item writes selects nothing.
+        static_cast<QComboBox *>(c)->setCurrentIndex(int(v.valores.indexOf(valor)));
+        break;
     }
 }
 
@@ -572,6 +603,16 @@ QString TJanelaDeConfiguracoesDeExame::valorDoControle(const Vinculo &v) const
         return static_cast<TListaDeParagrafos *>(c)->itens().join(QLatin1Char('*'));
     case T::Trilha:
         return QString::number(static_cast<QSlider *>(c)->value());
+    case T::Lista:
+        return static_cast<QComboBox *>(c)->currentText();
+    case T::ListaDeValores: {
+        // Nothing selected writes the key's default.
+        const int i = static_cast<QComboBox *>(c)->currentIndex();
+        if (i >= 0 && i < v.valores.size())
+            return v.valores.at(i);
+        const ItemDeConfiguracao *item = m_descricao.secao ? m_descricao.secao->item(v.global) : nullptr;
+        return item ? item->padraoTexto() : QString();
+    }
     }
     return {};
 }

@@ -9,11 +9,40 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas)
     : m_secao(secao)
     , m_itens(std::move(itens))
     , m_chaveSaltarLinhas(chaveSaltarLinhas)
 {
+    for (size_t i = 0; i < m_itens.size(); ++i)
+        m_ordemDeLeitura.push_back(i);
+}
+
+TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas,
+                                             const std::vector<const char *> &ordemDeLeitura)
+    : TSecaoDeConfiguracoes(secao, std::move(itens), chaveSaltarLinhas)
+{
+    std::vector<size_t> ordem;
+    for (const char *chave : ordemDeLeitura) {
+        const ItemDeConfiguracao *i = item(QLatin1String(chave));
+        const size_t indice = i ? size_t(i - m_itens.data()) : 0;
+        if (!i || std::find(ordem.cbegin(), ordem.cend(), indice) != ordem.cend())
+            throw EVelmora(QStringLiteral("Ordem de leitura de [%1] com a chave %2 ausente ou repetida").arg(this->secao(), QLatin1String(chave)));
+        ordem.push_back(indice);
+    }
+    if (ordem.size() != m_itens.size())
+        throw EVelmora(QStringLiteral("Ordem de leitura de [%1] sem todas as chaves").arg(this->secao()));
+    m_ordemDeLeitura = std::move(ordem);
+}
+
+QStringList TSecaoDeConfiguracoes::ordemDeLeitura() const
+{
+    QStringList r;
+    for (const size_t i : m_ordemDeLeitura)
+        r.append(m_itens[i].chaveTexto());
+    return r;
 }
 
 const ItemDeConfiguracao *TSecaoDeConfiguracoes::item(const QString &chave) const
@@ -73,7 +102,8 @@ void TSecaoDeConfiguracoes::ler() const
     if (!ini.existia() && QFileInfo::exists(caminho))
         Alimenta_Log(QStringLiteral("Erro: ") + ini.LastError());
     const QString s = secao();
-    for (const ItemDeConfiguracao &i : m_itens) {
+    for (const size_t indice : m_ordemDeLeitura) {
+        const ItemDeConfiguracao &i = m_itens[indice];
         QString v = ini.ReadString(s, i.chaveTexto(), i.padraoTexto());
         if (i.tipo == ItemDeConfiguracao::Tipo::Decimos && !valorValido(i, v) && !emDecimos(v).isEmpty()) {
             // A limit written as the number the window shows: its tenths, never a tenth of it.

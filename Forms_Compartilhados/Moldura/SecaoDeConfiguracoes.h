@@ -21,6 +21,8 @@ struct VinculoNaJanela {
         Escolha,         // radio buttons, one per value
         Ordem,           // the paragraph-order list
         Trilha,          // a track bar for a whole number
+        Lista,           // an editable drop-down list: its text, typed or chosen, is the value
+        ListaDeValores,  // a fixed drop-down list whose items each write a value of their own
     };
     // When a check box is shown checked, and what it writes.
     enum class Marcacao {
@@ -41,6 +43,12 @@ struct VinculoNaJanela {
     std::array<const char *, kMaximoDeRadios> rotulos{};
     // The value a reset puts into the control when it is not the reader's default.
     const char *reset = nullptr;
+    // Lista, ListaDeValores: the items, joined by "|" (UTF-8); ListaDeValores: the value each item
+    // writes, joined by "|", in item order.
+    const char *itens = nullptr;
+    const char *valoresDosItens = nullptr;
+    // A check box whose caption wraps in its column (a caption of a sentence or two).
+    bool quebraLinhas = false;
 
     // The row's place and captions: texto("edtX").em("Conclusoes", "Exame normal").
     template <typename... Rotulos>
@@ -52,6 +60,12 @@ struct VinculoNaJanela {
         const std::array<const char *, sizeof...(Rotulos)> todos{textos...};
         for (size_t i = 0; i < todos.size(); ++i)
             v.rotulos[i] = todos[i];
+        return v;
+    }
+    constexpr VinculoNaJanela emVariasLinhas() const
+    {
+        VinculoNaJanela v = *this;
+        v.quebraLinhas = true;
         return v;
     }
     constexpr VinculoNaJanela comReset(const char *valor) const
@@ -97,6 +111,23 @@ constexpr VinculoNaJanela escolha(Textos... radiosEValores)
 }
 constexpr VinculoNaJanela ordem(const char *lista) { return {T::Ordem, {lista}, {}, M::SeVerdadeiro}; }
 constexpr VinculoNaJanela trilha(const char *trilha) { return {T::Trilha, {trilha}, {}, M::SeVerdadeiro}; }
+// An editable drop-down list whose text is stored as it is: lista("cbEspessura", "0,3|0,4|0,5").
+constexpr VinculoNaJanela lista(const char *lista, const char *itens)
+{
+    VinculoNaJanela v{T::Lista, {lista}, {}, M::SeVerdadeiro};
+    v.itens = itens;
+    return v;
+}
+// A fixed drop-down list, each item writing its value: listaDeValores("cbTabela", "SEMPRE|NUNCA",
+// "false|true"). A stored value that no item writes selects nothing; nothing selected writes the
+// key's default.
+constexpr VinculoNaJanela listaDeValores(const char *lista, const char *itens, const char *valores)
+{
+    VinculoNaJanela v{T::ListaDeValores, {lista}, {}, M::SeVerdadeiro};
+    v.itens = itens;
+    v.valoresDosItens = valores;
+    return v;
+}
 } // namespace NaJanela
 
 struct ItemDeConfiguracao {
@@ -125,9 +156,15 @@ class TSecaoDeConfiguracoes
 public:
     // chaveSaltarLinhas names the key whose exact "true" gives the blank line between paragraphs.
     TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas);
+    // A section whose reader takes the keys in another order than the writer: ordemDeLeitura
+    // names every key once (EVelmora otherwise).
+    TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas,
+                          const std::vector<const char *> &ordemDeLeitura);
 
     QString secao() const { return QString::fromLatin1(m_secao); }
     const std::vector<ItemDeConfiguracao> &itens() const { return m_itens; }
+    // The keys in the order the reader takes them (the write order unless the section gives its own).
+    QStringList ordemDeLeitura() const;
     // The row of a key or of a global; null when the section has none.
     const ItemDeConfiguracao *item(const QString &chave) const;
     const ItemDeConfiguracao *item(const QString *global) const;
@@ -160,4 +197,5 @@ private:
     const char *m_secao;
     std::vector<ItemDeConfiguracao> m_itens;
     const char *m_chaveSaltarLinhas;
+    std::vector<size_t> m_ordemDeLeitura;   // indices into m_itens
 };

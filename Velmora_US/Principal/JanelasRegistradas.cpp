@@ -2,6 +2,7 @@
 
 #include "Abdome/ConfigAbdome.h"
 #include "Atualizacoes/Janela_de_Atualizacoes.h"
+#include "Carotidas/Form_Carotidas.h"
 #include "Comum/Comandos.h"
 #include "Configuracoes/Config_Editor_Novo.h"
 #include "Configuracoes/Config_Internet.h"
@@ -77,6 +78,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeCrnioTransfontanela1"),
                          std::function<void()>(&TFormTransfontanela::ConfigTransfontanelaClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdePartesMoles1"), std::function<void()>(&TFormPartesMoles::ConfigPartesMolesClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesDopplerdeCartidas1"), std::function<void()>(&TFormCarotidas::ConfigCarotidasClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

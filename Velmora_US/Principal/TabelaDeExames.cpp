@@ -1,6 +1,5 @@
 #include "TabelaDeExames.h"
 
-#include "AbasVazias/Form_Carotidas.h"
 #include "AbasVazias/Form_Cotovelos.h"
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
@@ -14,6 +13,8 @@
 #include "AbasVazias/Form_Testiculos.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
+#include "Carotidas/ConfigCarotidas_Secao.h"
+#include "Carotidas/Form_Carotidas.h"
 #include "Joelho/ConfigJoelhos_Secao.h"
 #include "Joelho/Form_Joelho.h"
 #include "Ombros/ConfigOmbros_Secao.h"
@@ -56,7 +57,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "Ocultar a aba US de Mamas", &P::Configuracoes_US_Mamas_ja_foram_aplicadas, &criar<TFormMamas>},
         {"TFormCarotidas", "Doppler de Carótidas", "tp_US_Carotidas", "Carregando US Carótidas...", 25, "carotidas", "tp_US_carotidas",
          "OcultaraabaUSdeCartidas1", "Ocultar a aba US Doppler de Carótidas", &P::Configuracoes_US_Carotidas_ja_foram_aplicadas,
-         &criar<TFormCarotidas>},
+         &criar<TFormCarotidas>, &Secao_ConfiguracoesCarotidas},
         {"TFormDopplerVenosoMMII", "Doppler Venoso MMII", "tp_US_Venoso_MMII", "Carregando Doppler Venoso de MMII...", 30, "venosodemmii",
          "tp_US_Venoso_MMII", "OcultaraabaDopplerVenosodeMMII1", "Ocultar a aba US Doppler Venoso de MMII",
          &P::Configuracoes_US_Venoso_MMII_ja_foram_aplicadas, &criar<TFormDopplerVenosoMMII>},

@@ -53,6 +53,15 @@ inline QString regra(const VinculoNaJanela &v)
     case T::Ordem: return QStringLiteral("lista arrastável, nomes unidos por \"*\"");
     case T::Trilha: return QStringLiteral("trilha");
     case T::Texto: return QStringLiteral("texto");
+    case T::Lista: return QStringLiteral("lista editável, o texto é o valor: ") + QString::fromUtf8(v.itens);
+    case T::ListaDeValores: {
+        const QStringList itens = QString::fromUtf8(v.itens).split(QLatin1Char('|'));
+        const QStringList valores = QString::fromUtf8(v.valoresDosItens).split(QLatin1Char('|'));
+        QStringList pares;
+        for (qsizetype i = 0; i < itens.size(); ++i)
+            pares.append(QStringLiteral("\"%1\" -> \"%2\"").arg(itens.at(i), valores.value(i)));
+        return QStringLiteral("lista de valores, nada escolhido grava o padrão: ") + pares.join(QStringLiteral(", "));
+    }
     case T::Nenhum: break;
     }
     return QStringLiteral("fora da janela");

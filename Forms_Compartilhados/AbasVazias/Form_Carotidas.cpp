@@ -1,6 +1,0 @@
-#include "Form_Carotidas.h"
-
-TFormCarotidas::TFormCarotidas(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormCarotidas"), parent)
-{
-}
