@@ -18,6 +18,7 @@
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
+#include "DopplerVenosoMMII/ConfigDopplerVenosoMMII.h"
 #include "Tireoide/Form_Tireoide.h"
 
 void Registra_Janelas_do_Programa()
@@ -63,6 +64,8 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesDopplerVenosodeMMII1"),
+                         std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigDopplerVenosoMMII); }));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

@@ -4,7 +4,6 @@
 #include "AbasVazias/Form_Cotovelos.h"
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
-#include "AbasVazias/Form_DopplerVenosoMMII.h"
 #include "AbasVazias/Form_Joelho.h"
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Maos.h"
@@ -18,6 +17,8 @@
 #include "AbasVazias/Form_Testiculos.h"
 #include "AbasVazias/Form_Tornozelo.h"
 #include "AbasVazias/Form_Transfontanela.h"
+#include "DopplerVenosoMMII/ConfigDopplerVenosoMMII_Secao.h"
+#include "DopplerVenosoMMII/Form_DopplerVenosoMMII.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
 #include "SDIMAIN.h"
@@ -53,7 +54,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          &criar<TFormCarotidas>},
         {"TFormDopplerVenosoMMII", "Doppler Venoso MMII", "tp_US_Venoso_MMII", "Carregando Doppler Venoso de MMII...", 30, "venosodemmii",
          "tp_US_Venoso_MMII", "OcultaraabaDopplerVenosodeMMII1", "Ocultar a aba US Doppler Venoso de MMII",
-         &P::Configuracoes_US_Venoso_MMII_ja_foram_aplicadas, &criar<TFormDopplerVenosoMMII>},
+         &P::Configuracoes_US_Venoso_MMII_ja_foram_aplicadas, &criar<TFormDopplerVenosoMMII>, &Secao_ConfiguracoesDopplerVenoso},
         {"TFormDopplerArterialMMII", "Doppler Arterial MMII", "tp_US_Arterial_MMII", "Carregando Doppler Arterial de MMII...", 35,
          "arterialdemmii", "tp_US_arterial_MMII", "OcultaraabaDopplerArterialdeMMII1", "Ocultar a aba US Doppler Arterial de MMII",
          &P::Configuracoes_US_Arterial_MMII_ja_foram_aplicadas, &criar<TFormDopplerArterialMMII>},
