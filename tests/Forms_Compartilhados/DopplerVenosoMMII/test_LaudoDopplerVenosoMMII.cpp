@@ -356,3 +356,40 @@ TEST_F(TrechosDoLaudoVenoso, TerminologiaDasConfiguracoes)
          {QStringLiteral("Veias safenas internas e externas pérvias e suficientes, com compressibilidade preservada e calibre normal.")}},
     });
 }
+
+TEST_F(TrechosDoLaudoVenoso, FalhasCorrigidas)
+{
+    verificarTrechos({
+        // The bilateral thrombophlebitis line needs a vein on one side at least.
+        {"exame bilateral normal: nenhuma tromboflebite", {}, {kNormal}, {QStringLiteral("Tromboflebite"), QStringLiteral("bilateralmente.\\par\\par Exame")}},
+        // What the physician types into the editable lists reaches the report as typed, escaped.
+        {"texto digitado nas listas, escapado",
+         {{"cbVaricosidadesDFace", "face {medial}\\distal"}, {"chbRefluxoSafParvaE", "1"}, {"cbRefluxoSafParvaELocal", "em {todo} o trajeto."}},
+         {QStringLiteral("Presença de colaterais insuficientes na face \\'7bmedial\\'7d\\'5cdistal da perna direita."),
+          QStringLiteral("Veia safena parva esquerda insuficiente em \\'7btodo\\'7d o trajeto.")}},
+        {"título digitado, escapado", {}, {QStringLiteral("\\cf1  Doppler Colorido Venoso dos Membros Inferiores\\cf0")}},
+    });
+    definir(TituloDopplerVenoso, QStringLiteral("Doppler {venoso}"));
+    definir(ConclusaoPreferidaNormalDopplerVenoso, QStringLiteral("Normal \\ sem achados."));
+    verificarTrechos({{"configurações digitadas, escapadas", {}, {QStringLiteral("\\cf1  Doppler \\'7bvenoso\\'7d dos Membros"), QStringLiteral("Normal \\'5c sem achados.")}}});
+}
+
+TEST_F(TrechosDoLaudoVenoso, FrasesVaziasEComparacao)
+{
+    editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("Frase__Inicial_Doppler_Venoso_Unilateral"), QString());
+    editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("Frase_Titulo_Sistema_Venoso_Profundo"), QString());
+    editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("_Frase_Introdutoria_Doppler_Venoso_MMII"), QStringLiteral("Estudo com Doppler."));
+    verificarTrechos({
+        {"frase unilateral vazia: nada, nem separador",
+         {{"rbDopplerVenosoMID", "1"}},
+         {QStringLiteral("\\qj\\cf2\\par\\par Estudo com Doppler.\\par\\par ") + kSuperficial}, {kProfundo, QStringLiteral("\\par\\par \\par")}},
+        {"comparação inalterada com data",
+         {{"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"}, {"dtpExameAnterior", "02/03/2026"}},
+         {QStringLiteral("Ausência de modificações significativas em relação ao exame anterior de 02/03/2026. \\cf0")}},
+    });
+    // "não houve modificações significativas" also enables the description.
+    form->rbInalterado->setChecked(true);
+    EXPECT_TRUE(form->edtDescricaoAlteracoes->isEnabled());
+    form->rbNaoDisponivel->setChecked(true);
+    EXPECT_FALSE(form->edtDescricaoAlteracoes->isEnabled());
+}
