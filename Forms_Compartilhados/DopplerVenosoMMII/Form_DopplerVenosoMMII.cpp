@@ -473,8 +473,10 @@ void TFormDopplerVenosoMMII::reiniciarFormulario()
     // The reference lists keep the word form the settings gave their first item; only their text
     // goes back. The origin lists are not reset at all.
     for (const Membro *m : {&direito, &esquerdo})
-        for (QComboBox *c : {m->origemReferencia, m->terminoReferencia})
+        for (QComboBox *c : {m->origemReferencia, m->terminoReferencia}) {
+            c->setCurrentIndex(c->findText(kReferenciaPadrao));
             c->setEditText(kReferenciaPadrao);
+        }
     habilitarSistemaSuperficial();
 }
 
