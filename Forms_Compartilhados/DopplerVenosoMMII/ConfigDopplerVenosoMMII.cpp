@@ -44,6 +44,8 @@ TFormConfigDopplerVenosoMMII::TFormConfigDopplerVenosoMMII(QWidget *parent)
     connect(cbIncluirTituloDopplerVenoso, &QCheckBox::toggled, this, [this] { cbIncluirTituloDopplerVenosoClick(); });
     cbIncluirTituloDopplerVenosoClick();
     findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(150);
+    // As drawn, the first site option is the one shown until the settings say otherwise.
+    findChild<QRadioButton *>(QLatin1String(kOpcoesDeMedida[0]))->setChecked(true);
 }
 
 void TFormConfigDopplerVenosoMMII::cbIncluirTituloDopplerVenosoClick()
