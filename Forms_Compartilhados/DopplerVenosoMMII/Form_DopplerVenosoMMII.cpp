@@ -180,19 +180,19 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
          caixa("chbTromboSoleares" + S, "soleares")},
         // Superficial veins with reflux: the great saphenous with its extent, then the small one.
         {caixa("chbRefluxoSafMagna" + S, "safena magna:"),
-         linha(8), rotulo("desde:", txt(r.desde)).com(34), caixa("cbRefluxoSafMagnaOrigemTradicional" + S, QString()).marcada(),
+         linha(8), rotulo("desde:", txt(r.desde)).com(42), caixa("cbRefluxoSafMagnaOrigemTradicional" + S, QString()).marcada(),
          lista("cbRefluxoSafMagnaOrigem" + S,
                "a croça|o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
                "o terço médio da perna", 190).mantida(),
-         linha(46), caixa("cbRefluxoSafMagnaOrigemCm" + S, QString()).mantida(),
+         linha(54), caixa("cbRefluxoSafMagnaOrigemCm" + S, QString()).mantida(),
          numero("nudRefluxoSafMagnaOrigemCm" + S, "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmOrigem)),
          lista("cbRefluxoSafMagnaOrigemAcimaAbaixo" + S, "acima|abaixo", 70),
          lista("cbRefluxoSafMagnaOrigemReferencia" + S, kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
-         linha(8), rotulo("até:", txt(r.ate)).com(34), caixa("cbRefluxoSafMagnaTerminoTradicional" + S, QString()).marcada(),
+         linha(8), rotulo("até:", txt(r.ate)).com(42), caixa("cbRefluxoSafMagnaTerminoTradicional" + S, QString()).marcada(),
          lista("cbRefluxoSafMagnaTermino" + S,
                "o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
                "o terço médio da perna|o terço distal da perna|o tornozelo", 190).itemInicial("o terço distal da perna"),
-         linha(46), caixa("cbRefluxoSafMagnaTerminoCm" + S, QString()).mantida(),
+         linha(54), caixa("cbRefluxoSafMagnaTerminoCm" + S, QString()).mantida(),
          numero("nudRefluxoSafMagnaTerminoCm" + S, "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmTermino)),
          lista("cbRefluxoSafMagnaTerminoAcimaAbaixo" + S, "acima|abaixo", 70),
          lista("cbRefluxoSafMagnaTerminoReferencia" + S, kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
@@ -220,7 +220,7 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
         {lista("cbVaricosidades" + S + "Face", kFaces, 200), lista("cbVaricosidades" + S + "Local", kLocais, 170)},
         {lista("gbVeiasReticulares" + S + "Face", kFaces, 200), lista(reticularLocal, kLocais, 170)},
         // Three perforator rows: face, place, distance from a landmark, calibre.
-        {rotulo("Citar calibre?", "lblCitarCalibrePerfurantes" + S),
+        {espaco(196), rotulo("Citar calibre?", "lblCitarCalibrePerfurantes" + S),
          repetir({{"1", txt(r.a[0]), txt(r.cmPerfurante[0]), txt(r.unidadePerfurante[0])},
                   {"2", txt(r.a[1]), txt(r.cmPerfurante[1]), txt(r.unidadePerfurante[1])},
                   {"3", txt(r.a[2]), txt(r.cmPerfurante[2]), txt(r.unidadePerfurante[2])}},
