@@ -342,6 +342,13 @@ TEST_F(TrechosDoLaudoVenoso, SitiosDosCalibresPelaConfiguracao)
 
 TEST_F(TrechosDoLaudoVenoso, TerminologiaDasConfiguracoes)
 {
+    // Only exactly "false" rewords; any other stored value keeps the superficial femoral vein.
+    definir(UsarVeiaFemoralSuperficial, QStringLiteral("sim"));
+    definir(IncluirTituloDopplerVenoso, QStringLiteral("false"));
+    verificarTrechos({{"valor desconhecido, sem título",
+                       {},
+                       {QStringLiteral("\\pard\\sl276\\f0\\fs24 \\qj\\cf2\\par\\par ") + kBilateral, QStringLiteral("femorais superficiais")},
+                       {QStringLiteral("\\cf1"), QStringLiteral("Doppler Colorido")}}});
     definir(UsarSafenasMagnasEParvas, QStringLiteral("false"));
     definir(UsarVeiaFemoralSuperficial, QStringLiteral("false"));
     verificarTrechos({
