@@ -4,11 +4,13 @@
 // reset, "Não", a write that fails) and the window's inventory.
 
 #include "AmbienteDeFormularios.h"
+#include "Comum/Comandos.h"
 #include "DopplerVenosoMMII/ConfigDopplerVenosoMMII.h"
 #include "DopplerVenosoMMII/Form_DopplerVenosoMMII.h"
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
+#include "Principal/JanelasRegistradas.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 
 class ConfigDopplerVenosoTeste : public AmbienteDeFormularios
 {
@@ -198,4 +201,26 @@ TEST_F(ConfigDopplerVenosoTeste, JanelaMostraATabelaInteiraComoFoiConferida)
 {
     TFormConfigDopplerVenosoMMII janela;
     inventario::comparar(secao(), janela, QStringLiteral("ConfigDopplerVenosoMMII.txt"));
+}
+
+// The settings menu opens a fresh window without the form; the form's link opens one too.
+TEST_F(ConfigDopplerVenosoTeste, MenuEVinculoDoFormularioAbremAJanela)
+{
+    Registra_Janelas_do_Programa();
+    QStringList abertas;
+    const auto fecharAJanela = [&abertas] {
+        QTimer::singleShot(0, [&abertas] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                abertas << w->objectName();
+                w->close();
+            }
+        });
+    };
+    fecharAJanela();
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesDopplerVenosodeMMII1")));
+    EXPECT_EQ(FormConfigDopplerVenosoMMII, nullptr);
+    TFormDopplerVenosoMMII form;
+    fecharAJanela();
+    form.lblConfiguracoesClick();
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("TFormConfigDopplerVenosoMMII"), QStringLiteral("TFormConfigDopplerVenosoMMII")}));
 }
