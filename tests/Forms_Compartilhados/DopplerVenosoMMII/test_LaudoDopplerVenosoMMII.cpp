@@ -400,3 +400,23 @@ TEST_F(TrechosDoLaudoVenoso, FrasesVaziasEComparacao)
     form->rbNaoDisponivel->setChecked(true);
     EXPECT_FALSE(form->edtDescricaoAlteracoes->isEnabled());
 }
+
+// Kept on purpose: the left one-leg collateral sentence does not use its phrase, and the side-word
+// passes of a one-leg exam also reach the comparison's description.
+TEST_F(TrechosDoLaudoVenoso, PeculiaridadesMantidas)
+{
+    editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("Frase_Varicosidades_Insuficientes"), QStringLiteral("Colaterais incompetentes na"));
+    verificarTrechos({
+        {"colaterais só à esquerda: a frase fixa",
+         {{"rbDopplerVenosoMIE", "1"}, {"cbVaricosidadesEFace", "face medial"}},
+         {QStringLiteral("Presença de colaterais insuficientes na face medial da perna.")},
+         {QStringLiteral("Colaterais incompetentes")}},
+        {"colaterais só à direita: a frase editada",
+         {{"rbDopplerVenosoMID", "1"}, {"cbVaricosidadesDFace", "face medial"}},
+         {QStringLiteral("Colaterais incompetentes na face medial da perna.")}},
+    });
+    form->btnReiniciar->click();
+    ajustar({{"rbDopplerVenosoMID", "1"}, {"rbAlterado", "1"}});
+    form->edtDescricaoAlteracoes->setPlainText(QStringLiteral("varizes novas na coxa direita."));
+    EXPECT_TRUE(gerar().contains(QStringLiteral("A comparação com o exame anterior demonstra varizes novas na coxa. \\cf0")));
+}
