@@ -244,11 +244,16 @@ EstadoDaComparacao TFormularioDeExame::estadoDaComparacao() const
 
 void TFormularioDeExame::reiniciarComparacao()
 {
+    restaurarValoresDaComparacao();
+    FechaPainelDeComparacaoComExameAnterior();
+}
+
+void TFormularioDeExame::restaurarValoresDaComparacao()
+{
     dtpExameAnterior->setDate(QDate::currentDate().addDays(-m_descricao.diasAteOExameAnterior));
     rbNaoComparar->setChecked(true);
     chbCitarDataExameAnterior->setChecked(false);
     edtDescricaoAlteracoes->clear();
-    FechaPainelDeComparacaoComExameAnterior();
 }
 
 void TFormularioDeExame::btnComparacaoComExameAnteriorClick()
@@ -480,6 +485,25 @@ void TFormularioDeExame::btnReiniciarClick()
     ScrollBox->verticalScrollBar()->setValue(0);
     ScrollBox->setFocus();
     aposReiniciar();
+}
+
+void TFormularioDeExame::restaurarControles(const QList<QWidget *> &exceto)
+{
+    const QList<EstadoDeControle> todos = m_estadoInicial;
+    m_estadoInicial.removeIf([&exceto](const EstadoDeControle &e) { return exceto.contains(e.controle); });
+    m_reiniciando = true;
+    try {
+        restaurarEstadoInicial();
+        m_interlocks->executarTodas();
+    } catch (...) {
+        m_estadoInicial = todos;
+        m_reiniciando = false;
+        throw;
+    }
+    m_estadoInicial = todos;
+    m_reiniciando = false;
+    escreverValoresPadrao(false);
+    restaurarValoresDaComparacao();
 }
 
 // ---- Initial state -----------------------------------------------------------------------------------
@@ -717,6 +741,13 @@ void TFormularioDeExame::rotinaDePaineis(const std::function<void()> &rotina)
     reLayoutDosPaineis();
 }
 
+void TFormularioDeExame::definirCondicaoDeAbertura(TCategoryPanel *painel, std::function<bool()> podeAbrir)
+{
+    for (PainelExpansivel &p : m_paineis)
+        if (p.painel == painel)
+            p.podeAbrir = podeAbrir;
+}
+
 void TFormularioDeExame::registrarPainelFixo(TCategoryPanel *painel)
 {
     connect(painel, &TCategoryPanel::OnCollapse, this, [](TCategoryPanel *p) { p->Expand(); });
@@ -731,7 +762,8 @@ void TFormularioDeExame::AbrePaineisExpansiveis()
 {
     rotinaDePaineis([this] {
         for (const PainelExpansivel &p : std::as_const(m_paineis))
-            p.painel->Expand();
+            if (!p.podeAbrir || p.podeAbrir())
+                p.painel->Expand();
     });
 }
 

@@ -220,6 +220,9 @@ public:
     int reLayoutsDosPaineis() const { return m_reLayouts; }
     // A panel that may never be folded: folding it unfolds it again at once.
     void registrarPainelFixo(TCategoryPanel *painel);
+    // A registered panel that "Expande todos os painéis" unfolds only while podeAbrir() holds (a
+    // mode that switches the panel off); the other two routines fold and reset it as usual.
+    void definirCondicaoDeAbertura(TCategoryPanel *painel, std::function<bool()> podeAbrir);
     // A NORMAL box: a click never unticks it (a message says why).
     void registrarCaixaNormal(QAbstractButton *caixa);
     // A mouse-down handler of the exam's own on a control (a refusal with its message, a click on a
@@ -252,6 +255,11 @@ public:
 
     // True while the reset runs (a re-layout may wait for its end).
     bool reiniciando() const { return m_reiniciando; }
+    // The registered controls back to their state at creation, the rules run once, and the
+    // numeric fields, the comparison's choices, date and description back to their defaults, as
+    // the reset does, but the sections, the comparison panel and the scroll position stay as they
+    // are; the controls in `exceto` keep their state (a side choice that clears the findings).
+    void restaurarControles(const QList<QWidget *> &exceto = {});
 
     // ---- Common controls ---------------------------------------------------------------------------
     QScrollArea *ScrollBox;
@@ -333,6 +341,7 @@ private:
     struct PainelExpansivel {
         TCategoryPanel *painel;
         EstadoNoReset estado;
+        std::function<bool()> podeAbrir = {};
     };
 
     void construir();
@@ -344,6 +353,7 @@ private:
     void conectarPainel(TCategoryPanel *painel);
     void registrarEstadoInicial();
     void restaurarEstadoInicial();
+    void restaurarValoresDaComparacao();
     void construirGrade();
     // Runs a panel routine: with the re-layout suspended when the form asks for it.
     void rotinaDePaineis(const std::function<void()> &rotina);

@@ -11,6 +11,7 @@
 #include "Configuracoes/ConjuntosDeConfiguracoes.h"
 #include "Configuracoes/Form_Assistente_de_Configuracoes_Avancadas.h"
 #include "Configuracoes/Form_Assistente_de_Configuracoes_US.h"
+#include "DopplerVenosoMMII/ConfigDopplerVenosoMMII.h"
 #include "Frases/Editor_de_Frases.h"
 #include "Janelas/AjudaEInformacoes.h"
 #include "Janelas/Form_RefRapida.h"
@@ -79,6 +80,8 @@ void Registra_Janelas_do_Programa()
                          std::function<void()>(&TFormTransfontanela::ConfigTransfontanelaClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdePartesMoles1"), std::function<void()>(&TFormPartesMoles::ConfigPartesMolesClick));
     TComandos::registrar(QStringLiteral("ConfiguraesDopplerdeCartidas1"), std::function<void()>(&TFormCarotidas::ConfigCarotidasClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesDopplerVenosodeMMII1"),
+                         std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigDopplerVenosoMMII); }));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

@@ -3,7 +3,6 @@
 #include "AbasVazias/Form_Cotovelos.h"
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
-#include "AbasVazias/Form_DopplerVenosoMMII.h"
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
@@ -15,6 +14,8 @@
 #include "Abdome/Form_Abdome.h"
 #include "Carotidas/ConfigCarotidas_Secao.h"
 #include "Carotidas/Form_Carotidas.h"
+#include "DopplerVenosoMMII/ConfigDopplerVenosoMMII_Secao.h"
+#include "DopplerVenosoMMII/Form_DopplerVenosoMMII.h"
 #include "Joelho/ConfigJoelhos_Secao.h"
 #include "Joelho/Form_Joelho.h"
 #include "Ombros/ConfigOmbros_Secao.h"
@@ -60,7 +61,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          &criar<TFormCarotidas>, &Secao_ConfiguracoesCarotidas},
         {"TFormDopplerVenosoMMII", "Doppler Venoso MMII", "tp_US_Venoso_MMII", "Carregando Doppler Venoso de MMII...", 30, "venosodemmii",
          "tp_US_Venoso_MMII", "OcultaraabaDopplerVenosodeMMII1", "Ocultar a aba US Doppler Venoso de MMII",
-         &P::Configuracoes_US_Venoso_MMII_ja_foram_aplicadas, &criar<TFormDopplerVenosoMMII>},
+         &P::Configuracoes_US_Venoso_MMII_ja_foram_aplicadas, &criar<TFormDopplerVenosoMMII>, &Secao_ConfiguracoesDopplerVenoso},
         {"TFormDopplerArterialMMII", "Doppler Arterial MMII", "tp_US_Arterial_MMII", "Carregando Doppler Arterial de MMII...", 35,
          "arterialdemmii", "tp_US_arterial_MMII", "OcultaraabaDopplerArterialdeMMII1", "Ocultar a aba US Doppler Arterial de MMII",
          &P::Configuracoes_US_Arterial_MMII_ja_foram_aplicadas, &criar<TFormDopplerArterialMMII>},

@@ -1,0 +1,557 @@
+#include "Form_DopplerVenosoMMII.h"
+
+#include "Comum/Configuracoes.h"
+#include "ConfigDopplerVenosoMMII.h"
+#include "ConfigDopplerVenosoMMII_Secao.h"
+#include "Moldura/ControlesDoExame.h"
+#include "Moldura/LadosDoFormulario.h"
+#include "Moldura/TabelaDeControles.h"
+#include "Ostrak_RotinasGerais.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Linhas;
+
+namespace {
+
+const QString kFaces = QStringLiteral("não citar|face medial|face lateral|face anterior|face posterior|face medial e posterior|face posteromedial|"
+                                      "face medial e anterior|face anteromedial|face lateral e posterior|face posterolateral|"
+                                      "face lateral e anterior|face anterolateral|em toda a circunferência");
+const QString kLocais = QStringLiteral("da perna|da coxa|do joelho|da coxa e perna|da coxa e joelho|do joelho e perna|da coxa, joelho e perna");
+const QString kReferencias = QStringLiteral("da croça|da linha interarticular do joelho|da região plantar");
+const QString kReferenciaPadrao = QStringLiteral("da linha interarticular do joelho");
+const QString kJuncao = QStringLiteral(
+    "não citar|ao nível da linha interarticular do joelho|4 cm acima da linha interarticular do joelho|"
+    "3 cm acima da linha interarticular do joelho|2 cm acima da linha interarticular do joelho|1 cm acima da linha interarticular do joelho|"
+    "4 cm abaixo da linha interarticular do joelho|3 cm abaixo da linha interarticular do joelho|"
+    "2 cm abaixo da linha interarticular do joelho|1 cm abaixo da linha interarticular do joelho");
+
+// The panels of a column, top to bottom: name (without the side's letter), caption, reset state.
+// The great-saphenous calibre panel of the right leg carries an extra "b" (gbCalibreMagnaDb).
+using E = TFormularioDeExame::EstadoNoReset;
+struct PainelDaColuna {
+    const char *nome;
+    const char *titulo;
+    E estado;
+    bool superficial;
+};
+const PainelDaColuna kPaineis[] = {
+    {"gbRefluxoProfundas", "Veias profundas com refluxo ", E::Recolhido, false},
+    {"gbTromboProfundas", "Veias profundas com trombo", E::Recolhido, false},
+    {"gbRefluxoSuperf", "Veias superficiais com refluxo ", E::Expandido, true},
+    {"gbTromboflebiteSafenas", "Tromboflebite de safenas", E::Recolhido, true},
+    {"gbJuncaoSafenoPoplitea", "Junção safenopoplítea", E::Expandido, true},
+    {"gbCalibreMagna", "Calibres da safena magna", E::Expandido, true},
+    {"gbCalibreParva", "Calibre da safena parva", E::Recolhido, true},
+    {"gbVaricosidadesInsuficientes", "Colaterais/tributárias insuficientes", E::Expandido, true},
+    {"gbVeiasReticulares", "Veias reticulares", E::Expandido, true},
+    {"gbPerfurantes", "Veias perfurantes insuficientes ", E::Expandido, true},
+};
+
+// The names of a leg's labels, which do not follow the side's letter.
+struct RotulosDoLado {
+    const char *desde, *ate, *cmOrigem, *cmTermino;
+    std::array<const char *, 3> a, cmPerfurante, unidadePerfurante;
+    std::array<const char *, 4> sitios, unidadesDosSitios;
+    const char *unidadeParva;
+};
+const RotulosDoLado kRotulosDireitos = {"Label1", "Label190", "Label2", "Label3",
+                                        {"Label200", "Label201", "Label203"}, {"Label199", "Label202", "Label204"},
+                                        {"Label484", "Label485", "Label487"},
+                                        {"Label192b", "Label193b", "Label198b", "Label385b"}, {"Label191b", "Label194b", "Label197b", "Label386b"},
+                                        "Label499"};
+const RotulosDoLado kRotulosEsquerdos = {"Label4", "Label6", "Label5", "Label7",
+                                         {"Label213", "Label214", "Label216"}, {"Label212", "Label215", "Label217"},
+                                         {"Label493", "Label494", "Label495"},
+                                         {"Label207", "Label208", "Label211", "Label387"}, {"Label206", "Label209", "Label210", "Label388"},
+                                         "Label502"};
+
+const RotulosDoLado &rotulos(Lado lado)
+{
+    return lado == Lado::Direito ? kRotulosDireitos : kRotulosEsquerdos;
+}
+
+// The great-saphenous calibre names of a side: "gbCalibreMagnaDb", "nudCalibreSafMagnaD1b".
+QString comB(Lado lado)
+{
+    return lado == Lado::Direito ? QStringLiteral("b") : QString();
+}
+
+QString nomeDoPainel(const PainelDaColuna &p, Lado lado)
+{
+    const QString n = QLatin1String(p.nome) + letraDoLado(lado);
+    return QLatin1String(p.nome) == QLatin1String("gbCalibreMagna") ? n + comB(lado) : n;
+}
+
+const char *const kVeiasProfundas[] = {"FemComum", "FemSuperficial", "FemProfunda", "Poplitea", "TibPost", "TibAnt", "Fibulares",
+                                       "Gastrocnemias", "Soleares"};
+
+TFormularioDeExame::Descricao descricaoDoVenoso()
+{
+    TFormularioDeExame::Descricao d;
+    d.classe = QStringLiteral("TFormDopplerVenosoMMII");
+    d.codigoDoExame = QStringLiteral("DVMII");
+    d.inalteradoHabilitaDescricao = true;
+    d.grade = GradeDoFormulario::DuasColunas;
+    return d;
+}
+
+} // namespace
+
+TFormDopplerVenosoMMII::TFormDopplerVenosoMMII(QWidget *parent)
+    : TFormularioDeExame(descricaoDoVenoso(), parent)
+{
+    DescricaoDosLados l;
+    l.radioDireito = QStringLiteral("rbDopplerVenosoMID");
+    l.radioEsquerdo = QStringLiteral("rbDopplerVenosoMIE");
+    l.radioBilateral = QStringLiteral("rbDopplerVenosoMMII");
+    l.grupoDireito = QStringLiteral("AdvPanelGroupD");
+    l.grupoEsquerdo = QStringLiteral("AdvPanelGroupE");
+    l.tituloDireito = QStringLiteral("MEMBRO INFERIOR DIREITO:");
+    l.tituloEsquerdo = QStringLiteral("MEMBRO INFERIOR ESQUERDO:");
+    l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
+    m_lados = new TLadosDoFormulario(*this, l);
+    rbDopplerVenosoMID = m_lados->rbDireito;
+    rbDopplerVenosoMIE = m_lados->rbEsquerdo;
+    rbDopplerVenosoMMII = m_lados->rbBilateral;
+    construirMetodologia();
+    vincular(Lado::Direito);
+    vincular(Lado::Esquerdo);
+    adicionarRegras();
+    FormCreate();
+}
+
+const QStringList &TFormDopplerVenosoMMII::Paragrafos_do_Laudo()
+{
+    static const QStringList nomes = Ordem_Padrao_dos_Paragrafos_DopplerVenosoMMII().split(QLatin1Char('*'));
+    return nomes;
+}
+
+// ---- Layout --------------------------------------------------------------------------------------------
+
+void TFormDopplerVenosoMMII::construirMetodologia()
+{
+    // "Lado examinado" and "Metodologia" side by side across the top.
+    QWidget *faixa = faixaDoTopo();
+    auto *grupoDoLado = faixa->findChild<TCategoryPanelGroup *>(QStringLiteral("CategoryPanelGroupLado"));
+    faixa->layout()->removeWidget(grupoDoLado);
+    auto *topo = new QWidget(faixa);
+    auto *fileira = new QHBoxLayout(topo);
+    fileira->setContentsMargins(0, 0, 0, 0);
+    fileira->setSpacing(0);
+    auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupMetodologia"), topo);
+    TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Metodologia"), 60);
+    TConstrutorDeSecao construtor(*this, painel->corpo());
+    construtor.construir({caixa("chbDopplerVenosoDecubitoOrtostase", "exame realizado em decúbito e ortostase"),
+                          linha(), caixa("chbDopplerVenosoAvaliarSomenteTVP", "exame é somente para pesquisa de T.V.P.")});
+    painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    grupo->ajustarAltura();
+    registrarPainelFixo(painel);
+    fileira->addWidget(grupoDoLado, 1, Qt::AlignTop);
+    fileira->addWidget(grupo, 1, Qt::AlignTop);
+    static_cast<QVBoxLayout *>(faixa->layout())->insertWidget(0, topo);
+    VELMORA_VINCULAR(*this, chbDopplerVenosoDecubitoOrtostase, chbDopplerVenosoAvaliarSomenteTVP);
+}
+
+void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
+{
+    const QString S = letraDoLado(lado);
+    const QString b = comB(lado);
+    const RotulosDoLado &r = rotulos(lado);
+    const auto txt = [](const char *t) { return QString::fromUtf8(t); };
+    const QString reticularLocal = lado == Lado::Direito ? QStringLiteral("gbVeiasReticularesDLocal") : QStringLiteral("gbVeiasReticularesElocal");
+
+    const std::vector<TabelaDeControles> tabelas = {
+        // Deep veins with reflux.
+        {caixa("chbRefluxoFemComum" + S, "femoral comum"), caixa("chbRefluxoFemProfunda" + S, "femoral profunda"),
+         caixa("chbRefluxoFemSuperficial" + S, "femoral superficial"), linha(), caixa("chbRefluxoPoplitea" + S, "poplítea"),
+         caixa("chbRefluxoTibPost" + S, "tibiais posteriores"), caixa("chbRefluxoTibAnt" + S, "tibiais anteriores"), linha(),
+         caixa("chbRefluxoFibulares" + S, "fibulares")},
+        // Deep veins with thrombus.
+        {caixa("chbTromboFemComum" + S, "femoral comum"), caixa("chbTromboFemProfunda" + S, "femoral profunda"),
+         caixa("chbTromboFemSuperficial" + S, "femoral superficial"), linha(), caixa("chbTromboPoplitea" + S, "poplítea"),
+         caixa("chbTromboTibPost" + S, "tibiais posteriores"), caixa("chbTromboTibAnt" + S, "tibiais anteriores"), linha(),
+         caixa("chbTromboFibulares" + S, "fibulares"), caixa("chbTromboGastrocnemias" + S, "gastrocnêmias"),
+         caixa("chbTromboSoleares" + S, "soleares")},
+        // Superficial veins with reflux: the great saphenous with its extent, then the small one.
+        {caixa("chbRefluxoSafMagna" + S, "safena magna:"),
+         linha(8), rotulo("desde:", txt(r.desde)).com(42), caixa("cbRefluxoSafMagnaOrigemTradicional" + S, QString()).marcada(),
+         lista("cbRefluxoSafMagnaOrigem" + S,
+               "a croça|o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
+               "o terço médio da perna", 190).mantida(),
+         linha(54), caixa("cbRefluxoSafMagnaOrigemCm" + S, QString()).mantida(),
+         numero("nudRefluxoSafMagnaOrigemCm" + S, "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmOrigem)),
+         lista("cbRefluxoSafMagnaOrigemAcimaAbaixo" + S, "acima|abaixo", 70),
+         lista("cbRefluxoSafMagnaOrigemReferencia" + S, kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
+         linha(8), rotulo("até:", txt(r.ate)).com(42), caixa("cbRefluxoSafMagnaTerminoTradicional" + S, QString()).marcada(),
+         lista("cbRefluxoSafMagnaTermino" + S,
+               "o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
+               "o terço médio da perna|o terço distal da perna|o tornozelo", 190).itemInicial("o terço distal da perna"),
+         linha(54), caixa("cbRefluxoSafMagnaTerminoCm" + S, QString()).mantida(),
+         numero("nudRefluxoSafMagnaTerminoCm" + S, "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmTermino)),
+         lista("cbRefluxoSafMagnaTerminoAcimaAbaixo" + S, "acima|abaixo", 70),
+         lista("cbRefluxoSafMagnaTerminoReferencia" + S, kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
+         linha(), caixa("chbSafMagna" + S + "Ausente", "safena magna ausente (safenectomia total)"),
+         linha(), caixa("chbRefluxoSafParva" + S, "safena parva"),
+         lista("cbRefluxoSafParva" + S + "Local",
+               "em seu terço superior.|em seu terço médio.|em seu terço inferior.|em toda sua extensão.|em seus terços superior e médio.|"
+               "em seus terços médio e inferior.", 230).itemInicial("em toda sua extensão.")},
+        // Thrombophlebitis.
+        {caixa("chbTrmboflebiteSafenaMagna" + S, "safena magna"), espaco(12), caixa("chbTrmboflebiteSafenaParva" + S, "safena parva")},
+        // Sapheno-popliteal junction.
+        {listaFixa("cbJuncaoSafenoPoplitea" + S, kJuncao, 300)},
+        // Great-saphenous calibres at up to four sites, captioned by the settings.
+        {caixa("chbIncluirCalibresSafMagna" + S + b, "Incluir calibres da safena magna").marcada(),
+         linha(8), rotulo("crossa", txt(r.sitios[0])).com(80), comprimento("nudCalibreSafMagna" + S + "1" + b, 0.5, 48).limites(0, 100),
+         unidade(txt(r.unidadesDosSitios[0])), espaco(16), rotulo("   coxa distal", txt(r.sitios[1])).com(80),
+         comprimento("nudCalibreSafMagna" + S + "2" + b, 0.4, 48).limites(0, 100), unidade(txt(r.unidadesDosSitios[1])),
+         linha(8), rotulo("perna distal", txt(r.sitios[2])).com(80), comprimento("nudCalibreSafMagna" + S + "3" + b, 0.3, 48).limites(0, 100),
+         unidade(txt(r.unidadesDosSitios[2])), espaco(16), rotulo("perna distal", txt(r.sitios[3])).com(80),
+         comprimento("nudCalibreSafMagna" + S + "4" + b, 0.3, 48).limites(0, 100), unidade(txt(r.unidadesDosSitios[3]))},
+        // Small-saphenous calibre.
+        {caixa("chbIncluirCalibresSafParva" + S, "Incluir calibre da safena parva"),
+         comprimento("nudCalibreSafParva" + S, 0.5, 48).limites(0, 100).desabilitada(), unidade(txt(r.unidadeParva))},
+        // Insufficient collaterals and reticular veins.
+        {lista("cbVaricosidades" + S + "Face", kFaces, 200), lista("cbVaricosidades" + S + "Local", kLocais, 170)},
+        {lista("gbVeiasReticulares" + S + "Face", kFaces, 200), lista(reticularLocal, kLocais, 170)},
+        // Three perforator rows: face, place, distance from a landmark, calibre.
+        {espaco(196), rotulo("Citar calibre?", "lblCitarCalibrePerfurantes" + S),
+         repetir({{"1", txt(r.a[0]), txt(r.cmPerfurante[0]), txt(r.unidadePerfurante[0])},
+                  {"2", txt(r.a[1]), txt(r.cmPerfurante[1]), txt(r.unidadePerfurante[1])},
+                  {"3", txt(r.a[2]), txt(r.cmPerfurante[2]), txt(r.unidadePerfurante[2])}},
+                 {linha(), lista("cbPerf%1" + S + "Face", "não citar|face medial|face lateral|face posterior|face anterior", 110),
+                  lista("cbPerf%1" + S + "Local", "perna|coxa", 70), rotulo("a", "%2"), numero("nudPerf%1" + S + "Dist", "20", 0, 48).limites(0, 500),
+                  rotulo("cm", "%3"), lista("nudPerf%1" + S + "Ref", "do solo|da linha interarticular do joelho", 190),
+                  linha(200), caixa("chbCitarCalibrePerf%1" + S, QString()), comprimento("cbCitarCalibrePerf%1" + S, 0.4, 48).limites(0.2, 15),
+                  unidade("%4")})},
+    };
+    for (size_t i = 0; i < std::size(kPaineis); ++i) {
+        const PainelDaColuna &p = kPaineis[i];
+        TCategoryPanel *painel = g.adicionarPainel(nomeDoPainel(p, lado), QString::fromUtf8(p.titulo), 60);
+        TConstrutorDeSecao construtor(*this, painel->corpo());
+        construtor.construir(tabelas[i]);
+        painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+        registrarPainelExpansivel(painel, p.estado);
+        if (p.superficial)
+            definirCondicaoDeAbertura(painel, [this] { return !somenteTVP(); });
+        (lado == Lado::Direito ? direito : esquerdo).paineis[i] = painel;
+    }
+}
+
+void TFormDopplerVenosoMMII::vincular(Lado lado)
+{
+    Membro &m = lado == Lado::Direito ? direito : esquerdo;
+    const QString S = letraDoLado(lado);
+    const QString b = comB(lado);
+    const RotulosDoLado &r = rotulos(lado);
+    const auto caixa = [&](const QString &nome) { return controle<QCheckBox>(nome); };
+    const auto lista = [&](const QString &nome) { return controle<QComboBox>(nome); };
+    const auto campo = [&](const QString &nome) { return controle<TCampoNumerico>(nome); };
+    for (size_t i = 0; i < 9; ++i) {
+        if (i < 7)
+            m.refluxo[i] = caixa("chbRefluxo" + QLatin1String(kVeiasProfundas[i]) + S);
+        m.trombo[i] = caixa("chbTrombo" + QLatin1String(kVeiasProfundas[i]) + S);
+    }
+    m.refluxoSafMagna = caixa("chbRefluxoSafMagna" + S);
+    m.origemTradicional = caixa("cbRefluxoSafMagnaOrigemTradicional" + S);
+    m.origemCm = caixa("cbRefluxoSafMagnaOrigemCm" + S);
+    m.terminoTradicional = caixa("cbRefluxoSafMagnaTerminoTradicional" + S);
+    m.terminoCm = caixa("cbRefluxoSafMagnaTerminoCm" + S);
+    m.safMagnaAusente = caixa("chbSafMagna" + S + "Ausente");
+    m.refluxoSafParva = caixa("chbRefluxoSafParva" + S);
+    m.tromboflebiteMagna = caixa("chbTrmboflebiteSafenaMagna" + S);
+    m.tromboflebiteParva = caixa("chbTrmboflebiteSafenaParva" + S);
+    m.incluirCalibresMagna = caixa("chbIncluirCalibresSafMagna" + S + b);
+    m.incluirCalibreParva = caixa("chbIncluirCalibresSafParva" + S);
+    m.origem = lista("cbRefluxoSafMagnaOrigem" + S);
+    m.origemAcimaAbaixo = lista("cbRefluxoSafMagnaOrigemAcimaAbaixo" + S);
+    m.origemReferencia = lista("cbRefluxoSafMagnaOrigemReferencia" + S);
+    m.termino = lista("cbRefluxoSafMagnaTermino" + S);
+    m.terminoAcimaAbaixo = lista("cbRefluxoSafMagnaTerminoAcimaAbaixo" + S);
+    m.terminoReferencia = lista("cbRefluxoSafMagnaTerminoReferencia" + S);
+    m.parvaLocal = lista("cbRefluxoSafParva" + S + "Local");
+    m.juncao = lista("cbJuncaoSafenoPoplitea" + S);
+    m.colateraisFace = lista("cbVaricosidades" + S + "Face");
+    m.colateraisLocal = lista("cbVaricosidades" + S + "Local");
+    m.reticularesFace = lista("gbVeiasReticulares" + S + "Face");
+    m.reticularesLocal = lista(lado == Lado::Direito ? QStringLiteral("gbVeiasReticularesDLocal") : QStringLiteral("gbVeiasReticularesElocal"));
+    m.origemDistancia = campo("nudRefluxoSafMagnaOrigemCm" + S);
+    m.terminoDistancia = campo("nudRefluxoSafMagnaTerminoCm" + S);
+    m.calibreParva = campo("nudCalibreSafParva" + S);
+    for (size_t i = 0; i < 4; ++i) {
+        m.calibresMagna[i] = campo("nudCalibreSafMagna" + S + QString::number(i + 1) + b);
+        m.sitiosMagna[i] = controle<QLabel>(QLatin1String(r.sitios[i]));
+        m.unidadesMagna[i] = controle<QLabel>(QLatin1String(r.unidadesDosSitios[i]));
+    }
+    for (size_t k = 0; k < 3; ++k) {
+        const QString n = QString::number(k + 1) + S;
+        m.perfurantes[k] = {lista("cbPerf" + n + "Face"), lista("cbPerf" + n + "Local"), lista("nudPerf" + n + "Ref"), campo("nudPerf" + n + "Dist"),
+                            campo("cbCitarCalibrePerf" + n), caixa("chbCitarCalibrePerf" + n)};
+    }
+}
+
+// ---- Interlocks -------------------------------------------------------------------------------------------
+
+void TFormDopplerVenosoMMII::adicionarRegras()
+{
+    adicionarRegrasDoLado(Lado::Direito);
+    adicionarRegrasDoLado(Lado::Esquerdo);
+
+    // A side radio acts when it ends selected: the columns follow (TLadosDoFormulario) and the
+    // findings go back to their initial values, so the hidden leg never reports anything.
+    for (QRadioButton *rb : {rbDopplerVenosoMID, rbDopplerVenosoMIE, rbDopplerVenosoMMII}) {
+        const QString nome = rb->objectName() + QStringLiteral("Click");
+        interlocks().registrar(nome, QString(), [this, rb] {
+            if (rb->isChecked() && !reiniciando())
+                Reseta_Formulario();
+        });
+        connect(rb, &QRadioButton::toggled, this, [this, nome](bool marcado) {
+            if (marcado)
+                Executa_Protegido([this, nome] { interlocks().executar(nome); });
+        });
+    }
+    // Only a change of the box switches the panels (not the creation nor the reset's rules).
+    interlocks().registrar(QStringLiteral("chbDopplerVenosoAvaliarSomenteTVPClick"), QString(), [this] { chbDopplerVenosoAvaliarSomenteTVPClick(); });
+    connect(chbDopplerVenosoAvaliarSomenteTVP, &QCheckBox::toggled, this, [this] {
+        Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbDopplerVenosoAvaliarSomenteTVPClick")); });
+    });
+}
+
+void TFormDopplerVenosoMMII::adicionarRegrasDoLado(Lado lado)
+{
+    const Membro &m = membro(lado);
+    const QString S = letraDoLado(lado);
+    const QString b = comB(lado);
+    const RotulosDoLado &r = rotulos(lado);
+    const auto txt = [](const char *t) { return QString::fromUtf8(t); };
+
+    // The pair rule of each end of the reflux extent: exactly one box of a pair stays ticked, and
+    // the inputs of the ticked mode are enabled while the great saphenous refluxes.
+    struct Par {
+        const char *fim;
+        QCheckBox *tradicional, *cm;
+        QComboBox *extensao, *acimaAbaixo, *referencia;
+        TCampoNumerico *distancia;
+        const char *rotuloCm;
+    };
+    const Par pares[] = {{"Origem", m.origemTradicional, m.origemCm, m.origem, m.origemAcimaAbaixo, m.origemReferencia, m.origemDistancia, r.cmOrigem},
+                         {"Termino", m.terminoTradicional, m.terminoCm, m.termino, m.terminoAcimaAbaixo, m.terminoReferencia, m.terminoDistancia,
+                          r.cmTermino}};
+    QStringList tratadoresDosPares;
+    QList<QWidget *> extensao = {controle<QLabel>(txt(r.desde)), controle<QLabel>(txt(r.ate))};
+    for (const Par &p : pares) {
+        QWidget *rotuloCm = controle<QLabel>(txt(p.rotuloCm));
+        QCheckBox *refluxo = m.refluxoSafMagna;
+        const QList<QWidget *> centimetros = {p.distancia, rotuloCm, p.acimaAbaixo, p.referencia};
+        const QString tradicional = p.tradicional->objectName() + QStringLiteral("Click");
+        const QString cm = p.cm->objectName() + QStringLiteral("Click");
+        interlocks().registrar(tradicional, p.tradicional->objectName(), [p, refluxo, centimetros] {
+            if (!p.cm->isChecked())
+                marcar(p.tradicional, true);
+            if (p.tradicional->isChecked() && refluxo->isChecked()) {
+                marcar(p.cm, false);
+                for (QWidget *w : centimetros)
+                    w->setEnabled(false);
+                p.extensao->setEnabled(true);
+            }
+        });
+        interlocks().registrar(cm, p.cm->objectName(), [p, refluxo, centimetros] {
+            if (!p.tradicional->isChecked())
+                marcar(p.cm, true);
+            if (p.cm->isChecked() && refluxo->isChecked()) {
+                marcar(p.tradicional, false);
+                for (QWidget *w : centimetros)
+                    w->setEnabled(true);
+                p.extensao->setEnabled(false);
+            }
+        });
+        tratadoresDosPares << tradicional << cm;
+        extensao << p.tradicional << p.cm << p.extensao << centimetros;
+    }
+
+    interlocks().registrar(QStringLiteral("chbRefluxoSafMagna%1Click").arg(S), m.refluxoSafMagna->objectName(),
+                           [this, lado, extensao, tratadoresDosPares] {
+        const Membro &m = membro(lado);
+        if (m.refluxoSafMagna->isChecked()) {
+            marcar(m.safMagnaAusente, false);
+            for (QWidget *w : extensao.mid(0, 2))
+                w->setEnabled(true);
+            for (QCheckBox *c : {m.origemTradicional, m.origemCm, m.terminoTradicional, m.terminoCm})
+                c->setEnabled(true);
+            for (const QString &t : tratadoresDosPares)
+                interlocks().executar(t);
+            marcar(m.tromboflebiteMagna, false);
+            m.tromboflebiteMagna->setEnabled(false);
+        } else {
+            for (QWidget *w : extensao)
+                w->setEnabled(false);
+            m.tromboflebiteMagna->setEnabled(true);
+        }
+    });
+
+    const QString calibresMagna = "chbIncluirCalibresSafMagna" + S + b;
+    QStringList detalhesDosCalibres;
+    for (size_t i = 0; i < 4; ++i)
+        detalhesDosCalibres << m.calibresMagna[i]->objectName() << txt(r.sitios[i]) << txt(r.unidadesDosSitios[i]);
+    interlocks().adicionar({
+        {.nome = "chbRefluxoSafParva" + S + "Click", .gatilho = "chbRefluxoSafParva" + S,
+         .seVerdadeira = {.desmarca = {"chbTrmboflebiteSafenaParva" + S}, .desabilita = {"chbTrmboflebiteSafenaParva" + S}},
+         .seFalsa = {.habilita = {"chbTrmboflebiteSafenaParva" + S}}},
+        {.nome = "chbTrmboflebiteSafenaMagna" + S + "Click", .gatilho = "chbTrmboflebiteSafenaMagna" + S,
+         .desabilita = {"chbRefluxoSafMagna" + S}, .seVerdadeira = {.desmarca = {"chbRefluxoSafMagna" + S}}},
+        {.nome = "chbTrmboflebiteSafenaParva" + S + "Click", .gatilho = "chbTrmboflebiteSafenaParva" + S,
+         .desabilita = {"chbRefluxoSafParva" + S}, .seVerdadeira = {.desmarca = {"chbRefluxoSafParva" + S}}},
+        {.nome = "chbSafMagna" + S + "AusenteClick", .gatilho = "chbSafMagna" + S + "Ausente",
+         .desabilita = {"chbRefluxoSafMagna" + S, calibresMagna, "chbTrmboflebiteSafenaMagna" + S},
+         .seVerdadeira = {.desmarca = {"chbRefluxoSafMagna" + S, calibresMagna, "chbTrmboflebiteSafenaMagna" + S}}},
+        // The right box is "...Db"; its handler keeps the name without the "b".
+        {.nome = "chbIncluirCalibresSafMagna" + S + "Click", .gatilho = calibresMagna, .habilita = detalhesDosCalibres,
+         .seVerdadeira = {.desmarca = {"chbSafMagna" + S + "Ausente"}}},
+        {.nome = "chbIncluirCalibresSafParva" + S + "Click", .gatilho = "chbIncluirCalibresSafParva" + S,
+         .habilita = {"nudCalibreSafParva" + S, txt(r.unidadeParva)}},
+    });
+    // A perforator row is described once its face is cited; its calibre once cited too.
+    interlocks().adicionar(TInterlocks::repetir(
+        {{"1", txt(r.a[0]), txt(r.cmPerfurante[0]), txt(r.unidadePerfurante[0])},
+         {"2", txt(r.a[1]), txt(r.cmPerfurante[1]), txt(r.unidadePerfurante[1])},
+         {"3", txt(r.a[2]), txt(r.cmPerfurante[2]), txt(r.unidadePerfurante[2])}},
+        {{.nome = "chbCitarCalibrePerf%1" + S + "Click", .gatilho = "chbCitarCalibrePerf%1" + S,
+          .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada, .habilita = {"cbCitarCalibrePerf%1" + S, "%4"}},
+         {.nome = "cbPerf%1" + S + "FaceChange", .gatilho = "cbPerf%1" + S + "Face", .condicao = RegraDeInterlock::Condicao::TextoForaDe,
+          .textos = {QStringLiteral("não citar")},
+          .habilita = {"cbPerf%1" + S + "Local", "%2", "nudPerf%1" + S + "Dist", "%3", "nudPerf%1" + S + "Ref", "chbCitarCalibrePerf%1" + S},
+          .executa = {"chbCitarCalibrePerf%1" + S + "Click"}}}));
+}
+
+bool TFormDopplerVenosoMMII::somenteTVP() const
+{
+    return chbDopplerVenosoAvaliarSomenteTVP->isChecked();
+}
+
+void TFormDopplerVenosoMMII::chbDopplerVenosoAvaliarSomenteTVPClick()
+{
+    const bool tvp = somenteTVP();
+    for (const Membro *m : {&direito, &esquerdo}) {
+        for (size_t i = 0; i < m->paineis.size(); ++i) {
+            TCategoryPanel *p = m->paineis[i];
+            if (kPaineis[i].superficial) {
+                p->setEnabled(!tvp);
+                p->setCollapsed(tvp);
+            } else {
+                p->setCollapsed(!tvp);
+            }
+        }
+    }
+}
+
+void TFormDopplerVenosoMMII::habilitarSistemaSuperficial()
+{
+    for (const Membro *m : {&direito, &esquerdo})
+        for (size_t i = 0; i < m->paineis.size(); ++i)
+            if (kPaineis[i].superficial)
+                m->paineis[i]->setEnabled(!somenteTVP());
+}
+
+// ---- Reset --------------------------------------------------------------------------------------------------
+
+void TFormDopplerVenosoMMII::Reseta_Formulario()
+{
+    restaurarControles({rbDopplerVenosoMID, rbDopplerVenosoMIE, rbDopplerVenosoMMII, chbDopplerVenosoAvaliarSomenteTVP});
+    reiniciarFormulario();
+    for (const Membro *m : {&direito, &esquerdo})
+        for (const Perfurante &p : m->perfurantes)
+            p.calibre->pintarDeVermelho();
+}
+
+void TFormDopplerVenosoMMII::reiniciarFormulario()
+{
+    // The reference lists keep the word form the settings gave their first item; only their text
+    // goes back. The origin lists are not reset at all.
+    for (const Membro *m : {&direito, &esquerdo})
+        for (QComboBox *c : {m->origemReferencia, m->terminoReferencia}) {
+            c->setCurrentIndex(c->findText(kReferenciaPadrao));
+            c->setEditText(kReferenciaPadrao);
+        }
+    habilitarSistemaSuperficial();
+}
+
+// ---- Settings -----------------------------------------------------------------------------------------------
+
+void TFormDopplerVenosoMMII::Le_Configuracoes_do_Arquivo_INI()
+{
+    const TSecaoDeConfiguracoes &secao = Secao_ConfiguracoesDopplerVenoso();
+    secao.ler();
+    definirSeparadorDeParagrafos(secao.separadorDeParagrafos());
+}
+
+void TFormDopplerVenosoMMII::aplicarConfiguracoesDeAparencia()
+{
+    aplicarFormaDaCrossa();
+    aplicarSitiosDosCalibres();
+}
+
+void TFormDopplerVenosoMMII::ajustarExcecoesDeUnidade(const QString &)
+{
+    // A perforator's calibre takes 0.2 at least; a whole-number field holds no tenths, so in
+    // millimetres its least value is what the field can show.
+    for (const Membro *m : {&direito, &esquerdo})
+        for (const Perfurante &p : m->perfurantes)
+            p.calibre->setMinimum(0.2);
+}
+
+void TFormDopplerVenosoMMII::aplicarFormaDaCrossa()
+{
+    const bool crossa = ConfigVenosoCrossa == QLatin1String("crossa");
+    const QString escolhida = crossa ? QStringLiteral("crossa") : QStringLiteral("croça");
+    const QString outra = crossa ? QStringLiteral("croça") : QStringLiteral("crossa");
+    for (const Membro *m : {&direito, &esquerdo}) {
+        // Setting an item of a list may rewrite its text: the text is decided before.
+        const auto trocarPrimeiroItem = [](QComboBox *c, const QString &item, bool trocarTexto) {
+            const QString texto = trocarTexto ? item : c->currentText();
+            c->setItemText(0, item);
+            c->setEditText(texto);
+        };
+        trocarPrimeiroItem(m->origem, QStringLiteral("a ") + escolhida, m->origem->currentText() == QStringLiteral("a ") + outra);
+        for (QComboBox *c : {m->origemReferencia, m->terminoReferencia})
+            trocarPrimeiroItem(c, QStringLiteral("da ") + escolhida, c->currentText() == QStringLiteral("da ") + outra || c->currentText().isEmpty());
+        m->sitiosMagna[0]->setText(escolhida);
+    }
+}
+
+void TFormDopplerVenosoMMII::aplicarSitiosDosCalibres()
+{
+    struct Opcao {
+        const char *valor, *sitio2, *sitio3;
+        bool quartoSitio;
+    };
+    static const Opcao opcoes[] = {{"1", "   coxa distal", "perna distal", false},
+                                   {"2", "   coxa distal", "perna proximal", true},
+                                   {"3", "coxa proximal", "          joelho", true}};
+    for (const Opcao &o : opcoes) {
+        if (MedidasSafenaOpcao != QLatin1String(o.valor))
+            continue;
+        for (const Membro *m : {&direito, &esquerdo}) {
+            m->sitiosMagna[1]->setText(QString::fromUtf8(o.sitio2));
+            m->sitiosMagna[2]->setText(QString::fromUtf8(o.sitio3));
+            m->sitiosMagna[3]->setText(QStringLiteral("perna distal"));
+            for (QWidget *w : {static_cast<QWidget *>(m->calibresMagna[3]), static_cast<QWidget *>(m->sitiosMagna[3]),
+                               static_cast<QWidget *>(m->unidadesMagna[3])})
+                w->setVisible(o.quartoSitio);
+        }
+    }
+}
+
+void TFormDopplerVenosoMMII::lblConfiguracoesClick()
+{
+    ConfigDopplerVenosoMMIIClick();
+}
+
+void TFormDopplerVenosoMMII::ConfigDopplerVenosoMMIIClick()
+{
+    Abre_Janela_de_Configuracoes(FormConfigDopplerVenosoMMII);
+}
