@@ -1,7 +1,7 @@
 #include "TabelaDeExames.h"
 
 #include "AbasVazias/Form_Carotidas.h"
-#include "AbasVazias/Form_Cotovelos.h"
+#include "Cotovelos/Form_Cotovelos.h"
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
 #include "AbasVazias/Form_DopplerVenosoMMII.h"
