@@ -4,6 +4,7 @@
 #include "Atualizacoes/Janela_de_Atualizacoes.h"
 #include "Comum/Comandos.h"
 #include "Configuracoes/ConfigAvancadas.h"
+#include "Cotovelos/Form_Cotovelos.h"
 #include "Configuracoes/ConfigGerais.h"
 #include "Configuracoes/Config_Editor_Novo.h"
 #include "Configuracoes/Config_Internet.h"
@@ -63,6 +64,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeAbdomePelve1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdoCotovelo1"), std::function<void()>(&TFormCotovelos::ConfiguraesUSdoCotovelo1Click));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {
