@@ -69,7 +69,7 @@ void TFormCotovelos::escreverAchados(TGeradorDeLaudo &g, Lado lado) const
     if (tendinopatias.quantidade > 0) {
         QString frase = tendinopatias.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "), g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Cotovelo),
                                             g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Cotovelo_no_Plural));
-        if (bicepsTendinopatia && c.bicepsCalcificacoes->currentText() != QLatin1String("não citar calcificações")) {
+        if (bicepsTendinopatia && c.bicepsCalcificacoes->currentText() != QStringLiteral("não citar calcificações")) {
             frase += tendinopatias.quantidade == 1 ? QStringLiteral(" Possui calcificações intrasubstanciais")
                                                    : QStringLiteral(" Há calcificações intrasubstanciais no bíceps braquial");
             if (c.bicepsCitarMedidaCalcificacao->isChecked())
