@@ -185,13 +185,16 @@ void TFormCotovelos::adicionarRegras()
     const QStringList roturaComum = {"nudTendao%1TendinopatiaComRoturaParcial1%2", "nudTendao%1TendinopatiaComRoturaParcial2%2",
                                      "nudTendao%1TendinopatiaComRoturaParcial3%2"};
     interlocks().adicionar(TInterlocks::repetir(tendoes, {
-        {.nome = "rbTendao%1Normal%2Click", .gatilho = "rbTendao%1Normal%2", .desabilita = roturaComum},
-        {.nome = "rbTendao%1TendinopatiaSemRotura%2Click", .gatilho = "rbTendao%1TendinopatiaSemRotura%2", .desabilita = roturaComum},
-        {.nome = "rbTendao%1TendinopatiaComRoturaParcial%2Click", .gatilho = "rbTendao%1TendinopatiaComRoturaParcial%2", .habilita = roturaComum},
+        {.nome = "rbTendao%1Normal%2Click", .gatilho = "rbTendao%1Normal%2", .seVerdadeira = {.desabilita = roturaComum}},
+        {.nome = "rbTendao%1TendinopatiaSemRotura%2Click", .gatilho = "rbTendao%1TendinopatiaSemRotura%2",
+         .seVerdadeira = {.desabilita = roturaComum}},
+        {.nome = "rbTendao%1TendinopatiaComRoturaParcial%2Click", .gatilho = "rbTendao%1TendinopatiaComRoturaParcial%2",
+         .seVerdadeira = {.habilita = roturaComum}},
     }));
 
     // Biceps: each choice enables its own details and greys the others'; the calcification list
-    // then decides "medindo", and "medindo" its measure.
+    // then decides "medindo", and "medindo" its measure. A choice acts only when it becomes
+    // selected, so running every rule (creation, reset) leaves the selected choice's state.
     const QStringList roturaParcial = {"nudTendaoBicepsTendinopatiaComRoturaParcial1%1", "nudTendaoBicepsTendinopatiaComRoturaParcial2%1",
                                        "nudTendaoBicepsTendinopatiaComRoturaParcial3%1"};
     const QStringList roturaCompleta = {"nudTendaoBicepsTendinopatiaComRoturaCompleta%1", "chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%1",
@@ -200,21 +203,23 @@ void TFormCotovelos::adicionarRegras()
     const QStringList regraDaLista = {"cbTendaoBicepsTendinopatiaSemRotura%1Change"};
     interlocks().adicionar(TInterlocks::repetir(lados, {
         {.nome = "rbTendaoBicepsNormal%1Click", .gatilho = "rbTendaoBicepsNormal%1",
-         .desabilita = roturaParcial + listaDeCalcificacoes + roturaCompleta, .executa = regraDaLista},
+         .seVerdadeira = {.desabilita = roturaParcial + listaDeCalcificacoes + roturaCompleta}, .executa = regraDaLista},
         {.nome = "rbTendaoBicepsTendinopatiaSemRotura%1Click", .gatilho = "rbTendaoBicepsTendinopatiaSemRotura%1",
-         .habilita = listaDeCalcificacoes, .desabilita = roturaParcial + roturaCompleta, .executa = regraDaLista},
+         .seVerdadeira = {.habilita = listaDeCalcificacoes, .desabilita = roturaParcial + roturaCompleta}, .executa = regraDaLista},
         {.nome = "rbTendaoBicepsTendinopatiaComRoturaParcial%1Click", .gatilho = "rbTendaoBicepsTendinopatiaComRoturaParcial%1",
-         .habilita = roturaParcial, .desabilita = listaDeCalcificacoes + roturaCompleta, .executa = regraDaLista},
+         .seVerdadeira = {.habilita = roturaParcial, .desabilita = listaDeCalcificacoes + roturaCompleta}, .executa = regraDaLista},
         {.nome = "rbTendaoBicepsTendinopatiaComRoturaCompleta%1Click", .gatilho = "rbTendaoBicepsTendinopatiaComRoturaCompleta%1",
-         .habilita = roturaCompleta, .desabilita = roturaParcial + listaDeCalcificacoes, .executa = regraDaLista},
+         .seVerdadeira = {.habilita = roturaCompleta, .desabilita = roturaParcial + listaDeCalcificacoes}, .executa = regraDaLista},
         {.nome = "cbTendaoBicepsTendinopatiaSemRotura%1Change", .gatilho = "cbTendaoBicepsTendinopatiaSemRotura%1",
          .condicao = C::TextoEntreEHabilitada, .textos = {kCalcificacoesIntrasubstanciais},
          .habilita = {"chbBicepsCitarMedidaCalcificacao%1"}, .executa = {"chbBicepsCitarMedidaCalcificacao%1Click"}},
         {.nome = "chbBicepsCitarMedidaCalcificacao%1Click", .gatilho = "chbBicepsCitarMedidaCalcificacao%1", .condicao = C::MarcadaEHabilitada,
          .habilita = {"nudBicepsMedidaCalcificacao%1", "lblUnidadeBicepsCalcificacao%1"}},
         // Triceps: the enthesophyte measure only with "entesófito medindo".
-        {.nome = "rbTendaoTricepsNormal%1Click", .gatilho = "rbTendaoTricepsNormal%1", .desabilita = {"nudTendaoTricepsEntesofito%1"}},
-        {.nome = "rbTendaoTricepsEntesofito%1Click", .gatilho = "rbTendaoTricepsEntesofito%1", .habilita = {"nudTendaoTricepsEntesofito%1"}},
+        {.nome = "rbTendaoTricepsNormal%1Click", .gatilho = "rbTendaoTricepsNormal%1",
+         .seVerdadeira = {.desabilita = {"nudTendaoTricepsEntesofito%1"}}},
+        {.nome = "rbTendaoTricepsEntesofito%1Click", .gatilho = "rbTendaoTricepsEntesofito%1",
+         .seVerdadeira = {.habilita = {"nudTendaoTricepsEntesofito%1"}}},
         // Ulnar nerve: subluxation and luxation exclude each other.
         {.nome = "chbNervoUlnarLuxacao%1Click", .gatilho = "chbNervoUlnarLuxacao%1",
          .seVerdadeira = {.desmarca = {"chbNervoUlnarSubluxacao%1"}}},
