@@ -96,7 +96,7 @@ void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
     painel(QStringLiteral("cpTendaoBiceps"), QStringLiteral("tendão do bíceps braquial"), EstadoNoReset::Expandido, {
         radio(n("rbTendaoBicepsNormal"), "aspecto normal").marcada(),
         linha(), radio(n("rbTendaoBicepsTendinopatiaSemRotura"), "tendinopatia sem rotura"),
-        linha(20), lista(n("cbTendaoBicepsTendinopatiaSemRotura"), kNaoCitarCalcificacoes + "|" + kCalcificacoesIntrasubstanciais, 200),
+        linha(20), lista(n("cbTendaoBicepsTendinopatiaSemRotura"), kNaoCitarCalcificacoes + "|" + kCalcificacoesIntrasubstanciais, 235),
         caixa(n("chbBicepsCitarMedidaCalcificacao"), "medindo"), medida(n("nudBicepsMedidaCalcificacao")),
         unidade(n("lblUnidadeBicepsCalcificacao")),
         linha(), radio(n("rbTendaoBicepsTendinopatiaComRoturaParcial"), "rotura parcial medindo"),

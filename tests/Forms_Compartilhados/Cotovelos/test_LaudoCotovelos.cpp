@@ -394,3 +394,31 @@ TEST_F(LaudoCotovelosTeste, OrdemDosParagrafosESemSaltarLinhas)
         << r.toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("CONCLUSÃO:\\cf0\\cf2\\b0 \\par Derrame articular.\\par Restante")));
 }
+
+TEST_F(LaudoCotovelosTeste, FrasesDoBancoETextoEditado)
+{
+    // The built-in texts of the section, character for character.
+    const std::pair<const char *, const char *> frases[] = {
+        {"_Frase_Introdutoria_Cotovelos", ""},
+        {"Frase_Tendinopatia_Sem_Rotura_Cotovelo", "hipoecogênico, espessado, mas sem evidências de rotura."},
+        {"Frase_Tendinopatia_Sem_Rotura_Cotovelo_no_Plural", "hipoecogênicos, espessados, mas sem evidências de rotura."},
+        {"Frase_Rotura_Parcial_Cotovelo", "hipoecogênico, espessado, observando-se sinais de rotura parcial medindo"},
+        {"Frase_Rotura_Completa_Cotovelo", "hipoecogênico, heterogêneo, observando-se sinais de rotura completa com %1 cm de intervalo"},
+        {"Frase_Tendao_Normal_Cotovelo", "com ecotextura e espessura preservadas e contornos normais."},
+        {"Frase_Presenca_de_Liquido_Na_Bursa_Olecraniana",
+         "Pequena quantidade de líquido no interior da bolsa sinovial subcutânea do olécrano, associada a espessamento parietal."},
+        {"Frase_Derrame_Articular_no_Cotovelo", "Presença de líquido intra-articular."},
+    };
+    for (const auto &[chave, texto] : frases) {
+        QString t;
+        ASSERT_TRUE(Texto_Padrao_da_Frase(QStringLiteral("Frases_Cotovelo"), QLatin1String(chave), &t)) << chave;
+        EXPECT_EQ(t, QString::fromUtf8(texto)) << chave;
+    }
+    // A phrase edited in the phrase file, and an introduction, reach the report of each block.
+    editarFrase(QStringLiteral("Frases_Cotovelo"), QStringLiteral("Frase_Derrame_Articular_no_Cotovelo"), QStringLiteral("Derrame \\b articular\\b0 ."));
+    editarFrase(QStringLiteral("Frases_Cotovelo"), QStringLiteral("_Frase_Introdutoria_Cotovelos"), QStringLiteral("Exame dinâmico."));
+    ajustar({{"rbCotoveloDerrameArticularPresenteD", "1"}});
+    const QString r = gerar();
+    EXPECT_TRUE(r.contains(QStringLiteral("\\par\\par Derrame \\b articular\\b0 .\\par\\par \\b \\cf3 CONCLUSÃO"))) << r.toStdString();
+    EXPECT_EQ(r.count(QStringLiteral("\\qj\\cf2\\par\\par Exame dinâmico.\\par\\par Tendão")), 2);
+}
