@@ -58,6 +58,7 @@ static void BM_LaudoDeCotovelosBilateral(benchmark::State &state)
 }
 BENCHMARK(BM_LaudoDeCotovelosBilateral)->Unit(benchmark::kMillisecond);
 
+// Arg 0: the bilateral report with findings on both sides; arg 1: a normal right elbow.
 static void BM_LaudoDeCotovelosAteOEditor(benchmark::State &state)
 {
     // "-TESTMODE2" accepts the legal notice by itself.
@@ -66,7 +67,10 @@ static void BM_LaudoDeCotovelosAteOEditor(benchmark::State &state)
     // Its tab was never shown: reaching the form builds it.
     auto *form = qobject_cast<TFormCotovelos *>(principal->formularioDeExame(QStringLiteral("TFormCotovelos")));
     form->FormPaint();
-    preencherOsDoisLados(*form);
+    if (state.range(0) == 0)
+        preencherOsDoisLados(*form);
+    else
+        marcar(*form, "rbUSCotoveloDireito");
     for (auto _ : state) {
         form->btnGerarLaudo->click();
         benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
@@ -74,7 +78,7 @@ static void BM_LaudoDeCotovelosAteOEditor(benchmark::State &state)
     principal->hide();
     delete principal;
 }
-BENCHMARK(BM_LaudoDeCotovelosAteOEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaudoDeCotovelosAteOEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDosCotovelos(benchmark::State &state)
 {
