@@ -11,11 +11,13 @@
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "Principal/SDIMAIN.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -149,7 +151,7 @@ TEST_F(ConfigCotovelosTeste, JanelaMostraOsValoresGuardados)
     }
 }
 
-TEST_F(ConfigCotovelosTeste, GravarPerguntaGuardaNaOrdemEAvisaOFormulario)
+TEST_F(ConfigCotovelosTeste, GravarPerguntaEGuardaNaOrdemDaJanela)
 {
     const QString tituloAntes = TituloUSCotovelos;
     TFormConfigCotovelos janela;
@@ -187,6 +189,32 @@ TEST_F(ConfigCotovelosTeste, GravarPerguntaGuardaNaOrdemEAvisaOFormulario)
     }
     EXPECT_TRUE(lerArquivo(QStringLiteral("COTOV.PLD")).startsWith("{\\rtf1"));
     EXPECT_TRUE(lerArquivo(QStringLiteral("COTOV.PLD")).contains("Texto p"));
+}
+
+// Opened from the form's "Configurações": the save clears the elbow's applied flag, and the form's
+// next paint reads the new section.
+TEST_F(ConfigCotovelosTeste, FormularioAplicaOQueAJanelaGravou)
+{
+    TFormPrincipal principal({QStringLiteral("Velmora_US")});
+    TFormCotovelos form;
+    principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas = false;
+    form.definirIndicadorDeConfiguracoesAplicadas(&principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas);
+    form.FormPaint();
+    ASSERT_TRUE(principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas);
+    ASSERT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par\\par "));
+    dialogos->responder(ID_SIM);
+    QTimer::singleShot(0, [this] {
+        ASSERT_NE(FormConfigCotovelos, nullptr);
+        em<QRadioButton>(FormConfigCotovelos, "rbConfigGeraisNaoSaltarLinhas")->setChecked(true);
+        em<QPushButton>(FormConfigCotovelos, "btGravarConfiguracoesCotovelos")->click();
+    });
+    form.lblConfiguracoes->click();
+    EXPECT_EQ(FormConfigCotovelos, nullptr);
+    EXPECT_FALSE(principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas);
+    EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasCotovelo=false\r\n")));
+    form.FormPaint();
+    EXPECT_TRUE(principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas);
+    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
 }
 
 TEST_F(ConfigCotovelosTeste, ResetarDaOsValoresDaJanela)
