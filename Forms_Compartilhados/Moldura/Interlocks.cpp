@@ -79,7 +79,8 @@ void TInterlocks::adicionar(const QList<RegraDeInterlock> &regras)
 
 void TInterlocks::validarGatilho(const QString &nome, RegraDeInterlock::Condicao condicao) const
 {
-    if (condicao == RegraDeInterlock::Condicao::TextoForaDe || condicao == RegraDeInterlock::Condicao::TextoEntre)
+    if (condicao == RegraDeInterlock::Condicao::TextoForaDe || condicao == RegraDeInterlock::Condicao::TextoEntre
+        || condicao == RegraDeInterlock::Condicao::TextoEntreEHabilitada)
         controleDoTipo<QComboBox>(nome);
     else
         controleDoTipo<QAbstractButton>(nome);
@@ -151,6 +152,8 @@ bool TInterlocks::vale(QWidget *c, RegraDeInterlock::Condicao condicao, const QS
         return !textos.contains(static_cast<QComboBox *>(c)->currentText());
     case RegraDeInterlock::Condicao::TextoEntre:
         return textos.contains(static_cast<QComboBox *>(c)->currentText());
+    case RegraDeInterlock::Condicao::TextoEntreEHabilitada:
+        return textos.contains(static_cast<QComboBox *>(c)->currentText()) && habilitado(c);
     }
     return false;
 }

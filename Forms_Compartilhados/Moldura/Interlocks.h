@@ -37,6 +37,7 @@ struct RegraDeInterlock {
         MarcadaEHabilitada,   // ticked and its own enabled switch on
         TextoForaDe,          // a list's text is none of `textos`
         TextoEntre,           // a list's text is one of `textos`
+        TextoEntreEHabilitada,   // one of `textos`, and the list's own enabled switch on
     };
 
     // One more condition a rule may require, on a control of its own.

@@ -1,6 +1,5 @@
 #include "TabelaDeExames.h"
 
-#include "AbasVazias/Form_Cotovelos.h"
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
 #include "AbasVazias/Form_Mamas.h"
@@ -14,6 +13,8 @@
 #include "Abdome/Form_Abdome.h"
 #include "Carotidas/ConfigCarotidas_Secao.h"
 #include "Carotidas/Form_Carotidas.h"
+#include "Cotovelos/ConfigCotovelos_Secao.h"
+#include "Cotovelos/Form_Cotovelos.h"
 #include "DopplerVenosoMMII/ConfigDopplerVenosoMMII_Secao.h"
 #include "DopplerVenosoMMII/Form_DopplerVenosoMMII.h"
 #include "Joelho/ConfigJoelhos_Secao.h"
@@ -79,7 +80,8 @@ const QList<ExameDaAba> &Tabela_de_Exames()
         {"TFormOmbros", "Ombros", "tp_US_Ombros", "Carregando US Ombros...", 55, "ombros", "tp_US_ombros", "OcultaraabaUSdeOmbros1",
          "Ocultar a aba US de Ombros", &P::Configuracoes_US_Ombros_ja_foram_aplicadas, &criar<TFormOmbros>, &Secao_ConfiguracoesOmbros},
         {"TFormCotovelos", "Cotovelos", "tp_US_Cotovelos", "Carregando US Cotovelos...", 60, "cotovelos", "tp_US_cotovelos",
-         "OcultaraabaUSdeCotovelos1", "Ocultar a aba US de Cotovelos", &P::Configuracoes_US_Cotovelos_ja_foram_aplicadas, &criar<TFormCotovelos>},
+         "OcultaraabaUSdeCotovelos1", "Ocultar a aba US de Cotovelos", &P::Configuracoes_US_Cotovelos_ja_foram_aplicadas, &criar<TFormCotovelos>,
+         &Secao_ConfiguracoesCotovelos},
         {"TFormPunhos", "Punhos", "tp_US_Punhos", "Carregando US Punhos...", 65, "punhos", "tp_US_punhos", "OcultaraabaUSdePunhos1",
          "Ocultar a aba US de Punhos", &P::Configuracoes_US_Punhos_ja_foram_aplicadas, &criar<TFormPunhos>},
         {"TFormMaos", "Mãos/Dedos", "tp_US_Maos", "Carregando US Mãos/Dedos...", 70, "maos", "tp_US_maos", "OcultaraabaUSdeMosDedos1",

@@ -123,3 +123,26 @@ TEST(RegrasCompostas, TermosRepetidosDeUmModeloEControlesConferidosNaCriacao)
                  EVelmora);
     EXPECT_THROW(c.regras->adicionar({{.nome = "e", .gatilho = "chbOutro", .condicao = C::TextoEntre}}), EVelmora);
 }
+
+// "One of the texts while the list is enabled": a greyed list keeps its text but enables nothing;
+// whoever greys or ungreys it runs the rule again.
+TEST(RegrasCompostas, TextoEntreEHabilitadaOlhaTambemALista)
+{
+    Controles c;
+    c.regras->adicionar({
+        {.nome = "cbTipoChange", .gatilho = "cbTipo", .condicao = C::TextoEntreEHabilitada, .textos = {"cisto"}, .habilita = {"edtTamanho"}},
+        {.nome = "chbOutroClick", .gatilho = "chbOutro", .habilita = {"cbTipo"}, .executa = {"cbTipoChange"}},
+    });
+    c.regras->executarTodas();
+    EXPECT_FALSE(c.cbTipo->isEnabled());
+    c.cbTipo->setCurrentText(QStringLiteral("cisto"));
+    EXPECT_FALSE(c.edtTamanho->isEnabled()) << "the list is greyed";
+    c.chbOutro->setChecked(true);
+    EXPECT_TRUE(c.edtTamanho->isEnabled());
+    c.cbTipo->setEditText(QStringLiteral("cistos"));
+    EXPECT_FALSE(c.edtTamanho->isEnabled()) << "a typed text that is not one of them";
+    c.cbTipo->setEditText(QStringLiteral("cisto"));
+    c.chbOutro->setChecked(false);
+    EXPECT_FALSE(c.edtTamanho->isEnabled()) << "greyed again, the text unchanged";
+    EXPECT_THROW(c.regras->adicionar({{.nome = "f", .gatilho = "chbCitar", .condicao = C::TextoEntreEHabilitada}}), EVelmora);
+}

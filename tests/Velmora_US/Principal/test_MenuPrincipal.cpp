@@ -199,7 +199,11 @@ TEST_F(MenuTeste, ItemSemJanelaFicaDesabilitadoAteSeuComandoSerRegistrado)
     EXPECT_TRUE(gerais->isEnabled()) << "the general settings have their window";
     TComandos::remover(QStringLiteral("Confgerais1"));
     EXPECT_FALSE(gerais->isEnabled());
-    EXPECT_FALSE(menu()->item(QStringLiteral("ConfiguraesUSdoCotovelo1"))->isEnabled());
+    // An exam's settings item, the same: enabled by its window's command, disabled without it.
+    QAction *cranio = menu()->item(QStringLiteral("ConfiguraesUSdeCrnioTransfontanela1"));
+    EXPECT_TRUE(cranio->isEnabled());
+    TComandos::remover(QStringLiteral("ConfiguraesUSdeCrnioTransfontanela1"));
+    EXPECT_FALSE(cranio->isEnabled());
     EXPECT_TRUE(menu()->item(QStringLiteral("ConfiguraesUSdeAbdomePelve1"))->isEnabled()) << "the abdomen has its window";
     EXPECT_TRUE(menu()->item(QStringLiteral("Sair1"))->isEnabled());
     EXPECT_TRUE(menu()->item(QStringLiteral("Restaurartamanhooriginaldajanela1"))->isEnabled());

@@ -1,6 +1,0 @@
-#include "Form_Cotovelos.h"
-
-TFormCotovelos::TFormCotovelos(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormCotovelos"), parent)
-{
-}
