@@ -19,6 +19,7 @@
 #include "Moldura/FormularioDeExame.h"
 #include "Ombros/Form_Ombros.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
+#include "Punhos/Form_Punhos.h"
 #include "Tireoide/Form_Tireoide.h"
 
 void Registra_Janelas_do_Programa()
@@ -65,6 +66,7 @@ void Registra_Janelas_do_Programa()
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeOmbros1"), std::function<void()>(&TFormOmbros::ConfigOmbrosClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdoPunho1"), std::function<void()>(&TFormPunhos::ConfigPunhosClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

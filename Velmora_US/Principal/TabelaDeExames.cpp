@@ -11,7 +11,6 @@
 #include "AbasVazias/Form_Obstetrico.h"
 #include "AbasVazias/Form_PartesMoles.h"
 #include "AbasVazias/Form_Penis.h"
-#include "AbasVazias/Form_Punhos.h"
 #include "AbasVazias/Form_Quadril.h"
 #include "AbasVazias/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
@@ -21,6 +20,8 @@
 #include "Abdome/Form_Abdome.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
+#include "Punhos/ConfigPunhos_Secao.h"
+#include "Punhos/Form_Punhos.h"
 #include "SDIMAIN.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
 #include "Tireoide/Form_Tireoide.h"
@@ -74,7 +75,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
         {"TFormCotovelos", "Cotovelos", "tp_US_Cotovelos", "Carregando US Cotovelos...", 60, "cotovelos", "tp_US_cotovelos",
          "OcultaraabaUSdeCotovelos1", "Ocultar a aba US de Cotovelos", &P::Configuracoes_US_Cotovelos_ja_foram_aplicadas, &criar<TFormCotovelos>},
         {"TFormPunhos", "Punhos", "tp_US_Punhos", "Carregando US Punhos...", 65, "punhos", "tp_US_punhos", "OcultaraabaUSdePunhos1",
-         "Ocultar a aba US de Punhos", &P::Configuracoes_US_Punhos_ja_foram_aplicadas, &criar<TFormPunhos>},
+         "Ocultar a aba US de Punhos", &P::Configuracoes_US_Punhos_ja_foram_aplicadas, &criar<TFormPunhos>, &Secao_ConfiguracoesPunhos},
         {"TFormMaos", "Mãos/Dedos", "tp_US_Maos", "Carregando US Mãos/Dedos...", 70, "maos", "tp_US_maos", "OcultaraabaUSdeMosDedos1",
          "Ocultar a aba US de Mãos/Dedos", &P::Configuracoes_US_Maos_ja_foram_aplicadas, &criar<TFormMaos>},
         {"TFormQuadril", "Quadril", "tp_US_Quadril", "Carregando US Quadril...", 73, "quadril", "tp_US_quadril", "OcultaraabaUSdeQuadril1",
