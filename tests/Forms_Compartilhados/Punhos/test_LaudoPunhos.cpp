@@ -389,3 +389,21 @@ TEST_F(LaudoPunhosTeste, SobDepuradorSoAsFrasesVerificadasParamOLaudo)
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Erro: há ao menos uma frase com expressão \"**NAO_DEFINIDA**\"")});
     Definir_Depurador_Presente({});
 }
+
+TEST_F(LaudoPunhosTeste, MedidaVaziaDoCistoParaOLaudoComMensagem)
+{
+    // An emptied size of a ticked cyst stops the report with a message; nothing is handed off and
+    // the form keeps what was typed.
+    ajustar({{"rbUSPunhoDireito", "1"}, {"chbPunhoCistoVentralD", "1"}});
+    controle<TCampoNumerico>("nudPunhoCistoVentral2D")->findChild<QLineEdit *>()->setText(QString());
+    dialogos->limpar();
+    EXPECT_EQ(gerar(), QString());
+    EXPECT_EQ(dialogos->textos(),
+              QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Cistos\". Corrija-a e gere o laudo novamente.")});
+    EXPECT_TRUE(controle<QCheckBox>("chbPunhoCistoVentralD")->isChecked());
+    // An unticked cyst's sizes are not read.
+    ajustar({{"chbPunhoCistoVentralD", "0"}});
+    dialogos->limpar();
+    EXPECT_TRUE(gerar().contains(QStringLiteral("Não foram caracterizadas lesões expansivas.")));
+    EXPECT_TRUE(dialogos->textos().isEmpty());
+}
