@@ -24,6 +24,7 @@
 #include "Ombros/Form_Ombros.h"
 #include "PartesMoles/Form_PartesMoles.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
+#include "Punhos/Form_Punhos.h"
 #include "Quadril/ConfigQuadril.h"
 #include "Tireoide/Form_Tireoide.h"
 #include "Tornozelo/Form_Tornozelo.h"
@@ -84,6 +85,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesDopplerVenosodeMMII1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigDopplerVenosoMMII); }));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoCotovelo1"), std::function<void()>(&TFormCotovelos::ConfiguraesUSdoCotovelo1Click));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdoPunho1"), std::function<void()>(&TFormPunhos::ConfigPunhosClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

@@ -6,7 +6,6 @@
 #include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
 #include "AbasVazias/Form_Penis.h"
-#include "AbasVazias/Form_Punhos.h"
 #include "AbasVazias/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
 #include "Abdome/ConfigAbdome_Secao.h"
@@ -23,6 +22,8 @@
 #include "Ombros/Form_Ombros.h"
 #include "PartesMoles/ConfigPartesMoles_Secao.h"
 #include "PartesMoles/Form_PartesMoles.h"
+#include "Punhos/ConfigPunhos_Secao.h"
+#include "Punhos/Form_Punhos.h"
 #include "Quadril/ConfigQuadril_Secao.h"
 #include "Quadril/Form_Quadril.h"
 #include "SDIMAIN.h"
@@ -83,7 +84,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "OcultaraabaUSdeCotovelos1", "Ocultar a aba US de Cotovelos", &P::Configuracoes_US_Cotovelos_ja_foram_aplicadas, &criar<TFormCotovelos>,
          &Secao_ConfiguracoesCotovelos},
         {"TFormPunhos", "Punhos", "tp_US_Punhos", "Carregando US Punhos...", 65, "punhos", "tp_US_punhos", "OcultaraabaUSdePunhos1",
-         "Ocultar a aba US de Punhos", &P::Configuracoes_US_Punhos_ja_foram_aplicadas, &criar<TFormPunhos>},
+         "Ocultar a aba US de Punhos", &P::Configuracoes_US_Punhos_ja_foram_aplicadas, &criar<TFormPunhos>, &Secao_ConfiguracoesPunhos},
         {"TFormMaos", "Mãos/Dedos", "tp_US_Maos", "Carregando US Mãos/Dedos...", 70, "maos", "tp_US_maos", "OcultaraabaUSdeMosDedos1",
          "Ocultar a aba US de Mãos/Dedos", &P::Configuracoes_US_Maos_ja_foram_aplicadas, &criar<TFormMaos>},
         {"TFormQuadril", "Quadril", "tp_US_Quadril", "Carregando US Quadril...", 73, "quadril", "tp_US_quadril", "OcultaraabaUSdeQuadril1",

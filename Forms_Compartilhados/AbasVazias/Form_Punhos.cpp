@@ -1,6 +1,0 @@
-#include "Form_Punhos.h"
-
-TFormPunhos::TFormPunhos(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormPunhos"), parent)
-{
-}
