@@ -20,6 +20,7 @@
 #include "Ombros/Form_Ombros.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
 #include "Quadril/ConfigQuadril.h"
+#include "Testiculos/Form_Testiculos.h"
 #include "Tireoide/Form_Tireoide.h"
 #include "Tornozelo/Form_Tornozelo.h"
 
@@ -68,6 +69,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeOmbros1"), std::function<void()>(&TFormOmbros::ConfigOmbrosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoTornozelo1"), std::function<void()>(&TFormTornozelo::ConfigTornozelosClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeTestculos1"), std::function<void()>(&TFormTesticulos::ConfigTesticulosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeQuadril1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigQuadril); }));
 
