@@ -18,7 +18,7 @@ const GrupoNaJanela kGrupos[] = {
     {"Outras", "Outras preferências", C::Esquerda, A::Linhas, {"CitarEspermatocele", "CitarDopplerTesticularEmOrtostase"}},
     {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USTesticulos"}},
     {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaNormalTesticulos", "ConclusaoPreferidaDopplerNormal", "FraseDemaisAchadosNormaisTesticulos",
+     {"ConclusaoPreferidaNormal", "ConclusaoPreferidaDopplerNormal", "FraseDemaisAchadosNormaisTesticulos",
       "ConclusaoPreferidaVaricocele " VELMORA_LADOS, "ConclusaoPreferidaHidrocele " VELMORA_LADOS,
       "ConclusaoPreferidaMicrolitiase " VELMORA_LADOS, "ConclusaoPreferidaNoduloTesticular =... à esquerda/à direita."}},
 };

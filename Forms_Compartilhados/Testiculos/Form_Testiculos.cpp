@@ -120,7 +120,7 @@ void TFormTesticulos::construirLado(Lado lado)
               "exclusivamente periférica|predominantemente periférica|periférica e central|predominantemente central|indetectável", 190)
             .itemInicial("periférica e central").desabilitada(),
         linha(20), caixa(N("chbTest#DopplerNoduloRI"), "índice de resistividade: ").desabilitada(),
-        indice(N("nudTest#DopplerNoduloRI"), "0,65").desabilitada(),
+        indice(N("nudTest#DopplerNoduloRI"), "0,65").desabilitada().foraDaTrocaDeUnidade(),
     });
     painel("gbPlexo#", QStringLiteral("Plexo pampiniforme"), {
         radio(N("rbTest#SemVaricocele"), "plexo pampiniforme normal").marcada(),
@@ -168,8 +168,10 @@ void TFormTesticulos::adicionarRegras(Lado lado)
     const QString ausenciaDeRefluxo = N("chbTest#CitarAusenciaRefluxo");
     const QStringList cisto = {N("nudCistoEpididimo#1"), N("lblCistoEpididimo#X"), N("nudCistoEpididimo#2"), QLatin1String(r.cisto)};
     const QString hiperfluxo = N("chbEpididimite#ComHiperfluxo");
+    // A radio's rule, run when it becomes the selected one.
     const auto aoSelecionar = [&](const char *radio, const QStringList &habilita, const QStringList &desabilita) {
-        return RegraDeInterlock{.nome = N(radio) + QStringLiteral("Click"), .gatilho = N(radio), .habilita = habilita, .desabilita = desabilita};
+        return RegraDeInterlock{.nome = N(radio) + QStringLiteral("Click"), .gatilho = N(radio),
+                                .seVerdadeira = {.habilita = habilita, .desabilita = desabilita}};
     };
 
     interlocks().adicionar({
