@@ -26,6 +26,7 @@
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
 #include "Punhos/Form_Punhos.h"
 #include "Quadril/ConfigQuadril.h"
+#include "Testiculos/Form_Testiculos.h"
 #include "Tireoide/Form_Tireoide.h"
 #include "Tornozelo/Form_Tornozelo.h"
 #include "Transfontanela/Form_Transfontanela.h"
@@ -75,6 +76,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeOmbros1"), std::function<void()>(&TFormOmbros::ConfigOmbrosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoTornozelo1"), std::function<void()>(&TFormTornozelo::ConfigTornozelosClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeTestculos1"), std::function<void()>(&TFormTesticulos::ConfigTesticulosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeQuadril1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigQuadril); }));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoJoelho1"), std::function<void()>(&TFormJoelho::ConfigJoelhosClick));

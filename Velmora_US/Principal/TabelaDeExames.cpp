@@ -7,7 +7,6 @@
 #include "AbasVazias/Form_Obstetrico.h"
 #include "AbasVazias/Form_Penis.h"
 #include "AbasVazias/Form_RegInguinais.h"
-#include "AbasVazias/Form_Testiculos.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
 #include "Carotidas/ConfigCarotidas_Secao.h"
@@ -27,6 +26,8 @@
 #include "Quadril/ConfigQuadril_Secao.h"
 #include "Quadril/Form_Quadril.h"
 #include "SDIMAIN.h"
+#include "Testiculos/ConfigTesticulos_Secao.h"
+#include "Testiculos/Form_Testiculos.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
 #include "Tireoide/Form_Tireoide.h"
 #include "Tornozelo/ConfigTornozelos_Secao.h"
@@ -72,7 +73,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          &criar<TFormDopplerMMSS>},
         {"TFormTesticulos", "Testículos", "tp_US_Testiculos", "Carregando US Testículos...", 40, "testiculos", "tp_US_Testiculos",
          "OcultaraabaUSdeTestculos1", "Ocultar a aba US de Testículos", &P::Configuracoes_US_Testiculos_ja_foram_aplicadas,
-         &criar<TFormTesticulos>},
+         &criar<TFormTesticulos>, &Secao_ConfiguracoesTesticulos},
         {"TFormObstetrico", "Obstétrico", "tp_US_Obstetrico", "Carregando US Obstétrico...", 45, "obstetrico", "tp_US_obstetrico",
          "OcultaraabaUSObsttrico1", "Ocultar a aba US Obstétrico", &P::Configuracoes_US_Obstetrico_ja_foram_aplicadas, &criar<TFormObstetrico>},
         {"TFormTransfontanela", "Crânio Transfontanelar", "tp_US_Cranio", "Carregando US de Crânio Transfontanelar...", 50, "cranio",

@@ -1,0 +1,459 @@
+// The report of the scrotal exam: one block with seven paragraphs (fluid, cryptorchidism, right
+// testicle, left testicle, Doppler and measurements, pampiniform plexus, epididymis). A finding on
+// both sides is written once, in the right side's place; the conclusion follows the same paragraph
+// order. The title names the Doppler study when any Doppler item was checked, enabled or not.
+
+#include "Form_Testiculos.h"
+
+#include "AritmeticaClinica.h"
+#include "Chaves_de_Frases.h"
+#include "Comum/Configuracoes.h"
+#include "ConfigTesticulos_Secao.h"
+#include "Moldura/GeradorDeLaudo.h"
+#include "Ostrak_RotinasGerais_Texto.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace Chave = Frases_Testiculos;
+
+namespace {
+
+const QString kHidrocele = QStringLiteral("hidrocele");
+const QString kCriptorquidia = QStringLiteral("criptorquidia");
+const QString kTesticuloD = QStringLiteral("testículo_D");
+const QString kTesticuloE = QStringLiteral("testículo_E");
+const QString kMedidas = QStringLiteral("medidas");
+const QString kVaricocele = QStringLiteral("varicocele");
+const QString kEpididimos = QStringLiteral("epidídimos");
+
+const QString kIndetectavel = QStringLiteral("indetectável");
+const QString kNormal = QStringLiteral("normal");
+const QString kNormais = QStringLiteral("normais");
+
+// What the report reads of one hemiscrotum. Texts of the lists: `bruto` as shown, for comparing;
+// the others escaped for RTF, for writing.
+struct Hemibolsa {
+    Lado lado;
+    bool hidrocele, liquidoNormal;
+    QString grau, aspecto, aspectoBruto, grauBruto;
+    bool normal, doppler, heterogeneo, microlitiase, criptorquidia, nodulo, dopplerNodulo, indiceNodulo;
+    QString vascularizacao, vascularizacaoBruta, dimensoes, dimensoesBrutas, local, localBruto;
+    bool semVaricocele, veiasEctasiadas, refluxo, ausenciaDeRefluxo, calibre;
+    bool epididimoNormal, epididimoHeterogeneo, epididimite, hiperfluxo, cisto;
+
+    QString palavra() const { return lado == Lado::Direito ? QStringLiteral("direito") : QStringLiteral("esquerdo"); }
+    // "à direita" or "à esquerda".
+    QString aoLado() const { return lado == Lado::Direito ? QStringLiteral("à direita") : QStringLiteral("à esquerda"); }
+    // A testicle without findings: neither heterogeneous, nor microlithiasis, nor nodule.
+    bool semAchados() const { return !heterogeneo && !microlitiase && !nodulo; }
+};
+
+} // namespace
+
+bool TFormTesticulos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
+{
+    const auto ler = [this, &gerador](Lado lado) {
+        const auto caixa = [&](const char *nome) { return doLado<QAbstractButton>(nome, lado)->isChecked(); };
+        const auto lista = [&](const char *nome) { return doLado<QComboBox>(nome, lado); };
+        Hemibolsa h{};
+        h.lado = lado;
+        h.hidrocele = caixa("rbTest#Hidrocele");
+        h.liquidoNormal = caixa("rbTest#LiqNormal");
+        h.grau = gerador.texto(lista("cbTest#HidroceleGrau"));
+        h.grauBruto = lista("cbTest#HidroceleGrau")->currentText();
+        h.aspecto = gerador.texto(lista("cbAspectoHidrocele#"));
+        h.aspectoBruto = lista("cbAspectoHidrocele#")->currentText();
+        h.normal = caixa("chbTest#Normal");
+        h.doppler = caixa("chbTest#Doppler");
+        h.heterogeneo = caixa("chbTest#Heterogeneo");
+        h.microlitiase = caixa("chbTest#Microlitiase");
+        h.criptorquidia = caixa("chbTest#Criptorquidia");
+        h.nodulo = caixa("chbTest#Nodulo");
+        h.dopplerNodulo = caixa("chbTest#DopplerNodulo");
+        h.indiceNodulo = caixa("chbTest#DopplerNoduloRI");
+        h.vascularizacao = gerador.texto(lista("cbTipoDeVascularizacaoTestcular#"));
+        h.vascularizacaoBruta = lista("cbTipoDeVascularizacaoTestcular#")->currentText();
+        h.dimensoes = gerador.texto(lista("cbTest#Dimensoes"));
+        h.dimensoesBrutas = lista("cbTest#Dimensoes")->currentText();
+        h.local = gerador.texto(lista("cbTest#CriptorquidiaLocal"));
+        h.localBruto = lista("cbTest#CriptorquidiaLocal")->currentText();
+        h.semVaricocele = caixa("rbTest#SemVaricocele");
+        h.veiasEctasiadas = caixa("rbTest#VaricoceleModoB");
+        h.refluxo = caixa("rbTest#VaricoceleDoppler");
+        h.ausenciaDeRefluxo = caixa("chbTest#CitarAusenciaRefluxo");
+        h.calibre = caixa("chbTest#CitarCalibreVeias");
+        h.epididimoNormal = caixa("rbTest#EpididimoNormal");
+        h.epididimoHeterogeneo = caixa("rbTest#EpididimoHeterogeneo");
+        h.epididimite = caixa("rbEpididimite#");
+        h.hiperfluxo = caixa("chbEpididimite#ComHiperfluxo");
+        h.cisto = caixa("rbTest#EpididimoCisto");
+        return h;
+    };
+    const Hemibolsa D = ler(Lado::Direito);
+    const Hemibolsa E = ler(Lado::Esquerdo);
+
+    const bool comDoppler = D.doppler || E.doppler || D.ausenciaDeRefluxo || E.ausenciaDeRefluxo || D.dopplerNodulo || E.dopplerNodulo
+        || D.refluxo || E.refluxo || D.hiperfluxo || E.hiperfluxo;
+
+    RoteiroDoLaudo r;
+    r.secaoDeFrases = QStringLiteral("Frases_Testiculos");
+    r.frasesForaDaVerificacao = {Chave::Frase_Introdutoria_Testiculos};
+    r.titulo = [comDoppler](TGeradorDeLaudo &) {
+        return QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(comDoppler ? TituloUSTesticulosComDoppler : TituloUSTesticulos);
+    };
+    r.incluirTitulo = ligada(IncluirTituloUSTesticulos);
+    r.antesDoTitulo = QStringLiteral("\\par");
+    r.depoisDoTitulo = QStringLiteral(" \\par\\pard");
+    // The introduction, then the Valsalva sentence ahead of every paragraph, whatever their order.
+    r.introducao = [&](TGeradorDeLaudo &g) {
+        QString texto = g.frase(Chave::Frase_Introdutoria_Testiculos);
+        if (ligada(CitarDopplerTesticularEmOrtostase) && (D.refluxo || D.ausenciaDeRefluxo || E.refluxo || E.ausenciaDeRefluxo)) {
+            if (!texto.isEmpty())
+                texto += g.separador();
+            texto += QStringLiteral("Exame realizado em ortostase com manobra de Valsalva.");
+        }
+        return texto;
+    };
+    r.paragrafos = Paragrafos_do_Laudo();
+    r.ordemDosParagrafos = Ordem_dos_Paragrafos_USTesticulos;
+
+    r.achados = [&](TGeradorDeLaudo &g) {
+        const auto F = [&g](const QString &chave) { return g.frase(chave); };
+
+        // Fluid.
+        if (D.liquidoNormal && E.liquidoNormal) {
+            g.novaFrase(kHidrocele, F(Chave::Frase_Ausencia_de_Hidrocele));
+        } else if (D.hidrocele && E.hidrocele && D.aspectoBruto == E.aspectoBruto) {
+            g.novaFrase(kHidrocele, Preenche_Frase(F(Chave::Frase_Hidrocele_Bilateral), QLatin1Char(' ') + D.aspecto));
+            g.anexar(kHidrocele, D.grauBruto == E.grauBruto
+                                     ? QLatin1Char(' ') + D.grau + QLatin1Char('.')
+                                     : QLatin1Char(' ') + D.grau + QStringLiteral(" à direita e ") + E.grau + QStringLiteral(" à esquerda."));
+        } else {
+            if (D.hidrocele)
+                g.novaFrase(kHidrocele, Preenche_Frase(F(Chave::Frase_Hidrocele_Direita), D.aspecto) + QLatin1Char(' ') + D.grau + QLatin1Char('.'));
+            if (E.hidrocele)
+                g.novaFrase(kHidrocele, Preenche_Frase(F(Chave::Frase_Hidrocele_Esquerda), E.aspecto) + QLatin1Char(' ') + E.grau + QLatin1Char('.'));
+        }
+
+        // Cryptorchidism: one side in its own paragraph (the left one ahead of the left testicle),
+        // both sides together.
+        const QString ecotexturaNormal = F(Chave::Frase_Ecotextura_Normal);
+        if (D.criptorquidia && E.criptorquidia) {
+            g.novaFrase(kCriptorquidia, D.localBruto == E.localBruto
+                                            ? Preenche_Frase(F(Chave::Frase_Criptorquidia_Bilateral_com_Topografias_Iguais), D.local)
+                                            : Preenche_Frase(F(Chave::Frase_Criptorquidia_Bilateral_com_Topografias_Diferentes), D.local, E.local));
+            if (D.semAchados() && E.semAchados()) {
+                g.anexar(kCriptorquidia, QStringLiteral("Apresentam ") + ecotexturaNormal);
+            } else {
+                if (D.semAchados())
+                    g.novaFrase(kCriptorquidia, QStringLiteral("O testículo direito tem ") + ecotexturaNormal);
+                if (E.semAchados())
+                    g.novaFrase(kCriptorquidia, QStringLiteral("O testículo esquerdo tem ") + ecotexturaNormal);
+            }
+        } else {
+            for (const Hemibolsa *h : {&D, &E}) {
+                if (!h->criptorquidia)
+                    continue;
+                const QString &paragrafo = h->lado == Lado::Direito ? kCriptorquidia : kTesticuloE;
+                g.novaFrase(paragrafo, Preenche_Frase(F(Chave::Frase_Criptorquidia_Unilateral), h->palavra(), h->local));
+                if (h->semAchados())
+                    g.anexar(paragrafo, QStringLiteral("Apresenta ") + ecotexturaNormal);
+            }
+        }
+
+        // The testicles: what both share is written once, in the right testicle's paragraph.
+        const auto nodulo = [&](const Hemibolsa &h, const QString &paragrafo, const QString &testiculo) {
+            if (!h.nodulo)
+                return;
+            const auto campo = [&](const char *nome) { return doLado<TCampoNumerico>(nome, h.lado); };
+            const auto lista = [&](const char *nome) { return g.texto(doLado<QComboBox>(nome, h.lado)); };
+            if (!h.microlitiase)
+                g.novaFrase(paragrafo, testiculo + F(Chave::Frase_Testiculo_Normal_sem_citar_ecotextura));
+            g.anexar(paragrafo, QStringLiteral(" Nota-se um nódulo ") + lista("cbTest#NoduloEstrutura") + QLatin1Char(' ')
+                                    + lista("cbTest#NoduloEcogenicidade") + QStringLiteral(" de ") + lista("cbTest#NoduloContornos")
+                                    + QStringLiteral(" situado ") + lista("cbTest#NoduloLocal") + QStringLiteral(" do testículo, medindo ")
+                                    + g.cm(campo("nudTest#Nodulo1")) + QStringLiteral(" x ") + g.cm(campo("nudTest#Nodulo2"))
+                                    + QStringLiteral(" x ") + g.cm(campo("nudTest#Nodulo3")) + QStringLiteral(" cm."));
+            if (!h.dopplerNodulo)
+                return;
+            const QComboBox *predominio = doLado<QComboBox>("cbTest#DopplerNoduloPredominio", h.lado);
+            g.anexar(paragrafo, QStringLiteral(" Ao Doppler a vascularização é ") + g.texto(predominio));
+            if (h.indiceNodulo && predominio->currentText() != kIndetectavel)
+                g.anexar(paragrafo, QStringLiteral(", com índice de resistividade de ") + g.texto(campo("nudTest#DopplerNoduloRI")) + QLatin1Char('.'));
+            else
+                g.anexar(paragrafo, QStringLiteral("."));
+        };
+        if (D.normal)
+            g.novaFrase(kTesticuloD, (E.normal ? QStringLiteral("Testículos ") : QStringLiteral("Testículo direito ")) + F(Chave::Frase_Testiculo_Normal));
+        if (D.heterogeneo)
+            g.novaFrase(kTesticuloD, (E.heterogeneo ? QStringLiteral("Os testículos tem ") : QStringLiteral("O testículo direito tem "))
+                                         + F(Chave::Frase_Testiculo_Heterogeneo_sem_Lesoes_Focais));
+        if (D.microlitiase)
+            g.novaFrase(kTesticuloD, (E.microlitiase ? QStringLiteral("Os testículos tem ") : QStringLiteral("O testículo direito tem "))
+                                         + F(Chave::Frase_Microlitiase));
+        nodulo(D, kTesticuloD, QStringLiteral("Testículo direito "));
+        if (E.normal && !D.normal)
+            g.novaFrase(kTesticuloE, QStringLiteral("Testículo esquerdo ") + F(Chave::Frase_Testiculo_Normal));
+        if (E.heterogeneo && !D.heterogeneo)
+            g.novaFrase(kTesticuloE, QStringLiteral("O testículo esquerdo tem ") + F(Chave::Frase_Testiculo_Heterogeneo_sem_Lesoes_Focais));
+        if (E.microlitiase && !D.microlitiase)
+            g.novaFrase(kTesticuloE, QStringLiteral("O testículo esquerdo tem ") + F(Chave::Frase_Microlitiase));
+        nodulo(E, kTesticuloE, QStringLiteral("Testículo esquerdo "));
+
+        // Intratesticular Doppler, then the sizes and volumes.
+        const auto semFluxo = [&](const Hemibolsa &h) {
+            g.novaFrase(kMedidas, Preenche_Frase(F(Chave::Frase_Doppler_Intratesticular_Ausencia_de_Fluxo), h.palavra()));
+        };
+        const auto comFluxo = [&](const Hemibolsa &h) {
+            g.novaFrase(kMedidas, Preenche_Frase(F(Chave::Frase_Doppler_Intratesticular), h.vascularizacao, h.palavra()));
+        };
+        if (D.doppler && E.doppler) {
+            if (D.vascularizacaoBruta == E.vascularizacaoBruta) {
+                if (D.vascularizacaoBruta == kIndetectavel)
+                    g.novaFrase(kMedidas, F(Chave::Frase_Doppler_Intratesticular_Ausencia_de_Fluxo_Bilateral));
+                else
+                    g.novaFrase(kMedidas, Preenche_Frase(F(Chave::Frase_Doppler_Intratesticular_Bilateral_Simetrico), D.vascularizacao));
+            } else if (D.vascularizacaoBruta == kIndetectavel) {
+                semFluxo(D);
+                comFluxo(E);
+            } else if (E.vascularizacaoBruta == kIndetectavel) {
+                semFluxo(E);
+                comFluxo(D);
+            } else {
+                g.novaFrase(kMedidas, Preenche_Frase(F(Chave::Frase_Doppler_Intratesticular_Bilateral_Assimetrico), D.vascularizacao, E.vascularizacao));
+            }
+        } else {
+            for (const Hemibolsa *h : {&D, &E})
+                if (h->doppler && h->vascularizacaoBruta == kIndetectavel)
+                    semFluxo(*h);
+                else if (h->doppler)
+                    comFluxo(*h);
+        }
+        for (const Hemibolsa *h : {&D, &E}) {
+            TCampoNumerico *a = doLado<TCampoNumerico>("nudTest#1", h->lado);
+            TCampoNumerico *b = doLado<TCampoNumerico>("nudTest#2", h->lado);
+            TCampoNumerico *c = doLado<TCampoNumerico>("nudTest#3", h->lado);
+            g.novaFrase(kMedidas, QStringLiteral("O testículo ") + h->palavra() + QStringLiteral(" apresenta dimensões ") + h->dimensoes
+                                      + QStringLiteral(", medindo: ") + g.cm(a) + QStringLiteral(" x ") + g.cm(b) + QStringLiteral(" x ") + g.cm(c)
+                                      + QStringLiteral(" cm."));
+            if (ligada(CitarVolumeTesticular)) {
+                const double volume = AritmeticaClinica::volumeDoElipsoideEmCm3(g.numero(a), g.numero(b), g.numero(c),
+                                                                                 AritmeticaClinica::kFatorElipsoide16Casas,
+                                                                                 Indice_de_Divisao_mm_ou_cm_para_volumes);
+                g.anexar(kMedidas, QStringLiteral(" Volume = ") + TGeradorDeLaudo::umaCasa(volume) + QStringLiteral(" cm³."));
+            }
+        }
+
+        // The pampiniform plexus.
+        const QString ausenciaDeRefluxo = F(Chave::Frase_Ausencia_de_Refluxo);
+        const auto calibre = [&](const Hemibolsa &h) {
+            if (!h.calibre)
+                return QString();
+            return Preenche_Frase(F(Chave::Frase_Varicocele_Calibre_Maximo_Observado_em_Cm),
+                                  g.cm(doLado<TCampoNumerico>("nudTest#CitarCalibreVeias", h.lado)));
+        };
+        if (D.semVaricocele && E.semVaricocele) {
+            g.novaFrase(kVaricocele, F(Chave::Frase_Ausencia_de_Varicocele));
+            if (D.ausenciaDeRefluxo && E.ausenciaDeRefluxo)
+                g.anexar(kVaricocele, QLatin1Char(' ') + ausenciaDeRefluxo);
+            else if (D.ausenciaDeRefluxo || E.ausenciaDeRefluxo)
+                g.anexar(kVaricocele, QLatin1Char(' ') + Remove_Ponto_do_Final(ausenciaDeRefluxo) + QLatin1Char(' ')
+                                          + (D.ausenciaDeRefluxo ? D : E).aoLado() + QLatin1Char('.'));
+        }
+        if (D.veiasEctasiadas && E.veiasEctasiadas) {
+            // Both sides cite the left calibre only.
+            g.novaFrase(kVaricocele, F(Chave::Frase_Varicocele_Bilateral_sem_Doppler) + QLatin1Char(' '));
+            g.anexar(kVaricocele, calibre(E));
+            if (D.ausenciaDeRefluxo || E.ausenciaDeRefluxo)
+                g.anexar(kVaricocele, QLatin1Char(' ') + ausenciaDeRefluxo);
+        } else {
+            for (const Hemibolsa *h : {&D, &E}) {
+                if (!h->veiasEctasiadas)
+                    continue;
+                g.novaFrase(kVaricocele, F(h->lado == Lado::Direito ? Chave::Frase_Varicocele_Direita_sem_Doppler
+                                                                    : Chave::Frase_Varicocele_Esquerda_sem_Doppler)
+                                             + QLatin1Char(' '));
+                g.anexar(kVaricocele, calibre(*h));
+                if (h->ausenciaDeRefluxo)
+                    g.anexar(kVaricocele, QLatin1Char(' ') + ausenciaDeRefluxo);
+            }
+        }
+        if (D.refluxo && E.refluxo) {
+            g.novaFrase(kVaricocele, F(Chave::Frase_Varicocele_Bilateral_com_Doppler) + QLatin1Char(' '));
+            g.anexar(kVaricocele, calibre(E));
+        } else {
+            // The left side first; the other side's absence box, when ticked, follows.
+            for (const Hemibolsa *h : {&E, &D}) {
+                if (!h->refluxo)
+                    continue;
+                const Hemibolsa &outro = h->lado == Lado::Direito ? E : D;
+                g.novaFrase(kVaricocele, F(h->lado == Lado::Direito ? Chave::Frase_Varicocele_Direita_com_Doppler
+                                                                    : Chave::Frase_Varicocele_Esquerda_com_Doppler)
+                                             + QLatin1Char(' '));
+                g.anexar(kVaricocele, calibre(*h));
+                if (outro.ausenciaDeRefluxo)
+                    g.novaFrase(kVaricocele, Remove_Ponto_do_Final(ausenciaDeRefluxo) + QLatin1Char(' ') + outro.aoLado() + QLatin1Char('.'));
+            }
+        }
+
+        // The epididymis: both sides together, or each side alone.
+        const auto quem = [](bool direito, bool esquerdo) {
+            return direito && esquerdo ? QStringLiteral("Epidídimos ") : direito ? QStringLiteral("Epidídimo direito ") : QStringLiteral("Epidídimo esquerdo ");
+        };
+        const QString aumentado = F(Chave::Frase_Epididimo_Aumentado_e_Heterogeneo);
+        const QString hipervascularizacao = QStringLiteral(", com sinais de hipervascularização ao Doppler");
+        if (D.epididimite && E.epididimite) {
+            QString texto = QStringLiteral("Epidídimos ") + Remove_Ponto_do_Final(aumentado);
+            if (D.hiperfluxo && E.hiperfluxo)
+                texto += hipervascularizacao;
+            else if (D.hiperfluxo || E.hiperfluxo)
+                texto += hipervascularizacao + QLatin1Char(' ') + (D.hiperfluxo ? D : E).aoLado();
+            g.novaFrase(kEpididimos, texto + QLatin1Char('.'));
+        } else if (D.epididimite || E.epididimite) {
+            const Hemibolsa &h = D.epididimite ? D : E;
+            g.novaFrase(kEpididimos, quem(D.epididimite, E.epididimite)
+                                         + (h.hiperfluxo ? Remove_Ponto_do_Final(aumentado) + hipervascularizacao + QLatin1Char('.') : aumentado));
+        }
+        if (D.epididimoHeterogeneo || E.epididimoHeterogeneo)
+            g.novaFrase(kEpididimos, quem(D.epididimoHeterogeneo, E.epididimoHeterogeneo) + F(Chave::Frase_Epididimo_Heterogeneo_Sem_Lesoes_Focais));
+        const auto cisto = [&](const Hemibolsa &h) {
+            return g.cm(doLado<TCampoNumerico>("nudCistoEpididimo#1", h.lado)) + QStringLiteral(" x ")
+                + g.cm(doLado<TCampoNumerico>("nudCistoEpididimo#2", h.lado));
+        };
+        if (D.cisto && E.cisto)
+            g.novaFrase(kEpididimos, QStringLiteral("Na porção cefálica de ambos os epidídimos são caracterizados cistos anecogênicos de contornos "
+                                                    "regulares e paredes finas medindo ")
+                                         + cisto(D) + QStringLiteral(" cm à direita e ") + cisto(E) + QStringLiteral(" cm à esquerda."));
+        else if (D.cisto || E.cisto)
+            g.novaFrase(kEpididimos, QStringLiteral("Na porção cefálica do epidídimo ") + (D.cisto ? D : E).palavra()
+                                         + QStringLiteral(" observa-se um cisto anecogênico de contornos regulares e paredes finas medindo ")
+                                         + cisto(D.cisto ? D : E) + QStringLiteral(" cm."));
+        if (D.epididimoNormal || E.epididimoNormal)
+            g.novaFrase(kEpididimos, quem(D.epididimoNormal, E.epididimoNormal) + F(Chave::Frase_Epididimo_Normal));
+    };
+
+    r.conclusoes = [&](TGeradorDeLaudo &g) {
+        // A preferred stem without its full stop, followed by the side words.
+        const auto preferida = [](const QString &conclusao, const QString &resto) {
+            return Remove_Ponto_do_Final(TGeradorDeLaudo::textoDeConfiguracao(conclusao)) + resto;
+        };
+        // Both sides, right only, left only: the three endings.
+        const auto lados = [&](bool direito, bool esquerdo, const QString &paragrafo, const QString &ambos, const QString &soDireito,
+                               const QString &soEsquerdo, const QString &tag) {
+            if (direito && esquerdo)
+                g.conclusao(paragrafo, ambos, tag);
+            else if (direito)
+                g.conclusao(paragrafo, soDireito, tag);
+            else if (esquerdo)
+                g.conclusao(paragrafo, soEsquerdo, tag);
+        };
+
+        for (const Hemibolsa *h : {&D, &E}) {
+            if (!h->normal || h->dimensoesBrutas == kNormais)
+                continue;
+            if (h->dimensoesBrutas == QLatin1String("aumentadas"))
+                g.conclusao(kTesticuloD, QStringLiteral("Aumento volumétrico homogêneo do testículo ") + h->palavra() + QLatin1Char('.'));
+            else if (h->dimensoesBrutas == QLatin1String("reduzidas"))
+                g.conclusao(kTesticuloD, QStringLiteral("Redução volumétrica homogênea do testículo ") + h->palavra() + QLatin1Char('.'));
+        }
+
+        const QString heterogeneos = QStringLiteral("testiculos_heterogeneos");
+        if (D.heterogeneo && E.heterogeneo) {
+            g.conclusao(kTesticuloD, QStringLiteral("Testículos de padrão heterogêneo, sem nódulos detectáveis."), heterogeneos);
+        } else if (D.heterogeneo || E.heterogeneo) {
+            const Hemibolsa &h = D.heterogeneo ? D : E;
+            g.conclusao(kTesticuloD, QStringLiteral("Testículo ") + h.palavra() + QStringLiteral(" heterogêneo,")
+                                         + (h.dimensoesBrutas != kNormais ? QStringLiteral(" com dimensões ") + h.dimensoes + QLatin1Char(',') : QString())
+                                         + QStringLiteral(" sem nódulos detectáveis."),
+                        heterogeneos);
+        }
+
+        const QString torcao = QStringLiteral("torcao_testicular");
+        const auto semVascularizacao = [](const Hemibolsa &h) {
+            return QStringLiteral("Testículo ") + h.palavra() + QStringLiteral(" sem vascularização detectável ao Doppler.");
+        };
+        const auto comVascularizacao = [](const Hemibolsa &h) {
+            return QStringLiteral("Testículo ") + h.palavra() + QStringLiteral(" com vascularização ") + h.vascularizacao + QLatin1Char('.');
+        };
+        if (D.doppler && E.doppler) {
+            if (D.vascularizacaoBruta == E.vascularizacaoBruta) {
+                if (D.vascularizacaoBruta == kIndetectavel)
+                    g.conclusao(kTesticuloD, QStringLiteral("Testículos sem vascularização detectável ao Doppler."), torcao);
+                else if (D.vascularizacaoBruta != kNormal)
+                    g.conclusao(kTesticuloD, QStringLiteral("Testículos com vascularização ") + D.vascularizacao + QStringLiteral(" ao Doppler."));
+            } else if (D.vascularizacaoBruta == kIndetectavel || E.vascularizacaoBruta == kIndetectavel) {
+                // The side without flow, then the other side's vascularity, "normal" included.
+                const Hemibolsa &sem = D.vascularizacaoBruta == kIndetectavel ? D : E;
+                const Hemibolsa &com = D.vascularizacaoBruta == kIndetectavel ? E : D;
+                g.conclusao(kTesticuloD, semVascularizacao(sem), torcao);
+                g.conclusao(kTesticuloD, comVascularizacao(com));
+            } else {
+                for (const Hemibolsa *h : {&D, &E})
+                    if (h->vascularizacaoBruta != kNormal)
+                        g.conclusao(kTesticuloD, comVascularizacao(*h));
+            }
+        } else {
+            for (const Hemibolsa *h : {&D, &E}) {
+                if (!h->doppler)
+                    continue;
+                if (h->vascularizacaoBruta == kIndetectavel)
+                    g.conclusao(kTesticuloD, semVascularizacao(*h), torcao);
+                else if (h->vascularizacaoBruta != kNormal)
+                    g.conclusao(kTesticuloD, comVascularizacao(*h));
+            }
+        }
+
+        lados(D.microlitiase, E.microlitiase, kTesticuloD, preferida(ConclusaoPreferidaMicrolitiase, QStringLiteral(" bilateral.")),
+              preferida(ConclusaoPreferidaMicrolitiase, QStringLiteral(" à direita.")),
+              preferida(ConclusaoPreferidaMicrolitiase, QStringLiteral(" à esquerda.")), QStringLiteral("microlitiase_testicular"));
+        lados(D.criptorquidia, E.criptorquidia, kCriptorquidia, QStringLiteral("Criptorquidia bilateral."), QStringLiteral("Criptorquidia à direita."),
+              QStringLiteral("Criptorquidia à esquerda."), QStringLiteral("criptorquidia"));
+        lados(D.nodulo, E.nodulo, kTesticuloD, QStringLiteral("Nódulos testiculares bilaterais."),
+              preferida(ConclusaoPreferidaNoduloTesticular, QStringLiteral(" à direita.")),
+              preferida(ConclusaoPreferidaNoduloTesticular, QStringLiteral(" à esquerda.")), QStringLiteral("nodulo_testicular"));
+        lados(D.hidrocele, E.hidrocele, kHidrocele, preferida(ConclusaoPreferidaHidrocele, QStringLiteral(" bilateral.")),
+              preferida(ConclusaoPreferidaHidrocele, QStringLiteral(" à direita.")), preferida(ConclusaoPreferidaHidrocele, QStringLiteral(" à esquerda.")),
+              QStringLiteral("hidrocele"));
+
+        const QString varicocele = QStringLiteral("varicocele");
+        if (D.veiasEctasiadas && E.veiasEctasiadas)
+            g.conclusao(kVaricocele, preferida(ConclusaoPreferidaVaricocele, QStringLiteral(" bilateral.")), varicocele);
+        if (D.refluxo && E.refluxo)
+            g.conclusao(kVaricocele, preferida(ConclusaoPreferidaVaricocele, QStringLiteral(" bilateral, com refluxo ao Doppler.")), varicocele);
+        if (D.veiasEctasiadas && !E.veiasEctasiadas)
+            g.conclusao(kVaricocele, preferida(ConclusaoPreferidaVaricocele, QStringLiteral(" à direita.")), varicocele);
+        if (E.veiasEctasiadas && !D.veiasEctasiadas)
+            g.conclusao(kVaricocele, preferida(ConclusaoPreferidaVaricocele, QStringLiteral(" à esquerda.")), varicocele);
+        if (D.refluxo && !E.refluxo)
+            g.conclusao(kVaricocele, preferida(ConclusaoPreferidaVaricocele, QStringLiteral(" à direita, com refluxo ao Doppler.")), varicocele);
+        if (E.refluxo && !D.refluxo)
+            g.conclusao(kVaricocele, preferida(ConclusaoPreferidaVaricocele, QStringLiteral(" à esquerda, com refluxo ao Doppler.")), varicocele);
+
+        lados(D.epididimite, E.epididimite, kEpididimos, QStringLiteral("Achados compatíveis com epididimite bilateral."),
+              QStringLiteral("Achados compatíveis com epididimite à direita."), QStringLiteral("Achados compatíveis com epididimite à esquerda."),
+              QStringLiteral("epididimite"));
+        lados(D.epididimoHeterogeneo, E.epididimoHeterogeneo, kEpididimos, QStringLiteral("Epidídimos de aspecto heterogêneo."),
+              QStringLiteral("Epidídimo direito de aspecto heterogêneo."), QStringLiteral("Epidídimo esquerdo de aspecto heterogêneo."),
+              QStringLiteral("epididimo_heterogeneo"));
+        const bool espermatocele = ligada(CitarEspermatocele);
+        lados(D.cisto, E.cisto, kEpididimos, espermatocele ? QStringLiteral("Espermatocele bilateral.") : QStringLiteral("Cistos de epidídimo bilaterais."),
+              espermatocele ? QStringLiteral("Espermatocele à direita.") : QStringLiteral("Cisto de epidídimo à direita."),
+              espermatocele ? QStringLiteral("Espermatocele à esquerda.") : QStringLiteral("Cisto de epidídimo à esquerda."),
+              QStringLiteral("cisto_de_epididimo"));
+    };
+
+    // Nothing concluded: the normal conclusion of a Doppler study when a Doppler item was
+    // examined (the hyperaemia box is not one of them), else the plain one; otherwise the
+    // rest-normal sentence when it is not empty.
+    r.fraseNormal = [&](TGeradorDeLaudo &g) {
+        const bool dopplerNormal = (D.doppler && D.vascularizacaoBruta == kNormal) || (E.doppler && E.vascularizacaoBruta == kNormal)
+            || D.ausenciaDeRefluxo || E.ausenciaDeRefluxo || D.dopplerNodulo || E.dopplerNodulo || D.refluxo || E.refluxo;
+        if (g.normal())
+            g.RTF_String() += g.separador() + TGeradorDeLaudo::textoDeConfiguracao(dopplerNormal ? ConclusaoPreferidaDopplerNormal : ConclusaoPreferidaNormalTesticulos);
+        else if (!FraseDemaisAchadosNormaisTesticulos.isEmpty())
+            g.RTF_String() += g.separador() + TGeradorDeLaudo::textoDeConfiguracao(FraseDemaisAchadosNormaisTesticulos);
+    };
+    return gerador.gerar(r, estadoDaComparacao()).estaPronto();
+}
