@@ -7,7 +7,6 @@
 #include "AbasVazias/Form_DopplerVenosoMMII.h"
 #include "AbasVazias/Form_Joelho.h"
 #include "AbasVazias/Form_Mamas.h"
-#include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
 #include "AbasVazias/Form_PartesMoles.h"
 #include "AbasVazias/Form_Penis.h"
@@ -18,6 +17,8 @@
 #include "AbasVazias/Form_Transfontanela.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
+#include "Maos/ConfigMaos_Secao.h"
+#include "Maos/Form_Maos.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
 #include "SDIMAIN.h"
@@ -77,7 +78,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
         {"TFormPunhos", "Punhos", "tp_US_Punhos", "Carregando US Punhos...", 65, "punhos", "tp_US_punhos", "OcultaraabaUSdePunhos1",
          "Ocultar a aba US de Punhos", &P::Configuracoes_US_Punhos_ja_foram_aplicadas, &criar<TFormPunhos>},
         {"TFormMaos", "Mãos/Dedos", "tp_US_Maos", "Carregando US Mãos/Dedos...", 70, "maos", "tp_US_maos", "OcultaraabaUSdeMosDedos1",
-         "Ocultar a aba US de Mãos/Dedos", &P::Configuracoes_US_Maos_ja_foram_aplicadas, &criar<TFormMaos>},
+         "Ocultar a aba US de Mãos/Dedos", &P::Configuracoes_US_Maos_ja_foram_aplicadas, &criar<TFormMaos>, &Secao_ConfiguracoesMaos},
         {"TFormQuadril", "Quadril", "tp_US_Quadril", "Carregando US Quadril...", 73, "quadril", "tp_US_quadril", "OcultaraabaUSdeQuadril1",
          "Ocultar a aba US de Quadril", &P::Configuracoes_US_Quadril_ja_foram_aplicadas, &criar<TFormQuadril>},
         {"TFormJoelho", "Joelhos", "tp_US_Joelhos", "Carregando US Joelhos...", 75, "joelhos", "tp_US_joelhos", "OcultaraabaUSdeJoelhos1",
