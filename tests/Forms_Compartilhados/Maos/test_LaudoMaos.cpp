@@ -284,3 +284,194 @@ TEST_F(LaudoMaosTeste, EscolhasSemLocalParamOLaudo)
     ajustar({{"chbOsteofitosMetacarpoID", "1"}});
     EXPECT_TRUE(gerar().contains(QStringLiteral("flexor do II dedo, ao nível da falange média")));
 }
+
+TEST_F(LaudoMaosTeste, PassoDeRedacao)
+{
+    // The finger word: "dedo" anywhere, in both cases, only for exactly "quirodactilos".
+    QString laudo = QStringLiteral("ULTRASSONOGRAFIA DA MÃO E DEDOS: Rotura dos tendões flexores do II dedo. ");
+    ExpressaoPreferidaDedos = QStringLiteral("quirodactilos");
+    Refinar_Laudo_US_Mao(laudo);
+    EXPECT_EQ(laudo, QStringLiteral("ULTRASSONOGRAFIA DA MÃO E QUIRODÁCTILOS: Rotura dos tendões flexores do II quirodáctilo. "));
+    for (const char *outra : {"dedos", "Quirodactilos", "quirodáctilos"}) {
+        ExpressaoPreferidaDedos = QString::fromUtf8(outra);
+        laudo = QStringLiteral("do II dedo e DEDOS");
+        Refinar_Laudo_US_Mao(laudo);
+        EXPECT_EQ(laudo, QStringLiteral("do II dedo e DEDOS")) << outra;
+    }
+    // One pass over the blanks, then the plural table.
+    const std::pair<const char *, const char *> casos[] = {
+        {"na falange proximal e distal do II dedo", "nas falanges proximal e distal do II dedo"},
+        {"na falange   distal do I dedo", "na falange  distal do I dedo"},
+        {"a    b", "a  b"},
+        {"na interfalangeana proximal, média e distal", "nas interfalangeanas proximal, média e distal"},
+        {"na interfalangeana média e distal; na falange proximal e média; na falange média e distal",
+         "nas interfalangeanas média e distal; nas falanges proximal e média; nas falanges média e distal"},
+        {"Tenossinovite do flexores e Tenossinovite do extensores", "Tenossinovite dos flexores e Tenossinovite dos extensores"},
+    };
+    ExpressaoPreferidaDedos = QStringLiteral("dedos");
+    for (const auto &[antes, depois] : casos) {
+        laudo = QString::fromUtf8(antes);
+        Refinar_Laudo_US_Mao(laudo);
+        EXPECT_EQ(laudo, QString::fromUtf8(depois)) << antes;
+    }
+}
+
+TEST_F(LaudoMaosTeste, QuirodactilosNoLaudoInteiro)
+{
+    using C = Configuracoes::Chave;
+    definirGerais({{C::TituloMaiusculas, QStringLiteral("true")}});
+    ExpressaoPreferidaDedos = QStringLiteral("quirodactilos");
+    TituloUSMaos = QStringLiteral("Ultrassonografia da Mão e Dedos");
+    ajustar({{"rbUSMaoDireita", "1"}, {"chbRoturaFlexorIID", "1"}});
+    const QString laudo = gerar();
+    for (const char *t : {"ULTRASSONOGRAFIA DA MÃO E QUIRODÁCTILOS DIREITA", "fibras dos tendões flexores do II quirodáctilo com intervalo",
+                          "\\par\\par Rotura dos tendões flexores do II quirodáctilo.\\par\\par Restante"})
+        EXPECT_TRUE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
+    EXPECT_FALSE(laudo.contains(QStringLiteral("dedo")));
+}
+
+TEST_F(LaudoMaosTeste, ChavesDeTituloEConclusao)
+{
+    // No title switch: one hand has no title, both hands still have theirs.
+    IncluirTituloUSMaos = QStringLiteral("false");
+    ajustar({{"rbUSMaoDireita", "1"}});
+    EXPECT_FALSE(gerar().contains(QStringLiteral("Ultrassonografia da Mão")));
+    ajustar({{"rbUSMaoBilateral", "1"}});
+    QString laudo = gerar();
+    EXPECT_TRUE(laudo.contains(QStringLiteral("Ultrassonografia da Mão direita")));
+    EXPECT_TRUE(laudo.contains(QStringLiteral("Ultrassonografia da Mão esquerda")));
+
+    // Not concluded: no heading, no lines and no tags even with findings; the comparison stays.
+    USMao_Concluir = QStringLiteral("");
+    ajustar({{"chbRoturaFlexorID", "1"}, {"chbColecaoE", "1"}, {"rbNaoDisponivel", "1"}});
+    laudo = gerar();
+    EXPECT_FALSE(laudo.contains(QStringLiteral("CONCLUSÃO")));
+    EXPECT_FALSE(laudo.contains(QStringLiteral("#")));
+    EXPECT_FALSE(laudo.contains(QStringLiteral("Rotura dos tendões")));
+    EXPECT_FALSE(laudo.contains(QStringLiteral("Coleção na face")));
+    EXPECT_TRUE(laudo.contains(QStringLiteral("Presença de coleção anecogênica")));
+    EXPECT_TRUE(laudo.contains(QStringLiteral("Exames anteriores não disponíveis para análise comparativa.")));
+}
+
+TEST_F(LaudoMaosTeste, MaoNormalEMaoComAchadosEmMaiusculasEComEtiquetasPorCategoria)
+{
+    using C = Configuracoes::Chave;
+    definirGerais({{C::TextoDaConclusaoEmMaiusculas, QStringLiteral("true")}});
+    QString laudo;
+    {
+        // Only the left hand abnormal: the right one concluded normal between its own markers.
+        ajustar({{"chbColecaoE", "1"}});
+        laudo = gerar();
+        EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. \\cf0\\par"))) << laudo.toStdString();
+        EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par COLEÇÃO NA FACE DORSAL DA MÃO.\\par\\par RESTANTE DO EXAME")));
+        for (const char *marcador : {"$*", "*$", "&*", "*&"})
+            EXPECT_FALSE(laudo.contains(QLatin1String(marcador))) << marcador;
+    }
+    // Every tendon category of both hands gives its tag: ten in all.
+    form->btnReiniciar->click();
+    for (const char *L : {"D", "E"}) {
+        const QString l = QLatin1String(L);
+        const QString flexor = l == QLatin1String("E") ? QStringLiteral("Eb") : l;
+        for (const QString &n : {"chbRoturaFlexorI" + l, "chbFlexorIIDedoEspessamentoSinovial" + flexor, "chbLiqPeritendineoFlexorIII" + l,
+                                 "chbRoturaExtensorIV" + l, "chbExtensorVDedoEspessamentoSinovial" + l})
+            controle<QCheckBox>(n.toUtf8().constData())->setChecked(true);
+    }
+    laudo = gerar();
+    EXPECT_EQ(laudo.count(QStringLiteral("#tendinopatia")), 10) << laudo.toStdString();
+}
+
+TEST_F(LaudoMaosTeste, TextoDigitadoChegaEscapadoAoLaudo)
+{
+    ajustar({{"rbUSMaoDireita", "1"}, {"chbCisto1D", "1"}, {"cbCisto1dedoD", "{II}"}, {"cbCisto1LocalD", "da \\b polia}"},
+             {"chbColecaoD", "1"}, {"cbColecaoFaceD", "lateral{x}"}, {"chbCED", "1"}, {"chbCELocalD", "do \\par dedo"}});
+    TituloUSMaos = QStringLiteral("Mão {x}\\");
+    ConclusaoPreferidaCorpoEstranho = QStringLiteral("Corpo {estranho} %1 %2.");
+    const QString laudo = gerar();
+    for (const char *escapado : {"flexor do \\'7bII\\'7d dedo, ao nível da \\'5cb polia\\'7d, medindo", "Cisto no \\'7bII\\'7d dedo.",
+                                 "na face lateral\\'7bx\\'7d da mão", "Mão \\'7bx\\'7d\\'5c direita",
+                                 "Corpo \\'7bestranho\\'7d dorsal do \\'5cpar dedo."})
+        EXPECT_TRUE(laudo.contains(QString::fromUtf8(escapado))) << escapado << "\n" << laudo.toStdString();
+    int nivel = 0;
+    for (qsizetype i = 0; i < laudo.size(); ++i) {
+        if (laudo.at(i) == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        nivel += laudo.at(i) == QLatin1Char('{') ? 1 : laudo.at(i) == QLatin1Char('}') ? -1 : 0;
+        ASSERT_GE(nivel, 0) << i;
+    }
+    EXPECT_EQ(nivel, 0);
+}
+
+TEST_F(LaudoMaosTeste, FrasesDaSecaoComSeusTextosPadrao)
+{
+    const std::vector<std::pair<const char *, const char *>> frases = {
+        {"Frase_Mao_Corpo_Estranho", "Imagem linear hiperecogênica situada %1 da face %2 %3, medindo %4 cm."},
+        {"Frase_Mao_Colecao", "Presença de coleção %2 na face %1 da mão, medindo %3 x %4 x %5 cm (volume = %6 cm³)."},
+        {"Frase_Mao_Alteracoes_Pos_Cirurgicas_com_Transfixacao_de_Tendao_Extensor",
+         "Imagem linear hiperecogênica no metacarpo compatível com artefato cirúrgico (fixação), transfixando o tendão extensor do %1 dedo."},
+        {"Frase_Mao_Alteracoes_Pos_Cirurgicas",
+         "Imagem linear hiperecogênica no metacarpo compatível com artefato cirúrgico (fixação), sem alterações significativas das estruturas "
+         "adjacentes."},
+        {"Frase_Mao_Ausencia_de_Derrame_Articular", "Ausência de derrame articular."},
+        {"Frase_Mao_Derrame_Articular", "Presença de derrame articular %1."},
+        {"Frase_Mao_Osteofitose", "Osteófitos marginais %1."},
+        {"Frase_Mao_Ossos_Normais", "Superfícies ósseas regulares."},
+        {"Frase_Mao_Presenca_de_mais_de_um_Cisto_no_mesmo_dedo",
+         "Cistos de paredes finas e regulares e conteúdo anecogênico situados superficialmente ao tendão flexor do %1 dedo,  medindo %2 x %3 cm "
+         "(ao nível %4) e %5 x %6 cm (ao nível %7)."},
+        {"Frase_Mao_Presenca_de_Cisto",
+         "Cisto anecogênico de paredes finas e regulares situado superficialmente ao tendão flexor do %1 dedo, ao nível %2, medindo %3 x %4 cm."},
+        {"Frase_Mao_Descontinuidade_de_Polias_em_mais_de_um_Dedo",
+         "Descontinuidade das polias %1, com afastamento dos tendões flexores da cortical óssea na manobra de flexão."},
+        {"Frase_Mao_Descontinuidade_de_varias_Polias_em_um_Dedo",
+         "Descontinuidade das polias %1 do %2 dedo, com afastamento dos tendões flexores da cortical óssea na manobra de flexão."},
+        {"Frase_Mao_Descontinuidade_de_uma_Polia_em_um_Dedo",
+         "Descontinuidade da polia %1 do %2 dedo, com afastamento dos tendões flexores da cortical óssea na manobra de flexão."},
+        {"Frase_Mao_Polias_Normais", "Polias dos tendões flexores dos dedos sem anormalidades identificáveis."},
+        {"Frase_Mao_Rotura_Tendinea_extensores", "Descontinuidade completa das fibras do tendão extensor do %1 dedo com intervalo de %2 cm."},
+        {"Frase_Mao_Liquido_Peritendineo_no_Plural", "Presença de líquido adjacente aos tendões %1 do %2 dedos."},
+        {"Frase_Mao_Liquido_Peritendineo", "Presença de líquido adjacente aos tendões %1 do %2 dedo."},
+        {"Frase_Mao_Rotura_Tendinea_Flexores", "Descontinuidade completa das fibras dos tendões flexores do %1 dedo com intervalo de %2 cm."},
+        {"Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural",
+         "Espessamento dos tendões e das bainhas sinoviais dos %1 do %2 dedos."},
+        {"Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo", "Espessamento dos tendões e da bainha sinovial dos %1 do %2 dedo."},
+        {"Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural", "Espessamento da bainha sinovial dos tendões %1 do %2 dedos."},
+        {"Frase_Mao_Tenossinovite_com_Espessamento_Sinovial", "Espessamento da bainha sinovial dos tendões %1 do %2 dedo."},
+        {"_Frase_Introdutoria_Maos", ""},
+        {"Frase_Tendao_Normal_Mao", "com ecotextura e espessura preservadas e contornos normais."},
+    };
+    TRelatorioRTF relatorio;
+    TGeradorDeLaudo g(relatorio, QStringLiteral("\\par "));
+    g.lerFrases(QStringLiteral("Frases_Mao"));
+    EXPECT_EQ(Chaves_da_Secao(QStringLiteral("Frases_Mao")).size(), qsizetype(frases.size()));
+    for (const auto &[chave, texto] : frases)
+        EXPECT_EQ(g.frase(QLatin1String(chave)), QString::fromUtf8(texto)) << chave;
+}
+
+TEST_F(LaudoMaosTeste, FraseEditadaNoBancoEntraNoProximoLaudo)
+{
+    ajustar({{"rbUSMaoEsquerda", "1"}});
+    editarFrase(QStringLiteral("Frases_Mao"), QStringLiteral("Frase_Tendao_Normal_Mao"), QStringLiteral("sem alterações."));
+    editarFrase(QStringLiteral("Frases_Mao"), QStringLiteral("_Frase_Introdutoria_Maos"), QStringLiteral("Exame realizado com transdutor linear."));
+    const QString laudo = gerar();
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\qj\\cf2\\par\\par Exame realizado com transdutor linear.\\par\\par Tendões flexores sem "
+                                              "alterações.\\par\\par Tendões extensores sem alterações.")))
+        << laudo.toStdString();
+}
+
+TEST_F(LaudoMaosTeste, SobDepuradorSoAsFrasesVerificadasParamOLaudo)
+{
+    const QString naoDefinida = QStringLiteral("**NAO_DEFINIDA** texto");
+    // A phrase the check leaves out is written as it reads.
+    editarFrase(QStringLiteral("Frases_Mao"), QStringLiteral("Frase_Mao_Ossos_Normais"), naoDefinida);
+    Definir_Depurador_Presente([] { return true; });
+    dialogos->limpar();
+    EXPECT_TRUE(gerar().contains(naoDefinida));
+    EXPECT_TRUE(dialogos->textos().isEmpty());
+    // The normal tendon sentence is checked.
+    editarFrase(QStringLiteral("Frases_Mao"), QStringLiteral("Frase_Tendao_Normal_Mao"), naoDefinida);
+    EXPECT_EQ(gerar(), QString());
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Erro: há ao menos uma frase com expressão \"**NAO_DEFINIDA**\"")});
+    Definir_Depurador_Presente({});
+}
