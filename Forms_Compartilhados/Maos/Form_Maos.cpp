@@ -175,17 +175,17 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     cistos.insert(cistos.end(), segundo.begin(), segundo.end());
 
     // Bones and joints: three choices, then one line per finger and the metacarpals.
-    const auto ossosOuDerrame = [&](const TabelaDeControles &radios, const char *rotuloDoDedo, const char *radical,
+    const auto ossosOuDerrame = [&](const TabelaDeControles &radios, const char *rotuloDoDedo, int largura, const char *radical,
                                     const auto &partes, const char *caixaDoMetacarpo, const char *rotuloDoMetacarpo) {
         TabelaDeControles t = radios;
         for (int i = 0; i < 5; ++i) {
             t.push_back(linha(24));
-            t.push_back(rotulo(QString::fromUtf8(rotuloDoDedo).arg(dedo(i)), QLatin1String(radical) + dedo(i) + L).com(170).desabilitada());
+            t.push_back(rotulo(QString::fromUtf8(rotuloDoDedo).arg(dedo(i)), QLatin1String(radical) + dedo(i) + L).com(largura).desabilitada());
             for (const Parte &p : partes(i))
                 t.push_back(caixa(QLatin1String(p.nome) + dedo(i) + L, QString::fromUtf8(p.texto)).desabilitada());
         }
         t.push_back(linha(24));
-        t.push_back(rotulo(QString::fromUtf8(rotuloDoMetacarpo), QLatin1String(radical) + "Metacarpo" + L).com(170).desabilitada());
+        t.push_back(rotulo(QString::fromUtf8(rotuloDoMetacarpo), QLatin1String(radical) + "Metacarpo" + L).desabilitada());
         for (int i = 0; i < 5; ++i)
             t.push_back(caixa(QLatin1String(caixaDoMetacarpo) + dedo(i) + L, dedo(i)).desabilitada());
         return t;
@@ -193,11 +193,11 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const TabelaDeControles ossos = ossosOuDerrame(
         {radio("rbOssosNaoCitar" + L, "não citar"), linha(), radio("rbOssosNormais" + L, "aspecto normal").marcada(), linha(),
          radio("rbOsteofitos" + L, "osteófitos nos seguintes locais:")},
-        "%1 dedo:", "lblOsteofitos", falanges, "chbOsteofitosMetacarpo", "metacarpo (epífise distal):");
+        "%1 dedo:", 60, "lblOsteofitos", falanges, "chbOsteofitosMetacarpo", "metacarpo (epífise distal):");
     const TabelaDeControles derrame = ossosOuDerrame(
         {radio("rbDerrameNaoCitar" + L, "não citar").marcada(), linha(), radio("rbDerrameAusente" + L, "ausência de derrame articular"), linha(),
          radio("rbDerrame" + L, "derrame articular nos seguintes locais:")},
-        "interfalangeana(s) do %1 dedo:", "lblDerrame", articulacoes, "chbDerrameMetacarpo", "metacarpofalangeana(s):");
+        "interfalangeana(s) do %1 dedo:", 200, "lblDerrame", articulacoes, "chbDerrameMetacarpo", "metacarpofalangeana(s):");
 
     painel(QStringLiteral("gbRoturaFlexores"), QStringLiteral("Rotura dos Flexores"), roturas(QStringLiteral("Flexor")));
     painel(QStringLiteral("gbTenossinoviteFlexores"), QStringLiteral("Tenossinovite dos Flexores"), tenossinovite("Flexor"));
