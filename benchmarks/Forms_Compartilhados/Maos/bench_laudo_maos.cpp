@@ -7,14 +7,19 @@
 
 #include "AmbienteDeBenchmark.h"
 #include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
 #include "Maos/Form_Maos.h"
 #include "Moldura/SaidaDoLaudo.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
+#include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
@@ -102,6 +107,47 @@ static void BM_CriacaoDoFormularioDasMaos(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CriacaoDoFormularioDasMaos)->Unit(benchmark::kMillisecond);
+
+// The first showing of the hand tab, from the click on the tab to its page painted with its
+// settings applied; the tab is hidden while the window opens, so that the window does not show it
+// first.
+static void BM_PrimeiraExibicaoDaAbaDasMaos(benchmark::State &state)
+{
+    const auto abasOcultas = [](const QByteArray &lista) {
+        QFile f(Descobre_Pasta_de_Configuracoes() + QStringLiteral("abas.ini"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
+    };
+    QByteArray chave;
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        if (QLatin1String(e.classe) == QLatin1String("TFormMaos"))
+            chave = e.chaveOculta;
+    const QString classe = QStringLiteral("TFormMaos");
+    for (auto _ : state) {
+        state.PauseTiming();
+        abasOcultas(QByteArray("*") + chave);
+        Configuracoes::reiniciar();
+        auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
+        principal->FormCreate();
+        principal->Exibirtodasasabas1Click();
+        QApplication::processEvents();
+        TAbaDeExame *aba = principal->abaDoExame(classe);
+        if (principal->formularioJaCriado(classe))
+            state.SkipWithError("the tab's form was built before its tab was shown");
+        state.ResumeTiming();
+        principal->PageControl2->setCurrentWidget(aba);
+        aba->repaint();
+        benchmark::DoNotOptimize(principal->formularioJaCriado(classe));
+        state.PauseTiming();
+        principal->hide();
+        delete principal;
+        Modo_de_Teste = false;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    abasOcultas(QByteArray());
+}
+BENCHMARK(BM_PrimeiraExibicaoDaAbaDasMaos)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv)
 {
