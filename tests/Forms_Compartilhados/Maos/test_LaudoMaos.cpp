@@ -475,3 +475,16 @@ TEST_F(LaudoMaosTeste, SobDepuradorSoAsFrasesVerificadasParamOLaudo)
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Erro: há ao menos uma frase com expressão \"**NAO_DEFINIDA**\"")});
     Definir_Depurador_Presente({});
 }
+
+TEST_F(LaudoMaosTeste, MedidasEmCentimetrosDaoAsMesmasFrases)
+{
+    definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
+    aplicado = false;
+    form->FormPaint();
+    ajustar({{"rbUSMaoDireita", "1"}, {"chbColecaoD", "1"}, {"nudColecao1D", "2,0"}, {"nudColecao2D", "1"}, {"nudColecao3D", "1,5"},
+             {"chbRoturaExtensorIID", "1"}, {"nudRoturaExtensorIID", "0,7"}});
+    const QString laudo = gerar();
+    for (const char *t : {"Presença de coleção anecogênica na face dorsal da mão, medindo 2,0 x 1,0 x 1,5 cm (volume = 1,6 cm³).",
+                          "Descontinuidade completa das fibras do tendão extensor do II dedo com intervalo de 0,7 cm."})
+        EXPECT_TRUE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
+}
