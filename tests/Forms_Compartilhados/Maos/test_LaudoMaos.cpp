@@ -488,3 +488,20 @@ TEST_F(LaudoMaosTeste, MedidasEmCentimetrosDaoAsMesmasFrases)
                           "Descontinuidade completa das fibras do tendão extensor do II dedo com intervalo de 0,7 cm."})
         EXPECT_TRUE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
 }
+
+TEST_F(LaudoMaosTeste, MaoOcultaNaoEntraNoLaudo)
+{
+    // The left hand is filled, then only the right examined: the left keeps its values unreported.
+    ajustar({{"chbColecaoE", "1"}, {"rbPoliasDescontinuidadeE", "1"}, {"rbUSMaoDireita", "1"}});
+    QString laudo = gerar();
+    EXPECT_FALSE(laudo.contains(QStringLiteral("coleção"))) << laudo.toStdString();
+    EXPECT_FALSE(laudo.contains(QStringLiteral("esquerda")));
+    EXPECT_TRUE(controle<QCheckBox>("chbColecaoE")->isChecked());
+    // The left alone: its block starts without the separation of a bilateral report.
+    ajustar({{"chbDescontinuidadePoliaVA5E", "1"}, {"rbUSMaoEsquerda", "1"}});
+    laudo = gerar();
+    EXPECT_TRUE(laudo.contains(QStringLiteral("Presença de coleção anecogênica")));
+    EXPECT_TRUE(laudo.contains(QStringLiteral("Descontinuidade da polia A5 do V dedo,")));
+    EXPECT_FALSE(laudo.contains(QStringLiteral("direita")));
+    EXPECT_TRUE(laudo.contains(QStringLiteral("\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia da Mão esquerda")));
+}
