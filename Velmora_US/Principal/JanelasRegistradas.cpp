@@ -20,6 +20,7 @@
 #include "Janelas/OQueHaDeNovo.h"
 #include "Joelho/Form_Joelho.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
+#include "Maos/Form_Maos.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ombros/Form_Ombros.h"
 #include "PartesMoles/Form_PartesMoles.h"
@@ -75,6 +76,9 @@ void Registra_Janelas_do_Programa()
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigAbdome); }));
     TComandos::registrar(QStringLiteral("ConfigTireoide"), std::function<void()>(&TFormTireoide::ConfigTireoideClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeOmbros1"), std::function<void()>(&TFormOmbros::ConfigOmbrosClick));
+    // The hand's window has two menu items.
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeMosDedos1"), std::function<void()>(&TFormMaos::ConfigMaosClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdaMo1"), std::function<void()>(&TFormMaos::ConfigMaosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoTornozelo1"), std::function<void()>(&TFormTornozelo::ConfigTornozelosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeTestculos1"), std::function<void()>(&TFormTesticulos::ConfigTesticulosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeQuadril1"),

@@ -3,7 +3,6 @@
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
 #include "AbasVazias/Form_Mamas.h"
-#include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
 #include "AbasVazias/Form_Penis.h"
 #include "AbasVazias/Form_RegInguinais.h"
@@ -17,6 +16,8 @@
 #include "DopplerVenosoMMII/Form_DopplerVenosoMMII.h"
 #include "Joelho/ConfigJoelhos_Secao.h"
 #include "Joelho/Form_Joelho.h"
+#include "Maos/ConfigMaos_Secao.h"
+#include "Maos/Form_Maos.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
 #include "PartesMoles/ConfigPartesMoles_Secao.h"
@@ -87,7 +88,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
         {"TFormPunhos", "Punhos", "tp_US_Punhos", "Carregando US Punhos...", 65, "punhos", "tp_US_punhos", "OcultaraabaUSdePunhos1",
          "Ocultar a aba US de Punhos", &P::Configuracoes_US_Punhos_ja_foram_aplicadas, &criar<TFormPunhos>, &Secao_ConfiguracoesPunhos},
         {"TFormMaos", "Mãos/Dedos", "tp_US_Maos", "Carregando US Mãos/Dedos...", 70, "maos", "tp_US_maos", "OcultaraabaUSdeMosDedos1",
-         "Ocultar a aba US de Mãos/Dedos", &P::Configuracoes_US_Maos_ja_foram_aplicadas, &criar<TFormMaos>},
+         "Ocultar a aba US de Mãos/Dedos", &P::Configuracoes_US_Maos_ja_foram_aplicadas, &criar<TFormMaos>, &Secao_ConfiguracoesMaos},
         {"TFormQuadril", "Quadril", "tp_US_Quadril", "Carregando US Quadril...", 73, "quadril", "tp_US_quadril", "OcultaraabaUSdeQuadril1",
          "Ocultar a aba US de Quadril", &P::Configuracoes_US_Quadril_ja_foram_aplicadas, &criar<TFormQuadril>,
          &Secao_ConfiguracoesQuadril},

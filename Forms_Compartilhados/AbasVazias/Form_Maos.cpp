@@ -1,6 +1,0 @@
-#include "Form_Maos.h"
-
-TFormMaos::TFormMaos(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormMaos"), parent)
-{
-}

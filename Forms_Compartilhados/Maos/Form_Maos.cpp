@@ -1,0 +1,407 @@
+#include "Form_Maos.h"
+
+#include "ConfigMaos.h"
+#include "ConfigMaos_Secao.h"
+#include "Moldura/ControlesDoExame.h"
+#include "Moldura/TabelaDeControles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+using namespace Linhas;
+
+TFormConfigMaos *FormConfigMaos = nullptr;
+
+namespace {
+
+// Width of the measurement fields: a collection's three diameters and their captions fit a column.
+constexpr int kCampo = 46;
+
+const char *const kDedos[] = {"I", "II", "III", "IV", "V"};
+
+// The pulleys of a finger: the thumb has three, the others five.
+QStringList poliasDoDedo(int dedo)
+{
+    return dedo == 0 ? QStringList{"A1", "A2", "A3"} : QStringList{"A1", "A2", "A3", "A4", "A5"};
+}
+
+// The name stems of a finger's phalanges (bones) or interphalangeal joints (effusion), with their
+// captions: the thumb has no middle one. The distal joint's box is spelled with a small "d".
+struct Parte {
+    const char *nome;
+    const char *texto;
+};
+QList<Parte> falanges(int dedo)
+{
+    if (dedo == 0)
+        return {{"chbOsteofitosProx", "falange proximal"}, {"chbOsteofitosDist", "falange distal"}};
+    return {{"chbOsteofitosProx", "falange proximal"}, {"chbOsteofitosMed", "falange média"}, {"chbOsteofitosDist", "falange distal"}};
+}
+QList<Parte> articulacoes(int dedo)
+{
+    if (dedo == 0)
+        return {{"chbDerrameProx", "proximal"}, {"chbDerramedist", "distal"}};
+    return {{"chbDerrameProx", "proximal"}, {"chbDerrameMed", "média"}, {"chbDerramedist", "distal"}};
+}
+
+// The letter that ends a tenosynovitis box: the left flexors' end in "Eb".
+QString letraDaTenossinovite(const char *grupo, Lado lado)
+{
+    return lado == Lado::Esquerdo && QLatin1String(grupo) == QLatin1String("Flexor") ? QStringLiteral("Eb") : letraDoLado(lado);
+}
+
+const QString kItensDosDedos = QStringLiteral("I|II|III|IV|V");
+
+TFormularioDeExame::Descricao descricaoDasMaos()
+{
+    TFormularioDeExame::Descricao d;
+    d.classe = QStringLiteral("TFormMaos");
+    d.codigoDoExame = QStringLiteral("MAOS");
+    d.grade = GradeDoFormulario::DuasColunas;
+    // Every finding panel folds on reset.
+    d.paineisRecolhidosNoReset = true;
+    return d;
+}
+
+} // namespace
+
+const QStringList &TFormMaos::Paragrafos_do_Laudo()
+{
+    static const QStringList p = Ordem_Padrao_dos_Paragrafos_USMaos().split(QLatin1Char('*'));
+    return p;
+}
+
+const QStringList &TFormMaos::Dedos()
+{
+    static const QStringList d = kItensDosDedos.split(QLatin1Char('|'));
+    return d;
+}
+
+TFormMaos::TFormMaos(QWidget *parent)
+    : TFormularioDeExame(descricaoDasMaos(), parent)
+{
+    DescricaoDosLados l;
+    l.radioDireito = QStringLiteral("rbUSMaoDireita");
+    l.radioEsquerdo = QStringLiteral("rbUSMaoEsquerda");
+    l.radioBilateral = QStringLiteral("rbUSMaoBilateral");
+    l.grupoDireito = QStringLiteral("AdvPanelGroup2");
+    l.grupoEsquerdo = QStringLiteral("AdvPanelGroup1");
+    l.tituloDireito = QStringLiteral("MÃO DIREITA:");
+    l.tituloEsquerdo = QStringLiteral("MÃO ESQUERDA:");
+    l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
+    m_lados = new TLadosDoFormulario(*this, l);
+    for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
+        adicionarRegras(lado);
+        vincular(lado);
+    }
+    FormCreate();
+}
+
+// ---- Tables -----------------------------------------------------------------------------------------
+
+void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
+{
+    const QString L = letraDoLado(lado);
+    const auto painel = [&](const QString &nome, const QString &titulo, const TabelaDeControles &tabela) {
+        TCategoryPanel *p = grupo.adicionarPainel(nome + L, titulo, 100);
+        TConstrutorDeSecao construtor(*this, p->corpo());
+        construtor.construir(tabela);
+        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+        registrarPainelExpansivel(p);
+    };
+    const auto medida = [&](const QString &nome) { return comprimento(nome, 1.0, kCampo).limites(0.0, 100.0).desabilitada(); };
+    const auto dedo = [](int i) { return QLatin1String(kDedos[i]); };
+
+    // A tendon rupture per finger: the box, the gap and its unit.
+    const auto roturas = [&](const QString &grupoDoTendao) {
+        TabelaDeControles t;
+        for (int i = 0; i < 5; ++i) {
+            if (i > 0)
+                t.push_back(linha());
+            t.push_back(rotulo(dedo(i) + QStringLiteral(" dedo:")).com(52));
+            t.push_back(caixa("chbRotura" + grupoDoTendao + dedo(i) + L, "descontinuidade das fibras com intervalo de "));
+            t.push_back(medida("nudRotura" + grupoDoTendao + dedo(i) + L));
+            t.push_back(unidade("lblUnidadeRotura" + grupoDoTendao + dedo(i) + L));
+        }
+        return t;
+    };
+    // The two kinds of tenosynovitis per finger.
+    const auto tenossinovite = [&](const char *grupoDoTendao) {
+        const QString g = QLatin1String(grupoDoTendao);
+        const QString T = letraDaTenossinovite(grupoDoTendao, lado);
+        TabelaDeControles t;
+        for (int i = 0; i < 5; ++i) {
+            if (i > 0)
+                t.push_back(linha());
+            t.push_back(rotulo(dedo(i) + QStringLiteral(" dedo:")).com(52));
+            t.push_back(caixa("chb" + g + dedo(i) + "DedoEspessamentoSinovial" + T, "espessamento sinovial"));
+            t.push_back(caixa("chb" + g + dedo(i) + "DedoEspessamentoSinovialETendineo" + T, "espessamento sinovial e tendíneo"));
+        }
+        return t;
+    };
+
+    TabelaDeControles liquido;
+    for (int i = 0; i < 5; ++i)
+        liquido.push_back(caixa("chbLiqPeritendineoFlexor" + dedo(i) + L, dedo(i) + QStringLiteral(" dedo")));
+
+    TabelaDeControles polias = {
+        radio("rbPoliasNaoCitar" + L, "não citar").marcada(), linha(), radio("rbPoliasAspectoNormal" + L, "aspecto normal"), linha(),
+        radio("rbPoliasDescontinuidade" + L, "descontinuidade das seguintes polias:"),
+    };
+    for (int i = 0; i < 5; ++i) {
+        polias.push_back(linha(24));
+        polias.push_back(rotulo(dedo(i) + QStringLiteral(" dedo:"), "lblPolias" + dedo(i) + L).com(52).desabilitada());
+        for (const QString &p : poliasDoDedo(i))
+            polias.push_back(caixa("chbDescontinuidadePolia" + dedo(i) + p + L, p).desabilitada());
+    }
+
+    const auto cisto = [&](const QString &n) {
+        const QString c = "Cisto" + n;
+        return TabelaDeControles{
+            caixa("chb" + c + L, "cisto junto ao tendão flexor do"), lista("cb" + c + "dedo" + L, kItensDosDedos, 56).desabilitada(),
+            rotulo("dedo, ao nível", "lbl" + c + "Nivel" + L).desabilitada(), linha(24),
+            lista("cb" + c + "Local" + L,
+                  "da falange distal|da falange média|da falange proximal|do metacarpo|da polia A1|da polia A2|da polia A3|da polia A4|da polia A5",
+                  140)
+                .desabilitada(),
+            rotulo("medindo", "lbl" + c + "Medindo" + L).desabilitada(), medida("nud" + c + "medida1" + L),
+            rotulo("x", "lbl" + c + "X" + L).desabilitada(), medida("nud" + c + "medida2" + L), unidade("lblUnidade" + c + L),
+        };
+    };
+    TabelaDeControles cistos = cisto(QStringLiteral("1"));
+    cistos.push_back(linha());
+    const TabelaDeControles segundo = cisto(QStringLiteral("2"));
+    cistos.insert(cistos.end(), segundo.begin(), segundo.end());
+
+    // Bones and joints: three choices, then one line per finger and the metacarpals.
+    const auto ossosOuDerrame = [&](const TabelaDeControles &radios, const char *rotuloDoDedo, int largura, const char *radical,
+                                    const auto &partes, const char *caixaDoMetacarpo, const char *rotuloDoMetacarpo) {
+        TabelaDeControles t = radios;
+        for (int i = 0; i < 5; ++i) {
+            t.push_back(linha(24));
+            t.push_back(rotulo(QString::fromUtf8(rotuloDoDedo).arg(dedo(i)), QLatin1String(radical) + dedo(i) + L).com(largura).desabilitada());
+            for (const Parte &p : partes(i))
+                t.push_back(caixa(QLatin1String(p.nome) + dedo(i) + L, QString::fromUtf8(p.texto)).desabilitada());
+        }
+        t.push_back(linha(24));
+        t.push_back(rotulo(QString::fromUtf8(rotuloDoMetacarpo), QLatin1String(radical) + "Metacarpo" + L).desabilitada());
+        for (int i = 0; i < 5; ++i)
+            t.push_back(caixa(QLatin1String(caixaDoMetacarpo) + dedo(i) + L, dedo(i)).desabilitada());
+        return t;
+    };
+    const TabelaDeControles ossos = ossosOuDerrame(
+        {radio("rbOssosNaoCitar" + L, "não citar"), linha(), radio("rbOssosNormais" + L, "aspecto normal").marcada(), linha(),
+         radio("rbOsteofitos" + L, "osteófitos nos seguintes locais:")},
+        "%1 dedo:", 60, "lblOsteofitos", falanges, "chbOsteofitosMetacarpo", "metacarpo (epífise distal):");
+    const TabelaDeControles derrame = ossosOuDerrame(
+        {radio("rbDerrameNaoCitar" + L, "não citar").marcada(), linha(), radio("rbDerrameAusente" + L, "ausência de derrame articular"), linha(),
+         radio("rbDerrame" + L, "derrame articular nos seguintes locais:")},
+        "interfalangeana(s) do %1 dedo:", 200, "lblDerrame", articulacoes, "chbDerrameMetacarpo", "metacarpofalangeana(s):");
+
+    painel(QStringLiteral("gbRoturaFlexores"), QStringLiteral("Rotura dos Flexores"), roturas(QStringLiteral("Flexor")));
+    painel(QStringLiteral("gbTenossinoviteFlexores"), QStringLiteral("Tenossinovite dos Flexores"), tenossinovite("Flexor"));
+    painel(QStringLiteral("gbLiquidoFlexores"), QStringLiteral("Líquido peritendíneo nos Flexores"), liquido);
+    painel(QStringLiteral("gbPolias"), QStringLiteral("Polias"), polias);
+    painel(QStringLiteral("gbRoturaExtensores"), QStringLiteral("Rotura dos Extensores"), roturas(QStringLiteral("Extensor")));
+    painel(QStringLiteral("gbTenossinoviteExtensores"), QStringLiteral("Tenossinovite dos Extensores"), tenossinovite("Extensor"));
+    painel(QStringLiteral("gbCistos"), QStringLiteral("Cistos"), cistos);
+    painel(QStringLiteral("gbOssos"), QStringLiteral("Ossos"), ossos);
+    painel(QStringLiteral("gbDerrame"), QStringLiteral("Derrame articular"), derrame);
+    painel(QStringLiteral("gbPosCirurgico"), QStringLiteral("Alterações pós-cirúrgicas"),
+           {caixa("chbArtefatoCirurgico1" + L, "artefato cirúrgico (fixação) no metacarpo"), linha(),
+            caixa("chbArtefatoCirurgico2" + L, "artefato cirúrgico (fixação) no metacarpo, transfixando"), linha(24),
+            rotulo("o tendão extensor do"), lista("cbArtefatoCirurgico2" + L, kItensDosDedos, 56).desabilitada(), rotulo("dedo")});
+    painel(QStringLiteral("gbColecao"), QStringLiteral("Coleção"),
+           {caixa("chbColecao" + L, "coleção"), rotulo("na face", "lblColecaoNaFace" + L).desabilitada(),
+            lista("cbColecaoFace" + L, "dorsal|ventral", 80).desabilitada(), rotulo("da mão", "lblColecaoDaMao" + L).desabilitada(), linha(24),
+            lista("cbColecaoConteudo" + L, "anecogênica|hipoecogênica (líquido espesso)", 200).desabilitada(), linha(24),
+            rotulo("medindo", "lblColecaoMedindo" + L).desabilitada(), medida("nudColecao1" + L), rotulo("x", "lblColecaoX1" + L).desabilitada(),
+            medida("nudColecao2" + L), rotulo("x", "lblColecaoX2" + L).desabilitada(), medida("nudColecao3" + L),
+            unidade("lblUnidadeColecao" + L)});
+    painel(QStringLiteral("gbCorpoEstranho"), QStringLiteral("Corpo estranho"),
+           {caixa("chbCE" + L, "corpo estranho"), lista("chbCEProfundidade" + L, "no subcutâneo|na pele", 110).desabilitada(),
+            rotulo("da face", "lblCEDaFace" + L).desabilitada(), lista("chbCEFace" + L, "dorsal|ventral", 80).desabilitada(), linha(24),
+            lista("chbCELocal" + L, "da mão|do I dedo|do II dedo|do III dedo|do IV dedo|do V dedo", 100).desabilitada(),
+            rotulo("medindo", "lblCEMedindo" + L).desabilitada(), medida("nudCE" + L), unidade("lblUnidadeCE" + L)});
+}
+
+// ---- Interlocks --------------------------------------------------------------------------------------
+
+void TFormMaos::adicionarRegras(Lado lado)
+{
+    const QString L = letraDoLado(lado);
+    QList<RegraDeInterlock> regras;
+    const auto habilitaEnquantoMarcada = [&](const QString &gatilho, const QStringList &habilita) {
+        regras.append({.nome = gatilho + "Click", .gatilho = gatilho, .habilita = habilita});
+    };
+    for (int i = 0; i < 5; ++i) {
+        const QString d = QLatin1String(kDedos[i]);
+        // The two kinds of tenosynovitis of a finger exclude each other.
+        for (const char *g : {"Flexor", "Extensor"}) {
+            const QString T = letraDaTenossinovite(g, lado);
+            const QString sinovial = "chb" + QLatin1String(g) + d + "DedoEspessamentoSinovial" + T;
+            const QString tendineo = "chb" + QLatin1String(g) + d + "DedoEspessamentoSinovialETendineo" + T;
+            regras.append({.nome = sinovial + "Click", .gatilho = sinovial, .seVerdadeira = {.desmarca = {tendineo}}});
+            regras.append({.nome = tendineo + "Click", .gatilho = tendineo, .seVerdadeira = {.desmarca = {sinovial}}});
+            const QString rotura = "chbRotura" + QLatin1String(g) + d + L;
+            habilitaEnquantoMarcada(rotura, {"nudRotura" + QLatin1String(g) + d + L, "lblUnidadeRotura" + QLatin1String(g) + d + L});
+        }
+    }
+
+    // The three choices of pulleys, bones and effusion: the locations only while the last is chosen.
+    const auto escolha = [&](const QStringList &radios, const QStringList &locais) {
+        for (qsizetype i = 0; i < radios.size(); ++i) {
+            const bool locaisLigados = i == radios.size() - 1;
+            regras.append({.nome = radios[i] + "Click", .gatilho = radios[i],
+                           .seVerdadeira = {.habilita = locaisLigados ? locais : QStringList(),
+                                            .desabilita = locaisLigados ? QStringList() : locais}});
+        }
+    };
+    QStringList polias, osteofitos, derrames;
+    for (int i = 0; i < 5; ++i) {
+        const QString d = QLatin1String(kDedos[i]);
+        polias.append("lblPolias" + d + L);
+        for (const QString &p : poliasDoDedo(i))
+            polias.append("chbDescontinuidadePolia" + d + p + L);
+        osteofitos.append("lblOsteofitos" + d + L);
+        for (const Parte &p : falanges(i))
+            osteofitos.append(QLatin1String(p.nome) + d + L);
+        derrames.append("lblDerrame" + d + L);
+        for (const Parte &p : articulacoes(i))
+            derrames.append(QLatin1String(p.nome) + d + L);
+    }
+    osteofitos.append("lblOsteofitosMetacarpo" + L);
+    derrames.append("lblDerrameMetacarpo" + L);
+    for (int i = 0; i < 5; ++i) {
+        osteofitos.append("chbOsteofitosMetacarpo" + QLatin1String(kDedos[i]) + L);
+        derrames.append("chbDerrameMetacarpo" + QLatin1String(kDedos[i]) + L);
+    }
+    escolha({"rbPoliasNaoCitar" + L, "rbPoliasAspectoNormal" + L, "rbPoliasDescontinuidade" + L}, polias);
+    escolha({"rbOssosNaoCitar" + L, "rbOssosNormais" + L, "rbOsteofitos" + L}, osteofitos);
+    escolha({"rbDerrameNaoCitar" + L, "rbDerrameAusente" + L, "rbDerrame" + L}, derrames);
+
+    // The two post-surgical boxes exclude each other; the finger only with the transfixing one.
+    const QString artefato1 = "chbArtefatoCirurgico1" + L;
+    const QString artefato2 = "chbArtefatoCirurgico2" + L;
+    regras.append({.nome = artefato1 + "Click", .gatilho = artefato1, .seVerdadeira = {.desmarca = {artefato2}}});
+    regras.append({.nome = artefato2 + "Click", .gatilho = artefato2, .habilita = {"cbArtefatoCirurgico2" + L},
+                   .seVerdadeira = {.desmarca = {artefato1}}});
+
+    for (const char *n : {"1", "2"}) {
+        const QString c = QStringLiteral("Cisto") + QLatin1String(n);
+        habilitaEnquantoMarcada("chb" + c + L, {"cb" + c + "dedo" + L, "cb" + c + "Local" + L, "nud" + c + "medida1" + L, "nud" + c + "medida2" + L,
+                                                "lbl" + c + "Nivel" + L, "lbl" + c + "Medindo" + L, "lbl" + c + "X" + L, "lblUnidade" + c + L});
+    }
+    habilitaEnquantoMarcada("chbColecao" + L, {"cbColecaoFace" + L, "cbColecaoConteudo" + L, "nudColecao1" + L, "nudColecao2" + L,
+                                               "nudColecao3" + L, "lblColecaoNaFace" + L, "lblColecaoDaMao" + L, "lblColecaoMedindo" + L,
+                                               "lblColecaoX1" + L, "lblColecaoX2" + L, "lblUnidadeColecao" + L});
+    habilitaEnquantoMarcada("chbCE" + L, {"chbCEProfundidade" + L, "chbCEFace" + L, "chbCELocal" + L, "nudCE" + L, "lblCEDaFace" + L,
+                                          "lblCEMedindo" + L, "lblUnidadeCE" + L});
+    interlocks().adicionar(regras);
+}
+
+void TFormMaos::vincular(Lado lado)
+{
+    const QString L = letraDoLado(lado);
+    Mao &m = m_maos[lado == Lado::Direito ? 0 : 1];
+    for (int i = 0; i < 5; ++i) {
+        const QString d = QLatin1String(kDedos[i]);
+        const QString F = letraDaTenossinovite("Flexor", lado);
+        Dedo &o = m.dedos[size_t(i)];
+        o.roturaFlexor = controle<QCheckBox>("chbRoturaFlexor" + d + L);
+        o.intervaloFlexor = controle<TCampoNumerico>("nudRoturaFlexor" + d + L);
+        o.flexorSinovial = controle<QCheckBox>("chbFlexor" + d + "DedoEspessamentoSinovial" + F);
+        o.flexorSinovialETendineo = controle<QCheckBox>("chbFlexor" + d + "DedoEspessamentoSinovialETendineo" + F);
+        o.liquido = controle<QCheckBox>("chbLiqPeritendineoFlexor" + d + L);
+        o.roturaExtensor = controle<QCheckBox>("chbRoturaExtensor" + d + L);
+        o.intervaloExtensor = controle<TCampoNumerico>("nudRoturaExtensor" + d + L);
+        o.extensorSinovial = controle<QCheckBox>("chbExtensor" + d + "DedoEspessamentoSinovial" + L);
+        o.extensorSinovialETendineo = controle<QCheckBox>("chbExtensor" + d + "DedoEspessamentoSinovialETendineo" + L);
+        for (const QString &p : poliasDoDedo(i))
+            o.polias.append(controle<QCheckBox>("chbDescontinuidadePolia" + d + p + L));
+        for (const Parte &p : falanges(i))
+            o.osteofitos.append(controle<QCheckBox>(QLatin1String(p.nome) + d + L));
+        for (const Parte &p : articulacoes(i))
+            o.derrame.append(controle<QCheckBox>(QLatin1String(p.nome) + d + L));
+        o.osteofitoMetacarpo = controle<QCheckBox>("chbOsteofitosMetacarpo" + d + L);
+        o.derrameMetacarpofalangeana = controle<QCheckBox>("chbDerrameMetacarpo" + d + L);
+        // Only the cyst diameters turn black when edited; the other fields keep the untouched red.
+        semTrocaDeCor(o.intervaloFlexor);
+        semTrocaDeCor(o.intervaloExtensor);
+    }
+    m.poliasNaoCitar = controle<QRadioButton>("rbPoliasNaoCitar" + L);
+    m.poliasNormais = controle<QRadioButton>("rbPoliasAspectoNormal" + L);
+    m.poliasDescontinuidade = controle<QRadioButton>("rbPoliasDescontinuidade" + L);
+    for (size_t n = 0; n < m.cistos.size(); ++n) {
+        const QString c = QStringLiteral("Cisto%1").arg(n + 1);
+        Cisto &k = m.cistos[n];
+        k.caixa = controle<QCheckBox>("chb" + c + L);
+        k.dedo = controle<QComboBox>("cb" + c + "dedo" + L);
+        k.local = controle<QComboBox>("cb" + c + "Local" + L);
+        k.medida1 = controle<TCampoNumerico>("nud" + c + "medida1" + L);
+        k.medida2 = controle<TCampoNumerico>("nud" + c + "medida2" + L);
+    }
+    m.ossosNaoCitar = controle<QRadioButton>("rbOssosNaoCitar" + L);
+    m.ossosNormais = controle<QRadioButton>("rbOssosNormais" + L);
+    m.osteofitos = controle<QRadioButton>("rbOsteofitos" + L);
+    m.derrameNaoCitar = controle<QRadioButton>("rbDerrameNaoCitar" + L);
+    m.derrameAusente = controle<QRadioButton>("rbDerrameAusente" + L);
+    m.derrame = controle<QRadioButton>("rbDerrame" + L);
+    m.artefato = controle<QCheckBox>("chbArtefatoCirurgico1" + L);
+    m.artefatoTransfixando = controle<QCheckBox>("chbArtefatoCirurgico2" + L);
+    m.artefatoDedo = controle<QComboBox>("cbArtefatoCirurgico2" + L);
+    m.colecao = controle<QCheckBox>("chbColecao" + L);
+    m.colecaoFace = controle<QComboBox>("cbColecaoFace" + L);
+    m.colecaoConteudo = controle<QComboBox>("cbColecaoConteudo" + L);
+    m.colecao1 = controle<TCampoNumerico>("nudColecao1" + L);
+    m.colecao2 = controle<TCampoNumerico>("nudColecao2" + L);
+    m.colecao3 = controle<TCampoNumerico>("nudColecao3" + L);
+    m.corpoEstranho = controle<QCheckBox>("chbCE" + L);
+    m.corpoEstranhoProfundidade = controle<QComboBox>("chbCEProfundidade" + L);
+    m.corpoEstranhoFace = controle<QComboBox>("chbCEFace" + L);
+    m.corpoEstranhoLocal = controle<QComboBox>("chbCELocal" + L);
+    m.corpoEstranhoMedida = controle<TCampoNumerico>("nudCE" + L);
+    for (TCampoNumerico *c : {m.colecao1, m.colecao2, m.colecao3, m.corpoEstranhoMedida})
+        semTrocaDeCor(c);
+}
+
+// ---- Life cycle --------------------------------------------------------------------------------------
+
+void TFormMaos::Le_Configuracoes_do_Arquivo_INI()
+{
+    const TSecaoDeConfiguracoes &secao = Secao_ConfiguracoesMaos();
+    secao.ler();
+    definirSeparadorDeParagrafos(secao.separadorDeParagrafos());
+}
+
+void TFormMaos::aplicarPadroesDePoliasEOssos()
+{
+    const bool polias = SempreCitarPolias == QLatin1String("true");
+    const bool ossos = SempreCitarOssos == QLatin1String("true");
+    for (const Mao &m : m_maos) {
+        marcar(polias ? m.poliasNormais : m.poliasNaoCitar, true);
+        marcar(ossos ? m.ossosNormais : m.ossosNaoCitar, true);
+    }
+}
+
+void TFormMaos::aoCriar()
+{
+    aplicarPadroesDePoliasEOssos();
+}
+
+void TFormMaos::reiniciarFormulario()
+{
+    // The settings may have changed since the form was built: the choices follow them now.
+    aplicarPadroesDePoliasEOssos();
+}
+
+void TFormMaos::lblConfiguracoesClick()
+{
+    ConfigMaosClick();
+}
+
+void TFormMaos::ConfigMaosClick()
+{
+    Abre_Janela_de_Configuracoes(FormConfigMaos);
+}

@@ -1,0 +1,160 @@
+// A bilateral hand report with tendon ruptures, tenosynovitis, fluid, pulley tears, cysts,
+// osteophytes, effusions, post-surgical changes, a collection and a foreign body on both hands,
+// from the click on "  Gerar Laudo" to the finished RTF text handed off, and the same click in the
+// running main window up to the report shown in the editor (the everyday normal report too). Also
+// the creation of the hand form, the largest of the side-by-side forms. Goal: under 10 ms per
+// report.
+
+#include "AmbienteDeBenchmark.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/PageControl.h"
+#include "Editor/WPRichText.h"
+#include "Maos/Form_Maos.h"
+#include "Moldura/SaidaDoLaudo.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Principal/AbaDeExame.h"
+#include "Principal/SDIMAIN.h"
+#include "Principal/TabelaDeExames.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Both hands with something in every paragraph, so every sentence and conclusion line runs.
+void preencherAsDuasMaos(TFormMaos &form)
+{
+    for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
+        const TFormMaos::Mao &m = form.mao(lado);
+        m.dedos[1].roturaFlexor->setChecked(true);
+        m.dedos[2].flexorSinovial->setChecked(true);
+        m.dedos[0].flexorSinovialETendineo->setChecked(true);
+        m.dedos[3].liquido->setChecked(true);
+        m.dedos[4].roturaExtensor->setChecked(true);
+        m.dedos[2].extensorSinovial->setChecked(true);
+        m.poliasDescontinuidade->setChecked(true);
+        m.dedos[1].polias[0]->setChecked(true);
+        m.dedos[2].polias[1]->setChecked(true);
+        m.cistos[0].caixa->setChecked(true);
+        m.cistos[0].dedo->setCurrentIndex(2);
+        m.cistos[1].caixa->setChecked(true);
+        m.cistos[1].dedo->setCurrentIndex(2);
+        m.osteofitos->setChecked(true);
+        m.dedos[1].osteofitos[0]->setChecked(true);
+        m.dedos[3].osteofitoMetacarpo->setChecked(true);
+        m.derrame->setChecked(true);
+        m.dedos[2].derrame[1]->setChecked(true);
+        m.artefatoTransfixando->setChecked(true);
+        m.colecao->setChecked(true);
+        m.corpoEstranho->setChecked(true);
+    }
+}
+
+} // namespace
+
+static void BM_LaudoDeMaosBilateral(benchmark::State &state)
+{
+    TSaidaRegistrada saida;
+    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
+    bool aplicado = false;
+    TFormMaos form;
+    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
+    form.FormPaint();
+    preencherAsDuasMaos(form);
+    for (auto _ : state) {
+        form.btnGerarLaudo->click();
+        if (saida.laudosEntregues.isEmpty()) {
+            state.SkipWithError("nenhum laudo entregue");
+            break;
+        }
+        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
+        saida.laudosEntregues.clear();
+        saida.codigosEntregues.clear();
+    }
+    TSaidaDoLaudo::instalar(anterior);
+}
+BENCHMARK(BM_LaudoDeMaosBilateral)->Unit(benchmark::kMillisecond);
+
+static void BM_LaudoDeMaosAteOEditor(benchmark::State &state)
+{
+    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
+    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
+    principal->FormCreate();
+    auto *form = qobject_cast<TFormMaos *>(principal->formularioDeExame(QStringLiteral("TFormMaos")));
+    form->FormPaint();
+    // 0: both hands normal, the everyday report; 1: findings everywhere.
+    if (state.range(0) == 1)
+        preencherAsDuasMaos(*form);
+    for (auto _ : state) {
+        form->btnGerarLaudo->click();
+        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
+    }
+    principal->hide();
+    delete principal;
+}
+BENCHMARK(BM_LaudoDeMaosAteOEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_CriacaoDoFormularioDasMaos(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TFormMaos form;
+        benchmark::DoNotOptimize(form.mao(Lado::Esquerdo).colecaoFace);
+    }
+}
+BENCHMARK(BM_CriacaoDoFormularioDasMaos)->Unit(benchmark::kMillisecond);
+
+// The first showing of the hand tab, from the click on the tab to its page painted with its
+// settings applied; the tab is hidden while the window opens, so that the window does not show it
+// first.
+static void BM_PrimeiraExibicaoDaAbaDasMaos(benchmark::State &state)
+{
+    const auto abasOcultas = [](const QByteArray &lista) {
+        QFile f(Descobre_Pasta_de_Configuracoes() + QStringLiteral("abas.ini"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
+    };
+    QByteArray chave;
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        if (QLatin1String(e.classe) == QLatin1String("TFormMaos"))
+            chave = e.chaveOculta;
+    const QString classe = QStringLiteral("TFormMaos");
+    for (auto _ : state) {
+        state.PauseTiming();
+        abasOcultas(QByteArray("*") + chave);
+        Configuracoes::reiniciar();
+        auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
+        principal->FormCreate();
+        principal->Exibirtodasasabas1Click();
+        QApplication::processEvents();
+        TAbaDeExame *aba = principal->abaDoExame(classe);
+        if (principal->formularioJaCriado(classe))
+            state.SkipWithError("the tab's form was built before its tab was shown");
+        state.ResumeTiming();
+        principal->PageControl2->setCurrentWidget(aba);
+        aba->repaint();
+        benchmark::DoNotOptimize(principal->formularioJaCriado(classe));
+        state.PauseTiming();
+        principal->hide();
+        delete principal;
+        Modo_de_Teste = false;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    abasOcultas(QByteArray());
+}
+BENCHMARK(BM_PrimeiraExibicaoDaAbaDasMaos)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AmbienteDeBenchmark ambiente;
+    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    return AmbienteDeBenchmark::executar(argc, argv);
+}
