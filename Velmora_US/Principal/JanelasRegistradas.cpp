@@ -20,6 +20,7 @@
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ombros/Form_Ombros.h"
+#include "Penis/Form_Penis.h"
 #include "PartesMoles/Form_PartesMoles.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
 #include "Quadril/ConfigQuadril.h"
@@ -79,6 +80,7 @@ void Registra_Janelas_do_Programa()
                          std::function<void()>(&TFormTransfontanela::ConfigTransfontanelaClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdePartesMoles1"), std::function<void()>(&TFormPartesMoles::ConfigPartesMolesClick));
     TComandos::registrar(QStringLiteral("ConfiguraesDopplerdeCartidas1"), std::function<void()>(&TFormCarotidas::ConfigCarotidasClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdePnis1"), std::function<void()>(&TFormPenis::ConfigPenisClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

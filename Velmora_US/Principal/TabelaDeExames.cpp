@@ -7,7 +7,8 @@
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
-#include "AbasVazias/Form_Penis.h"
+#include "Penis/ConfigPenis_Secao.h"
+#include "Penis/Form_Penis.h"
 #include "AbasVazias/Form_Punhos.h"
 #include "AbasVazias/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
@@ -92,7 +93,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "OcultaraabaUSdeTornozelos1", "Ocultar a aba US de Tornozelos", &P::Configuracoes_US_Tornozelos_ja_foram_aplicadas,
          &criar<TFormTornozelo>, &Secao_ConfiguracoesTornozelos},
         {"TFormPenis", "Pênis", "tp_US_Penis", "Carregando US Pênis...", 85, "penis", "tp_US_penis", "OcultaraabaUSdePnis1",
-         "Ocultar a aba US de Pênis", &P::Configuracoes_US_Penis_ja_foram_aplicadas, &criar<TFormPenis>},
+         "Ocultar a aba US de Pênis", &P::Configuracoes_US_Penis_ja_foram_aplicadas, &criar<TFormPenis>, &Secao_ConfiguracoesPenis},
         {"TFormRegInguinais", "Reg. Inguinais", "tp_US_Reg_Inguinais", "Carregando US Reg. Inguinais...", 90, "reg_inguinais",
          "tp_US_reg_inguinais", "OcultaraabaUSdeRegInguinais1", "Ocultar a aba US de Reg. Inguinais",
          &P::Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas, &criar<TFormRegInguinais>},
