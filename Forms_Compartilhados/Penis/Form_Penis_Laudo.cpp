@@ -139,8 +139,8 @@ bool TFormPenis::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         if (c.rbPenisAlbugineaPlacaCalcificada->isChecked())
             g.conclusao(kAlbuginea, TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaPeyronie), QStringLiteral("peyronie"));
         const QString resposta = c.cbbPenisDopplerErecao->currentText();
-        if (doppler && c.chbPenisDopplerCitarErecao->isChecked() && resposta != QLatin1String("máxima")
-            && resposta != QLatin1String("satisfatória"))
+        if (doppler && c.chbPenisDopplerCitarErecao->isChecked() && resposta != QStringLiteral("máxima")
+            && resposta != QStringLiteral("satisfatória"))
             g.conclusao(kAchadosDoDoppler,
                         QStringLiteral("Resposta erétil ") + g.texto(c.cbbPenisDopplerErecao) + QStringLiteral(" à prova farmacológica."),
                         QStringLiteral("disfuncao_eretil"));
