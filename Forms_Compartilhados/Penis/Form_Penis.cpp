@@ -239,6 +239,8 @@ void TFormPenis::ajustarExcecoesDeUnidade(const QString &unidade)
                 campo->definirDecimal(2, 0.01);
             else
                 campo->definirDecimal(1, 0.1);
+            // Set again: a change of decimals rounds the limits.
+            campo->definirLimites(0.01, 100.0);
         }
 }
 
