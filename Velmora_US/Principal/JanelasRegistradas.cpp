@@ -21,6 +21,7 @@
 #include "Moldura/FormularioDeExame.h"
 #include "Ombros/Form_Ombros.h"
 #include "Penis/Form_Penis.h"
+#include "RegInguinais/Form_RegInguinais.h"
 #include "PartesMoles/Form_PartesMoles.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
 #include "Quadril/ConfigQuadril.h"
@@ -81,6 +82,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdePartesMoles1"), std::function<void()>(&TFormPartesMoles::ConfigPartesMolesClick));
     TComandos::registrar(QStringLiteral("ConfiguraesDopplerdeCartidas1"), std::function<void()>(&TFormCarotidas::ConfigCarotidasClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdePnis1"), std::function<void()>(&TFormPenis::ConfigPenisClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeRegInguinais1"), std::function<void()>(&TFormRegInguinais::ConfigRegInguinaisClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

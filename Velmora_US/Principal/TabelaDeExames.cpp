@@ -10,7 +10,8 @@
 #include "Penis/ConfigPenis_Secao.h"
 #include "Penis/Form_Penis.h"
 #include "AbasVazias/Form_Punhos.h"
-#include "AbasVazias/Form_RegInguinais.h"
+#include "RegInguinais/ConfigRegInguinais_Secao.h"
+#include "RegInguinais/Form_RegInguinais.h"
 #include "AbasVazias/Form_Testiculos.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
@@ -96,7 +97,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "Ocultar a aba US de Pênis", &P::Configuracoes_US_Penis_ja_foram_aplicadas, &criar<TFormPenis>, &Secao_ConfiguracoesPenis},
         {"TFormRegInguinais", "Reg. Inguinais", "tp_US_Reg_Inguinais", "Carregando US Reg. Inguinais...", 90, "reg_inguinais",
          "tp_US_reg_inguinais", "OcultaraabaUSdeRegInguinais1", "Ocultar a aba US de Reg. Inguinais",
-         &P::Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas, &criar<TFormRegInguinais>},
+         &P::Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas, &criar<TFormRegInguinais>, &Secao_ConfiguracoesRegioes_Inguinais},
         {"TFormPartesMoles", "Tórax/Partes Moles", "tp_US_Partes_Moles", "Carregando US de Partes Moles...", 95, "partes_moles",
          "tp_US_partes_moles", "OcultaraabaUSdePartesMoles1", "Ocultar a aba US de Tórax/Partes Moles",
          &P::Configuracoes_US_Partes_Moles_ja_foram_aplicadas, &criar<TFormPartesMoles>, &Secao_ConfiguracoesPartesMoles},
