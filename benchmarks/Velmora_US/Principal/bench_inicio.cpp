@@ -85,6 +85,8 @@ static void BM_PrimeiraExibicaoDaAba(benchmark::State &state)
 }
 // The abdomen (the largest form), the thyroid and the breasts (a tab without its form yet).
 BENCHMARK(BM_PrimeiraExibicaoDaAba)->Arg(0)->Arg(1)->Arg(2)->Arg(9)->Arg(19)->Unit(benchmark::kMillisecond)->Iterations(10);
+// The penis and inguinal-regions tabs.
+BENCHMARK(BM_PrimeiraExibicaoDaAba)->Arg(17)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The abdomen form alone, the largest of the twenty: its tables built and laid out, its rules run
 // and its initial state recorded, then its settings applied as on the first paint.
