@@ -6,6 +6,7 @@
 
 TLadosDoFormulario::TLadosDoFormulario(TFormularioDeExame &form, const DescricaoDosLados &d)
     : TParteDoFormulario(form, QStringLiteral("Lados"))
+    , m_trocaDeLadoReinicia(d.trocaDeLadoReinicia)
 {
     if (!form.faixaDoTopo())
         throw EVelmora(QStringLiteral("O formulário %1 não tem duas colunas para os lados").arg(form.objectName()));
@@ -30,9 +31,9 @@ TLadosDoFormulario::TLadosDoFormulario(TFormularioDeExame &form, const Descricao
         r->setObjectName(nome);
         linha->addWidget(r);
         form.registrarControle(r);
-        connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
+        connect(r, &QRadioButton::toggled, this, [this, r](bool marcado) {
             if (marcado)
-                mostrarLados();
+                ladoEscolhido(r);
         });
         return r;
     };
@@ -86,9 +87,26 @@ void TLadosDoFormulario::mostrarLados()
     m_grupoEsquerdo->setVisible(e);
 }
 
+void TLadosDoFormulario::ladoEscolhido(QRadioButton *radio)
+{
+    mostrarLados();
+    // The buttons the reset itself selects, and a form still being built, reset nothing.
+    if (!m_trocaDeLadoReinicia || m_ladoMantido || form().reiniciando() || !m_grupoEsquerdo)
+        return;
+    m_ladoMantido = radio;
+    try {
+        form().btnReiniciarClick();
+    } catch (...) {
+        m_ladoMantido = nullptr;
+        throw;
+    }
+    m_ladoMantido = nullptr;
+}
+
 void TLadosDoFormulario::reiniciar()
 {
-    // The reset restores the buttons silently: "BILATERAL" shows both columns again.
-    rbBilateral->setChecked(true);
+    // The reset restores the buttons silently: "BILATERAL" shows both columns again, unless a side
+    // change runs it, which keeps the side chosen.
+    (m_ladoMantido ? m_ladoMantido : rbBilateral)->setChecked(true);
     mostrarLados();
 }

@@ -28,6 +28,9 @@ struct DescricaoDosLados {
     // Optional: builds what stands on the band left of the side choice (the hip's exam type), as a
     // child of the band it is given.
     std::function<QWidget *(QWidget *faixa)> antesDoLado;
+    // Choosing a side runs the form's reset, which keeps the side chosen: every finding of both
+    // sides and the comparison go back to their reset values (the inguinal regions).
+    bool trocaDeLadoReinicia = false;
 };
 
 class TLadosDoFormulario : public TParteDoFormulario
@@ -53,9 +56,13 @@ public:
 
 private:
     void mostrarLados();
+    void ladoEscolhido(QRadioButton *radio);
 
     TCategoryPanelGroup *m_grupoDireito = nullptr;
     TCategoryPanelGroup *m_grupoEsquerdo = nullptr;
     TCategoryPanelGroup *m_tituloDireito = nullptr;
     TCategoryPanelGroup *m_tituloEsquerdo = nullptr;
+    bool m_trocaDeLadoReinicia = false;
+    // The side a reset run by a side change keeps (null: the reset selects "BILATERAL").
+    QRadioButton *m_ladoMantido = nullptr;
 };

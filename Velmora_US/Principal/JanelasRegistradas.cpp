@@ -19,14 +19,16 @@
 #include "Janelas/Form_Tutorial_Slideshow.h"
 #include "Janelas/OQueHaDeNovo.h"
 #include "Joelho/Form_Joelho.h"
-#include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Maos/Form_Maos.h"
+#include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ombros/Form_Ombros.h"
 #include "PartesMoles/Form_PartesMoles.h"
+#include "Penis/Form_Penis.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
 #include "Punhos/Form_Punhos.h"
 #include "Quadril/ConfigQuadril.h"
+#include "RegInguinais/Form_RegInguinais.h"
 #include "Testiculos/Form_Testiculos.h"
 #include "Tireoide/Form_Tireoide.h"
 #include "Tornozelo/Form_Tornozelo.h"
@@ -92,6 +94,8 @@ void Registra_Janelas_do_Programa()
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigDopplerVenosoMMII); }));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoCotovelo1"), std::function<void()>(&TFormCotovelos::ConfiguraesUSdoCotovelo1Click));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoPunho1"), std::function<void()>(&TFormPunhos::ConfigPunhosClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdePnis1"), std::function<void()>(&TFormPenis::ConfigPenisClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeRegInguinais1"), std::function<void()>(&TFormRegInguinais::ConfigRegInguinaisClick));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

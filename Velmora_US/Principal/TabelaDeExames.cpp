@@ -4,8 +4,6 @@
 #include "AbasVazias/Form_DopplerMMSS.h"
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Obstetrico.h"
-#include "AbasVazias/Form_Penis.h"
-#include "AbasVazias/Form_RegInguinais.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
 #include "Carotidas/ConfigCarotidas_Secao.h"
@@ -22,10 +20,14 @@
 #include "Ombros/Form_Ombros.h"
 #include "PartesMoles/ConfigPartesMoles_Secao.h"
 #include "PartesMoles/Form_PartesMoles.h"
+#include "Penis/ConfigPenis_Secao.h"
+#include "Penis/Form_Penis.h"
 #include "Punhos/ConfigPunhos_Secao.h"
 #include "Punhos/Form_Punhos.h"
 #include "Quadril/ConfigQuadril_Secao.h"
 #include "Quadril/Form_Quadril.h"
+#include "RegInguinais/ConfigRegInguinais_Secao.h"
+#include "RegInguinais/Form_RegInguinais.h"
 #include "SDIMAIN.h"
 #include "Testiculos/ConfigTesticulos_Secao.h"
 #include "Testiculos/Form_Testiculos.h"
@@ -98,10 +100,10 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "OcultaraabaUSdeTornozelos1", "Ocultar a aba US de Tornozelos", &P::Configuracoes_US_Tornozelos_ja_foram_aplicadas,
          &criar<TFormTornozelo>, &Secao_ConfiguracoesTornozelos},
         {"TFormPenis", "Pênis", "tp_US_Penis", "Carregando US Pênis...", 85, "penis", "tp_US_penis", "OcultaraabaUSdePnis1",
-         "Ocultar a aba US de Pênis", &P::Configuracoes_US_Penis_ja_foram_aplicadas, &criar<TFormPenis>},
+         "Ocultar a aba US de Pênis", &P::Configuracoes_US_Penis_ja_foram_aplicadas, &criar<TFormPenis>, &Secao_ConfiguracoesPenis},
         {"TFormRegInguinais", "Reg. Inguinais", "tp_US_Reg_Inguinais", "Carregando US Reg. Inguinais...", 90, "reg_inguinais",
          "tp_US_reg_inguinais", "OcultaraabaUSdeRegInguinais1", "Ocultar a aba US de Reg. Inguinais",
-         &P::Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas, &criar<TFormRegInguinais>},
+         &P::Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas, &criar<TFormRegInguinais>, &Secao_ConfiguracoesRegioes_Inguinais},
         {"TFormPartesMoles", "Tórax/Partes Moles", "tp_US_Partes_Moles", "Carregando US de Partes Moles...", 95, "partes_moles",
          "tp_US_partes_moles", "OcultaraabaUSdePartesMoles1", "Ocultar a aba US de Tórax/Partes Moles",
          &P::Configuracoes_US_Partes_Moles_ja_foram_aplicadas, &criar<TFormPartesMoles>, &Secao_ConfiguracoesPartesMoles},

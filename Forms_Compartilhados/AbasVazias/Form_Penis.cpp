@@ -1,6 +1,0 @@
-#include "Form_Penis.h"
-
-TFormPenis::TFormPenis(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormPenis"), parent)
-{
-}

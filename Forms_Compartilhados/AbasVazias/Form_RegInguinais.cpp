@@ -1,6 +1,0 @@
-#include "Form_RegInguinais.h"
-
-TFormRegInguinais::TFormRegInguinais(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormRegInguinais"), parent)
-{
-}

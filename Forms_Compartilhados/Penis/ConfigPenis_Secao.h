@@ -1,0 +1,18 @@
+#pragma once
+// The penis exam's settings: the section "ConfiguracoesPenis" of the settings file, one text global
+// per key (named like the key) and the table that the reader, the writer, the settings window and
+// the tests share. Every key is one row of ConfigPenis_Chaves.inc.
+
+#include "Moldura/SecaoDeConfiguracoes.h"
+
+#include <QString>
+
+#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
+#include "ConfigPenis_Chaves.inc"
+#undef VELMORA_CHAVE
+
+// The section's table, in the order the settings window writes its keys (the form reads them in
+// the order of ordemDeLeitura()).
+const TSecaoDeConfiguracoes &Secao_ConfiguracoesPenis();
+// The default paragraph order, also the reference of the order check.
+QString Ordem_Padrao_dos_Paragrafos_USPenis();
