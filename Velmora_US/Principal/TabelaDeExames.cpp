@@ -1,7 +1,7 @@
 #include "TabelaDeExames.h"
 
 #include "AbasVazias/Form_DopplerArterialMMII.h"
-#include "AbasVazias/Form_DopplerMMSS.h"
+#include "DopplerMMSS/Form_DopplerMMSS.h"
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
