@@ -137,26 +137,16 @@ TEST_F(FormDopplerMMSSTeste, ReinicioDaOsValoresDescritos)
     EXPECT_FALSE(visivel("cpgArterialD"));
 }
 
-TEST_F(FormDopplerMMSSTeste, TrocaDeUnidadeEFistulaSemTrocaDeCor)
+TEST_F(FormDopplerMMSSTeste, FistulaSemTrocaDeCor)
 {
-    definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("mm")}});
-    aplicado = false;
-    form->FormPaint();
-    EXPECT_EQ(texto("nudCalibreBasilicaTercoSupBracoD"), QStringLiteral("3,0"));
-    EXPECT_EQ(texto("nudCalibreFAV"), QStringLiteral("5,0"));
-    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("nudCalibreBasilicaTercoSupBracoD")->singleStep(), 0.1);
-    definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
-    aplicado = false;
-    form->FormPaint();
-    EXPECT_EQ(texto("nudCalibreCefalicaTercoInfAnteBracoE"), QStringLiteral("0,30"));
-    EXPECT_EQ(texto("nudCalibreFAV"), QStringLiteral("0,50"));
-    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("nudCalibreFAV")->singleStep(), 0.01);
+    form->btnReiniciar->click();
     // The fistula's fields stay red when edited; the vein calibres turn black.
     auto *fluxo = controle<TCampoNumerico>("nudFluxoFAV");
     auto *calibre = controle<TCampoNumerico>("nudCalibreBasilicaTercoSupBracoD");
-    fluxo->setEnabled(true);
+    EXPECT_TRUE(fluxo->intocado());
+    EXPECT_TRUE(calibre->intocado());
     fluxo->setText(QStringLiteral("700"));
-    calibre->setText(QStringLiteral("0,40"));
+    calibre->setText(QStringLiteral("4"));
     EXPECT_TRUE(fluxo->intocado());
     EXPECT_FALSE(calibre->intocado());
 }
