@@ -255,6 +255,8 @@ public:
 
     // True while the reset runs (a re-layout may wait for its end).
     bool reiniciando() const { return m_reiniciando; }
+    // True while the panel routines fold or unfold without re-laying out (suspenderReLayoutNosPaineis).
+    bool reLayoutSuspenso() const { return m_reLayoutSuspenso; }
     // The registered controls back to their state at creation, the rules run once, and the
     // numeric fields, the comparison's choices, date and description back to their defaults, as
     // the reset does, but the sections, the comparison panel and the scroll position stay as they

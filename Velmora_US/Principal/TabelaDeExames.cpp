@@ -1,7 +1,8 @@
 #include "TabelaDeExames.h"
 
 #include "AbasVazias/Form_DopplerArterialMMII.h"
-#include "AbasVazias/Form_DopplerMMSS.h"
+#include "DopplerMMSS/ConfigDopplerMMSS_Secao.h"
+#include "DopplerMMSS/Form_DopplerMMSS.h"
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Obstetrico.h"
 #include "Abdome/ConfigAbdome_Secao.h"
@@ -73,7 +74,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          &P::Configuracoes_US_Arterial_MMII_ja_foram_aplicadas, &criar<TFormDopplerArterialMMII>},
         {"TFormDopplerMMSS", "Doppler de MMSS", "tp_US_Doppler_MMSS", "Carregando Doppler de MMSS...", 38, "dopplermmss", "tp_US_Doppler_MMSS",
          "OcultaraabaDopplerdeMMSS1", "Ocultar a aba US Doppler de MMSS", &P::Configuracoes_US_Doppler_MMSS_ja_foram_aplicadas,
-         &criar<TFormDopplerMMSS>},
+         &criar<TFormDopplerMMSS>, &Secao_ConfiguracoesDopplerMMSS},
         {"TFormTesticulos", "Testículos", "tp_US_Testiculos", "Carregando US Testículos...", 40, "testiculos", "tp_US_Testiculos",
          "OcultaraabaUSdeTestculos1", "Ocultar a aba US de Testículos", &P::Configuracoes_US_Testiculos_ja_foram_aplicadas,
          &criar<TFormTesticulos>, &Secao_ConfiguracoesTesticulos},

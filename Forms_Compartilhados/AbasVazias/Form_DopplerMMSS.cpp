@@ -1,6 +1,0 @@
-#include "Form_DopplerMMSS.h"
-
-TFormDopplerMMSS::TFormDopplerMMSS(QWidget *parent)
-    : TFormularioDeExame(QStringLiteral("TFormDopplerMMSS"), parent)
-{
-}

@@ -1,0 +1,17 @@
+#pragma once
+// The upper-limb Doppler exam's settings: the section "ConfiguracoesDopplerMMSS" of the settings
+// file, one text global per key (named like the key) and the table that the reader, the writer,
+// the settings window and the tests share. Every key is one row of ConfigDopplerMMSS_Chaves.inc.
+
+#include "Moldura/SecaoDeConfiguracoes.h"
+
+#include <QString>
+
+#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
+#include "ConfigDopplerMMSS_Chaves.inc"
+#undef VELMORA_CHAVE
+
+// The section's table, in the order its keys are written.
+const TSecaoDeConfiguracoes &Secao_ConfiguracoesDopplerMMSS();
+// The default paragraph order, also the reference of the order check.
+QString Ordem_Padrao_dos_Paragrafos_DopplerMMSS();
