@@ -17,6 +17,7 @@
 #include "Janelas/Form_Tutorial_Slideshow.h"
 #include "Janelas/OQueHaDeNovo.h"
 #include "Joelho/Form_Joelho.h"
+#include "Mamas/Form_Mamas.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ombros/Form_Ombros.h"
@@ -79,6 +80,7 @@ void Registra_Janelas_do_Programa()
                          std::function<void()>(&TFormTransfontanela::ConfigTransfontanelaClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdePartesMoles1"), std::function<void()>(&TFormPartesMoles::ConfigPartesMolesClick));
     TComandos::registrar(QStringLiteral("ConfiguraesDopplerdeCartidas1"), std::function<void()>(&TFormCarotidas::ConfigCarotidasClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeMamas1"), std::function<void()>(&TFormMamas::ConfiguraesUSdeMamas1Click));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

@@ -4,7 +4,6 @@
 #include "AbasVazias/Form_DopplerArterialMMII.h"
 #include "AbasVazias/Form_DopplerMMSS.h"
 #include "AbasVazias/Form_DopplerVenosoMMII.h"
-#include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Maos.h"
 #include "AbasVazias/Form_Obstetrico.h"
 #include "AbasVazias/Form_Penis.h"
@@ -17,6 +16,8 @@
 #include "Carotidas/Form_Carotidas.h"
 #include "Joelho/ConfigJoelhos_Secao.h"
 #include "Joelho/Form_Joelho.h"
+#include "Mamas/ConfigMamas_Secao.h"
+#include "Mamas/Form_Mamas.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
 #include "PartesMoles/ConfigPartesMoles_Secao.h"
@@ -54,7 +55,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "OcultaraabaUSdeTireoide1", "Ocultar a aba US de Tireoide", &P::Configuracoes_US_Tireoide_ja_foram_aplicadas, &criar<TFormTireoide>,
          &Secao_ConfiguracoesTireoide},
         {"TFormMamas", "Mamas", "tp_US_Mamas", "Carregando US Mamas...", 20, "mamas", "tp_US_Mamas", "OcultaraabaUSdeMamas1",
-         "Ocultar a aba US de Mamas", &P::Configuracoes_US_Mamas_ja_foram_aplicadas, &criar<TFormMamas>},
+         "Ocultar a aba US de Mamas", &P::Configuracoes_US_Mamas_ja_foram_aplicadas, &criar<TFormMamas>, &Secao_ConfiguracoesMamas},
         {"TFormCarotidas", "Doppler de Carótidas", "tp_US_Carotidas", "Carregando US Carótidas...", 25, "carotidas", "tp_US_carotidas",
          "OcultaraabaUSdeCartidas1", "Ocultar a aba US Doppler de Carótidas", &P::Configuracoes_US_Carotidas_ja_foram_aplicadas,
          &criar<TFormCarotidas>, &Secao_ConfiguracoesCarotidas},
