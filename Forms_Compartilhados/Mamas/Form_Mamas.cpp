@@ -64,6 +64,8 @@ TFormularioDeExame::Descricao descricaoDasMamas()
     d.classe = QStringLiteral("TFormMamas");
     d.codigoDoExame = QStringLiteral("MAMAS");
     d.grade = GradeDoFormulario::DuasColunas;
+    // "não houve modificações significativas" opens the description as "observou-se" does.
+    d.inalteradoHabilitaDescricao = true;
     d.sufixoDosTratadoresDaComparacao = QStringLiteral("3");
     d.sufixoDosNomesDaComparacao = QStringLiteral("3");
     return d;

@@ -239,10 +239,10 @@ QRadioButton *TFormularioDeExame::adicionarEscolhaDaComparacao(const QString &no
     const int topo = groupboxComparacao->alturaExpandida() - TCategoryPanel::kAlturaRecolhida;
     auto *radio = new QRadioButton(texto, c);
     radio->setObjectName(nome);
-    radio->move(10, topo);
+    radio->setGeometry(QRect(QPoint(10, topo), radio->sizeHint()));
     auto *caixa = new QCheckBox(textoDaCaixa, c);
     caixa->setObjectName(nomeDaCaixa);
-    caixa->move(30, topo + kLinha);
+    caixa->setGeometry(QRect(QPoint(30, topo + kLinha), caixa->sizeHint()));
     auto *data = new QDateEdit(c);
     data->setObjectName(nomeDaData);
     data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -256,7 +256,7 @@ QRadioButton *TFormularioDeExame::adicionarEscolhaDaComparacao(const QString &no
         if (marcado)
             atualizarComparacao();
     });
-    groupboxComparacao->definirAlturaExpandida(groupboxComparacao->alturaExpandida() + 2 * kLinha + 4);
+    groupboxComparacao->definirAlturaExpandida(groupboxComparacao->alturaExpandida() + kLinha + std::max(caixa->sizeHint().height(), 22) + 6);
     gbComparacao->ajustarAltura();
     atualizarComparacao();
     return radio;
