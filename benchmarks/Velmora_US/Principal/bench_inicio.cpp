@@ -83,7 +83,7 @@ static void BM_PrimeiraExibicaoDaAba(benchmark::State &state)
     }
     gravarAbasOcultas(QByteArray());
 }
-// The abdomen (the largest form), the thyroid and the breasts (a tab without its form yet).
+// The abdomen (the largest form), the thyroid and the breasts (two columns of panels).
 BENCHMARK(BM_PrimeiraExibicaoDaAba)->Arg(0)->Arg(1)->Arg(2)->Arg(9)->Arg(19)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The abdomen form alone, the largest of the twenty: its tables built and laid out, its rules run
