@@ -439,3 +439,22 @@ TEST_F(FormMamasTeste, PainelDeComparacao)
     form->btnReiniciar->click();
     EXPECT_TRUE(form->gbComparacao->isHidden());
 }
+
+// A click never unticks "Mamas normais": the shared message says why; unticked by a finding, a
+// click ticks it again and clears the finding.
+TEST_F(FormMamasTeste, MamasNormaisNaoSeDesmarcaPorClique)
+{
+    form->show();
+    auto *normais = controle<QCheckBox>("chbMamasNormais");
+    QTest::mouseClick(normais, Qt::LeftButton);
+    EXPECT_TRUE(normais->isChecked());
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_EQ(dialogos->textos().first(), QStringLiteral("Não é necessário desmarcar as opções NORMAIS. O próprio Velmora fará isso quando você "
+                                                         "marcar algo patológico."));
+    controle<QCheckBox>("chbMamasAglomeradoCistos")->setChecked(true);
+    EXPECT_FALSE(normais->isChecked());
+    QTest::mouseClick(normais, Qt::LeftButton);
+    EXPECT_TRUE(normais->isChecked());
+    EXPECT_FALSE(marcado("chbMamasAglomeradoCistos"));
+    EXPECT_EQ(dialogos->textos().size(), 1);
+}
