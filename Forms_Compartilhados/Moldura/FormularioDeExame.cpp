@@ -185,9 +185,9 @@ void TFormularioDeExame::construirComparacao()
     gbComparacao->setFixedWidth(458);
     gbComparacao->setAutoFillBackground(true);
     QWidget *c = groupboxComparacao->corpo();
-    auto radio = [c](const char *nome, const QString &texto, int topo) {
+    auto radio = [this, c](const char *nome, const QString &texto, int topo) {
         auto *r = new QRadioButton(texto, c);
-        r->setObjectName(QLatin1String(nome));
+        r->setObjectName(QLatin1String(nome) + m_descricao.sufixoDosNomesDaComparacao);
         r->move(10, topo);
         return r;
     };
@@ -197,15 +197,15 @@ void TFormularioDeExame::construirComparacao()
     rbAlterado = radio("rbAlterado", QStringLiteral("observou-se:  (descreva as modificações no espaço abaixo)"), 64);
     rbNaoComparar->setChecked(true);
     chbCitarDataExameAnterior = new QCheckBox(QStringLiteral("citar data:"), c);
-    chbCitarDataExameAnterior->setObjectName(QStringLiteral("chbCitarDataExameAnterior"));
+    chbCitarDataExameAnterior->setObjectName(QStringLiteral("chbCitarDataExameAnterior") + m_descricao.sufixoDosNomesDaComparacao);
     chbCitarDataExameAnterior->move(290, 44);
     dtpExameAnterior = new QDateEdit(c);
-    dtpExameAnterior->setObjectName(QStringLiteral("dtpExameAnterior"));
+    dtpExameAnterior->setObjectName(QStringLiteral("dtpExameAnterior") + m_descricao.sufixoDosNomesDaComparacao);
     dtpExameAnterior->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpExameAnterior->setCalendarPopup(true);
     dtpExameAnterior->setGeometry(360, 42, 90, 22);
     edtDescricaoAlteracoes = new QPlainTextEdit(c);
-    edtDescricaoAlteracoes->setObjectName(QStringLiteral("edtDescricaoAlteracoes"));
+    edtDescricaoAlteracoes->setObjectName(QStringLiteral("edtDescricaoAlteracoes") + m_descricao.sufixoDosNomesDaComparacao);
     edtDescricaoAlteracoes->setGeometry(10, 88, 436, 95);
     for (QRadioButton *r : {rbNaoComparar, rbNaoDisponivel, rbInalterado, rbAlterado})
         connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
@@ -225,6 +225,41 @@ void TFormularioDeExame::atualizarComparacao()
     chbCitarDataExameAnterior->setEnabled(comData);
     dtpExameAnterior->setEnabled(comData);
     edtDescricaoAlteracoes->setEnabled(comDescricao);
+    for (const EscolhaDaComparacao &e : std::as_const(m_escolhasDaComparacao)) {
+        e.citarData->setEnabled(e.radio->isChecked());
+        e.data->setEnabled(e.radio->isChecked());
+    }
+}
+
+QRadioButton *TFormularioDeExame::adicionarEscolhaDaComparacao(const QString &nome, const QString &texto, const QString &nomeDaCaixa,
+                                                                const QString &textoDaCaixa, const QString &nomeDaData)
+{
+    constexpr int kLinha = 22;
+    QWidget *c = groupboxComparacao->corpo();
+    const int topo = groupboxComparacao->alturaExpandida() - TCategoryPanel::kAlturaRecolhida;
+    auto *radio = new QRadioButton(texto, c);
+    radio->setObjectName(nome);
+    radio->setGeometry(QRect(QPoint(10, topo), radio->sizeHint()));
+    auto *caixa = new QCheckBox(textoDaCaixa, c);
+    caixa->setObjectName(nomeDaCaixa);
+    caixa->setGeometry(QRect(QPoint(30, topo + kLinha), caixa->sizeHint()));
+    auto *data = new QDateEdit(c);
+    data->setObjectName(nomeDaData);
+    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    data->setCalendarPopup(true);
+    data->setGeometry(30 + caixa->sizeHint().width() + 6, topo + kLinha - 2, 90, 22);
+    for (QWidget *w : {static_cast<QWidget *>(radio), static_cast<QWidget *>(caixa), static_cast<QWidget *>(data)})
+        registrarControle(w);
+    registrarData(data, m_descricao.diasAteOExameAnterior);
+    m_escolhasDaComparacao.append({radio, caixa, data});
+    connect(radio, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado)
+            atualizarComparacao();
+    });
+    groupboxComparacao->definirAlturaExpandida(groupboxComparacao->alturaExpandida() + kLinha + std::max(caixa->sizeHint().height(), 22) + 6);
+    gbComparacao->ajustarAltura();
+    atualizarComparacao();
+    return radio;
 }
 
 EstadoDaComparacao TFormularioDeExame::estadoDaComparacao() const

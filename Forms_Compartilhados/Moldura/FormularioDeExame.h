@@ -88,6 +88,9 @@ public:
         int larguraDoPainelDeFundo = 948;
         // Names of the comparison radios' handlers (the transfontanellar form adds "13").
         QString sufixoDosTratadoresDaComparacao;
+        // Appended to the names of the comparison panel's own controls (the breast form's
+        // "rbNaoComparar3", "dtpExameAnterior3", "edtDescricaoAlteracoes3").
+        QString sufixoDosNomesDaComparacao;
     };
 
     TFormularioDeExame(const QString &nomeDaClasse, QWidget *parent = nullptr);
@@ -216,6 +219,13 @@ public:
     QWidget *coluna(Lado lado) const { return lado == Lado::Direito ? m_colunaDireita : m_colunaEsquerda; }
     // The handler name of a comparison radio ("rbNaoCompararClick", "rbNaoComparar13Click").
     QString tratadorDaComparacao(const QAbstractButton *radio) const;
+    // One more choice of the comparison panel, under the four of every exam: a radio button and,
+    // on the line below it, a "citar data" box with its date (at the previous exam's default
+    // distance before today, at creation and at every reset). The box and the date are enabled only
+    // while their radio button is chosen; choosing it disables the details of every other choice.
+    // The radio button, the box and the date are registered controls (the reset restores them).
+    QRadioButton *adicionarEscolhaDaComparacao(const QString &nome, const QString &texto, const QString &nomeDaCaixa,
+                                               const QString &textoDaCaixa, const QString &nomeDaData);
     // How many times the panel routines re-laid out the form (each fold, or once per routine).
     int reLayoutsDosPaineis() const { return m_reLayouts; }
     // A panel that may never be folded: folding it unfolds it again at once.
@@ -383,6 +393,12 @@ private:
     QList<BlocoDoLaudo> m_blocos;
     QStringList m_ordemDasConclusoes;
     bool m_reiniciando = false;
+    struct EscolhaDaComparacao {
+        QRadioButton *radio;
+        QCheckBox *citarData;
+        QDateEdit *data;
+    };
+    QList<EscolhaDaComparacao> m_escolhasDaComparacao;
     bool m_reLayoutSuspenso = false;
     int m_reLayouts = 0;
     QWidget *m_faixaDoTopo = nullptr;

@@ -693,6 +693,10 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
         anteriores.append({v.global, *v.global});
         *v.global = valorDoControle(v);
     }
+    for (const auto &[global, valor] : valoresDerivados()) {
+        anteriores.append({global, *global});
+        *global = valor;
+    }
     bool gravou = true;
     if (m_descricao.secao)
         gravou = m_descricao.secao->gravar(&erro);

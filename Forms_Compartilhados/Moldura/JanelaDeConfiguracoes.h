@@ -165,6 +165,11 @@ protected:
     virtual bool validar() { return true; }
     // After the section was written and the settings re-read, before the window closes.
     virtual void aposGravar() {}
+    // Keys that no control of their own edits and the save writes from the controls of another
+    // (the plural opening that goes with the singular radio button chosen): each global with the
+    // value it takes, asked after the bound values were taken and restored with them when the
+    // write fails.
+    virtual QList<std::pair<QString *, QString>> valoresDerivados() const { return {}; }
     // Scroll box, group helpers for the exams.
     TListaDeParagrafos *criarListaDeOrdem(QWidget *pai, const QString &nome = QStringLiteral("lbOrdemDosParagrafos"));
 

@@ -12,14 +12,15 @@
 #include "Configuracoes/Form_Assistente_de_Configuracoes_Avancadas.h"
 #include "Configuracoes/Form_Assistente_de_Configuracoes_US.h"
 #include "Cotovelos/Form_Cotovelos.h"
-#include "DopplerVenosoMMII/ConfigDopplerVenosoMMII.h"
 #include "DopplerMMSS/Form_DopplerMMSS.h"
+#include "DopplerVenosoMMII/ConfigDopplerVenosoMMII.h"
 #include "Frases/Editor_de_Frases.h"
 #include "Janelas/AjudaEInformacoes.h"
 #include "Janelas/Form_RefRapida.h"
 #include "Janelas/Form_Tutorial_Slideshow.h"
 #include "Janelas/OQueHaDeNovo.h"
 #include "Joelho/Form_Joelho.h"
+#include "Mamas/Form_Mamas.h"
 #include "Maos/Form_Maos.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Moldura/FormularioDeExame.h"
@@ -98,6 +99,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoPunho1"), std::function<void()>(&TFormPunhos::ConfigPunhosClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdePnis1"), std::function<void()>(&TFormPenis::ConfigPenisClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeRegInguinais1"), std::function<void()>(&TFormRegInguinais::ConfigRegInguinaisClick));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSdeMamas1"), std::function<void()>(&TFormMamas::ConfiguraesUSdeMamas1Click));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

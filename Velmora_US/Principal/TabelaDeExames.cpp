@@ -1,9 +1,6 @@
 #include "TabelaDeExames.h"
 
 #include "AbasVazias/Form_DopplerArterialMMII.h"
-#include "DopplerMMSS/ConfigDopplerMMSS_Secao.h"
-#include "DopplerMMSS/Form_DopplerMMSS.h"
-#include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Obstetrico.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
@@ -11,10 +8,14 @@
 #include "Carotidas/Form_Carotidas.h"
 #include "Cotovelos/ConfigCotovelos_Secao.h"
 #include "Cotovelos/Form_Cotovelos.h"
+#include "DopplerMMSS/ConfigDopplerMMSS_Secao.h"
+#include "DopplerMMSS/Form_DopplerMMSS.h"
 #include "DopplerVenosoMMII/ConfigDopplerVenosoMMII_Secao.h"
 #include "DopplerVenosoMMII/Form_DopplerVenosoMMII.h"
 #include "Joelho/ConfigJoelhos_Secao.h"
 #include "Joelho/Form_Joelho.h"
+#include "Mamas/ConfigMamas_Secao.h"
+#include "Mamas/Form_Mamas.h"
 #include "Maos/ConfigMaos_Secao.h"
 #include "Maos/Form_Maos.h"
 #include "Ombros/ConfigOmbros_Secao.h"
@@ -62,7 +63,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "OcultaraabaUSdeTireoide1", "Ocultar a aba US de Tireoide", &P::Configuracoes_US_Tireoide_ja_foram_aplicadas, &criar<TFormTireoide>,
          &Secao_ConfiguracoesTireoide},
         {"TFormMamas", "Mamas", "tp_US_Mamas", "Carregando US Mamas...", 20, "mamas", "tp_US_Mamas", "OcultaraabaUSdeMamas1",
-         "Ocultar a aba US de Mamas", &P::Configuracoes_US_Mamas_ja_foram_aplicadas, &criar<TFormMamas>},
+         "Ocultar a aba US de Mamas", &P::Configuracoes_US_Mamas_ja_foram_aplicadas, &criar<TFormMamas>, &Secao_ConfiguracoesMamas},
         {"TFormCarotidas", "Doppler de Carótidas", "tp_US_Carotidas", "Carregando US Carótidas...", 25, "carotidas", "tp_US_carotidas",
          "OcultaraabaUSdeCartidas1", "Ocultar a aba US Doppler de Carótidas", &P::Configuracoes_US_Carotidas_ja_foram_aplicadas,
          &criar<TFormCarotidas>, &Secao_ConfiguracoesCarotidas},

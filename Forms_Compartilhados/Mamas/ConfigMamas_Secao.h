@@ -1,0 +1,20 @@
+#pragma once
+// The breast exam's settings: the section "ConfiguracoesMamas" of the settings file, one text global
+// per key and the table that the reader, the writer, the settings window and the tests share. Every
+// key is one row of ConfigMamas_Chaves.inc.
+
+#include "Moldura/SecaoDeConfiguracoes.h"
+
+#include <QString>
+
+#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
+#include "ConfigMamas_Chaves.inc"
+#undef VELMORA_CHAVE
+
+// The section's table, in the order its keys are written (the form reads them in its own order).
+const TSecaoDeConfiguracoes &Secao_ConfiguracoesMamas();
+// The default paragraph order, also the reference of the order check.
+QString Ordem_Padrao_dos_Paragrafos_USMamas();
+// The plural opening of pathological sentences that goes with a singular one ("Nota-se" gives
+// "Notam-se"); the singular itself when it has no plural form ("Presença de", "Há").
+QString Inicio_Plural_da_Frase(const QString &singular);

@@ -1,0 +1,64 @@
+#pragma once
+// The exam form of the breast exam: two columns of category panels. On the left the exam reason,
+// the normal exam with the BI-RADS category and the parenchymal pattern, implants, surgery, cysts
+// (four single cysts, a microcyst cluster, multiple simple cysts), duct ectasias and gynecomastia;
+// on the right six solid nodules and multiple nodules, the muscle planes, the axillae and optional
+// observations. The comparison panel adds four choices that follow the described nodules and
+// cysts. The nodule lists follow the BI-RADS setting and the location lists the location setting,
+// refilled only when that setting changed. Built from control tables and interlock rules.
+
+#include "Moldura/FormularioDeExame.h"
+
+#include <QString>
+#include <QStringList>
+
+class TFormMamas : public TFormularioDeExame
+{
+    Q_OBJECT
+
+public:
+    explicit TFormMamas(QWidget *parent = nullptr);
+
+    // The paragraph names of the report, in their default order.
+    static const QStringList &Paragrafos_do_Laudo();
+    // The location items of the clock mode ("horas", "quadrantes+horas") and of the quadrant mode.
+    static const QStringList &Locais_em_Horas();
+    static const QStringList &Locais_em_Quadrantes();
+    // The nodule description items: BI-RADS lexicon or plain vocabulary, of one nodule or of
+    // multiple nodules.
+    enum class ListaDeNodulo { Contornos, Orientacao, Ecogenicidade };
+    static QStringList Itens_de_Nodulo(ListaDeNodulo lista, bool birads, bool multiplos);
+
+    void Le_Configuracoes_do_Arquivo_INI() override;
+    void lblConfiguracoesClick() override;
+    // The settings opener that the main window's menu calls without an instance.
+    static void ConfiguraesUSdeMamas1Click();
+
+    // The settings whose items the nodule and location lists hold (empty until the first paint).
+    QString Terminologia_Aplicada_nos_Controles() const { return m_terminologiaAplicada; }
+    QString Topografia_Aplicada_nos_Controles() const { return m_topografiaAplicada; }
+
+protected:
+    void aoCriar() override;
+    void aplicarConfiguracoesDeAparencia() override;
+    void reiniciarFormulario() override;
+
+private:
+    void construirColunaEsquerda();
+    void construirColunaDireita();
+    void construirComparacao();
+    void adicionarRegras();
+    void adicionarRegrasDeNodulosECistos();
+    void Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames();
+    void Ativa_ou_Desativa_Checkbox_Tipo_de_Implante();
+    // Mastectomy and quadrantectomy on the same side (or a bilateral quadrantectomy) exclude each
+    // other: the one named here is unticked.
+    void desmarcarCirurgiaDoMesmoLado(const char *cirurgiaADesmarcar);
+    void cbMamasMultiplosCistosLadoChange();
+    // The settings the reset and the creation take the reason, axillae and muscle boxes from.
+    void marcarCaixasDasConfiguracoes();
+    QList<QComboBox *> listas(const QString &modelo, int quantas) const;
+
+    QString m_terminologiaAplicada;
+    QString m_topografiaAplicada;
+};
