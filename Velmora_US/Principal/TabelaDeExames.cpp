@@ -6,7 +6,7 @@
 #include "AbasVazias/Form_DopplerVenosoMMII.h"
 #include "AbasVazias/Form_Mamas.h"
 #include "AbasVazias/Form_Maos.h"
-#include "AbasVazias/Form_Obstetrico.h"
+#include "Obstetrico/Form_Obstetrico.h"
 #include "AbasVazias/Form_Penis.h"
 #include "AbasVazias/Form_Punhos.h"
 #include "AbasVazias/Form_RegInguinais.h"
