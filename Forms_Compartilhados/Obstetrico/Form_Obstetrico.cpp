@@ -248,9 +248,9 @@ void TFormObstetrico::construirColunaEsquerda()
     });
     painelDaTabela(*this, g, QStringLiteral("gbPosicaoApresentacao"), QStringLiteral("Dados iniciais"), {
         rotulo("situação", "Label156").com(70), listaFixa("cbObstSituacao", "longitudinal|transversa", 110),
-        rotulo("apresentação", "Label161").com(80), listaFixa("cbObstApresentacao", "cefálica|pélvica|córmica", 100),
+        rotulo("apresentação", "Label161").com(92), listaFixa("cbObstApresentacao", "cefálica|pélvica|córmica", 100),
         linha(), rotulo("dorso", "Label166").com(70), listaFixa("cbObstDorso", "à esquerda|à direita|anterior|posterior", 110),
-        rotulo("polo cefálico", "Label171").com(80), listaFixa("cbObstPoloCefalicoLado", "à esquerda|à direita", 100).desabilitada(),
+        rotulo("polo cefálico", "Label171").com(92), listaFixa("cbObstPoloCefalicoLado", "à esquerda|à direita", 100).desabilitada(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbMorfologiaFetal"), QStringLiteral("Morfologia fetal"), {
         bloco(), caixa("chbObstColunaNormal", "citar coluna normal").marcada(), linha(), caixa("chbObstCranioNormal", "citar crânio normal"),
@@ -285,7 +285,7 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
     const auto vaso = [](const char *nome, const char *legenda, const char *sd, const QString &itens, const char *inicial, const char *rotSD,
                          const char *rotIR, const char *ir, const char *caixaIP, const char *ip) {
         return TabelaDeControles{
-            linha(), Linhas::caixa(nome, legenda).marcada().desabilitada().com(150), rotulo("S/D", rotSD).desabilitada(),
+            linha(), Linhas::caixa(nome, legenda).marcada().desabilitada().com(170), rotulo("S/D", rotSD).desabilitada(),
             lista(sd, itens, 52).itemInicial(inicial).desabilitada(), rotulo("I.R.", rotIR).desabilitada(),
             indice(ir, QStringLiteral("0,65"), 52).desabilitada(), Linhas::caixa(caixaIP, "I.P.").desabilitada(),
             indice(ip, QStringLiteral("1,50"), 52).desabilitada(),
@@ -303,13 +303,14 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
     juntar(vaso("chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
                 "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais"));
     juntar({linha(20), caixa("chbArtUmbilicaisNormais", "traçado normal").marcada().desabilitada(),
-            caixa("chbDiastBaixaArtUmbilicais", "diástole \"baixa\"").desabilitada(), caixa("chbDiastZeroArtUmbilicais", "diástole \"zero\"").desabilitada(),
+            caixa("chbDiastBaixaArtUmbilicais", "diástole \"baixa\"").desabilitada(),
+            linha(20), caixa("chbDiastZeroArtUmbilicais", "diástole \"zero\"").desabilitada(),
             caixa("chbDiastReversaArtUmbilicais", "diástole reversa").desabilitada()});
     juntar(vaso("chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
                 "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia"));
     juntar({linha(20), caixa("chbArtCerebrMediaNormal", "traçado normal").marcada().desabilitada(),
             caixa("chbArtCerebrMediaDiastoleAlta", "diástole \"alta\"").desabilitada(),
-            linha(), caixa("chbDuctoVenoso", "Ducto Venoso").marcada().desabilitada().com(150), caixa("chbCitarIPDuctoVenoso", "I.P.").desabilitada(),
+            linha(), caixa("chbDuctoVenoso", "Ducto Venoso").marcada().desabilitada().com(170), caixa("chbCitarIPDuctoVenoso", "I.P.").desabilitada(),
             indice("nudIPDuctoVenoso", QStringLiteral("1,50"), 52).desabilitada(),
             linha(20), caixa("chbDuctoVenosoTracadoNormal", "traçado normal").marcada().desabilitada(),
             caixa("chbDuctoVenosoOndaAZero", "onda A \"zero\"").desabilitada(), caixa("chbDuctoVenosoOndaAReversa", "onda A reversa").desabilitada(),
@@ -364,7 +365,7 @@ void TFormObstetrico::construirColunaDireita()
             caixa("chbUSObst1TrimCitarCerebroNormal", "citar cérebro normal"),
             linha(), caixa("chbUSObst1TrimCitarEstomagoNormal", "citar estômago normal"),
         fim(),
-        linha(), Linhas::grupo("AdvGroupBox1", "TN").com(kLarguraDaColuna - 16),
+        linha(), Linhas::grupo("AdvGroupBox1", "TN"),
             caixa("chbUSObst1TrimCitarTranslucencia", "citar translucência nucal:"),
             numero("nudUSObst1TrimTranslucencia", "1,0", 1, 52).limites(0, 10).desabilitada(), rotulo("mm", "Label5").desabilitada(),
             linha(), caixa("chbUSObst1TrimCitarObservacaoDeTranslucencia", "incluir observação no final do laudo (vide configurações do US Obstétrico)")

@@ -7,39 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
-
-namespace {
-
-// Sends every key pressed on a control to a handler; when it returns true the key never reaches
-// the control.
-class FiltroDeTeclas : public QObject
-{
-public:
-    FiltroDeTeclas(QObject *dono, std::function<bool()> tratador)
-        : QObject(dono)
-        , m_tratador(std::move(tratador))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *alvo, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::KeyPress) {
-            bool consumir = false;
-            Executa_Protegido([&] { consumir = m_tratador(); });
-            return consumir;
-        }
-        return QObject::eventFilter(alvo, evento);
-    }
-
-private:
-    std::function<bool()> m_tratador;
-};
-
-} // namespace
 
 using C = RegraDeInterlock::Condicao;
 
@@ -125,7 +93,7 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
         return true;
     };
     registrarPressao(risco, perguntarRisco);
-    risco->installEventFilter(new FiltroDeTeclas(risco, perguntarRisco));
+    registrarTecla(risco, perguntarRisco);
 
     interlocks().registrar(QStringLiteral("chbUSObst1TrimAbortamentoIncompletoClick"), QStringLiteral("chbUSObst1TrimAbortamentoIncompleto"), [this] {
         const bool a = marcada("chbUSObst1TrimAbortamentoIncompleto");
