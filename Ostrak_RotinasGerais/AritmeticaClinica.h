@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -50,5 +52,67 @@ inline constexpr int kDiasAteOExameAnterior = 180;
 QDateTime dataDoExameAnteriorPadrao(const QDateTime &agora);
 // Whole days from `de` to `ate` (negative when `ate` comes first); no value when either date is invalid.
 std::optional<qint64> diasEntre(const QDate &de, const QDate &ate);
+
+// ---- Obstetrics -----------------------------------------------------------------------------------------
+// Gestational ages are decimal weeks (24.5 = 24 weeks and 3.5 days) computed in single precision,
+// as the form always showed them; each formula takes its measure in one fixed unit, named in the
+// argument. A date that lies ahead of `agora` gives no age (std::nullopt), never a mirrored one.
+namespace Obstetricia {
+
+// The age each fetal measure implies.
+float igPeloDBP(double dbpEmCm);          // 9.54 + 1.482·x + 0.1676·x²
+float igPeloCC(double ccEmCm);            // 8.8 + 0.55·x + 0.00028·x³
+float igPeloCA(double caEmCm);            // 8.14 + 0.753·x + 0.0036·x²
+float igPeloDOF(double dofEmMm);          // 4.189 + 0.381·x − 0.00344·x² + 0.00002298·x³
+float igPeloFemur(double femurEmMm);      // 10.35 + 0.246·x + 0.0017·x²
+float igPeloUmero(double umeroEmMm);      // 8.411 + 0.406·x − 0.002804·x² + 0.0000563·x³
+float igPeloCCN(double ccnEmCm);          // e^(1.684969 + 0.315646·x − 0.049306·x² + 0.004057·x³ − 0.000120456·x⁴)
+// Mean sac diameter of three diameters in millimetres, and the age it implies: (0.882·DMSG + 33.117) / 7.
+float diametroMedioDoSaco(double aMm, double bMm, double cMm);
+float igPeloSaco(float dmsgEmMm);
+// The mean of the ages shown beside the measures (the one-decimal values as shown); no value for none.
+std::optional<float> mediaDasIdades(const QList<float> &idades);
+
+// The age on `agora` of a pregnancy whose last menstrual period began on `dum` (counted from 00:01
+// of that day, whole days, fraction dropped): no value for a date after `agora`.
+std::optional<float> igPelaDUM(const QDate &dum, const QDateTime &agora);
+// The start of a pregnancy that a previous exam of `dataDoExame` dated at `semanas` weeks and
+// `dias` days: 00:01 of that day moved back by Trunc(7·semanas + dias) whole days.
+QDateTime inicioPeloExameAnterior(const QDate &dataDoExame, int semanas, int dias);
+// The age on `agora` of that pregnancy; no value when its start lies after `agora`.
+std::optional<float> igCorrigida(const QDate &dataDoExame, int semanas, int dias, const QDateTime &agora);
+// The due date: 280 days after the given date (the time of day kept).
+QDateTime dataProvavelDoParto(const QDateTime &inicio);
+QDate dataProvavelDoParto(const QDate &inicio);
+
+// "24 semanas e 3 dias", "12 semanas e 1 dia", "30 semanas": the days round half to even and stop at 6.
+QString idadeGestacionalPorExtenso(float semanas);
+// "24 sem 3 d", "30 sem".
+QString idadeGestacionalAbreviada(float semanas);
+
+// Estimated fetal weight in grams; no value when a measure is not a finite number.
+// Shepard: log10(kg) = −1.7492 + 0.0166·DBP + 0.0046·CA − 2.646·CA·DBP / 100000 (millimetres).
+std::optional<double> pesoFetalShepard(double dbpEmMm, double caEmMm);
+// Hadlock: log10(g) = 1.3598 + 0.051·CA + 0.1844·CF − 0.0037·CA·CF (centimetres).
+std::optional<double> pesoFetalHadlock(double caEmCm, double femurEmCm);
+
+// The five biometric ratios of two measures in one unit; no value for a zero denominator.
+std::optional<float> indiceCefalico(double dbp, double dof);    // DBP / DOF × 100
+std::optional<float> relacaoCCCA(double cc, double ca);         // CC / CA
+std::optional<float> relacaoCFCA(double cf, double ca);         // CF / CA × 100
+std::optional<float> relacaoCFDBP(double cf, double dbp);       // CF / DBP × 100
+std::optional<float> relacaoCFCC(double cf, double cc);         // CF / CC × 100
+// Inside the limits, both inclusive (blue); outside them red.
+bool dentroDosLimites(float valor, double minimo, double maximo);
+
+// Reference values by week (Trunc of the weeks), as the report cites them; "NA" outside the table.
+QString mediaDaRelacaoCFCC(float semanas);          // weeks 20 to 42
+QString mediaMais2DPDaRelacaoCFCC(float semanas);   // weeks 20 to 42
+QString percentil5DaRelacaoCCCA(float semanas);     // weeks 13 to 42, two-week bands
+QString percentil95DaRelacaoCCCA(float semanas);
+// The error margin of a dating by the biometry: " (+/-3 dias)." up to week 13 ... " (+/-21 dias)." from 38.
+QString margemDeErroDaDatacao(float semanas);
+
+} // namespace Obstetricia
 
 } // namespace AritmeticaClinica

@@ -730,11 +730,41 @@ private:
     bool m_engolirSoltura = false;
 };
 
+// The key-down handler of registrarTecla: a key it refuses never reaches the control.
+class FiltroDeTeclas : public QObject
+{
+public:
+    FiltroDeTeclas(QObject *dono, std::function<bool()> tratador)
+        : QObject(dono)
+        , m_tratador(std::move(tratador))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            bool recusada = false;
+            Executa_Protegido([&] { recusada = m_tratador(); });
+            return recusada;
+        }
+        return QObject::eventFilter(alvo, e);
+    }
+
+private:
+    std::function<bool()> m_tratador;
+};
+
 } // namespace
 
 void TFormularioDeExame::registrarPressao(QWidget *controle, std::function<bool()> tratador)
 {
     controle->installEventFilter(new FiltroDePressao(controle, std::move(tratador)));
+}
+
+void TFormularioDeExame::registrarTecla(QWidget *controle, std::function<bool()> tratador)
+{
+    controle->installEventFilter(new FiltroDeTeclas(controle, std::move(tratador)));
 }
 
 // ---- Panels ------------------------------------------------------------------------------------------

@@ -239,6 +239,9 @@ public:
     // group box): it runs on each press of the left button; when it returns true the press, and
     // its release, never reach the control.
     void registrarPressao(QWidget *controle, std::function<bool()> tratador);
+    // A key-down handler of the exam's own on a control (a question before a box is ticked from
+    // the keyboard): it runs on each key press; when it returns true the key never reaches the control.
+    void registrarTecla(QWidget *controle, std::function<bool()> tratador);
     // The form's interlock rules.
     TInterlocks &interlocks() { return *m_interlocks; }
     // A part of the form: its hooks run with the form's.

@@ -1,7 +1,6 @@
 #include "TabelaDeExames.h"
 
 #include "AbasVazias/Form_DopplerArterialMMII.h"
-#include "AbasVazias/Form_Obstetrico.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
 #include "Carotidas/ConfigCarotidas_Secao.h"
@@ -18,6 +17,7 @@
 #include "Mamas/Form_Mamas.h"
 #include "Maos/ConfigMaos_Secao.h"
 #include "Maos/Form_Maos.h"
+#include "Obstetrico/Form_Obstetrico.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
 #include "PartesMoles/ConfigPartesMoles_Secao.h"

@@ -1,0 +1,84 @@
+#include "ConfigObstetrico_Secao.h"
+
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+
+#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
+#include "ConfigObstetrico_Chaves.inc"
+#undef VELMORA_CHAVE
+
+namespace {
+
+// A limit text the form can compute with: what StringRepresentaUmNumero accepts and also converts.
+bool limiteValido(const QString &texto, double *valor)
+{
+    if (!StringRepresentaUmNumero(texto))
+        return false;
+    const QString t = texto.trimmed();
+    // "1,2,3" passes the character test; only one decimal separator (the last one) may follow
+    // thousands separators of the other kind.
+    const int ultimo = std::max(t.lastIndexOf(QLatin1Char(',')), t.lastIndexOf(QLatin1Char('.')));
+    if (ultimo >= 0 && t.left(ultimo).contains(t.at(ultimo)))
+        return false;
+    try {
+        *valor = StrToFloat_Universal(t);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+double limite(QString &global, const char *chave)
+{
+    double valor = 0.0;
+    if (!limiteValido(global, &valor)) {
+        const QString padrao = Secao_ConfiguracoesUSObstetrico().padrao(QLatin1String(chave));
+        Alimenta_Log(QStringLiteral("Configuração %1 inválida (\"%2\"); usado o padrão %3").arg(QLatin1String(chave), global, padrao));
+        global = padrao;
+        limiteValido(global, &valor);
+    }
+    return valor;
+}
+
+} // namespace
+
+const TSecaoDeConfiguracoes &Secao_ConfiguracoesUSObstetrico()
+{
+    static const TSecaoDeConfiguracoes secao("ConfiguracoesUSObstetrico", {
+#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
+#include "ConfigObstetrico_Chaves.inc"
+#undef VELMORA_CHAVE
+    }, "SaltarLinhasObstetrico");
+    return secao;
+}
+
+LimitesDasRazoes Limites_das_Razoes()
+{
+    LimitesDasRazoes l;
+    l.indiceCefalicoMin = limite(IndiceCefalicoMin, "IndiceCefalicoMin");
+    l.indiceCefalicoMax = limite(IndiceCefalicoMax, "IndiceCefalicoMax");
+    l.relacaoCF_CAmin = limite(RelacaoCF_CAmin, "RelacaoCF_CAmin");
+    l.relacaoCF_CAmax = limite(RelacaoCF_CAmax, "RelacaoCF_CAmax");
+    l.relacaoCF_DBPmin = limite(RelacaoCF_DBPmin, "RelacaoCF_DBPmin");
+    l.relacaoCF_DBPmax = limite(RelacaoCF_DBPmax, "RelacaoCF_DBPmax");
+    return l;
+}
+
+int Semana_Que_Define_Feto()
+{
+    const QString t = SemanaQueDefineFeto.trimmed();
+    bool ok = false;
+    const int semana = t.toInt(&ok);
+    return ok && semana >= 8 && semana <= 13 ? semana : 10;
+}
+
+LimitesDasRazoes Le_Secao_ConfiguracoesUSObstetrico()
+{
+    Secao_ConfiguracoesUSObstetrico().ler();
+    const QString semana = QString::number(Semana_Que_Define_Feto());
+    if (SemanaQueDefineFeto.trimmed() != semana) {
+        Alimenta_Log(QStringLiteral("Configuração SemanaQueDefineFeto inválida (\"%1\"); usada a semana %2").arg(SemanaQueDefineFeto, semana));
+        SemanaQueDefineFeto = semana;
+    }
+    return Limites_das_Razoes();
+}

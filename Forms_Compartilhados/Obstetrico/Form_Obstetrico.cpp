@@ -1,0 +1,648 @@
+#include "Form_Obstetrico.h"
+
+#include "AritmeticaClinica.h"
+#include "Comum/Configuracoes.h"
+#include "Dialogos.h"
+#include "FormatoLocal.h"
+#include "Moldura/TabelaDeControles.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Linhas;
+namespace Obst = AritmeticaClinica::Obstetricia;
+
+namespace {
+
+constexpr int kLarguraDaColuna = 474;
+const QColor kVermelho(255, 0, 0);
+const QColor kAzul(0, 0, 255);
+
+QString itensDeSD(int de, int ate)
+{
+    QStringList l;
+    for (int i = de; i <= ate; ++i)
+        l.append(QStringLiteral("%1,%2").arg(i / 10).arg(i % 10));
+    return l.join(QLatin1Char('|'));
+}
+
+const QString kLocaisDoNodulo = QStringLiteral(
+    "fúndica|corporal|fúndica anterior|fúndica posterior|fúndica à direita|fúndica à esquerda|corporal posterior|corporal anterior|"
+    "corporal à direita|corporal à esquerda|ístmica|ístmica anterior|ístmica posterior");
+const QString kInsercoesDaPlacenta = QStringLiteral(
+    "corporal posterior|corporal anterior|corporal direita|corporal esquerda|fúndico-corporal posterior|fúndico-corporal anterior|fúndica|"
+    "fúndica posterior|fúndica anterior");
+
+// The organ codes of the settings lists and the boxes they tick.
+struct Orgao {
+    const char *codigo;
+    const char *caixa;
+};
+const Orgao kOrgaosDoPrimeiroTrimestre[] = {
+    {"sac", "chbUSObst1TrimCitar_o_SG"}, {"ves", "chbUSObst1TrimVesiculaVitelina"}, {"mem", "chbUSObst1TrimCitarMembrosNormais"},
+    {"ins", "chbUSObst1TrimCitarInsercaoNormalDoCordao"}, {"cer", "chbUSObst1TrimCitarCerebroNormal"},
+    {"est", "chbUSObst1TrimCitarEstomagoNormal"}, {"glo", "chbUSObst1TrimCitarGlobosOcularesNormais"},
+};
+const Orgao kOrgaosFetais[] = {
+    {"col", "chbObstColunaNormal"}, {"cran", "chbObstCranioNormal"}, {"cer", "chbObstCerebroNormal"}, {"fac", "chbObstFaceNormal"},
+    {"tor", "chbObstToraxNormal"}, {"pul", "chbObstPulmaoNormal"}, {"cor", "chbObstCoracaoNormal"}, {"vas", "chbObstVasosDaBaseNormais"},
+    {"est", "chbObstEstomagoNormal"}, {"fig", "chbObstFigadoNormal"}, {"ves", "chbObstVesiculaBiliarNormal"}, {"alc", "chbObstAlcasNormais"},
+    {"rim", "chbObstRimNormal"}, {"bex", "chbObstBexigaNormal"}, {"par", "chbObstParedeAbdominalNormal"},
+    {"gen", "chbObstGenitaliaExternaNormal"}, {"mem", "chbObstMembrosNormal"}, {"fal", "chbObstFalangeDoQuintoDedoNormal"},
+};
+
+// The fourteen further measures of the biometry: name, caption, "mm" label, centimetre default, whole in millimetres.
+struct MedidaOpcional {
+    const char *nome;        // "Fibula": chbObstCitarFibula, nudObstFibula
+    const char *campo;       // the field's own name where it differs (nudObsPregaNucal)
+    const char *legenda;
+    const char *rotulo;
+    double padraoCm;
+};
+const MedidaOpcional kMedidasOpcionais[] = {
+    {"Fibula", nullptr, "Fíbula", "Label28", 3.9},
+    {"Radio", nullptr, "Rádio", "Label23", 3.7},
+    {"Tibia", nullptr, "Tíbia", "Label1", 3.9},
+    {"Ulna", nullptr, "Ulna", "Label6", 3.7},
+    {"ComprimentoDoPe", nullptr, "Comprimento do pé", "Label7", 3.0},
+    {"DiametroBinocular", nullptr, "Diâmetro Binocular", "Label8", 4.1},
+    {"DiametroInterocular", nullptr, "Diâmetro Interocular", "Label9", 1.4},
+    {"DiametroCerebelar", nullptr, "Diâmetro cerebelar transverso", "Label10", 2.6},
+    {"DiametroDoVentriculoLateral", nullptr, "Diâmetro do ventrículo lateral", "Label11", 0.8},
+    {"CisternaMagna", nullptr, "Cisterna magna", "Label12", 0.6},
+    {"DiametroToracicoTransverso", nullptr, "Diâmetro torácico transverso", "Label13", 8.0},
+    {"DiametroToracicoAP", nullptr, "Diâmetro torácico anteroposterior", "Label14", 5.0},
+    {"OssoNasal", nullptr, "Osso nasal", "Label15", 0.9},
+    {"PregaNucal", "nudObsPregaNucal", "Prega nucal", "Label16", 0.3},
+};
+
+QString campoOpcional(const MedidaOpcional &m)
+{
+    return m.campo ? QLatin1String(m.campo) : QStringLiteral("nudObst") + QLatin1String(m.nome);
+}
+
+// The six main measures of the biometry: name, caption, "mm" label, "I.G.:" label, age label, chart button.
+struct MedidaPrincipal {
+    const char *nome;
+    const char *legenda;
+    const char *rotulo;
+    const char *ig;
+    const char *idade;
+    const char *curva;
+    double padraoCm;
+};
+const MedidaPrincipal kMedidasPrincipais[] = {
+    {"DBP", "DBP", "Label221", "Label232", "lblIGDBP", "btCurvaDeDBP", 6.0},
+    {"DOF", "DOF", "Label220", "Label233", "lblIGDOF", nullptr, 8.0},
+    {"CC", "CC", "Label222", "Label234", "lblIGCC", "btCurvaDeCC", 22.5},
+    {"CA", "CA", "Label223", "Label235", "lblIGCA", "btCurvaDeCA", 19.8},
+    {"Umero", "Úmero", "Label224", "Label236", "lblIGUmero", nullptr, 4.1},
+    {"Femur", "Fêmur", "Label225", "Label237", "lblIGFL", "btCurvaDeFemur", 4.4},
+};
+
+TFormularioDeExame::Descricao descricaoDoObstetrico()
+{
+    TFormularioDeExame::Descricao d;
+    d.classe = QStringLiteral("TFormObstetrico");
+    d.codigoDoExame = QStringLiteral("OBSTE");
+    d.diasAteOExameAnterior = 30;
+    d.grade = GradeDoFormulario::DuasColunas;
+    d.larguraDoPainelDeFundo = 2 * kLarguraDaColuna;
+    return d;
+}
+
+} // namespace
+
+const QStringList &TFormObstetrico::Subtipos()
+{
+    static const QStringList s = {QStringLiteral("US Obstétrico 1º trimestre"), QStringLiteral("US Obstétrico 2º e 3º trimestres"),
+                                  QStringLiteral("US Obstétrico Morfológico 2º e 3º trimestres")};
+    return s;
+}
+
+TFormObstetrico::TFormObstetrico(QWidget *parent)
+    : TFormularioDeExame(descricaoDoObstetrico(), parent)
+{
+    construirFaixa();
+    construirColunaEsquerda();
+    construirColunaDireita();
+    rbInalterado->setText(QStringLiteral("desenvolvimento normal"));
+    conectarCalculos();
+    adicionarRegras();
+    FormCreate();
+}
+
+// ---- Building ------------------------------------------------------------------------------------
+
+void TFormObstetrico::construirFaixa()
+{
+    auto *faixa = new QWidget(faixaDoTopo());
+    auto *linhaDaFaixa = new QHBoxLayout(faixa);
+    linhaDaFaixa->setContentsMargins(0, 0, 0, 0);
+    linhaDaFaixa->setSpacing(0);
+    faixaDoTopo()->layout()->addWidget(faixa);
+
+    GroupBox20 = new TCategoryPanelGroup(QStringLiteral("GroupBox20"), faixa);
+    GroupBox20->setFixedWidth(kLarguraDaColuna);
+    TCategoryPanel *subtipo = GroupBox20->adicionarPainel(QStringLiteral("GroupBox201"), QStringLiteral("Subtipo de exame"), 62);
+    registrarPainelFixo(subtipo);
+    TConstrutorDeSecao(*this, subtipo->corpo())
+        .construir({listaFixa("cbUsObstetricoSubtipo", Subtipos().join(QLatin1Char('|')), 300).itemInicial(Subtipos().at(kSubtipoPadrao))});
+    GroupBox20->ajustarAltura();
+    linhaDaFaixa->addWidget(GroupBox20, 0, Qt::AlignTop);
+
+    // The twin box; its concept switching belongs to the twin pregnancy code.
+    auto *gemelar = new QWidget(faixa);
+    gemelar->setFixedWidth(kLarguraDaColuna);
+    linhaDaFaixa->addWidget(gemelar, 0, Qt::AlignTop);
+    TConstrutorDeSecao(*this, gemelar)
+        .construir({
+            Linhas::grupo("gbTipoDeGestacaoGemelar", QString()).com(kLarguraDaColuna - 12),
+                caixa("chbGemelar", "GEMELAR"), botao("btnFeto1", "CONCEPTO 1", 90).desabilitada(), botao("btnFeto2", "CONCEPTO 2", 90).desabilitada(),
+                rotulo(QString(), "lblFlagGemelar"), botao("btnFeto1Aux", "CONCEPTO 1", 90), botao("btnFeto2Aux", "CONCEPTO 2", 90),
+                linha(), radio("rbSGGestacaoGemelarMonocorMonoamnio", "gestação monocoriônica monoamniótica").desabilitada(),
+                linha(), radio("rbSGGestacaoGemelarMonocorDiamnio", "gestação monocoriônica diamniótica").desabilitada(),
+                linha(), radio("rbSGGestacaoGemelarDicorDiamnio", "gestação dicoriônica diamniótica").desabilitada(),
+            fim(),
+        });
+    auto *feto1 = controle<QPushButton>(QStringLiteral("btnFeto1"));
+    feto1->setCheckable(true);
+    feto1->setChecked(true);
+    controle<QPushButton>(QStringLiteral("btnFeto2"))->setCheckable(true);
+    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(false);
+    controle<QPushButton>(QStringLiteral("btnFeto2Aux"))->setVisible(false);
+}
+
+namespace {
+
+// Adds a panel built from a table to a column group.
+TCategoryPanel *painelDaTabela(TFormularioDeExame &form, TCategoryPanelGroup *grupo, const QString &nome, const QString &legenda,
+                               const TabelaDeControles &tabela)
+{
+    TCategoryPanel *p = grupo->adicionarPainel(nome, legenda, 100);
+    TConstrutorDeSecao construtor(form, p->corpo());
+    construtor.construir(tabela);
+    p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    form.registrarPainelExpansivel(p, TFormularioDeExame::EstadoNoReset::Expandido);
+    return p;
+}
+
+} // namespace
+
+void TFormObstetrico::construirColunaEsquerda()
+{
+    CategoryPanelGroupD = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupD"), coluna(Lado::Direito));
+    coluna(Lado::Direito)->layout()->addWidget(CategoryPanelGroupD);
+    registrarSecao(CategoryPanelGroupD);
+    TCategoryPanelGroup *g = CategoryPanelGroupD;
+
+    painelDaTabela(*this, g, QStringLiteral("gbDUM"), QStringLiteral("D.U.M./Idade gestacional"), {
+        Linhas::grupo("AdvGroupBox4", "Idade Gestacional pela D.U.M.").com(kLarguraDaColuna - 16),
+            bloco(), radio("rbObstIncluirDUM", "Usar a D.U.M."), linha(), radio("rbObstDUMDesconhecida", "D.U.M. desconhecida").marcada(),
+                linha(), radio("rbObstNaoIncluirADUM", "NÃO usar a D.U.M."), fim(),
+            bloco(), Linhas::data("dtpDUMObstetrico", 119).com(100).desabilitada(), rotulo("I.G. pela D.U.M.:", "lblIG_pela_DUM").desabilitada(),
+                linha(), caixa("chbCitarDUM", "exibir a data"), caixa("chbCitarDPPpelaDUM", "citar D.P.P. pela D.U.M."), fim(),
+            linha(), caixa("chbUsarDUMcomoIGDoExameAtual", "Usar a D.U.M. como base da idade gestacional deste exame").desabilitada(),
+        fim(),
+        linha(), Linhas::grupo("AdvGroupBox5", "Idade Gestacional Corrigida por exame anterior").com(kLarguraDaColuna - 16),
+            caixa("chbCorrigirIGPorExameAnterior", "Referir Idade Gestacional com base em US anterior"),
+            linha(), rotulo("Data do exame:", "Label24").desabilitada(), Linhas::data("dtpDataExameAnteriorParaIGCorrigida", 119).com(100).desabilitada(),
+            rotulo("IG no exame:", "Label25").desabilitada(), numero("nudIGCorrigidaSemanas", "5", 0, 44).limites(5, 42).desabilitada(),
+            rotulo("s", "Label26").desabilitada(), numero("nudIGCorrigidaDias", "0", 0, 40).limites(0, 6).desabilitada(),
+            rotulo("d", "Label27").desabilitada(),
+            linha(), rotulo("I.G. corrigida.:", "lblIG_Corrigida").desabilitada(),
+            caixa("chbCitarDPPpelaIGCorrigida", "citar D.P.P. pela IG corrigida").desabilitada(),
+            linha(), caixa("chbUsarIGCorrigidaComoIGDoExameAtual", "Usar o exame anterior como base da idade gestacional deste exame").desabilitada(),
+        fim(),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimViaDeAvaliacao"), QStringLiteral("Via de avaliação"), {
+        rotulo("exame realizado por via:", "Label30"),
+        listaFixa("cbUSObst1TrimViaDeAvaliacao", "não citar|transvaginal|suprapúbica|endovaginal|abdominal", 120),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimUtero"), QStringLiteral("Útero"), {
+        caixa("chbUSObst1TrimCitarMedidasUtero", "citar medidas:").marcada(), comprimento("nudUSObst1TrimUtero1", 8.0, 48),
+        rotulo("x", "lblXUtero1"), comprimento("nudUSObst1TrimUtero2", 4.0, 48), rotulo("x", "lblXUtero2"),
+        comprimento("nudUSObst1TrimUtero3", 4.0, 48), unidade("Label241"),
+        linha(), caixa("chbUSObst1TrimColoFechado", "colo de aspecto normal (fechado)").marcada(),
+        linha(), caixa("chbUteroNoduloUnico", "nódulo miometrial medindo"), comprimento("nudUteroNoduloUnico", 1.0, 48).desabilitada(),
+        rotulo("x", "lblXNodulo").desabilitada(), comprimento("nudUteroNoduloUnico2", 1.0, 48).desabilitada(),
+        unidade("Label37", ",").desabilitada(),
+        linha(20), listaFixa("cbUteroNoduloUnico1", "subseroso|intramural|submucoso|subseroso pediculado", 130).desabilitada(),
+        rotulo("em localização", "Label38").desabilitada(), listaFixa("cbUteroNoduloUnico2", kLocaisDoNodulo, 130).desabilitada(),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimAnexos"), QStringLiteral("Anexos"), {
+        rotulo("corpo lúteo gestacional no ovário:", "Label247"), listaFixa("cbUSObst1TrimCistoLuteo", "não citar|direito|esquerdo", 90),
+        linha(), caixa("chbUSObst1TrimCitarMedidasCorpoLuteo", "citar medidas:").desabilitada(),
+        comprimento("nudUSObst1TrimCorpoLuteo1", 2.0, 48).desabilitada(), rotulo("x", "lblXCorpoLuteo1").desabilitada(),
+        comprimento("nudUSObst1TrimCorpoLuteo2", 2.0, 48).desabilitada(), rotulo("x", "lblXCorpoLuteo2").desabilitada(),
+        comprimento("nudUSObst1TrimCorpoLuteo3", 2.0, 48).desabilitada(), unidade("Label33").desabilitada(),
+        caixa("chbUSObst1TrimCitarVolumeCorpoLuteo", "calcular volume").marcada().desabilitada(),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbPosicaoApresentacao"), QStringLiteral("Dados iniciais"), {
+        rotulo("situação", "Label156").com(70), listaFixa("cbObstSituacao", "longitudinal|transversa", 110),
+        rotulo("apresentação", "Label161").com(92), listaFixa("cbObstApresentacao", "cefálica|pélvica|córmica", 100),
+        linha(), rotulo("dorso", "Label166").com(70), listaFixa("cbObstDorso", "à esquerda|à direita|anterior|posterior", 110),
+        rotulo("polo cefálico", "Label171").com(92), listaFixa("cbObstPoloCefalicoLado", "à esquerda|à direita", 100).desabilitada(),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbMorfologiaFetal"), QStringLiteral("Morfologia fetal"), {
+        bloco(), caixa("chbObstColunaNormal", "citar coluna normal").marcada(), linha(), caixa("chbObstCranioNormal", "citar crânio normal"),
+            linha(), caixa("chbObstCerebroNormal", "citar cérebro normal"), linha(), caixa("chbObstFaceNormal", "citar face normal"),
+            linha(), caixa("chbObstToraxNormal", "citar tórax normal"), linha(), caixa("chbObstPulmaoNormal", "citar pulmões normais"),
+            linha(), caixa("chbObstCoracaoNormal", "citar coração normal").marcada(),
+        fim(),
+        bloco(), caixa("chbObstVasosDaBaseNormais", "citar vasos da base normais"), linha(), caixa("chbObstEstomagoNormal", "citar estômago normal"),
+            linha(), caixa("chbObstFigadoNormal", "citar fígado normal"), linha(), caixa("chbObstVesiculaBiliarNormal", "citar vesícula biliar normal"),
+            linha(), caixa("chbObstAlcasNormais", "citar alças intestinais normais"), linha(), caixa("chbObstRimNormal", "citar rins normais"),
+            linha(), caixa("chbObstBexigaNormal", "citar bexiga normal"),
+        fim(),
+        linha(), caixa("chbObstParedeAbdominalNormal", "citar parede abdominal íntegra"), caixa("chbObstMembrosNormal", "citar membros normais"),
+        linha(), caixa("chbObstFalangeDoQuintoDedoNormal", "citar falange média do 5º dedo normal"),
+        linha(), caixa("chbObstGenitaliaExternaNormal", "citar genitália externa normal"),
+        caixa("chbGenitaliaCitarSexo", "citar o sexo: ").desabilitada(), listaFixa("cbGenitaliaSexo", "MASC|FEM", 70).desabilitada(),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbVitalidadeFetal"), QStringLiteral("Vitalidade fetal"), {
+        rotulo("BCF presentes com frequência de ", "Label218"), numero("nudObstBPM", "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
+        linha(), caixa("chbObstMovimentacaoAtiva", "movimentação ativa").marcada(), caixa("chbObstDegluticaoPresente", "deglutição presente"),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbCordao"), QStringLiteral("Cordão umbilical"), {
+        caixa("chbObstCordaoNormal", "citar cordão normal (c/2 artérias e 1 veia)").marcada(),
+        linha(), rotulo("Circular:", "Label238"), listaFixa("cbObstTipoDeCircular", "não citar|ausente|completa|incompleta", 110),
+    });
+    construirDoppler(g->adicionarPainel(QStringLiteral("gbDopplerObstetrico"), QStringLiteral("Doppler"), 100));
+    g->ajustarAltura();
+}
+
+void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
+{
+    const auto vaso = [](const char *nome, const char *legenda, const char *sd, const QString &itens, const char *inicial, const char *rotSD,
+                         const char *rotIR, const char *ir, const char *caixaIP, const char *ip) {
+        return TabelaDeControles{
+            linha(), Linhas::caixa(nome, legenda).marcada().desabilitada().com(170), rotulo("S/D", rotSD).desabilitada(),
+            lista(sd, itens, 52).itemInicial(inicial).desabilitada(), rotulo("I.R.", rotIR).desabilitada(),
+            indice(ir, QStringLiteral("0,65"), 52).desabilitada(), Linhas::caixa(caixaIP, "I.P.").desabilitada(),
+            indice(ip, QStringLiteral("1,50"), 52).desabilitada(),
+        };
+    };
+    TabelaDeControles t = {caixa("chbIncluirDopplerObstetrico", "Incluir Doppler")};
+    const auto juntar = [&t](const TabelaDeControles &mais) { t.insert(t.end(), mais.begin(), mais.end()); };
+    juntar(vaso("chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
+                "chbCitarIPArtUterinaD", "nudIPArtUterinaD"));
+    juntar({linha(20), caixa("chbIncisuraArtUterinaD", "incisura protodiastólica presente").desabilitada()});
+    juntar(vaso("chbArtUterinaE", "Artéria uterina ESQ", "cbSDArtUterinaE", itensDeSD(18, 35), "2,3", "Label313", "Label314", "nudRIArtUterinaE",
+                "chbCitarIPArtUterinaE", "nudIPArtUterinaE"));
+    juntar({linha(20), caixa("chbIncisuraArtUterinaE", "incisura protodiastólica presente").desabilitada(),
+            linha(20), caixa("chbCitarIPMedioArtUterinas", "I.P. médio").desabilitada(), indice("nudIPMedioArtUterinas", QStringLiteral("1,50"), 52).desabilitada()});
+    juntar(vaso("chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
+                "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais"));
+    juntar({linha(20), caixa("chbArtUmbilicaisNormais", "traçado normal").marcada().desabilitada(),
+            caixa("chbDiastBaixaArtUmbilicais", "diástole \"baixa\"").desabilitada(),
+            linha(20), caixa("chbDiastZeroArtUmbilicais", "diástole \"zero\"").desabilitada(),
+            caixa("chbDiastReversaArtUmbilicais", "diástole reversa").desabilitada()});
+    juntar(vaso("chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
+                "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia"));
+    juntar({linha(20), caixa("chbArtCerebrMediaNormal", "traçado normal").marcada().desabilitada(),
+            caixa("chbArtCerebrMediaDiastoleAlta", "diástole \"alta\"").desabilitada(),
+            linha(), caixa("chbDuctoVenoso", "Ducto Venoso").marcada().desabilitada().com(170), caixa("chbCitarIPDuctoVenoso", "I.P.").desabilitada(),
+            indice("nudIPDuctoVenoso", QStringLiteral("1,50"), 52).desabilitada(),
+            linha(20), caixa("chbDuctoVenosoTracadoNormal", "traçado normal").marcada().desabilitada(),
+            caixa("chbDuctoVenosoOndaAZero", "onda A \"zero\"").desabilitada(), caixa("chbDuctoVenosoOndaAReversa", "onda A reversa").desabilitada(),
+            linha(), Linhas::grupo("gbObservacaoDopplerObstetrico", QString()),
+                rotulo("A avaliação dos parâmetros do Doppler é \nmuitas vezes subjetiva e consiste em ato\nexclusivamente médico, portanto os\n"
+                       "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", "Label59").desabilitada(),
+            fim()});
+    TConstrutorDeSecao construtor(*this, painel->corpo());
+    construtor.construir(t);
+    painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    registrarPainelExpansivel(painel, EstadoNoReset::Expandido);
+    for (const auto &[nome, intocado] : {std::pair{"cbSDArtUterinaD", "2,3"}, {"cbSDArtUterinaE", "2,3"}, {"cbSDArtUmbilicais", "2,9"},
+                                        {"cbSDArtCerebrMedia", "3,5"}})
+        registrarListaVermelha(controle<QComboBox>(QLatin1String(nome)), QLatin1String(intocado));
+}
+
+void TFormObstetrico::construirColunaDireita()
+{
+    CategoryPanelGroupE = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupE"), coluna(Lado::Esquerdo));
+    coluna(Lado::Esquerdo)->layout()->addWidget(CategoryPanelGroupE);
+    registrarSecao(CategoryPanelGroupE);
+    TCategoryPanelGroup *g = CategoryPanelGroupE;
+
+    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimSacoGestacional"), QStringLiteral("Saco gestacional / Cavidade Uterina"), {
+        caixa("chbUSObst1TrimCitar_o_SG", "citar o SG").marcada(), rotulo("em localização", "Label249"),
+        listaFixa("cbUSObst1TrimSGLocal", "fúndica|corporal|ístmica", 80), rotulo("medindo", "Label243"),
+        linha(20), comprimento("nudUSObst1TrimSG1", 1.0, 52).limites(0, 100), rotulo("x", "lblXSG1"),
+        comprimento("nudUSObst1TrimSG2", 1.0, 52).limites(0, 100), rotulo("x", "lblXSG2"), comprimento("nudUSObst1TrimSG3", 1.0, 52).limites(0, 100),
+        unidade("Label248"), rotulo("DMSG:", "Label254"), rotulo("10,0", "lblDMSG"), rotulo("mm", "Label256"), rotulo("I.G.:", "Label253"),
+        rotulo("6,0", "lblObstIGDMSG"), rotulo(QString(), "lblFlagGemelarSG"),
+        linha(), rotulo("Trofoblasto: inserção", "Label250"), listaFixa("cbUSObst1TrimTrofoblasto", "não citar|posterior|anterior", 90),
+        linha(), caixa("chbUSObst1TrimSGSemDescolamento", "sem sinais de descolamento ovular").normal(),
+        linha(), caixa("chbUSObst1TrimSGComDescolamento", "área de descolamento medindo"),
+        comprimento("nudUSObst1TrimDescolamento1", 1.0, 48).limites(0, 100).desabilitada(), rotulo("x", "lblXDescolamento1").desabilitada(),
+        comprimento("nudUSObst1TrimDescolamento2", 1.0, 48).limites(0, 100).desabilitada(), rotulo("x", "lblXDescolamento2").desabilitada(),
+        comprimento("nudUSObst1TrimDescolamento3", 1.0, 48).limites(0, 100).desabilitada(), unidade("Label4").desabilitada(),
+        linha(), caixa("chbUSObst1TrimAbortamentoIncompleto", "ABORTAMENTO INCOMPLETO: cavidade uterina preenchida por restos ovulares"),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimEmbriao"), QStringLiteral("Embrião"), {
+        caixa("chbUSObst1TrimEmbriaoIndetectavel", "não identificado no presente exame"),
+        linha(), rotulo("Comprimento cabeça-nádegas (CCN):", "lblComprimento"), comprimento("nudUSObst1TrimCCN", 1.0, 52).limites(0, 250),
+        unidade("Label245"), rotulo("I.G.:", "Label252"), rotulo("7,1", "lblUSObstIGCCN"),
+        linha(), rotulo("BCF presentes com frequência de ", "Label244"), numero("nudUSObst1TrimBPM", "145", 0, 52).limites(0, 250),
+        rotulo("bpm", "Label246"), caixa("chbUSObst1TrimBCF_Indetectavel", "BCF indetectável"),
+        linha(), caixa("chbUSObst1TrimMovimentacaoAtiva", "movimentação ativa"),
+        caixa("chbUSObst1TrimVesiculaVitelina", "citar vesícula vitelina normal").marcada(),
+        linha(), Linhas::grupo("AdvGroupBox2", "Morfologia").com(kLarguraDaColuna - 16),
+            rotulo("Osso nasal:", "Label17"), listaFixa("cbObst1OssoNasal", "não citar|presente|ausente", 90),
+            linha(), caixa("chbUSObst1TrimCitarMembrosNormais", "citar membros normais"),
+            caixa("chbUSObst1TrimCitarGlobosOcularesNormais", "citar globos oculares normais"),
+            linha(), caixa("chbUSObst1TrimCitarInsercaoNormalDoCordao", "citar inserção normal do cordão"),
+            caixa("chbUSObst1TrimCitarCerebroNormal", "citar cérebro normal"),
+            linha(), caixa("chbUSObst1TrimCitarEstomagoNormal", "citar estômago normal"),
+        fim(),
+        linha(), Linhas::grupo("AdvGroupBox1", "TN"),
+            caixa("chbUSObst1TrimCitarTranslucencia", "citar translucência nucal:"),
+            numero("nudUSObst1TrimTranslucencia", "1,0", 1, 52).limites(0, 10).desabilitada(), rotulo("mm", "Label5").desabilitada(),
+            linha(), caixa("chbUSObst1TrimCitarObservacaoDeTranslucencia", "incluir observação no final do laudo (vide configurações do US Obstétrico)")
+                         .marcada().desabilitada(),
+            linha(), caixa("chbUSObst1TrimCitarRiscoParaTrissomia", "citar risco para trissomia do 21:").desabilitada(),
+            linha(20), rotulo("risco basal para a idade materna: 1/", "Label19").desabilitada(),
+            numero("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna", "1000", 0, 80).limites(0, 999999999).desabilitada(),
+            linha(20), rotulo("risco corrigido pela TN: 1/", "Label20").desabilitada(),
+            numero("nudUSObst1TrimRiscoParaTrissomiaPelaTN", "1000", 0, 80).limites(0, 999999999).desabilitada(),
+        fim(),
+    });
+    construirBiometria(g->adicionarPainel(QStringLiteral("gbBiometriaFetal"), QStringLiteral("Biometria fetal"), 100));
+    painelDaTabela(*this, g, QStringLiteral("gbIndicesObstetricos"), QStringLiteral("Índices"), {
+        caixa("chbObstCitarIC", "Índice cefálico").marcada().com(130), rotulo("75,00", "lblIC"),
+        linha(), caixa("chbObstCitarRelacaoCCCA", "Relação CC/CA").marcada().com(130), rotulo("1,10", "lblRelacaoCCCA"),
+        linha(), caixa("chbObstCitarRelacaoCFCA", "Relação  CF/CA").marcada().com(130), rotulo("22,00", "lblRelacaoCFCA"),
+        linha(), caixa("chbObstCitarRelacaoCFDBP", "Relação  CF/DBP").com(130), rotulo("73,33", "lblRelacaoCFDBP"),
+        linha(), caixa("chbObstCitarRelacaoCFCC", "Relação  CF/CC").com(130), rotulo("20,00", "lblRelacaoCFCC"),
+        linha(), caixa("chbCitarValoresNormaisIndicesObstetricos", "citar no laudo os valores normais após cada índice").marcada(),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbPesoFetal"), QStringLiteral("Peso fetal"), {
+        caixa("chbObstCitarPeso", "Peso estimado em").marcada(), numero("nudObstPeso", "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(), rotulo("g", "Label226"),
+        botao("btCurvaDePesoFetal", "Curva de peso", 110),
+        linha(), caixa("chbInserirGraficoNoLaudo", "inserir curva de peso no fim do laudo"),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbPlacenta"), QStringLiteral("Placenta"), {
+        rotulo("inserção", "Label227").com(50), listaFixa("cbObstPlacentaInsercao", kInsercoesDaPlacenta, 170),
+        rotulo("grau", "Label228"), lista("cbObstPlacentaGrau", "0|I|II|III", 52).itemInicial("II"), rotulo("de Grannun", "Label229"),
+        linha(), caixa("chbCitarEspessuraPlacentaria", "citar espessura:").marcada(), comprimento("nudObstPlacentaEspessura", 3.0, 52).limites(0, 250),
+        unidade("Label230"),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbLiquidoAmniotico"), QStringLiteral("Líquido amniótico"), {
+        bloco(), radio("chbObstLiqAmnioticoNormal", "volume normal").marcada(), caixa("chbObstCitarILA", "citar ILA = "),
+            numero("nudObstILA", "30,0", 1, 60).limites(0, 250).desabilitada(),
+            linha(), radio("chbObstLiqAmnioticoReduzido", "volume reduzido"), linha(), radio("chbObstLiqAmnioticoAumentado", "volume aumentado"),
+        fim(),
+    });
+    painelDaTabela(*this, g, QStringLiteral("gbObstConclusao"), QStringLiteral("Conclusão"), {
+        caixa("chbConcluirDesenvolvimentoNormal", "Concluir DESENVOLVIMENTO como NORMAL"),
+        linha(), caixa("chbConcluirTranslucenciaNucalComoNormal", "Concluir TRANSLUCÊNCIA NUCAL como NORMAL").desabilitada(),
+        linha(), caixa("chbConcluirDopplerObstetricoComoNormal", "Concluir DOPPLER como NORMAL").desabilitada(),
+        linha(), caixa("chbConcluirMorfologiaNormal", "Concluir MORFOLOGIA como NORMAL").desabilitada(),
+    });
+    g->ajustarAltura();
+
+    auto *peso = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"));
+    peso->setSpecialValueText(QStringLiteral("N/A"));
+    registrarListaVermelha(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), QStringLiteral("II"));
+}
+
+void TFormObstetrico::construirBiometria(TCategoryPanel *painel)
+{
+    TabelaDeControles principais;
+    for (const MedidaPrincipal &m : kMedidasPrincipais) {
+        const QString n = QLatin1String(m.nome);
+        principais.insert(principais.end(), {
+            linha(), caixa("chbObstCitar" + n, QString::fromUtf8(m.legenda)).marcada().com(60),
+            comprimento("nudObst" + n, m.padraoCm, 52), unidade(QLatin1String(m.rotulo)), rotulo("I.G.:", QLatin1String(m.ig)),
+            rotulo(QString(), QLatin1String(m.idade)).com(34), caixa("chbObstIncluir" + n + "NaIG", "incluir no cálculo da I.G.").marcada(),
+        });
+        if (m.curva)
+            principais.push_back(botao(QLatin1String(m.curva), "Curva", 60));
+    }
+    TConstrutorDeSecao construtor(*this, painel->corpo());
+    construtor.construir(principais);
+    const int alturaConvencional = construtor.alturaDoConteudo();
+
+    TabelaDeControles opcionais = {linha(), bloco("gbBiometriaOpcional")};
+    for (const MedidaOpcional &m : kMedidasOpcionais) {
+        opcionais.insert(opcionais.end(), {linha(), caixa("chbObstCitar" + QLatin1String(m.nome), QString::fromUtf8(m.legenda)).com(230),
+                                           comprimento(campoOpcional(m), m.padraoCm, 52).limites(0, 400).desabilitada(),
+                                           unidade(QLatin1String(m.rotulo)).desabilitada()});
+    }
+    opcionais.push_back(fim());
+    construtor.construir(opcionais);
+    painel->setProperty("alturaConvencional", TCategoryPanel::kAlturaRecolhida + alturaConvencional);
+    painel->setProperty("alturaMorfologica", TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + alturaConvencional);
+    registrarPainelExpansivel(painel, EstadoNoReset::Expandido);
+}
+
+// ---- Settings and life cycle --------------------------------------------------------------------
+
+void TFormObstetrico::Le_Configuracoes_do_Arquivo_INI()
+{
+    m_limites = Le_Secao_ConfiguracoesUSObstetrico();
+    const auto dica = [this](const char *rotulo, const QString &min, const QString &max) {
+        controle<QLabel>(QLatin1String(rotulo))->setToolTip(QStringLiteral("normal de ") + min + QStringLiteral(" a ") + max);
+    };
+    dica("lblIC", IndiceCefalicoMin, IndiceCefalicoMax);
+    dica("lblRelacaoCFCA", RelacaoCF_CAmin, RelacaoCF_CAmax);
+    dica("lblRelacaoCFDBP", RelacaoCF_DBPmin, RelacaoCF_DBPmax);
+    definirSeparadorDeParagrafos(Secao_ConfiguracoesUSObstetrico().separadorDeParagrafos());
+}
+
+void TFormObstetrico::lblConfiguracoesClick()
+{
+    // The obstetric settings window is written apart; until then the section is edited in the
+    // settings file and read again on the next paint.
+    Dialogos::Informacao(QStringLiteral("As configurações do US Obstétrico ainda não têm janela própria."), QStringLiteral("Configurações"));
+}
+
+void TFormObstetrico::aplicarCaixasDasConfiguracoes()
+{
+    const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesUSObstetrico();
+    const std::pair<const char *, const QString *> caixas[] = {
+        {"chbCitarDUM", &CitarDUMNosLaudosObstetricos}, {"chbCitarDPPpelaDUM", &CitarDPPNosLaudosObstetricos},
+        {"chbCitarEspessuraPlacentaria", &CitarSempreEspessuraDaPlacenta}, {"chbObstCordaoNormal", &CitarSempreCordaoUmbilicalNormal},
+        {"chbObstCitarDBP", &SempreCitarDBP}, {"chbObstCitarDOF", &SempreCitarDOF}, {"chbObstCitarCC", &SempreCitarCC},
+        {"chbObstCitarCA", &SempreCitarCA}, {"chbObstCitarFemur", &SempreCitarFemur}, {"chbObstCitarUmero", &SempreCitarUmero},
+        {"chbCitarValoresNormaisIndicesObstetricos", &CitarValoresNormaisIndicesObstetricos},
+    };
+    for (const auto &[caixa, global] : caixas)
+        controle<QCheckBox>(QLatin1String(caixa))->setChecked(s.ligada(*global));
+}
+
+void TFormObstetrico::aoCriar()
+{
+    aplicarCaixasDasConfiguracoes();
+    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
+    controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(QString());
+    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QString());
+    recalcularTudo();
+    dtpDUMObstetricoChange();
+}
+
+void TFormObstetrico::aposAplicarConfiguracoes()
+{
+    // The unit switch rewrote the measures; the labels and the weight follow them.
+    recalcularTudo();
+}
+
+void TFormObstetrico::reiniciarFormulario()
+{
+    aplicarCaixasDasConfiguracoes();
+    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
+    interlocks().executar(QStringLiteral("cbUsObstetricoSubtipoChange"));
+}
+
+void TFormObstetrico::aposReiniciar()
+{
+    // The reset's own values where they differ from the form as drawn.
+    controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimBPM"))->setText(QStringLiteral("155"));
+    // The labels and the weight from the reset measures (never a weight that matches neither formula).
+    recalcularTudo();
+    dtpDUMObstetricoChange();
+    // No corrected age until the physician asks for one (the report reads the bare caption so).
+    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
+    Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
+}
+
+void TFormObstetrico::ajustarExcecoesDeUnidade(const QString &unidade)
+{
+    const bool cm = unidade == QLatin1String("cm");
+    const bool mm = unidade == QLatin1String("mm");
+    if (!cm && !mm)
+        return;
+    const std::pair<const char *, double> maximos[] = {{"nudObstDBP", 13}, {"nudObstDOF", 14.5}, {"nudObstCC", 44.2},
+                                                        {"nudObstCA", 51.5}, {"nudObstUmero", 8.5}, {"nudObstFemur", 10.8}};
+    for (const auto &[nome, maximoCm] : maximos)
+        controle<TCampoNumerico>(QLatin1String(nome))->setMaximum(cm ? maximoCm : maximoCm * 10);
+    for (const char *nome : {"nudUSObst1TrimCCN", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3"}) {
+        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
+        cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
+        c->setMaximum(cm ? 10 : 100);
+    }
+    for (const char *nome : {"nudObstDiametroDoVentriculoLateral", "nudObstCisternaMagna", "nudObstOssoNasal", "nudObsPregaNucal"}) {
+        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
+        cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
+    }
+}
+
+// ---- Layout by subtype --------------------------------------------------------------------------
+
+bool TFormObstetrico::primeiroTrimestre() const
+{
+    return controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText() == Subtipos().at(0);
+}
+
+void TFormObstetrico::cbUsObstetricoSubtipoChange()
+{
+    desmarcar({"chbUSObst1TrimAbortamentoIncompleto", "chbUSObst1TrimEmbriaoIndetectavel", "chbUSObst1TrimCitarTranslucencia",
+               "chbConcluirDesenvolvimentoNormal", "chbConcluirMorfologiaNormal", "chbConcluirDopplerObstetricoComoNormal",
+               "chbConcluirTranslucenciaNucalComoNormal", "chbUteroNoduloUnico"});
+    controle<QCheckBox>(QStringLiteral("chbDuctoVenoso"))->setChecked(primeiroTrimestre());
+    const QString subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+    if (subtipo == Subtipos().at(1))
+        Reposiciona_Boxes_no_US_Obst_23_Trim();
+    if (subtipo == Subtipos().at(2))
+        Reposiciona_Boxes_no_US_Obst_23_Trim_Morfologico();
+    if (subtipo == Subtipos().at(0))
+        Reposiciona_Boxes_no_US_Obst_1_Trim();
+    interlocks().executar(QStringLiteral("chbIncluirDopplerObstetricoClick"));
+    interlocks().executar(QStringLiteral("chbObstColunaNormalClick"));
+}
+
+namespace {
+const QStringList kPaineisDoPrimeiroTrimestre = {"gbObst1TrimViaDeAvaliacao", "gbObst1TrimUtero", "gbObst1TrimAnexos",
+                                                 "gbObst1TrimSacoGestacional", "gbObst1TrimEmbriao"};
+const QStringList kPaineisTardios = {"gbPosicaoApresentacao", "gbMorfologiaFetal", "gbVitalidadeFetal", "gbCordao", "gbBiometriaFetal",
+                                     "gbIndicesObstetricos", "gbPesoFetal", "gbPlacenta", "gbLiquidoAmniotico"};
+} // namespace
+
+void TFormObstetrico::mostrarPaineis(const QStringList &mostrar, const QStringList &ocultar)
+{
+    for (const QString &p : ocultar)
+        painel(p)->setVisible(false);
+    for (const QString &p : mostrar)
+        painel(p)->setVisible(true);
+    CategoryPanelGroupD->ajustarAltura();
+    CategoryPanelGroupE->ajustarAltura();
+    ajustarPainelDeFundo();
+}
+
+void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_1_Trim()
+{
+    mostrarPaineis(kPaineisDoPrimeiroTrimestre, kPaineisTardios);
+    aplicarOrgaosACitar(Orgaos_a_Citar_No_US_Obst_1_Trim, true);
+}
+
+void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_23_Trim()
+{
+    auto *biometria = painel(QStringLiteral("gbBiometriaFetal"));
+    findChild<QWidget *>(QStringLiteral("gbBiometriaOpcional"))->setVisible(false);
+    biometria->definirAlturaExpandida(biometria->property("alturaConvencional").toInt());
+    mostrarPaineis(kPaineisTardios, kPaineisDoPrimeiroTrimestre);
+    aplicarOrgaosACitar(Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional, false);
+}
+
+void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_23_Trim_Morfologico()
+{
+    auto *biometria = painel(QStringLiteral("gbBiometriaFetal"));
+    findChild<QWidget *>(QStringLiteral("gbBiometriaOpcional"))->setVisible(true);
+    biometria->definirAlturaExpandida(biometria->property("alturaMorfologica").toInt());
+    mostrarPaineis(kPaineisTardios, kPaineisDoPrimeiroTrimestre);
+    aplicarOrgaosACitar(Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico, false);
+}
+
+void TFormObstetrico::aplicarOrgaosACitar(const QString &lista, bool primeiro)
+{
+    const auto marcar = [&](const Orgao &o) { controle<QCheckBox>(QLatin1String(o.caixa))->setChecked(lista.contains(QLatin1String(o.codigo))); };
+    if (primeiro)
+        for (const Orgao &o : kOrgaosDoPrimeiroTrimestre)
+            marcar(o);
+    else
+        for (const Orgao &o : kOrgaosFetais)
+            marcar(o);
+}
+
+// ---- Small helpers ------------------------------------------------------------------------------
+
+TCategoryPanel *TFormObstetrico::painel(const QString &nome) const
+{
+    auto *p = findChild<TCategoryPanel *>(nome);
+    if (!p)
+        throw EVelmora(QStringLiteral("Painel ausente no formulário TFormObstetrico: ") + nome);
+    return p;
+}
+
+void TFormObstetrico::habilitar(const QStringList &nomes, bool habilitado)
+{
+    for (const QString &n : nomes)
+        controle<QWidget>(n)->setEnabled(habilitado);
+}
+
+void TFormObstetrico::desmarcar(const QStringList &nomes)
+{
+    for (const QString &n : nomes)
+        controle<QAbstractButton>(n)->setChecked(false);
+}
+
+bool TFormObstetrico::marcada(const char *nome) const
+{
+    return controle<QAbstractButton>(QLatin1String(nome))->isChecked();
+}
+
+bool TFormObstetrico::confirmar(const QString &texto) const
+{
+    return Exibir_Mensagem_Popup_mbYesNo(texto + QStringLiteral("\n\nDe acordo?"), QStringLiteral("Confirmação"), BotaoPadrao::Sim) == ID_SIM;
+}

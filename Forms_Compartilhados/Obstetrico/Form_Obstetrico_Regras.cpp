@@ -1,0 +1,340 @@
+// The obstetric form's interlocks: the subtype switch, the conclusion and Doppler switches, the
+// gestational-age options, and the first-trimester and later-pregnancy rules.
+
+#include "Form_Obstetrico.h"
+
+#include "Ostrak_RotinasGerais.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+using C = RegraDeInterlock::Condicao;
+
+void TFormObstetrico::adicionarRegras()
+{
+    interlocks().registrar(QStringLiteral("cbUsObstetricoSubtipoChange"), QStringLiteral("cbUsObstetricoSubtipo"),
+                           [this] { cbUsObstetricoSubtipoChange(); });
+    adicionarRegrasDaGestacaoTardia();
+    adicionarRegrasDoPrimeiroTrimestre();
+
+    // The dating options.
+    interlocks().adicionar({
+        {.nome = "rbObstIncluirDUMClick", .gatilho = "rbObstIncluirDUM", .todas = {{.controle = "rbObstIncluirDUM"}},
+         .habilita = {"dtpDUMObstetrico", "lblIG_pela_DUM", "chbCitarDUM", "chbCitarDPPpelaDUM", "chbUsarDUMcomoIGDoExameAtual"}},
+        {.nome = "chbCorrigirIGPorExameAnteriorClick", .gatilho = "chbCorrigirIGPorExameAnterior",
+         .habilita = {"Label24", "dtpDataExameAnteriorParaIGCorrigida", "Label25", "nudIGCorrigidaSemanas", "Label26", "nudIGCorrigidaDias",
+                      "Label27", "lblIG_Corrigida", "chbCitarDPPpelaIGCorrigida", "chbUsarIGCorrigidaComoIGDoExameAtual"}},
+    });
+    // At most one base of the exam's age, each after the physician agrees.
+    const auto base = [this](const char *caixa, const char *outra, const QString &texto) {
+        return [this, caixa, outra, texto] {
+            if (!marcada(caixa))
+                return;
+            if (confirmar(texto))
+                desmarcar({QLatin1String(outra)});
+            else
+                desmarcar({QLatin1String(caixa)});
+        };
+    };
+    interlocks().registrar(QStringLiteral("chbUsarDUMcomoIGDoExameAtualClick"), QStringLiteral("chbUsarDUMcomoIGDoExameAtual"),
+                           base("chbUsarDUMcomoIGDoExameAtual", "chbUsarIGCorrigidaComoIGDoExameAtual",
+                                QStringLiteral("Ao ativar esta opção, a idade gestacional usada como referência em gráficos e valores de normalidade "
+                                               "será baseada na data da última menstruação, e não na biometria atual.")));
+    interlocks().registrar(QStringLiteral("chbUsarIGCorrigidaComoIGDoExameAtualClick"), QStringLiteral("chbUsarIGCorrigidaComoIGDoExameAtual"),
+                           base("chbUsarIGCorrigidaComoIGDoExameAtual", "chbUsarDUMcomoIGDoExameAtual",
+                                QStringLiteral("Ao ativar esta opção, a idade gestacional usada como referência em gráficos e valores de normalidade "
+                                               "será baseada na idage gestacional do exame prévio, e não na biometria atual.")));
+}
+
+void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
+{
+    interlocks().adicionar({
+        {.nome = "chbUSObst1TrimCitar_o_SGClick", .gatilho = "chbUSObst1TrimCitar_o_SG",
+         .habilita = {"Label249", "Label243", "cbUSObst1TrimSGLocal", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "lblXSG1",
+                      "lblXSG2", "Label248", "Label254", "lblDMSG", "Label256", "Label253", "lblObstIGDMSG", "Label250", "cbUSObst1TrimTrofoblasto"}},
+        {.nome = "chbUSObst1TrimSGComDescolamentoClick", .gatilho = "chbUSObst1TrimSGComDescolamento",
+         .habilita = {"nudUSObst1TrimDescolamento1", "nudUSObst1TrimDescolamento2", "nudUSObst1TrimDescolamento3", "lblXDescolamento1",
+                      "lblXDescolamento2", "Label4"},
+         .seVerdadeira = {.desmarca = {"chbUSObst1TrimSGSemDescolamento"}}},
+        {.nome = "chbUSObst1TrimSGSemDescolamentoClick", .gatilho = "chbUSObst1TrimSGSemDescolamento",
+         .seVerdadeira = {.desmarca = {"chbUSObst1TrimSGComDescolamento"}}},
+        {.nome = "chbUSObst1TrimBCF_IndetectavelClick", .gatilho = "chbUSObst1TrimBCF_Indetectavel",
+         .desabilita = {"Label244", "nudUSObst1TrimBPM", "Label246", "chbUSObst1TrimMovimentacaoAtiva"},
+         .seVerdadeira = {.desmarca = {"chbUSObst1TrimMovimentacaoAtiva"}}},
+        {.nome = "chbUSObst1TrimCitarRiscoParaTrissomiaClick", .gatilho = "chbUSObst1TrimCitarRiscoParaTrissomia", .condicao = C::MarcadaEHabilitada,
+         .habilita = {"Label19", "Label20", "nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna", "nudUSObst1TrimRiscoParaTrissomiaPelaTN"}},
+        {.nome = "chbUSObst1TrimCitarMedidasUteroClick", .gatilho = "chbUSObst1TrimCitarMedidasUtero",
+         .habilita = {"nudUSObst1TrimUtero1", "nudUSObst1TrimUtero2", "nudUSObst1TrimUtero3"}},
+        {.nome = "chbUteroNoduloUnicoClick", .gatilho = "chbUteroNoduloUnico",
+         .habilita = {"cbUteroNoduloUnico1", "cbUteroNoduloUnico2", "nudUteroNoduloUnico", "nudUteroNoduloUnico2", "lblXNodulo", "Label37", "Label38"}},
+        {.nome = "chbUSObst1TrimCitarMedidasCorpoLuteoClick", .gatilho = "chbUSObst1TrimCitarMedidasCorpoLuteo", .condicao = C::MarcadaEHabilitada,
+         .habilita = {"nudUSObst1TrimCorpoLuteo1", "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3", "lblXCorpoLuteo1", "lblXCorpoLuteo2",
+                      "Label33", "chbUSObst1TrimCitarVolumeCorpoLuteo"}},
+        {.nome = "cbUSObst1TrimCistoLuteoChange", .gatilho = "cbUSObst1TrimCistoLuteo", .condicao = C::TextoForaDe, .textos = {"não citar"},
+         .habilita = {"chbUSObst1TrimCitarMedidasCorpoLuteo"}, .executa = {"chbUSObst1TrimCitarMedidasCorpoLuteoClick"}},
+    });
+    // Nuchal translucency: its details while it is usable and cited, then its conclusion and the risk.
+    interlocks().registrar(QStringLiteral("chbUSObst1TrimCitarTranslucenciaClick"), QStringLiteral("chbUSObst1TrimCitarTranslucencia"), [this] {
+        auto *tn = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarTranslucencia"));
+        habilitar({"nudUSObst1TrimTranslucencia", "chbUSObst1TrimCitarRiscoParaTrissomia", "Label5", "chbUSObst1TrimCitarObservacaoDeTranslucencia"},
+                  tn->isEnabled() && tn->isChecked());
+        Ativa_ou_Desativa_Concl_TN_Normal();
+        interlocks().executar(QStringLiteral("chbUSObst1TrimCitarRiscoParaTrissomiaClick"));
+    });
+    // The risk is ticked only after the physician agrees that the program does not compute it.
+    auto *risco = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarRiscoParaTrissomia"));
+    const auto perguntarRisco = [this, risco] {
+        if (risco->isChecked())
+            return false;
+        if (confirmar(QStringLiteral("ATENÇÃO: o Velmora não calcula automaticamente o risco fetal pela TN! O médico deve usar seu método de "
+                                     "escolha para o cálculo e preencher os valores no formulário.")))
+            risco->setChecked(true);
+        return true;
+    };
+    registrarPressao(risco, perguntarRisco);
+    registrarTecla(risco, perguntarRisco);
+
+    interlocks().registrar(QStringLiteral("chbUSObst1TrimAbortamentoIncompletoClick"), QStringLiteral("chbUSObst1TrimAbortamentoIncompleto"), [this] {
+        const bool a = marcada("chbUSObst1TrimAbortamentoIncompleto");
+        habilitar({"Label249", "Label243", "cbUSObst1TrimSGLocal", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "lblXSG1",
+                   "lblXSG2", "Label248", "chbUSObst1TrimSGSemDescolamento", "chbUSObst1TrimSGComDescolamento", "Label254", "lblDMSG",
+                   "Label256", "Label253", "lblObstIGDMSG", "chbUSObst1TrimEmbriaoIndetectavel", "lblComprimento", "Label244",
+                   "nudUSObst1TrimBPM", "Label246", "chbUSObst1TrimCitarTranslucencia", "chbUSObst1TrimCitarObservacaoDeTranslucencia", "Label17",
+                   "chbUSObst1TrimCitar_o_SG", "chbUSObst1TrimColoFechado"},
+                  !a);
+        if (a) {
+            desmarcar({"chbUSObst1TrimSGSemDescolamento", "chbUSObst1TrimSGComDescolamento", "chbUSObst1TrimEmbriaoIndetectavel",
+                       "chbUSObst1TrimMovimentacaoAtiva", "chbUSObst1TrimVesiculaVitelina", "chbUSObst1TrimCitar_o_SG",
+                       "chbUSObst1TrimCitarObservacaoDeTranslucencia", "chbUSObst1TrimCitarTranslucencia", "chbUSObst1TrimBCF_Indetectavel",
+                       "chbUSObst1TrimColoFechado", "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal",
+                       "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarGlobosOcularesNormais",
+                       "chbUSObst1TrimCitarInsercaoNormalDoCordao", "chbConcluirMorfologiaNormal"});
+            controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->setCurrentIndex(0);
+        }
+        Ativa_ou_Desativa_Controles_do_Embriao();
+        Ativa_ou_Desativa_Concl_Desenvolvimento_Normal();
+        Ativa_ou_Desativa_Concl_Doppler_Normal();
+        Ativa_ou_Desativa_Concl_Morfologia_Normal();
+        Ativa_ou_Desativa_Doppler();
+    });
+    interlocks().registrar(QStringLiteral("chbUSObst1TrimEmbriaoIndetectavelClick"), QStringLiteral("chbUSObst1TrimEmbriaoIndetectavel"), [this] {
+        Ativa_ou_Desativa_Controles_do_Embriao();
+        Ativa_ou_Desativa_Concl_Desenvolvimento_Normal();
+        Ativa_ou_Desativa_Concl_Doppler_Normal();
+        Ativa_ou_Desativa_Concl_Morfologia_Normal();
+        Ativa_ou_Desativa_Doppler();
+    });
+}
+
+void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
+{
+    // Doppler inclusion: the middle cerebral artery is never offered in the first trimester.
+    interlocks().registrar(QStringLiteral("chbIncluirDopplerObstetricoClick"), QStringLiteral("chbIncluirDopplerObstetrico"), [this] {
+        const bool d = marcada("chbIncluirDopplerObstetrico");
+        const bool l = d && !primeiroTrimestre();
+        if (!d)
+            desmarcar({QStringLiteral("chbConcluirDopplerObstetricoComoNormal")});
+        habilitar({"chbArtUterinaD", "chbArtUterinaE", "chbArtUmbilicais", "chbDiastZeroArtUmbilicais", "chbDiastReversaArtUmbilicais",
+                   "chbIncisuraArtUterinaD", "chbIncisuraArtUterinaE", "cbSDArtUterinaD", "cbSDArtUterinaE", "nudRIArtUterinaD",
+                   "nudRIArtUterinaE", "cbSDArtUmbilicais", "nudRIArtUmbilicais", "chbArtUmbilicaisNormais", "chbDiastBaixaArtUmbilicais",
+                   "Label59", "chbCitarIPArtUterinaD", "chbCitarIPArtUterinaE", "chbCitarIPMedioArtUterinas", "Label310", "Label311",
+                   "Label313", "Label314", "Label315", "Label316", "chbCitarIPArtUmbilicais", "chbDuctoVenoso", "chbCitarIPDuctoVenoso",
+                   "chbDuctoVenosoTracadoNormal", "chbDuctoVenosoOndaAZero", "chbDuctoVenosoOndaAReversa"},
+                  d);
+        habilitar({"chbArtCerebrMedia", "cbSDArtCerebrMedia", "nudRIArtCerebrMedia", "chbArtCerebrMediaNormal", "chbArtCerebrMediaDiastoleAlta",
+                   "Label317", "Label318", "chbCitarIPArtCerebralMedia"},
+                  l);
+        for (const char *ip : {"chbCitarIPArtUterinaDClick", "chbCitarIPArtUterinaEClick", "chbCitarIPMedioArtUterinasClick",
+                               "chbCitarIPArtUmbilicaisClick", "chbCitarIPArtCerebralMediaClick", "chbCitarIPDuctoVenosoClick"})
+            interlocks().executar(QLatin1String(ip));
+        Ativa_ou_Desativa_Concl_Doppler_Normal();
+    });
+    // Pulsatility fields follow their boxes while these are usable.
+    const std::pair<const char *, const char *> ips[] = {
+        {"chbCitarIPArtUterinaD", "nudIPArtUterinaD"}, {"chbCitarIPArtUterinaE", "nudIPArtUterinaE"},
+        {"chbCitarIPMedioArtUterinas", "nudIPMedioArtUterinas"}, {"chbCitarIPArtUmbilicais", "nudIPArtUmbilicais"},
+        {"chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia"}, {"chbCitarIPDuctoVenoso", "nudIPDuctoVenoso"},
+    };
+    QList<RegraDeInterlock> regras;
+    for (const auto &[caixa, campo] : ips)
+        regras.append({.nome = QLatin1String(caixa) + QStringLiteral("Click"), .gatilho = QLatin1String(caixa),
+                       .condicao = C::MarcadaEHabilitada, .habilita = {QLatin1String(campo)}});
+    interlocks().adicionar(regras);
+
+    // Fetal morphology: the sex follows the external genitalia, then the morphology conclusion.
+    interlocks().registrar(QStringLiteral("chbObstColunaNormalClick"), QString(), [this] {
+        auto *sexo = controle<QCheckBox>(QStringLiteral("chbGenitaliaCitarSexo"));
+        sexo->setEnabled(marcada("chbObstGenitaliaExternaNormal"));
+        if (!sexo->isEnabled())
+            sexo->setChecked(false);
+        interlocks().executar(QStringLiteral("chbGenitaliaCitarSexoClick"));
+        Ativa_ou_Desativa_Concl_Morfologia_Normal();
+    });
+    // The main biometry: each cite box makes its measure's controls follow it and re-runs what uses it.
+    struct Principal { const char *n, *mm, *ig, *idade, *curva; std::function<void()> recalculo; };
+    const Principal principais[] = {
+        {"DBP", "Label221", "Label232", "lblIGDBP", nullptr, [this] { Calcula_e_Exibe_Indice_Cefalico(); Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
+        {"DOF", "Label220", "Label233", "lblIGDOF", nullptr, [this] { Calcula_e_Exibe_Indice_Cefalico(); }},
+        {"CC", "Label222", "Label234", "lblIGCC", "btCurvaDeCC", [this] { Calcula_e_Exibe_Relacao_CC_CA(); Calcula_e_Exibe_Relacao_CF_CC(); }},
+        {"CA", "Label223", "Label235", "lblIGCA", nullptr, [this] { Calcula_e_Exibe_Relacao_CC_CA(); Calcula_e_Exibe_Relacao_CF_CA(); Calcula_Peso_Fetal(); }},
+        {"Umero", "Label224", "Label236", "lblIGUmero", nullptr, {}},
+        {"Femur", "Label225", "Label237", "lblIGFL", nullptr,
+         [this] { Calcula_e_Exibe_Relacao_CF_CA(); Calcula_e_Exibe_Relacao_CF_CC(); Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
+    };
+    QList<RegraDeInterlock> biometria;
+    for (const Principal &m : principais) {
+        const QString n = QLatin1String(m.n);
+        QStringList segue = {"nudObst" + n, QLatin1String(m.mm), QLatin1String(m.ig), QLatin1String(m.idade), "chbObstIncluir" + n + "NaIG"};
+        if (m.curva)
+            segue.append(QLatin1String(m.curva));
+        RegraDeInterlock r{.nome = "chbObstCitar" + n + "Click", .gatilho = "chbObstCitar" + n, .habilita = segue};
+        if (m.recalculo)
+            r.codigo = [f = m.recalculo](bool) { f(); };
+        biometria.append(r);
+    }
+    // The fourteen further measures and their "mm" labels.
+    const std::pair<const char *, const char *> opcionais[] = {
+        {"Fibula", "Label28"}, {"Radio", "Label23"}, {"Tibia", "Label1"}, {"Ulna", "Label6"}, {"ComprimentoDoPe", "Label7"},
+        {"DiametroBinocular", "Label8"}, {"DiametroInterocular", "Label9"}, {"DiametroCerebelar", "Label10"},
+        {"DiametroDoVentriculoLateral", "Label11"}, {"CisternaMagna", "Label12"}, {"DiametroToracicoTransverso", "Label13"},
+        {"DiametroToracicoAP", "Label14"}, {"OssoNasal", "Label15"}, {"PregaNucal", "Label16"},
+    };
+    for (const auto &[n, rotulo] : opcionais) {
+        const QString nome = QLatin1String(n);
+        const QString campo = nome == QLatin1String("PregaNucal") ? QStringLiteral("nudObsPregaNucal") : "nudObst" + nome;
+        biometria.append({.nome = "chbObstCitar" + nome + "Click", .gatilho = "chbObstCitar" + nome, .habilita = {campo, QLatin1String(rotulo)}});
+    }
+    biometria.append({.nome = "chbObstCitarPesoClick", .gatilho = "chbObstCitarPeso", .habilita = {"btCurvaDePesoFetal", "chbInserirGraficoNoLaudo"}});
+    biometria.append({.nome = "chbCitarEspessuraPlacentariaClick", .gatilho = "chbCitarEspessuraPlacentaria",
+                      .habilita = {"nudObstPlacentaEspessura", "Label230"}});
+    biometria.append({.nome = "chbObstCitarILAClick", .gatilho = "chbObstCitarILA", .habilita = {"nudObstILA"}});
+    // The traces of each vessel exclude each other; an abnormal one unticks the Doppler conclusion.
+    const auto traco = [](const char *caixa, QStringList rivais, bool anormal) {
+        if (anormal)
+            rivais.append(QStringLiteral("chbConcluirDopplerObstetricoComoNormal"));
+        return RegraDeInterlock{.nome = QLatin1String(caixa) + QStringLiteral("Click"), .gatilho = QLatin1String(caixa),
+                                .seVerdadeira = {.desmarca = rivais}};
+    };
+    biometria.append({
+        traco("chbArtUmbilicaisNormais", {"chbDiastZeroArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbDiastBaixaArtUmbilicais"}, false),
+        traco("chbDiastBaixaArtUmbilicais", {"chbDiastZeroArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbArtUmbilicaisNormais"}, true),
+        traco("chbDiastZeroArtUmbilicais", {"chbDiastReversaArtUmbilicais", "chbArtUmbilicaisNormais", "chbDiastBaixaArtUmbilicais"}, true),
+        traco("chbDiastReversaArtUmbilicais", {"chbDiastZeroArtUmbilicais", "chbArtUmbilicaisNormais", "chbDiastBaixaArtUmbilicais"}, true),
+        traco("chbArtCerebrMediaNormal", {"chbArtCerebrMediaDiastoleAlta"}, false),
+        traco("chbArtCerebrMediaDiastoleAlta", {"chbArtCerebrMediaNormal"}, true),
+        traco("chbDuctoVenosoTracadoNormal", {"chbDuctoVenosoOndaAZero", "chbDuctoVenosoOndaAReversa"}, false),
+        traco("chbDuctoVenosoOndaAZero", {"chbDuctoVenosoTracadoNormal", "chbDuctoVenosoOndaAReversa"}, true),
+        traco("chbDuctoVenosoOndaAReversa", {"chbDuctoVenosoOndaAZero", "chbDuctoVenosoTracadoNormal"}, true),
+    });
+    interlocks().adicionar(biometria);
+
+    // The fetal situation decides which position choice is offered.
+    interlocks().registrar(QStringLiteral("cbObstSituacaoChange"), QStringLiteral("cbObstSituacao"), [this] {
+        const bool longitudinal = controle<QComboBox>(QStringLiteral("cbObstSituacao"))->currentText() == QLatin1String("longitudinal");
+        controle<QComboBox>(QStringLiteral("cbObstPoloCefalicoLado"))->setEnabled(!longitudinal);
+        controle<QComboBox>(QStringLiteral("cbObstDorso"))->setEnabled(longitudinal);
+        auto *apresentacao = controle<QComboBox>(QStringLiteral("cbObstApresentacao"));
+        apresentacao->setCurrentIndex(apresentacao->findText(longitudinal ? QStringLiteral("cefálica") : QStringLiteral("córmica")));
+    });
+    // The 25 controls of the morphology handler.
+    for (const char *c : {"chbObstColunaNormal", "chbObstCranioNormal", "chbObstCerebroNormal", "chbObstFaceNormal", "chbObstToraxNormal",
+                          "chbObstPulmaoNormal", "chbObstCoracaoNormal", "chbObstVasosDaBaseNormais", "chbObstEstomagoNormal", "chbObstFigadoNormal",
+                          "chbObstVesiculaBiliarNormal", "chbObstAlcasNormais", "chbObstRimNormal", "chbObstBexigaNormal",
+                          "chbObstParedeAbdominalNormal", "chbObstGenitaliaExternaNormal", "chbObstMembrosNormal", "chbObstFalangeDoQuintoDedoNormal",
+                          "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarInsercaoNormalDoCordao",
+                          "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal", "chbUSObst1TrimVesiculaVitelina"})
+        connect(controle<QCheckBox>(QLatin1String(c)), &QCheckBox::toggled, this,
+                [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
+    connect(controle<QComboBox>(QStringLiteral("cbObst1OssoNasal")), &QComboBox::currentTextChanged, this,
+            [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
+
+    interlocks().adicionar({{.nome = "chbGenitaliaCitarSexoClick", .gatilho = "chbGenitaliaCitarSexo", .condicao = C::MarcadaEHabilitada,
+                             .habilita = {"cbGenitaliaSexo"}}});
+}
+
+// ---- Conclusion switches ------------------------------------------------------------------------
+
+bool TFormObstetrico::embriaoAusente() const
+{
+    return marcada("chbUSObst1TrimEmbriaoIndetectavel") || marcada("chbUSObst1TrimAbortamentoIncompleto");
+}
+
+void TFormObstetrico::Ativa_ou_Desativa_Concl_Desenvolvimento_Normal()
+{
+    const bool x = embriaoAusente();
+    controle<QCheckBox>(QStringLiteral("chbConcluirDesenvolvimentoNormal"))->setEnabled(!x);
+    if (x)
+        desmarcar({QStringLiteral("chbConcluirDesenvolvimentoNormal")});
+}
+
+void TFormObstetrico::Ativa_ou_Desativa_Concl_Doppler_Normal()
+{
+    const bool x = embriaoAusente();
+    controle<QCheckBox>(QStringLiteral("chbConcluirDopplerObstetricoComoNormal"))->setEnabled(marcada("chbIncluirDopplerObstetrico") && !x);
+    if (x)
+        desmarcar({QStringLiteral("chbConcluirDopplerObstetricoComoNormal")});
+}
+
+void TFormObstetrico::Ativa_ou_Desativa_Concl_TN_Normal()
+{
+    auto *tn = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarTranslucencia"));
+    controle<QCheckBox>(QStringLiteral("chbConcluirTranslucenciaNucalComoNormal"))->setEnabled(tn->isEnabled() && tn->isChecked());
+    if (!tn->isChecked())
+        desmarcar({QStringLiteral("chbConcluirTranslucenciaNucalComoNormal")});
+}
+
+void TFormObstetrico::Ativa_ou_Desativa_Concl_Morfologia_Normal()
+{
+    bool f = false;
+    if (!primeiroTrimestre()) {
+        for (const char *c : {"chbObstColunaNormal", "chbObstCranioNormal", "chbObstCerebroNormal", "chbObstFaceNormal", "chbObstToraxNormal",
+                              "chbObstPulmaoNormal", "chbObstCoracaoNormal", "chbObstVasosDaBaseNormais", "chbObstEstomagoNormal",
+                              "chbObstFigadoNormal", "chbObstVesiculaBiliarNormal", "chbObstAlcasNormais", "chbObstRimNormal",
+                              "chbObstBexigaNormal", "chbObstParedeAbdominalNormal", "chbObstGenitaliaExternaNormal", "chbObstMembrosNormal",
+                              "chbObstFalangeDoQuintoDedoNormal"})
+            f = f || marcada(c);
+    } else {
+        for (const char *c : {"chbUSObst1TrimVesiculaVitelina", "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarCerebroNormal",
+                              "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarEstomagoNormal",
+                              "chbUSObst1TrimCitarInsercaoNormalDoCordao"})
+            f = f || marcada(c);
+        f = f || controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->currentText() == QLatin1String("presente");
+    }
+    auto *c = controle<QCheckBox>(QStringLiteral("chbConcluirMorfologiaNormal"));
+    c->setEnabled(f && !embriaoAusente());
+    if (!c->isEnabled())
+        c->setChecked(false);
+}
+
+void TFormObstetrico::Ativa_ou_Desativa_Doppler()
+{
+    const bool x = embriaoAusente();
+    controle<QCheckBox>(QStringLiteral("chbIncluirDopplerObstetrico"))->setEnabled(!x);
+    if (x)
+        desmarcar({QStringLiteral("chbIncluirDopplerObstetrico")});
+}
+
+void TFormObstetrico::Ativa_ou_Desativa_Controles_do_Embriao()
+{
+    const bool n = embriaoAusente();
+    const QStringList morfologia = {"chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal", "chbUSObst1TrimCitarMembrosNormais",
+                                    "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarInsercaoNormalDoCordao"};
+    const QStringList controles = QStringList{"nudUSObst1TrimCCN", "nudUSObst1TrimBPM", "chbUSObst1TrimMovimentacaoAtiva", "lblComprimento",
+                                              "Label245", "Label246", "Label244", "Label252", "lblUSObstIGCCN", "chbUSObst1TrimBCF_Indetectavel",
+                                              "chbUSObst1TrimCitarTranslucencia", "Label17", "cbObst1OssoNasal"}
+        + morfologia;
+    if (n) {
+        desmarcar({QStringLiteral("chbUSObst1TrimBCF_Indetectavel")});
+        habilitar(controles, false);
+        desmarcar(QStringList{"chbUSObst1TrimMovimentacaoAtiva", "chbUSObst1TrimCitarTranslucencia"} + morfologia);
+        controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->setCurrentIndex(0);
+    } else {
+        habilitar(controles, true);
+    }
+    interlocks().executar(QStringLiteral("chbUSObst1TrimCitarTranslucenciaClick"));
+    auto *vesicula = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimVesiculaVitelina"));
+    vesicula->setEnabled(!marcada("chbUSObst1TrimAbortamentoIncompleto"));
+    if (!vesicula->isEnabled())
+        vesicula->setChecked(false);
+}
