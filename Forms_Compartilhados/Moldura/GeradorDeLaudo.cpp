@@ -431,19 +431,6 @@ double TGeradorDeLaudo::numero(TCampoNumerico *campo)
     }
 }
 
-double TGeradorDeLaudo::numero(TCampoNumerico *campo, const QString &nomeDoCampo)
-{
-    try {
-        return StrToFloat_Universal(campo->Text());
-    } catch (const EConvertError &e) {
-        Alimenta_Log(QStringLiteral("Erro: ") + e.mensagem() + QStringLiteral(" (") + campo->objectName() + QLatin1Char(')'));
-        campo->setFocus();
-        if (auto *edicao = campo->findChild<QLineEdit *>())
-            edicao->selectAll();
-        pararComMensagem(QStringLiteral("O campo \"%1\" está vazio ou não contém um número. Corrija-o e gere o laudo novamente.").arg(nomeDoCampo));
-    }
-}
-
 QString TGeradorDeLaudo::cm(TCampoNumerico *campo)
 {
     return umaCasa(numero(campo) / Indice_de_Divisao_mm_ou_cm);

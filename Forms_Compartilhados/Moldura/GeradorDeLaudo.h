@@ -223,9 +223,6 @@ public:
     // report with a message naming its section (or the field, when it has a name for messages),
     // and the field takes the focus to be mended.
     double numero(TCampoNumerico *campo);
-    // The same, the message naming the field itself ("Alfa (quadril direito)"), for
-    // sections that hold several fields or stand once per side.
-    double numero(TCampoNumerico *campo, const QString &nomeDoCampo);
     // A length field in centimetres, whatever unit the form measures in, with one decimal ("1,2").
     QString cm(TCampoNumerico *campo);
     // A number with one decimal, a decimal comma and a point between thousands ("1.234,5").

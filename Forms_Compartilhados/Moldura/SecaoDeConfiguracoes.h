@@ -49,6 +49,8 @@ struct VinculoNaJanela {
     const char *valoresDosItens = nullptr;
     // A check box whose caption wraps in its column (a caption of a sentence or two).
     bool quebraLinhas = false;
+    // A limit the basic settings wizard also asks for, on its page of the exam.
+    bool noAssistente = false;
 
     // The row's place and captions: texto("edtX").em("Conclusoes", "Exame normal").
     template <typename... Rotulos>
@@ -66,6 +68,12 @@ struct VinculoNaJanela {
     {
         VinculoNaJanela v = *this;
         v.quebraLinhas = true;
+        return v;
+    }
+    constexpr VinculoNaJanela perguntadoNoAssistente() const
+    {
+        VinculoNaJanela v = *this;
+        v.noAssistente = true;
         return v;
     }
     constexpr VinculoNaJanela comReset(const char *valor) const
@@ -162,6 +170,8 @@ public:
                           const std::vector<const char *> &ordemDeLeitura);
 
     QString secao() const { return QString::fromLatin1(m_secao); }
+    // The key whose exact "true" gives the blank line between paragraphs.
+    QString chaveSaltarLinhas() const { return QString::fromLatin1(m_chaveSaltarLinhas); }
     const std::vector<ItemDeConfiguracao> &itens() const { return m_itens; }
     // The keys in the order the reader takes them (the write order unless the section gives its own).
     QStringList ordemDeLeitura() const;

@@ -166,9 +166,12 @@ void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
     secao(g, n("CategoryPanelPromontorioInfantil"), QStringLiteral("Promontório"),
           {radio(n("rbPromontorioNormalInfantil"), "aspecto normal").marcada(), radio(n("rbPromontorioArredondadoInfantil"), "arredondado")},
           E::Expandido);
+    // Both angles stand once per side: an emptied one is named with its hip in the report's message.
+    const QString quadril = lado == Lado::Direito ? QStringLiteral(" (quadril direito)") : QStringLiteral(" (quadril esquerdo)");
     secao(g, n("CategoryPanelAngulosDeGraf"), QStringLiteral("Ângulos de Graf"),
-          {rotulo("Alfa:"), numero(n("nudAnguloAlfaQuadril"), "60", 0, 56).limites(0.0, 180.0), espaco(24), rotulo("Beta:"),
-           numero(n("nudAnguloBetaQuadril"), "55", 0, 56).limites(0.0, 180.0)},
+          {rotulo("Alfa:"), numero(n("nudAnguloAlfaQuadril"), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
+           espaco(24), rotulo("Beta:"),
+           numero(n("nudAnguloBetaQuadril"), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)},
           E::Expandido);
     secao(g, n("CategoryPanelAvaliacaoDinamicaInfantil"), QStringLiteral("Avaliação dinâmica"),
           {radio(n("rbAvaliacaoDinamicaNormalInfantil"), "normal").marcada(), radio(n("rbAvaliacaoDinamicaInstabilidadeInfantil"), "instabilidade")},

@@ -276,10 +276,8 @@ void TFormQuadril::tabelaDeAngulos(TGeradorDeLaudo &g) const
     const LadoInfantil &d = infantil(Lado::Direito);
     const LadoInfantil &e = infantil(Lado::Esquerdo);
     // An emptied angle stops the report, naming the field, rather than leave an empty cell.
-    g.numero(d.alfa, QStringLiteral("Alfa (quadril direito)"));
-    g.numero(d.beta, QStringLiteral("Beta (quadril direito)"));
-    g.numero(e.alfa, QStringLiteral("Alfa (quadril esquerdo)"));
-    g.numero(e.beta, QStringLiteral("Beta (quadril esquerdo)"));
+    for (TCampoNumerico *angulo : {d.alfa, d.beta, e.alfa, e.beta})
+        g.numero(angulo);
 
     const QString titulo = g.frase(Chave::Frase_Quadril_Infantil_Titulo_da_Tabela_de_Angulos);
     if (!titulo.isEmpty())

@@ -1,17 +1,28 @@
 #include "AssistenteBasico.h"
 
 #include "Abdome/ConfigAbdome_Secao.h"
+#include "Carotidas/ConfigCarotidas_Secao.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/ServicosDoPrincipal.h"
+#include "Cotovelos/ConfigCotovelos_Secao.h"
+#include "DopplerVenosoMMII/ConfigDopplerVenosoMMII_Secao.h"
+#include "Joelho/ConfigJoelhos_Secao.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
+#include "Ombros/ConfigOmbros_Secao.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
+#include "PartesMoles/ConfigPartesMoles_Secao.h"
+#include "Quadril/ConfigQuadril_Secao.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
+#include "Tornozelo/ConfigTornozelos_Secao.h"
+#include "Transfontanela/ConfigTransfontanela_Secao.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -21,57 +32,98 @@ using R = TAssistenteBasico::Respostas;
 const QString kVerdadeiro = QStringLiteral("true");
 const QString kFalso = QStringLiteral("false");
 
-// The skip-lines keys that the one answer is written into (the hand exam and the upper-limb
-// Doppler have none of their own here).
-const std::pair<const char *, const char *> kSaltarLinhas[] = {
-    {"ConfiguracoesAbdome", "SaltarLinhasAbdome"},
-    {"ConfiguracoesCarotidas", "SaltarLinhasCarotidas"},
-    {"ConfiguracoesCotovelos", "SaltarLinhasCotovelo"},
-    {"ConfiguracoesDopplerArterial", "SaltarLinhasArterial"},
-    {"ConfiguracoesDopplerVenoso", "SaltarLinhasVenoso"},
-    {"ConfiguracoesJoelhos", "SaltarLinhasJoelho"},
-    {"ConfiguracoesMamas", "SaltarLinhasMamas"},
-    {"ConfiguracoesUSObstetrico", "SaltarLinhasObstetrico"},
-    {"ConfiguracoesOmbros", "SaltarLinhasOmbro"},
-    {"ConfiguracoesPartesMoles", "SaltarLinhasPartesMoles"},
-    {"ConfiguracoesPenis", "SaltarLinhasPenis"},
-    {"ConfiguracoesPunhos", "SaltarLinhasPunho"},
-    {"ConfiguracoesQuadril", "SaltarLinhasQuadril"},
-    {"ConfiguracoesRegioes_Inguinais", "SaltarLinhasRegioes_Inguinais"},
-    {"ConfiguracoesTesticulos", "SaltarLinhasTesticulos"},
-    {"ConfiguracoesTireoide", "SaltarLinhasTireoide"},
-    {"ConfiguracoesTornozelos", "SaltarLinhasTornozelo"},
-    {"ConfiguracoesTransfontanela", "SaltarLinhasTransfontanela"},
+// The exams whose skip-lines key takes the one answer, in the order the wizard writes them: each
+// by its settings section, which names the key, or, for an exam whose section is not built yet,
+// by the section and key it will have (the hand exam and the upper-limb Doppler have none here).
+struct ExameNoAssistente {
+    const TSecaoDeConfiguracoes &(*secao)() = nullptr;
+    const char *secaoAindaSemTabela = nullptr;
+    const char *chaveAindaSemTabela = nullptr;
+
+    QString nomeDaSecao() const { return secao ? secao().secao() : QLatin1String(secaoAindaSemTabela); }
+    QString chaveSaltarLinhas() const { return secao ? secao().chaveSaltarLinhas() : QLatin1String(chaveAindaSemTabela); }
+};
+const ExameNoAssistente kExames[] = {
+    {&Secao_ConfiguracoesAbdome},
+    {&Secao_ConfiguracoesCarotidas},
+    {&Secao_ConfiguracoesCotovelos},
+    {nullptr, "ConfiguracoesDopplerArterial", "SaltarLinhasArterial"},
+    {&Secao_ConfiguracoesDopplerVenoso},
+    {&Secao_ConfiguracoesJoelhos},
+    {nullptr, "ConfiguracoesMamas", "SaltarLinhasMamas"},
+    {nullptr, "ConfiguracoesUSObstetrico", "SaltarLinhasObstetrico"},
+    {&Secao_ConfiguracoesOmbros},
+    {&Secao_ConfiguracoesPartesMoles},
+    {nullptr, "ConfiguracoesPenis", "SaltarLinhasPenis"},
+    {nullptr, "ConfiguracoesPunhos", "SaltarLinhasPunho"},
+    {&Secao_ConfiguracoesQuadril},
+    {nullptr, "ConfiguracoesRegioes_Inguinais", "SaltarLinhasRegioes_Inguinais"},
+    {nullptr, "ConfiguracoesTesticulos", "SaltarLinhasTesticulos"},
+    {&Secao_ConfiguracoesTireoide},
+    {&Secao_ConfiguracoesTornozelos},
+    {&Secao_ConfiguracoesTransfontanela},
 };
 
-// The exam limits the wizard asks about, in the order they are written.
+// The wizard's answer for each exam limit it asks about, in the order they are written. Which
+// keys are asked, and in which section they stand, the key rows say (perguntadoNoAssistente()).
+const std::pair<const char *, QString R::*> kRespostasDosLimites[] = {
+    {"VolMaxUteroIdadeFertil", &R::VolMaxUteroIdadeFertil},
+    {"VolMaxUteroGesta0", &R::VolMaxUteroGesta0},
+    {"VolMaxUteroGesta1_2", &R::VolMaxUteroGesta1_2},
+    {"VolMaxUteroGesta3", &R::VolMaxUteroGesta3},
+    {"VolMaxUteroGesta4", &R::VolMaxUteroGesta4},
+    {"VolMaxUteroMenopausa", &R::VolMaxUteroMenopausa},
+    {"VolMaxOvarioIdadeFertil", &R::VolMaxOvarioIdadeFertil},
+    {"VolMaxOvarioMenopausa", &R::VolMaxOvarioMenopausa},
+    {"CitarValoresNormaisUtero", &R::CitarValoresNormaisUtero},
+    {"CitarValoresNormaisOvario", &R::CitarValoresNormaisOvario},
+    {"CitarValoresNormaisProstata", &R::CitarValoresNormaisProstata},
+    {"NaoUsarAumentoProstatico", &R::NaoUsarAumentoProstatico},
+    {"UnidadeMedidaDaProstata", &R::UnidadeMedidaDaProstata},
+    {"VolMaxProstata", &R::VolMaxProstata},
+    {"VolMaxResiduo", &R::VolMaxResiduo},
+    {"VolMinTireoideMasc", &R::VolMinTireoideMasc},
+    {"VolMaxTireoideMasc", &R::VolMaxTireoideMasc},
+    {"VolMinTireoideFem", &R::VolMinTireoideFem},
+    {"VolMaxTireoideFem", &R::VolMaxTireoideFem},
+    {"CitarValoresNormaisTireoide", &R::CitarValoresNormaisTireoide},
+};
+
 struct LimiteDeExame {
-    const TSecaoDeConfiguracoes &(*secao)();
-    const char *chave;
+    const TSecaoDeConfiguracoes *secao;
+    QString chave;
     QString R::*resposta;
 };
-const LimiteDeExame kLimites[] = {
-    {&Secao_ConfiguracoesAbdome, "VolMaxUteroIdadeFertil", &R::VolMaxUteroIdadeFertil},
-    {&Secao_ConfiguracoesAbdome, "VolMaxUteroGesta0", &R::VolMaxUteroGesta0},
-    {&Secao_ConfiguracoesAbdome, "VolMaxUteroGesta1_2", &R::VolMaxUteroGesta1_2},
-    {&Secao_ConfiguracoesAbdome, "VolMaxUteroGesta3", &R::VolMaxUteroGesta3},
-    {&Secao_ConfiguracoesAbdome, "VolMaxUteroGesta4", &R::VolMaxUteroGesta4},
-    {&Secao_ConfiguracoesAbdome, "VolMaxUteroMenopausa", &R::VolMaxUteroMenopausa},
-    {&Secao_ConfiguracoesAbdome, "VolMaxOvarioIdadeFertil", &R::VolMaxOvarioIdadeFertil},
-    {&Secao_ConfiguracoesAbdome, "VolMaxOvarioMenopausa", &R::VolMaxOvarioMenopausa},
-    {&Secao_ConfiguracoesAbdome, "CitarValoresNormaisUtero", &R::CitarValoresNormaisUtero},
-    {&Secao_ConfiguracoesAbdome, "CitarValoresNormaisOvario", &R::CitarValoresNormaisOvario},
-    {&Secao_ConfiguracoesAbdome, "CitarValoresNormaisProstata", &R::CitarValoresNormaisProstata},
-    {&Secao_ConfiguracoesAbdome, "NaoUsarAumentoProstatico", &R::NaoUsarAumentoProstatico},
-    {&Secao_ConfiguracoesAbdome, "UnidadeMedidaDaProstata", &R::UnidadeMedidaDaProstata},
-    {&Secao_ConfiguracoesAbdome, "VolMaxProstata", &R::VolMaxProstata},
-    {&Secao_ConfiguracoesAbdome, "VolMaxResiduo", &R::VolMaxResiduo},
-    {&Secao_ConfiguracoesTireoide, "VolMinTireoideMasc", &R::VolMinTireoideMasc},
-    {&Secao_ConfiguracoesTireoide, "VolMaxTireoideMasc", &R::VolMaxTireoideMasc},
-    {&Secao_ConfiguracoesTireoide, "VolMinTireoideFem", &R::VolMinTireoideFem},
-    {&Secao_ConfiguracoesTireoide, "VolMaxTireoideFem", &R::VolMaxTireoideFem},
-    {&Secao_ConfiguracoesTireoide, "CitarValoresNormaisTireoide", &R::CitarValoresNormaisTireoide},
-};
+
+// The limits as the exams' key rows mark them, in the wizard's order. A marked key the wizard
+// has no answer for is a fault of the program, reported when the wizard first opens.
+const std::vector<LimiteDeExame> &limites()
+{
+    static const std::vector<LimiteDeExame> todos = [] {
+        std::vector<LimiteDeExame> v;
+        for (const ExameNoAssistente &exame : kExames) {
+            if (!exame.secao)
+                continue;
+            const TSecaoDeConfiguracoes &secao = exame.secao();
+            for (const ItemDeConfiguracao &item : secao.itens()) {
+                if (!item.vinculo.noAssistente)
+                    continue;
+                const auto resposta = std::find_if(std::begin(kRespostasDosLimites), std::end(kRespostasDosLimites),
+                                                   [&](const auto &r) { return item.chaveTexto() == QLatin1String(r.first); });
+                if (resposta == std::end(kRespostasDosLimites))
+                    throw EVelmora(QStringLiteral("O assistente não tem resposta para a chave ") + item.chaveTexto());
+                v.push_back({&secao, item.chaveTexto(), resposta->second});
+            }
+        }
+        const auto posicao = [](const LimiteDeExame &l) {
+            return std::find_if(std::begin(kRespostasDosLimites), std::end(kRespostasDosLimites),
+                                [&](const auto &r) { return l.chave == QLatin1String(r.first); });
+        };
+        std::stable_sort(v.begin(), v.end(), [&](const LimiteDeExame &a, const LimiteDeExame &b) { return posicao(a) < posicao(b); });
+        return v;
+    }();
+    return todos;
+}
 
 // The general keys the wizard writes, in their order, with their answers.
 const std::pair<C, QString R::*> kGerais[] = {
@@ -114,11 +166,8 @@ TAssistenteBasico::Respostas TAssistenteBasico::respostasAtuais()
     r.SaltarLinhas = kFalso;
     // The exams' limits as their sections stand in the file (the forms read them only when shown).
     const TIniFile ini(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-    for (const LimiteDeExame &l : kLimites) {
-        const TSecaoDeConfiguracoes &secao = l.secao();
-        const QString chave = QLatin1String(l.chave);
-        r.*l.resposta = ini.ReadString(secao.secao(), chave, secao.padrao(chave));
-    }
+    for (const LimiteDeExame &l : limites())
+        r.*l.resposta = ini.ReadString(l.secao->secao(), l.chave, l.secao->padrao(l.chave));
     return r;
 }
 
@@ -237,10 +286,10 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
                 const Configuracoes::Item &i = Configuracoes::item(chave);
                 ini.WriteString(i.secaoTexto(), i.nomeTexto(), r.*resposta);
             }
-            for (const auto &[secao, chave] : kSaltarLinhas)
-                ini.WriteString(QLatin1String(secao), QLatin1String(chave), r.SaltarLinhas);
-            for (const LimiteDeExame &l : kLimites)
-                ini.WriteString(l.secao().secao(), QLatin1String(l.chave), r.*l.resposta);
+            for (const ExameNoAssistente &exame : kExames)
+                ini.WriteString(exame.nomeDaSecao(), exame.chaveSaltarLinhas(), r.SaltarLinhas);
+            for (const LimiteDeExame &l : limites())
+                ini.WriteString(l.secao->secao(), l.chave, r.*l.resposta);
         }
         // The batch saved on closing; a failed save is still pending and fails again here.
         if (ini.UpdateFile())

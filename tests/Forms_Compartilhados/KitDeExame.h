@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,8 +217,31 @@ protected:
         }
     }
 
-    // Every named control of the form and every section, as the reset must leave them.
-    Fotografia fotografar() const
+    // Every named control of the form and every section, as the reset must leave them, with the
+    // sections where the physician sees them. Layouts settle only on a shown form: the first
+    // snapshot shows the form at the size of its tab (as the tab's first showing does, so take it
+    // before changing anything), and every snapshot lets the pending re-layouts run until nothing
+    // moves any more.
+    Fotografia fotografar()
+    {
+        if (!form->isVisible()) {
+            form->resize(979, 617);
+            form->show();
+        }
+        QCoreApplication::processEvents();
+        Fotografia f = fotografarComoEsta();
+        for (int i = 0; i < 8; ++i) {
+            QCoreApplication::processEvents();
+            Fotografia depois = fotografarComoEsta();
+            if (depois == f)
+                break;
+            f = std::move(depois);
+        }
+        return f;
+    }
+
+    // The snapshot without settling anything first.
+    Fotografia fotografarComoEsta() const
     {
         Fotografia f;
         for (QWidget *w : form->template findChildren<QWidget *>()) {

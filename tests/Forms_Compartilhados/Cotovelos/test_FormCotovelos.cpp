@@ -61,14 +61,6 @@ protected:
         return nome(n.toUtf8().constData(), lado);
     }
     bool visivel(const char *nome) { return controle(nome)->isVisibleTo(form.get()); }
-    // The snapshot of the form on screen, once its pending re-layouts have run: the panels then
-    // stand where the physician sees them.
-    Fotografia fotografiaAssentada()
-    {
-        form->show();
-        QCoreApplication::processEvents();
-        return fotografar();
-    }
 
     std::list<QByteArray> m_nomes;
 };
@@ -182,13 +174,13 @@ TEST_F(FormCotovelosTeste, LadoExaminadoMostraEEscondeAsColunas)
 
 TEST_F(FormCotovelosTeste, ReinicioDaOsValoresDoFormularioNovo)
 {
-    const Fotografia nova = fotografiaAssentada();
+    const Fotografia nova = fotografar();
     ASSERT_GT(nova.size(), 170);
     mexerEmTudo();
     ajustar({{"rbUSCotoveloEsquerdo", "1"}});
-    ASSERT_FALSE(diferencas(nova, fotografiaAssentada()).isEmpty());
+    ASSERT_FALSE(diferencas(nova, fotografar()).isEmpty());
     form->btnReiniciar->click();
-    EXPECT_EQ(diferencas(nova, fotografiaAssentada()), QStringList());
+    EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
 
     // And those are the values the elbow form must start each exam with.
     EXPECT_TRUE(controle<QRadioButton>("rbUSCotoveloBilateral")->isChecked());

@@ -161,13 +161,9 @@ TEST_F(FormDopplerVenosoTeste, PesquisaDeTVPDesligaOSistemaSuperficial)
 
 TEST_F(FormDopplerVenosoTeste, ReinicioDaOsValoresDaParte)
 {
-    // Shown, so that the panels stand where their layouts put them.
-    form->show();
-    QApplication::processEvents();
     const Fotografia nova = fotografar();
     mexerEmTudo();
     form->btnReiniciar->click();
-    QApplication::processEvents();
     Fotografia depois = fotografar();
     // The origin lists and the centimetre boxes are not reset: a chosen centimetre mode leaves both
     // boxes of its pair ticked.

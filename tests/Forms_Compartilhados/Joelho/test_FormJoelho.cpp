@@ -8,7 +8,6 @@
 #include "Moldura/LadosDoFormulario.h"
 
 #include <QCheckBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -170,14 +169,7 @@ TEST_F(FormJoelhoTeste, InterlocksDosDoisLados)
 // "Começar novo laudo" gives the reset list's values, whatever was changed before.
 TEST_F(FormJoelhoTeste, ResetDaAsValoresDaLista)
 {
-    // Sections stand where their layouts put them: the form is shown, as in its tab.
-    form->resize(979, 617);
-    form->show();
-    const auto assentado = [this] {
-        QApplication::processEvents();
-        return fotografar();
-    };
-    const Fotografia recemCriado = assentado();
+    const Fotografia recemCriado = fotografar();
     mexerEmTudo();
     controle<QRadioButton>("rbUSJoelhoDireito")->setChecked(true);
     form->btnReiniciar->click();
@@ -207,7 +199,7 @@ TEST_F(FormJoelhoTeste, ResetDaAsValoresDaLista)
     EXPECT_FALSE(form->gbComparacao->isVisible());
     EXPECT_EQ(form->dtpExameAnterior->date(), QDate::currentDate().addDays(-180));
     // And nothing else differs from the freshly built form.
-    EXPECT_EQ(diferencas(recemCriado, assentado()), QStringList());
+    EXPECT_EQ(diferencas(recemCriado, fotografar()), QStringList());
     form->hide();
 }
 

@@ -7,19 +7,8 @@
 #include "Moldura/LadosDoFormulario.h"
 #include "Ombros/Form_Ombros.h"
 
-#include <QCoreApplication>
-
 class FormOmbrosTeste : public KitDeExame<TFormOmbros>
 {
-protected:
-    // The columns stack their panels with layouts, which settle on a shown form once the events
-    // are processed: a snapshot takes the panels where they stand on screen.
-    Fotografia fotografarAssentado()
-    {
-        form->show();
-        QCoreApplication::processEvents();
-        return fotografar();
-    }
 };
 
 TEST_F(FormOmbrosTeste, Interlocks)
@@ -155,10 +144,10 @@ TEST_F(FormOmbrosTeste, ReinicioDaOsValoresDaListaDoExame)
 
 TEST_F(FormOmbrosTeste, ReinicioSoDifereDoFormularioNovoNasListasDeCalcificacoes)
 {
-    const Fotografia nova = fotografarAssentado();
+    const Fotografia nova = fotografar();
     mexerEmTudo();
     form->btnReiniciar->click();
-    const Fotografia reiniciada = fotografarAssentado();
+    const Fotografia reiniciada = fotografar();
     QStringList diferentes;
     for (auto it = nova.cbegin(); it != nova.cend(); ++it)
         if (reiniciada.value(it.key()) != it.value())
@@ -170,7 +159,7 @@ TEST_F(FormOmbrosTeste, ReinicioSoDifereDoFormularioNovoNasListasDeCalcificacoes
     // A second round ends the same.
     mexerEmTudo();
     form->btnReiniciar->click();
-    EXPECT_EQ(diferencas(reiniciada, fotografarAssentado()), QStringList());
+    EXPECT_EQ(diferencas(reiniciada, fotografar()), QStringList());
 }
 
 TEST_F(FormOmbrosTeste, LadoEscolhidoMostraSuaColunaESeuTitulo)

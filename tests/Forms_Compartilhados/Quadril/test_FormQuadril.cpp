@@ -6,7 +6,6 @@
 #include "Moldura/LadosDoFormulario.h"
 #include "Quadril/Form_Quadril.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,17 +15,6 @@ class FormQuadrilTeste : public KitDeExame<TFormQuadril>
 {
 protected:
     bool visivel(const char *nome) { return controle(nome)->isVisibleTo(form.get()); }
-    // The snapshot once the layouts have settled, as the physician sees the form.
-    Fotografia foto()
-    {
-        if (!form->isVisible()) {
-            form->resize(979, 617);
-            form->show();
-        }
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        return fotografar();
-    }
     TCategoryPanel *painel(const char *nome) { return controle<TCategoryPanel>(nome); }
 };
 
@@ -190,14 +178,14 @@ TEST_F(FormQuadrilTeste, ReinicioDaOsValoresDaParte)
 TEST_F(FormQuadrilTeste, ReinicioIgualAoFormularioRecemCriado)
 {
     form->btnReiniciar->click();
-    const Fotografia nova = foto();
+    const Fotografia nova = fotografar();
     mexerEmTudo();
     form->btnReiniciar->click();
-    EXPECT_EQ(diferencas(nova, foto()), QStringList());
+    EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
     mexerEmTudo();
     ajustar({{"cbUsQuadrilSubtipo", "Quadril Infantil"}});
     form->btnReiniciar->click();
-    EXPECT_EQ(diferencas(nova, foto()), QStringList());
+    EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
 }
 
 TEST_F(FormQuadrilTeste, AngulosInteirosDe0A180)

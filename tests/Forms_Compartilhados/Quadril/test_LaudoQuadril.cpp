@@ -387,8 +387,9 @@ TEST_F(LaudoQuadrilTeste, AnguloApagadoParaOLaudoENomeiaOCampo)
     ajustar({{"cbUsQuadrilSubtipo", "Quadril Infantil"}});
     controle<TCampoNumerico>("nudAnguloAlfaQuadrilE")->findChild<QLineEdit *>()->clear();
     EXPECT_EQ(gerar(), QString());
+    // Worded as every exam words a measurement its row names for messages.
     EXPECT_EQ(dialogos->textos(),
-              QStringList{QStringLiteral("O campo \"Alfa (quadril esquerdo)\" está vazio ou não contém um número. Corrija-o e gere o laudo novamente.")});
+              QStringList{QStringLiteral("Há uma medida vazia ou inválida em \"Alfa (quadril esquerdo)\". Corrija-a e gere o laudo novamente.")});
     EXPECT_TRUE(saida.laudosEntregues.isEmpty());
     // The form is left as it was, the infant exam still chosen, for the field to be mended.
     EXPECT_EQ(controle<QComboBox>("cbUsQuadrilSubtipo")->currentText(), QStringLiteral("Quadril Infantil"));

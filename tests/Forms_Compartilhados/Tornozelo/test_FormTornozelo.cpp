@@ -8,7 +8,6 @@
 #include "Moldura/LadosDoFormulario.h"
 #include "Tornozelo/Form_Tornozelo.h"
 
-#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -161,19 +160,12 @@ TEST_F(FormTornozeloTeste, InterlocksDosDemaisPaineis)
 
 TEST_F(FormTornozeloTeste, ReinicioDaOsValoresDaParte)
 {
-    // Shown, so that the panels stand where their layouts put them.
-    form->resize(979, 617);
-    form->show();
-    const auto fotografarMostrado = [this] {
-        QApplication::processEvents();
-        return fotografar();
-    };
-    const Fotografia nova = fotografarMostrado();
+    const Fotografia nova = fotografar();
     mexerEmTudo();
     ajustar({{"rbUSTornozeloEsquerdo", "1"}, {"cbUsTornozeloSubtipo", "US do Pé"}, {"rbTornozeloFibularCurtoLesaoLongitudinalE", "1"}});
-    ASSERT_FALSE(diferencas(nova, fotografarMostrado()).isEmpty());
+    ASSERT_FALSE(diferencas(nova, fotografar()).isEmpty());
     form->btnReiniciar->click();
-    EXPECT_EQ(diferencas(nova, fotografarMostrado()), QStringList());
+    EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
     // The reset values the Part lists, read one by one.
     EXPECT_EQ(form->cbUsTornozeloSubtipo->currentText(), QStringLiteral("US do Tornozelo"));
     EXPECT_TRUE(controle<QRadioButton>("rbUSTornozeloBilateral")->isChecked());

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+
+#include <iterator>
 
 using C = Configuracoes::Chave;
 using A = TAssistenteBasico;
@@ -144,6 +147,82 @@ TEST_F(AssistenteBasicoTeste, ConfirmarGravaCadaRespostaNasSuasChavesESoDepoisAp
     EXPECT_EQ(piscadas, 1);
     EXPECT_EQ(abasAtivadas, QList<QWidget *>{&aba});
     EXPECT_TRUE(a.podeFechar(false));
+}
+
+// The exam keys the wizard has always written, in their order: the skip-lines key of eighteen
+// exams, then the abdomen's and the thyroid's limits.
+const char *const kLimitesGravados[][2] = {
+    {"ConfiguracoesAbdome", "VolMaxUteroIdadeFertil"}, {"ConfiguracoesAbdome", "VolMaxUteroGesta0"},
+    {"ConfiguracoesAbdome", "VolMaxUteroGesta1_2"}, {"ConfiguracoesAbdome", "VolMaxUteroGesta3"},
+    {"ConfiguracoesAbdome", "VolMaxUteroGesta4"}, {"ConfiguracoesAbdome", "VolMaxUteroMenopausa"},
+    {"ConfiguracoesAbdome", "VolMaxOvarioIdadeFertil"}, {"ConfiguracoesAbdome", "VolMaxOvarioMenopausa"},
+    {"ConfiguracoesAbdome", "CitarValoresNormaisUtero"}, {"ConfiguracoesAbdome", "CitarValoresNormaisOvario"},
+    {"ConfiguracoesAbdome", "CitarValoresNormaisProstata"}, {"ConfiguracoesAbdome", "NaoUsarAumentoProstatico"},
+    {"ConfiguracoesAbdome", "UnidadeMedidaDaProstata"}, {"ConfiguracoesAbdome", "VolMaxProstata"},
+    {"ConfiguracoesAbdome", "VolMaxResiduo"}, {"ConfiguracoesTireoide", "VolMinTireoideMasc"},
+    {"ConfiguracoesTireoide", "VolMaxTireoideMasc"}, {"ConfiguracoesTireoide", "VolMinTireoideFem"},
+    {"ConfiguracoesTireoide", "VolMaxTireoideFem"}, {"ConfiguracoesTireoide", "CitarValoresNormaisTireoide"},
+};
+
+TEST_F(AssistenteBasicoTeste, GravaNasSecoesDosExamesExatamenteAsChavesDeSempreNaSuaOrdem)
+{
+    // A settings file without any exam section: every key the wizard writes is new, so the file
+    // shows which keys it wrote, in which sections and in which order.
+    ASSERT_TRUE(Configuracoes::gravar({{C::VelmoraEmModoParalelo, QStringLiteral("false")}}));
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    A a(A::Abertura::Menu);
+    ate(a, A::tpCabecalhoDosLaudos);
+    A::Respostas &r = a.respostas();
+    r.InserirCabecalhosNosLaudos = QStringLiteral("false");
+    r.SaltarLinhas = QStringLiteral("true");
+    // A value of its own for every limit, each told apart by where it stands in the list.
+    QString A::Respostas::*const respostas[] = {
+        &A::Respostas::VolMaxUteroIdadeFertil, &A::Respostas::VolMaxUteroGesta0, &A::Respostas::VolMaxUteroGesta1_2,
+        &A::Respostas::VolMaxUteroGesta3, &A::Respostas::VolMaxUteroGesta4, &A::Respostas::VolMaxUteroMenopausa,
+        &A::Respostas::VolMaxOvarioIdadeFertil, &A::Respostas::VolMaxOvarioMenopausa, &A::Respostas::CitarValoresNormaisUtero,
+        &A::Respostas::CitarValoresNormaisOvario, &A::Respostas::CitarValoresNormaisProstata, &A::Respostas::NaoUsarAumentoProstatico,
+        &A::Respostas::UnidadeMedidaDaProstata, &A::Respostas::VolMaxProstata, &A::Respostas::VolMaxResiduo,
+        &A::Respostas::VolMinTireoideMasc, &A::Respostas::VolMaxTireoideMasc, &A::Respostas::VolMinTireoideFem,
+        &A::Respostas::VolMaxTireoideFem, &A::Respostas::CitarValoresNormaisTireoide,
+    };
+    static_assert(std::size(respostas) == std::size(kLimitesGravados));
+    for (size_t i = 0; i < std::size(respostas); ++i)
+        r.*respostas[i] = QStringLiteral("v%1").arg(i + 1);
+    ate(a, A::tpValoresPadraoTireoide);
+    dialogos->responder(Dialogos::mrYes);
+    ASSERT_EQ(a.avancar([] { return kCabecalho; }), A::Efeito::Mudou);
+
+    // What was written into sections other than the general ones, as section headers and lines.
+    QStringList esperado;
+    const auto gravar = [&](const char *secao, const char *chave, const QString &valor) {
+        const QString cabecalho = QLatin1Char('[') + QLatin1String(secao) + QLatin1Char(']');
+        const QString linha = QLatin1String(chave) + QLatin1Char('=') + valor;
+        qsizetype i = esperado.indexOf(cabecalho);
+        if (i < 0) {
+            esperado << cabecalho << linha;
+            return;
+        }
+        for (++i; i < esperado.size() && !esperado.at(i).startsWith(QLatin1Char('[')); ++i) {
+        }
+        esperado.insert(i, linha);
+    };
+    for (const auto &sk : kSecoesComSaltarLinhas)
+        gravar(sk[0], sk[1], QStringLiteral("true"));
+    for (size_t i = 0; i < std::size(kLimitesGravados); ++i)
+        gravar(kLimitesGravados[i][0], kLimitesGravados[i][1], QStringLiteral("v%1").arg(i + 1));
+
+    QSet<QString> secoesGerais;
+    for (const Configuracoes::Item &item : Configuracoes::tabela())
+        secoesGerais.insert(item.secaoTexto().toLower());
+    QStringList gravado;
+    bool geral = true;
+    for (const QString &linha : QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (linha.startsWith(QLatin1Char('[')))
+            geral = secoesGerais.contains(linha.mid(1, linha.size() - 2).toLower());
+        if (!geral)
+            gravado << linha;
+    }
+    EXPECT_EQ(gravado, esperado);
 }
 
 TEST_F(AssistenteBasicoTeste, SemMarcarSaltarLinhasGravaFalseNasDezoitoEModoParaleloSemModelo)
