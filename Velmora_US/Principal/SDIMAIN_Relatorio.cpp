@@ -152,6 +152,7 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
         Examina_RTF_Bruto_Antes_de_Continuar();
 
     const bool modoAreaDeTransferencia = VelmoraEmModoParalelo != QLatin1String("false") && !Modo_Plugin;
+    const TWPRichText::LoteDeEdicao lote(WPRichText1);
     m_laudoCopiado = true;
     // Edits that were neither saved nor copied are not lost to the new report: they stay one
     // "Desfazer" away.
