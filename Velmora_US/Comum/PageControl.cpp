@@ -225,8 +225,11 @@ void TPageControl::atualizarEstilo(int indice)
 {
     const Pagina &p = m_paginas[indice];
     p.botao->setChecked(indice == m_atual);
-    p.botao->setStyleSheet(p.destacada ? QStringLiteral("QToolButton { color: rgb(0, 0, 160); background: rgb(255, 244, 196); "
+    // A new style sheet repolishes the button: only a change of look sets one.
+    const QString estilo = p.destacada ? QStringLiteral("QToolButton { color: rgb(0, 0, 160); background: rgb(255, 244, 196); "
                                                         "border: 1px solid rgb(0, 0, 160); border-bottom: none; padding: 3px 8px; }")
                                        : QStringLiteral("QToolButton { padding: 3px 8px; border: 1px solid rgb(170, 180, 190); border-bottom: none; "
-                                                        "background: rgb(228, 233, 238); }"));
+                                                        "background: rgb(228, 233, 238); }");
+    if (p.botao->styleSheet() != estilo)
+        p.botao->setStyleSheet(estilo);
 }

@@ -73,8 +73,17 @@ TEditorDeLaudos::TEditorDeLaudos(QWidget *parent)
     construirStatus();
     coluna->addWidget(findChild<QWidget *>(QStringLiteral("pnlStatusDoEditor")));
 
-    connect(WPRichText1, &QTextEdit::currentCharFormatChanged, this, [this] { refletirFormato(); });
-    connect(WPRichText1, &QTextEdit::cursorPositionChanged, this, [this] { refletirFormato(); });
+    // During a run of edits the caret passes through every paragraph: the tool bar follows it
+    // once, when the run ends.
+    connect(WPRichText1, &QTextEdit::currentCharFormatChanged, this, [this] {
+        if (!WPRichText1->emLote())
+            refletirFormato();
+    });
+    connect(WPRichText1, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (!WPRichText1->emLote())
+            refletirFormato();
+    });
+    connect(WPRichText1, &TWPRichText::loteTerminado, this, [this] { refletirFormato(); });
     connect(WPRichText1, &TWPRichText::paginasMudaram, this, &TEditorDeLaudos::mostrarPaginas);
     connect(WPRichText1, &TWPRichText::zoomMudou, this, [this] { mostrarZoom(); });
     Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(WPRichText1);

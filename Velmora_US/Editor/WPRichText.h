@@ -108,7 +108,29 @@ public:
     QColor fundoDoTopo() const { return m_fundoDoTopo; }
     QColor fundoDaBase() const { return m_fundoDaBase; }
 
+    // A run of edits by the program (a report handed off, a file loaded): while one lasts, the
+    // caret and format signals still come, but whoever mirrors the caret's format may wait for
+    // `loteTerminado` and look once. Runs nest; the outermost one's end is signalled.
+    class LoteDeEdicao
+    {
+    public:
+        explicit LoteDeEdicao(TWPRichText *editor) : m_editor(editor) { ++m_editor->m_lotes; }
+        ~LoteDeEdicao()
+        {
+            if (--m_editor->m_lotes == 0)
+                emit m_editor->loteTerminado();
+        }
+        LoteDeEdicao(const LoteDeEdicao &) = delete;
+        LoteDeEdicao &operator=(const LoteDeEdicao &) = delete;
+
+    private:
+        TWPRichText *m_editor;
+    };
+    bool emLote() const { return m_lotes > 0; }
+
 signals:
+    // The outermost run of edits (LoteDeEdicao) ended.
+    void loteTerminado();
     // The caret moved to another page, or the number of pages changed.
     void paginasMudaram(int paginaAtual, int total);
     void zoomMudou(double fator);
@@ -148,6 +170,7 @@ private slots:
     void aoPedirAtualizacao();
 
 private:
+    int m_lotes = 0;
     enum class Tabulacao { Padrao, DoArquivo };
     void prepararDocumento(Tabulacao tabulacao = Tabulacao::Padrao);
     void ajustarLarguraAoPapel();

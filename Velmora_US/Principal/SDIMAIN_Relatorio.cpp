@@ -68,6 +68,21 @@ void inserirArquivoObrigatorio(TWPRichText *editor, const QString &nome)
         throw EVelmora(nome + QStringLiteral(": ") + erro);
 }
 
+// Whether "%data_automatica" may stand in the editor's RTF text: it is plain ASCII, so the RTF
+// holds it only where the document's text or a header or footer block does.
+bool temVariavelEspecial(const TWPRichText &editor)
+{
+    const QLatin1String variavel("%data_automatica");
+    if (editor.document()->toRawText().contains(variavel, Qt::CaseInsensitive))
+        return true;
+    const ModeloDePagina &pagina = editor.pagina();
+    for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape})
+        for (const FaixaDePaginas faixa : ModeloDePagina::kFaixas)
+            if (pagina.bloco(parte, faixa).contains(variavel, Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
 void logarErro(const std::exception &e)
 {
     if (const auto *v = dynamic_cast<const EVelmora *>(&e))
@@ -137,6 +152,7 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
         Examina_RTF_Bruto_Antes_de_Continuar();
 
     const bool modoAreaDeTransferencia = VelmoraEmModoParalelo != QLatin1String("false") && !Modo_Plugin;
+    const TWPRichText::LoteDeEdicao lote(WPRichText1);
     m_laudoCopiado = true;
     // Edits that were neither saved nor copied are not lost to the new report: they stay one
     // "Desfazer" away.
@@ -253,7 +269,10 @@ void TFormPrincipal::substituirGuardandoOAnterior(const QByteArray &anterior)
 void TFormPrincipal::Busca_e_Preenche_Variaveis_Especiais()
 {
     // The variables may stand in the header or the footer (letterhead) as well as in the body:
-    // the whole document goes through its RTF text and is rebuilt from it.
+    // the whole document goes through its RTF text and is rebuilt from it. Most reports hold
+    // none: a look at the text and the header and footer blocks spares writing the RTF out.
+    if (!temVariavelEspecial(*WPRichText1))
+        return;
     QString rtf = QString::fromLatin1(WPRichText1->rtfCompleto());
     const QRegularExpression variavel(QStringLiteral("%data_automatica"), QRegularExpression::CaseInsensitiveOption);
     if (!rtf.contains(variavel))

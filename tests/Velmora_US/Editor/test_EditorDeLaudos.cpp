@@ -235,6 +235,34 @@ TEST_F(EditorDeLaudosTeste, FormatacaoDeCaracteresEParagrafosEABarraQueASegue)
     EXPECT_TRUE(w->textoVisivel().contains(QStringLiteral("xyz")));
 }
 
+// While the program edits (a report handed off) the tool bar waits; when it is done, the bar shows
+// the format at the caret, and nested runs wait for the outermost one.
+TEST_F(EditorDeLaudosTeste, BarraSegueOCursorUmaVezAoFimDeUmLoteDeEdicao)
+{
+    const int inicio = irPara(QStringLiteral("Fígado"), true);
+    disparar("WPABold1");
+    // The caret just after the word (past the character that follows it): plain text.
+    const auto caretEm = [this](int posicao) {
+        QTextCursor c(w->document());
+        c.setPosition(posicao);
+        w->setTextCursor(c);
+    };
+    caretEm(inicio + 8);
+    ASSERT_FALSE(e->acao(QStringLiteral("WPABold1"))->isChecked());
+    {
+        const TWPRichText::LoteDeEdicao fora(w);
+        {
+            const TWPRichText::LoteDeEdicao dentro(w);
+            caretEm(inicio + 1);
+        }
+        EXPECT_FALSE(e->acao(QStringLiteral("WPABold1"))->isChecked());
+    }
+    EXPECT_TRUE(e->acao(QStringLiteral("WPABold1"))->isChecked());
+    // Outside a run the bar follows every move at once.
+    caretEm(inicio + 8);
+    EXPECT_FALSE(e->acao(QStringLiteral("WPABold1"))->isChecked());
+}
+
 TEST_F(EditorDeLaudosTeste, BarraMostraIconesDoTemaComAsPalavrasComoDicas)
 {
     // The icons of the desktop theme (Adwaita, installed by the setup, stands in without one);
