@@ -85,8 +85,6 @@ static void BM_PrimeiraExibicaoDaAba(benchmark::State &state)
 }
 // Every exam's tab, in the order of the tab table (0 the abdomen, the largest form; 1 the thyroid).
 BENCHMARK(BM_PrimeiraExibicaoDaAba)->DenseRange(0, 19)->Unit(benchmark::kMillisecond)->Iterations(10);
-// The abdomen (the largest form), the thyroid and the breasts (two columns of panels).
-BENCHMARK(BM_PrimeiraExibicaoDaAba)->Arg(0)->Arg(1)->Arg(2)->Arg(9)->Arg(19)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The abdomen form alone, the largest of the twenty: its tables built and laid out, its rules run
 // and its initial state recorded, then its settings applied as on the first paint.
