@@ -137,6 +137,12 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
     rbInalterado->setText(QStringLiteral("desenvolvimento normal"));
     conectarCalculos();
     adicionarRegras();
+    // The growth charts are written apart; until then their buttons say so instead of doing nothing.
+    for (const char *nome : {"btCurvaDeDBP", "btCurvaDeCC", "btCurvaDeCA", "btCurvaDeFemur", "btCurvaDePesoFetal"})
+        connect(controle<QPushButton>(QLatin1String(nome)), &QPushButton::clicked, this, [] {
+            Dialogos::Informacao(QStringLiteral("As curvas de crescimento fetal ainda não estão disponíveis."),
+                                 QStringLiteral("Curvas de crescimento"));
+        });
     FormCreate();
 }
 
