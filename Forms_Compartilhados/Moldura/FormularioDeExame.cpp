@@ -883,6 +883,17 @@ int TFormularioDeExame::pixelsDePolegadas(double polegadas) const
 
 // ---- Report ------------------------------------------------------------------------------------------
 
+void TFormularioDeExame::lblConfiguracoesClick()
+{
+    Dialogos::Informacao(QStringLiteral("As configurações deste exame ainda não estão disponíveis."), QStringLiteral("Configurações"));
+}
+
+bool TFormularioDeExame::gerarTextoDoLaudo(TGeradorDeLaudo &)
+{
+    Dialogos::Informacao(QStringLiteral("O laudo deste exame ainda não está disponível."), QStringLiteral("Gerar Laudo"));
+    return false;
+}
+
 void TFormularioDeExame::btnGerarLaudoClick()
 {
     TSaidaDoLaudo &saida = TSaidaDoLaudo::atual();

@@ -126,7 +126,8 @@ public:
     // hands nothing off and resets nothing.
     void btnGerarLaudoClick();
     // Opens the exam's settings window (the exams override it with their own window).
-    virtual void lblConfiguracoesClick() {}
+    // A tab whose window is not written yet says so instead of doing nothing.
+    virtual void lblConfiguracoesClick();
 
     // ---- Panels and colours --------------------------------------------------------------------------
     void AbrePaineisExpansiveis();
@@ -314,7 +315,8 @@ protected:
     virtual void aposReiniciar() {}
     // Writes the report text through the generator; false when the exam has no report yet. May
     // throw EInterrupcaoDoLaudo (review question answered "Sim", impossible input).
-    virtual bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) { Q_UNUSED(gerador); return false; }
+    // A tab whose report is not written yet says so and hands nothing off.
+    virtual bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador);
     // After the hand-off, before the progress bar (the obstetric chart).
     virtual void aposEntregarLaudo(TGeradorDeLaudo &gerador) { Q_UNUSED(gerador); }
     // A registered panel was folded or unfolded (by the user or by code). The default re-sizes the
