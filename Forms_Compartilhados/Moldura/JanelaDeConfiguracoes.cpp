@@ -700,6 +700,7 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     bool gravou = true;
     if (m_descricao.secao)
         gravou = m_descricao.secao->gravar(&erro);
+    aposFecharArquivoDeConfiguracoes();
     if (!gravou) {
         for (auto it = anteriores.crbegin(); it != anteriores.crend(); ++it)
             *it->first = it->second;

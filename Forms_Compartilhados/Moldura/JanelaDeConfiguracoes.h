@@ -163,6 +163,9 @@ protected:
     // Required values, checked before anything is stored. Shows its own message and returns false
     // to keep the window open with the edits.
     virtual bool validar() { return true; }
+    // Right after the section was written, whether the write succeeded or not, before the
+    // settings are re-read (the arterial window highlights the main window's active tab).
+    virtual void aposFecharArquivoDeConfiguracoes() {}
     // After the section was written and the settings re-read, before the window closes.
     virtual void aposGravar() {}
     // Keys that no control of their own edits and the save writes from the controls of another

@@ -2,7 +2,8 @@
 // What the exam forms and their settings windows need of the main window, reached without its
 // header: the window a settings window centres on, and the news that an exam's settings were
 // saved (the main window clears that exam's applied flag, so its form re-applies them on its next
-// paint). The main window installs itself here; without one (tests, benchmarks) nothing happens.
+// paint), and the highlight of its active tab. The main window installs itself here; without one
+// (tests, benchmarks) nothing happens.
 
 #include <QString>
 
@@ -16,6 +17,9 @@ public:
     virtual QWidget *janelaVisivel() = 0;
     // The settings of the exam whose form class is classeDoFormulario ("TFormAbdome") were saved.
     virtual void configuracoesDoExameGravadas(const QString &classeDoFormulario) = 0;
+    // Highlights the active tab of the main page control again, and no other (the lower-limb
+    // arterial settings window does so once its section is written).
+    virtual void DestacaAbaAtiva() {}
 
     // The one installed (null when none); installs one (not owned) and returns the previous one.
     static TJanelaPrincipalDosExames *atual();

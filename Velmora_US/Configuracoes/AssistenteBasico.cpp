@@ -5,6 +5,7 @@
 #include "Comum/Configuracoes.h"
 #include "Comum/ServicosDoPrincipal.h"
 #include "Cotovelos/ConfigCotovelos_Secao.h"
+#include "DopplerArterialMMII/ConfigDopplerArterialMMII_Secao.h"
 #include "DopplerVenosoMMII/ConfigDopplerVenosoMMII_Secao.h"
 #include "Joelho/ConfigJoelhos_Secao.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
@@ -47,7 +48,7 @@ const ExameNoAssistente kExames[] = {
     {&Secao_ConfiguracoesAbdome},
     {&Secao_ConfiguracoesCarotidas},
     {&Secao_ConfiguracoesCotovelos},
-    {nullptr, "ConfiguracoesDopplerArterial", "SaltarLinhasArterial"},
+    {&Secao_ConfiguracoesDopplerArterial},
     {&Secao_ConfiguracoesDopplerVenoso},
     {&Secao_ConfiguracoesJoelhos},
     {nullptr, "ConfiguracoesMamas", "SaltarLinhasMamas"},

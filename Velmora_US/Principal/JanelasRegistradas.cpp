@@ -12,6 +12,7 @@
 #include "Configuracoes/Form_Assistente_de_Configuracoes_Avancadas.h"
 #include "Configuracoes/Form_Assistente_de_Configuracoes_US.h"
 #include "Cotovelos/Form_Cotovelos.h"
+#include "DopplerArterialMMII/Form_DopplerArterialMMII.h"
 #include "DopplerMMSS/Form_DopplerMMSS.h"
 #include "DopplerVenosoMMII/ConfigDopplerVenosoMMII.h"
 #include "Frases/Editor_de_Frases.h"
@@ -94,6 +95,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesDopplerdeCartidas1"), std::function<void()>(&TFormCarotidas::ConfigCarotidasClick));
     TComandos::registrar(QStringLiteral("ConfiguraesDopplerVenosodeMMII1"),
                          std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigDopplerVenosoMMII); }));
+    TComandos::registrar(QStringLiteral("ConfiguraesDopplerArterialdeMMII1"), std::function<void()>(&TFormDopplerArterialMMII::ConfigDopplerArterialMMIIClick));
     TComandos::registrar(QStringLiteral("ConfiguraesDopplerdeMMSS1"), std::function<void()>(&TFormDopplerMMSS::ConfigDopplerMMSSClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoCotovelo1"), std::function<void()>(&TFormCotovelos::ConfiguraesUSdoCotovelo1Click));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdoPunho1"), std::function<void()>(&TFormPunhos::ConfigPunhosClick));

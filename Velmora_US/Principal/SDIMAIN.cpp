@@ -82,6 +82,7 @@ public:
         for (TFormularioDeExame *f : m_principal.findChildren<TFormularioDeExame *>())
             f->update();
     }
+    void DestacaAbaAtiva() override { m_principal.DestacaAbaAtiva(); }
 
 private:
     TFormPrincipal &m_principal;

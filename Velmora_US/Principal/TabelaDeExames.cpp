@@ -1,6 +1,7 @@
 #include "TabelaDeExames.h"
 
-#include "AbasVazias/Form_DopplerArterialMMII.h"
+#include "DopplerArterialMMII/Form_DopplerArterialMMII.h"
+#include "DopplerArterialMMII/ConfigDopplerArterialMMII_Secao.h"
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Abdome/Form_Abdome.h"
 #include "Carotidas/ConfigCarotidas_Secao.h"
@@ -72,7 +73,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          &P::Configuracoes_US_Venoso_MMII_ja_foram_aplicadas, &criar<TFormDopplerVenosoMMII>, &Secao_ConfiguracoesDopplerVenoso},
         {"TFormDopplerArterialMMII", "Doppler Arterial MMII", "tp_US_Arterial_MMII", "Carregando Doppler Arterial de MMII...", 35,
          "arterialdemmii", "tp_US_arterial_MMII", "OcultaraabaDopplerArterialdeMMII1", "Ocultar a aba US Doppler Arterial de MMII",
-         &P::Configuracoes_US_Arterial_MMII_ja_foram_aplicadas, &criar<TFormDopplerArterialMMII>},
+         &P::Configuracoes_US_Arterial_MMII_ja_foram_aplicadas, &criar<TFormDopplerArterialMMII>, &Secao_ConfiguracoesDopplerArterial},
         {"TFormDopplerMMSS", "Doppler de MMSS", "tp_US_Doppler_MMSS", "Carregando Doppler de MMSS...", 38, "dopplermmss", "tp_US_Doppler_MMSS",
          "OcultaraabaDopplerdeMMSS1", "Ocultar a aba US Doppler de MMSS", &P::Configuracoes_US_Doppler_MMSS_ja_foram_aplicadas,
          &criar<TFormDopplerMMSS>, &Secao_ConfiguracoesDopplerMMSS},
