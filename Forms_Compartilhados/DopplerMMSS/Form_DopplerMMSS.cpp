@@ -2,6 +2,7 @@
 
 #include "ConfigDopplerMMSS.h"
 #include "ConfigDopplerMMSS_Secao.h"
+#include "Moldura/CampoNumerico.h"
 #include "Moldura/ControlesDoExame.h"
 #include "Moldura/LadosDoFormulario.h"
 #include "Moldura/TabelaDeControles.h"
@@ -460,6 +461,28 @@ void TFormDopplerMMSS::reiniciarFormulario()
     cbLadoDaFAV->setCurrentIndex(rbDopplerMSE->isChecked() ? 1 : 0);
     chbVelocidadeNaFAV->setText(QStringLiteral("Veloc. na anastomose:"));
     Reposiciona_Formularios();
+}
+
+// ---- Unit --------------------------------------------------------------------------------------------------
+
+void TFormDopplerMMSS::ajustarExcecoesDeUnidade(const QString &unidade)
+{
+    // The 25 calibres stay decimal in both units: two decimals in centimetres, one in millimetres.
+    const bool cm = unidade == QLatin1String("cm");
+    if (!cm && unidade != QLatin1String("mm"))
+        return;
+    QList<TCampoNumerico *> calibres = {nudCalibreFAV};
+    for (const Membro *m : {&direito, &esquerdo})
+        for (size_t s = 0; s < m->calibreBasilica.size(); ++s)
+            calibres << m->calibreBasilica[s] << m->calibreCefalica[s];
+    for (TCampoNumerico *c : calibres) {
+        if (cm)
+            c->definirDecimal(2, 0.01);
+        else
+            c->definirDecimal(1, 0.1);
+        // Set again: a change of decimals rounds the limits.
+        c->definirLimites(0, 100);
+    }
 }
 
 // ---- Settings -----------------------------------------------------------------------------------------------
