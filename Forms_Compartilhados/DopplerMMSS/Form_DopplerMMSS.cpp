@@ -178,14 +178,15 @@ void TFormDopplerMMSS::construirFAV()
                     linha(), caixa("chbCalibreFAV", "com calibre de").desabilitada(),
                     comprimento("nudCalibreFAV", 0.5).limites(0, 100).desabilitada(), unidade("lblUnidadeCalibreFAV").desabilitada(),
                     espaco(12), caixa("chbFluxoFAV", "fluxo de").desabilitada(),
-                    numero("nudFluxoFAV", "500", 0).limites(1, 1000).desabilitada(), rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
+                    numero("nudFluxoFAV", "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(), rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
                     linha(), caixa("chbVelocidadeNaFAV", "Veloc. na anastomose:").com(170).desabilitada(),
-                    numero("nudVelocidadeNaFAV", "100", 0).limites(1, 1000).desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
+                    numero("nudVelocidadeNaFAV", "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
                     espaco(12), caixa("chbVelocidadeNaArteria", "Veloc. na artéria aferente:").desabilitada(),
-                    numero("nudVelocidadeNaArteria", "100", 0).limites(1, 1000).desabilitada(),
+                    numero("nudVelocidadeNaArteria", "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                     rotulo("cm/s", "lblUnidadeVelocidadeNaArteria").desabilitada(),
                     linha(), caixa("chbVelocidadeNaVeia", "Veloc. na veia eferente:").com(170).desabilitada(),
-                    numero("nudVelocidadeNaVeia", "50", 0).limites(1, 1000).desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
+                    numero("nudVelocidadeNaVeia", "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
+    // The unit switch leaves the flow and the velocities as typed: they are never converted.
     cpgFAV->ajustarAltura();
     VELMORA_VINCULAR(*this, chbFAVH, cbTipoDeFAV, cbLocalDaFAV, cbLadoDaFAV, chbCalibreFAV, nudCalibreFAV, chbFluxoFAV, nudFluxoFAV,
                      chbVelocidadeNaFAV, nudVelocidadeNaFAV, chbVelocidadeNaArteria, nudVelocidadeNaArteria, chbVelocidadeNaVeia,
