@@ -205,24 +205,30 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
         trombos.push_back(caixa("chbTrombo" + u(kVeiasProfundas[i]) + S, u(kNomesDasVeiasProfundas[i])));
     painel(g, "gbVenosoTromboseProfunda" + S, QStringLiteral("Veias profundas com trombo"), trombos);
 
+    // One line per third, the basílica beside the cefálica, so that every caption is whole.
     TabelaDeControles flebite;
-    for (const char *veia : {"Basilica", "Cefalica"}) {
-        const QString nome = QLatin1String(veia) == QLatin1String("Basilica") ? QStringLiteral("basílica") : QStringLiteral("cefálica");
-        if (!flebite.empty())
+    for (int t = 0; t < 3; ++t) {
+        if (t > 0)
             flebite.push_back(linha());
-        for (int t = 0; t < 3; ++t)
-            flebite.push_back(caixa("chbTromboflebite" + u(veia) + "Terco" + u(kTercos[t]) + S, nome + " (terço " + u(kNomesDosTercos[t]) + ")"));
+        for (const char *veia : {"Basilica", "Cefalica"}) {
+            const QString nome = QLatin1String(veia) == QLatin1String("Basilica") ? QStringLiteral("basílica") : QStringLiteral("cefálica");
+            flebite.push_back(caixa("chbTromboflebite" + u(veia) + "Terco" + u(kTercos[t]) + S, nome + " (terço " + u(kNomesDosTercos[t]) + ")")
+                                  .com(kLarguraDaColuna / 2 - 14));
+        }
     }
     painel(g, "gbVenosoTromboflebite" + S, QStringLiteral("Veias superficiais com tromboflebite "), flebite);
 
+    // The two veins one under the other: a site's caption, field and unit need the column's width.
     TabelaDeControles medidas;
     for (const char *veia : {"Basilica", "Cefalica"}) {
         const bool basilica = QLatin1String(veia) == QLatin1String("Basilica");
-        medidas.push_back(Linhas::grupo("gb" + u(veia) + "Medidas" + S, basilica ? QStringLiteral("BASÍLICA") : QStringLiteral("CEFÁLICA")).com(kLarguraDaColuna / 2 - 14));
+        if (!basilica)
+            medidas.push_back(linha());
+        medidas.push_back(Linhas::grupo("gb" + u(veia) + "Medidas" + S, basilica ? QStringLiteral("BASÍLICA") : QStringLiteral("CEFÁLICA")).com(kLarguraDaColuna - 20));
         for (int s = 0; s < 6; ++s) {
             if (s > 0)
                 medidas.push_back(linha());
-            medidas.push_back(caixa("chbCitarCalibre" + u(veia) + u(kSitios[s]) + S, u(kNomesDosSitios[s])).com(150));
+            medidas.push_back(caixa("chbCitarCalibre" + u(veia) + u(kSitios[s]) + S, u(kNomesDosSitios[s])).com(220));
             medidas.push_back(comprimento("nudCalibre" + u(veia) + u(kSitios[s]) + S, 0.3).limites(0, 100).desabilitada());
             medidas.push_back(unidade("lblUnidadeCalibre" + u(veia) + u(kSitios[s]) + S).desabilitada());
         }
