@@ -2,6 +2,7 @@
 
 #include "ConfigDopplerMMSS.h"
 #include "ConfigDopplerMMSS_Secao.h"
+#include "Moldura/CampoNumerico.h"
 #include "Moldura/ControlesDoExame.h"
 #include "Moldura/LadosDoFormulario.h"
 #include "Moldura/TabelaDeControles.h"
@@ -177,14 +178,15 @@ void TFormDopplerMMSS::construirFAV()
                     linha(), caixa("chbCalibreFAV", "com calibre de").desabilitada(),
                     comprimento("nudCalibreFAV", 0.5).limites(0, 100).desabilitada(), unidade("lblUnidadeCalibreFAV").desabilitada(),
                     espaco(12), caixa("chbFluxoFAV", "fluxo de").desabilitada(),
-                    numero("nudFluxoFAV", "500", 0).limites(1, 1000).desabilitada(), rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
+                    numero("nudFluxoFAV", "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(), rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
                     linha(), caixa("chbVelocidadeNaFAV", "Veloc. na anastomose:").com(170).desabilitada(),
-                    numero("nudVelocidadeNaFAV", "100", 0).limites(1, 1000).desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
+                    numero("nudVelocidadeNaFAV", "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
                     espaco(12), caixa("chbVelocidadeNaArteria", "Veloc. na artéria aferente:").desabilitada(),
-                    numero("nudVelocidadeNaArteria", "100", 0).limites(1, 1000).desabilitada(),
+                    numero("nudVelocidadeNaArteria", "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                     rotulo("cm/s", "lblUnidadeVelocidadeNaArteria").desabilitada(),
                     linha(), caixa("chbVelocidadeNaVeia", "Veloc. na veia eferente:").com(170).desabilitada(),
-                    numero("nudVelocidadeNaVeia", "50", 0).limites(1, 1000).desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
+                    numero("nudVelocidadeNaVeia", "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
+    // The unit switch leaves the flow and the velocities as typed: they are never converted.
     cpgFAV->ajustarAltura();
     VELMORA_VINCULAR(*this, chbFAVH, cbTipoDeFAV, cbLocalDaFAV, cbLadoDaFAV, chbCalibreFAV, nudCalibreFAV, chbFluxoFAV, nudFluxoFAV,
                      chbVelocidadeNaFAV, nudVelocidadeNaFAV, chbVelocidadeNaArteria, nudVelocidadeNaArteria, chbVelocidadeNaVeia,
@@ -203,24 +205,30 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
         trombos.push_back(caixa("chbTrombo" + u(kVeiasProfundas[i]) + S, u(kNomesDasVeiasProfundas[i])));
     painel(g, "gbVenosoTromboseProfunda" + S, QStringLiteral("Veias profundas com trombo"), trombos);
 
+    // One line per third, the basílica beside the cefálica, so that every caption is whole.
     TabelaDeControles flebite;
-    for (const char *veia : {"Basilica", "Cefalica"}) {
-        const QString nome = QLatin1String(veia) == QLatin1String("Basilica") ? QStringLiteral("basílica") : QStringLiteral("cefálica");
-        if (!flebite.empty())
+    for (int t = 0; t < 3; ++t) {
+        if (t > 0)
             flebite.push_back(linha());
-        for (int t = 0; t < 3; ++t)
-            flebite.push_back(caixa("chbTromboflebite" + u(veia) + "Terco" + u(kTercos[t]) + S, nome + " (terço " + u(kNomesDosTercos[t]) + ")"));
+        for (const char *veia : {"Basilica", "Cefalica"}) {
+            const QString nome = QLatin1String(veia) == QLatin1String("Basilica") ? QStringLiteral("basílica") : QStringLiteral("cefálica");
+            flebite.push_back(caixa("chbTromboflebite" + u(veia) + "Terco" + u(kTercos[t]) + S, nome + " (terço " + u(kNomesDosTercos[t]) + ")")
+                                  .com(kLarguraDaColuna / 2 - 14));
+        }
     }
     painel(g, "gbVenosoTromboflebite" + S, QStringLiteral("Veias superficiais com tromboflebite "), flebite);
 
+    // The two veins one under the other: a site's caption, field and unit need the column's width.
     TabelaDeControles medidas;
     for (const char *veia : {"Basilica", "Cefalica"}) {
         const bool basilica = QLatin1String(veia) == QLatin1String("Basilica");
-        medidas.push_back(Linhas::grupo("gb" + u(veia) + "Medidas" + S, basilica ? QStringLiteral("BASÍLICA") : QStringLiteral("CEFÁLICA")).com(kLarguraDaColuna / 2 - 14));
+        if (!basilica)
+            medidas.push_back(linha());
+        medidas.push_back(Linhas::grupo("gb" + u(veia) + "Medidas" + S, basilica ? QStringLiteral("BASÍLICA") : QStringLiteral("CEFÁLICA")).com(kLarguraDaColuna - 20));
         for (int s = 0; s < 6; ++s) {
             if (s > 0)
                 medidas.push_back(linha());
-            medidas.push_back(caixa("chbCitarCalibre" + u(veia) + u(kSitios[s]) + S, u(kNomesDosSitios[s])).com(150));
+            medidas.push_back(caixa("chbCitarCalibre" + u(veia) + u(kSitios[s]) + S, u(kNomesDosSitios[s])).com(220));
             medidas.push_back(comprimento("nudCalibre" + u(veia) + u(kSitios[s]) + S, 0.3).limites(0, 100).desabilitada());
             medidas.push_back(unidade("lblUnidadeCalibre" + u(veia) + u(kSitios[s]) + S).desabilitada());
         }
@@ -460,6 +468,28 @@ void TFormDopplerMMSS::reiniciarFormulario()
     cbLadoDaFAV->setCurrentIndex(rbDopplerMSE->isChecked() ? 1 : 0);
     chbVelocidadeNaFAV->setText(QStringLiteral("Veloc. na anastomose:"));
     Reposiciona_Formularios();
+}
+
+// ---- Unit --------------------------------------------------------------------------------------------------
+
+void TFormDopplerMMSS::ajustarExcecoesDeUnidade(const QString &unidade)
+{
+    // The 25 calibres stay decimal in both units: two decimals in centimetres, one in millimetres.
+    const bool cm = unidade == QLatin1String("cm");
+    if (!cm && unidade != QLatin1String("mm"))
+        return;
+    QList<TCampoNumerico *> calibres = {nudCalibreFAV};
+    for (const Membro *m : {&direito, &esquerdo})
+        for (size_t s = 0; s < m->calibreBasilica.size(); ++s)
+            calibres << m->calibreBasilica[s] << m->calibreCefalica[s];
+    for (TCampoNumerico *c : calibres) {
+        if (cm)
+            c->definirDecimal(2, 0.01);
+        else
+            c->definirDecimal(1, 0.1);
+        // Set again: a change of decimals rounds the limits.
+        c->definirLimites(0, 100);
+    }
 }
 
 // ---- Settings -----------------------------------------------------------------------------------------------

@@ -70,6 +70,7 @@ protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
     void reiniciarFormulario() override;
     void reLayoutDosPaineis() override;
+    void ajustarExcecoesDeUnidade(const QString &unidade) override;
 
 private:
     QWidget *construirSubtipo(QWidget *faixa);

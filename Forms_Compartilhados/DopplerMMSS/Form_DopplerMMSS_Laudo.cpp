@@ -52,8 +52,9 @@ ListaDeArterias listaDeArterias(const std::array<QCheckBox *, 5> &caixas)
             itens += QString::fromUtf8(kArteriasNoLaudo[i]);
             ++l.quantas;
         }
+    // Each item keeps its own leading blank, so the list starts with exactly one.
     if (l.quantas > 0)
-        l.texto = QLatin1Char(' ') + Gerencia_Separadores_de_Uma_Frase(itens, l.quantas);
+        l.texto = Gerencia_Separadores_de_Uma_Frase(itens, l.quantas);
     return l;
 }
 

@@ -4,7 +4,7 @@
 // (and put on the clipboard). Goal: under 20 ms per report.
 
 #include "Abdome/Form_Abdome.h"
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Comum/Configuracoes.h"
 #include "Editor/WPRichText.h"
 #include "Moldura/CampoNumerico.h"
@@ -28,48 +28,24 @@ static void medidasDigitadas(TFormAbdome &form)
 
 static void BM_LaudoDeAbdomeTotal(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormAbdome form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    form.cbUsAbdomeSubtipo->setCurrentIndex(int(state.range(0)));
-    form.rbInalterado->setChecked(true);
-    medidasDigitadas(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormAbdome>(state, [&state](TFormAbdome &form) {
+        form.cbUsAbdomeSubtipo->setCurrentIndex(int(state.range(0)));
+        form.rbInalterado->setChecked(true);
+        medidasDigitadas(form);
+    });
 }
 BENCHMARK(BM_LaudoDeAbdomeTotal)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDeAbdomeAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the organ reminders quiet.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    auto *form = qobject_cast<TFormAbdome *>(principal->formularioDeExame(QStringLiteral("TFormAbdome")));
-    form->cbUsAbdomeSubtipo->setCurrentIndex(int(state.range(0)));
-    medidasDigitadas(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormAbdome>(state, QStringLiteral("TFormAbdome"), [&state](TFormAbdome &form) {
+        form.cbUsAbdomeSubtipo->setCurrentIndex(int(state.range(0)));
+        medidasDigitadas(form);
+    });
 }
 BENCHMARK(BM_LaudoDeAbdomeAteOEditor)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

@@ -3,7 +3,7 @@
 // to the finished RTF text handed off, and the same click in the running main window up to the
 // report shown in the editor. Also the creation of the carotid form. Goal: under 10 ms per report.
 
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Carotidas/ConfigCarotidas_Secao.h"
 #include "Carotidas/Form_Carotidas.h"
 #include "Comum/Configuracoes.h"
@@ -42,63 +42,25 @@ void preencher(TFormCarotidas &form)
 
 static void BM_LaudoDeCarotidasComTresPlacas(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
     configurarTabelaCompleta();
-    bool aplicado = false;
-    TFormCarotidas form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencher(form);
-    form.btnGerarLaudo->click();
-    if (saida.laudosEntregues.isEmpty()) {
-        state.SkipWithError("o laudo não foi entregue");
-        TSaidaDoLaudo::instalar(anterior);
-        return;
-    }
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormCarotidas>(state, preencher);
 }
 BENCHMARK(BM_LaudoDeCarotidasComTresPlacas)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDeCarotidasAteOEditor(benchmark::State &state)
 {
     configurarTabelaCompleta();
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    auto *form = qobject_cast<TFormCarotidas *>(principal->formularioDeExame(QStringLiteral("TFormCarotidas")));
-    form->FormPaint();
-    preencher(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormCarotidas>(state, QStringLiteral("TFormCarotidas"), preencher);
 }
 BENCHMARK(BM_LaudoDeCarotidasAteOEditor)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDeCarotidas(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormCarotidas form;
-        benchmark::DoNotOptimize(form.segmentos[7].placa);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormCarotidas>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioDeCarotidas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

@@ -4,7 +4,7 @@
 // text handed off, and the same click in the running main window up to the report shown in the
 // editor. Also the creation of the form. Goal: under 10 ms per report.
 
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Comum/Configuracoes.h"
 #include "DopplerVenosoMMII/Form_DopplerVenosoMMII.h"
 #include "Editor/WPRichText.h"
@@ -46,55 +46,23 @@ void preencherOsDoisMembros(TFormDopplerVenosoMMII &form)
 
 static void BM_LaudoVenosoDosDoisMembros(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormDopplerVenosoMMII form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencherOsDoisMembros(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormDopplerVenosoMMII>(state, preencherOsDoisMembros);
 }
 BENCHMARK(BM_LaudoVenosoDosDoisMembros)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoVenosoAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    auto *form = qobject_cast<TFormDopplerVenosoMMII *>(principal->formularioDeExame(QStringLiteral("TFormDopplerVenosoMMII")));
-    form->FormPaint();
-    preencherOsDoisMembros(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormDopplerVenosoMMII>(state, QStringLiteral("TFormDopplerVenosoMMII"), preencherOsDoisMembros);
 }
 BENCHMARK(BM_LaudoVenosoAteOEditor)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioVenoso(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormDopplerVenosoMMII form;
-        benchmark::DoNotOptimize(form.direito.perfurantes[2].face);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormDopplerVenosoMMII>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioVenoso)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

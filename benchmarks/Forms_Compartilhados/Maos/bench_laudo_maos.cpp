@@ -5,7 +5,7 @@
 // the creation of the hand form, the largest of the side-by-side forms. Goal: under 10 ms per
 // report.
 
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
@@ -59,52 +59,20 @@ void preencherAsDuasMaos(TFormMaos &form)
 
 static void BM_LaudoDeMaosBilateral(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormMaos form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencherAsDuasMaos(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        if (saida.laudosEntregues.isEmpty()) {
-            state.SkipWithError("nenhum laudo entregue");
-            break;
-        }
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormMaos>(state, preencherAsDuasMaos);
 }
 BENCHMARK(BM_LaudoDeMaosBilateral)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDeMaosAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    auto *form = qobject_cast<TFormMaos *>(principal->formularioDeExame(QStringLiteral("TFormMaos")));
-    form->FormPaint();
     // 0: both hands normal, the everyday report; 1: findings everywhere.
-    if (state.range(0) == 1)
-        preencherAsDuasMaos(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormMaos>(state, QStringLiteral("TFormMaos"), state.range(0) == 1 ? preencherAsDuasMaos : nullptr);
 }
 BENCHMARK(BM_LaudoDeMaosAteOEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDasMaos(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormMaos form;
-        benchmark::DoNotOptimize(form.mao(Lado::Esquerdo).colecaoFace);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormMaos>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioDasMaos)->Unit(benchmark::kMillisecond);
 
@@ -113,48 +81,11 @@ BENCHMARK(BM_CriacaoDoFormularioDasMaos)->Unit(benchmark::kMillisecond);
 // first.
 static void BM_PrimeiraExibicaoDaAbaDasMaos(benchmark::State &state)
 {
-    const auto abasOcultas = [](const QByteArray &lista) {
-        QFile f(Descobre_Pasta_de_Configuracoes() + QStringLiteral("abas.ini"));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
-    };
-    QByteArray chave;
-    for (const ExameDaAba &e : Tabela_de_Exames())
-        if (QLatin1String(e.classe) == QLatin1String("TFormMaos"))
-            chave = e.chaveOculta;
-    const QString classe = QStringLiteral("TFormMaos");
-    for (auto _ : state) {
-        state.PauseTiming();
-        abasOcultas(QByteArray("*") + chave);
-        Configuracoes::reiniciar();
-        auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-        principal->FormCreate();
-        principal->Exibirtodasasabas1Click();
-        QApplication::processEvents();
-        TAbaDeExame *aba = principal->abaDoExame(classe);
-        if (principal->formularioJaCriado(classe))
-            state.SkipWithError("the tab's form was built before its tab was shown");
-        state.ResumeTiming();
-        principal->PageControl2->setCurrentWidget(aba);
-        aba->repaint();
-        benchmark::DoNotOptimize(principal->formularioJaCriado(classe));
-        state.PauseTiming();
-        principal->hide();
-        delete principal;
-        Modo_de_Teste = false;
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    abasOcultas(QByteArray());
+    BenchmarkDeExame::primeiraExibicaoDaAba(state, QStringLiteral("TFormMaos"));
 }
 BENCHMARK(BM_PrimeiraExibicaoDaAbaDasMaos)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

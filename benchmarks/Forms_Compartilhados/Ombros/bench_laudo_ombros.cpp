@@ -4,7 +4,7 @@
 // creation of the shoulder form, and the everyday bilateral report with both shoulders normal.
 // Goal: under 10 ms per report.
 
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Comum/Configuracoes.h"
 #include "Editor/WPRichText.h"
 #include "Moldura/SaidaDoLaudo.h"
@@ -44,57 +44,24 @@ void preencherOsDoisLados(TFormOmbros &form)
 
 static void BM_LaudoDeOmbrosBilateral(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormOmbros form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencherOsDoisLados(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormOmbros>(state, preencherOsDoisLados);
 }
 BENCHMARK(BM_LaudoDeOmbrosBilateral)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDeOmbrosAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    auto *form = qobject_cast<TFormOmbros *>(principal->formularioDeExame(QStringLiteral("TFormOmbros")));
-    form->FormPaint();
     // 0: both shoulders normal, the everyday report; 1: findings everywhere.
-    if (state.range(0) == 1)
-        preencherOsDoisLados(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormOmbros>(state, QStringLiteral("TFormOmbros"), state.range(0) == 1 ? preencherOsDoisLados : nullptr);
 }
 BENCHMARK(BM_LaudoDeOmbrosAteOEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDosOmbros(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormOmbros form;
-        benchmark::DoNotOptimize(form.ombro(Lado::Esquerdo).bolsaQuantidade);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormOmbros>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioDosOmbros)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

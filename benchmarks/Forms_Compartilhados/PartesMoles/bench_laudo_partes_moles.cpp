@@ -4,7 +4,7 @@
 // click in the running main window up to the report shown in the editor. Also the creation of the
 // form. Goal: under 10 ms per report.
 
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Comum/Configuracoes.h"
 #include "Editor/WPRichText.h"
 #include "Moldura/SaidaDoLaudo.h"
@@ -34,56 +34,23 @@ void preencherTudo(TFormPartesMoles &form)
 
 static void BM_LaudoDePartesMolesCompleto(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormPartesMoles form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencherTudo(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormPartesMoles>(state, preencherTudo);
 }
 BENCHMARK(BM_LaudoDePartesMolesCompleto)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDePartesMolesAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    // Its tab was never shown: reaching the form builds it.
-    auto *form = qobject_cast<TFormPartesMoles *>(principal->formularioDeExame(QStringLiteral("TFormPartesMoles")));
-    form->FormPaint();
-    preencherTudo(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormPartesMoles>(state, QStringLiteral("TFormPartesMoles"), preencherTudo);
 }
 BENCHMARK(BM_LaudoDePartesMolesAteOEditor)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDePartesMoles(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormPartesMoles form;
-        benchmark::DoNotOptimize(form.btnGerarLaudo);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormPartesMoles>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioDePartesMoles)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

@@ -4,7 +4,7 @@
 // creation of the wrist form, and the everyday bilateral report with both wrists normal.
 // Goal: under 10 ms per report.
 
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Comum/Configuracoes.h"
 #include "Editor/WPRichText.h"
 #include "Moldura/SaidaDoLaudo.h"
@@ -45,57 +45,24 @@ void preencherOsDoisLados(TFormPunhos &form)
 
 static void BM_LaudoDePunhosBilateral(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormPunhos form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencherOsDoisLados(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormPunhos>(state, preencherOsDoisLados);
 }
 BENCHMARK(BM_LaudoDePunhosBilateral)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDePunhosAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    auto *form = qobject_cast<TFormPunhos *>(principal->formularioDeExame(QStringLiteral("TFormPunhos")));
-    form->FormPaint();
     // 0: both wrists normal, the everyday report; 1: findings everywhere.
-    if (state.range(0) == 1)
-        preencherOsDoisLados(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormPunhos>(state, QStringLiteral("TFormPunhos"), state.range(0) == 1 ? preencherOsDoisLados : nullptr);
 }
 BENCHMARK(BM_LaudoDePunhosAteOEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDosPunhos(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormPunhos form;
-        benchmark::DoNotOptimize(form.punho(Lado::Esquerdo).localDorsal);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormPunhos>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioDosPunhos)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

@@ -3,7 +3,7 @@
 // an infant report with its angle table and a dysplasia. Also the creation of the hip form.
 // Goal: under 10 ms per report.
 
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Comum/Configuracoes.h"
 #include "Editor/WPRichText.h"
 #include "Moldura/SaidaDoLaudo.h"
@@ -40,71 +40,34 @@ void preencherInfantil(TFormQuadril &form)
         marcar(form, n);
 }
 
-void laudoAteOEditor(benchmark::State &state, void (*preencher)(TFormQuadril &))
-{
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    auto *form = qobject_cast<TFormQuadril *>(principal->formularioDeExame(QStringLiteral("TFormQuadril")));
-    form->FormPaint();
-    preencher(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
-}
-
 } // namespace
 
 // The infant report up to the text handed off, without the editor: what the form's own code costs.
 static void BM_LaudoDeQuadrilInfantilAteOTexto(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormQuadril form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencherInfantil(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormQuadril>(state, preencherInfantil);
 }
 BENCHMARK(BM_LaudoDeQuadrilInfantilAteOTexto)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDeQuadrilAdultoAteOEditor(benchmark::State &state)
 {
-    laudoAteOEditor(state, &preencherAdulto);
+    BenchmarkDeExame::laudoAteOEditor<TFormQuadril>(state, QStringLiteral("TFormQuadril"), preencherAdulto);
 }
 BENCHMARK(BM_LaudoDeQuadrilAdultoAteOEditor)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDeQuadrilInfantilAteOEditor(benchmark::State &state)
 {
-    laudoAteOEditor(state, &preencherInfantil);
+    BenchmarkDeExame::laudoAteOEditor<TFormQuadril>(state, QStringLiteral("TFormQuadril"), preencherInfantil);
 }
 BENCHMARK(BM_LaudoDeQuadrilInfantilAteOEditor)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDoQuadril(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormQuadril form;
-        benchmark::DoNotOptimize(form.cbUsQuadrilSubtipo);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormQuadril>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioDoQuadril)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

@@ -5,7 +5,7 @@
 // with its two columns of four panels, and the first showing of its tab in the running main
 // window, which builds it. Goal: under 10 ms per report.
 
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
@@ -44,47 +44,19 @@ void preencher(TFormTesticulos &form)
 
 static void BM_LaudoDeTesticulosBilateral(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormTesticulos form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencher(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormTesticulos>(state, preencher);
 }
 BENCHMARK(BM_LaudoDeTesticulosBilateral)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDeTesticulosAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    // Its tab was never shown: reaching the form builds it.
-    auto *form = qobject_cast<TFormTesticulos *>(principal->formularioDeExame(QStringLiteral("TFormTesticulos")));
-    form->FormPaint();
-    preencher(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormTesticulos>(state, QStringLiteral("TFormTesticulos"), preencher);
 }
 BENCHMARK(BM_LaudoDeTesticulosAteOEditor)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDosTesticulos(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormTesticulos form;
-        benchmark::DoNotOptimize(form.btnGerarLaudo);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormTesticulos>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioDosTesticulos)->Unit(benchmark::kMillisecond);
 
@@ -93,48 +65,11 @@ BENCHMARK(BM_CriacaoDoFormularioDosTesticulos)->Unit(benchmark::kMillisecond);
 // first.
 static void BM_PrimeiraExibicaoDaAbaDosTesticulos(benchmark::State &state)
 {
-    const auto abasOcultas = [](const QByteArray &lista) {
-        QFile f(Descobre_Pasta_de_Configuracoes() + QStringLiteral("abas.ini"));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
-    };
-    QByteArray chave;
-    for (const ExameDaAba &e : Tabela_de_Exames())
-        if (QLatin1String(e.classe) == QLatin1String("TFormTesticulos"))
-            chave = e.chaveOculta;
-    const QString classe = QStringLiteral("TFormTesticulos");
-    for (auto _ : state) {
-        state.PauseTiming();
-        abasOcultas(QByteArray("*") + chave);
-        Configuracoes::reiniciar();
-        auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-        principal->FormCreate();
-        principal->Exibirtodasasabas1Click();
-        QApplication::processEvents();
-        TAbaDeExame *aba = principal->abaDoExame(classe);
-        if (principal->formularioJaCriado(classe))
-            state.SkipWithError("the tab's form was built before its tab was shown");
-        state.ResumeTiming();
-        principal->PageControl2->setCurrentWidget(aba);
-        aba->repaint();
-        benchmark::DoNotOptimize(principal->formularioJaCriado(classe));
-        state.PauseTiming();
-        principal->hide();
-        delete principal;
-        Modo_de_Teste = false;
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    abasOcultas(QByteArray());
+    BenchmarkDeExame::primeiraExibicaoDaAba(state, QStringLiteral("TFormTesticulos"));
 }
 BENCHMARK(BM_PrimeiraExibicaoDaAbaDosTesticulos)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

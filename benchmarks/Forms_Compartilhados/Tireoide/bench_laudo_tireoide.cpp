@@ -3,7 +3,7 @@
 // and the same click in the running main window up to the report shown in the editor. Also the
 // creation of the thyroid form. Goal: under 20 ms per report.
 
-#include "AmbienteDeBenchmark.h"
+#include "BenchmarkDeExame.h"
 #include "Comum/Configuracoes.h"
 #include "Editor/WPRichText.h"
 #include "Moldura/SaidaDoLaudo.h"
@@ -40,56 +40,23 @@ void preencherSeisNodulos(TFormTireoide &form)
 
 static void BM_LaudoDeTireoideComSeisNodulos(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormTireoide form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencherSeisNodulos(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormTireoide>(state, preencherSeisNodulos);
 }
 BENCHMARK(BM_LaudoDeTireoideComSeisNodulos)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoDeTireoideAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    // Its tab was never shown: reaching the form builds it.
-    auto *form = qobject_cast<TFormTireoide *>(principal->formularioDeExame(QStringLiteral("TFormTireoide")));
-    form->FormPaint();
-    preencherSeisNodulos(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormTireoide>(state, QStringLiteral("TFormTireoide"), preencherSeisNodulos);
 }
 BENCHMARK(BM_LaudoDeTireoideAteOEditor)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioDaTireoide(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormTireoide form;
-        benchmark::DoNotOptimize(form.nodulos[5].ativar);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormTireoide>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioDaTireoide)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

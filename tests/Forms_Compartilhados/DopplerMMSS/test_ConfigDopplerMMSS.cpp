@@ -1,33 +1,284 @@
 // The upper-limb Doppler settings: the section "ConfiguracoesDopplerMMSS" (ten keys, their
-// defaults and write order) and the separator that "SaltarLinhasMMSS" gives.
+// defaults and write order, the order check and the separator that "SaltarLinhasMMSS" gives) and
+// its window (show, the titles saved whatever the title box says, reset, "Não", closing a changed
+// window, a write that fails, the closing text "DMMSS.PLD"), the window's inventory and the menu.
 
 #include "AmbienteDeFormularios.h"
+#include "Comum/Comandos.h"
+#include "DopplerMMSS/ConfigDopplerMMSS.h"
 #include "DopplerMMSS/ConfigDopplerMMSS_Secao.h"
+#include "DopplerMMSS/Form_DopplerMMSS.h"
+#include "IniFile.h"
+#include "InventarioDeConfiguracoes.h"
+#include "Localizar.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "Principal/JanelasRegistradas.h"
+#include "Principal/SDIMAIN.h"
 
-TEST_F(AmbienteDeFormularios, SecaoDopplerMMSSChavesEPadroesNaOrdemDeGravacao)
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+const QString kNormal = QStringLiteral("Exame sem anormalidades detectáveis pelo método.");
+const QString kOrdem = QStringLiteral("fav*sindrome_do_desfiladeiro*sistema_arterial*sistema_venoso_profundo*sistema_venoso_superficial");
+
+const QStringList kPadroesNaOrdemDeGravacao = {
+    QStringLiteral("IncluirTituloDopplerMMSS=true"),
+    QStringLiteral("TituloDopplerVenosoMMSS=Doppler Colorido Venoso"),
+    QStringLiteral("TituloDopplerArterialMMSS=Doppler Colorido Arterial"),
+    QStringLiteral("TituloDopplerArterialeVenosoMMSS=Doppler Colorido Arterial e Venoso"),
+    QStringLiteral("SaltarLinhasMMSS=true"),
+    QStringLiteral("ConclusaoPreferidaNormalDopplerVenosoMMSS=Exame sem anormalidades detectáveis pelo método."),
+    QStringLiteral("FraseDemaisAchadosNormaisDopplerMMSS="),
+    QStringLiteral("ConclusaoPreferidaNormalDopplerArterialMMSS=Exame sem anormalidades detectáveis pelo método."),
+    QStringLiteral("Ordem_dos_Paragrafos_DopplerMMSS=fav*sindrome_do_desfiladeiro*sistema_arterial*sistema_venoso_profundo*sistema_venoso_superficial"),
+    QStringLiteral("ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS=Exame sem anormalidades detectáveis pelo método."),
+};
+
+} // namespace
+
+class ConfigDopplerMMSSTeste : public AmbienteDeFormularios
 {
-    const QList<std::pair<QString, QString>> esperado = {
-        {QStringLiteral("IncluirTituloDopplerMMSS"), QStringLiteral("true")},
-        {QStringLiteral("TituloDopplerVenosoMMSS"), QStringLiteral("Doppler Colorido Venoso")},
-        {QStringLiteral("TituloDopplerArterialMMSS"), QStringLiteral("Doppler Colorido Arterial")},
-        {QStringLiteral("TituloDopplerArterialeVenosoMMSS"), QStringLiteral("Doppler Colorido Arterial e Venoso")},
-        {QStringLiteral("SaltarLinhasMMSS"), QStringLiteral("true")},
-        {QStringLiteral("ConclusaoPreferidaNormalDopplerVenosoMMSS"), QStringLiteral("Exame sem anormalidades detectáveis pelo método.")},
-        {QStringLiteral("FraseDemaisAchadosNormaisDopplerMMSS"), QString()},
-        {QStringLiteral("ConclusaoPreferidaNormalDopplerArterialMMSS"), QStringLiteral("Exame sem anormalidades detectáveis pelo método.")},
-        {QStringLiteral("Ordem_dos_Paragrafos_DopplerMMSS"),
-         QStringLiteral("fav*sindrome_do_desfiladeiro*sistema_arterial*sistema_venoso_profundo*sistema_venoso_superficial")},
-        {QStringLiteral("ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS"), QStringLiteral("Exame sem anormalidades detectáveis pelo método.")},
-    };
-    const TSecaoDeConfiguracoes &secao = Secao_ConfiguracoesDopplerMMSS();
-    QList<std::pair<QString, QString>> tabela;
-    for (const ItemDeConfiguracao &i : secao.itens())
-        tabela.append({i.chaveTexto(), i.padraoTexto()});
-    EXPECT_EQ(tabela, esperado);
-    EXPECT_EQ(secao.ordemDeLeitura().size(), 10);
-    // A stored "True" is not "true": the paragraphs are not separated by a blank line.
+protected:
+    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesDopplerMMSS(); }
+    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
+    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
+    {
+        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
+        for (const auto &[chave, valor] : valores)
+            arquivo.WriteString(QStringLiteral("ConfiguracoesDopplerMMSS"), chave, valor);
+        ASSERT_TRUE(arquivo.UpdateFile());
+    }
+    template <typename T>
+    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
+    bool marcado(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
+    QString edicao(QWidget *j, const char *nome) { return em<QLineEdit>(j, nome)->text(); }
+    static QStringList itens(QListWidget *l)
+    {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+    // The section's lines of the settings file, in file order.
+    QStringList linhasDaSecao() const
+    {
+        QStringList linhas;
+        bool dentro = false;
+        for (const QString &l : ini().split(QStringLiteral("\r\n"))) {
+            if (l.startsWith(QLatin1Char('[')))
+                dentro = l == QStringLiteral("[ConfiguracoesDopplerMMSS]");
+            else if (dentro && !l.isEmpty())
+                linhas.append(l);
+        }
+        return linhas;
+    }
+};
+
+TEST_F(ConfigDopplerMMSSTeste, SecaoInteiraComPadroesOrdemESeparador)
+{
+    QStringList tabela;
+    for (const ItemDeConfiguracao &i : secao().itens())
+        tabela.append(i.chaveTexto() + QLatin1Char('=') + i.padraoTexto());
+    EXPECT_EQ(tabela, kPadroesNaOrdemDeGravacao);
+    EXPECT_EQ(secao().ordemDeLeitura().size(), 10);
+    // No file: the defaults and the blank line between paragraphs; an empty rest-normal sentence.
+    TFormDopplerMMSS form;
+    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par\\par "));
+    EXPECT_EQ(FraseDemaisAchadosNormaisDopplerMMSS, QString());
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+    // A stored "True" is not "true"; an order without one of the five names is the default.
+    gravarNoIni({{"SaltarLinhasMMSS", "True"}, {"Ordem_dos_Paragrafos_DopplerMMSS", "fav*sistema_arterial*sistema_venoso_profundo*sistema_venoso_superficial"}});
+    form.Le_Configuracoes_do_Arquivo_INI();
+    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
+    EXPECT_EQ(Ordem_dos_Paragrafos_DopplerMMSS, kOrdem);
+    const QString trocada = QStringLiteral("sistema_venoso_superficial*fav*sindrome_do_desfiladeiro*sistema_arterial*sistema_venoso_profundo");
+    gravarNoIni({{"Ordem_dos_Paragrafos_DopplerMMSS", trocada}});
+    form.Le_Configuracoes_do_Arquivo_INI();
+    EXPECT_EQ(Ordem_dos_Paragrafos_DopplerMMSS, trocada);
+}
+
+TEST_F(ConfigDopplerMMSSTeste, JanelaMostraEGravaOsTitulosComACaixaDesmarcada)
+{
+    // The main window first: it reads every section as it starts.
+    TFormPrincipal principal({QStringLiteral("Velmora_US")});
+    principal.Configuracoes_US_Doppler_MMSS_ja_foram_aplicadas = true;
+    IncluirTituloDopplerMMSS = QStringLiteral("TRUE");
     SaltarLinhasMMSS = QStringLiteral("True");
-    EXPECT_EQ(secao.separadorDeParagrafos(), QStringLiteral("\\par "));
-    SaltarLinhasMMSS = QStringLiteral("true");
-    EXPECT_EQ(secao.separadorDeParagrafos(), QStringLiteral("\\par\\par "));
+    TituloDopplerArterialMMSS = QStringLiteral("Doppler Arterial");
+    FraseDemaisAchadosNormaisDopplerMMSS = QStringLiteral("Demais achados normais.");
+    ConclusaoPreferidaNormalDopplerVenosoMMSS = QStringLiteral("Venoso normal.");
+    Ordem_dos_Paragrafos_DopplerMMSS = QStringLiteral("sistema_arterial*fav*sindrome_do_desfiladeiro*sistema_venoso_profundo*sistema_venoso_superficial");
+    {
+        QFile pld(caminho(QStringLiteral("DMMSS.PLD")));
+        ASSERT_TRUE(pld.open(QIODevice::WriteOnly));
+        pld.write("{\\rtf1\\ansi Texto final do Doppler de MMSS.\\par}");
+    }
+    TFormConfigDopplerMMSS janela;
+    EXPECT_EQ(janela.objectName(), QStringLiteral("TFormConfigDopplerMMSS"));
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Velmora - Configurações do Doppler de Membros Superiores"));
+    EXPECT_NE(em<QPushButton>(&janela, "btGravarConfiguracoesDopplerMMSS"), nullptr);
+    EXPECT_NE(em<QPushButton>(&janela, "btResetarConfiguracoesDopplerMMSS"), nullptr);
+    janela.FormShow();
+    EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+    // Only exactly "true" ticks a box or selects "saltar linhas"; the title edits follow the box.
+    EXPECT_FALSE(janela.cbIncluirTituloDopplerMMSS->isChecked());
+    EXPECT_TRUE(marcado(&janela, "rbConfigGeraisNaoSaltarLinhas"));
+    for (QLineEdit *e : {janela.edtTituloDopplerVenosoMMSS, janela.edtTituloDopplerArterialMMSS, janela.edtTituloDopplerVenosoEArterialMMSS})
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+    EXPECT_EQ(janela.edtTituloDopplerArterialMMSS->text(), QStringLiteral("Doppler Arterial"));
+    EXPECT_EQ(janela.edtTituloDopplerVenosoEArterialMMSS->text(), QStringLiteral("Doppler Colorido Arterial e Venoso"));
+    EXPECT_EQ(edicao(&janela, "edtConfigFraseDemaisAchadosNormais"), QStringLiteral("Demais achados normais."));
+    EXPECT_EQ(edicao(&janela, "edtConclusaoPreferidaNormalVenoso"), QStringLiteral("Venoso normal."));
+    EXPECT_EQ(edicao(&janela, "edtConclusaoPreferidaDopplerArterialMMSS"), kNormal);
+    EXPECT_EQ(itens(em<QListWidget>(&janela, "lbOrdemDosParagrafos")), Ordem_dos_Paragrafos_DopplerMMSS.split(QLatin1Char('*')));
+    EXPECT_EQ(janela.RichEdit1->toPlainText(), QStringLiteral("Texto final do Doppler de MMSS."));
+
+    // A title edited while the box is unticked is stored all the same, with the switch "false".
+    janela.cbIncluirTituloDopplerMMSS->setChecked(true);
+    EXPECT_TRUE(janela.edtTituloDopplerVenosoMMSS->isEnabled());
+    janela.edtTituloDopplerVenosoMMSS->setText(QStringLiteral("Doppler Venoso Editado"));
+    janela.cbIncluirTituloDopplerMMSS->setChecked(false);
+    EXPECT_FALSE(janela.edtTituloDopplerVenosoMMSS->isEnabled());
+    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+    dialogos->responder(ID_SIM);
+    ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+    ASSERT_EQ(dialogos->perguntas().size(), 1);
+    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
+    EXPECT_EQ(linhasDaSecao(), (QStringList{
+                                   QStringLiteral("IncluirTituloDopplerMMSS=false"),
+                                   QStringLiteral("TituloDopplerVenosoMMSS=Doppler Venoso Editado"),
+                                   QStringLiteral("TituloDopplerArterialMMSS=Doppler Arterial"),
+                                   QStringLiteral("TituloDopplerArterialeVenosoMMSS=Doppler Colorido Arterial e Venoso"),
+                                   QStringLiteral("SaltarLinhasMMSS=false"),
+                                   QStringLiteral("ConclusaoPreferidaNormalDopplerVenosoMMSS=Venoso normal."),
+                                   QStringLiteral("FraseDemaisAchadosNormaisDopplerMMSS=Demais achados normais."),
+                                   QStringLiteral("ConclusaoPreferidaNormalDopplerArterialMMSS=") + kNormal,
+                                   QStringLiteral("Ordem_dos_Paragrafos_DopplerMMSS=") + Ordem_dos_Paragrafos_DopplerMMSS,
+                                   QStringLiteral("ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS=") + kNormal,
+                               }));
+    EXPECT_EQ(TituloDopplerVenosoMMSS, QStringLiteral("Doppler Venoso Editado"));
+    EXPECT_FALSE(principal.Configuracoes_US_Doppler_MMSS_ja_foram_aplicadas);
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("DMMSS.PLD"))).contains(QStringLiteral("Texto final do Doppler de MMSS.")));
+}
+
+TEST_F(ConfigDopplerMMSSTeste, ResetarNaoFecharEFalhaDeGravacao)
+{
+    IncluirTituloDopplerMMSS = QStringLiteral("false");
+    SaltarLinhasMMSS = QStringLiteral("false");
+    TituloDopplerVenosoMMSS = QStringLiteral("Outro título");
+    FraseDemaisAchadosNormaisDopplerMMSS = QStringLiteral("Demais achados normais.");
+    ConclusaoPreferidaNormalDopplerArterialMMSS = QStringLiteral("Arterial normal.");
+    ConclusaoPreferidaNormalDopplerVenosoMMSS = QStringLiteral("Venoso normal.");
+    ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS = QStringLiteral("Ambos normais.");
+    Ordem_dos_Paragrafos_DopplerMMSS = QStringLiteral("sistema_arterial*fav*sindrome_do_desfiladeiro*sistema_venoso_profundo*sistema_venoso_superficial");
+    ASSERT_TRUE(secao().gravar());
+    {
+        // "Resetar configurações" then "Gravar e fechar": exactly the defaults and an empty closing text.
+        TFormConfigDopplerMMSS janela;
+        janela.FormShow();
+        janela.RichEdit1->setPlainText(QStringLiteral("Texto antigo"));
+        em<QPushButton>(&janela, "btResetarConfiguracoesDopplerMMSS")->click();
+        EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+        EXPECT_TRUE(janela.cbIncluirTituloDopplerMMSS->isChecked());
+        EXPECT_TRUE(janela.edtTituloDopplerVenosoMMSS->isEnabled());
+        EXPECT_TRUE(marcado(&janela, "rbConfigGeraisSaltarLinhas"));
+        EXPECT_EQ(janela.edtTituloDopplerVenosoMMSS->text(), QStringLiteral("Doppler Colorido Venoso"));
+        for (const char *e : {"edtConclusaoPreferidaNormalVenoso", "edtConclusaoPreferidaDopplerArterialMMSS",
+                              "edtConclusaoPreferidaNormalDopperArterialeVenoso"})
+            EXPECT_EQ(edicao(&janela, e), kNormal) << e;
+        EXPECT_EQ(edicao(&janela, "edtConfigFraseDemaisAchadosNormais"), QString());
+        EXPECT_EQ(itens(em<QListWidget>(&janela, "lbOrdemDosParagrafos")).join(QLatin1Char('*')), kOrdem);
+        EXPECT_TRUE(janela.RichEdit1->toPlainText().isEmpty());
+        // Nothing is written before the save.
+        EXPECT_EQ(linhasDaSecao().first(), QStringLiteral("IncluirTituloDopplerMMSS=false"));
+        dialogos->responder(ID_SIM);
+        ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+    }
+    EXPECT_EQ(linhasDaSecao(), kPadroesNaOrdemDeGravacao);
+    {
+        TFormConfigDopplerMMSS lida;
+        lida.FormShow();
+        EXPECT_TRUE(lida.RichEdit1->toPlainText().isEmpty());
+    }
+
+    // "Não": nothing is written and the settings in memory stay.
+    const QString antes = ini();
+    {
+        TFormConfigDopplerMMSS janela;
+        janela.FormShow();
+        em<QRadioButton>(&janela, "rbConfigGeraisNaoSaltarLinhas")->setChecked(true);
+        dialogos->responder(ID_NAO);
+        EXPECT_TRUE(janela.btGravarConfiguracoesClick());
+    }
+    EXPECT_EQ(ini(), antes);
+    EXPECT_EQ(SaltarLinhasMMSS, QStringLiteral("true"));
+
+    // Closing a changed window asks the same question and saves on "Sim".
+    {
+        TFormConfigDopplerMMSS janela;
+        janela.show();
+        janela.edtTituloDopplerArterialMMSS->setText(QStringLiteral("Arterial ao fechar"));
+        dialogos->limpar();
+        dialogos->responder(ID_SIM);
+        janela.close();
+        ASSERT_EQ(dialogos->perguntas().size(), 1);
+        EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
+        EXPECT_FALSE(janela.isVisible());
+    }
+    EXPECT_TRUE(linhasDaSecao().contains(QStringLiteral("TituloDopplerArterialMMSS=Arterial ao fechar")));
+
+    // A settings file that cannot be written: said so, the window stays open with its edits.
+    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("Velmora_US.ini"))));
+    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+    TFormConfigDopplerMMSS janela;
+    janela.show();
+    janela.edtTituloDopplerVenosoMMSS->setText(QStringLiteral("Título não gravado"));
+    dialogos->limpar();
+    dialogos->responder(ID_SIM);
+    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
+    ASSERT_EQ(dialogos->textos().size(), 2);
+    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+    EXPECT_EQ(janela.edtTituloDopplerVenosoMMSS->text(), QStringLiteral("Título não gravado"));
+    EXPECT_EQ(TituloDopplerVenosoMMSS, QStringLiteral("Doppler Colorido Venoso"));
+    dialogos->responder(ID_NAO);
+    janela.close();
+}
+
+TEST_F(ConfigDopplerMMSSTeste, JanelaMostraATabelaInteiraComoFoiConferida)
+{
+    TFormConfigDopplerMMSS janela;
+    inventario::comparar(secao(), janela, QStringLiteral("ConfigDopplerMMSS.txt"));
+}
+
+// The settings menu opens a fresh window without the form; the form's link opens one too.
+TEST_F(ConfigDopplerMMSSTeste, MenuEVinculoDoFormularioAbremAJanela)
+{
+    Registra_Janelas_do_Programa();
+    QStringList abertas;
+    const auto fecharAJanela = [&abertas] {
+        QTimer::singleShot(0, [&abertas] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                abertas << w->objectName();
+                w->close();
+            }
+        });
+    };
+    fecharAJanela();
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesDopplerdeMMSS1")));
+    EXPECT_EQ(FormConfigDopplerMMSS, nullptr);
+    TFormDopplerMMSS form;
+    fecharAJanela();
+    form.lblConfiguracoesClick();
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("TFormConfigDopplerMMSS"), QStringLiteral("TFormConfigDopplerMMSS")}));
 }

@@ -43,6 +43,9 @@ TEST_F(FormDopplerMMSSTeste, Interlocks)
         {"fístula desmarcada: as caixas guardam a marca, os campos ficam desabilitados",
          {{"chbFAVH", "1"}, {"chbFluxoFAV", "1"}, {"chbFAVH", "0"}},
          {{"chbFluxoFAV", 1, 0}, {"nudFluxoFAV", -1, 0}, {"cbTipoDeFAV", -1, 0}}},
+        {"não houve modificações habilita a data e também a descrição",
+         {{"rbInalterado", "1"}},
+         {{"chbCitarDataExameAnterior", -1, 1}, {"dtpExameAnterior", -1, 1}, {"edtDescricaoAlteracoes", -1, 1}}},
         {"fístula num exame do lado direito: lado da FAV desabilitado",
          {{"rbDopplerMSD", "1"}, {"chbFAVH", "1"}},
          {{"cbTipoDeFAV", -1, 1}, {"cbLocalDaFAV", -1, 1}, {"cbLadoDaFAV", -1, 0}}},
@@ -149,4 +152,80 @@ TEST_F(FormDopplerMMSSTeste, FistulaSemTrocaDeCor)
     calibre->setText(QStringLiteral("4"));
     EXPECT_TRUE(fluxo->intocado());
     EXPECT_FALSE(calibre->intocado());
+}
+
+// The 25 calibres stay decimal in both units (one decimal in millimetres, two in centimetres) and
+// take their defaults by the unit's factor; flow and velocities are never converted.
+TEST_F(FormDopplerMMSSTeste, TrocaDeUnidadeDosCalibres)
+{
+    const char *calibres[] = {"nudCalibreFAV", "nudCalibreBasilicaTercoSupBracoD", "nudCalibreCefalicaTercoInfAnteBracoE"};
+    const auto verificar = [&](const char *unidade, int casas, double passo, const char *veia, const char *fav) {
+        SCOPED_TRACE(unidade);
+        EXPECT_EQ(form->Unidade_Aplicada_nos_Controles(), QString::fromUtf8(unidade));
+        for (const char *c : calibres) {
+            auto *campo = controle<TCampoNumerico>(c);
+            EXPECT_EQ(campo->decimals(), casas) << c;
+            EXPECT_DOUBLE_EQ(campo->singleStep(), passo) << c;
+            EXPECT_EQ(campo->Text(), QString::fromUtf8(QByteArray(c) == "nudCalibreFAV" ? fav : veia)) << c;
+            EXPECT_TRUE(campo->intocado()) << c;
+        }
+        for (const char *u : {"lblUnidadeCalibreFAV", "lblUnidadeCalibreCefalicaTercoMedBracoD", "lblUnidadeCalibreBasilicaTercoInfAnteBracoE"})
+            EXPECT_EQ(controle<QLabel>(u)->text(), QString::fromUtf8(unidade)) << u;
+    };
+    // The toolkit's fields show a value without trailing zeros.
+    verificar("mm", 1, 0.1, "3", "5");
+    ajustar({{"nudFluxoFAV", "700"}, {"nudVelocidadeNaVeia", "60"}, {"nudCalibreBasilicaTercoSupBracoD", "4,5"}});
+    definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
+    aplicado = false;
+    form->FormPaint();
+    verificar("cm", 2, 0.01, "0,3", "0,5");
+    EXPECT_EQ(texto("nudFluxoFAV"), QStringLiteral("700"));
+    EXPECT_EQ(texto("nudVelocidadeNaVeia"), QStringLiteral("60"));
+    // Edited after the switch, a calibre keeps its two decimals; the reset brings the defaults back.
+    ajustar({{"nudCalibreCefalicaTercoInfAnteBracoE", "1,25"}});
+    EXPECT_EQ(texto("nudCalibreCefalicaTercoInfAnteBracoE"), QStringLiteral("1,25"));
+    form->btnReiniciar->click();
+    verificar("cm", 2, 0.01, "0,3", "0,5");
+    EXPECT_EQ(texto("nudFluxoFAV"), QStringLiteral("500"));
+    EXPECT_TRUE(controle<TCampoNumerico>("nudFluxoFAV")->intocado());
+}
+
+// "Começar novo laudo" after every control was changed gives the form as built.
+TEST_F(FormDopplerMMSSTeste, ReinicioIgualAoFormularioNovo)
+{
+    const Fotografia nova = fotografar();
+    mexerEmTudo();
+    form->btnReiniciar->click();
+    EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
+}
+
+TEST_F(FormDopplerMMSSTeste, FormularioRecemCriadoComoFoiConferido)
+{
+    compararInventario(QStringLiteral("FormDopplerMMSS.txt"));
+}
+
+// Folding a panel moves up what stands under it in its own column only; folding the fistula moves
+// both columns.
+TEST_F(FormDopplerMMSSTeste, PainelRecolhidoSobeSoASuaColuna)
+{
+    ajustar({{"cbSubtipoDeExame", "Doppler arterial e venoso"}});
+    const auto topo = [this](const char *nome) { return controle(nome)->mapTo(form.get(), QPoint()).y(); };
+    fotografar();
+    const int direito = topo("cpgDesfiladeiroD"), esquerdo = topo("cpgDesfiladeiroE"), arterialE = topo("cpgArterialE");
+    controle<TCategoryPanel>("gbVenosoTromboflebiteD")->Collapse();
+    fotografar();
+    EXPECT_LT(topo("cpgDesfiladeiroD"), direito);
+    EXPECT_EQ(topo("cpgDesfiladeiroE"), esquerdo);
+    EXPECT_EQ(topo("cpgArterialE"), arterialE);
+    const int direitoRecolhido = topo("cpgDesfiladeiroD");
+    controle<TCategoryPanel>("cpFAV")->Collapse();
+    fotografar();
+    EXPECT_LT(topo("cpgDesfiladeiroD"), direitoRecolhido);
+    EXPECT_LT(topo("cpgDesfiladeiroE"), esquerdo);
+    EXPECT_LT(topo("cpgTituloD"), topo("cpgTituloVenosoE"));
+    // "Expande todos os painéis" brings every column back.
+    form->btnExpandirTodosPaineis->click();
+    fotografar();
+    EXPECT_EQ(topo("cpgDesfiladeiroD"), direito);
+    EXPECT_EQ(topo("cpgDesfiladeiroE"), esquerdo);
 }
