@@ -56,6 +56,9 @@ const QString kPeso = QStringLiteral("peso_fetal");
 const QString kPlacenta = QStringLiteral("placenta");
 const QString kLiquido = QStringLiteral("liquido_amniótico");
 
+// The first item of the lists that leave their finding out of the report.
+const QString kNaoCitar = QStringLiteral("não citar");
+
 const QStringList kParagrafosIniciais = {kDUM, kUtero, kSaco, kTrofoblasto, kEmbriao, kAnexos, kDoppler};
 const QStringList kParagrafosTardios = {kDUM, kPosicao, kMorfologia, kVitalidade, kCordao, kBiometria,
                                         kIndices, kPeso, kPlacenta, kLiquido, kDoppler};
@@ -268,7 +271,7 @@ TFormObstetrico::IdadeDoExame LaudoDeGestacaoUnica::gerar()
     g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
     g.calcularPosicoes(m_primeiroTrimestre ? kParagrafosIniciais : kParagrafosTardios,
                        m_primeiroTrimestre ? Ordem_dos_Paragrafos_US_Obstetrico_Inicial : Ordem_dos_Paragrafos_US_Obstetrico_Tardio);
-    if (visivel("gbObst1TrimViaDeAvaliacao") && lista("cbUSObst1TrimViaDeAvaliacao") != QLatin1String("não citar"))
+    if (visivel("gbObst1TrimViaDeAvaliacao") && lista("cbUSObst1TrimViaDeAvaliacao") != kNaoCitar)
         g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto("cbUSObst1TrimViaDeAvaliacao") + QLatin1Char('.');
 
     g.anexar(kDUM, g.separador());
@@ -467,13 +470,13 @@ void LaudoDeGestacaoUnica::cordaoUmbilical()
 {
     const QString circular = lista("cbObstTipoDeCircular");
     const QString subtitulo = frase(Chave::Frase_Subtitulo_Cordao);
-    if (!subtitulo.isEmpty() && (marcada("chbObstCordaoNormal") || circular != QLatin1String("não citar")))
+    if (!subtitulo.isEmpty() && (marcada("chbObstCordaoNormal") || circular != kNaoCitar))
         g.novaFrase(kCordao, subtitulo);
     if (marcada("chbObstCordaoNormal"))
         g.novaFrase(kCordao, frase(Chave::Frase_Cordao_Umbilical_Normal));
     if (circular == QLatin1String("ausente"))
         g.novaFrase(kCordao, frase(Chave::Frase_Ausencia_de_Circular_de_Cordao));
-    else if (circular != QLatin1String("não citar"))
+    else if (circular != kNaoCitar)
         g.novaFrase(kCordao, QStringLiteral("Presença de circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."));
 }
 
@@ -711,7 +714,7 @@ void LaudoDeGestacaoUnica::sacoGestacional()
 
 void LaudoDeGestacaoUnica::trofoblasto()
 {
-    if (lista("cbUSObst1TrimTrofoblasto") != QLatin1String("não citar"))
+    if (lista("cbUSObst1TrimTrofoblasto") != kNaoCitar)
         g.novaFrase(kTrofoblasto, Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto("cbUSObst1TrimTrofoblasto")));
 }
 
@@ -743,7 +746,7 @@ void LaudoDeGestacaoUnica::embriao()
     const QString ossoNasal = lista("cbObst1OssoNasal");
     const QString cabecalho = frase(Chave::Frase_Titulo_Morfologia_Primeiro_Trimestre);
     if (!cabecalho.isEmpty()
-        && (ossoNasal != QLatin1String("não citar")
+        && (ossoNasal != kNaoCitar
             || std::any_of(std::begin(morfologia), std::end(morfologia), [this](const auto &m) { return marcada(m.first); })))
         g.novaFrase(kEmbriao, cabecalho);
     for (const auto &[caixa, chave] : morfologia)
@@ -764,7 +767,7 @@ void LaudoDeGestacaoUnica::embriao()
 
 void LaudoDeGestacaoUnica::anexos()
 {
-    if (lista("cbUSObst1TrimCistoLuteo") == QLatin1String("não citar"))
+    if (lista("cbUSObst1TrimCistoLuteo") == kNaoCitar)
         return;
     const QString lado = texto("cbUSObst1TrimCistoLuteo");
     if (!marcada("chbUSObst1TrimCitarMedidasCorpoLuteo")) {
@@ -835,7 +838,7 @@ void LaudoDeGestacaoUnica::conclusao()
         g.conclusao(kSaco, preferida(ConclusaoPreferidaAbortamentoIncompleto), QStringLiteral("abortamento"));
     if (visivel("gbCordao")) {
         const QString circular = lista("cbObstTipoDeCircular");
-        if (circular != QLatin1String("não citar") && circular != QLatin1String("ausente"))
+        if (circular != kNaoCitar && circular != QLatin1String("ausente"))
             g.conclusao(kCordao, QStringLiteral("Circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."),
                         QStringLiteral("circular_de_cordao"));
     }

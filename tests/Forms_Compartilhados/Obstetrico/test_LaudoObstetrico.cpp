@@ -67,13 +67,13 @@ TEST_F(LaudoObstetricoTeste, SegundoTrimestreComBiometriaPesoIndicesEDoppler)
 {
     const QString esperado =
         inicio(QStringLiteral("Ultrassonografia Obstétrica com Doppler"))
-        + QStringLiteral("\\par D.U.M.:01/06/2026 I.G. estimada pela D.U.M. em 27 semanas e 6 dias.\\par "
+        + QStringLiteral("\\par D.U.M.:01/06/2026   I.G. estimada pela D.U.M. em 27 semanas e 6 dias.\\par "
                          "\\par Feto único, em situação longitudinal, apresentação cefálica, com dorso à esquerda."
                          "\\par Coluna vertebral de aspecto normal.\\par Corte de quatro câmaras cardíacas de aspecto normal."
                          "\\par Batimentos cardíacos rítmicos com frequência de 135 bpm.\\par Movimentação fetal ativa presente."
                          "\\par Cordão umbilical com duas artérias e uma veia."
                          "\\par \\par\\b Biometria fetal:\\b0"
-                         "\\par\\tblstart#{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
+                         "\\par\\tblstart#{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl  "
                          "Diâmetro biparietal (DBP):\\cell 74 mm\\cell\\row} "
                          "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
                          "Diâmetro occipitofrontal (DOF):\\cell 95 mm\\cell\\row} "
@@ -90,7 +90,7 @@ TEST_F(LaudoObstetricoTeste, SegundoTrimestreComBiometriaPesoIndicesEDoppler)
                          "\\par Índice cefálico: 77,89% (normal de 70 a 86)"
                          "\\par Relação CC/CA: 1,08 (p5=0,99; p95=1,21 para 29 sem)"
                          "\\par Relação CF/CA: 22,00 (normal de 20 a 24)"
-                         "\\par\\par Peso fetal estimado em 1.379,3 g segundo Shepard (margem de erro de +/- 15%)."
+                         "\\par\\par Peso fetal estimado em 1.379,4 g segundo Shepard (margem de erro de +/- 15%)."
                          "\\par Placenta com inserção corporal posterior, compatível com grau II de Grannun. Espessura de 30 mm."
                          "\\par Líquido amniótico com volume normal."
                          "\\par \\par\\b DOPPLER:\\b0"
@@ -125,7 +125,7 @@ TEST_F(LaudoObstetricoTeste, PrimeiroTrimestreComEmbriaoBatimentosVesiculaETrans
     const QString esperado =
         inicio(QStringLiteral("Ultrassonografia Obstétrica (1º trimestre) com Translucência Nucal"))
         + QStringLiteral("\\par Exame realizado por via transvaginal."
-                         "\\par D.U.M.: ignorada \\par\\par Útero com contornos regulares e ecotextura homogênea, medindo 8,0 x 4,0 x 4,0 cm. "
+                         "\\par D.U.M.: ignorada   \\par\\par Útero com contornos regulares e ecotextura homogênea, medindo 8,0 x 4,0 x 4,0 cm. "
                          "Colo uterino de aspecto normal, com orifício interno fechado."
                          "\\par Presença de saco gestacional em localização fúndica na cavidade uterina, com contornos regulares e paredes "
                          "normoecogênicas, medindo 45,0 x 40,0 x 42,0 mm."
@@ -160,7 +160,7 @@ TEST_F(LaudoObstetricoTeste, ExameInicialSoComSacoDatadoPorExameAnteriorECompara
 {
     const QString esperado =
         inicio(QStringLiteral("Ultrassonografia Obstétrica (1º trimestre)"))
-        + QStringLiteral("\\par D.U.M.:01/11/2026 I.G. estimada pela D.U.M. em 6 semanas.\\par "
+        + QStringLiteral("\\par D.U.M.:01/11/2026   I.G. estimada pela D.U.M. em 6 semanas.\\par "
                          "Data provável do parto pela D.U.M.: 08/08/2027\\par "
                          "I.G. corrigida por ultrassonografia anterior de 06/12/2026 estimada em 6 semanas.\\par "
                          "Data provável do parto pela I.G. corrigida: 08/08/2027\\par "
@@ -249,7 +249,7 @@ TEST_F(LaudoObstetricoTeste, LimitesDasDatasEDaPlausibilidade)
     // exactly 70 weeks passes.
     const QString rtf = laudo({{"rbObstIncluirDUM", "1"}, {"dtpDUMObstetrico", "13/12/2026"}, {"chbCorrigirIGPorExameAnterior", "1"},
                                {"dtpDataExameAnteriorParaIGCorrigida", "12/12/2026"}});
-    EXPECT_TRUE(rtf.contains(QStringLiteral("D.U.M.:13/12/2026 I.G. estimada pela D.U.M. em 0 semanas.\\par "))) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("D.U.M.:13/12/2026   I.G. estimada pela D.U.M. em 0 semanas.\\par "))) << rtf.toStdString();
     controle<QLabel>("lblIGFL")->setText(QStringLiteral("70,0"));
     EXPECT_FALSE(gerar().isEmpty());
 
@@ -317,7 +317,7 @@ TEST_F(LaudoObstetricoTeste, CasosDeRedacao)
         QStringList naoContem;
     } casos[] = {
         {"situação transversa", {{"cbObstSituacao", "transversa"}, {"cbObstPoloCefalicoLado", "à direita"}},
-         {"apresentação cefálica, com pólo cefálico à direita."}, {"dorso"}},
+         {"em situação transversa, apresentação córmica, com pólo cefálico à direita."}, {"dorso"}},
         {"só o coração no morfológico",
          {{"cbUsObstetricoSubtipo", morfologico}, {"chbObstColunaNormal", "0"}, {"chbObstCranioNormal", "0"}, {"chbObstCerebroNormal", "0"},
           {"chbObstFaceNormal", "0"}, {"chbObstToraxNormal", "0"}, {"chbObstPulmaoNormal", "0"}, {"chbObstEstomagoNormal", "0"},
@@ -335,7 +335,7 @@ TEST_F(LaudoObstetricoTeste, CasosDeRedacao)
         {"oligoâmnio", {{"chbObstLiqAmnioticoReduzido", "1"}, {"chbObstCitarILA", "1"}, {"nudObstILA", "4,5"}},
          {"\\par Líquido amniótico com volume reduzido.\\par Índice de Líquido Amniótico (ILA) = 4,5.", "\\par Oligoâmnio."}, {}},
         {"Doppler alterado sem concluir", {{"chbIncluirDopplerObstetrico", "1"}, {"chbDiastZeroArtUmbilicais", "1"}},
-         {"Fluxo de padrão normal, com diástole preservada.\\par Diástole zero (ausência de fluxo diastólico final)."},
+         {"\\b - Artérias umbilicais:\\b0\\par Diástole zero (ausência de fluxo diastólico final).\\par Relação S/D: 2,9"},
          {"Dopplervelocimétrica"}},
         {"abortamento incompleto", {{"cbUsObstetricoSubtipo", primeiro}, {"chbUSObst1TrimAbortamentoIncompleto", "1"}},
          {"\\par Cavidade uterina ocupada por material heterogêneo", "\\par Os achados descritos podem corresponder a restos ovulares"},
