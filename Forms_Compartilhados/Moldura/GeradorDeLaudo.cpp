@@ -187,12 +187,12 @@ void TGeradorDeLaudo::iniciar()
     m_tags.clear();
 }
 
-void TGeradorDeLaudo::lerFrases(const QString &secao)
+void TGeradorDeLaudo::lerFrases(const QString &secao, const QStringList &geraisDoExame)
 {
     m_secaoDeFrases = secao;
     m_frases.clear();
     QList<std::pair<QString, QString>> pedidas;
-    for (const QString &chave : frasesDeComparacao())
+    for (const QString &chave : frasesDeComparacao() + geraisDoExame)
         pedidas.append({QStringLiteral("Frases_Gerais"), chave});
     for (const QString &chave : Chaves_da_Secao(secao))
         pedidas.append({secao, chave});
@@ -340,7 +340,7 @@ void TGeradorDeLaudo::fecharConclusao(const QString &fimDoNegrito, const QString
         RTF_String() += marcador;
 }
 
-void TGeradorDeLaudo::escreverComparacao(const EstadoDaComparacao &c)
+void TGeradorDeLaudo::escreverComparacao(const EstadoDaComparacao &c, const QString &chaveDoInalterado)
 {
     using E = EstadoDaComparacao::Escolha;
     const QString data = c.citarData ? QStringLiteral("de ") + DateToStr(c.data) : QString();
@@ -351,7 +351,7 @@ void TGeradorDeLaudo::escreverComparacao(const EstadoDaComparacao &c)
         RTF_String() += m_separador + frase(QStringLiteral("Frase_Exame_Anterior_Nao_Disponivel"));
         break;
     case E::Inalterado:
-        RTF_String() += m_separador + Preenche_Frase(frase(QStringLiteral("Frase_Exame_Anterior_Inalterado")), data);
+        RTF_String() += m_separador + Preenche_Frase(frase(chaveDoInalterado), data);
         break;
     case E::Alterado:
         RTF_String() += m_separador

@@ -165,8 +165,9 @@ public:
     // Reads every key of the exam's section of the phrase table, and the three comparison phrases
     // of "Frases_Gerais", in one opening of the phrase file. Nothing is written to the file; a
     // phrase the file cannot give comes from the bank in memory or the built-in texts
-    // (Frases_para_o_Laudo), never as "**NAO_DEFINIDA**".
-    void lerFrases(const QString &secao);
+    // (Frases_para_o_Laudo), never as "**NAO_DEFINIDA**". An exam that reads further keys of
+    // "Frases_Gerais" (the obstetric comparison's own sentence) names them in geraisDoExame.
+    void lerFrases(const QString &secao, const QStringList &geraisDoExame = {});
     // Only under a debugger: when a phrase read (all but those left out) still holds
     // "**NAO_DEFINIDA**", the report stops with an error box. Phrases never read that way from a
     // missing file here (the bank restores it), so only a phrase whose stored text holds it among
@@ -205,8 +206,10 @@ public:
     // when one was opened, so the text stays balanced whatever the blocks and switches.
     void fecharLinhaDaTabela();
     bool linhaDaTabelaAberta() const { return m_linhaDaTabelaAberta; }
-    // The comparison with a previous exam (nothing for "não comparar").
-    void escreverComparacao(const EstadoDaComparacao &comparacao);
+    // The comparison with a previous exam (nothing for "não comparar"). "Unchanged" is written with
+    // the phrase chaveDoInalterado, a key read by lerFrases.
+    void escreverComparacao(const EstadoDaComparacao &comparacao,
+                            const QString &chaveDoInalterado = QStringLiteral("Frase_Exame_Anterior_Inalterado"));
     // Table row end (when open), italics end, colour, signature, hidden tags and the closing of
     // the RTF group.
     void fecharTexto();

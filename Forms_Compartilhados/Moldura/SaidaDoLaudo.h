@@ -17,6 +17,9 @@ public:
     virtual void Copia_rtf_string_para_o_Clipboard(const QString &codigoDoExame) = 0;
     virtual void Roda_Barra_de_Progressao() = 0;
     virtual void Exibe_ou_Nao_Previsualizacao_do_Laudo() = 0;
+    // The obstetric exam's nuchal-translucency flag, read by the next hand-off under "OBSTE": true
+    // puts the closing text "OBSTN.PLD" after the report. Every finished obstetric report sets it.
+    virtual void Exame_eh_de_TN_com_Observacao_no_final(bool comObservacao) = 0;
 
     // The output in use; installs one (not owned) and returns the previous; null: the built-in one.
     static TSaidaDoLaudo &atual();
@@ -33,10 +36,12 @@ public:
     void Copia_rtf_string_para_o_Clipboard(const QString &codigoDoExame) override;
     void Roda_Barra_de_Progressao() override {}
     void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { ++previsualizacoes; }
+    void Exame_eh_de_TN_com_Observacao_no_final(bool comObservacao) override { observacaoDeTranslucencia = comObservacao; }
 
     QStringList laudosEntregues;   // RTF text of every hand-off, in order
     QStringList codigosEntregues;
     int previsualizacoes = 0;
+    bool observacaoDeTranslucencia = false;   // the flag as the last obstetric report left it
 
 private:
     TRelatorioRTF *m_relatorio;

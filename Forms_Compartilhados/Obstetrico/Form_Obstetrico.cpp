@@ -289,35 +289,35 @@ void TFormObstetrico::construirColunaEsquerda()
 void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
 {
     const auto vaso = [](const char *nome, const char *legenda, const char *sd, const QString &itens, const char *inicial, const char *rotSD,
-                         const char *rotIR, const char *ir, const char *caixaIP, const char *ip) {
+                         const char *rotIR, const char *ir, const char *caixaIP, const char *ip, const char *nomeDoIP) {
         return TabelaDeControles{
             linha(), Linhas::caixa(nome, legenda).marcada().desabilitada().com(170), rotulo("S/D", rotSD).desabilitada(),
             lista(sd, itens, 52).itemInicial(inicial).desabilitada(), rotulo("I.R.", rotIR).desabilitada(),
             indice(ir, QStringLiteral("0,65"), 52).desabilitada(), Linhas::caixa(caixaIP, "I.P.").desabilitada(),
-            indice(ip, QStringLiteral("1,50"), 52).desabilitada(),
+            indice(ip, QStringLiteral("1,50"), 52).desabilitada().naMensagem(QString::fromUtf8(nomeDoIP)),
         };
     };
     TabelaDeControles t = {caixa("chbIncluirDopplerObstetrico", "Incluir Doppler")};
     const auto juntar = [&t](const TabelaDeControles &mais) { t.insert(t.end(), mais.begin(), mais.end()); };
     juntar(vaso("chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
-                "chbCitarIPArtUterinaD", "nudIPArtUterinaD"));
+                "chbCitarIPArtUterinaD", "nudIPArtUterinaD", "I.P. da artéria uterina direita"));
     juntar({linha(20), caixa("chbIncisuraArtUterinaD", "incisura protodiastólica presente").desabilitada()});
     juntar(vaso("chbArtUterinaE", "Artéria uterina ESQ", "cbSDArtUterinaE", itensDeSD(18, 35), "2,3", "Label313", "Label314", "nudRIArtUterinaE",
-                "chbCitarIPArtUterinaE", "nudIPArtUterinaE"));
+                "chbCitarIPArtUterinaE", "nudIPArtUterinaE", "I.P. da artéria uterina esquerda"));
     juntar({linha(20), caixa("chbIncisuraArtUterinaE", "incisura protodiastólica presente").desabilitada(),
-            linha(20), caixa("chbCitarIPMedioArtUterinas", "I.P. médio").desabilitada(), indice("nudIPMedioArtUterinas", QStringLiteral("1,50"), 52).desabilitada()});
+            linha(20), caixa("chbCitarIPMedioArtUterinas", "I.P. médio").desabilitada(), indice("nudIPMedioArtUterinas", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. médio das artérias uterinas")});
     juntar(vaso("chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
-                "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais"));
+                "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais", "I.P. das artérias umbilicais"));
     juntar({linha(20), caixa("chbArtUmbilicaisNormais", "traçado normal").marcada().desabilitada(),
             caixa("chbDiastBaixaArtUmbilicais", "diástole \"baixa\"").desabilitada(),
             linha(20), caixa("chbDiastZeroArtUmbilicais", "diástole \"zero\"").desabilitada(),
             caixa("chbDiastReversaArtUmbilicais", "diástole reversa").desabilitada()});
     juntar(vaso("chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
-                "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia"));
+                "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia", "I.P. da artéria cerebral média"));
     juntar({linha(20), caixa("chbArtCerebrMediaNormal", "traçado normal").marcada().desabilitada(),
             caixa("chbArtCerebrMediaDiastoleAlta", "diástole \"alta\"").desabilitada(),
             linha(), caixa("chbDuctoVenoso", "Ducto Venoso").marcada().desabilitada().com(170), caixa("chbCitarIPDuctoVenoso", "I.P.").desabilitada(),
-            indice("nudIPDuctoVenoso", QStringLiteral("1,50"), 52).desabilitada(),
+            indice("nudIPDuctoVenoso", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. do ducto venoso"),
             linha(20), caixa("chbDuctoVenosoTracadoNormal", "traçado normal").marcada().desabilitada(),
             caixa("chbDuctoVenosoOndaAZero", "onda A \"zero\"").desabilitada(), caixa("chbDuctoVenosoOndaAReversa", "onda A reversa").desabilitada(),
             linha(), Linhas::grupo("gbObservacaoDopplerObstetrico", QString()),
@@ -350,9 +350,9 @@ void TFormObstetrico::construirColunaDireita()
         linha(), rotulo("Trofoblasto: inserção", "Label250"), listaFixa("cbUSObst1TrimTrofoblasto", "não citar|posterior|anterior", 90),
         linha(), caixa("chbUSObst1TrimSGSemDescolamento", "sem sinais de descolamento ovular").normal(),
         linha(), caixa("chbUSObst1TrimSGComDescolamento", "área de descolamento medindo"),
-        comprimento("nudUSObst1TrimDescolamento1", 1.0, 48).limites(0, 100).desabilitada(), rotulo("x", "lblXDescolamento1").desabilitada(),
-        comprimento("nudUSObst1TrimDescolamento2", 1.0, 48).limites(0, 100).desabilitada(), rotulo("x", "lblXDescolamento2").desabilitada(),
-        comprimento("nudUSObst1TrimDescolamento3", 1.0, 48).limites(0, 100).desabilitada(), unidade("Label4").desabilitada(),
+        comprimento("nudUSObst1TrimDescolamento1", 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", "lblXDescolamento1").desabilitada(),
+        comprimento("nudUSObst1TrimDescolamento2", 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", "lblXDescolamento2").desabilitada(),
+        comprimento("nudUSObst1TrimDescolamento3", 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), unidade("Label4").desabilitada(),
         linha(), caixa("chbUSObst1TrimAbortamentoIncompleto", "ABORTAMENTO INCOMPLETO: cavidade uterina preenchida por restos ovulares"),
     });
     painelDaTabela(*this, g, QStringLiteral("gbObst1TrimEmbriao"), QStringLiteral("Embrião"), {
@@ -378,9 +378,11 @@ void TFormObstetrico::construirColunaDireita()
                          .marcada().desabilitada(),
             linha(), caixa("chbUSObst1TrimCitarRiscoParaTrissomia", "citar risco para trissomia do 21:").desabilitada(),
             linha(20), rotulo("risco basal para a idade materna: 1/", "Label19").desabilitada(),
-            numero("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna", "1000", 0, 80).limites(0, 999999999).desabilitada(),
+            numero("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna", "1000", 0, 80).limites(0, 999999999).desabilitada()
+                .naMensagem("risco basal para a idade materna"),
             linha(20), rotulo("risco corrigido pela TN: 1/", "Label20").desabilitada(),
-            numero("nudUSObst1TrimRiscoParaTrissomiaPelaTN", "1000", 0, 80).limites(0, 999999999).desabilitada(),
+            numero("nudUSObst1TrimRiscoParaTrissomiaPelaTN", "1000", 0, 80).limites(0, 999999999).desabilitada()
+                .naMensagem("risco corrigido pela TN"),
         fim(),
     });
     construirBiometria(g->adicionarPainel(QStringLiteral("gbBiometriaFetal"), QStringLiteral("Biometria fetal"), 100));
@@ -400,7 +402,7 @@ void TFormObstetrico::construirColunaDireita()
     painelDaTabela(*this, g, QStringLiteral("gbPlacenta"), QStringLiteral("Placenta"), {
         rotulo("inserção", "Label227").com(50), listaFixa("cbObstPlacentaInsercao", kInsercoesDaPlacenta, 170),
         rotulo("grau", "Label228"), lista("cbObstPlacentaGrau", "0|I|II|III", 52).itemInicial("II"), rotulo("de Grannun", "Label229"),
-        linha(), caixa("chbCitarEspessuraPlacentaria", "citar espessura:").marcada(), comprimento("nudObstPlacentaEspessura", 3.0, 52).limites(0, 250),
+        linha(), caixa("chbCitarEspessuraPlacentaria", "citar espessura:").marcada(), comprimento("nudObstPlacentaEspessura", 3.0, 52).limites(0, 250).naMensagem("espessura placentária"),
         unidade("Label230"),
     });
     painelDaTabela(*this, g, QStringLiteral("gbLiquidoAmniotico"), QStringLiteral("Líquido amniótico"), {

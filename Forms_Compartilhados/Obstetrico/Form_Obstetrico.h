@@ -15,6 +15,7 @@
 #include <QDateTime>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -68,6 +69,35 @@ public:
     double emCm(const QString &campo) const;
     double emMm(const QString &campo) const;
 
+    // The biometric age without the box that says why there is none (the dating by another source
+    // only cites it beside its own).
+    std::optional<float> idadePelaBiometria() const;
+
+    // ---- Report ---------------------------------------------------------------------------------
+    // Where the exam's age came from.
+    enum class OrigemDaIdade { Biometria, DUM, ExameAnterior };
+    struct IdadeDoExame {
+        float semanas = -1.0f;
+        int dias = 0;   // the age in whole days (weeks × 7, rounded)
+        OrigemDaIdade origem = OrigemDaIdade::Biometria;
+    };
+    // What the weight chart needs of a report just handed off.
+    struct CurvaDePesoNoLaudo {
+        QString subtipo;         // the subtype's item text
+        IdadeDoExame idade;
+        QString peso;            // the weight as the field shows it ("1.411,5")
+        double pesoEmGramas = 0;
+    };
+    // Called after the hand-off of a single-pregnancy report whose weight is cited with "inserir
+    // curva de peso no fim do laudo" ticked: the place where the weight chart goes into the report.
+    // Nothing is inserted while it is empty.
+    std::function<void(const CurvaDePesoNoLaudo &)> Insere_Curva_de_Peso_no_Laudo;
+    // The twin report; until it is written it says so and hands nothing off.
+    bool GeraLaudoGestacaoGemelar(TGeradorDeLaudo &gerador);
+    bool GeraLaudoGestacaoUnica(TGeradorDeLaudo &gerador);
+    // Umbilical RI / middle cerebral RI with two decimals; none when it has no value (a zero index).
+    static std::optional<QString> RazaoDosIndicesDeResistencia(double irUmbilical, double irCerebral);
+
     // ---- Field checks ---------------------------------------------------------------------------
     // The 41 fields of the blank and zero checks, in the order tested.
     static const QStringList &CamposChecados();
@@ -85,6 +115,8 @@ protected:
     void ajustarExcecoesDeUnidade(const QString &unidade) override;
     void reiniciarFormulario() override;
     void aposReiniciar() override;
+    bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
+    void aposEntregarLaudo(TGeradorDeLaudo &gerador) override;
 
 private:
     void construirFaixa();
@@ -126,6 +158,8 @@ private:
     // A change handler skipped its work while a field was blank or zero.
     bool m_calculoPendente = false;
     std::function<QDateTime()> m_relogio;
+    // The age of the single-pregnancy report just generated; none after a stop or a twin report.
+    std::optional<IdadeDoExame> m_ultimoLaudo;
     TCategoryPanelGroup *GroupBox20 = nullptr;
     TCategoryPanelGroup *CategoryPanelGroupD = nullptr;
     TCategoryPanelGroup *CategoryPanelGroupE = nullptr;

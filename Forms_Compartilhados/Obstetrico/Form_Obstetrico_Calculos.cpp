@@ -153,6 +153,16 @@ void TFormObstetrico::recalcularTudo()
 
 float TFormObstetrico::CalculaIdadeGestacionalPelaBiometria()
 {
+    if (const std::optional<float> idade = idadePelaBiometria())
+        return *idade;
+    Dialogos::Aviso(QStringLiteral("Não é possível calcular a idade gestacional! Forneça a medida de ao menos uma estrutura embrionária/fetal.\n\r"
+                                   "Se o exame é de 2º ou 3º trimestre certifique-se de que ao menos uma medida tem a opção "
+                                   "\"incluir no cálculo da I.G.\" ativada."));
+    return -1.0f;
+}
+
+std::optional<float> TFormObstetrico::idadePelaBiometria() const
+{
     QList<float> idades;
     const auto somar = [&](const char *rotulo) {
         if (const std::optional<double> v = numeroDe(controle<QLabel>(QLatin1String(rotulo))->text()))
@@ -175,10 +185,7 @@ float TFormObstetrico::CalculaIdadeGestacionalPelaBiometria()
         return *media;
     if (marcada("chbUSObst1TrimAbortamentoIncompleto"))
         return 0.0f;
-    Dialogos::Aviso(QStringLiteral("Não é possível calcular a idade gestacional! Forneça a medida de ao menos uma estrutura embrionária/fetal.\n\r"
-                                   "Se o exame é de 2º ou 3º trimestre certifique-se de que ao menos uma medida tem a opção "
-                                   "\"incluir no cálculo da I.G.\" ativada."));
-    return -1.0f;
+    return std::nullopt;
 }
 
 float TFormObstetrico::CalculaIdadeGestacionalPelaDUM() const

@@ -71,6 +71,10 @@ public:
     }
     void Roda_Barra_de_Progressao() override { m_principal.Roda_Barra_de_Progressao(); }
     void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { m_principal.Exibe_ou_Nao_Previsualizacao_do_Laudo(); }
+    void Exame_eh_de_TN_com_Observacao_no_final(bool comObservacao) override
+    {
+        m_principal.Exame_eh_de_TN_com_Observacao_no_final = comObservacao;
+    }
 
     QWidget *janelaVisivel() override { return m_principal.isVisible() ? &m_principal : nullptr; }
     void configuracoesDoExameGravadas(const QString &classeDoFormulario) override

@@ -5,6 +5,7 @@
 #include "Excecoes.h"
 #include "Janelas/form_AvisoLegal.h"
 #include "Localizar.h"
+#include "Moldura/SaidaDoLaudo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_HTML.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -170,6 +171,12 @@ TEST_F(EntregaDoLaudoTeste, EncerramentosDoObstetricoEParagrafoFinal)
     // leaves the paragraph started for it.
     p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("TIREO"));
     EXPECT_EQ(visivel(), QStringLiteral("Exame normal.\n"));
+
+    // The obstetric form sets the flag through the report output seam.
+    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(false);
+    EXPECT_FALSE(p->Exame_eh_de_TN_com_Observacao_no_final);
+    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(true);
+    EXPECT_TRUE(p->Exame_eh_de_TN_com_Observacao_no_final);
 
     // A code that is no plain name never reaches the file system.
     gravarArquivo(QStringLiteral("x.PLD"), "{\\rtf1\\ansi\\pard Fora}");

@@ -1,0 +1,905 @@
+// The obstetric report. "  Gerar Laudo" writes the twin report when "GEMELAR" is ticked, else the
+// single-pregnancy report: the form checks, the title by subtype, the dating paragraph, the
+// paragraphs of the subtype's layout (early order for the first trimester, late order for the
+// other two) into the paragraph slots, the conclusion with the age statement and its margin, the
+// comparison with a previous exam, the finishing passes and the embryo-to-fetus wording. After the
+// hand-off the weight chart, when asked for, follows the report.
+
+#include "Form_Obstetrico.h"
+
+#include "AritmeticaClinica.h"
+#include "Chaves_de_Frases.h"
+#include "Comum/Configuracoes.h"
+#include "Comum/RelatorioRTF.h"
+#include "Dialogos.h"
+#include "FormatoLocal.h"
+#include "Moldura/CampoNumerico.h"
+#include "Moldura/GeradorDeLaudo.h"
+#include "Moldura/PainelDeCategoria.h"
+#include "Moldura/SaidaDoLaudo.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "Ostrak_RotinasGerais_Texto.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+namespace Obst = AritmeticaClinica::Obstetricia;
+
+namespace {
+
+namespace Chave = Frases_Obstetrico;
+
+// The paragraph names of the two orders.
+const QString kDUM = QStringLiteral("DUM");
+const QString kUtero = QStringLiteral("útero");
+const QString kSaco = QStringLiteral("saco_gestacional");
+const QString kTrofoblasto = QStringLiteral("trofoblasto");
+const QString kEmbriao = QStringLiteral("embrião");
+const QString kAnexos = QStringLiteral("anexos");
+const QString kDoppler = QStringLiteral("Doppler");
+const QString kPosicao = QStringLiteral("posição_e_apresentação");
+const QString kMorfologia = QStringLiteral("morfologia_fetal");
+const QString kVitalidade = QStringLiteral("vitalidade_fetal");
+const QString kCordao = QStringLiteral("cordão_umbilical");
+const QString kBiometria = QStringLiteral("biometria_fetal");
+const QString kIndices = QStringLiteral("indices");
+const QString kPeso = QStringLiteral("peso_fetal");
+const QString kPlacenta = QStringLiteral("placenta");
+const QString kLiquido = QStringLiteral("liquido_amniótico");
+
+// The first item of the lists that leave their finding out of the report.
+const QString kNaoCitar = QStringLiteral("não citar");
+
+const QStringList kParagrafosIniciais = {kDUM, kUtero, kSaco, kTrofoblasto, kEmbriao, kAnexos, kDoppler};
+const QStringList kParagrafosTardios = {kDUM, kPosicao, kMorfologia, kVitalidade, kCordao, kBiometria,
+                                        kIndices, kPeso, kPlacenta, kLiquido, kDoppler};
+
+// The phrases a check under a debugger leaves out: the ten read first.
+const QStringList kForaDaVerificacao = {
+    Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas, Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume,
+    Chave::Frase_Corpo_Luteo_Gestacional_sem_Medidas, Chave::Frase_Colo_Uterino_Fechado, Chave::Frase_Batimentos_Cardiacos_1o_trimestre,
+    Chave::Frase_Idade_Gestacional_pela_IG_Corrigida, Chave::Frase_DPP_pela_IG_Corrigida, Chave::Frase_Placenta_sem_citar_Espessura,
+    Chave::Frase_Subtitulo_Doppler_IP_Medio_Art_Uterinas, Chave::Frase_Utero_com_Mioma,
+};
+
+// The morphology boxes in report order: box, short-form phrase, subtitled-form phrase.
+struct OrgaoDaMorfologia {
+    const char *caixa;
+    QLatin1String curta;
+    QLatin1String subtitulada;
+};
+const OrgaoDaMorfologia kMorfologiaFetal[] = {
+    {"chbObstColunaNormal", Chave::Frase_Coluna_Normal, Chave::Frase_Coluna_Normal_Ex_Morfologico},
+    {"chbObstCranioNormal", Chave::Frase_Cranio_Normal, Chave::Frase_Cranio_Normal_Ex_Morfologico},
+    {"chbObstCerebroNormal", Chave::Frase_Cerebro_Normal, Chave::Frase_Cerebro_Normal_Ex_Morfologico},
+    {"chbObstFaceNormal", Chave::Frase_Face_Normal, Chave::Frase_Face_Normal_Ex_Morfologico},
+    {"chbObstToraxNormal", Chave::Frase_Torax_Normal, Chave::Frase_Torax_Normal_Ex_Morfologico},
+    {"chbObstPulmaoNormal", Chave::Frase_Pulmoes_Normais, Chave::Frase_Pulmoes_Normais_Ex_Morfologico},
+    {"chbObstCoracaoNormal", Chave::Frase_Coracao_Normal, Chave::Frase_Coracao_Normal_Ex_Morfologico},
+    {"chbObstVasosDaBaseNormais", Chave::Frase_Vasos_da_Base_Normais, Chave::Frase_Vasos_da_Base_Normais_Ex_Morfologico},
+    {"chbObstEstomagoNormal", Chave::Frase_Estomago_Normal, Chave::Frase_Estomago_Normal_Ex_Morfologico},
+    {"chbObstFigadoNormal", Chave::Frase_Figado_Normal, Chave::Frase_Figado_Normal_Ex_Morfologico},
+    {"chbObstVesiculaBiliarNormal", Chave::Frase_Vesicula_Biliar_Normal, Chave::Frase_Vesicula_Biliar_Normal_Ex_Morfologico},
+    {"chbObstAlcasNormais", Chave::Frase_Alcas_Intestinais_Normais, Chave::Frase_Alcas_Intestinais_Normais_Ex_Morfologico},
+    {"chbObstRimNormal", Chave::Frase_Rins_Normais, Chave::Frase_Rins_Normais_Ex_Morfologico},
+    {"chbObstBexigaNormal", Chave::Frase_Bexiga_Obst_Normal, Chave::Frase_Bexiga_Obst_Normal_Ex_Morfologico},
+    {"chbObstParedeAbdominalNormal", Chave::Frase_Parede_Abdominal_Normal, Chave::Frase_Parede_Abdominal_Normal_Ex_Morfologico},
+    {"chbObstGenitaliaExternaNormal", Chave::Frase_Genitalia_Externa_Normal, Chave::Frase_Genitalia_Externa_Normal_Ex_Morfologico},
+    {"chbObstMembrosNormal", Chave::Frase_Membros_Normais, Chave::Frase_Membros_Normais_Ex_Morfologico},
+    {"chbObstFalangeDoQuintoDedoNormal", Chave::Frase_Falange_do_Quinto_Dedo_Normal, Chave::Frase_Falange_do_Quinto_Dedo_Normal_Ex_Morfologico},
+};
+constexpr int kGenitalia = 15;
+
+// The subtitled form's groups: subtitle, the boxes that call for it, the boxes written under it.
+struct GrupoDaMorfologia {
+    QLatin1String subtitulo;
+    std::vector<int> chamam;
+    std::vector<int> escritas;
+};
+const GrupoDaMorfologia kGruposDaMorfologia[] = {
+    {Chave::Frase_Subtitulo_Morfologia_Coluna_e_Cranio, {0, 1, 2}, {0, 1, 2}},
+    {Chave::Frase_Subtitulo_Morfologia_Face, {3}, {3}},
+    {Chave::Frase_Subtitulo_Morfologia_Torax, {4, 5, 6, 7}, {4, 5}},
+    {Chave::Frase_Subtitulo_Morfologia_Coracao, {6, 7}, {6, 7}},
+    {Chave::Frase_Subtitulo_Morfologia_Abdome, {8, 9, 10, 11, 12, 13, 14, 15}, {8, 9, 10, 11, 12, 13, 14, 15}},
+    {Chave::Frase_Subtitulo_Morfologia_Membros, {16, 17}, {16, 17}},
+};
+
+// The biometry table's rows: the first six in every later subtype, the others in the morphological one.
+struct LinhaDaBiometria {
+    const char *caixa;
+    const char *campo;
+    QLatin1String rotulo;
+    int decimais;
+};
+const LinhaDaBiometria kLinhasDaBiometria[] = {
+    {"chbObstCitarDBP", "nudObstDBP", Chave::Frase_Subtitulo_DBP, 0},
+    {"chbObstCitarDOF", "nudObstDOF", Chave::Frase_Subtitulo_DOF, 0},
+    {"chbObstCitarCC", "nudObstCC", Chave::Frase_Subtitulo_CC, 0},
+    {"chbObstCitarCA", "nudObstCA", Chave::Frase_Subtitulo_CA, 0},
+    {"chbObstCitarUmero", "nudObstUmero", Chave::Frase_Subtitulo_Comprimento_Umeral, 0},
+    {"chbObstCitarFemur", "nudObstFemur", Chave::Frase_Subtitulo_Comprimento_Femoral, 0},
+    {"chbObstCitarRadio", "nudObstRadio", Chave::Frase_Subtitulo_Comprimento_Radio, 0},
+    {"chbObstCitarUlna", "nudObstUlna", Chave::Frase_Subtitulo_Comprimento_Ulnar, 0},
+    {"chbObstCitarTibia", "nudObstTibia", Chave::Frase_Subtitulo_Comprimento_Tibial, 0},
+    {"chbObstCitarFibula", "nudObstFibula", Chave::Frase_Subtitulo_Comprimento_Fibular, 0},
+    {"chbObstCitarComprimentoDoPe", "nudObstComprimentoDoPe", Chave::Frase_Subtitulo_Comprimento_do_Pe, 0},
+    {"chbObstCitarDiametroBinocular", "nudObstDiametroBinocular", Chave::Frase_Subtitulo_Diametro_Binocular, 0},
+    {"chbObstCitarDiametroInterocular", "nudObstDiametroInterocular", Chave::Frase_Subtitulo_Diametro_Interocular, 0},
+    {"chbObstCitarDiametroCerebelar", "nudObstDiametroCerebelar", Chave::Frase_Subtitulo_Diametro_Cerebelar, 0},
+    {"chbObstCitarDiametroDoVentriculoLateral", "nudObstDiametroDoVentriculoLateral",
+     Chave::Frase_Subtitulo_Diametro_do_Atrio_dos_Ventriculos_Laterais, 1},
+    {"chbObstCitarCisternaMagna", "nudObstCisternaMagna", Chave::Frase_Subtitulo_Cisterna_Magna, 1},
+    {"chbObstCitarDiametroToracicoTransverso", "nudObstDiametroToracicoTransverso", Chave::Frase_Subtitulo_Diametro_Toracico_Transverso, 0},
+    {"chbObstCitarDiametroToracicoAP", "nudObstDiametroToracicoAP", Chave::Frase_Subtitulo_Diametro_Toracico_AP, 0},
+    {"chbObstCitarOssoNasal", "nudObstOssoNasal", Chave::Frase_Subtitulo_Osso_Nasal, 1},
+    {"chbObstCitarPregaNucal", "nudObsPregaNucal", Chave::Frase_Subtitulo_Prega_Nucal, 1},
+};
+constexpr int kLinhasDeTodoExameTardio = 6;
+
+// The plausibility of the age each main measure implies, in the order it is tested.
+struct IdadeDaMedida {
+    const char *caixa;
+    const char *rotulo;
+    const char *abertura;
+};
+const IdadeDaMedida kPlausibilidade[] = {
+    {"chbObstCitarDBP", "lblIGDBP", "A medida informada para o DBP deve estar incorreta, pois corresponderia a uma idade gestacional de "},
+    {"chbObstCitarDOF", "lblIGDOF", "A medida informada para o DOF deve estar incorreta, pois corresponderia a uma idade gestacional de "},
+    {"chbObstCitarCC", "lblIGCC", "A medida informada para a CC deve estar incorreta, pois corresponderia a uma idade gestacional de "},
+    {"chbObstCitarCA", "lblIGCA", "A medida informada para a CA deve estar incorreta, pois corresponderia a uma idade gestacional de "},
+    {"chbObstCitarUmero", "lblIGUmero", "A medida informada para o ÚMERO deve estar incorreta, pois corresponderia a uma idade gestacional de "},
+    {"chbObstCitarFemur", "lblIGFL", "A medida informada para o FÊMUR deve estar incorreta, pois corresponderia a uma idade gestacional de "},
+};
+// No measure implies an age beyond this many weeks.
+constexpr double kIdadeMaximaPlausivel = 70.0;
+
+// A Doppler vessel's lines: subtitle, S/D list, resistance and pulsatility fields.
+struct VasoDoDoppler {
+    const char *caixa;
+    QLatin1String subtitulo;
+    const char *sd;
+    const char *ir;
+    const char *citarIP;
+    const char *ip;
+};
+const VasoDoDoppler kUterinaDireita = {"chbArtUterinaD", Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Direita, "cbSDArtUterinaD",
+                                        "nudRIArtUterinaD", "chbCitarIPArtUterinaD", "nudIPArtUterinaD"};
+const VasoDoDoppler kUterinaEsquerda = {"chbArtUterinaE", Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Esquerda, "cbSDArtUterinaE",
+                                         "nudRIArtUterinaE", "chbCitarIPArtUterinaE", "nudIPArtUterinaE"};
+const VasoDoDoppler kUmbilicais = {"chbArtUmbilicais", Chave::Frase_Subtitulo_Doppler_Arterias_Umbilicais, "cbSDArtUmbilicais",
+                                   "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais"};
+const VasoDoDoppler kCerebralMedia = {"chbArtCerebrMedia", Chave::Frase_Subtitulo_Doppler_Arteria_Cerebral_Media, "cbSDArtCerebrMedia",
+                                      "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia"};
+
+// A number as a label or field shows it; none for a text that holds no number.
+std::optional<double> numeroDoRotulo(const QString &texto)
+{
+    if (!StringRepresentaUmNumero(texto))
+        return std::nullopt;
+    try {
+        return StrToFloat_Universal(texto.trimmed());
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+}
+
+// One generation of the single-pregnancy report over the form as it stands.
+class LaudoDeGestacaoUnica
+{
+public:
+    LaudoDeGestacaoUnica(TFormObstetrico &form, TGeradorDeLaudo &gerador) : f(form), g(gerador) {}
+
+    TFormObstetrico::IdadeDoExame gerar();
+
+private:
+    template <typename T = QWidget>
+    T *c(const char *nome) const { return f.controle<T>(QLatin1String(nome)); }
+    bool marcada(const char *nome) const { return c<QAbstractButton>(nome)->isChecked(); }
+    bool habilitada(const char *nome) const { return c(nome)->isEnabled(); }
+    bool visivel(const char *painel) const { return f.painel(QLatin1String(painel))->isVisibleTo(&f); }
+    QString lista(const char *nome) const { return c<QComboBox>(nome)->currentText(); }
+    QString texto(const char *lista) const { return g.texto(c<QComboBox>(lista)); }
+    QString frase(const QString &chave) const { return g.frase(chave); }
+    QString rotulo(const char *nome) const { return Escapa_Texto_para_RTF(c<QLabel>(nome)->text()); }
+    // A field whose text the report copies: it must hold a number, or the report stops naming it.
+    QString valor(const char *campo) const
+    {
+        auto *n = c<TCampoNumerico>(campo);
+        g.numero(n);
+        return g.texto(n);
+    }
+    // A length in centimetres and in millimetres, one decimal.
+    QString cm(const char *campo) const { return g.cm(c<TCampoNumerico>(campo)); }
+    QString mm(const char *campo) const
+    {
+        const double v = g.numero(c<TCampoNumerico>(campo));
+        return TGeradorDeLaudo::umaCasa(UnidadeAUsarNosFormularios == QLatin1String("cm") ? v * 10 : v);
+    }
+    static QString configuracao(const QString &texto) { return TGeradorDeLaudo::textoDeConfiguracao(texto); }
+
+    void checarFormulario();
+    QString titulo() const;
+    void datacao();
+    TFormObstetrico::IdadeDoExame idadeDoExame();
+    void posicaoEApresentacao();
+    void morfologiaFetal();
+    void vitalidadeFetal();
+    void cordaoUmbilical();
+    void biometriaFetal();
+    void indicesBiometricos();
+    void pesoFetal();
+    void placenta();
+    void liquidoAmniotico();
+    void doppler(bool primeiroTrimestre);
+    void vaso(const VasoDoDoppler &v);
+    void utero();
+    void sacoGestacional();
+    void trofoblasto();
+    void embriao();
+    void anexos();
+    void conclusao();
+    QString afirmacaoDaIdade() const;
+
+    TFormObstetrico &f;
+    TGeradorDeLaudo &g;
+    bool m_primeiroTrimestre = false;
+    float G = -1.0f;
+    int w = 0;
+};
+
+TFormObstetrico::IdadeDoExame LaudoDeGestacaoUnica::gerar()
+{
+    m_primeiroTrimestre = f.primeiroTrimestre();
+    g.iniciar();
+    checarFormulario();
+    g.lerFrases(QStringLiteral("Frases_Obstetrico"), {Frases_Gerais::Frase_Exame_Anterior_Obstetrico_com_Desenvolvimento_Normal});
+    g.verificarFrases(kForaDaVerificacao);
+    TRelatorioRTF &r = g.relatorio();
+    r.Insere_Parametros_Iniciais_do_Texto();
+    g.escreverTitulo(TGeradorDeLaudo::decorarTitulo(QLatin1Char(' ') + configuracao(titulo())), ligada(IncluirTituloUSObstetrico),
+                     QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
+    g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
+    g.calcularPosicoes(m_primeiroTrimestre ? kParagrafosIniciais : kParagrafosTardios,
+                       m_primeiroTrimestre ? Ordem_dos_Paragrafos_US_Obstetrico_Inicial : Ordem_dos_Paragrafos_US_Obstetrico_Tardio);
+    if (visivel("gbObst1TrimViaDeAvaliacao") && lista("cbUSObst1TrimViaDeAvaliacao") != kNaoCitar)
+        g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto("cbUSObst1TrimViaDeAvaliacao") + QLatin1Char('.');
+
+    g.anexar(kDUM, g.separador());
+    datacao();
+    const TFormObstetrico::IdadeDoExame idade = idadeDoExame();
+
+    if (visivel("gbPosicaoApresentacao"))
+        posicaoEApresentacao();
+    if (visivel("gbMorfologiaFetal"))
+        morfologiaFetal();
+    if (visivel("gbVitalidadeFetal"))
+        vitalidadeFetal();
+    if (visivel("gbCordao"))
+        cordaoUmbilical();
+    if (visivel("gbBiometriaFetal"))
+        biometriaFetal();
+    if (visivel("gbIndicesObstetricos"))
+        indicesBiometricos();
+    if (visivel("gbPesoFetal"))
+        pesoFetal();
+    if (visivel("gbPlacenta"))
+        placenta();
+    if (visivel("gbLiquidoAmniotico"))
+        liquidoAmniotico();
+    if (marcada("chbIncluirDopplerObstetrico") && !m_primeiroTrimestre)
+        doppler(false);
+    if (visivel("gbObst1TrimUtero"))
+        utero();
+    if (visivel("gbObst1TrimSacoGestacional")) {
+        sacoGestacional();
+        trofoblasto();
+    }
+    if (visivel("gbObst1TrimEmbriao"))
+        embriao();
+    if (visivel("gbObst1TrimAnexos"))
+        anexos();
+    if (marcada("chbIncluirDopplerObstetrico") && m_primeiroTrimestre)
+        doppler(true);
+    g.juntarParagrafos(true);
+
+    conclusao();
+    g.fecharTexto();
+    g.passesFinais({});
+
+    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia")
+                                                                   && marcada("chbUSObst1TrimCitarTranslucencia")
+                                                                   && marcada("chbUSObst1TrimCitarObservacaoDeTranslucencia"));
+    if (m_primeiroTrimestre && ligada(ChamarEmbriaoDeFeto) && w >= SemanaQueDefineFeto.toInt())
+        g.RTF_String() = TFormObstetrico::Troca_Embriao_por_Feto(g.RTF_String());
+    return idade;
+}
+
+void LaudoDeGestacaoUnica::checarFormulario()
+{
+    if (f.Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico())
+        g.pararComMensagem(QStringLiteral("Há medidas em branco no formulário! Por favor forneça um valor."));
+    if (f.Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico())
+        g.pararComMensagem(QStringLiteral("Há medidas com valor zero no formulário! Por favor forneça um valor válido."));
+    const QString esquecida = f.Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico();
+    if (!esquecida.isEmpty())
+        g.perguntarRevisao(QStringLiteral("Parece que você se esqueceu de preencher ao menos uma medida: \"") + esquecida
+                           + QStringLiteral("\".\r\n\r\nQuer rever isso agora antes de gerar o laudo?"));
+}
+
+QString LaudoDeGestacaoUnica::titulo() const
+{
+    const QString subtipo = lista("cbUsObstetricoSubtipo");
+    const bool comDoppler = marcada("chbIncluirDopplerObstetrico");
+    QString t;
+    if (subtipo == TFormObstetrico::Subtipos().at(0))
+        t = marcada("chbUSObst1TrimCitarTranslucencia") ? TituloUSObstetrico1TrimestreComTN : TituloUSObstetrico1Trimestre;
+    if (subtipo == TFormObstetrico::Subtipos().at(1))
+        t = comDoppler ? TituloUSObstetrico2TrimestreComDoppler : TituloUSObstetrico2Trimestre;
+    if (subtipo == TFormObstetrico::Subtipos().at(2))
+        t = comDoppler ? TituloUSMorfologico2TrimestreComDoppler : TituloUSMorfologico2Trimestre;
+    return t;
+}
+
+// The dating paragraph: menstrual date, age and due date by it, then the age corrected by a previous
+// exam and its due date. The templates carry their own paragraph breaks.
+void LaudoDeGestacaoUnica::datacao()
+{
+    const QDateTime agora = f.agora();
+    if (!marcada("rbObstNaoIncluirADUM")) {
+        const bool desconhecida = marcada("rbObstDUMDesconhecida");
+        const QDate dum = c<QDateEdit>("dtpDUMObstetrico")->date();
+        if (marcada("chbCitarDUM"))
+            g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_DUM), desconhecida ? QStringLiteral(" ignorada     ") : DateToStr(dum) + QStringLiteral("     ")));
+        if (desconhecida) {
+            if (!marcada("chbCitarDUM"))
+                g.anexar(kDUM, QStringLiteral("D.U.M. desconhecida"));
+        } else {
+            if (agora < QDateTime(dum, QTime(0, 1)))
+                g.pararComMensagem(QStringLiteral("A D.U.M. não pode ser posterior à data atual!"));
+            g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_DUM),
+                                          TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalPelaDUM())));
+            if (marcada("chbCitarDPPpelaDUM"))
+                g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_DPP), DateToStr(TFormObstetrico::DataProvavelDoParto(dum))));
+        }
+    }
+    if (marcada("chbCorrigirIGPorExameAnterior")) {
+        const QDate anterior = c<QDateEdit>("dtpDataExameAnteriorParaIGCorrigida")->date();
+        if (QDateTime(anterior, QTime(0, 1)) >= agora)
+            g.pararComMensagem(QStringLiteral("A data do exame anterior não pode ser igual ou posterior à data atual!"));
+        if (c<QLabel>("lblIG_Corrigida")->text() == QLatin1String("I.G. corrigida:"))
+            g.pararComMensagem(QStringLiteral("Para usar IG corrigida informe a data do exame anterior e a IG na ocasião do exame"));
+        g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_IG_Corrigida), DateToStr(anterior),
+                                      TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalCorrigida())));
+        if (marcada("chbCitarDPPpelaIGCorrigida"))
+            g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_DPP_pela_IG_Corrigida),
+                                          DateToStr(TFormObstetrico::DataProvavelDoParto(f.InicioPelaIGCorrigida().date()))));
+    }
+}
+
+// The exam's age: the corrected age, the age by the menstrual date or the biometric age, as the two
+// boxes choose. None (the biometry says why) ends the report.
+TFormObstetrico::IdadeDoExame LaudoDeGestacaoUnica::idadeDoExame()
+{
+    TFormObstetrico::IdadeDoExame idade;
+    if (marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual")) {
+        idade.origem = TFormObstetrico::OrigemDaIdade::ExameAnterior;
+        G = f.CalculaIdadeGestacionalCorrigida();
+    } else if (marcada("chbUsarDUMcomoIGDoExameAtual") && habilitada("chbUsarDUMcomoIGDoExameAtual")) {
+        idade.origem = TFormObstetrico::OrigemDaIdade::DUM;
+        G = f.CalculaIdadeGestacionalPelaDUM();
+    } else {
+        idade.origem = TFormObstetrico::OrigemDaIdade::Biometria;
+        G = f.CalculaIdadeGestacionalPelaBiometria();
+    }
+    if (G < 0)
+        throw EInterrupcaoDoLaudo(QStringLiteral("idade gestacional indisponível"));
+    w = static_cast<int>(std::trunc(G));
+    idade.semanas = G;
+    idade.dias = static_cast<int>(std::lround(G * 7.0));
+    return idade;
+}
+
+// ---- Second and third trimesters -------------------------------------------------------------------
+
+void LaudoDeGestacaoUnica::posicaoEApresentacao()
+{
+    g.novaFrase(kPosicao, Preenche_Frase(frase(Chave::Frase_Situacao_e_Apresentacao_Fetal), texto("cbObstSituacao"), texto("cbObstApresentacao")));
+    if (lista("cbObstSituacao") == QLatin1String("longitudinal"))
+        g.anexar(kPosicao, QStringLiteral(", com dorso ") + texto("cbObstDorso") + QLatin1Char('.'));
+    else
+        g.anexar(kPosicao, QStringLiteral(", com pólo cefálico ") + texto("cbObstPoloCefalicoLado") + QLatin1Char('.'));
+}
+
+void LaudoDeGestacaoUnica::morfologiaFetal()
+{
+    const bool subtitulada = lista("cbUsObstetricoSubtipo") == TFormObstetrico::Subtipos().at(2);
+    const auto marcadaN = [this](int i) { return marcada(kMorfologiaFetal[i].caixa); };
+    bool alguma = false;
+    for (int i = 0; i < int(std::size(kMorfologiaFetal)); ++i)
+        alguma = alguma || marcadaN(i);
+    const auto fraseDoOrgao = [&](int i) {
+        if (i != kGenitalia || !marcada("chbGenitaliaCitarSexo"))
+            return frase(subtitulada ? kMorfologiaFetal[i].subtitulada : kMorfologiaFetal[i].curta);
+        const QString sexo = lista("cbGenitaliaSexo");
+        const QString palavra = sexo == QLatin1String("MASC") ? QStringLiteral("masculino")
+                                : sexo == QLatin1String("FEM") ? QStringLiteral("feminino")
+                                                                : QString();
+        return Preenche_Frase(frase(subtitulada ? Chave::Frase_Genitalia_Externa_Normal_Citando_o_Sexo_Ex_Morfologico
+                                                : Chave::Frase_Genitalia_Externa_Normal_Citando_o_Sexo),
+                              palavra);
+    };
+    const QString cabecalho = frase(subtitulada ? Chave::Frase_Titulo_Morfologia_Fetal_Ex_Morfologico : Chave::Frase_Titulo_Morfologia_Fetal);
+    if (!cabecalho.isEmpty() && alguma)
+        g.novaFrase(kMorfologia, cabecalho);
+    if (!subtitulada) {
+        for (int i = 0; i < int(std::size(kMorfologiaFetal)); ++i)
+            if (marcadaN(i))
+                g.novaFrase(kMorfologia, fraseDoOrgao(i));
+        return;
+    }
+    for (const GrupoDaMorfologia &grupo : kGruposDaMorfologia) {
+        const QString subtitulo = frase(grupo.subtitulo);
+        if (!subtitulo.isEmpty() && std::any_of(grupo.chamam.begin(), grupo.chamam.end(), marcadaN))
+            g.novaFrase(kMorfologia, subtitulo);
+        for (int i : grupo.escritas)
+            if (marcadaN(i))
+                g.novaFrase(kMorfologia, fraseDoOrgao(i));
+    }
+}
+
+void LaudoDeGestacaoUnica::vitalidadeFetal()
+{
+    g.novaFrase(kVitalidade, Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos), valor("nudObstBPM")));
+    if (marcada("chbObstMovimentacaoAtiva"))
+        g.novaFrase(kVitalidade, frase(Chave::Frase_Movimentos_Presentes));
+    if (marcada("chbObstDegluticaoPresente"))
+        g.novaFrase(kVitalidade, frase(Chave::Frase_Degluticao_Presente));
+}
+
+void LaudoDeGestacaoUnica::cordaoUmbilical()
+{
+    const QString circular = lista("cbObstTipoDeCircular");
+    const QString subtitulo = frase(Chave::Frase_Subtitulo_Cordao);
+    if (!subtitulo.isEmpty() && (marcada("chbObstCordaoNormal") || circular != kNaoCitar))
+        g.novaFrase(kCordao, subtitulo);
+    if (marcada("chbObstCordaoNormal"))
+        g.novaFrase(kCordao, frase(Chave::Frase_Cordao_Umbilical_Normal));
+    if (circular == QLatin1String("ausente"))
+        g.novaFrase(kCordao, frase(Chave::Frase_Ausencia_de_Circular_de_Cordao));
+    else if (circular != kNaoCitar)
+        g.novaFrase(kCordao, QStringLiteral("Presença de circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."));
+}
+
+// The measures as a borderless table in millimetres, then the plausibility of the age each main
+// measure implies.
+void LaudoDeGestacaoUnica::biometriaFetal()
+{
+    const QString cabecalho = frase(Chave::Frase_Titulo_Biometria_Fetal);
+    if (!cabecalho.isEmpty())
+        g.novaFrase(kBiometria, cabecalho);
+    const bool morfologico = lista("cbUsObstetricoSubtipo") == TFormObstetrico::Subtipos().at(2);
+    for (int i = 0; i < int(std::size(kLinhasDaBiometria)); ++i) {
+        const LinhaDaBiometria &l = kLinhasDaBiometria[i];
+        if (!marcada(l.caixa) || (i >= kLinhasDeTodoExameTardio && !morfologico))
+            continue;
+        double v = g.numero(c<TCampoNumerico>(l.campo));
+        if (UnidadeAUsarNosFormularios == QLatin1String("cm"))
+            v *= 10;
+        const QString medida = FormatFloat(l.decimais == 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.0"), v) + QStringLiteral(" mm");
+        g.anexar(kBiometria, Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.rotulo),
+                                                                                   medida, i == 0));
+    }
+    g.anexar(kBiometria, Finaliza_Tabela_em_RTF(EspacamentoEntreLinhas));
+    for (const IdadeDaMedida &m : kPlausibilidade) {
+        const QString idade = c<QLabel>(m.rotulo)->text();
+        const std::optional<double> semanas = numeroDoRotulo(idade);
+        if (marcada(m.caixa) && semanas && *semanas > kIdadeMaximaPlausivel)
+            g.pararComMensagem(QString::fromUtf8(m.abertura) + idade + QStringLiteral(" semanas!\n\r\n\rPor favor, corrija o valor informado."));
+    }
+}
+
+void LaudoDeGestacaoUnica::indicesBiometricos()
+{
+    const bool referencias = marcada("chbCitarValoresNormaisIndicesObstetricos");
+    const auto faixa = [referencias](const QString &minimo, const QString &maximo) {
+        return referencias && StringRepresentaUmNumero(minimo) && StringRepresentaUmNumero(maximo)
+                   ? QStringLiteral(" (normal de ") + minimo + QStringLiteral(" a ") + maximo + QLatin1Char(')')
+                   : QString();
+    };
+    const QString semanas = QString::number(w);
+    const QString cabecalho = frase(Chave::Frase_Titulo_Indices_Biometricos);
+    if (!cabecalho.isEmpty()
+        && (marcada("chbObstCitarIC") || marcada("chbObstCitarRelacaoCCCA") || marcada("chbObstCitarRelacaoCFCA")
+            || marcada("chbObstCitarRelacaoCFCC") || marcada("chbObstCitarRelacaoCFDBP")))
+        g.novaFrase(kIndices, cabecalho);
+    if (marcada("chbObstCitarIC"))
+        g.novaFrase(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + rotulo("lblIC") + QLatin1Char('%')
+                                  + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
+    if (marcada("chbObstCitarRelacaoCCCA")) {
+        QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCCCA");
+        if (referencias) {
+            const QString p5 = Obst::percentil5DaRelacaoCCCA(G);
+            const QString p95 = Obst::percentil95DaRelacaoCCCA(G);
+            s += p5 != QLatin1String("NA") && p95 != QLatin1String("NA")
+                     ? QStringLiteral(" (p5=") + p5 + QStringLiteral("; p95=") + p95 + QStringLiteral(" para ") + semanas + QStringLiteral(" sem)")
+                     : QStringLiteral(" (p5 e p95 indisponíveis para a idade gestacional)");
+        }
+        g.novaFrase(kIndices, s);
+    }
+    if (marcada("chbObstCitarRelacaoCFCA"))
+        g.novaFrase(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCFCA")
+                                  + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
+    if (marcada("chbObstCitarRelacaoCFCC")) {
+        QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + rotulo("lblRelacaoCFCC");
+        if (referencias) {
+            const QString media = Obst::mediaDaRelacaoCFCC(G);
+            const QString media2DP = Obst::mediaMais2DPDaRelacaoCFCC(G);
+            s += media != QLatin1String("NA") && media2DP != QLatin1String("NA")
+                     ? QStringLiteral(" (média=") + media + QStringLiteral("; média+2DP=") + media2DP + QStringLiteral(" para ") + semanas
+                           + QStringLiteral(" sem)")
+                     : QStringLiteral(" (média e média+2DP indisponíveis para a idade gestacional)");
+        }
+        g.novaFrase(kIndices, s);
+    }
+    if (marcada("chbObstCitarRelacaoCFDBP"))
+        g.novaFrase(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + rotulo("lblRelacaoCFDBP")
+                                  + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
+}
+
+void LaudoDeGestacaoUnica::pesoFetal()
+{
+    if (!marcada("chbObstCitarPeso"))
+        return;
+    // One blank line further apart than the other paragraphs.
+    g.anexar(kPeso, QStringLiteral("\\par") + g.separador() + Preenche_Frase(frase(Chave::Frase_Peso_Fetal), valor("nudObstPeso")));
+    if (FormulaPreferidaPesoFetal == QLatin1String("shepard"))
+        g.anexar(kPeso, QStringLiteral(" segundo Shepard (margem de erro de +/- 15%)."));
+    else if (FormulaPreferidaPesoFetal == QLatin1String("hadlock"))
+        g.anexar(kPeso, QStringLiteral(" segundo Hadlock (margem de erro de +/- 15%)."));
+}
+
+void LaudoDeGestacaoUnica::placenta()
+{
+    if (!marcada("chbCitarEspessuraPlacentaria")) {
+        g.novaFrase(kPlacenta, Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto("cbObstPlacentaInsercao"),
+                                              texto("cbObstPlacentaGrau")));
+        return;
+    }
+    QString s = Preenche_Frase(frase(Chave::Frase_Placenta), texto("cbObstPlacentaInsercao"), texto("cbObstPlacentaGrau"),
+                               valor("nudObstPlacentaEspessura"));
+    if (UnidadeAUsarNosFormularios != QLatin1String("mm")) {
+        const qsizetype i = s.indexOf(QStringLiteral("mm"));
+        if (i >= 0)
+            s.replace(i, 2, QStringLiteral("cm"));
+    }
+    g.novaFrase(kPlacenta, s);
+}
+
+void LaudoDeGestacaoUnica::liquidoAmniotico()
+{
+    if (marcada("chbObstLiqAmnioticoNormal"))
+        g.novaFrase(kLiquido, frase(Chave::Frase_Volume_Normal_de_Liq_Amniotico));
+    if (marcada("chbObstLiqAmnioticoReduzido"))
+        g.novaFrase(kLiquido, frase(Chave::Frase_Volume_Reduzido_de_Liq_Amniotico));
+    if (marcada("chbObstLiqAmnioticoAumentado"))
+        g.novaFrase(kLiquido, frase(Chave::Frase_Volume_Aumentado_de_Liq_Amniotico));
+    if (marcada("chbObstCitarILA"))
+        g.novaFrase(kLiquido, Preenche_Frase(frase(Chave::Frase_Indice_de_Liquido_Amniotico), valor("nudObstILA")));
+}
+
+// ---- Doppler ------------------------------------------------------------------------------------------
+
+void LaudoDeGestacaoUnica::vaso(const VasoDoDoppler &v)
+{
+    g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Relacao_S_D) + QLatin1Char(' ') + texto(v.sd));
+    g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IR) + QLatin1Char(' ') + valor(v.ir));
+    if (marcada(v.citarIP))
+        g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor(v.ip));
+}
+
+void LaudoDeGestacaoUnica::doppler(bool primeiroTrimestre)
+{
+    const bool cerebral = !primeiroTrimestre && marcada("chbArtCerebrMedia");
+    const QString cabecalho = frase(Chave::Frase_Subtitulo_do_Doppler_Obstetrico);
+    if (!cabecalho.isEmpty()
+        && (marcada("chbArtUterinaD") || marcada("chbArtUterinaE") || marcada("chbArtUmbilicais") || cerebral || marcada("chbDuctoVenoso")))
+        g.novaFrase(kDoppler, cabecalho);
+    for (const auto &[uterina, incisura] : {std::pair{&kUterinaDireita, "chbIncisuraArtUterinaD"}, {&kUterinaEsquerda, "chbIncisuraArtUterinaE"}}) {
+        if (!marcada(uterina->caixa))
+            continue;
+        g.novaFrase(kDoppler, frase(uterina->subtitulo));
+        g.novaFrase(kDoppler, frase(marcada(incisura) ? Chave::Frase_Doppler_Incisura_Protodiastolica_Presente
+                                                      : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
+        vaso(*uterina);
+    }
+    if (marcada("chbCitarIPMedioArtUterinas"))
+        g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP_Medio_Art_Uterinas) + QLatin1Char(' ') + valor("nudIPMedioArtUterinas"));
+    if (marcada("chbArtUmbilicais")) {
+        g.novaFrase(kDoppler, frase(kUmbilicais.subtitulo));
+        const std::pair<const char *, QLatin1String> padroes[] = {
+            {"chbArtUmbilicaisNormais", Chave::Frase_Doppler_Umbilicais_Normal},
+            {"chbDiastBaixaArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Baixa},
+            {"chbDiastZeroArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Zero},
+            {"chbDiastReversaArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Reversa},
+        };
+        for (const auto &[caixa, chave] : padroes)
+            if (marcada(caixa))
+                g.novaFrase(kDoppler, frase(chave));
+        vaso(kUmbilicais);
+    }
+    if (cerebral) {
+        g.novaFrase(kDoppler, frase(kCerebralMedia.subtitulo));
+        if (marcada("chbArtCerebrMediaNormal"))
+            g.novaFrase(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Normal));
+        if (marcada("chbArtCerebrMediaDiastoleAlta"))
+            g.novaFrase(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Diastole_Alta));
+        vaso(kCerebralMedia);
+        if (marcada("chbArtUmbilicais")) {
+            const std::optional<QString> razao = TFormObstetrico::RazaoDosIndicesDeResistencia(
+                g.numero(c<TCampoNumerico>("nudRIArtUmbilicais")), g.numero(c<TCampoNumerico>("nudRIArtCerebrMedia")));
+            if (razao)
+                g.novaFrase(kDoppler, Preenche_Frase(frase(Chave::Frase_Doppler_Razao_IR_Umbilical_IR_Cerebral), *razao));
+        }
+    }
+    if (marcada("chbDuctoVenoso")) {
+        const QString subtitulo = frase(Chave::Frase_Subtitulo_Doppler_Ducto_Venoso);
+        if (!subtitulo.isEmpty())
+            g.novaFrase(kDoppler, subtitulo);
+        const std::pair<const char *, QLatin1String> padroes[] = {
+            {"chbDuctoVenosoTracadoNormal", Chave::Frase_Doppler_Ducto_Venoso_Normal},
+            {"chbDuctoVenosoOndaAZero", Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Zero},
+            {"chbDuctoVenosoOndaAReversa", Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Reversa},
+        };
+        for (const auto &[caixa, chave] : padroes)
+            if (marcada(caixa))
+                g.novaFrase(kDoppler, frase(chave));
+        if (marcada("chbCitarIPDuctoVenoso"))
+            g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor("nudIPDuctoVenoso"));
+    }
+}
+
+// ---- First trimester ------------------------------------------------------------------------------------
+
+void LaudoDeGestacaoUnica::utero()
+{
+    const bool medidas = marcada("chbUSObst1TrimCitarMedidasUtero");
+    const bool nodulo = marcada("chbUteroNoduloUnico");
+    QString m;
+    if (nodulo)
+        m = QLatin1Char(' ') + frase(Chave::Frase_Utero_com_Mioma) + QLatin1Char(' ') + texto("cbUteroNoduloUnico2") + QStringLiteral(", ")
+            + texto("cbUteroNoduloUnico1") + QStringLiteral(", medindo ") + cm("nudUteroNoduloUnico") + QStringLiteral(" x ")
+            + cm("nudUteroNoduloUnico2") + QStringLiteral(" cm.");
+    if (medidas) {
+        const QString dimensoes = cm("nudUSObst1TrimUtero1") + QStringLiteral(" x ") + cm("nudUSObst1TrimUtero2") + QStringLiteral(" x ")
+                                  + cm("nudUSObst1TrimUtero3") + QStringLiteral(" cm.");
+        g.anexar(kUtero, QStringLiteral("\\par") + g.separador()
+                             + (nodulo ? QStringLiteral("Útero com contornos regulares, medindo ") + dimensoes + m
+                                       : QStringLiteral("Útero com contornos regulares e ecotextura homogênea, medindo ") + dimensoes));
+    } else {
+        g.novaFrase(kUtero, nodulo ? QStringLiteral("Útero com contornos regulares.") + m
+                                   : QStringLiteral("Útero com contornos regulares e ecotextura homogênea."));
+    }
+    if (marcada("chbUSObst1TrimColoFechado"))
+        g.anexar(kUtero, QLatin1Char(' ') + frase(Chave::Frase_Colo_Uterino_Fechado));
+}
+
+void LaudoDeGestacaoUnica::sacoGestacional()
+{
+    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    const bool citado = marcada("chbUSObst1TrimCitar_o_SG") && !abortamento;
+    if (abortamento)
+        g.novaFrase(kSaco, frase(Chave::Frase_Abortamento_Incompleto));
+    if (citado)
+        g.novaFrase(kSaco, Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto("cbUSObst1TrimSGLocal"), mm("nudUSObst1TrimSG1"),
+                                          mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")));
+    if (marcada("chbUSObst1TrimSGSemDescolamento"))
+        g.novaFrase(kSaco, frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular));
+    // Joined to the sentence before it; the clean-up puts the blank after its full stop.
+    if (marcada("chbUSObst1TrimSGComDescolamento"))
+        g.anexar(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm("nudUSObst1TrimDescolamento1"), cm("nudUSObst1TrimDescolamento2"),
+                                       cm("nudUSObst1TrimDescolamento3")));
+    if (citado)
+        g.novaFrase(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo("lblDMSG")));
+}
+
+void LaudoDeGestacaoUnica::trofoblasto()
+{
+    if (lista("cbUSObst1TrimTrofoblasto") != kNaoCitar)
+        g.novaFrase(kTrofoblasto, Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto("cbUSObst1TrimTrofoblasto")));
+}
+
+void LaudoDeGestacaoUnica::embriao()
+{
+    if (marcada("chbUSObst1TrimEmbriaoIndetectavel")) {
+        g.novaFrase(kEmbriao, frase(Chave::Frase_Embriao_Nao_Caracterizado));
+        if (marcada("chbUSObst1TrimVesiculaVitelina"))
+            g.novaFrase(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
+        return;
+    }
+    if (!marcada("chbUSObst1TrimAbortamentoIncompleto")) {
+        g.novaFrase(kEmbriao, Preenche_Frase(frase(Chave::Frase_Embriao_Unico), mm("nudUSObst1TrimCCN")));
+        g.novaFrase(kEmbriao, marcada("chbUSObst1TrimBCF_Indetectavel")
+                                  ? frase(Chave::Frase_BCF_Nao_Identificado)
+                                  : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor("nudUSObst1TrimBPM")));
+    }
+    if (marcada("chbUSObst1TrimMovimentacaoAtiva"))
+        g.anexar(kEmbriao, QStringLiteral(" Movimentação ativa presente."));
+    if (marcada("chbUSObst1TrimVesiculaVitelina"))
+        g.novaFrase(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
+    const std::pair<const char *, QLatin1String> morfologia[] = {
+        {"chbUSObst1TrimCitarCerebroNormal", Chave::Frase_Cerebro_Normal_Primeiro_Trimestre},
+        {"chbUSObst1TrimCitarGlobosOcularesNormais", Chave::Frase_Globos_Oculares_Normais_Primeiro_Trimestre},
+        {"chbUSObst1TrimCitarInsercaoNormalDoCordao", Chave::Frase_Insercao_Normal_do_Cordao_Primeiro_Trimestre},
+        {"chbUSObst1TrimCitarEstomagoNormal", Chave::Frase_Estomago_Normal_Primeiro_Trimestre},
+        {"chbUSObst1TrimCitarMembrosNormais", Chave::Frase_Membros_Normais_Primeiro_Trimestre},
+    };
+    const QString ossoNasal = lista("cbObst1OssoNasal");
+    const QString cabecalho = frase(Chave::Frase_Titulo_Morfologia_Primeiro_Trimestre);
+    if (!cabecalho.isEmpty()
+        && (ossoNasal != kNaoCitar
+            || std::any_of(std::begin(morfologia), std::end(morfologia), [this](const auto &m) { return marcada(m.first); })))
+        g.novaFrase(kEmbriao, cabecalho);
+    for (const auto &[caixa, chave] : morfologia)
+        if (marcada(caixa))
+            g.novaFrase(kEmbriao, frase(chave));
+    if (ossoNasal == QLatin1String("presente"))
+        g.novaFrase(kEmbriao, frase(Chave::Frase_Osso_Nasal_Presente));
+    else if (ossoNasal == QLatin1String("ausente"))
+        g.novaFrase(kEmbriao, frase(Chave::Frase_Osso_Nasal_Ausente));
+    if (marcada("chbUSObst1TrimCitarTranslucencia")) {
+        g.novaFrase(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal), valor("nudUSObst1TrimTranslucencia")));
+        if (marcada("chbUSObst1TrimCitarRiscoParaTrissomia"))
+            g.novaFrase(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal_Risco_para_Trissomia),
+                                                 valor("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna"),
+                                                 valor("nudUSObst1TrimRiscoParaTrissomiaPelaTN")));
+    }
+}
+
+void LaudoDeGestacaoUnica::anexos()
+{
+    if (lista("cbUSObst1TrimCistoLuteo") == kNaoCitar)
+        return;
+    const QString lado = texto("cbUSObst1TrimCistoLuteo");
+    if (!marcada("chbUSObst1TrimCitarMedidasCorpoLuteo")) {
+        g.novaFrase(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_sem_Medidas), lado));
+        return;
+    }
+    const char *campos[] = {"nudUSObst1TrimCorpoLuteo1", "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3"};
+    if (!marcada("chbUSObst1TrimCitarVolumeCorpoLuteo")) {
+        g.novaFrase(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas), lado, cm(campos[0]), cm(campos[1]), cm(campos[2])));
+        return;
+    }
+    double produto = 1.0;
+    for (const char *campo : campos)
+        produto *= g.numero(c<TCampoNumerico>(campo));
+    const double volume = produto * AritmeticaClinica::kFatorElipsoide9Casas / Indice_de_Divisao_mm_ou_cm_para_volumes;
+    g.novaFrase(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume), lado, cm(campos[0]), cm(campos[1]),
+                                        cm(campos[2]), TGeradorDeLaudo::umaCasa(volume)));
+}
+
+// ---- Conclusion -----------------------------------------------------------------------------------------
+
+// The age statement: by the previous exam or the menstrual date beside the biometric age, else the
+// biometric age with its margin. When no measure gives a biometric age, the first two name only
+// their own source.
+QString LaudoDeGestacaoUnica::afirmacaoDaIdade() const
+{
+    const QString idade = TFormObstetrico::ConverteIdadeGestacionalEmString(G);
+    const bool anterior = marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual");
+    const bool dum = marcada("chbUsarDUMcomoIGDoExameAtual") && habilitada("chbUsarDUMcomoIGDoExameAtual");
+    if (anterior || dum) {
+        const QString data = c<QDateEdit>("dtpDataExameAnteriorParaIGCorrigida")->date().toString(QStringLiteral("dd/MM/yyyy"));
+        const std::optional<float> biometria = f.idadePelaBiometria();
+        if (!biometria)
+            return anterior ? Preenche_Frase(QStringLiteral("Idade gestacional estimada em %1 com base na ultrassonografia anterior de %2."), idade, data)
+                            : Preenche_Frase(QStringLiteral("Idade gestacional estimada em %1 com base na data da última menstruação."), idade);
+        const QString idadeBiometrica = TFormObstetrico::ConverteIdadeGestacionalEmString(*biometria);
+        return anterior ? Preenche_Frase(configuracao(ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio), idade, data, idadeBiometrica)
+                        : Preenche_Frase(configuracao(ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM), idade, idadeBiometrica);
+    }
+    return Remove_Ponto_do_Final(Preenche_Frase(configuracao(ConclusaoPreferidaObstetricoNormal), idade)) + Obst::margemDeErroDaDatacao(G);
+}
+
+void LaudoDeGestacaoUnica::conclusao()
+{
+    g.abrirConclusao();
+    const auto preferida = [](const QString &texto) { return configuracao(texto); };
+    if (visivel("gbObst1TrimUtero") && marcada("chbUteroNoduloUnico"))
+        g.conclusao(kUtero, preferida(ConclusaoPreferidaMioma));
+    if (!marcada("chbUSObst1TrimAbortamentoIncompleto"))
+        g.conclusao(kDUM, afirmacaoDaIdade());
+    if (marcada("chbConcluirDesenvolvimentoNormal"))
+        g.conclusao(kDUM, preferida(ConclusaoPreferidaDesenvolvimentoNormal));
+    if (marcada("chbConcluirMorfologiaNormal"))
+        g.conclusao(kDUM, preferida(ConclusaoPreferidaMorfologiaNormal));
+    if (visivel("gbLiquidoAmniotico")) {
+        if (marcada("chbObstLiqAmnioticoReduzido"))
+            g.conclusao(kDUM, preferida(ConclusaoPreferidaOligoamnio));
+        if (marcada("chbObstLiqAmnioticoAumentado"))
+            g.conclusao(kDUM, preferida(ConclusaoPreferidaPolidramnio));
+    }
+    if (m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia") && marcada("chbUSObst1TrimCitarTranslucencia")
+        && marcada("chbConcluirTranslucenciaNucalComoNormal"))
+        g.conclusao(kDUM, preferida(ConclusaoPreferidaTNNormal));
+    if (marcada("chbIncluirDopplerObstetrico") && marcada("chbConcluirDopplerObstetricoComoNormal"))
+        g.conclusao(kDUM, preferida(ConclusaoPreferidaDopplerObstetricoNormal));
+    const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
+    if (embriaoVisivel && marcada("chbUSObst1TrimAbortamentoIncompleto"))
+        g.conclusao(kSaco, preferida(ConclusaoPreferidaAbortamentoIncompleto), QStringLiteral("abortamento"));
+    if (visivel("gbCordao")) {
+        const QString circular = lista("cbObstTipoDeCircular");
+        if (circular != kNaoCitar && circular != QLatin1String("ausente"))
+            g.conclusao(kCordao, QStringLiteral("Circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."),
+                        QStringLiteral("circular_de_cordao"));
+    }
+    if (embriaoVisivel && marcada("chbUSObst1TrimSGComDescolamento"))
+        g.conclusao(kSaco, preferida(ConclusaoPreferidaDescolamentoOvular), QStringLiteral("descolamento_ovular"));
+    if (embriaoVisivel && marcada("chbUSObst1TrimBCF_Indetectavel"))
+        g.conclusao(kEmbriao, preferida(ConclusaoPreferidaBCFIndetectavel), QStringLiteral("bcf_indetectavel"));
+    if (embriaoVisivel && marcada("chbUSObst1TrimEmbriaoIndetectavel"))
+        g.conclusao(kEmbriao, preferida(ConclusaoPreferidaEmbriaoNaoCaracterizado), QStringLiteral("embriao_nao_caracterizado"));
+    g.juntarParagrafos(false);
+    g.fecharConclusao(QStringLiteral(" \\b0 "));
+    // After the capitals marker: the comparison is never upper-cased.
+    g.escreverComparacao(f.estadoDaComparacao(), Frases_Gerais::Frase_Exame_Anterior_Obstetrico_com_Desenvolvimento_Normal);
+}
+
+} // namespace
+
+std::optional<QString> TFormObstetrico::RazaoDosIndicesDeResistencia(double irUmbilical, double irCerebral)
+{
+    const double razao = irUmbilical / irCerebral;
+    if (irCerebral == 0.0 || !std::isfinite(razao))
+        return std::nullopt;
+    return FormatFloat(QStringLiteral("#,##0.00"), razao);
+}
+
+bool TFormObstetrico::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
+{
+    m_ultimoLaudo.reset();
+    if (marcada("chbGemelar"))
+        return GeraLaudoGestacaoGemelar(gerador);
+    return GeraLaudoGestacaoUnica(gerador);
+}
+
+bool TFormObstetrico::GeraLaudoGestacaoGemelar(TGeradorDeLaudo &)
+{
+    // The twin report (one pass per concept over the concept stores) is written apart; until then a
+    // twin exam is never reported as a single pregnancy.
+    Dialogos::Informacao(QStringLiteral("O laudo de gestação gemelar ainda não está disponível."), QStringLiteral("Gerar Laudo"));
+    return false;
+}
+
+bool TFormObstetrico::GeraLaudoGestacaoUnica(TGeradorDeLaudo &gerador)
+{
+    LaudoDeGestacaoUnica laudo(*this, gerador);
+    m_ultimoLaudo = laudo.gerar();
+    return true;
+}
+
+void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
+{
+    if (!m_ultimoLaudo || !Insere_Curva_de_Peso_no_Laudo)
+        return;
+    if (!marcada("chbInserirGraficoNoLaudo") || !marcada("chbObstCitarPeso") || !painel(QStringLiteral("gbPesoFetal"))->isVisibleTo(this))
+        return;
+    CurvaDePesoNoLaudo curva;
+    curva.subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+    curva.idade = *m_ultimoLaudo;
+    curva.peso = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"))->Text();
+    const std::optional<double> gramas = numeroDoRotulo(curva.peso);
+    if (!gramas)
+        return;
+    curva.pesoEmGramas = *gramas;
+    Insere_Curva_de_Peso_no_Laudo(curva);
+}
