@@ -91,6 +91,9 @@ public:
     void mostrarConcepto(int concepto);
     // The shown concept's store takes the form as it stands (before the report reads the stores).
     void guardarConceptoExibido();
+    // A concept's stored state put back into the form, as a switch does, but nothing else (the
+    // twin report's brief look at concept 2's sac); the label and the buttons stay.
+    void restaurarConceptoNoFormulario(int concepto);
     // A concept's stored state, without switching the form (for the shown concept: as last saved).
     const TEstadoDoConcepto &estadoDoConcepto(int concepto) const;
     // The stored properties of the form as it stands.

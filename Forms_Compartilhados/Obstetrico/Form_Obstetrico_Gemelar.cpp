@@ -332,6 +332,15 @@ void TFormObstetrico::restaurarConcepto(int concepto)
     }
 }
 
+void TFormObstetrico::restaurarConceptoNoFormulario(int concepto)
+{
+    if (concepto != 1 && concepto != 2)
+        throw EVelmora(QStringLiteral("Concepto inexistente: %1").arg(concepto));
+    const SemAtualizacoes semAtualizacoes(this);
+    const Sinalizador restaurando(m_restaurandoConcepto);
+    restaurarConcepto(concepto);
+}
+
 // ---- Twin mode and the concept switch -----------------------------------------------------------
 
 void TFormObstetrico::colorirGrupos(int concepto)
