@@ -99,6 +99,8 @@ void TFormObstetrico::conectarGemelar()
         colocarNaBarraDeBotoes(controle<QWidget>(QLatin1String(c)));
     for (const char *b : {"btnFeto1Aux", "btnFeto2Aux"})
         controle<QPushButton>(QLatin1String(b))->setCheckable(true);
+    // Concept 1 is the one shown at creation.
+    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setChecked(true);
     for (const char *b : {"btnFeto1Aux", "btnFeto2Aux"}) {
         auto *botao = controle<QPushButton>(QLatin1String(b));
         QFont f = botao->font();

@@ -380,6 +380,25 @@ TEST_F(GemelarObstetricoTeste, ComecarNovoLaudoEmModoGemelar)
     EXPECT_EQ(form->conceptoExibido(), 0);
 }
 
+TEST_F(GemelarObstetricoTeste, ResetGemelarIgualAoFormularioNovo)
+{
+    const Fotografia nova = fotografar();
+    mexerEmTudo();
+    ASSERT_TRUE(marcada("chbGemelar"));
+    ajustar({{"chbInserirGraficoNoLaudo", "1"}});
+    form->btnReiniciarClick();
+    Fotografia depois = fotografar();
+    // Where the twin reset differs from a new form: 155 beats (as every reset), the weight chart's box left alone.
+    EXPECT_TRUE(depois.value(QStringLiteral("nudUSObst1TrimBPM")).contains(QStringLiteral("155")));
+    EXPECT_TRUE(marcada("chbInserirGraficoNoLaudo"));
+    Fotografia esperada = nova;
+    for (const char *c : {"nudUSObst1TrimBPM", "chbInserirGraficoNoLaudo"}) {
+        depois.remove(QLatin1String(c));
+        esperada.remove(QLatin1String(c));
+    }
+    EXPECT_EQ(diferencas(esperada, depois), QStringList());
+}
+
 TEST_F(GemelarObstetricoTeste, DesligarGemelarMantemOUltimoConcepto)
 {
     auto *grupo = findByName<TCategoryPanelGroup>(form.get(), QStringLiteral("CategoryPanelGroupD"));
