@@ -100,6 +100,7 @@ void TFormularioDeExame::construir()
     coluna->addWidget(ScrollBox, 1);
 
     auto *barra = new QHBoxLayout;
+    m_barra = barra;
     barra->setContentsMargins(4, 0, 4, 4);
     btnReiniciar = criarBotao(this, "btnReiniciar", QStringLiteral(" Começar novo laudo"),
                               QStringLiteral("Limpa o formulário e reseta todos os valores"));
@@ -146,6 +147,14 @@ void TFormularioDeExame::construir()
     });
 
     construirComparacao();
+}
+
+void TFormularioDeExame::colocarNaBarraDeBotoes(QWidget *controle)
+{
+    if (QWidget *pai = controle->parentWidget(); pai && pai->layout())
+        pai->layout()->removeWidget(controle);
+    controle->setParent(this);
+    m_barra->insertWidget(m_barra->indexOf(btnGerarLaudo), controle);
 }
 
 void TFormularioDeExame::construirGrade()
@@ -475,6 +484,17 @@ void TFormularioDeExame::escreverValoresPadrao(bool trocaDeUnidade)
             c.campo->setText(c.texto);
 }
 
+QString TFormularioDeExame::textoPadraoDoCampo(const TCampoNumerico *campo) const
+{
+    for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento))
+        if (c.campo == campo)
+            return !c.textoFixo.isEmpty() ? c.textoFixo : FloatToStr(c.padraoCm * Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+    for (const CampoSemUnidade &c : std::as_const(m_camposSemUnidade))
+        if (c.campo == campo)
+            return c.texto;
+    throw EVelmora(QStringLiteral("Campo sem valor padrão no formulário %1: %2").arg(objectName(), campo ? campo->objectName() : QString()));
+}
+
 void TFormularioDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios()
 {
     m_unidadeAplicada = UnidadeAUsarNosFormularios;
@@ -675,6 +695,11 @@ void TFormularioDeExame::registrarListaVermelha(QComboBox *lista, const QString 
     m_listasVermelhas.append({lista, textoIntocado});
     lista->installEventFilter(new SaidaDaListaVermelha(lista, textoIntocado));
     pintarLista(lista, false);
+}
+
+void TFormularioDeExame::pintarListaVermelha(QComboBox *lista, bool vermelha)
+{
+    pintarLista(lista, vermelha);
 }
 
 void TFormularioDeExame::Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit()

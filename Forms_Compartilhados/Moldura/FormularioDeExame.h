@@ -37,6 +37,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -116,7 +117,9 @@ public:
     QString Separador_de_Paragrafos() const { return m_separadorDeParagrafos; }
 
     // ---- Buttons of the bottom bar -------------------------------------------------------------------
-    void btnReiniciarClick();
+    // "Começar novo laudo" (also the report's reset policy). An exam with a second kind of reset
+    // (the obstetric twin pregnancy) overrides it and calls this one for the usual reset.
+    virtual void btnReiniciarClick();
     void btnFecharTodosPaineisClick();
     void btnExpandirTodosPaineisClick();
     void btnComparacaoComExameAnteriorClick();
@@ -125,6 +128,9 @@ public:
     // progress bar, the focus, the reset policy and the preview. A generation that stops early
     // hands nothing off and resets nothing.
     void btnGerarLaudoClick();
+    // Moves a control of the exam into the bottom bar, just left of the report button (the twin
+    // concept buttons and their label).
+    void colocarNaBarraDeBotoes(QWidget *controle);
     // Opens the exam's settings window (the exams override it with their own window).
     // A tab whose window is not written yet says so instead of doing nothing.
     virtual void lblConfiguracoesClick();
@@ -198,6 +204,10 @@ public:
     // A field without unit (velocities, indices, volumes in ml) with its fixed default text.
     TCampoNumerico *criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas = 1,
                                          double maximo = 500.0, double minimo = 0.0, double passo = 0.0);
+    // The text the reset writes into a registered numeric field: a length field's default in the
+    // current unit (or its fixed text), a field without unit its default text. EVelmora for a field
+    // the form did not create with the two routines above.
+    QString textoPadraoDoCampo(const TCampoNumerico *campo) const;
     // A label that shows the unit, followed by cauda (" de extensão").
     void registrarRotuloDeUnidade(QLabel *rotulo, const QString &cauda = QString());
     enum class EstadoNoReset { Expandido, Recolhido };
@@ -212,6 +222,8 @@ public:
     // black when the focus leaves it showing another text than textoIntocado (the carotid
     // intima-media thickness). Its property "intocada" says which colour it shows.
     void registrarListaVermelha(QComboBox *lista, const QString &textoIntocado);
+    // One such list painted red (untouched) or black, as the reset and the focus do.
+    static void pintarListaVermelha(QComboBox *lista, bool vermelha);
 
     // ---- Two-column grid (GradeDoFormulario::DuasColunas) ---------------------------------------------
     // The band across the top (the side choice) and the column of a side's sections; null in a
@@ -381,6 +393,7 @@ private:
     QString m_unidadeAplicada;
     QString m_separadorDeParagrafos = QStringLiteral("\\par\\par ");
     QWidget *m_painelDeFundo = nullptr;
+    QHBoxLayout *m_barra = nullptr;
     QList<CampoDeComprimento> m_camposDeComprimento;
     QList<RotuloDeUnidade> m_rotulosDeUnidade;
     QList<CampoSemUnidade> m_camposSemUnidade;

@@ -113,3 +113,22 @@ void TCategoryPanelGroup::ajustarAltura()
 {
     setFixedHeight(alturaDosPaineis());
 }
+
+void TCategoryPanel::definirCoresDoCabecalho(const QColor &cor, const QColor &baseDoGradiente)
+{
+    m_cabecalho->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; text-align: left; border: none; background: "
+                                              "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
+                                   .arg(baseDoGradiente.name(), cor.name()));
+}
+
+void TCategoryPanelGroup::definirCores(const QColor &cor, const QColor &baseDoGradiente)
+{
+    m_cor = cor;
+    m_baseDoGradiente = baseDoGradiente;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, cor);
+    setPalette(p);
+    setAutoFillBackground(true);
+    for (TCategoryPanel *painel : std::as_const(m_paineis))
+        painel->definirCoresDoCabecalho(cor, baseDoGradiente);
+}

@@ -3,6 +3,7 @@
 // unfolds a body of controls) and the borderless category panel group that stacks its panels one
 // under the other and is exactly as tall as they are.
 
+#include <QColor>
 #include <QWidget>
 
 class QToolButton;
@@ -33,6 +34,8 @@ public:
     void definirAlturaExpandida(int altura);
     // Folded: the caption bar; unfolded: the expanded height.
     int alturaAtual() const { return m_recolhido ? kAlturaRecolhida : m_alturaExpandida; }
+    // The caption bar drawn as a gradient from baseDoGradiente to cor (its group's colours).
+    void definirCoresDoCabecalho(const QColor &cor, const QColor &baseDoGradiente);
 
 signals:
     void OnCollapse(TCategoryPanel *painel);
@@ -66,10 +69,18 @@ public:
     // Sets the group's own height to its panels' heights (done after every fold and unfold).
     void ajustarAltura();
 
+    // The group's colour (its background) and the base colour of its panels' caption gradient;
+    // invalid colours until set (the platform's look).
+    void definirCores(const QColor &cor, const QColor &baseDoGradiente);
+    QColor cor() const { return m_cor; }
+    QColor baseDoGradiente() const { return m_baseDoGradiente; }
+
 signals:
     void alturaMudou(TCategoryPanelGroup *grupo, TCategoryPanel *painel);
 
 private:
     QVBoxLayout *m_layout;
     QList<TCategoryPanel *> m_paineis;
+    QColor m_cor;
+    QColor m_baseDoGradiente;
 };

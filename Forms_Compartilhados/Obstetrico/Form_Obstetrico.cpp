@@ -137,6 +137,7 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
     rbInalterado->setText(QStringLiteral("desenvolvimento normal"));
     conectarCalculos();
     adicionarRegras();
+    conectarGemelar();
     // The growth charts are written apart; until then their buttons say so instead of doing nothing.
     for (const char *nome : {"btCurvaDeDBP", "btCurvaDeCC", "btCurvaDeCA", "btCurvaDeFemur", "btCurvaDePesoFetal"})
         connect(controle<QPushButton>(QLatin1String(nome)), &QPushButton::clicked, this, [] {
@@ -496,6 +497,7 @@ void TFormObstetrico::aoCriar()
     controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
     controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(QString());
     controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QString());
+    colorirGrupos(0);
     recalcularTudo();
     dtpDUMObstetricoChange();
 }
@@ -504,6 +506,14 @@ void TFormObstetrico::aposAplicarConfiguracoes()
 {
     // The unit switch rewrote the measures; the labels and the weight follow them.
     recalcularTudo();
+    if (m_unidadeTrocada) {
+        // The twins' stores start again from the measures in the new unit.
+        m_unidadeTrocada = false;
+        for (TReplicaDoConcepto &r : m_replicas)
+            r.medidasNaUnidade(Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+        guardarConcepto(1);
+        guardarConcepto(2);
+    }
 }
 
 void TFormObstetrico::reiniciarFormulario()
@@ -527,6 +537,7 @@ void TFormObstetrico::aposReiniciar()
 
 void TFormObstetrico::ajustarExcecoesDeUnidade(const QString &unidade)
 {
+    m_unidadeTrocada = true;
     const bool cm = unidade == QLatin1String("cm");
     const bool mm = unidade == QLatin1String("mm");
     if (!cm && !mm)

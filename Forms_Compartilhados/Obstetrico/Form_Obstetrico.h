@@ -10,6 +10,7 @@
 
 #include "Moldura/FormularioDeExame.h"
 
+#include "ConceptosGemelares.h"
 #include "ConfigObstetrico_Secao.h"
 
 #include <QDateTime>
@@ -109,6 +110,49 @@ public:
     // "embrião" → "feto", "Embrião" → "Feto", "EMBRIÃO" → "FETO".
     static QString Troca_Embriao_por_Feto(const QString &rtf);
 
+    // ---- Twin pregnancy (Form_Obstetrico_Gemelar.cpp) -------------------------------------------
+    // " Começar novo laudo": the twin reset while GEMELAR is ticked, the usual one otherwise.
+    void btnReiniciarClick() override;
+    // What the twin report reads. The concept shown is 1 or 2 in twin mode, 0 outside it.
+    bool gemelar() const;
+    int numeroDeConceptos() const { return gemelar() ? 2 : 1; }
+    int conceptoExibido() const;
+    // Shows concept 1 or 2 (the concept buttons).
+    void mostrarConcepto(int concepto);
+    // The shown concept's store takes the form as it stands (before the report reads the stores).
+    void guardarConceptoExibido();
+    // A concept's stored state put back into the form, as a switch does, but nothing else (the
+    // twin report's brief look at concept 2's sac); the label and the buttons stay.
+    void restaurarConceptoNoFormulario(int concepto);
+    // A concept's stored state, without switching the form (for the shown concept: as last saved).
+    const TEstadoDoConcepto &estadoDoConcepto(int concepto) const;
+    // The stored properties of the form as it stands.
+    TEstadoDoConcepto estadoAtualDoFormulario() const;
+    // A concept's shared items (sac, detachment, trophoblast, placenta, fluid, abortion).
+    const TReplicaDoConcepto &replicaDoConcepto(int concepto) const;
+    TReplicaDoConcepto &replicaDoConcepto(int concepto);
+    bool monocorionica() const;
+    bool monoamniotica() const;
+    // True while a concept's stored state is being put back into the form.
+    bool Restaurando_Concepto() const { return m_restaurandoConcepto; }
+
+    void chbGemelarClick();
+    void btnFeto1Click();
+    void btnFeto2Click();
+    void rbSGGestacaoGemelarDicorDiamnioClick();
+    void rbSGGestacaoGemelarMonocorDiamnioClick();
+    void rbSGGestacaoGemelarMonocorMonoamnioClick();
+    void Replica_Insercao_do_Trofoblasto_em_Gestacoes_Monocorionicas();
+    void Replica_Medidas_do_SG_em_Gestacoes_Monocorionicas();
+    void Replica_Medidas_do_Descolamento_em_Gestacoes_Monocorionicas();
+    void Replica_Presenca_de_Descolamento_em_Gestacoes_Monocorionicas();
+    void Replica_Presenca_de_Abortamento_Incompleto();
+    void Replica_Insercao_da_Placenta_em_Gestacoes_Monocorionicas();
+    void Replica_Dados_do_Liq_Amniotico_em_Gestacoes_Monoamnioticas();
+    // The twin reset: only the fetus's findings when the sender is a concept button (a switch),
+    // the whole exam otherwise.
+    void Reseta_Formulario_Gestacao_Gemelar(QObject *Sender);
+
 protected:
     void aoCriar() override;
     void aposAplicarConfiguracoes() override;
@@ -153,6 +197,21 @@ private:
     void desmarcar(const QStringList &nomes);
     bool marcada(const char *nome) const;
     bool confirmar(const QString &texto) const;
+    // Twin pregnancy.
+    void conectarGemelar();
+    void mostrarConceptoPelosBotoes(int concepto);
+    void guardarConcepto(int concepto);
+    void restaurarConcepto(int concepto);
+    void colorirGrupos(int concepto);
+    void botaoDoConcepto(int concepto, bool abaixado);
+    void resetarConcepto();
+    void resetarExameGemelar();
+    // The shown concept's replica and the other's, or null outside twin mode (nothing recorded).
+    TReplicaDoConcepto *replicaExibida();
+    TReplicaDoConcepto &outraReplica();
+    void registrarNaReplica(bool pulaAoRestaurar, bool copiar, const std::function<void(TReplicaDoConcepto &)> &gravar);
+    void cbUSObst1TrimTrofoblastoChange();
+    bool painelVisivel(const char *nome) const;
 
     LimitesDasRazoes m_limites;
     // A change handler skipped its work while a field was blank or zero.
@@ -160,6 +219,12 @@ private:
     std::function<QDateTime()> m_relogio;
     // The age of the single-pregnancy report just generated; none after a stop or a twin report.
     std::optional<IdadeDoExame> m_ultimoLaudo;
+    // Twin pregnancy: the stores of the two concepts, their shared items, the restore flag, and
+    // whether the unit switch ran since the settings were last applied.
+    TEstadoDoConcepto m_conceptos[2];
+    TReplicaDoConcepto m_replicas[2];
+    bool m_restaurandoConcepto = false;
+    bool m_unidadeTrocada = false;
     TCategoryPanelGroup *GroupBox20 = nullptr;
     TCategoryPanelGroup *CategoryPanelGroupD = nullptr;
     TCategoryPanelGroup *CategoryPanelGroupE = nullptr;

@@ -114,8 +114,15 @@ void TFormObstetrico::nudUSObst1TrimSG1Change(const QString &campo)
                                                  emMm(QStringLiteral("nudUSObst1TrimSG3")));
     controle<QLabel>(QStringLiteral("lblDMSG"))->setText(umaCasa(dmsg));
     controle<QLabel>(QStringLiteral("lblObstIGDMSG"))->setText(umaCasa(Obst::igPeloSaco(dmsg)));
-    if (!campo.isEmpty())
+    if (!campo.isEmpty()) {
         Gerencia_Cor_dos_Controles_Numericos(controle<TCampoNumerico>(campo));
+        // Twins: the shown concept's sac, shared by a monochorionic pair.
+        registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
+            r.saco = {controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimSG1"))->Text(),
+                      controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimSG2"))->Text(),
+                      controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimSG3"))->Text()};
+        });
+    }
 }
 
 void TFormObstetrico::verificarPendencia()

@@ -3,7 +3,8 @@
 // panels folded by the reset, re-layout suspended in the panel routines, the two-column grid with
 // the side choice and mirrored sides, and a side-by-side report with hand-built lists and
 // measurements; plus the single-block report hooks (introduction key, normal and rest-normal
-// policies, the exam's passes and their moments, stops as results).
+// policies, the exam's passes and their moments, stops as results); the default text of a field,
+// a group's colours, one red list painted by itself and a control moved into the bottom bar.
 
 #include "AmbienteDeFormularios.h"
 #include "Comum/RelatorioRTF.h"
@@ -14,7 +15,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -505,4 +508,52 @@ TEST_F(GanchosDoLaudoTeste, ParadaEhUmResultadoQueNaoEntregaNada)
     EXPECT_EQ(resultado.tipo(), ResultadoDoLaudo::Tipo::Interrompido);
     EXPECT_EQ(resultado.motivo(), QStringLiteral("Medida impossível."));
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Medida impossível.")});
+}
+
+TEST_F(ExameDeTesteTeste, TextoPadraoCoresDoGrupoEListaVermelha)
+{
+    TFormExameDeTeste form;
+    aplicar(form);
+    // The reset's text of a field, in the unit applied, without resetting the form.
+    TCampoNumerico *cisto = form.porNome<TCampoNumerico>(QStringLiteral("nudCistoA"), Lado::Direito);
+    TCampoNumerico *colo = form.porNome<TCampoNumerico>(QStringLiteral("nudCistoSemCor"), Lado::Direito);
+    cisto->setText(QStringLiteral("3"));
+    EXPECT_EQ(form.textoPadraoDoCampo(cisto), QStringLiteral("1"));
+    EXPECT_EQ(form.textoPadraoDoCampo(colo), QStringLiteral("0,5"));
+    definirUnidade(QStringLiteral("mm"));
+    aplicar(form);
+    EXPECT_EQ(form.textoPadraoDoCampo(cisto), QStringLiteral("10"));
+    EXPECT_EQ(form.textoPadraoDoCampo(colo), QStringLiteral("5"));
+    TCampoNumerico solto;
+    EXPECT_THROW(form.textoPadraoDoCampo(&solto), EVelmora);
+
+    // A group's colours: its background, and the caption gradient of its panels.
+    TCategoryPanelGroup *grupo = form.lados->titulo(Lado::Direito);
+    EXPECT_FALSE(grupo->cor().isValid());
+    grupo->definirCores(QColor(0x80, 0xFF, 0x80), QColor(0xA6, 0xCA, 0xF0));
+    EXPECT_EQ(grupo->cor(), QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(grupo->baseDoGradiente(), QColor(0xA6, 0xCA, 0xF0));
+    EXPECT_TRUE(grupo->autoFillBackground());
+    EXPECT_EQ(grupo->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0x80));
+    auto *cabecalho = grupo->primeiroPainel()->findChild<QWidget *>(grupo->primeiroPainel()->objectName() + QStringLiteral("_Cabecalho"));
+    ASSERT_NE(cabecalho, nullptr);
+    EXPECT_TRUE(cabecalho->styleSheet().contains(QStringLiteral("#a6caf0")));
+    EXPECT_TRUE(cabecalho->styleSheet().contains(QStringLiteral("#80ff80")));
+
+    // One red list painted by itself.
+    QComboBox lista;
+    lista.addItems({QStringLiteral("2,3"), QStringLiteral("2,4")});
+    form.registrarListaVermelha(&lista, QStringLiteral("2,3"));
+    EXPECT_FALSE(lista.property("intocada").toBool());
+    TFormularioDeExame::pintarListaVermelha(&lista, true);
+    EXPECT_TRUE(lista.property("intocada").toBool());
+    EXPECT_EQ(lista.palette().color(QPalette::Active, QPalette::Text), QColor(0xFF, 0, 0));
+
+    // A control of the exam moved into the bottom bar, just left of the report button.
+    auto *botao = new QPushButton(QStringLiteral("CONCEPTO 1"), grupo->primeiroPainel()->corpo());
+    form.colocarNaBarraDeBotoes(botao);
+    EXPECT_EQ(botao->parentWidget(), &form);
+    QLayout *barra = form.btnGerarLaudo->parentWidget()->layout()->itemAt(1)->layout();
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->indexOf(botao), barra->indexOf(form.btnGerarLaudo) - 1);
 }

@@ -298,6 +298,8 @@ TEST_F(FormObstetricoTeste, ReinicioDaOsValoresDaListaDeReinicio)
     // A settings change reaches the boxes only at the next reset.
     EXPECT_TRUE(marcada("chbObstCitarCC"));
     mexerEmTudo();
+    // The single-pregnancy reset (with GEMELAR ticked the twin reset runs; its tests are its own).
+    ajustar({{"chbGemelar", "0"}});
     subtipo(2);
     ajustar({{"nudObstDBP", "75"}, {"nudUSObst1TrimBPM", "170"}, {"nudObstPeso", "2000"}, {"cbObstPlacentaGrau", "III"}});
     form->btnReiniciarClick();
@@ -345,6 +347,7 @@ TEST_F(FormObstetricoTeste, ReinicioIgualAoFormularioNovoForaOsValoresPropriosDo
 {
     const Fotografia nova = fotografar();
     mexerEmTudo();
+    ajustar({{"chbGemelar", "0"}});
     form->btnReiniciarClick();
     Fotografia depois = fotografar();
     // The reset writes 155 beats where the form is drawn with 145.

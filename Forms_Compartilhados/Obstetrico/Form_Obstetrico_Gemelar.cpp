@@ -1,0 +1,689 @@
+// The obstetric form's twin pregnancy: twin mode, the two concepts shown in turn in the same
+// controls (the concept left is saved, the per-fetus findings reset, the concept shown restored
+// through the controls' own setters so that the rules run), the items that the fetuses of a
+// monochorionic or monoamniotic pregnancy share, the pregnancy-type buttons and the twin reset.
+
+#include "Form_Obstetrico.h"
+
+#include "Comum/Configuracoes.h"
+#include "FormatoLocal.h"
+#include "Moldura/ControlesDoExame.h"
+#include "Ostrak_RotinasGerais.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString kConcepto1 = QStringLiteral("CONCEPTO 1");
+const QString kConcepto2 = QStringLiteral("CONCEPTO 2");
+// Concept colours (light green, light yellow) and the single-pregnancy cream with its sky-blue base.
+const QColor kCorDoConcepto1(0x80, 0xFF, 0x80);
+const QColor kCorDoConcepto2(0xEF, 0xFF, 0x80);
+const QColor kCreme(0xFF, 0xFB, 0xF0);
+const QColor kAzulCeu(0xA6, 0xCA, 0xF0);
+
+const char *const kRadiosDoTipo[] = {"rbSGGestacaoGemelarMonocorMonoamnio", "rbSGGestacaoGemelarMonocorDiamnio",
+                                     "rbSGGestacaoGemelarDicorDiamnio"};
+const char *const kSaco[] = {"nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3"};
+const char *const kDescolamento[] = {"nudUSObst1TrimDescolamento1", "nudUSObst1TrimDescolamento2", "nudUSObst1TrimDescolamento3"};
+const std::pair<const char *, const char *> kLiquido[] = {
+    {"chbObstLiqAmnioticoNormal", "normal"}, {"chbObstLiqAmnioticoAumentado", "aumentado"}, {"chbObstLiqAmnioticoReduzido", "reduzido"}};
+
+QString rotuloDoConcepto(int concepto)
+{
+    return concepto == 1 ? kConcepto1 : kConcepto2;
+}
+
+// The form is not repainted while a switch rewrites some three hundred properties; painting comes
+// back on at the end of every path, also when a step fails.
+class SemAtualizacoes
+{
+public:
+    explicit SemAtualizacoes(QWidget *w) : m_w(w), m_antes(w->updatesEnabled()) { m_w->setUpdatesEnabled(false); }
+    ~SemAtualizacoes() { m_w->setUpdatesEnabled(m_antes); }
+    SemAtualizacoes(const SemAtualizacoes &) = delete;
+    SemAtualizacoes &operator=(const SemAtualizacoes &) = delete;
+
+private:
+    QWidget *m_w;
+    bool m_antes;
+};
+
+// True for the duration of a scope, false again at its end (also when a step fails).
+class Sinalizador
+{
+public:
+    explicit Sinalizador(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~Sinalizador() { m_flag = false; }
+    Sinalizador(const Sinalizador &) = delete;
+    Sinalizador &operator=(const Sinalizador &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+// A list's text set from code, as the program does: no change handler runs.
+void definirTextoDaLista(QComboBox *lista, const QString &texto)
+{
+    const QSignalBlocker b(lista);
+    const int i = lista->findText(texto);
+    if (i >= 0 || !lista->isEditable())
+        lista->setCurrentIndex(i);
+    if (lista->isEditable())
+        lista->setEditText(texto);
+}
+
+// A control's own background colour; invalid while it takes its parent's (the concept colours).
+QColor corPropria(const QWidget *w)
+{
+    return w->testAttribute(Qt::WA_SetPalette) ? w->palette().color(QPalette::Window) : QColor();
+}
+
+} // namespace
+
+// ---- Wiring -------------------------------------------------------------------------------------
+
+void TFormObstetrico::conectarGemelar()
+{
+    for (TReplicaDoConcepto &r : m_replicas)
+        r = TReplicaDoConcepto::inicial(Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+    // The shown concept and its two buttons at the bottom, beside the report button.
+    for (const char *c : {"lblFlagGemelar", "btnFeto1Aux", "btnFeto2Aux"})
+        colocarNaBarraDeBotoes(controle<QWidget>(QLatin1String(c)));
+    for (const char *b : {"btnFeto1Aux", "btnFeto2Aux"})
+        controle<QPushButton>(QLatin1String(b))->setCheckable(true);
+    // Concept 1 is the one shown at creation.
+    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setChecked(true);
+    for (const char *b : {"btnFeto1Aux", "btnFeto2Aux"}) {
+        auto *botao = controle<QPushButton>(QLatin1String(b));
+        QFont f = botao->font();
+        f.setBold(true);
+        botao->setFont(f);
+        QPalette p = botao->palette();
+        p.setColor(QPalette::ButtonText, QColor(0x80, 0, 0));
+        botao->setPalette(p);
+    }
+    auto *flag = controle<QLabel>(QStringLiteral("lblFlagGemelar"));
+    QFont negrito = flag->font();
+    negrito.setBold(true);
+    flag->setFont(negrito);
+    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setFont(negrito);
+
+    const auto ligar = [this](auto *emissor, auto sinal, std::function<void()> acao) {
+        connect(emissor, sinal, this, [acao = std::move(acao)] { Executa_Protegido(acao); });
+    };
+    ligar(controle<QCheckBox>(QStringLiteral("chbGemelar")), &QCheckBox::toggled, [this] { chbGemelarClick(); });
+    for (const char *b : {"btnFeto1", "btnFeto1Aux"})
+        ligar(controle<QPushButton>(QLatin1String(b)), &QPushButton::clicked, [this] { btnFeto1Click(); });
+    for (const char *b : {"btnFeto2", "btnFeto2Aux"})
+        ligar(controle<QPushButton>(QLatin1String(b)), &QPushButton::clicked, [this] { btnFeto2Click(); });
+    ligar(controle<QRadioButton>(QStringLiteral("rbSGGestacaoGemelarDicorDiamnio")), &QRadioButton::toggled,
+          [this] { rbSGGestacaoGemelarDicorDiamnioClick(); });
+    ligar(controle<QRadioButton>(QStringLiteral("rbSGGestacaoGemelarMonocorDiamnio")), &QRadioButton::toggled,
+          [this] { rbSGGestacaoGemelarMonocorDiamnioClick(); });
+    ligar(controle<QRadioButton>(QStringLiteral("rbSGGestacaoGemelarMonocorMonoamnio")), &QRadioButton::toggled,
+          [this] { rbSGGestacaoGemelarMonocorMonoamnioClick(); });
+
+    // What the handlers record for the twins (the sac measures: nudUSObst1TrimSG1Change).
+    ligar(controle<QComboBox>(QStringLiteral("cbUSObst1TrimTrofoblasto")), &QComboBox::currentTextChanged,
+          [this] { cbUSObst1TrimTrofoblastoChange(); });
+    for (const char *c : kDescolamento)
+        ligar(controle<TCampoNumerico>(QLatin1String(c)), &QDoubleSpinBox::valueChanged, [this] {
+            registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
+                r.descolamento.clear();
+                for (const char *d : kDescolamento)
+                    r.descolamento.append(controle<TCampoNumerico>(QLatin1String(d))->Text());
+            });
+        });
+    ligar(controle<QCheckBox>(QStringLiteral("chbUSObst1TrimSGComDescolamento")), &QCheckBox::toggled, [this] {
+        registrarNaReplica(true, monocorionica(),
+                           [this](TReplicaDoConcepto &r) { r.comDescolamento = marcada("chbUSObst1TrimSGComDescolamento"); });
+    });
+    ligar(controle<QCheckBox>(QStringLiteral("chbUSObst1TrimAbortamentoIncompleto")), &QCheckBox::toggled, [this] {
+        registrarNaReplica(true, true, [this](TReplicaDoConcepto &r) { r.abortamentoIncompleto = marcada("chbUSObst1TrimAbortamentoIncompleto"); });
+    });
+    ligar(controle<QComboBox>(QStringLiteral("cbObstPlacentaInsercao")), &QComboBox::currentTextChanged, [this] {
+        registrarNaReplica(false, monocorionica(),
+                           [this](TReplicaDoConcepto &r) { r.placentaInsercao = controle<QComboBox>(QStringLiteral("cbObstPlacentaInsercao"))->currentText(); });
+    });
+    ligar(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), &QComboBox::currentTextChanged, [this] {
+        registrarNaReplica(false, monocorionica(),
+                           [this](TReplicaDoConcepto &r) { r.placentaGrau = controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau"))->currentText(); });
+    });
+    ligar(controle<TCampoNumerico>(QStringLiteral("nudObstPlacentaEspessura")), &QDoubleSpinBox::valueChanged, [this] {
+        registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
+            r.placentaEspessura = controle<TCampoNumerico>(QStringLiteral("nudObstPlacentaEspessura"))->Text();
+        });
+    });
+    for (const auto &[radio, palavra] : kLiquido) {
+        const QString p = QLatin1String(palavra);
+        auto *r = controle<QRadioButton>(QLatin1String(radio));
+        ligar(r, &QRadioButton::toggled, [this, r, p] {
+            if (r->isChecked())
+                registrarNaReplica(true, monoamniotica(), [p](TReplicaDoConcepto &rep) { rep.liquido = p; });
+        });
+    }
+    ligar(controle<QCheckBox>(QStringLiteral("chbObstCitarILA")), &QCheckBox::toggled, [this] {
+        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.citarILA = marcada("chbObstCitarILA"); });
+    });
+    ligar(controle<TCampoNumerico>(QStringLiteral("nudObstILA")), &QDoubleSpinBox::valueChanged, [this] {
+        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.ila = controle<TCampoNumerico>(QStringLiteral("nudObstILA"))->Text(); });
+    });
+}
+
+// ---- State --------------------------------------------------------------------------------------
+
+bool TFormObstetrico::gemelar() const
+{
+    return marcada("chbGemelar");
+}
+
+int TFormObstetrico::conceptoExibido() const
+{
+    const QString t = controle<QLabel>(QStringLiteral("lblFlagGemelar"))->text();
+    return t == kConcepto1 ? 1 : t == kConcepto2 ? 2 : 0;
+}
+
+bool TFormObstetrico::monocorionica() const
+{
+    return marcada("rbSGGestacaoGemelarMonocorDiamnio") || marcada("rbSGGestacaoGemelarMonocorMonoamnio");
+}
+
+bool TFormObstetrico::monoamniotica() const
+{
+    return marcada("rbSGGestacaoGemelarMonocorMonoamnio");
+}
+
+const TEstadoDoConcepto &TFormObstetrico::estadoDoConcepto(int concepto) const
+{
+    if (concepto != 1 && concepto != 2)
+        throw EVelmora(QStringLiteral("Concepto inexistente: %1").arg(concepto));
+    return m_conceptos[concepto - 1];
+}
+
+const TReplicaDoConcepto &TFormObstetrico::replicaDoConcepto(int concepto) const
+{
+    if (concepto != 1 && concepto != 2)
+        throw EVelmora(QStringLiteral("Concepto inexistente: %1").arg(concepto));
+    return m_replicas[concepto - 1];
+}
+
+TReplicaDoConcepto &TFormObstetrico::replicaDoConcepto(int concepto)
+{
+    return const_cast<TReplicaDoConcepto &>(std::as_const(*this).replicaDoConcepto(concepto));
+}
+
+TReplicaDoConcepto *TFormObstetrico::replicaExibida()
+{
+    const int c = conceptoExibido();
+    return c == 0 ? nullptr : &m_replicas[c - 1];
+}
+
+TReplicaDoConcepto &TFormObstetrico::outraReplica()
+{
+    return m_replicas[conceptoExibido() == 1 ? 1 : 0];
+}
+
+void TFormObstetrico::registrarNaReplica(bool pulaAoRestaurar, bool copiar, const std::function<void(TReplicaDoConcepto &)> &gravar)
+{
+    if (!gemelar() || (pulaAoRestaurar && m_restaurandoConcepto))
+        return;
+    TReplicaDoConcepto *r = replicaExibida();
+    if (!r)
+        return;
+    gravar(*r);
+    if (copiar)
+        gravar(outraReplica());
+}
+
+bool TFormObstetrico::painelVisivel(const char *nome) const
+{
+    return !painel(QLatin1String(nome))->isHidden();
+}
+
+// ---- Concept stores -----------------------------------------------------------------------------
+
+TEstadoDoConcepto TFormObstetrico::estadoAtualDoFormulario() const
+{
+    using P = PropriedadeDoConcepto;
+    TEstadoDoConcepto e;
+    for (const PropriedadeGuardada &p : PropriedadesDosConceptos()) {
+        ValoresDoControle &v = e[p.controle];
+        switch (p.propriedade) {
+        case P::Texto:
+            v.texto = controle<QComboBox>(p.controle)->currentText();
+            break;
+        case P::Marcado:
+            v.marcado = controle<QAbstractButton>(p.controle)->isChecked();
+            break;
+        case P::Cor:
+            v.cor = corPropria(controle<QWidget>(p.controle));
+            break;
+        case P::Valor:
+            v.texto = controle<TCampoNumerico>(p.controle)->Text();
+            break;
+        case P::Habilitado:
+            v.habilitado = controle<QWidget>(p.controle)->isEnabled();
+            break;
+        case P::Fonte:
+            v.intocado = controle<TCampoNumerico>(p.controle)->intocado();
+            break;
+        }
+    }
+    return e;
+}
+
+void TFormObstetrico::guardarConcepto(int concepto)
+{
+    m_conceptos[concepto - 1] = estadoAtualDoFormulario();
+}
+
+void TFormObstetrico::guardarConceptoExibido()
+{
+    if (const int c = conceptoExibido())
+        guardarConcepto(c);
+}
+
+void TFormObstetrico::restaurarConcepto(int concepto)
+{
+    using P = PropriedadeDoConcepto;
+    const TEstadoDoConcepto &e = m_conceptos[concepto - 1];
+    if (e.vazio())
+        return;
+    // As a change made in code: boxes and numeric fields run their handlers, lists do not.
+    for (const PropriedadeGuardada &p : PropriedadesDosConceptos()) {
+        switch (p.propriedade) {
+        case P::Texto:
+            definirTextoDaLista(controle<QComboBox>(p.controle), e.texto(p.controle));
+            break;
+        case P::Marcado:
+            marcar(controle<QAbstractButton>(p.controle), e.marcado(p.controle));
+            break;
+        case P::Cor: {
+            auto *w = controle<QWidget>(p.controle);
+            const QColor cor = e.cor(p.controle);
+            if (!cor.isValid() && w->testAttribute(Qt::WA_SetPalette)) {
+                w->setPalette(QPalette());
+            } else if (cor.isValid() && corPropria(w) != cor) {
+                QPalette pal = w->palette();
+                pal.setColor(QPalette::Window, cor);
+                w->setPalette(pal);
+            }
+            break;
+        }
+        case P::Valor:
+            controle<TCampoNumerico>(p.controle)->setText(e.texto(p.controle));
+            break;
+        case P::Habilitado:
+            controle<QWidget>(p.controle)->setEnabled(e.habilitado(p.controle));
+            break;
+        case P::Fonte:
+            if (e.intocado(p.controle))
+                controle<TCampoNumerico>(p.controle)->pintarDeVermelho();
+            else
+                controle<TCampoNumerico>(p.controle)->pintarDePreto();
+            break;
+        }
+    }
+}
+
+void TFormObstetrico::restaurarConceptoNoFormulario(int concepto)
+{
+    if (concepto != 1 && concepto != 2)
+        throw EVelmora(QStringLiteral("Concepto inexistente: %1").arg(concepto));
+    const SemAtualizacoes semAtualizacoes(this);
+    const Sinalizador restaurando(m_restaurandoConcepto);
+    restaurarConcepto(concepto);
+}
+
+// ---- Twin mode and the concept switch -----------------------------------------------------------
+
+void TFormObstetrico::colorirGrupos(int concepto)
+{
+    const QColor cor = concepto == 1 ? kCorDoConcepto1 : concepto == 2 ? kCorDoConcepto2 : kCreme;
+    const QColor base = concepto == 0 ? kAzulCeu : cor;
+    for (TCategoryPanelGroup *g : {CategoryPanelGroupD, CategoryPanelGroupE, GroupBox20})
+        g->definirCores(cor, base);
+}
+
+void TFormObstetrico::botaoDoConcepto(int concepto, bool abaixado)
+{
+    const QString n = concepto == 1 ? QStringLiteral("btnFeto1") : QStringLiteral("btnFeto2");
+    controle<QPushButton>(n)->setChecked(abaixado);
+    controle<QPushButton>(n + QStringLiteral("Aux"))->setChecked(abaixado);
+}
+
+void TFormObstetrico::chbGemelarClick()
+{
+    const bool c = gemelar();
+    const SemAtualizacoes semAtualizacoes(this);
+    controle<QPushButton>(QStringLiteral("btnFeto1"))->setEnabled(c);
+    controle<QPushButton>(QStringLiteral("btnFeto2"))->setEnabled(c);
+    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(c);
+    controle<QPushButton>(QStringLiteral("btnFeto2Aux"))->setVisible(c);
+    const QString subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+    if (subtipo == Subtipos().at(1))
+        Reposiciona_Boxes_no_US_Obst_23_Trim();
+    if (subtipo == Subtipos().at(2))
+        Reposiciona_Boxes_no_US_Obst_23_Trim_Morfologico();
+    if (subtipo == Subtipos().at(0))
+        Reposiciona_Boxes_no_US_Obst_1_Trim();
+    if (c) {
+        for (int concepto : {1, 2}) {
+            if (!controle<QPushButton>(concepto == 1 ? QStringLiteral("btnFeto1") : QStringLiteral("btnFeto2"))->isChecked())
+                continue;
+            controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(rotuloDoConcepto(concepto));
+            colorirGrupos(concepto);
+            controle<QPushButton>(concepto == 1 ? QStringLiteral("btnFeto1Aux") : QStringLiteral("btnFeto2Aux"))->setChecked(true);
+            break;
+        }
+        // Each concept starts as a copy of the form.
+        guardarConcepto(1);
+        guardarConcepto(2);
+    } else {
+        controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(QString());
+        controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QString());
+        colorirGrupos(0);
+        for (const char *r : kRadiosDoTipo)
+            marcar(controle<QAbstractButton>(QLatin1String(r)), false);
+    }
+    for (const char *r : kRadiosDoTipo)
+        controle<QWidget>(QLatin1String(r))->setEnabled(c);
+}
+
+void TFormObstetrico::btnFeto1Click()
+{
+    mostrarConceptoPelosBotoes(1);
+}
+
+void TFormObstetrico::btnFeto2Click()
+{
+    mostrarConceptoPelosBotoes(2);
+}
+
+void TFormObstetrico::mostrarConcepto(int concepto)
+{
+    if (concepto != 1 && concepto != 2)
+        throw EVelmora(QStringLiteral("Concepto inexistente: %1").arg(concepto));
+    mostrarConceptoPelosBotoes(concepto);
+}
+
+void TFormObstetrico::mostrarConceptoPelosBotoes(int n)
+{
+    const int o = n == 1 ? 2 : 1;
+    const SemAtualizacoes semAtualizacoes(this);
+    botaoDoConcepto(n, true);
+    auto *flag = controle<QLabel>(QStringLiteral("lblFlagGemelar"));
+    if (flag->text() == rotuloDoConcepto(n))
+        return;
+    flag->setText(rotuloDoConcepto(n));
+    colorirGrupos(n);
+    // The concept left keeps what the form shows; the fetus's findings go back to their defaults
+    // and the concept shown comes back through the controls, so that the rules run.
+    guardarConcepto(o);
+    Reseta_Formulario_Gestacao_Gemelar(controle<QPushButton>(n == 1 ? QStringLiteral("btnFeto1") : QStringLiteral("btnFeto2")));
+    AbrePaineisExpansiveis();
+    {
+        const Sinalizador restaurando(m_restaurandoConcepto);
+        restaurarConcepto(n);
+    }
+    if (controle<QPushButton>(o == 1 ? QStringLiteral("btnFeto1") : QStringLiteral("btnFeto2"))->isChecked())
+        botaoDoConcepto(o, false);
+    rbSGGestacaoGemelarDicorDiamnioClick();
+    Replica_Medidas_do_SG_em_Gestacoes_Monocorionicas();
+    Replica_Medidas_do_Descolamento_em_Gestacoes_Monocorionicas();
+    Replica_Presenca_de_Descolamento_em_Gestacoes_Monocorionicas();
+    Replica_Insercao_do_Trofoblasto_em_Gestacoes_Monocorionicas();
+    Replica_Insercao_da_Placenta_em_Gestacoes_Monocorionicas();
+    Replica_Dados_do_Liq_Amniotico_em_Gestacoes_Monoamnioticas();
+    Replica_Presenca_de_Abortamento_Incompleto();
+}
+
+// ---- Pregnancy type -----------------------------------------------------------------------------
+
+void TFormObstetrico::rbSGGestacaoGemelarDicorDiamnioClick()
+{
+    if (!marcada("rbSGGestacaoGemelarDicorDiamnio"))
+        return;
+    const int c = conceptoExibido();
+    if (c != 0)
+        controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(c == 1 ? QStringLiteral("SG 1") : QStringLiteral("SG 2"));
+}
+
+void TFormObstetrico::rbSGGestacaoGemelarMonocorDiamnioClick()
+{
+    if (!marcada("rbSGGestacaoGemelarMonocorDiamnio"))
+        return;
+    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QStringLiteral("SG 1 + 2"));
+    cbUSObst1TrimTrofoblastoChange();
+}
+
+void TFormObstetrico::rbSGGestacaoGemelarMonocorMonoamnioClick()
+{
+    if (!marcada("rbSGGestacaoGemelarMonocorMonoamnio"))
+        return;
+    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QStringLiteral("SG 1 + 2"));
+    cbUSObst1TrimTrofoblastoChange();
+}
+
+void TFormObstetrico::cbUSObst1TrimTrofoblastoChange()
+{
+    registrarNaReplica(false, monocorionica(),
+                       [this](TReplicaDoConcepto &r) { r.trofoblasto = controle<QComboBox>(QStringLiteral("cbUSObst1TrimTrofoblasto"))->currentText(); });
+}
+
+// ---- Shared items written back on a switch ------------------------------------------------------
+
+void TFormObstetrico::Replica_Insercao_do_Trofoblasto_em_Gestacoes_Monocorionicas()
+{
+    const TReplicaDoConcepto *r = replicaExibida();
+    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+        return;
+    definirTextoDaLista(controle<QComboBox>(QStringLiteral("cbUSObst1TrimTrofoblasto")), r->trofoblasto);
+}
+
+void TFormObstetrico::Replica_Medidas_do_SG_em_Gestacoes_Monocorionicas()
+{
+    const TReplicaDoConcepto *r = replicaExibida();
+    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+        return;
+    const TReplicaDoConcepto copia = *r;
+    const Sinalizador restaurando(m_restaurandoConcepto);
+    for (int i = 0; i < 3; ++i)
+        controle<TCampoNumerico>(QLatin1String(kSaco[i]))->setText(copia.saco.value(i));
+}
+
+void TFormObstetrico::Replica_Medidas_do_Descolamento_em_Gestacoes_Monocorionicas()
+{
+    const TReplicaDoConcepto *r = replicaExibida();
+    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+        return;
+    const TReplicaDoConcepto copia = *r;
+    const Sinalizador restaurando(m_restaurandoConcepto);
+    for (int i = 0; i < 3; ++i)
+        controle<TCampoNumerico>(QLatin1String(kDescolamento[i]))->setText(copia.descolamento.value(i));
+}
+
+void TFormObstetrico::Replica_Presenca_de_Descolamento_em_Gestacoes_Monocorionicas()
+{
+    const TReplicaDoConcepto *r = replicaExibida();
+    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+        return;
+    // The two boxes' own rules keep them exclusive.
+    controle<QCheckBox>(r->comDescolamento ? QStringLiteral("chbUSObst1TrimSGComDescolamento") : QStringLiteral("chbUSObst1TrimSGSemDescolamento"))
+        ->setChecked(true);
+}
+
+void TFormObstetrico::Replica_Presenca_de_Abortamento_Incompleto()
+{
+    const TReplicaDoConcepto *r = replicaExibida();
+    if (!r || !painelVisivel("gbObst1TrimSacoGestacional"))
+        return;
+    controle<QCheckBox>(QStringLiteral("chbUSObst1TrimAbortamentoIncompleto"))->setChecked(r->abortamentoIncompleto);
+}
+
+void TFormObstetrico::Replica_Insercao_da_Placenta_em_Gestacoes_Monocorionicas()
+{
+    const TReplicaDoConcepto *r = replicaExibida();
+    if (!r || !painelVisivel("gbPlacenta") || !monocorionica())
+        return;
+    const TReplicaDoConcepto copia = *r;
+    definirTextoDaLista(controle<QComboBox>(QStringLiteral("cbObstPlacentaInsercao")), copia.placentaInsercao);
+    definirTextoDaLista(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), copia.placentaGrau);
+    controle<TCampoNumerico>(QStringLiteral("nudObstPlacentaEspessura"))->setText(copia.placentaEspessura);
+}
+
+void TFormObstetrico::Replica_Dados_do_Liq_Amniotico_em_Gestacoes_Monoamnioticas()
+{
+    const TReplicaDoConcepto *r = replicaExibida();
+    if (!r || !painelVisivel("gbLiquidoAmniotico") || !monoamniotica())
+        return;
+    const TReplicaDoConcepto copia = *r;
+    for (const auto &[radio, palavra] : kLiquido)
+        if (copia.liquido == QLatin1String(palavra))
+            controle<QRadioButton>(QLatin1String(radio))->setChecked(true);
+    controle<QCheckBox>(QStringLiteral("chbObstCitarILA"))->setChecked(copia.citarILA);
+    controle<TCampoNumerico>(QStringLiteral("nudObstILA"))->setText(copia.ila);
+}
+
+// ---- Reset --------------------------------------------------------------------------------------
+
+void TFormObstetrico::btnReiniciarClick()
+{
+    if (gemelar()) {
+        Reseta_Formulario_Gestacao_Gemelar(btnReiniciar);
+        AbrePaineisExpansiveis();
+    } else {
+        TFormularioDeExame::btnReiniciarClick();
+    }
+}
+
+void TFormObstetrico::Reseta_Formulario_Gestacao_Gemelar(QObject *Sender)
+{
+    const bool troca = Sender == controle<QPushButton>(QStringLiteral("btnFeto1")) || Sender == controle<QPushButton>(QStringLiteral("btnFeto2"));
+    if (troca)
+        resetarConcepto();
+    else
+        resetarExameGemelar();
+    ScrollBox->verticalScrollBar()->setValue(0);
+    ScrollBox->setFocus();
+}
+
+void TFormObstetrico::resetarConcepto()
+{
+    const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesUSObstetrico();
+    const auto caixa = [this](const char *nome, bool marcado) { marcar(controle<QAbstractButton>(QLatin1String(nome)), marcado); };
+    const auto lista = [this](const char *nome, const QString &texto) { definirTextoDaLista(controle<QComboBox>(QLatin1String(nome)), texto); };
+    const auto indice = [this](const char *nome, int i) {
+        auto *l = controle<QComboBox>(QLatin1String(nome));
+        definirTextoDaLista(l, l->itemText(i));
+    };
+    const auto campo = [this](const char *nome, const QString &texto) { controle<TCampoNumerico>(QLatin1String(nome))->setText(texto); };
+    const auto padrao = [this](const char *nome) {
+        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
+        c->setText(textoPadraoDoCampo(c));
+    };
+
+    // The usual reset's steps, only what belongs to one fetus.
+    caixa("chbCitarValoresNormaisIndicesObstetricos", s.ligada(CitarValoresNormaisIndicesObstetricos));
+    caixa("chbObstCordaoNormal", s.ligada(CitarSempreCordaoUmbilicalNormal));
+    const std::pair<const char *, const QString *> biometria[] = {
+        {"chbObstCitarDBP", &SempreCitarDBP}, {"chbObstCitarDOF", &SempreCitarDOF}, {"chbObstCitarCC", &SempreCitarCC},
+        {"chbObstCitarCA", &SempreCitarCA}, {"chbObstCitarFemur", &SempreCitarFemur}, {"chbObstCitarUmero", &SempreCitarUmero}};
+    for (const auto &[nome, global] : biometria)
+        caixa(nome, s.ligada(*global));
+
+    lista("cbObstSituacao", QStringLiteral("longitudinal"));
+    lista("cbObstApresentacao", QStringLiteral("cefálica"));
+    lista("cbObstDorso", QStringLiteral("à esquerda"));
+    controle<QWidget>(QStringLiteral("cbObstDorso"))->setEnabled(true);
+    controle<QWidget>(QStringLiteral("cbObstPoloCefalicoLado"))->setEnabled(false);
+    caixa("chbConcluirMorfologiaNormal", false);
+    lista("cbObstTipoDeCircular", QStringLiteral("não citar"));
+    caixa("chbConcluirDopplerObstetricoComoNormal", false);
+    pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), true);
+
+    for (const char *c : {"chbObstIncluirDBPNaIG", "chbObstIncluirDOFNaIG", "chbObstIncluirCCNaIG", "chbObstIncluirCANaIG", "chbObstIncluirUmeroNaIG",
+                          "chbObstIncluirFemurNaIG", "chbObstCitarIC", "chbObstCitarRelacaoCCCA", "chbObstCitarRelacaoCFCA"})
+        caixa(c, true);
+    for (const char *c : {"chbObstCitarRelacaoCFDBP", "chbObstCitarRelacaoCFCC", "chbGenitaliaCitarSexo"})
+        caixa(c, false);
+
+    caixa("chbObstCitarPeso", true);
+    caixa("chbObstMovimentacaoAtiva", true);
+    caixa("chbObstDegluticaoPresente", false);
+    caixa("chbUSObst1TrimEmbriaoIndetectavel", false);
+    caixa("chbUSObst1TrimMovimentacaoAtiva", false);
+    caixa("chbUSObst1TrimVesiculaVitelina", true);
+
+    for (const char *c : {"chbArtUmbilicais", "chbArtCerebrMedia", "chbArtUmbilicaisNormais", "chbArtCerebrMediaNormal", "chbDuctoVenosoTracadoNormal"})
+        caixa(c, true);
+    for (const char *c : {"chbDiastZeroArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbCitarIPArtUmbilicais", "chbCitarIPArtCerebralMedia",
+                          "chbCitarIPDuctoVenoso", "chbDuctoVenosoOndaAZero", "chbDuctoVenosoOndaAReversa"})
+        caixa(c, false);
+    indice("cbObst1OssoNasal", 0);
+    lista("cbGenitaliaSexo", QStringLiteral("MASC"));
+
+    caixa("chbUSObst1TrimBCF_Indetectavel", false);
+    caixa("chbUSObst1TrimCitarTranslucencia", false);
+    caixa("chbUSObst1TrimCitarObservacaoDeTranslucencia", true);
+    for (const char *c : {"chbObstCitarDiametroBinocular", "chbObstCitarDiametroCerebelar", "chbObstCitarDiametroDoVentriculoLateral",
+                          "chbObstCitarCisternaMagna", "chbObstCitarDiametroToracicoTransverso", "chbObstCitarDiametroToracicoAP",
+                          "chbObstCitarDiametroInterocular", "chbObstCitarUlna", "chbObstCitarTibia", "chbObstCitarRadio", "chbObstCitarFibula",
+                          "chbObstCitarOssoNasal", "chbObstCitarPregaNucal", "chbObstCitarComprimentoDoPe", "chbConcluirDesenvolvimentoNormal",
+                          "chbConcluirTranslucenciaNucalComoNormal", "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal",
+                          "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarGlobosOcularesNormais",
+                          "chbUSObst1TrimCitarInsercaoNormalDoCordao", "chbUSObst1TrimCitarRiscoParaTrissomia"})
+        caixa(c, false);
+
+    for (const char *c : {"nudObstPeso", "nudObstBPM", "nudUSObst1TrimTranslucencia", "nudIPArtUmbilicais", "nudIPArtCerebrMedia", "nudIPDuctoVenoso",
+                          "nudRIArtUmbilicais", "nudRIArtCerebrMedia", "nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna",
+                          "nudUSObst1TrimRiscoParaTrissomiaPelaTN"})
+        padrao(c);
+    campo("nudUSObst1TrimBPM", QStringLiteral("155"));
+    indice("cbSDArtUmbilicais", 3);
+    indice("cbSDArtCerebrMedia", 7);
+    pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbSDArtUmbilicais")), true);
+    pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbSDArtCerebrMedia")), true);
+
+    controle<QLabel>(QStringLiteral("Label37"))->setText(UnidadeAUsarNosFormularios + QStringLiteral(","));
+
+    // The fetal measurements; a shared sac keeps its measures.
+    for (const char *c : {"nudObstDBP", "nudObstDOF", "nudObstCC", "nudObstCA", "nudObstUmero", "nudObstFemur", "nudObstUlna", "nudObstTibia",
+                          "nudObstRadio", "nudObstFibula", "nudObstComprimentoDoPe", "nudObstDiametroBinocular", "nudObstDiametroInterocular",
+                          "nudObstDiametroCerebelar", "nudObstDiametroToracicoTransverso", "nudObstDiametroToracicoAP",
+                          "nudObstDiametroDoVentriculoLateral", "nudObstCisternaMagna", "nudObstOssoNasal", "nudObsPregaNucal", "nudUSObst1TrimCCN"})
+        padrao(c);
+    if (!monocorionica()) {
+        for (const char *c : kSaco)
+            padrao(c);
+        for (const char *c : kDescolamento)
+            padrao(c);
+    }
+}
+
+void TFormObstetrico::resetarExameGemelar()
+{
+    // The usual reset gives every value the exam-wide part and the fetus's part give (the twin
+    // reset leaves the weight chart's box alone); then twin mode goes off and the stores restart.
+    const bool grafico = marcada("chbInserirGraficoNoLaudo");
+    TFormularioDeExame::btnReiniciarClick();
+    controle<QCheckBox>(QStringLiteral("chbInserirGraficoNoLaudo"))->setChecked(grafico);
+    marcar(controle<QAbstractButton>(QStringLiteral("chbGemelar")), false);
+    chbGemelarClick();
+    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(false);
+    controle<QPushButton>(QStringLiteral("btnFeto2Aux"))->setVisible(false);
+    for (TReplicaDoConcepto &r : m_replicas)
+        r = TReplicaDoConcepto::inicial(Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+    botaoDoConcepto(1, true);
+    botaoDoConcepto(2, false);
+    guardarConcepto(1);
+    guardarConcepto(2);
+}
