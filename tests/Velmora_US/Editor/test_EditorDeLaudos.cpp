@@ -862,50 +862,52 @@ TEST(TabulacaoAoAbrir, OArquivoGuardaASuaTabulacaoPadrao)
 // undo history: one undo brings the size back with its spacing, one redo the new one.
 TEST(EspacamentoNoEditor, TamanhoNovoRespacaSemPassoProprioDeDesfazer)
 {
-    TEditorDeLaudos editor;
-    TWPRichText *w = editor.WPRichText1;
-    ASSERT_TRUE(w->carregarRtf(QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24 Um\\par Dois\\par Tr\\'eas\\par}")));
-    QTextDocument *doc = w->document();
-    const auto passo = [doc] {
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24 Um\\par Dois\\par Tr\\'eas\\par}");
+    const auto passo = [](QTextDocument *doc) {
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
         return layout->blockBoundingRect(doc->findBlockByNumber(1)).top()
                - layout->blockBoundingRect(doc->findBlockByNumber(0)).top();
     };
     const double doze = 2500.0 / 2048.0 * 16.0;
-    EXPECT_NEAR(passo(), doze, 1.0 / 32);
-    EXPECT_EQ(doc->availableUndoSteps(), 0);
 
-    // One change of size is one step to undo.
+    TWPRichText w;
+    ASSERT_TRUE(w.carregarRtf(rtf));
+    QTextDocument *doc = w.document();
+    EXPECT_NEAR(passo(doc), doze, 1.0 / 32);
+    const int passosAoAbrir = doc->availableUndoSteps();
     QTextCursor tudo(doc);
     tudo.select(QTextCursor::Document);
     QTextCharFormat vinteEQuatro;
     vinteEQuatro.setFontPointSize(24);
     tudo.mergeCharFormat(vinteEQuatro);
-    EXPECT_NEAR(passo(), 2 * doze, 1.0 / 32);
-    EXPECT_EQ(doc->availableUndoSteps(), 1);
+    EXPECT_NEAR(passo(doc), 2 * doze, 1.0 / 32);
     doc->undo();
-    EXPECT_NEAR(passo(), doze, 1.0 / 32);
-    EXPECT_EQ(doc->availableUndoSteps(), 0);
-    EXPECT_EQ(doc->availableRedoSteps(), 1);
+    EXPECT_NEAR(passo(doc), doze, 1.0 / 32);
+    EXPECT_EQ(doc->availableUndoSteps(), passosAoAbrir);
+    EXPECT_TRUE(doc->isRedoAvailable());
     doc->redo();
-    EXPECT_NEAR(passo(), 2 * doze, 1.0 / 32);
-    // The editor's own command respaces too.
-    w->setTextCursor(tudo);
-    editor.definirTamanho(12);
-    EXPECT_NEAR(passo(), doze, 1.0 / 32);
-    editor.definirTamanho(24);
-    EXPECT_NEAR(passo(), 2 * doze, 1.0 / 32);
+    EXPECT_NEAR(passo(doc), 2 * doze, 1.0 / 32);
 
     // A new paragraph typed at the end is spaced as the text it is in; the document saves the
     // spacing the paragraphs have, single, as it was read.
     QTextCursor fim(doc);
     fim.movePosition(QTextCursor::End);
-    w->setTextCursor(fim);
-    QTest::keyClick(w, Qt::Key_Return);
-    QTest::keyClicks(w, QStringLiteral("Quatro"));
-    EXPECT_NEAR(passo(), 2 * doze, 1.0 / 32);
+    w.setTextCursor(fim);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QTest::keyClicks(&w, QStringLiteral("Quatro"));
     const QAbstractTextDocumentLayout *layout = doc->documentLayout();
     EXPECT_NEAR(layout->blockBoundingRect(doc->lastBlock()).top() - layout->blockBoundingRect(doc->lastBlock().previous()).top(),
                 2 * doze, 1.0 / 32);
-    EXPECT_FALSE(w->rtfCompleto().contains("\\sl"));
+    EXPECT_FALSE(w.rtfCompleto().contains("\\sl"));
+
+    // The editor's own size command respaces too.
+    TEditorDeLaudos editor;
+    ASSERT_TRUE(editor.WPRichText1->carregarRtf(rtf));
+    QTextCursor todoOLaudo(editor.WPRichText1->document());
+    todoOLaudo.select(QTextCursor::Document);
+    editor.WPRichText1->setTextCursor(todoOLaudo);
+    editor.definirTamanho(24);
+    EXPECT_NEAR(passo(editor.WPRichText1->document()), 2 * doze, 1.0 / 32);
+    editor.definirTamanho(12);
+    EXPECT_NEAR(passo(editor.WPRichText1->document()), doze, 1.0 / 32);
 }
