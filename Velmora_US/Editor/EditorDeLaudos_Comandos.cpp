@@ -4,6 +4,7 @@
 #include "EditorDeLaudos.h"
 
 #include "Dialogos.h"
+#include "EspacamentoDeLinhas.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "WPRichText.h"
@@ -41,6 +42,8 @@ void TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(TWPRic
     QFont fonte(kFontePadrao);
     fonte.setPointSizeF(kTamanhoPadrao);
     Editor->document()->setDefaultFont(fonte);
+    // Text in the default font is now of another size: its lines are spaced anew.
+    EspacamentoDeLinhas::ajustar(Editor->document());
     Editor->setCurrentCharFormat(QTextCharFormat());
 }
 

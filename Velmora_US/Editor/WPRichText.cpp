@@ -3,6 +3,7 @@
 #include "TextoArquivo.h"
 
 #include "DocxReader.h"
+#include "EspacamentoDeLinhas.h"
 #include "LinhaHorizontal.h"
 #include "RecursosDoDocumento.h"
 #include "RtfReader.h"
@@ -63,9 +64,13 @@ void TWPRichText::prepararDocumento(Tabulacao tabulacao)
 {
     TextoOculto::registrar(document());
     LinhaHorizontal::registrar(document());
+    // Lines as word processors space them, kept so through every edit; an opened file's reader
+    // spaced them already.
+    EspacamentoDeLinhas::acompanhar(document());
     // An opened file keeps the tab stops its reader gave it (the file's own).
     if (tabulacao == Tabulacao::DoArquivo)
         return;
+    EspacamentoDeLinhas::ajustar(document());
     // Tabs every 720 twips (1.27 cm), as in RTF and every word processor; Qt's own are 80 pixels.
     QTextOption opcao = document()->defaultTextOption();
     if (opcao.tabStopDistance() != ModeloDePagina::twipsParaPixels(720)) {

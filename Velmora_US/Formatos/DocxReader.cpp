@@ -1,5 +1,7 @@
 #include "DocxReader.h"
 
+#include "EspacamentoDeLinhas.h"
+
 #include "DocxComum.h"
 #include "LimitesDeLeitura.h"
 #include "FormatosExtras.h"
@@ -1321,6 +1323,22 @@ private:
         }
     }
 
+    // The paragraph format with its line spacing laid out for the font of most of its text.
+    static QTextBlockFormat paraOLayout(const QTextDocument *doc, const QTextBlockFormat &bloco, const Paragrafo &p)
+    {
+        const QTextCharFormat *principal = &p.caracteres;
+        qsizetype maior = 0;
+        for (const Trecho &t : p.trechos)
+            if (t.tipo == Trecho::Texto && t.texto.size() > maior) {
+                maior = t.texto.size();
+                principal = &t.formato;
+            }
+        // A line of objects alone (pictures, hidden tags, a horizontal line) is as tall as they are.
+        if (maior == 0 && !p.trechos.isEmpty())
+            return EspacamentoDeLinhas::semAjuste(bloco);
+        return EspacamentoDeLinhas::ajustado(bloco, principal->font().resolve(doc->defaultFont()));
+    }
+
     void paragrafo(const Paragrafo &p)
     {
         QTextBlockFormat bloco = p.bloco;
@@ -1331,6 +1349,7 @@ private:
             bloco.clearProperty(QTextFormat::BlockLeftMargin);
             bloco.clearProperty(QTextFormat::TextIndent);
         }
+        bloco = paraOLayout(m_cursor.document(), bloco, p);
         if (m_primeiro || m_aposTabela) {
             // The first paragraph, and the one right after a table, use the paragraph already there.
             m_cursor.setBlockFormat(bloco);
@@ -1430,10 +1449,11 @@ private:
                 QTextCursor cc = celula.firstCursorPosition();
                 for (qsizetype i = 0; i < c.paragrafos.size(); ++i) {
                     const Paragrafo &p = c.paragrafos[i];
+                    const QTextBlockFormat bloco = paraOLayout(cc.document(), p.bloco, p);
                     if (i > 0)
-                        cc.insertBlock(p.bloco, p.caracteres);
+                        cc.insertBlock(bloco, p.caracteres);
                     else {
-                        cc.setBlockFormat(p.bloco);
+                        cc.setBlockFormat(bloco);
                         cc.setBlockCharFormat(p.caracteres);
                     }
                     trechos(cc, p);

@@ -1,5 +1,7 @@
 #include "DocxWriter.h"
 
+#include "EspacamentoDeLinhas.h"
+
 #include "DocxComum.h"
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
@@ -372,18 +374,20 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
         }
         w.writeEndElement();
     }
-    if (f.topMargin() > 0 || f.bottomMargin() > 0 || f.lineHeightType() != QTextBlockFormat::SingleHeight) {
+    // The paragraph's own spacing, not the distance its lines are laid out with.
+    const QTextBlockFormat espaco = EspacamentoDeLinhas::semAjuste(f);
+    if (f.topMargin() > 0 || f.bottomMargin() > 0 || espaco.lineHeightType() != QTextBlockFormat::SingleHeight) {
         w.writeEmptyElement(QStringLiteral("w:spacing"));
         w.writeAttribute(QStringLiteral("w:before"), QString::number(twips(f.topMargin())));
         w.writeAttribute(QStringLiteral("w:after"), QString::number(twips(f.bottomMargin())));
-        if (f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() > 0) {
-            w.writeAttribute(QStringLiteral("w:line"), QString::number(qRound(f.lineHeight() * 2.4)));
+        if (espaco.lineHeightType() == QTextBlockFormat::ProportionalHeight && espaco.lineHeight() > 0) {
+            w.writeAttribute(QStringLiteral("w:line"), QString::number(qRound(espaco.lineHeight() * 2.4)));
             w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("auto"));
-        } else if (f.lineHeightType() == QTextBlockFormat::MinimumHeight) {
-            w.writeAttribute(QStringLiteral("w:line"), QString::number(twips(f.lineHeight())));
+        } else if (espaco.lineHeightType() == QTextBlockFormat::MinimumHeight) {
+            w.writeAttribute(QStringLiteral("w:line"), QString::number(twips(espaco.lineHeight())));
             w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("atLeast"));
-        } else if (f.lineHeightType() == QTextBlockFormat::FixedHeight) {
-            w.writeAttribute(QStringLiteral("w:line"), QString::number(twips(f.lineHeight())));
+        } else if (espaco.lineHeightType() == QTextBlockFormat::FixedHeight) {
+            w.writeAttribute(QStringLiteral("w:line"), QString::number(twips(espaco.lineHeight())));
             w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("exact"));
         }
     }

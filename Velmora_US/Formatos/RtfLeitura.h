@@ -276,6 +276,8 @@ private:
         bool destino;
     };
     static const std::vector<Entrada> &tabela();
+    // The entry of a control word (in lower case); null for a word we do not act on.
+    static const Entrada *entrada(QStringView nome);
 
     Estado &estado() { return m_estados.back(); }
     Saida &saida() { return *m_saidas.back(); }
@@ -296,6 +298,10 @@ private:
     void descarregarVazios(Saida &o);
     void escreverBloco(Saida &o);
     QTextBlockFormat formatoDoBlocoAtual(const Saida &o) const;
+    // The paragraph format with its line spacing laid out for the font of most of its text (its
+    // own characters when it has none).
+    QTextBlockFormat paraOLayout(const Saida &o, const QTextBlockFormat &bloco, const QList<Trecho> &trechos,
+                                 const QTextCharFormat &caracteres) const;
     void colocarNaLista(Saida &o, const PropsParagrafo &p);
     void colocarNotas();
     QChar deByte(int byte) const;
@@ -467,9 +473,21 @@ private:
     void hMarcador(const Token &t, int inicio);
     void concluirMarcador();
 
+    // The last paragraph laid out: its format, its text's format and the result.
+    mutable QTextBlockFormat m_layoutDe;
+    mutable QTextCharFormat m_layoutCaracteres;
+    mutable QTextBlockFormat m_layoutPara;
+    mutable const QTextDocument *m_layoutDocumento = nullptr;
+
     mutable PropsParagrafo m_ultimasProps;
     mutable QTextBlockFormat m_ultimoFormatoDeBloco;
     mutable bool m_temUltimoFormato = false;
+
+    // Counts what was read that may change a paragraph (every token but a paragraph mark), and
+    // its count when the last empty paragraph was queued: while it stays, the next empty
+    // paragraph is one more of the same.
+    quint64 m_mudancas = 0;
+    quint64 m_mudancasNosVazios = ~quint64(0);
 
     qsizetype m_errosDoTokenizer = 0;
     int m_pular = 0;

@@ -2,6 +2,7 @@
 
 #include "RtfLeitura.h"
 
+#include "EspacamentoDeLinhas.h"
 #include "LinhaHorizontal.h"
 #include "FormatosExtras.h"
 #include "RtfComum.h"
@@ -110,6 +111,8 @@ void RtfReader::Leitura::executar()
         const bool inicio = e.inicioDeGrupo;
         if (!(t.tipo == TipoToken::Simbolo && t.simbolo == u'*'))
             e.inicioDeGrupo = false;
+        if (t.tipo != TipoToken::Palavra)
+            ++m_mudancas;
 
         switch (t.tipo) {
         case TipoToken::Palavra:
@@ -151,6 +154,7 @@ void RtfReader::Leitura::executar()
 
 void RtfReader::Leitura::abrirGrupo()
 {
+    ++m_mudancas;
     m_pular = 0;
     if (qsizetype(m_estados.size()) > RtfReader::kMaxProfundidade) {
         if (m_excedentes == 0)
@@ -166,6 +170,7 @@ void RtfReader::Leitura::abrirGrupo()
 
 void RtfReader::Leitura::fecharGrupo()
 {
+    ++m_mudancas;
     m_pular = 0;
     if (m_excedentes > 0) {
         --m_excedentes;
@@ -245,24 +250,63 @@ void RtfReader::Leitura::palavra(const Token &t, bool inicio)
     m_nomeAtual = QStringView(m_nomeMinusculo, n);
 
     Estado &e = estado();
-    const auto &tab = tabela();
-    const auto it = std::lower_bound(tab.begin(), tab.end(), m_nomeAtual,
-                                     [](const Entrada &a, QStringView nome) { return a.nome < nome; });
+    const Entrada *it = entrada(m_nomeAtual);
+    // Every word but a paragraph mark may change what the next paragraph is made of.
+    if (!it || it->fn != &Leitura::hPar)
+        ++m_mudancas;
     if (e.asterisco) {
         // "{\*\word": a destination that may be skipped. Only the destinations we know are read.
         e.asterisco = false;
-        if (it == tab.end() || it->nome != m_nomeAtual || !it->destino)
+        if (!it || !it->destino)
             e.destino = Destino::Ignorar;
         else
             (this->*(it->fn))(t, it->arg);
         return;
     }
 
-    if (it == tab.end() || it->nome != m_nomeAtual)
+    if (!it)
         return;  // a word we do not act on
     if (it->destino && !inicio)
         return;  // a destination word only opens a group
     (this->*(it->fn))(t, it->arg);
+}
+
+namespace {
+
+// Control words are looked up at every word of a file: by a hash of their letters into a table
+// twice as large as a power of two above the words, probing the next slot on a collision.
+constexpr size_t kPosicoesDoIndice = 1024;
+
+size_t espalhar(QStringView nome)
+{
+    size_t h = 2166136261u;
+    for (QChar c : nome)
+        h = (h ^ c.unicode()) * 16777619u;
+    return h & (kPosicoesDoIndice - 1);
+}
+
+} // namespace
+
+const RtfReader::Leitura::Entrada *RtfReader::Leitura::entrada(QStringView nome)
+{
+    const std::vector<Entrada> &tab = tabela();
+    static const std::vector<int> indice = [&tab] {
+        std::vector<int> r(kPosicoesDoIndice, -1);
+        Q_ASSERT(tab.size() * 2 < kPosicoesDoIndice);
+        for (size_t i = 0; i < tab.size(); ++i) {
+            size_t h = espalhar(tab[i].nome);
+            while (r[h] >= 0)
+                h = (h + 1) & (kPosicoesDoIndice - 1);
+            r[h] = int(i);
+        }
+        return r;
+    }();
+    for (size_t h = espalhar(nome); indice[h] >= 0; h = (h + 1) & (kPosicoesDoIndice - 1)) {
+        const Entrada &e = tab[size_t(indice[h])];
+        if (e.nome.size() == nome.size() && std::equal(nome.begin(), nome.end(), e.nome.begin()))
+            return &e;
+    }
+    return nullptr;
 }
 
 void RtfReader::Leitura::simbolo(const Token &t, bool inicio)
@@ -524,6 +568,28 @@ QTextBlockFormat RtfReader::Leitura::formatoDoBlocoAtual(const Saida &o) const
     return bf;
 }
 
+QTextBlockFormat RtfReader::Leitura::paraOLayout(const Saida &o, const QTextBlockFormat &bloco, const QList<Trecho> &trechos,
+                                                const QTextCharFormat &caracteres) const
+{
+    const QTextCharFormat *principal = &caracteres;
+    qsizetype maior = 0;
+    for (const Trecho &t : trechos)
+        if (t.tipo == Trecho::Texto && t.texto.size() > maior) {
+            maior = t.texto.size();
+            principal = &t.formato;
+        }
+    // A line of objects alone (pictures, hidden tags, a horizontal line) is as tall as they are.
+    if (maior == 0 && !trechos.isEmpty())
+        return EspacamentoDeLinhas::semAjuste(bloco);
+    if (m_layoutDocumento == o.documento && bloco == m_layoutDe && *principal == m_layoutCaracteres)
+        return m_layoutPara;
+    m_layoutDocumento = o.documento;
+    m_layoutDe = bloco;
+    m_layoutCaracteres = *principal;
+    m_layoutPara = EspacamentoDeLinhas::ajustado(bloco, principal->font().resolve(o.documento->defaultFont()));
+    return m_layoutPara;
+}
+
 void RtfReader::Leitura::escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos)
 {
     for (const Trecho &tr : trechos) {
@@ -551,7 +617,7 @@ void RtfReader::Leitura::escreverBloco(Saida &o)
 {
     const Estado &e = estado();
     if (o.formatarBloco) {
-        o.cursor.setBlockFormat(formatoDoBlocoAtual(o));
+        o.cursor.setBlockFormat(paraOLayout(o, formatoDoBlocoAtual(o), o.pendente, e.car));
         o.cursor.setBlockCharFormat(e.car);
     }
     if (!o.tabela)
@@ -564,6 +630,12 @@ void RtfReader::Leitura::escreverBloco(Saida &o)
 void RtfReader::Leitura::emitirNoCorpo(Terminador t)
 {
     Saida &o = saida();
+    // An empty paragraph right after an empty paragraph, with nothing read in between: one more
+    // of the same.
+    if (m_mudancas == m_mudancasNosVazios && o.vazios > 0 && t == Terminador::Paragrafo) {
+        ++o.vazios;
+        return;
+    }
     const PropsParagrafo &props = estado().par;
     // An empty paragraph with a bottom border alone is a horizontal line.
     const auto ativa = [&](int lado) { return props.bordas[lado].estilo != 0; };
@@ -577,8 +649,8 @@ void RtfReader::Leitura::emitirNoCorpo(Terminador t)
     const bool naLista = props.lista > 0 || props.numeracaoAntiga > 0;
     if (o.novoBloco && o.pendente.isEmpty() && t == Terminador::Paragrafo && !naLista) {
         // Empty paragraphs in a row with one format are placed together, in one insertion.
-        const QTextBlockFormat bf = formatoDoBlocoAtual(o);
         const QTextCharFormat &car = estado().car;
+        const QTextBlockFormat bf = paraOLayout(o, formatoDoBlocoAtual(o), o.pendente, car);
         if (o.vazios > 0 && (bf != o.formatoDosVazios || car != o.caracteresDosVazios))
             descarregarVazios(o);
         if (o.vazios == 0) {
@@ -588,12 +660,13 @@ void RtfReader::Leitura::emitirNoCorpo(Terminador t)
         ++o.vazios;
         if (!o.tabela)
             o.quebraDePagina = false;
+        m_mudancasNosVazios = m_mudancas;
         return;
     }
     descarregarVazios(o);
     if (o.novoBloco) {
         // The new block gets its formats as it is made: one change of the document, not three.
-        o.cursor.insertBlock(formatoDoBlocoAtual(o), estado().car);
+        o.cursor.insertBlock(paraOLayout(o, formatoDoBlocoAtual(o), o.pendente, estado().car), estado().car);
         o.novoBloco = false;
         o.formatarBloco = false;
     }
@@ -757,7 +830,8 @@ void RtfReader::Leitura::emitirNaTabela(Terminador t)
     while (linha.celulas.size() <= o.coluna)
         linha.celulas.append(CelulaLida());
     CelulaLida &celula = linha.celulas[o.coluna];
-    celula.paragrafos.append(ParagrafoLido{formatoDeBloco(estado().par), estado().car, std::move(o.pendente)});
+    celula.paragrafos.append(
+        ParagrafoLido{paraOLayout(o, formatoDeBloco(estado().par), o.pendente, estado().car), estado().car, std::move(o.pendente)});
     o.pendente.clear();
     o.primeiroNaCelula = false;
     if (t == Terminador::Celula) {

@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "EspacamentoDeLinhas.h"
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
@@ -106,6 +107,13 @@ private:
     };
     const PropsDoBloco &propsDoBloco(const QTextBlock &bloco);
     QHash<int, PropsDoBloco> m_propsDosBlocos;
+    // The RTF of an empty paragraph by its formats (block and characters), whether it is in a
+    // table and its mark; and whether a page break follows it.
+    struct ParagrafoVazio {
+        QByteArray rtf;
+        bool quebraDepois = false;
+    };
+    QHash<QPair<quint64, quintptr>, ParagrafoVazio> m_paragrafosVazios;
     QHash<int, QByteArray> m_propsDosCaracteres;
     // Character formats already gathered into the tables, by document.
     QSet<int> m_recolhidos;
@@ -186,11 +194,16 @@ void Escrita::recolher(const QTextDocument *doc)
     m_listasDosFormatos.clear();
     std::vector<int> &caracteres = m_caracteresDosBlocos[doc];
     caracteres.assign(size_t(doc->blockCount()) + 1, -1);
+    // Blocks in a row mostly share their formats: a format like the last block's was gathered.
+    int ultimoBloco = -1, ultimoCaractere = -1;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        if (const int i = b.blockFormatIndex(); !m_blocosRecolhidos.contains(i)) {
-            m_blocosRecolhidos.insert(i);
+        const int indiceDoBloco = b.blockFormatIndex();
+        const bool mesmoBloco = indiceDoBloco == ultimoBloco;
+        if (!mesmoBloco && !m_blocosRecolhidos.contains(indiceDoBloco)) {
+            m_blocosRecolhidos.insert(indiceDoBloco);
             recolherBloco(b.blockFormat());
         }
+        ultimoBloco = indiceDoBloco;
         const int i = b.charFormatIndex();
         if (const size_t fragmento = size_t(b.fragmentIndex()); fragmento < caracteres.size())
             caracteres[fragmento] = i;
@@ -198,12 +211,15 @@ void Escrita::recolher(const QTextDocument *doc)
             caracteres.resize(fragmento * 2 + 1, -1);
             caracteres[fragmento] = i;
         }
-        if (!m_recolhidos.contains(i)) {
+        if (i != ultimoCaractere && !m_recolhidos.contains(i)) {
             m_recolhidos.insert(i);
             recolherFormato(b.charFormat());
         }
-        if (const QTextList *l = listaDe(b); l && !m_listas.contains(l))
-            m_listas << l;
+        ultimoCaractere = i;
+        // A list follows from the block's format.
+        if (!mesmoBloco)
+            if (const QTextList *l = listaDe(b); l && !m_listas.contains(l))
+                m_listas << l;
         if (b.length() <= 1)
             continue;  // an empty paragraph has no fragments
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -354,6 +370,7 @@ void Escrita::escreverCorpo(const QTextDocument *doc, qsizetype inicio)
     m_quebraPendente = false;
     m_propsDosBlocos.clear();
     m_propsDosCaracteres.clear();
+    m_paragrafosVazios.clear();
     m_marcadoresAbertos.clear();
     escreverFrame(doc->rootFrame());
     acompanharMarcadores({});
@@ -543,17 +560,19 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
         p.espacamento += "\\sb" + QByteArray::number(v);
     if (const int v = twips(f.bottomMargin()))
         p.espacamento += "\\sa" + QByteArray::number(v);
-    switch (f.lineHeightType()) {
+    // The paragraph's own spacing, not the distance its lines are laid out with.
+    const EspacamentoDeLinhas::Espacamento espaco = EspacamentoDeLinhas::espacamento(f);
+    switch (espaco.tipo) {
     case QTextBlockFormat::ProportionalHeight:
-        if (f.lineHeight() > 0 && qRound(f.lineHeight()) != 100)
-            p.espacamento += "\\sl" + QByteArray::number(qRound(f.lineHeight() * 2.4)) + "\\slmult1";
+        if (espaco.valor > 0 && qRound(espaco.valor) != 100)
+            p.espacamento += "\\sl" + QByteArray::number(qRound(espaco.valor * 2.4)) + "\\slmult1";
         break;
     case QTextBlockFormat::MinimumHeight:
-        if (const int v = twips(f.lineHeight()); v > 0)
+        if (const int v = twips(espaco.valor); v > 0)
             p.espacamento += "\\sl" + QByteArray::number(v) + "\\slmult0";
         break;
     case QTextBlockFormat::FixedHeight:
-        if (const int v = twips(f.lineHeight()); v > 0)
+        if (const int v = twips(espaco.valor); v > 0)
             p.espacamento += "\\sl-" + QByteArray::number(v) + "\\slmult0";
         break;
     default:
@@ -739,6 +758,21 @@ void Escrita::escreverTrecho(const QTextCharFormat &f, QStringView texto)
 
 void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const char *marca)
 {
+    // An empty paragraph of no list, with no page break before it, is written as every other
+    // empty paragraph of its formats: its RTF is made once.
+    const bool vazio = bloco.length() <= 1 && !m_quebraPendente;
+    QPair<quint64, quintptr> chaveDoVazio;
+    if (vazio) {
+        chaveDoVazio = {(quint64(quint32(bloco.blockFormatIndex())) << 32) | (quint64(quint32(indiceDeCaractere(bloco))) << 1)
+                            | quint64(naTabela),
+                        quintptr(marca)};
+        if (const auto ja = m_paragrafosVazios.constFind(chaveDoVazio); ja != m_paragrafosVazios.constEnd()) {
+            m_saida += ja->rtf;
+            m_quebraPendente = ja->quebraDepois;
+            return;
+        }
+    }
+    const qsizetype inicio = m_saida.size();
     m_saida += naTabela ? "\\pard\\intbl" : "\\pard";
     escreverPropsParagrafo(bloco);
     m_saida += "\\plain";
@@ -755,6 +789,8 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
     }
     if (bloco.length() <= 1) {
         m_saida += marca;  // an empty paragraph has no fragments
+        if (vazio && !listaDe(bloco) && !propsDoBloco(bloco).quebraAntes)
+            m_paragrafosVazios.insert(chaveDoVazio, {m_saida.mid(inicio), m_quebraPendente});
         return;
     }
     for (auto it = bloco.begin(); !it.atEnd(); ++it) {

@@ -17,6 +17,7 @@
 #include "Principal/SDIMAIN.h"
 #include "RtfComum.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -854,4 +855,59 @@ TEST(TabulacaoAoAbrir, OArquivoGuardaASuaTabulacaoPadrao)
     // A new report keeps the editor's own.
     aberto.limpar();
     EXPECT_EQ(twips(aberto), 720);
+}
+
+// Lines are spaced as word processors space them (Carlito at 12 points: 2500/2048 em, no
+// leading). A new size respaces them at once, and the spacing takes no step of its own in the
+// undo history: one undo brings the size back with its spacing, one redo the new one.
+TEST(EspacamentoNoEditor, TamanhoNovoRespacaSemPassoProprioDeDesfazer)
+{
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24 Um\\par Dois\\par Tr\\'eas\\par}");
+    const auto passo = [](QTextDocument *doc) {
+        QAbstractTextDocumentLayout *layout = doc->documentLayout();
+        return layout->blockBoundingRect(doc->findBlockByNumber(1)).top()
+               - layout->blockBoundingRect(doc->findBlockByNumber(0)).top();
+    };
+    const double doze = 2500.0 / 2048.0 * 16.0;
+
+    TWPRichText w;
+    ASSERT_TRUE(w.carregarRtf(rtf));
+    QTextDocument *doc = w.document();
+    EXPECT_NEAR(passo(doc), doze, 1.0 / 32);
+    const int passosAoAbrir = doc->availableUndoSteps();
+    QTextCursor tudo(doc);
+    tudo.select(QTextCursor::Document);
+    QTextCharFormat vinteEQuatro;
+    vinteEQuatro.setFontPointSize(24);
+    tudo.mergeCharFormat(vinteEQuatro);
+    EXPECT_NEAR(passo(doc), 2 * doze, 1.0 / 32);
+    doc->undo();
+    EXPECT_NEAR(passo(doc), doze, 1.0 / 32);
+    EXPECT_EQ(doc->availableUndoSteps(), passosAoAbrir);
+    EXPECT_TRUE(doc->isRedoAvailable());
+    doc->redo();
+    EXPECT_NEAR(passo(doc), 2 * doze, 1.0 / 32);
+
+    // A new paragraph typed at the end is spaced as the text it is in; the document saves the
+    // spacing the paragraphs have, single, as it was read.
+    QTextCursor fim(doc);
+    fim.movePosition(QTextCursor::End);
+    w.setTextCursor(fim);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QTest::keyClicks(&w, QStringLiteral("Quatro"));
+    const QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    EXPECT_NEAR(layout->blockBoundingRect(doc->lastBlock()).top() - layout->blockBoundingRect(doc->lastBlock().previous()).top(),
+                2 * doze, 1.0 / 32);
+    EXPECT_FALSE(w.rtfCompleto().contains("\\sl"));
+
+    // The editor's own size command respaces too.
+    TEditorDeLaudos editor;
+    ASSERT_TRUE(editor.WPRichText1->carregarRtf(rtf));
+    QTextCursor todoOLaudo(editor.WPRichText1->document());
+    todoOLaudo.select(QTextCursor::Document);
+    editor.WPRichText1->setTextCursor(todoOLaudo);
+    editor.definirTamanho(24);
+    EXPECT_NEAR(passo(editor.WPRichText1->document()), 2 * doze, 1.0 / 32);
+    editor.definirTamanho(12);
+    EXPECT_NEAR(passo(editor.WPRichText1->document()), doze, 1.0 / 32);
 }

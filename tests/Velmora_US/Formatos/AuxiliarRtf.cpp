@@ -1,5 +1,6 @@
 #include "AuxiliarRtf.h"
 
+#include "EspacamentoDeLinhas.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "TextoOculto.h"
@@ -42,6 +43,8 @@ QString caracteres(const QTextCharFormat &f)
 QString paragrafo(const QTextDocument &doc, const QTextBlock &b)
 {
     const QTextBlockFormat f = b.blockFormat();
+    // The paragraph's own spacing: the distance its lines are laid out with follows from it.
+    const EspacamentoDeLinhas::Espacamento espaco = EspacamentoDeLinhas::espacamento(f);
     QString r = QStringLiteral("P[al%1 li%2 ri%3 fi%4 sb%5 sa%6 lh%7/%8 pb%9] {%10}")
                     .arg(int(f.alignment()))
                     .arg(f.leftMargin())
@@ -49,8 +52,8 @@ QString paragrafo(const QTextDocument &doc, const QTextBlock &b)
                     .arg(f.textIndent())
                     .arg(f.topMargin())
                     .arg(f.bottomMargin())
-                    .arg(f.lineHeight())
-                    .arg(f.lineHeightType())
+                    .arg(espaco.valor)
+                    .arg(espaco.tipo)
                     .arg(int(f.pageBreakPolicy()))
                     .arg(caracteres(b.charFormat()));
     if (const QTextList *l = b.textList())

@@ -1,6 +1,7 @@
 #include "AuxiliarRtf.h"
 #include "LaudoDeExemplo.h"
 #include "RtfComum.h"
+#include "EspacamentoDeLinhas.h"
 #include "RtfReader.h"
 #include "TextoOculto.h"
 
@@ -102,8 +103,9 @@ TEST(RtfReaderTeste, LaudoDoPipelineViraODocumentoEsperado)
     // Body: justified, "\sl276" as at least 276 twips, bold run then plain text in colour 2.
     const QTextBlock corpo = blocoDeTopo(doc, 3);
     EXPECT_EQ(corpo.blockFormat().alignment(), Qt::AlignJustify);
-    EXPECT_EQ(corpo.blockFormat().lineHeightType(), int(QTextBlockFormat::MinimumHeight));
-    EXPECT_DOUBLE_EQ(corpo.blockFormat().lineHeight(), 276 / 15.0);
+    const EspacamentoDeLinhas::Espacamento espacoDoCorpo = EspacamentoDeLinhas::espacamento(corpo.blockFormat());
+    EXPECT_EQ(espacoDoCorpo.tipo, int(QTextBlockFormat::MinimumHeight));
+    EXPECT_DOUBLE_EQ(espacoDoCorpo.valor, 276 / 15.0);
     EXPECT_EQ(formatoEm(corpo, 1).fontWeight(), QFont::Bold);
     EXPECT_EQ(formatoEm(corpo, 12).fontWeight(), QFont::Normal);
     EXPECT_EQ(formatoEm(corpo, 12).fontFamilies().toStringList(), QStringList{QStringLiteral("Calibri")});
@@ -226,8 +228,8 @@ TEST(RtfReaderTeste, FormatosDeParagrafoECaractere)
     EXPECT_DOUBLE_EQ(e.textIndent(), -24);
     EXPECT_DOUBLE_EQ(e.topMargin(), 8);
     EXPECT_DOUBLE_EQ(e.bottomMargin(), 16);
-    EXPECT_EQ(e.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
-    EXPECT_DOUBLE_EQ(e.lineHeight(), 150);
+    EXPECT_EQ(EspacamentoDeLinhas::espacamento(e).tipo, int(QTextBlockFormat::ProportionalHeight));
+    EXPECT_DOUBLE_EQ(EspacamentoDeLinhas::espacamento(e).valor, 150);
 
     const QTextBlockFormat f = doc.findBlockByNumber(5).blockFormat();
     EXPECT_EQ(f.lineHeightType(), int(QTextBlockFormat::FixedHeight));

@@ -1,6 +1,7 @@
 #include "AuxiliarRtf.h"
 #include "LaudoDeExemplo.h"
 #include "RtfReader.h"
+#include "EspacamentoDeLinhas.h"
 #include "RtfWriter.h"
 #include "TextoOculto.h"
 
@@ -205,8 +206,8 @@ TEST(RtfWriterTeste, IdaEVoltaDeUmDocumentoCompleto)
     EXPECT_EQ(TextoOculto::textosOcultos(lido.get()), QStringList{QStringLiteral(" #tag {um}")});
 
     const QTextBlock corpo = lido->findBlockByNumber(1);
-    EXPECT_EQ(corpo.blockFormat().lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
-    EXPECT_DOUBLE_EQ(corpo.blockFormat().lineHeight(), 115);
+    EXPECT_EQ(EspacamentoDeLinhas::espacamento(corpo.blockFormat()).tipo, int(QTextBlockFormat::ProportionalHeight));
+    EXPECT_DOUBLE_EQ(EspacamentoDeLinhas::espacamento(corpo.blockFormat()).valor, 115);
     EXPECT_DOUBLE_EQ(corpo.blockFormat().leftMargin(), 48);
     EXPECT_DOUBLE_EQ(corpo.blockFormat().textIndent(), -24);
 
