@@ -38,9 +38,16 @@ void expandir(const TabelaDeControles &tabela, TabelaDeControles &saida)
             saida.push_back(l);
             continue;
         }
+        if (l.sequencia) {
+            expandir(l.modelo, saida);
+            continue;
+        }
         for (const QStringList &args : l.argumentos) {
             TabelaDeControles vez;
             for (LinhaDeControle m : l.modelo) {
+                // Every repetition would fill the same pointer.
+                if (m.vincular)
+                    throw EVelmora(QStringLiteral("Linha que preenche um ponteiro dentro de um modelo repetido: %1").arg(m.nome));
                 m.nome = comArgumentos(m.nome, args);
                 m.texto = comArgumentos(m.texto, args);
                 m.inicial = comArgumentos(m.inicial, args);
@@ -188,7 +195,71 @@ LinhaDeControle repetir(int n, TabelaDeControles modelo)
     return repetir(std::move(argumentos), std::move(modelo));
 }
 
+LinhaDeControle sequencia(TabelaDeControles linhas)
+{
+    LinhaDeControle l = fazer(T::Repeticao);
+    l.modelo = std::move(linhas);
+    l.sequencia = true;
+    return l;
+}
+
+// ---- Rows that fill a pointer -----------------------------------------------------------------------
+
+namespace {
+
+LinhaDeControle vinculada(LinhaDeControle l, const VinculoDeControle &v)
+{
+    l.vincular = v.vincular;
+    return l;
+}
+
+} // namespace
+
+LinhaDeControle caixa(const VinculoDeControle &c, const QString &texto) { return vinculada(caixa(c.nome, texto), c); }
+LinhaDeControle radio(const VinculoDeControle &c, const QString &texto) { return vinculada(radio(c.nome, texto), c); }
+LinhaDeControle lista(const VinculoDeControle &c, const QString &i, int largura) { return vinculada(lista(c.nome, i, largura), c); }
+LinhaDeControle listaFixa(const VinculoDeControle &c, const QString &i, int largura) { return vinculada(listaFixa(c.nome, i, largura), c); }
+LinhaDeControle listaSemTeclado(const VinculoDeControle &c, const QString &i, int largura)
+{
+    return vinculada(listaSemTeclado(c.nome, i, largura), c);
+}
+LinhaDeControle listaQueAlarga(const VinculoDeControle &c, const QString &i, int largura, int aberta, int fechada)
+{
+    return vinculada(listaQueAlarga(c.nome, i, largura, aberta, fechada), c);
+}
+LinhaDeControle comprimento(const VinculoDeControle &c, double padraoCm, int largura) { return vinculada(comprimento(c.nome, padraoCm, largura), c); }
+LinhaDeControle comprimentoFixo(const VinculoDeControle &c, const QString &texto, int largura)
+{
+    return vinculada(comprimentoFixo(c.nome, texto, largura), c);
+}
+LinhaDeControle numero(const VinculoDeControle &c, const QString &texto, int casas, int largura)
+{
+    return vinculada(numero(c.nome, texto, casas, largura), c);
+}
+LinhaDeControle indice(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(indice(c.nome, texto, largura), c); }
+LinhaDeControle velocidade(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(velocidade(c.nome, texto, largura), c); }
+LinhaDeControle rotulo(const QString &texto, const VinculoDeControle &c) { return vinculada(rotulo(texto, c.nome), c); }
+LinhaDeControle unidade(const VinculoDeControle &c, const QString &cauda) { return vinculada(unidade(c.nome, cauda), c); }
+LinhaDeControle botao(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(botao(c.nome, texto, largura), c); }
+LinhaDeControle data(const VinculoDeControle &c, int diasAntesDeHoje) { return vinculada(data(c.nome, diasAntesDeHoje), c); }
+LinhaDeControle edicao(const VinculoDeControle &c, int largura) { return vinculada(edicao(c.nome, largura), c); }
+LinhaDeControle grupo(const VinculoDeControle &c, const QString &titulo) { return vinculada(grupo(c.nome, titulo), c); }
+LinhaDeControle bloco(const VinculoDeControle &c) { return vinculada(bloco(c.nome), c); }
+
 } // namespace Linhas
+
+QString VinculoDeControle::nomeDoMembro(const char *expressao)
+{
+    // "c.chbX", "m_laudo->chbX", "(chbX)": the identifier at the end.
+    const QString e = QString::fromLatin1(expressao).trimmed();
+    qsizetype fim = e.size();
+    while (fim > 0 && !(e.at(fim - 1).isLetterOrNumber() || e.at(fim - 1) == QLatin1Char('_')))
+        --fim;
+    qsizetype inicio = fim;
+    while (inicio > 0 && (e.at(inicio - 1).isLetterOrNumber() || e.at(inicio - 1) == QLatin1Char('_')))
+        --inicio;
+    return e.mid(inicio, fim - inicio);
+}
 
 // ---- Builder -------------------------------------------------------------------------------------------
 
@@ -281,6 +352,8 @@ void TConstrutorDeSecao::colocar(QWidget *w, const LinhaDeControle &l)
         w->setEnabled(false);
     atual().linha->addWidget(w, 0, Qt::AlignVCenter);
     m_form.registrarControle(w);
+    if (l.vincular && !l.vincular(w))
+        throw EVelmora(QStringLiteral("Controle de outro tipo que o do ponteiro no formulário %1: %2").arg(m_form.objectName(), l.nome));
     if (l.mantidaNoReset)
         m_form.manterNoReset(w);
     if (l.mantidaNaTrocaDeUnidade)
