@@ -4,10 +4,12 @@
 #include "ControlesDoExame.h"
 #include "FormularioDeExame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,17 +325,44 @@ namespace {
 // The tables' widths were drawn for another system's font. A list is at least as wide as the
 // text it shows when the form opens needs here, so "terço superior do lobo esquerdo" is read
 // whole; a longer item chosen later shows whole in the open list.
+//
+// The width is what a list of that one item, font and kind asks for (its size hint). One such
+// list of each kind serves every measure, and each text's width is kept: a form measures some two
+// hundred lists, most of them with texts another list has measured already.
 int larguraDoTextoInicial(const QWidget *w)
 {
     const auto *c = qobject_cast<const QComboBox *>(w);
     if (!c || c->currentText().isEmpty())
         return 0;
-    QComboBox medida;
-    medida.setFont(c->font());
-    medida.setEditable(c->isEditable());
-    medida.addItem(c->currentText());
-    medida.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return medida.sizeHint().width();
+    const bool editavel = c->isEditable();
+    const QFont fonte = c->font();
+    const QString chave = QString::number(quintptr(QApplication::style())) + QLatin1Char(editavel ? 'e' : 'f') + fonte.key()
+                          + QLatin1Char('\n') + c->currentText();
+    static QHash<QString, int> larguras;
+    if (const auto achada = larguras.constFind(chave); achada != larguras.cend())
+        return *achada;
+
+    static QComboBox *medidas[2] = {nullptr, nullptr};
+    QComboBox *&medida = medidas[editavel ? 1 : 0];
+    if (!medida) {
+        medida = new QComboBox;
+        medida->setEditable(editavel);
+        medida->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Gone with the application's widgets, and the widths measured with its styles.
+        qAddPostRoutine([] {
+            for (QComboBox *&m : medidas) {
+                delete m;
+                m = nullptr;
+            }
+            larguras.clear();
+        });
+    }
+    medida->setFont(fonte);
+    medida->clear();
+    medida->addItem(c->currentText());
+    const int largura = medida->sizeHint().width();
+    larguras.insert(chave, largura);
+    return largura;
 }
 
 } // namespace
