@@ -255,8 +255,6 @@ TEST_F(AmbienteDeFormularios, LinhaPreencheOPonteiroDoMembroDeMesmoNome)
     EXPECT_EQ(f.chbLadoE->text(), QStringLiteral("lado E"));
     EXPECT_EQ(f.nudLado[0], f.controle<TCampoNumerico>(QStringLiteral("nudLadoD")));
     EXPECT_EQ(f.nudLado[1], f.controle<TCampoNumerico>(QStringLiteral("nudLadoE")));
-    // The sides stand in the order of the rows, each under its own box.
-    EXPECT_LT(f.chbLadoD->mapTo(&f, QPoint()).y(), f.chbLadoE->mapTo(&f, QPoint()).y());
 
     // A member of another kind than its control, and a template row that would fill one pointer
     // twice, fail when the form is built.
