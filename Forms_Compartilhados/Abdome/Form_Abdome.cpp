@@ -120,19 +120,39 @@ TFormAbdome::TFormAbdome(QWidget *parent)
     : TFormularioDeExame(descricaoDoAbdome(), parent)
 {
     construirSecoes();
-    new TAbdomeSuperior(*this);
-    new TAbdomeRins(*this);
-    new TAbdomeAlcasBexigaProstata(*this);
+    auto *superior = new TAbdomeSuperior(*this);
+    auto *rins = new TAbdomeRins(*this);
+    auto *alcas = new TAbdomeAlcasBexigaProstata(*this);
     auto *utero = new TAbdomeUtero(*this);
-    new TAbdomeOvarios(*this, *utero);
+    auto *ovarios = new TAbdomeOvarios(*this, *utero);
     registrarBlocoDoLaudo({QStringLiteral("gbLiquidoLivre"), [this](TGeradorDeLaudo &g) { laudoLiquidoLivre(g); },
                            [this](TGeradorDeLaudo &g) { conclusaoLiquidoLivre(g); }});
-    VELMORA_VINCULAR(*this, cbUsAbdomeSubtipo, cbLiquidoLivre, cbLiquidoLivreQuantidade, chbCitarCalibreAortico, chbCitarDopplerNormalDaAorta,
-                     chbAbdomeIncluirDopplerRins, chbIncluirDopplerSistemaPorta, chbAbdomeIncluirDopplerUterino, chbAbdomeIncluirDopplerOvariano,
-                     chbOvarioDireitoCisto1, chbOvarioDireitoCisto2, chbOvarioEsquerdoCisto1, chbOvarioEsquerdoCisto2, cbDopplerCisto1Dir,
-                     cbDopplerCisto2Dir, cbDopplerCisto1Esq, cbDopplerCisto2Esq, chbProstataTransretal, chbProstataBiopsia,
-                     chbNaoIncluirProstata, chbFigadoNormal, chbVesiculaNormal, chbUteroNormal, chbOvarioDireitoNormal,
-                     chbOvarioEsquerdoNormal, rbRinsNormais);
+    // The controls of the parts that the layout, the title and the wording pass read.
+    chbCitarCalibreAortico = superior->chbCitarCalibreAortico;
+    chbCitarDopplerNormalDaAorta = superior->chbCitarDopplerNormalDaAorta;
+    chbIncluirDopplerSistemaPorta = superior->chbIncluirDopplerSistemaPorta;
+    chbFigadoNormal = superior->chbFigadoNormal;
+    chbVesiculaNormal = superior->chbVesiculaNormal;
+    chbAbdomeIncluirDopplerRins = rins->chbAbdomeIncluirDopplerRins;
+    rbRinsNormais = rins->rbRinsNormais;
+    chbProstataTransretal = alcas->chbProstataTransretal;
+    chbProstataBiopsia = alcas->chbProstataBiopsia;
+    chbNaoIncluirProstata = alcas->chbNaoIncluirProstata;
+    chbAbdomeIncluirDopplerUterino = utero->chbAbdomeIncluirDopplerUterino;
+    chbUteroNormal = utero->chbUteroNormal;
+    chbAbdomeIncluirDopplerOvariano = ovarios->chbAbdomeIncluirDopplerOvariano;
+    const TAbdomeOvarios::Ovario &direito = ovarios->ovario[0];
+    const TAbdomeOvarios::Ovario &esquerdo = ovarios->ovario[1];
+    chbOvarioDireitoNormal = direito.normal;
+    chbOvarioEsquerdoNormal = esquerdo.normal;
+    chbOvarioDireitoCisto1 = direito.cisto[0];
+    chbOvarioDireitoCisto2 = direito.cisto[1];
+    chbOvarioEsquerdoCisto1 = esquerdo.cisto[0];
+    chbOvarioEsquerdoCisto2 = esquerdo.cisto[1];
+    cbDopplerCisto1Dir = direito.dopplerDoCisto[0];
+    cbDopplerCisto2Dir = direito.dopplerDoCisto[1];
+    cbDopplerCisto1Esq = esquerdo.dopplerDoCisto[0];
+    cbDopplerCisto2Esq = esquerdo.dopplerDoCisto[1];
     connect(cbUsAbdomeSubtipo, &QComboBox::currentIndexChanged, this, [this] { Reposiciona_Boxes_da_Aba_Abdome(); });
     // The conclusion takes the organs in an order of its own (the aorta after the kidneys and bowel
     // loops), which decides the order of the tags.
@@ -155,7 +175,7 @@ void TFormAbdome::construirSecoes()
     for (const Subtipo &s : Tabela_de_Subtipos())
         subtipos.append(QString::fromUtf8(s.texto));
     TConstrutorDeSecao(*this, painelSubtipo->corpo())
-        .construir({listaFixa("cbUsAbdomeSubtipo", subtipos.join(QLatin1Char('|')), 420).itemInicial(subtipos.at(kSubtipoPadrao))});
+        .construir({listaFixa(VELMORA_CONTROLE(cbUsAbdomeSubtipo), subtipos.join(QLatin1Char('|')), 420).itemInicial(subtipos.at(kSubtipoPadrao))});
 
     // Expanded heights at design resolution of the sections whose heights the tables do not give;
     // the liver's follows the screen (inches), as the kidneys' and the ovaries' do (their parts set them).
@@ -178,7 +198,7 @@ void TFormAbdome::construirSecoes()
     }
 
     TConstrutorDeSecao(*this, grupo(QStringLiteral("gbLiquidoLivre"))->primeiroPainel()->corpo())
-        .construir({lista("cbLiquidoLivre", QString(), 220), lista("cbLiquidoLivreQuantidade", "pequena quantidade|moderada quantidade|grande quantidade", 200)});
+        .construir({lista(VELMORA_CONTROLE(cbLiquidoLivre), QString(), 220), lista(VELMORA_CONTROLE(cbLiquidoLivreQuantidade), "pequena quantidade|moderada quantidade|grande quantidade", 200)});
     interlocks().adicionar({{.nome = QStringLiteral("cbLiquidoLivreChange"), .gatilho = QStringLiteral("cbLiquidoLivre"),
                              .condicao = RegraDeInterlock::Condicao::TextoForaDe, .textos = {QStringLiteral("ausente"), QStringLiteral("não citar")},
                              .habilita = {QStringLiteral("cbLiquidoLivreQuantidade")}}});

@@ -39,17 +39,20 @@ private:
 
 // One bladder volume's row: "Não citar", three diameters ("nud<diametros>Medida1" to 3), "=", the
 // volume in millilitres ("nudVol<nome>").
-TabelaDeControles volumeVesical(const QString &nome, const QString &diametros, const QString &rotulo, const QString &caixa, double padraoCm,
-                                bool naoCitar)
+TabelaDeControles volumeVesical(const QString &nome, const QString &diametros, const QString &rotulo, const VinculoDeControle &caixa,
+                                const VinculoDeControle &volume, TCampoNumerico *(&medidas)[3], double padraoCm, bool naoCitar)
 {
     LinhaDeControle naoCitarLinha = Linhas::caixa(caixa, QStringLiteral("Não citar"));
     if (naoCitar)
         naoCitarLinha.marcada();
+    const auto medida = [&](int i) {
+        return comprimento(VinculoDeControle::chamado(medidas[i - 1], "nud" + diametros + "Medida" + QString::number(i)), padraoCm, 42);
+    };
     return {linha(), Linhas::rotulo(rotulo, "lbl" + nome), naoCitarLinha,
-            linha(20), comprimento("nud" + diametros + "Medida1", padraoCm, 42), Linhas::rotulo("x", "lblX" + nome + "1"),
-            comprimento("nud" + diametros + "Medida2", padraoCm, 42), Linhas::rotulo("x", "lblX" + nome + "2"),
-            comprimento("nud" + diametros + "Medida3", padraoCm, 42), unidade("lblUnidade" + nome), Linhas::rotulo("=", "lblIgual" + nome),
-            numero("nudVol" + nome, "0", 0, 56).limites(0.0, 1500.0).passoDe(2.0), Linhas::rotulo("ml", "lblMl" + nome)};
+            linha(20), medida(1), Linhas::rotulo("x", "lblX" + nome + "1"),
+            medida(2), Linhas::rotulo("x", "lblX" + nome + "2"),
+            medida(3), unidade("lblUnidade" + nome), Linhas::rotulo("=", "lblIgual" + nome),
+            numero(volume, "0", 0, 56).limites(0.0, 1500.0).passoDe(2.0), Linhas::rotulo("ml", "lblMl" + nome)};
 }
 
 } // namespace
@@ -59,17 +62,6 @@ TAbdomeAlcasBexigaProstata::TAbdomeAlcasBexigaProstata(TFormAbdome &form)
     , m_form(form)
 {
     construirTabelas();
-    VELMORA_VINCULAR(form, chbApendicite, chbApendiciteColecao, chbDiverticulite, chbDiverticuliteColecao, cbDiverticuliteLocal, nudCalibreApendice,
-                     rbBexigaNormal, rbBexigaTrabeculada, rbBexigaVazia, chbNaoCitarBexiga);
-    VELMORA_VINCULAR(form, chbNaoIncluirVolumePreMiccional, chbNaoIncluirResiduo, chbNaoIncluirProstata, chbProstatectomiaRadical, chbSinaisDeRTU,
-                     chbProstataTransretal, chbNoduloNaProstata, chbProstataBiopsia, chbCitarProtrusaoProstaticaIntravesical, chbCitarGrauPPI,
-                     cbProstataContornos, cbNoduloNaProstataEcogenicidade, cbNoduloNaProstataLocal, cbProstataBiopsiaNumeroDeFragmentos,
-                     nudVolPreMiccional, nudVolResiduo, nudProstata1, nudProstata2, nudProstata3, nudNoduloNaProstata1, nudNoduloNaProstata2,
-                     nudNoduloNaProstata3, nudProtrusaoProstaticaIV);
-    for (int i = 0; i < 3; ++i) {
-        nudResiduoMedida[i] = form.controle<TCampoNumerico>(QStringLiteral("nudResiduoMedida%1").arg(i + 1));
-        nudVolPreMiccionalMedida[i] = form.controle<TCampoNumerico>(QStringLiteral("nudVolPreMiccionalMedida%1").arg(i + 1));
-    }
     adicionarRegras();
     const auto metodo = [this](void (TAbdomeAlcasBexigaProstata::*m)(TGeradorDeLaudo &)) {
         return [this, m](TGeradorDeLaudo &g) { (this->*m)(g); };
@@ -86,46 +78,48 @@ TAbdomeAlcasBexigaProstata::TAbdomeAlcasBexigaProstata(TFormAbdome &form)
 void TAbdomeAlcasBexigaProstata::construirTabelas()
 {
     construirSecao(QStringLiteral("gbAlcasIntestinais"), {
-        caixa("chbApendicite", "apendicite"), rotulo("calibre:", "lblCalibreApendice"), comprimento("nudCalibreApendice", 0.7),
-        unidade("lblUnidadeCalibreApendice"), espaco(8), caixa("chbApendiciteColecao", "coleção?"),
-        linha(), caixa("chbDiverticulite", "diverticulite"), lista("cbDiverticuliteLocal", "sigmoide|cólon descendente", 150), espaco(8),
-        caixa("chbDiverticuliteColecao", "coleção?"),
+        caixa(VELMORA_CONTROLE(chbApendicite), "apendicite"), rotulo("calibre:", "lblCalibreApendice"), comprimento(VELMORA_CONTROLE(nudCalibreApendice), 0.7),
+        unidade("lblUnidadeCalibreApendice"), espaco(8), caixa(VELMORA_CONTROLE(chbApendiciteColecao), "coleção?"),
+        linha(), caixa(VELMORA_CONTROLE(chbDiverticulite), "diverticulite"), lista(VELMORA_CONTROLE(cbDiverticuliteLocal), "sigmoide|cólon descendente", 150), espaco(8),
+        caixa(VELMORA_CONTROLE(chbDiverticuliteColecao), "coleção?"),
     });
 
     construirSecao(QStringLiteral("gbBexiga"), {
-        radio("rbBexigaNormal", "normal").marcada(), espaco(12), radio("rbBexigaTrabeculada", "trabeculada (de esforço)"), espaco(12),
-        radio("rbBexigaVazia", "repleção insuficiente"),
-        linha(), caixa("chbNaoCitarBexiga", "Não citar bexiga"),
+        radio(VELMORA_CONTROLE(rbBexigaNormal), "normal").marcada(), espaco(12), radio(VELMORA_CONTROLE(rbBexigaTrabeculada), "trabeculada (de esforço)"), espaco(12),
+        radio(VELMORA_CONTROLE(rbBexigaVazia), "repleção insuficiente"),
+        linha(), caixa(VELMORA_CONTROLE(chbNaoCitarBexiga), "Não citar bexiga"),
     });
 
-    TabelaDeControles prostata = {caixa("chbProstataTransretal", "exame por via Transretal"), espaco(12),
-                                  caixa("chbNaoIncluirProstata", "Não citar próstata")};
+    TabelaDeControles prostata = {caixa(VELMORA_CONTROLE(chbProstataTransretal), "exame por via Transretal"), espaco(12),
+                                  caixa(VELMORA_CONTROLE(chbNaoIncluirProstata), "Não citar próstata")};
     for (const LinhaDeControle &l : volumeVesical(QStringLiteral("PreMiccional"), QStringLiteral("VolPreMiccional"), QStringLiteral("Vol. pré-miccional:"),
-                                                  QStringLiteral("chbNaoIncluirVolumePreMiccional"), 8.0, true))
+                                                  VELMORA_CONTROLE(chbNaoIncluirVolumePreMiccional), VELMORA_CONTROLE(nudVolPreMiccional),
+                                                  nudVolPreMiccionalMedida, 8.0, true))
         prostata.push_back(l);
-    for (const LinhaDeControle &l : volumeVesical(QStringLiteral("Residuo"), QStringLiteral("Residuo"), QStringLiteral("Resíduo:"), QStringLiteral("chbNaoIncluirResiduo"), 0.0, false))
+    for (const LinhaDeControle &l : volumeVesical(QStringLiteral("Residuo"), QStringLiteral("Residuo"), QStringLiteral("Resíduo:"),
+                                                  VELMORA_CONTROLE(chbNaoIncluirResiduo), VELMORA_CONTROLE(nudVolResiduo), nudResiduoMedida, 0.0, false))
         prostata.push_back(l);
     prostata.insert(prostata.end(), {
-        linha(), caixa("chbProstatectomiaRadical", "prostatectomia radical"), espaco(12),
-        caixa("chbSinaisDeRTU", "ressecção transuretral da próstata (R.T.U.)"),
+        linha(), caixa(VELMORA_CONTROLE(chbProstatectomiaRadical), "prostatectomia radical"), espaco(12),
+        caixa(VELMORA_CONTROLE(chbSinaisDeRTU), "ressecção transuretral da próstata (R.T.U.)"),
         linha(), rotulo("contornos", "lblContornos"),
-        lista("cbProstataContornos", "regulares|lobulados|lobulados, determinando elevação do assoalho vesical", 300),
-        linha(), rotulo("medidas:", "lblMedidasProstata"), comprimento("nudProstata1", 4.0), rotulo("x", "lblXProstata1"),
-        comprimento("nudProstata2", 4.0), rotulo("x", "lblXProstata2"), comprimento("nudProstata3", 4.0), unidade("lblUnidadeProstata"),
-        linha(), caixa("chbCitarProtrusaoProstaticaIntravesical", "citar protrusão prostática intravesical:"),
-        comprimento("nudProtrusaoProstaticaIV", 0.4).limites(0.0, 60.0), unidade("lblUnidadeProtrusao"), caixa("chbCitarGrauPPI", "grau I"),
-        linha(), caixa("chbNoduloNaProstata", "nódulo na zona periférica"),
-        lista("cbNoduloNaProstataEcogenicidade", "hiperecogênico|hipoecogênico", 120).itemInicial("hipoecogênico"),
-        linha(20), rotulo("com", "lblComNodulo"), comprimento("nudNoduloNaProstata1", 1.0, 44), rotulo("x", "lblXNodulo1"),
-        comprimento("nudNoduloNaProstata2", 1.0, 44), rotulo("x", "lblXNodulo2"), comprimento("nudNoduloNaProstata3", 1.0, 44),
+        lista(VELMORA_CONTROLE(cbProstataContornos), "regulares|lobulados|lobulados, determinando elevação do assoalho vesical", 300),
+        linha(), rotulo("medidas:", "lblMedidasProstata"), comprimento(VELMORA_CONTROLE(nudProstata1), 4.0), rotulo("x", "lblXProstata1"),
+        comprimento(VELMORA_CONTROLE(nudProstata2), 4.0), rotulo("x", "lblXProstata2"), comprimento(VELMORA_CONTROLE(nudProstata3), 4.0), unidade("lblUnidadeProstata"),
+        linha(), caixa(VELMORA_CONTROLE(chbCitarProtrusaoProstaticaIntravesical), "citar protrusão prostática intravesical:"),
+        comprimento(VELMORA_CONTROLE(nudProtrusaoProstaticaIV), 0.4).limites(0.0, 60.0), unidade("lblUnidadeProtrusao"), caixa(VELMORA_CONTROLE(chbCitarGrauPPI), "grau I"),
+        linha(), caixa(VELMORA_CONTROLE(chbNoduloNaProstata), "nódulo na zona periférica"),
+        lista(VELMORA_CONTROLE(cbNoduloNaProstataEcogenicidade), "hiperecogênico|hipoecogênico", 120).itemInicial("hipoecogênico"),
+        linha(20), rotulo("com", "lblComNodulo"), comprimento(VELMORA_CONTROLE(nudNoduloNaProstata1), 1.0, 44), rotulo("x", "lblXNodulo1"),
+        comprimento(VELMORA_CONTROLE(nudNoduloNaProstata2), 1.0, 44), rotulo("x", "lblXNodulo2"), comprimento(VELMORA_CONTROLE(nudNoduloNaProstata3), 1.0, 44),
         unidade("Label641", ","),
         linha(20), rotulo("situado", "lblSituadoNodulo"),
-        listaSemTeclado("cbNoduloNaProstataLocal",
+        listaSemTeclado(VELMORA_CONTROLE(cbNoduloNaProstataLocal),
                         "na base à direita|na base à esquerda|na base, mediano|no terço médio à direita|no terço médio à esquerda|"
                         "no terço médio, mediano|no ápice à direita|no ápice à esquerda|no ápice, mediano",
                         180)
             .itemInicial("no terço médio à direita"),
-        linha(), caixa("chbProstataBiopsia", "realizada biópsia com"), lista("cbProstataBiopsiaNumeroDeFragmentos", "6|12|18|24", 60).itemInicial("12"),
+        linha(), caixa(VELMORA_CONTROLE(chbProstataBiopsia), "realizada biópsia com"), lista(VELMORA_CONTROLE(cbProstataBiopsiaNumeroDeFragmentos), "6|12|18|24", 60).itemInicial("12"),
         rotulo("fragmentos", "lblFragmentos"),
     });
     construirSecao(QStringLiteral("gbProstata"), prostata);

@@ -37,10 +37,6 @@ TAbdomeOvarios::TAbdomeOvarios(TFormAbdome &form, TAbdomeUtero &utero)
     , m_utero(utero)
 {
     construirTabela();
-    VELMORA_VINCULAR(form, rbOvarioMenopausada, rbOvarioIdadeFertil, chbAbdomeIncluirDopplerOvariano, chbCitarIPArtOvarianaD, chbCitarIRArtOvarianaD,
-                     chbPesquisaDeEndometriose, chbEndometrioseOvariosMedianizadosEFixos, chbEndometriosePlacaRetrocervical,
-                     chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal, nudArtOvarianaDirIR, nudArtOvarianaEsqIR,
-                     nudArtOvarianaDirIP, nudArtOvarianaEsqIP, cbPlacaRetrocervicalLocal, cbPlacaRetrocervicalExtensao, gbPesquisaEndometriose2);
     for (int l = 0; l < 2; ++l) {
         const QString lado = kLados[l].at(0), curto = kLados[l].at(1);
         Ovario &o = ovario[l];
@@ -122,14 +118,15 @@ void TAbdomeOvarios::construirTabela()
 
     TabelaDeControles t = {
         bloco("pnlIdadeOvario"),
-            radio("rbOvarioMenopausada", "menopausada").marcada(), espaco(8), radio("rbOvarioIdadeFertil", "idade fértil"),
+            radio(VELMORA_CONTROLE(rbOvarioMenopausada), "menopausada").marcada(), espaco(8), radio(VELMORA_CONTROLE(rbOvarioIdadeFertil), "idade fértil"),
         fim(),
         repetir(kLados, lado),
         linha(), grupo("gbDopplerOvariano", QString()).com(462),
-            caixa("chbAbdomeIncluirDopplerOvariano", "Incluir Doppler das artérias ovarianas"),
-            repetir({{"IR", "I.R.", "nudArtOvarianaDirIR", "nudArtOvarianaEsqIR", "0,90"}, {"IP", "I.P.", "nudArtOvarianaDirIP", "nudArtOvarianaEsqIP", "1,50"}},
-                    {linha(16), caixa("chbCitar%1ArtOvarianaD", "%2 à direita:"), indice("%3", "%5", 56),
-                     espaco(12), caixa("chbCitar%1ArtOvarianaE", "%2 à esquerda:"), indice("%4", "%5", 56)}),
+            caixa(VELMORA_CONTROLE(chbAbdomeIncluirDopplerOvariano), "Incluir Doppler das artérias ovarianas"),
+            linha(16), caixa(VELMORA_CONTROLE(chbCitarIRArtOvarianaD), "I.R. à direita:"), indice(VELMORA_CONTROLE(nudArtOvarianaDirIR), "0,90", 56),
+            espaco(12), caixa("chbCitarIRArtOvarianaE", "I.R. à esquerda:"), indice(VELMORA_CONTROLE(nudArtOvarianaEsqIR), "0,90", 56),
+            linha(16), caixa(VELMORA_CONTROLE(chbCitarIPArtOvarianaD), "I.P. à direita:"), indice(VELMORA_CONTROLE(nudArtOvarianaDirIP), "1,50", 56),
+            espaco(12), caixa("chbCitarIPArtOvarianaE", "I.P. à esquerda:"), indice(VELMORA_CONTROLE(nudArtOvarianaEsqIP), "1,50", 56),
         fim(),
         linha(), grupo("gbHidrossalpinge", "Hidrossalpinge?").com(462),
             repetir({{"Dir", "DIREITA"}, {"Esq", "ESQUERDA"}},
@@ -138,17 +135,17 @@ void TAbdomeOvarios::construirTabela()
                      comprimento("nudHidrossalpinge%13", 2.0, 44), unidade("lblUnidadeHidrossalpinge%1")}),
         fim(),
         // The endometriosis research: folded to its own check box until it is ticked.
-        linha(), grupo("gbPesquisaEndometriose2", QString()).com(462).queDobra(),
-            caixa("chbPesquisaDeEndometriose", "Pesquisa de Endometriose"),
+        linha(), grupo(VELMORA_CONTROLE(gbPesquisaEndometriose2), QString()).com(462).queDobra(),
+            caixa(VELMORA_CONTROLE(chbPesquisaDeEndometriose), "Pesquisa de Endometriose"),
             linha(), bloco("pnlPesquisaEndometriose"),
-                caixa("chbEndometrioseOvariosMedianizadosEFixos", "ovários medianizados e fixos"),
-                linha(), caixa("chbEndometriosePlacaRetrocervical", "espessamento na região"),
-                lista("cbPlacaRetrocervicalLocal", "retrocervical|retrocervical/torus", 150),
+                caixa(VELMORA_CONTROLE(chbEndometrioseOvariosMedianizadosEFixos), "ovários medianizados e fixos"),
+                linha(), caixa(VELMORA_CONTROLE(chbEndometriosePlacaRetrocervical), "espessamento na região"),
+                lista(VELMORA_CONTROLE(cbPlacaRetrocervicalLocal), "retrocervical|retrocervical/torus", 150),
                 linha(20), rotulo("medindo", "lblPlacaRetrocervicalMedindo"), comprimento("nudPlacaRetrocervical1", 2.0, 44),
                 rotulo("x", "lblXPlacaRetrocervical1"), comprimento("nudPlacaRetrocervical2", 2.0, 44), rotulo("x", "lblXPlacaRetrocervical2"),
                 comprimento("nudPlacaRetrocervical3", 2.0, 44), unidade("lblPlacaRetrocervical4", ", estendendo-se"),
                 linha(20), rotulo("para", "lblPlacaRetrocervicalPara"),
-                lista("cbPlacaRetrocervicalExtensao",
+                lista(VELMORA_CONTROLE(cbPlacaRetrocervicalExtensao),
                       "a parede anterior do reto|a cápsula de ambos os ovários|a cápsula do ovário direito|a cápsula do ovário esquerdo|"
                       "o fórnice vaginal posterior",
                       240),
@@ -165,7 +162,7 @@ void TAbdomeOvarios::construirTabela()
                          comprimento("nudPlacaRetosigmoideDistanciaDaBordaAnal%1", 2.0, 44), unidade("lblUnidadePlacaDistancia%1"),
                          rotulo("da borda anal", "lblPlacaBordaAnal%1")}),
                 // Its caption, as long as the form resource's, in four lines.
-                linha(), caixa("chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal",
+                linha(), caixa(VELMORA_CONTROLE(chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal),
                                "citar como NORMAIS as demais estruturas avaliadas com\npreparo intestinal (recesso vesicouterino , septo\n"
                                "retovaginal, região retrocervical, ligamentos\nuterossacros e alças intestinais)"),
             fim(),

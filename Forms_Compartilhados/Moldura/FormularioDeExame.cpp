@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +39,8 @@ namespace {
 
 // Pixels one wheel notch moves the scroll box.
 constexpr int kPassoDaRoda = 60;
+// The background of the sections.
+const QColor kCorDeFundo(255, 251, 240);
 
 QPushButton *criarBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
 {
@@ -87,8 +91,9 @@ void TFormularioDeExame::construir()
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox->setWidgetResizable(false);
     ScrollBox->setFocusPolicy(Qt::StrongFocus);
-    ScrollBox->setStyleSheet(QStringLiteral("QScrollArea#ScrollBox, QScrollArea#ScrollBox > QWidget > QWidget#%1 { background: rgb(255, 251, 240); }")
-                                 .arg(m_descricao.painelDeFundo));
+    // The cream background of the scroll box and of the background panel is painted by the form
+    // (eventFilter), not by a style sheet: a style sheet there would put every control of the form
+    // under the style-sheet style, which makes the form much slower to build, lay out and paint.
     m_painelDeFundo = new QWidget;
     m_painelDeFundo->setObjectName(m_descricao.painelDeFundo);
     m_painelDeFundo->resize(m_descricao.larguraDoPainelDeFundo, 10);
@@ -97,6 +102,7 @@ void TFormularioDeExame::construir()
     ScrollBox->setWidget(m_painelDeFundo);
     ScrollBox->viewport()->installEventFilter(this);
     ScrollBox->installEventFilter(this);
+    m_painelDeFundo->installEventFilter(this);
     coluna->addWidget(ScrollBox, 1);
 
     auto *barra = new QHBoxLayout;
@@ -388,6 +394,12 @@ void TFormularioDeExame::paintEvent(QPaintEvent *evento)
 
 bool TFormularioDeExame::eventFilter(QObject *alvo, QEvent *evento)
 {
+    if (evento->type() == QEvent::Paint && (alvo == m_painelDeFundo || alvo == ScrollBox->viewport() || alvo == ScrollBox)) {
+        // Under what the widget itself paints (the scroll box's frame).
+        QPainter pintor(static_cast<QWidget *>(alvo));
+        pintor.fillRect(static_cast<QPaintEvent *>(evento)->rect(), kCorDeFundo);
+        return false;
+    }
     if ((alvo == ScrollBox->viewport() || alvo == ScrollBox) && evento->type() == QEvent::Wheel) {
         auto *roda = static_cast<QWheelEvent *>(evento);
         const int delta = roda->angleDelta().y();

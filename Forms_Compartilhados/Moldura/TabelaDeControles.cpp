@@ -4,10 +4,12 @@
 #include "ControlesDoExame.h"
 #include "FormularioDeExame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,9 +40,16 @@ void expandir(const TabelaDeControles &tabela, TabelaDeControles &saida)
             saida.push_back(l);
             continue;
         }
+        if (l.sequencia) {
+            expandir(l.modelo, saida);
+            continue;
+        }
         for (const QStringList &args : l.argumentos) {
             TabelaDeControles vez;
             for (LinhaDeControle m : l.modelo) {
+                // Every repetition would fill the same pointer.
+                if (m.vincular)
+                    throw EVelmora(QStringLiteral("Linha que preenche um ponteiro dentro de um modelo repetido: %1").arg(m.nome));
                 m.nome = comArgumentos(m.nome, args);
                 m.texto = comArgumentos(m.texto, args);
                 m.inicial = comArgumentos(m.inicial, args);
@@ -188,7 +197,71 @@ LinhaDeControle repetir(int n, TabelaDeControles modelo)
     return repetir(std::move(argumentos), std::move(modelo));
 }
 
+LinhaDeControle sequencia(TabelaDeControles linhas)
+{
+    LinhaDeControle l = fazer(T::Repeticao);
+    l.modelo = std::move(linhas);
+    l.sequencia = true;
+    return l;
+}
+
+// ---- Rows that fill a pointer -----------------------------------------------------------------------
+
+namespace {
+
+LinhaDeControle vinculada(LinhaDeControle l, const VinculoDeControle &v)
+{
+    l.vincular = v.vincular;
+    return l;
+}
+
+} // namespace
+
+LinhaDeControle caixa(const VinculoDeControle &c, const QString &texto) { return vinculada(caixa(c.nome, texto), c); }
+LinhaDeControle radio(const VinculoDeControle &c, const QString &texto) { return vinculada(radio(c.nome, texto), c); }
+LinhaDeControle lista(const VinculoDeControle &c, const QString &i, int largura) { return vinculada(lista(c.nome, i, largura), c); }
+LinhaDeControle listaFixa(const VinculoDeControle &c, const QString &i, int largura) { return vinculada(listaFixa(c.nome, i, largura), c); }
+LinhaDeControle listaSemTeclado(const VinculoDeControle &c, const QString &i, int largura)
+{
+    return vinculada(listaSemTeclado(c.nome, i, largura), c);
+}
+LinhaDeControle listaQueAlarga(const VinculoDeControle &c, const QString &i, int largura, int aberta, int fechada)
+{
+    return vinculada(listaQueAlarga(c.nome, i, largura, aberta, fechada), c);
+}
+LinhaDeControle comprimento(const VinculoDeControle &c, double padraoCm, int largura) { return vinculada(comprimento(c.nome, padraoCm, largura), c); }
+LinhaDeControle comprimentoFixo(const VinculoDeControle &c, const QString &texto, int largura)
+{
+    return vinculada(comprimentoFixo(c.nome, texto, largura), c);
+}
+LinhaDeControle numero(const VinculoDeControle &c, const QString &texto, int casas, int largura)
+{
+    return vinculada(numero(c.nome, texto, casas, largura), c);
+}
+LinhaDeControle indice(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(indice(c.nome, texto, largura), c); }
+LinhaDeControle velocidade(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(velocidade(c.nome, texto, largura), c); }
+LinhaDeControle rotulo(const QString &texto, const VinculoDeControle &c) { return vinculada(rotulo(texto, c.nome), c); }
+LinhaDeControle unidade(const VinculoDeControle &c, const QString &cauda) { return vinculada(unidade(c.nome, cauda), c); }
+LinhaDeControle botao(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(botao(c.nome, texto, largura), c); }
+LinhaDeControle data(const VinculoDeControle &c, int diasAntesDeHoje) { return vinculada(data(c.nome, diasAntesDeHoje), c); }
+LinhaDeControle edicao(const VinculoDeControle &c, int largura) { return vinculada(edicao(c.nome, largura), c); }
+LinhaDeControle grupo(const VinculoDeControle &c, const QString &titulo) { return vinculada(grupo(c.nome, titulo), c); }
+LinhaDeControle bloco(const VinculoDeControle &c) { return vinculada(bloco(c.nome), c); }
+
 } // namespace Linhas
+
+QString VinculoDeControle::nomeDoMembro(const char *expressao)
+{
+    // "c.chbX", "m_laudo->chbX", "(chbX)": the identifier at the end.
+    const QString e = QString::fromLatin1(expressao).trimmed();
+    qsizetype fim = e.size();
+    while (fim > 0 && !(e.at(fim - 1).isLetterOrNumber() || e.at(fim - 1) == QLatin1Char('_')))
+        --fim;
+    qsizetype inicio = fim;
+    while (inicio > 0 && (e.at(inicio - 1).isLetterOrNumber() || e.at(inicio - 1) == QLatin1Char('_')))
+        --inicio;
+    return e.mid(inicio, fim - inicio);
+}
 
 // ---- Builder -------------------------------------------------------------------------------------------
 
@@ -252,17 +325,44 @@ namespace {
 // The tables' widths were drawn for another system's font. A list is at least as wide as the
 // text it shows when the form opens needs here, so "terço superior do lobo esquerdo" is read
 // whole; a longer item chosen later shows whole in the open list.
+//
+// The width is what a list of that one item, font and kind asks for (its size hint). One such
+// list of each kind serves every measure, and each text's width is kept: a form measures some two
+// hundred lists, most of them with texts another list has measured already.
 int larguraDoTextoInicial(const QWidget *w)
 {
     const auto *c = qobject_cast<const QComboBox *>(w);
     if (!c || c->currentText().isEmpty())
         return 0;
-    QComboBox medida;
-    medida.setFont(c->font());
-    medida.setEditable(c->isEditable());
-    medida.addItem(c->currentText());
-    medida.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return medida.sizeHint().width();
+    const bool editavel = c->isEditable();
+    const QFont fonte = c->font();
+    const QString chave = QString::number(quintptr(QApplication::style())) + QLatin1Char(editavel ? 'e' : 'f') + fonte.key()
+                          + QLatin1Char('\n') + c->currentText();
+    static QHash<QString, int> larguras;
+    if (const auto achada = larguras.constFind(chave); achada != larguras.cend())
+        return *achada;
+
+    static QComboBox *medidas[2] = {nullptr, nullptr};
+    QComboBox *&medida = medidas[editavel ? 1 : 0];
+    if (!medida) {
+        medida = new QComboBox;
+        medida->setEditable(editavel);
+        medida->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Gone with the application's widgets, and the widths measured with its styles.
+        qAddPostRoutine([] {
+            for (QComboBox *&m : medidas) {
+                delete m;
+                m = nullptr;
+            }
+            larguras.clear();
+        });
+    }
+    medida->setFont(fonte);
+    medida->clear();
+    medida->addItem(c->currentText());
+    const int largura = medida->sizeHint().width();
+    larguras.insert(chave, largura);
+    return largura;
 }
 
 } // namespace
@@ -281,6 +381,8 @@ void TConstrutorDeSecao::colocar(QWidget *w, const LinhaDeControle &l)
         w->setEnabled(false);
     atual().linha->addWidget(w, 0, Qt::AlignVCenter);
     m_form.registrarControle(w);
+    if (l.vincular && !l.vincular(w))
+        throw EVelmora(QStringLiteral("Controle de outro tipo que o do ponteiro no formulário %1: %2").arg(m_form.objectName(), l.nome));
     if (l.mantidaNoReset)
         m_form.manterNoReset(w);
     if (l.mantidaNaTrocaDeUnidade)

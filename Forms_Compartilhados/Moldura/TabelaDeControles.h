@@ -9,13 +9,20 @@
 // gives the control its initial value. The form records every initial value after creation and
 // the reset restores them (FormularioDeExame.h).
 //
+// A row may also fill the pointer the exam's code reads the control through, with one spelling
+// for both: caixa(VELMORA_CONTROLE(chbFigadoNormal), "homogêneo") names the control
+// "chbFigadoNormal" and sets the member chbFigadoNormal to it when it is built. The compiler checks
+// the member; a member of another kind than the row's control fails when the form is built.
+//
 // Layout: rows go left to right on the current line; linha() starts the next line (with an
 // indent); grupo() and bloco() open a container (a framed box with a caption, or an invisible one
 // that holds one radio group) placed on the current line, which fim() closes. Radio buttons in one
 // container form one group.
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -23,6 +30,35 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 class TFormularioDeExame;
+
+// The name of a row and the pointer that the control built from it fills (VELMORA_CONTROLE).
+struct VinculoDeControle {
+    // The name is the member's own: the last word of the expression ("chbX" of c.chbX or m_laudo->chbX).
+    template <typename T>
+    VinculoDeControle(T *&ponteiro, const char *expressao)
+        : nome(nomeDoMembro(expressao))
+        , vincular([&ponteiro](QObject *controle) {
+            ponteiro = qobject_cast<T *>(controle);
+            return ponteiro != nullptr;
+        })
+    {
+    }
+    // A pointer of a repeated group (nodule 1 to 6, the sides) under the name built for it.
+    template <typename T>
+    static VinculoDeControle chamado(T *&ponteiro, const QString &nome)
+    {
+        VinculoDeControle v(ponteiro, "");
+        v.nome = nome;
+        return v;
+    }
+    static QString nomeDoMembro(const char *expressao);
+
+    QString nome;
+    std::function<bool(QObject *)> vincular;
+};
+
+// The row's name is the member's name, and the member receives the control the row builds.
+#define VELMORA_CONTROLE(membro) VinculoDeControle((membro), #membro)
 
 struct LinhaDeControle {
     enum class Tipo : unsigned char {
@@ -71,6 +107,10 @@ struct LinhaDeControle {
     QString nomeNaMensagem;   // Comprimento, Numero: how the empty-field message names it
     std::vector<LinhaDeControle> modelo;
     std::vector<QStringList> argumentos;
+    // Fills the exam's pointer with the control built from this row (VELMORA_CONTROLE); a row
+    // of a template repeated by repetir() may not carry one.
+    std::function<bool(QObject *)> vincular;
+    bool sequencia = false;           // Repeticao: the rows of `modelo` once, as they are (sequencia())
 
     // ---- Modifiers, chained after the row functions below -------------------------------------
     LinhaDeControle &marcada() { marcadaInicial = true; return *this; }
@@ -126,6 +166,30 @@ LinhaDeControle espaco(int pixels);
 LinhaDeControle repetir(std::vector<QStringList> argumentos, TabelaDeControles modelo);
 // The template rows for 1 to n: "%1" is the number.
 LinhaDeControle repetir(int n, TabelaDeControles modelo);
+
+// Rows a C++ function returns, in place (one side of a mirrored group, whose members it binds):
+//     sequencia(medidasDoRim("Direito", VELMORA_CONTROLE(nudComprimentoRimDireito), ...)),
+LinhaDeControle sequencia(TabelaDeControles linhas);
+
+// The same rows named by the member they fill: caixa(VELMORA_CONTROLE(chbFigadoNormal), "homogêneo").
+LinhaDeControle caixa(const VinculoDeControle &controle, const QString &texto);
+LinhaDeControle radio(const VinculoDeControle &controle, const QString &texto);
+LinhaDeControle lista(const VinculoDeControle &controle, const QString &itens, int largura = 0);
+LinhaDeControle listaFixa(const VinculoDeControle &controle, const QString &itens, int largura = 0);
+LinhaDeControle listaSemTeclado(const VinculoDeControle &controle, const QString &itens, int largura = 0);
+LinhaDeControle listaQueAlarga(const VinculoDeControle &controle, const QString &itens, int largura, int aberta, int fechada);
+LinhaDeControle comprimento(const VinculoDeControle &controle, double padraoCm, int largura = 52);
+LinhaDeControle comprimentoFixo(const VinculoDeControle &controle, const QString &texto, int largura = 52);
+LinhaDeControle numero(const VinculoDeControle &controle, const QString &texto, int casas = 0, int largura = 52);
+LinhaDeControle indice(const VinculoDeControle &controle, const QString &texto, int largura = 52);
+LinhaDeControle velocidade(const VinculoDeControle &controle, const QString &texto, int largura = 52);
+LinhaDeControle rotulo(const QString &texto, const VinculoDeControle &controle);
+LinhaDeControle unidade(const VinculoDeControle &controle, const QString &cauda = QString());
+LinhaDeControle botao(const VinculoDeControle &controle, const QString &texto, int largura = 0);
+LinhaDeControle data(const VinculoDeControle &controle, int diasAntesDeHoje);
+LinhaDeControle edicao(const VinculoDeControle &controle, int largura = 0);
+LinhaDeControle grupo(const VinculoDeControle &controle, const QString &titulo);
+LinhaDeControle bloco(const VinculoDeControle &controle);
 } // namespace Linhas
 
 // Lays a table out inside a section's body, registering each control with the form.

@@ -51,18 +51,22 @@ LinhaDeControle medida(const QString &nome, double padraoCm, int largura = 48)
 {
     return comprimento(nome, padraoCm, largura).limites(0.0, 100.0);
 }
+LinhaDeControle medida(const VinculoDeControle &controle, double padraoCm, int largura = 48)
+{
+    return comprimento(controle, padraoCm, largura).limites(0.0, 100.0);
+}
 
 // The controls of one salivary gland, by its name in the control names and the labels of its
 // rows (calibre unit, calculus unit, ectasia "à", nodule "x", "x", unit, "calcificações:", nodule "à").
-TabelaDeControles glandula(const QString &g, const QStringList &r)
+TabelaDeControles glandula(const QString &g, const QStringList &r, TFormTireoide::ControlesDoLaudo &c)
 {
     TabelaDeControles t;
     if (g == QLatin1String("Sublinguais"))
         t.push_back(radio("rbSublinguaisNaoCitar", "não citar"));
     t.push_back(radio("rb" + g + "Normais", "normais").marcada());
     if (g == QLatin1String("Parotidas")) {
-        t.insert(t.end(), {linha(), radio("rbParotidasLinfonodosIntraglandulares", "normais, com linfonodos intraglandulares de até "),
-                           medida("nudParotidasLinfonodosIntraglandulares", 1.0), unidade("Label595")});
+        t.insert(t.end(), {linha(), radio(VELMORA_CONTROLE(c.rbParotidasLinfonodosIntraglandulares), "normais, com linfonodos intraglandulares de até "),
+                           medida(VELMORA_CONTROLE(c.nudParotidasLinfonodosIntraglandulares), 1.0), unidade("Label595")});
     }
     t.insert(t.end(), {
         linha(), radio("rb" + g + "Aumentadas", "heterogeneidade e aumento volumétrico"),
@@ -168,6 +172,7 @@ const QStringList &TFormTireoide::Paragrafos_do_Laudo()
 
 TFormTireoide::TFormTireoide(QWidget *parent)
     : TFormularioDeExame(descricaoDaTireoide(), parent)
+    , m_laudo(std::make_unique<ControlesDoLaudo>())
 {
     construirPaineis();
     construirTireoide();
@@ -176,7 +181,6 @@ TFormTireoide::TFormTireoide(QWidget *parent)
     vincularControles();
     adicionarRegras();
     adicionarRegrasDosLinfonodosEGlandulas();
-    prepararLaudo();
     FormCreate();
 }
 
@@ -205,6 +209,7 @@ void TFormTireoide::construirPaineis()
 
 void TFormTireoide::construirTireoide()
 {
+    ControlesDoLaudo &c = *m_laudo;
     const QString locais = juntar(Locais_de_Nodulos());
     const QString composicoes = juntar(Itens_da_Familia(FamiliaDePadroes::Composicao));
     const QString ecogenicidades = juntar(Itens_da_Familia(FamiliaDePadroes::Ecogenicidade));
@@ -229,38 +234,48 @@ void TFormTireoide::construirTireoide()
         fim(),
     };
 
+    // One thyroid artery's line (superior right, superior left, inferior right, inferior left).
+    const auto arteria = [&c](int i, const QString &s, const QString &nomeDoTitulo, const QString &titulo, const QString &nomeDaUnidade) {
+        ControlesDoLaudo::Arteria &a = c.arterias[size_t(i)];
+        return TabelaDeControles{
+            linha(20), rotulo(titulo, nomeDoTitulo).com(120), caixa(VinculoDeControle::chamado(a.citarVelocidade, "chbCitarVelSistArtTir" + s), "Vel.Sistólica"),
+            numero(VinculoDeControle::chamado(a.velocidade, "nudVelSistArtTir" + s), "40", 0, 48).limites(0.0, 100.0), rotulo("cm/s", nomeDaUnidade),
+            espaco(12), caixa(VinculoDeControle::chamado(a.citarIndice, "chbCitarIRArtTir" + s), "I.R."),
+            indice(VinculoDeControle::chamado(a.indice, "nudIRArtTir" + s), QStringLiteral("0,65"))};
+    };
+
     TConstrutorDeSecao construtor(*this, gbTireoide->corpo());
     construtor.construir({
         Linhas::grupo("gbTireoideMedidas", "Medidas"),
-            rotulo("Lobo direito:").com(100), medida("nudTirLoboDir3", 4.0), rotulo("x", "Label56"), medida("nudTirLoboDir2", 1.2),
-            rotulo("x", "Label53"), medida("nudTirLoboDir1", 1.2), unidade("Label54"),
-            linha(), rotulo("Lobo esquerdo:").com(100), medida("nudTirLoboEsq3", 4.0), rotulo("x", "Label58"), medida("nudTirLoboEsq2", 1.2),
-            rotulo("x", "Label59"), medida("nudTirLoboEsq1", 1.2), unidade("Label60"),
-            linha(), rotulo("Istmo:").com(100), medida("nudTirIstmo1", 0.3), rotulo("x", "Label62"), medida("nudTirIstmo2", 1.6),
-            rotulo("x", "Label63"), medida("nudTirIstmo3", 1.8), unidade("Label64"),
-            linha(), caixa("chbTireoideIstmoFiliforme", "o istmo é filiforme? (não mensurável)"),
+            rotulo("Lobo direito:").com(100), medida(VELMORA_CONTROLE(c.nudTirLoboDir3), 4.0), rotulo("x", "Label56"), medida(VELMORA_CONTROLE(c.nudTirLoboDir2), 1.2),
+            rotulo("x", "Label53"), medida(VELMORA_CONTROLE(c.nudTirLoboDir1), 1.2), unidade("Label54"),
+            linha(), rotulo("Lobo esquerdo:").com(100), medida(VELMORA_CONTROLE(c.nudTirLoboEsq3), 4.0), rotulo("x", "Label58"), medida(VELMORA_CONTROLE(c.nudTirLoboEsq2), 1.2),
+            rotulo("x", "Label59"), medida(VELMORA_CONTROLE(c.nudTirLoboEsq1), 1.2), unidade("Label60"),
+            linha(), rotulo("Istmo:").com(100), medida(VELMORA_CONTROLE(c.nudTirIstmo1), 0.3), rotulo("x", "Label62"), medida(VELMORA_CONTROLE(c.nudTirIstmo2), 1.6),
+            rotulo("x", "Label63"), medida(VELMORA_CONTROLE(c.nudTirIstmo3), 1.8), unidade("Label64"),
+            linha(), caixa(VELMORA_CONTROLE(c.chbTireoideIstmoFiliforme), "o istmo é filiforme? (não mensurável)"),
         fim(),
-        Linhas::grupo("gbTireoideSexo", "Sexo"), radio("rbTireoideSexoFEM", "FEMININO").marcada(), linha(), radio("rbTireoideSexoMASC", "MASCULINO"), fim(),
-        Linhas::grupo("gbTireoideCirurgias", "Cirurgias"), caixa("chbTireoideAusente", "tireoidectomia total"),
-            linha(), caixa("chbHemitireoidectomia", "hemitireoidectomia"), listaSemTeclado("cbHemitireoidectomiaLado", "direita|esquerda", 90),
+        Linhas::grupo("gbTireoideSexo", "Sexo"), radio(VELMORA_CONTROLE(c.rbTireoideSexoFEM), "FEMININO").marcada(), linha(), radio("rbTireoideSexoMASC", "MASCULINO"), fim(),
+        Linhas::grupo("gbTireoideCirurgias", "Cirurgias"), caixa(VELMORA_CONTROLE(c.chbTireoideAusente), "tireoidectomia total"),
+            linha(), caixa(VELMORA_CONTROLE(c.chbHemitireoidectomia), "hemitireoidectomia"), listaSemTeclado(VELMORA_CONTROLE(c.cbHemitireoidectomiaLado), "direita|esquerda", 90),
         fim(),
         linha(), Linhas::grupo("gbTireoideEcotextura", "Ecotextura do parênquima"),
-            caixa("chbTireoideComEcotexturaNormal", "parênquima com ecotextura normal").normal(),
-            linha(), caixa("chbTireoideTireopatiaDifusa", "alteração textural difusa inespecífica"),
-            linha(), caixa("chbTireoideTireoidite", "alteração textural tipo tireoidite"),
+            caixa(VELMORA_CONTROLE(c.chbTireoideComEcotexturaNormal), "parênquima com ecotextura normal").normal(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbTireoideTireopatiaDifusa), "alteração textural difusa inespecífica"),
+            linha(), caixa(VELMORA_CONTROLE(c.chbTireoideTireoidite), "alteração textural tipo tireoidite"),
         fim(),
         Linhas::grupo("gbTireoideCistosColoides", "Cistos coloides"),
-            caixa("chbTireoideCistosColoides", "cistos coloides esparsos de até"), medida("nudTireoideCistosColoides", 0.4), unidade("Label65", ","),
-            listaSemTeclado("cbTireoideCistosColoidesLado", locais, 230),
-            linha(), caixa("chbTireoideCistoColoideUnico", "cisto coloide de"), medida("nudTireoideCistoColoideUnico", 0.4), unidade("Label52", " no"),
-            listaSemTeclado("cbTireoideCistoColoideUnico", locais, 230),
+            caixa(VELMORA_CONTROLE(c.chbTireoideCistosColoides), "cistos coloides esparsos de até"), medida(VELMORA_CONTROLE(c.nudTireoideCistosColoides), 0.4), unidade("Label65", ","),
+            listaSemTeclado(VELMORA_CONTROLE(c.cbTireoideCistosColoidesLado), locais, 230),
+            linha(), caixa(VELMORA_CONTROLE(c.chbTireoideCistoColoideUnico), "cisto coloide de"), medida(VELMORA_CONTROLE(c.nudTireoideCistoColoideUnico), 0.4), unidade("Label52", " no"),
+            listaSemTeclado(VELMORA_CONTROLE(c.cbTireoideCistoColoideUnico), locais, 230),
         fim(),
-        linha(), Linhas::grupo("gbTireoideTIRADSGlobal", "TIRADS global"), listaFixa("cbUSTireoideTIRADSGlobal", "não citar|1|2|3|4|5", 90), fim(),
-        Linhas::grupo("gbTireoideProcedimentos", "Procedimentos diagnósticos"), caixa("chbPuncaoAspirativa", "punção aspirativa com agulha fina (PAAF)"),
-            linha(18), caixa("chbPAAF_ReferirSoNodulos", "referir só os nódulos no laudo"),
+        linha(), Linhas::grupo("gbTireoideTIRADSGlobal", "TIRADS global"), listaFixa(VELMORA_CONTROLE(c.cbUSTireoideTIRADSGlobal), "não citar|1|2|3|4|5", 90), fim(),
+        Linhas::grupo("gbTireoideProcedimentos", "Procedimentos diagnósticos"), caixa(VELMORA_CONTROLE(c.chbPuncaoAspirativa), "punção aspirativa com agulha fina (PAAF)"),
+            linha(18), caixa(VELMORA_CONTROLE(c.chbPAAF_ReferirSoNodulos), "referir só os nódulos no laudo"),
         fim(),
         Linhas::grupo("gbTireoideParatireoides", "Paratireoides"),
-            caixa("chbCitarAusenciaDeNodulosEmParatireoides", "citar ausência de nódulos na topografia das paratireoides "),
+            caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeNodulosEmParatireoides), "citar ausência de nódulos na topografia das paratireoides "),
         fim(),
         linha(), Linhas::grupo("gbTireoideNodulos", "Nódulos").com(kLarguraDosPaineis - 14),
             repetir({{"1", "Label71", "Label68", "Label69", "Label70", "Label381", "AdvGroupBox8"},
@@ -269,35 +284,34 @@ void TFormTireoide::construirTireoide()
                      {"4", "Label81", "Label78", "Label79", "Label80", "Label384", "AdvGroupBox11"},
                      {"5", "Label5", "Label2", "Label3", "Label4", "Label6", "AdvGroupBox12"},
                      {"6", "Label10", "Label7", "Label8", "Label9", "Label11", "AdvGroupBox13"}}, nodulo),
-            linha(), caixa("chbTireoideMultiplosNodulosAtivar", "Descrever Múltiplos Nódulos"),
+            linha(), caixa(VELMORA_CONTROLE(c.chbTireoideMultiplosNodulosAtivar), "Descrever Múltiplos Nódulos"),
             linha(), Linhas::grupo("gbTireoideMultiplosNodulos", QString()),
-                lista("cbTirNodsSolidosNatureza",
+                lista(VELMORA_CONTROLE(c.cbTirNodsSolidosNatureza),
                       "sólidos|mistos|mistos (sólidos/císticos)|espongiformes (com múltiplos microcistos)|mistos (predominantemente císticos)|"
                       "mistos (predominantemente sólidos)|mistos (sólidos com áreas císticas)|mistos (císticos com vegetações sólidas)", 230),
-                lista("cbTirNodsSolidosa",
+                lista(VELMORA_CONTROLE(c.cbTirNodsSolidosa),
                       "hipoecogênicos|acentuadamente hipoecogênicos|hiperecogênicos|isoecogênicos|isoecogênicos, com halo hipoecogênico fino|"
                       "isoecogênicos, com halo hipoecogênico espesso|isoecogênicos, com halo espesso e incompleto|"
                       "hiperecogênicos, com halo hipoecogênico fino|hiperecogênicos, com halo hipoecogênico espesso", 260),
-                lista("cbTirNodsSolidosb", kContornos, 150),
-                linha(), rotulo("Medindo até ", "Label85"), medida("nudTirMultiplosNodsb", 1.0), unidade("Label83", " à direita e até"),
-                medida("nudTirMultiplosNodsc", 1.0), unidade("Label84", " à esquerda"),
-                linha(), caixa("chbTirMultiplosNodsSolidosVasc", "vascularização"),
+                lista(VELMORA_CONTROLE(c.cbTirNodsSolidosb), kContornos, 150),
+                linha(), rotulo("Medindo até ", "Label85"), medida(VELMORA_CONTROLE(c.nudTirMultiplosNodsb), 1.0), unidade("Label83", " à direita e até"),
+                medida(VELMORA_CONTROLE(c.nudTirMultiplosNodsc), 1.0), unidade("Label84", " à esquerda"),
+                linha(), caixa(VELMORA_CONTROLE(c.chbTirMultiplosNodsSolidosVasc), "vascularização"),
                 // The reset leaves the vascularity of multiple nodules as the physician last chose it.
-                lista("cbTirMultiplosNodsSolidosVasc", kVascularizacao, 170).itemInicial(kVascularizacaoInicial).mantida(),
-                caixa("chbTirMultiplosNodsSolidosIR", "índice de resistividade:"),
-                indice("nudTirMultiplosNodsSolidosIR", QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
+                lista(VELMORA_CONTROLE(c.cbTirMultiplosNodsSolidosVasc), kVascularizacao, 170).itemInicial(kVascularizacaoInicial).mantida(),
+                caixa(VELMORA_CONTROLE(c.chbTirMultiplosNodsSolidosIR), "índice de resistividade:"),
+                indice(VELMORA_CONTROLE(c.nudTirMultiplosNodsSolidosIR), QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
             fim(),
         fim(),
         linha(), Linhas::grupo("gbTireoideVascularizacao", "Doppler").com(kLarguraDosPaineis - 14),
-            caixa("chbTireoideDopplerDescreverFluxoParenquima", "Descrever Doppler do parênquima"), espaco(16),
-            radio("rbTireoideDopplerVascNormal", "Doppler normal").marcada(), radio("rbTireoideDopplerHiperfluxo", "Hiperfluxo difuso"),
-            radio("rbTireoideDopplerHipofluxo", "Hipofluxo difuso"),
-            linha(), caixa("chbTireoideDopplerIncluirArterias", "incluir referência às artérias tireoideanas:").marcada(),
-            repetir({{"SupD", "Label503", "A. Tir. Superior D:", "Label504"}, {"SupE", "Label505", "A. Tir. Superior E:", "Label506"},
-                     {"InfD", "Label507", "A. Tir. Inferior D:", "Label508"}, {"InfE", "Label509", "A. Tir. Inferior E:", "Label510"}},
-                    {linha(20), rotulo("%3", "%2").com(120), caixa("chbCitarVelSistArtTir%1", "Vel.Sistólica"),
-                     numero("nudVelSistArtTir%1", "40", 0, 48).limites(0.0, 100.0), rotulo("cm/s", "%4"), espaco(12),
-                     caixa("chbCitarIRArtTir%1", "I.R."), indice("nudIRArtTir%1", QStringLiteral("0,65"))}),
+            caixa(VELMORA_CONTROLE(c.chbTireoideDopplerDescreverFluxoParenquima), "Descrever Doppler do parênquima"), espaco(16),
+            radio(VELMORA_CONTROLE(c.rbTireoideDopplerVascNormal), "Doppler normal").marcada(), radio(VELMORA_CONTROLE(c.rbTireoideDopplerHiperfluxo), "Hiperfluxo difuso"),
+            radio(VELMORA_CONTROLE(c.rbTireoideDopplerHipofluxo), "Hipofluxo difuso"),
+            linha(), caixa(VELMORA_CONTROLE(c.chbTireoideDopplerIncluirArterias), "incluir referência às artérias tireoideanas:").marcada(),
+            sequencia(arteria(0, "SupD", "Label503", "A. Tir. Superior D:", "Label504")),
+            sequencia(arteria(1, "SupE", "Label505", "A. Tir. Superior E:", "Label506")),
+            sequencia(arteria(2, "InfD", "Label507", "A. Tir. Inferior D:", "Label508")),
+            sequencia(arteria(3, "InfE", "Label509", "A. Tir. Inferior E:", "Label510")),
         fim(),
     });
     gbTireoide->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
@@ -305,37 +319,38 @@ void TFormTireoide::construirTireoide()
 
 void TFormTireoide::construirLinfonodos()
 {
+    ControlesDoLaudo &c = *m_laudo;
     const QString contornos = QStringLiteral("contornos regulares|contornos lobulados|contornos irregulares");
     TConstrutorDeSecao construtor(*this, gbLinfonodomegalias->corpo());
     construtor.construir({
         Linhas::grupo("gbLinfonodoIsolado", QString()).com(kLarguraDosPaineis - 14),
-            caixa("chbTireoideLinfonodoIsoladoAtivar", "Descrever Linfonodomegalia isolada"), espaco(24),
+            caixa(VELMORA_CONTROLE(c.chbTireoideLinfonodoIsoladoAtivar), "Descrever Linfonodomegalia isolada"), espaco(24),
             botao("btnMostraSitiosNodaisCervicais", "Sítios nodais", 110).comDica("Sítios nodais cervicais"),
-            linha(20), rotulo("Mede:", "Label392"), medida("nudTirLinfonodoIsolado1", 1.0), rotulo("x", "Label389"),
-            medida("nudTirLinfonodoIsolado2", 1.0), rotulo("x", "Label390"), medida("nudTirLinfonodoIsolado3", 1.0), unidade("Label391"),
-            lista("cbTirLinfonodoIsoladoLocal", kNiveisNodais, 130), listaSemTeclado("cbTirLinfonodoIsoladoLado", "à esquerda|à direita|", 100),
-            lista("cbTirLinfonodoIsoladoEcogenicidade", "hipoecogênico|hiperecogênico", 120),
-            lista("cbTirLinfonodoIsoladoContornos", contornos, 150),
-            linha(20), caixa("chbTirLinfonodoIsoladoVasc", "vascularização"),
-            lista("cbTirLinfonodoIsoladoFluxo", kVascularizacao, 190).itemInicial(kVascularizacaoInicial),
-            caixa("chbTirLinfonodoIsoladoIR", "índice de resistividade: "), indice("edtTirLinfonodoIsoladoIR", QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
-            rotulo("calcificações:", "Label393"), listaQueAlarga("cbTirLinfonodoIsoladoCalcificacoes", kCalcificacoesDoDesenho, 155, 300, 155).mantida(),
+            linha(20), rotulo("Mede:", "Label392"), medida(VELMORA_CONTROLE(c.nudTirLinfonodoIsolado1), 1.0), rotulo("x", "Label389"),
+            medida(VELMORA_CONTROLE(c.nudTirLinfonodoIsolado2), 1.0), rotulo("x", "Label390"), medida(VELMORA_CONTROLE(c.nudTirLinfonodoIsolado3), 1.0), unidade("Label391"),
+            lista(VELMORA_CONTROLE(c.cbTirLinfonodoIsoladoLocal), kNiveisNodais, 130), listaSemTeclado(VELMORA_CONTROLE(c.cbTirLinfonodoIsoladoLado), "à esquerda|à direita|", 100),
+            lista(VELMORA_CONTROLE(c.cbTirLinfonodoIsoladoEcogenicidade), "hipoecogênico|hiperecogênico", 120),
+            lista(VELMORA_CONTROLE(c.cbTirLinfonodoIsoladoContornos), contornos, 150),
+            linha(20), caixa(VELMORA_CONTROLE(c.chbTirLinfonodoIsoladoVasc), "vascularização"),
+            lista(VELMORA_CONTROLE(c.cbTirLinfonodoIsoladoFluxo), kVascularizacao, 190).itemInicial(kVascularizacaoInicial),
+            caixa(VELMORA_CONTROLE(c.chbTirLinfonodoIsoladoIR), "índice de resistividade: "), indice(VELMORA_CONTROLE(c.edtTirLinfonodoIsoladoIR), QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
+            rotulo("calcificações:", "Label393"), listaQueAlarga(VELMORA_CONTROLE(c.cbTirLinfonodoIsoladoCalcificacoes), kCalcificacoesDoDesenho, 155, 300, 155).mantida(),
         fim(),
         linha(), Linhas::grupo("gbMultiplosLinfonodos", QString()).com(kLarguraDosPaineis - 14),
-            caixa("chbTireoideMultiplosLinfonodosAtivar", "Descrever Múltiplos Linfonodos"),
-            linha(20), rotulo("Medindo até ", "Label396"), medida("nudTirMultiplosLinfonodos1a", 1.0), rotulo("x", "Label398"),
-            medida("nudTirMultiplosLinfonodos1b", 1.0), unidade("Label394", " à direita"),
-            lista("cbTirMultiplosLinfonodosLocalD", kNiveisNodais + QStringLiteral("|"), 130),
-            linha(20), rotulo("Medindo até ", "Label400"), medida("nudTirMultiplosLinfonodos2a", 1.0), rotulo("x", "Label399"),
-            medida("nudTirMultiplosLinfonodos2b", 1.0), unidade("Label395", " à esquerda"),
-            lista("cbTirMultiplosLinfonodosLocalE", kNiveisNodais + QStringLiteral("|"), 130),
-            linha(20), lista("cbTirMultiplosLinfonodosEcogenicidade", "hipoecogênicos|hiperecogênicos", 120),
-            lista("cbTirMultiplosLinfonodosContornos", contornos, 150), rotulo("calcificações:", "Label397"),
-            listaQueAlarga("cbTirMultiplosLinfonodosCalcificacoes", kCalcificacoesDoDesenho, 155, 300, 155).mantida(),
-            linha(20), caixa("chbTirMultiplosLinfonodosVasc", "vascularização"),
-            lista("cbTirMultiplosLinfonodosFluxo", kVascularizacao, 190).itemInicial(kVascularizacaoInicial),
-            caixa("chbTirMultiplosLinfonodosIR", "índice de resistividade:"),
-            indice("edtTirMultiplosLinfonodosIR", QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
+            caixa(VELMORA_CONTROLE(c.chbTireoideMultiplosLinfonodosAtivar), "Descrever Múltiplos Linfonodos"),
+            linha(20), rotulo("Medindo até ", "Label396"), medida(VELMORA_CONTROLE(c.nudTirMultiplosLinfonodos1a), 1.0), rotulo("x", "Label398"),
+            medida(VELMORA_CONTROLE(c.nudTirMultiplosLinfonodos1b), 1.0), unidade("Label394", " à direita"),
+            lista(VELMORA_CONTROLE(c.cbTirMultiplosLinfonodosLocalD), kNiveisNodais + QStringLiteral("|"), 130),
+            linha(20), rotulo("Medindo até ", "Label400"), medida(VELMORA_CONTROLE(c.nudTirMultiplosLinfonodos2a), 1.0), rotulo("x", "Label399"),
+            medida(VELMORA_CONTROLE(c.nudTirMultiplosLinfonodos2b), 1.0), unidade("Label395", " à esquerda"),
+            lista(VELMORA_CONTROLE(c.cbTirMultiplosLinfonodosLocalE), kNiveisNodais + QStringLiteral("|"), 130),
+            linha(20), lista(VELMORA_CONTROLE(c.cbTirMultiplosLinfonodosEcogenicidade), "hipoecogênicos|hiperecogênicos", 120),
+            lista(VELMORA_CONTROLE(c.cbTirMultiplosLinfonodosContornos), contornos, 150), rotulo("calcificações:", "Label397"),
+            listaQueAlarga(VELMORA_CONTROLE(c.cbTirMultiplosLinfonodosCalcificacoes), kCalcificacoesDoDesenho, 155, 300, 155).mantida(),
+            linha(20), caixa(VELMORA_CONTROLE(c.chbTirMultiplosLinfonodosVasc), "vascularização"),
+            lista(VELMORA_CONTROLE(c.cbTirMultiplosLinfonodosFluxo), kVascularizacao, 190).itemInicial(kVascularizacaoInicial),
+            caixa(VELMORA_CONTROLE(c.chbTirMultiplosLinfonodosIR), "índice de resistividade:"),
+            indice(VELMORA_CONTROLE(c.edtTirMultiplosLinfonodosIR), QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
         fim(),
     });
     gbLinfonodomegalias->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
@@ -343,13 +358,14 @@ void TFormTireoide::construirLinfonodos()
 
 void TFormTireoide::construirGlandulas()
 {
-    TabelaDeControles t = {caixa("chbGlandulasSalivaresAtivar", "Descrever Glândulas Salivares")};
+    ControlesDoLaudo &c = *m_laudo;
+    TabelaDeControles t = {caixa(VELMORA_CONTROLE(c.chbGlandulasSalivaresAtivar), "Descrever Glândulas Salivares")};
     const char *titulos[] = {"Parótidas", "Submandibulares", "Sublinguais"};
     int i = 0;
     for (const GlandulaDaTabela &g : glandulasDaTabela()) {
         t.push_back(linha());
         t.push_back(Linhas::grupo(QLatin1String(g.grupo), QString::fromUtf8(titulos[i++])).com(kLarguraDosPaineis - 14));
-        const TabelaDeControles linhas = glandula(QLatin1String(g.nome), g.rotulos);
+        const TabelaDeControles linhas = glandula(QLatin1String(g.nome), g.rotulos, c);
         t.insert(t.end(), linhas.begin(), linhas.end());
         t.push_back(fim());
     }

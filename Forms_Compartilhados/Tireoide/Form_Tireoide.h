@@ -78,7 +78,7 @@ public:
     };
     std::array<Glandula, 3> glandulas;
 
-    // The other controls the report reads, bound when the form is built (Form_Tireoide_Laudo.h).
+    // The other controls the report reads, filled by the rows that build them (Form_Tireoide_Laudo.h).
     struct ControlesDoLaudo;
 
 protected:
@@ -98,8 +98,6 @@ private:
     void Hemitireoidectomia();
     void aplicarConfiguracoesDeCriacao();
     QList<QComboBox *> listasDePadroes(int familia) const;
-
-    void prepararLaudo();
 
     std::unique_ptr<ControlesDoLaudo> m_laudo;
     TCategoryPanelGroup *CategoryPaneGroupSubtipoDeExame;

@@ -860,11 +860,6 @@ void Laudo::fraseFinal()
 
 TFormTireoide::~TFormTireoide() = default;
 
-void TFormTireoide::prepararLaudo()
-{
-    m_laudo = std::make_unique<ControlesDoLaudo>(*this);
-}
-
 QString TFormTireoide::tituloDoLaudo() const
 {
     const QString subtipo = cbUSCervicalSubtipoDeExame->currentText();

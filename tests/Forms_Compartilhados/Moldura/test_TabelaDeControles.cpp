@@ -13,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
@@ -201,6 +202,67 @@ TEST_F(TabelaDeControlesTeste, NomeRepetidoOuAusenteFalhaNaCriacao)
     EXPECT_THROW(f.interlocks().adicionar({{.nome = "x", .gatilho = "chbTireoideNodulo1Ativar", .habilita = {"nudInexistente"}}}), EVelmora);
     f.interlocks().adicionar({{.nome = "y", .gatilho = "chbTireoideNodulo1Ativar", .executa = {"regraInexistente"}}});
     EXPECT_THROW(f.interlocks().verificar(), EVelmora);
+}
+
+// ---- Rows that fill the report's pointers ----------------------------------------------------------------
+
+namespace {
+
+// Rows named by the members they fill: a member of the form, a member of a struct, and the two
+// sides of a mirrored group from one function (with a numbered pointer under the name built for it).
+class FormComPonteiros : public TFormularioDeExame
+{
+public:
+    enum class Engano { Nenhum, OutroTipo, NoModelo };
+
+    explicit FormComPonteiros(Engano engano = Engano::Nenhum)
+        : TFormularioDeExame(Descricao{QStringLiteral("TFormComPonteiros")})
+    {
+        auto *g = new TCategoryPanelGroup(QStringLiteral("gbPonteiros"), painelDeFundo());
+        TCategoryPanel *p = g->adicionarPainel(QStringLiteral("CategoryPanelPonteiros"), QStringLiteral("Ponteiros"), 100);
+        registrarSecao(g);
+        const auto lado = [](const QString &letra, const VinculoDeControle &citar, TCampoNumerico *&medida) {
+            return TabelaDeControles{linha(), caixa(citar, "lado " + letra),
+                                     comprimento(VinculoDeControle::chamado(medida, "nudLado" + letra), 1.0)};
+        };
+        TabelaDeControles t = {caixa(VELMORA_CONTROLE(chbPonteiro), "caixa"), lista(VELMORA_CONTROLE(d.cbDoDetalhe), "um|dois"),
+                               sequencia(lado("D", VELMORA_CONTROLE(chbLadoD), nudLado[0])),
+                               sequencia(lado("E", VELMORA_CONTROLE(chbLadoE), nudLado[1]))};
+        if (engano == Engano::OutroTipo)
+            t.push_back(caixa(VELMORA_CONTROLE(rbNaoECaixa), "radio lido como caixa"));
+        if (engano == Engano::NoModelo)
+            t.push_back(repetir(2, {caixa(VELMORA_CONTROLE(chbRepetida), "%1")}));
+        TConstrutorDeSecao(*this, p->corpo()).construir(t);
+        FormCreate();
+    }
+
+    QCheckBox *chbPonteiro = nullptr, *chbLadoD = nullptr, *chbLadoE = nullptr, *chbRepetida = nullptr;
+    QRadioButton *rbNaoECaixa = nullptr;
+    struct {
+        QComboBox *cbDoDetalhe = nullptr;
+    } d;
+    TCampoNumerico *nudLado[2] = {};
+};
+
+} // namespace
+
+TEST_F(AmbienteDeFormularios, LinhaPreencheOPonteiroDoMembroDeMesmoNome)
+{
+    FormComPonteiros f;
+    EXPECT_EQ(f.chbPonteiro, f.controle<QCheckBox>(QStringLiteral("chbPonteiro")));
+    EXPECT_EQ(f.d.cbDoDetalhe, f.controle<QComboBox>(QStringLiteral("cbDoDetalhe")));
+    EXPECT_EQ(f.chbLadoD, f.controle<QCheckBox>(QStringLiteral("chbLadoD")));
+    EXPECT_EQ(f.chbLadoE->text(), QStringLiteral("lado E"));
+    EXPECT_EQ(f.nudLado[0], f.controle<TCampoNumerico>(QStringLiteral("nudLadoD")));
+    EXPECT_EQ(f.nudLado[1], f.controle<TCampoNumerico>(QStringLiteral("nudLadoE")));
+
+    // A member of another kind than its control, and a template row that would fill one pointer
+    // twice, fail when the form is built.
+    EXPECT_THROW(FormComPonteiros(FormComPonteiros::Engano::OutroTipo), EVelmora);
+    EXPECT_THROW(FormComPonteiros(FormComPonteiros::Engano::NoModelo), EVelmora);
+
+    for (const auto &[expressao, nome] : {std::pair{"chbX", "chbX"}, {"c.chbX", "chbX"}, {"m_laudo->nud_X2", "nud_X2"}, {"(d.cbX)", "cbX"}})
+        EXPECT_EQ(VinculoDeControle::nomeDoMembro(expressao), QLatin1String(nome)) << expressao;
 }
 
 // ---- Settings window ------------------------------------------------------------------------------------
