@@ -2,6 +2,7 @@
 
 #include "ConfigMamas.h"
 #include "ConfigMamas_Secao.h"
+#include "Form_Mamas_Laudo.h"
 #include "Moldura/CampoNumerico.h"
 #include "Moldura/TabelaDeControles.h"
 #include "Ostrak_RotinasGerais.h"

@@ -152,9 +152,9 @@ void TGeracaoDoLaudoDeMamas::contar()
             continue;
         ++m_cistosMarcados;
         const QString conteudo = cisto.conteudo->currentText();
-        if (conteudo == QLatin1String("anecogênico"))
+        if (conteudo == QStringLiteral("anecogênico"))
             ++m_cistosSimples;
-        else if (conteudo == QLatin1String("hipoecogênico"))
+        else if (conteudo == QStringLiteral("hipoecogênico"))
             ++m_cistosEspessos;
     }
 }
@@ -381,7 +381,7 @@ void TGeracaoDoLaudoDeMamas::conclusoes()
         for (const auto &cisto : c.cistos) {
             if (!cisto.descrito->isChecked())
                 continue;
-            if (cisto.conteudo->currentText() == QLatin1String("hipoecogênico"))
+            if (cisto.conteudo->currentText() == QStringLiteral("hipoecogênico"))
                 g.conclusao(kCistos, semPonto(ConclusaoPreferidaCistoEspesso) + QStringLiteral(" na mama ") + g.texto(cisto.lado) + QLatin1Char('.'),
                             QStringLiteral("cisto_mamario"));
             else

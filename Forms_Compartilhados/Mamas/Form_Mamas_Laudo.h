@@ -54,7 +54,9 @@ struct TFormMamas::ControlesDoLaudo {
         VELMORA_VINCULAR(f, rbGinecomastiaNaoCitar, rbGinecomastiaAusente, rbGinecomastiaBilateral, rbGinecomastiaDireita, rbGinecomastiaEsquerda,
                          rbPseudoginecomastia);
         VELMORA_VINCULAR(f, chbMamasCitarPlanosMuscularesNormais, chbMamasCitarAxilas, rbMamasCitarAusenciaDeLinfonodomegalias);
-        VELMORA_VINCULAR(f, rbNaoComparar3, rbCistoConcordaComMamografia, rbNoduloConcordaComMamografia, rbCistoEstavel, rbNoduloEstavel,
+        // The frame's own "não comparar" (named "rbNaoComparar3" in this form).
+        rbNaoComparar3 = f.rbNaoComparar;
+        VELMORA_VINCULAR(f, rbCistoConcordaComMamografia, rbNoduloConcordaComMamografia, rbCistoEstavel, rbNoduloEstavel,
                          chbCitarDataMamografiaCisto, chbCitarDataMamografiaNodulo, chbCistoEstavelCitarData, chbNoduloEstavelCitarData);
         VELMORA_VINCULAR(f, dtpMamografiaCisto, dtpMamografiaNodulo, dtpCistoEstavelData, dtpNoduloEstavelData);
         VELMORA_VINCULAR(f, chbMamasAusenciaDeAchadosNaAreaDaQueixa, chbMamasAusenciaDeAchadosSubjacentesACicatriz,

@@ -46,7 +46,7 @@ void atualizarLados(QString &lados, const QString &lado)
 QString palavraDeTopografia()
 {
     const QString &e = Expressao_para_referir_topografia;
-    if (e == QLatin1String("localizado") || e == QLatin1String("situado") || e == QLatin1String("visível"))
+    if (e == QLatin1String("localizado") || e == QLatin1String("situado") || e == QStringLiteral("visível"))
         return e;
     return QString();
 }
@@ -56,7 +56,7 @@ QString palavraDeTopografiaNoPlural()
     const QString &e = Expressao_para_referir_topografia;
     if (e == QLatin1String("localizado") || e == QLatin1String("situado"))
         return e + QLatin1Char('s');
-    if (e == QLatin1String("visível"))
+    if (e == QStringLiteral("visível"))
         return QStringLiteral("visíveis");
     return QString();
 }
@@ -68,7 +68,7 @@ QString palavraDeTopografiaDoNodulo(bool imagemNodular)
         return imagemNodular ? QStringLiteral("localizada") : e;
     if (e == QLatin1String("situado"))
         return imagemNodular ? QStringLiteral("situada") : e;
-    if (e == QLatin1String("visível"))
+    if (e == QStringLiteral("visível"))
         return e;
     return QString();
 }
