@@ -13,8 +13,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,8 +38,11 @@ void escrever(TFormMamas &form, const QString &nome, const QString &texto)
 void preencherLaudoCompleto(TFormMamas &form)
 {
     for (const char *nome : {"chbMamasCisto1", "chbMamasCisto2", "chbMamasCisto3", "chbMamasAglomeradoCistos", "rbMamasEctasiasDuctaisAnecoicasDIR",
-                             "chbMamasImplantesRoturaIntracapsular", "chbMamasImplantesDobras", "rbInalterado3", "chbCitarDataExameAnterior3"})
+                             "chbMamasImplantesRoturaIntracapsular", "chbMamasImplantesDobras"})
         marcar(form, nome);
+    // The frame's own comparison choices.
+    form.rbInalterado->setChecked(true);
+    form.chbCitarDataExameAnterior->setChecked(true);
     escrever(form, QStringLiteral("cbCistoMamas2Ecogenicidade"), QStringLiteral("hipoecogênico"));
     escrever(form, QStringLiteral("cbMamasCisto3Lado"), QStringLiteral("esquerda"));
     const char *const horas[] = {"às 10 horas da mama", "às 4 horas da mama", "às 2 horas da mama", "às 7 horas da mama", "às 12 horas da mama"};
