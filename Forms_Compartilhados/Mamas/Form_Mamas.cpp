@@ -2,6 +2,7 @@
 
 #include "ConfigMamas.h"
 #include "ConfigMamas_Secao.h"
+#include "Form_Mamas_Laudo.h"
 #include "Moldura/CampoNumerico.h"
 #include "Moldura/TabelaDeControles.h"
 #include "Ostrak_RotinasGerais.h"
@@ -146,6 +147,7 @@ TFormMamas::TFormMamas(QWidget *parent)
     construirComparacao();
     adicionarRegras();
     adicionarRegrasDeNodulosECistos();
+    prepararLaudo();
     FormCreate();
 }
 
@@ -218,18 +220,18 @@ void TFormMamas::construirColunaEsquerda()
     c.painel(QStringLiteral("cpCistos"), QStringLiteral("Cistos"),
              {repetir(4, {Linhas::grupo("gbCisto%1", "Cisto %1"), caixa("chbMamasCisto%1", "cisto de conteúdo "),
                           lista("cbCistoMamas%1Ecogenicidade", "anecogênico|hipoecogênico", 110).desabilitada(), rotulo("medindo"),
-                          medida("nudMamasCisto%1Medida", 0.4), rotulo("x", "lblCisto%1X"), medida("nudMamasCisto%1Medida2", 0.4),
+                          medida("nudMamasCisto%1Medida", 0.4).naMensagem("Cisto %1"), rotulo("x", "lblCisto%1X"), medida("nudMamasCisto%1Medida2", 0.4).naMensagem("Cisto %1 (segunda medida)"),
                           unidade("lblUnidadeCisto%1"),
                           linha(20), rotulo("localizado"), lista("cbMamasCisto%1Local", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
                           listaSemTeclado("cbMamasCisto%1Lado", kLados, 80).desabilitada(), fim(), linha()}),
               Linhas::grupo("gbMicrocistos", "Microcistos agrupados"), caixa("chbMamasAglomeradoCistos", "Agrupamento de microcistos"),
-              medida("nudMamasAglomeradoCistos1", 0.4), rotulo("x", "lblAglomeradoCistosX"), medida("nudMamasAglomeradoCistos2", 0.4),
+              medida("nudMamasAglomeradoCistos1", 0.4).naMensagem("Microcistos agrupados"), rotulo("x", "lblAglomeradoCistosX"), medida("nudMamasAglomeradoCistos2", 0.4).naMensagem("Microcistos agrupados (segunda medida)"),
               unidade("lblUnidadeAglomeradoCistos"),
               linha(20), lista("cbMamasAglomeradoCistosLocal", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
               listaSemTeclado("cbMamasAglomeradoCistosLado", kLados, 80).desabilitada(), fim(),
               linha(), Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"), caixa("chbMamasMultiplosCistos", "cistos simples"),
               lista("cbMamasMultiplosCistosLado", "bilaterais|na mama direita|na mama esquerda", 130).desabilitada(), rotulo("de até"),
-              medida("nudMamasCistosMedida", 1.0), unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
+              medida("nudMamasCistosMedida", 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"), unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
               linha(20), rotulo("localizado"),
               lista("cbMamasMultiplosCistosLocalDoMaior", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
               listaSemTeclado("cbMamasMultiplosCistosLadoDoMaior", kLados, 80).desabilitada(), fim()});
@@ -266,11 +268,11 @@ void TFormMamas::construirColunaDireita()
     c.painel(QStringLiteral("cpNodulos"), QStringLiteral("Nódulos"),
              TabelaDeControles{
                  repetir(6, {Linhas::grupo("gbNodulo%1", ""), caixa("chbMamasDescreverNodulo%1", "Descrever Nódulo Sólido %1"),
-                             linha(20), rotulo("Mede:", "lblMedeNod%1").desabilitada(), medida("nudMamasNod%1a", 1.0),
-                             rotulo("x", "lblNod%1X1").desabilitada(), medida("nudMamasNod%1b", 1.0), rotulo("x", "lblNod%1X2").desabilitada(),
-                             medida("nudMamasNod%1c", 1.0), unidade("lblUnidadeNod%1").desabilitada(),
-                             linha(20), caixa("chbDescreverDistMamiloEPeleNod%1", "situado a").desabilitada(), medida("nudDistMamiloNod%1", 1.0),
-                             unidade("lblDistMamiloNod%1", " do mamilo e a").desabilitada(), medida("nudDistpeleNod%1", 1.0),
+                             linha(20), rotulo("Mede:", "lblMedeNod%1").desabilitada(), medida("nudMamasNod%1a", 1.0).naMensagem("Nódulo Sólido %1 (primeira medida)"),
+                             rotulo("x", "lblNod%1X1").desabilitada(), medida("nudMamasNod%1b", 1.0).naMensagem("Nódulo Sólido %1 (segunda medida)"), rotulo("x", "lblNod%1X2").desabilitada(),
+                             medida("nudMamasNod%1c", 1.0).naMensagem("Nódulo Sólido %1 (terceira medida)"), unidade("lblUnidadeNod%1").desabilitada(),
+                             linha(20), caixa("chbDescreverDistMamiloEPeleNod%1", "situado a").desabilitada(), medida("nudDistMamiloNod%1", 1.0).naMensagem("Nódulo Sólido %1 (distância do mamilo)"),
+                             unidade("lblDistMamiloNod%1", " do mamilo e a").desabilitada(), medida("nudDistpeleNod%1", 1.0).naMensagem("Nódulo Sólido %1 (distância da pele)"),
                              unidade("lblDistPeleNod%1", " da pele").desabilitada(),
                              linha(20), lista("cbMamasNod%1Local", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
                              listaSemTeclado("cbMamasNod%1Lado", kLados, 80).desabilitada(),
@@ -285,8 +287,8 @@ void TFormMamas::construirColunaDireita()
                              caixa("chbMamasNod%1PossivelCistoDeConteudoEspesso", "possível pseudonódulo (cisto de conteúdo espesso?)").desabilitada(),
                              fim(), linha()}),
                  Linhas::grupo("gbMultiplosNodulos", ""), caixa("chbMamasDescreverMultiplosNodulos", "Descrever Múltiplos Nódulo Sólidos"),
-                 linha(20), rotulo("Medindo até ", "lblMedindoAte").desabilitada(), medida("nudMamasMultiplosNods1", 1.0),
-                 unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(), medida("nudMamasMultiplosNods2", 1.0),
+                 linha(20), rotulo("Medindo até ", "lblMedindoAte").desabilitada(), medida("nudMamasMultiplosNods1", 1.0).naMensagem("Múltiplos Nódulos Sólidos (à direita)"),
+                 unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(), medida("nudMamasMultiplosNods2", 1.0).naMensagem("Múltiplos Nódulos Sólidos (à esquerda)"),
                  unidade("lblUnidadeMultiplosNodsEsquerda", " à esquerda").desabilitada(),
                  linha(20),
                  lista("cbMamasMultiplosNodsEcogenicidade", Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, true).join(QLatin1Char('|')), 150)

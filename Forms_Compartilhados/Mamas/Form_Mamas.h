@@ -5,12 +5,17 @@
 // on the right six solid nodules and multiple nodules, the muscle planes, the axillae and optional
 // observations. The comparison panel adds four choices that follow the described nodules and
 // cysts. The nodule lists follow the BI-RADS setting and the location lists the location setting,
-// refilled only when that setting changed. Built from control tables and interlock rules.
+// refilled only when that setting changed. Built from control tables and interlock rules; its
+// report is written by Form_Mamas_Laudo*.cpp.
 
 #include "Moldura/FormularioDeExame.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+class TGeradorDeLaudo;
 
 class TFormMamas : public TFormularioDeExame
 {
@@ -18,6 +23,7 @@ class TFormMamas : public TFormularioDeExame
 
 public:
     explicit TFormMamas(QWidget *parent = nullptr);
+    ~TFormMamas() override;
 
     // The paragraph names of the report, in their default order.
     static const QStringList &Paragrafos_do_Laudo();
@@ -28,6 +34,23 @@ public:
     // multiple nodules.
     enum class ListaDeNodulo { Contornos, Orientacao, Ecogenicidade };
     static QStringList Itens_de_Nodulo(ListaDeNodulo lista, bool birads, bool multiplos);
+
+    // The location of a lesion in the mode "quadrantes+horas": the quadrant of the clock item on
+    // that side (the right breast's clock is the mirror of the left's), the side, then the hour
+    // ("no quadrante súpero-medial da mama direita às 2 horas "); the retroareolar item with its side.
+    // False, and nothing written, for any other location text (a typed one).
+    static bool Cria_Descricao_para_local_de_Lesao_mamaria_com_quadrantes_e_horas(const QString &Location, const QString &Side,
+                                                                                   QString *Descricao);
+    // The description shared by several nodules, in the plural: the noun taken out, then each word
+    // of the agreement table turned plural unless it already is ("hipoecogênico" gives
+    // "hipoecogênicos", "irregulares" stays).
+    static QString Plural_da_Descricao_de_Nodulos(const QString &Descricao);
+    // The breast report's own wording pass: the hyphenated quadrant names written without hyphen
+    // when the settings ask for it ("súpero-lateral" gives "superolateral").
+    static void Refinar_Laudo_Mamas(QString &RTF_String);
+
+    // The controls the report reads, bound when the form is built (Form_Mamas_Laudo.h).
+    struct ControlesDoLaudo;
 
     void Le_Configuracoes_do_Arquivo_INI() override;
     void lblConfiguracoesClick() override;
@@ -42,6 +65,7 @@ protected:
     void aoCriar() override;
     void aplicarConfiguracoesDeAparencia() override;
     void reiniciarFormulario() override;
+    bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
 
 private:
     void construirColunaEsquerda();
@@ -59,6 +83,9 @@ private:
     void marcarCaixasDasConfiguracoes();
     QList<QComboBox *> listas(const QString &modelo, int quantas) const;
 
+    void prepararLaudo();
+
+    std::unique_ptr<ControlesDoLaudo> m_laudo;
     QString m_terminologiaAplicada;
     QString m_topografiaAplicada;
 };
