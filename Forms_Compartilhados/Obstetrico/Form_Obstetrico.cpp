@@ -2,6 +2,7 @@
 
 #include "AritmeticaClinica.h"
 #include "Comum/Configuracoes.h"
+#include "ConfigObstetrico.h"
 #include "Dialogos.h"
 #include "FormatoLocal.h"
 #include "Moldura/TabelaDeControles.h"
@@ -137,12 +138,13 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
     rbInalterado->setText(QStringLiteral("desenvolvimento normal"));
     conectarCalculos();
     adicionarRegras();
-    // The growth charts are written apart; until then their buttons say so instead of doing nothing.
-    for (const char *nome : {"btCurvaDeDBP", "btCurvaDeCC", "btCurvaDeCA", "btCurvaDeFemur", "btCurvaDePesoFetal"})
-        connect(controle<QPushButton>(QLatin1String(nome)), &QPushButton::clicked, this, [] {
-            Dialogos::Informacao(QStringLiteral("As curvas de crescimento fetal ainda não estão disponíveis."),
-                                 QStringLiteral("Curvas de crescimento"));
-        });
+    const std::pair<const char *, void (TFormObstetrico::*)()> curvas[] = {
+        {"btCurvaDePesoFetal", &TFormObstetrico::btCurvaDePesoFetalClick}, {"btCurvaDeCC", &TFormObstetrico::btCurvaDeCCClick},
+        {"btCurvaDeDBP", &TFormObstetrico::btCurvaDeDBPClick}, {"btCurvaDeCA", &TFormObstetrico::btCurvaDeCAClick},
+        {"btCurvaDeFemur", &TFormObstetrico::btCurvaDeFemurClick}};
+    for (const auto &[nome, tratador] : curvas)
+        connect(controle<QPushButton>(QLatin1String(nome)), &QPushButton::clicked, this,
+                [this, tratador] { Executa_Protegido([this, tratador] { (this->*tratador)(); }); });
     FormCreate();
 }
 
@@ -469,9 +471,7 @@ void TFormObstetrico::Le_Configuracoes_do_Arquivo_INI()
 
 void TFormObstetrico::lblConfiguracoesClick()
 {
-    // The obstetric settings window is written apart; until then the section is edited in the
-    // settings file and read again on the next paint.
-    Dialogos::Informacao(QStringLiteral("As configurações do US Obstétrico ainda não têm janela própria."), QStringLiteral("Configurações"));
+    Abre_Janela_de_Configuracoes(FormConfigUSObstetrico);
 }
 
 void TFormObstetrico::aplicarCaixasDasConfiguracoes()

@@ -19,6 +19,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QTextEdit;
+class TJanelaDeCurvaDeCrescimento;
 
 class TFormObstetrico : public TFormularioDeExame
 {
@@ -67,6 +69,20 @@ public:
     // A measure of a field in centimetres or millimetres, whatever the form's unit.
     double emCm(const QString &campo) const;
     double emMm(const QString &campo) const;
+
+    // ---- Growth charts ---------------------------------------------------------------------------
+    // Open the chart of one measure with the exam's point (nothing in test mode).
+    void btCurvaDePesoFetalClick();
+    void btCurvaDeCCClick();
+    void btCurvaDeDBPClick();
+    void btCurvaDeCAClick();
+    void btCurvaDeFemurClick();
+    // The exam's age for a chart (corrected, by LMP or by biometry, as the dating boxes choose),
+    // with the chart's title telling which age it is and, in a twin exam, which concept.
+    float idadeDoExameNoGrafico(TJanelaDeCurvaDeCrescimento &grafico) const;
+    // After a report was handed off: the weight chart with the exam's point on a page of its own at
+    // the end of the editor's document. Refused with a message while reports are copied as HTML.
+    void Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor);
 
     // ---- Field checks ---------------------------------------------------------------------------
     // The 41 fields of the blank and zero checks, in the order tested.
