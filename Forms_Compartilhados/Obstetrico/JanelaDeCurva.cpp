@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QTextCursor>
@@ -196,6 +198,11 @@ void TJanelaDeCurvaDeCrescimento::showEvent(QShowEvent *evento)
 
 QImage TJanelaDeCurvaDeCrescimento::imagem() const
 {
+    // A window never shown (the report's insertion) has not laid its chart out yet: the view's size
+    // reaches the chart, and the chart's layout, which it requests by posted events, runs first.
+    QResizeEvent tamanho(Chart1->size(), QSize());
+    QCoreApplication::sendEvent(Chart1, &tamanho);
+    QCoreApplication::sendPostedEvents();
     return Chart1->grab().toImage();
 }
 

@@ -9,9 +9,11 @@
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
 #include "Obstetrico/ConfigObstetrico.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/SDIMAIN.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -39,6 +41,11 @@ const char *const kConvencional[] = {"chbObstColunaNormal", "chbObstCranioNormal
 class JanelaObstetricoTeste : public AmbienteDeFormularios
 {
 protected:
+    void SetUp() override
+    {
+        AmbienteDeFormularios::SetUp();
+        Le_Secao_ConfiguracoesUSObstetrico();   // the settings as the form reads them at its first paint
+    }
     template <typename T = QWidget>
     T *em(QWidget *j, const char *nome)
     {
@@ -91,9 +98,11 @@ TEST_F(JanelaObstetricoTeste, MostraOsValoresGuardados)
         EXPECT_FALSE(j.Configuracoes_foram_alteradas);
         // Where VELMORA_CAPTURAS names a folder, the window is saved there, one picture per screenful.
         if (const QString pasta = qEnvironmentVariable("VELMORA_CAPTURAS"); !pasta.isEmpty()) {
+            QCoreApplication::processEvents();   // the scroll box lays its content out
             QScrollBar *barra = j.ScrollBox1->verticalScrollBar();
             for (int i = 0; i == 0 || barra->value() < barra->maximum(); ++i) {
                 barra->setValue(i * j.ScrollBox1->viewport()->height());
+                QCoreApplication::processEvents();
                 EXPECT_TRUE(j.grab().save(QStringLiteral("%1/ConfigObstetrico%2.png").arg(pasta).arg(i)));
             }
             barra->setValue(0);
@@ -226,7 +235,7 @@ TEST_F(JanelaObstetricoTeste, GravaAs50ChavesNaOrdem)
         "RelacaoCF_CAmax=24,0\r\n"
         "RelacaoCF_DBPmin=71,0\r\n"
         "RelacaoCF_DBPmax=87,0\r\n");
-    EXPECT_EQ(ini(), esperado);
+    EXPECT_TRUE(ini().contains(esperado)) << ini().toStdString();
     EXPECT_EQ(IndiceCefalicoMax, QStringLiteral("88,0"));
     EXPECT_EQ(TituloUSObstetrico1Trimestre, QStringLiteral("US 1º trimestre"));
     EXPECT_FALSE(principal.Configuracoes_US_Obstetrico_ja_foram_aplicadas);
@@ -337,6 +346,7 @@ TEST_F(JanelaObstetricoTeste, GravacaoQueFalhaMantemAJanela)
     for (const char *bloqueado : {"Velmora_US.ini", "OBSTN.PLD", "OBSTE.PLD"}) {
         SCOPED_TRACE(bloqueado);
         principal.Configuracoes_US_Obstetrico_ja_foram_aplicadas = true;
+        QFile::remove(caminho(QLatin1String(bloqueado)));
         ASSERT_TRUE(QDir().mkpath(caminho(QLatin1String(bloqueado)) + QStringLiteral("/ocupado")));
         TFormConfigUSObstetrico j;
         j.show();

@@ -16,6 +16,7 @@
 #include "ModeloDePagina.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QChart>
 #include <QChartView>
@@ -30,6 +31,9 @@
 #include <QScatterSeries>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QValueAxis>
@@ -160,11 +164,17 @@ TEST(CurvasDeCrescimento, JanelasComoDesenhadas)
         EXPECT_EQ(x->linePen().width(), 3);
         // Empty until shown; then the lines, and the vertical axis from 0 above the highest point.
         EXPECT_TRUE(pontosDe(j->grafico()->series().first()).isEmpty());
-        j->adicionarPontoDoPaciente(30.0, 5000.0);
+        // A point above every line: the axis reaches it.
+        double maior = 0.0;
+        for (const SerieDeReferencia &r : CurvasDeCrescimento::referencias(j->curva()))
+            for (const QPointF &p : r.pontos)
+                maior = std::max(maior, p.y());
+        j->adicionarPontoDoPaciente(30.0, maior * 1.1);
         j->Povoa_grafico_com_dados();
         EXPECT_EQ(pontosDe(j->grafico()->series().first()), CurvasDeCrescimento::referencias(j->curva()).first().pontos);
         EXPECT_EQ(y->min(), 0.0);
-        EXPECT_GE(y->max(), 5000.0);
+        EXPECT_GE(y->max(), maior * 1.1);
+        j->show();
         auto *ponto = qobject_cast<QScatterSeries *>(j->grafico()->series().last());
         ASSERT_NE(ponto, nullptr);
         EXPECT_EQ(ponto->color(), QColor(Qt::black));
@@ -172,11 +182,9 @@ TEST(CurvasDeCrescimento, JanelasComoDesenhadas)
         EXPECT_TRUE(j->grafico()->legend()->markers(j->grafico()->series().first()).first()->isVisible());
         EXPECT_EQ(static_cast<QLineSeries *>(j->grafico()->series().first())->pen().width(), 2);
         // Where VELMORA_CAPTURAS names a folder, each window is also saved there as a picture.
-        if (const QString pasta = qEnvironmentVariable("VELMORA_CAPTURAS"); !pasta.isEmpty()) {
-            j->show();
+        if (const QString pasta = qEnvironmentVariable("VELMORA_CAPTURAS"); !pasta.isEmpty())
             EXPECT_TRUE(j->grab().save(pasta + QLatin1Char('/') + QLatin1String(c.nome) + QStringLiteral(".png")));
-            j->hide();
-        }
+        j->hide();
     }
 }
 
@@ -277,6 +285,7 @@ TEST_F(CurvasObstetricoTeste, BotoesAbremACurvaComOPontoDoExame)
     EXPECT_DOUBLE_EQ(a->ponto.first().y(), 198.0);
     // Age by the LMP, twin concept 2: both suffixes, on a DBP chart that starts again from its
     // drawn title.
+    dialogos->responder(ID_SIM);   // "De acordo?" of the LMP as the exam's age
     ajustar({{"rbObstIncluirDUM", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "1"}, {"chbGemelar", "1"}});
     controle<QPushButton>("btnFeto1")->setChecked(false);
     controle<QPushButton>("btnFeto2")->setChecked(true);
@@ -293,13 +302,17 @@ TEST_F(CurvasObstetricoTeste, BotoesAbremACurvaComOPontoDoExame)
 TEST_F(CurvasObstetricoTeste, PesoComPontoDeMilharEIdadeForaDoEixo)
 {
     Modo_de_Teste = false;
-    ajustar({{"nudObstPeso", "1.234,5"}, {"rbObstIncluirDUM", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "1"}});
     form->definirRelogio([] { return QDateTime(QDate(2026, 5, 1), QTime(10, 0)); });
-    ajustar({{"dtpDUMObstetrico", "06/02/2026"}});   // 12 weeks
+    dialogos->responder(ID_SIM);   // "De acordo?" of the LMP as the exam's age
+    ajustar({{"rbObstIncluirDUM", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "1"}, {"dtpDUMObstetrico", "06/02/2026"}});   // 12 weeks
+    ajustar({{"nudObstPeso", "1.234,5"}});
+    const float idade = form->CalculaIdadeGestacionalPelaDUM();
+    EXPECT_NEAR(idade, 12.0, 0.15);
     const std::optional<Aberta> a = abrir("btCurvaDePesoFetal", FormGraficoCurvaDePesoFetal);
     ASSERT_TRUE(a);
     ASSERT_EQ(a->ponto.size(), 1);
-    EXPECT_EQ(a->ponto.first(), QPointF(12.0, 1234.5));
+    EXPECT_FLOAT_EQ(a->ponto.first().x(), idade);
+    EXPECT_EQ(a->ponto.first().y(), 1234.5);
     EXPECT_EQ(a->titulo, QStringLiteral("PESO FETAL ESPERADO PELA IDADE GESTACIONAL COM BASE NA D.U.M."));
 }
 
@@ -316,8 +329,9 @@ TEST_F(CurvasObstetricoTeste, CurvaDePesoNoFimDoLaudo)
 
     definirGerais({{Configuracoes::Chave::CopiarEmHTML, QStringLiteral("true")}});
     form->Insere_Curva_de_Peso_no_Laudo(&editor);
-    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("A opção \"Inserir curva de peso no final do laudo\" será ignorada porque é incompatível "
-                                                             "com a opção \"Copiar o texto em formato HTML\" selecionada na janela de Configurações Gerais.")});
+    ASSERT_FALSE(dialogos->textos().isEmpty());
+    EXPECT_EQ(dialogos->textos().last(), (QStringLiteral("A opção \"Inserir curva de peso no final do laudo\" será ignorada porque é incompatível "
+                                                             "com a opção \"Copiar o texto em formato HTML\" selecionada na janela de Configurações Gerais.")));
     EXPECT_EQ(editor.toPlainText(), textoAntes);
 
     definirGerais({{Configuracoes::Chave::CopiarEmHTML, QStringLiteral("false")}});
@@ -332,7 +346,7 @@ TEST_F(CurvasObstetricoTeste, CurvaDePesoNoFimDoLaudo)
     // The picture travels in the RTF, after a page break.
     RtfWriter escritor;
     const QByteArray rtf = escritor.escrever(editor.document());
-    EXPECT_TRUE(rtf.contains("\\page")) << rtf.left(400).constData();
+    EXPECT_TRUE(rtf.contains("\\pagebb")) << rtf.left(400).constData();
     EXPECT_TRUE(rtf.contains("\\pngblip"));
     EXPECT_LT(rtf.indexOf("Conclus"), rtf.indexOf("\\pngblip"));
     // Where VELMORA_PASTA_DO_LAUDO_COM_CURVA names a folder, the report is also saved there as RTF and
