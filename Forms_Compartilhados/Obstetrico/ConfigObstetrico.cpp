@@ -37,6 +37,13 @@ const GrupoNaJanela kGrupos[] = {
     {"Orgaos1Trim", "Órgãos a citar no US de 1º Trimestre", C::Esquerda, A::Linhas,
      {"chbObst1TrimCitarSG", "chbObst1TrimCitarVesiculaVitelina", "chbObst1TrimCitarMembros", "chbObst1TrimCitarInsercaoDoCordao",
       "chbObst1TrimCitarCerebro", "chbObst1TrimCitarEstomago", "chbObst1TrimCitarGlobosOculares"}},
+    {"OrgaosMorfologico", "Órgãos a citar no US de 2º/3º Trimestre (morfológico)", C::Esquerda, A::Linhas,
+     {"chbObstColunaNormalMorfol", "chbObstCranioNormalMorfol", "chbObstCerebroNormalMorfol", "chbObstFaceNormalMorfol",
+      "chbObstToraxNormalMorfol", "chbObstPulmoesNormalMorfol", "chbObstCoracaoNormalMorfol",
+      "chbObstVasosDaBaseNormalMorfol", "chbObstEstomagoNormalMorfol", "chbObstFigadoNormalMorfol",
+      "chbObstVesiculaBiliarNormalMorfol", "chbObstAlcasNormalMorfol", "chbObstRinsNormalMorfol", "chbObstBexigaNormalMorfol",
+      "chbObstParedeNormalMorfol", "chbObstGenitaliaNormalMorfol", "chbObstMembrosNormalMorfol",
+      "chbObstFalangeNormalMorfol"}},
     {"Ordem", "Ordem dos parágrafos no laudo (clique e arraste):", C::Direita, A::Linhas,
      {"=Obstétrico de 1º trimestre", "Ordem_dos_Paragrafos_US_Obstetrico_Inicial", "=Obstétrico de 2º e 3º trimestre",
       "Ordem_dos_Paragrafos_US_Obstetrico_Tardio"}},
@@ -49,16 +56,10 @@ const GrupoNaJanela kGrupos[] = {
     {"SempreCitados", "Itens sempre citados na biometria do US de 2º/3º Trimestre", C::Direita, A::Linhas,
      {"SempreCitarDBP SempreCitarCA SempreCitarDOF", "SempreCitarFemur SempreCitarCC SempreCitarUmero"}},
     {"OrgaosConvencional", "Órgãos a citar no US de 2º/3º Trimestre (convencional)", C::Direita, A::Linhas,
-     {"chbObstColunaNormal chbObstCranioNormal", "chbObstCerebroNormal chbObstFaceNormal", "chbObstToraxNormal chbObstPulmaoNormal",
-      "chbObstCoracaoNormal chbObstVasosDaBaseNormais", "chbObstEstomagoNormal chbObstFigadoNormal",
-      "chbObstVesiculaBiliarNormal chbObstAlcasNormais", "chbObstRimNormal chbObstBexigaNormal",
-      "chbObstParedeAbdominalNormal chbObstGenitaliaExternaNormal", "chbObstMembrosNormal chbObstFalangeNormal"}},
-    {"OrgaosMorfologico", "Órgãos a citar no US de 2º/3º Trimestre (morfológico)", C::Direita, A::Linhas,
-     {"chbObstColunaNormalMorfol chbObstCranioNormalMorfol", "chbObstCerebroNormalMorfol chbObstFaceNormalMorfol",
-      "chbObstToraxNormalMorfol chbObstPulmoesNormalMorfol", "chbObstCoracaoNormalMorfol chbObstVasosDaBaseNormalMorfol",
-      "chbObstEstomagoNormalMorfol chbObstFigadoNormalMorfol", "chbObstVesiculaBiliarNormalMorfol chbObstAlcasNormalMorfol",
-      "chbObstRinsNormalMorfol chbObstBexigaNormalMorfol", "chbObstParedeNormalMorfol chbObstGenitaliaNormalMorfol",
-      "chbObstMembrosNormalMorfol chbObstFalangeNormalMorfol"}},
+     {"chbObstColunaNormal", "chbObstCranioNormal", "chbObstCerebroNormal", "chbObstFaceNormal", "chbObstToraxNormal",
+      "chbObstPulmaoNormal", "chbObstCoracaoNormal", "chbObstVasosDaBaseNormais", "chbObstEstomagoNormal",
+      "chbObstFigadoNormal", "chbObstVesiculaBiliarNormal", "chbObstAlcasNormais", "chbObstRimNormal", "chbObstBexigaNormal",
+      "chbObstParedeAbdominalNormal", "chbObstGenitaliaExternaNormal", "chbObstMembrosNormal", "chbObstFalangeNormal"}},
 };
 
 // The three ranges, in the order they are checked, with the message of a pair that fails.
@@ -103,7 +104,7 @@ TFormConfigUSObstetrico::TFormConfigUSObstetrico(QWidget *parent)
 {
     construirPelaTabela(kGrupos);
     // A drop beside the items changes nothing; each list shows all its names.
-    for (const auto &[nome, altura] : {std::pair{"lbOrdemDosParagrafosUSObstInicial", 140}, std::pair{"lbOrdemDosParagrafosUSObstTardio", 205}}) {
+    for (const auto &[nome, altura] : {std::pair{"lbOrdemDosParagrafosUSObstInicial", 115}, std::pair{"lbOrdemDosParagrafosUSObstTardio", 170}}) {
         auto *lista = findChild<TListaDeParagrafos *>(QLatin1String(nome));
         lista->definirSoltarForaDosItens(false);
         lista->setMinimumHeight(altura);
