@@ -2,7 +2,9 @@
 
 #include "Comum/Configuracoes.h"
 #include "Excecoes.h"
+#include "CampoNumerico.h"
 #include "ControlesDoExame.h"
+#include "FormatoLocal.h"
 #include "JanelaPrincipalDosExames.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -18,6 +20,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <QCloseEvent>
+#include <QDoubleSpinBox>
 #include <QDragMoveEvent>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -77,6 +80,8 @@ bool TListaDeParagrafos::lbOrdemDosParagrafosDragDrop(const QPoint &ponto)
     if (!origem.isValid())
         return false;
     const QModelIndex destino = indexAt(ponto);
+    if (!destino.isValid() && !m_foraDosItensVaiParaOFim)
+        return false;
     const int de = origem.row();
     const int para = destino.isValid() ? destino.row() : count() - 1;
     if (de == para)
@@ -156,18 +161,6 @@ private:
     bool m_soSemFoco;
 };
 
-QToolButton *botaoDeFerramenta(QToolBar *barra, const char *nome, const QString &texto, const QString &dica, bool alterna)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    b->setCheckable(alterna);
-    b->setFocusPolicy(Qt::NoFocus);
-    barra->addWidget(b);
-    return b;
-}
-
 } // namespace
 
 TJanelaDeConfiguracoesDeExame::TJanelaDeConfiguracoesDeExame(const Descricao &descricao, QWidget *parent)
@@ -205,31 +198,29 @@ void TJanelaDeConfiguracoesDeExame::construir()
     colunaDoExame->setContentsMargins(0, 0, 0, 0);
     colunaInterna->addWidget(m_conteudo);
 
-    auto *grupoTexto = new QGroupBox(QStringLiteral("Texto opcional pós-laudo"), interno);
-    grupoTexto->setObjectName(QStringLiteral("gbTextoOpcionalPosLaudo"));
-    auto *colunaTexto = new QVBoxLayout(grupoTexto);
-    ToolBar1 = new QToolBar(grupoTexto);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    tbtFonte = botaoDeFerramenta(ToolBar1, "tbtFonte", QStringLiteral("F"), QStringLiteral("Escolhe/modifica fonte em uso"), false);
-    ToolBar1->addSeparator();
-    tbtNegrito = botaoDeFerramenta(ToolBar1, "tbtNegrito", QStringLiteral("N"), QStringLiteral("Negrito"), true);
-    tbtItalico = botaoDeFerramenta(ToolBar1, "tbtItalico", QStringLiteral("I"), QStringLiteral("Itálico"), true);
-    tbtSublinhado = botaoDeFerramenta(ToolBar1, "tbtSublinhado", QStringLiteral("S"), QStringLiteral("Sublinhado"), true);
-    ToolBar1->addSeparator();
-    tbtAlinharEsq = botaoDeFerramenta(ToolBar1, "tbtAlinharEsq", QStringLiteral("⇤"), QStringLiteral("Ajusta o parágrafo à esquerda"), true);
-    tbtAlinharCentro = botaoDeFerramenta(ToolBar1, "tbtAlinharCentro", QStringLiteral("↔"), QStringLiteral("Ajusta o parágrafo no centro"), true);
-    tbtAlinharDir = botaoDeFerramenta(ToolBar1, "tbtAlinharDir", QStringLiteral("⇥"), QStringLiteral("Ajusta o parágrafo à direita"), true);
-    tbtJustificar = botaoDeFerramenta(ToolBar1, "tbtJustificar", QStringLiteral("≡"), QStringLiteral("Ajusta o parágrafo à esquerda e à direita"), true);
-    ToolBar1->addSeparator();
-    ToolButton1 = botaoDeFerramenta(ToolBar1, "ToolButton1", QStringLiteral("▣"), QStringLiteral("Insere uma imagem no laudo"), false);
-    RichEdit1 = new QTextEdit(grupoTexto);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setDocument(new RecursosDoDocumento::DocumentoFechado(RichEdit1));
-    RichEdit1->setToolTip(QStringLiteral("Use esta janela para criar um texto (opcional) que será exibido ao final de todos os laudos deste tipo de exame."));
-    RichEdit1->setMinimumHeight(160);
-    colunaTexto->addWidget(ToolBar1);
-    colunaTexto->addWidget(RichEdit1);
-    colunaInterna->addWidget(grupoTexto);
+    for (const TEditorDoTextoPosLaudo::Descricao &d : std::as_const(m_descricao.outrosTextosPosLaudo)) {
+        auto *outro = new TEditorDoTextoPosLaudo(d, interno);
+        connect(outro, &TEditorDoTextoPosLaudo::alterado, this, [this] { marcarAlterado(); });
+        OutrosEditoresPosLaudo.append(outro);
+        colunaInterna->addWidget(outro);
+    }
+    EditorPosLaudo = new TEditorDoTextoPosLaudo(
+        {m_descricao.codigoDoExame, QStringLiteral("Texto opcional pós-laudo"), QString(),
+         QStringLiteral("Use esta janela para criar um texto (opcional) que será exibido ao final de todos os laudos deste tipo de exame.")},
+        interno);
+    connect(EditorPosLaudo, &TEditorDoTextoPosLaudo::alterado, this, [this] { marcarAlterado(); });
+    RichEdit1 = EditorPosLaudo->RichEdit;
+    ToolBar1 = EditorPosLaudo->ToolBar;
+    tbtFonte = EditorPosLaudo->tbtFonte;
+    tbtNegrito = EditorPosLaudo->tbtNegrito;
+    tbtItalico = EditorPosLaudo->tbtItalico;
+    tbtSublinhado = EditorPosLaudo->tbtSublinhado;
+    tbtAlinharEsq = EditorPosLaudo->tbtAlinharEsq;
+    tbtAlinharCentro = EditorPosLaudo->tbtAlinharCentro;
+    tbtAlinharDir = EditorPosLaudo->tbtAlinharDir;
+    tbtJustificar = EditorPosLaudo->tbtJustificar;
+    ToolButton1 = EditorPosLaudo->ToolButton;
+    colunaInterna->addWidget(EditorPosLaudo);
     ScrollBox1->setWidget(interno);
     coluna->addWidget(ScrollBox1, 1);
 
@@ -249,21 +240,6 @@ void TJanelaDeConfiguracoesDeExame::construir()
 
     connect(btResetarConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btResetarConfiguracoesClick(); }); });
     connect(btGravarConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btGravarConfiguracoesClick(); }); });
-    connect(RichEdit1, &QTextEdit::textChanged, this, [this] {
-        marcarAlterado();
-        AtualizaBotoes();
-    });
-    connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, [this] { AtualizaBotoes(); });
-    connect(RichEdit1, &QTextEdit::selectionChanged, this, [this] { AtualizaBotoes(); });
-    connect(tbtNegrito, &QToolButton::clicked, this, [this] { tbtNegritoClick(); });
-    connect(tbtItalico, &QToolButton::clicked, this, [this] { tbtItalicoClick(); });
-    connect(tbtSublinhado, &QToolButton::clicked, this, [this] { tbtSublinhadoClick(); });
-    connect(tbtAlinharEsq, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignLeft); });
-    connect(tbtAlinharCentro, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignHCenter); });
-    connect(tbtAlinharDir, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignRight); });
-    connect(tbtJustificar, &QToolButton::clicked, this, [this] { alinhar(Qt::AlignJustify); });
-    connect(tbtFonte, &QToolButton::clicked, this, [this] { Executa_Protegido([this] { tbtFonteClick(); }); });
-    connect(ToolButton1, &QToolButton::clicked, this, [this] { Executa_Protegido([this] { ToolButton1Click(); }); });
 }
 
 TListaDeParagrafos *TJanelaDeConfiguracoesDeExame::criarListaDeOrdem(QWidget *pai, const QString &nome)
@@ -327,6 +303,16 @@ QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &
         return caixa(pai, nome, texto);
     case T::Escolha:
         return radio(pai, nome, texto);
+    case T::Codigos:
+        return caixa(pai, nome, texto);
+    case T::Decimal: {
+        auto *campo = new TCampoNumerico(pai, nome);
+        campo->definirDecimal(1, 0.1);
+        campo->definirLimites(vn.minimo, vn.maximo);
+        campo->definirSelecaoDeZerado(true);
+        campo->setFixedWidth(70);
+        return campo;
+    }
     case T::Ordem:
         return criarListaDeOrdem(pai, nome);
     case T::Trilha: {
@@ -401,7 +387,7 @@ void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJ
                     const VinculoNaJanela::Tipo tipo = n.item->vinculo.tipo;
                     const bool rotuloAParte = tipo == VinculoNaJanela::Tipo::Texto || tipo == VinculoNaJanela::Tipo::Titulo
                         || tipo == VinculoNaJanela::Tipo::Trilha || tipo == VinculoNaJanela::Tipo::Lista
-                        || tipo == VinculoNaJanela::Tipo::ListaDeValores;
+                        || tipo == VinculoNaJanela::Tipo::ListaDeValores || tipo == VinculoNaJanela::Tipo::Decimal;
                     if (rotuloAParte && n.item->vinculo.rotulos[k]) {
                         QLabel *r = rotulo(caixaDoGrupo, deUtf8(n.item->vinculo.rotulos[k]));
                         r->setBuddy(controle);
@@ -445,6 +431,8 @@ void TJanelaDeConfiguracoesDeExame::conectarAlteracao(QWidget *controle)
         connect(b, &QAbstractButton::toggled, this, [this] { marcarAlterado(); });
     else if (auto *t = qobject_cast<QSlider *>(controle))
         connect(t, &QSlider::valueChanged, this, [this] { marcarAlterado(); });
+    else if (auto *d = qobject_cast<QDoubleSpinBox *>(controle))
+        connect(d, &QDoubleSpinBox::valueChanged, this, [this] { marcarAlterado(); });
     else if (auto *l = qobject_cast<QComboBox *>(controle))
         connect(l, &QComboBox::currentTextChanged, this, [this] { marcarAlterado(); });
 }
@@ -468,6 +456,11 @@ void TJanelaDeConfiguracoesDeExame::vincularSecao()
         }
         if (vn.tipo == VinculoNaJanela::Tipo::ListaDeValores)
             v.valores = QString::fromUtf8(vn.valoresDosItens).split(QLatin1Char('|'));
+        if (vn.somenteCom) {
+            v.somenteCom = findChild<QAbstractButton *>(QString::fromUtf8(vn.somenteCom));
+            if (!v.somenteCom)
+                throw EVelmora(QStringLiteral("Controle ausente na janela %1: %2").arg(objectName(), QString::fromUtf8(vn.somenteCom)));
+        }
         vincular(v);
         if (vn.reset)
             definirValorDoReset(i.global, QString::fromUtf8(vn.reset));
@@ -495,6 +488,11 @@ void TJanelaDeConfiguracoesDeExame::vincular(const Vinculo &v)
         for (QWidget *w : v.controles)
             conectarAlteracao(w);
     }
+}
+
+bool TJanelaDeConfiguracoesDeExame::gravadoAgora(const Vinculo &v) const
+{
+    return !v.somenteCom || v.somenteCom->isChecked();
 }
 
 void TJanelaDeConfiguracoesDeExame::definirValorDoReset(QString *global, const QString &valor)
@@ -548,6 +546,22 @@ void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString
         static_cast<QRadioButton *>(v.controles.at(i >= 0 ? i : v.controles.size() - 1))->setChecked(true);
         break;
     }
+    case T::Codigos:
+        // A box is checked when its code stands anywhere in the list.
+        for (qsizetype i = 0; i < v.controles.size(); ++i)
+            static_cast<QAbstractButton *>(v.controles.at(i))->setChecked(valor.contains(v.valores.at(i)));
+        break;
+    case T::Decimal: {
+        double numero = 0.0;
+        try {
+            numero = StrToFloat_Universal(valor);
+        } catch (const std::exception &) {
+            const ItemDeConfiguracao *item = m_descricao.secao ? m_descricao.secao->item(v.global) : nullptr;
+            numero = item ? StrToFloat_Universal(item->padraoTexto()) : 0.0;
+        }
+        static_cast<QDoubleSpinBox *>(c)->setValue(numero);
+        break;
+    }
     case T::Ordem: {
         QStringList nomes;
         Divide_String(QLatin1Char('*'), valor, nomes, false);
@@ -599,6 +613,15 @@ QString TJanelaDeConfiguracoesDeExame::valorDoControle(const Vinculo &v) const
             if (static_cast<QRadioButton *>(v.controles.at(i))->isChecked())
                 return v.valores.at(i);
         return v.valores.last();
+    case T::Codigos: {
+        QString lista;
+        for (qsizetype i = 0; i < v.controles.size(); ++i)
+            if (static_cast<QAbstractButton *>(v.controles.at(i))->isChecked())
+                lista += v.valores.at(i) + QLatin1Char('*');
+        return lista;
+    }
+    case T::Decimal:
+        return FormatFloat(QStringLiteral("#,##0.0"), static_cast<QDoubleSpinBox *>(c)->value());
     case T::Ordem:
         return static_cast<TListaDeParagrafos *>(c)->itens().join(QLatin1Char('*'));
     case T::Trilha:
@@ -648,20 +671,9 @@ void TJanelaDeConfiguracoesDeExame::FormShow()
         mostrarValor(v, *v.global);
     aposMostrarValores();
     atualizarTitulos();
-    RichEdit1->clear();
-    const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
-    QString erro;
-    m_textoPosLaudoIlegivel.concluir();
-    if (!TextoPosLaudo::carregar(arquivo, RichEdit1->document(), &erro)) {
-        Alimenta_Log(QStringLiteral("Erro: ") + erro);
-        m_textoPosLaudoIlegivel.anotar(arquivo, erro);
-        if (m_textoPosLaudoIlegivel.protegido()) {
-            RichEdit1->clear();
-            Dialogos::Aviso(m_textoPosLaudoIlegivel.aviso(QStringLiteral("texto pós-laudo")));
-        }
-    }
-    RichEdit1->moveCursor(QTextCursor::Start);
-    RichEdit1->ensureCursorVisible();
+    for (TEditorDoTextoPosLaudo *outro : std::as_const(OutrosEditoresPosLaudo))
+        outro->carregar();
+    EditorPosLaudo->carregar();
     Configuracoes_foram_alteradas = false;
 }
 
@@ -678,7 +690,7 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     // The closing text first: when it cannot be written nothing else is, the window stays open
     // with every edit and the settings in memory are those of the file.
     QString erro;
-    if (!salvarTextoPosLaudo(&erro)) {
+    if (!salvarTextosPosLaudo(&erro)) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
         Dialogos::Erro(QStringLiteral("Não foi possível gravar o texto pós-laudo: ") + erro);
         return false;
@@ -687,9 +699,15 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     // so that reports never use values that are in no file.
     const bool incluirTitulos = !m_caixaDeTitulo || m_caixaDeTitulo->isChecked();
     QList<std::pair<QString *, QString>> anteriores;
+    QStringList naoGravadas;
     for (const Vinculo &v : std::as_const(m_vinculos)) {
         if (v.tipo == VinculoNaJanela::Tipo::Titulo && !incluirTitulos)
             continue;
+        if (!gravadoAgora(v)) {
+            if (const ItemDeConfiguracao *i = m_descricao.secao ? m_descricao.secao->item(v.global) : nullptr)
+                naoGravadas.append(i->chaveTexto());
+            continue;
+        }
         anteriores.append({v.global, *v.global});
         *v.global = valorDoControle(v);
     }
@@ -699,7 +717,7 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     }
     bool gravou = true;
     if (m_descricao.secao)
-        gravou = m_descricao.secao->gravar(&erro);
+        gravou = m_descricao.secao->gravar(&erro, naoGravadas);
     aposFecharArquivoDeConfiguracoes();
     if (!gravou) {
         for (auto it = anteriores.crbegin(); it != anteriores.crend(); ++it)
@@ -728,23 +746,12 @@ void TJanelaDeConfiguracoesDeExame::fechar()
     close();
 }
 
-bool TJanelaDeConfiguracoesDeExame::salvarTextoPosLaudo(QString *erro)
+bool TJanelaDeConfiguracoesDeExame::salvarTextosPosLaudo(QString *erro)
 {
-    const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
-    // An unreadable file stays as it is while the editor is empty (nothing typed, or a reset).
-    if (m_textoPosLaudoIlegivel.protegido() && RichEdit1->document()->isEmpty()) {
-        Alimenta_Log(QStringLiteral("O texto pós-laudo ilegível não foi alterado e continua como está: ") + arquivo);
-        return true;
-    }
-    Alimenta_Log(QStringLiteral("Gravando o texto pós-laudo ") + arquivo);
-    if (!m_textoPosLaudoIlegivel.afastar(erro))
-        return false;
-    if (!TextoPosLaudo::gravar(arquivo, *RichEdit1->document(), erro)) {
-        m_textoPosLaudoIlegivel.devolver();
-        return false;
-    }
-    m_textoPosLaudoIlegivel.concluir();
-    return true;
+    for (TEditorDoTextoPosLaudo *outro : std::as_const(OutrosEditoresPosLaudo))
+        if (!outro->salvar(erro))
+            return false;
+    return EditorPosLaudo->salvar(erro);
 }
 
 void TJanelaDeConfiguracoesDeExame::btResetarConfiguracoesClick()
@@ -754,6 +761,8 @@ void TJanelaDeConfiguracoesDeExame::btResetarConfiguracoesClick()
         mostrarValor(v, valorDoReset(v));
     aposMostrarValores();
     atualizarTitulos();
+    for (TEditorDoTextoPosLaudo *outro : std::as_const(OutrosEditoresPosLaudo))
+        outro->RichEdit->clear();
     RichEdit1->clear();
     // An existing file that could not be read stays as it is while the editor stays empty.
     ScrollBox1->setFocus();
@@ -802,85 +811,10 @@ void TJanelaDeConfiguracoesDeExame::reject()
 
 // ---- Closing-text editor ------------------------------------------------------------------------------
 
-void TJanelaDeConfiguracoesDeExame::AtualizaBotoes()
-{
-    try {
-        const QTextCharFormat f = RichEdit1->currentCharFormat();
-        tbtNegrito->setChecked(f.fontWeight() >= QFont::Bold);
-        tbtItalico->setChecked(f.fontItalic());
-        tbtSublinhado->setChecked(f.fontUnderline());
-        const Qt::Alignment a = RichEdit1->alignment();
-        tbtAlinharEsq->setChecked(!(a & (Qt::AlignHCenter | Qt::AlignRight | Qt::AlignJustify)));
-        tbtAlinharCentro->setChecked(a & Qt::AlignHCenter);
-        tbtAlinharDir->setChecked(a & Qt::AlignRight);
-        tbtJustificar->setChecked(a & Qt::AlignJustify);
-    } catch (const std::exception &e) {
-        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
-    }
-}
-
-void TJanelaDeConfiguracoesDeExame::tbtNegritoClick()
-{
-    QTextCharFormat f;
-    f.setFontWeight(tbtNegrito->isChecked() ? QFont::Bold : QFont::Normal);
-    RichEdit1->mergeCurrentCharFormat(f);
-}
-
-void TJanelaDeConfiguracoesDeExame::tbtItalicoClick()
-{
-    QTextCharFormat f;
-    f.setFontItalic(tbtItalico->isChecked());
-    RichEdit1->mergeCurrentCharFormat(f);
-}
-
-void TJanelaDeConfiguracoesDeExame::tbtSublinhadoClick()
-{
-    QTextCharFormat f;
-    f.setFontUnderline(tbtSublinhado->isChecked());
-    RichEdit1->mergeCurrentCharFormat(f);
-}
-
-void TJanelaDeConfiguracoesDeExame::alinhar(Qt::Alignment alinhamento)
-{
-    RichEdit1->setAlignment(alinhamento);
-    AtualizaBotoes();
-}
-
-void TJanelaDeConfiguracoesDeExame::tbtFonteClick()
-{
-    bool ok = false;
-    const QFont fonte = QFontDialog::getFont(&ok, RichEdit1->currentCharFormat().font(), this);
-    if (!ok)
-        return;
-    QTextCharFormat f;
-    f.setFont(fonte);
-    RichEdit1->mergeCurrentCharFormat(f);
-}
-
-void TJanelaDeConfiguracoesDeExame::ToolButton1Click()
-{
-    Dialogos::PedidoDeArquivo p;
-    p.titulo = QStringLiteral("Insere uma imagem no laudo");
-    p.filtro = QStringLiteral("All (*.jpg *.jpeg *.bmp *.tif *.tiff);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
-                              "Bitmaps (*.bmp);;TIFF Images (*.tif);;TIFF Images (*.tiff)");
-    const std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
-    if (!arquivo)
-        return;
-    const QImage imagem(*arquivo);
-    if (imagem.isNull()) {
-        Dialogos::Erro(QStringLiteral("Não foi possível abrir a imagem ") + *arquivo);
-        return;
-    }
-    // Straight into the closing text: the physician's clipboard keeps what it held.
-    QTextDocument *documento = RichEdit1->document();
-    QString nome;
-    for (int n = 1; nome.isEmpty() || documento->resource(QTextDocument::ImageResource, QUrl(nome)).isValid(); ++n)
-        nome = QStringLiteral("imagem%1").arg(n);
-    documento->addResource(QTextDocument::ImageResource, QUrl(nome), imagem);
-    QTextImageFormat formato;
-    formato.setName(nome);
-    formato.setWidth(imagem.width());
-    formato.setHeight(imagem.height());
-    RichEdit1->textCursor().insertImage(formato);
-    marcarAlterado();
-}
+void TJanelaDeConfiguracoesDeExame::AtualizaBotoes() { EditorPosLaudo->AtualizaBotoes(); }
+void TJanelaDeConfiguracoesDeExame::tbtNegritoClick() { EditorPosLaudo->tbtNegritoClick(); }
+void TJanelaDeConfiguracoesDeExame::tbtItalicoClick() { EditorPosLaudo->tbtItalicoClick(); }
+void TJanelaDeConfiguracoesDeExame::tbtSublinhadoClick() { EditorPosLaudo->tbtSublinhadoClick(); }
+void TJanelaDeConfiguracoesDeExame::alinhar(Qt::Alignment alinhamento) { EditorPosLaudo->alinhar(alinhamento); }
+void TJanelaDeConfiguracoesDeExame::tbtFonteClick() { EditorPosLaudo->tbtFonteClick(); }
+void TJanelaDeConfiguracoesDeExame::ToolButton1Click() { EditorPosLaudo->ToolButton1Click(); }

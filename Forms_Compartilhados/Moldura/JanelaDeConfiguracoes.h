@@ -11,8 +11,8 @@
 // gives the frame its section, closing-text code and form class in the Descricao. The window reaches the main window only
 // through TJanelaPrincipalDosExames.
 
+#include "EditorDoTextoPosLaudo.h"
 #include "SecaoDeConfiguracoes.h"
-#include "TextoArquivo.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -48,8 +48,11 @@ public:
     void lbOrdemDosParagrafosMouseDown(const QPoint &ponto);
     bool lbOrdemDosParagrafosDragOver(QObject *origem) const { return origem == this; }
     // Moves the item under the recorded press point to the position of the item under the drop
-    // point (below the last item: to the end). A press on no item moves nothing. True when moved.
+    // point (below the last item: to the end, unless definirSoltarForaDosItens(false)). A press on
+    // no item moves nothing. True when moved.
     bool lbOrdemDosParagrafosDragDrop(const QPoint &ponto);
+    // Whether a drop on no item moves the dragged item to the end (true) or changes nothing.
+    void definirSoltarForaDosItens(bool moveParaOFim) { m_foraDosItensVaiParaOFim = moveParaOFim; }
 
 signals:
     void itemClicado();
@@ -62,6 +65,7 @@ protected:
 
 private:
     QPoint m_posicaoInicialDoArraste{-1, -1};
+    bool m_foraDosItensVaiParaOFim = true;
 };
 
 // One group of a settings window, as the window's layout table gives it. Each item is a line of
@@ -100,6 +104,10 @@ public:
         // The edits that the include-title box enables and disables, when not every title edit
         // (the ankle's box enables its first title alone); empty: every title edit.
         QStringList titulosQueACaixaHabilita = {};
+        // Closing texts of the exam besides "<codigoDoExame>.PLD", each in an editor of its own
+        // shown above it (the obstetric nuchal-translucency text "OBSTN.PLD" in "RichEditTN").
+        // They are loaded and saved before the exam's own, in this order.
+        QList<TEditorDoTextoPosLaudo::Descricao> outrosTextosPosLaudo = {};
     };
 
     TJanelaDeConfiguracoesDeExame(const Descricao &descricao, QWidget *parent = nullptr);
@@ -121,6 +129,9 @@ public:
     // The box a group of the layout table was built into (null for an unknown name).
     QWidget *grupo(const QString &nome) const { return m_grupos.value(nome); }
     QScrollArea *ScrollBox1;
+    // The exam's closing text, then the other closing texts in the order of the Descricao.
+    TEditorDoTextoPosLaudo *EditorPosLaudo;
+    QList<TEditorDoTextoPosLaudo *> OutrosEditoresPosLaudo;
     QTextEdit *RichEdit1;
     QToolBar *ToolBar1;
     QToolButton *tbtFonte, *tbtNegrito, *tbtItalico, *tbtSublinhado, *tbtAlinharEsq, *tbtAlinharCentro, *tbtAlinharDir,
@@ -186,8 +197,10 @@ private:
         QList<QWidget *> controles;   // the control; the radio buttons of a choice
         QString *global;
         VinculoNaJanela::Marcacao marcacao = VinculoNaJanela::Marcacao::SeVerdadeiro;
-        QStringList valores;          // a choice: the value of each radio button
+        QStringList valores;          // a choice: the value of each radio button; codes: each box's code
+        QAbstractButton *somenteCom = nullptr;   // taken and written only while this box is checked
     };
+    bool gravadoAgora(const Vinculo &v) const;
     void mostrarValor(const Vinculo &v, const QString &valor);
     QString valorDoControle(const Vinculo &v) const;
     QString valorDoReset(const Vinculo &v) const;
@@ -196,7 +209,7 @@ private:
     void vincular(const Vinculo &v);
     void atualizarTitulos();
     void construir();
-    bool salvarTextoPosLaudo(QString *erro);
+    bool salvarTextosPosLaudo(QString *erro);
     void fechar();
 
     QWidget *criarControle(const ItemDeConfiguracao &item, size_t indice, QWidget *pai);
@@ -210,6 +223,4 @@ private:
     bool m_mostrada = false;
     bool m_fechando = false;
     bool m_consultandoFechamento = false;
-    // The closing text when it exists but could not be read: kept unless the physician types one.
-    TextoArquivo::ArquivoIlegivel m_textoPosLaudoIlegivel;
 };

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QTextEdit;
 class TRelatorioRTF;
 
 class TSaidaDoLaudo
@@ -20,6 +21,9 @@ public:
     // The obstetric exam's nuchal-translucency flag, read by the next hand-off under "OBSTE": true
     // puts the closing text "OBSTN.PLD" after the report. Every finished obstetric report sets it.
     virtual void Exame_eh_de_TN_com_Observacao_no_final(bool comObservacao) = 0;
+    // The editor the reports are handed to, for what goes in after the hand-off (the obstetric
+    // weight chart); none without a main window.
+    virtual QTextEdit *editorDoLaudo() { return nullptr; }
 
     // The output in use; installs one (not owned) and returns the previous; null: the built-in one.
     static TSaidaDoLaudo &atual();

@@ -122,13 +122,19 @@ void TSecaoDeConfiguracoes::ler() const
 
 bool TSecaoDeConfiguracoes::gravar(QString *erro) const
 {
+    return gravar(erro, {});
+}
+
+bool TSecaoDeConfiguracoes::gravar(QString *erro, const QStringList &chavesNaoGravadas) const
+{
     const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
     Alimenta_Log(QStringLiteral("Gravando a seção %1 em %2").arg(secao(), caminho));
     TIniFile ini(caminho);
     {
         TIniFile::Lote lote(ini);
         for (const ItemDeConfiguracao &i : m_itens)
-            ini.WriteString(secao(), i.chaveTexto(), *i.global);
+            if (!chavesNaoGravadas.contains(i.chaveTexto()))
+                ini.WriteString(secao(), i.chaveTexto(), *i.global);
     }
     if (!ini.UpdateFile()) {
         if (erro)

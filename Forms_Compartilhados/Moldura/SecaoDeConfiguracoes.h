@@ -23,6 +23,8 @@ struct VinculoNaJanela {
         Trilha,          // a track bar for a whole number
         Lista,           // an editable drop-down list: its text, typed or chosen, is the value
         ListaDeValores,  // a fixed drop-down list whose items each write a value of their own
+        Codigos,         // check boxes, each writing its code followed by "*" when checked
+        Decimal,         // a spin edit with one decimal, written "70,0"
     };
     // When a check box is shown checked, and what it writes.
     enum class Marcacao {
@@ -32,9 +34,10 @@ struct VinculoNaJanela {
         SalvoSeVerdadeiro,   // checked unless the value is exactly "true"; checked writes "false"
     };
     Tipo tipo = Tipo::Nenhum;
-    static constexpr size_t kMaximoDeRadios = 8;
+    static constexpr size_t kMaximoDeRadios = 20;
     std::array<const char *, kMaximoDeRadios> controles{};   // object names (Escolha: one radio per value)
-    std::array<const char *, kMaximoDeRadios> valores{};     // Escolha: the value each radio writes
+    std::array<const char *, kMaximoDeRadios> valores{};     // Escolha: the value each radio writes;
+                                                            // Codigos: the code of each box
     Marcacao marcacao = Marcacao::SeVerdadeiro;
     // Where the window shows it and what it says there: the group of the window's layout table
     // that holds its controls, and the caption of each control (an edit's or a track bar's label,
@@ -51,6 +54,12 @@ struct VinculoNaJanela {
     bool quebraLinhas = false;
     // A limit the basic settings wizard also asks for, on its page of the exam.
     bool noAssistente = false;
+    // Decimal: the range of the spin edit.
+    double minimo = 0.0;
+    double maximo = 0.0;
+    // The check box (objectName) without which the key is neither taken from its control nor
+    // written: its global and its line in the file stay as they were.
+    const char *somenteCom = nullptr;
 
     // The row's place and captions: texto("edtX").em("Conclusoes", "Exame normal").
     template <typename... Rotulos>
@@ -80,6 +89,12 @@ struct VinculoNaJanela {
     {
         VinculoNaJanela v = *this;
         v.reset = valor;
+        return v;
+    }
+    constexpr VinculoNaJanela gravadaSoCom(const char *caixa) const
+    {
+        VinculoNaJanela v = *this;
+        v.somenteCom = caixa;
         return v;
     }
     size_t quantosControles() const
@@ -136,6 +151,31 @@ constexpr VinculoNaJanela listaDeValores(const char *lista, const char *itens, c
     v.valoresDosItens = valores;
     return v;
 }
+// Check boxes that together write one list of codes, each box followed by its code:
+// codigos("chbColuna", "col", "chbCoracao", "cor") writes "col*cor*" with both checked and "" with
+// none; a box shows checked when its code occurs anywhere in the stored text.
+template <typename... Textos>
+constexpr VinculoNaJanela codigos(Textos... caixasECodigos)
+{
+    static_assert(sizeof...(Textos) >= 2 && sizeof...(Textos) % 2 == 0 && sizeof...(Textos) <= 2 * VinculoNaJanela::kMaximoDeRadios,
+                  "codigos() takes pairs of check box and code");
+    const std::array<const char *, sizeof...(Textos)> todos{caixasECodigos...};
+    VinculoNaJanela v{T::Codigos, {}, {}, M::SeVerdadeiro};
+    for (size_t i = 0; i < todos.size() / 2; ++i) {
+        v.controles[i] = todos[2 * i];
+        v.valores[i] = todos[2 * i + 1];
+    }
+    return v;
+}
+// A decimal spin edit from minimo to maximo in steps of 0.1, showing the stored number and writing
+// it with one decimal and a decimal comma ("70,0").
+constexpr VinculoNaJanela decimal(const char *campo, double minimo, double maximo)
+{
+    VinculoNaJanela v{T::Decimal, {campo}, {}, M::SeVerdadeiro};
+    v.minimo = minimo;
+    v.maximo = maximo;
+    return v;
+}
 } // namespace NaJanela
 
 struct ItemDeConfiguracao {
@@ -186,6 +226,8 @@ public:
     // Writes every key from its global, one save for the whole section. False, with erro, when the
     // file could not be written.
     bool gravar(QString *erro = nullptr) const;
+    // The same, leaving the lines of the keys named in chavesNaoGravadas as they are in the file.
+    bool gravar(QString *erro, const QStringList &chavesNaoGravadas) const;
     // Puts every global back to its default (tests; the windows reset their controls, not these).
     void carregarPadroes() const;
 

@@ -48,7 +48,25 @@ const TSecaoDeConfiguracoes &Secao_ConfiguracoesUSObstetrico()
 #define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
 #include "ConfigObstetrico_Chaves.inc"
 #undef VELMORA_CHAVE
-    }, "SaltarLinhasObstetrico");
+    }, "SaltarLinhasObstetrico",
+    // The form's reader takes the keys in this order.
+    {"ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM", "ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio",
+     "Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica",
+     "Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica",
+     "Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica", "ConclusaoPreferidaMioma",
+     "ConclusaoPreferidaPolidramnio", "ConclusaoPreferidaOligoamnio", "ConclusaoPreferidaTNNormal",
+     "ConclusaoPreferidaDesenvolvimentoNormal", "ConclusaoPreferidaMorfologiaNormal", "CitarDUMNosLaudosObstetricos",
+     "CitarDPPNosLaudosObstetricos", "ConclusaoPreferidaDopplerObstetricoNormal", "ConclusaoPreferidaObstetricoNormal",
+     "ConclusaoPreferidaAbortamentoIncompleto", "TituloUSMorfologico2TrimestreComDoppler", "TituloUSMorfologico2Trimestre",
+     "TituloUSObstetrico2TrimestreComDoppler", "TituloUSObstetrico2Trimestre", "ChamarEmbriaoDeFeto", "SemanaQueDefineFeto",
+     "TituloUSObstetrico1TrimestreComTN", "TituloUSObstetrico1Trimestre", "IncluirTituloUSObstetrico",
+     "FormulaPreferidaPesoFetal", "SaltarLinhasObstetrico", "ConclusaoPreferidaDescolamentoOvular",
+     "ConclusaoPreferidaBCFIndetectavel", "ConclusaoPreferidaEmbriaoNaoCaracterizado", "Orgaos_a_Citar_No_US_Obst_1_Trim",
+     "Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional", "Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico",
+     "Ordem_dos_Paragrafos_US_Obstetrico_Inicial", "Ordem_dos_Paragrafos_US_Obstetrico_Tardio", "CitarSempreEspessuraDaPlacenta",
+     "CitarSempreCordaoUmbilicalNormal", "SempreCitarDBP", "SempreCitarDOF", "SempreCitarCC", "SempreCitarCA",
+     "SempreCitarFemur", "SempreCitarUmero", "CitarValoresNormaisIndicesObstetricos", "IndiceCefalicoMin", "IndiceCefalicoMax",
+     "RelacaoCF_CAmin", "RelacaoCF_CAmax", "RelacaoCF_DBPmin", "RelacaoCF_DBPmax"});
     return secao;
 }
 

@@ -2,8 +2,10 @@
 
 #include "AritmeticaClinica.h"
 #include "Comum/Configuracoes.h"
+#include "ConfigObstetrico.h"
 #include "Dialogos.h"
 #include "FormatoLocal.h"
+#include "Moldura/SaidaDoLaudo.h"
 #include "Moldura/TabelaDeControles.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -16,6 +18,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 using namespace Linhas;
 namespace Obst = AritmeticaClinica::Obstetricia;
@@ -138,12 +141,19 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
     conectarCalculos();
     adicionarRegras();
     conectarGemelar();
-    // The growth charts are written apart; until then their buttons say so instead of doing nothing.
-    for (const char *nome : {"btCurvaDeDBP", "btCurvaDeCC", "btCurvaDeCA", "btCurvaDeFemur", "btCurvaDePesoFetal"})
-        connect(controle<QPushButton>(QLatin1String(nome)), &QPushButton::clicked, this, [] {
-            Dialogos::Informacao(QStringLiteral("As curvas de crescimento fetal ainda não estão disponíveis."),
-                                 QStringLiteral("Curvas de crescimento"));
-        });
+    const std::pair<const char *, void (TFormObstetrico::*)()> curvas[] = {
+        {"btCurvaDePesoFetal", &TFormObstetrico::btCurvaDePesoFetalClick}, {"btCurvaDeCC", &TFormObstetrico::btCurvaDeCCClick},
+        {"btCurvaDeDBP", &TFormObstetrico::btCurvaDeDBPClick}, {"btCurvaDeCA", &TFormObstetrico::btCurvaDeCAClick},
+        {"btCurvaDeFemur", &TFormObstetrico::btCurvaDeFemurClick}};
+    for (const auto &[nome, tratador] : curvas)
+        connect(controle<QPushButton>(QLatin1String(nome)), &QPushButton::clicked, this,
+                [this, tratador] { Executa_Protegido([this, tratador] { (this->*tratador)(); }); });
+    // After a report with its weight cited, the weight chart on a page of its own in the editor the
+    // report went to (none in tests without a main window).
+    Ao_Entregar_Laudo_com_Curva_de_Peso = [this](const CurvaDePesoNoLaudo &) {
+        if (QTextEdit *editor = TSaidaDoLaudo::atual().editorDoLaudo())
+            Insere_Curva_de_Peso_no_Laudo(editor);
+    };
     FormCreate();
 }
 
@@ -472,9 +482,7 @@ void TFormObstetrico::Le_Configuracoes_do_Arquivo_INI()
 
 void TFormObstetrico::lblConfiguracoesClick()
 {
-    // The obstetric settings window is written apart; until then the section is edited in the
-    // settings file and read again on the next paint.
-    Dialogos::Informacao(QStringLiteral("As configurações do US Obstétrico ainda não têm janela própria."), QStringLiteral("Configurações"));
+    Abre_Janela_de_Configuracoes(FormConfigUSObstetrico);
 }
 
 void TFormObstetrico::aplicarCaixasDasConfiguracoes()

@@ -21,6 +21,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QTextEdit;
+class TJanelaDeCurvaDeCrescimento;
 
 class TFormObstetrico : public TFormularioDeExame
 {
@@ -90,14 +92,28 @@ public:
         double pesoEmGramas = 0;
     };
     // Called after the hand-off of a single-pregnancy report whose weight is cited with "inserir
-    // curva de peso no fim do laudo" ticked: the place where the weight chart goes into the report.
-    // Nothing is inserted while it is empty.
-    std::function<void(const CurvaDePesoNoLaudo &)> Insere_Curva_de_Peso_no_Laudo;
+    // curva de peso no fim do laudo" ticked: the weight chart goes into the report there (the form
+    // sets it to Insere_Curva_de_Peso_no_Laudo on the report's editor; tests replace it).
+    std::function<void(const CurvaDePesoNoLaudo &)> Ao_Entregar_Laudo_com_Curva_de_Peso;
     // The twin report; until it is written it says so and hands nothing off.
     bool GeraLaudoGestacaoGemelar(TGeradorDeLaudo &gerador);
     bool GeraLaudoGestacaoUnica(TGeradorDeLaudo &gerador);
     // Umbilical RI / middle cerebral RI with two decimals; none when it has no value (a zero index).
     static std::optional<QString> RazaoDosIndicesDeResistencia(double irUmbilical, double irCerebral);
+
+    // ---- Growth charts ---------------------------------------------------------------------------
+    // Open the chart of one measure with the exam's point (nothing in test mode).
+    void btCurvaDePesoFetalClick();
+    void btCurvaDeCCClick();
+    void btCurvaDeDBPClick();
+    void btCurvaDeCAClick();
+    void btCurvaDeFemurClick();
+    // The exam's age for a chart (corrected, by LMP or by biometry, as the dating boxes choose),
+    // with the chart's title telling which age it is and, in a twin exam, which concept.
+    float idadeDoExameNoGrafico(TJanelaDeCurvaDeCrescimento &grafico) const;
+    // After a report was handed off: the weight chart with the exam's point on a page of its own at
+    // the end of the editor's document. Refused with a message while reports are copied as HTML.
+    void Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor);
 
     // ---- Field checks ---------------------------------------------------------------------------
     // The 41 fields of the blank and zero checks, in the order tested.

@@ -889,7 +889,7 @@ bool TFormObstetrico::GeraLaudoGestacaoUnica(TGeradorDeLaudo &gerador)
 
 void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
 {
-    if (!m_ultimoLaudo || !Insere_Curva_de_Peso_no_Laudo)
+    if (!m_ultimoLaudo || !Ao_Entregar_Laudo_com_Curva_de_Peso)
         return;
     if (!marcada("chbInserirGraficoNoLaudo") || !marcada("chbObstCitarPeso") || !painel(QStringLiteral("gbPesoFetal"))->isVisibleTo(this))
         return;
@@ -901,5 +901,5 @@ void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
     if (!gramas)
         return;
     curva.pesoEmGramas = *gramas;
-    Insere_Curva_de_Peso_no_Laudo(curva);
+    Ao_Entregar_Laudo_com_Curva_de_Peso(curva);
 }

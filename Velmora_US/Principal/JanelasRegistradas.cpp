@@ -25,6 +25,7 @@
 #include "Maos/Form_Maos.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Moldura/FormularioDeExame.h"
+#include "Obstetrico/ConfigObstetrico.h"
 #include "Ombros/Form_Ombros.h"
 #include "PartesMoles/Form_PartesMoles.h"
 #include "Penis/Form_Penis.h"
@@ -102,6 +103,7 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("ConfiguraesUSdePnis1"), std::function<void()>(&TFormPenis::ConfigPenisClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeRegInguinais1"), std::function<void()>(&TFormRegInguinais::ConfigRegInguinaisClick));
     TComandos::registrar(QStringLiteral("ConfiguraesUSdeMamas1"), std::function<void()>(&TFormMamas::ConfiguraesUSdeMamas1Click));
+    TComandos::registrar(QStringLiteral("ConfiguraesUSObsttrico1"), std::function<void()>([] { TFormularioDeExame::Abre_Janela_de_Configuracoes(FormConfigUSObstetrico); }));
 
     // The physician's own update check, in the update window of the run.
     TComandos::registrar(QStringLiteral("Verificaratualizaes1"), std::function<void()>([] {

@@ -75,6 +75,7 @@ public:
     {
         m_principal.Exame_eh_de_TN_com_Observacao_no_final = comObservacao;
     }
+    QTextEdit *editorDoLaudo() override { return m_principal.WPRichText1; }
 
     QWidget *janelaVisivel() override { return m_principal.isVisible() ? &m_principal : nullptr; }
     void configuracoesDoExameGravadas(const QString &classeDoFormulario) override

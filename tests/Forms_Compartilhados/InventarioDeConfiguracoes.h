@@ -62,6 +62,9 @@ inline QString regra(const VinculoNaJanela &v)
             pares.append(QStringLiteral("\"%1\" -> \"%2\"").arg(itens.at(i), valores.value(i)));
         return QStringLiteral("lista de valores, nada escolhido grava o padrão: ") + pares.join(QStringLiteral(", "));
     }
+    case T::Codigos: return QStringLiteral("caixas de códigos, cada marcada grava seu código e \"*\"; marcada se o código está na lista");
+    case T::Decimal:
+        return QStringLiteral("número de %1 a %2, uma casa, vírgula decimal").arg(QString::number(v.minimo, 'f', 1), QString::number(v.maximo, 'f', 1));
     case T::Nenhum: break;
     }
     return QStringLiteral("fora da janela");
@@ -100,6 +103,8 @@ inline QStringList daJanela(const TSecaoDeConfiguracoes &secao, const TJanelaDeC
             linha += QStringLiteral(", resetar para \"%1\"").arg(QString::fromUtf8(v.reset));
         linhas.append(linha);
         linhas.append(QStringLiteral("    ") + regra(v));
+        if (v.somenteCom)
+            linhas.append(QStringLiteral("    gravada só com %1 marcada").arg(QString::fromUtf8(v.somenteCom)));
         for (size_t k = 0; k < v.quantosControles(); ++k) {
             QString c = QStringLiteral("    ") + controle(&janela, QString::fromUtf8(v.controles[k]));
             if (v.valores[k])

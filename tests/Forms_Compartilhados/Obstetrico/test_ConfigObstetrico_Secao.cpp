@@ -87,13 +87,15 @@ TEST_F(ConfigObstetricoSecaoTeste, TabelaInteiraNaOrdemDeLeitura)
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesUSObstetrico();
     EXPECT_EQ(s.secao(), QStringLiteral("ConfiguracoesUSObstetrico"));
     ASSERT_EQ(s.itens().size(), std::size(kChaves));
-    for (size_t i = 0; i < s.itens().size(); ++i) {
+    ASSERT_EQ(s.ordemDeLeitura().size(), qsizetype(std::size(kChaves)));
+    for (size_t i = 0; i < std::size(kChaves); ++i) {
         SCOPED_TRACE(kChaves[i].chave);
-        EXPECT_EQ(s.itens()[i].chaveTexto(), QLatin1String(kChaves[i].chave));
-        EXPECT_EQ(s.itens()[i].padraoTexto(), QString::fromUtf8(kChaves[i].padrao));
-        EXPECT_EQ(s.itens()[i].tipo, kChaves[i].tipo);
+        EXPECT_EQ(s.ordemDeLeitura().at(qsizetype(i)), QLatin1String(kChaves[i].chave));
+        const ItemDeConfiguracao *item = s.item(QLatin1String(kChaves[i].chave));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->padraoTexto(), QString::fromUtf8(kChaves[i].padrao));
+        EXPECT_EQ(item->tipo, kChaves[i].tipo);
     }
-    EXPECT_EQ(s.ordemDeLeitura().size(), 50);
 }
 
 TEST_F(ConfigObstetricoSecaoTeste, SemASecaoTudoPadrao)

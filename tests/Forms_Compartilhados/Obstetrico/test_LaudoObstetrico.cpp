@@ -408,7 +408,7 @@ TEST_F(LaudoObstetricoTeste, CurvaDePesoChamadaDepoisDaEntrega)
 {
     std::vector<TFormObstetrico::CurvaDePesoNoLaudo> chamadas;
     int entreguesNaChamada = -1;
-    form->Insere_Curva_de_Peso_no_Laudo = [&](const TFormObstetrico::CurvaDePesoNoLaudo &c) {
+    form->Ao_Entregar_Laudo_com_Curva_de_Peso = [&](const TFormObstetrico::CurvaDePesoNoLaudo &c) {
         chamadas.push_back(c);
         entreguesNaChamada = int(saida.laudosEntregues.size());
     };

@@ -1,0 +1,3 @@
+#include "FormGraficoDeCurvaDeCA.h"
+
+TFormGraficoCurvaDeCA *FormGraficoCurvaDeCA = nullptr;

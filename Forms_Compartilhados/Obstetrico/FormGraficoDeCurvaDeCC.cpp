@@ -1,0 +1,3 @@
+#include "FormGraficoDeCurvaDeCC.h"
+
+TFormGraficoCurvaDeCC *FormGraficoCurvaDeCC = nullptr;

@@ -1,0 +1,3 @@
+#include "FormGraficoDeCurvaDeDBP.h"
+
+TFormGraficoCurvaDeDBP *FormGraficoCurvaDeDBP = nullptr;

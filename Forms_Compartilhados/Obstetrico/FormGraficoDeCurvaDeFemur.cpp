@@ -1,0 +1,3 @@
+#include "FormGraficoDeCurvaDeFemur.h"
+
+TFormGraficoCurvaDeFemur *FormGraficoCurvaDeFemur = nullptr;

@@ -1,0 +1,3 @@
+#include "FormGraficoDeCurvaDePesoFetal.h"
+
+TFormGraficoCurvaDePesoFetal *FormGraficoCurvaDePesoFetal = nullptr;

@@ -1,0 +1,119 @@
+// Toolkit rows added for the obstetric settings window: check boxes that together write a list of
+// codes, a one-decimal spin edit, a key taken and written only while a box is ticked, a second
+// closing text with an editor of its own, and an order list whose drop beside the items changes
+// nothing.
+
+#include "AmbienteDeFormularios.h"
+#include "IniFile.h"
+#include "Localizar.h"
+#include "Moldura/JanelaDeConfiguracoes.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QTextEdit>
+
+namespace {
+
+QString cLista, cCitar, cLimite;
+
+const TSecaoDeConfiguracoes &secaoDeCodigos()
+{
+    using T = ItemDeConfiguracao::Tipo;
+    static const TSecaoDeConfiguracoes secao(
+        "ConfiguracoesDeCodigos",
+        {
+            {"Lista", "aa*cc*", &cLista, T::Texto, NaJanela::codigos("chbA", "aa", "chbB", "bb", "chbC", "cc").em("Codigos", "A", "B", "C")},
+            {"Citar", "true", &cCitar, T::Ligada, NaJanela::caixa("chbCitar").em("Codigos", "citar")},
+            {"Limite", "20", &cLimite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).em("Codigos", "até").gravadaSoCom("chbCitar")},
+        },
+        "Citar");
+    return secao;
+}
+
+using C = GrupoNaJanela::Coluna;
+using A = GrupoNaJanela::Arranjo;
+const GrupoNaJanela kGrupos[] = {{"Codigos", "Códigos", C::Esquerda, A::Linhas, {"chbA chbB chbC", "Citar Limite"}}};
+
+class JanelaDeCodigos : public TJanelaDeConfiguracoesDeExame
+{
+public:
+    static Descricao descricao()
+    {
+        Descricao d{QStringLiteral("TJanelaDeCodigos"), QStringLiteral("Teste"), QStringLiteral("Teste"), QStringLiteral("CODIG"),
+                    &secaoDeCodigos(), QStringLiteral("TFormDeCodigos")};
+        d.outrosTextosPosLaudo = {{QStringLiteral("CODIN"), QStringLiteral("Outro texto"), QStringLiteral("N"), QStringLiteral("Dica")}};
+        return d;
+    }
+    JanelaDeCodigos()
+        : TJanelaDeConfiguracoesDeExame(descricao())
+    {
+        construirPelaTabela(kGrupos);
+    }
+};
+
+} // namespace
+
+class CodigosNaJanelaTeste : public AmbienteDeFormularios
+{
+protected:
+    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
+};
+
+TEST_F(CodigosNaJanelaTeste, CodigosDecimalEChaveCondicional)
+{
+    secaoDeCodigos().carregarPadroes();
+    cLista = QStringLiteral("xbb*yaa");   // found anywhere in the text
+    cLimite = QStringLiteral("22,5");
+    gravarArquivo(QStringLiteral("CODIN.PLD"), "{\\rtf1\\ansi Outro.\\par}");
+    JanelaDeCodigos j;
+    j.show();
+    EXPECT_TRUE(findByName<QCheckBox>(&j, QStringLiteral("chbA"))->isChecked());
+    EXPECT_TRUE(findByName<QCheckBox>(&j, QStringLiteral("chbB"))->isChecked());
+    EXPECT_FALSE(findByName<QCheckBox>(&j, QStringLiteral("chbC"))->isChecked());
+    auto *limite = findByName<QDoubleSpinBox>(&j, QStringLiteral("nudLimite"));
+    EXPECT_EQ(limite->value(), 22.5);
+    EXPECT_EQ(limite->maximum(), 40.0);
+    EXPECT_EQ(findByName<QTextEdit>(&j, QStringLiteral("RichEditN"))->toPlainText().trimmed(), QStringLiteral("Outro."));
+    ASSERT_NE(findByName<QWidget>(&j, QStringLiteral("tbtNegritoN")), nullptr);
+    EXPECT_FALSE(j.Configuracoes_foram_alteradas);
+
+    // Every box unticked writes an empty list; the limit with one decimal and a comma.
+    for (const char *c : {"chbA", "chbB"})
+        findByName<QCheckBox>(&j, QLatin1String(c))->setChecked(false);
+    limite->setValue(30.0);
+    findByName<QTextEdit>(&j, QStringLiteral("RichEditN"))->setPlainText(QStringLiteral("Novo."));
+    dialogos->responder(ID_SIM);
+    EXPECT_TRUE(j.btGravarConfiguracoesClick());
+    EXPECT_TRUE(ini().contains(QStringLiteral("Lista=\r\nCitar=true\r\nLimite=30,0\r\n"))) << ini().toStdString();
+    EXPECT_TRUE(lerArquivo(QStringLiteral("CODIN.PLD")).contains("Novo."));
+
+    // Without the box the limit is neither taken nor written: its line stays as it is in the file.
+    TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
+    arquivo.WriteString(QStringLiteral("ConfiguracoesDeCodigos"), QStringLiteral("Limite"), QStringLiteral("abc"));
+    ASSERT_TRUE(arquivo.UpdateFile());
+    JanelaDeCodigos k;
+    k.show();
+    findByName<QCheckBox>(&k, QStringLiteral("chbCitar"))->setChecked(false);
+    findByName<QCheckBox>(&k, QStringLiteral("chbC"))->setChecked(true);
+    findByName<QDoubleSpinBox>(&k, QStringLiteral("nudLimite"))->setValue(12.0);
+    dialogos->responder(ID_SIM);
+    EXPECT_TRUE(k.btGravarConfiguracoesClick());
+    EXPECT_TRUE(ini().contains(QStringLiteral("Lista=cc*\r\nCitar=false\r\nLimite=abc\r\n"))) << ini().toStdString();
+    EXPECT_EQ(cLimite, QStringLiteral("30,0"));
+}
+
+TEST_F(CodigosNaJanelaTeste, SoltarForaDosItensNaoMudaNada)
+{
+    TListaDeParagrafos lista(QStringLiteral("lbOrdem"));
+    lista.definirItens({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("tres")});
+    lista.resize(200, 300);
+    lista.show();
+    lista.lbOrdemDosParagrafosMouseDown(lista.visualItemRect(lista.item(0)).center());
+    EXPECT_TRUE(lista.lbOrdemDosParagrafosDragDrop(QPoint(5, 290)));   // to the end, as drawn
+    EXPECT_EQ(lista.itens(), (QStringList{"dois", "tres", "um"}));
+    lista.definirSoltarForaDosItens(false);
+    lista.lbOrdemDosParagrafosMouseDown(lista.visualItemRect(lista.item(0)).center());
+    EXPECT_FALSE(lista.lbOrdemDosParagrafosDragDrop(QPoint(5, 290)));
+    EXPECT_EQ(lista.itens(), (QStringList{"dois", "tres", "um"}));
+}
