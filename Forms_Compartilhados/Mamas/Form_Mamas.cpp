@@ -219,22 +219,22 @@ void TFormMamas::construirColunaEsquerda()
     const QString itensDeLocal = locais.join(QLatin1Char('|'));
     c.painel(QStringLiteral("cpCistos"), QStringLiteral("Cistos"),
              {repetir(4, {Linhas::grupo("gbCisto%1", "Cisto %1"), caixa("chbMamasCisto%1", "cisto de conteúdo "),
-                          lista("cbCistoMamas%1Ecogenicidade", "anecogênico|hipoecogênico", 110).desabilitada(), rotulo("medindo"),
+                          lista("cbCistoMamas%1Ecogenicidade", "anecogênico|hipoecogênico", 130).desabilitada(), rotulo("medindo"),
                           medida("nudMamasCisto%1Medida", 0.4).naMensagem("Cisto %1"), rotulo("x", "lblCisto%1X"), medida("nudMamasCisto%1Medida2", 0.4).naMensagem("Cisto %1 (segunda medida)"),
                           unidade("lblUnidadeCisto%1"),
                           linha(20), rotulo("localizado"), lista("cbMamasCisto%1Local", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-                          listaSemTeclado("cbMamasCisto%1Lado", kLados, 80).desabilitada(), fim(), linha()}),
+                          listaSemTeclado("cbMamasCisto%1Lado", kLados, 95).desabilitada(), fim(), linha()}),
               Linhas::grupo("gbMicrocistos", "Microcistos agrupados"), caixa("chbMamasAglomeradoCistos", "Agrupamento de microcistos"),
               medida("nudMamasAglomeradoCistos1", 0.4).naMensagem("Microcistos agrupados"), rotulo("x", "lblAglomeradoCistosX"), medida("nudMamasAglomeradoCistos2", 0.4).naMensagem("Microcistos agrupados (segunda medida)"),
               unidade("lblUnidadeAglomeradoCistos"),
               linha(20), lista("cbMamasAglomeradoCistosLocal", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-              listaSemTeclado("cbMamasAglomeradoCistosLado", kLados, 80).desabilitada(), fim(),
+              listaSemTeclado("cbMamasAglomeradoCistosLado", kLados, 95).desabilitada(), fim(),
               linha(), Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"), caixa("chbMamasMultiplosCistos", "cistos simples"),
               lista("cbMamasMultiplosCistosLado", "bilaterais|na mama direita|na mama esquerda", 130).desabilitada(), rotulo("de até"),
               medida("nudMamasCistosMedida", 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"), unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
               linha(20), rotulo("localizado"),
               lista("cbMamasMultiplosCistosLocalDoMaior", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-              listaSemTeclado("cbMamasMultiplosCistosLadoDoMaior", kLados, 80).desabilitada(), fim()});
+              listaSemTeclado("cbMamasMultiplosCistosLadoDoMaior", kLados, 95).desabilitada(), fim()});
 
     c.painel(QStringLiteral("cpEctasias"), QStringLiteral("Ectasias ductais"),
              {radio("rbMamasEctasiasDuctaisAusentes", "ausentes").marcada(),
@@ -275,7 +275,7 @@ void TFormMamas::construirColunaDireita()
                              unidade("lblDistMamiloNod%1", " do mamilo e a").desabilitada(), medida("nudDistpeleNod%1", 1.0).naMensagem("Nódulo Sólido %1 (distância da pele)"),
                              unidade("lblDistPeleNod%1", " da pele").desabilitada(),
                              linha(20), lista("cbMamasNod%1Local", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-                             listaSemTeclado("cbMamasNod%1Lado", kLados, 80).desabilitada(),
+                             listaSemTeclado("cbMamasNod%1Lado", kLados, 95).desabilitada(),
                              lista("cbMamasNod%1Ecogenicidade", ecos, 150).desabilitada().mantida(),
                              linha(20), lista("cbMamasNod%1Contornos", contornos, 160).desabilitada().mantida(),
                              caixa("chbMamasNod%1Orientacao", "orientação espacial").desabilitada(),
@@ -311,7 +311,7 @@ void TFormMamas::construirColunaDireita()
               linha(), caixa("chbMamasMamografiaNaoDisponivelParaEstudoDirigido", "mamografia não disponível para exame dirigido"),
               linha(), caixa("chbMamasAusenciaDeAchadosNaAreaDaQueixa", "ausência de achados ultrassonográficos na área da queixa clínica"),
               linha(), caixa("chbMamasAusenciaDeAchadosSubjacentesACicatriz", "ausência de achados subjacentes à cicatriz na mama"),
-              listaSemTeclado("cbMamasAusenciaDeAchadosSubjacentesACicatrizLado", kLados, 80).desabilitada()});
+              listaSemTeclado("cbMamasAusenciaDeAchadosSubjacentesACicatrizLado", kLados, 95).desabilitada()});
     grupoD->ajustarAltura();
 }
 
