@@ -2,6 +2,7 @@
 
 #include "AritmeticaClinica.h"
 #include "Comum/Configuracoes.h"
+#include "Comum/ServicosDoPrincipal.h"
 #include "ConfigObstetrico.h"
 #include "Dialogos.h"
 #include "FormatoLocal.h"
@@ -149,10 +150,18 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
         connect(controle<QPushButton>(QLatin1String(nome)), &QPushButton::clicked, this,
                 [this, tratador] { Executa_Protegido([this, tratador] { (this->*tratador)(); }); });
     // After a report with its weight cited, the weight chart on a page of its own in the editor the
-    // report went to (none in tests without a main window).
+    // report went to (none in tests without a main window); then the clipboard holds the whole
+    // document, chart included, and the caret goes back to the start.
     Ao_Entregar_Laudo_com_Curva_de_Peso = [this](const CurvaDePesoNoLaudo &) {
-        if (QTextEdit *editor = TSaidaDoLaudo::atual().editorDoLaudo())
-            Insere_Curva_de_Peso_no_Laudo(editor);
+        QTextEdit *editor = TSaidaDoLaudo::atual().editorDoLaudo();
+        if (!editor)
+            return;
+        const int blocos = editor->document()->blockCount();
+        Insere_Curva_de_Peso_no_Laudo(editor);
+        if (editor->document()->blockCount() == blocos)
+            return;   // refused (HTML clipboard mode): the clipboard keeps the report as handed off
+        ServicosDoPrincipal::copiarDocumentoParaAreaDeTransferencia();
+        editor->moveCursor(QTextCursor::Start);
     };
     FormCreate();
 }

@@ -7,12 +7,16 @@
 #include "Comum/Configuracoes.h"
 #include "IniFile.h"
 #include "KitDeExame.h"
+#include "Moldura/SaidaDoLaudo.h"
 #include "Obstetrico/Form_Obstetrico.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 
@@ -425,4 +429,30 @@ TEST_F(LaudoObstetricoTeste, CurvaDePesoChamadaDepoisDaEntrega)
     laudo({{"chbInserirGraficoNoLaudo", "1"}, {"chbObstCitarPeso", "0"}});
     laudo({{"chbInserirGraficoNoLaudo", "0"}});
     EXPECT_EQ(chamadas.size(), 1u);
+}
+
+// The form's own hook: the weight chart goes into the editor the report output names, on a page of
+// its own after the report, with the caret back at the start; without an editor (no main window)
+// nothing happens.
+TEST_F(LaudoObstetricoTeste, CurvaDePesoVaiParaOEditorDaSaida)
+{
+    struct SaidaComEditor : TSaidaRegistrada {
+        QTextEdit editor;
+        QTextEdit *editorDoLaudo() override { return &editor; }
+    } comEditor;
+    ASSERT_TRUE(form->Ao_Entregar_Laudo_com_Curva_de_Peso);
+    EXPECT_FALSE(laudo({{"chbInserirGraficoNoLaudo", "1"}}).isEmpty());   // the built-in output has no editor
+
+    comEditor.editor.setPlainText(QStringLiteral("Laudo obstétrico."));
+    comEditor.editor.moveCursor(QTextCursor::End);
+    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&comEditor);
+    form->Ao_Entregar_Laudo_com_Curva_de_Peso({});
+    TSaidaDoLaudo::instalar(anterior);
+
+    QTextDocument *documento = comEditor.editor.document();
+    ASSERT_EQ(documento->blockCount(), 2);
+    EXPECT_EQ(documento->firstBlock().text(), QStringLiteral("Laudo obstétrico."));
+    EXPECT_TRUE(documento->lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(documento->lastBlock().text(), QString(QChar::ObjectReplacementCharacter));
+    EXPECT_EQ(comEditor.editor.textCursor().position(), 0);
 }
