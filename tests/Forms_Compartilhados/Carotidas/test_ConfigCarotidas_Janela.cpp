@@ -22,11 +22,6 @@
 class JanelaCarotidasTeste : public AmbienteDeFormularios
 {
 protected:
-    template <typename T = QWidget>
-    T *em(QWidget *j, const char *nome)
-    {
-        return findByName<T>(j, QLatin1String(nome));
-    }
     bool marcada(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
     bool habilitado(QWidget *j, const char *nome) { return em(j, nome)->isEnabled(); }
     void gravarNoArquivo(const QList<std::pair<const char *, const char *>> &valores)

@@ -41,8 +41,6 @@ protected:
             arquivo.WriteString(QStringLiteral("ConfiguracoesCotovelos"), chave, valor);
         ASSERT_TRUE(arquivo.UpdateFile());
     }
-    template <typename T = QWidget>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
     bool textosDaConclusaoHabilitados(QWidget *j)
     {
         int habilitados = 0;

@@ -58,8 +58,6 @@ protected:
             arquivo.WriteString(QStringLiteral("ConfiguracoesDopplerArterial"), chave, valor);
         ASSERT_TRUE(arquivo.UpdateFile());
     }
-    template <typename T>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
     bool marcado(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
     // The section's lines of the settings file, in file order.
     QStringList linhasDaSecao() const

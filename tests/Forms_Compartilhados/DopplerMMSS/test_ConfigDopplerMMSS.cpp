@@ -57,8 +57,6 @@ protected:
             arquivo.WriteString(QStringLiteral("ConfiguracoesDopplerMMSS"), chave, valor);
         ASSERT_TRUE(arquivo.UpdateFile());
     }
-    template <typename T>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
     bool marcado(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
     QString edicao(QWidget *j, const char *nome) { return em<QLineEdit>(j, nome)->text(); }
     static QStringList itens(QListWidget *l)

@@ -57,8 +57,6 @@ protected:
             arquivo.WriteString(QStringLiteral("ConfiguracoesJoelhos"), chave, valor);
         ASSERT_TRUE(arquivo.UpdateFile());
     }
-    template <typename T>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
 };
 
 TEST_F(ConfigJoelhosTeste, TabelaDaSecao)

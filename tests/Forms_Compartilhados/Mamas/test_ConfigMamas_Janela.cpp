@@ -33,11 +33,6 @@ const QString kOrdemPadrao = QStringLiteral("motivo_do_exame*título_da_seção_
 class JanelaMamasTeste : public AmbienteDeFormularios
 {
 protected:
-    template <typename T = QWidget>
-    T *em(QWidget *j, const char *nome)
-    {
-        return findByName<T>(j, QLatin1String(nome));
-    }
     bool marcada(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
     void gravarNoArquivo(const QList<std::pair<const char *, const char *>> &valores)
     {

@@ -43,8 +43,6 @@ protected:
             arquivo.WriteString(QStringLiteral("ConfiguracoesMaos"), chave, valor);
         ASSERT_TRUE(arquivo.UpdateFile());
     }
-    template <typename T>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
     bool conclusoesHabilitadas(QWidget *j, bool habilitadas)
     {
         for (const char *n : kConclusoes)
@@ -240,18 +238,6 @@ TEST_F(ConfigMaosTeste, JanelaMostraATabelaInteiraComoFoiConferida)
 TEST_F(ConfigMaosTeste, GravacaoQueFalhaDizEMantemAJanela)
 {
     TFormConfigMaos janela;
-    janela.show();
-    janela.FormShow();
-    em<QLineEdit>(&janela, "edtConclusaoPreferidaDerrameArticular")->setText(QStringLiteral("Derrame."));
-    // The settings file cannot be written (a folder stands in its place).
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-    dialogos->responder(Dialogos::mrYes);
-    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
-    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_TRUE(janela.isVisible());
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusaoPreferidaDerrameArticular")->text(), QStringLiteral("Derrame."));
-    EXPECT_EQ(ConclusaoPreferidaDerrameArticular, QStringLiteral("Derrame articular."));
-    janela.Configuracoes_foram_alteradas = false;
-    janela.close();
+    gravacaoQueFalhaMantemAJanela(janela, "edtConclusaoPreferidaDerrameArticular", QStringLiteral("Derrame."), ConclusaoPreferidaDerrameArticular,
+                                  QStringLiteral("Derrame articular."));
 }

@@ -46,11 +46,6 @@ protected:
         AmbienteDeFormularios::SetUp();
         Le_Secao_ConfiguracoesUSObstetrico();   // the settings as the form reads them at its first paint
     }
-    template <typename T = QWidget>
-    T *em(QWidget *j, const char *nome)
-    {
-        return findByName<T>(j, QLatin1String(nome));
-    }
     bool marcada(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
     void marcar(QWidget *j, const char *nome, bool marcada) { em<QAbstractButton>(j, nome)->setChecked(marcada); }
     void limite(QWidget *j, const char *nome, double valor) { em<QDoubleSpinBox>(j, nome)->setValue(valor); }

@@ -43,8 +43,6 @@ protected:
             arquivo.WriteString(QStringLiteral("ConfiguracoesOmbros"), chave, valor);
         ASSERT_TRUE(arquivo.UpdateFile());
     }
-    template <typename T>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
     bool conclusoesHabilitadas(QWidget *j, bool habilitadas)
     {
         for (const char *n : kConclusoes)
@@ -226,18 +224,6 @@ TEST_F(ConfigOmbrosTeste, JanelaMostraATabelaInteiraComoFoiConferida)
 TEST_F(ConfigOmbrosTeste, GravacaoQueFalhaDizEMantemAJanela)
 {
     TFormConfigOmbros janela;
-    janela.show();
-    janela.FormShow();
-    em<QLineEdit>(&janela, "edtConclusaoPreferidaBursite")->setText(QStringLiteral("Bursite."));
-    // The settings file cannot be written (a folder stands in its place).
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-    dialogos->responder(Dialogos::mrYes);
-    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
-    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_TRUE(janela.isVisible());
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusaoPreferidaBursite")->text(), QStringLiteral("Bursite."));
-    EXPECT_EQ(ConclusaoPreferidaBursite_Ombro, QStringLiteral("Sinais de bursite subacromial-subdeltoidea."));
-    janela.Configuracoes_foram_alteradas = false;
-    janela.close();
+    gravacaoQueFalhaMantemAJanela(janela, "edtConclusaoPreferidaBursite", QStringLiteral("Bursite."), ConclusaoPreferidaBursite_Ombro,
+                                  QStringLiteral("Sinais de bursite subacromial-subdeltoidea."));
 }

@@ -24,8 +24,6 @@ class ConfigPenisTeste : public AmbienteDeFormularios
 protected:
     const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesPenis(); }
     QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    template <typename T>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
 };
 
 TEST_F(ConfigPenisTeste, ChavesPadroesEOrdens)

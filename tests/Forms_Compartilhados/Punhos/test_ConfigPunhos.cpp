@@ -44,8 +44,6 @@ protected:
             arquivo.WriteString(QStringLiteral("ConfiguracoesPunhos"), chave, valor);
         ASSERT_TRUE(arquivo.UpdateFile());
     }
-    template <typename T>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
     bool conclusoesHabilitadas(QWidget *j, bool habilitadas)
     {
         for (const char *n : kConclusoes)
@@ -281,18 +279,6 @@ TEST_F(ConfigPunhosTeste, JanelaMostraATabelaInteiraComoFoiConferida)
 TEST_F(ConfigPunhosTeste, GravacaoQueFalhaDizEMantemAJanela)
 {
     TFormConfigPunhos janela;
-    janela.show();
-    janela.FormShow();
-    em<QLineEdit>(&janela, "edtConclusaoPreferidaCistoDorsalPunho")->setText(QStringLiteral("Cisto dorsal."));
-    // The settings file cannot be written (a folder stands in its place).
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-    dialogos->responder(Dialogos::mrYes);
-    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
-    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_TRUE(janela.isVisible());
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusaoPreferidaCistoDorsalPunho")->text(), QStringLiteral("Cisto dorsal."));
-    EXPECT_EQ(ConclusaoPreferidaCistoDorsalPunho, QStringLiteral("Cisto na face dorsal do punho."));
-    janela.Configuracoes_foram_alteradas = false;
-    janela.close();
+    gravacaoQueFalhaMantemAJanela(janela, "edtConclusaoPreferidaCistoDorsalPunho", QStringLiteral("Cisto dorsal."), ConclusaoPreferidaCistoDorsalPunho,
+                                  QStringLiteral("Cisto na face dorsal do punho."));
 }

@@ -53,8 +53,6 @@ protected:
             arquivo.WriteString(QStringLiteral("ConfiguracoesQuadril"), chave, valor);
         ASSERT_TRUE(arquivo.UpdateFile());
     }
-    template <typename T>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
 };
 
 TEST_F(ConfigQuadrilTeste, SecaoComTrezeChavesNaOrdemDeGravacaoEPadroes)

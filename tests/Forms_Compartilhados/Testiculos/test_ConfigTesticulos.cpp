@@ -34,8 +34,6 @@ protected:
             arquivo.WriteString(QStringLiteral("ConfiguracoesTesticulos"), chave, valor);
         ASSERT_TRUE(arquivo.UpdateFile());
     }
-    template <typename T = QWidget>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
     QLineEdit *edicao(QWidget *j, const char *nome) { return em<QLineEdit>(j, nome); }
 };
 
