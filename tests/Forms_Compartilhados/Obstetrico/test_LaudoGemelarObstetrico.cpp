@@ -384,3 +384,88 @@ TEST_F(LaudoGemelarObstetricoTeste, ParadaEmQualquerPasseNaoEntregaNada)
     EXPECT_TRUE(rtf.contains(QStringLiteral("CONCEPTO 2:\\b0"))) << dialogos->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(saida.laudosEntregues.size(), 2);
 }
+
+// The conclusion in capitals runs from the exam-wide lines to the end of the comparison, inside the
+// conclusion table; a circular cord in concept 1 only is concluded under concept 1 and tagged.
+TEST_F(LaudoGemelarObstetricoTeste, ConclusaoEmMaiusculasNaTabelaComTags)
+{
+    using C = Configuracoes::Chave;
+    definirGerais({{C::TextoDaConclusaoEmMaiusculas, QStringLiteral("true")}, {C::Conclusao_dentro_de_Tabela, QStringLiteral("true")},
+                   {C::Inserir_Tags_no_Laudo, QStringLiteral("true")}});
+    novoExameGemelar("rbSGGestacaoGemelarDicorDiamnio");
+    ajustar({{"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"}, {"dtpExameAnterior", "06/12/2026"}});
+    concepto(1, {{"cbObstTipoDeCircular", "completa"}});
+    const QString rtf = gerar();
+    const QString conclusao = rtf.mid(rtf.indexOf(QStringLiteral("\\par\\par{\\trowd")));
+    EXPECT_TRUE(conclusao.startsWith(QStringLiteral("\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+                                                    "\\cell \\par GESTAÇÃO GEMELAR DICORIÔNICA DIAMNIÓTICA.\\par\\b CONCEPTO 1:\\b0 "
+                                                    "\\par IDADE GESTACIONAL ESTIMADA EM 24 SEMANAS E 3 DIAS PELA BIOMETRIA (+/-5 DIAS)."
+                                                    "\\par CIRCULAR COMPLETA DE CORDÃO.\\par\\b CONCEPTO 2:\\b0 \\par IDADE GESTACIONAL")))
+        << conclusao.toStdString();
+    EXPECT_TRUE(conclusao.endsWith(QStringLiteral("\\par \\par DESENVOLVIMENTO NORMAL EM RELAÇÃO AO EXAME ANTERIOR DE 06/12/2026. "
+                                                  "\\cell\\row}\\pard \\cf0\\v  #circular_de_cordao\\v0 \\cf0\\par\\par }")))
+        << conclusao.toStdString();
+    EXPECT_EQ(rtf.count(QStringLiteral("ircular completa de cordão")), 1);   // the finding under concept 1 only
+    EXPECT_FALSE(rtf.contains(QStringLiteral("$*")) || rtf.contains(QStringLiteral("*$")));
+}
+
+TEST_F(LaudoGemelarObstetricoTeste, TituloGanhaGemelarNaPrimeiraOcorrencia)
+{
+    const struct {
+        const char *titulo;
+        const char *esperado;
+    } casos[] = {
+        {"Ultrassonografia Obstétrica Obstétrica", "Ultrassonografia Obstétrica Gemelar Obstétrica"},
+        {"US Obstetrica", "US Obstetrica Gemelar"},
+        {"Ultrassonografia Gestacional", "Ultrassonografia Gestacional Gemelar"},
+        {"Ecografia", "Ecografia"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.titulo);
+        {
+            TIniFile ini(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
+            ini.WriteString(QStringLiteral("ConfiguracoesUSObstetrico"), QStringLiteral("TituloUSObstetrico2Trimestre"), QString::fromUtf8(c.titulo));
+        }
+        aplicado = false;
+        form->FormPaint();
+        novoExameGemelar("rbSGGestacaoGemelarMonocorMonoamnio");
+        EXPECT_TRUE(gerar().startsWith(inicio(QString::fromUtf8(c.esperado))));
+    }
+}
+
+// One weight chart per concept after the hand-off, each while the form shows its concept, with that
+// concept's age and weight; then the form is back on the concept it showed.
+TEST_F(LaudoGemelarObstetricoTeste, UmaCurvaDePesoPorConcepto)
+{
+    struct Chamada {
+        TFormObstetrico::CurvaDePesoNoLaudo curva;
+        int concepto;
+        int entregues;
+    };
+    std::vector<Chamada> chamadas;
+    form->Ao_Entregar_Laudo_com_Curva_de_Peso = [&](const TFormObstetrico::CurvaDePesoNoLaudo &c) {
+        chamadas.push_back({c, form->conceptoExibido(), int(saida.laudosEntregues.size())});
+    };
+    novoExameGemelar("rbSGGestacaoGemelarDicorDiamnio", {{"chbInserirGraficoNoLaudo", "1"}});
+    concepto(1, {{"nudObstPeso", "1.379,4"}});
+    concepto(2, {{"nudObstFemur", "50"}, {"nudObstPeso", "1.144,3"}});
+    EXPECT_FALSE(gerar().isEmpty());
+    ASSERT_EQ(chamadas.size(), 2u);
+    EXPECT_EQ(chamadas[0].concepto, 1);
+    EXPECT_EQ(chamadas[0].curva.peso, QStringLiteral("1.379,4"));
+    EXPECT_EQ(chamadas[0].curva.idade.dias, 171);   // 24 weeks and 3 days
+    EXPECT_EQ(chamadas[1].concepto, 2);
+    EXPECT_DOUBLE_EQ(chamadas[1].curva.pesoEmGramas, 1144.3);
+    EXPECT_NE(chamadas[1].curva.idade.dias, 171);
+    EXPECT_EQ(chamadas[0].entregues, 1);
+    EXPECT_EQ(chamadas[1].entregues, 1);
+    EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 2"));
+
+    // Concept 1 without its weight: the chart of concept 2 alone.
+    chamadas.clear();
+    concepto(1, {{"chbObstCitarPeso", "0"}});
+    EXPECT_FALSE(gerar().isEmpty());
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].concepto, 2);
+    EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 1"));
+}
