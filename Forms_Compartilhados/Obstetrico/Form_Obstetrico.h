@@ -157,6 +157,8 @@ public:
     TReplicaDoConcepto &replicaDoConcepto(int concepto);
     bool monocorionica() const;
     bool monoamniotica() const;
+    // The three groups in the colours of the concept shown (none outside twin mode).
+    void colorirGruposDoConceptoExibido() { colorirGrupos(conceptoExibido()); }
     // True while a concept's stored state is being put back into the form.
     bool Restaurando_Concepto() const { return m_restaurandoConcepto; }
 
@@ -246,6 +248,9 @@ private:
     // The twin report just generated: each concept's age; none after a stop or a single report.
     std::optional<std::array<IdadeDoExame, 2>> m_ultimoLaudoGemelar;
     bool m_laudoGemelarInterrompido = false;
+    // While the twin report reads the concepts in turn, a switch leaves the groups' colours alone
+    // (the report ends on the concept it started from).
+    bool m_coresSuspensas = false;
     QString m_laudoConcepto1, m_laudoConcepto2;
     // Twin pregnancy: the stores of the two concepts, their shared items, the restore flag, and
     // whether the unit switch ran since the settings were last applied.

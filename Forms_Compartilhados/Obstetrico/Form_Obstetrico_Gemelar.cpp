@@ -434,7 +434,8 @@ void TFormObstetrico::mostrarConceptoPelosBotoes(int n)
     if (flag->text() == rotuloDoConcepto(n))
         return;
     flag->setText(rotuloDoConcepto(n));
-    colorirGrupos(n);
+    if (!m_coresSuspensas)
+        colorirGrupos(n);
     // The concept left keeps what the form shows; the fetus's findings go back to their defaults
     // and the concept shown comes back through the controls, so that the rules run.
     guardarConcepto(o);

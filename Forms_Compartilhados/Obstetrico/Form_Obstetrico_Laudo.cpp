@@ -1277,8 +1277,34 @@ bool TFormObstetrico::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 // The twin report: the shown concept saved, pass 1 over concept 1, pass 2 over concept 2. A stop in
 // pass 1 makes pass 2 stop after its own form checks; either way nothing is handed off. The form goes
 // back to the concept the physician was looking at, whatever the passes did.
+namespace {
+
+// The concept switches of a report keep the colours of the concept the physician is looking at;
+// the colours follow the concept shown again at the end, should it be another.
+class CoresSuspensas
+{
+public:
+    CoresSuspensas(TFormObstetrico &f, bool &suspensas) : m_f(f), m_suspensas(suspensas), m_exibido(f.conceptoExibido()) { m_suspensas = true; }
+    ~CoresSuspensas()
+    {
+        m_suspensas = false;
+        if (m_f.conceptoExibido() != m_exibido)
+            m_f.colorirGruposDoConceptoExibido();
+    }
+    CoresSuspensas(const CoresSuspensas &) = delete;
+    CoresSuspensas &operator=(const CoresSuspensas &) = delete;
+
+private:
+    TFormObstetrico &m_f;
+    bool &m_suspensas;
+    int m_exibido;
+};
+
+} // namespace
+
 bool TFormObstetrico::GeraLaudoGestacaoGemelar(TGeradorDeLaudo &gerador)
 {
+    const CoresSuspensas cores(*this, m_coresSuspensas);
     TRelatorioRTF &r = gerador.relatorio();
     for (QString *t : {&r.RTF_String_Gemelar, &r.RTF_String_Doppler_Concepto_1, &r.RTF_String_Doppler_Concepto_2, &r.RTF_String_Conclusao_Gemelar,
                        &r.RTF_String_Conclusao_Concepto_1, &r.RTF_String_Conclusao_Concepto_2, &m_laudoConcepto1, &m_laudoConcepto2})
@@ -1348,6 +1374,7 @@ void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
     // names it), then the form back on the concept it showed.
     const int exibido = conceptoExibido();
     const std::array<IdadeDoExame, 2> idades = *m_ultimoLaudoGemelar;
+    const CoresSuspensas cores(*this, m_coresSuspensas);
     try {
         for (int concepto : {1, 2}) {
             mostrarConcepto(concepto);

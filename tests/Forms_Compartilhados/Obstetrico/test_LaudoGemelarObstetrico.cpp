@@ -7,6 +7,7 @@
 #include "Comum/Configuracoes.h"
 #include "IniFile.h"
 #include "KitDeExame.h"
+#include "Moldura/PainelDeCategoria.h"
 #include "Moldura/SaidaDoLaudo.h"
 #include "Obstetrico/Form_Obstetrico.h"
 
@@ -460,6 +461,9 @@ TEST_F(LaudoGemelarObstetricoTeste, UmaCurvaDePesoPorConcepto)
     EXPECT_EQ(chamadas[0].entregues, 1);
     EXPECT_EQ(chamadas[1].entregues, 1);
     EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 2"));
+    // The groups keep the colour of the concept shown (concept 2's light yellow).
+    auto *grupo = findByName<TCategoryPanelGroup>(form.get(), QStringLiteral("CategoryPanelGroupD"));
+    EXPECT_EQ(grupo->cor(), QColor(0xEF, 0xFF, 0x80));
 
     // Concept 1 without its weight: the chart of concept 2 alone.
     chamadas.clear();
@@ -468,4 +472,5 @@ TEST_F(LaudoGemelarObstetricoTeste, UmaCurvaDePesoPorConcepto)
     ASSERT_EQ(chamadas.size(), 1u);
     EXPECT_EQ(chamadas[0].concepto, 2);
     EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 1"));
+    EXPECT_EQ(grupo->cor(), QColor(0x80, 0xFF, 0x80));
 }
