@@ -301,6 +301,22 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaPrimeiroTrimestreDoisSacos)
     }
 }
 
+// An incomplete abortion: said once, concluded once, with no concept headings or labels.
+TEST_F(LaudoGemelarObstetricoTeste, AbortamentoIncompletoSemConceptos)
+{
+    novoExameGemelar("rbSGGestacaoGemelarDicorDiamnio", {{"cbUsObstetricoSubtipo", kPrimeiro}});
+    concepto(1, {{"chbUSObst1TrimAbortamentoIncompleto", "1"}});
+    concepto(2, {});
+    EXPECT_TRUE(marcada("chbUSObst1TrimAbortamentoIncompleto"));   // shared by every twin pair
+    const QString rtf = gerar();
+    ASSERT_FALSE(rtf.isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rtf.count(QStringLiteral("\\par Cavidade uterina ocupada por material heterogêneo")), 1) << rtf.toStdString();
+    EXPECT_EQ(rtf.count(QStringLiteral("\\par Os achados descritos podem corresponder a restos ovulares")), 1);
+    EXPECT_FALSE(rtf.contains(QStringLiteral("CONCEPTO")));
+    EXPECT_FALSE(rtf.contains(QStringLiteral("Gestação gemelar")));
+    EXPECT_FALSE(rtf.contains(QStringLiteral("Idade gestacional estimada")));
+}
+
 // A stop in either pass hands nothing off, leaves the editor as it was and the form on the concept
 // the physician was looking at; the next report starts with the stop forgotten.
 TEST_F(LaudoGemelarObstetricoTeste, ParadaEmQualquerPasseNaoEntregaNada)
