@@ -2,8 +2,11 @@
 // single-pregnancy report: the form checks, the title by subtype, the dating paragraph, the
 // paragraphs of the subtype's layout (early order for the first trimester, late order for the
 // other two) into the paragraph slots, the conclusion with the age statement and its margin, the
-// comparison with a previous exam, the finishing passes and the embryo-to-fetus wording. After the
-// hand-off the weight chart, when asked for, follows the report.
+// comparison with a previous exam, the finishing passes and the embryo-to-fetus wording. The twin
+// report runs the same paragraph steps once per concept, with the form showing that concept: what
+// the pair shares is said once at the top, each fetus's findings under its heading, the Doppler of
+// both gathered after them, then the exam-wide and the per-concept conclusions. After the hand-off
+// the weight chart, when asked for, follows the report (one per concept for twins).
 
 #include "Form_Obstetrico.h"
 
