@@ -490,3 +490,17 @@ TEST_F(LaudoGemelarObstetricoTeste, UmaCurvaDePesoPorConcepto)
     EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 1"));
     EXPECT_EQ(grupo->cor(), QColor(0x80, 0xFF, 0x80));
 }
+
+// The reset policy "auto" after a twin report: the full twin reset, twin mode off.
+TEST_F(LaudoGemelarObstetricoTeste, ReinicioAutomaticoDepoisDoLaudoGemelar)
+{
+    definirGerais({{Configuracoes::Chave::ConfigReiniciarFormulario, QStringLiteral("auto")}});
+    novoExameGemelar("rbSGGestacaoGemelarMonocorDiamnio");
+    concepto(2, {{"nudObstDBP", "66"}});
+    EXPECT_FALSE(gerar().isEmpty());
+    EXPECT_FALSE(marcada("chbGemelar"));
+    EXPECT_EQ(mostrado(), QString());
+    EXPECT_FALSE(marcada("rbSGGestacaoGemelarMonocorDiamnio"));
+    EXPECT_TRUE(marcada("btnFeto1"));
+    EXPECT_EQ(form->estadoDoConcepto(1), form->estadoDoConcepto(2));
+}
