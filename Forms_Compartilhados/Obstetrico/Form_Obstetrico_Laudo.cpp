@@ -423,7 +423,7 @@ void LaudoObstetrico::datacao()
             if (agora < QDateTime(dum, QTime(0, 1)))
                 g.pararComMensagem(QStringLiteral("A D.U.M. não pode ser posterior à data atual!"));
             anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_DUM),
-                                          TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalPelaDUM())));
+                                       TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalPelaDUM())));
             if (marcada("chbCitarDPPpelaDUM"))
                 anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP), DateToStr(TFormObstetrico::DataProvavelDoParto(dum))));
         }
@@ -435,10 +435,10 @@ void LaudoObstetrico::datacao()
         if (c<QLabel>("lblIG_Corrigida")->text() == QLatin1String("I.G. corrigida:"))
             g.pararComMensagem(QStringLiteral("Para usar IG corrigida informe a data do exame anterior e a IG na ocasião do exame"));
         anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_IG_Corrigida), DateToStr(anterior),
-                                      TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalCorrigida())));
+                                   TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalCorrigida())));
         if (marcada("chbCitarDPPpelaIGCorrigida"))
             anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP_pela_IG_Corrigida),
-                                          DateToStr(TFormObstetrico::DataProvavelDoParto(f.InicioPelaIGCorrigida().date()))));
+                                       DateToStr(TFormObstetrico::DataProvavelDoParto(f.InicioPelaIGCorrigida().date()))));
     }
 }
 
@@ -554,7 +554,7 @@ void LaudoObstetrico::biometriaFetal()
             v *= 10;
         const QString medida = FormatFloat(l.decimais == 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.0"), v) + QStringLiteral(" mm");
         anexa(kBiometria, Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.rotulo),
-                                                                                   medida, i == 0));
+                                                                                medida, i == 0));
     }
     anexa(kBiometria, Finaliza_Tabela_em_RTF(EspacamentoEntreLinhas));
     for (const IdadeDaMedida &m : kPlausibilidade) {
@@ -584,7 +584,7 @@ void LaudoObstetrico::indicesBiometricos()
         nova(kIndices, cabecalho);
     if (marcada("chbObstCitarIC"))
         nova(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + rotulo("lblIC") + QLatin1Char('%')
-                                  + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
+                           + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
     if (marcada("chbObstCitarRelacaoCCCA")) {
         QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCCCA");
         if (referencias) {
@@ -598,7 +598,7 @@ void LaudoObstetrico::indicesBiometricos()
     }
     if (marcada("chbObstCitarRelacaoCFCA"))
         nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCFCA")
-                                  + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
+                           + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
     if (marcada("chbObstCitarRelacaoCFCC")) {
         QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + rotulo("lblRelacaoCFCC");
         if (referencias) {
@@ -613,7 +613,7 @@ void LaudoObstetrico::indicesBiometricos()
     }
     if (marcada("chbObstCitarRelacaoCFDBP"))
         nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + rotulo("lblRelacaoCFDBP")
-                                  + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
+                           + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
 }
 
 void LaudoObstetrico::pesoFetal()
@@ -632,7 +632,7 @@ void LaudoObstetrico::placenta()
 {
     if (!marcada("chbCitarEspessuraPlacentaria")) {
         nova(kPlacenta, Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto("cbObstPlacentaInsercao"),
-                                              texto("cbObstPlacentaGrau")));
+                                       texto("cbObstPlacentaGrau")));
         return;
     }
     QString s = Preenche_Frase(frase(Chave::Frase_Placenta), texto("cbObstPlacentaInsercao"), texto("cbObstPlacentaGrau"),
@@ -708,7 +708,7 @@ void LaudoObstetrico::dopplerMaterno()
             continue;
         nova(kDoppler, frase(uterina->subtitulo));
         nova(kDoppler, frase(marcada(incisura) ? Chave::Frase_Doppler_Incisura_Protodiastolica_Presente
-                                                      : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
+                                               : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
         vaso(*uterina);
     }
     if (marcada("chbCitarIPMedioArtUterinas"))
@@ -777,11 +777,11 @@ void LaudoObstetrico::utero()
         const QString dimensoes = cm("nudUSObst1TrimUtero1") + QStringLiteral(" x ") + cm("nudUSObst1TrimUtero2") + QStringLiteral(" x ")
                                   + cm("nudUSObst1TrimUtero3") + QStringLiteral(" cm.");
         anexa(kUtero, QStringLiteral("\\par") + g.separador()
-                             + (nodulo ? QStringLiteral("Útero com contornos regulares, medindo ") + dimensoes + m
-                                       : QStringLiteral("Útero com contornos regulares e ecotextura homogênea, medindo ") + dimensoes));
+                          + (nodulo ? QStringLiteral("Útero com contornos regulares, medindo ") + dimensoes + m
+                                    : QStringLiteral("Útero com contornos regulares e ecotextura homogênea, medindo ") + dimensoes));
     } else {
         nova(kUtero, nodulo ? QStringLiteral("Útero com contornos regulares.") + m
-                                   : QStringLiteral("Útero com contornos regulares e ecotextura homogênea."));
+                            : QStringLiteral("Útero com contornos regulares e ecotextura homogênea."));
     }
     if (marcada("chbUSObst1TrimColoFechado"))
         anexa(kUtero, QLatin1Char(' ') + frase(Chave::Frase_Colo_Uterino_Fechado));
@@ -795,13 +795,13 @@ void LaudoObstetrico::sacoGestacional()
         nova(kSaco, frase(Chave::Frase_Abortamento_Incompleto));
     if (citado)
         nova(kSaco, Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto("cbUSObst1TrimSGLocal"), mm("nudUSObst1TrimSG1"),
-                                          mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")));
+                                   mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")));
     if (marcada("chbUSObst1TrimSGSemDescolamento"))
         nova(kSaco, frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular));
     // Joined to the sentence before it; the clean-up puts the blank after its full stop.
     if (marcada("chbUSObst1TrimSGComDescolamento"))
         anexa(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm("nudUSObst1TrimDescolamento1"), cm("nudUSObst1TrimDescolamento2"),
-                                       cm("nudUSObst1TrimDescolamento3")));
+                                    cm("nudUSObst1TrimDescolamento3")));
     if (citado)
         nova(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo("lblDMSG")));
 }
@@ -823,8 +823,8 @@ void LaudoObstetrico::embriao()
     if (!marcada("chbUSObst1TrimAbortamentoIncompleto")) {
         nova(kEmbriao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Embriao_Gemelar : Chave::Frase_Embriao_Unico), mm("nudUSObst1TrimCCN")));
         nova(kEmbriao, marcada("chbUSObst1TrimBCF_Indetectavel")
-                                  ? frase(Chave::Frase_BCF_Nao_Identificado)
-                                  : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor("nudUSObst1TrimBPM")));
+                           ? frase(Chave::Frase_BCF_Nao_Identificado)
+                           : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor("nudUSObst1TrimBPM")));
     }
     if (marcada("chbUSObst1TrimMovimentacaoAtiva"))
         anexa(kEmbriao, QStringLiteral(" Movimentação ativa presente."));
@@ -854,8 +854,8 @@ void LaudoObstetrico::embriao()
         nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal), valor("nudUSObst1TrimTranslucencia")));
         if (marcada("chbUSObst1TrimCitarRiscoParaTrissomia"))
             nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal_Risco_para_Trissomia),
-                                                 valor("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna"),
-                                                 valor("nudUSObst1TrimRiscoParaTrissomiaPelaTN")));
+                                          valor("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna"),
+                                          valor("nudUSObst1TrimRiscoParaTrissomiaPelaTN")));
     }
 }
 
@@ -878,7 +878,7 @@ void LaudoObstetrico::anexos()
         produto *= g.numero(c<TCampoNumerico>(campo));
     const double volume = produto * AritmeticaClinica::kFatorElipsoide9Casas / Indice_de_Divisao_mm_ou_cm_para_volumes;
     nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume), lado, cm(campos[0]), cm(campos[1]),
-                                        cm(campos[2]), TGeradorDeLaudo::umaCasa(volume)));
+                                 cm(campos[2]), TGeradorDeLaudo::umaCasa(volume)));
 }
 
 // ---- Conclusion -----------------------------------------------------------------------------------------
@@ -982,12 +982,12 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
     if (m_passe == 1) {
         r.Insere_Parametros_Iniciais_do_Texto();
         QString t = titulo();
-        for (const auto &[palavra, gemelar] : {std::pair{QStringLiteral("Obstétrica"), QStringLiteral("Obstétrica Gemelar")},
-                                               {QStringLiteral("Obstetrica"), QStringLiteral("Obstetrica Gemelar")},
-                                               {QStringLiteral("Gestacional"), QStringLiteral("Gestacional Gemelar")}}) {
+        for (const auto &[palavra, comGemelar] : {std::pair{QStringLiteral("Obstétrica"), QStringLiteral("Obstétrica Gemelar")},
+                                                  {QStringLiteral("Obstetrica"), QStringLiteral("Obstetrica Gemelar")},
+                                                  {QStringLiteral("Gestacional"), QStringLiteral("Gestacional Gemelar")}}) {
             const qsizetype i = t.indexOf(palavra);
             if (i >= 0)
-                t.replace(i, palavra.size(), gemelar);
+                t.replace(i, palavra.size(), comGemelar);
         }
         g.escreverTitulo(TGeradorDeLaudo::decorarTitulo(QLatin1Char(' ') + configuracao(t)), ligada(IncluirTituloUSObstetrico),
                          QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
