@@ -299,6 +299,18 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaPrimeiroTrimestreDoisSacos)
         EXPECT_EQ(controle<QLabel>("lblDMSG")->text(), QStringLiteral("12,0"));
         EXPECT_FALSE(marcada("chbUSObst1TrimSGComDescolamento"));
     }
+
+    // Detachment in both sacs: one sentence with both measures; in neither: the absence once.
+    concepto(1, {{"chbUSObst1TrimSGComDescolamento", "1"}});
+    QString rtf = gerar();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("com inserção posterior. Presença de áreas de descolamento junto a ambos os sacos gestacionais, "
+                                            "medindo respectivamente 1,0 x 1,0 x 1,0 cm e 2,0 x 1,0 x 1,5 cm.\\par Diâmetro")))
+        << rtf.toStdString();
+    concepto(1, {{"chbUSObst1TrimSGSemDescolamento", "1"}});
+    concepto(2, {{"chbUSObst1TrimSGSemDescolamento", "1"}});
+    rtf = gerar();
+    EXPECT_EQ(rtf.count(QStringLiteral("\\par Não há sinais de descolamento ovular.")), 1) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains(QStringLiteral("área")));
 }
 
 // An incomplete abortion: said once, concluded once, with no concept headings or labels.
