@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -95,8 +96,15 @@ public:
     // curva de peso no fim do laudo" ticked: the weight chart goes into the report there (the form
     // sets it to Insere_Curva_de_Peso_no_Laudo on the report's editor; tests replace it).
     std::function<void(const CurvaDePesoNoLaudo &)> Ao_Entregar_Laudo_com_Curva_de_Peso;
-    // The twin report; until it is written it says so and hands nothing off.
+    // The twin report: one pass per concept, each while the form shows it; false when a pass
+    // stopped (nothing to hand off). The form ends on the concept it showed before.
     bool GeraLaudoGestacaoGemelar(TGeradorDeLaudo &gerador);
+    // Raised by a twin pass that stopped, for the next pass of the same report; always lowered
+    // when a twin report ends.
+    bool Laudo_Gemelar_Interrompido() const { return m_laudoGemelarInterrompido; }
+    // The two passes' texts of the last twin report (exam-wide part and concept 1; concept 2).
+    const QString &Laudo_Concepto_1() const { return m_laudoConcepto1; }
+    const QString &Laudo_Concepto_2() const { return m_laudoConcepto2; }
     bool GeraLaudoGestacaoUnica(TGeradorDeLaudo &gerador);
     // Umbilical RI / middle cerebral RI with two decimals; none when it has no value (a zero index).
     static std::optional<QString> RazaoDosIndicesDeResistencia(double irUmbilical, double irCerebral);
@@ -149,6 +157,8 @@ public:
     TReplicaDoConcepto &replicaDoConcepto(int concepto);
     bool monocorionica() const;
     bool monoamniotica() const;
+    // The three groups in the colours of the concept shown (none outside twin mode).
+    void colorirGruposDoConceptoExibido() { colorirGrupos(conceptoExibido()); }
     // True while a concept's stored state is being put back into the form.
     bool Restaurando_Concepto() const { return m_restaurandoConcepto; }
 
@@ -235,6 +245,13 @@ private:
     std::function<QDateTime()> m_relogio;
     // The age of the single-pregnancy report just generated; none after a stop or a twin report.
     std::optional<IdadeDoExame> m_ultimoLaudo;
+    // The twin report just generated: each concept's age; none after a stop or a single report.
+    std::optional<std::array<IdadeDoExame, 2>> m_ultimoLaudoGemelar;
+    bool m_laudoGemelarInterrompido = false;
+    // While the twin report reads the concepts in turn, a switch leaves the groups' colours alone
+    // (the report ends on the concept it started from).
+    bool m_coresSuspensas = false;
+    QString m_laudoConcepto1, m_laudoConcepto2;
     // Twin pregnancy: the stores of the two concepts, their shared items, the restore flag, and
     // whether the unit switch ran since the settings were last applied.
     TEstadoDoConcepto m_conceptos[2];

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -318,9 +319,18 @@ void TFormObstetrico::restaurarConcepto(int concepto)
             }
             break;
         }
-        case P::Valor:
-            controle<TCampoNumerico>(p.controle)->setText(e.texto(p.controle));
+        case P::Valor: {
+            // A field left blank comes back blank (the report's blank-field check names it), not as 0.
+            auto *campo = controle<TCampoNumerico>(p.controle);
+            const QString texto = e.texto(p.controle);
+            if (texto.trimmed().isEmpty()) {
+                if (auto *edicao = campo->findChild<QLineEdit *>())
+                    edicao->setText(QString());
+            } else {
+                campo->setText(texto);
+            }
             break;
+        }
         case P::Habilitado:
             controle<QWidget>(p.controle)->setEnabled(e.habilitado(p.controle));
             break;
@@ -424,7 +434,8 @@ void TFormObstetrico::mostrarConceptoPelosBotoes(int n)
     if (flag->text() == rotuloDoConcepto(n))
         return;
     flag->setText(rotuloDoConcepto(n));
-    colorirGrupos(n);
+    if (!m_coresSuspensas)
+        colorirGrupos(n);
     // The concept left keeps what the form shows; the fetus's findings go back to their defaults
     // and the concept shown comes back through the controls, so that the rules run.
     guardarConcepto(o);

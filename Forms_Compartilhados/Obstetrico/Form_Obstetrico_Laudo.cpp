@@ -2,8 +2,11 @@
 // single-pregnancy report: the form checks, the title by subtype, the dating paragraph, the
 // paragraphs of the subtype's layout (early order for the first trimester, late order for the
 // other two) into the paragraph slots, the conclusion with the age statement and its margin, the
-// comparison with a previous exam, the finishing passes and the embryo-to-fetus wording. After the
-// hand-off the weight chart, when asked for, follows the report.
+// comparison with a previous exam, the finishing passes and the embryo-to-fetus wording. The twin
+// report runs the same paragraph steps once per concept, with the form showing that concept: what
+// the pair shares is said once at the top, each fetus's findings under its heading, the Doppler of
+// both gathered after them, then the exam-wide and the per-concept conclusions. After the hand-off
+// the weight chart, when asked for, follows the report (one per concept for twins).
 
 #include "Form_Obstetrico.h"
 
@@ -62,6 +65,10 @@ const QString kNaoCitar = QStringLiteral("não citar");
 const QStringList kParagrafosIniciais = {kDUM, kUtero, kSaco, kTrofoblasto, kEmbriao, kAnexos, kDoppler};
 const QStringList kParagrafosTardios = {kDUM, kPosicao, kMorfologia, kVitalidade, kCordao, kBiometria,
                                         kIndices, kPeso, kPlacenta, kLiquido, kDoppler};
+// A twin pass: the uterus, trophoblast, adnexa and Doppler are written outside the slots.
+const QStringList kParagrafosGemelaresIniciais = {kDUM, kSaco, kEmbriao};
+const QStringList kParagrafosGemelaresTardios = {kDUM, kPosicao, kMorfologia, kVitalidade, kCordao, kBiometria,
+                                                 kIndices, kPeso, kPlacenta, kLiquido};
 
 // The phrases a check under a debugger leaves out: the ten read first.
 const QStringList kForaDaVerificacao = {
@@ -147,18 +154,16 @@ const LinhaDaBiometria kLinhasDaBiometria[] = {
 constexpr int kLinhasDeTodoExameTardio = 6;
 
 // The plausibility of the age each main measure implies, in the order it is tested.
+// The message names the measure ("o DBP"), and in a twin report the concept after it.
 struct IdadeDaMedida {
     const char *caixa;
     const char *rotulo;
-    const char *abertura;
+    const char *medida;
 };
 const IdadeDaMedida kPlausibilidade[] = {
-    {"chbObstCitarDBP", "lblIGDBP", "A medida informada para o DBP deve estar incorreta, pois corresponderia a uma idade gestacional de "},
-    {"chbObstCitarDOF", "lblIGDOF", "A medida informada para o DOF deve estar incorreta, pois corresponderia a uma idade gestacional de "},
-    {"chbObstCitarCC", "lblIGCC", "A medida informada para a CC deve estar incorreta, pois corresponderia a uma idade gestacional de "},
-    {"chbObstCitarCA", "lblIGCA", "A medida informada para a CA deve estar incorreta, pois corresponderia a uma idade gestacional de "},
-    {"chbObstCitarUmero", "lblIGUmero", "A medida informada para o ÚMERO deve estar incorreta, pois corresponderia a uma idade gestacional de "},
-    {"chbObstCitarFemur", "lblIGFL", "A medida informada para o FÊMUR deve estar incorreta, pois corresponderia a uma idade gestacional de "},
+    {"chbObstCitarDBP", "lblIGDBP", "o DBP"},   {"chbObstCitarDOF", "lblIGDOF", "o DOF"},
+    {"chbObstCitarCC", "lblIGCC", "a CC"},      {"chbObstCitarCA", "lblIGCA", "a CA"},
+    {"chbObstCitarUmero", "lblIGUmero", "o ÚMERO"}, {"chbObstCitarFemur", "lblIGFL", "o FÊMUR"},
 };
 // No measure implies an age beyond this many weeks.
 constexpr double kIdadeMaximaPlausivel = 70.0;
@@ -193,13 +198,19 @@ std::optional<double> numeroDoRotulo(const QString &texto)
     }
 }
 
-// One generation of the single-pregnancy report over the form as it stands.
-class LaudoDeGestacaoUnica
+// One generation of the obstetric report over the form as it stands: the whole single-pregnancy
+// report, or one pass of the twin report (pass 1 with the form showing concept 1, pass 2 with it
+// showing concept 2). Both use the same paragraph steps; a twin pass sends some paragraphs outside
+// the slots (the exam-wide part, the Doppler texts) through alvo().
+class LaudoObstetrico
 {
 public:
-    LaudoDeGestacaoUnica(TFormObstetrico &form, TGeradorDeLaudo &gerador) : f(form), g(gerador) {}
+    // passe 0: the single-pregnancy report; 1 or 2: that pass of the twin report.
+    LaudoObstetrico(TFormObstetrico &form, TGeradorDeLaudo &gerador, int passe = 0) : f(form), g(gerador), m_passe(passe) {}
 
     TFormObstetrico::IdadeDoExame gerar();
+    // One twin pass; a stop throws EInterrupcaoDoLaudo. Pass 2 ends with the report assembled.
+    TFormObstetrico::IdadeDoExame passeGemelar(bool interrompido, QString &laudoDoConcepto1, QString &laudoDoConcepto2);
 
 private:
     template <typename T = QWidget>
@@ -227,10 +238,30 @@ private:
     }
     static QString configuracao(const QString &texto) { return TGeradorDeLaudo::textoDeConfiguracao(texto); }
 
+    // Where a paragraph's sentences go: its slot, or the text a twin pass sends it to.
+    QString &alvo(const QString &paragrafo) { return m_desvios.contains(paragrafo) ? *m_desvios.value(paragrafo) : g.slot(paragrafo); }
+    void nova(const QString &paragrafo, const QString &texto) { alvo(paragrafo) += g.separador() + texto; }
+    void anexa(const QString &paragrafo, const QString &texto) { alvo(paragrafo) += texto; }
+    // A paragraph sent to a text for the duration of a scope.
+    class Desvio
+    {
+    public:
+        Desvio(LaudoObstetrico &l, const QString &paragrafo, QString &destino) : m_l(l), m_p(paragrafo) { m_l.m_desvios.insert(m_p, &destino); }
+        ~Desvio() { m_l.m_desvios.remove(m_p); }
+        Desvio(const Desvio &) = delete;
+        Desvio &operator=(const Desvio &) = delete;
+
+    private:
+        LaudoObstetrico &m_l;
+        QString m_p;
+    };
+
+    bool gemelar() const { return m_passe != 0; }
     void checarFormulario();
     QString titulo() const;
     void datacao();
     TFormObstetrico::IdadeDoExame idadeDoExame();
+    void achadosDoFeto();
     void posicaoEApresentacao();
     void morfologiaFetal();
     void vitalidadeFetal();
@@ -241,6 +272,10 @@ private:
     void placenta();
     void liquidoAmniotico();
     void doppler(bool primeiroTrimestre);
+    void subtituloDoDoppler(bool primeiroTrimestre);
+    void dopplerMaterno();
+    void dopplerFetal(bool primeiroTrimestre);
+    void dopplerDoConcepto(bool primeiroTrimestre);
     void vaso(const VasoDoDoppler &v);
     void utero();
     void sacoGestacional();
@@ -248,16 +283,25 @@ private:
     void embriao();
     void anexos();
     void conclusao();
+    void linhasDaConclusao();
     QString afirmacaoDaIdade() const;
+    // Twin pregnancy.
+    void parteDoExameTardio();
+    void parteDoPrimeiroTrimestre();
+    void conclusaoDoExame();
+    void comparacaoGemelar();
+    void montarLaudoGemelar(const QString &laudoDoConcepto1, const QString &laudoDoConcepto2);
 
     TFormObstetrico &f;
     TGeradorDeLaudo &g;
+    int m_passe = 0;
     bool m_primeiroTrimestre = false;
     float G = -1.0f;
     int w = 0;
+    QHash<QString, QString *> m_desvios;
 };
 
-TFormObstetrico::IdadeDoExame LaudoDeGestacaoUnica::gerar()
+TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
 {
     m_primeiroTrimestre = f.primeiroTrimestre();
     g.iniciar();
@@ -274,42 +318,11 @@ TFormObstetrico::IdadeDoExame LaudoDeGestacaoUnica::gerar()
     if (visivel("gbObst1TrimViaDeAvaliacao") && lista("cbUSObst1TrimViaDeAvaliacao") != kNaoCitar)
         g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto("cbUSObst1TrimViaDeAvaliacao") + QLatin1Char('.');
 
-    g.anexar(kDUM, g.separador());
+    anexa(kDUM, g.separador());
     datacao();
     const TFormObstetrico::IdadeDoExame idade = idadeDoExame();
 
-    if (visivel("gbPosicaoApresentacao"))
-        posicaoEApresentacao();
-    if (visivel("gbMorfologiaFetal"))
-        morfologiaFetal();
-    if (visivel("gbVitalidadeFetal"))
-        vitalidadeFetal();
-    if (visivel("gbCordao"))
-        cordaoUmbilical();
-    if (visivel("gbBiometriaFetal"))
-        biometriaFetal();
-    if (visivel("gbIndicesObstetricos"))
-        indicesBiometricos();
-    if (visivel("gbPesoFetal"))
-        pesoFetal();
-    if (visivel("gbPlacenta"))
-        placenta();
-    if (visivel("gbLiquidoAmniotico"))
-        liquidoAmniotico();
-    if (marcada("chbIncluirDopplerObstetrico") && !m_primeiroTrimestre)
-        doppler(false);
-    if (visivel("gbObst1TrimUtero"))
-        utero();
-    if (visivel("gbObst1TrimSacoGestacional")) {
-        sacoGestacional();
-        trofoblasto();
-    }
-    if (visivel("gbObst1TrimEmbriao"))
-        embriao();
-    if (visivel("gbObst1TrimAnexos"))
-        anexos();
-    if (marcada("chbIncluirDopplerObstetrico") && m_primeiroTrimestre)
-        doppler(true);
+    achadosDoFeto();
     g.juntarParagrafos(true);
 
     conclusao();
@@ -324,7 +337,48 @@ TFormObstetrico::IdadeDoExame LaudoDeGestacaoUnica::gerar()
     return idade;
 }
 
-void LaudoDeGestacaoUnica::checarFormulario()
+// The paragraph steps of the subtype's layout, in their fixed order. In a twin pass only the
+// fetus's own findings: the uterus, sac, trophoblast and adnexa are said once for the exam, so is
+// the placenta of a monochorionic pair and the fluid of a monoamniotic one, and the Doppler goes to
+// the concept's Doppler text.
+void LaudoObstetrico::achadosDoFeto()
+{
+    const bool comDoppler = marcada("chbIncluirDopplerObstetrico");
+    if (visivel("gbPosicaoApresentacao"))
+        posicaoEApresentacao();
+    if (visivel("gbMorfologiaFetal"))
+        morfologiaFetal();
+    if (visivel("gbVitalidadeFetal"))
+        vitalidadeFetal();
+    if (visivel("gbCordao"))
+        cordaoUmbilical();
+    if (visivel("gbBiometriaFetal"))
+        biometriaFetal();
+    if (visivel("gbIndicesObstetricos"))
+        indicesBiometricos();
+    if (visivel("gbPesoFetal"))
+        pesoFetal();
+    if (visivel("gbPlacenta") && !(gemelar() && f.monocorionica()))
+        placenta();
+    if (visivel("gbLiquidoAmniotico") && !(gemelar() && f.monoamniotica()))
+        liquidoAmniotico();
+    if (comDoppler && !m_primeiroTrimestre)
+        gemelar() ? dopplerDoConcepto(false) : doppler(false);
+    if (!gemelar() && visivel("gbObst1TrimUtero"))
+        utero();
+    if (!gemelar() && visivel("gbObst1TrimSacoGestacional")) {
+        sacoGestacional();
+        trofoblasto();
+    }
+    if (visivel("gbObst1TrimEmbriao"))
+        embriao();
+    if (!gemelar() && visivel("gbObst1TrimAnexos"))
+        anexos();
+    if (comDoppler && m_primeiroTrimestre)
+        gemelar() ? dopplerDoConcepto(true) : doppler(true);
+}
+
+void LaudoObstetrico::checarFormulario()
 {
     if (f.Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico())
         g.pararComMensagem(QStringLiteral("Há medidas em branco no formulário! Por favor forneça um valor."));
@@ -332,11 +386,13 @@ void LaudoDeGestacaoUnica::checarFormulario()
         g.pararComMensagem(QStringLiteral("Há medidas com valor zero no formulário! Por favor forneça um valor válido."));
     const QString esquecida = f.Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico();
     if (!esquecida.isEmpty())
-        g.perguntarRevisao(QStringLiteral("Parece que você se esqueceu de preencher ao menos uma medida: \"") + esquecida
+        g.perguntarRevisao((gemelar() ? QStringLiteral("Parece que você se esqueceu de preencher esta medida: \"")
+                                      : QStringLiteral("Parece que você se esqueceu de preencher ao menos uma medida: \""))
+                           + esquecida
                            + QStringLiteral("\".\r\n\r\nQuer rever isso agora antes de gerar o laudo?"));
 }
 
-QString LaudoDeGestacaoUnica::titulo() const
+QString LaudoObstetrico::titulo() const
 {
     const QString subtipo = lista("cbUsObstetricoSubtipo");
     const bool comDoppler = marcada("chbIncluirDopplerObstetrico");
@@ -352,24 +408,24 @@ QString LaudoDeGestacaoUnica::titulo() const
 
 // The dating paragraph: menstrual date, age and due date by it, then the age corrected by a previous
 // exam and its due date. The templates carry their own paragraph breaks.
-void LaudoDeGestacaoUnica::datacao()
+void LaudoObstetrico::datacao()
 {
     const QDateTime agora = f.agora();
     if (!marcada("rbObstNaoIncluirADUM")) {
         const bool desconhecida = marcada("rbObstDUMDesconhecida");
         const QDate dum = c<QDateEdit>("dtpDUMObstetrico")->date();
         if (marcada("chbCitarDUM"))
-            g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_DUM), desconhecida ? QStringLiteral(" ignorada     ") : DateToStr(dum) + QStringLiteral("     ")));
+            anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DUM), desconhecida ? QStringLiteral(" ignorada     ") : DateToStr(dum) + QStringLiteral("     ")));
         if (desconhecida) {
             if (!marcada("chbCitarDUM"))
-                g.anexar(kDUM, QStringLiteral("D.U.M. desconhecida"));
+                anexa(kDUM, QStringLiteral("D.U.M. desconhecida"));
         } else {
             if (agora < QDateTime(dum, QTime(0, 1)))
                 g.pararComMensagem(QStringLiteral("A D.U.M. não pode ser posterior à data atual!"));
-            g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_DUM),
-                                          TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalPelaDUM())));
+            anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_DUM),
+                                       TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalPelaDUM())));
             if (marcada("chbCitarDPPpelaDUM"))
-                g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_DPP), DateToStr(TFormObstetrico::DataProvavelDoParto(dum))));
+                anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP), DateToStr(TFormObstetrico::DataProvavelDoParto(dum))));
         }
     }
     if (marcada("chbCorrigirIGPorExameAnterior")) {
@@ -378,17 +434,17 @@ void LaudoDeGestacaoUnica::datacao()
             g.pararComMensagem(QStringLiteral("A data do exame anterior não pode ser igual ou posterior à data atual!"));
         if (c<QLabel>("lblIG_Corrigida")->text() == QLatin1String("I.G. corrigida:"))
             g.pararComMensagem(QStringLiteral("Para usar IG corrigida informe a data do exame anterior e a IG na ocasião do exame"));
-        g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_IG_Corrigida), DateToStr(anterior),
-                                      TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalCorrigida())));
+        anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_IG_Corrigida), DateToStr(anterior),
+                                   TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalCorrigida())));
         if (marcada("chbCitarDPPpelaIGCorrigida"))
-            g.anexar(kDUM, Preenche_Frase(frase(Chave::Frase_DPP_pela_IG_Corrigida),
-                                          DateToStr(TFormObstetrico::DataProvavelDoParto(f.InicioPelaIGCorrigida().date()))));
+            anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP_pela_IG_Corrigida),
+                                       DateToStr(TFormObstetrico::DataProvavelDoParto(f.InicioPelaIGCorrigida().date()))));
     }
 }
 
 // The exam's age: the corrected age, the age by the menstrual date or the biometric age, as the two
 // boxes choose. None (the biometry says why) ends the report.
-TFormObstetrico::IdadeDoExame LaudoDeGestacaoUnica::idadeDoExame()
+TFormObstetrico::IdadeDoExame LaudoObstetrico::idadeDoExame()
 {
     TFormObstetrico::IdadeDoExame idade;
     if (marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual")) {
@@ -411,16 +467,17 @@ TFormObstetrico::IdadeDoExame LaudoDeGestacaoUnica::idadeDoExame()
 
 // ---- Second and third trimesters -------------------------------------------------------------------
 
-void LaudoDeGestacaoUnica::posicaoEApresentacao()
+void LaudoObstetrico::posicaoEApresentacao()
 {
-    g.novaFrase(kPosicao, Preenche_Frase(frase(Chave::Frase_Situacao_e_Apresentacao_Fetal), texto("cbObstSituacao"), texto("cbObstApresentacao")));
+    nova(kPosicao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Situacao_e_Apresentacao_Fetal_Gemelar : Chave::Frase_Situacao_e_Apresentacao_Fetal),
+                                  texto("cbObstSituacao"), texto("cbObstApresentacao")));
     if (lista("cbObstSituacao") == QLatin1String("longitudinal"))
-        g.anexar(kPosicao, QStringLiteral(", com dorso ") + texto("cbObstDorso") + QLatin1Char('.'));
+        anexa(kPosicao, QStringLiteral(", com dorso ") + texto("cbObstDorso") + QLatin1Char('.'));
     else
-        g.anexar(kPosicao, QStringLiteral(", com pólo cefálico ") + texto("cbObstPoloCefalicoLado") + QLatin1Char('.'));
+        anexa(kPosicao, QStringLiteral(", com pólo cefálico ") + texto("cbObstPoloCefalicoLado") + QLatin1Char('.'));
 }
 
-void LaudoDeGestacaoUnica::morfologiaFetal()
+void LaudoObstetrico::morfologiaFetal()
 {
     const bool subtitulada = lista("cbUsObstetricoSubtipo") == TFormObstetrico::Subtipos().at(2);
     const auto marcadaN = [this](int i) { return marcada(kMorfologiaFetal[i].caixa); };
@@ -440,53 +497,53 @@ void LaudoDeGestacaoUnica::morfologiaFetal()
     };
     const QString cabecalho = frase(subtitulada ? Chave::Frase_Titulo_Morfologia_Fetal_Ex_Morfologico : Chave::Frase_Titulo_Morfologia_Fetal);
     if (!cabecalho.isEmpty() && alguma)
-        g.novaFrase(kMorfologia, cabecalho);
+        nova(kMorfologia, cabecalho);
     if (!subtitulada) {
         for (int i = 0; i < int(std::size(kMorfologiaFetal)); ++i)
             if (marcadaN(i))
-                g.novaFrase(kMorfologia, fraseDoOrgao(i));
+                nova(kMorfologia, fraseDoOrgao(i));
         return;
     }
     for (const GrupoDaMorfologia &grupo : kGruposDaMorfologia) {
         const QString subtitulo = frase(grupo.subtitulo);
         if (!subtitulo.isEmpty() && std::any_of(grupo.chamam.begin(), grupo.chamam.end(), marcadaN))
-            g.novaFrase(kMorfologia, subtitulo);
+            nova(kMorfologia, subtitulo);
         for (int i : grupo.escritas)
             if (marcadaN(i))
-                g.novaFrase(kMorfologia, fraseDoOrgao(i));
+                nova(kMorfologia, fraseDoOrgao(i));
     }
 }
 
-void LaudoDeGestacaoUnica::vitalidadeFetal()
+void LaudoObstetrico::vitalidadeFetal()
 {
-    g.novaFrase(kVitalidade, Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos), valor("nudObstBPM")));
+    nova(kVitalidade, Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos), valor("nudObstBPM")));
     if (marcada("chbObstMovimentacaoAtiva"))
-        g.novaFrase(kVitalidade, frase(Chave::Frase_Movimentos_Presentes));
+        nova(kVitalidade, frase(Chave::Frase_Movimentos_Presentes));
     if (marcada("chbObstDegluticaoPresente"))
-        g.novaFrase(kVitalidade, frase(Chave::Frase_Degluticao_Presente));
+        nova(kVitalidade, frase(Chave::Frase_Degluticao_Presente));
 }
 
-void LaudoDeGestacaoUnica::cordaoUmbilical()
+void LaudoObstetrico::cordaoUmbilical()
 {
     const QString circular = lista("cbObstTipoDeCircular");
     const QString subtitulo = frase(Chave::Frase_Subtitulo_Cordao);
     if (!subtitulo.isEmpty() && (marcada("chbObstCordaoNormal") || circular != kNaoCitar))
-        g.novaFrase(kCordao, subtitulo);
+        nova(kCordao, subtitulo);
     if (marcada("chbObstCordaoNormal"))
-        g.novaFrase(kCordao, frase(Chave::Frase_Cordao_Umbilical_Normal));
+        nova(kCordao, frase(Chave::Frase_Cordao_Umbilical_Normal));
     if (circular == QLatin1String("ausente"))
-        g.novaFrase(kCordao, frase(Chave::Frase_Ausencia_de_Circular_de_Cordao));
+        nova(kCordao, frase(Chave::Frase_Ausencia_de_Circular_de_Cordao));
     else if (circular != kNaoCitar)
-        g.novaFrase(kCordao, QStringLiteral("Presença de circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."));
+        nova(kCordao, QStringLiteral("Presença de circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."));
 }
 
 // The measures as a borderless table in millimetres, then the plausibility of the age each main
 // measure implies.
-void LaudoDeGestacaoUnica::biometriaFetal()
+void LaudoObstetrico::biometriaFetal()
 {
     const QString cabecalho = frase(Chave::Frase_Titulo_Biometria_Fetal);
     if (!cabecalho.isEmpty())
-        g.novaFrase(kBiometria, cabecalho);
+        nova(kBiometria, cabecalho);
     const bool morfologico = lista("cbUsObstetricoSubtipo") == TFormObstetrico::Subtipos().at(2);
     for (int i = 0; i < int(std::size(kLinhasDaBiometria)); ++i) {
         const LinhaDaBiometria &l = kLinhasDaBiometria[i];
@@ -496,19 +553,22 @@ void LaudoDeGestacaoUnica::biometriaFetal()
         if (UnidadeAUsarNosFormularios == QLatin1String("cm"))
             v *= 10;
         const QString medida = FormatFloat(l.decimais == 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.0"), v) + QStringLiteral(" mm");
-        g.anexar(kBiometria, Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.rotulo),
-                                                                                   medida, i == 0));
+        anexa(kBiometria, Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.rotulo),
+                                                                                medida, i == 0));
     }
-    g.anexar(kBiometria, Finaliza_Tabela_em_RTF(EspacamentoEntreLinhas));
+    anexa(kBiometria, Finaliza_Tabela_em_RTF(EspacamentoEntreLinhas));
     for (const IdadeDaMedida &m : kPlausibilidade) {
         const QString idade = c<QLabel>(m.rotulo)->text();
         const std::optional<double> semanas = numeroDoRotulo(idade);
         if (marcada(m.caixa) && semanas && *semanas > kIdadeMaximaPlausivel)
-            g.pararComMensagem(QString::fromUtf8(m.abertura) + idade + QStringLiteral(" semanas!\n\r\n\rPor favor, corrija o valor informado."));
+            g.pararComMensagem(QStringLiteral("A medida informada para ") + QString::fromUtf8(m.medida)
+                               + (gemelar() ? QStringLiteral(" do CONCEPTO ") + QString::number(m_passe) : QString())
+                               + QStringLiteral(" deve estar incorreta, pois corresponderia a uma idade gestacional de ") + idade
+                               + QStringLiteral(" semanas!\n\r\n\rPor favor, corrija o valor informado."));
     }
 }
 
-void LaudoDeGestacaoUnica::indicesBiometricos()
+void LaudoObstetrico::indicesBiometricos()
 {
     const bool referencias = marcada("chbCitarValoresNormaisIndicesObstetricos");
     const auto faixa = [referencias](const QString &minimo, const QString &maximo) {
@@ -521,10 +581,10 @@ void LaudoDeGestacaoUnica::indicesBiometricos()
     if (!cabecalho.isEmpty()
         && (marcada("chbObstCitarIC") || marcada("chbObstCitarRelacaoCCCA") || marcada("chbObstCitarRelacaoCFCA")
             || marcada("chbObstCitarRelacaoCFCC") || marcada("chbObstCitarRelacaoCFDBP")))
-        g.novaFrase(kIndices, cabecalho);
+        nova(kIndices, cabecalho);
     if (marcada("chbObstCitarIC"))
-        g.novaFrase(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + rotulo("lblIC") + QLatin1Char('%')
-                                  + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + rotulo("lblIC") + QLatin1Char('%')
+                           + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
     if (marcada("chbObstCitarRelacaoCCCA")) {
         QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCCCA");
         if (referencias) {
@@ -534,11 +594,11 @@ void LaudoDeGestacaoUnica::indicesBiometricos()
                      ? QStringLiteral(" (p5=") + p5 + QStringLiteral("; p95=") + p95 + QStringLiteral(" para ") + semanas + QStringLiteral(" sem)")
                      : QStringLiteral(" (p5 e p95 indisponíveis para a idade gestacional)");
         }
-        g.novaFrase(kIndices, s);
+        nova(kIndices, s);
     }
     if (marcada("chbObstCitarRelacaoCFCA"))
-        g.novaFrase(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCFCA")
-                                  + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCFCA")
+                           + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
     if (marcada("chbObstCitarRelacaoCFCC")) {
         QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + rotulo("lblRelacaoCFCC");
         if (referencias) {
@@ -549,30 +609,30 @@ void LaudoDeGestacaoUnica::indicesBiometricos()
                            + QStringLiteral(" sem)")
                      : QStringLiteral(" (média e média+2DP indisponíveis para a idade gestacional)");
         }
-        g.novaFrase(kIndices, s);
+        nova(kIndices, s);
     }
     if (marcada("chbObstCitarRelacaoCFDBP"))
-        g.novaFrase(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + rotulo("lblRelacaoCFDBP")
-                                  + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + rotulo("lblRelacaoCFDBP")
+                           + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
 }
 
-void LaudoDeGestacaoUnica::pesoFetal()
+void LaudoObstetrico::pesoFetal()
 {
     if (!marcada("chbObstCitarPeso"))
         return;
     // One blank line further apart than the other paragraphs.
-    g.anexar(kPeso, QStringLiteral("\\par") + g.separador() + Preenche_Frase(frase(Chave::Frase_Peso_Fetal), valor("nudObstPeso")));
+    anexa(kPeso, QStringLiteral("\\par") + g.separador() + Preenche_Frase(frase(Chave::Frase_Peso_Fetal), valor("nudObstPeso")));
     if (FormulaPreferidaPesoFetal == QLatin1String("shepard"))
-        g.anexar(kPeso, QStringLiteral(" segundo Shepard (margem de erro de +/- 15%)."));
+        anexa(kPeso, QStringLiteral(" segundo Shepard (margem de erro de +/- 15%)."));
     else if (FormulaPreferidaPesoFetal == QLatin1String("hadlock"))
-        g.anexar(kPeso, QStringLiteral(" segundo Hadlock (margem de erro de +/- 15%)."));
+        anexa(kPeso, QStringLiteral(" segundo Hadlock (margem de erro de +/- 15%)."));
 }
 
-void LaudoDeGestacaoUnica::placenta()
+void LaudoObstetrico::placenta()
 {
     if (!marcada("chbCitarEspessuraPlacentaria")) {
-        g.novaFrase(kPlacenta, Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto("cbObstPlacentaInsercao"),
-                                              texto("cbObstPlacentaGrau")));
+        nova(kPlacenta, Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto("cbObstPlacentaInsercao"),
+                                       texto("cbObstPlacentaGrau")));
         return;
     }
     QString s = Preenche_Frase(frase(Chave::Frase_Placenta), texto("cbObstPlacentaInsercao"), texto("cbObstPlacentaGrau"),
@@ -582,50 +642,84 @@ void LaudoDeGestacaoUnica::placenta()
         if (i >= 0)
             s.replace(i, 2, QStringLiteral("cm"));
     }
-    g.novaFrase(kPlacenta, s);
+    nova(kPlacenta, s);
 }
 
-void LaudoDeGestacaoUnica::liquidoAmniotico()
+void LaudoObstetrico::liquidoAmniotico()
 {
     if (marcada("chbObstLiqAmnioticoNormal"))
-        g.novaFrase(kLiquido, frase(Chave::Frase_Volume_Normal_de_Liq_Amniotico));
+        nova(kLiquido, frase(Chave::Frase_Volume_Normal_de_Liq_Amniotico));
     if (marcada("chbObstLiqAmnioticoReduzido"))
-        g.novaFrase(kLiquido, frase(Chave::Frase_Volume_Reduzido_de_Liq_Amniotico));
+        nova(kLiquido, frase(Chave::Frase_Volume_Reduzido_de_Liq_Amniotico));
     if (marcada("chbObstLiqAmnioticoAumentado"))
-        g.novaFrase(kLiquido, frase(Chave::Frase_Volume_Aumentado_de_Liq_Amniotico));
+        nova(kLiquido, frase(Chave::Frase_Volume_Aumentado_de_Liq_Amniotico));
     if (marcada("chbObstCitarILA"))
-        g.novaFrase(kLiquido, Preenche_Frase(frase(Chave::Frase_Indice_de_Liquido_Amniotico), valor("nudObstILA")));
+        nova(kLiquido, Preenche_Frase(frase(Chave::Frase_Indice_de_Liquido_Amniotico), valor("nudObstILA")));
 }
 
 // ---- Doppler ------------------------------------------------------------------------------------------
 
-void LaudoDeGestacaoUnica::vaso(const VasoDoDoppler &v)
+void LaudoObstetrico::vaso(const VasoDoDoppler &v)
 {
-    g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Relacao_S_D) + QLatin1Char(' ') + texto(v.sd));
-    g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IR) + QLatin1Char(' ') + valor(v.ir));
+    nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Relacao_S_D) + QLatin1Char(' ') + texto(v.sd));
+    nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IR) + QLatin1Char(' ') + valor(v.ir));
     if (marcada(v.citarIP))
-        g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor(v.ip));
+        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor(v.ip));
 }
 
-void LaudoDeGestacaoUnica::doppler(bool primeiroTrimestre)
+void LaudoObstetrico::doppler(bool primeiroTrimestre)
+{
+    subtituloDoDoppler(primeiroTrimestre);
+    dopplerMaterno();
+    dopplerFetal(primeiroTrimestre);
+}
+
+// A twin pass's Doppler into the concept's Doppler text: pass 1 begins with the subtitle and the
+// mother's uterine arteries, then each concept's vessels under its own heading.
+void LaudoObstetrico::dopplerDoConcepto(bool primeiroTrimestre)
+{
+    TRelatorioRTF &r = g.relatorio();
+    {
+        const Desvio desvio(*this, kDoppler, r.RTF_String_Gemelar);
+        if (m_passe == 1) {
+            subtituloDoDoppler(primeiroTrimestre);
+            dopplerMaterno();
+        }
+        r.RTF_String_Gemelar += g.separador() + QStringLiteral("\\par\\b Doppler do CONCEPTO ") + QString::number(m_passe) + QStringLiteral(":\\b0\\par ");
+        dopplerFetal(primeiroTrimestre);
+    }
+    (m_passe == 1 ? r.RTF_String_Doppler_Concepto_1 : r.RTF_String_Doppler_Concepto_2) = r.RTF_String_Gemelar;
+    r.RTF_String_Gemelar.clear();
+}
+
+void LaudoObstetrico::subtituloDoDoppler(bool primeiroTrimestre)
 {
     const bool cerebral = !primeiroTrimestre && marcada("chbArtCerebrMedia");
     const QString cabecalho = frase(Chave::Frase_Subtitulo_do_Doppler_Obstetrico);
     if (!cabecalho.isEmpty()
         && (marcada("chbArtUterinaD") || marcada("chbArtUterinaE") || marcada("chbArtUmbilicais") || cerebral || marcada("chbDuctoVenoso")))
-        g.novaFrase(kDoppler, cabecalho);
+        nova(kDoppler, cabecalho);
+}
+
+void LaudoObstetrico::dopplerMaterno()
+{
     for (const auto &[uterina, incisura] : {std::pair{&kUterinaDireita, "chbIncisuraArtUterinaD"}, {&kUterinaEsquerda, "chbIncisuraArtUterinaE"}}) {
         if (!marcada(uterina->caixa))
             continue;
-        g.novaFrase(kDoppler, frase(uterina->subtitulo));
-        g.novaFrase(kDoppler, frase(marcada(incisura) ? Chave::Frase_Doppler_Incisura_Protodiastolica_Presente
-                                                      : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
+        nova(kDoppler, frase(uterina->subtitulo));
+        nova(kDoppler, frase(marcada(incisura) ? Chave::Frase_Doppler_Incisura_Protodiastolica_Presente
+                                               : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
         vaso(*uterina);
     }
     if (marcada("chbCitarIPMedioArtUterinas"))
-        g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP_Medio_Art_Uterinas) + QLatin1Char(' ') + valor("nudIPMedioArtUterinas"));
+        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP_Medio_Art_Uterinas) + QLatin1Char(' ') + valor("nudIPMedioArtUterinas"));
+}
+
+void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
+{
+    const bool cerebral = !primeiroTrimestre && marcada("chbArtCerebrMedia");
     if (marcada("chbArtUmbilicais")) {
-        g.novaFrase(kDoppler, frase(kUmbilicais.subtitulo));
+        nova(kDoppler, frase(kUmbilicais.subtitulo));
         const std::pair<const char *, QLatin1String> padroes[] = {
             {"chbArtUmbilicaisNormais", Chave::Frase_Doppler_Umbilicais_Normal},
             {"chbDiastBaixaArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Baixa},
@@ -634,27 +728,27 @@ void LaudoDeGestacaoUnica::doppler(bool primeiroTrimestre)
         };
         for (const auto &[caixa, chave] : padroes)
             if (marcada(caixa))
-                g.novaFrase(kDoppler, frase(chave));
+                nova(kDoppler, frase(chave));
         vaso(kUmbilicais);
     }
     if (cerebral) {
-        g.novaFrase(kDoppler, frase(kCerebralMedia.subtitulo));
+        nova(kDoppler, frase(kCerebralMedia.subtitulo));
         if (marcada("chbArtCerebrMediaNormal"))
-            g.novaFrase(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Normal));
+            nova(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Normal));
         if (marcada("chbArtCerebrMediaDiastoleAlta"))
-            g.novaFrase(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Diastole_Alta));
+            nova(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Diastole_Alta));
         vaso(kCerebralMedia);
         if (marcada("chbArtUmbilicais")) {
             const std::optional<QString> razao = TFormObstetrico::RazaoDosIndicesDeResistencia(
                 g.numero(c<TCampoNumerico>("nudRIArtUmbilicais")), g.numero(c<TCampoNumerico>("nudRIArtCerebrMedia")));
             if (razao)
-                g.novaFrase(kDoppler, Preenche_Frase(frase(Chave::Frase_Doppler_Razao_IR_Umbilical_IR_Cerebral), *razao));
+                nova(kDoppler, Preenche_Frase(frase(Chave::Frase_Doppler_Razao_IR_Umbilical_IR_Cerebral), *razao));
         }
     }
     if (marcada("chbDuctoVenoso")) {
         const QString subtitulo = frase(Chave::Frase_Subtitulo_Doppler_Ducto_Venoso);
         if (!subtitulo.isEmpty())
-            g.novaFrase(kDoppler, subtitulo);
+            nova(kDoppler, subtitulo);
         const std::pair<const char *, QLatin1String> padroes[] = {
             {"chbDuctoVenosoTracadoNormal", Chave::Frase_Doppler_Ducto_Venoso_Normal},
             {"chbDuctoVenosoOndaAZero", Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Zero},
@@ -662,15 +756,15 @@ void LaudoDeGestacaoUnica::doppler(bool primeiroTrimestre)
         };
         for (const auto &[caixa, chave] : padroes)
             if (marcada(caixa))
-                g.novaFrase(kDoppler, frase(chave));
+                nova(kDoppler, frase(chave));
         if (marcada("chbCitarIPDuctoVenoso"))
-            g.novaFrase(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor("nudIPDuctoVenoso"));
+            nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor("nudIPDuctoVenoso"));
     }
 }
 
 // ---- First trimester ------------------------------------------------------------------------------------
 
-void LaudoDeGestacaoUnica::utero()
+void LaudoObstetrico::utero()
 {
     const bool medidas = marcada("chbUSObst1TrimCitarMedidasUtero");
     const bool nodulo = marcada("chbUteroNoduloUnico");
@@ -682,60 +776,60 @@ void LaudoDeGestacaoUnica::utero()
     if (medidas) {
         const QString dimensoes = cm("nudUSObst1TrimUtero1") + QStringLiteral(" x ") + cm("nudUSObst1TrimUtero2") + QStringLiteral(" x ")
                                   + cm("nudUSObst1TrimUtero3") + QStringLiteral(" cm.");
-        g.anexar(kUtero, QStringLiteral("\\par") + g.separador()
-                             + (nodulo ? QStringLiteral("Útero com contornos regulares, medindo ") + dimensoes + m
-                                       : QStringLiteral("Útero com contornos regulares e ecotextura homogênea, medindo ") + dimensoes));
+        anexa(kUtero, QStringLiteral("\\par") + g.separador()
+                          + (nodulo ? QStringLiteral("Útero com contornos regulares, medindo ") + dimensoes + m
+                                    : QStringLiteral("Útero com contornos regulares e ecotextura homogênea, medindo ") + dimensoes));
     } else {
-        g.novaFrase(kUtero, nodulo ? QStringLiteral("Útero com contornos regulares.") + m
-                                   : QStringLiteral("Útero com contornos regulares e ecotextura homogênea."));
+        nova(kUtero, nodulo ? QStringLiteral("Útero com contornos regulares.") + m
+                            : QStringLiteral("Útero com contornos regulares e ecotextura homogênea."));
     }
     if (marcada("chbUSObst1TrimColoFechado"))
-        g.anexar(kUtero, QLatin1Char(' ') + frase(Chave::Frase_Colo_Uterino_Fechado));
+        anexa(kUtero, QLatin1Char(' ') + frase(Chave::Frase_Colo_Uterino_Fechado));
 }
 
-void LaudoDeGestacaoUnica::sacoGestacional()
+void LaudoObstetrico::sacoGestacional()
 {
     const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
     const bool citado = marcada("chbUSObst1TrimCitar_o_SG") && !abortamento;
     if (abortamento)
-        g.novaFrase(kSaco, frase(Chave::Frase_Abortamento_Incompleto));
+        nova(kSaco, frase(Chave::Frase_Abortamento_Incompleto));
     if (citado)
-        g.novaFrase(kSaco, Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto("cbUSObst1TrimSGLocal"), mm("nudUSObst1TrimSG1"),
-                                          mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")));
+        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto("cbUSObst1TrimSGLocal"), mm("nudUSObst1TrimSG1"),
+                                   mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")));
     if (marcada("chbUSObst1TrimSGSemDescolamento"))
-        g.novaFrase(kSaco, frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular));
+        nova(kSaco, frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular));
     // Joined to the sentence before it; the clean-up puts the blank after its full stop.
     if (marcada("chbUSObst1TrimSGComDescolamento"))
-        g.anexar(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm("nudUSObst1TrimDescolamento1"), cm("nudUSObst1TrimDescolamento2"),
-                                       cm("nudUSObst1TrimDescolamento3")));
+        anexa(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm("nudUSObst1TrimDescolamento1"), cm("nudUSObst1TrimDescolamento2"),
+                                    cm("nudUSObst1TrimDescolamento3")));
     if (citado)
-        g.novaFrase(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo("lblDMSG")));
+        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo("lblDMSG")));
 }
 
-void LaudoDeGestacaoUnica::trofoblasto()
+void LaudoObstetrico::trofoblasto()
 {
     if (lista("cbUSObst1TrimTrofoblasto") != kNaoCitar)
-        g.novaFrase(kTrofoblasto, Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto("cbUSObst1TrimTrofoblasto")));
+        nova(kTrofoblasto, Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto("cbUSObst1TrimTrofoblasto")));
 }
 
-void LaudoDeGestacaoUnica::embriao()
+void LaudoObstetrico::embriao()
 {
     if (marcada("chbUSObst1TrimEmbriaoIndetectavel")) {
-        g.novaFrase(kEmbriao, frase(Chave::Frase_Embriao_Nao_Caracterizado));
+        nova(kEmbriao, frase(Chave::Frase_Embriao_Nao_Caracterizado));
         if (marcada("chbUSObst1TrimVesiculaVitelina"))
-            g.novaFrase(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
+            nova(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
         return;
     }
     if (!marcada("chbUSObst1TrimAbortamentoIncompleto")) {
-        g.novaFrase(kEmbriao, Preenche_Frase(frase(Chave::Frase_Embriao_Unico), mm("nudUSObst1TrimCCN")));
-        g.novaFrase(kEmbriao, marcada("chbUSObst1TrimBCF_Indetectavel")
-                                  ? frase(Chave::Frase_BCF_Nao_Identificado)
-                                  : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor("nudUSObst1TrimBPM")));
+        nova(kEmbriao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Embriao_Gemelar : Chave::Frase_Embriao_Unico), mm("nudUSObst1TrimCCN")));
+        nova(kEmbriao, marcada("chbUSObst1TrimBCF_Indetectavel")
+                           ? frase(Chave::Frase_BCF_Nao_Identificado)
+                           : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor("nudUSObst1TrimBPM")));
     }
     if (marcada("chbUSObst1TrimMovimentacaoAtiva"))
-        g.anexar(kEmbriao, QStringLiteral(" Movimentação ativa presente."));
+        anexa(kEmbriao, QStringLiteral(" Movimentação ativa presente."));
     if (marcada("chbUSObst1TrimVesiculaVitelina"))
-        g.novaFrase(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
+        nova(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
     const std::pair<const char *, QLatin1String> morfologia[] = {
         {"chbUSObst1TrimCitarCerebroNormal", Chave::Frase_Cerebro_Normal_Primeiro_Trimestre},
         {"chbUSObst1TrimCitarGlobosOcularesNormais", Chave::Frase_Globos_Oculares_Normais_Primeiro_Trimestre},
@@ -748,43 +842,43 @@ void LaudoDeGestacaoUnica::embriao()
     if (!cabecalho.isEmpty()
         && (ossoNasal != kNaoCitar
             || std::any_of(std::begin(morfologia), std::end(morfologia), [this](const auto &m) { return marcada(m.first); })))
-        g.novaFrase(kEmbriao, cabecalho);
+        nova(kEmbriao, cabecalho);
     for (const auto &[caixa, chave] : morfologia)
         if (marcada(caixa))
-            g.novaFrase(kEmbriao, frase(chave));
+            nova(kEmbriao, frase(chave));
     if (ossoNasal == QLatin1String("presente"))
-        g.novaFrase(kEmbriao, frase(Chave::Frase_Osso_Nasal_Presente));
+        nova(kEmbriao, frase(Chave::Frase_Osso_Nasal_Presente));
     else if (ossoNasal == QLatin1String("ausente"))
-        g.novaFrase(kEmbriao, frase(Chave::Frase_Osso_Nasal_Ausente));
+        nova(kEmbriao, frase(Chave::Frase_Osso_Nasal_Ausente));
     if (marcada("chbUSObst1TrimCitarTranslucencia")) {
-        g.novaFrase(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal), valor("nudUSObst1TrimTranslucencia")));
+        nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal), valor("nudUSObst1TrimTranslucencia")));
         if (marcada("chbUSObst1TrimCitarRiscoParaTrissomia"))
-            g.novaFrase(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal_Risco_para_Trissomia),
-                                                 valor("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna"),
-                                                 valor("nudUSObst1TrimRiscoParaTrissomiaPelaTN")));
+            nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal_Risco_para_Trissomia),
+                                          valor("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna"),
+                                          valor("nudUSObst1TrimRiscoParaTrissomiaPelaTN")));
     }
 }
 
-void LaudoDeGestacaoUnica::anexos()
+void LaudoObstetrico::anexos()
 {
     if (lista("cbUSObst1TrimCistoLuteo") == kNaoCitar)
         return;
     const QString lado = texto("cbUSObst1TrimCistoLuteo");
     if (!marcada("chbUSObst1TrimCitarMedidasCorpoLuteo")) {
-        g.novaFrase(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_sem_Medidas), lado));
+        nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_sem_Medidas), lado));
         return;
     }
     const char *campos[] = {"nudUSObst1TrimCorpoLuteo1", "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3"};
     if (!marcada("chbUSObst1TrimCitarVolumeCorpoLuteo")) {
-        g.novaFrase(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas), lado, cm(campos[0]), cm(campos[1]), cm(campos[2])));
+        nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas), lado, cm(campos[0]), cm(campos[1]), cm(campos[2])));
         return;
     }
     double produto = 1.0;
     for (const char *campo : campos)
         produto *= g.numero(c<TCampoNumerico>(campo));
     const double volume = produto * AritmeticaClinica::kFatorElipsoide9Casas / Indice_de_Divisao_mm_ou_cm_para_volumes;
-    g.novaFrase(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume), lado, cm(campos[0]), cm(campos[1]),
-                                        cm(campos[2]), TGeradorDeLaudo::umaCasa(volume)));
+    nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume), lado, cm(campos[0]), cm(campos[1]),
+                                 cm(campos[2]), TGeradorDeLaudo::umaCasa(volume)));
 }
 
 // ---- Conclusion -----------------------------------------------------------------------------------------
@@ -792,7 +886,7 @@ void LaudoDeGestacaoUnica::anexos()
 // The age statement: by the previous exam or the menstrual date beside the biometric age, else the
 // biometric age with its margin. When no measure gives a biometric age, the first two name only
 // their own source.
-QString LaudoDeGestacaoUnica::afirmacaoDaIdade() const
+QString LaudoObstetrico::afirmacaoDaIdade() const
 {
     const QString idade = TFormObstetrico::ConverteIdadeGestacionalEmString(G);
     const bool anterior = marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual");
@@ -810,11 +904,23 @@ QString LaudoDeGestacaoUnica::afirmacaoDaIdade() const
     return Remove_Ponto_do_Final(Preenche_Frase(configuracao(ConclusaoPreferidaObstetricoNormal), idade)) + Obst::margemDeErroDaDatacao(G);
 }
 
-void LaudoDeGestacaoUnica::conclusao()
+void LaudoObstetrico::conclusao()
 {
     g.abrirConclusao();
+    linhasDaConclusao();
+    g.juntarParagrafos(false);
+    g.fecharConclusao(QStringLiteral(" \\b0 "));
+    // After the capitals marker: the comparison is never upper-cased.
+    g.escreverComparacao(f.estadoDaComparacao(), Frases_Gerais::Frase_Exame_Anterior_Obstetrico_com_Desenvolvimento_Normal);
+}
+
+// The conclusion lines into the slots. A twin concept leaves out what is concluded once for the
+// exam: the myoma, the incomplete abortion, the fluid of a monoamniotic pair and the detachment of
+// a shared sac.
+void LaudoObstetrico::linhasDaConclusao()
+{
     const auto preferida = [](const QString &texto) { return configuracao(texto); };
-    if (visivel("gbObst1TrimUtero") && marcada("chbUteroNoduloUnico"))
+    if (!gemelar() && visivel("gbObst1TrimUtero") && marcada("chbUteroNoduloUnico"))
         g.conclusao(kUtero, preferida(ConclusaoPreferidaMioma));
     if (!marcada("chbUSObst1TrimAbortamentoIncompleto"))
         g.conclusao(kDUM, afirmacaoDaIdade());
@@ -822,7 +928,7 @@ void LaudoDeGestacaoUnica::conclusao()
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDesenvolvimentoNormal));
     if (marcada("chbConcluirMorfologiaNormal"))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaMorfologiaNormal));
-    if (visivel("gbLiquidoAmniotico")) {
+    if (visivel("gbLiquidoAmniotico") && !(gemelar() && f.monoamniotica())) {
         if (marcada("chbObstLiqAmnioticoReduzido"))
             g.conclusao(kDUM, preferida(ConclusaoPreferidaOligoamnio));
         if (marcada("chbObstLiqAmnioticoAumentado"))
@@ -834,7 +940,7 @@ void LaudoDeGestacaoUnica::conclusao()
     if (marcada("chbIncluirDopplerObstetrico") && marcada("chbConcluirDopplerObstetricoComoNormal"))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDopplerObstetricoNormal));
     const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
-    if (embriaoVisivel && marcada("chbUSObst1TrimAbortamentoIncompleto"))
+    if (!gemelar() && embriaoVisivel && marcada("chbUSObst1TrimAbortamentoIncompleto"))
         g.conclusao(kSaco, preferida(ConclusaoPreferidaAbortamentoIncompleto), QStringLiteral("abortamento"));
     if (visivel("gbCordao")) {
         const QString circular = lista("cbObstTipoDeCircular");
@@ -842,16 +948,314 @@ void LaudoDeGestacaoUnica::conclusao()
             g.conclusao(kCordao, QStringLiteral("Circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."),
                         QStringLiteral("circular_de_cordao"));
     }
-    if (embriaoVisivel && marcada("chbUSObst1TrimSGComDescolamento"))
+    if (embriaoVisivel && marcada("chbUSObst1TrimSGComDescolamento") && !(gemelar() && f.monocorionica()))
         g.conclusao(kSaco, preferida(ConclusaoPreferidaDescolamentoOvular), QStringLiteral("descolamento_ovular"));
     if (embriaoVisivel && marcada("chbUSObst1TrimBCF_Indetectavel"))
         g.conclusao(kEmbriao, preferida(ConclusaoPreferidaBCFIndetectavel), QStringLiteral("bcf_indetectavel"));
     if (embriaoVisivel && marcada("chbUSObst1TrimEmbriaoIndetectavel"))
         g.conclusao(kEmbriao, preferida(ConclusaoPreferidaEmbriaoNaoCaracterizado), QStringLiteral("embriao_nao_caracterizado"));
-    g.juntarParagrafos(false);
-    g.fecharConclusao(QStringLiteral(" \\b0 "));
-    // After the capitals marker: the comparison is never upper-cased.
+}
+
+// ---- Twin pregnancy --------------------------------------------------------------------------------------
+
+// One pass of the twin report, with the form showing concept m_passe. Pass 1 writes what is said
+// once for the exam, then concept 1's heading and findings; pass 2 concept 2's, then the exam-wide
+// conclusion and the comparison, and assembles the report. A pass reads only these paragraph names
+// (the uterus, trophoblast, adnexa and Doppler are written outside the slots).
+TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, QString &laudoDoConcepto1, QString &laudoDoConcepto2)
+{
+    m_primeiroTrimestre = f.primeiroTrimestre();
+    TRelatorioRTF &r = g.relatorio();
+    // The tag list is the whole report's: only pass 1 starts it.
+    if (m_passe == 1)
+        g.iniciar();
+    else
+        Define_Formatacao_Local();
+    checarFormulario();
+    g.lerFrases(QStringLiteral("Frases_Obstetrico"), {Frases_Gerais::Frase_Exame_Anterior_Obstetrico_com_Desenvolvimento_Normal});
+    g.calcularPosicoes(m_primeiroTrimestre ? kParagrafosGemelaresIniciais : kParagrafosGemelaresTardios,
+                       m_primeiroTrimestre ? Ordem_dos_Paragrafos_US_Obstetrico_Inicial : Ordem_dos_Paragrafos_US_Obstetrico_Tardio);
+    // Pass 1 stopped: pass 2 stops here too.
+    if (interrompido)
+        throw EInterrupcaoDoLaudo(QStringLiteral("laudo gemelar interrompido no CONCEPTO 1"));
+
+    if (m_passe == 1) {
+        r.Insere_Parametros_Iniciais_do_Texto();
+        QString t = titulo();
+        for (const auto &[palavra, comGemelar] : {std::pair{QStringLiteral("Obstétrica"), QStringLiteral("Obstétrica Gemelar")},
+                                                  {QStringLiteral("Obstetrica"), QStringLiteral("Obstetrica Gemelar")},
+                                                  {QStringLiteral("Gestacional"), QStringLiteral("Gestacional Gemelar")}}) {
+            const qsizetype i = t.indexOf(palavra);
+            if (i >= 0)
+                t.replace(i, palavra.size(), comGemelar);
+        }
+        g.escreverTitulo(TGeradorDeLaudo::decorarTitulo(QLatin1Char(' ') + configuracao(t)), ligada(IncluirTituloUSObstetrico),
+                         QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
+        g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
+        if (visivel("gbObst1TrimViaDeAvaliacao") && lista("cbUSObst1TrimViaDeAvaliacao") != kNaoCitar)
+            g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto("cbUSObst1TrimViaDeAvaliacao") + QLatin1Char('.');
+        // The dating paragraph straight into the report text: it has no slot in a twin report.
+        g.RTF_String() += g.separador();
+        const Desvio desvio(*this, kDUM, g.RTF_String());
+        datacao();
+    } else {
+        g.RTF_String().clear();
+    }
+    const TFormObstetrico::IdadeDoExame idade = idadeDoExame();
+    if (m_passe == 1 && visivel("gbObst1TrimUtero")) {
+        const Desvio desvio(*this, kUtero, g.RTF_String());
+        utero();
+    }
+    if (!f.monocorionica() && !marcada("rbSGGestacaoGemelarDicorDiamnio")) {
+        if (m_passe == 1)
+            g.pararComMensagem(QStringLiteral("Por favor, selecione o tipo de gestação gemelar."));
+        throw EInterrupcaoDoLaudo(QStringLiteral("tipo de gestação gemelar não selecionado"));
+    }
+    if (m_passe == 1) {
+        parteDoExameTardio();
+        if (visivel("gbObst1TrimSacoGestacional"))
+            parteDoPrimeiroTrimestre();
+        if (visivel("gbObst1TrimAnexos")) {
+            const Desvio desvio(*this, kAnexos, g.RTF_String());
+            anexos();
+        }
+    }
+
+    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    const QString n = QString::number(m_passe);
+    if (!abortamento)
+        g.RTF_String() += g.separador() + QStringLiteral("\\par\\b\\ul CONCEPTO ") + n + QStringLiteral(":\\ulnone\\b0\\par ");
+    r.Limpa_a_Array_RTF_String();
+    achadosDoFeto();
+    g.juntarParagrafos(true);
+
+    if (m_passe == 2)
+        conclusaoDoExame();
+    linhasDaConclusao();
+    r.Gera_RTF_String_auxiliar_para_laudo_gemelar_a_partir_do_Array_RTF_STring();
+    if (m_passe == 2)
+        comparacaoGemelar();
+
+    (m_passe == 1 ? laudoDoConcepto1 : laudoDoConcepto2) = g.RTF_String();
+    (m_passe == 1 ? r.RTF_String_Conclusao_Concepto_1 : r.RTF_String_Conclusao_Concepto_2) =
+        (abortamento ? QString() : QStringLiteral("\\par\\b CONCEPTO ") + n + QStringLiteral(":\\b0 ")) + r.RTF_String_Gemelar;
+    g.RTF_String().clear();
+    r.RTF_String_Gemelar.clear();
+
+    if (m_passe == 2)
+        montarLaudoGemelar(laudoDoConcepto1, laudoDoConcepto2);
+    return idade;
+}
+
+// Said once, second and third trimesters: the type of twin pregnancy, the placenta a monochorionic
+// pair shares and the fluid of a monoamniotic pair.
+void LaudoObstetrico::parteDoExameTardio()
+{
+    const QString subtipo = lista("cbUsObstetricoSubtipo");
+    if (subtipo == TFormObstetrico::Subtipos().at(1) || subtipo == TFormObstetrico::Subtipos().at(2))
+        g.RTF_String() += g.separador()
+            + frase(f.monoamniotica()    ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Monoamniotica_2_ou_3_Trimestre
+                    : f.monocorionica() ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Diamniotica_2_ou_3_Trimestre
+                                        : Chave::Frase_Gestacao_Gemelar_Dicorionica_Diamniotica_2_ou_3_Trimestre);
+    if (visivel("gbPlacenta") && f.monocorionica()) {
+        const Desvio desvio(*this, kPlacenta, g.RTF_String());
+        placenta();
+    }
+    if (visivel("gbLiquidoAmniotico") && f.monoamniotica()) {
+        const Desvio desvio(*this, kLiquido, g.RTF_String());
+        liquidoAmniotico();
+    }
+}
+
+// Said once, first trimester: abortion, the sac or sacs, the trophoblasts, ovular detachment and
+// the mean sac diameters. A dichorionic pair's second sac is read from concept 2's stored state,
+// put briefly into the form while concept 1 is shown.
+void LaudoObstetrico::parteDoPrimeiroTrimestre()
+{
+    const bool citado = marcada("chbUSObst1TrimCitar_o_SG");
+    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    const bool monocorionica = f.monocorionica();
+    TReplicaDoConcepto &r1 = f.replicaDoConcepto(1);
+    TReplicaDoConcepto &r2 = f.replicaDoConcepto(2);
+    const auto textosDoDescolamento = [this] {
+        QStringList t;
+        for (const char *campo : {"nudUSObst1TrimDescolamento1", "nudUSObst1TrimDescolamento2", "nudUSObst1TrimDescolamento3"})
+            t.append(c<TCampoNumerico>(campo)->Text());
+        return t;
+    };
+    QStringList s1, s2;
+    QString d2;
+    if (citado) {
+        s1 = {mm("nudUSObst1TrimSG1"), mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")};
+        r1.descolamento = textosDoDescolamento();
+        if (!monocorionica) {
+            f.restaurarConceptoNoFormulario(2);
+            try {
+                s2 = {mm("nudUSObst1TrimSG1"), mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")};
+                r2.descolamento = textosDoDescolamento();
+                d2 = rotulo("lblDMSG");
+            } catch (...) {
+                f.restaurarConceptoNoFormulario(1);
+                throw;
+            }
+            f.restaurarConceptoNoFormulario(1);
+        }
+    }
+    QString &rtf = g.RTF_String();
+    const QString sep = g.separador();
+    if (abortamento)
+        rtf += sep + frase(Chave::Frase_Abortamento_Incompleto);
+    if (!citado || abortamento)
+        return;
+
+    const QString local = texto("cbUSObst1TrimSGLocal");
+    if (f.monoamniotica())
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Monocorionico_Monoamniotico), local, s1[0], s1[1], s1[2]);
+    else if (monocorionica)
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Monocorionico_Diamniotico), local, s1[0], s1[1], s1[2]);
+    else
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Dicorionico_Diamniotico), local, s1[0], s1[1], s1[2], s2[0], s2[1], s2[2]);
+
+    const QString insercao = lista("cbUSObst1TrimTrofoblasto");
+    const QString i1 = r1.trofoblasto;
+    const QString i2 = r2.trofoblasto;
+    if (insercao != kNaoCitar || i2 != kNaoCitar) {
+        if (monocorionica) {
+            if (i1 != kNaoCitar)
+                rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto("cbUSObst1TrimTrofoblasto"));
+        } else if (i1 == i2) {
+            rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto_Gemelar_Dicorionico_com_Insercoes_Iguais), Escapa_Texto_para_RTF(i1));
+        } else if (i1 == kNaoCitar) {
+            g.pararComMensagem(QStringLiteral("Favor informar a inserção do trofoblasto do SG 1 (ou escolha a opção \"não citar\" para os dois SGs)."));
+        } else if (i2 == kNaoCitar) {
+            g.pararComMensagem(QStringLiteral("Favor informar a inserção do trofoblasto do SG 2 (ou escolha a opção \"não citar\" para os dois SGs)."));
+        } else {
+            rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto_Gemelar_Dicorionico_com_Insercoes_Diferentes), Escapa_Texto_para_RTF(i1),
+                                        Escapa_Texto_para_RTF(i2));
+        }
+    }
+
+    // Joined to the sentence before it; the clean-up puts the blank after its full stop.
+    if (monocorionica) {
+        if (marcada("chbUSObst1TrimSGSemDescolamento"))
+            rtf += sep + frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular);
+        if (marcada("chbUSObst1TrimSGComDescolamento"))
+            rtf += Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm("nudUSObst1TrimDescolamento1"), cm("nudUSObst1TrimDescolamento2"),
+                                  cm("nudUSObst1TrimDescolamento3"));
+    } else {
+        // A concept's stored measures in centimetres, one decimal; a text that holds no number
+        // stops the report as an empty field does.
+        const auto emCm = [this](const QStringList &textos) {
+            QStringList cms;
+            for (const QString &t : textos) {
+                const std::optional<double> v = numeroDoRotulo(t);
+                if (!v)
+                    g.pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.")
+                                           .arg(c<TCampoNumerico>("nudUSObst1TrimDescolamento1")->nomeNaMensagem()));
+                cms.append(TGeradorDeLaudo::umaCasa(*v / Indice_de_Divisao_mm_ou_cm));
+            }
+            return cms;
+        };
+        if (r1.comDescolamento != r2.comDescolamento) {
+            const int n = r1.comDescolamento ? 1 : 2;
+            rtf += QStringLiteral("Nota-se área de descolamento medindo ") + emCm(n == 1 ? r1.descolamento : r2.descolamento).join(QStringLiteral(" x "))
+                + QStringLiteral(" cm junto ao saco gestacional ") + QString::number(n) + QLatin1Char('.');
+        } else if (!r1.comDescolamento) {
+            rtf += sep + frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular);
+        } else {
+            rtf += QStringLiteral("Presença de áreas de descolamento junto a ambos os sacos gestacionais, medindo respectivamente ")
+                + emCm(r1.descolamento).join(QStringLiteral(" x ")) + QStringLiteral(" cm e ") + emCm(r2.descolamento).join(QStringLiteral(" x "))
+                + QStringLiteral(" cm.");
+        }
+    }
+
+    if (monocorionica)
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo("lblDMSG"));
+    else
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_dos_Sacos_Gestacionais_Gemelares), rotulo("lblDMSG"), d2);
+}
+
+// The conclusion heading and the lines that concern the whole pregnancy.
+void LaudoObstetrico::conclusaoDoExame()
+{
+    TRelatorioRTF &r = g.relatorio();
+    QString &texto = r.RTF_String_Conclusao_Gemelar;
+    texto.clear();
+    const bool tabela = ligada(Conclusao_dentro_de_Tabela);
+    if (tabela)
+        texto += QStringLiteral("\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl ");
+    r.Gera_Custom_Conclusao_Gemelar();
+    if (ligada(TextoDaConclusaoEmNegrito))
+        texto += QStringLiteral("\\b ");
+    if (ligada(TextoDaConclusaoEmMaiusculas))
+        texto += QStringLiteral("$*");
+    if (tabela)
+        texto += QStringLiteral("\\cell ");
+    const QString sep = g.separador();
+    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    if (!abortamento)
+        texto += sep + configuracao(f.monoamniotica()    ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica
+                                    : f.monocorionica() ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica
+                                                        : Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica);
+    const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
+    if (embriaoVisivel && marcada("chbUSObst1TrimSGComDescolamento") && f.monocorionica()) {
+        texto += sep + configuracao(ConclusaoPreferidaDescolamentoOvular);
+        g.acrescentarTag(QStringLiteral("descolamento_ovular"));
+    }
+    if (embriaoVisivel && abortamento) {
+        texto += sep + configuracao(ConclusaoPreferidaAbortamentoIncompleto);
+        g.acrescentarTag(QStringLiteral("abortamento"));
+    }
+    if (visivel("gbLiquidoAmniotico") && f.monoamniotica()) {
+        if (marcada("chbObstLiqAmnioticoReduzido"))
+            texto += sep + configuracao(ConclusaoPreferidaOligoamnio);
+        if (marcada("chbObstLiqAmnioticoAumentado"))
+            texto += sep + configuracao(ConclusaoPreferidaPolidramnio);
+    }
+    if (visivel("gbObst1TrimUtero") && marcada("chbUteroNoduloUnico"))
+        texto += sep + configuracao(ConclusaoPreferidaMioma);
+}
+
+// The comparison with a previous exam after concept 2's conclusion, on a line of its own, then the
+// end of the conclusion row, of the italics and of the body colour.
+void LaudoObstetrico::comparacaoGemelar()
+{
+    TRelatorioRTF &r = g.relatorio();
+    const QString corpo = std::exchange(g.RTF_String(), QString());
     g.escreverComparacao(f.estadoDaComparacao(), Frases_Gerais::Frase_Exame_Anterior_Obstetrico_com_Desenvolvimento_Normal);
+    const QString comparacao = std::exchange(g.RTF_String(), corpo);
+    if (!comparacao.isEmpty())
+        r.RTF_String_Gemelar += QStringLiteral("\\par ") + comparacao;
+    if (ligada(Conclusao_dentro_de_Tabela))
+        r.RTF_String_Gemelar += QStringLiteral("\\cell\\row}\\pard ");
+    if (ligada(LaudoEmItalico))
+        r.RTF_String_Gemelar += QStringLiteral("\\i0 ");
+    r.RTF_String_Gemelar += QStringLiteral("\\cf0");
+}
+
+// The report in its order: the exam-wide part and concept 1, concept 2, the two Doppler texts, the
+// conclusion heading with the exam-wide lines, each concept's conclusion, the comparison; then the
+// signature, the tags and the finishing passes.
+void LaudoObstetrico::montarLaudoGemelar(const QString &laudoDoConcepto1, const QString &laudoDoConcepto2)
+{
+    TRelatorioRTF &r = g.relatorio();
+    QString &rtf = g.RTF_String();
+    rtf = laudoDoConcepto1 + laudoDoConcepto2 + r.RTF_String_Doppler_Concepto_1 + r.RTF_String_Doppler_Concepto_2 + r.RTF_String_Conclusao_Gemelar
+        + r.RTF_String_Conclusao_Concepto_1 + r.RTF_String_Conclusao_Concepto_2;
+    if (ligada(TextoDaConclusaoEmNegrito))
+        rtf += QStringLiteral(" \\b0 ");
+    if (ligada(TextoDaConclusaoEmMaiusculas))
+        rtf += QStringLiteral("*$");
+    r.Gera_Assinatura();
+    if (ligada(Inserir_Tags_no_Laudo))
+        r.Insere_Tags_no_Texto(g.tags());
+    rtf += QStringLiteral("\\cf0\\par\\par }");
+    g.passesFinais({});
+    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia")
+                                                                   && marcada("chbUSObst1TrimCitarTranslucencia")
+                                                                   && marcada("chbUSObst1TrimCitarObservacaoDeTranslucencia"));
+    if (m_primeiroTrimestre && ligada(ChamarEmbriaoDeFeto) && w >= SemanaQueDefineFeto.toInt())
+        rtf = TFormObstetrico::Troca_Embriao_por_Feto(rtf);
 }
 
 } // namespace
@@ -867,39 +1271,123 @@ std::optional<QString> TFormObstetrico::RazaoDosIndicesDeResistencia(double irUm
 bool TFormObstetrico::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     m_ultimoLaudo.reset();
+    m_ultimoLaudoGemelar.reset();
     if (marcada("chbGemelar"))
         return GeraLaudoGestacaoGemelar(gerador);
     return GeraLaudoGestacaoUnica(gerador);
 }
 
-bool TFormObstetrico::GeraLaudoGestacaoGemelar(TGeradorDeLaudo &)
+// The twin report: the shown concept saved, pass 1 over concept 1, pass 2 over concept 2. A stop in
+// pass 1 makes pass 2 stop after its own form checks; either way nothing is handed off. The form goes
+// back to the concept the physician was looking at, whatever the passes did.
+namespace {
+
+// The concept switches of a report keep the colours of the concept the physician is looking at;
+// the colours follow the concept shown again at the end, should it be another.
+class CoresSuspensas
 {
-    // The twin report (one pass per concept over the concept stores) is written apart; until then a
-    // twin exam is never reported as a single pregnancy.
-    Dialogos::Informacao(QStringLiteral("O laudo de gestação gemelar ainda não está disponível."), QStringLiteral("Gerar Laudo"));
-    return false;
+public:
+    CoresSuspensas(TFormObstetrico &f, bool &suspensas) : m_f(f), m_suspensas(suspensas), m_exibido(f.conceptoExibido()) { m_suspensas = true; }
+    ~CoresSuspensas()
+    {
+        m_suspensas = false;
+        if (m_f.conceptoExibido() != m_exibido)
+            m_f.colorirGruposDoConceptoExibido();
+    }
+    CoresSuspensas(const CoresSuspensas &) = delete;
+    CoresSuspensas &operator=(const CoresSuspensas &) = delete;
+
+private:
+    TFormObstetrico &m_f;
+    bool &m_suspensas;
+    int m_exibido;
+};
+
+} // namespace
+
+bool TFormObstetrico::GeraLaudoGestacaoGemelar(TGeradorDeLaudo &gerador)
+{
+    const CoresSuspensas cores(*this, m_coresSuspensas);
+    TRelatorioRTF &r = gerador.relatorio();
+    for (QString *t : {&r.RTF_String_Gemelar, &r.RTF_String_Doppler_Concepto_1, &r.RTF_String_Doppler_Concepto_2, &r.RTF_String_Conclusao_Gemelar,
+                       &r.RTF_String_Conclusao_Concepto_1, &r.RTF_String_Conclusao_Concepto_2, &m_laudoConcepto1, &m_laudoConcepto2})
+        t->clear();
+    m_ultimoLaudoGemelar.reset();
+    const int exibido = conceptoExibido();
+    guardarConceptoExibido();
+    IdadeDoExame idades[2];
+    bool pronto = false;
+    try {
+        for (int passe : {1, 2}) {
+            mostrarConcepto(passe);
+            LaudoObstetrico laudo(*this, gerador, passe);
+            try {
+                idades[passe - 1] = laudo.passeGemelar(m_laudoGemelarInterrompido, m_laudoConcepto1, m_laudoConcepto2);
+                pronto = passe == 2;
+            } catch (const EInterrupcaoDoLaudo &) {
+                // Raised by pass 1 for pass 2; pass 2 lowers it, so that the next report starts anew.
+                m_laudoGemelarInterrompido = passe == 1;
+            }
+        }
+    } catch (...) {
+        m_laudoGemelarInterrompido = false;
+        if (gemelar() && exibido != 0)
+            mostrarConcepto(exibido);
+        throw;
+    }
+    if (gemelar() && exibido != 0 && exibido != conceptoExibido())
+        mostrarConcepto(exibido);
+    if (!pronto)
+        return false;
+    m_ultimoLaudoGemelar = std::array<IdadeDoExame, 2>{idades[0], idades[1]};
+    return true;
 }
 
 bool TFormObstetrico::GeraLaudoGestacaoUnica(TGeradorDeLaudo &gerador)
 {
-    LaudoDeGestacaoUnica laudo(*this, gerador);
+    LaudoObstetrico laudo(*this, gerador);
     m_ultimoLaudo = laudo.gerar();
     return true;
 }
 
 void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
 {
-    if (!m_ultimoLaudo || !Ao_Entregar_Laudo_com_Curva_de_Peso)
+    if (!Ao_Entregar_Laudo_com_Curva_de_Peso || (!m_ultimoLaudo && !m_ultimoLaudoGemelar))
         return;
-    if (!marcada("chbInserirGraficoNoLaudo") || !marcada("chbObstCitarPeso") || !painel(QStringLiteral("gbPesoFetal"))->isVisibleTo(this))
+    if (!marcada("chbInserirGraficoNoLaudo") || !painel(QStringLiteral("gbPesoFetal"))->isVisibleTo(this))
         return;
-    CurvaDePesoNoLaudo curva;
-    curva.subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
-    curva.idade = *m_ultimoLaudo;
-    curva.peso = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"))->Text();
-    const std::optional<double> gramas = numeroDoRotulo(curva.peso);
-    if (!gramas)
+    const auto curvaDoFormulario = [this](const IdadeDoExame &idade) {
+        if (!marcada("chbObstCitarPeso"))
+            return;
+        CurvaDePesoNoLaudo curva;
+        curva.subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+        curva.idade = idade;
+        curva.peso = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"))->Text();
+        const std::optional<double> gramas = numeroDoRotulo(curva.peso);
+        if (!gramas)
+            return;
+        curva.pesoEmGramas = *gramas;
+        Ao_Entregar_Laudo_com_Curva_de_Peso(curva);
+    };
+    if (m_ultimoLaudo) {
+        curvaDoFormulario(*m_ultimoLaudo);
         return;
-    curva.pesoEmGramas = *gramas;
-    Ao_Entregar_Laudo_com_Curva_de_Peso(curva);
+    }
+    // Twins: one chart per concept, each drawn while the form shows its concept (the chart's title
+    // names it), then the form back on the concept it showed.
+    const int exibido = conceptoExibido();
+    const std::array<IdadeDoExame, 2> idades = *m_ultimoLaudoGemelar;
+    const CoresSuspensas cores(*this, m_coresSuspensas);
+    try {
+        for (int concepto : {1, 2}) {
+            mostrarConcepto(concepto);
+            curvaDoFormulario(idades[concepto - 1]);
+        }
+    } catch (...) {
+        if (gemelar() && exibido != 0)
+            mostrarConcepto(exibido);
+        throw;
+    }
+    if (gemelar() && exibido != 0)
+        mostrarConcepto(exibido);
 }

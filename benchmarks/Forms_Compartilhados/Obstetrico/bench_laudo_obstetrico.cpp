@@ -1,7 +1,8 @@
 // One second/third-trimester obstetric report of a 29-week fetus (dating by the menstrual date,
 // biometry table, indices with references, weight, placenta, fluid and the Doppler of four vessels)
 // from the click on "  Gerar Laudo" to the finished RTF text handed off, the same click in the
-// running main window up to the report shown in the editor, and a first-trimester report.
+// running main window up to the report shown in the editor, a first-trimester report, and the twin
+// report of two such fetuses (two passes, each over its concept, the form back on the concept shown).
 // Goal: under 10 ms per report.
 
 #include "AmbienteDeBenchmark.h"
@@ -60,6 +61,24 @@ void preencherPrimeiroTrimestre(TFormObstetrico &form)
         c->pintarDePreto();
 }
 
+// A dichorionic pair: concept 1 the 29-week fetus, concept 2 a smaller one; the physician looks at
+// concept 1 when asking for the report.
+void preencherGemelar(TFormObstetrico &form)
+{
+    preencherSegundoTrimestre(form);
+    marcar(form, "chbGemelar");
+    marcar(form, "rbSGGestacaoGemelarDicorDiamnio");
+    form.controle<QPushButton>(QStringLiteral("btnFeto2"))->click();
+    const std::pair<const char *, const char *> medidas[] = {{"nudObstDBP", "70"}, {"nudObstDOF", "90"}, {"nudObstCC", "255"},
+                                                             {"nudObstCA", "235"}, {"nudObstUmero", "47"}, {"nudObstFemur", "51"}};
+    for (const auto &[nome, valor] : medidas)
+        campo(form, nome, valor);
+    marcar(form, "chbObstLiqAmnioticoReduzido");
+    for (TCampoNumerico *c : form.findChildren<TCampoNumerico *>())
+        c->pintarDePreto();
+    form.controle<QPushButton>(QStringLiteral("btnFeto1"))->click();
+}
+
 void laudoEntregue(benchmark::State &state, void (*preencher)(TFormObstetrico &))
 {
     TSaidaRegistrada saida;
@@ -98,14 +117,20 @@ static void BM_LaudoObstetricoDoPrimeiroTrimestre(benchmark::State &state)
 }
 BENCHMARK(BM_LaudoObstetricoDoPrimeiroTrimestre)->Unit(benchmark::kMillisecond);
 
-static void BM_LaudoObstetricoAteOEditor(benchmark::State &state)
+static void BM_LaudoGemelarDicorionico(benchmark::State &state)
+{
+    laudoEntregue(state, preencherGemelar);
+}
+BENCHMARK(BM_LaudoGemelarDicorionico)->Unit(benchmark::kMillisecond);
+
+static void laudoAteOEditor(benchmark::State &state, void (*preencher)(TFormObstetrico &))
 {
     // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
     auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
     principal->FormCreate();
     auto *form = qobject_cast<TFormObstetrico *>(principal->formularioDeExame(QStringLiteral("TFormObstetrico")));
     form->FormPaint();
-    preencherSegundoTrimestre(*form);
+    preencher(*form);
     for (auto _ : state) {
         form->btnGerarLaudo->click();
         benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
@@ -113,7 +138,18 @@ static void BM_LaudoObstetricoAteOEditor(benchmark::State &state)
     principal->hide();
     delete principal;
 }
+
+static void BM_LaudoObstetricoAteOEditor(benchmark::State &state)
+{
+    laudoAteOEditor(state, preencherSegundoTrimestre);
+}
 BENCHMARK(BM_LaudoObstetricoAteOEditor)->Unit(benchmark::kMillisecond);
+
+static void BM_LaudoGemelarAteOEditor(benchmark::State &state)
+{
+    laudoAteOEditor(state, preencherGemelar);
+}
+BENCHMARK(BM_LaudoGemelarAteOEditor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -216,7 +216,7 @@ TEST_F(LaudoObstetricoTeste, ParadasNaoEntregamNada)
          "Há uma medida vazia ou inválida em \"área de descolamento\". Corrija-a e gere o laudo novamente."},
         {"risco vazio", {{"cbUsObstetricoSubtipo", primeiro}, {"chbUSObst1TrimCitarTranslucencia", "1"}, {"chbUSObst1TrimCitarRiscoParaTrissomia", "1"}},
          "nudUSObst1TrimRiscoParaTrissomiaPelaTN", "Há uma medida vazia ou inválida em \"risco corrigido pela TN\". Corrija-a e gere o laudo novamente."},
-        {"gemelar", {{"chbGemelar", "1"}}, nullptr, "O laudo de gestação gemelar ainda não está disponível."},
+        {"gemelar sem o tipo de gestação", {{"chbGemelar", "1"}}, nullptr, "Por favor, selecione o tipo de gestação gemelar."},
     };
     saida.laudosEntregues = {QStringLiteral("laudo anterior")};
     saida.observacaoDeTranslucencia = true;
