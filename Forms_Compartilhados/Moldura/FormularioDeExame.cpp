@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -933,6 +934,7 @@ bool TFormularioDeExame::gerarTextoDoLaudo(TGeradorDeLaudo &)
 
 void TFormularioDeExame::btnGerarLaudoClick()
 {
+    const auto fim = qScopeGuard([this] { aoTerminarGerarLaudo(); });
     TSaidaDoLaudo &saida = TSaidaDoLaudo::atual();
     TGeradorDeLaudo gerador(saida.relatorio(), m_separadorDeParagrafos);
     try {

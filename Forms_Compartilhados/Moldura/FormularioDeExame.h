@@ -331,6 +331,9 @@ protected:
     virtual bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador);
     // After the hand-off, before the progress bar (the obstetric chart).
     virtual void aposEntregarLaudo(TGeradorDeLaudo &gerador) { Q_UNUSED(gerador); }
+    // The very end of a click on "  Gerar Laudo", whatever came of it (a report, a stop, a fault):
+    // after the reset policy and the preview (the twin report leaves concept 2's button down).
+    virtual void aoTerminarGerarLaudo() {}
     // A registered panel was folded or unfolded (by the user or by code). The default re-sizes the
     // background panel; the abdomen re-stacks its sections. While a panel routine of a form with
     // suspenderReLayoutNosPaineis runs, it is not called; reLayoutDosPaineis() runs once at the end.

@@ -187,6 +187,7 @@ protected:
     void aposReiniciar() override;
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
     void aposEntregarLaudo(TGeradorDeLaudo &gerador) override;
+    void aoTerminarGerarLaudo() override;
 
 private:
     void construirFaixa();
@@ -248,6 +249,7 @@ private:
     // The twin report just generated: each concept's age; none after a stop or a single report.
     std::optional<std::array<IdadeDoExame, 2>> m_ultimoLaudoGemelar;
     bool m_laudoGemelarInterrompido = false;
+    bool m_sequenciaGemelar = false;   // a twin report's click is running
     // While the twin report reads the concepts in turn, a switch leaves the groups' colours alone
     // (the report ends on the concept it started from).
     bool m_coresSuspensas = false;

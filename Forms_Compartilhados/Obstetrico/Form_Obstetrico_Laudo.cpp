@@ -1313,6 +1313,7 @@ bool TFormObstetrico::GeraLaudoGestacaoGemelar(TGeradorDeLaudo &gerador)
                        &r.RTF_String_Conclusao_Concepto_1, &r.RTF_String_Conclusao_Concepto_2, &m_laudoConcepto1, &m_laudoConcepto2})
         t->clear();
     m_ultimoLaudoGemelar.reset();
+    m_sequenciaGemelar = true;
     const int exibido = conceptoExibido();
     guardarConceptoExibido();
     IdadeDoExame idades[2];
@@ -1335,8 +1336,7 @@ bool TFormObstetrico::GeraLaudoGestacaoGemelar(TGeradorDeLaudo &gerador)
             mostrarConcepto(exibido);
         throw;
     }
-    if (gemelar() && exibido != 0 && exibido != conceptoExibido())
-        mostrarConcepto(exibido);
+    // Both passes ran, whatever came of them: the form shows concept 2.
     if (!pronto)
         return false;
     m_ultimoLaudoGemelar = std::array<IdadeDoExame, 2>{idades[0], idades[1]};
@@ -1374,7 +1374,7 @@ void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
         return;
     }
     // Twins: one chart per concept, each drawn while the form shows its concept (the chart's title
-    // names it), then the form back on the concept it showed.
+    // names it); the form ends on concept 2.
     const int exibido = conceptoExibido();
     const std::array<IdadeDoExame, 2> idades = *m_ultimoLaudoGemelar;
     const CoresSuspensas cores(*this, m_coresSuspensas);
@@ -1388,6 +1388,17 @@ void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
             mostrarConcepto(exibido);
         throw;
     }
-    if (gemelar() && exibido != 0)
-        mostrarConcepto(exibido);
+}
+
+void TFormObstetrico::aoTerminarGerarLaudo()
+{
+    if (!m_sequenciaGemelar)
+        return;
+    m_sequenciaGemelar = false;
+    // The twin click ends with concept 2's button down, also after a reset that turned twin mode
+    // off: turned on again, the form starts on concept 2.
+    if (!controle<QPushButton>(QStringLiteral("btnFeto2"))->isChecked()) {
+        botaoDoConcepto(1, false);
+        botaoDoConcepto(2, true);
+    }
 }

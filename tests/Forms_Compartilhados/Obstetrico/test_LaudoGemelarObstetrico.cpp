@@ -1,8 +1,8 @@
 // The twin-pregnancy report driven through the form by object names: two reports typed out whole
 // (a dichorionic second-trimester pair with each fetus's own biometry, placenta, fluid and Doppler;
 // a monochorionic first-trimester pair sharing its sac), the stops of either pass that hand nothing
-// off and leave the form on the concept the physician was looking at, what is said once and what
-// per concept by pregnancy type, and the first-trimester sentences of a dichorionic pair.
+// off, the click that always ends on concept 2, what is said once and what per concept by pregnancy
+// type, and the first-trimester sentences of a dichorionic pair.
 
 #include "Comum/Configuracoes.h"
 #include "IniFile.h"
@@ -156,13 +156,15 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaSegundoTrimestreComBiometriaEDopp
                  {"cbObstPlacentaInsercao", "corporal anterior"}, {"cbObstPlacentaGrau", "I"}, {"nudObstPlacentaEspessura", "28"},
                  {"chbObstLiqAmnioticoReduzido", "1"}, {"chbObstCitarILA", "1"}, {"nudObstILA", "4,5"}, {"nudRIArtUmbilicais", "0,72"},
                  {"nudRIArtCerebrMedia", "0,80"}});
-    // The physician was looking at concept 1 when asking for the report.
+    // The physician was looking at concept 1 when asking for the report; the click ends on concept 2.
     controle<QPushButton>("btnFeto1Aux")->click();
     const QString rtf = gerar();
     EXPECT_EQ(rtf, esperado);
     EXPECT_EQ(dialogos->textos(), QStringList());
     EXPECT_EQ(saida.codigosEntregues.value(0), QStringLiteral("OBSTE"));
-    EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 1"));
+    EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 2"));
+    EXPECT_TRUE(marcada("btnFeto2"));
+    EXPECT_FALSE(marcada("btnFeto1"));
     EXPECT_FALSE(form->Laudo_Gemelar_Interrompido());
 }
 
@@ -294,7 +296,8 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaPrimeiroTrimestreDoisSacos)
         EXPECT_EQ(rtf.count(QStringLiteral("Sinais de descolamento ovular.")), 1);
         EXPECT_GT(rtf.indexOf(QStringLiteral("Sinais de descolamento ovular.")), rtf.indexOf(QStringLiteral("CONCEPTO 2:\\b0")));
         // The look at concept 2's sac left concept 1 as it was.
-        EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 1"));
+        EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 2"));
+        controle<QPushButton>("btnFeto1Aux")->click();
         EXPECT_EQ(controle<TCampoNumerico>("nudUSObst1TrimSG2")->Text(), QLatin1String(emCm ? "1,2" : "12"));
         EXPECT_EQ(controle<QLabel>("lblDMSG")->text(), QStringLiteral("12,0"));
         EXPECT_FALSE(marcada("chbUSObst1TrimSGComDescolamento"));
@@ -329,8 +332,8 @@ TEST_F(LaudoGemelarObstetricoTeste, AbortamentoIncompletoSemConceptos)
     EXPECT_FALSE(rtf.contains(QStringLiteral("Idade gestacional estimada")));
 }
 
-// A stop in either pass hands nothing off, leaves the editor as it was and the form on the concept
-// the physician was looking at; the next report starts with the stop forgotten.
+// A stop in either pass hands nothing off and leaves the editor as it was; both passes ran, so the
+// form ends on concept 2 whichever concept was shown; the next report starts with the stop forgotten.
 TEST_F(LaudoGemelarObstetricoTeste, ParadaEmQualquerPasseNaoEntregaNada)
 {
     const char *kZero = "Há medidas com valor zero no formulário! Por favor forneça um valor válido.";
@@ -397,7 +400,8 @@ TEST_F(LaudoGemelarObstetricoTeste, ParadaEmQualquerPasseNaoEntregaNada)
         EXPECT_EQ(dialogos->textos(), caixas);
         EXPECT_EQ(saida.laudosEntregues, QStringList{QStringLiteral("laudo anterior")});
         EXPECT_TRUE(saida.observacaoDeTranslucencia);
-        EXPECT_EQ(mostrado(), c.olhando == 1 ? QStringLiteral("CONCEPTO 1") : QStringLiteral("CONCEPTO 2"));
+        EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 2"));
+        EXPECT_TRUE(marcada("btnFeto2"));
         EXPECT_FALSE(form->Laudo_Gemelar_Interrompido());
     }
 
@@ -499,11 +503,15 @@ TEST_F(LaudoGemelarObstetricoTeste, UmaCurvaDePesoPorConcepto)
     EXPECT_FALSE(gerar().isEmpty());
     ASSERT_EQ(chamadas.size(), 1u);
     EXPECT_EQ(chamadas[0].concepto, 2);
-    EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 1"));
+    EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 2"));
+    EXPECT_EQ(grupo->cor(), QColor(0xEF, 0xFF, 0x80));
+    // Back on concept 1, the groups take its light green.
+    controle<QPushButton>("btnFeto1Aux")->click();
     EXPECT_EQ(grupo->cor(), QColor(0x80, 0xFF, 0x80));
 }
 
-// The reset policy "auto" after a twin report: the full twin reset, twin mode off.
+// The reset policy "auto" after a twin report: the full twin reset, twin mode off, and concept 2's
+// button left down by the click, so that twin mode turned on again starts on concept 2.
 TEST_F(LaudoGemelarObstetricoTeste, ReinicioAutomaticoDepoisDoLaudoGemelar)
 {
     definirGerais({{Configuracoes::Chave::ConfigReiniciarFormulario, QStringLiteral("auto")}});
@@ -513,6 +521,9 @@ TEST_F(LaudoGemelarObstetricoTeste, ReinicioAutomaticoDepoisDoLaudoGemelar)
     EXPECT_FALSE(marcada("chbGemelar"));
     EXPECT_EQ(mostrado(), QString());
     EXPECT_FALSE(marcada("rbSGGestacaoGemelarMonocorDiamnio"));
-    EXPECT_TRUE(marcada("btnFeto1"));
+    EXPECT_TRUE(marcada("btnFeto2"));
+    EXPECT_FALSE(marcada("btnFeto1"));
     EXPECT_EQ(form->estadoDoConcepto(1), form->estadoDoConcepto(2));
+    ajustar({{"chbGemelar", "1"}});
+    EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 2"));
 }
