@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <array>
+
 using namespace Linhas;
 
 namespace {
@@ -31,32 +33,74 @@ LinhaDeControle medida(const QString &nome, double padraoCm)
     return comprimento(nome, padraoCm).limites(0.0, 100.0).desabilitada();
 }
 
-// One side of the thorax: "%1" the side letter, "%2" its group box, "%3" its caption, "%4" and "%5"
-// the labels of the lung and diaphragm lists.
-const TabelaDeControles kLadoDoTorax = {
-    Linhas::grupo("%2", "%3").com(kLarguraDosPaineis / 2 - 14),
-        radio("rbNaoCitarDerrame%1", "não citar").desabilitada(),
-        linha(), radio("rbDerrameAusente%1", "ausência de derrame pleural").marcada().desabilitada(),
-        linha(), radio("rbDerramePresente%1", "derrame pleural:").desabilitada(),
-        listaFixa("cbDerrameVolume%1", "laminar|discreto|pequeno|moderado|volumoso", 100).desabilitada(),
-        listaFixa("cbDerrameSeptos%1", "sem septos visíveis|septado", 150).desabilitada(),
-        linha(kRecuo), rotulo("parênquima pulmonar:", "%4").desabilitada(),
-        listaFixa("cbDerramePulmao%1",
-                  "não citar|determina sombra acústica (aspecto aerado)|demonstra perda da ecogenicidade habitual (aspecto não aerado)", 270)
-            .desabilitada(),
-        linha(kRecuo), rotulo("mobilidade da cúpula frênica:", "%5").desabilitada(),
-        listaFixa("cbMobilidadeFrenica%1", "não citar|normal|diminuída|diminuída, com elevação diafragmática", 230).desabilitada(),
-    fim(),
+LinhaDeControle medida(const VinculoDeControle &campo, double padraoCm)
+{
+    return comprimento(campo, padraoCm).limites(0.0, 100.0).desabilitada();
+}
+
+} // namespace
+
+// The rows and rule of each thorax side and of each nodule, binding the members the report reads.
+struct TFormPartesMoles::GruposRepetidos {
+    struct Grupo {
+        TabelaDeControles linhas;
+        RegraDeInterlock regra;
+    };
+    std::array<Grupo, 2> lados;
+    std::array<Grupo, 3> nodulos;
 };
 
-// One nodule: "%1" its number, "%2" and "%3" its two "x" labels, "%4" its unit label.
-const TabelaDeControles kNodulo = {
-    linha(kRecuo), caixa("chbNodulo%1", "nódulo %1 medindo").desabilitada(), medida("nudNodulo%1a", 1.0), rotulo("x", "%2").desabilitada(),
-    medida("nudNodulo%1b", 1.0), rotulo("x", "%3").desabilitada(), medida("nudNodulo%1c", 1.0), unidade("%4").desabilitada(),
-};
+namespace {
 
-const QStringList kListasDireitas = {"cbDerrameVolumeD", "cbDerrameSeptosD", "cbDerramePulmaoD", "cbMobilidadeFrenicaD", "Label17", "Label19"};
-const QStringList kListasEsquerdas = {"cbDerrameVolumeE", "cbDerrameSeptosE", "cbDerramePulmaoE", "cbMobilidadeFrenicaE", "Label18", "Label20"};
+using Grupo = TFormPartesMoles::GruposRepetidos::Grupo;
+using V = VinculoDeControle;
+
+// One side of the thorax ("D" or "E"): its group box and caption, the labels of its lung and
+// diaphragm lists. Its details follow its "derrame pleural:" alone, whichever of its three buttons
+// is chosen.
+Grupo ladoDoTorax(const QString &letra, const QString &caixa, const QString &titulo, const QString &rotuloDoPulmao,
+                  const QString &rotuloDaMobilidade, TFormPartesMoles::ControlesDoLaudo::LadoDoTorax &l)
+{
+    Grupo g;
+    g.linhas = {
+        Linhas::grupo(caixa, titulo).com(kLarguraDosPaineis / 2 - 14),
+            radio(V::chamado(l.naoCitar, "rbNaoCitarDerrame" + letra), "não citar").desabilitada(),
+            linha(), radio(V::chamado(l.ausente, "rbDerrameAusente" + letra), "ausência de derrame pleural").marcada().desabilitada(),
+            linha(), radio(V::chamado(l.presente, "rbDerramePresente" + letra), "derrame pleural:").desabilitada(),
+            listaFixa(V::chamado(l.volume, "cbDerrameVolume" + letra), "laminar|discreto|pequeno|moderado|volumoso", 100).desabilitada(),
+            listaFixa(V::chamado(l.septos, "cbDerrameSeptos" + letra), "sem septos visíveis|septado", 150).desabilitada(),
+            linha(kRecuo), rotulo("parênquima pulmonar:", rotuloDoPulmao).desabilitada(),
+            listaFixa(V::chamado(l.pulmao, "cbDerramePulmao" + letra),
+                      "não citar|determina sombra acústica (aspecto aerado)|demonstra perda da ecogenicidade habitual (aspecto não aerado)", 270)
+                .desabilitada(),
+            linha(kRecuo), rotulo("mobilidade da cúpula frênica:", rotuloDaMobilidade).desabilitada(),
+            listaFixa(V::chamado(l.mobilidade, "cbMobilidadeFrenica" + letra), "não citar|normal|diminuída|diminuída, com elevação diafragmática", 230)
+                .desabilitada(),
+        fim(),
+    };
+    const QString presente = "rbDerramePresente" + letra;
+    g.regra = {.nome = presente + "Click", .gatilho = presente, .todas = {{.controle = presente}},
+               .habilita = {"cbDerrameVolume" + letra, "cbDerrameSeptos" + letra, "cbDerramePulmao" + letra, "cbMobilidadeFrenica" + letra,
+                            rotuloDoPulmao, rotuloDaMobilidade},
+               .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}};
+    return g;
+}
+
+// One nodule: its number, its two "x" labels and its unit label.
+Grupo nodulo(int n, const QString &x1, const QString &x2, const QString &rotuloDaUnidade, TFormPartesMoles::ControlesDoLaudo::Nodulo &c)
+{
+    const QString k = QString::number(n);
+    Grupo g;
+    g.linhas = {
+        linha(kRecuo), caixa(V::chamado(c.descrito, "chbNodulo" + k), "nódulo " + k + " medindo").desabilitada(),
+        medida(V::chamado(c.a, "nudNodulo" + k + "a"), 1.0), rotulo("x", x1).desabilitada(),
+        medida(V::chamado(c.b, "nudNodulo" + k + "b"), 1.0), rotulo("x", x2).desabilitada(),
+        medida(V::chamado(c.c, "nudNodulo" + k + "c"), 1.0), unidade(rotuloDaUnidade).desabilitada(),
+    };
+    g.regra = {.nome = "chbNodulo" + k + "Click", .gatilho = "chbNodulo" + k, .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada,
+               .habilita = {"nudNodulo" + k + "a", "nudNodulo" + k + "b", "nudNodulo" + k + "c", x1, x2, rotuloDaUnidade}};
+    return g;
+}
 
 } // namespace
 
@@ -90,14 +134,21 @@ const QStringList &TFormPartesMoles::Paragrafos_do_Laudo()
 
 TFormPartesMoles::TFormPartesMoles(QWidget *parent)
     : TFormularioDeExame(descricaoDasPartesMoles(), parent)
+    , m_laudo(std::make_unique<ControlesDoLaudo>())
 {
-    construirPaineis();
-    adicionarRegras();
+    GruposRepetidos grupos;
+    grupos.lados = {ladoDoTorax("D", "cbHemitoraxDir", "Hemitórax DIREITO", "Label17", "Label19", m_laudo->lados[0]),
+                    ladoDoTorax("E", "gbHemitoraxEsq", "Hemitórax ESQUERDO", "Label18", "Label20", m_laudo->lados[1])};
+    grupos.nodulos = {nodulo(1, "Label627", "Label628", "Label629", m_laudo->nodulos[0]),
+                      nodulo(2, "Label1", "Label3", "Label4", m_laudo->nodulos[1]),
+                      nodulo(3, "Label5", "Label6", "Label7", m_laudo->nodulos[2])};
+    construirPaineis(grupos);
+    adicionarRegras(grupos);
     prepararLaudo();
     FormCreate();
 }
 
-void TFormPartesMoles::construirPaineis()
+void TFormPartesMoles::construirPaineis(const GruposRepetidos &grupos)
 {
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroup1"), painelDeFundo());
     registrarSecao(grupo);
@@ -122,8 +173,7 @@ void TFormPartesMoles::construirPaineis()
             linha(), caixa("chbCitarAusenciaDeHerniacoes", "citar ausência de herniações"),
             linha(), caixa("chbCitarAusenciaDeDiastaseDoRetoAbdominal", "citar ausência de diástase do músculo reto abdominal")});
     painel(3, QStringLiteral("Tórax - Derrame pleural"),
-           {repetir({{"D", "cbHemitoraxDir", "Hemitórax DIREITO", "Label17", "Label19"},
-                     {"E", "gbHemitoraxEsq", "Hemitórax ESQUERDO", "Label18", "Label20"}}, kLadoDoTorax)});
+           {sequencia(grupos.lados[0].linhas), sequencia(grupos.lados[1].linhas)});
     painel(4, QStringLiteral("Cisto sebáceo"),
            {caixa("chbCistoSebaceo", "cisto superficial de conteúdo espesso medindo "), medida("nudCistoSebaceo1", 1.0),
             rotulo("x", "Label8").desabilitada(), medida("nudCistoSebaceo2", 1.0), rotulo("x", "Label9").desabilitada(),
@@ -143,7 +193,7 @@ void TFormPartesMoles::construirPaineis()
                       "isoecogênico(s) em relação ao tecido adiposo (lipoma(s))|hipoecogênico(s)|hiperecogênico(s)|calcificado(s)", 340)
                 .desabilitada(),
             lista("cbNodulosContornos", "contornos regulares|contornos irregulares", 170).desabilitada(),
-            repetir({{"1", "Label627", "Label628", "Label629"}, {"2", "Label1", "Label3", "Label4"}, {"3", "Label5", "Label6", "Label7"}}, kNodulo)});
+            sequencia(grupos.nodulos[0].linhas), sequencia(grupos.nodulos[1].linhas), sequencia(grupos.nodulos[2].linhas)});
     painel(8, QStringLiteral("Coleção"),
            {caixa("chbColecao", "coleção medindo"), medida("nudColecao1", 2.0), rotulo("x", "Label11").desabilitada(),
             medida("nudColecao2", 2.0), rotulo("x", "Label12").desabilitada(), medida("nudColecao3", 2.0),
@@ -155,7 +205,7 @@ void TFormPartesMoles::construirPaineis()
     grupo->setGeometry(0, 0, kLarguraDosPaineis, grupo->height());
 }
 
-void TFormPartesMoles::adicionarRegras()
+void TFormPartesMoles::adicionarRegras(const GruposRepetidos &grupos)
 {
     using C = RegraDeInterlock::Condicao;
     // The area: the box enables both choices; each choice enables its own list or edit.
@@ -180,13 +230,8 @@ void TFormPartesMoles::adicionarRegras()
     interlocks().registrar(QStringLiteral("cbCitarAreaExaminadaLocalChange"), QStringLiteral("cbCitarAreaExaminadaLocal"),
                            [this] { cbCitarAreaExaminadaLocalChange(); });
 
+    interlocks().adicionar({grupos.lados[0].regra, grupos.lados[1].regra});
     interlocks().adicionar({
-        // Each side's details follow its "derrame pleural:" alone, whichever of its three
-        // buttons is chosen.
-        {.nome = "rbDerramePresenteDClick", .gatilho = "rbDerramePresenteD", .todas = {{.controle = "rbDerramePresenteD"}},
-         .habilita = kListasDireitas, .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}},
-        {.nome = "rbDerramePresenteEClick", .gatilho = "rbDerramePresenteE", .todas = {{.controle = "rbDerramePresenteE"}},
-         .habilita = kListasEsquerdas, .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}},
         {.nome = "chbCitarPeleeSubcutaneoNormaisClick", .gatilho = "chbCitarPeleeSubcutaneoNormais",
          .seVerdadeira = {.desmarca = {"chbCistoSebaceo", "chbNodulos"}}},
         {.nome = "chbCitarAusenciaDeMassasOuColecoesClick", .gatilho = "chbCitarAusenciaDeMassasOuColecoes",
@@ -213,10 +258,7 @@ void TFormPartesMoles::adicionarRegras()
          .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes", "chbCitarPeleeSubcutaneoNormais"}},
          .executa = {"chbNodulo1Click", "chbNodulo2Click", "chbNodulo3Click"}},
     });
-    interlocks().adicionar(TInterlocks::repetir({{"1", "Label627", "Label628", "Label629"}, {"2", "Label1", "Label3", "Label4"},
-                                                 {"3", "Label5", "Label6", "Label7"}},
-                                                {{.nome = "chbNodulo%1Click", .gatilho = "chbNodulo%1", .condicao = C::MarcadaEHabilitada,
-                                                  .habilita = {"nudNodulo%1a", "nudNodulo%1b", "nudNodulo%1c", "%2", "%3", "%4"}}}));
+    interlocks().adicionar({grupos.nodulos[0].regra, grupos.nodulos[1].regra, grupos.nodulos[2].regra});
     interlocks().adicionar({{.nome = "chbColecaoClick", .gatilho = "chbColecao",
                              .habilita = {"nudColecao1", "nudColecao2", "nudColecao3", "Label11", "Label12", "Label13", "cbColecaoConteudo"},
                              .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}}});
@@ -245,10 +287,11 @@ void TFormPartesMoles::cbCitarAreaExaminadaLocalChange()
     const bool ativa = habilitado(lista);
     const bool direito = ativa && (area == Areas().at(1) || area == Areas().at(0));
     const bool esquerdo = ativa && (area == Areas().at(2) || area == Areas().at(0));
-    for (const char *n : {"rbNaoCitarDerrameD", "rbDerrameAusenteD", "rbDerramePresenteD"})
-        controle<QWidget>(QLatin1String(n))->setEnabled(direito);
-    for (const char *n : {"rbNaoCitarDerrameE", "rbDerrameAusenteE", "rbDerramePresenteE"})
-        controle<QWidget>(QLatin1String(n))->setEnabled(esquerdo);
+    for (const ControlesDoLaudo::LadoDoTorax &l : m_laudo->lados) {
+        const bool habilitar = &l == &m_laudo->lados[0] ? direito : esquerdo;
+        for (QWidget *r : {l.naoCitar, l.ausente, l.presente})
+            r->setEnabled(habilitar);
+    }
     // A thorax area cites none of these, whether the list is enabled or not.
     if (ehAreaDoTorax(area))
         for (const char *n : {"chbCitarPlanosMuscularesNormais", "chbCitarPeleeSubcutaneoNormais", "chbCitarAusenciaDeMassasOuColecoes"})
@@ -257,14 +300,14 @@ void TFormPartesMoles::cbCitarAreaExaminadaLocalChange()
 
 void TFormPartesMoles::cbHemitoraxDirClick()
 {
-    if (!controle<QWidget>(QStringLiteral("rbNaoCitarDerrameD"))->isEnabled())
+    if (!m_laudo->lados[0].naoCitar->isEnabled())
         Dialogos::Informacao(QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax direito\" na seção \"Área examinada\" no topo do "
                                             "formulário"));
 }
 
 void TFormPartesMoles::gbHemitoraxEsqClick()
 {
-    if (!controle<QWidget>(QStringLiteral("rbNaoCitarDerrameE"))->isEnabled())
+    if (!m_laudo->lados[1].naoCitar->isEnabled())
         Dialogos::Informacao(QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax esquerdo\" na seção \"Área examinada\" no topo do "
                                             "formulário"));
 }
@@ -274,10 +317,8 @@ bool TFormPartesMoles::chbCitarAusenciaDeMassasOuColecoesMouseDown()
     if (controle<QCheckBox>(QStringLiteral("chbCitarAusenciaDeMassasOuColecoes"))->isChecked())
         return false;
     bool derrame = false;
-    for (const char *n : {"rbDerramePresenteD", "rbDerramePresenteE"}) {
-        auto *r = controle<QRadioButton>(QLatin1String(n));
-        derrame = derrame || (r->isEnabled() && r->isChecked());
-    }
+    for (const ControlesDoLaudo::LadoDoTorax &l : m_laudo->lados)
+        derrame = derrame || (l.presente->isEnabled() && l.presente->isChecked());
     if (!derrame)
         return false;
     Dialogos::Informacao(QStringLiteral("Você não pode assinalar esta opção porque a opção \"Derrame pleural\" está selecionada"));

@@ -42,7 +42,7 @@ TFormPartesMoles::~TFormPartesMoles() = default;
 
 void TFormPartesMoles::prepararLaudo()
 {
-    m_laudo = std::make_unique<ControlesDoLaudo>(*this);
+    m_laudo->vincular(*this);
 }
 
 bool TFormPartesMoles::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)

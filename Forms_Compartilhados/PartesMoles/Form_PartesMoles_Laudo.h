@@ -1,6 +1,6 @@
 #pragma once
-// The controls of the soft-tissue and thorax form that its report reads, bound by name when the
-// form is built (so a name the report needs fails at the form's creation, never in a report).
+// The controls of the soft-tissue and thorax form that its report reads, bound when the form is
+// built (so a name the report needs fails at the form's creation, never in a report).
 
 #include "Form_PartesMoles.h"
 
@@ -12,7 +12,9 @@
 #include <array>
 
 struct TFormPartesMoles::ControlesDoLaudo {
-    explicit ControlesDoLaudo(TFormularioDeExame &f)
+    // The single controls, looked up once the form is built; the nodules and the thorax sides are
+    // bound by the rows of their groups (Form_PartesMoles.cpp).
+    void vincular(TFormularioDeExame &f)
     {
         VELMORA_VINCULAR(f, chbCitarAreaExaminada, chbCitarPeleeSubcutaneoNormais, chbCitarPlanosMuscularesNormais,
                          chbCitarAusenciaDeMassasOuColecoes, chbCitarAusenciaDeHerniacoes, chbCitarAusenciaDeDiastaseDoRetoAbdominal,
@@ -23,22 +25,6 @@ struct TFormPartesMoles::ControlesDoLaudo {
         VELMORA_VINCULAR(f, edtCitarAreaExaminadaLocalOutro);
         VELMORA_VINCULAR(f, nudCistoSebaceo1, nudCistoSebaceo2, nudCistoSebaceo3, nudHerniaUmbilicalMedida1, nudHerniaUmbilicalMedida2,
                          nudHerniaUmbilicalMedidaDoColo, nudDiastaseDoMusculoRetoDistancia, nudColecao1, nudColecao2, nudColecao3);
-        for (int k = 0; k < 3; ++k) {
-            const QString n = QString::number(k + 1);
-            nodulos[size_t(k)] = {f.controle<QCheckBox>(QStringLiteral("chbNodulo") + n), f.controle<TCampoNumerico>(QStringLiteral("nudNodulo%1a").arg(n)),
-                                  f.controle<TCampoNumerico>(QStringLiteral("nudNodulo%1b").arg(n)),
-                                  f.controle<TCampoNumerico>(QStringLiteral("nudNodulo%1c").arg(n))};
-        }
-        for (int k = 0; k < 2; ++k) {
-            const QString l = k == 0 ? QStringLiteral("D") : QStringLiteral("E");
-            lados[size_t(k)] = {f.controle<QRadioButton>(QStringLiteral("rbNaoCitarDerrame") + l),
-                                f.controle<QRadioButton>(QStringLiteral("rbDerrameAusente") + l),
-                                f.controle<QRadioButton>(QStringLiteral("rbDerramePresente") + l),
-                                f.controle<QComboBox>(QStringLiteral("cbDerrameVolume") + l),
-                                f.controle<QComboBox>(QStringLiteral("cbDerrameSeptos") + l),
-                                f.controle<QComboBox>(QStringLiteral("cbDerramePulmao") + l),
-                                f.controle<QComboBox>(QStringLiteral("cbMobilidadeFrenica") + l)};
-        }
     }
 
     QCheckBox *chbCitarAreaExaminada, *chbCitarPeleeSubcutaneoNormais, *chbCitarPlanosMuscularesNormais, *chbCitarAusenciaDeMassasOuColecoes,

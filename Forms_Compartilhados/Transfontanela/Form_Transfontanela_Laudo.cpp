@@ -108,7 +108,7 @@ TFormTransfontanela::~TFormTransfontanela() = default;
 
 void TFormTransfontanela::prepararLaudo()
 {
-    m_laudo = std::make_unique<ControlesDoLaudo>(*this);
+    m_laudo->vincular(*this);
 }
 
 bool TFormTransfontanela::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
