@@ -659,7 +659,8 @@ void TFormMamas::reiniciarFormulario()
     for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::ecogenicidade))
         escrever(l, QStringLiteral("hipoecogênico"));
     escrever(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsEcogenicidade")), QStringLiteral("hipoecogênicos"));
-    for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::orientacao) + QList<QComboBox *>{controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsOrientacao"))})
+    for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::orientacao)
+                            + QList<QComboBox *>{controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsOrientacao"))})
         escrever(l, QStringLiteral("paralela à pele"));
     for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::contornos))
         escrever(l, birads ? QStringLiteral("oval, circunscrito") : QStringLiteral("de contornos regulares"));

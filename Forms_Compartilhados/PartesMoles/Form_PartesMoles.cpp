@@ -28,11 +28,6 @@ TFormularioDeExame::Descricao descricaoDasPartesMoles()
 }
 
 // A length field of this form: up to 100 in the form's unit.
-LinhaDeControle medida(const QString &nome, double padraoCm)
-{
-    return comprimento(nome, padraoCm).limites(0.0, 100.0).desabilitada();
-}
-
 LinhaDeControle medida(const VinculoDeControle &campo, double padraoCm)
 {
     return comprimento(campo, padraoCm).limites(0.0, 100.0).desabilitada();
@@ -144,12 +139,12 @@ TFormPartesMoles::TFormPartesMoles(QWidget *parent)
                       nodulo(3, "Label5", "Label6", "Label7", m_laudo->nodulos[2])};
     construirPaineis(grupos);
     adicionarRegras(grupos);
-    prepararLaudo();
     FormCreate();
 }
 
 void TFormPartesMoles::construirPaineis(const GruposRepetidos &grupos)
 {
+    ControlesDoLaudo &c = *m_laudo;
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroup1"), painelDeFundo());
     registrarSecao(grupo);
     const auto painel = [this, grupo](int n, const QString &titulo, const TabelaDeControles &linhas) {
@@ -161,44 +156,49 @@ void TFormPartesMoles::construirPaineis(const GruposRepetidos &grupos)
     };
     QStringList areas = Areas();
     painel(1, QStringLiteral("Área examinada"),
-           {caixa("chbCitarAreaExaminada", "Citar: exame para avaliação").marcada(), espaco(8),
+           {caixa(VELMORA_CONTROLE(c.chbCitarAreaExaminada), "Citar: exame para avaliação").marcada(), espaco(8),
             bloco(),
-                radio("rbCitarAreaExaminadaLocal", QString()).marcada(), listaFixa("cbCitarAreaExaminadaLocal", areas.join(QLatin1Char('|')), 260).semItem(),
-                linha(), radio("rbCitarAreaExaminadaLocalOutro", "outra área (especificar):"), edicao("edtCitarAreaExaminadaLocalOutro", 300).desabilitada(),
+                radio(VELMORA_CONTROLE(c.rbCitarAreaExaminadaLocal), QString()).marcada(),
+                listaFixa(VELMORA_CONTROLE(c.cbCitarAreaExaminadaLocal), areas.join(QLatin1Char('|')), 260).semItem(),
+                linha(), radio("rbCitarAreaExaminadaLocalOutro", "outra área (especificar):"),
+                edicao(VELMORA_CONTROLE(c.edtCitarAreaExaminadaLocalOutro), 300).desabilitada(),
             fim()});
     painel(2, QStringLiteral("Achados normais"),
-           {caixa("chbCitarPeleeSubcutaneoNormais", "citar pele e tecido subcutâneo normais").marcada(),
-            linha(), caixa("chbCitarPlanosMuscularesNormais", "citar planos musculares normais").marcada(),
-            linha(), caixa("chbCitarAusenciaDeMassasOuColecoes", "citar ausência de nódulos, massas ou coleções").marcada(),
-            linha(), caixa("chbCitarAusenciaDeHerniacoes", "citar ausência de herniações"),
-            linha(), caixa("chbCitarAusenciaDeDiastaseDoRetoAbdominal", "citar ausência de diástase do músculo reto abdominal")});
+           {caixa(VELMORA_CONTROLE(c.chbCitarPeleeSubcutaneoNormais), "citar pele e tecido subcutâneo normais").marcada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbCitarPlanosMuscularesNormais), "citar planos musculares normais").marcada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeMassasOuColecoes), "citar ausência de nódulos, massas ou coleções").marcada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeHerniacoes), "citar ausência de herniações"),
+            linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeDiastaseDoRetoAbdominal), "citar ausência de diástase do músculo reto abdominal")});
     painel(3, QStringLiteral("Tórax - Derrame pleural"),
            {sequencia(grupos.lados[0].linhas), sequencia(grupos.lados[1].linhas)});
     painel(4, QStringLiteral("Cisto sebáceo"),
-           {caixa("chbCistoSebaceo", "cisto superficial de conteúdo espesso medindo "), medida("nudCistoSebaceo1", 1.0),
-            rotulo("x", "Label8").desabilitada(), medida("nudCistoSebaceo2", 1.0), rotulo("x", "Label9").desabilitada(),
-            medida("nudCistoSebaceo3", 1.0), unidade("Label10").desabilitada()});
+           {caixa(VELMORA_CONTROLE(c.chbCistoSebaceo), "cisto superficial de conteúdo espesso medindo "), medida(VELMORA_CONTROLE(c.nudCistoSebaceo1), 1.0),
+            rotulo("x", "Label8").desabilitada(), medida(VELMORA_CONTROLE(c.nudCistoSebaceo2), 1.0), rotulo("x", "Label9").desabilitada(),
+            medida(VELMORA_CONTROLE(c.nudCistoSebaceo3), 1.0), unidade("Label10").desabilitada()});
     painel(5, QStringLiteral("Hérnia umbilical"),
-           {caixa("chbHerniaUmbilical", "saco herniário na cicatriz umbilical medindo"), medida("nudHerniaUmbilicalMedida1", 1.0),
-            rotulo("x", "Label16").desabilitada(), medida("nudHerniaUmbilicalMedida2", 1.0), unidade("Label15", ", com colo de").desabilitada(),
-            medida("nudHerniaUmbilicalMedidaDoColo", 1.0), unidade("Label14").desabilitada()});
+           {caixa(VELMORA_CONTROLE(c.chbHerniaUmbilical), "saco herniário na cicatriz umbilical medindo"),
+            medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedida1), 1.0),
+            rotulo("x", "Label16").desabilitada(), medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedida2), 1.0), unidade("Label15", ", com colo de").desabilitada(),
+            medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedidaDoColo), 1.0), unidade("Label14").desabilitada()});
     painel(6, QStringLiteral("Diástase do músculo reto abdominal"),
-           {caixa("chbDiastaseDoMusculoReto", "presente, ao nível do"),
-            lista("cbDiastaseDoMusculoRetoLocal", "epigástrio|mesogástrio|hipogástrio|epigástrio e hipogástrio", 200).desabilitada(),
-            linha(kRecuo), caixa("chbDiastaseDoMusculoRetoCitarDistancia", "citar distância máxima de afastamento das bordas mediais:").desabilitada(),
-            medida("nudDiastaseDoMusculoRetoDistancia", 3.5), unidade("Label2").desabilitada()});
+           {caixa(VELMORA_CONTROLE(c.chbDiastaseDoMusculoReto), "presente, ao nível do"),
+            lista(VELMORA_CONTROLE(c.cbDiastaseDoMusculoRetoLocal), "epigástrio|mesogástrio|hipogástrio|epigástrio e hipogástrio", 200).desabilitada(),
+            linha(kRecuo),
+            caixa(VELMORA_CONTROLE(c.chbDiastaseDoMusculoRetoCitarDistancia), "citar distância máxima de afastamento das bordas mediais:").desabilitada(),
+            medida(VELMORA_CONTROLE(c.nudDiastaseDoMusculoRetoDistancia), 3.5), unidade("Label2").desabilitada()});
     painel(7, QStringLiteral("Nódulo(s)"),
-           {caixa("chbNodulos", "nódulo(s) na gordura subcutânea, de"),
-            listaFixa("cbNodulosEcogenicidade",
+           {caixa(VELMORA_CONTROLE(c.chbNodulos), "nódulo(s) na gordura subcutânea, de"),
+            listaFixa(VELMORA_CONTROLE(c.cbNodulosEcogenicidade),
                       "isoecogênico(s) em relação ao tecido adiposo (lipoma(s))|hipoecogênico(s)|hiperecogênico(s)|calcificado(s)", 340)
                 .desabilitada(),
-            lista("cbNodulosContornos", "contornos regulares|contornos irregulares", 170).desabilitada(),
+            lista(VELMORA_CONTROLE(c.cbNodulosContornos), "contornos regulares|contornos irregulares", 170).desabilitada(),
             sequencia(grupos.nodulos[0].linhas), sequencia(grupos.nodulos[1].linhas), sequencia(grupos.nodulos[2].linhas)});
     painel(8, QStringLiteral("Coleção"),
-           {caixa("chbColecao", "coleção medindo"), medida("nudColecao1", 2.0), rotulo("x", "Label11").desabilitada(),
-            medida("nudColecao2", 2.0), rotulo("x", "Label12").desabilitada(), medida("nudColecao3", 2.0),
+           {caixa(VELMORA_CONTROLE(c.chbColecao), "coleção medindo"), medida(VELMORA_CONTROLE(c.nudColecao1), 2.0), rotulo("x", "Label11").desabilitada(),
+            medida(VELMORA_CONTROLE(c.nudColecao2), 2.0), rotulo("x", "Label12").desabilitada(), medida(VELMORA_CONTROLE(c.nudColecao3), 2.0),
             unidade("Label13", ", contendo").desabilitada(),
-            lista("cbColecaoConteudo", "líquido anecogênico com finos debris|líquido anecogênico|líquido hipoecogênico|material heterogêneo", 260)
+            lista(VELMORA_CONTROLE(c.cbColecaoConteudo),
+                  "líquido anecogênico com finos debris|líquido anecogênico|líquido hipoecogênico|material heterogêneo", 260)
                 .desabilitada()});
     // The whole area list shows at once when open.
     controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setMaxVisibleItems(30);

@@ -51,7 +51,6 @@ protected:
 private:
     void construirPaineis(const GruposRepetidos &grupos);
     void adicionarRegras(const GruposRepetidos &grupos);
-    void prepararLaudo();
 
     std::unique_ptr<ControlesDoLaudo> m_laudo;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The controls of the soft-tissue and thorax form that its report reads, bound when the form is
-// built (so a name the report needs fails at the form's creation, never in a report).
+// The controls of the soft-tissue and thorax form that its report reads, each bound by the row that
+// builds it (Form_PartesMoles.cpp), so a control the report needs fails at the form's creation,
+// never in a report.
 
 #include "Form_PartesMoles.h"
 
@@ -12,21 +13,6 @@
 #include <array>
 
 struct TFormPartesMoles::ControlesDoLaudo {
-    // The single controls, looked up once the form is built; the nodules and the thorax sides are
-    // bound by the rows of their groups (Form_PartesMoles.cpp).
-    void vincular(TFormularioDeExame &f)
-    {
-        VELMORA_VINCULAR(f, chbCitarAreaExaminada, chbCitarPeleeSubcutaneoNormais, chbCitarPlanosMuscularesNormais,
-                         chbCitarAusenciaDeMassasOuColecoes, chbCitarAusenciaDeHerniacoes, chbCitarAusenciaDeDiastaseDoRetoAbdominal,
-                         chbCistoSebaceo, chbHerniaUmbilical, chbDiastaseDoMusculoReto, chbDiastaseDoMusculoRetoCitarDistancia, chbNodulos,
-                         chbColecao);
-        VELMORA_VINCULAR(f, rbCitarAreaExaminadaLocal);
-        VELMORA_VINCULAR(f, cbCitarAreaExaminadaLocal, cbDiastaseDoMusculoRetoLocal, cbNodulosEcogenicidade, cbNodulosContornos, cbColecaoConteudo);
-        VELMORA_VINCULAR(f, edtCitarAreaExaminadaLocalOutro);
-        VELMORA_VINCULAR(f, nudCistoSebaceo1, nudCistoSebaceo2, nudCistoSebaceo3, nudHerniaUmbilicalMedida1, nudHerniaUmbilicalMedida2,
-                         nudHerniaUmbilicalMedidaDoColo, nudDiastaseDoMusculoRetoDistancia, nudColecao1, nudColecao2, nudColecao3);
-    }
-
     QCheckBox *chbCitarAreaExaminada, *chbCitarPeleeSubcutaneoNormais, *chbCitarPlanosMuscularesNormais, *chbCitarAusenciaDeMassasOuColecoes,
         *chbCitarAusenciaDeHerniacoes, *chbCitarAusenciaDeDiastaseDoRetoAbdominal, *chbCistoSebaceo, *chbHerniaUmbilical,
         *chbDiastaseDoMusculoReto, *chbDiastaseDoMusculoRetoCitarDistancia, *chbNodulos, *chbColecao;

@@ -155,7 +155,8 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
                                                         "presença de osso navicular acessório"),
                                          lista(V::chamado(c.navicularTipo, N("cbTornozeloTibialPosteriorOssoNavicularAcessorioTipo#")), "tipo I|tipo II", 80)});
         if (QLatin1String(t.radical) == QLatin1String("FibularCurto"))
-            tabela.insert(tabela.end(), {linha(), radio(V::chamado(c.curtoLesaoLongitudinal, N("rbTornozeloFibularCurtoLesaoLongitudinal#")), "lesão longitudinal"),
+            tabela.insert(tabela.end(), {linha(),
+                                         radio(V::chamado(c.curtoLesaoLongitudinal, N("rbTornozeloFibularCurtoLesaoLongitudinal#")), "lesão longitudinal"),
                                          linha(20), caixa(V::chamado(c.aspectoEmC, N(kCaixasDaLesaoLongitudinal[0])), "assumindo aspecto em \"C\""),
                                          linha(20), caixa(V::chamado(c.insinuacaoDoLongo, N(kCaixasDaLesaoLongitudinal[1])),
                                                           "c/ insinuação do fibular longo p/ seu interior"),
