@@ -105,12 +105,12 @@ TFormTransfontanela::TFormTransfontanela(QWidget *parent)
 {
     construirPaineis();
     adicionarRegras();
-    prepararLaudo();
     FormCreate();
 }
 
 void TFormTransfontanela::construirPaineis()
 {
+    ControlesDoLaudo &c = *m_laudo;
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroup1"), painelDeFundo());
     TCategoryPanel *normais = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Achados normais"), 100);
     TCategoryPanel *patologico = grupo->adicionarPainel(QStringLiteral("CategoryPanel2"), QStringLiteral("Exame patológico (hemorragias)"), 100);
@@ -120,41 +120,40 @@ void TFormTransfontanela::construirPaineis()
 
     TConstrutorDeSecao construtorDosNormais(*this, normais->corpo());
     construtorDosNormais.construir({
-        caixa("chbCitarParenquimaNormal", "citar parênquima cerebral normal").marcada(),
-        linha(), caixa("chbCitarVentriculosNormais", "citar ventrículos normais").marcada(),
-        linha(), caixa("chbCitarAusenciaDeMassasOuColecoes", "citar ausência de massas ou coleções").marcada(),
-        linha(), caixa("chbCitarLinhaMediaCentrada", "citar linha média normal (centrada)").marcada(),
-        linha(), caixa("chbCitarFossaPosteriorNormal", "citar fossa posterior normal").marcada(),
+        caixa(VELMORA_CONTROLE(c.chbCitarParenquimaNormal), "citar parênquima cerebral normal").marcada(),
+        linha(), caixa(VELMORA_CONTROLE(c.chbCitarVentriculosNormais), "citar ventrículos normais").marcada(),
+        linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeMassasOuColecoes), "citar ausência de massas ou coleções").marcada(),
+        linha(), caixa(VELMORA_CONTROLE(c.chbCitarLinhaMediaCentrada), "citar linha média normal (centrada)").marcada(),
+        linha(), caixa(VELMORA_CONTROLE(c.chbCitarFossaPosteriorNormal), "citar fossa posterior normal").marcada(),
     });
     normais->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtorDosNormais.alturaDoConteudo());
 
-    ControlesDoLaudo &c = *m_laudo;
     TConstrutorDeSecao construtor(*this, patologico->corpo());
     construtor.construir({
         Linhas::grupo("gbHemorragiaGrauI", "Hemorragia Grau I").com(kLarguraDosPaineis - 14),
-            caixa("chbAreasPeriventriculares", "área(s )"),
-            lista("cbAreasPeriventricularesEcogenicidade", "hiperecogênica(s)|hipoecogênica(s)", 140).desabilitada(),
+            caixa(VELMORA_CONTROLE(c.chbAreasPeriventriculares), "área(s )"),
+            lista(VELMORA_CONTROLE(c.cbAreasPeriventricularesEcogenicidade), "hiperecogênica(s)|hipoecogênica(s)", 140).desabilitada(),
             rotulo("subependimária(s)/periventricular(es) junto a(o):", "Label1"),
             linha(kRecuoDosLocais),
             sequencia(locaisDeUmLado("AreasPeriventriculares", "D", "AdvGroupBox2", "Ventrículo lateral DIREITO", c.areasDireita)),
             sequencia(locaisDeUmLado("AreasPeriventriculares", "E", "AdvGroupBox3", "Ventrículo lateral ESQUERDO", c.areasEsquerda)),
-            linha(), caixa("chbCistosPeriventriculares", "cisto(s ) subependimária(s)/periventricular(es) medindo até "),
-            comprimento("nudCistosPeriventricularesTamanhoMaximo", 0.5).limites(0.0, 100.0).desabilitada(), unidade("Label2", " junto a(o):"),
+            linha(), caixa(VELMORA_CONTROLE(c.chbCistosPeriventriculares), "cisto(s ) subependimária(s)/periventricular(es) medindo até "),
+            comprimento(VELMORA_CONTROLE(c.nudCistosPeriventricularesTamanhoMaximo), 0.5).limites(0.0, 100.0).desabilitada(), unidade("Label2", " junto a(o):"),
             linha(kRecuoDosLocais),
             sequencia(locaisDeUmLado("CistosPeriventriculares", "D", "AdvGroupBox4", "Ventrículo lateral DIREITO", c.cistosDireita)),
             sequencia(locaisDeUmLado("CistosPeriventriculares", "E", "AdvGroupBox5", "Ventrículo lateral ESQUERDO", c.cistosEsquerda)),
         fim(),
         linha(), Linhas::grupo("gbHemorragiaGrauII", "Hemorragia Grau II (podendo coexistir com os achados acima)").com(kLarguraDosPaineis - 14),
-            caixa("chbSangueIntraventricular", "material hiperecogênico (sangue) no interior dos seguintes ventrículos:"),
+            caixa(VELMORA_CONTROLE(c.chbSangueIntraventricular), "material hiperecogênico (sangue) no interior dos seguintes ventrículos:"),
             linha(kRecuoDosLocais), sequencia(ventriculos("SangueIntraventricular", c.sangue)),
         fim(),
         linha(), Linhas::grupo("gbHemorragiaGrauIII", "Hemorragia Grau III (pré-requisito: Hemorragia grau II)").com(kLarguraDosPaineis - 14),
-            caixa("chbDilatacaoVentricular", "dilatação dos seguintes ventrículos:").desabilitada(),
+            caixa(VELMORA_CONTROLE(c.chbDilatacaoVentricular), "dilatação dos seguintes ventrículos:").desabilitada(),
             linha(kRecuoDosLocais), sequencia(ventriculos("DilatacaoVentricular", c.dilatacao)),
         fim(),
         linha(), Linhas::grupo("gbHemorragiaGrauIV", "Hemorragia Grau IV (pré-requisito: Hemorragia grau II)").com(kLarguraDosPaineis - 14),
-            caixa("chbHemorragiaIntraparenquimatosa", "hemorragia(s) intraparenquimatosa(s) de aspecto").desabilitada(),
-            lista("chbHemorragiaIntraparenquimatosaAspecto", "hiperecogênico|hipoecogênico|cístico", 140).desabilitada(),
+            caixa(VELMORA_CONTROLE(c.chbHemorragiaIntraparenquimatosa), "hemorragia(s) intraparenquimatosa(s) de aspecto").desabilitada(),
+            lista(VELMORA_CONTROLE(c.chbHemorragiaIntraparenquimatosaAspecto), "hiperecogênico|hipoecogênico|cístico", 140).desabilitada(),
             rotulo("na região:", "Label3").desabilitada(),
             sequencia(regioesIntraparenquimatosas(c.regioes)),
         fim(),

@@ -1,7 +1,7 @@
 #pragma once
-// The controls of the transfontanellar form that its report reads, bound when the form is built (so
-// a name the report needs fails at the form's creation, never in a report), with the words each
-// site box writes.
+// The controls of the transfontanellar form that its report reads, each bound by the row that builds
+// it (Form_Transfontanela.cpp), so a control the report needs fails at the form's creation, never in
+// a report; with the words each site box writes.
 
 #include "Form_Transfontanela.h"
 
@@ -20,16 +20,6 @@ struct TFormTransfontanela::ControlesDoLaudo {
     // Filled once, in the order the report names them, by the rows that build the boxes
     // (Form_Transfontanela.cpp); never resized after.
     using ListaDeLocais = std::vector<Local>;
-
-    // The single controls, looked up once the form is built.
-    void vincular(TFormularioDeExame &f)
-    {
-        VELMORA_VINCULAR(f, chbCitarParenquimaNormal, chbCitarVentriculosNormais, chbCitarFossaPosteriorNormal, chbCitarLinhaMediaCentrada,
-                         chbCitarAusenciaDeMassasOuColecoes, chbAreasPeriventriculares, chbCistosPeriventriculares, chbSangueIntraventricular,
-                         chbDilatacaoVentricular, chbHemorragiaIntraparenquimatosa);
-        VELMORA_VINCULAR(f, cbAreasPeriventricularesEcogenicidade, chbHemorragiaIntraparenquimatosaAspecto);
-        VELMORA_VINCULAR(f, nudCistosPeriventricularesTamanhoMaximo);
-    }
 
     QCheckBox *chbCitarParenquimaNormal, *chbCitarVentriculosNormais, *chbCitarFossaPosteriorNormal, *chbCitarLinhaMediaCentrada,
         *chbCitarAusenciaDeMassasOuColecoes, *chbAreasPeriventriculares, *chbCistosPeriventriculares, *chbSangueIntraventricular,
