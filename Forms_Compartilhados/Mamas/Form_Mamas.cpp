@@ -27,19 +27,9 @@ const QString kLocalDoResetEmQuadrantes = QStringLiteral("no quadrante súpero-l
 constexpr int kLarguraDoLocal = 190;
 
 // A size or distance: one decimal, up to 100 in the form's unit.
-LinhaDeControle medida(const QString &nome, double padraoCm)
-{
-    return comprimento(nome, padraoCm, 48).limites(0.0, 100.0).desabilitada();
-}
 LinhaDeControle medida(const VinculoDeControle &campo, double padraoCm)
 {
     return comprimento(campo, padraoCm, 48).limites(0.0, 100.0).desabilitada();
-}
-
-TabelaDeControles operator+(TabelaDeControles a, const TabelaDeControles &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 const QStringList kDetalhesDosMultiplosNodulos = {
@@ -279,75 +269,83 @@ void TFormMamas::construirColunaEsquerda(const GruposRepetidos &grupos)
     auto *grupoE = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupE"), coluna);
     coluna->layout()->addWidget(grupoE);
     registrarSecao(grupoE);
-    ColunaDePaineis c{*this, grupoE};
+    ControlesDoLaudo &c = *m_laudo;
+    ColunaDePaineis paineis{*this, grupoE};
 
-    c.painel(QStringLiteral("cpMotivoDoExame"), QStringLiteral("Motivo do exame"),
-             {caixa("chbMamasDescreverMotivoDoExame", "Descrever Motivo do Exame"),
-              linha(20), caixa("chbMamasRotina", "rotina").marcada().desabilitada(),
-              caixa("chbMamasHistFamiliarPositiva", "história familiar positiva").desabilitada(),
-              caixa("chbMamasControleDeNodulo", "controle de nódulo").desabilitada(),
-              linha(20), caixa("chbMamasMastalgia", "mastalgia").desabilitada(),
-              caixa("chbMamasControleDeCisto", "controle de cisto").desabilitada(),
-              caixa("chbMamasComplementoDeMamografia", "complementação de mamografia").desabilitada(),
-              linha(20), caixa("chbHistoriaPreviaDeCADeMama", "história pregressa de neoplasia de mama").desabilitada()});
+    paineis.painel(QStringLiteral("cpMotivoDoExame"), QStringLiteral("Motivo do exame"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasDescreverMotivoDoExame), "Descrever Motivo do Exame"),
+              linha(20), caixa(VELMORA_CONTROLE(c.chbMamasRotina), "rotina").marcada().desabilitada(),
+              caixa(VELMORA_CONTROLE(c.chbMamasHistFamiliarPositiva), "história familiar positiva").desabilitada(),
+              caixa(VELMORA_CONTROLE(c.chbMamasControleDeNodulo), "controle de nódulo").desabilitada(),
+              linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMastalgia), "mastalgia").desabilitada(),
+              caixa(VELMORA_CONTROLE(c.chbMamasControleDeCisto), "controle de cisto").desabilitada(),
+              caixa(VELMORA_CONTROLE(c.chbMamasComplementoDeMamografia), "complementação de mamografia").desabilitada(),
+              linha(20), caixa(VELMORA_CONTROLE(c.chbHistoriaPreviaDeCADeMama), "história pregressa de neoplasia de mama").desabilitada()});
 
-    c.painel(QStringLiteral("cpExameNormal"), QStringLiteral("Exame normal, BI-RADS®, Padrão de substituição"),
+    paineis.painel(QStringLiteral("cpExameNormal"), QStringLiteral("Exame normal, BI-RADS®, Padrão de substituição"),
              {caixa("chbMamasNormais", "Mamas normais").normal(),
               linha(), Linhas::grupo("gbPadraoDeSubstituicao", "Padrão de substituição"),
-              radio("rbMamasPredominioFibroglandular", "predomínio de tecido fibroglandular"),
-              linha(), radio("rbMamasPredominioAdiposo", "substituição gordurosa"),
-              linha(), radio("rbMamasSemPredominio", "distribuição habitual com ecotextura homogênea").marcada(), fim(),
-              Linhas::grupo("gbBIRADS", "BI-RADS®").justaAoConteudo(), listaFixa("cbUSMamasBIRADS", "não citar|1|2|3|4|5|6|0", 80), fim()});
+              radio(VELMORA_CONTROLE(c.rbMamasPredominioFibroglandular), "predomínio de tecido fibroglandular"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasPredominioAdiposo), "substituição gordurosa"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasSemPredominio), "distribuição habitual com ecotextura homogênea").marcada(), fim(),
+              Linhas::grupo("gbBIRADS", "BI-RADS®").justaAoConteudo(),
+              listaFixa(VELMORA_CONTROLE(c.cbUSMamasBIRADS), "não citar|1|2|3|4|5|6|0", 80), fim()});
 
-    c.painel(QStringLiteral("cpImplantes"), QStringLiteral("Implantes"),
-             {caixa("chbMamasImplantesNormais", "implantes sem anormalidades"),
-              linha(), caixa("chbMamasImplantesRoturaIntracapsular", "rotura intracapsular "),
-              listaSemTeclado("cbMamasProteseRoturaIntracapsularLado", kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa("chbMamasImplantesRoturaExtracapsular", "rotura extracapsular"),
-              listaSemTeclado("cbMamasProteseRoturaExtracapsularLado", kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa("chbMamasImplantesDobras", "dobras do elastômero"),
-              listaSemTeclado("cbMamasImplantesDobras", kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa("chbMamasImplantesConteudoHeterogeneo", "conteúdo heterogêneo"),
-              listaSemTeclado("cbMamasImplantesConteudoHeterogeneo", kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa("chbCitarTipodeImplante", "citar tipo:").desabilitada(),
-              listaSemTeclado("cbCitarTipoDeImplante", "retroglandular|retromuscular", 120).desabilitada()});
+    paineis.painel(QStringLiteral("cpImplantes"), QStringLiteral("Implantes"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasImplantesNormais), "implantes sem anormalidades"),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaIntracapsular), "rotura intracapsular "),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaIntracapsularLado), kLadosDoImplante, 110).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaExtracapsular), "rotura extracapsular"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaExtracapsularLado), kLadosDoImplante, 110).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesDobras), "dobras do elastômero"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesDobras), kLadosDoImplante, 110).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesConteudoHeterogeneo), "conteúdo heterogêneo"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesConteudoHeterogeneo), kLadosDoImplante, 110).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbCitarTipodeImplante), "citar tipo:").desabilitada(),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbCitarTipoDeImplante), "retroglandular|retromuscular", 120).desabilitada()});
 
-    c.painel(QStringLiteral("cpCirurgias"), QStringLiteral("Cirurgias"),
-             {caixa("chbMamasMastectomia", "mastectomia"), listaSemTeclado("cbMamasMastectomiaLado", kLados, 90).desabilitada(),
-              linha(), caixa("chbMamasQuadrantectomia", "quadrantectomia"),
-              listaSemTeclado("cbMamasQuadrantectomiaLado", kLados + QStringLiteral("|bilateral"), 90).desabilitada()});
+    paineis.painel(QStringLiteral("cpCirurgias"), QStringLiteral("Cirurgias"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasMastectomia), "mastectomia"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMastectomiaLado), kLados, 90).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasQuadrantectomia), "quadrantectomia"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasQuadrantectomiaLado), kLados + QStringLiteral("|bilateral"), 90).desabilitada()});
 
     const QStringList &locais = Locais_em_Horas();
     const QString itensDeLocal = locais.join(QLatin1Char('|'));
-    c.painel(QStringLiteral("cpCistos"), QStringLiteral("Cistos"),
+    paineis.painel(QStringLiteral("cpCistos"), QStringLiteral("Cistos"),
              {sequencia(grupos.cistos[0].linhas), sequencia(grupos.cistos[1].linhas), sequencia(grupos.cistos[2].linhas),
               sequencia(grupos.cistos[3].linhas),
-              Linhas::grupo("gbMicrocistos", "Microcistos agrupados"), caixa("chbMamasAglomeradoCistos", "Agrupamento de microcistos"),
-              medida("nudMamasAglomeradoCistos1", 0.4).naMensagem("Microcistos agrupados"), rotulo("x", "lblAglomeradoCistosX"), medida("nudMamasAglomeradoCistos2", 0.4).naMensagem("Microcistos agrupados (segunda medida)"),
+              Linhas::grupo("gbMicrocistos", "Microcistos agrupados"),
+              caixa(VELMORA_CONTROLE(c.chbMamasAglomeradoCistos), "Agrupamento de microcistos"),
+              medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos1), 0.4).naMensagem("Microcistos agrupados"), rotulo("x", "lblAglomeradoCistosX"),
+              medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos2), 0.4).naMensagem("Microcistos agrupados (segunda medida)"),
               unidade("lblUnidadeAglomeradoCistos"),
-              linha(20), lista("cbMamasAglomeradoCistosLocal", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-              listaSemTeclado("cbMamasAglomeradoCistosLado", kLados, 95).desabilitada(), fim(),
-              linha(), Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"), caixa("chbMamasMultiplosCistos", "cistos simples"),
-              lista("cbMamasMultiplosCistosLado", "bilaterais|na mama direita|na mama esquerda", 130).desabilitada(), rotulo("de até"),
-              medida("nudMamasCistosMedida", 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"), unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
+              linha(20), lista(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLocal), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLado), kLados, 95).desabilitada(), fim(),
+              linha(), Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"),
+              caixa(VELMORA_CONTROLE(c.chbMamasMultiplosCistos), "cistos simples"),
+              lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLado), "bilaterais|na mama direita|na mama esquerda", 130).desabilitada(),
+              rotulo("de até"), medida(VELMORA_CONTROLE(c.nudMamasCistosMedida), 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"),
+              unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
               linha(20), rotulo("localizado"),
-              lista("cbMamasMultiplosCistosLocalDoMaior", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-              listaSemTeclado("cbMamasMultiplosCistosLadoDoMaior", kLados, 95).desabilitada(), fim()});
+              lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLocalDoMaior), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLadoDoMaior), kLados, 95).desabilitada(), fim()});
 
-    c.painel(QStringLiteral("cpEctasias"), QStringLiteral("Ectasias ductais"),
-             {radio("rbMamasEctasiasDuctaisAusentes", "ausentes").marcada(),
-              linha(), radio("rbMamasEctasiasDuctaisAnecoicasBILAT", "presentes, de conteúdo anecogênico, bilaterais"),
-              linha(), radio("rbMamasEctasiasDuctaisAnecoicasDIR", "presentes, de conteúdo anecogênico à DIREITA"),
-              linha(), radio("rbMamasEctasiasDuctaisAnecoicasESQ", "presentes, de conteúdo anecogênico à ESQUERDA"),
-              linha(), radio("rbMamasEctasiasDuctaisHipoecogenicasBILAT", "presentes, de conteúdo espesso, bilaterais"),
-              linha(), radio("rbMamasEctasiasDuctaisHipoecogenicasDIR", "presentes, de conteúdo espesso à DIREITA"),
-              linha(), radio("rbMamasEctasiasDuctaisHipoecogenicasESQ", "presentes, de conteúdo espesso, à ESQUERDA")});
+    paineis.painel(QStringLiteral("cpEctasias"), QStringLiteral("Ectasias ductais"),
+             {radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAusentes), "ausentes").marcada(),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasBILAT), "presentes, de conteúdo anecogênico, bilaterais"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasDIR), "presentes, de conteúdo anecogênico à DIREITA"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasESQ), "presentes, de conteúdo anecogênico à ESQUERDA"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasBILAT), "presentes, de conteúdo espesso, bilaterais"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasDIR), "presentes, de conteúdo espesso à DIREITA"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasESQ), "presentes, de conteúdo espesso, à ESQUERDA")});
 
-    c.painel(QStringLiteral("cpGinecomastia"), QStringLiteral("Ginecomastia (MAMA MASCULINA)"),
-             {radio("rbGinecomastiaNaoCitar", "não citar").marcada(), radio("rbGinecomastiaAusente", "ausente"),
-              linha(), radio("rbGinecomastiaDireita", "presente, à DIREITA"), radio("rbGinecomastiaEsquerda", "presente, à ESQUERDA"),
-              linha(), radio("rbGinecomastiaBilateral", "presente, BILATERAL"),
-              linha(), radio("rbPseudoginecomastia", "pseudoginecomastia (tecido adiposo retroareolar)")});
+    paineis.painel(QStringLiteral("cpGinecomastia"), QStringLiteral("Ginecomastia (MAMA MASCULINA)"),
+             {radio(VELMORA_CONTROLE(c.rbGinecomastiaNaoCitar), "não citar").marcada(), radio(VELMORA_CONTROLE(c.rbGinecomastiaAusente), "ausente"),
+              linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaDireita), "presente, à DIREITA"),
+              radio(VELMORA_CONTROLE(c.rbGinecomastiaEsquerda), "presente, à ESQUERDA"),
+              linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaBilateral), "presente, BILATERAL"),
+              linha(), radio(VELMORA_CONTROLE(c.rbPseudoginecomastia), "pseudoginecomastia (tecido adiposo retroareolar)")});
     grupoE->ajustarAltura();
 }
 
@@ -357,39 +355,46 @@ void TFormMamas::construirColunaDireita(const GruposRepetidos &grupos)
     auto *grupoD = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupD"), coluna);
     coluna->layout()->addWidget(grupoD);
     registrarSecao(grupoD);
-    ColunaDePaineis c{*this, grupoD};
+    ControlesDoLaudo &c = *m_laudo;
+    ColunaDePaineis paineis{*this, grupoD};
 
     const QString orientacoes = Itens_de_Nodulo(ListaDeNodulo::Orientacao, true, false).join(QLatin1Char('|'));
-    c.painel(QStringLiteral("cpNodulos"), QStringLiteral("Nódulos"),
+    paineis.painel(QStringLiteral("cpNodulos"), QStringLiteral("Nódulos"),
              TabelaDeControles{
                  sequencia(grupos.nodulos[0].linhas), sequencia(grupos.nodulos[1].linhas), sequencia(grupos.nodulos[2].linhas),
                  sequencia(grupos.nodulos[3].linhas), sequencia(grupos.nodulos[4].linhas), sequencia(grupos.nodulos[5].linhas),
-                 Linhas::grupo("gbMultiplosNodulos", ""), caixa("chbMamasDescreverMultiplosNodulos", "Descrever Múltiplos Nódulo Sólidos"),
-                 linha(20), rotulo("Medindo até ", "lblMedindoAte").desabilitada(), medida("nudMamasMultiplosNods1", 1.0).naMensagem("Múltiplos Nódulos Sólidos (à direita)"),
-                 unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(), medida("nudMamasMultiplosNods2", 1.0).naMensagem("Múltiplos Nódulos Sólidos (à esquerda)"),
+                 Linhas::grupo("gbMultiplosNodulos", ""),
+                 caixa(VELMORA_CONTROLE(c.chbMamasDescreverMultiplosNodulos), "Descrever Múltiplos Nódulo Sólidos"),
+                 linha(20), rotulo("Medindo até ", "lblMedindoAte").desabilitada(),
+                 medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods1), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à direita)"),
+                 unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(),
+                 medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods2), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à esquerda)"),
                  unidade("lblUnidadeMultiplosNodsEsquerda", " à esquerda").desabilitada(),
                  linha(20),
-                 lista("cbMamasMultiplosNodsEcogenicidade", Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, true).join(QLatin1Char('|')), 150)
+                 lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEcogenicidade),
+                       Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, true).join(QLatin1Char('|')), 150)
                      .desabilitada().mantida(),
-                 lista("cbMamasMultiplosNodsContornos", Itens_de_Nodulo(ListaDeNodulo::Contornos, true, true).join(QLatin1Char('|')), 170)
+                 lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsContornos),
+                       Itens_de_Nodulo(ListaDeNodulo::Contornos, true, true).join(QLatin1Char('|')), 170)
                      .desabilitada().mantida(),
-                 linha(20), caixa("chbMamasMultiplosNodsOrientacao", "orientação espacial").desabilitada(),
-                 lista("cbMamasMultiplosNodsOrientacao", orientacoes, 140).desabilitada().mantida(),
-                 linha(20), caixa("cbMamasMultiplosNodsEfeitoAcustico", "efeito acústico").desabilitada(),
-                 lista("cmbMamasMultiplosNodsEfeitoAcustico", kEfeitosAcusticos, 100).desabilitada(), fim()});
+                 linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMultiplosNodsOrientacao), "orientação espacial").desabilitada(),
+                 lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsOrientacao), orientacoes, 140).desabilitada().mantida(),
+                 linha(20), caixa(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEfeitoAcustico), "efeito acústico").desabilitada(),
+                 lista(VELMORA_CONTROLE(c.cmbMamasMultiplosNodsEfeitoAcustico), kEfeitosAcusticos, 100).desabilitada(), fim()});
 
-    c.painel(QStringLiteral("cpPlanosMusculares"), QStringLiteral("Planos musculares"),
-             {caixa("chbMamasCitarPlanosMuscularesNormais", "Citar planos musculares normais")});
-    c.painel(QStringLiteral("cpAxilas"), QStringLiteral("Axilas"),
-             {caixa("chbMamasCitarAxilas", "Citar axilas"),
-              linha(20), radio("rbMamasCitarAusenciaDeLinfonodomegalias", "frase de ausência de linfonodomegalias").marcada().desabilitada(),
+    paineis.painel(QStringLiteral("cpPlanosMusculares"), QStringLiteral("Planos musculares"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasCitarPlanosMuscularesNormais), "Citar planos musculares normais")});
+    paineis.painel(QStringLiteral("cpAxilas"), QStringLiteral("Axilas"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasCitarAxilas), "Citar axilas"),
+              linha(20),
+              radio(VELMORA_CONTROLE(c.rbMamasCitarAusenciaDeLinfonodomegalias), "frase de ausência de linfonodomegalias").marcada().desabilitada(),
               linha(20), radio("rbMamasCitarLinfonodosNormais", "frase de linfonodos normais").desabilitada()});
-    c.painel(QStringLiteral("cpObservacoes"), QStringLiteral("Observações opcionais"),
-             {caixa("chbMamasRessaltarLimitacoesDoMetodo", "ressaltar limitação do método quando efetuado isoladamente"),
-              linha(), caixa("chbMamasMamografiaNaoDisponivelParaEstudoDirigido", "mamografia não disponível para exame dirigido"),
-              linha(), caixa("chbMamasAusenciaDeAchadosNaAreaDaQueixa", "ausência de achados ultrassonográficos na área da queixa clínica"),
-              linha(), caixa("chbMamasAusenciaDeAchadosSubjacentesACicatriz", "ausência de achados subjacentes à cicatriz na mama"),
-              listaSemTeclado("cbMamasAusenciaDeAchadosSubjacentesACicatrizLado", kLados, 95).desabilitada()});
+    paineis.painel(QStringLiteral("cpObservacoes"), QStringLiteral("Observações opcionais"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasRessaltarLimitacoesDoMetodo), "ressaltar limitação do método quando efetuado isoladamente"),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasMamografiaNaoDisponivelParaEstudoDirigido), "mamografia não disponível para exame dirigido"),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosNaAreaDaQueixa), "ausência de achados ultrassonográficos na área da queixa clínica"),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosSubjacentesACicatriz), "ausência de achados subjacentes à cicatriz na mama"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAusenciaDeAchadosSubjacentesACicatrizLado), kLados, 95).desabilitada()});
     grupoD->ajustarAltura();
 }
 
@@ -498,8 +503,8 @@ void TFormMamas::adicionarRegrasDeNodulosECistos(const GruposRepetidos &grupos)
                    .habilita = {"nudMamasCistosMedida", "cbMamasMultiplosCistosLocalDoMaior", "cbMamasMultiplosCistosLado"},
                    .seVerdadeira = {.desmarca = {"chbMamasNormais"}},
                    .codigo = [this](bool marcada) {
-                       controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLadoDoMaior"))
-                           ->setEnabled(marcada && controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLado"))->currentText()
+                       m_laudo->cbMamasMultiplosCistosLadoDoMaior
+                           ->setEnabled(marcada && m_laudo->cbMamasMultiplosCistosLado->currentText()
                                                        == QLatin1String("bilaterais"));
                    },
                    .executa = {kComparacao}});
@@ -510,10 +515,10 @@ void TFormMamas::adicionarRegrasDeNodulosECistos(const GruposRepetidos &grupos)
 
 void TFormMamas::desmarcarCirurgiaDoMesmoLado(const char *cirurgiaADesmarcar)
 {
-    auto *mastectomia = controle<QCheckBox>(QStringLiteral("chbMamasMastectomia"));
-    auto *quadrantectomia = controle<QCheckBox>(QStringLiteral("chbMamasQuadrantectomia"));
-    const QString ladoDaMastectomia = controle<QComboBox>(QStringLiteral("cbMamasMastectomiaLado"))->currentText();
-    const QString ladoDaQuadrantectomia = controle<QComboBox>(QStringLiteral("cbMamasQuadrantectomiaLado"))->currentText();
+    auto *mastectomia = m_laudo->chbMamasMastectomia;
+    auto *quadrantectomia = m_laudo->chbMamasQuadrantectomia;
+    const QString ladoDaMastectomia = m_laudo->cbMamasMastectomiaLado->currentText();
+    const QString ladoDaQuadrantectomia = m_laudo->cbMamasQuadrantectomiaLado->currentText();
     QCheckBox *alvo = QLatin1String(cirurgiaADesmarcar) == QLatin1String("chbMamasMastectomia") ? mastectomia : quadrantectomia;
     if (alvo->isChecked() && (ladoDaMastectomia == ladoDaQuadrantectomia || ladoDaQuadrantectomia == QLatin1String("bilateral")))
         alvo->setChecked(false);
@@ -521,11 +526,11 @@ void TFormMamas::desmarcarCirurgiaDoMesmoLado(const char *cirurgiaADesmarcar)
 
 void TFormMamas::cbMamasMultiplosCistosLadoChange()
 {
-    const QString lado = controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLado"))->currentText();
-    auto *ladoDoMaior = controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLadoDoMaior"));
+    const QString lado = m_laudo->cbMamasMultiplosCistosLado->currentText();
+    auto *ladoDoMaior = m_laudo->cbMamasMultiplosCistosLadoDoMaior;
     if (lado == QLatin1String("bilaterais")) {
         // The side list is open only while the multiple cysts are described.
-        ladoDoMaior->setEnabled(controle<QCheckBox>(QStringLiteral("chbMamasMultiplosCistos"))->isChecked());
+        ladoDoMaior->setEnabled(m_laudo->chbMamasMultiplosCistos->isChecked());
     } else if (lado == QLatin1String("na mama direita") || lado == QLatin1String("na mama esquerda")) {
         ladoDoMaior->setEnabled(false);
         ladoDoMaior->setCurrentIndex(ladoDoMaior->findText(lado == QLatin1String("na mama direita") ? QStringLiteral("direita")
@@ -535,13 +540,14 @@ void TFormMamas::cbMamasMultiplosCistosLadoChange()
 
 void TFormMamas::Ativa_ou_Desativa_Checkbox_Tipo_de_Implante()
 {
+    const ControlesDoLaudo &c = *m_laudo;
     bool algum = false;
-    for (const char *nome : {"chbMamasImplantesNormais", "chbMamasImplantesRoturaIntracapsular", "chbMamasImplantesRoturaExtracapsular",
-                             "chbMamasImplantesDobras", "chbMamasImplantesConteudoHeterogeneo"})
-        algum = algum || controle<QCheckBox>(QLatin1String(nome))->isChecked();
-    auto *citar = controle<QCheckBox>(QStringLiteral("chbCitarTipodeImplante"));
+    for (const QCheckBox *implante : {c.chbMamasImplantesNormais, c.chbMamasImplantesRoturaIntracapsular, c.chbMamasImplantesRoturaExtracapsular,
+                                      c.chbMamasImplantesDobras, c.chbMamasImplantesConteudoHeterogeneo})
+        algum = algum || implante->isChecked();
+    QCheckBox *citar = c.chbCitarTipodeImplante;
     citar->setEnabled(algum);
-    controle<QComboBox>(QStringLiteral("cbCitarTipoDeImplante"))->setEnabled(citar->isEnabled() && citar->isChecked());
+    c.cbCitarTipoDeImplante->setEnabled(citar->isEnabled() && citar->isChecked());
 }
 
 void TFormMamas::Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames()
@@ -552,10 +558,10 @@ void TFormMamas::Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames()
     const bool cistos = c.chbMamasAglomeradoCistos->isChecked() || c.chbMamasMultiplosCistos->isChecked()
         || std::any_of(c.cistos.begin(), c.cistos.end(), [](const ControlesDoLaudo::Cisto &k) { return k.descrito->isChecked(); });
     // Only the enabled state: a choice made stays made.
-    controle<QRadioButton>(QStringLiteral("rbNoduloConcordaComMamografia"))->setEnabled(nodulos);
-    controle<QRadioButton>(QStringLiteral("rbNoduloEstavel"))->setEnabled(nodulos);
-    controle<QRadioButton>(QStringLiteral("rbCistoConcordaComMamografia"))->setEnabled(cistos);
-    controle<QRadioButton>(QStringLiteral("rbCistoEstavel"))->setEnabled(cistos);
+    c.rbNoduloConcordaComMamografia->setEnabled(nodulos);
+    c.rbNoduloEstavel->setEnabled(nodulos);
+    c.rbCistoConcordaComMamografia->setEnabled(cistos);
+    c.rbCistoEstavel->setEnabled(cistos);
 }
 
 // ---- Settings, first paint, reset --------------------------------------------------------------------
@@ -569,9 +575,9 @@ void TFormMamas::Le_Configuracoes_do_Arquivo_INI()
 
 void TFormMamas::marcarCaixasDasConfiguracoes()
 {
-    controle<QCheckBox>(QStringLiteral("chbMamasDescreverMotivoDoExame"))->setChecked(MamasNaoReferirMotivoDoExame != QLatin1String("true"));
-    controle<QCheckBox>(QStringLiteral("chbMamasCitarAxilas"))->setChecked(ConfigMamasCitarAxilas == QLatin1String("true"));
-    controle<QCheckBox>(QStringLiteral("chbMamasCitarPlanosMuscularesNormais"))->setChecked(CitarPlanosMusculares == QLatin1String("true"));
+    m_laudo->chbMamasDescreverMotivoDoExame->setChecked(MamasNaoReferirMotivoDoExame != QLatin1String("true"));
+    m_laudo->chbMamasCitarAxilas->setChecked(ConfigMamasCitarAxilas == QLatin1String("true"));
+    m_laudo->chbMamasCitarPlanosMuscularesNormais->setChecked(CitarPlanosMusculares == QLatin1String("true"));
 }
 
 void TFormMamas::aoCriar()
@@ -619,7 +625,7 @@ void TFormMamas::aplicarConfiguracoesDeAparencia()
         c.medida2->setVisible(!umaMedida);
         c.x->setVisible(!umaMedida);
     }
-    controle<QWidget>(QStringLiteral("nudMamasAglomeradoCistos2"))->setVisible(!umaMedida);
+    m_laudo->nudMamasAglomeradoCistos2->setVisible(!umaMedida);
     controle<QWidget>(QStringLiteral("lblAglomeradoCistosX"))->setVisible(!umaMedida);
 
     if (UsarTerminologiaBIRADS != m_terminologiaAplicada) {
@@ -631,9 +637,9 @@ void TFormMamas::aplicarConfiguracoesDeAparencia()
             preencher(l, Itens_de_Nodulo(ListaDeNodulo::Orientacao, birads, false));
         for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::ecogenicidade))
             preencher(l, Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, birads, false));
-        preencher(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsContornos")), Itens_de_Nodulo(ListaDeNodulo::Contornos, birads, true));
-        preencher(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsOrientacao")), Itens_de_Nodulo(ListaDeNodulo::Orientacao, birads, true));
-        preencher(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsEcogenicidade")),
+        preencher(m_laudo->cbMamasMultiplosNodsContornos, Itens_de_Nodulo(ListaDeNodulo::Contornos, birads, true));
+        preencher(m_laudo->cbMamasMultiplosNodsOrientacao, Itens_de_Nodulo(ListaDeNodulo::Orientacao, birads, true));
+        preencher(m_laudo->cbMamasMultiplosNodsEcogenicidade,
                   Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, birads, true));
     }
     if (ReferirTopografiaUS_de_Mamas != m_topografiaAplicada) {
@@ -658,13 +664,13 @@ void TFormMamas::reiniciarFormulario()
     };
     for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::ecogenicidade))
         escrever(l, QStringLiteral("hipoecogênico"));
-    escrever(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsEcogenicidade")), QStringLiteral("hipoecogênicos"));
+    escrever(m_laudo->cbMamasMultiplosNodsEcogenicidade, QStringLiteral("hipoecogênicos"));
     for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::orientacao)
-                            + QList<QComboBox *>{controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsOrientacao"))})
+                            + QList<QComboBox *>{m_laudo->cbMamasMultiplosNodsOrientacao})
         escrever(l, QStringLiteral("paralela à pele"));
     for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::contornos))
         escrever(l, birads ? QStringLiteral("oval, circunscrito") : QStringLiteral("de contornos regulares"));
-    escrever(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsContornos")),
+    escrever(m_laudo->cbMamasMultiplosNodsContornos,
              birads ? QStringLiteral("ovais, circunscritos") : QStringLiteral("de contornos regulares"));
     // In the quadrant mode the new report's location ends with a blank: no item of the list.
     const bool horas = ReferirTopografiaUS_de_Mamas == QLatin1String("horas") || ReferirTopografiaUS_de_Mamas == QLatin1String("quadrantes+horas");

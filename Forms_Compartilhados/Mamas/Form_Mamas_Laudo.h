@@ -1,7 +1,7 @@
 #pragma once
-// The controls of the breast form that its report reads, bound when the form is built (so a name
-// the report needs fails at the form's creation, never in a report): each cyst and nodule by the
-// rows of its group, the rest by name.
+// The controls of the breast form that its report reads, bound when the form is built (so a control
+// the report needs fails at the form's creation, never in a report): each by the row that builds it,
+// the comparison panel's choices by name.
 
 #include "Form_Mamas.h"
 
@@ -35,38 +35,15 @@ struct TFormMamas::ControlesDoLaudo {
         QCheckBox *possivelIlhota, *possivelCistoEspesso;
     };
 
-    // The single controls, looked up once the form is built. The cysts and nodules are bound by
-    // their rows (Form_Mamas.cpp).
+    // The comparison panel's choices, which the frame builds, looked up once the form is built;
+    // every other control is bound by the row that builds it (Form_Mamas.cpp).
     void vincular(TFormularioDeExame &f)
     {
-        VELMORA_VINCULAR(f, chbMamasDescreverMotivoDoExame, chbMamasRotina, chbMamasControleDeNodulo, chbMamasControleDeCisto,
-                         chbMamasComplementoDeMamografia, chbHistoriaPreviaDeCADeMama, chbMamasMastalgia, chbMamasHistFamiliarPositiva);
-        VELMORA_VINCULAR(f, chbMamasMastectomia, chbMamasQuadrantectomia, cbMamasMastectomiaLado, cbMamasQuadrantectomiaLado);
-        VELMORA_VINCULAR(f, rbMamasPredominioFibroglandular, rbMamasPredominioAdiposo, rbMamasSemPredominio);
-        VELMORA_VINCULAR(f, chbMamasMultiplosCistos, cbMamasMultiplosCistosLado, nudMamasCistosMedida, cbMamasMultiplosCistosLocalDoMaior,
-                         cbMamasMultiplosCistosLadoDoMaior, chbMamasAglomeradoCistos, cbMamasAglomeradoCistosLado, cbMamasAglomeradoCistosLocal,
-                         nudMamasAglomeradoCistos1, nudMamasAglomeradoCistos2);
-        VELMORA_VINCULAR(f, chbMamasDescreverMultiplosNodulos, cbMamasMultiplosNodsEcogenicidade, cbMamasMultiplosNodsContornos,
-                         chbMamasMultiplosNodsOrientacao, cbMamasMultiplosNodsOrientacao, nudMamasMultiplosNods1, nudMamasMultiplosNods2,
-                         cbMamasMultiplosNodsEfeitoAcustico, cmbMamasMultiplosNodsEfeitoAcustico);
-        VELMORA_VINCULAR(f, chbMamasImplantesNormais, chbMamasImplantesDobras, chbMamasImplantesRoturaIntracapsular,
-                         chbMamasImplantesRoturaExtracapsular, chbMamasImplantesConteudoHeterogeneo, cbMamasImplantesDobras,
-                         cbMamasProteseRoturaIntracapsularLado, cbMamasProteseRoturaExtracapsularLado, cbMamasImplantesConteudoHeterogeneo,
-                         chbCitarTipodeImplante, cbCitarTipoDeImplante);
-        VELMORA_VINCULAR(f, rbMamasEctasiasDuctaisAusentes, rbMamasEctasiasDuctaisAnecoicasDIR, rbMamasEctasiasDuctaisAnecoicasESQ,
-                         rbMamasEctasiasDuctaisAnecoicasBILAT, rbMamasEctasiasDuctaisHipoecogenicasDIR, rbMamasEctasiasDuctaisHipoecogenicasESQ,
-                         rbMamasEctasiasDuctaisHipoecogenicasBILAT);
-        VELMORA_VINCULAR(f, rbGinecomastiaNaoCitar, rbGinecomastiaAusente, rbGinecomastiaBilateral, rbGinecomastiaDireita, rbGinecomastiaEsquerda,
-                         rbPseudoginecomastia);
-        VELMORA_VINCULAR(f, chbMamasCitarPlanosMuscularesNormais, chbMamasCitarAxilas, rbMamasCitarAusenciaDeLinfonodomegalias);
         // The frame's own "não comparar" (named "rbNaoComparar3" in this form).
         rbNaoComparar3 = f.rbNaoComparar;
         VELMORA_VINCULAR(f, rbCistoConcordaComMamografia, rbNoduloConcordaComMamografia, rbCistoEstavel, rbNoduloEstavel,
                          chbCitarDataMamografiaCisto, chbCitarDataMamografiaNodulo, chbCistoEstavelCitarData, chbNoduloEstavelCitarData);
         VELMORA_VINCULAR(f, dtpMamografiaCisto, dtpMamografiaNodulo, dtpCistoEstavelData, dtpNoduloEstavelData);
-        VELMORA_VINCULAR(f, chbMamasAusenciaDeAchadosNaAreaDaQueixa, chbMamasAusenciaDeAchadosSubjacentesACicatriz,
-                         cbMamasAusenciaDeAchadosSubjacentesACicatrizLado, chbMamasRessaltarLimitacoesDoMetodo,
-                         chbMamasMamografiaNaoDisponivelParaEstudoDirigido, cbUSMamasBIRADS);
     }
 
     QCheckBox *chbMamasDescreverMotivoDoExame, *chbMamasRotina, *chbMamasControleDeNodulo, *chbMamasControleDeCisto,
