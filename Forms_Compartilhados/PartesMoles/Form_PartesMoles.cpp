@@ -201,7 +201,7 @@ void TFormPartesMoles::construirPaineis(const GruposRepetidos &grupos)
                   "líquido anecogênico com finos debris|líquido anecogênico|líquido hipoecogênico|material heterogêneo", 260)
                 .desabilitada()});
     // The whole area list shows at once when open.
-    controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setMaxVisibleItems(30);
+    m_laudo->cbCitarAreaExaminadaLocal->setMaxVisibleItems(30);
     grupo->setGeometry(0, 0, kLarguraDosPaineis, grupo->height());
 }
 
@@ -210,10 +210,10 @@ void TFormPartesMoles::adicionarRegras(const GruposRepetidos &grupos)
     using C = RegraDeInterlock::Condicao;
     // The area: the box enables both choices; each choice enables its own list or edit.
     const auto habilitarArea = [this] {
-        auto *local = controle<QRadioButton>(QStringLiteral("rbCitarAreaExaminadaLocal"));
+        auto *local = m_laudo->rbCitarAreaExaminadaLocal;
         auto *outro = controle<QRadioButton>(QStringLiteral("rbCitarAreaExaminadaLocalOutro"));
-        controle<QWidget>(QStringLiteral("edtCitarAreaExaminadaLocalOutro"))->setEnabled(habilitado(outro) && outro->isChecked());
-        controle<QWidget>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setEnabled(habilitado(local) && local->isChecked());
+        m_laudo->edtCitarAreaExaminadaLocalOutro->setEnabled(habilitado(outro) && outro->isChecked());
+        m_laudo->cbCitarAreaExaminadaLocal->setEnabled(habilitado(local) && local->isChecked());
     };
     interlocks().adicionar({{.nome = "chbCitarAreaExaminadaClick", .gatilho = "chbCitarAreaExaminada",
                              .habilita = {"rbCitarAreaExaminadaLocal", "rbCitarAreaExaminadaLocalOutro"},
@@ -224,7 +224,7 @@ void TFormPartesMoles::adicionarRegras(const GruposRepetidos &grupos)
                                habilitarArea();
                                // A typed area: the list no longer names one.
                                if (controle<QRadioButton>(QStringLiteral("rbCitarAreaExaminadaLocalOutro"))->isChecked())
-                                   controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setCurrentIndex(-1);
+                                   m_laudo->cbCitarAreaExaminadaLocal->setCurrentIndex(-1);
                                cbCitarAreaExaminadaLocalChange();
                            });
     interlocks().registrar(QStringLiteral("cbCitarAreaExaminadaLocalChange"), QStringLiteral("cbCitarAreaExaminadaLocal"),
@@ -276,13 +276,13 @@ void TFormPartesMoles::adicionarRegras(const GruposRepetidos &grupos)
         gbHemitoraxEsqClick();
         return false;
     });
-    registrarPressao(controle<QWidget>(QStringLiteral("chbCitarAusenciaDeMassasOuColecoes")),
+    registrarPressao(m_laudo->chbCitarAusenciaDeMassasOuColecoes,
                      [this] { return chbCitarAusenciaDeMassasOuColecoesMouseDown(); });
 }
 
 void TFormPartesMoles::cbCitarAreaExaminadaLocalChange()
 {
-    auto *lista = controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"));
+    auto *lista = m_laudo->cbCitarAreaExaminadaLocal;
     const QString area = lista->currentText();
     const bool ativa = habilitado(lista);
     const bool direito = ativa && (area == Areas().at(1) || area == Areas().at(0));
@@ -314,7 +314,7 @@ void TFormPartesMoles::gbHemitoraxEsqClick()
 
 bool TFormPartesMoles::chbCitarAusenciaDeMassasOuColecoesMouseDown()
 {
-    if (controle<QCheckBox>(QStringLiteral("chbCitarAusenciaDeMassasOuColecoes"))->isChecked())
+    if (m_laudo->chbCitarAusenciaDeMassasOuColecoes->isChecked())
         return false;
     bool derrame = false;
     for (const ControlesDoLaudo::LadoDoTorax &l : m_laudo->lados)

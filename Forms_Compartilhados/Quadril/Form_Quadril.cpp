@@ -99,8 +99,7 @@ QWidget *TFormQuadril::construirTipoDeExame(QWidget *faixa)
     TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Tipo de exame"), 60);
     registrarPainelFixo(painel);
     grupo->setFixedWidth(260);
-    TConstrutorDeSecao(*this, painel->corpo()).construir({espaco(10), listaFixa("cbUsQuadrilSubtipo", Subtipos().join(QLatin1Char('|')), 200)});
-    cbUsQuadrilSubtipo = controle<QComboBox>(QStringLiteral("cbUsQuadrilSubtipo"));
+    TConstrutorDeSecao(*this, painel->corpo()).construir({espaco(10), listaFixa(VELMORA_CONTROLE(cbUsQuadrilSubtipo), Subtipos().join(QLatin1Char('|')), 200)});
     return grupo;
 }
 
