@@ -87,7 +87,7 @@ void TWPRichText::ajustarLarguraAoPapel()
     const int largura = qRound(m_pagina.tamanhoEmPixels().width());
     if (lineWrapColumnOrWidth() != largura)
         setLineWrapColumnOrWidth(largura);
-    m_pagina.aplicarAoDocumento(document());
+    aplicarPagina();
     calcularZoom();
     ajustarBarras();
     viewport()->update();
@@ -238,9 +238,42 @@ void TWPRichText::novoParagrafo()
 
 void TWPRichText::reformatar()
 {
-    m_pagina.aplicarAoDocumento(document());
+    aplicarPagina();
+    // Put off, the whole page is laid out anew when the layout comes back.
+    if (m_layoutsAdiados > 0)
+        return;
     document()->markContentsDirty(0, document()->characterCount());
     ajustarBarras();
+}
+
+void TWPRichText::aplicarPagina()
+{
+    if (m_layoutsAdiados == 0) {
+        m_pagina.aplicarAoDocumento(document());
+        return;
+    }
+    // A page without size is never laid out (QTextDocumentLayout waits for one).
+    m_pagina.aplicarMargensAoDocumento(document());
+    if (!document()->pageSize().isNull())
+        document()->setPageSize(QSizeF(0, 0));
+}
+
+TWPRichText::LayoutAdiado::LayoutAdiado(TWPRichText *editor)
+    : m_editor(editor)
+{
+    if (m_editor->m_layoutsAdiados++ == 0)
+        m_editor->document()->setPageSize(QSizeF(0, 0));
+}
+
+TWPRichText::LayoutAdiado::~LayoutAdiado()
+{
+    if (--m_editor->m_layoutsAdiados > 0)
+        return;
+    // Giving the page its size back lays the whole document out, once.
+    m_editor->m_pagina.aplicarAoDocumento(m_editor->document());
+    m_editor->calcularZoom();
+    m_editor->ajustarBarras();
+    m_editor->viewport()->update();
 }
 
 QString TWPRichText::textoVisivel() const

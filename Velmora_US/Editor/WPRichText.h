@@ -128,6 +128,22 @@ public:
     };
     bool emLote() const { return m_lotes > 0; }
 
+    // Edits by the program that would each lay the whole page out again (a report handed off is
+    // cleared, read, given its closing text and reformatted): while one of these lasts the
+    // document is not laid out, and the page is laid out once when the outermost one ends. The
+    // view shows nothing new meanwhile, so nothing may wait for a layout inside one.
+    class LayoutAdiado
+    {
+    public:
+        explicit LayoutAdiado(TWPRichText *editor);
+        ~LayoutAdiado();
+        LayoutAdiado(const LayoutAdiado &) = delete;
+        LayoutAdiado &operator=(const LayoutAdiado &) = delete;
+
+    private:
+        TWPRichText *m_editor;
+    };
+
 signals:
     // The outermost run of edits (LoteDeEdicao) ended.
     void loteTerminado();
@@ -171,6 +187,9 @@ private slots:
 
 private:
     int m_lotes = 0;
+    int m_layoutsAdiados = 0;
+    // The page's size and margins on the document; while the layout is put off, the margins only.
+    void aplicarPagina();
     enum class Tabulacao { Padrao, DoArquivo };
     void prepararDocumento(Tabulacao tabulacao = Tabulacao::Padrao);
     void ajustarLarguraAoPapel();

@@ -70,6 +70,8 @@ void TWPRichText::aoPedirAtualizacao()
 
 void TWPRichText::aoPedirVisibilidade(const QRectF &retanguloNoDocumento)
 {
+    if (m_layoutsAdiados > 0)
+        return;
     ajustarBarras();
     const QPointF inicio = paraTela(retanguloNoDocumento.topLeft());
     const QRectF r(inicio, retanguloNoDocumento.size() * m_zoom);
@@ -225,6 +227,9 @@ void TWPRichText::calcularZoom()
 
 void TWPRichText::ajustarBarras()
 {
+    // A page without size counts no pages: the bars follow when the layout comes back.
+    if (m_layoutsAdiados > 0)
+        return;
     const QSizeF papel = document()->pageSize();
     const int paginas = numeroDePaginas();
     const double altura = kEspaco + paginas * (papel.height() * m_zoom + kEspaco);
@@ -240,6 +245,8 @@ void TWPRichText::ajustarBarras()
 
 void TWPRichText::avisarPaginas()
 {
+    if (m_layoutsAdiados > 0)
+        return;
     const int total = numeroDePaginas();
     const int atual = paginaDoCursor();
     if (total == m_paginasAvisadas && atual == m_paginaAvisada)
@@ -267,7 +274,7 @@ void TWPRichText::resizeEvent(QResizeEvent *evento)
 {
     QTextEdit::resizeEvent(evento);
     // QTextEdit may have laid the document out on an endless sheet again.
-    m_pagina.aplicarAoDocumento(document());
+    aplicarPagina();
     calcularZoom();
     ajustarBarras();
 }
@@ -304,7 +311,7 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
 {
     QTextDocument *doc = document();
     // Clearing the document gives it a new root frame without the page's margins.
-    m_pagina.aplicarAoDocumento(doc);
+    aplicarPagina();
 
     QPainter p(viewport());
     if (m_fundoDoTopo == m_fundoDaBase) {

@@ -93,6 +93,14 @@ QMarginsF ModeloDePagina::margensDoCorpo() const
 
 void ModeloDePagina::aplicarAoDocumento(QTextDocument *documento) const
 {
+    aplicarMargensAoDocumento(documento);
+    const QSizeF papel = tamanhoEmPixels();
+    if (documento->pageSize() != papel)
+        documento->setPageSize(papel);
+}
+
+void ModeloDePagina::aplicarMargensAoDocumento(QTextDocument *documento) const
+{
     const QSizeF papel = tamanhoEmPixels();
     QMarginsF m = margensDoCorpo();
     // The text keeps at least an inch of width and of height, whatever the margins say.
@@ -118,8 +126,6 @@ void ModeloDePagina::aplicarAoDocumento(QTextDocument *documento) const
         f.setBottomMargin(m.bottom());
         documento->rootFrame()->setFrameFormat(f);
     }
-    if (documento->pageSize() != papel)
-        documento->setPageSize(papel);
 }
 
 QPageLayout ModeloDePagina::layoutDePagina() const

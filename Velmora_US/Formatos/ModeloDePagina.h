@@ -126,6 +126,8 @@ public:
     // Lays `documento` out in pages of this paper: page size and the margins of its root frame
     // (those of margensDoCorpo).
     void aplicarAoDocumento(QTextDocument *documento) const;
+    // The margins alone, leaving the page size as it is.
+    void aplicarMargensAoDocumento(QTextDocument *documento) const;
 
     // The page for QPrinter and QPdfWriter (sizes and margins in points).
     QPageLayout layoutDePagina() const;

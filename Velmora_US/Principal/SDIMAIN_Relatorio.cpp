@@ -31,6 +31,8 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include <optional>
+
 namespace {
 
 const QLatin1String kVerdadeiro("true");
@@ -165,6 +167,8 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
         }
     }
 
+    // Cleared, read, closed and reformatted, the report is laid out once, at the end.
+    std::optional<TWPRichText::LayoutAdiado> semLayout(std::in_place, WPRichText1);
     WPRichText1->limpar();
     if (InserirCabecalhosNosLaudos == kVerdadeiro) {
         try {
@@ -214,6 +218,7 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     Busca_e_Preenche_Variaveis_Especiais();
     WPRichText1->reformatar();
     Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+    semLayout.reset();
     if (!anterior.isEmpty())
         substituirGuardandoOAnterior(anterior);
 

@@ -40,8 +40,9 @@ TEST(ExecutaPrograma, CadaFormaDeTerminar)
             continue;
         }
         EXPECT_EQ(r.terminouNormalmente, c.terminouNormalmente);
-        if (c.terminouNormalmente)
+        if (c.terminouNormalmente) {
             EXPECT_EQ(r.codigoDeSaida, c.codigo);
+        }
         EXPECT_EQ(r.saida, c.saida);
     }
 }

@@ -507,7 +507,7 @@ TEST_F(ServicoDeAtualizacao, PacoteAssinadoSemVersaoEhErroEFica)
 TEST_F(ServicoDeAtualizacao, ChaveDiferenteDeTrueNaoInstalaNemApaga)
 {
     const QByteArray deb = publicar();
-    for (const QByteArray valor : {QByteArray("True"), QByteArray("TRUE"), QByteArray("false"), QByteArray(""), QByteArray("yes")}) {
+    for (const QByteArray &valor : {QByteArray("True"), QByteArray("TRUE"), QByteArray("false"), QByteArray(""), QByteArray("yes")}) {
         SCOPED_TRACE(valor.toStdString());
         chave(valor);
         rodarCiclo();

@@ -4,17 +4,11 @@
 // off, and the same click in the running main window up to the report shown in the editor. Also
 // the creation of the form. Goal: under 10 ms per report.
 
-#include "AmbienteDeBenchmark.h"
-#include "Comum/Configuracoes.h"
+#include "BenchmarkDeExame.h"
 #include "DopplerArterialMMII/Form_DopplerArterialMMII.h"
-#include "Editor/WPRichText.h"
-#include "Moldura/SaidaDoLaudo.h"
-#include "Principal/SDIMAIN.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,55 +32,23 @@ void preencherOsDoisMembros(TFormDopplerArterialMMII &form)
 
 static void BM_LaudoArterialDosDoisMembros(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormDopplerArterialMMII form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencherOsDoisMembros(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormDopplerArterialMMII>(state, preencherOsDoisMembros);
 }
 BENCHMARK(BM_LaudoArterialDosDoisMembros)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoArterialAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    auto *form = qobject_cast<TFormDopplerArterialMMII *>(principal->formularioDeExame(QStringLiteral("TFormDopplerArterialMMII")));
-    form->FormPaint();
-    preencherOsDoisMembros(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormDopplerArterialMMII>(state, QStringLiteral("TFormDopplerArterialMMII"), preencherOsDoisMembros);
 }
 BENCHMARK(BM_LaudoArterialAteOEditor)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioArterial(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormDopplerArterialMMII form;
-        benchmark::DoNotOptimize(form.direito.pseudoColo);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormDopplerArterialMMII>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioArterial)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

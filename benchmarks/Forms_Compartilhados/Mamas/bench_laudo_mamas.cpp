@@ -4,18 +4,12 @@
 // the finished RTF text handed off, and the same click in the running main window up to the report
 // shown in the editor. Also the creation of the form. Goal: under 10 ms per report.
 
-#include "AmbienteDeBenchmark.h"
-#include "Comum/Configuracoes.h"
-#include "Editor/WPRichText.h"
+#include "BenchmarkDeExame.h"
 #include "Mamas/Form_Mamas.h"
-#include "Moldura/SaidaDoLaudo.h"
-#include "Principal/SDIMAIN.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
 
@@ -59,56 +53,23 @@ void preencherLaudoCompleto(TFormMamas &form)
 
 static void BM_LaudoMamasCompleto(benchmark::State &state)
 {
-    TSaidaRegistrada saida;
-    TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
-    bool aplicado = false;
-    TFormMamas form;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    preencherLaudoCompleto(form);
-    for (auto _ : state) {
-        form.btnGerarLaudo->click();
-        benchmark::DoNotOptimize(saida.laudosEntregues.last().size());
-        saida.laudosEntregues.clear();
-        saida.codigosEntregues.clear();
-    }
-    TSaidaDoLaudo::instalar(anterior);
+    BenchmarkDeExame::laudoEntregue<TFormMamas>(state, preencherLaudoCompleto);
 }
 BENCHMARK(BM_LaudoMamasCompleto)->Unit(benchmark::kMillisecond);
 
 static void BM_LaudoMamasAteOEditor(benchmark::State &state)
 {
-    // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
-    auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
-    principal->FormCreate();
-    // Its tab was never shown: reaching the form builds it.
-    auto *form = qobject_cast<TFormMamas *>(principal->formularioDeExame(QStringLiteral("TFormMamas")));
-    form->FormPaint();
-    preencherLaudoCompleto(*form);
-    for (auto _ : state) {
-        form->btnGerarLaudo->click();
-        benchmark::DoNotOptimize(principal->WPRichText1->document()->characterCount());
-    }
-    principal->hide();
-    delete principal;
+    BenchmarkDeExame::laudoAteOEditor<TFormMamas>(state, QStringLiteral("TFormMamas"), preencherLaudoCompleto);
 }
 BENCHMARK(BM_LaudoMamasAteOEditor)->Unit(benchmark::kMillisecond);
 
 static void BM_CriacaoDoFormularioMamas(benchmark::State &state)
 {
-    for (auto _ : state) {
-        TFormMamas form;
-        benchmark::DoNotOptimize(form.btnGerarLaudo);
-    }
+    BenchmarkDeExame::criacaoDoFormulario<TFormMamas>(state);
 }
 BENCHMARK(BM_CriacaoDoFormularioMamas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AmbienteDeBenchmark ambiente;
-    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
-    return AmbienteDeBenchmark::executar(argc, argv);
+    return BenchmarkDeExame::executar(argc, argv);
 }

@@ -170,9 +170,11 @@ TEST_F(FormCarotidasTeste, ReinicioComOsValoresDaParte)
     }
     EXPECT_TRUE(form->rbNaoComparar->isChecked());
     EXPECT_TRUE(form->gbComparacao->isHidden());
-    for (TCategoryPanel *p : form->findChildren<TCategoryPanel *>())
-        if (p->objectName().startsWith(QLatin1String("gb")))
+    for (TCategoryPanel *p : form->findChildren<TCategoryPanel *>()) {
+        if (p->objectName().startsWith(QLatin1String("gb"))) {
             EXPECT_FALSE(p->Collapsed()) << p->objectName().toStdString();
+        }
+    }
     EXPECT_FALSE(form->Velocidade_Foi_Informada);
 }
 

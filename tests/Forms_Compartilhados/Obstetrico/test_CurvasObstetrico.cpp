@@ -182,8 +182,9 @@ TEST(CurvasDeCrescimento, JanelasComoDesenhadas)
         EXPECT_TRUE(j->grafico()->legend()->markers(j->grafico()->series().first()).first()->isVisible());
         EXPECT_EQ(static_cast<QLineSeries *>(j->grafico()->series().first())->pen().width(), 2);
         // Where VELMORA_CAPTURAS names a folder, each window is also saved there as a picture.
-        if (const QString pasta = qEnvironmentVariable("VELMORA_CAPTURAS"); !pasta.isEmpty())
+        if (const QString pasta = qEnvironmentVariable("VELMORA_CAPTURAS"); !pasta.isEmpty()) {
             EXPECT_TRUE(j->grab().save(pasta + QLatin1Char('/') + QLatin1String(c.nome) + QStringLiteral(".png")));
+        }
         j->hide();
     }
 }

@@ -106,9 +106,11 @@ TEST_F(FormObstetricoTeste, LayoutsDosTresSubtiposEOrgaosCitados)
         // Every change of subtype unticks the conclusion boxes and the uterine nodule.
         EXPECT_FALSE(marcada("chbConcluirDesenvolvimentoNormal"));
         EXPECT_FALSE(marcada("chbUteroNoduloUnico"));
-        if (!c.doPrimeiro)
-            for (const QString &o : orgaos)
+        if (!c.doPrimeiro) {
+            for (const QString &o : orgaos) {
                 EXPECT_EQ(marcada(o.toUtf8().constData()), c.marcados.contains(o)) << o.toStdString();
+            }
+        }
     }
     subtipo(0);
     EXPECT_TRUE(marcada("chbUSObst1TrimCitar_o_SG"));
@@ -150,8 +152,9 @@ TEST_F(FormObstetricoTeste, IdadesERazoesEnquantoOMedicoDigita)
         criarFormulario();
         ajustar(c.ajustes);
         EXPECT_EQ(texto(c.rotulo), QString::fromLatin1(c.valor));
-        if (c.cor.isValid())
+        if (c.cor.isValid()) {
             EXPECT_EQ(cor(c.rotulo), c.cor);
+        }
     }
     // An edited measure turns black; the weight follows DBP and CA.
     criarFormulario();

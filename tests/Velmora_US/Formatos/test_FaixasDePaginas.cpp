@@ -315,8 +315,9 @@ TEST(FaixasDePaginas, BlocosFeitosNoEditorVoltamDoRtfEDoDocx)
         // RTF keeps the blocks themselves, but when odd pages have their own block and the block
         // of every page still shows on even pages: RTF has one right-page block, so that one
         // comes back as the even pages' block.
-        if (!(faixas.contains(F::Todas) && faixas.contains(F::Impares)))
+        if (!(faixas.contains(F::Todas) && faixas.contains(F::Impares))) {
             EXPECT_EQ(doRtf.blocos(), p.blocos());
+        }
     }
 }
 
@@ -456,8 +457,9 @@ TEST(FaixasDePaginas, FaixasSemBlocoNoPadraoVoltamDoNossoRtfEODocxMostraOsBlocos
                 EXPECT_EQ(doRtf.documentoDoBloco(parte, f)->toPlainText(), p.documentoDoBloco(parte, f)->toPlainText());
             }
         }
-        if (!(faixas.contains(F::Todas) && faixas.contains(F::Impares)))
+        if (!(faixas.contains(F::Todas) && faixas.contains(F::Impares))) {
             EXPECT_EQ(doRtf.blocos(), p.blocos());
+        }
         DocxWriter escritor;
         const ModeloDePagina doDocx = lerDocx(escritor.escrever(&corpo, p));
         for (int total = 1; total <= kPaginas; ++total) {

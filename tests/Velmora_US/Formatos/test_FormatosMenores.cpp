@@ -149,8 +149,9 @@ TEST(FormatosMenoresTeste, LidosDoLibreOfficeEEscritosDeVolta)
         const auto deDocx = lerDocx(escreverDocx(*doc));
         EXPECT_EQ(formatos(*deRtf, true), medidas) << escreverRtf(*doc).toStdString();
         EXPECT_EQ(formatos(*deDocx), kDoLibreOffice);
-        if (QLatin1String(nome) == u"docx")
+        if (QLatin1String(nome) == u"docx") {
             EXPECT_EQ(formatos(*deDocx, true), medidas);
+        }
     }
     // LibreOffice's hairline border and its distance, as each of its files gives them.
     EXPECT_TRUE(formatos(*rtf, true)[4].contains(QStringLiteral("{borda cima simples #ff0000 1/57}")));

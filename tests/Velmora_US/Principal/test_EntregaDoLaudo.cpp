@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <memory>
@@ -152,6 +153,33 @@ TEST_F(EntregaDoLaudoTeste, CabecalhoLaudoEncerramentoEOcultosNoEditorENaMemoria
     p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("ABDOM"));
     EXPECT_EQ(visivel(), QStringLiteral("Outro laudo.\nTexto final em ") + hoje());
     EXPECT_TRUE(p->WPRichText1->pagina().cabecalho.isEmpty());
+}
+
+// The hand-off lays the document out once, at its end: the editor comes out with the paper's
+// size, every page counted, the bars over all of them and the page count announced.
+TEST_F(EntregaDoLaudoTeste, LaudoLongoSaiPaginadoComoOPapel)
+{
+    gerarLaudo();
+    p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("ABDOM"));
+    TWPRichText *editor = p->WPRichText1;
+    int totalAnunciado = 0;
+    QObject::connect(editor, &TWPRichText::paginasMudaram, editor, [&](int, int total) { totalAnunciado = total; });
+
+    QString corpo;
+    for (int i = 1; i <= 150; ++i)
+        corpo += QStringLiteral("Par\\'e1grafo %1 do laudo longo.\\par ").arg(i);
+    gerarLaudo(corpo);
+    p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("ABDOM"));
+
+    QTextDocument *doc = editor->document();
+    EXPECT_EQ(doc->pageSize(), editor->pagina().tamanhoEmPixels());
+    const int paginas = doc->pageCount();
+    EXPECT_GE(paginas, 3);
+    EXPECT_EQ(editor->numeroDePaginas(), paginas);
+    EXPECT_EQ(totalAnunciado, paginas);
+    // The bar reaches the last page: its range covers all but one screen of the pages.
+    EXPECT_GT(editor->verticalScrollBar()->maximum(), int((paginas - 1) * doc->pageSize().height() * editor->zoom()));
+    EXPECT_TRUE(visivel().contains(QStringLiteral("Parágrafo 150 do laudo longo.")));
 }
 
 TEST_F(EntregaDoLaudoTeste, EncerramentosDoObstetricoEParagrafoFinal)
