@@ -21,6 +21,10 @@ LinhaDeControle medida(const QString &nome)
 {
     return comprimento(nome, 1.0, 48).limites(0.0, 100.0);
 }
+LinhaDeControle medida(const VinculoDeControle &campo)
+{
+    return comprimento(campo, 1.0, 48).limites(0.0, 100.0);
+}
 
 TFormularioDeExame::Descricao descricaoDosCotovelos()
 {
@@ -60,8 +64,6 @@ TFormCotovelos::TFormCotovelos(QWidget *parent)
     l.tituloEsquerdo = QStringLiteral("COTOVELO ESQUERDO:");
     l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
     m_lados = new TLadosDoFormulario(*this, l);
-    vincularLado(Lado::Direito);
-    vincularLado(Lado::Esquerdo);
     adicionarRegras();
     FormCreate();
 }
@@ -70,6 +72,10 @@ TFormCotovelos::TFormCotovelos(QWidget *parent)
 
 void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
 {
+    using C = RegraDeInterlock::Condicao;
+    using V = VinculoDeControle;
+    Cotovelo &c = m_cotovelos[lado == Lado::Direito ? 0 : 1];
+    RegrasDoLado &regras = m_regras[lado == Lado::Direito ? 0 : 1];
     const auto n = [lado](const QString &nome) { return nomeDoLado(nome, lado); };
     const auto painel = [&](const QString &nome, const QString &titulo, EstadoNoReset estado, const TabelaDeControles &tabela) {
         TCategoryPanel *p = g.adicionarPainel(n(nome), titulo, 100);
@@ -78,154 +84,116 @@ void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
         registrarPainelExpansivel(p, estado);
     };
-    // The two common tendons differ only in their names and in the epicondyle they name.
-    const auto tendaoComum = [&](const QString &t, const QString &epicondilite) -> TabelaDeControles {
+    // The two common tendons differ only in their names and in the epicondyle they name; the
+    // partial-rupture measures only with "rotura parcial medindo".
+    const auto tendaoComum = [&](const QString &t, const QString &epicondilite, Cotovelo::TendaoComum &m,
+                                 QList<RegraDeInterlock> &regrasDoTendao) -> TabelaDeControles {
         const QString r = QStringLiteral("nudTendao") + t + QStringLiteral("TendinopatiaComRoturaParcial");
+        const QString normal = n("rbTendao" + t + "Normal"), tendinopatia = n("rbTendao" + t + "TendinopatiaSemRotura"),
+                      roturaParcial = n("rbTendao" + t + "TendinopatiaComRoturaParcial");
+        const QStringList medidas = {n(r + "1"), n(r + "2"), n(r + "3")};
+        regrasDoTendao = {
+            {.nome = normal + "Click", .gatilho = normal, .seVerdadeira = {.desabilita = medidas}},
+            {.nome = tendinopatia + "Click", .gatilho = tendinopatia, .seVerdadeira = {.desabilita = medidas}},
+            {.nome = roturaParcial + "Click", .gatilho = roturaParcial, .seVerdadeira = {.habilita = medidas}},
+        };
         return {
-            radio(n("rbTendao" + t + "Normal"), "aspecto normal").marcada(),
-            linha(), radio(n("rbTendao" + t + "TendinopatiaSemRotura"), "tendinopatia sem rotura (i.e. \"" + epicondilite + "\")"),
-            linha(), radio(n("rbTendao" + t + "TendinopatiaComRoturaParcial"), "rotura parcial medindo"), medida(n(r + "1")), rotulo("x"),
-            medida(n(r + "2")), rotulo("x"), medida(n(r + "3")), unidade(n("lblUnidade" + t)),
-            linha(), caixa(n("chbTendao" + t + "PeqCalcif"), "pequenas calcificações junto à inserção"),
+            radio(V::chamado(m.normal, normal), "aspecto normal").marcada(),
+            linha(), radio(V::chamado(m.tendinopatia, tendinopatia), "tendinopatia sem rotura (i.e. \"" + epicondilite + "\")"),
+            linha(), radio(V::chamado(m.roturaParcial, roturaParcial), "rotura parcial medindo"), medida(V::chamado(m.rotura1, medidas[0])),
+            rotulo("x"), medida(V::chamado(m.rotura2, medidas[1])), rotulo("x"), medida(V::chamado(m.rotura3, medidas[2])),
+            unidade(n("lblUnidade" + t)),
+            linha(), caixa(V::chamado(m.pequenasCalcificacoes, n("chbTendao" + t + "PeqCalcif")), "pequenas calcificações junto à inserção"),
         };
     };
     painel(QStringLiteral("cpTendaoExtensores"), QStringLiteral("tendão comum dos extensores do antebraço"), EstadoNoReset::Expandido,
-           tendaoComum(QStringLiteral("Extensores"), QStringLiteral("epicondilite lateral")));
+           tendaoComum(QStringLiteral("Extensores"), QStringLiteral("epicondilite lateral"), c.extensores, regras.extensores));
     painel(QStringLiteral("cpTendaoFlexores"), QStringLiteral("tendão comum dos flexores do antebraço"), EstadoNoReset::Expandido,
-           tendaoComum(QStringLiteral("Flexores"), QStringLiteral("epicondilite medial")));
+           tendaoComum(QStringLiteral("Flexores"), QStringLiteral("epicondilite medial"), c.flexores, regras.flexores));
     painel(QStringLiteral("cpTendaoBiceps"), QStringLiteral("tendão do bíceps braquial"), EstadoNoReset::Expandido, {
-        radio(n("rbTendaoBicepsNormal"), "aspecto normal").marcada(),
-        linha(), radio(n("rbTendaoBicepsTendinopatiaSemRotura"), "tendinopatia sem rotura"),
-        linha(20), lista(n("cbTendaoBicepsTendinopatiaSemRotura"), kNaoCitarCalcificacoes + "|" + kCalcificacoesIntrasubstanciais, 235),
-        caixa(n("chbBicepsCitarMedidaCalcificacao"), "medindo"), medida(n("nudBicepsMedidaCalcificacao")),
+        radio(V::chamado(c.bicepsNormal, n("rbTendaoBicepsNormal")), "aspecto normal").marcada(),
+        linha(), radio(V::chamado(c.bicepsTendinopatia, n("rbTendaoBicepsTendinopatiaSemRotura")), "tendinopatia sem rotura"),
+        linha(20), lista(V::chamado(c.bicepsCalcificacoes, n("cbTendaoBicepsTendinopatiaSemRotura")),
+                         kNaoCitarCalcificacoes + "|" + kCalcificacoesIntrasubstanciais, 235),
+        caixa(V::chamado(c.bicepsCitarMedidaCalcificacao, n("chbBicepsCitarMedidaCalcificacao")), "medindo"),
+        medida(V::chamado(c.bicepsMedidaCalcificacao, n("nudBicepsMedidaCalcificacao"))),
         unidade(n("lblUnidadeBicepsCalcificacao")),
-        linha(), radio(n("rbTendaoBicepsTendinopatiaComRoturaParcial"), "rotura parcial medindo"),
-        medida(n("nudTendaoBicepsTendinopatiaComRoturaParcial1")), rotulo("x"), medida(n("nudTendaoBicepsTendinopatiaComRoturaParcial2")),
-        rotulo("x"), medida(n("nudTendaoBicepsTendinopatiaComRoturaParcial3")), unidade(n("lblUnidadeBicepsRoturaParcial")),
-        linha(), radio(n("rbTendaoBicepsTendinopatiaComRoturaCompleta"), "rotura completa com"),
-        medida(n("nudTendaoBicepsTendinopatiaComRoturaCompleta")), unidade(n("lblBicepsIntervalo"), " de intervalo"),
-        linha(20), caixa(n("chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao"), "com retração do coto"),
-        linha(), caixa(n("chbTendaoBicepsPeqCalcif"), "pequenas calcificações junto à inserção"),
+        linha(), radio(V::chamado(c.bicepsRoturaParcial, n("rbTendaoBicepsTendinopatiaComRoturaParcial")), "rotura parcial medindo"),
+        medida(V::chamado(c.bicepsRotura1, n("nudTendaoBicepsTendinopatiaComRoturaParcial1"))), rotulo("x"),
+        medida(V::chamado(c.bicepsRotura2, n("nudTendaoBicepsTendinopatiaComRoturaParcial2"))), rotulo("x"),
+        medida(V::chamado(c.bicepsRotura3, n("nudTendaoBicepsTendinopatiaComRoturaParcial3"))), unidade(n("lblUnidadeBicepsRoturaParcial")),
+        linha(), radio(V::chamado(c.bicepsRoturaCompleta, n("rbTendaoBicepsTendinopatiaComRoturaCompleta")), "rotura completa com"),
+        medida(V::chamado(c.bicepsIntervalo, n("nudTendaoBicepsTendinopatiaComRoturaCompleta"))), unidade(n("lblBicepsIntervalo"), " de intervalo"),
+        linha(20), caixa(V::chamado(c.bicepsRetracao, n("chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao")), "com retração do coto"),
+        linha(), caixa(V::chamado(c.bicepsPequenasCalcificacoes, n("chbTendaoBicepsPeqCalcif")), "pequenas calcificações junto à inserção"),
     });
     painel(QStringLiteral("cpTendaoTriceps"), QStringLiteral("tendão do tríceps braquial"), EstadoNoReset::Recolhido, {
-        radio(n("rbTendaoTricepsNormal"), "aspecto normal").marcada(),
-        linha(), radio(n("rbTendaoTricepsEntesofito"), "entesófito medindo"), medida(n("nudTendaoTricepsEntesofito")),
-        unidade(n("lblUnidadeTriceps")),
+        radio(V::chamado(c.tricepsNormal, n("rbTendaoTricepsNormal")), "aspecto normal").marcada(),
+        linha(), radio(V::chamado(c.tricepsEntesofito, n("rbTendaoTricepsEntesofito")), "entesófito medindo"),
+        medida(V::chamado(c.tricepsMedida, n("nudTendaoTricepsEntesofito"))), unidade(n("lblUnidadeTriceps")),
     });
     painel(QStringLiteral("cpLiquidoPeritendineo"), QStringLiteral("Líquido peritendíneo"), EstadoNoReset::Recolhido, {
         radio(n("rbCotoveloLiqPeritendineoAusente"), "ausente").marcada(), espaco(12),
-        radio(n("rbCotoveloLiqPeritendineoPresente"), "presente"),
+        radio(V::chamado(c.liquidoPeritendineoPresente, n("rbCotoveloLiqPeritendineoPresente")), "presente"),
     });
     painel(QStringLiteral("cpNervoUlnar"), QStringLiteral("Nervo ulnar"), EstadoNoReset::Recolhido, {
-        radio(n("rbNervoUlnarNormal"), "espessura normal").marcada(), espaco(12), radio(n("rbNervoUlnarEspessado"), "espessura aumentada"),
-        linha(), caixa(n("chbNervoUlnarSubluxacao"), "sofre subluxação durante manobra de flexão do cotovelo"),
-        linha(), caixa(n("chbNervoUlnarLuxacao"), "sofre luxação durante manobra de flexão do cotovelo"),
+        radio(n("rbNervoUlnarNormal"), "espessura normal").marcada(), espaco(12),
+        radio(V::chamado(c.nervoUlnarEspessado, n("rbNervoUlnarEspessado")), "espessura aumentada"),
+        linha(), caixa(V::chamado(c.nervoUlnarSubluxacao, n("chbNervoUlnarSubluxacao")), "sofre subluxação durante manobra de flexão do cotovelo"),
+        linha(), caixa(V::chamado(c.nervoUlnarLuxacao, n("chbNervoUlnarLuxacao")), "sofre luxação durante manobra de flexão do cotovelo"),
     });
     painel(QStringLiteral("cpBolsaOlecraniana"), QStringLiteral("Bolsa olecraniana"), EstadoNoReset::Recolhido, {
         radio(n("rbBolsaOlecranianaSemLiquido"), "sem líquido").marcada(), espaco(12),
-        radio(n("rbBolsaOlecranianaComLiquido"), "com líquido e espessamento parietal"),
+        radio(V::chamado(c.bolsaComLiquido, n("rbBolsaOlecranianaComLiquido")), "com líquido e espessamento parietal"),
     });
     painel(QStringLiteral("cpDerrameArticular"), QStringLiteral("Derrame articular"), EstadoNoReset::Recolhido, {
         radio(n("rbCotoveloDerrameArticularAusente"), "ausente").marcada(), espaco(12),
-        radio(n("rbCotoveloDerrameArticularPresente"), "presente"),
+        radio(V::chamado(c.derramePresente, n("rbCotoveloDerrameArticularPresente")), "presente"),
     });
-}
 
-void TFormCotovelos::vincularLado(Lado lado)
-{
-    Cotovelo &c = m_cotovelos[lado == Lado::Direito ? 0 : 1];
-    const auto x = [&]<typename T>(T *&ponteiro, const char *nome) { ponteiro = controle<T>(nomeDoLado(QLatin1String(nome), lado)); };
-    for (auto [t, nome] : {std::pair{&c.extensores, "Extensores"}, std::pair{&c.flexores, "Flexores"}}) {
-        const QString base = QStringLiteral("Tendao") + QLatin1String(nome);
-        const auto y = [&]<typename T>(T *&ponteiro, const QString &resto) { ponteiro = controle<T>(nomeDoLado(resto, lado)); };
-        y(t->normal, "rb" + base + "Normal");
-        y(t->tendinopatia, "rb" + base + "TendinopatiaSemRotura");
-        y(t->roturaParcial, "rb" + base + "TendinopatiaComRoturaParcial");
-        y(t->rotura1, "nud" + base + "TendinopatiaComRoturaParcial1");
-        y(t->rotura2, "nud" + base + "TendinopatiaComRoturaParcial2");
-        y(t->rotura3, "nud" + base + "TendinopatiaComRoturaParcial3");
-        y(t->pequenasCalcificacoes, "chb" + base + "PeqCalcif");
-    }
-    x(c.bicepsNormal, "rbTendaoBicepsNormal");
-    x(c.bicepsTendinopatia, "rbTendaoBicepsTendinopatiaSemRotura");
-    x(c.bicepsRoturaParcial, "rbTendaoBicepsTendinopatiaComRoturaParcial");
-    x(c.bicepsRoturaCompleta, "rbTendaoBicepsTendinopatiaComRoturaCompleta");
-    x(c.bicepsCalcificacoes, "cbTendaoBicepsTendinopatiaSemRotura");
-    x(c.bicepsCitarMedidaCalcificacao, "chbBicepsCitarMedidaCalcificacao");
-    x(c.bicepsMedidaCalcificacao, "nudBicepsMedidaCalcificacao");
-    x(c.bicepsRotura1, "nudTendaoBicepsTendinopatiaComRoturaParcial1");
-    x(c.bicepsRotura2, "nudTendaoBicepsTendinopatiaComRoturaParcial2");
-    x(c.bicepsRotura3, "nudTendaoBicepsTendinopatiaComRoturaParcial3");
-    x(c.bicepsIntervalo, "nudTendaoBicepsTendinopatiaComRoturaCompleta");
-    x(c.bicepsRetracao, "chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao");
-    x(c.bicepsPequenasCalcificacoes, "chbTendaoBicepsPeqCalcif");
-    x(c.tricepsNormal, "rbTendaoTricepsNormal");
-    x(c.tricepsEntesofito, "rbTendaoTricepsEntesofito");
-    x(c.tricepsMedida, "nudTendaoTricepsEntesofito");
-    x(c.liquidoPeritendineoPresente, "rbCotoveloLiqPeritendineoPresente");
-    x(c.nervoUlnarEspessado, "rbNervoUlnarEspessado");
-    x(c.nervoUlnarSubluxacao, "chbNervoUlnarSubluxacao");
-    x(c.nervoUlnarLuxacao, "chbNervoUlnarLuxacao");
-    x(c.bolsaComLiquido, "rbBolsaOlecranianaComLiquido");
-    x(c.derramePresente, "rbCotoveloDerrameArticularPresente");
+    // Biceps: each choice enables its own details and greys the others'; the calcification list
+    // then decides "medindo", and "medindo" its measure. A choice acts only when it becomes
+    // selected, so running every rule (creation, reset) leaves the selected choice's state.
+    const QStringList roturaParcial = {n("nudTendaoBicepsTendinopatiaComRoturaParcial1"), n("nudTendaoBicepsTendinopatiaComRoturaParcial2"),
+                                       n("nudTendaoBicepsTendinopatiaComRoturaParcial3")};
+    const QStringList roturaCompleta = {n("nudTendaoBicepsTendinopatiaComRoturaCompleta"), n("chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao"),
+                                        n("lblBicepsIntervalo")};
+    const QStringList listaDeCalcificacoes = {n("cbTendaoBicepsTendinopatiaSemRotura")};
+    const QString regraDaLista = n("cbTendaoBicepsTendinopatiaSemRotura") + "Change";
+    const QString citarMedida = n("chbBicepsCitarMedidaCalcificacao");
+    const auto regra = [&](const QString &gatilho, AcoesDaRegra acoes, const QStringList &executa = {}) {
+        return RegraDeInterlock{.nome = gatilho + "Click", .gatilho = gatilho, .seVerdadeira = std::move(acoes), .executa = executa};
+    };
+    regras.demais = {
+        regra(n("rbTendaoBicepsNormal"), {.desabilita = roturaParcial + listaDeCalcificacoes + roturaCompleta}, {regraDaLista}),
+        regra(n("rbTendaoBicepsTendinopatiaSemRotura"), {.habilita = listaDeCalcificacoes, .desabilita = roturaParcial + roturaCompleta},
+              {regraDaLista}),
+        regra(n("rbTendaoBicepsTendinopatiaComRoturaParcial"), {.habilita = roturaParcial, .desabilita = listaDeCalcificacoes + roturaCompleta},
+              {regraDaLista}),
+        regra(n("rbTendaoBicepsTendinopatiaComRoturaCompleta"), {.habilita = roturaCompleta, .desabilita = roturaParcial + listaDeCalcificacoes},
+              {regraDaLista}),
+        {.nome = regraDaLista, .gatilho = listaDeCalcificacoes.first(), .condicao = C::TextoEntreEHabilitada,
+         .textos = {kCalcificacoesIntrasubstanciais}, .habilita = {citarMedida}, .executa = {citarMedida + "Click"}},
+        {.nome = citarMedida + "Click", .gatilho = citarMedida, .condicao = C::MarcadaEHabilitada,
+         .habilita = {n("nudBicepsMedidaCalcificacao"), n("lblUnidadeBicepsCalcificacao")}},
+        // Triceps: the enthesophyte measure only with "entesófito medindo".
+        regra(n("rbTendaoTricepsNormal"), {.desabilita = {n("nudTendaoTricepsEntesofito")}}),
+        regra(n("rbTendaoTricepsEntesofito"), {.habilita = {n("nudTendaoTricepsEntesofito")}}),
+        // Ulnar nerve: subluxation and luxation exclude each other.
+        regra(n("chbNervoUlnarLuxacao"), {.desmarca = {n("chbNervoUlnarSubluxacao")}}),
+        regra(n("chbNervoUlnarSubluxacao"), {.desmarca = {n("chbNervoUlnarLuxacao")}}),
+    };
 }
 
 // ---- Interlocks -----------------------------------------------------------------------------------------
 
 void TFormCotovelos::adicionarRegras()
 {
-    using C = RegraDeInterlock::Condicao;
-    const std::vector<QStringList> lados = {{QStringLiteral("D")}, {QStringLiteral("E")}};
-
-    // Common tendons: the partial-rupture measures only with "rotura parcial medindo".
-    std::vector<QStringList> tendoes;
-    for (const char *t : {"Extensores", "Flexores"})
-        for (const QStringList &l : lados)
-            tendoes.push_back({QLatin1String(t), l.first()});
-    const QStringList roturaComum = {"nudTendao%1TendinopatiaComRoturaParcial1%2", "nudTendao%1TendinopatiaComRoturaParcial2%2",
-                                     "nudTendao%1TendinopatiaComRoturaParcial3%2"};
-    interlocks().adicionar(TInterlocks::repetir(tendoes, {
-        {.nome = "rbTendao%1Normal%2Click", .gatilho = "rbTendao%1Normal%2", .seVerdadeira = {.desabilita = roturaComum}},
-        {.nome = "rbTendao%1TendinopatiaSemRotura%2Click", .gatilho = "rbTendao%1TendinopatiaSemRotura%2",
-         .seVerdadeira = {.desabilita = roturaComum}},
-        {.nome = "rbTendao%1TendinopatiaComRoturaParcial%2Click", .gatilho = "rbTendao%1TendinopatiaComRoturaParcial%2",
-         .seVerdadeira = {.habilita = roturaComum}},
-    }));
-
-    // Biceps: each choice enables its own details and greys the others'; the calcification list
-    // then decides "medindo", and "medindo" its measure. A choice acts only when it becomes
-    // selected, so running every rule (creation, reset) leaves the selected choice's state.
-    const QStringList roturaParcial = {"nudTendaoBicepsTendinopatiaComRoturaParcial1%1", "nudTendaoBicepsTendinopatiaComRoturaParcial2%1",
-                                       "nudTendaoBicepsTendinopatiaComRoturaParcial3%1"};
-    const QStringList roturaCompleta = {"nudTendaoBicepsTendinopatiaComRoturaCompleta%1", "chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%1",
-                                        "lblBicepsIntervalo%1"};
-    const QStringList listaDeCalcificacoes = {"cbTendaoBicepsTendinopatiaSemRotura%1"};
-    const QStringList regraDaLista = {"cbTendaoBicepsTendinopatiaSemRotura%1Change"};
-    interlocks().adicionar(TInterlocks::repetir(lados, {
-        {.nome = "rbTendaoBicepsNormal%1Click", .gatilho = "rbTendaoBicepsNormal%1",
-         .seVerdadeira = {.desabilita = roturaParcial + listaDeCalcificacoes + roturaCompleta}, .executa = regraDaLista},
-        {.nome = "rbTendaoBicepsTendinopatiaSemRotura%1Click", .gatilho = "rbTendaoBicepsTendinopatiaSemRotura%1",
-         .seVerdadeira = {.habilita = listaDeCalcificacoes, .desabilita = roturaParcial + roturaCompleta}, .executa = regraDaLista},
-        {.nome = "rbTendaoBicepsTendinopatiaComRoturaParcial%1Click", .gatilho = "rbTendaoBicepsTendinopatiaComRoturaParcial%1",
-         .seVerdadeira = {.habilita = roturaParcial, .desabilita = listaDeCalcificacoes + roturaCompleta}, .executa = regraDaLista},
-        {.nome = "rbTendaoBicepsTendinopatiaComRoturaCompleta%1Click", .gatilho = "rbTendaoBicepsTendinopatiaComRoturaCompleta%1",
-         .seVerdadeira = {.habilita = roturaCompleta, .desabilita = roturaParcial + listaDeCalcificacoes}, .executa = regraDaLista},
-        {.nome = "cbTendaoBicepsTendinopatiaSemRotura%1Change", .gatilho = "cbTendaoBicepsTendinopatiaSemRotura%1",
-         .condicao = C::TextoEntreEHabilitada, .textos = {kCalcificacoesIntrasubstanciais},
-         .habilita = {"chbBicepsCitarMedidaCalcificacao%1"}, .executa = {"chbBicepsCitarMedidaCalcificacao%1Click"}},
-        {.nome = "chbBicepsCitarMedidaCalcificacao%1Click", .gatilho = "chbBicepsCitarMedidaCalcificacao%1", .condicao = C::MarcadaEHabilitada,
-         .habilita = {"nudBicepsMedidaCalcificacao%1", "lblUnidadeBicepsCalcificacao%1"}},
-        // Triceps: the enthesophyte measure only with "entesófito medindo".
-        {.nome = "rbTendaoTricepsNormal%1Click", .gatilho = "rbTendaoTricepsNormal%1",
-         .seVerdadeira = {.desabilita = {"nudTendaoTricepsEntesofito%1"}}},
-        {.nome = "rbTendaoTricepsEntesofito%1Click", .gatilho = "rbTendaoTricepsEntesofito%1",
-         .seVerdadeira = {.habilita = {"nudTendaoTricepsEntesofito%1"}}},
-        // Ulnar nerve: subluxation and luxation exclude each other.
-        {.nome = "chbNervoUlnarLuxacao%1Click", .gatilho = "chbNervoUlnarLuxacao%1",
-         .seVerdadeira = {.desmarca = {"chbNervoUlnarSubluxacao%1"}}},
-        {.nome = "chbNervoUlnarSubluxacao%1Click", .gatilho = "chbNervoUlnarSubluxacao%1",
-         .seVerdadeira = {.desmarca = {"chbNervoUlnarLuxacao%1"}}},
-    }));
+    for (QList<RegraDeInterlock> RegrasDoLado::*tendao : {&RegrasDoLado::extensores, &RegrasDoLado::flexores})
+        for (const RegrasDoLado &r : m_regras)
+            interlocks().adicionar(r.*tendao);
+    for (const RegrasDoLado &r : m_regras)
+        interlocks().adicionar(r.demais);
 }
 
 // ---- Life cycle ---------------------------------------------------------------------------------------

@@ -63,8 +63,8 @@ protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
 
 private:
+    // One elbow's panels, binding its members, and its rules (kept for adicionarRegras()).
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
-    void vincularLado(Lado lado);
     void adicionarRegras();
     // Report (Form_Cotovelos_Laudo.cpp): one elbow's findings and its conclusion items.
     void escreverAchados(TGeradorDeLaudo &g, Lado lado) const;
@@ -72,4 +72,10 @@ private:
 
     TLadosDoFormulario *m_lados = nullptr;
     std::array<Cotovelo, 2> m_cotovelos{};
+    // The rules each side's rows come with, registered once both sides are built: the common
+    // tendons' of both sides first, then the rest of the right side and of the left.
+    struct RegrasDoLado {
+        QList<RegraDeInterlock> extensores, flexores, demais;
+    };
+    std::array<RegrasDoLado, 2> m_regras;
 };

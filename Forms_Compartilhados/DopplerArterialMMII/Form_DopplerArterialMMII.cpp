@@ -73,8 +73,6 @@ TFormDopplerArterialMMII::TFormDopplerArterialMMII(QWidget *parent)
     rbDopplerArterialMIE = m_lados->rbEsquerdo;
     rbDopplerArterialMMII = m_lados->rbBilateral;
     construirParede();
-    vincular(Lado::Direito);
-    vincular(Lado::Esquerdo);
     adicionarRegras();
     FormCreate();
 }
@@ -100,18 +98,19 @@ void TFormDopplerArterialMMII::construirParede()
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupParede"), topo);
     TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Parede arterial"), 60);
     TConstrutorDeSecao construtor(*this, painel->corpo());
-    construtor.construir({caixa("chbDopplerArterialPlacasDifusas", "Placas calcificadas distribuídas em todos os segmentos avaliados")});
+    construtor.construir({caixa(VELMORA_CONTROLE(chbDopplerArterialPlacasDifusas), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
     painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
     grupo->ajustarAltura();
     registrarPainelFixo(painel);
     fileira->addWidget(grupoDoLado, 1, Qt::AlignTop);
     fileira->addWidget(grupo, 1, Qt::AlignTop);
     static_cast<QVBoxLayout *>(faixa->layout())->insertWidget(0, topo);
-    VELMORA_VINCULAR(*this, chbDopplerArterialPlacasDifusas);
 }
 
 void TFormDopplerArterialMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
 {
+    using V = VinculoDeControle;
+    Membro &m = lado == Lado::Direito ? direito : esquerdo;
     const QString S = letraDoLado(lado);
     // The two columns hold the same sections: a stopping message names the leg.
     const QString membro = lado == Lado::Direito ? QStringLiteral(" (membro inferior direito)") : QStringLiteral(" (membro inferior esquerdo)");
@@ -124,7 +123,7 @@ void TFormDopplerArterialMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
         for (size_t a = 0; a < kArterias; ++a) {
             if (a > 0 && a % 2 == 0)
                 t.push_back(linha());
-            LinhaDeControle c = caixa(caixaDaArteria(achado, a, S), u(kArteriasDoLaudo[a].legenda));
+            LinhaDeControle c = caixa(V::chamado(m.arterias[achado][a], caixaDaArteria(achado, a, S)), u(kArteriasDoLaudo[a].legenda));
             t.push_back(a % 2 == 0 ? c.com(170) : c);
         }
         TCategoryPanel *p = g.adicionarPainel(u(kPaineisDeAchado[achado].painel) + S, u(kPaineisDeAchado[achado].titulo), 60);
@@ -136,18 +135,22 @@ void TFormDopplerArterialMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
 
     const std::vector<std::pair<QString, TabelaDeControles>> sitios = {
         {QStringLiteral("Aneurisma"),
-         {lista("cbDopplerArtAneurisma" + S, "não citar|poplítea|femoral comum|femoral superficial|femoral profunda", 170),
-          espaco(12), caixa("chbAneurismaTrombo" + S, "trombo parietal"),
-          linha(), rotulo("T:", "lblAneurisma" + S + "1"), comprimento("nudAneurisma" + S + "1", 2.0, 52).limites(0, 100).naMensagem(aneurisma), espaco(8),
-          rotulo("L:", "lblAneurisma" + S + "2"), comprimento("nudAneurisma" + S + "2", 3.0, 52).limites(0, 100).naMensagem(aneurisma),
+         {lista(V::chamado(m.aneurisma, "cbDopplerArtAneurisma" + S), "não citar|poplítea|femoral comum|femoral superficial|femoral profunda", 170),
+          espaco(12), caixa(V::chamado(m.trombo, "chbAneurismaTrombo" + S), "trombo parietal"),
+          linha(), rotulo("T:", "lblAneurisma" + S + "1"),
+          comprimento(V::chamado(m.aneurismaT, "nudAneurisma" + S + "1"), 2.0, 52).limites(0, 100).naMensagem(aneurisma), espaco(8),
+          rotulo("L:", "lblAneurisma" + S + "2"), comprimento(V::chamado(m.aneurismaL, "nudAneurisma" + S + "2"), 3.0, 52).limites(0, 100).naMensagem(aneurisma),
           unidade("lblUnidadeAneurisma" + S)}},
         {QStringLiteral("Pseudoaneurisma"),
-         {lista("cbDopplerArtPseudoAneurisma" + S, "não citar|femoral comum|femoral superficial|ilíaca externa", 170),
-          linha(), rotulo("T:", "lblPseudoAneurisma" + S + "1"), comprimento("nudPseudoAneurisma" + S + "1", 2.0, 52).limites(0, 100).naMensagem(pseudo), espaco(8),
-          rotulo("L:", "lblPseudoAneurisma" + S + "2"), comprimento("nudPseudoAneurisma" + S + "2", 3.0, 52).limites(0, 100).naMensagem(pseudo),
+         {lista(V::chamado(m.pseudoaneurisma, "cbDopplerArtPseudoAneurisma" + S), "não citar|femoral comum|femoral superficial|ilíaca externa", 170),
+          linha(), rotulo("T:", "lblPseudoAneurisma" + S + "1"),
+          comprimento(V::chamado(m.pseudoT, "nudPseudoAneurisma" + S + "1"), 2.0, 52).limites(0, 100).naMensagem(pseudo), espaco(8),
+          rotulo("L:", "lblPseudoAneurisma" + S + "2"),
+          comprimento(V::chamado(m.pseudoL, "nudPseudoAneurisma" + S + "2"), 3.0, 52).limites(0, 100).naMensagem(pseudo),
           unidade("lblUnidadePseudoAneurisma" + S), espaco(16), rotulo("colo", "lblPseudoAneurisma" + S + "Colo"),
-          comprimento("nudPseudoAneurisma" + S + "Colo", 0.5, 52).limites(0, 100).naMensagem(pseudo), unidade("lblUnidadePseudoAneurisma" + S + "Colo"),
-          linha(), caixa("chbCitarSoPseudoAneurisma" + S, "o exame é só para pesquisa de pseudoaneurisma")}},
+          comprimento(V::chamado(m.pseudoColo, "nudPseudoAneurisma" + S + "Colo"), 0.5, 52).limites(0, 100).naMensagem(pseudo),
+          unidade("lblUnidadePseudoAneurisma" + S + "Colo"),
+          linha(), caixa(V::chamado(m.somentePseudoaneurisma, "chbCitarSoPseudoAneurisma" + S), "o exame é só para pesquisa de pseudoaneurisma")}},
     };
     for (const auto &[titulo, tabela] : sitios) {
         TCategoryPanel *p = g.adicionarPainel("gb" + titulo + S, titulo, 60);
@@ -156,24 +159,6 @@ void TFormDopplerArterialMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
         registrarPainelExpansivel(p, EstadoNoReset::Recolhido);
     }
-}
-
-void TFormDopplerArterialMMII::vincular(Lado lado)
-{
-    Membro &m = lado == Lado::Direito ? direito : esquerdo;
-    const QString S = letraDoLado(lado);
-    for (size_t achado = 0; achado < 3; ++achado)
-        for (size_t a = 0; a < kArterias; ++a)
-            m.arterias[achado][a] = controle<QCheckBox>(caixaDaArteria(achado, a, S));
-    m.aneurisma = controle<QComboBox>("cbDopplerArtAneurisma" + S);
-    m.pseudoaneurisma = controle<QComboBox>("cbDopplerArtPseudoAneurisma" + S);
-    m.trombo = controle<QCheckBox>("chbAneurismaTrombo" + S);
-    m.somentePseudoaneurisma = controle<QCheckBox>("chbCitarSoPseudoAneurisma" + S);
-    m.aneurismaT = controle<TCampoNumerico>("nudAneurisma" + S + "1");
-    m.aneurismaL = controle<TCampoNumerico>("nudAneurisma" + S + "2");
-    m.pseudoT = controle<TCampoNumerico>("nudPseudoAneurisma" + S + "1");
-    m.pseudoL = controle<TCampoNumerico>("nudPseudoAneurisma" + S + "2");
-    m.pseudoColo = controle<TCampoNumerico>("nudPseudoAneurisma" + S + "Colo");
 }
 
 // ---- Interlocks -------------------------------------------------------------------------------------------
@@ -200,14 +185,16 @@ void TFormDopplerArterialMMII::adicionarRegras()
 
 void TFormDopplerArterialMMII::adicionarRegrasDoLado(Lado lado)
 {
+    const Membro &m = membro(lado);
     const QString S = letraDoLado(lado);
     QList<RegraDeInterlock> regras;
     // Impede_Assinalar_Arterias_Redundantes: one artery of one leg holds one finding at most.
+    const auto nome = [&m](size_t achado, size_t a) { return m.arterias[achado][a]->objectName(); };
     for (size_t a = 0; a < kArterias; ++a)
         for (size_t achado = 0; achado < 3; ++achado) {
-            const QString esta = caixaDaArteria(achado, a, S);
+            const QString esta = nome(achado, a);
             regras.append({.nome = esta + "Click", .gatilho = esta,
-                           .seVerdadeira = {.desmarca = {caixaDaArteria((achado + 1) % 3, a, S), caixaDaArteria((achado + 2) % 3, a, S)}}});
+                           .seVerdadeira = {.desmarca = {nome((achado + 1) % 3, a), nome((achado + 2) % 3, a)}}});
         }
     // A site cited opens its sizes; "não citar" closes them and leaves their values.
     regras.append({.nome = "cbDopplerArtAneurisma" + S + "Change", .gatilho = "cbDopplerArtAneurisma" + S,
@@ -221,8 +208,8 @@ void TFormDopplerArterialMMII::adicionarRegrasDoLado(Lado lado)
                                 "lblUnidadePseudoAneurisma" + S + "Colo", "lblPseudoAneurisma" + S + "Colo"}});
     interlocks().adicionar(regras);
     // The pseudoaneurysm-only mode is one choice of both legs: each box follows the other.
-    QCheckBox *este = controle<QCheckBox>("chbCitarSoPseudoAneurisma" + S);
-    QCheckBox *outro = controle<QCheckBox>("chbCitarSoPseudoAneurisma" + letraDoLado(lado == Lado::Direito ? Lado::Esquerdo : Lado::Direito));
+    QCheckBox *este = m.somentePseudoaneurisma;
+    QCheckBox *outro = membro(lado == Lado::Direito ? Lado::Esquerdo : Lado::Direito).somentePseudoaneurisma;
     interlocks().registrar(este->objectName() + QStringLiteral("Click"), este->objectName(), [este, outro] {
         if (outro->isChecked() != este->isChecked())
             marcar(outro, este->isChecked());

@@ -58,8 +58,8 @@ protected:
 
 private:
     void construirParede();
+    // One leg's panels, binding the members of its Membro.
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
-    void vincular(Lado lado);
     void adicionarRegras();
     void adicionarRegrasDoLado(Lado lado);
 

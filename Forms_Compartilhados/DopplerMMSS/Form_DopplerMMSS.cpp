@@ -95,8 +95,8 @@ TFormDopplerMMSS::TFormDopplerMMSS(QWidget *parent)
     rbDopplerMSE = m_lados->rbEsquerdo;
     rbDopplerMMSS = m_lados->rbBilateral;
     construirFAV();
-    vincular(Lado::Direito);
-    vincular(Lado::Esquerdo);
+    arrumarColuna(Lado::Direito);
+    arrumarColuna(Lado::Esquerdo);
     adicionarRegras();
     FormCreate();
     Reposiciona_Formularios();
@@ -142,8 +142,7 @@ QWidget *TFormDopplerMMSS::construirSubtipo(QWidget *faixa)
     registrarPainelFixo(p);
     grupo->setFixedWidth(kLarguraDaColuna);
     TConstrutorDeSecao(*this, p->corpo())
-        .construir({espaco(10), listaFixa("cbSubtipoDeExame", Subtipos().join(QLatin1Char('|')), 220).itemInicial(Subtipos().at(1))});
-    cbSubtipoDeExame = controle<QComboBox>(QStringLiteral("cbSubtipoDeExame"));
+        .construir({espaco(10), listaFixa(VELMORA_CONTROLE(cbSubtipoDeExame), Subtipos().join(QLatin1Char('|')), 220).itemInicial(Subtipos().at(1))});
     return grupo;
 }
 
@@ -172,25 +171,25 @@ void TFormDopplerMMSS::construirFAV()
     cpgFAV = new TCategoryPanelGroup(QStringLiteral("cpgFAV"), faixaDoTopo());
     faixaDoTopo()->layout()->addWidget(cpgFAV);
     cpFAV = painel(*cpgFAV, QStringLiteral("cpFAV"), QStringLiteral("Avaliação de FAV para Hemodiálise"),
-                   {caixa("chbFAVH", "presença de fístula"), listaFixa("cbTipoDeFAV", kTiposDeFAV, 260).desabilitada(),
-                    listaFixa("cbLocalDaFAV", "no punho|no antebraço|na fossa cubital|no braço", 130).desabilitada(),
-                    listaFixa("cbLadoDaFAV", "à direita|à esquerda", 95).desabilitada(),
-                    linha(), caixa("chbCalibreFAV", "com calibre de").desabilitada(),
-                    comprimento("nudCalibreFAV", 0.5).limites(0, 100).desabilitada(), unidade("lblUnidadeCalibreFAV").desabilitada(),
-                    espaco(12), caixa("chbFluxoFAV", "fluxo de").desabilitada(),
-                    numero("nudFluxoFAV", "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(), rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
-                    linha(), caixa("chbVelocidadeNaFAV", "Veloc. na anastomose:").com(170).desabilitada(),
-                    numero("nudVelocidadeNaFAV", "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
-                    espaco(12), caixa("chbVelocidadeNaArteria", "Veloc. na artéria aferente:").desabilitada(),
-                    numero("nudVelocidadeNaArteria", "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                   {caixa(VELMORA_CONTROLE(chbFAVH), "presença de fístula"), listaFixa(VELMORA_CONTROLE(cbTipoDeFAV), kTiposDeFAV, 260).desabilitada(),
+                    listaFixa(VELMORA_CONTROLE(cbLocalDaFAV), "no punho|no antebraço|na fossa cubital|no braço", 130).desabilitada(),
+                    listaFixa(VELMORA_CONTROLE(cbLadoDaFAV), "à direita|à esquerda", 95).desabilitada(),
+                    linha(), caixa(VELMORA_CONTROLE(chbCalibreFAV), "com calibre de").desabilitada(),
+                    comprimento(VELMORA_CONTROLE(nudCalibreFAV), 0.5).limites(0, 100).desabilitada(), unidade("lblUnidadeCalibreFAV").desabilitada(),
+                    espaco(12), caixa(VELMORA_CONTROLE(chbFluxoFAV), "fluxo de").desabilitada(),
+                    numero(VELMORA_CONTROLE(nudFluxoFAV), "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                    rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
+                    linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaFAV), "Veloc. na anastomose:").com(170).desabilitada(),
+                    numero(VELMORA_CONTROLE(nudVelocidadeNaFAV), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                    rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
+                    espaco(12), caixa(VELMORA_CONTROLE(chbVelocidadeNaArteria), "Veloc. na artéria aferente:").desabilitada(),
+                    numero(VELMORA_CONTROLE(nudVelocidadeNaArteria), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                     rotulo("cm/s", "lblUnidadeVelocidadeNaArteria").desabilitada(),
-                    linha(), caixa("chbVelocidadeNaVeia", "Veloc. na veia eferente:").com(170).desabilitada(),
-                    numero("nudVelocidadeNaVeia", "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(), rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
+                    linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaVeia), "Veloc. na veia eferente:").com(170).desabilitada(),
+                    numero(VELMORA_CONTROLE(nudVelocidadeNaVeia), "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                    rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
     // The unit switch leaves the flow and the velocities as typed: they are never converted.
     cpgFAV->ajustarAltura();
-    VELMORA_VINCULAR(*this, chbFAVH, cbTipoDeFAV, cbLocalDaFAV, cbLadoDaFAV, chbCalibreFAV, nudCalibreFAV, chbFluxoFAV, nudFluxoFAV,
-                     chbVelocidadeNaFAV, nudVelocidadeNaFAV, chbVelocidadeNaArteria, nudVelocidadeNaArteria, chbVelocidadeNaVeia,
-                     nudVelocidadeNaVeia);
     // The fistula's fields have no change handler: edited, they stay red.
     for (TCampoNumerico *c : {nudCalibreFAV, nudFluxoFAV, nudVelocidadeNaFAV, nudVelocidadeNaArteria, nudVelocidadeNaVeia})
         semTrocaDeCor(c);
@@ -198,39 +197,54 @@ void TFormDopplerMMSS::construirFAV()
 
 void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
 {
+    using V = VinculoDeControle;
     const QString S = letraDoLado(lado);
+    Membro &m = lado == Lado::Direito ? direito : esquerdo;
+    QList<RegraDeInterlock> &regras = m_regras[lado == Lado::Direito ? 0 : 1];
+    QList<RegraDeInterlock> regrasDosCalibres;
     // Venous group: deep thrombi, thrombophlebitis, superficial calibres.
     TabelaDeControles trombos;
-    for (int i = 0; i < 5; ++i)
-        trombos.push_back(caixa("chbTrombo" + u(kVeiasProfundas[i]) + S, u(kNomesDasVeiasProfundas[i])));
+    for (size_t i = 0; i < 5; ++i)
+        trombos.push_back(caixa(V::chamado(m.trombo[i], "chbTrombo" + u(kVeiasProfundas[i]) + S), u(kNomesDasVeiasProfundas[i])));
     painel(g, "gbVenosoTromboseProfunda" + S, QStringLiteral("Veias profundas com trombo"), trombos);
 
     // One line per third, the basílica beside the cefálica, so that every caption is whole.
     TabelaDeControles flebite;
-    for (int t = 0; t < 3; ++t) {
+    for (size_t t = 0; t < 3; ++t) {
         if (t > 0)
             flebite.push_back(linha());
         for (const char *veia : {"Basilica", "Cefalica"}) {
-            const QString nome = QLatin1String(veia) == QLatin1String("Basilica") ? QStringLiteral("basílica") : QStringLiteral("cefálica");
-            flebite.push_back(caixa("chbTromboflebite" + u(veia) + "Terco" + u(kTercos[t]) + S, nome + " (terço " + u(kNomesDosTercos[t]) + ")")
+            const bool basilica = QLatin1String(veia) == QLatin1String("Basilica");
+            const QString nome = basilica ? QStringLiteral("basílica") : QStringLiteral("cefálica");
+            QCheckBox *&caixaDoTerco = (basilica ? m.tromboflebiteBasilica : m.tromboflebiteCefalica)[t];
+            flebite.push_back(caixa(V::chamado(caixaDoTerco, "chbTromboflebite" + u(veia) + "Terco" + u(kTercos[t]) + S),
+                                    nome + " (terço " + u(kNomesDosTercos[t]) + ")")
                                   .com(kLarguraDaColuna / 2 - 14));
         }
     }
     painel(g, "gbVenosoTromboflebite" + S, QStringLiteral("Veias superficiais com tromboflebite "), flebite);
 
     // The two veins one under the other: a site's caption, field and unit need the column's width.
+    // A site's field and unit follow its box.
     TabelaDeControles medidas;
     for (const char *veia : {"Basilica", "Cefalica"}) {
         const bool basilica = QLatin1String(veia) == QLatin1String("Basilica");
         if (!basilica)
             medidas.push_back(linha());
         medidas.push_back(Linhas::grupo("gb" + u(veia) + "Medidas" + S, basilica ? QStringLiteral("BASÍLICA") : QStringLiteral("CEFÁLICA")).com(kLarguraDaColuna - 20));
-        for (int s = 0; s < 6; ++s) {
+        for (size_t s = 0; s < 6; ++s) {
             if (s > 0)
                 medidas.push_back(linha());
-            medidas.push_back(caixa("chbCitarCalibre" + u(veia) + u(kSitios[s]) + S, u(kNomesDosSitios[s])).com(220));
-            medidas.push_back(comprimento("nudCalibre" + u(veia) + u(kSitios[s]) + S, 0.3).limites(0, 100).desabilitada());
-            medidas.push_back(unidade("lblUnidadeCalibre" + u(veia) + u(kSitios[s]) + S).desabilitada());
+            const QString sitio = u(veia) + u(kSitios[s]) + S;
+            medidas.push_back(caixa(V::chamado((basilica ? m.citarCalibreBasilica : m.citarCalibreCefalica)[s], "chbCitarCalibre" + sitio),
+                                    u(kNomesDosSitios[s]))
+                                  .com(220));
+            medidas.push_back(comprimento(V::chamado((basilica ? m.calibreBasilica : m.calibreCefalica)[s], "nudCalibre" + sitio), 0.3)
+                                  .limites(0, 100)
+                                  .desabilitada());
+            medidas.push_back(unidade("lblUnidadeCalibre" + sitio).desabilitada());
+            regrasDosCalibres.append({.nome = "chbCitarCalibre" + sitio + "Click", .gatilho = "chbCitarCalibre" + sitio,
+                                      .habilita = {"nudCalibre" + sitio, "lblUnidadeCalibre" + sitio}});
         }
         medidas.push_back(fim());
     }
@@ -248,19 +262,31 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
     pilha->addWidget(arterial);
     registrarSecao(arterial);
     painel(*arterial, "cpAteromatoseDifusa" + S, QStringLiteral("Ateromatose difusa"),
-           {caixa("chbAteromatoseDifusa" + S, "Placas calcificadas distribuídas em todos os segmentos avaliados")});
+           {caixa(V::chamado(m.ateromatoseDifusa, "chbAteromatoseDifusa" + S), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
     struct Familia {
         const char *painel, *titulo, *caixa;
+        std::array<QCheckBox *, 5> &caixas;
     };
-    const Familia familias[] = {{"cpArtEstenoseAcimaDe50", "Artérias com estenose > 50%", "chbDopplerArterialEstenose"},
-                                {"cpArtFluxoPosEstenotico", "Artérias com fluxo de padrão pós-estenótico ", "chbDopplerArterialPosEstenose"},
-                                {"cpArtSemFluxo", "Artérias sem fluxo detectável", "chbDopplerArterialOclusao"}};
+    const Familia familias[] = {{"cpArtEstenoseAcimaDe50", "Artérias com estenose > 50%", "chbDopplerArterialEstenose", m.estenose},
+                                {"cpArtFluxoPosEstenotico", "Artérias com fluxo de padrão pós-estenótico ", "chbDopplerArterialPosEstenose",
+                                 m.posEstenose},
+                                {"cpArtSemFluxo", "Artérias sem fluxo detectável", "chbDopplerArterialOclusao", m.oclusao}};
     for (const Familia &f : familias) {
         TabelaDeControles t;
-        for (int a = 0; a < 5; ++a)
-            t.push_back(caixa(u(f.caixa) + u(kArterias[a]) + S, u(kNomesDasArterias[a])));
+        for (size_t a = 0; a < 5; ++a)
+            t.push_back(caixa(V::chamado(f.caixas[a], u(f.caixa) + u(kArterias[a]) + S), u(kNomesDasArterias[a])));
         painel(*arterial, u(f.painel) + S, u(f.titulo), t);
     }
+    // One artery of one limb holds one finding at most.
+    for (const char *a : kArterias) {
+        const QString estenose = "chbDopplerArterialEstenose" + u(a) + S;
+        const QString pos = "chbDopplerArterialPosEstenose" + u(a) + S;
+        const QString oclusao = "chbDopplerArterialOclusao" + u(a) + S;
+        regras.append({.nome = estenose + "Click", .gatilho = estenose, .seVerdadeira = {.desmarca = {pos, oclusao}}});
+        regras.append({.nome = pos + "Click", .gatilho = pos, .seVerdadeira = {.desmarca = {estenose, oclusao}}});
+        regras.append({.nome = oclusao + "Click", .gatilho = oclusao, .seVerdadeira = {.desmarca = {pos, estenose}}});
+    }
+    regras += regrasDosCalibres;
     arterial->ajustarAltura();
 
     auto *desfiladeiro = new TCategoryPanelGroup("cpgDesfiladeiro" + S, coluna);
@@ -270,14 +296,13 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
     for (int i = 0; i < 8; ++i) {
         if (i > 0)
             escolhas.push_back(linha());
-        LinhaDeControle r = radio(nomeDoDesfiladeiro(i, lado), u(kDesfiladeiro[i].legenda));
+        LinhaDeControle r = radio(V::chamado(m.desfiladeiro[size_t(i)], nomeDoDesfiladeiro(i, lado)), u(kDesfiladeiro[i].legenda));
         escolhas.push_back(i == 0 ? r.marcada() : r);
     }
     painel(*desfiladeiro, lado == Lado::Direito ? QStringLiteral("CategoryPanel7") : QStringLiteral("CategoryPanel8"),
            QStringLiteral("SÍNDROME DO DESFILADEIRO TORÁCICO:"), escolhas);
     desfiladeiro->ajustarAltura();
 
-    Membro &m = lado == Lado::Direito ? direito : esquerdo;
     m.tituloVenoso = tituloVenoso;
     m.venoso = &g;
     m.tituloArterial = tituloArterial;
@@ -285,30 +310,9 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
     m.desfiladeiroGrupo = desfiladeiro;
 }
 
-void TFormDopplerMMSS::vincular(Lado lado)
+void TFormDopplerMMSS::arrumarColuna(Lado lado)
 {
-    const QString S = letraDoLado(lado);
     Membro &m = lado == Lado::Direito ? direito : esquerdo;
-    const auto caixa = [this](const QString &n) { return controle<QCheckBox>(n); };
-    for (int i = 0; i < 5; ++i) {
-        m.trombo[i] = caixa("chbTrombo" + u(kVeiasProfundas[i]) + S);
-        m.estenose[i] = caixa("chbDopplerArterialEstenose" + u(kArterias[i]) + S);
-        m.posEstenose[i] = caixa("chbDopplerArterialPosEstenose" + u(kArterias[i]) + S);
-        m.oclusao[i] = caixa("chbDopplerArterialOclusao" + u(kArterias[i]) + S);
-    }
-    for (int t = 0; t < 3; ++t) {
-        m.tromboflebiteBasilica[t] = caixa("chbTromboflebiteBasilicaTerco" + u(kTercos[t]) + S);
-        m.tromboflebiteCefalica[t] = caixa("chbTromboflebiteCefalicaTerco" + u(kTercos[t]) + S);
-    }
-    for (int s = 0; s < 6; ++s) {
-        m.citarCalibreBasilica[s] = caixa("chbCitarCalibreBasilica" + u(kSitios[s]) + S);
-        m.citarCalibreCefalica[s] = caixa("chbCitarCalibreCefalica" + u(kSitios[s]) + S);
-        m.calibreBasilica[s] = controle<TCampoNumerico>("nudCalibreBasilica" + u(kSitios[s]) + S);
-        m.calibreCefalica[s] = controle<TCampoNumerico>("nudCalibreCefalica" + u(kSitios[s]) + S);
-    }
-    m.ateromatoseDifusa = caixa("chbAteromatoseDifusa" + S);
-    for (int i = 0; i < 8; ++i)
-        m.desfiladeiro[i] = controle<QRadioButton>(nomeDoDesfiladeiro(i, lado));
     m.titulo = m_lados->titulo(lado);
 
     // Column order: header, venous title and group, arterial title and group, thoracic outlet.
@@ -384,30 +388,11 @@ void TFormDopplerMMSS::chbFAVHClick()
 
 void TFormDopplerMMSS::adicionarRegrasDoLado(Lado lado)
 {
-    const QString S = letraDoLado(lado);
-    const QString outro = letraDoLado(lado == Lado::Direito ? Lado::Esquerdo : Lado::Direito);
-    QList<RegraDeInterlock> regras;
-    // One artery of one limb holds one finding at most.
-    for (const char *a : kArterias) {
-        const QString estenose = "chbDopplerArterialEstenose" + u(a) + S;
-        const QString pos = "chbDopplerArterialPosEstenose" + u(a) + S;
-        const QString oclusao = "chbDopplerArterialOclusao" + u(a) + S;
-        regras.append({.nome = estenose + "Click", .gatilho = estenose, .seVerdadeira = {.desmarca = {pos, oclusao}}});
-        regras.append({.nome = pos + "Click", .gatilho = pos, .seVerdadeira = {.desmarca = {estenose, oclusao}}});
-        regras.append({.nome = oclusao + "Click", .gatilho = oclusao, .seVerdadeira = {.desmarca = {pos, estenose}}});
-    }
-    // A calibre site's field and unit follow its box.
-    for (const char *veia : {"Basilica", "Cefalica"})
-        for (const char *sitio : kSitios) {
-            const QString caixa = "chbCitarCalibre" + u(veia) + u(sitio) + S;
-            regras.append({.nome = caixa + "Click", .gatilho = caixa,
-                           .habilita = {"nudCalibre" + u(veia) + u(sitio) + S, "lblUnidadeCalibre" + u(veia) + u(sitio) + S}});
-        }
-    interlocks().adicionar(regras);
+    interlocks().adicionar(m_regras[lado == Lado::Direito ? 0 : 1]);
     // Diffuse atheromatosis is one finding of both limbs.
-    QCheckBox *este = controle<QCheckBox>("chbAteromatoseDifusa" + S);
-    QCheckBox *doOutro = controle<QCheckBox>("chbAteromatoseDifusa" + outro);
-    interlocks().registrar("chbAteromatoseDifusa" + S + "Click", este->objectName(), [este, doOutro] {
+    QCheckBox *este = membro(lado).ateromatoseDifusa;
+    QCheckBox *doOutro = membro(lado == Lado::Direito ? Lado::Esquerdo : Lado::Direito).ateromatoseDifusa;
+    interlocks().registrar(este->objectName() + QStringLiteral("Click"), este->objectName(), [este, doOutro] {
         if (doOutro->isChecked() != este->isChecked())
             marcar(doOutro, este->isChecked());
     });

@@ -75,13 +75,16 @@ protected:
 private:
     QWidget *construirSubtipo(QWidget *faixa);
     void construirFAV();
+    // One limb's groups, binding the members of its Membro, and its rules (kept for adicionarRegrasDoLado()).
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
     TCategoryPanelGroup *tituloFixo(const QString &nome, const QString &titulo, QWidget *pai);
     TCategoryPanel *painel(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo, const TabelaDeControles &tabela);
-    void vincular(Lado lado);
+    // The column's order and widths, once the frame has made the side's title.
+    void arrumarColuna(Lado lado);
     void adicionarRegras();
     void adicionarRegrasDoLado(Lado lado);
     void chbFAVHClick();
 
     TLadosDoFormulario *m_lados = nullptr;
+    std::array<QList<RegraDeInterlock>, 2> m_regras;
 };

@@ -120,8 +120,6 @@ TFormDopplerVenosoMMII::TFormDopplerVenosoMMII(QWidget *parent)
     rbDopplerVenosoMIE = m_lados->rbEsquerdo;
     rbDopplerVenosoMMII = m_lados->rbBilateral;
     construirMetodologia();
-    vincular(Lado::Direito);
-    vincular(Lado::Esquerdo);
     adicionarRegras();
     FormCreate();
 }
@@ -147,88 +145,131 @@ void TFormDopplerVenosoMMII::construirMetodologia()
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupMetodologia"), topo);
     TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Metodologia"), 60);
     TConstrutorDeSecao construtor(*this, painel->corpo());
-    construtor.construir({caixa("chbDopplerVenosoDecubitoOrtostase", "exame realizado em decúbito e ortostase"),
-                          linha(), caixa("chbDopplerVenosoAvaliarSomenteTVP", "exame é somente para pesquisa de T.V.P.")});
+    construtor.construir({caixa(VELMORA_CONTROLE(chbDopplerVenosoDecubitoOrtostase), "exame realizado em decúbito e ortostase"),
+                          linha(), caixa(VELMORA_CONTROLE(chbDopplerVenosoAvaliarSomenteTVP), "exame é somente para pesquisa de T.V.P.")});
     painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
     grupo->ajustarAltura();
     registrarPainelFixo(painel);
     fileira->addWidget(grupoDoLado, 1, Qt::AlignTop);
     fileira->addWidget(grupo, 1, Qt::AlignTop);
     static_cast<QVBoxLayout *>(faixa->layout())->insertWidget(0, topo);
-    VELMORA_VINCULAR(*this, chbDopplerVenosoDecubitoOrtostase, chbDopplerVenosoAvaliarSomenteTVP);
 }
+
+namespace {
+
+// One perforator row of a leg (k: 1 to 3), binding `p`, and its two rules: the row is described
+// once its face is cited, its calibre once cited too.
+TabelaDeControles perfurante(int k, const QString &S, const RotulosDoLado &r, TFormDopplerVenosoMMII::Perfurante &p,
+                             QList<RegraDeInterlock> &regras)
+{
+    using V = VinculoDeControle;
+    const QString n = QString::number(k) + S;
+    const QString a = QString::fromUtf8(r.a[size_t(k - 1)]), cm = QString::fromUtf8(r.cmPerfurante[size_t(k - 1)]),
+                  unidadeDoCalibre = QString::fromUtf8(r.unidadePerfurante[size_t(k - 1)]);
+    const QString face = "cbPerf" + n + "Face", citarCalibre = "chbCitarCalibrePerf" + n;
+    regras += QList<RegraDeInterlock>{
+        {.nome = citarCalibre + "Click", .gatilho = citarCalibre, .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada,
+         .habilita = {"cbCitarCalibrePerf" + n, unidadeDoCalibre}},
+        {.nome = face + "Change", .gatilho = face, .condicao = RegraDeInterlock::Condicao::TextoForaDe, .textos = {QStringLiteral("não citar")},
+         .habilita = {"cbPerf" + n + "Local", a, "nudPerf" + n + "Dist", cm, "nudPerf" + n + "Ref", citarCalibre},
+         .executa = {citarCalibre + "Click"}},
+    };
+    return {linha(), lista(V::chamado(p.face, face), "não citar|face medial|face lateral|face posterior|face anterior", 110),
+            lista(V::chamado(p.local, "cbPerf" + n + "Local"), "perna|coxa", 70), rotulo("a", a),
+            numero(V::chamado(p.distancia, "nudPerf" + n + "Dist"), "20", 0, 48).limites(0, 500), rotulo("cm", cm),
+            lista(V::chamado(p.referencia, "nudPerf" + n + "Ref"), "do solo|da linha interarticular do joelho", 190),
+            linha(200), caixa(V::chamado(p.citarCalibre, citarCalibre), QString()),
+            comprimento(V::chamado(p.calibre, "cbCitarCalibrePerf" + n), 0.4, 48).limites(0.2, 15), unidade(unidadeDoCalibre)};
+}
+
+} // namespace
 
 void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
 {
+    using V = VinculoDeControle;
+    Membro &m = lado == Lado::Direito ? direito : esquerdo;
     const QString S = letraDoLado(lado);
     const QString b = comB(lado);
     const RotulosDoLado &r = rotulos(lado);
     const auto txt = [](const char *t) { return QString::fromUtf8(t); };
     const QString reticularLocal = lado == Lado::Direito ? QStringLiteral("gbVeiasReticularesDLocal") : QStringLiteral("gbVeiasReticularesElocal");
+    // A deep vein's box: i is its place in kVeiasProfundas (and in the Membro's arrays).
+    const auto veia = [&](const char *achado, QCheckBox *&caixaDaVeia, size_t i, const char *legenda) {
+        return caixa(V::chamado(caixaDaVeia, QLatin1String(achado) + QLatin1String(kVeiasProfundas[i]) + S), QString::fromUtf8(legenda));
+    };
+    const auto refluxo = [&](size_t i, const char *legenda) { return veia("chbRefluxo", m.refluxo[i], i, legenda); };
+    const auto trombo = [&](size_t i, const char *legenda) { return veia("chbTrombo", m.trombo[i], i, legenda); };
+    // A great-saphenous calibre site (i: 0 to 3): its caption, field and unit.
+    const auto sitio = [&](size_t i, const char *legenda, double padraoCm) {
+        return TabelaDeControles{rotulo(QString::fromUtf8(legenda), V::chamado(m.sitiosMagna[i], txt(r.sitios[i]))).com(80),
+                                 comprimento(V::chamado(m.calibresMagna[i], "nudCalibreSafMagna" + S + QString::number(i + 1) + b), padraoCm, 48)
+                                     .limites(0, 100),
+                                 unidade(V::chamado(m.unidadesMagna[i], txt(r.unidadesDosSitios[i])))};
+    };
+    const auto juntar = [](std::initializer_list<TabelaDeControles> partes) {
+        TabelaDeControles t;
+        for (const TabelaDeControles &p : partes)
+            t.insert(t.end(), p.begin(), p.end());
+        return t;
+    };
+    QList<RegraDeInterlock> &regrasDasPerfurantes = m_regrasDasPerfurantes[lado == Lado::Direito ? 0 : 1];
+    regrasDasPerfurantes.clear();
+    TabelaDeControles perfurantes = {espaco(196), rotulo("Citar calibre?", "lblCitarCalibrePerfurantes" + S)};
+    for (int k = 1; k <= 3; ++k)
+        perfurantes.push_back(sequencia(perfurante(k, S, r, m.perfurantes[size_t(k - 1)], regrasDasPerfurantes)));
 
     const std::vector<TabelaDeControles> tabelas = {
         // Deep veins with reflux.
-        {caixa("chbRefluxoFemComum" + S, "femoral comum"), caixa("chbRefluxoFemProfunda" + S, "femoral profunda"),
-         caixa("chbRefluxoFemSuperficial" + S, "femoral superficial"), linha(), caixa("chbRefluxoPoplitea" + S, "poplítea"),
-         caixa("chbRefluxoTibPost" + S, "tibiais posteriores"), caixa("chbRefluxoTibAnt" + S, "tibiais anteriores"), linha(),
-         caixa("chbRefluxoFibulares" + S, "fibulares")},
+        {refluxo(0, "femoral comum"), refluxo(2, "femoral profunda"), refluxo(1, "femoral superficial"), linha(), refluxo(3, "poplítea"),
+         refluxo(4, "tibiais posteriores"), refluxo(5, "tibiais anteriores"), linha(), refluxo(6, "fibulares")},
         // Deep veins with thrombus.
-        {caixa("chbTromboFemComum" + S, "femoral comum"), caixa("chbTromboFemProfunda" + S, "femoral profunda"),
-         caixa("chbTromboFemSuperficial" + S, "femoral superficial"), linha(), caixa("chbTromboPoplitea" + S, "poplítea"),
-         caixa("chbTromboTibPost" + S, "tibiais posteriores"), caixa("chbTromboTibAnt" + S, "tibiais anteriores"), linha(),
-         caixa("chbTromboFibulares" + S, "fibulares"), caixa("chbTromboGastrocnemias" + S, "gastrocnêmias"),
-         caixa("chbTromboSoleares" + S, "soleares")},
+        {trombo(0, "femoral comum"), trombo(2, "femoral profunda"), trombo(1, "femoral superficial"), linha(), trombo(3, "poplítea"),
+         trombo(4, "tibiais posteriores"), trombo(5, "tibiais anteriores"), linha(), trombo(6, "fibulares"), trombo(7, "gastrocnêmias"),
+         trombo(8, "soleares")},
         // Superficial veins with reflux: the great saphenous with its extent, then the small one.
-        {caixa("chbRefluxoSafMagna" + S, "safena magna:"),
-         linha(8), rotulo("desde:", txt(r.desde)).com(42), caixa("cbRefluxoSafMagnaOrigemTradicional" + S, QString()).marcada(),
-         lista("cbRefluxoSafMagnaOrigem" + S,
+        {caixa(V::chamado(m.refluxoSafMagna, "chbRefluxoSafMagna" + S), "safena magna:"),
+         linha(8), rotulo("desde:", txt(r.desde)).com(42),
+         caixa(V::chamado(m.origemTradicional, "cbRefluxoSafMagnaOrigemTradicional" + S), QString()).marcada(),
+         lista(V::chamado(m.origem, "cbRefluxoSafMagnaOrigem" + S),
                "a croça|o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
                "o terço médio da perna", 190).mantida(),
-         linha(54), caixa("cbRefluxoSafMagnaOrigemCm" + S, QString()).mantida(),
-         numero("nudRefluxoSafMagnaOrigemCm" + S, "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmOrigem)),
-         lista("cbRefluxoSafMagnaOrigemAcimaAbaixo" + S, "acima|abaixo", 70),
-         lista("cbRefluxoSafMagnaOrigemReferencia" + S, kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
-         linha(8), rotulo("até:", txt(r.ate)).com(42), caixa("cbRefluxoSafMagnaTerminoTradicional" + S, QString()).marcada(),
-         lista("cbRefluxoSafMagnaTermino" + S,
+         linha(54), caixa(V::chamado(m.origemCm, "cbRefluxoSafMagnaOrigemCm" + S), QString()).mantida(),
+         numero(V::chamado(m.origemDistancia, "nudRefluxoSafMagnaOrigemCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmOrigem)),
+         lista(V::chamado(m.origemAcimaAbaixo, "cbRefluxoSafMagnaOrigemAcimaAbaixo" + S), "acima|abaixo", 70),
+         lista(V::chamado(m.origemReferencia, "cbRefluxoSafMagnaOrigemReferencia" + S), kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
+         linha(8), rotulo("até:", txt(r.ate)).com(42),
+         caixa(V::chamado(m.terminoTradicional, "cbRefluxoSafMagnaTerminoTradicional" + S), QString()).marcada(),
+         lista(V::chamado(m.termino, "cbRefluxoSafMagnaTermino" + S),
                "o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
                "o terço médio da perna|o terço distal da perna|o tornozelo", 190).itemInicial("o terço distal da perna"),
-         linha(54), caixa("cbRefluxoSafMagnaTerminoCm" + S, QString()).mantida(),
-         numero("nudRefluxoSafMagnaTerminoCm" + S, "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmTermino)),
-         lista("cbRefluxoSafMagnaTerminoAcimaAbaixo" + S, "acima|abaixo", 70),
-         lista("cbRefluxoSafMagnaTerminoReferencia" + S, kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
-         linha(), caixa("chbSafMagna" + S + "Ausente", "safena magna ausente (safenectomia total)"),
-         linha(), caixa("chbRefluxoSafParva" + S, "safena parva"),
-         lista("cbRefluxoSafParva" + S + "Local",
+         linha(54), caixa(V::chamado(m.terminoCm, "cbRefluxoSafMagnaTerminoCm" + S), QString()).mantida(),
+         numero(V::chamado(m.terminoDistancia, "nudRefluxoSafMagnaTerminoCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmTermino)),
+         lista(V::chamado(m.terminoAcimaAbaixo, "cbRefluxoSafMagnaTerminoAcimaAbaixo" + S), "acima|abaixo", 70),
+         lista(V::chamado(m.terminoReferencia, "cbRefluxoSafMagnaTerminoReferencia" + S), kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
+         linha(), caixa(V::chamado(m.safMagnaAusente, "chbSafMagna" + S + "Ausente"), "safena magna ausente (safenectomia total)"),
+         linha(), caixa(V::chamado(m.refluxoSafParva, "chbRefluxoSafParva" + S), "safena parva"),
+         lista(V::chamado(m.parvaLocal, "cbRefluxoSafParva" + S + "Local"),
                "em seu terço superior.|em seu terço médio.|em seu terço inferior.|em toda sua extensão.|em seus terços superior e médio.|"
                "em seus terços médio e inferior.", 230).itemInicial("em toda sua extensão.")},
         // Thrombophlebitis.
-        {caixa("chbTrmboflebiteSafenaMagna" + S, "safena magna"), espaco(12), caixa("chbTrmboflebiteSafenaParva" + S, "safena parva")},
+        {caixa(V::chamado(m.tromboflebiteMagna, "chbTrmboflebiteSafenaMagna" + S), "safena magna"), espaco(12),
+         caixa(V::chamado(m.tromboflebiteParva, "chbTrmboflebiteSafenaParva" + S), "safena parva")},
         // Sapheno-popliteal junction.
-        {listaFixa("cbJuncaoSafenoPoplitea" + S, kJuncao, 300)},
+        {listaFixa(V::chamado(m.juncao, "cbJuncaoSafenoPoplitea" + S), kJuncao, 300)},
         // Great-saphenous calibres at up to four sites, captioned by the settings.
-        {caixa("chbIncluirCalibresSafMagna" + S + b, "Incluir calibres da safena magna").marcada(),
-         linha(8), rotulo("crossa", txt(r.sitios[0])).com(80), comprimento("nudCalibreSafMagna" + S + "1" + b, 0.5, 48).limites(0, 100),
-         unidade(txt(r.unidadesDosSitios[0])), espaco(16), rotulo("   coxa distal", txt(r.sitios[1])).com(80),
-         comprimento("nudCalibreSafMagna" + S + "2" + b, 0.4, 48).limites(0, 100), unidade(txt(r.unidadesDosSitios[1])),
-         linha(8), rotulo("perna distal", txt(r.sitios[2])).com(80), comprimento("nudCalibreSafMagna" + S + "3" + b, 0.3, 48).limites(0, 100),
-         unidade(txt(r.unidadesDosSitios[2])), espaco(16), rotulo("perna distal", txt(r.sitios[3])).com(80),
-         comprimento("nudCalibreSafMagna" + S + "4" + b, 0.3, 48).limites(0, 100), unidade(txt(r.unidadesDosSitios[3]))},
+        juntar({{caixa(V::chamado(m.incluirCalibresMagna, "chbIncluirCalibresSafMagna" + S + b), "Incluir calibres da safena magna").marcada(),
+                 linha(8)},
+                sitio(0, "crossa", 0.5), {espaco(16)}, sitio(1, "   coxa distal", 0.4),
+                {linha(8)}, sitio(2, "perna distal", 0.3), {espaco(16)}, sitio(3, "perna distal", 0.3)}),
         // Small-saphenous calibre.
-        {caixa("chbIncluirCalibresSafParva" + S, "Incluir calibre da safena parva"),
-         comprimento("nudCalibreSafParva" + S, 0.5, 48).limites(0, 100).desabilitada(), unidade(txt(r.unidadeParva))},
+        {caixa(V::chamado(m.incluirCalibreParva, "chbIncluirCalibresSafParva" + S), "Incluir calibre da safena parva"),
+         comprimento(V::chamado(m.calibreParva, "nudCalibreSafParva" + S), 0.5, 48).limites(0, 100).desabilitada(), unidade(txt(r.unidadeParva))},
         // Insufficient collaterals and reticular veins.
-        {lista("cbVaricosidades" + S + "Face", kFaces, 200), lista("cbVaricosidades" + S + "Local", kLocais, 170)},
-        {lista("gbVeiasReticulares" + S + "Face", kFaces, 200), lista(reticularLocal, kLocais, 170)},
+        {lista(V::chamado(m.colateraisFace, "cbVaricosidades" + S + "Face"), kFaces, 200),
+         lista(V::chamado(m.colateraisLocal, "cbVaricosidades" + S + "Local"), kLocais, 170)},
+        {lista(V::chamado(m.reticularesFace, "gbVeiasReticulares" + S + "Face"), kFaces, 200), lista(V::chamado(m.reticularesLocal, reticularLocal), kLocais, 170)},
         // Three perforator rows: face, place, distance from a landmark, calibre.
-        {espaco(196), rotulo("Citar calibre?", "lblCitarCalibrePerfurantes" + S),
-         repetir({{"1", txt(r.a[0]), txt(r.cmPerfurante[0]), txt(r.unidadePerfurante[0])},
-                  {"2", txt(r.a[1]), txt(r.cmPerfurante[1]), txt(r.unidadePerfurante[1])},
-                  {"3", txt(r.a[2]), txt(r.cmPerfurante[2]), txt(r.unidadePerfurante[2])}},
-                 {linha(), lista("cbPerf%1" + S + "Face", "não citar|face medial|face lateral|face posterior|face anterior", 110),
-                  lista("cbPerf%1" + S + "Local", "perna|coxa", 70), rotulo("a", "%2"), numero("nudPerf%1" + S + "Dist", "20", 0, 48).limites(0, 500),
-                  rotulo("cm", "%3"), lista("nudPerf%1" + S + "Ref", "do solo|da linha interarticular do joelho", 190),
-                  linha(200), caixa("chbCitarCalibrePerf%1" + S, QString()), comprimento("cbCitarCalibrePerf%1" + S, 0.4, 48).limites(0.2, 15),
-                  unidade("%4")})},
+        perfurantes,
     };
     for (size_t i = 0; i < std::size(kPaineis); ++i) {
         const PainelDaColuna &p = kPaineis[i];
@@ -239,59 +280,7 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
         registrarPainelExpansivel(painel, p.estado);
         if (p.superficial)
             definirCondicaoDeAbertura(painel, [this] { return !somenteTVP(); });
-        (lado == Lado::Direito ? direito : esquerdo).paineis[i] = painel;
-    }
-}
-
-void TFormDopplerVenosoMMII::vincular(Lado lado)
-{
-    Membro &m = lado == Lado::Direito ? direito : esquerdo;
-    const QString S = letraDoLado(lado);
-    const QString b = comB(lado);
-    const RotulosDoLado &r = rotulos(lado);
-    const auto caixa = [&](const QString &nome) { return controle<QCheckBox>(nome); };
-    const auto lista = [&](const QString &nome) { return controle<QComboBox>(nome); };
-    const auto campo = [&](const QString &nome) { return controle<TCampoNumerico>(nome); };
-    for (size_t i = 0; i < 9; ++i) {
-        if (i < 7)
-            m.refluxo[i] = caixa("chbRefluxo" + QLatin1String(kVeiasProfundas[i]) + S);
-        m.trombo[i] = caixa("chbTrombo" + QLatin1String(kVeiasProfundas[i]) + S);
-    }
-    m.refluxoSafMagna = caixa("chbRefluxoSafMagna" + S);
-    m.origemTradicional = caixa("cbRefluxoSafMagnaOrigemTradicional" + S);
-    m.origemCm = caixa("cbRefluxoSafMagnaOrigemCm" + S);
-    m.terminoTradicional = caixa("cbRefluxoSafMagnaTerminoTradicional" + S);
-    m.terminoCm = caixa("cbRefluxoSafMagnaTerminoCm" + S);
-    m.safMagnaAusente = caixa("chbSafMagna" + S + "Ausente");
-    m.refluxoSafParva = caixa("chbRefluxoSafParva" + S);
-    m.tromboflebiteMagna = caixa("chbTrmboflebiteSafenaMagna" + S);
-    m.tromboflebiteParva = caixa("chbTrmboflebiteSafenaParva" + S);
-    m.incluirCalibresMagna = caixa("chbIncluirCalibresSafMagna" + S + b);
-    m.incluirCalibreParva = caixa("chbIncluirCalibresSafParva" + S);
-    m.origem = lista("cbRefluxoSafMagnaOrigem" + S);
-    m.origemAcimaAbaixo = lista("cbRefluxoSafMagnaOrigemAcimaAbaixo" + S);
-    m.origemReferencia = lista("cbRefluxoSafMagnaOrigemReferencia" + S);
-    m.termino = lista("cbRefluxoSafMagnaTermino" + S);
-    m.terminoAcimaAbaixo = lista("cbRefluxoSafMagnaTerminoAcimaAbaixo" + S);
-    m.terminoReferencia = lista("cbRefluxoSafMagnaTerminoReferencia" + S);
-    m.parvaLocal = lista("cbRefluxoSafParva" + S + "Local");
-    m.juncao = lista("cbJuncaoSafenoPoplitea" + S);
-    m.colateraisFace = lista("cbVaricosidades" + S + "Face");
-    m.colateraisLocal = lista("cbVaricosidades" + S + "Local");
-    m.reticularesFace = lista("gbVeiasReticulares" + S + "Face");
-    m.reticularesLocal = lista(lado == Lado::Direito ? QStringLiteral("gbVeiasReticularesDLocal") : QStringLiteral("gbVeiasReticularesElocal"));
-    m.origemDistancia = campo("nudRefluxoSafMagnaOrigemCm" + S);
-    m.terminoDistancia = campo("nudRefluxoSafMagnaTerminoCm" + S);
-    m.calibreParva = campo("nudCalibreSafParva" + S);
-    for (size_t i = 0; i < 4; ++i) {
-        m.calibresMagna[i] = campo("nudCalibreSafMagna" + S + QString::number(i + 1) + b);
-        m.sitiosMagna[i] = controle<QLabel>(QLatin1String(r.sitios[i]));
-        m.unidadesMagna[i] = controle<QLabel>(QLatin1String(r.unidadesDosSitios[i]));
-    }
-    for (size_t k = 0; k < 3; ++k) {
-        const QString n = QString::number(k + 1) + S;
-        m.perfurantes[k] = {lista("cbPerf" + n + "Face"), lista("cbPerf" + n + "Local"), lista("nudPerf" + n + "Ref"), campo("nudPerf" + n + "Dist"),
-                            campo("cbCitarCalibrePerf" + n), caixa("chbCitarCalibrePerf" + n)};
+        m.paineis[i] = painel;
     }
 }
 
@@ -374,7 +363,7 @@ void TFormDopplerVenosoMMII::adicionarRegrasDoLado(Lado lado)
         extensao << p.tradicional << p.cm << p.extensao << centimetros;
     }
 
-    interlocks().registrar(QStringLiteral("chbRefluxoSafMagna%1Click").arg(S), m.refluxoSafMagna->objectName(),
+    interlocks().registrar(m.refluxoSafMagna->objectName() + QStringLiteral("Click"), m.refluxoSafMagna->objectName(),
                            [this, lado, extensao, tratadoresDosPares] {
         const Membro &m = membro(lado);
         if (m.refluxoSafMagna->isChecked()) {
@@ -415,17 +404,7 @@ void TFormDopplerVenosoMMII::adicionarRegrasDoLado(Lado lado)
         {.nome = "chbIncluirCalibresSafParva" + S + "Click", .gatilho = "chbIncluirCalibresSafParva" + S,
          .habilita = {"nudCalibreSafParva" + S, txt(r.unidadeParva)}},
     });
-    // A perforator row is described once its face is cited; its calibre once cited too.
-    interlocks().adicionar(TInterlocks::repetir(
-        {{"1", txt(r.a[0]), txt(r.cmPerfurante[0]), txt(r.unidadePerfurante[0])},
-         {"2", txt(r.a[1]), txt(r.cmPerfurante[1]), txt(r.unidadePerfurante[1])},
-         {"3", txt(r.a[2]), txt(r.cmPerfurante[2]), txt(r.unidadePerfurante[2])}},
-        {{.nome = "chbCitarCalibrePerf%1" + S + "Click", .gatilho = "chbCitarCalibrePerf%1" + S,
-          .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada, .habilita = {"cbCitarCalibrePerf%1" + S, "%4"}},
-         {.nome = "cbPerf%1" + S + "FaceChange", .gatilho = "cbPerf%1" + S + "Face", .condicao = RegraDeInterlock::Condicao::TextoForaDe,
-          .textos = {QStringLiteral("não citar")},
-          .habilita = {"cbPerf%1" + S + "Local", "%2", "nudPerf%1" + S + "Dist", "%3", "nudPerf%1" + S + "Ref", "chbCitarCalibrePerf%1" + S},
-          .executa = {"chbCitarCalibrePerf%1" + S + "Click"}}}));
+    interlocks().adicionar(m_regrasDasPerfurantes[lado == Lado::Direito ? 0 : 1]);
 }
 
 bool TFormDopplerVenosoMMII::somenteTVP() const

@@ -76,8 +76,8 @@ protected:
 
 private:
     void construirMetodologia();
+    // One leg's panels, binding the members of its Membro.
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
-    void vincular(Lado lado);
     void adicionarRegras();
     void adicionarRegrasDoLado(Lado lado);
     void aplicarFormaDaCrossa();
@@ -85,4 +85,6 @@ private:
     void habilitarSistemaSuperficial();
 
     TLadosDoFormulario *m_lados = nullptr;
+    // The rules of each leg's perforator rows, made with the rows and registered with the leg's others.
+    std::array<QList<RegraDeInterlock>, 2> m_regrasDasPerfurantes;
 };

@@ -70,8 +70,8 @@ protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
 
 private:
+    // One knee's panels, binding its members, and its rules (kept for adicionarRegras()).
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
-    void vincularLado(Lado lado);
     void adicionarRegras();
     // One side's findings and conclusion items (Form_Joelho_Laudo.cpp).
     void achados(TGeradorDeLaudo &g, Lado lado) const;
@@ -79,4 +79,6 @@ private:
 
     TLadosDoFormulario *m_ladosDoFormulario = nullptr;
     std::array<ControlesDoLado, 2> m_lados{};
+    // The rules each side's rows come with, registered once both sides are built, right side first.
+    std::array<QList<RegraDeInterlock>, 2> m_regras;
 };

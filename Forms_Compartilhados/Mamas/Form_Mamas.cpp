@@ -13,6 +13,9 @@
 #include <QLayout>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <array>
+
 using namespace Linhas;
 
 namespace {
@@ -24,34 +27,9 @@ const QString kLocalDoResetEmQuadrantes = QStringLiteral("no quadrante súpero-l
 constexpr int kLarguraDoLocal = 190;
 
 // A size or distance: one decimal, up to 100 in the form's unit.
-LinhaDeControle medida(const QString &nome, double padraoCm)
+LinhaDeControle medida(const VinculoDeControle &campo, double padraoCm)
 {
-    return comprimento(nome, padraoCm, 48).limites(0.0, 100.0).desabilitada();
-}
-
-TabelaDeControles operator+(TabelaDeControles a, const TabelaDeControles &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-QStringList nomes(const QString &modelo, int n)
-{
-    QStringList l;
-    for (int i = 1; i <= n; ++i)
-        l.append(modelo.arg(i));
-    return l;
-}
-
-// The detail controls of nodule N that its box enables.
-QStringList detalhesDoNodulo(int n)
-{
-    return QStringList{"nudMamasNod%1a", "nudMamasNod%1b", "nudMamasNod%1c", "cbMamasNod%1Local", "cbMamasNod%1Ecogenicidade",
-                       "cbMamasNod%1Contornos", "chbMamasNod%1Orientacao", "cbMamasNod%1Orientacao", "cbMamasNod%1EfeitoAcustico",
-                       "cmbMamasNod%1EfeitoAcustico", "cbMamasNod%1Lado", "chbMamasNod%1PossivelIlhota",
-                       "chbMamasNod%1PossivelCistoDeConteudoEspesso", "lblMedeNod%1", "lblNod%1X1", "lblNod%1X2", "lblUnidadeNod%1",
-                       "chbDescreverDistMamiloEPeleNod%1"}
-        .replaceInStrings(QStringLiteral("%1"), QString::number(n));
+    return comprimento(campo, padraoCm, 48).limites(0.0, 100.0).desabilitada();
 }
 
 const QStringList kDetalhesDosMultiplosNodulos = {
@@ -70,6 +48,110 @@ TFormularioDeExame::Descricao descricaoDasMamas()
     d.sufixoDosTratadoresDaComparacao = QStringLiteral("3");
     d.sufixoDosNomesDaComparacao = QStringLiteral("3");
     return d;
+}
+
+const QString kComparacao = QStringLiteral("Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames");
+
+} // namespace
+
+// ---- Cysts and nodules ---------------------------------------------------------------------------
+
+// The rows and rules of one cyst and of one nodule, binding the members the report reads. The
+// rules of a kind are registered for every cyst or nodule in turn (FormMamas.txt lists that order).
+struct TFormMamas::GruposRepetidos {
+    struct Cisto {
+        TabelaDeControles linhas;
+        RegraDeInterlock regra;
+    };
+    struct Nodulo {
+        TabelaDeControles linhas;
+        RegraDeInterlock descrever, distancias;
+        QList<RegraDeInterlock> pseudonodulo;   // the two guesses exclude each other (nodules 1 to 4)
+    };
+    std::array<Cisto, 4> cistos;
+    std::array<Nodulo, 6> nodulos;
+};
+
+namespace {
+
+TFormMamas::GruposRepetidos::Cisto cisto(int n, TFormMamas::ControlesDoLaudo::Cisto &c, const QString &itensDeLocal)
+{
+    const QString k = QString::number(n);
+    using V = VinculoDeControle;
+    TFormMamas::GruposRepetidos::Cisto g;
+    g.linhas = {Linhas::grupo("gbCisto" + k, "Cisto " + k), caixa(V::chamado(c.descrito, "chbMamasCisto" + k), "cisto de conteúdo "),
+                lista(V::chamado(c.conteudo, "cbCistoMamas" + k + "Ecogenicidade"), "anecogênico|hipoecogênico", 130).desabilitada(),
+                rotulo("medindo"), medida(V::chamado(c.medida1, "nudMamasCisto" + k + "Medida"), 0.4).naMensagem("Cisto " + k),
+                rotulo("x", V::chamado(c.x, "lblCisto" + k + "X")),
+                medida(V::chamado(c.medida2, "nudMamasCisto" + k + "Medida2"), 0.4).naMensagem("Cisto " + k + " (segunda medida)"),
+                unidade("lblUnidadeCisto" + k),
+                linha(20), rotulo("localizado"),
+                lista(V::chamado(c.local, "cbMamasCisto" + k + "Local"), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
+                listaSemTeclado(V::chamado(c.lado, "cbMamasCisto" + k + "Lado"), kLados, 95).desabilitada(), fim(), linha()};
+    g.regra = {.nome = "chbMamasCisto" + k + "Click", .gatilho = "chbMamasCisto" + k,
+               .habilita = {"nudMamasCisto" + k + "Medida", "nudMamasCisto" + k + "Medida2", "cbMamasCisto" + k + "Local",
+                            "cbMamasCisto" + k + "Lado", "cbCistoMamas" + k + "Ecogenicidade"},
+               .seVerdadeira = {.desmarca = {"chbMamasNormais"}},
+               .executa = {kComparacao}};
+    return g;
+}
+
+// The lists' items as built; the settings refill them at the first paint.
+struct ItensDoNodulo {
+    QString locais, ecogenicidades, contornos, orientacoes;
+};
+
+TFormMamas::GruposRepetidos::Nodulo nodulo(int n, TFormMamas::ControlesDoLaudo::Nodulo &c, const ItensDoNodulo &itens)
+{
+    const QString k = QString::number(n);
+    const QString titulo = "Nódulo Sólido " + k;
+    using V = VinculoDeControle;
+    TFormMamas::GruposRepetidos::Nodulo g;
+    g.linhas = {
+        Linhas::grupo("gbNodulo" + k, ""), caixa(V::chamado(c.descrito, "chbMamasDescreverNodulo" + k), "Descrever " + titulo),
+        linha(20), rotulo("Mede:", "lblMedeNod" + k).desabilitada(),
+        medida(V::chamado(c.a, "nudMamasNod" + k + "a"), 1.0).naMensagem(titulo + " (primeira medida)"),
+        rotulo("x", "lblNod" + k + "X1").desabilitada(),
+        medida(V::chamado(c.b, "nudMamasNod" + k + "b"), 1.0).naMensagem(titulo + " (segunda medida)"),
+        rotulo("x", "lblNod" + k + "X2").desabilitada(),
+        medida(V::chamado(c.c, "nudMamasNod" + k + "c"), 1.0).naMensagem(titulo + " (terceira medida)"),
+        unidade("lblUnidadeNod" + k).desabilitada(),
+        linha(20), caixa(V::chamado(c.citarDistancias, "chbDescreverDistMamiloEPeleNod" + k), "situado a").desabilitada(),
+        medida(V::chamado(c.distanciaAoMamilo, "nudDistMamiloNod" + k), 1.0).naMensagem(titulo + " (distância do mamilo)"),
+        unidade("lblDistMamiloNod" + k, " do mamilo e a").desabilitada(),
+        medida(V::chamado(c.distanciaAPele, "nudDistpeleNod" + k), 1.0).naMensagem(titulo + " (distância da pele)"),
+        unidade("lblDistPeleNod" + k, " da pele").desabilitada(),
+        linha(20), lista(V::chamado(c.local, "cbMamasNod" + k + "Local"), itens.locais, kLarguraDoLocal).desabilitada().mantida(),
+        listaSemTeclado(V::chamado(c.lado, "cbMamasNod" + k + "Lado"), kLados, 95).desabilitada(),
+        lista(V::chamado(c.ecogenicidade, "cbMamasNod" + k + "Ecogenicidade"), itens.ecogenicidades, 150).desabilitada().mantida(),
+        linha(20), lista(V::chamado(c.contornos, "cbMamasNod" + k + "Contornos"), itens.contornos, 160).desabilitada().mantida(),
+        caixa(V::chamado(c.citarOrientacao, "chbMamasNod" + k + "Orientacao"), "orientação espacial").desabilitada(),
+        lista(V::chamado(c.orientacao, "cbMamasNod" + k + "Orientacao"), itens.orientacoes, 140).desabilitada().mantida(),
+        linha(20), caixa(V::chamado(c.citarEfeito, "cbMamasNod" + k + "EfeitoAcustico"), "efeito acústico").desabilitada(),
+        lista(V::chamado(c.efeito, "cmbMamasNod" + k + "EfeitoAcustico"), kEfeitosAcusticos, 100).desabilitada(),
+        linha(20), caixa(V::chamado(c.possivelIlhota, "chbMamasNod" + k + "PossivelIlhota"), "possível pseudonódulo (ilhota adiposa?)").desabilitada(),
+        linha(20),
+        caixa(V::chamado(c.possivelCistoEspesso, "chbMamasNod" + k + "PossivelCistoDeConteudoEspesso"),
+              "possível pseudonódulo (cisto de conteúdo espesso?)").desabilitada(),
+        fim(), linha()};
+    const QString distancias = "chbDescreverDistMamiloEPeleNod" + k;
+    g.descrever = {.nome = "chbMamasDescreverNodulo" + k + "Click", .gatilho = "chbMamasDescreverNodulo" + k,
+                   .habilita = {"nudMamasNod" + k + "a", "nudMamasNod" + k + "b", "nudMamasNod" + k + "c", "cbMamasNod" + k + "Local",
+                                "cbMamasNod" + k + "Ecogenicidade", "cbMamasNod" + k + "Contornos", "chbMamasNod" + k + "Orientacao",
+                                "cbMamasNod" + k + "Orientacao", "cbMamasNod" + k + "EfeitoAcustico", "cmbMamasNod" + k + "EfeitoAcustico",
+                                "cbMamasNod" + k + "Lado", "chbMamasNod" + k + "PossivelIlhota", "chbMamasNod" + k + "PossivelCistoDeConteudoEspesso",
+                                "lblMedeNod" + k, "lblNod" + k + "X1", "lblNod" + k + "X2", "lblUnidadeNod" + k, distancias},
+                   .seVerdadeira = {.desmarca = {"chbMamasNormais", "chbMamasDescreverMultiplosNodulos"}},
+                   .executa = {distancias + "Click", kComparacao}};
+    g.distancias = {.nome = distancias + "Click", .gatilho = distancias, .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada,
+                    .habilita = {"nudDistMamiloNod" + k, "lblDistMamiloNod" + k, "nudDistpeleNod" + k, "lblDistPeleNod" + k}};
+    if (n <= 4) {
+        const QString ilhota = "chbMamasNod" + k + "PossivelIlhota";
+        const QString cistoEspesso = "chbMamasNod" + k + "PossivelCistoDeConteudoEspesso";
+        g.pseudonodulo = {{.nome = ilhota + "Click", .gatilho = ilhota, .seVerdadeira = {.desmarca = {cistoEspesso}}},
+                          {.nome = cistoEspesso + "Click", .gatilho = cistoEspesso, .seVerdadeira = {.desmarca = {ilhota}}}};
+    }
+    return g;
 }
 
 } // namespace
@@ -141,12 +223,22 @@ QStringList TFormMamas::Itens_de_Nodulo(ListaDeNodulo lista, bool birads, bool m
 
 TFormMamas::TFormMamas(QWidget *parent)
     : TFormularioDeExame(descricaoDasMamas(), parent)
+    , m_laudo(std::make_unique<ControlesDoLaudo>())
 {
-    construirColunaEsquerda();
-    construirColunaDireita();
+    GruposRepetidos grupos;
+    const QString itensDeLocal = Locais_em_Horas().join(QLatin1Char('|'));
+    for (int n = 1; n <= 4; ++n)
+        grupos.cistos[n - 1] = cisto(n, m_laudo->cistos[n - 1], itensDeLocal);
+    const ItensDoNodulo itens{itensDeLocal, Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, false).join(QLatin1Char('|')),
+                              Itens_de_Nodulo(ListaDeNodulo::Contornos, true, false).join(QLatin1Char('|')),
+                              Itens_de_Nodulo(ListaDeNodulo::Orientacao, true, false).join(QLatin1Char('|'))};
+    for (int n = 1; n <= 6; ++n)
+        grupos.nodulos[n - 1] = nodulo(n, m_laudo->nodulos[n - 1], itens);
+    construirColunaEsquerda(grupos);
+    construirColunaDireita(grupos);
     construirComparacao();
     adicionarRegras();
-    adicionarRegrasDeNodulosECistos();
+    adicionarRegrasDeNodulosECistos(grupos);
     prepararLaudo();
     FormCreate();
 }
@@ -170,148 +262,139 @@ struct ColunaDePaineis {
 
 } // namespace
 
-void TFormMamas::construirColunaEsquerda()
+void TFormMamas::construirColunaEsquerda(const GruposRepetidos &grupos)
 {
     // The frame's left half is the column of the right side's sections.
     QWidget *coluna = this->coluna(Lado::Direito);
     auto *grupoE = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupE"), coluna);
     coluna->layout()->addWidget(grupoE);
     registrarSecao(grupoE);
-    ColunaDePaineis c{*this, grupoE};
+    ControlesDoLaudo &c = *m_laudo;
+    ColunaDePaineis paineis{*this, grupoE};
 
-    c.painel(QStringLiteral("cpMotivoDoExame"), QStringLiteral("Motivo do exame"),
-             {caixa("chbMamasDescreverMotivoDoExame", "Descrever Motivo do Exame"),
-              linha(20), caixa("chbMamasRotina", "rotina").marcada().desabilitada(),
-              caixa("chbMamasHistFamiliarPositiva", "história familiar positiva").desabilitada(),
-              caixa("chbMamasControleDeNodulo", "controle de nódulo").desabilitada(),
-              linha(20), caixa("chbMamasMastalgia", "mastalgia").desabilitada(),
-              caixa("chbMamasControleDeCisto", "controle de cisto").desabilitada(),
-              caixa("chbMamasComplementoDeMamografia", "complementação de mamografia").desabilitada(),
-              linha(20), caixa("chbHistoriaPreviaDeCADeMama", "história pregressa de neoplasia de mama").desabilitada()});
+    paineis.painel(QStringLiteral("cpMotivoDoExame"), QStringLiteral("Motivo do exame"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasDescreverMotivoDoExame), "Descrever Motivo do Exame"),
+              linha(20), caixa(VELMORA_CONTROLE(c.chbMamasRotina), "rotina").marcada().desabilitada(),
+              caixa(VELMORA_CONTROLE(c.chbMamasHistFamiliarPositiva), "história familiar positiva").desabilitada(),
+              caixa(VELMORA_CONTROLE(c.chbMamasControleDeNodulo), "controle de nódulo").desabilitada(),
+              linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMastalgia), "mastalgia").desabilitada(),
+              caixa(VELMORA_CONTROLE(c.chbMamasControleDeCisto), "controle de cisto").desabilitada(),
+              caixa(VELMORA_CONTROLE(c.chbMamasComplementoDeMamografia), "complementação de mamografia").desabilitada(),
+              linha(20), caixa(VELMORA_CONTROLE(c.chbHistoriaPreviaDeCADeMama), "história pregressa de neoplasia de mama").desabilitada()});
 
-    c.painel(QStringLiteral("cpExameNormal"), QStringLiteral("Exame normal, BI-RADS®, Padrão de substituição"),
+    paineis.painel(QStringLiteral("cpExameNormal"), QStringLiteral("Exame normal, BI-RADS®, Padrão de substituição"),
              {caixa("chbMamasNormais", "Mamas normais").normal(),
               linha(), Linhas::grupo("gbPadraoDeSubstituicao", "Padrão de substituição"),
-              radio("rbMamasPredominioFibroglandular", "predomínio de tecido fibroglandular"),
-              linha(), radio("rbMamasPredominioAdiposo", "substituição gordurosa"),
-              linha(), radio("rbMamasSemPredominio", "distribuição habitual com ecotextura homogênea").marcada(), fim(),
-              Linhas::grupo("gbBIRADS", "BI-RADS®").justaAoConteudo(), listaFixa("cbUSMamasBIRADS", "não citar|1|2|3|4|5|6|0", 80), fim()});
+              radio(VELMORA_CONTROLE(c.rbMamasPredominioFibroglandular), "predomínio de tecido fibroglandular"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasPredominioAdiposo), "substituição gordurosa"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasSemPredominio), "distribuição habitual com ecotextura homogênea").marcada(), fim(),
+              Linhas::grupo("gbBIRADS", "BI-RADS®").justaAoConteudo(),
+              listaFixa(VELMORA_CONTROLE(c.cbUSMamasBIRADS), "não citar|1|2|3|4|5|6|0", 80), fim()});
 
-    c.painel(QStringLiteral("cpImplantes"), QStringLiteral("Implantes"),
-             {caixa("chbMamasImplantesNormais", "implantes sem anormalidades"),
-              linha(), caixa("chbMamasImplantesRoturaIntracapsular", "rotura intracapsular "),
-              listaSemTeclado("cbMamasProteseRoturaIntracapsularLado", kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa("chbMamasImplantesRoturaExtracapsular", "rotura extracapsular"),
-              listaSemTeclado("cbMamasProteseRoturaExtracapsularLado", kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa("chbMamasImplantesDobras", "dobras do elastômero"),
-              listaSemTeclado("cbMamasImplantesDobras", kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa("chbMamasImplantesConteudoHeterogeneo", "conteúdo heterogêneo"),
-              listaSemTeclado("cbMamasImplantesConteudoHeterogeneo", kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa("chbCitarTipodeImplante", "citar tipo:").desabilitada(),
-              listaSemTeclado("cbCitarTipoDeImplante", "retroglandular|retromuscular", 120).desabilitada()});
+    paineis.painel(QStringLiteral("cpImplantes"), QStringLiteral("Implantes"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasImplantesNormais), "implantes sem anormalidades"),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaIntracapsular), "rotura intracapsular "),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaIntracapsularLado), kLadosDoImplante, 110).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaExtracapsular), "rotura extracapsular"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaExtracapsularLado), kLadosDoImplante, 110).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesDobras), "dobras do elastômero"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesDobras), kLadosDoImplante, 110).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesConteudoHeterogeneo), "conteúdo heterogêneo"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesConteudoHeterogeneo), kLadosDoImplante, 110).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbCitarTipodeImplante), "citar tipo:").desabilitada(),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbCitarTipoDeImplante), "retroglandular|retromuscular", 120).desabilitada()});
 
-    c.painel(QStringLiteral("cpCirurgias"), QStringLiteral("Cirurgias"),
-             {caixa("chbMamasMastectomia", "mastectomia"), listaSemTeclado("cbMamasMastectomiaLado", kLados, 90).desabilitada(),
-              linha(), caixa("chbMamasQuadrantectomia", "quadrantectomia"),
-              listaSemTeclado("cbMamasQuadrantectomiaLado", kLados + QStringLiteral("|bilateral"), 90).desabilitada()});
+    paineis.painel(QStringLiteral("cpCirurgias"), QStringLiteral("Cirurgias"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasMastectomia), "mastectomia"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMastectomiaLado), kLados, 90).desabilitada(),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasQuadrantectomia), "quadrantectomia"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasQuadrantectomiaLado), kLados + QStringLiteral("|bilateral"), 90).desabilitada()});
 
     const QStringList &locais = Locais_em_Horas();
     const QString itensDeLocal = locais.join(QLatin1Char('|'));
-    c.painel(QStringLiteral("cpCistos"), QStringLiteral("Cistos"),
-             {repetir(4, {Linhas::grupo("gbCisto%1", "Cisto %1"), caixa("chbMamasCisto%1", "cisto de conteúdo "),
-                          lista("cbCistoMamas%1Ecogenicidade", "anecogênico|hipoecogênico", 130).desabilitada(), rotulo("medindo"),
-                          medida("nudMamasCisto%1Medida", 0.4).naMensagem("Cisto %1"), rotulo("x", "lblCisto%1X"), medida("nudMamasCisto%1Medida2", 0.4).naMensagem("Cisto %1 (segunda medida)"),
-                          unidade("lblUnidadeCisto%1"),
-                          linha(20), rotulo("localizado"), lista("cbMamasCisto%1Local", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-                          listaSemTeclado("cbMamasCisto%1Lado", kLados, 95).desabilitada(), fim(), linha()}),
-              Linhas::grupo("gbMicrocistos", "Microcistos agrupados"), caixa("chbMamasAglomeradoCistos", "Agrupamento de microcistos"),
-              medida("nudMamasAglomeradoCistos1", 0.4).naMensagem("Microcistos agrupados"), rotulo("x", "lblAglomeradoCistosX"), medida("nudMamasAglomeradoCistos2", 0.4).naMensagem("Microcistos agrupados (segunda medida)"),
+    paineis.painel(QStringLiteral("cpCistos"), QStringLiteral("Cistos"),
+             {sequencia(grupos.cistos[0].linhas), sequencia(grupos.cistos[1].linhas), sequencia(grupos.cistos[2].linhas),
+              sequencia(grupos.cistos[3].linhas),
+              Linhas::grupo("gbMicrocistos", "Microcistos agrupados"),
+              caixa(VELMORA_CONTROLE(c.chbMamasAglomeradoCistos), "Agrupamento de microcistos"),
+              medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos1), 0.4).naMensagem("Microcistos agrupados"), rotulo("x", "lblAglomeradoCistosX"),
+              medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos2), 0.4).naMensagem("Microcistos agrupados (segunda medida)"),
               unidade("lblUnidadeAglomeradoCistos"),
-              linha(20), lista("cbMamasAglomeradoCistosLocal", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-              listaSemTeclado("cbMamasAglomeradoCistosLado", kLados, 95).desabilitada(), fim(),
-              linha(), Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"), caixa("chbMamasMultiplosCistos", "cistos simples"),
-              lista("cbMamasMultiplosCistosLado", "bilaterais|na mama direita|na mama esquerda", 130).desabilitada(), rotulo("de até"),
-              medida("nudMamasCistosMedida", 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"), unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
+              linha(20), lista(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLocal), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLado), kLados, 95).desabilitada(), fim(),
+              linha(), Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"),
+              caixa(VELMORA_CONTROLE(c.chbMamasMultiplosCistos), "cistos simples"),
+              lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLado), "bilaterais|na mama direita|na mama esquerda", 130).desabilitada(),
+              rotulo("de até"), medida(VELMORA_CONTROLE(c.nudMamasCistosMedida), 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"),
+              unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
               linha(20), rotulo("localizado"),
-              lista("cbMamasMultiplosCistosLocalDoMaior", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-              listaSemTeclado("cbMamasMultiplosCistosLadoDoMaior", kLados, 95).desabilitada(), fim()});
+              lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLocalDoMaior), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLadoDoMaior), kLados, 95).desabilitada(), fim()});
 
-    c.painel(QStringLiteral("cpEctasias"), QStringLiteral("Ectasias ductais"),
-             {radio("rbMamasEctasiasDuctaisAusentes", "ausentes").marcada(),
-              linha(), radio("rbMamasEctasiasDuctaisAnecoicasBILAT", "presentes, de conteúdo anecogênico, bilaterais"),
-              linha(), radio("rbMamasEctasiasDuctaisAnecoicasDIR", "presentes, de conteúdo anecogênico à DIREITA"),
-              linha(), radio("rbMamasEctasiasDuctaisAnecoicasESQ", "presentes, de conteúdo anecogênico à ESQUERDA"),
-              linha(), radio("rbMamasEctasiasDuctaisHipoecogenicasBILAT", "presentes, de conteúdo espesso, bilaterais"),
-              linha(), radio("rbMamasEctasiasDuctaisHipoecogenicasDIR", "presentes, de conteúdo espesso à DIREITA"),
-              linha(), radio("rbMamasEctasiasDuctaisHipoecogenicasESQ", "presentes, de conteúdo espesso, à ESQUERDA")});
+    paineis.painel(QStringLiteral("cpEctasias"), QStringLiteral("Ectasias ductais"),
+             {radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAusentes), "ausentes").marcada(),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasBILAT), "presentes, de conteúdo anecogênico, bilaterais"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasDIR), "presentes, de conteúdo anecogênico à DIREITA"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasESQ), "presentes, de conteúdo anecogênico à ESQUERDA"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasBILAT), "presentes, de conteúdo espesso, bilaterais"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasDIR), "presentes, de conteúdo espesso à DIREITA"),
+              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasESQ), "presentes, de conteúdo espesso, à ESQUERDA")});
 
-    c.painel(QStringLiteral("cpGinecomastia"), QStringLiteral("Ginecomastia (MAMA MASCULINA)"),
-             {radio("rbGinecomastiaNaoCitar", "não citar").marcada(), radio("rbGinecomastiaAusente", "ausente"),
-              linha(), radio("rbGinecomastiaDireita", "presente, à DIREITA"), radio("rbGinecomastiaEsquerda", "presente, à ESQUERDA"),
-              linha(), radio("rbGinecomastiaBilateral", "presente, BILATERAL"),
-              linha(), radio("rbPseudoginecomastia", "pseudoginecomastia (tecido adiposo retroareolar)")});
+    paineis.painel(QStringLiteral("cpGinecomastia"), QStringLiteral("Ginecomastia (MAMA MASCULINA)"),
+             {radio(VELMORA_CONTROLE(c.rbGinecomastiaNaoCitar), "não citar").marcada(), radio(VELMORA_CONTROLE(c.rbGinecomastiaAusente), "ausente"),
+              linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaDireita), "presente, à DIREITA"),
+              radio(VELMORA_CONTROLE(c.rbGinecomastiaEsquerda), "presente, à ESQUERDA"),
+              linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaBilateral), "presente, BILATERAL"),
+              linha(), radio(VELMORA_CONTROLE(c.rbPseudoginecomastia), "pseudoginecomastia (tecido adiposo retroareolar)")});
     grupoE->ajustarAltura();
 }
 
-void TFormMamas::construirColunaDireita()
+void TFormMamas::construirColunaDireita(const GruposRepetidos &grupos)
 {
     QWidget *coluna = this->coluna(Lado::Esquerdo);
     auto *grupoD = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupD"), coluna);
     coluna->layout()->addWidget(grupoD);
     registrarSecao(grupoD);
-    ColunaDePaineis c{*this, grupoD};
+    ControlesDoLaudo &c = *m_laudo;
+    ColunaDePaineis paineis{*this, grupoD};
 
-    const QString itensDeLocal = Locais_em_Horas().join(QLatin1Char('|'));
-    const QString contornos = Itens_de_Nodulo(ListaDeNodulo::Contornos, true, false).join(QLatin1Char('|'));
     const QString orientacoes = Itens_de_Nodulo(ListaDeNodulo::Orientacao, true, false).join(QLatin1Char('|'));
-    const QString ecos = Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, false).join(QLatin1Char('|'));
-    c.painel(QStringLiteral("cpNodulos"), QStringLiteral("Nódulos"),
+    paineis.painel(QStringLiteral("cpNodulos"), QStringLiteral("Nódulos"),
              TabelaDeControles{
-                 repetir(6, {Linhas::grupo("gbNodulo%1", ""), caixa("chbMamasDescreverNodulo%1", "Descrever Nódulo Sólido %1"),
-                             linha(20), rotulo("Mede:", "lblMedeNod%1").desabilitada(), medida("nudMamasNod%1a", 1.0).naMensagem("Nódulo Sólido %1 (primeira medida)"),
-                             rotulo("x", "lblNod%1X1").desabilitada(), medida("nudMamasNod%1b", 1.0).naMensagem("Nódulo Sólido %1 (segunda medida)"), rotulo("x", "lblNod%1X2").desabilitada(),
-                             medida("nudMamasNod%1c", 1.0).naMensagem("Nódulo Sólido %1 (terceira medida)"), unidade("lblUnidadeNod%1").desabilitada(),
-                             linha(20), caixa("chbDescreverDistMamiloEPeleNod%1", "situado a").desabilitada(), medida("nudDistMamiloNod%1", 1.0).naMensagem("Nódulo Sólido %1 (distância do mamilo)"),
-                             unidade("lblDistMamiloNod%1", " do mamilo e a").desabilitada(), medida("nudDistpeleNod%1", 1.0).naMensagem("Nódulo Sólido %1 (distância da pele)"),
-                             unidade("lblDistPeleNod%1", " da pele").desabilitada(),
-                             linha(20), lista("cbMamasNod%1Local", itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-                             listaSemTeclado("cbMamasNod%1Lado", kLados, 95).desabilitada(),
-                             lista("cbMamasNod%1Ecogenicidade", ecos, 150).desabilitada().mantida(),
-                             linha(20), lista("cbMamasNod%1Contornos", contornos, 160).desabilitada().mantida(),
-                             caixa("chbMamasNod%1Orientacao", "orientação espacial").desabilitada(),
-                             lista("cbMamasNod%1Orientacao", orientacoes, 140).desabilitada().mantida(),
-                             linha(20), caixa("cbMamasNod%1EfeitoAcustico", "efeito acústico").desabilitada(),
-                             lista("cmbMamasNod%1EfeitoAcustico", kEfeitosAcusticos, 100).desabilitada(),
-                             linha(20), caixa("chbMamasNod%1PossivelIlhota", "possível pseudonódulo (ilhota adiposa?)").desabilitada(),
-                             linha(20),
-                             caixa("chbMamasNod%1PossivelCistoDeConteudoEspesso", "possível pseudonódulo (cisto de conteúdo espesso?)").desabilitada(),
-                             fim(), linha()}),
-                 Linhas::grupo("gbMultiplosNodulos", ""), caixa("chbMamasDescreverMultiplosNodulos", "Descrever Múltiplos Nódulo Sólidos"),
-                 linha(20), rotulo("Medindo até ", "lblMedindoAte").desabilitada(), medida("nudMamasMultiplosNods1", 1.0).naMensagem("Múltiplos Nódulos Sólidos (à direita)"),
-                 unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(), medida("nudMamasMultiplosNods2", 1.0).naMensagem("Múltiplos Nódulos Sólidos (à esquerda)"),
+                 sequencia(grupos.nodulos[0].linhas), sequencia(grupos.nodulos[1].linhas), sequencia(grupos.nodulos[2].linhas),
+                 sequencia(grupos.nodulos[3].linhas), sequencia(grupos.nodulos[4].linhas), sequencia(grupos.nodulos[5].linhas),
+                 Linhas::grupo("gbMultiplosNodulos", ""),
+                 caixa(VELMORA_CONTROLE(c.chbMamasDescreverMultiplosNodulos), "Descrever Múltiplos Nódulo Sólidos"),
+                 linha(20), rotulo("Medindo até ", "lblMedindoAte").desabilitada(),
+                 medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods1), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à direita)"),
+                 unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(),
+                 medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods2), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à esquerda)"),
                  unidade("lblUnidadeMultiplosNodsEsquerda", " à esquerda").desabilitada(),
                  linha(20),
-                 lista("cbMamasMultiplosNodsEcogenicidade", Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, true).join(QLatin1Char('|')), 150)
+                 lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEcogenicidade),
+                       Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, true).join(QLatin1Char('|')), 150)
                      .desabilitada().mantida(),
-                 lista("cbMamasMultiplosNodsContornos", Itens_de_Nodulo(ListaDeNodulo::Contornos, true, true).join(QLatin1Char('|')), 170)
+                 lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsContornos),
+                       Itens_de_Nodulo(ListaDeNodulo::Contornos, true, true).join(QLatin1Char('|')), 170)
                      .desabilitada().mantida(),
-                 linha(20), caixa("chbMamasMultiplosNodsOrientacao", "orientação espacial").desabilitada(),
-                 lista("cbMamasMultiplosNodsOrientacao", orientacoes, 140).desabilitada().mantida(),
-                 linha(20), caixa("cbMamasMultiplosNodsEfeitoAcustico", "efeito acústico").desabilitada(),
-                 lista("cmbMamasMultiplosNodsEfeitoAcustico", kEfeitosAcusticos, 100).desabilitada(), fim()});
+                 linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMultiplosNodsOrientacao), "orientação espacial").desabilitada(),
+                 lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsOrientacao), orientacoes, 140).desabilitada().mantida(),
+                 linha(20), caixa(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEfeitoAcustico), "efeito acústico").desabilitada(),
+                 lista(VELMORA_CONTROLE(c.cmbMamasMultiplosNodsEfeitoAcustico), kEfeitosAcusticos, 100).desabilitada(), fim()});
 
-    c.painel(QStringLiteral("cpPlanosMusculares"), QStringLiteral("Planos musculares"),
-             {caixa("chbMamasCitarPlanosMuscularesNormais", "Citar planos musculares normais")});
-    c.painel(QStringLiteral("cpAxilas"), QStringLiteral("Axilas"),
-             {caixa("chbMamasCitarAxilas", "Citar axilas"),
-              linha(20), radio("rbMamasCitarAusenciaDeLinfonodomegalias", "frase de ausência de linfonodomegalias").marcada().desabilitada(),
+    paineis.painel(QStringLiteral("cpPlanosMusculares"), QStringLiteral("Planos musculares"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasCitarPlanosMuscularesNormais), "Citar planos musculares normais")});
+    paineis.painel(QStringLiteral("cpAxilas"), QStringLiteral("Axilas"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasCitarAxilas), "Citar axilas"),
+              linha(20),
+              radio(VELMORA_CONTROLE(c.rbMamasCitarAusenciaDeLinfonodomegalias), "frase de ausência de linfonodomegalias").marcada().desabilitada(),
               linha(20), radio("rbMamasCitarLinfonodosNormais", "frase de linfonodos normais").desabilitada()});
-    c.painel(QStringLiteral("cpObservacoes"), QStringLiteral("Observações opcionais"),
-             {caixa("chbMamasRessaltarLimitacoesDoMetodo", "ressaltar limitação do método quando efetuado isoladamente"),
-              linha(), caixa("chbMamasMamografiaNaoDisponivelParaEstudoDirigido", "mamografia não disponível para exame dirigido"),
-              linha(), caixa("chbMamasAusenciaDeAchadosNaAreaDaQueixa", "ausência de achados ultrassonográficos na área da queixa clínica"),
-              linha(), caixa("chbMamasAusenciaDeAchadosSubjacentesACicatriz", "ausência de achados subjacentes à cicatriz na mama"),
-              listaSemTeclado("cbMamasAusenciaDeAchadosSubjacentesACicatrizLado", kLados, 95).desabilitada()});
+    paineis.painel(QStringLiteral("cpObservacoes"), QStringLiteral("Observações opcionais"),
+             {caixa(VELMORA_CONTROLE(c.chbMamasRessaltarLimitacoesDoMetodo), "ressaltar limitação do método quando efetuado isoladamente"),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasMamografiaNaoDisponivelParaEstudoDirigido), "mamografia não disponível para exame dirigido"),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosNaAreaDaQueixa), "ausência de achados ultrassonográficos na área da queixa clínica"),
+              linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosSubjacentesACicatriz), "ausência de achados subjacentes à cicatriz na mama"),
+              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAusenciaDeAchadosSubjacentesACicatrizLado), kLados, 95).desabilitada()});
     grupoD->ajustarAltura();
 }
 
@@ -370,21 +453,20 @@ void TFormMamas::adicionarRegras()
     interlocks().registrar(QStringLiteral("Ativa_ou_Desativa_Checkbox_Tipo_de_Implante"), QString(),
                            [this] { Ativa_ou_Desativa_Checkbox_Tipo_de_Implante(); });
     // The four implant problems: each enables its side.
-    const std::vector<QStringList> problemas = {{"RoturaIntracapsular", "cbMamasProteseRoturaIntracapsularLado"},
+    const std::pair<QString, QString> problemas[] = {{"RoturaIntracapsular", "cbMamasProteseRoturaIntracapsularLado"},
                                                 {"RoturaExtracapsular", "cbMamasProteseRoturaExtracapsularLado"},
                                                 {"Dobras", "cbMamasImplantesDobras"},
                                                 {"ConteudoHeterogeneo", "cbMamasImplantesConteudoHeterogeneo"}};
-    regras += TInterlocks::repetir(problemas, {{.nome = "chbMamasImplantes%1Click", .gatilho = "chbMamasImplantes%1", .habilita = {"%2"},
-                                                .seVerdadeira = {.desmarca = {"chbMamasImplantesNormais", "chbMamasNormais"}},
-                                                .executa = {"Ativa_ou_Desativa_Checkbox_Tipo_de_Implante"}}});
+    for (const auto &[problema, lado] : problemas)
+        regras.append({.nome = "chbMamasImplantes" + problema + "Click", .gatilho = "chbMamasImplantes" + problema, .habilita = {lado},
+                       .seVerdadeira = {.desmarca = {"chbMamasImplantesNormais", "chbMamasNormais"}},
+                       .executa = {"Ativa_ou_Desativa_Checkbox_Tipo_de_Implante"}});
     // Ectasias and gynecomastia: any finding clears the normal exam.
-    std::vector<QStringList> achados;
     for (const char *r : {"rbMamasEctasiasDuctaisAnecoicasBILAT", "rbMamasEctasiasDuctaisAnecoicasDIR", "rbMamasEctasiasDuctaisAnecoicasESQ",
                           "rbMamasEctasiasDuctaisHipoecogenicasBILAT", "rbMamasEctasiasDuctaisHipoecogenicasDIR",
                           "rbMamasEctasiasDuctaisHipoecogenicasESQ", "rbGinecomastiaDireita", "rbGinecomastiaEsquerda", "rbGinecomastiaBilateral",
                           "rbPseudoginecomastia"})
-        achados.push_back({QLatin1String(r)});
-    regras += TInterlocks::repetir(achados, {{.nome = "%1Click", .gatilho = "%1", .seVerdadeira = {.desmarca = desmarcaNormais}}});
+        regras.append({.nome = QLatin1String(r) + QStringLiteral("Click"), .gatilho = QLatin1String(r), .seVerdadeira = {.desmarca = desmarcaNormais}});
     interlocks().adicionar(regras);
 
     interlocks().registrar(QStringLiteral("cbMamasMastectomiaLadoChange"), QStringLiteral("cbMamasMastectomiaLado"),
@@ -393,52 +475,39 @@ void TFormMamas::adicionarRegras()
                            [this] { desmarcarCirurgiaDoMesmoLado("chbMamasMastectomia"); });
 }
 
-void TFormMamas::adicionarRegrasDeNodulosECistos()
+void TFormMamas::adicionarRegrasDeNodulosECistos(const GruposRepetidos &grupos)
 {
-    using C = RegraDeInterlock::Condicao;
-    const QString comparacao = QStringLiteral("Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames");
-    interlocks().registrar(comparacao, QString(), [this] { Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames(); });
+    interlocks().registrar(kComparacao, QString(), [this] { Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames(); });
 
     QList<RegraDeInterlock> regras;
-    for (int n = 1; n <= 6; ++n) {
-        const QString k = QString::number(n);
-        regras.append({.nome = "chbMamasDescreverNodulo" + k + "Click", .gatilho = "chbMamasDescreverNodulo" + k,
-                       .habilita = detalhesDoNodulo(n),
-                       .seVerdadeira = {.desmarca = {"chbMamasNormais", "chbMamasDescreverMultiplosNodulos"}},
-                       .executa = {"chbDescreverDistMamiloEPeleNod" + k + "Click", comparacao}});
+    QStringList nodulos;
+    for (const GruposRepetidos::Nodulo &n : grupos.nodulos) {
+        regras.append(n.descrever);
+        nodulos.append(n.descrever.gatilho);
     }
-    regras += TInterlocks::repetir(6, {{.nome = "chbDescreverDistMamiloEPeleNod%1Click", .gatilho = "chbDescreverDistMamiloEPeleNod%1",
-                                        .condicao = C::MarcadaEHabilitada,
-                                        .habilita = {"nudDistMamiloNod%1", "lblDistMamiloNod%1", "nudDistpeleNod%1", "lblDistPeleNod%1"}}});
+    for (const GruposRepetidos::Nodulo &n : grupos.nodulos)
+        regras.append(n.distancias);
     regras.append({.nome = "chbMamasDescreverMultiplosNodulosClick", .gatilho = "chbMamasDescreverMultiplosNodulos",
                    .habilita = kDetalhesDosMultiplosNodulos,
-                   .seVerdadeira = {.desmarca = QStringList{"chbMamasNormais"} + nomes(QStringLiteral("chbMamasDescreverNodulo%1"), 6)},
-                   .executa = {comparacao}});
-    // The two pseudo-nodule guesses of nodules 1 to 4 exclude each other.
-    regras += TInterlocks::repetir(4, {{.nome = "chbMamasNod%1PossivelIlhotaClick", .gatilho = "chbMamasNod%1PossivelIlhota",
-                                        .seVerdadeira = {.desmarca = {"chbMamasNod%1PossivelCistoDeConteudoEspesso"}}},
-                                       {.nome = "chbMamasNod%1PossivelCistoDeConteudoEspessoClick",
-                                        .gatilho = "chbMamasNod%1PossivelCistoDeConteudoEspesso",
-                                        .seVerdadeira = {.desmarca = {"chbMamasNod%1PossivelIlhota"}}}});
-    // Cysts.
-    regras += TInterlocks::repetir(4, {{.nome = "chbMamasCisto%1Click", .gatilho = "chbMamasCisto%1",
-                                        .habilita = {"nudMamasCisto%1Medida", "nudMamasCisto%1Medida2", "cbMamasCisto%1Local", "cbMamasCisto%1Lado",
-                                                     "cbCistoMamas%1Ecogenicidade"},
-                                        .seVerdadeira = {.desmarca = {"chbMamasNormais"}},
-                                        .executa = {comparacao}}});
+                   .seVerdadeira = {.desmarca = QStringList{"chbMamasNormais"} + nodulos},
+                   .executa = {kComparacao}});
+    for (const GruposRepetidos::Nodulo &n : grupos.nodulos)
+        regras += n.pseudonodulo;
+    for (const GruposRepetidos::Cisto &c : grupos.cistos)
+        regras.append(c.regra);
     regras.append({.nome = "chbMamasAglomeradoCistosClick", .gatilho = "chbMamasAglomeradoCistos",
                    .habilita = {"nudMamasAglomeradoCistos1", "nudMamasAglomeradoCistos2", "cbMamasAglomeradoCistosLocal", "cbMamasAglomeradoCistosLado"},
                    .seVerdadeira = {.desmarca = {"chbMamasNormais"}},
-                   .executa = {comparacao}});
+                   .executa = {kComparacao}});
     regras.append({.nome = "chbMamasMultiplosCistosClick", .gatilho = "chbMamasMultiplosCistos",
                    .habilita = {"nudMamasCistosMedida", "cbMamasMultiplosCistosLocalDoMaior", "cbMamasMultiplosCistosLado"},
                    .seVerdadeira = {.desmarca = {"chbMamasNormais"}},
                    .codigo = [this](bool marcada) {
-                       controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLadoDoMaior"))
-                           ->setEnabled(marcada && controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLado"))->currentText()
+                       m_laudo->cbMamasMultiplosCistosLadoDoMaior
+                           ->setEnabled(marcada && m_laudo->cbMamasMultiplosCistosLado->currentText()
                                                        == QLatin1String("bilaterais"));
                    },
-                   .executa = {comparacao}});
+                   .executa = {kComparacao}});
     interlocks().adicionar(regras);
     interlocks().registrar(QStringLiteral("cbMamasMultiplosCistosLadoChange"), QStringLiteral("cbMamasMultiplosCistosLado"),
                            [this] { cbMamasMultiplosCistosLadoChange(); });
@@ -446,10 +515,10 @@ void TFormMamas::adicionarRegrasDeNodulosECistos()
 
 void TFormMamas::desmarcarCirurgiaDoMesmoLado(const char *cirurgiaADesmarcar)
 {
-    auto *mastectomia = controle<QCheckBox>(QStringLiteral("chbMamasMastectomia"));
-    auto *quadrantectomia = controle<QCheckBox>(QStringLiteral("chbMamasQuadrantectomia"));
-    const QString ladoDaMastectomia = controle<QComboBox>(QStringLiteral("cbMamasMastectomiaLado"))->currentText();
-    const QString ladoDaQuadrantectomia = controle<QComboBox>(QStringLiteral("cbMamasQuadrantectomiaLado"))->currentText();
+    auto *mastectomia = m_laudo->chbMamasMastectomia;
+    auto *quadrantectomia = m_laudo->chbMamasQuadrantectomia;
+    const QString ladoDaMastectomia = m_laudo->cbMamasMastectomiaLado->currentText();
+    const QString ladoDaQuadrantectomia = m_laudo->cbMamasQuadrantectomiaLado->currentText();
     QCheckBox *alvo = QLatin1String(cirurgiaADesmarcar) == QLatin1String("chbMamasMastectomia") ? mastectomia : quadrantectomia;
     if (alvo->isChecked() && (ladoDaMastectomia == ladoDaQuadrantectomia || ladoDaQuadrantectomia == QLatin1String("bilateral")))
         alvo->setChecked(false);
@@ -457,11 +526,11 @@ void TFormMamas::desmarcarCirurgiaDoMesmoLado(const char *cirurgiaADesmarcar)
 
 void TFormMamas::cbMamasMultiplosCistosLadoChange()
 {
-    const QString lado = controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLado"))->currentText();
-    auto *ladoDoMaior = controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLadoDoMaior"));
+    const QString lado = m_laudo->cbMamasMultiplosCistosLado->currentText();
+    auto *ladoDoMaior = m_laudo->cbMamasMultiplosCistosLadoDoMaior;
     if (lado == QLatin1String("bilaterais")) {
         // The side list is open only while the multiple cysts are described.
-        ladoDoMaior->setEnabled(controle<QCheckBox>(QStringLiteral("chbMamasMultiplosCistos"))->isChecked());
+        ladoDoMaior->setEnabled(m_laudo->chbMamasMultiplosCistos->isChecked());
     } else if (lado == QLatin1String("na mama direita") || lado == QLatin1String("na mama esquerda")) {
         ladoDoMaior->setEnabled(false);
         ladoDoMaior->setCurrentIndex(ladoDoMaior->findText(lado == QLatin1String("na mama direita") ? QStringLiteral("direita")
@@ -471,30 +540,28 @@ void TFormMamas::cbMamasMultiplosCistosLadoChange()
 
 void TFormMamas::Ativa_ou_Desativa_Checkbox_Tipo_de_Implante()
 {
+    const ControlesDoLaudo &c = *m_laudo;
     bool algum = false;
-    for (const char *nome : {"chbMamasImplantesNormais", "chbMamasImplantesRoturaIntracapsular", "chbMamasImplantesRoturaExtracapsular",
-                             "chbMamasImplantesDobras", "chbMamasImplantesConteudoHeterogeneo"})
-        algum = algum || controle<QCheckBox>(QLatin1String(nome))->isChecked();
-    auto *citar = controle<QCheckBox>(QStringLiteral("chbCitarTipodeImplante"));
+    for (const QCheckBox *implante : {c.chbMamasImplantesNormais, c.chbMamasImplantesRoturaIntracapsular, c.chbMamasImplantesRoturaExtracapsular,
+                                      c.chbMamasImplantesDobras, c.chbMamasImplantesConteudoHeterogeneo})
+        algum = algum || implante->isChecked();
+    QCheckBox *citar = c.chbCitarTipodeImplante;
     citar->setEnabled(algum);
-    controle<QComboBox>(QStringLiteral("cbCitarTipoDeImplante"))->setEnabled(citar->isEnabled() && citar->isChecked());
+    c.cbCitarTipoDeImplante->setEnabled(citar->isEnabled() && citar->isChecked());
 }
 
 void TFormMamas::Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames()
 {
-    const auto algum = [this](const QStringList &caixas) {
-        for (const QString &n : caixas)
-            if (controle<QCheckBox>(n)->isChecked())
-                return true;
-        return false;
-    };
-    const bool nodulos = algum(nomes(QStringLiteral("chbMamasDescreverNodulo%1"), 6) + QStringList{"chbMamasDescreverMultiplosNodulos"});
-    const bool cistos = algum(nomes(QStringLiteral("chbMamasCisto%1"), 4) + QStringList{"chbMamasAglomeradoCistos", "chbMamasMultiplosCistos"});
+    const ControlesDoLaudo &c = *m_laudo;
+    const bool nodulos = c.chbMamasDescreverMultiplosNodulos->isChecked()
+        || std::any_of(c.nodulos.begin(), c.nodulos.end(), [](const ControlesDoLaudo::Nodulo &n) { return n.descrito->isChecked(); });
+    const bool cistos = c.chbMamasAglomeradoCistos->isChecked() || c.chbMamasMultiplosCistos->isChecked()
+        || std::any_of(c.cistos.begin(), c.cistos.end(), [](const ControlesDoLaudo::Cisto &k) { return k.descrito->isChecked(); });
     // Only the enabled state: a choice made stays made.
-    controle<QRadioButton>(QStringLiteral("rbNoduloConcordaComMamografia"))->setEnabled(nodulos);
-    controle<QRadioButton>(QStringLiteral("rbNoduloEstavel"))->setEnabled(nodulos);
-    controle<QRadioButton>(QStringLiteral("rbCistoConcordaComMamografia"))->setEnabled(cistos);
-    controle<QRadioButton>(QStringLiteral("rbCistoEstavel"))->setEnabled(cistos);
+    c.rbNoduloConcordaComMamografia->setEnabled(nodulos);
+    c.rbNoduloEstavel->setEnabled(nodulos);
+    c.rbCistoConcordaComMamografia->setEnabled(cistos);
+    c.rbCistoEstavel->setEnabled(cistos);
 }
 
 // ---- Settings, first paint, reset --------------------------------------------------------------------
@@ -508,9 +575,9 @@ void TFormMamas::Le_Configuracoes_do_Arquivo_INI()
 
 void TFormMamas::marcarCaixasDasConfiguracoes()
 {
-    controle<QCheckBox>(QStringLiteral("chbMamasDescreverMotivoDoExame"))->setChecked(MamasNaoReferirMotivoDoExame != QLatin1String("true"));
-    controle<QCheckBox>(QStringLiteral("chbMamasCitarAxilas"))->setChecked(ConfigMamasCitarAxilas == QLatin1String("true"));
-    controle<QCheckBox>(QStringLiteral("chbMamasCitarPlanosMuscularesNormais"))->setChecked(CitarPlanosMusculares == QLatin1String("true"));
+    m_laudo->chbMamasDescreverMotivoDoExame->setChecked(MamasNaoReferirMotivoDoExame != QLatin1String("true"));
+    m_laudo->chbMamasCitarAxilas->setChecked(ConfigMamasCitarAxilas == QLatin1String("true"));
+    m_laudo->chbMamasCitarPlanosMuscularesNormais->setChecked(CitarPlanosMusculares == QLatin1String("true"));
 }
 
 void TFormMamas::aoCriar()
@@ -518,15 +585,27 @@ void TFormMamas::aoCriar()
     marcarCaixasDasConfiguracoes();
 }
 
-QList<QComboBox *> TFormMamas::listas(const QString &modelo, int quantas) const
+namespace {
+
+using Controles = TFormMamas::ControlesDoLaudo;
+
+// One list of each nodule.
+QList<QComboBox *> listasDosNodulos(const Controles &c, QComboBox *Controles::Nodulo::*lista)
 {
     QList<QComboBox *> l;
-    for (const QString &n : nomes(modelo, quantas))
-        l.append(controle<QComboBox>(n));
+    for (const Controles::Nodulo &n : c.nodulos)
+        l.append(n.*lista);
     return l;
 }
 
-namespace {
+// Every location list: the nodules', the cysts', the microcysts' and the largest multiple cyst's.
+QList<QComboBox *> listasDeLocal(const Controles &c)
+{
+    QList<QComboBox *> l = listasDosNodulos(c, &Controles::Nodulo::local);
+    for (const Controles::Cisto &k : c.cistos)
+        l.append(k.local);
+    return l + QList<QComboBox *>{c.cbMamasAglomeradoCistosLocal, c.cbMamasMultiplosCistosLocalDoMaior};
+}
 
 void preencher(QComboBox *lista, const QStringList &itens)
 {
@@ -542,34 +621,32 @@ void TFormMamas::aplicarConfiguracoesDeAparencia()
 {
     // Cysts with one measure: the second field and its "x" are hidden, the unit follows the first.
     const bool umaMedida = ReferirCistosUmaMedida == QLatin1String("true");
-    for (int n = 1; n <= 4; ++n) {
-        controle<QWidget>(QStringLiteral("nudMamasCisto%1Medida2").arg(n))->setVisible(!umaMedida);
-        controle<QWidget>(QStringLiteral("lblCisto%1X").arg(n))->setVisible(!umaMedida);
+    for (const ControlesDoLaudo::Cisto &c : m_laudo->cistos) {
+        c.medida2->setVisible(!umaMedida);
+        c.x->setVisible(!umaMedida);
     }
-    controle<QWidget>(QStringLiteral("nudMamasAglomeradoCistos2"))->setVisible(!umaMedida);
+    m_laudo->nudMamasAglomeradoCistos2->setVisible(!umaMedida);
     controle<QWidget>(QStringLiteral("lblAglomeradoCistosX"))->setVisible(!umaMedida);
 
     if (UsarTerminologiaBIRADS != m_terminologiaAplicada) {
         m_terminologiaAplicada = UsarTerminologiaBIRADS;
         const bool birads = UsarTerminologiaBIRADS == QLatin1String("true");
-        for (QComboBox *l : listas(QStringLiteral("cbMamasNod%1Contornos"), 6))
+        for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::contornos))
             preencher(l, Itens_de_Nodulo(ListaDeNodulo::Contornos, birads, false));
-        for (QComboBox *l : listas(QStringLiteral("cbMamasNod%1Orientacao"), 6))
+        for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::orientacao))
             preencher(l, Itens_de_Nodulo(ListaDeNodulo::Orientacao, birads, false));
-        for (QComboBox *l : listas(QStringLiteral("cbMamasNod%1Ecogenicidade"), 6))
+        for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::ecogenicidade))
             preencher(l, Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, birads, false));
-        preencher(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsContornos")), Itens_de_Nodulo(ListaDeNodulo::Contornos, birads, true));
-        preencher(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsOrientacao")), Itens_de_Nodulo(ListaDeNodulo::Orientacao, birads, true));
-        preencher(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsEcogenicidade")),
+        preencher(m_laudo->cbMamasMultiplosNodsContornos, Itens_de_Nodulo(ListaDeNodulo::Contornos, birads, true));
+        preencher(m_laudo->cbMamasMultiplosNodsOrientacao, Itens_de_Nodulo(ListaDeNodulo::Orientacao, birads, true));
+        preencher(m_laudo->cbMamasMultiplosNodsEcogenicidade,
                   Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, birads, true));
     }
     if (ReferirTopografiaUS_de_Mamas != m_topografiaAplicada) {
         m_topografiaAplicada = ReferirTopografiaUS_de_Mamas;
         const bool horas = ReferirTopografiaUS_de_Mamas == QLatin1String("horas") || ReferirTopografiaUS_de_Mamas == QLatin1String("quadrantes+horas");
         const QStringList &itens = horas ? Locais_em_Horas() : Locais_em_Quadrantes();
-        for (QComboBox *l : listas(QStringLiteral("cbMamasNod%1Local"), 6) + listas(QStringLiteral("cbMamasCisto%1Local"), 4)
-                 + QList<QComboBox *>{controle<QComboBox>(QStringLiteral("cbMamasAglomeradoCistosLocal")),
-                                      controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLocalDoMaior"))})
+        for (QComboBox *l : listasDeLocal(*m_laudo))
             preencher(l, itens);
     }
 }
@@ -585,20 +662,19 @@ void TFormMamas::reiniciarFormulario()
         else
             l->setEditText(texto);
     };
-    for (QComboBox *l : listas(QStringLiteral("cbMamasNod%1Ecogenicidade"), 6))
+    for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::ecogenicidade))
         escrever(l, QStringLiteral("hipoecogênico"));
-    escrever(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsEcogenicidade")), QStringLiteral("hipoecogênicos"));
-    for (QComboBox *l : listas(QStringLiteral("cbMamasNod%1Orientacao"), 6) + QList<QComboBox *>{controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsOrientacao"))})
+    escrever(m_laudo->cbMamasMultiplosNodsEcogenicidade, QStringLiteral("hipoecogênicos"));
+    for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::orientacao)
+                            + QList<QComboBox *>{m_laudo->cbMamasMultiplosNodsOrientacao})
         escrever(l, QStringLiteral("paralela à pele"));
-    for (QComboBox *l : listas(QStringLiteral("cbMamasNod%1Contornos"), 6))
+    for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::contornos))
         escrever(l, birads ? QStringLiteral("oval, circunscrito") : QStringLiteral("de contornos regulares"));
-    escrever(controle<QComboBox>(QStringLiteral("cbMamasMultiplosNodsContornos")),
+    escrever(m_laudo->cbMamasMultiplosNodsContornos,
              birads ? QStringLiteral("ovais, circunscritos") : QStringLiteral("de contornos regulares"));
     // In the quadrant mode the new report's location ends with a blank: no item of the list.
     const bool horas = ReferirTopografiaUS_de_Mamas == QLatin1String("horas") || ReferirTopografiaUS_de_Mamas == QLatin1String("quadrantes+horas");
-    for (QComboBox *l : listas(QStringLiteral("cbMamasNod%1Local"), 6) + listas(QStringLiteral("cbMamasCisto%1Local"), 4)
-             + QList<QComboBox *>{controle<QComboBox>(QStringLiteral("cbMamasAglomeradoCistosLocal")),
-                                  controle<QComboBox>(QStringLiteral("cbMamasMultiplosCistosLocalDoMaior"))})
+    for (QComboBox *l : listasDeLocal(*m_laudo))
         escrever(l, horas ? QStringLiteral("à 1 hora da mama") : kLocalDoResetEmQuadrantes);
     marcarCaixasDasConfiguracoes();
 }

@@ -51,6 +51,8 @@ public:
 
     // The controls the report reads, bound when the form is built (Form_Mamas_Laudo.h).
     struct ControlesDoLaudo;
+    // The rows and rules of each cyst and nodule, made (Form_Mamas.cpp) before the columns are built.
+    struct GruposRepetidos;
 
     void Le_Configuracoes_do_Arquivo_INI() override;
     void lblConfiguracoesClick() override;
@@ -68,11 +70,11 @@ protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
 
 private:
-    void construirColunaEsquerda();
-    void construirColunaDireita();
+    void construirColunaEsquerda(const GruposRepetidos &grupos);
+    void construirColunaDireita(const GruposRepetidos &grupos);
     void construirComparacao();
     void adicionarRegras();
-    void adicionarRegrasDeNodulosECistos();
+    void adicionarRegrasDeNodulosECistos(const GruposRepetidos &grupos);
     void Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames();
     void Ativa_ou_Desativa_Checkbox_Tipo_de_Implante();
     // Mastectomy and quadrantectomy on the same side (or a bilateral quadrantectomy) exclude each
@@ -81,7 +83,6 @@ private:
     void cbMamasMultiplosCistosLadoChange();
     // The settings the reset and the creation take the reason, axillae and muscle boxes from.
     void marcarCaixasDasConfiguracoes();
-    QList<QComboBox *> listas(const QString &modelo, int quantas) const;
 
     void prepararLaudo();
 

@@ -66,7 +66,7 @@ TFormMamas::~TFormMamas() = default;
 
 void TFormMamas::prepararLaudo()
 {
-    m_laudo = std::make_unique<ControlesDoLaudo>(*this);
+    m_laudo->vincular(*this);
 }
 
 bool TFormMamas::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)

@@ -1,12 +1,14 @@
 #pragma once
-// The controls of the breast form that its report reads, bound by name when the form is built (so a
-// name the report needs fails at the form's creation, never in a report).
+// The controls of the breast form that its report reads, bound when the form is built (so a control
+// the report needs fails at the form's creation, never in a report): each by the row that builds it,
+// the comparison panel's choices by name.
 
 #include "Form_Mamas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <array>
@@ -17,6 +19,7 @@ struct TFormMamas::ControlesDoLaudo {
         QCheckBox *descrito;
         QComboBox *conteudo, *lado, *local;
         TCampoNumerico *medida1, *medida2;
+        QLabel *x;   // between the two measures, hidden with the second
     };
     // One described solid nodule (1 to 6).
     struct Nodulo {
@@ -32,63 +35,15 @@ struct TFormMamas::ControlesDoLaudo {
         QCheckBox *possivelIlhota, *possivelCistoEspesso;
     };
 
-    explicit ControlesDoLaudo(TFormularioDeExame &f)
+    // The comparison panel's choices, which the frame builds, looked up once the form is built;
+    // every other control is bound by the row that builds it (Form_Mamas.cpp).
+    void vincular(TFormularioDeExame &f)
     {
-        VELMORA_VINCULAR(f, chbMamasDescreverMotivoDoExame, chbMamasRotina, chbMamasControleDeNodulo, chbMamasControleDeCisto,
-                         chbMamasComplementoDeMamografia, chbHistoriaPreviaDeCADeMama, chbMamasMastalgia, chbMamasHistFamiliarPositiva);
-        VELMORA_VINCULAR(f, chbMamasMastectomia, chbMamasQuadrantectomia, cbMamasMastectomiaLado, cbMamasQuadrantectomiaLado);
-        VELMORA_VINCULAR(f, rbMamasPredominioFibroglandular, rbMamasPredominioAdiposo, rbMamasSemPredominio);
-        VELMORA_VINCULAR(f, chbMamasMultiplosCistos, cbMamasMultiplosCistosLado, nudMamasCistosMedida, cbMamasMultiplosCistosLocalDoMaior,
-                         cbMamasMultiplosCistosLadoDoMaior, chbMamasAglomeradoCistos, cbMamasAglomeradoCistosLado, cbMamasAglomeradoCistosLocal,
-                         nudMamasAglomeradoCistos1, nudMamasAglomeradoCistos2);
-        VELMORA_VINCULAR(f, chbMamasDescreverMultiplosNodulos, cbMamasMultiplosNodsEcogenicidade, cbMamasMultiplosNodsContornos,
-                         chbMamasMultiplosNodsOrientacao, cbMamasMultiplosNodsOrientacao, nudMamasMultiplosNods1, nudMamasMultiplosNods2,
-                         cbMamasMultiplosNodsEfeitoAcustico, cmbMamasMultiplosNodsEfeitoAcustico);
-        VELMORA_VINCULAR(f, chbMamasImplantesNormais, chbMamasImplantesDobras, chbMamasImplantesRoturaIntracapsular,
-                         chbMamasImplantesRoturaExtracapsular, chbMamasImplantesConteudoHeterogeneo, cbMamasImplantesDobras,
-                         cbMamasProteseRoturaIntracapsularLado, cbMamasProteseRoturaExtracapsularLado, cbMamasImplantesConteudoHeterogeneo,
-                         chbCitarTipodeImplante, cbCitarTipoDeImplante);
-        VELMORA_VINCULAR(f, rbMamasEctasiasDuctaisAusentes, rbMamasEctasiasDuctaisAnecoicasDIR, rbMamasEctasiasDuctaisAnecoicasESQ,
-                         rbMamasEctasiasDuctaisAnecoicasBILAT, rbMamasEctasiasDuctaisHipoecogenicasDIR, rbMamasEctasiasDuctaisHipoecogenicasESQ,
-                         rbMamasEctasiasDuctaisHipoecogenicasBILAT);
-        VELMORA_VINCULAR(f, rbGinecomastiaNaoCitar, rbGinecomastiaAusente, rbGinecomastiaBilateral, rbGinecomastiaDireita, rbGinecomastiaEsquerda,
-                         rbPseudoginecomastia);
-        VELMORA_VINCULAR(f, chbMamasCitarPlanosMuscularesNormais, chbMamasCitarAxilas, rbMamasCitarAusenciaDeLinfonodomegalias);
         // The frame's own "não comparar" (named "rbNaoComparar3" in this form).
         rbNaoComparar3 = f.rbNaoComparar;
         VELMORA_VINCULAR(f, rbCistoConcordaComMamografia, rbNoduloConcordaComMamografia, rbCistoEstavel, rbNoduloEstavel,
                          chbCitarDataMamografiaCisto, chbCitarDataMamografiaNodulo, chbCistoEstavelCitarData, chbNoduloEstavelCitarData);
         VELMORA_VINCULAR(f, dtpMamografiaCisto, dtpMamografiaNodulo, dtpCistoEstavelData, dtpNoduloEstavelData);
-        VELMORA_VINCULAR(f, chbMamasAusenciaDeAchadosNaAreaDaQueixa, chbMamasAusenciaDeAchadosSubjacentesACicatriz,
-                         cbMamasAusenciaDeAchadosSubjacentesACicatrizLado, chbMamasRessaltarLimitacoesDoMetodo,
-                         chbMamasMamografiaNaoDisponivelParaEstudoDirigido, cbUSMamasBIRADS);
-        for (int n = 1; n <= 4; ++n) {
-            const auto nome = [n](const char *modelo) { return QString::fromLatin1(modelo).arg(n); };
-            cistos[n - 1] = Cisto{f.controle<QCheckBox>(nome("chbMamasCisto%1")), f.controle<QComboBox>(nome("cbCistoMamas%1Ecogenicidade")),
-                                  f.controle<QComboBox>(nome("cbMamasCisto%1Lado")), f.controle<QComboBox>(nome("cbMamasCisto%1Local")),
-                                  f.controle<TCampoNumerico>(nome("nudMamasCisto%1Medida")),
-                                  f.controle<TCampoNumerico>(nome("nudMamasCisto%1Medida2"))};
-        }
-        for (int n = 1; n <= 6; ++n) {
-            const auto nome = [n](const char *modelo) { return QString::fromLatin1(modelo).arg(n); };
-            nodulos[n - 1] = Nodulo{f.controle<QCheckBox>(nome("chbMamasDescreverNodulo%1")),
-                                    f.controle<QComboBox>(nome("cbMamasNod%1Ecogenicidade")),
-                                    f.controle<QComboBox>(nome("cbMamasNod%1Contornos")),
-                                    f.controle<QCheckBox>(nome("chbMamasNod%1Orientacao")),
-                                    f.controle<QComboBox>(nome("cbMamasNod%1Orientacao")),
-                                    f.controle<QComboBox>(nome("cbMamasNod%1Local")),
-                                    f.controle<QComboBox>(nome("cbMamasNod%1Lado")),
-                                    f.controle<TCampoNumerico>(nome("nudMamasNod%1a")),
-                                    f.controle<TCampoNumerico>(nome("nudMamasNod%1b")),
-                                    f.controle<TCampoNumerico>(nome("nudMamasNod%1c")),
-                                    f.controle<QCheckBox>(nome("chbDescreverDistMamiloEPeleNod%1")),
-                                    f.controle<TCampoNumerico>(nome("nudDistMamiloNod%1")),
-                                    f.controle<TCampoNumerico>(nome("nudDistpeleNod%1")),
-                                    f.controle<QCheckBox>(nome("cbMamasNod%1EfeitoAcustico")),
-                                    f.controle<QComboBox>(nome("cmbMamasNod%1EfeitoAcustico")),
-                                    f.controle<QCheckBox>(nome("chbMamasNod%1PossivelIlhota")),
-                                    f.controle<QCheckBox>(nome("chbMamasNod%1PossivelCistoDeConteudoEspesso"))};
-        }
     }
 
     QCheckBox *chbMamasDescreverMotivoDoExame, *chbMamasRotina, *chbMamasControleDeNodulo, *chbMamasControleDeCisto,

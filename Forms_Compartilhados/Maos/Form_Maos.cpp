@@ -91,10 +91,7 @@ TFormMaos::TFormMaos(QWidget *parent)
     l.tituloEsquerdo = QStringLiteral("MÃO ESQUERDA:");
     l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
     m_lados = new TLadosDoFormulario(*this, l);
-    for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
-        adicionarRegras(lado);
-        vincular(lado);
-    }
+    adicionarRegras();
     FormCreate();
 }
 
@@ -102,7 +99,9 @@ TFormMaos::TFormMaos(QWidget *parent)
 
 void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
 {
+    using V = VinculoDeControle;
     const QString L = letraDoLado(lado);
+    Mao &m = m_maos[lado == Lado::Direito ? 0 : 1];
     const auto painel = [&](const QString &nome, const QString &titulo, const TabelaDeControles &tabela) {
         TCategoryPanel *p = grupo.adicionarPainel(nome + L, titulo, 100);
         TConstrutorDeSecao construtor(*this, p->corpo());
@@ -110,18 +109,23 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
         registrarPainelExpansivel(p);
     };
-    const auto medida = [&](const QString &nome) { return comprimento(nome, 1.0, kCampo).limites(0.0, 100.0).desabilitada(); };
+    const auto medida = [&](TCampoNumerico *&campo, const QString &nome) {
+        return comprimento(V::chamado(campo, nome), 1.0, kCampo).limites(0.0, 100.0).desabilitada();
+    };
     const auto dedo = [](int i) { return QLatin1String(kDedos[i]); };
 
     // A tendon rupture per finger: the box, the gap and its unit.
     const auto roturas = [&](const QString &grupoDoTendao) {
+        const bool flexor = grupoDoTendao == QLatin1String("Flexor");
         TabelaDeControles t;
         for (int i = 0; i < 5; ++i) {
+            Dedo &o = m.dedos[size_t(i)];
             if (i > 0)
                 t.push_back(linha());
             t.push_back(rotulo(dedo(i) + QStringLiteral(" dedo:")).com(52));
-            t.push_back(caixa("chbRotura" + grupoDoTendao + dedo(i) + L, "descontinuidade das fibras com intervalo de "));
-            t.push_back(medida("nudRotura" + grupoDoTendao + dedo(i) + L));
+            t.push_back(caixa(V::chamado(flexor ? o.roturaFlexor : o.roturaExtensor, "chbRotura" + grupoDoTendao + dedo(i) + L),
+                              "descontinuidade das fibras com intervalo de "));
+            t.push_back(medida(flexor ? o.intervaloFlexor : o.intervaloExtensor, "nudRotura" + grupoDoTendao + dedo(i) + L));
             t.push_back(unidade("lblUnidadeRotura" + grupoDoTendao + dedo(i) + L));
         }
         return t;
@@ -129,75 +133,95 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     // The two kinds of tenosynovitis per finger.
     const auto tenossinovite = [&](const char *grupoDoTendao) {
         const QString g = QLatin1String(grupoDoTendao);
+        const bool flexor = g == QLatin1String("Flexor");
         const QString T = letraDaTenossinovite(grupoDoTendao, lado);
         TabelaDeControles t;
         for (int i = 0; i < 5; ++i) {
+            Dedo &o = m.dedos[size_t(i)];
             if (i > 0)
                 t.push_back(linha());
             t.push_back(rotulo(dedo(i) + QStringLiteral(" dedo:")).com(52));
-            t.push_back(caixa("chb" + g + dedo(i) + "DedoEspessamentoSinovial" + T, "espessamento sinovial"));
-            t.push_back(caixa("chb" + g + dedo(i) + "DedoEspessamentoSinovialETendineo" + T, "espessamento sinovial e tendíneo"));
+            t.push_back(caixa(V::chamado(flexor ? o.flexorSinovial : o.extensorSinovial, "chb" + g + dedo(i) + "DedoEspessamentoSinovial" + T),
+                              "espessamento sinovial"));
+            t.push_back(caixa(V::chamado(flexor ? o.flexorSinovialETendineo : o.extensorSinovialETendineo,
+                                         "chb" + g + dedo(i) + "DedoEspessamentoSinovialETendineo" + T),
+                              "espessamento sinovial e tendíneo"));
         }
         return t;
     };
 
     TabelaDeControles liquido;
     for (int i = 0; i < 5; ++i)
-        liquido.push_back(caixa("chbLiqPeritendineoFlexor" + dedo(i) + L, dedo(i) + QStringLiteral(" dedo")));
+        liquido.push_back(caixa(V::chamado(m.dedos[size_t(i)].liquido, "chbLiqPeritendineoFlexor" + dedo(i) + L), dedo(i) + QStringLiteral(" dedo")));
 
     TabelaDeControles polias = {
-        radio("rbPoliasNaoCitar" + L, "não citar").marcada(), linha(), radio("rbPoliasAspectoNormal" + L, "aspecto normal"), linha(),
-        radio("rbPoliasDescontinuidade" + L, "descontinuidade das seguintes polias:"),
+        radio(V::chamado(m.poliasNaoCitar, "rbPoliasNaoCitar" + L), "não citar").marcada(), linha(),
+        radio(V::chamado(m.poliasNormais, "rbPoliasAspectoNormal" + L), "aspecto normal"), linha(),
+        radio(V::chamado(m.poliasDescontinuidade, "rbPoliasDescontinuidade" + L), "descontinuidade das seguintes polias:"),
     };
     for (int i = 0; i < 5; ++i) {
+        Dedo &o = m.dedos[size_t(i)];
+        const QStringList nomesDasPolias = poliasDoDedo(i);
+        o.polias = QList<QCheckBox *>(nomesDasPolias.size(), nullptr);
         polias.push_back(linha(24));
         polias.push_back(rotulo(dedo(i) + QStringLiteral(" dedo:"), "lblPolias" + dedo(i) + L).com(52).desabilitada());
-        for (const QString &p : poliasDoDedo(i))
-            polias.push_back(caixa("chbDescontinuidadePolia" + dedo(i) + p + L, p).desabilitada());
+        for (qsizetype k = 0; k < nomesDasPolias.size(); ++k)
+            polias.push_back(caixa(V::chamado(o.polias[k], "chbDescontinuidadePolia" + dedo(i) + nomesDasPolias[k] + L), nomesDasPolias[k]).desabilitada());
     }
 
-    const auto cisto = [&](const QString &n) {
+    const auto cisto = [&](const QString &n, Cisto &k) {
         const QString c = "Cisto" + n;
         return TabelaDeControles{
-            caixa("chb" + c + L, "cisto junto ao tendão flexor do"), lista("cb" + c + "dedo" + L, kItensDosDedos, 56).desabilitada(),
+            caixa(V::chamado(k.caixa, "chb" + c + L), "cisto junto ao tendão flexor do"),
+            lista(V::chamado(k.dedo, "cb" + c + "dedo" + L), kItensDosDedos, 56).desabilitada(),
             rotulo("dedo, ao nível", "lbl" + c + "Nivel" + L).desabilitada(), linha(24),
-            lista("cb" + c + "Local" + L,
+            lista(V::chamado(k.local, "cb" + c + "Local" + L),
                   "da falange distal|da falange média|da falange proximal|do metacarpo|da polia A1|da polia A2|da polia A3|da polia A4|da polia A5",
                   140)
                 .desabilitada(),
-            rotulo("medindo", "lbl" + c + "Medindo" + L).desabilitada(), medida("nud" + c + "medida1" + L),
-            rotulo("x", "lbl" + c + "X" + L).desabilitada(), medida("nud" + c + "medida2" + L), unidade("lblUnidade" + c + L),
+            rotulo("medindo", "lbl" + c + "Medindo" + L).desabilitada(), medida(k.medida1, "nud" + c + "medida1" + L),
+            rotulo("x", "lbl" + c + "X" + L).desabilitada(), medida(k.medida2, "nud" + c + "medida2" + L), unidade("lblUnidade" + c + L),
         };
     };
-    TabelaDeControles cistos = cisto(QStringLiteral("1"));
+    TabelaDeControles cistos = cisto(QStringLiteral("1"), m.cistos[0]);
     cistos.push_back(linha());
-    const TabelaDeControles segundo = cisto(QStringLiteral("2"));
+    const TabelaDeControles segundo = cisto(QStringLiteral("2"), m.cistos[1]);
     cistos.insert(cistos.end(), segundo.begin(), segundo.end());
 
-    // Bones and joints: three choices, then one line per finger and the metacarpals.
+    // Bones and joints: three choices, then one line per finger and the metacarpals; `locais`
+    // and `metacarpo` name the Dedo members the boxes fill.
     const auto ossosOuDerrame = [&](const TabelaDeControles &radios, const char *rotuloDoDedo, int largura, const char *radical,
-                                    const auto &partes, const char *caixaDoMetacarpo, const char *rotuloDoMetacarpo) {
+                                    const auto &partes, QList<QCheckBox *> Dedo::*locais, const char *caixaDoMetacarpo,
+                                    QCheckBox *Dedo::*metacarpo, const char *rotuloDoMetacarpo) {
         TabelaDeControles t = radios;
         for (int i = 0; i < 5; ++i) {
+            Dedo &o = m.dedos[size_t(i)];
+            const QList<Parte> partesDoDedo = partes(i);
+            o.*locais = QList<QCheckBox *>(partesDoDedo.size(), nullptr);
             t.push_back(linha(24));
             t.push_back(rotulo(QString::fromUtf8(rotuloDoDedo).arg(dedo(i)), QLatin1String(radical) + dedo(i) + L).com(largura).desabilitada());
-            for (const Parte &p : partes(i))
-                t.push_back(caixa(QLatin1String(p.nome) + dedo(i) + L, QString::fromUtf8(p.texto)).desabilitada());
+            for (qsizetype k = 0; k < partesDoDedo.size(); ++k)
+                t.push_back(caixa(V::chamado((o.*locais)[k], QLatin1String(partesDoDedo[k].nome) + dedo(i) + L), QString::fromUtf8(partesDoDedo[k].texto))
+                                .desabilitada());
         }
         t.push_back(linha(24));
         t.push_back(rotulo(QString::fromUtf8(rotuloDoMetacarpo), QLatin1String(radical) + "Metacarpo" + L).desabilitada());
         for (int i = 0; i < 5; ++i)
-            t.push_back(caixa(QLatin1String(caixaDoMetacarpo) + dedo(i) + L, dedo(i)).desabilitada());
+            t.push_back(caixa(V::chamado(m.dedos[size_t(i)].*metacarpo, QLatin1String(caixaDoMetacarpo) + dedo(i) + L), dedo(i)).desabilitada());
         return t;
     };
     const TabelaDeControles ossos = ossosOuDerrame(
-        {radio("rbOssosNaoCitar" + L, "não citar"), linha(), radio("rbOssosNormais" + L, "aspecto normal").marcada(), linha(),
-         radio("rbOsteofitos" + L, "osteófitos nos seguintes locais:")},
-        "%1 dedo:", 60, "lblOsteofitos", falanges, "chbOsteofitosMetacarpo", "metacarpo (epífise distal):");
+        {radio(V::chamado(m.ossosNaoCitar, "rbOssosNaoCitar" + L), "não citar"), linha(),
+         radio(V::chamado(m.ossosNormais, "rbOssosNormais" + L), "aspecto normal").marcada(), linha(),
+         radio(V::chamado(m.osteofitos, "rbOsteofitos" + L), "osteófitos nos seguintes locais:")},
+        "%1 dedo:", 60, "lblOsteofitos", falanges, &Dedo::osteofitos, "chbOsteofitosMetacarpo", &Dedo::osteofitoMetacarpo,
+        "metacarpo (epífise distal):");
     const TabelaDeControles derrame = ossosOuDerrame(
-        {radio("rbDerrameNaoCitar" + L, "não citar").marcada(), linha(), radio("rbDerrameAusente" + L, "ausência de derrame articular"), linha(),
-         radio("rbDerrame" + L, "derrame articular nos seguintes locais:")},
-        "interfalangeana(s) do %1 dedo:", 200, "lblDerrame", articulacoes, "chbDerrameMetacarpo", "metacarpofalangeana(s):");
+        {radio(V::chamado(m.derrameNaoCitar, "rbDerrameNaoCitar" + L), "não citar").marcada(), linha(),
+         radio(V::chamado(m.derrameAusente, "rbDerrameAusente" + L), "ausência de derrame articular"), linha(),
+         radio(V::chamado(m.derrame, "rbDerrame" + L), "derrame articular nos seguintes locais:")},
+        "interfalangeana(s) do %1 dedo:", 200, "lblDerrame", articulacoes, &Dedo::derrame, "chbDerrameMetacarpo", &Dedo::derrameMetacarpofalangeana,
+        "metacarpofalangeana(s):");
 
     painel(QStringLiteral("gbRoturaFlexores"), QStringLiteral("Rotura dos Flexores"), roturas(QStringLiteral("Flexor")));
     painel(QStringLiteral("gbTenossinoviteFlexores"), QStringLiteral("Tenossinovite dos Flexores"), tenossinovite("Flexor"));
@@ -209,26 +233,44 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     painel(QStringLiteral("gbOssos"), QStringLiteral("Ossos"), ossos);
     painel(QStringLiteral("gbDerrame"), QStringLiteral("Derrame articular"), derrame);
     painel(QStringLiteral("gbPosCirurgico"), QStringLiteral("Alterações pós-cirúrgicas"),
-           {caixa("chbArtefatoCirurgico1" + L, "artefato cirúrgico (fixação) no metacarpo"), linha(),
-            caixa("chbArtefatoCirurgico2" + L, "artefato cirúrgico (fixação) no metacarpo, transfixando"), linha(24),
-            rotulo("o tendão extensor do"), lista("cbArtefatoCirurgico2" + L, kItensDosDedos, 56).desabilitada(), rotulo("dedo")});
+           {caixa(V::chamado(m.artefato, "chbArtefatoCirurgico1" + L), "artefato cirúrgico (fixação) no metacarpo"), linha(),
+            caixa(V::chamado(m.artefatoTransfixando, "chbArtefatoCirurgico2" + L), "artefato cirúrgico (fixação) no metacarpo, transfixando"),
+            linha(24), rotulo("o tendão extensor do"), lista(V::chamado(m.artefatoDedo, "cbArtefatoCirurgico2" + L), kItensDosDedos, 56).desabilitada(),
+            rotulo("dedo")});
     painel(QStringLiteral("gbColecao"), QStringLiteral("Coleção"),
-           {caixa("chbColecao" + L, "coleção"), rotulo("na face", "lblColecaoNaFace" + L).desabilitada(),
-            lista("cbColecaoFace" + L, "dorsal|ventral", 80).desabilitada(), rotulo("da mão", "lblColecaoDaMao" + L).desabilitada(), linha(24),
-            lista("cbColecaoConteudo" + L, "anecogênica|hipoecogênica (líquido espesso)", 200).desabilitada(), linha(24),
-            rotulo("medindo", "lblColecaoMedindo" + L).desabilitada(), medida("nudColecao1" + L), rotulo("x", "lblColecaoX1" + L).desabilitada(),
-            medida("nudColecao2" + L), rotulo("x", "lblColecaoX2" + L).desabilitada(), medida("nudColecao3" + L),
-            unidade("lblUnidadeColecao" + L)});
+           {caixa(V::chamado(m.colecao, "chbColecao" + L), "coleção"), rotulo("na face", "lblColecaoNaFace" + L).desabilitada(),
+            lista(V::chamado(m.colecaoFace, "cbColecaoFace" + L), "dorsal|ventral", 80).desabilitada(),
+            rotulo("da mão", "lblColecaoDaMao" + L).desabilitada(), linha(24),
+            lista(V::chamado(m.colecaoConteudo, "cbColecaoConteudo" + L), "anecogênica|hipoecogênica (líquido espesso)", 200).desabilitada(),
+            linha(24), rotulo("medindo", "lblColecaoMedindo" + L).desabilitada(), medida(m.colecao1, "nudColecao1" + L),
+            rotulo("x", "lblColecaoX1" + L).desabilitada(), medida(m.colecao2, "nudColecao2" + L), rotulo("x", "lblColecaoX2" + L).desabilitada(),
+            medida(m.colecao3, "nudColecao3" + L), unidade("lblUnidadeColecao" + L)});
     painel(QStringLiteral("gbCorpoEstranho"), QStringLiteral("Corpo estranho"),
-           {caixa("chbCE" + L, "corpo estranho"), lista("chbCEProfundidade" + L, "no subcutâneo|na pele", 110).desabilitada(),
-            rotulo("da face", "lblCEDaFace" + L).desabilitada(), lista("chbCEFace" + L, "dorsal|ventral", 80).desabilitada(), linha(24),
-            lista("chbCELocal" + L, "da mão|do I dedo|do II dedo|do III dedo|do IV dedo|do V dedo", 100).desabilitada(),
-            rotulo("medindo", "lblCEMedindo" + L).desabilitada(), medida("nudCE" + L), unidade("lblUnidadeCE" + L)});
+           {caixa(V::chamado(m.corpoEstranho, "chbCE" + L), "corpo estranho"),
+            lista(V::chamado(m.corpoEstranhoProfundidade, "chbCEProfundidade" + L), "no subcutâneo|na pele", 110).desabilitada(),
+            rotulo("da face", "lblCEDaFace" + L).desabilitada(), lista(V::chamado(m.corpoEstranhoFace, "chbCEFace" + L), "dorsal|ventral", 80).desabilitada(),
+            linha(24), lista(V::chamado(m.corpoEstranhoLocal, "chbCELocal" + L), "da mão|do I dedo|do II dedo|do III dedo|do IV dedo|do V dedo", 100)
+                .desabilitada(),
+            rotulo("medindo", "lblCEMedindo" + L).desabilitada(), medida(m.corpoEstranhoMedida, "nudCE" + L), unidade("lblUnidadeCE" + L)});
+    // Only the cyst diameters turn black when edited; the other fields keep the untouched red.
+    for (const Dedo &o : m.dedos) {
+        semTrocaDeCor(o.intervaloFlexor);
+        semTrocaDeCor(o.intervaloExtensor);
+    }
+    for (TCampoNumerico *c : {m.colecao1, m.colecao2, m.colecao3, m.corpoEstranhoMedida})
+        semTrocaDeCor(c);
+    m_regras[lado == Lado::Direito ? 0 : 1] = regrasDoLado(lado);
 }
 
 // ---- Interlocks --------------------------------------------------------------------------------------
 
-void TFormMaos::adicionarRegras(Lado lado)
+void TFormMaos::adicionarRegras()
+{
+    for (const QList<RegraDeInterlock> &regras : m_regras)
+        interlocks().adicionar(regras);
+}
+
+QList<RegraDeInterlock> TFormMaos::regrasDoLado(Lado lado)
 {
     const QString L = letraDoLado(lado);
     QList<RegraDeInterlock> regras;
@@ -298,72 +340,7 @@ void TFormMaos::adicionarRegras(Lado lado)
                                                "lblColecaoX1" + L, "lblColecaoX2" + L, "lblUnidadeColecao" + L});
     habilitaEnquantoMarcada("chbCE" + L, {"chbCEProfundidade" + L, "chbCEFace" + L, "chbCELocal" + L, "nudCE" + L, "lblCEDaFace" + L,
                                           "lblCEMedindo" + L, "lblUnidadeCE" + L});
-    interlocks().adicionar(regras);
-}
-
-void TFormMaos::vincular(Lado lado)
-{
-    const QString L = letraDoLado(lado);
-    Mao &m = m_maos[lado == Lado::Direito ? 0 : 1];
-    for (int i = 0; i < 5; ++i) {
-        const QString d = QLatin1String(kDedos[i]);
-        const QString F = letraDaTenossinovite("Flexor", lado);
-        Dedo &o = m.dedos[size_t(i)];
-        o.roturaFlexor = controle<QCheckBox>("chbRoturaFlexor" + d + L);
-        o.intervaloFlexor = controle<TCampoNumerico>("nudRoturaFlexor" + d + L);
-        o.flexorSinovial = controle<QCheckBox>("chbFlexor" + d + "DedoEspessamentoSinovial" + F);
-        o.flexorSinovialETendineo = controle<QCheckBox>("chbFlexor" + d + "DedoEspessamentoSinovialETendineo" + F);
-        o.liquido = controle<QCheckBox>("chbLiqPeritendineoFlexor" + d + L);
-        o.roturaExtensor = controle<QCheckBox>("chbRoturaExtensor" + d + L);
-        o.intervaloExtensor = controle<TCampoNumerico>("nudRoturaExtensor" + d + L);
-        o.extensorSinovial = controle<QCheckBox>("chbExtensor" + d + "DedoEspessamentoSinovial" + L);
-        o.extensorSinovialETendineo = controle<QCheckBox>("chbExtensor" + d + "DedoEspessamentoSinovialETendineo" + L);
-        for (const QString &p : poliasDoDedo(i))
-            o.polias.append(controle<QCheckBox>("chbDescontinuidadePolia" + d + p + L));
-        for (const Parte &p : falanges(i))
-            o.osteofitos.append(controle<QCheckBox>(QLatin1String(p.nome) + d + L));
-        for (const Parte &p : articulacoes(i))
-            o.derrame.append(controle<QCheckBox>(QLatin1String(p.nome) + d + L));
-        o.osteofitoMetacarpo = controle<QCheckBox>("chbOsteofitosMetacarpo" + d + L);
-        o.derrameMetacarpofalangeana = controle<QCheckBox>("chbDerrameMetacarpo" + d + L);
-        // Only the cyst diameters turn black when edited; the other fields keep the untouched red.
-        semTrocaDeCor(o.intervaloFlexor);
-        semTrocaDeCor(o.intervaloExtensor);
-    }
-    m.poliasNaoCitar = controle<QRadioButton>("rbPoliasNaoCitar" + L);
-    m.poliasNormais = controle<QRadioButton>("rbPoliasAspectoNormal" + L);
-    m.poliasDescontinuidade = controle<QRadioButton>("rbPoliasDescontinuidade" + L);
-    for (size_t n = 0; n < m.cistos.size(); ++n) {
-        const QString c = QStringLiteral("Cisto%1").arg(n + 1);
-        Cisto &k = m.cistos[n];
-        k.caixa = controle<QCheckBox>("chb" + c + L);
-        k.dedo = controle<QComboBox>("cb" + c + "dedo" + L);
-        k.local = controle<QComboBox>("cb" + c + "Local" + L);
-        k.medida1 = controle<TCampoNumerico>("nud" + c + "medida1" + L);
-        k.medida2 = controle<TCampoNumerico>("nud" + c + "medida2" + L);
-    }
-    m.ossosNaoCitar = controle<QRadioButton>("rbOssosNaoCitar" + L);
-    m.ossosNormais = controle<QRadioButton>("rbOssosNormais" + L);
-    m.osteofitos = controle<QRadioButton>("rbOsteofitos" + L);
-    m.derrameNaoCitar = controle<QRadioButton>("rbDerrameNaoCitar" + L);
-    m.derrameAusente = controle<QRadioButton>("rbDerrameAusente" + L);
-    m.derrame = controle<QRadioButton>("rbDerrame" + L);
-    m.artefato = controle<QCheckBox>("chbArtefatoCirurgico1" + L);
-    m.artefatoTransfixando = controle<QCheckBox>("chbArtefatoCirurgico2" + L);
-    m.artefatoDedo = controle<QComboBox>("cbArtefatoCirurgico2" + L);
-    m.colecao = controle<QCheckBox>("chbColecao" + L);
-    m.colecaoFace = controle<QComboBox>("cbColecaoFace" + L);
-    m.colecaoConteudo = controle<QComboBox>("cbColecaoConteudo" + L);
-    m.colecao1 = controle<TCampoNumerico>("nudColecao1" + L);
-    m.colecao2 = controle<TCampoNumerico>("nudColecao2" + L);
-    m.colecao3 = controle<TCampoNumerico>("nudColecao3" + L);
-    m.corpoEstranho = controle<QCheckBox>("chbCE" + L);
-    m.corpoEstranhoProfundidade = controle<QComboBox>("chbCEProfundidade" + L);
-    m.corpoEstranhoFace = controle<QComboBox>("chbCEFace" + L);
-    m.corpoEstranhoLocal = controle<QComboBox>("chbCELocal" + L);
-    m.corpoEstranhoMedida = controle<TCampoNumerico>("nudCE" + L);
-    for (TCampoNumerico *c : {m.colecao1, m.colecao2, m.colecao3, m.corpoEstranhoMedida})
-        semTrocaDeCor(c);
+    return regras;
 }
 
 // ---- Life cycle --------------------------------------------------------------------------------------

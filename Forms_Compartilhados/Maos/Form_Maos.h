@@ -78,9 +78,11 @@ protected:
     void reiniciarFormulario() override;
 
 private:
+    // One hand's panels, binding the members of its Mao, and its rules (kept for adicionarRegras()).
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
-    void adicionarRegras(Lado lado);
-    void vincular(Lado lado);
+    void adicionarRegras();
+    // The rules of one hand, by the names its rows gave (construirLado keeps them).
+    static QList<RegraDeInterlock> regrasDoLado(Lado lado);
 
     // Report (Form_Maos_Laudo.cpp): one hand's findings and conclusion lines, the wording pass.
     struct Listas;
@@ -89,6 +91,7 @@ private:
 
     TLadosDoFormulario *m_lados = nullptr;
     std::array<Mao, 2> m_maos{};
+    std::array<QList<RegraDeInterlock>, 2> m_regras;
     // What each hand's findings leave for its conclusion (lists, counts), rebuilt every report.
     std::array<std::shared_ptr<Listas>, 2> m_listas;
 };

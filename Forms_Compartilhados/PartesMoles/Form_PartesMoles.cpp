@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <array>
+
 using namespace Linhas;
 
 namespace {
@@ -26,37 +28,74 @@ TFormularioDeExame::Descricao descricaoDasPartesMoles()
 }
 
 // A length field of this form: up to 100 in the form's unit.
-LinhaDeControle medida(const QString &nome, double padraoCm)
+LinhaDeControle medida(const VinculoDeControle &campo, double padraoCm)
 {
-    return comprimento(nome, padraoCm).limites(0.0, 100.0).desabilitada();
+    return comprimento(campo, padraoCm).limites(0.0, 100.0).desabilitada();
 }
 
-// One side of the thorax: "%1" the side letter, "%2" its group box, "%3" its caption, "%4" and "%5"
-// the labels of the lung and diaphragm lists.
-const TabelaDeControles kLadoDoTorax = {
-    Linhas::grupo("%2", "%3").com(kLarguraDosPaineis / 2 - 14),
-        radio("rbNaoCitarDerrame%1", "não citar").desabilitada(),
-        linha(), radio("rbDerrameAusente%1", "ausência de derrame pleural").marcada().desabilitada(),
-        linha(), radio("rbDerramePresente%1", "derrame pleural:").desabilitada(),
-        listaFixa("cbDerrameVolume%1", "laminar|discreto|pequeno|moderado|volumoso", 100).desabilitada(),
-        listaFixa("cbDerrameSeptos%1", "sem septos visíveis|septado", 150).desabilitada(),
-        linha(kRecuo), rotulo("parênquima pulmonar:", "%4").desabilitada(),
-        listaFixa("cbDerramePulmao%1",
-                  "não citar|determina sombra acústica (aspecto aerado)|demonstra perda da ecogenicidade habitual (aspecto não aerado)", 270)
-            .desabilitada(),
-        linha(kRecuo), rotulo("mobilidade da cúpula frênica:", "%5").desabilitada(),
-        listaFixa("cbMobilidadeFrenica%1", "não citar|normal|diminuída|diminuída, com elevação diafragmática", 230).desabilitada(),
-    fim(),
+} // namespace
+
+// The rows and rule of each thorax side and of each nodule, binding the members the report reads.
+struct TFormPartesMoles::GruposRepetidos {
+    struct Grupo {
+        TabelaDeControles linhas;
+        RegraDeInterlock regra;
+    };
+    std::array<Grupo, 2> lados;
+    std::array<Grupo, 3> nodulos;
 };
 
-// One nodule: "%1" its number, "%2" and "%3" its two "x" labels, "%4" its unit label.
-const TabelaDeControles kNodulo = {
-    linha(kRecuo), caixa("chbNodulo%1", "nódulo %1 medindo").desabilitada(), medida("nudNodulo%1a", 1.0), rotulo("x", "%2").desabilitada(),
-    medida("nudNodulo%1b", 1.0), rotulo("x", "%3").desabilitada(), medida("nudNodulo%1c", 1.0), unidade("%4").desabilitada(),
-};
+namespace {
 
-const QStringList kListasDireitas = {"cbDerrameVolumeD", "cbDerrameSeptosD", "cbDerramePulmaoD", "cbMobilidadeFrenicaD", "Label17", "Label19"};
-const QStringList kListasEsquerdas = {"cbDerrameVolumeE", "cbDerrameSeptosE", "cbDerramePulmaoE", "cbMobilidadeFrenicaE", "Label18", "Label20"};
+using Grupo = TFormPartesMoles::GruposRepetidos::Grupo;
+using V = VinculoDeControle;
+
+// One side of the thorax ("D" or "E"): its group box and caption, the labels of its lung and
+// diaphragm lists. Its details follow its "derrame pleural:" alone, whichever of its three buttons
+// is chosen.
+Grupo ladoDoTorax(const QString &letra, const QString &caixa, const QString &titulo, const QString &rotuloDoPulmao,
+                  const QString &rotuloDaMobilidade, TFormPartesMoles::ControlesDoLaudo::LadoDoTorax &l)
+{
+    Grupo g;
+    g.linhas = {
+        Linhas::grupo(caixa, titulo).com(kLarguraDosPaineis / 2 - 14),
+            radio(V::chamado(l.naoCitar, "rbNaoCitarDerrame" + letra), "não citar").desabilitada(),
+            linha(), radio(V::chamado(l.ausente, "rbDerrameAusente" + letra), "ausência de derrame pleural").marcada().desabilitada(),
+            linha(), radio(V::chamado(l.presente, "rbDerramePresente" + letra), "derrame pleural:").desabilitada(),
+            listaFixa(V::chamado(l.volume, "cbDerrameVolume" + letra), "laminar|discreto|pequeno|moderado|volumoso", 100).desabilitada(),
+            listaFixa(V::chamado(l.septos, "cbDerrameSeptos" + letra), "sem septos visíveis|septado", 150).desabilitada(),
+            linha(kRecuo), rotulo("parênquima pulmonar:", rotuloDoPulmao).desabilitada(),
+            listaFixa(V::chamado(l.pulmao, "cbDerramePulmao" + letra),
+                      "não citar|determina sombra acústica (aspecto aerado)|demonstra perda da ecogenicidade habitual (aspecto não aerado)", 270)
+                .desabilitada(),
+            linha(kRecuo), rotulo("mobilidade da cúpula frênica:", rotuloDaMobilidade).desabilitada(),
+            listaFixa(V::chamado(l.mobilidade, "cbMobilidadeFrenica" + letra), "não citar|normal|diminuída|diminuída, com elevação diafragmática", 230)
+                .desabilitada(),
+        fim(),
+    };
+    const QString presente = "rbDerramePresente" + letra;
+    g.regra = {.nome = presente + "Click", .gatilho = presente, .todas = {{.controle = presente}},
+               .habilita = {"cbDerrameVolume" + letra, "cbDerrameSeptos" + letra, "cbDerramePulmao" + letra, "cbMobilidadeFrenica" + letra,
+                            rotuloDoPulmao, rotuloDaMobilidade},
+               .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}};
+    return g;
+}
+
+// One nodule: its number, its two "x" labels and its unit label.
+Grupo nodulo(int n, const QString &x1, const QString &x2, const QString &rotuloDaUnidade, TFormPartesMoles::ControlesDoLaudo::Nodulo &c)
+{
+    const QString k = QString::number(n);
+    Grupo g;
+    g.linhas = {
+        linha(kRecuo), caixa(V::chamado(c.descrito, "chbNodulo" + k), "nódulo " + k + " medindo").desabilitada(),
+        medida(V::chamado(c.a, "nudNodulo" + k + "a"), 1.0), rotulo("x", x1).desabilitada(),
+        medida(V::chamado(c.b, "nudNodulo" + k + "b"), 1.0), rotulo("x", x2).desabilitada(),
+        medida(V::chamado(c.c, "nudNodulo" + k + "c"), 1.0), unidade(rotuloDaUnidade).desabilitada(),
+    };
+    g.regra = {.nome = "chbNodulo" + k + "Click", .gatilho = "chbNodulo" + k, .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada,
+               .habilita = {"nudNodulo" + k + "a", "nudNodulo" + k + "b", "nudNodulo" + k + "c", x1, x2, rotuloDaUnidade}};
+    return g;
+}
 
 } // namespace
 
@@ -90,15 +129,22 @@ const QStringList &TFormPartesMoles::Paragrafos_do_Laudo()
 
 TFormPartesMoles::TFormPartesMoles(QWidget *parent)
     : TFormularioDeExame(descricaoDasPartesMoles(), parent)
+    , m_laudo(std::make_unique<ControlesDoLaudo>())
 {
-    construirPaineis();
-    adicionarRegras();
-    prepararLaudo();
+    GruposRepetidos grupos;
+    grupos.lados = {ladoDoTorax("D", "cbHemitoraxDir", "Hemitórax DIREITO", "Label17", "Label19", m_laudo->lados[0]),
+                    ladoDoTorax("E", "gbHemitoraxEsq", "Hemitórax ESQUERDO", "Label18", "Label20", m_laudo->lados[1])};
+    grupos.nodulos = {nodulo(1, "Label627", "Label628", "Label629", m_laudo->nodulos[0]),
+                      nodulo(2, "Label1", "Label3", "Label4", m_laudo->nodulos[1]),
+                      nodulo(3, "Label5", "Label6", "Label7", m_laudo->nodulos[2])};
+    construirPaineis(grupos);
+    adicionarRegras(grupos);
     FormCreate();
 }
 
-void TFormPartesMoles::construirPaineis()
+void TFormPartesMoles::construirPaineis(const GruposRepetidos &grupos)
 {
+    ControlesDoLaudo &c = *m_laudo;
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroup1"), painelDeFundo());
     registrarSecao(grupo);
     const auto painel = [this, grupo](int n, const QString &titulo, const TabelaDeControles &linhas) {
@@ -110,60 +156,64 @@ void TFormPartesMoles::construirPaineis()
     };
     QStringList areas = Areas();
     painel(1, QStringLiteral("Área examinada"),
-           {caixa("chbCitarAreaExaminada", "Citar: exame para avaliação").marcada(), espaco(8),
+           {caixa(VELMORA_CONTROLE(c.chbCitarAreaExaminada), "Citar: exame para avaliação").marcada(), espaco(8),
             bloco(),
-                radio("rbCitarAreaExaminadaLocal", QString()).marcada(), listaFixa("cbCitarAreaExaminadaLocal", areas.join(QLatin1Char('|')), 260).semItem(),
-                linha(), radio("rbCitarAreaExaminadaLocalOutro", "outra área (especificar):"), edicao("edtCitarAreaExaminadaLocalOutro", 300).desabilitada(),
+                radio(VELMORA_CONTROLE(c.rbCitarAreaExaminadaLocal), QString()).marcada(),
+                listaFixa(VELMORA_CONTROLE(c.cbCitarAreaExaminadaLocal), areas.join(QLatin1Char('|')), 260).semItem(),
+                linha(), radio("rbCitarAreaExaminadaLocalOutro", "outra área (especificar):"),
+                edicao(VELMORA_CONTROLE(c.edtCitarAreaExaminadaLocalOutro), 300).desabilitada(),
             fim()});
     painel(2, QStringLiteral("Achados normais"),
-           {caixa("chbCitarPeleeSubcutaneoNormais", "citar pele e tecido subcutâneo normais").marcada(),
-            linha(), caixa("chbCitarPlanosMuscularesNormais", "citar planos musculares normais").marcada(),
-            linha(), caixa("chbCitarAusenciaDeMassasOuColecoes", "citar ausência de nódulos, massas ou coleções").marcada(),
-            linha(), caixa("chbCitarAusenciaDeHerniacoes", "citar ausência de herniações"),
-            linha(), caixa("chbCitarAusenciaDeDiastaseDoRetoAbdominal", "citar ausência de diástase do músculo reto abdominal")});
+           {caixa(VELMORA_CONTROLE(c.chbCitarPeleeSubcutaneoNormais), "citar pele e tecido subcutâneo normais").marcada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbCitarPlanosMuscularesNormais), "citar planos musculares normais").marcada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeMassasOuColecoes), "citar ausência de nódulos, massas ou coleções").marcada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeHerniacoes), "citar ausência de herniações"),
+            linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeDiastaseDoRetoAbdominal), "citar ausência de diástase do músculo reto abdominal")});
     painel(3, QStringLiteral("Tórax - Derrame pleural"),
-           {repetir({{"D", "cbHemitoraxDir", "Hemitórax DIREITO", "Label17", "Label19"},
-                     {"E", "gbHemitoraxEsq", "Hemitórax ESQUERDO", "Label18", "Label20"}}, kLadoDoTorax)});
+           {sequencia(grupos.lados[0].linhas), sequencia(grupos.lados[1].linhas)});
     painel(4, QStringLiteral("Cisto sebáceo"),
-           {caixa("chbCistoSebaceo", "cisto superficial de conteúdo espesso medindo "), medida("nudCistoSebaceo1", 1.0),
-            rotulo("x", "Label8").desabilitada(), medida("nudCistoSebaceo2", 1.0), rotulo("x", "Label9").desabilitada(),
-            medida("nudCistoSebaceo3", 1.0), unidade("Label10").desabilitada()});
+           {caixa(VELMORA_CONTROLE(c.chbCistoSebaceo), "cisto superficial de conteúdo espesso medindo "), medida(VELMORA_CONTROLE(c.nudCistoSebaceo1), 1.0),
+            rotulo("x", "Label8").desabilitada(), medida(VELMORA_CONTROLE(c.nudCistoSebaceo2), 1.0), rotulo("x", "Label9").desabilitada(),
+            medida(VELMORA_CONTROLE(c.nudCistoSebaceo3), 1.0), unidade("Label10").desabilitada()});
     painel(5, QStringLiteral("Hérnia umbilical"),
-           {caixa("chbHerniaUmbilical", "saco herniário na cicatriz umbilical medindo"), medida("nudHerniaUmbilicalMedida1", 1.0),
-            rotulo("x", "Label16").desabilitada(), medida("nudHerniaUmbilicalMedida2", 1.0), unidade("Label15", ", com colo de").desabilitada(),
-            medida("nudHerniaUmbilicalMedidaDoColo", 1.0), unidade("Label14").desabilitada()});
+           {caixa(VELMORA_CONTROLE(c.chbHerniaUmbilical), "saco herniário na cicatriz umbilical medindo"),
+            medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedida1), 1.0),
+            rotulo("x", "Label16").desabilitada(), medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedida2), 1.0), unidade("Label15", ", com colo de").desabilitada(),
+            medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedidaDoColo), 1.0), unidade("Label14").desabilitada()});
     painel(6, QStringLiteral("Diástase do músculo reto abdominal"),
-           {caixa("chbDiastaseDoMusculoReto", "presente, ao nível do"),
-            lista("cbDiastaseDoMusculoRetoLocal", "epigástrio|mesogástrio|hipogástrio|epigástrio e hipogástrio", 200).desabilitada(),
-            linha(kRecuo), caixa("chbDiastaseDoMusculoRetoCitarDistancia", "citar distância máxima de afastamento das bordas mediais:").desabilitada(),
-            medida("nudDiastaseDoMusculoRetoDistancia", 3.5), unidade("Label2").desabilitada()});
+           {caixa(VELMORA_CONTROLE(c.chbDiastaseDoMusculoReto), "presente, ao nível do"),
+            lista(VELMORA_CONTROLE(c.cbDiastaseDoMusculoRetoLocal), "epigástrio|mesogástrio|hipogástrio|epigástrio e hipogástrio", 200).desabilitada(),
+            linha(kRecuo),
+            caixa(VELMORA_CONTROLE(c.chbDiastaseDoMusculoRetoCitarDistancia), "citar distância máxima de afastamento das bordas mediais:").desabilitada(),
+            medida(VELMORA_CONTROLE(c.nudDiastaseDoMusculoRetoDistancia), 3.5), unidade("Label2").desabilitada()});
     painel(7, QStringLiteral("Nódulo(s)"),
-           {caixa("chbNodulos", "nódulo(s) na gordura subcutânea, de"),
-            listaFixa("cbNodulosEcogenicidade",
+           {caixa(VELMORA_CONTROLE(c.chbNodulos), "nódulo(s) na gordura subcutânea, de"),
+            listaFixa(VELMORA_CONTROLE(c.cbNodulosEcogenicidade),
                       "isoecogênico(s) em relação ao tecido adiposo (lipoma(s))|hipoecogênico(s)|hiperecogênico(s)|calcificado(s)", 340)
                 .desabilitada(),
-            lista("cbNodulosContornos", "contornos regulares|contornos irregulares", 170).desabilitada(),
-            repetir({{"1", "Label627", "Label628", "Label629"}, {"2", "Label1", "Label3", "Label4"}, {"3", "Label5", "Label6", "Label7"}}, kNodulo)});
+            lista(VELMORA_CONTROLE(c.cbNodulosContornos), "contornos regulares|contornos irregulares", 170).desabilitada(),
+            sequencia(grupos.nodulos[0].linhas), sequencia(grupos.nodulos[1].linhas), sequencia(grupos.nodulos[2].linhas)});
     painel(8, QStringLiteral("Coleção"),
-           {caixa("chbColecao", "coleção medindo"), medida("nudColecao1", 2.0), rotulo("x", "Label11").desabilitada(),
-            medida("nudColecao2", 2.0), rotulo("x", "Label12").desabilitada(), medida("nudColecao3", 2.0),
+           {caixa(VELMORA_CONTROLE(c.chbColecao), "coleção medindo"), medida(VELMORA_CONTROLE(c.nudColecao1), 2.0), rotulo("x", "Label11").desabilitada(),
+            medida(VELMORA_CONTROLE(c.nudColecao2), 2.0), rotulo("x", "Label12").desabilitada(), medida(VELMORA_CONTROLE(c.nudColecao3), 2.0),
             unidade("Label13", ", contendo").desabilitada(),
-            lista("cbColecaoConteudo", "líquido anecogênico com finos debris|líquido anecogênico|líquido hipoecogênico|material heterogêneo", 260)
+            lista(VELMORA_CONTROLE(c.cbColecaoConteudo),
+                  "líquido anecogênico com finos debris|líquido anecogênico|líquido hipoecogênico|material heterogêneo", 260)
                 .desabilitada()});
     // The whole area list shows at once when open.
-    controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setMaxVisibleItems(30);
+    m_laudo->cbCitarAreaExaminadaLocal->setMaxVisibleItems(30);
     grupo->setGeometry(0, 0, kLarguraDosPaineis, grupo->height());
 }
 
-void TFormPartesMoles::adicionarRegras()
+void TFormPartesMoles::adicionarRegras(const GruposRepetidos &grupos)
 {
     using C = RegraDeInterlock::Condicao;
     // The area: the box enables both choices; each choice enables its own list or edit.
     const auto habilitarArea = [this] {
-        auto *local = controle<QRadioButton>(QStringLiteral("rbCitarAreaExaminadaLocal"));
+        auto *local = m_laudo->rbCitarAreaExaminadaLocal;
         auto *outro = controle<QRadioButton>(QStringLiteral("rbCitarAreaExaminadaLocalOutro"));
-        controle<QWidget>(QStringLiteral("edtCitarAreaExaminadaLocalOutro"))->setEnabled(habilitado(outro) && outro->isChecked());
-        controle<QWidget>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setEnabled(habilitado(local) && local->isChecked());
+        m_laudo->edtCitarAreaExaminadaLocalOutro->setEnabled(habilitado(outro) && outro->isChecked());
+        m_laudo->cbCitarAreaExaminadaLocal->setEnabled(habilitado(local) && local->isChecked());
     };
     interlocks().adicionar({{.nome = "chbCitarAreaExaminadaClick", .gatilho = "chbCitarAreaExaminada",
                              .habilita = {"rbCitarAreaExaminadaLocal", "rbCitarAreaExaminadaLocalOutro"},
@@ -174,19 +224,14 @@ void TFormPartesMoles::adicionarRegras()
                                habilitarArea();
                                // A typed area: the list no longer names one.
                                if (controle<QRadioButton>(QStringLiteral("rbCitarAreaExaminadaLocalOutro"))->isChecked())
-                                   controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"))->setCurrentIndex(-1);
+                                   m_laudo->cbCitarAreaExaminadaLocal->setCurrentIndex(-1);
                                cbCitarAreaExaminadaLocalChange();
                            });
     interlocks().registrar(QStringLiteral("cbCitarAreaExaminadaLocalChange"), QStringLiteral("cbCitarAreaExaminadaLocal"),
                            [this] { cbCitarAreaExaminadaLocalChange(); });
 
+    interlocks().adicionar({grupos.lados[0].regra, grupos.lados[1].regra});
     interlocks().adicionar({
-        // Each side's details follow its "derrame pleural:" alone, whichever of its three
-        // buttons is chosen.
-        {.nome = "rbDerramePresenteDClick", .gatilho = "rbDerramePresenteD", .todas = {{.controle = "rbDerramePresenteD"}},
-         .habilita = kListasDireitas, .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}},
-        {.nome = "rbDerramePresenteEClick", .gatilho = "rbDerramePresenteE", .todas = {{.controle = "rbDerramePresenteE"}},
-         .habilita = kListasEsquerdas, .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}},
         {.nome = "chbCitarPeleeSubcutaneoNormaisClick", .gatilho = "chbCitarPeleeSubcutaneoNormais",
          .seVerdadeira = {.desmarca = {"chbCistoSebaceo", "chbNodulos"}}},
         {.nome = "chbCitarAusenciaDeMassasOuColecoesClick", .gatilho = "chbCitarAusenciaDeMassasOuColecoes",
@@ -213,10 +258,7 @@ void TFormPartesMoles::adicionarRegras()
          .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes", "chbCitarPeleeSubcutaneoNormais"}},
          .executa = {"chbNodulo1Click", "chbNodulo2Click", "chbNodulo3Click"}},
     });
-    interlocks().adicionar(TInterlocks::repetir({{"1", "Label627", "Label628", "Label629"}, {"2", "Label1", "Label3", "Label4"},
-                                                 {"3", "Label5", "Label6", "Label7"}},
-                                                {{.nome = "chbNodulo%1Click", .gatilho = "chbNodulo%1", .condicao = C::MarcadaEHabilitada,
-                                                  .habilita = {"nudNodulo%1a", "nudNodulo%1b", "nudNodulo%1c", "%2", "%3", "%4"}}}));
+    interlocks().adicionar({grupos.nodulos[0].regra, grupos.nodulos[1].regra, grupos.nodulos[2].regra});
     interlocks().adicionar({{.nome = "chbColecaoClick", .gatilho = "chbColecao",
                              .habilita = {"nudColecao1", "nudColecao2", "nudColecao3", "Label11", "Label12", "Label13", "cbColecaoConteudo"},
                              .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}}});
@@ -234,21 +276,22 @@ void TFormPartesMoles::adicionarRegras()
         gbHemitoraxEsqClick();
         return false;
     });
-    registrarPressao(controle<QWidget>(QStringLiteral("chbCitarAusenciaDeMassasOuColecoes")),
+    registrarPressao(m_laudo->chbCitarAusenciaDeMassasOuColecoes,
                      [this] { return chbCitarAusenciaDeMassasOuColecoesMouseDown(); });
 }
 
 void TFormPartesMoles::cbCitarAreaExaminadaLocalChange()
 {
-    auto *lista = controle<QComboBox>(QStringLiteral("cbCitarAreaExaminadaLocal"));
+    auto *lista = m_laudo->cbCitarAreaExaminadaLocal;
     const QString area = lista->currentText();
     const bool ativa = habilitado(lista);
     const bool direito = ativa && (area == Areas().at(1) || area == Areas().at(0));
     const bool esquerdo = ativa && (area == Areas().at(2) || area == Areas().at(0));
-    for (const char *n : {"rbNaoCitarDerrameD", "rbDerrameAusenteD", "rbDerramePresenteD"})
-        controle<QWidget>(QLatin1String(n))->setEnabled(direito);
-    for (const char *n : {"rbNaoCitarDerrameE", "rbDerrameAusenteE", "rbDerramePresenteE"})
-        controle<QWidget>(QLatin1String(n))->setEnabled(esquerdo);
+    for (const ControlesDoLaudo::LadoDoTorax &l : m_laudo->lados) {
+        const bool habilitar = &l == &m_laudo->lados[0] ? direito : esquerdo;
+        for (QWidget *r : {l.naoCitar, l.ausente, l.presente})
+            r->setEnabled(habilitar);
+    }
     // A thorax area cites none of these, whether the list is enabled or not.
     if (ehAreaDoTorax(area))
         for (const char *n : {"chbCitarPlanosMuscularesNormais", "chbCitarPeleeSubcutaneoNormais", "chbCitarAusenciaDeMassasOuColecoes"})
@@ -257,27 +300,25 @@ void TFormPartesMoles::cbCitarAreaExaminadaLocalChange()
 
 void TFormPartesMoles::cbHemitoraxDirClick()
 {
-    if (!controle<QWidget>(QStringLiteral("rbNaoCitarDerrameD"))->isEnabled())
+    if (!m_laudo->lados[0].naoCitar->isEnabled())
         Dialogos::Informacao(QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax direito\" na seção \"Área examinada\" no topo do "
                                             "formulário"));
 }
 
 void TFormPartesMoles::gbHemitoraxEsqClick()
 {
-    if (!controle<QWidget>(QStringLiteral("rbNaoCitarDerrameE"))->isEnabled())
+    if (!m_laudo->lados[1].naoCitar->isEnabled())
         Dialogos::Informacao(QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax esquerdo\" na seção \"Área examinada\" no topo do "
                                             "formulário"));
 }
 
 bool TFormPartesMoles::chbCitarAusenciaDeMassasOuColecoesMouseDown()
 {
-    if (controle<QCheckBox>(QStringLiteral("chbCitarAusenciaDeMassasOuColecoes"))->isChecked())
+    if (m_laudo->chbCitarAusenciaDeMassasOuColecoes->isChecked())
         return false;
     bool derrame = false;
-    for (const char *n : {"rbDerramePresenteD", "rbDerramePresenteE"}) {
-        auto *r = controle<QRadioButton>(QLatin1String(n));
-        derrame = derrame || (r->isEnabled() && r->isChecked());
-    }
+    for (const ControlesDoLaudo::LadoDoTorax &l : m_laudo->lados)
+        derrame = derrame || (l.presente->isEnabled() && l.presente->isChecked());
     if (!derrame)
         return false;
     Dialogos::Informacao(QStringLiteral("Você não pode assinalar esta opção porque a opção \"Derrame pleural\" está selecionada"));

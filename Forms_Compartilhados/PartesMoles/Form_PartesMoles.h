@@ -42,14 +42,15 @@ public:
 
     // The controls the report reads, bound when the form is built (Form_PartesMoles_Laudo.h).
     struct ControlesDoLaudo;
+    // The rows and rules of each thorax side and nodule, made (Form_PartesMoles.cpp) before the panels are built.
+    struct GruposRepetidos;
 
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
 
 private:
-    void construirPaineis();
-    void adicionarRegras();
-    void prepararLaudo();
+    void construirPaineis(const GruposRepetidos &grupos);
+    void adicionarRegras(const GruposRepetidos &grupos);
 
     std::unique_ptr<ControlesDoLaudo> m_laudo;
 };

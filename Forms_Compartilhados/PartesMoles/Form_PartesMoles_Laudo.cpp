@@ -40,11 +40,6 @@ QString trocarPrimeiro(QString texto, const QString &de, const QString &para)
 
 TFormPartesMoles::~TFormPartesMoles() = default;
 
-void TFormPartesMoles::prepararLaudo()
-{
-    m_laudo = std::make_unique<ControlesDoLaudo>(*this);
-}
-
 bool TFormPartesMoles::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     using Lado = ControlesDoLaudo::LadoDoTorax;

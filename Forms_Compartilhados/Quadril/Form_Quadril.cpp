@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <tuple>
+
 using namespace Linhas;
 
 namespace {
@@ -87,7 +89,6 @@ TFormQuadril::TFormQuadril(QWidget *parent)
         grupo->ajustarAltura();
         (lado == Lado::Direito ? apgQuadrilInfantilDir : apgQuadrilInfantilEsq) = grupo;
     }
-    vincularControles();
     adicionarRegras();
     FormCreate();
 }
@@ -98,8 +99,7 @@ QWidget *TFormQuadril::construirTipoDeExame(QWidget *faixa)
     TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Tipo de exame"), 60);
     registrarPainelFixo(painel);
     grupo->setFixedWidth(260);
-    TConstrutorDeSecao(*this, painel->corpo()).construir({espaco(10), listaFixa("cbUsQuadrilSubtipo", Subtipos().join(QLatin1Char('|')), 200)});
-    cbUsQuadrilSubtipo = controle<QComboBox>(QStringLiteral("cbUsQuadrilSubtipo"));
+    TConstrutorDeSecao(*this, painel->corpo()).construir({espaco(10), listaFixa(VELMORA_CONTROLE(cbUsQuadrilSubtipo), Subtipos().join(QLatin1Char('|')), 200)});
     return grupo;
 }
 
@@ -114,73 +114,105 @@ TCategoryPanel *TFormQuadril::secao(TCategoryPanelGroup &grupo, const QString &n
     return painel;
 }
 
+TabelaDeControles TFormQuadril::derrameArticular(const QString &sufixo, QRadioButton *&ausente, QRadioButton *&presente, QComboBox *&volume,
+                                                QCheckBox *&sinovial, QList<RegraDeInterlock> &regras)
+{
+    using V = VinculoDeControle;
+    const QString nomeAusente = "rbQuadrilDerrameArticularAusente" + sufixo, nomePresente = "rbQuadrilDerrameArticularPresente" + sufixo;
+    const QStringList detalhes = {"cbQuadrilDerrameArticularPresenteVolume" + sufixo, "chbQuadrilEspessamentoSinovial" + sufixo};
+    // "presente" enables the volume and the synovial box of its own panel, "ausente" disables
+    // them (their values stay).
+    regras = {{.nome = nomeAusente + "Click", .gatilho = nomeAusente, .desabilita = detalhes},
+              {.nome = nomePresente + "Click", .gatilho = nomePresente, .habilita = detalhes}};
+    return {radio(V::chamado(ausente, nomeAusente), "ausente").marcada(), linha(),
+            radio(V::chamado(presente, nomePresente), "presente"), lista(V::chamado(volume, detalhes[0]), kVolumes, 100).desabilitada(),
+            caixa(V::chamado(sinovial, detalhes[1]), "com espessamento sinovial").desabilitada()};
+}
+
 void TFormQuadril::construirLadoAdulto(TCategoryPanelGroup &g, Lado lado)
 {
+    using V = VinculoDeControle;
     const QString L = letraDoLado(lado);
     const auto n = [&L](const char *nome) { return QLatin1String(nome) + L; };
+    LadoAdulto &a = m_adulto[lado == Lado::Direito ? 0 : 1];
+    RegrasDoLado &regras = m_regras[lado == Lado::Direito ? 0 : 1];
     using E = EstadoNoReset;
     secao(g, n("CategoryPanelDerrameArticular"), QStringLiteral("Derrame articular"),
-          {radio(n("rbQuadrilDerrameArticularAusente"), "ausente").marcada(), linha(),
-           radio(n("rbQuadrilDerrameArticularPresente"), "presente"), lista(n("cbQuadrilDerrameArticularPresenteVolume"), kVolumes, 100).desabilitada(),
-           caixa(n("chbQuadrilEspessamentoSinovial"), "com espessamento sinovial").desabilitada()},
-          E::Expandido);
-    for (const auto &[tendao, titulo] : {std::pair{"GluteoMedio", "tendão do glúteo médio"}, std::pair{"GluteoMinimo", "tendão do glúteo mínimo"}}) {
+          derrameArticular(L, a.derrameAusente, a.derramePresente, a.volume, a.sinovial, regras.derrameAdulto), E::Expandido);
+    for (const auto &[tendao, titulo, normal, tendinopatia, calcificacao] :
+         {std::tuple{"GluteoMedio", "tendão do glúteo médio", &a.medioNormal, &a.medioTendinopatia, &a.medioCalcificacao},
+          std::tuple{"GluteoMinimo", "tendão do glúteo mínimo", &a.minimoNormal, &a.minimoTendinopatia, &a.minimoCalcificacao}}) {
         const QString t = QLatin1String(tendao);
         secao(g, QStringLiteral("CategoryPanel") + t + L, QString::fromUtf8(titulo),
-              {radio(QStringLiteral("rbQuadril") + t + QStringLiteral("Normal") + L, "aspecto normal").marcada(),
-               radio(QStringLiteral("rbQuadril") + t + QStringLiteral("Tendinopatia") + L, "tendinopatia"), linha(),
-               caixa(QStringLiteral("chbQuadril") + t + QStringLiteral("PeqCalcificacao") + L, "pequena calcificação junto à inserção")},
+              {radio(V::chamado(*normal, QStringLiteral("rbQuadril") + t + QStringLiteral("Normal") + L), "aspecto normal").marcada(),
+               radio(V::chamado(*tendinopatia, QStringLiteral("rbQuadril") + t + QStringLiteral("Tendinopatia") + L), "tendinopatia"), linha(),
+               caixa(V::chamado(*calcificacao, QStringLiteral("chbQuadril") + t + QStringLiteral("PeqCalcificacao") + L),
+                     "pequena calcificação junto à inserção")},
               E::Expandido);
     }
+    // Fluid in any bursa unticks "sem líquido", and "sem líquido" unticks the four.
+    const QString semLiquido = n("chbQuadrilBolsasSemLiquido");
+    const QStringList bolsas = {n("chbQuadrilBolsaTrocantericaComLiquido"), n("chbQuadrilBolsaSubgluteaMediaComLiquido"),
+                                n("chbQuadrilBolsaSubgluteaMinimaComLiquido"), n("chbQuadrilBolsaIliopsoasComLiquido")};
+    for (const QString &b : bolsas)
+        regras.bolsas.append({.nome = b + QStringLiteral("Click"), .gatilho = b, .seVerdadeira = {.desmarca = {semLiquido}}});
+    regras.bolsas.append({.nome = semLiquido + QStringLiteral("Click"), .gatilho = semLiquido, .seVerdadeira = {.desmarca = bolsas}});
     secao(g, n("CategoryPanelBolsas"), QStringLiteral("bolsas"),
-          {caixa(n("chbQuadrilBolsasSemLiquido"), "sem líquido").normal(), linha(),
-           caixa(n("chbQuadrilBolsaTrocantericaComLiquido"), "líquido na bolsa trocantérica"), linha(),
-           caixa(n("chbQuadrilBolsaSubgluteaMediaComLiquido"), "líquido na bolsa subglútea média"), linha(),
-           caixa(n("chbQuadrilBolsaSubgluteaMinimaComLiquido"), "líquido na bolsa subglútea mínima"), linha(),
-           caixa(n("chbQuadrilBolsaIliopsoasComLiquido"), "líquido na bolsa do iliopsoas")},
+          {caixa(semLiquido, "sem líquido").normal(), linha(),
+           caixa(V::chamado(a.trocanterica, bolsas[0]), "líquido na bolsa trocantérica"), linha(),
+           caixa(V::chamado(a.subgluteaMedia, bolsas[1]), "líquido na bolsa subglútea média"), linha(),
+           caixa(V::chamado(a.subgluteaMinima, bolsas[2]), "líquido na bolsa subglútea mínima"), linha(),
+           caixa(V::chamado(a.iliopsoas, bolsas[3]), "líquido na bolsa do iliopsoas")},
           E::Recolhido);
     secao(g, n("CategoryPanelFasciaLata"), QStringLiteral("fáscia lata"),
-          {radio(n("rbQuadrilFasciaLataNormal"), "aspecto normal").marcada(), radio(n("rbQuadrilFasciaLataEspessada"), "espessamento")},
+          {radio(n("rbQuadrilFasciaLataNormal"), "aspecto normal").marcada(),
+           radio(V::chamado(a.fasciaEspessada, n("rbQuadrilFasciaLataEspessada")), "espessamento")},
           E::Recolhido);
 }
 
 void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
 {
+    using V = VinculoDeControle;
     const QString L = letraDoLado(lado);
+    LadoInfantil &i = m_infantil[lado == Lado::Direito ? 0 : 1];
     // Names with the side letter at the end, or before "Infantil".
     const auto n = [&L](const char *nome) { return QLatin1String(nome) + L; };
     const auto ni = [&L](const char *nome) { return QLatin1String(nome) + L + QStringLiteral("Infantil"); };
     using E = EstadoNoReset;
     secao(g, ni("CategoryPanelDerrameArticular"), QStringLiteral("Derrame articular"),
-          {radio(ni("rbQuadrilDerrameArticularAusente"), "ausente").marcada(), linha(),
-           radio(ni("rbQuadrilDerrameArticularPresente"), "presente"),
-           lista(ni("cbQuadrilDerrameArticularPresenteVolume"), kVolumes, 100).desabilitada(),
-           caixa(ni("chbQuadrilEspessamentoSinovial"), "com espessamento sinovial").desabilitada()},
+          derrameArticular(L + QStringLiteral("Infantil"), i.derrameAusente, i.derramePresente, i.volume, i.sinovial,
+                           m_regras[lado == Lado::Direito ? 0 : 1].derrameInfantil),
           E::Expandido);
     secao(g, n("CategoryPanelCabecaFemoralInfantil"), QStringLiteral("Cabeça femoral (em repouso)"),
-          {radio(n("rbCabecaFemoralNormalInfantil"), "aspecto normal").marcada(), radio(n("rbCabecaFemoralSubluxacaoInfantil"), "subluxação lateral"),
-           radio(n("rbCabecaFemoralLuxacaoInfantil"), "luxação lateral")},
+          {radio(V::chamado(i.cabecaNormal, n("rbCabecaFemoralNormalInfantil")), "aspecto normal").marcada(),
+           radio(V::chamado(i.subluxacao, n("rbCabecaFemoralSubluxacaoInfantil")), "subluxação lateral"),
+           radio(V::chamado(i.luxacao, n("rbCabecaFemoralLuxacaoInfantil")), "luxação lateral")},
           E::Expandido);
     secao(g, n("CategoryPanelAcetabuloInfantil"), QStringLiteral("Acetábulo"),
-          {radio(n("rbAcetabuloNormalInfantil"), "aspecto normal").marcada(), radio(n("rbAcetabuloRasoInfantil"), "raso")}, E::Expandido);
+          {radio(V::chamado(i.acetabuloNormal, n("rbAcetabuloNormalInfantil")), "aspecto normal").marcada(),
+           radio(V::chamado(i.acetabuloRaso, n("rbAcetabuloRasoInfantil")), "raso")},
+          E::Expandido);
     secao(g, n("CategoryPanelPromontorioInfantil"), QStringLiteral("Promontório"),
-          {radio(n("rbPromontorioNormalInfantil"), "aspecto normal").marcada(), radio(n("rbPromontorioArredondadoInfantil"), "arredondado")},
+          {radio(V::chamado(i.promontorioNormal, n("rbPromontorioNormalInfantil")), "aspecto normal").marcada(),
+           radio(V::chamado(i.promontorioArredondado, n("rbPromontorioArredondadoInfantil")), "arredondado")},
           E::Expandido);
     // Both angles stand once per side: an emptied one is named with its hip in the report's message.
     const QString quadril = lado == Lado::Direito ? QStringLiteral(" (quadril direito)") : QStringLiteral(" (quadril esquerdo)");
     secao(g, n("CategoryPanelAngulosDeGraf"), QStringLiteral("Ângulos de Graf"),
-          {rotulo("Alfa:"), numero(n("nudAnguloAlfaQuadril"), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
+          {rotulo("Alfa:"), numero(V::chamado(i.alfa, n("nudAnguloAlfaQuadril")), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
            espaco(24), rotulo("Beta:"),
-           numero(n("nudAnguloBetaQuadril"), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)},
+           numero(V::chamado(i.beta, n("nudAnguloBetaQuadril")), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)},
           E::Expandido);
     secao(g, n("CategoryPanelAvaliacaoDinamicaInfantil"), QStringLiteral("Avaliação dinâmica"),
-          {radio(n("rbAvaliacaoDinamicaNormalInfantil"), "normal").marcada(), radio(n("rbAvaliacaoDinamicaInstabilidadeInfantil"), "instabilidade")},
+          {radio(V::chamado(i.dinamicaNormal, n("rbAvaliacaoDinamicaNormalInfantil")), "normal").marcada(),
+           radio(V::chamado(i.instabilidade, n("rbAvaliacaoDinamicaInstabilidadeInfantil")), "instabilidade")},
           E::Expandido);
     TabelaDeControles tipos;
-    for (const TipoDeGraf &t : kTiposDeGraf) {
+    for (size_t k = 0; k < i.graf.size(); ++k) {
+        const TipoDeGraf &t = kTiposDeGraf[k];
         if (!tipos.empty())
             tipos.push_back(linha());
-        LinhaDeControle r = radio(QStringLiteral("rbGraf_") + QLatin1String(t.tipo) + L, QString::fromUtf8(t.legenda)).com(96);
+        LinhaDeControle r = radio(V::chamado(i.graf[k], QStringLiteral("rbGraf_") + QLatin1String(t.tipo) + L), QString::fromUtf8(t.legenda)).com(96);
         if (tipos.empty())
             r.marcada();
         tipos.insert(tipos.end(), {r, rotulo(QString::fromUtf8(t.alfa)).com(78), rotulo(QString::fromUtf8(t.beta)).com(78)});
@@ -196,68 +228,11 @@ void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
     nota->setGeometry(276, 8, 190, 84);
 }
 
-void TFormQuadril::vincularControles()
-{
-    for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
-        const QString L = letraDoLado(lado);
-        const auto r = [&](const char *nome) { return controle<QRadioButton>(QLatin1String(nome) + L); };
-        const auto c = [&](const char *nome) { return controle<QCheckBox>(QLatin1String(nome) + L); };
-        const auto ri = [&](const char *nome) { return controle<QRadioButton>(QLatin1String(nome) + L + QStringLiteral("Infantil")); };
-        LadoAdulto &a = m_adulto[lado == Lado::Direito ? 0 : 1];
-        a.derrameAusente = r("rbQuadrilDerrameArticularAusente");
-        a.derramePresente = r("rbQuadrilDerrameArticularPresente");
-        a.volume = controle<QComboBox>(QStringLiteral("cbQuadrilDerrameArticularPresenteVolume") + L);
-        a.sinovial = c("chbQuadrilEspessamentoSinovial");
-        a.medioNormal = r("rbQuadrilGluteoMedioNormal");
-        a.medioTendinopatia = r("rbQuadrilGluteoMedioTendinopatia");
-        a.minimoNormal = r("rbQuadrilGluteoMinimoNormal");
-        a.minimoTendinopatia = r("rbQuadrilGluteoMinimoTendinopatia");
-        a.medioCalcificacao = c("chbQuadrilGluteoMedioPeqCalcificacao");
-        a.minimoCalcificacao = c("chbQuadrilGluteoMinimoPeqCalcificacao");
-        a.trocanterica = c("chbQuadrilBolsaTrocantericaComLiquido");
-        a.subgluteaMedia = c("chbQuadrilBolsaSubgluteaMediaComLiquido");
-        a.subgluteaMinima = c("chbQuadrilBolsaSubgluteaMinimaComLiquido");
-        a.iliopsoas = c("chbQuadrilBolsaIliopsoasComLiquido");
-        a.fasciaEspessada = r("rbQuadrilFasciaLataEspessada");
-
-        LadoInfantil &i = m_infantil[lado == Lado::Direito ? 0 : 1];
-        i.derramePresente = ri("rbQuadrilDerrameArticularPresente");
-        i.volume = controle<QComboBox>(QStringLiteral("cbQuadrilDerrameArticularPresenteVolume") + L + QStringLiteral("Infantil"));
-        i.sinovial = controle<QCheckBox>(QStringLiteral("chbQuadrilEspessamentoSinovial") + L + QStringLiteral("Infantil"));
-        i.cabecaNormal = r("rbCabecaFemoralNormalInfantil");
-        i.subluxacao = r("rbCabecaFemoralSubluxacaoInfantil");
-        i.luxacao = r("rbCabecaFemoralLuxacaoInfantil");
-        i.acetabuloNormal = r("rbAcetabuloNormalInfantil");
-        i.acetabuloRaso = r("rbAcetabuloRasoInfantil");
-        i.promontorioNormal = r("rbPromontorioNormalInfantil");
-        i.promontorioArredondado = r("rbPromontorioArredondadoInfantil");
-        i.alfa = controle<TCampoNumerico>(QStringLiteral("nudAnguloAlfaQuadril") + L);
-        i.beta = controle<TCampoNumerico>(QStringLiteral("nudAnguloBetaQuadril") + L);
-        i.dinamicaNormal = r("rbAvaliacaoDinamicaNormalInfantil");
-        i.instabilidade = r("rbAvaliacaoDinamicaInstabilidadeInfantil");
-        for (size_t k = 0; k < i.graf.size(); ++k)
-            i.graf[k] = controle<QRadioButton>(QStringLiteral("rbGraf_") + QLatin1String(kTiposDeGraf[k].tipo) + L);
-    }
-}
-
 void TFormQuadril::adicionarRegras()
 {
-    using R = RegraDeInterlock;
-    // Effusion: "presente" enables the volume and the synovial box of its own panel, "ausente"
-    // disables them (their values stay); adult and infant, both sides.
-    interlocks().adicionar(TInterlocks::repetir({{"D"}, {"E"}, {"DInfantil"}, {"EInfantil"}},
-        {R{.nome = "rbQuadrilDerrameArticularAusente%1Click", .gatilho = "rbQuadrilDerrameArticularAusente%1",
-           .desabilita = {"cbQuadrilDerrameArticularPresenteVolume%1", "chbQuadrilEspessamentoSinovial%1"}},
-         R{.nome = "rbQuadrilDerrameArticularPresente%1Click", .gatilho = "rbQuadrilDerrameArticularPresente%1",
-           .habilita = {"cbQuadrilDerrameArticularPresenteVolume%1", "chbQuadrilEspessamentoSinovial%1"}}}));
-    // Bursae: fluid in any bursa unticks "sem líquido", and "sem líquido" unticks the four.
-    const QStringList bolsas = {"chbQuadrilBolsaTrocantericaComLiquido%1", "chbQuadrilBolsaSubgluteaMediaComLiquido%1",
-                                "chbQuadrilBolsaSubgluteaMinimaComLiquido%1", "chbQuadrilBolsaIliopsoasComLiquido%1"};
-    QList<R> regrasDasBolsas;
-    for (const QString &b : bolsas)
-        regrasDasBolsas.append(R{.nome = b + QStringLiteral("Click"), .gatilho = b, .seVerdadeira = {.desmarca = {"chbQuadrilBolsasSemLiquido%1"}}});
-    regrasDasBolsas.append(R{.nome = "chbQuadrilBolsasSemLiquido%1Click", .gatilho = "chbQuadrilBolsasSemLiquido%1", .seVerdadeira = {.desmarca = bolsas}});
-    interlocks().adicionar(TInterlocks::repetir({{"D"}, {"E"}}, regrasDasBolsas));
+    for (QList<RegraDeInterlock> RegrasDoLado::*grupo : {&RegrasDoLado::derrameAdulto, &RegrasDoLado::derrameInfantil, &RegrasDoLado::bolsas})
+        for (const RegrasDoLado &r : m_regras)
+            interlocks().adicionar(r.*grupo);
     // The exam type shows its own columns.
     interlocks().registrar(QStringLiteral("cbUsQuadrilSubtipoChange"), QStringLiteral("cbUsQuadrilSubtipo"), [this] { cbUsQuadrilSubtipoChange(); });
 }

@@ -54,7 +54,7 @@ public:
         QRadioButton *fasciaEspessada;
     };
     struct LadoInfantil {
-        QRadioButton *derramePresente;
+        QRadioButton *derrameAusente, *derramePresente;
         QComboBox *volume;
         QCheckBox *sinovial;
         QRadioButton *cabecaNormal, *subluxacao, *luxacao;
@@ -76,8 +76,11 @@ private:
     void construirLadoInfantil(TCategoryPanelGroup &grupo, Lado lado);
     TCategoryPanel *secao(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo, const TabelaDeControles &tabela,
                           EstadoNoReset estado);
+    // The joint effusion panel of one column (sufixo "D", "E", "DInfantil", "EInfantil"), binding the
+    // members given, and its two rules.
+    TabelaDeControles derrameArticular(const QString &sufixo, QRadioButton *&ausente, QRadioButton *&presente, QComboBox *&volume,
+                                       QCheckBox *&sinovial, QList<RegraDeInterlock> &regras);
     void adicionarRegras();
-    void vincularControles();
 
     // Form_Quadril_Laudo.cpp
     bool laudoAdulto(TGeradorDeLaudo &g);
@@ -92,4 +95,10 @@ private:
     TLadosDoFormulario *m_lados = nullptr;
     std::array<LadoAdulto, 2> m_adulto{};
     std::array<LadoInfantil, 2> m_infantil{};
+    // The rules each column's rows come with, registered once every column is built: the adult
+    // effusions, the infant effusions, then the adult bursae, right side first in each.
+    struct RegrasDoLado {
+        QList<RegraDeInterlock> derrameAdulto, derrameInfantil, bolsas;
+    };
+    std::array<RegrasDoLado, 2> m_regras;
 };

@@ -44,6 +44,7 @@ const QStringList &TFormRegInguinais::Paragrafos_do_Laudo()
 
 TFormRegInguinais::TFormRegInguinais(QWidget *parent)
     : TFormularioDeExame(descricaoDasRegioesInguinais(), parent)
+    , m_laudo(std::make_unique<ControlesDoLaudo>())
 {
     DescricaoDosLados l;
     l.radioDireito = QStringLiteral("rbDireito");
@@ -58,17 +59,18 @@ TFormRegInguinais::TFormRegInguinais(QWidget *parent)
     l.trocaDeLadoReinicia = true;
     l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
     m_lados = new TLadosDoFormulario(*this, l);
-    adicionarRegras(Lado::Direito);
-    adicionarRegras(Lado::Esquerdo);
+    adicionarRegras();
     prepararLaudo();
     FormCreate();
 }
 
 void TFormRegInguinais::construirLado(TCategoryPanelGroup &grupo, Lado lado)
 {
+    using V = VinculoDeControle;
     const QString L = letraDoLado(lado);
     const auto n = [&L](const char *nome) { return QLatin1String(nome) + L; };
     const RotulosDeUnidade u = rotulosDeUnidade(lado);
+    ControlesDoLaudo::Lado &c = lado == Lado::Direito ? m_laudo->direito : m_laudo->esquerdo;
     const auto painel = [&](const char *nome, const QString &titulo, const TabelaDeControles &linhas) {
         TCategoryPanel *p = grupo.adicionarPainel(n(nome), titulo, 100);
         TConstrutorDeSecao construtor(*this, p->corpo());
@@ -77,43 +79,40 @@ void TFormRegInguinais::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         registrarPainelExpansivel(p, EstadoNoReset::Expandido);
     };
     // A measure field: its base name, the side's letter, then its number ("nudSacoHerniarioD1").
-    const auto medida = [&](const char *nome, const char *numero = "") {
-        return comprimento(n(nome) + QLatin1String(numero), 1.0).limites(0.0, 100.0).desabilitada();
+    const auto medida = [&](TCampoNumerico *&campo, const char *nome, const char *numero = "") {
+        return comprimento(V::chamado(campo, n(nome) + QLatin1String(numero)), 1.0).limites(0.0, 100.0).desabilitada();
     };
+    const char *const tipos[] = {"rbHerniaInguinalNaoEspecificada", "rbHerniaInguinalIndireta", "rbHerniaInguinalDireta", "rbHerniaSpiegel"};
     painel("CategoryPanelHernia", QStringLiteral("Hérnia"),
-           {radio(n("rbHerniaAusente"), "ausente").marcada(),
-            linha(), radio(n("rbHerniaInguinalNaoEspecificada"), "presente, inguinal, de tipo não especificado"),
-            linha(), radio(n("rbHerniaInguinalIndireta"), "presente, inguinal indireta"),
-            linha(), radio(n("rbHerniaInguinalDireta"), "presente, inguinal direta"),
-            linha(), radio(n("rbHerniaSpiegel"), "presente, de Spiegel"),
+           {radio(V::chamado(c.herniaAusente, n("rbHerniaAusente")), "ausente").marcada(),
+            linha(), radio(V::chamado(c.tipos[0], n(tipos[0])), "presente, inguinal, de tipo não especificado"),
+            linha(), radio(V::chamado(c.tipos[1], n(tipos[1])), "presente, inguinal indireta"),
+            linha(), radio(V::chamado(c.tipos[2], n(tipos[2])), "presente, inguinal direta"),
+            linha(), radio(V::chamado(c.tipos[3], n(tipos[3])), "presente, de Spiegel"),
             linha(20), Linhas::grupo(n("gbConteudoHernia"), "Conteúdo da hérnia ").justaAoConteudo(),
-                radio(n("rbHerniaConteudoAdiposo"), "tecido adiposo").marcada().desabilitada(),
+                radio(V::chamado(c.conteudoAdiposo, n("rbHerniaConteudoAdiposo")), "tecido adiposo").marcada().desabilitada(),
                 radio(n("rbHerniaConteudoAlcas"), "alças intestinais").desabilitada(),
             fim(),
-            linha(20), caixa(n("chbCitarMedidasHernia"), "citar medidas:").marcada().desabilitada(),
-            linha(40), rotulo("saco herniário mede", n("lblSacoHerniario")).desabilitada(), medida("nudSacoHerniario", "1"),
-            rotulo("x", n("lblSacoHerniarioX")).desabilitada(), medida("nudSacoHerniario", "2"), unidade(QLatin1String(u.saco)).desabilitada(),
-            linha(40), rotulo("colo mede", n("lblColoDaHernia")).desabilitada(), medida("nudColoDaHernia"),
+            linha(20), caixa(V::chamado(c.citarMedidas, n("chbCitarMedidasHernia")), "citar medidas:").marcada().desabilitada(),
+            linha(40), rotulo("saco herniário mede", n("lblSacoHerniario")).desabilitada(), medida(c.saco1, "nudSacoHerniario", "1"),
+            rotulo("x", n("lblSacoHerniarioX")).desabilitada(), medida(c.saco2, "nudSacoHerniario", "2"), unidade(QLatin1String(u.saco)).desabilitada(),
+            linha(40), rotulo("colo mede", n("lblColoDaHernia")).desabilitada(), medida(c.colo, "nudColoDaHernia"),
             unidade(QLatin1String(u.colo)).desabilitada()});
     painel("CategoryPanelLinfonodomegalia", QStringLiteral("Linfonodomegalia"),
-           {radio(n("rbRegInguinalLinfonodomegaliasNaoCitar"), "não citar").marcada(),
-            linha(), radio(n("rbRegInguinalLinfonodomegaliasAusencia"), "ausente"),
-            linha(), radio(n("rbRegInguinalLinfonodomegaliasUnica"), "presente, única, medindo"),
-            medida("nudLinfonodomegaliaInguinalUnica", "1"), rotulo("x", n("lblUnicaX1")).desabilitada(),
-            medida("nudLinfonodomegaliaInguinalUnica", "2"), rotulo("x", n("lblUnicaX2")).desabilitada(),
-            medida("nudLinfonodomegaliaInguinalUnica", "3"), unidade(QLatin1String(u.unica)).desabilitada(),
-            linha(), radio(n("rbRegInguinalLinfonodomegaliasVarias"), "presente, várias, medindo até "),
-            medida("nudLinfonodomegaliaInguinalVarias", "1"), rotulo("x", n("lblVariasX")).desabilitada(),
-            medida("nudLinfonodomegaliaInguinalVarias", "2"), unidade(QLatin1String(u.varias)).desabilitada(),
-            linha(20), lista(n("cbRegInguinalLinfonodomegaliaEcogenicidade"), "hipoecogênico|hiperecogênico", 130).desabilitada(),
-            lista(n("cbRegInguinalLinfonodomegaliaContorno"), "contornos regulares|contornos lobulados|contornos irregulares", 170).desabilitada()});
-}
+           {radio(V::chamado(c.naoCitar, n("rbRegInguinalLinfonodomegaliasNaoCitar")), "não citar").marcada(),
+            linha(), radio(V::chamado(c.ausencia, n("rbRegInguinalLinfonodomegaliasAusencia")), "ausente"),
+            linha(), radio(V::chamado(c.unica, n("rbRegInguinalLinfonodomegaliasUnica")), "presente, única, medindo"),
+            medida(c.unica1, "nudLinfonodomegaliaInguinalUnica", "1"), rotulo("x", n("lblUnicaX1")).desabilitada(),
+            medida(c.unica2, "nudLinfonodomegaliaInguinalUnica", "2"), rotulo("x", n("lblUnicaX2")).desabilitada(),
+            medida(c.unica3, "nudLinfonodomegaliaInguinalUnica", "3"), unidade(QLatin1String(u.unica)).desabilitada(),
+            linha(), radio(V::chamado(c.varias, n("rbRegInguinalLinfonodomegaliasVarias")), "presente, várias, medindo até "),
+            medida(c.varias1, "nudLinfonodomegaliaInguinalVarias", "1"), rotulo("x", n("lblVariasX")).desabilitada(),
+            medida(c.varias2, "nudLinfonodomegaliaInguinalVarias", "2"), unidade(QLatin1String(u.varias)).desabilitada(),
+            linha(20), lista(V::chamado(c.ecogenicidade, n("cbRegInguinalLinfonodomegaliaEcogenicidade")), "hipoecogênico|hiperecogênico", 130)
+                .desabilitada(),
+            lista(V::chamado(c.contorno, n("cbRegInguinalLinfonodomegaliaContorno")), "contornos regulares|contornos lobulados|contornos irregulares", 170)
+                .desabilitada()});
 
-void TFormRegInguinais::adicionarRegras(Lado lado)
-{
-    const QString L = letraDoLado(lado);
-    const auto n = [&L](const char *nome) { return QLatin1String(nome) + L; };
-    const RotulosDeUnidade u = rotulosDeUnidade(lado);
     const QStringList medidas = {n("lblSacoHerniario"), n("nudSacoHerniario") + QLatin1Char('1'), n("lblSacoHerniarioX"),
                                  n("nudSacoHerniario") + QLatin1Char('2'), QLatin1String(u.saco), n("lblColoDaHernia"), n("nudColoDaHernia"),
                                  QLatin1String(u.colo)};
@@ -124,20 +123,20 @@ void TFormRegInguinais::adicionarRegras(Lado lado)
     const QStringList varias = {n("nudLinfonodomegaliaInguinalVarias") + QLatin1Char('1'), n("lblVariasX"),
                                 n("nudLinfonodomegaliaInguinalVarias") + QLatin1Char('2'), QLatin1String(u.varias)};
     const QStringList listas = {n("cbRegInguinalLinfonodomegaliaEcogenicidade"), n("cbRegInguinalLinfonodomegaliaContorno")};
-    auto *citarMedidas = controle<QCheckBox>(n("chbCitarMedidasHernia"));
 
     // The box's rule comes first, so that running every rule (creation, reset) ends with "ausente"
     // disabling the measures again.
-    QList<RegraDeInterlock> regras = {
+    QList<RegraDeInterlock> &regras = m_regras[lado == Lado::Direito ? 0 : 1];
+    regras = {
         {.nome = n("chbCitarMedidasHernia") + QStringLiteral("Click"), .gatilho = n("chbCitarMedidasHernia"), .habilita = medidas},
         {.nome = n("rbHerniaAusente") + QStringLiteral("Click"), .gatilho = n("rbHerniaAusente"),
          .seVerdadeira = {.desabilita = conteudo + medidas}},
     };
-    for (const char *tipo : {"rbHerniaInguinalNaoEspecificada", "rbHerniaInguinalIndireta", "rbHerniaInguinalDireta", "rbHerniaSpiegel"})
+    for (const char *tipo : tipos)
         regras.append({.nome = n(tipo) + QStringLiteral("Click"), .gatilho = n(tipo), .seVerdadeira = {.habilita = conteudo},
                        // The measures follow "citar medidas:" only when it is ticked; unticked, they stay as they are.
-                       .codigo = [this, citarMedidas, medidas](bool escolhida) {
-                           if (escolhida && citarMedidas->isChecked())
+                       .codigo = [this, &c, medidas](bool escolhida) {
+                           if (escolhida && c.citarMedidas->isChecked())
                                for (const QString &m : medidas)
                                    controle<QWidget>(m)->setEnabled(true);
                        }});
@@ -151,7 +150,12 @@ void TFormRegInguinais::adicionarRegras(Lado lado)
         {.nome = n("rbRegInguinalLinfonodomegaliasVarias") + QStringLiteral("Click"), .gatilho = n("rbRegInguinalLinfonodomegaliasVarias"),
          .seVerdadeira = {.habilita = varias + listas, .desabilita = unica}},
     });
-    interlocks().adicionar(regras);
+}
+
+void TFormRegInguinais::adicionarRegras()
+{
+    for (const QList<RegraDeInterlock> &regras : m_regras)
+        interlocks().adicionar(regras);
 }
 
 void TFormRegInguinais::Le_Configuracoes_do_Arquivo_INI()

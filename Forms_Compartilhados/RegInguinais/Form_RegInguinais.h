@@ -8,6 +8,7 @@
 
 #include "Moldura/FormularioDeExame.h"
 
+#include <array>
 #include <memory>
 
 class TGeradorDeLaudo;
@@ -38,10 +39,13 @@ protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
 
 private:
+    // One side's panels, binding the report's controls of that side, and its rules (kept for
+    // adicionarRegras(), right side first).
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
-    void adicionarRegras(Lado lado);
+    void adicionarRegras();
     void prepararLaudo();
 
     TLadosDoFormulario *m_lados = nullptr;
     std::unique_ptr<ControlesDoLaudo> m_laudo;
+    std::array<QList<RegraDeInterlock>, 2> m_regras;
 };

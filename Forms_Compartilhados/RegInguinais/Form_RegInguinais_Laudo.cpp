@@ -202,7 +202,7 @@ TFormRegInguinais::~TFormRegInguinais() = default;
 
 void TFormRegInguinais::prepararLaudo()
 {
-    m_laudo = std::make_unique<ControlesDoLaudo>(*this);
+    m_laudo->lados = m_lados;
 }
 
 // The exam's wording pass, only for one side: the empty side word leaves a blank before a comma or
@@ -217,9 +217,9 @@ void Refinar_Laudo_Regioes_Inguinais(QString &texto)
 bool TFormRegInguinais::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     const ControlesDoLaudo &c = *m_laudo;
-    const bool bilateral = c.lados.rbBilateral->isChecked();
-    const bool direito = c.lados.rbDireito->isChecked();
-    const bool esquerdo = c.lados.rbEsquerdo->isChecked();
+    const bool bilateral = c.lados->rbBilateral->isChecked();
+    const bool direito = c.lados->rbDireito->isChecked();
+    const bool esquerdo = c.lados->rbEsquerdo->isChecked();
     RoteiroDoLaudo r;
     r.secaoDeFrases = QStringLiteral("Frases_Regioes_Inguinais");
     r.titulo = [=](TGeradorDeLaudo &) {

@@ -6,6 +6,7 @@
 #include "Moldura/LadosDoFormulario.h"
 #include "Moldura/TabelaDeControles.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLayout>
 #include <QRadioButton>
@@ -108,8 +109,7 @@ TFormTornozelo::TFormTornozelo(QWidget *parent)
     l.tituloEsquerdo = QStringLiteral("TORNOZELO/PÉ ESQUERDO:");
     l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
     m_lados = new TLadosDoFormulario(*this, l);
-    adicionarRegras(Lado::Direito);
-    adicionarRegras(Lado::Esquerdo);
+    adicionarRegras();
     FormCreate();
 }
 
@@ -120,15 +120,18 @@ void TFormTornozelo::construirTopo()
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupTituloDoExame"), faixaDoTopo());
     TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Título do exame"), 60);
     registrarPainelFixo(painel);
-    TConstrutorDeSecao(*this, painel->corpo()).construir({listaFixa("cbUsTornozeloSubtipo", Subtipos().join(QLatin1Char('|')), 200)});
+    TConstrutorDeSecao(*this, painel->corpo()).construir({listaFixa(VELMORA_CONTROLE(cbUsTornozeloSubtipo), Subtipos().join(QLatin1Char('|')), 200)});
     faixaDoTopo()->layout()->addWidget(grupo);
-    cbUsTornozeloSubtipo = controle<QComboBox>(QStringLiteral("cbUsTornozeloSubtipo"));
 }
 
 void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
 {
+    using V = VinculoDeControle;
+    ControlesDoLado &c = m_controles[lado == Lado::Direito ? 0 : 1];
     const auto N = [lado](const QString &nome) { return QString(nome).replace(QLatin1Char('#'), letraDoLado(lado)); };
-    const auto campo = [&](const QString &nome) { return comprimento(N(nome), 1.0, kCampo).limites(0.0, 100.0); };
+    const auto campo = [&](TCampoNumerico *&membro, const QString &nome) {
+        return comprimento(V::chamado(membro, N(nome)), 1.0, kCampo).limites(0.0, 100.0);
+    };
     const auto painel = [&](int numero, const QString &titulo, const TabelaDeControles &tabela) {
         TCategoryPanel *p = grupo.adicionarPainel(QStringLiteral("gb%1").arg(numero) + letraDoLado(lado), titulo, 100);
         TConstrutorDeSecao construtor(*this, p->corpo());
@@ -136,87 +139,108 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
         registrarPainelExpansivel(p, recolhidoNoReset(numero) ? EstadoNoReset::Recolhido : EstadoNoReset::Expandido);
     };
-    const auto tendao = [&](const TendaoDoPainel &t) {
+    const auto tendao = [&](const TendaoDoPainel &t, ControlesDoLado::Tendao &m) {
         const QString r = QStringLiteral("Tornozelo") + QLatin1String(t.radical);
         TabelaDeControles tabela = {
-            radio(N("rb" + r + "Normal#"), "aspecto normal").marcada(), espaco(12),
-            caixa(N(caixaFisiologica(QLatin1String(t.radical))), "com líquido peritendíneo fisiológico"),
-            linha(), radio(N("rb" + r + "Tendinopatia#"), "tendinopatia sem rotura"), espaco(12),
-            lista(N("cb" + r + "Liquido#"), "com líquido peritendíneo|sem líquido peritendíneo", 190),
-            linha(), radio(N("rb" + r + "LesaoParcial#"), "lesão parcial medindo"), campo("nud" + r + "LesaoParcial#1"), rotulo("x"),
-            campo("nud" + r + "LesaoParcial#2"), rotulo("x"), campo("nud" + r + "LesaoParcial#3"), unidade(),
+            radio(V::chamado(m.normal, N("rb" + r + "Normal#")), "aspecto normal").marcada(), espaco(12),
+            caixa(V::chamado(m.fisiologico, N(caixaFisiologica(QLatin1String(t.radical)))), "com líquido peritendíneo fisiológico"),
+            linha(), radio(V::chamado(m.tendinopatia, N("rb" + r + "Tendinopatia#")), "tendinopatia sem rotura"), espaco(12),
+            lista(V::chamado(m.liquido, N("cb" + r + "Liquido#")), "com líquido peritendíneo|sem líquido peritendíneo", 190),
+            linha(), radio(V::chamado(m.lesaoParcial, N("rb" + r + "LesaoParcial#")), "lesão parcial medindo"),
+            campo(m.lesao[0], "nud" + r + "LesaoParcial#1"), rotulo("x"), campo(m.lesao[1], "nud" + r + "LesaoParcial#2"), rotulo("x"),
+            campo(m.lesao[2], "nud" + r + "LesaoParcial#3"), unidade(),
         };
         if (QLatin1String(t.radical) == QLatin1String("TibialPosterior"))
-            tabela.insert(tabela.end(), {linha(), caixa(N("chbTornozeloTibialPosteriorOssoNavicularAcessorio#"), "presença de osso navicular acessório"),
-                                         lista(N("cbTornozeloTibialPosteriorOssoNavicularAcessorioTipo#"), "tipo I|tipo II", 80)});
+            tabela.insert(tabela.end(), {linha(), caixa(V::chamado(c.navicularAcessorio, N("chbTornozeloTibialPosteriorOssoNavicularAcessorio#")),
+                                                        "presença de osso navicular acessório"),
+                                         lista(V::chamado(c.navicularTipo, N("cbTornozeloTibialPosteriorOssoNavicularAcessorioTipo#")), "tipo I|tipo II", 80)});
         if (QLatin1String(t.radical) == QLatin1String("FibularCurto"))
-            tabela.insert(tabela.end(), {linha(), radio(N("rbTornozeloFibularCurtoLesaoLongitudinal#"), "lesão longitudinal"),
-                                         linha(20), caixa(N(kCaixasDaLesaoLongitudinal[0]), "assumindo aspecto em \"C\""),
-                                         linha(20), caixa(N(kCaixasDaLesaoLongitudinal[1]), "c/ insinuação do fibular longo p/ seu interior"),
-                                         linha(20), caixa(N(kCaixasDaLesaoLongitudinal[2]), "com líquido peritendíneo")});
+            tabela.insert(tabela.end(), {linha(),
+                                         radio(V::chamado(c.curtoLesaoLongitudinal, N("rbTornozeloFibularCurtoLesaoLongitudinal#")), "lesão longitudinal"),
+                                         linha(20), caixa(V::chamado(c.aspectoEmC, N(kCaixasDaLesaoLongitudinal[0])), "assumindo aspecto em \"C\""),
+                                         linha(20), caixa(V::chamado(c.insinuacaoDoLongo, N(kCaixasDaLesaoLongitudinal[1])),
+                                                          "c/ insinuação do fibular longo p/ seu interior"),
+                                         linha(20), caixa(V::chamado(c.liquidoNaLesaoLongitudinal, N(kCaixasDaLesaoLongitudinal[2])),
+                                                          "com líquido peritendíneo")});
         return tabela;
     };
 
     painel(1, QStringLiteral("Derrame articular"), {
         radio(N("rbTornozeloDerrameArticularAusente#"), "ausente").marcada(),
-        linha(), radio(N("rbTornozeloDerrameArticularPresente#"), "presente"),
-        lista(N("cbTornozeloDerrameArticularPresenteVolume#"),
+        linha(), radio(V::chamado(c.derramePresente, N("rbTornozeloDerrameArticularPresente#")), "presente"),
+        lista(V::chamado(c.derrameVolume, N("cbTornozeloDerrameArticularPresenteVolume#")),
               "no recesso tibiotalar anterior|no recesso tibiotalar posterior|nos recessos tibiotalares anterior e posterior", 270),
-        linha(20), caixa(N("rbTornozeloEspessamentoSinovial#"), "com espessamento sinovial"),
+        linha(20), caixa(V::chamado(c.espessamentoSinovial, N("rbTornozeloEspessamentoSinovial#")), "com espessamento sinovial"),
     });
-    int numero = 2;
-    for (const TendaoDoPainel &t : kTendoes)
-        painel(numero++, QString::fromUtf8(t.titulo), tendao(t));
+    for (size_t i = 0; i < std::size(kTendoes); ++i)
+        painel(int(i) + 2, QString::fromUtf8(kTendoes[i].titulo), tendao(kTendoes[i], c.tendoes[i]));
     painel(10, QStringLiteral("tendão calcâneo"), {
-        radio(N("rbTornozeloCalcaneoNormal#"), "aspecto normal").marcada(), espaco(12),
-        radio(N("rbTornozeloCalcaneoTendinopatia#"), "tendinopatia sem rotura"),
-        linha(), radio(N("rbTornozeloCalcaneoLesaoParcial#"), "lesão parcial medindo"), campo("nudTornozeloCalcaneoLesaoParcial#1"), rotulo("x"),
-        campo("nudTornozeloCalcaneoLesaoParcial#2"), rotulo("x"), campo("nudTornozeloCalcaneoLesaoParcial#3"), unidade(),
-        linha(), radio(N("rbTornozeloCalcaneoLesaoCompleta#"), "lesão completa a"), campo("nudTornozeloCalcaneoLesaoCompleta#1"),
-        unidade(QString(), " da inserção com"), campo("nudTornozeloCalcaneoLesaoCompleta#2"), unidade(QString(), " de intervalo"),
-        linha(), caixa(N("rbTornozeloCalcaneoEntesofito#"), "entesófito medindo"), campo("nudTornozeloCalcaneoEntesofito#"), unidade(),
+        radio(V::chamado(c.calcaneoNormal, N("rbTornozeloCalcaneoNormal#")), "aspecto normal").marcada(), espaco(12),
+        radio(V::chamado(c.calcaneoTendinopatia, N("rbTornozeloCalcaneoTendinopatia#")), "tendinopatia sem rotura"),
+        linha(), radio(V::chamado(c.calcaneoLesaoParcial, N("rbTornozeloCalcaneoLesaoParcial#")), "lesão parcial medindo"),
+        campo(c.calcaneoLesao[0], "nudTornozeloCalcaneoLesaoParcial#1"), rotulo("x"), campo(c.calcaneoLesao[1], "nudTornozeloCalcaneoLesaoParcial#2"),
+        rotulo("x"), campo(c.calcaneoLesao[2], "nudTornozeloCalcaneoLesaoParcial#3"), unidade(),
+        linha(), radio(V::chamado(c.calcaneoLesaoCompleta, N("rbTornozeloCalcaneoLesaoCompleta#")), "lesão completa a"),
+        campo(c.calcaneoDistancia, "nudTornozeloCalcaneoLesaoCompleta#1"), unidade(QString(), " da inserção com"),
+        campo(c.calcaneoIntervalo, "nudTornozeloCalcaneoLesaoCompleta#2"), unidade(QString(), " de intervalo"),
+        linha(), caixa(V::chamado(c.calcaneoEntesofito, N("rbTornozeloCalcaneoEntesofito#")), "entesófito medindo"),
+        campo(c.calcaneoEntesofitoMedida, "nudTornozeloCalcaneoEntesofito#"), unidade(),
     });
     painel(11, QStringLiteral("Estruturas ligamentares"), {
-        radio(N("rbTornozeloLigamentosNaoCitar#"), "não citar"), espaco(12), radio(N("rbTornozeloLigamentosNormais#"), "normais").marcada(),
-        linha(), radio(N("rbTornozeloLesaoParcialFibrotalarAnt#"), "sinais de lesão parcial do fibulotalar anterior"),
-        linha(), radio(N("rbTornozeloLesaoCompletaFibrotalarAnt#"), "sinais de lesão completa do fibulotalar anterior"),
-        linha(20), lista(N("cbTornozeloLesaoCompletaFibrotalarAnt#"), "com líquido periligamentar|sem líquido periligamentar", 200),
+        radio(N("rbTornozeloLigamentosNaoCitar#"), "não citar"), espaco(12),
+        radio(V::chamado(c.ligamentosNormais, N("rbTornozeloLigamentosNormais#")), "normais").marcada(),
+        linha(), radio(V::chamado(c.lesaoParcialFibulotalar, N("rbTornozeloLesaoParcialFibrotalarAnt#")), "sinais de lesão parcial do fibulotalar anterior"),
+        linha(), radio(V::chamado(c.lesaoCompletaFibulotalar, N("rbTornozeloLesaoCompletaFibrotalarAnt#")), "sinais de lesão completa do fibulotalar anterior"),
+        linha(20), lista(V::chamado(c.liquidoPeriligamentar, N("cbTornozeloLesaoCompletaFibrotalarAnt#")),
+                         "com líquido periligamentar|sem líquido periligamentar", 200),
     });
     painel(12, QStringLiteral("Cisto"), {
-        radio(N("rbTornozeloCistoNaoCitar#"), "não citar"), espaco(12), radio(N("rbTornozeloCistoAusente#"), "ausente").marcada(),
-        linha(), radio(N("rbTornozeloCistoPresente#"), "presente na"),
-        lista(N("cbTornozeloCistoPresenteLocal#"), "face anterior do tornozelo|face lateral do tornozelo|face medial do tornozelo", 200),
-        linha(20), rotulo("medindo"), campo("nudTornozeloCistoPresente#1"), rotulo("x"), campo("nudTornozeloCistoPresente#2"), unidade(),
+        radio(N("rbTornozeloCistoNaoCitar#"), "não citar"), espaco(12),
+        radio(V::chamado(c.cistoAusente, N("rbTornozeloCistoAusente#")), "ausente").marcada(),
+        linha(), radio(V::chamado(c.cistoPresente, N("rbTornozeloCistoPresente#")), "presente na"),
+        lista(V::chamado(c.cistoLocal, N("cbTornozeloCistoPresenteLocal#")), "face anterior do tornozelo|face lateral do tornozelo|face medial do tornozelo", 200),
+        linha(20), rotulo("medindo"), campo(c.cisto1, "nudTornozeloCistoPresente#1"), rotulo("x"), campo(c.cisto2, "nudTornozeloCistoPresente#2"), unidade(),
     });
     painel(13, QStringLiteral("Bolsas"), {
-        radio(N("rbTornozeloAusenciaDeBursite#"), "ausência de líquido").marcada(),
-        linha(), radio(N("rbTornozeloBursiteRetrocalcaneana#"), "líquido na bolsa retrocalcaniana"),
+        radio(V::chamado(c.semBursite, N("rbTornozeloAusenciaDeBursite#")), "ausência de líquido").marcada(),
+        linha(), radio(V::chamado(c.bursite, N("rbTornozeloBursiteRetrocalcaneana#")), "líquido na bolsa retrocalcaniana"),
     });
     painel(14, QStringLiteral("Gordura de Kager"), {
-        radio(N("rbTornozeloGorduraKagerNaoCitar#"), "não citar").marcada(), espaco(12), radio(N("rbTornozeloGorduraKagerNormal#"), "normal"),
+        radio(V::chamado(c.kagerNaoCitar, N("rbTornozeloGorduraKagerNaoCitar#")), "não citar").marcada(), espaco(12),
+        radio(V::chamado(c.kagerNormal, N("rbTornozeloGorduraKagerNormal#")), "normal"),
     });
     painel(15, QStringLiteral("Fáscia plantar"), {
-        radio(N("rbTornozeloFasciaPlantarNaoCitar#"), "não citar"), espaco(12), radio(N("rbTornozeloFasciaPlantarNormal#"), "normal").marcada(),
-        linha(), radio(N("rbTornozeloFasciaFasceite#"), "fasciíte: espessamento e hipoecogenicidade focal medindo"),
-        campo("nudTornozeloFasciaFasceite#1"), unidade(),
-        linha(), radio(N("rbTornozeloFibromatose#"), "fibromatose: nódulo no"),
-        lista(N("cbTornozeloFibromatoseLocal#"), "cavo plantar|antepé", 110),
-        linha(20), rotulo("com"), campo("nudTornozeloFibromatose1#"), rotulo("x"), campo("nudTornozeloFibromatose2#"), rotulo("x"),
-        campo("nudTornozeloFibromatose3#"), unidade(),
+        radio(N("rbTornozeloFasciaPlantarNaoCitar#"), "não citar"), espaco(12),
+        radio(V::chamado(c.fasciaNormal, N("rbTornozeloFasciaPlantarNormal#")), "normal").marcada(),
+        linha(), radio(V::chamado(c.fasceite, N("rbTornozeloFasciaFasceite#")), "fasciíte: espessamento e hipoecogenicidade focal medindo"),
+        campo(c.fasceiteMedida, "nudTornozeloFasciaFasceite#1"), unidade(),
+        linha(), radio(V::chamado(c.fibromatose, N("rbTornozeloFibromatose#")), "fibromatose: nódulo no"),
+        lista(V::chamado(c.fibromatoseLocal, N("cbTornozeloFibromatoseLocal#")), "cavo plantar|antepé", 110),
+        linha(20), rotulo("com"), campo(c.fibromatoseMedidas[0], "nudTornozeloFibromatose1#"), rotulo("x"),
+        campo(c.fibromatoseMedidas[1], "nudTornozeloFibromatose2#"), rotulo("x"), campo(c.fibromatoseMedidas[2], "nudTornozeloFibromatose3#"), unidade(),
     });
     painel(16, QStringLiteral("Neuroma de Morton"), {
         radio(N("rbTornozeloNeuromaMortonNaoCitar#"), "não citar").marcada(), espaco(12),
-        radio(N("rbTornozeloNeuromaMortonAusente#"), "ausente"),
-        linha(), radio(N("rbTornozeloNeuromaMortonPresente#"), "presente no"), lista(N("cbTornozeloNeuromaMortonPresenteLocal#"), "I|II|III|IV", 60),
+        radio(V::chamado(c.mortonAusente, N("rbTornozeloNeuromaMortonAusente#")), "ausente"),
+        linha(), radio(V::chamado(c.mortonPresente, N("rbTornozeloNeuromaMortonPresente#")), "presente no"),
+        lista(V::chamado(c.mortonLocal, N("cbTornozeloNeuromaMortonPresenteLocal#")), "I|II|III|IV", 60),
         rotulo("espaço articular, medindo"),
-        linha(20), campo("nudTornozeloNeuromaMortonPresente#1"), rotulo("x"), campo("nudTornozeloNeuromaMortonPresente#2"), rotulo("x"),
-        campo("nudTornozeloNeuromaMortonPresente#3"), unidade(),
+        linha(20), campo(c.mortonMedidas[0], "nudTornozeloNeuromaMortonPresente#1"), rotulo("x"),
+        campo(c.mortonMedidas[1], "nudTornozeloNeuromaMortonPresente#2"), rotulo("x"),
+        campo(c.mortonMedidas[2], "nudTornozeloNeuromaMortonPresente#3"), unidade(),
     });
+    m_regras[lado == Lado::Direito ? 0 : 1] = regrasDoLado(lado);
 }
 
 // ---- Interlocks -----------------------------------------------------------------------------------------
 
-void TFormTornozelo::adicionarRegras(Lado lado)
+void TFormTornozelo::adicionarRegras()
+{
+    for (const QList<RegraDeInterlock> &regras : m_regras)
+        interlocks().adicionar(regras);
+}
+
+QList<RegraDeInterlock> TFormTornozelo::regrasDoLado(Lado lado)
 {
     const auto N = [lado](const QString &nome) { return QString(nome).replace(QLatin1Char('#'), letraDoLado(lado)); };
     // A radio's rule, run when it becomes the selected one.
@@ -290,8 +314,8 @@ void TFormTornozelo::adicionarRegras(Lado lado)
     // Fluid in the retrocalcaneal bursa and a normal Kager's fat pad exclude each other: the bursa
     // turns the fat pad to "não citar" silently, the fat pad says why it cannot be normal.
     r += aoSelecionar("rbTornozeloBursiteRetrocalcaneana#", {}, {}, {"rbTornozeloGorduraKagerNaoCitar#"});
-    auto *bursite = controle<QRadioButton>(N("rbTornozeloBursiteRetrocalcaneana#"));
-    auto *kagerNaoCitar = controle<QRadioButton>(N("rbTornozeloGorduraKagerNaoCitar#"));
+    QRadioButton *bursite = controles(lado).bursite;
+    QRadioButton *kagerNaoCitar = controles(lado).kagerNaoCitar;
     r += RegraDeInterlock{.nome = N("rbTornozeloGorduraKagerNormal#Click"), .gatilho = N("rbTornozeloGorduraKagerNormal#"),
                           .codigo = [bursite, kagerNaoCitar](bool selecionado) {
                               if (!selecionado || !bursite->isChecked())
@@ -300,7 +324,7 @@ void TFormTornozelo::adicionarRegras(Lado lado)
                                                                   "A gordura de Kager não pode estar normal."));
                               kagerNaoCitar->setChecked(true);
                           }};
-    interlocks().adicionar(r);
+    return r;
 }
 
 // ---- Settings ---------------------------------------------------------------------------------------------

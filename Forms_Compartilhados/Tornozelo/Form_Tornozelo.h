@@ -10,7 +10,11 @@
 #include "Moldura/FormularioDeExame.h"
 #include "Moldura/Lado.h"
 
+#include <array>
+
+class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class TLadosDoFormulario;
 class TGeradorDeLaudo;
 
@@ -39,6 +43,47 @@ public:
     QComboBox *cbUsTornozeloSubtipo = nullptr;
     TLadosDoFormulario *lados() const { return m_lados; }
 
+    // The controls of one side that the report reads, bound by the side's rows.
+    struct ControlesDoLado {
+        // One of the eight tendons with a fluid list, in panel order: tibial anterior, extensor
+        // longo do hálux, extensor longo dos dedos, tibial posterior, flexor longo do hálux, flexor
+        // longo dos dedos, fibular curto, fibular longo.
+        struct Tendao {
+            QRadioButton *normal, *tendinopatia, *lesaoParcial;
+            QCheckBox *fisiologico;
+            QComboBox *liquido;
+            std::array<TCampoNumerico *, 3> lesao;
+        };
+        std::array<Tendao, 8> tendoes;
+        QRadioButton *derramePresente;
+        QComboBox *derrameVolume;
+        QCheckBox *espessamentoSinovial;
+        QCheckBox *navicularAcessorio;
+        QComboBox *navicularTipo;
+        QRadioButton *curtoLesaoLongitudinal;
+        QCheckBox *aspectoEmC, *insinuacaoDoLongo, *liquidoNaLesaoLongitudinal;
+        QRadioButton *calcaneoNormal, *calcaneoTendinopatia, *calcaneoLesaoParcial, *calcaneoLesaoCompleta;
+        std::array<TCampoNumerico *, 3> calcaneoLesao;
+        TCampoNumerico *calcaneoDistancia, *calcaneoIntervalo;
+        QCheckBox *calcaneoEntesofito;
+        TCampoNumerico *calcaneoEntesofitoMedida;
+        QRadioButton *ligamentosNormais, *lesaoParcialFibulotalar, *lesaoCompletaFibulotalar;
+        QComboBox *liquidoPeriligamentar;
+        QRadioButton *cistoAusente, *cistoPresente;
+        QComboBox *cistoLocal;
+        TCampoNumerico *cisto1, *cisto2;
+        QRadioButton *semBursite, *bursite;
+        QRadioButton *kagerNaoCitar, *kagerNormal;
+        QRadioButton *fasciaNormal, *fasceite, *fibromatose;
+        TCampoNumerico *fasceiteMedida;
+        QComboBox *fibromatoseLocal;
+        std::array<TCampoNumerico *, 3> fibromatoseMedidas;
+        QRadioButton *mortonAusente, *mortonPresente;
+        QComboBox *mortonLocal;
+        std::array<TCampoNumerico *, 3> mortonMedidas;
+    };
+    const ControlesDoLado &controles(Lado lado) const { return m_controles[lado == Lado::Direito ? 0 : 1]; }
+
     // ---- Report (Form_Tornozelo_Laudo.cpp) -----------------------------------------------------
     // The findings of one side into the paragraph slots, and its conclusion items.
     void achadosDoLado(TGeradorDeLaudo &g, Lado lado);
@@ -49,14 +94,12 @@ protected:
 
 private:
     void construirTopo();
+    // One side's panels, binding its ControlesDoLado, and its rules (kept for adicionarRegras()).
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
-    void adicionarRegras(Lado lado);
-    // A control of a side by its name with "#" for the side's letter.
-    template <typename T>
-    T *doLado(const char *nome, Lado lado) const
-    {
-        return controle<T>(nomeDoLado(nome, lado));
-    }
+    QList<RegraDeInterlock> regrasDoLado(Lado lado);
+    void adicionarRegras();
 
     TLadosDoFormulario *m_lados = nullptr;
+    std::array<ControlesDoLado, 2> m_controles{};
+    std::array<QList<RegraDeInterlock>, 2> m_regras;
 };

@@ -16,32 +16,26 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <array>
+
 namespace Chave = Frases_Tornozelo;
 
 namespace {
 
 const QString kTendoes = QStringLiteral("tendões");
 
-// A tendon of the anterior and medial group or of the fibular group: the stem of its controls,
-// its words in sentences and lists, and its physiological-fluid box.
+// A tendon of the anterior and medial group or of the fibular group: its place among the side's
+// eight tendons (TFormTornozelo::ControlesDoLado::tendoes) and its words in sentences and lists.
 struct Tendao {
-    const char *radical;
+    size_t indice;
     const char *palavras;
-    const char *fisiologico;
 };
 const Tendao kAnteriorEMedial[] = {
-    {"TibialAnterior", "tibial anterior", "chbTornozeloTibialAnteriorLiqFisiologico#"},
-    {"ExtensorLongoHalux", "extensor longo do hálux", "chbTornozeloExtensorLongoHaluxLiqFisiologico#"},
-    {"ExtensorLongoDedos", "extensor longo dos dedos", "chbTornozeloExtensorLongoDedosLiqFisiologico#"},
-    {"TibialPosterior", "tibial posterior", "chbTornozeloTibialPosteriorLiqFisiologico#"},
-    {"FlexorLongoHalux", "flexor longo do hálux", "chbTornozeloFlexorLongoHaluxLiqFisiologico#"},
-    {"FlexorLongoDedos", "flexor longo dos dedos", "chbTornozeloFlexorLongoDedosLiqFisiologico#"},
+    {0, "tibial anterior"}, {1, "extensor longo do hálux"}, {2, "extensor longo dos dedos"},
+    {3, "tibial posterior"}, {4, "flexor longo do hálux"}, {5, "flexor longo dos dedos"},
 };
 // The fibular group names the longo before the curto.
-const Tendao kFibulares[] = {
-    {"FibularLongo", "fibular longo", "chbTornozeloFibularlongoLiqFisiologico#"},
-    {"FibularCurto", "fibular curto", "chbTornozeloFibularCurtoLiqFisiologico#"},
-};
+const Tendao kFibulares[] = {{7, "fibular longo"}, {6, "fibular curto"}};
 
 // The tendinopathy expression in lower case, letters A to Z only ("Tendinite" gives "tendinite").
 QString emMinusculas(const QString &texto)
@@ -59,23 +53,19 @@ struct GrupoDeTendoes {
 };
 
 template <size_t N>
-GrupoDeTendoes lerGrupo(const TFormTornozelo &f, const Tendao (&tendoes)[N], Lado lado)
+GrupoDeTendoes lerGrupo(const TFormTornozelo::ControlesDoLado &c, const Tendao (&tendoes)[N])
 {
     QList<std::pair<bool, QString>> tenossinovite, tendinopatia, normais, fisiologicos;
     for (const Tendao &t : tendoes) {
-        const QString r = QStringLiteral("Tornozelo") + QLatin1String(t.radical);
-        const auto radio = [&](const char *sufixo) {
-            return f.controle<QRadioButton>(QStringLiteral("rb") + r + QLatin1String(sufixo) + letraDoLado(lado))->isChecked();
-        };
-        const bool tendinopatiaSelecionada = radio("Tendinopatia");
-        const bool comLiquido = f.controle<QComboBox>(QStringLiteral("cb") + r + QStringLiteral("Liquido") + letraDoLado(lado))->currentText()
-            == QStringLiteral("com líquido peritendíneo");
-        const bool normal = radio("Normal");
+        const TFormTornozelo::ControlesDoLado::Tendao &m = c.tendoes[t.indice];
+        const bool tendinopatiaSelecionada = m.tendinopatia->isChecked();
+        const bool comLiquido = m.liquido->currentText() == QStringLiteral("com líquido peritendíneo");
+        const bool normal = m.normal->isChecked();
         const QString palavras = QString::fromUtf8(t.palavras);
         tenossinovite.append({tendinopatiaSelecionada && comLiquido, palavras});
         tendinopatia.append({tendinopatiaSelecionada && !comLiquido, palavras});
         normais.append({normal, palavras});
-        fisiologicos.append({normal && f.controle<QCheckBox>(TFormTornozelo::nomeDoLado(t.fisiologico, lado))->isChecked(), palavras});
+        fisiologicos.append({normal && m.fisiologico->isChecked(), palavras});
     }
     return {montarLista(tenossinovite), montarLista(tendinopatia), montarLista(normais), montarLista(fisiologicos)};
 }
@@ -114,20 +104,17 @@ bool TFormTornozelo::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 
 void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
 {
-    const auto marcado = [&](const char *nome) { return doLado<QAbstractButton>(nome, lado)->isChecked(); };
-    const auto lista = [&](const char *nome) { return g.texto(doLado<QComboBox>(nome, lado)); };
-    const auto cm = [&](const char *nome) { return g.cm(doLado<TCampoNumerico>(nome, lado)); };
-    const auto tres = [&](const QString &prefixo, const QString &sufixo) {
-        const auto campo = [&](int n) { return controle<TCampoNumerico>(prefixo + QString::number(n) + sufixo); };
-        return g.tresDimensoes(campo(1), campo(2), campo(3));
-    };
+    const ControlesDoLado &c = controles(lado);
+    const auto marcado = [](const QAbstractButton *b) { return b->isChecked(); };
+    const auto lista = [&](QComboBox *l) { return g.texto(l); };
+    const auto cm = [&](TCampoNumerico *campo) { return g.cm(campo); };
+    const auto tres = [&](const std::array<TCampoNumerico *, 3> &campos) { return g.tresDimensoes(campos[0], campos[1], campos[2]); };
     const QString normal = g.frase(Chave::Frase_Tendao_Normal_Tornozelo);
-    const QString L = letraDoLado(lado);
 
     // Joint effusion, always written, and its full stop.
-    if (marcado("rbTornozeloDerrameArticularPresente#")) {
-        QString derrame = Preenche_Frase(g.frase(Chave::Frase_Derrame_Articular_no_Tornozelo), lista("cbTornozeloDerrameArticularPresenteVolume#"));
-        if (marcado("rbTornozeloEspessamentoSinovial#"))
+    if (marcado(c.derramePresente)) {
+        QString derrame = Preenche_Frase(g.frase(Chave::Frase_Derrame_Articular_no_Tornozelo), lista(c.derrameVolume));
+        if (marcado(c.espessamentoSinovial))
             derrame += QStringLiteral(", associado a espessamento sinovial");
         g.novaFrase(QStringLiteral("derrame_articular"), derrame);
     } else {
@@ -137,15 +124,13 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
 
     // A tendon with tendinopathy or a partial tear: its own sentence.
     const auto tendaoAlterado = [&](const Tendao &t) {
-        const QString r = QStringLiteral("Tornozelo") + QLatin1String(t.radical);
+        const ControlesDoLado::Tendao &m = c.tendoes[t.indice];
         const QString cabeca = QStringLiteral("Tendão ") + QString::fromUtf8(t.palavras) + QLatin1Char(' ');
-        if (controle<QRadioButton>(QStringLiteral("rb") + r + QStringLiteral("Tendinopatia") + L)->isChecked()) {
-            const bool comLiquido = controle<QComboBox>(QStringLiteral("cb") + r + QStringLiteral("Liquido") + L)->currentText()
-                == QStringLiteral("com líquido peritendíneo");
+        if (m.tendinopatia->isChecked()) {
+            const bool comLiquido = m.liquido->currentText() == QStringLiteral("com líquido peritendíneo");
             g.novaFrase(kTendoes, cabeca + g.frase(comLiquido ? Chave::Frase_Tenossinovite_Tornozelo : Chave::Frase_Tendinopatia_Sem_Rotura_Tornozelo));
-        } else if (controle<QRadioButton>(QStringLiteral("rb") + r + QStringLiteral("LesaoParcial") + L)->isChecked()) {
-            g.novaFrase(kTendoes, cabeca + g.frase(Chave::Frase_Rotura_Parcial_Tornozelo)
-                                      + tres(QStringLiteral("nud") + r + QStringLiteral("LesaoParcial") + L, QString()) );
+        } else if (m.lesaoParcial->isChecked()) {
+            g.novaFrase(kTendoes, cabeca + g.frase(Chave::Frase_Rotura_Parcial_Tornozelo) + tres(m.lesao));
         }
     };
 
@@ -153,7 +138,7 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
     // normal ones, continued by their physiological fluid.
     for (const Tendao &t : kAnteriorEMedial)
         tendaoAlterado(t);
-    const GrupoDeTendoes anterior = lerGrupo(*this, kAnteriorEMedial, lado);
+    const GrupoDeTendoes anterior = lerGrupo(c, kAnteriorEMedial);
     if (anterior.normais.quantidade > 0) {
         g.novaFrase(kTendoes, anterior.normais.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "), normal, normal));
         const ListaManual &f = anterior.fisiologicos;
@@ -166,31 +151,31 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
     }
 
     // The accessory navicular bone, whatever the tibial posterior shows.
-    if (marcado("chbTornozeloTibialPosteriorOssoNavicularAcessorio#"))
-        g.novaFrase(kTendoes, QStringLiteral("Presença de osso navicular acessório ") + lista("cbTornozeloTibialPosteriorOssoNavicularAcessorioTipo#")
+    if (marcado(c.navicularAcessorio))
+        g.novaFrase(kTendoes, QStringLiteral("Presença de osso navicular acessório ") + lista(c.navicularTipo)
                                   + QLatin1Char('.'));
 
     // The fibular group: longo, then curto, with the curto's longitudinal tear; then the normal ones.
     for (const Tendao &t : kFibulares)
         tendaoAlterado(t);
-    if (marcado("rbTornozeloFibularCurtoLesaoLongitudinal#")) {
+    if (marcado(c.curtoLesaoLongitudinal)) {
         QString s = QStringLiteral("Tendão fibular curto hipoecogênico, com alteração de sua morfologia");
-        if (marcado("chbTornozeloFibularCurtoLesaoLongitudinalComAspectoEmC#"))
+        if (marcado(c.aspectoEmC))
             s += QStringLiteral(" assumindo aspecto em \"C\"");
-        if (marcado("chbTornozeloFibularCurtoLesaoLongitudinalComInsinuacaoDoFibularLongo#"))
+        if (marcado(c.insinuacaoDoLongo))
             s += QStringLiteral(", notando-se insinuação do tendão fibular longo para o seu interior");
-        if (marcado("chbTornozeloFibularLongoLesaoLongitudinalComLiquidoPeritendineo#"))
+        if (marcado(c.liquidoNaLesaoLongitudinal))
             s += QStringLiteral(". Presença de líquido peritendíneo");
         g.novaFrase(kTendoes, s + QLatin1Char('.'));
     }
-    const bool longoNormal = marcado("rbTornozeloFibularLongoNormal#");
-    const bool curtoNormal = marcado("rbTornozeloFibularCurtoNormal#");
+    const bool longoNormal = marcado(c.tendoes[7].normal);
+    const bool curtoNormal = marcado(c.tendoes[6].normal);
     if (longoNormal || curtoNormal) {
         const QString nomes = longoNormal ? QStringLiteral("Tendão fibular longo") + (curtoNormal ? QStringLiteral(" e tendão fibular curto") : QString())
                                           : QStringLiteral("Tendão fibular curto");
         g.novaFrase(kTendoes, nomes + QLatin1Char(' ') + normal);
-        const bool longoFisiologico = longoNormal && marcado("chbTornozeloFibularlongoLiqFisiologico#");
-        const bool curtoFisiologico = curtoNormal && marcado("chbTornozeloFibularCurtoLiqFisiologico#");
+        const bool longoFisiologico = longoNormal && marcado(c.tendoes[7].fisiologico);
+        const bool curtoFisiologico = curtoNormal && marcado(c.tendoes[6].fisiologico);
         if (longoFisiologico && curtoFisiologico)
             g.continuarFrase(kTendoes, QStringLiteral("Possuem líquido peritendíneo fisiológico."));
         else if (longoFisiologico || curtoFisiologico)
@@ -200,28 +185,28 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
 
     // The calcaneal tendon, then its enthesophyte whatever its radios say.
     const QString calcaneo = QStringLiteral("Tendão calcâneo ");
-    if (marcado("rbTornozeloCalcaneoTendinopatia#"))
+    if (marcado(c.calcaneoTendinopatia))
         g.novaFrase(kTendoes, calcaneo + g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Tornozelo));
-    else if (marcado("rbTornozeloCalcaneoLesaoParcial#"))
+    else if (marcado(c.calcaneoLesaoParcial))
         g.novaFrase(kTendoes, calcaneo + g.frase(Chave::Frase_Rotura_Parcial_Tornozelo)
-                                  + tres(QStringLiteral("nudTornozeloCalcaneoLesaoParcial") + L, QString()));
-    else if (marcado("rbTornozeloCalcaneoLesaoCompleta#"))
-        g.novaFrase(kTendoes, calcaneo + Preenche_Frase(g.frase(Chave::Frase_Rotura_Total_Tornozelo), cm("nudTornozeloCalcaneoLesaoCompleta#1"),
-                                                        cm("nudTornozeloCalcaneoLesaoCompleta#2")));
-    else if (marcado("rbTornozeloCalcaneoNormal#"))
+                                  + tres(c.calcaneoLesao));
+    else if (marcado(c.calcaneoLesaoCompleta))
+        g.novaFrase(kTendoes, calcaneo + Preenche_Frase(g.frase(Chave::Frase_Rotura_Total_Tornozelo), cm(c.calcaneoDistancia),
+                                                        cm(c.calcaneoIntervalo)));
+    else if (marcado(c.calcaneoNormal))
         g.novaFrase(kTendoes, calcaneo + normal);
-    if (marcado("rbTornozeloCalcaneoEntesofito#"))
-        g.novaFrase(kTendoes, QStringLiteral("Presença de entesófito na inserção do tendão calcâneo, medindo ") + cm("nudTornozeloCalcaneoEntesofito#")
+    if (marcado(c.calcaneoEntesofito))
+        g.novaFrase(kTendoes, QStringLiteral("Presença de entesófito na inserção do tendão calcâneo, medindo ") + cm(c.calcaneoEntesofitoMedida)
                                   + QStringLiteral(" cm."));
 
     // Ligaments.
     const QString ligamentos = QStringLiteral("estruturas_ligamentares");
-    if (marcado("rbTornozeloLigamentosNormais#")) {
+    if (marcado(c.ligamentosNormais)) {
         g.novaFrase(ligamentos, g.frase(Chave::Frase_Estruturas_Ligamentares_Normais_Tornozelo));
-    } else if (marcado("rbTornozeloLesaoParcialFibrotalarAnt#")) {
+    } else if (marcado(c.lesaoParcialFibulotalar)) {
         g.novaFrase(ligamentos, g.frase(Chave::Frase_Rotura_Parcial_do_Ligamento_Fibulotalar_Anterior));
-    } else if (marcado("rbTornozeloLesaoCompletaFibrotalarAnt#")) {
-        auto *liquido = doLado<QComboBox>("cbTornozeloLesaoCompletaFibrotalarAnt#", lado);
+    } else if (marcado(c.lesaoCompletaFibulotalar)) {
+        QComboBox *liquido = c.liquidoPeriligamentar;
         g.novaFrase(ligamentos, QStringLiteral("Sinais de rotura completa do ligamento fibulotalar anterior")
                                     + (liquido->currentText() == QStringLiteral("com líquido periligamentar") ? QStringLiteral(", ") + g.texto(liquido)
                                                                                                              : QString())
@@ -229,52 +214,51 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
     }
 
     // Cyst.
-    if (marcado("rbTornozeloCistoAusente#"))
+    if (marcado(c.cistoAusente))
         g.novaFrase(QStringLiteral("cisto"), g.frase(Chave::Frase_Ausencia_de_Cistos_Tornozelo));
-    else if (marcado("rbTornozeloCistoPresente#"))
-        g.novaFrase(QStringLiteral("cisto"), Preenche_Frase(g.frase(Chave::Frase_Cisto_Tornozelo), lista("cbTornozeloCistoPresenteLocal#"),
-                                                            cm("nudTornozeloCistoPresente#1"), cm("nudTornozeloCistoPresente#2")));
+    else if (marcado(c.cistoPresente))
+        g.novaFrase(QStringLiteral("cisto"), Preenche_Frase(g.frase(Chave::Frase_Cisto_Tornozelo), lista(c.cistoLocal),
+                                                            cm(c.cisto1), cm(c.cisto2)));
 
     // Kager's fat pad, only when normal.
-    if (marcado("rbTornozeloGorduraKagerNormal#"))
+    if (marcado(c.kagerNormal))
         g.novaFrase(QStringLiteral("gordura_de_Kager"), g.frase(Chave::Frase_Gordura_de_Kager_Normal));
 
     // The retrocalcaneal bursa, always written.
-    if (marcado("rbTornozeloAusenciaDeBursite#"))
+    if (marcado(c.semBursite))
         g.novaFrase(QStringLiteral("bolsas"), g.frase(Chave::Frase_Ausencia_de_Bursite_Tornozelo));
-    else if (marcado("rbTornozeloBursiteRetrocalcaneana#"))
+    else if (marcado(c.bursite))
         g.novaFrase(QStringLiteral("bolsas"), g.frase(Chave::Frase_Bursite_Retrocalcaneana_Tornozelo));
 
     // The plantar fascia.
     const QString fascia = QStringLiteral("fáscia_plantar");
-    if (marcado("rbTornozeloFasciaPlantarNormal#"))
+    if (marcado(c.fasciaNormal))
         g.novaFrase(fascia, g.frase(Chave::Frase_Fascia_Plantar_Normal));
-    else if (marcado("rbTornozeloFasciaFasceite#"))
-        g.novaFrase(fascia, Preenche_Frase(g.frase(Chave::Frase_Fasciite_Plantar), cm("nudTornozeloFasciaFasceite#1")));
-    else if (marcado("rbTornozeloFibromatose#"))
+    else if (marcado(c.fasceite))
+        g.novaFrase(fascia, Preenche_Frase(g.frase(Chave::Frase_Fasciite_Plantar), cm(c.fasceiteMedida)));
+    else if (marcado(c.fibromatose))
         g.novaFrase(fascia, QStringLiteral("Nódulo hipoecogênico no interior da fáscia plantar, visível na região do ")
-                                + lista("cbTornozeloFibromatoseLocal#") + QStringLiteral(", medindo")
-                                + g.tresDimensoes(doLado<TCampoNumerico>("nudTornozeloFibromatose1#", lado),
-                                                  doLado<TCampoNumerico>("nudTornozeloFibromatose2#", lado),
-                                                  doLado<TCampoNumerico>("nudTornozeloFibromatose3#", lado)));
+                                + lista(c.fibromatoseLocal) + QStringLiteral(", medindo")
+                                + tres(c.fibromatoseMedidas));
 
     // Morton's neuroma.
     const QString morton = QStringLiteral("neuroma_de_Morton");
-    if (marcado("rbTornozeloNeuromaMortonAusente#"))
+    if (marcado(c.mortonAusente))
         g.novaFrase(morton, g.frase(Chave::Frase_Ausencia_de_Neuroma_de_Morton));
-    else if (marcado("rbTornozeloNeuromaMortonPresente#"))
-        g.novaFrase(morton, Preenche_Frase(g.frase(Chave::Frase_Tornozelo_Neuroma_de_Morton), cm("nudTornozeloNeuromaMortonPresente#1"),
-                                           cm("nudTornozeloNeuromaMortonPresente#2"), cm("nudTornozeloNeuromaMortonPresente#3"),
-                                           lista("cbTornozeloNeuromaMortonPresenteLocal#")));
+    else if (marcado(c.mortonPresente))
+        g.novaFrase(morton, Preenche_Frase(g.frase(Chave::Frase_Tornozelo_Neuroma_de_Morton), cm(c.mortonMedidas[0]),
+                                           cm(c.mortonMedidas[1]), cm(c.mortonMedidas[2]),
+                                           lista(c.mortonLocal)));
 }
 
 void TFormTornozelo::conclusoesDoLado(TGeradorDeLaudo &g, Lado lado)
 {
-    const auto marcado = [&](const char *nome) { return doLado<QAbstractButton>(nome, lado)->isChecked(); };
+    const ControlesDoLado &c = controles(lado);
+    const auto marcado = [](const QAbstractButton *b) { return b->isChecked(); };
     const QString expressao = TGeradorDeLaudo::textoDeConfiguracao(emMinusculas(ExpressaoPreferidaTendinopatia_Tornozelo));
     const QString sinaisDe = QStringLiteral("Sinais de ") + expressao + QStringLiteral(" do ");
     const QString tendinopatia = QStringLiteral("tendinopatia");
-    const auto lesaoParcial = [&](const char *radio, const char *palavras) {
+    const auto lesaoParcial = [&](const QAbstractButton *radio, const char *palavras) {
         if (marcado(radio))
             g.conclusao(kTendoes, sinaisDe + QString::fromUtf8(palavras) + QStringLiteral(" com lesão parcial."), tendinopatia);
     };
@@ -287,46 +271,46 @@ void TFormTornozelo::conclusoesDoLado(TGeradorDeLaudo &g, Lado lado)
             g.conclusao(kTendoes, sinaisDe + grupo.tendinopatia.texto.trimmed() + QStringLiteral(". "), tendinopatia);
     };
 
-    if (marcado("rbTornozeloDerrameArticularPresente#"))
+    if (marcado(c.derramePresente))
         g.conclusao(QStringLiteral("derrame_articular"),
-                    QStringLiteral("Derrame articular") + (marcado("rbTornozeloEspessamentoSinovial#") ? QStringLiteral(" associado a sinovite") : QString())
+                    QStringLiteral("Derrame articular") + (marcado(c.espessamentoSinovial) ? QStringLiteral(" associado a sinovite") : QString())
                         + QStringLiteral(". "),
                     QStringLiteral("derrame_articular_tornozelo"));
-    listasDoGrupo(lerGrupo(*this, kAnteriorEMedial, lado));
-    lesaoParcial("rbTornozeloTibialAnteriorLesaoParcial#", "tibial anterior");
-    lesaoParcial("rbTornozeloExtensorLongoHaluxLesaoParcial#", "extensor longo do hálux");
-    lesaoParcial("rbTornozeloExtensorLongoDedosLesaoParcial#", "extensor longo dos dedos");
-    lesaoParcial("rbTornozeloTibialPosteriorLesaoParcial#", "tibial posterior");
-    if (marcado("chbTornozeloTibialPosteriorOssoNavicularAcessorio#"))
+    listasDoGrupo(lerGrupo(c, kAnteriorEMedial));
+    lesaoParcial(c.tendoes[0].lesaoParcial, "tibial anterior");
+    lesaoParcial(c.tendoes[1].lesaoParcial, "extensor longo do hálux");
+    lesaoParcial(c.tendoes[2].lesaoParcial, "extensor longo dos dedos");
+    lesaoParcial(c.tendoes[3].lesaoParcial, "tibial posterior");
+    if (marcado(c.navicularAcessorio))
         g.conclusao(kTendoes, QStringLiteral("Osso navicular acessório ")
-                                  + g.texto(doLado<QComboBox>("cbTornozeloTibialPosteriorOssoNavicularAcessorioTipo#", lado)) + QLatin1Char('.'));
-    lesaoParcial("rbTornozeloFlexorLongoHaluxLesaoParcial#", "flexor longo do hálux");
-    lesaoParcial("rbTornozeloFlexorLongoDedosLesaoParcial#", "flexor longo dos dedos");
-    listasDoGrupo(lerGrupo(*this, kFibulares, lado));
-    lesaoParcial("rbTornozeloFibularCurtoLesaoParcial#", "fibular curto");
-    if (marcado("rbTornozeloFibularCurtoLesaoLongitudinal#"))
+                                  + g.texto(c.navicularTipo) + QLatin1Char('.'));
+    lesaoParcial(c.tendoes[4].lesaoParcial, "flexor longo do hálux");
+    lesaoParcial(c.tendoes[5].lesaoParcial, "flexor longo dos dedos");
+    listasDoGrupo(lerGrupo(c, kFibulares));
+    lesaoParcial(c.tendoes[6].lesaoParcial, "fibular curto");
+    if (marcado(c.curtoLesaoLongitudinal))
         g.conclusao(kTendoes, QStringLiteral("Sinais de lesão longitudinal do tendão fibular curto."), tendinopatia);
-    lesaoParcial("rbTornozeloFibularLongoLesaoParcial#", "fibular longo");
-    if (marcado("rbTornozeloCalcaneoTendinopatia#"))
+    lesaoParcial(c.tendoes[7].lesaoParcial, "fibular longo");
+    if (marcado(c.calcaneoTendinopatia))
         g.conclusao(kTendoes, sinaisDe + QStringLiteral("calcâneo."), tendinopatia);
-    lesaoParcial("rbTornozeloCalcaneoLesaoParcial#", "calcâneo");
-    if (marcado("rbTornozeloCalcaneoLesaoCompleta#"))
+    lesaoParcial(c.calcaneoLesaoParcial, "calcâneo");
+    if (marcado(c.calcaneoLesaoCompleta))
         g.conclusao(kTendoes, QStringLiteral("Sinais de rotura completa do tendão calcâneo."), tendinopatia);
-    if (marcado("rbTornozeloCalcaneoEntesofito#"))
+    if (marcado(c.calcaneoEntesofito))
         g.conclusao(kTendoes, QStringLiteral("Entesófito na inserção do tendão calcâneo."), QStringLiteral("entesopatia"));
     const QString ligamentos = QStringLiteral("estruturas_ligamentares");
-    if (marcado("rbTornozeloLesaoParcialFibrotalarAnt#"))
+    if (marcado(c.lesaoParcialFibulotalar))
         g.conclusao(ligamentos, QStringLiteral("Sinais de rotura parcial do ligamento fibulotalar anterior."), QStringLiteral("rotura_ligamentar"));
-    if (marcado("rbTornozeloLesaoCompletaFibrotalarAnt#"))
+    if (marcado(c.lesaoCompletaFibulotalar))
         g.conclusao(ligamentos, QStringLiteral("Sinais de rotura completa do ligamento fibulotalar anterior."), QStringLiteral("rotura_ligamentar"));
-    const auto preferida = [&](const char *radio, const QString &paragrafo, const QString &conclusao, const char *tag) {
+    const auto preferida = [&](const QAbstractButton *radio, const QString &paragrafo, const QString &conclusao, const char *tag) {
         if (marcado(radio))
             g.conclusao(paragrafo, TGeradorDeLaudo::textoDeConfiguracao(conclusao), QLatin1String(tag));
     };
-    preferida("rbTornozeloCistoPresente#", QStringLiteral("cisto"), Conclusao_Preferida_Cisto_Tornozelo, "cisto_tornozelo");
-    preferida("rbTornozeloBursiteRetrocalcaneana#", QStringLiteral("bolsas"), Conclusao_Preferida_Bursite_Retrocalcaneana, "bursite_retrocalcaneana");
-    preferida("rbTornozeloFasciaFasceite#", QStringLiteral("fáscia_plantar"), Conclusao_Preferida_Fasceite_Plantar, "fasceite_plantar");
-    if (marcado("rbTornozeloFibromatose#"))
+    preferida(c.cistoPresente, QStringLiteral("cisto"), Conclusao_Preferida_Cisto_Tornozelo, "cisto_tornozelo");
+    preferida(c.bursite, QStringLiteral("bolsas"), Conclusao_Preferida_Bursite_Retrocalcaneana, "bursite_retrocalcaneana");
+    preferida(c.fasceite, QStringLiteral("fáscia_plantar"), Conclusao_Preferida_Fasceite_Plantar, "fasceite_plantar");
+    if (marcado(c.fibromatose))
         g.conclusao(QStringLiteral("fáscia_plantar"), QStringLiteral("Nódulo na fáscia plantar."));
-    preferida("rbTornozeloNeuromaMortonPresente#", QStringLiteral("neuroma_de_Morton"), Conclusao_Preferida_Neuroma_de_Morton, "neuroma_de_morton");
+    preferida(c.mortonPresente, QStringLiteral("neuroma_de_Morton"), Conclusao_Preferida_Neuroma_de_Morton, "neuroma_de_morton");
 }

@@ -36,7 +36,6 @@ protected:
 private:
     void construirPaineis();
     void adicionarRegras();
-    void prepararLaudo();
 
     std::unique_ptr<ControlesDoLaudo> m_laudo;
 };

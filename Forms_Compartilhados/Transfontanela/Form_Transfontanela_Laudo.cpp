@@ -106,11 +106,6 @@ QString porLado(const QString &singular, const QString &plural, const ListaDoLau
 
 TFormTransfontanela::~TFormTransfontanela() = default;
 
-void TFormTransfontanela::prepararLaudo()
-{
-    m_laudo = std::make_unique<ControlesDoLaudo>(*this);
-}
-
 bool TFormTransfontanela::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     const ControlesDoLaudo &c = *m_laudo;
