@@ -17,10 +17,6 @@ const QString kNaoCitarCalcificacoes = QStringLiteral("não citar calcificaçõe
 const QString kCalcificacoesIntrasubstanciais = QStringLiteral("calcificações intrasubstanciais");
 
 // A measure of the elbow: one decimal in centimetres, 0 to 100, 1,0 as drawn.
-LinhaDeControle medida(const QString &nome)
-{
-    return comprimento(nome, 1.0, 48).limites(0.0, 100.0);
-}
 LinhaDeControle medida(const VinculoDeControle &campo)
 {
     return comprimento(campo, 1.0, 48).limites(0.0, 100.0);

@@ -38,11 +38,6 @@ const NomesDoTendao kTendoes[] = {
     {"Subescapular", "Sub", "TendaoSub", "gb5", "tendão do Subescapular"},
 };
 
-QString n(const char *a, const QString &b = QString(), const char *c = "")
-{
-    return QLatin1String(a) + b + QString::fromUtf8(c);
-}
-
 // A measurement of the side panels: one decimal, up to 100, one centimetre (or ten millimetres).
 LinhaDeControle medida(const QString &nome)
 {
