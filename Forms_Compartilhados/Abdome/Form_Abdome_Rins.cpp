@@ -20,16 +20,6 @@ const QString kRins = QStringLiteral("rim esquerdo|rim direito");
 const QString kGrupamentos = QStringLiteral("superior|médio|inferior");
 const QString kDilatacoes = QStringLiteral("ausente|discreta|discreta/moderada|moderada|acentuada");
 
-// The controls of one kidney that an absent kidney disables, by the side's name parts.
-QStringList controlesDoLado(const QString &lado, const QString &abrev, const QString &letra)
-{
-    return {"lblRim" + lado + "L", "nudComprimentoRim" + lado, "lblUnidadeComprimentoRim" + lado, "chbCitarTransRim" + lado,
-            "nudTransRim" + lado, "chbCitarAPRim" + lado, "nudAPRim" + lado, "chbCitarCorticalRim" + lado, "nudCorticalRim" + lado,
-            "lblVPSARenal" + abrev, "nudVPSARenal" + abrev, "lblCmsVPSARenal" + abrev, "chbARenal" + abrev + "Inacessivel",
-            "chbCitarAaSegmentares" + abrev, "chbCitarSegmentarSup" + letra, "chbCitarSegmentarMed" + letra, "chbCitarSegmentarInf" + letra,
-            "nudAcelSegmentarSup" + letra, "nudAcelSegmentarMed" + letra, "nudAcelSegmentarInf" + letra, "lblSegmentares" + abrev};
-}
-
 } // namespace
 
 const QList<TAbdomeRins::ListaDeLado> &TAbdomeRins::Listas_de_Lado()
@@ -116,12 +106,16 @@ GrupoDeControles TAbdomeRins::dopplerDoRim(Lado l)
         segmentares.insert(segmentares.end(), {linha(12), caixa(citar, QString::fromUtf8(arterias[a][1]) + letra), numero(acel, "3,0", 1, 40), rotulo("m/s2", ms2)});
         detalhes[a] = {citar.nome, acel.nome, ms2};
     }
+    const QString rotuloDaVPS = "lblVPSARenal" + lado, unidadeDaVPS = "lblCmsVPSARenal" + lado, titulo = "lblSegmentares" + lado;
+    // An absent kidney disables its artery's controls, the "m/s2" labels apart.
+    m_controlesDoLado[direito ? 0 : 1] += QStringList{rotuloDaVPS, vps.nome, unidadeDaVPS, inacessivel.nome, citarSegmentares.nome, detalhes[0][0],
+                                                      detalhes[1][0], detalhes[2][0], detalhes[0][1], detalhes[1][1], detalhes[2][1], titulo};
     GrupoDeControles g;
     g.linhas = {bloco().justaAoConteudo().contendo(TabelaDeControles{
-        rotulo(QStringLiteral("VPS à ") + (direito ? "direita" : "esquerda") + ":", "lblVPSARenal" + lado), velocidade(vps, "100"),
-        rotulo("cm/s", "lblCmsVPSARenal" + lado),
+        rotulo(QStringLiteral("VPS à ") + (direito ? "direita" : "esquerda") + ":", rotuloDaVPS), velocidade(vps, "100"),
+        rotulo("cm/s", unidadeDaVPS),
         linha(), caixa(inacessivel, QStringLiteral("A. renal ") + (direito ? "DIR" : "ESQ") + " inacessível"),
-        linha(), rotulo(direito ? "DIREITA:" : "ESQUERDA:", "lblSegmentares" + lado), caixa(citarSegmentares, "Citar aa. segmentares"),
+        linha(), rotulo(direito ? "DIREITA:" : "ESQUERDA:", titulo), caixa(citarSegmentares, "Citar aa. segmentares"),
         sequencia(segmentares)})};
     g.regras = {{.nome = citarSegmentares.nome + "Click", .gatilho = citarSegmentares.nome,
                  .habilita = {detalhes[0][0], detalhes[0][1], detalhes[1][1], detalhes[1][0], detalhes[2][0], detalhes[2][1], detalhes[0][2],
@@ -140,11 +134,15 @@ TAbdomeRins::GruposDosRins TAbdomeRins::construirTabela()
     grupos.doppler = {dopplerDoRim(Lado::Direito), dopplerDoRim(Lado::Esquerdo)};
     const auto unidadeNomeada = [](const QString &campo) { return unidade("lblUnidade" + campo); };
     using V = const VinculoDeControle &;
-    // One kidney's measures (lado: "Direito" or "Esquerdo" in the labels' names).
-    const auto medidasDoRim = [](const QString &lado, const QString &nome, V comprimento, V citarTrans, V trans, V citarAP, V ap, V citarCortical,
-                                 V cortical) -> TabelaDeControles {
-        return {linha(), rotulo("rim " + nome + ": L=", "lblRim" + lado + "L"), Linhas::comprimento(comprimento, 10.0, 48),
-                unidade("lblUnidadeComprimentoRim" + lado), espaco(2), caixa(citarTrans, "T="),
+    // One kidney's measures (lado: "Direito" or "Esquerdo" in the labels' names); an absent kidney
+    // disables them, their units apart (those follow their boxes).
+    const auto medidasDoRim = [this](const QString &lado, const QString &nome, V comprimento, V citarTrans, V trans, V citarAP, V ap, V citarCortical,
+                                     V cortical) -> TabelaDeControles {
+        const QString titulo = "lblRim" + lado + "L", unidadeDoComprimento = "lblUnidadeComprimentoRim" + lado;
+        m_controlesDoLado[lado == QLatin1String("Direito") ? 0 : 1] += QStringList{
+            titulo, comprimento.nome, unidadeDoComprimento, citarTrans.nome, trans.nome, citarAP.nome, ap.nome, citarCortical.nome, cortical.nome};
+        return {linha(), rotulo("rim " + nome + ": L=", titulo), Linhas::comprimento(comprimento, 10.0, 48),
+                unidade(unidadeDoComprimento), espaco(2), caixa(citarTrans, "T="),
                 Linhas::comprimento(trans, 4.0, 44), unidade("lblUnidadeTransRim" + lado), espaco(2), caixa(citarAP, "AP="),
                 Linhas::comprimento(ap, 3.0, 44), unidade("lblUnidadeAPRim" + lado),
                 linha(70), caixa(citarCortical, "parênquima"), Linhas::comprimento(cortical, 1.3, 44),
@@ -369,13 +367,13 @@ void TAbdomeRins::AdaptaControlesANefrectomia(QCheckBox *Sender)
         for (QCheckBox *bilateral : {chbRinsMultiplosCistos, chbRinsMultiplosCalculos, chbRinsMicrocalculos})
             bilateral->setChecked(false);
 
-    const auto lado = [this](bool ausente, bool outroAusente, const QStringList &controles, const char *inacessivel, const char *segmentares,
+    const auto lado = [this](bool ausente, bool outroAusente, const QStringList &controles, QCheckBox *inacessivel, QCheckBox *segmentares,
                              QComboBox *hidronefrose, QCheckBox *ureteral, bool direito) {
         if (ausente) {
             for (const QString &c : controles)
                 form().controle<QWidget>(c)->setEnabled(false);
-            for (const QLatin1String c : {QLatin1String(inacessivel), QLatin1String(segmentares)})
-                form().controle<QCheckBox>(c)->setChecked(false);
+            for (QCheckBox *c : {inacessivel, segmentares})
+                c->setChecked(false);
             for (int a = 0; a < 3; ++a)
                 chbCitarSegmentar[(direito ? 0 : 3) + a]->setChecked(false);
             hidronefrose->setEnabled(false);
@@ -400,10 +398,8 @@ void TAbdomeRins::AdaptaControlesANefrectomia(QCheckBox *Sender)
             lista->setEnabled(form().controle<QCheckBox>(QLatin1String(l.achado))->isChecked());
         }
     };
-    lado(semD, semE, controlesDoLado(QStringLiteral("Direito"), QStringLiteral("Dir"), QStringLiteral("D")), "chbARenalDirInacessivel",
-         "chbCitarAaSegmentaresDir", cbHidronefroseDir, chbDilatacaoUreteralDir, true);
-    lado(semE, semD, controlesDoLado(QStringLiteral("Esquerdo"), QStringLiteral("Esq"), QStringLiteral("E")), "chbARenalEsqInacessivel",
-         "chbCitarAaSegmentaresEsq", cbHidronefroseEsq, chbDilatacaoUreteralEsq, false);
+    lado(semD, semE, m_controlesDoLado[0], chbARenalDirInacessivel, chbCitarAaSegmentaresDir, cbHidronefroseDir, chbDilatacaoUreteralDir, true);
+    lado(semE, semD, m_controlesDoLado[1], chbARenalEsqInacessivel, chbCitarAaSegmentaresEsq, cbHidronefroseEsq, chbDilatacaoUreteralEsq, false);
     Ativar_Desativar_checkboxes_RelacaoVPSAortaXartRenal();
 }
 

@@ -79,6 +79,8 @@ private:
     // The inner boxes' heights for the measures and Doppler boxes, and the section's height.
     void aplicarAlturas();
     int m_alturaSemAsCaixas = -1;
+    // The controls of the right (0) and left (1) kidney that its absence disables, from their rows.
+    QStringList m_controlesDoLado[2];
 
     TFormAbdome &m_form;
     QGroupBox *gbMedidasRenais, *gbDopplerRenal, *gbHidronefrose;

@@ -266,6 +266,18 @@ LinhaDeControle bloco(const VinculoDeControle &c) { return vinculada(bloco(c.nom
 
 } // namespace Linhas
 
+QStringList GrupoDeControles::nomes() const
+{
+    using T = LinhaDeControle::Tipo;
+    TabelaDeControles todas;
+    expandir(linhas, todas);
+    QStringList r;
+    for (const LinhaDeControle &l : todas)
+        if (!l.nome.isEmpty() && l.tipo != T::Fim && l.tipo != T::NovaLinha && l.tipo != T::Espaco)
+            r.append(l.nome);
+    return r;
+}
+
 LinhaDeControle LinhaDeControle::contendo(std::vector<LinhaDeControle> linhas) const
 {
     if (tipo != Tipo::Grupo && tipo != Tipo::Bloco)

@@ -149,6 +149,10 @@ using TabelaDeControles = std::vector<LinhaDeControle>;
 struct GrupoDeControles {
     TabelaDeControles linhas;
     QList<RegraDeInterlock> regras;
+
+    // The names of the group's controls, boxes included, in the order of its rows (for a rule or
+    // a routine that acts on the whole group).
+    QStringList nomes() const;
 };
 
 // ---- Rows ------------------------------------------------------------------------------------------

@@ -47,10 +47,6 @@ QString juntar(const QStringList &l)
 }
 
 // A length of the thyroid form: up to 100 in the form's unit.
-LinhaDeControle medida(const QString &nome, double padraoCm, int largura = 48)
-{
-    return comprimento(nome, padraoCm, largura).limites(0.0, 100.0);
-}
 LinhaDeControle medida(const VinculoDeControle &controle, double padraoCm, int largura = 48)
 {
     return comprimento(controle, padraoCm, largura).limites(0.0, 100.0);
@@ -71,6 +67,17 @@ const GlandulaDaTabela kGlandulas[3] = {
     {"Submandibulares", "GroupBox123", "Submandibulares", {"Label625", "Label626", "Label633", "Label627", "Label628", "Label629", "Label630", "Label631"}},
     {"Sublinguais", "gbSublinguais", "Sublinguais", {"Label12", "Label13", "Label19", "Label14", "Label15", "Label16", "Label17", "Label18"}},
 };
+
+// One line of three measures (a lobe, the isthmus): its caption, the three fields with their
+// centimetre defaults, and the names of its two "x" and of its unit.
+GrupoDeControles tresMedidas(const QString &titulo, const std::array<std::pair<VinculoDeControle, double>, 3> &campos, const char *x1, const char *x2,
+                             const char *unidadeDaLinha)
+{
+    GrupoDeControles g;
+    g.linhas = {rotulo(titulo).com(100), medida(campos[0].first, campos[0].second), rotulo("x", QLatin1String(x1)), medida(campos[1].first, campos[1].second),
+                rotulo("x", QLatin1String(x2)), medida(campos[2].first, campos[2].second), unidade(QLatin1String(unidadeDaLinha))};
+    return g;
+}
 
 // The labels of one nodule's rows by their names in the form: "Mede:", the two "x", the unit,
 // "calcificações:", and the TIRADS box.
@@ -212,7 +219,7 @@ void TFormTireoide::construirPaineis()
     registrarPainelFixo(subtipo);
     CategoryPaneGroupSubtipoDeExame->setGeometry(0, 0, kLarguraDosPaineis, CategoryPaneGroupSubtipoDeExame->height());
     TConstrutorDeSecao(*this, subtipo->corpo())
-        .construir({listaFixa("cbUSCervicalSubtipoDeExame", juntar(Subtipos()), 250).itemInicial(Subtipos().at(kSubtipoPadrao))});
+        .construir({listaFixa(VELMORA_CONTROLE(cbUSCervicalSubtipoDeExame), juntar(Subtipos()), 250).itemInicial(Subtipos().at(kSubtipoPadrao))});
 
     // One panel group; the subtype hides the panels it does not use, so one stacking order serves
     // all three subtypes: lymph nodes, salivary glands, thyroid.
@@ -233,6 +240,19 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
     const QString locais = juntar(Locais_de_Nodulos());
     const ListasDoNodulo listas{juntar(Itens_da_Familia(FamiliaDePadroes::Composicao)), juntar(Itens_da_Familia(FamiliaDePadroes::Ecogenicidade)),
                                 locais};
+    // The lobes' and the isthmus' lines; the surgeries and the filiform isthmus switch them whole.
+    const GrupoDeControles loboDireito = tresMedidas("Lobo direito:", {{{VELMORA_CONTROLE(c.nudTirLoboDir3), 4.0}, {VELMORA_CONTROLE(c.nudTirLoboDir2), 1.2},
+                                                                         {VELMORA_CONTROLE(c.nudTirLoboDir1), 1.2}}},
+                                                     "Label56", "Label53", "Label54");
+    const GrupoDeControles loboEsquerdo = tresMedidas("Lobo esquerdo:", {{{VELMORA_CONTROLE(c.nudTirLoboEsq3), 4.0}, {VELMORA_CONTROLE(c.nudTirLoboEsq2), 1.2},
+                                                                           {VELMORA_CONTROLE(c.nudTirLoboEsq1), 1.2}}},
+                                                      "Label58", "Label59", "Label60");
+    const GrupoDeControles istmo = tresMedidas("Istmo:", {{{VELMORA_CONTROLE(c.nudTirIstmo1), 0.3}, {VELMORA_CONTROLE(c.nudTirIstmo2), 1.6},
+                                                           {VELMORA_CONTROLE(c.nudTirIstmo3), 1.8}}},
+                                               "Label62", "Label63", "Label64");
+    m_medidasDoLoboDireito = loboDireito.nomes();
+    m_medidasDoLoboEsquerdo = loboEsquerdo.nomes();
+    m_medidasDoIstmo = istmo.nomes();
     std::vector<GrupoDeControles> nodulos;
     for (int k = 0; k < 6; ++k)
         nodulos.push_back(noduloDaTireoide(k + 1, this->nodulos[size_t(k)], kRotulosDosNodulos[k], listas));
@@ -250,12 +270,7 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
     TConstrutorDeSecao construtor(*this, gbTireoide->corpo());
     construtor.construir({
         Linhas::grupo("gbTireoideMedidas", "Medidas"),
-            rotulo("Lobo direito:").com(100), medida(VELMORA_CONTROLE(c.nudTirLoboDir3), 4.0), rotulo("x", "Label56"), medida(VELMORA_CONTROLE(c.nudTirLoboDir2), 1.2),
-            rotulo("x", "Label53"), medida(VELMORA_CONTROLE(c.nudTirLoboDir1), 1.2), unidade("Label54"),
-            linha(), rotulo("Lobo esquerdo:").com(100), medida(VELMORA_CONTROLE(c.nudTirLoboEsq3), 4.0), rotulo("x", "Label58"), medida(VELMORA_CONTROLE(c.nudTirLoboEsq2), 1.2),
-            rotulo("x", "Label59"), medida(VELMORA_CONTROLE(c.nudTirLoboEsq1), 1.2), unidade("Label60"),
-            linha(), rotulo("Istmo:").com(100), medida(VELMORA_CONTROLE(c.nudTirIstmo1), 0.3), rotulo("x", "Label62"), medida(VELMORA_CONTROLE(c.nudTirIstmo2), 1.6),
-            rotulo("x", "Label63"), medida(VELMORA_CONTROLE(c.nudTirIstmo3), 1.8), unidade("Label64"),
+            sequencia(loboDireito.linhas), linha(), sequencia(loboEsquerdo.linhas), linha(), sequencia(istmo.linhas),
             linha(), caixa(VELMORA_CONTROLE(c.chbTireoideIstmoFiliforme), "o istmo é filiforme? (não mensurável)"),
         fim(),
         Linhas::grupo("gbTireoideSexo", "Sexo"), radio(VELMORA_CONTROLE(c.rbTireoideSexoFEM), "FEMININO").marcada(), linha(), radio("rbTireoideSexoMASC", "MASCULINO"), fim(),
@@ -487,7 +502,6 @@ std::vector<TFormTireoide::GrupoDaGlandula> TFormTireoide::construirGlandulas()
 
 void TFormTireoide::vincularControles()
 {
-    cbUSCervicalSubtipoDeExame = controle<QComboBox>(QStringLiteral("cbUSCervicalSubtipoDeExame"));
     const struct {
         const char *plural, *singular, *na, *conclusao;
     } palavras[] = {{"Glândulas parótidas ", "Glândula parótida ", "Na glândula parótida ", "parótida"},
@@ -507,14 +521,6 @@ void TFormTireoide::vincularControles()
 
 // ---- Interlocks ---------------------------------------------------------------------------------------
 
-namespace {
-
-const QStringList kMedidasDosLobos = {"nudTirLoboDir1", "nudTirLoboDir2", "nudTirLoboDir3", "Label56", "Label53", "Label54",
-                                      "nudTirLoboEsq1", "nudTirLoboEsq2", "nudTirLoboEsq3", "Label58", "Label59", "Label60"};
-const QStringList kMedidasDoIstmo = {"nudTirIstmo1", "nudTirIstmo2", "nudTirIstmo3", "Label62", "Label63", "Label64"};
-
-} // namespace
-
 void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodulos)
 {
     using C = RegraDeInterlock::Condicao;
@@ -528,7 +534,7 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
          .seVerdadeira = {.desmarca = {"chbTireoideComEcotexturaNormal", "chbTireoideAusente", "chbTireoideTireoidite"}}},
         {.nome = "chbTireoideTireoiditeClick", .gatilho = "chbTireoideTireoidite",
          .seVerdadeira = {.desmarca = {"chbTireoideComEcotexturaNormal", "chbTireoideAusente", "chbTireoideTireopatiaDifusa"}}},
-        {.nome = "chbTireoideIstmoFiliformeClick", .gatilho = "chbTireoideIstmoFiliforme", .desabilita = kMedidasDoIstmo},
+        {.nome = "chbTireoideIstmoFiliformeClick", .gatilho = "chbTireoideIstmoFiliforme", .desabilita = m_medidasDoIstmo},
         // Colloid cysts: single and scattered exclude each other.
         {.nome = "chbTireoideCistoColoideUnicoClick", .gatilho = "chbTireoideCistoColoideUnico",
          .habilita = {"nudTireoideCistoColoideUnico", "cbTireoideCistoColoideUnico"},
@@ -573,7 +579,7 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
 
     // Total thyroidectomy: every finding of the gland is unticked (each by its own rule), then
     // the measures follow the box.
-    const QStringList medidas = kMedidasDosLobos + kMedidasDoIstmo + QStringList{"chbTireoideIstmoFiliforme"};
+    const QStringList medidas = m_medidasDoLoboDireito + m_medidasDoLoboEsquerdo + m_medidasDoIstmo + QStringList{"chbTireoideIstmoFiliforme"};
     interlocks().adicionar({{.nome = "chbTireoideAusenteClick", .gatilho = "chbTireoideAusente",
                              .seVerdadeira = {.desmarca = QStringList{"chbHemitireoidectomia", "chbTireoideTireopatiaDifusa", "chbTireoideCistoColoideUnico",
                                                                       "chbTireoideCistosColoides", "chbTireoideComEcotexturaNormal"}
@@ -595,9 +601,9 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
 
 void TFormTireoide::Hemitireoidectomia()
 {
-    auto *hemi = controle<QCheckBox>(QStringLiteral("chbHemitireoidectomia"));
-    auto *lado = controle<QComboBox>(QStringLiteral("cbHemitireoidectomiaLado"));
-    auto *filiforme = controle<QCheckBox>(QStringLiteral("chbTireoideIstmoFiliforme"));
+    const ControlesDoLaudo &c = *m_laudo;
+    QCheckBox *hemi = c.chbHemitireoidectomia, *filiforme = c.chbTireoideIstmoFiliforme;
+    QComboBox *lado = c.cbHemitireoidectomiaLado;
     const auto habilitarNomes = [this](const QStringList &nomes, bool ligado) {
         for (const QString &n : nomes)
             controle<QWidget>(n)->setEnabled(ligado);
@@ -605,28 +611,27 @@ void TFormTireoide::Hemitireoidectomia()
     lado->setEnabled(hemi->isChecked());
     QString removido;
     if (hemi->isChecked()) {
-        marcar(controle<QCheckBox>(QStringLiteral("chbTireoideAusente")), false);
-        habilitarNomes(kMedidasDoIstmo, false);
+        marcar(c.chbTireoideAusente, false);
+        habilitarNomes(m_medidasDoIstmo, false);
         filiforme->setEnabled(false);
         const QString t = lado->currentText();
         if (t == QLatin1String("direita") || t == QLatin1String("esquerda")) {
             const bool direita = t == QLatin1String("direita");
-            habilitarNomes(kMedidasDosLobos.mid(0, 6), !direita);
-            habilitarNomes(kMedidasDosLobos.mid(6, 6), direita);
+            habilitarNomes(m_medidasDoLoboDireito, !direita);
+            habilitarNomes(m_medidasDoLoboEsquerdo, direita);
             removido = t;
         }
         if (removido.isEmpty())
             return;
     } else {
-        controle<QWidget>(QStringLiteral("nudTirIstmo1"))->setEnabled(true);
+        c.nudTirIstmo1->setEnabled(true);
         filiforme->setEnabled(true);
         if (!filiforme->isChecked())
-            habilitarNomes(kMedidasDoIstmo.mid(1), true);
-        habilitarNomes(kMedidasDosLobos, true);
+            habilitarNomes(m_medidasDoIstmo.mid(1), true);
+        habilitarNomes(m_medidasDoLoboDireito + m_medidasDoLoboEsquerdo, true);
     }
     const QStringList locais = Locais_de_Nodulos(removido);
-    QList<QComboBox *> listas = {controle<QComboBox>(QStringLiteral("cbTireoideCistosColoidesLado")),
-                                 controle<QComboBox>(QStringLiteral("cbTireoideCistoColoideUnico"))};
+    QList<QComboBox *> listas = {c.cbTireoideCistosColoidesLado, c.cbTireoideCistoColoideUnico};
     for (const Nodulo &n : nodulos)
         listas.append(n.localizacao);
     for (QComboBox *l : listas) {
@@ -706,7 +711,7 @@ void TFormTireoide::Reposiciona_Boxes_da_Aba_Cervical()
             p->hide();
         for (TCategoryPanel *p : l.mostrados)
             p->show();
-        marcar(controle<QCheckBox>(QStringLiteral("chbGlandulasSalivaresAtivar")), l.glandulas);
+        marcar(m_laudo->chbGlandulasSalivaresAtivar, l.glandulas);
         CategoryPanelGroup1->ajustarAltura();
         ajustarPainelDeFundo();
         return;
@@ -721,8 +726,8 @@ QList<QComboBox *> TFormTireoide::listasDePadroes(int familia) const
                       : familia == int(FamiliaDePadroes::Ecogenicidade) ? n.ecogenicidade
                                                                         : n.calcificacoes);
     if (familia == int(FamiliaDePadroes::Calcificacao)) {
-        listas.append(controle<QComboBox>(QStringLiteral("cbTirLinfonodoIsoladoCalcificacoes")));
-        listas.append(controle<QComboBox>(QStringLiteral("cbTirMultiplosLinfonodosCalcificacoes")));
+        listas.append(m_laudo->cbTirLinfonodoIsoladoCalcificacoes);
+        listas.append(m_laudo->cbTirMultiplosLinfonodosCalcificacoes);
         for (const Glandula &g : glandulas)
             listas.append(g.calcificacoes);
     }
@@ -749,10 +754,12 @@ void TFormTireoide::Le_Configuracoes_do_Arquivo_INI()
 
 void TFormTireoide::aplicarConfiguracoesDeCriacao()
 {
-    marcar(controle<QRadioButton>(ligada(SempreCitarGlandulasSublinguais) ? QStringLiteral("rbSublinguaisNormais")
-                                                                          : QStringLiteral("rbSublinguaisNaoCitar")),
-           true);
-    controle<QCheckBox>(QStringLiteral("chbPAAF_ReferirSoNodulos"))->setChecked(ligada(Se_PAAF_Referir_so_os_nodulos));
+    // The sublingual glands: "normais" or "não citar".
+    if (ligada(SempreCitarGlandulasSublinguais))
+        marcar(glandulas[2].normais, true);
+    else
+        marcar(controle<QRadioButton>(QStringLiteral("rbSublinguaisNaoCitar")), true);
+    m_laudo->chbPAAF_ReferirSoNodulos->setChecked(ligada(Se_PAAF_Referir_so_os_nodulos));
 }
 
 void TFormTireoide::aoCriar()
@@ -764,8 +771,9 @@ void TFormTireoide::aplicarConfiguracoesDeAparencia()
 {
     // One isthmus measure: the thickness alone.
     const bool umaMedida = USTireoideIstmoMedidas == QLatin1String("1");
-    for (const char *n : {"nudTirIstmo2", "nudTirIstmo3", "Label62", "Label63"})
-        controle<QWidget>(QLatin1String(n))->setVisible(!umaMedida);
+    // The isthmus' line past its thickness, up to its unit: "x", width, "x", length.
+    for (const QString &n : m_medidasDoIstmo.mid(1, 4))
+        controle<QWidget>(n)->setVisible(!umaMedida);
     Aplica_Padroes_de_Calcificacao();
 }
 

@@ -107,6 +107,9 @@ private:
     QList<QComboBox *> listasDePadroes(int familia) const;
 
     std::unique_ptr<ControlesDoLaudo> m_laudo;
+    // The names of each lobe's and of the isthmus' line (fields, "x" and unit), from their rows;
+    // the isthmus' thickness first.
+    QStringList m_medidasDoLoboDireito, m_medidasDoLoboEsquerdo, m_medidasDoIstmo;
     TCategoryPanelGroup *CategoryPaneGroupSubtipoDeExame;
     TCategoryPanelGroup *CategoryPanelGroup1;
 };
