@@ -6,11 +6,13 @@
 // policies, the exam's passes and their moments, stops as results); the default text of a field,
 // a group's colours, one red list painted by itself and a control moved into the bottom bar; an
 // exam's own comparison choice with the suffix on the panel's names, a field without key-up
-// handler, and the conclusion's closing literal with the words after it and after the comparison.
+// handler, the conclusion's closing literal with the words after it and after the comparison, and
+// a side choice that resets the form with a box of the exam's own before it on the band.
 
 #include "AmbienteDeFormularios.h"
 #include "Comum/RelatorioRTF.h"
 #include "Localizar.h"
+#include "Moldura/ControlesDoExame.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Moldura/GeradorDeLaudo.h"
 #include "Moldura/LadosDoFormulario.h"
@@ -51,7 +53,9 @@ public:
         return d;
     }
 
-    explicit TFormExameDeTeste(const Descricao &d = descricao())
+    // With trocaDeLadoReinicia a side chosen resets the form; with tipoDeExame a box stands on
+    // the band left of "Lado examinado".
+    explicit TFormExameDeTeste(const Descricao &d = descricao(), bool trocaDeLadoReinicia = false, bool tipoDeExame = false)
         : TFormularioDeExame(d)
     {
         DescricaoDosLados l;
@@ -63,6 +67,14 @@ public:
         l.tituloDireito = QStringLiteral("TESTE DIREITO:");
         l.tituloEsquerdo = QStringLiteral("TESTE ESQUERDO:");
         l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
+        l.trocaDeLadoReinicia = trocaDeLadoReinicia;
+        if (tipoDeExame)
+            l.antesDoLado = [](QWidget *faixa) {
+                auto *tipo = new TGrupoComTitulo(QStringLiteral("Tipo de exame"), faixa);
+                tipo->setObjectName(QStringLiteral("gbTipoDeExame"));
+                tipo->setFixedSize(160, 50);
+                return tipo;
+            };
         lados = new TLadosDoFormulario(*this, l);
         adicionarEscolhaDaComparacao(QStringLiteral("rbNoduloEstavel"), QStringLiteral("o nódulo descrito encontra-se estável"),
                                      QStringLiteral("chbNoduloEstavelCitarData"), QStringLiteral("citar data do ex. anterior:"),
@@ -374,6 +386,36 @@ TEST_F(ExameDeTesteTeste, DuasColunasLadosEspelhadosERadiosDosLados)
     EXPECT_EQ(painelDoLado->Caption(), QStringLiteral("Lado examinado"));
     painelDoLado->Collapse();
     EXPECT_FALSE(painelDoLado->Collapsed());
+}
+
+TEST_F(ExameDeTesteTeste, TrocaDeLadoReiniciaEPainelAntesDoLado)
+{
+    for (const bool reinicia : {false, true}) {
+        SCOPED_TRACE(reinicia);
+        TFormExameDeTeste form(TFormExameDeTeste::descricao(), reinicia, true);
+        form.resize(979, 617);
+        form.show();
+        QApplication::processEvents();
+        // The exam's own box stands on the band, left of "Lado examinado".
+        QWidget *tipo = findByName<QWidget>(&form, QStringLiteral("gbTipoDeExame"));
+        QWidget *ladoExaminado = findByName<QWidget>(&form, QStringLiteral("CategoryPanel2"));
+        ASSERT_NE(tipo, nullptr);
+        EXPECT_TRUE(form.faixaDoTopo()->isAncestorOf(tipo));
+        EXPECT_LT(tipo->mapTo(&form, QPoint()).x(), ladoExaminado->mapTo(&form, QPoint()).x());
+        // A side chosen: with the switch, the findings of both sides go back and the side stays.
+        QCheckBox *cistoD = form.porNome<QCheckBox>(QStringLiteral("chbCisto"), Lado::Direito);
+        QCheckBox *cistoE = form.porNome<QCheckBox>(QStringLiteral("chbCisto"), Lado::Esquerdo);
+        cistoD->setChecked(true);
+        cistoE->setChecked(true);
+        form.lados->rbEsquerdo->setChecked(true);
+        EXPECT_TRUE(form.lados->rbEsquerdo->isChecked());
+        EXPECT_EQ(cistoD->isChecked(), !reinicia);
+        EXPECT_EQ(cistoE->isChecked(), !reinicia);
+        // "Começar novo laudo" still selects BILATERAL.
+        form.btnReiniciarClick();
+        EXPECT_TRUE(form.lados->rbBilateral->isChecked());
+        EXPECT_FALSE(cistoE->isChecked());
+    }
 }
 
 TEST_F(ExameDeTesteTeste, LaudoPorLadoComListasEMedidas)
