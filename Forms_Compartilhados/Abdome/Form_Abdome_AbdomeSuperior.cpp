@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <tuple>
+
 using namespace Linhas;
 
 namespace {
@@ -206,9 +208,11 @@ void TAbdomeSuperior::adicionarRegras()
         {.nome = "chbFigadoCalcificacaoClick", .gatilho = "chbFigadoCalcificacao", .habilita = {"nudFigadoCalcificacao", "cbFigadoCalcificacaoLocal"},
          .seVerdadeira = {.desmarca = {"chbFigadoNormal"}}},
     });
-    regras(TInterlocks::repetir({{"Direito"}, {"Esquerdo"}, {"Caudado"}},
-                                {{.nome = "chbCitarDimensoesLobo%1Click", .gatilho = "chbCitarDimensoesLobo%1",
-                                  .habilita = {"nudDimensoesLobo%1", "lblUnidadeLobo%1"}}}));
+    // Each lobe's measure follows its box.
+    for (const auto &[citar, campo, unidadeDoLobo] : {std::tuple{chbCitarDimensoesLoboDireito, nudDimensoesLoboDireito, "lblUnidadeLoboDireito"},
+                                                      std::tuple{chbCitarDimensoesLoboEsquerdo, nudDimensoesLoboEsquerdo, "lblUnidadeLoboEsquerdo"},
+                                                      std::tuple{chbCitarDimensoesLoboCaudado, nudDimensoesLoboCaudado, "lblUnidadeLoboCaudado"}})
+        regras({{.nome = citar->objectName() + "Click", .gatilho = citar->objectName(), .habilita = {campo->objectName(), QLatin1String(unidadeDoLobo)}}});
 
     // Portal system: the portal Doppler always cites the portal calibre.
     regras({
@@ -307,9 +311,12 @@ void TAbdomeSuperior::adicionarRegras()
         {.nome = "rbPancreatiteAgudaClick", .gatilho = "rbPancreatiteAguda", .seVerdadeira = {.habilita = caixasDoPancreas},
          .executa = medidasDoPancreas},
     });
-    regras(TInterlocks::repetir({{"Cabeca"}, {"Corpo"}, {"Cauda"}},
-                                {{.nome = "chbMedidaPancreas%1Click", .gatilho = "chbMedidaPancreas%1", .condicao = C::MarcadaEHabilitada,
-                                  .habilita = {"nudMedidaPancreas%1", "lblUnidadePancreas%1"}}}));
+    // Each pancreas measure follows its box while the box is enabled.
+    for (const auto &[citar, campo, unidadeDaMedida] : {std::tuple{chbMedidaPancreasCabeca, nudMedidaPancreasCabeca, "lblUnidadePancreasCabeca"},
+                                                        std::tuple{chbMedidaPancreasCorpo, nudMedidaPancreasCorpo, "lblUnidadePancreasCorpo"},
+                                                        std::tuple{chbMedidaPancreasCauda, nudMedidaPancreasCauda, "lblUnidadePancreasCauda"}})
+        regras({{.nome = citar->objectName() + "Click", .gatilho = citar->objectName(), .condicao = C::MarcadaEHabilitada,
+                 .habilita = {campo->objectName(), QLatin1String(unidadeDaMedida)}}});
 
     // Spleen: the size choice decides what may be described.
     regras({

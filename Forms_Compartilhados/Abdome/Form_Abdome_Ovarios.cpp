@@ -36,46 +36,10 @@ TAbdomeOvarios::TAbdomeOvarios(TFormAbdome &form, TAbdomeUtero &utero)
     , m_form(form)
     , m_utero(utero)
 {
-    construirTabela();
-    for (int l = 0; l < 2; ++l) {
-        const QString lado = kLados[l].at(0), curto = kLados[l].at(1);
-        Ovario &o = ovario[l];
-        o.normal = form.controle<QCheckBox>("chbOvario" + lado + "Normal");
-        o.ausente = form.controle<QCheckBox>("chbOvario" + lado + "Ausente");
-        o.policistico = form.controle<QCheckBox>("chbOvario" + curto + "Polimicrocistico");
-        o.multifolicular = form.controle<QCheckBox>("chbOvario" + curto + "Multifolicular");
-        o.multifolicularMedida = form.controle<TCampoNumerico>("nudOvario" + curto + "Multifolicular");
-        o.hidrossalpinge = form.controle<QCheckBox>("chbHidrossalpinge" + curto);
-        for (int i = 0; i < 3; ++i) {
-            o.diametro[i] = form.controle<TCampoNumerico>("nudOvario" + lado + QString::number(i + 1));
-            o.hidrossalpingeMedida[i] = form.controle<TCampoNumerico>("nudHidrossalpinge" + curto + QString::number(i + 1));
-        }
-        for (int c = 0; c < 2; ++c) {
-            const QString n = QString::number(c + 1);
-            o.cisto[c] = form.controle<QCheckBox>("chbOvario" + lado + "Cisto" + n);
-            o.cistoA[c] = form.controle<TCampoNumerico>("nudOvario" + lado + "Cisto" + n);
-            o.cistoB[c] = form.controle<TCampoNumerico>("nudOvario" + lado + "Cisto" + n + "b");
-            o.tipoDoCisto[c] = form.controle<QComboBox>("cbOvario" + lado + "Cisto" + n + "a");
-            o.dopplerDoCisto[c] = form.controle<QComboBox>("cbDopplerCisto" + n + curto);
-            o.irCisto[c] = form.controle<TCampoNumerico>("nudIRCisto" + n + curto);
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QString s = i == 0 ? QString() : QString::number(i + 1);
-        const QString medidas = i == 0 ? QStringLiteral("nudPlacaRetosigmoide") : QStringLiteral("nudPlacaRetosigmoide") + s;
-        Placa &p = placa[i];
-        p.caixa = form.controle<QCheckBox>("chbEndometriosePlacaRetoSigmoide" + s);
-        p.tipo = form.controle<QComboBox>("cbPlacaRetosigmoideTipo" + s);
-        p.camada = form.controle<QComboBox>("cbPlacaRetosigmoideCamadaAcometida" + s);
-        p.porcentagem = form.controle<TCampoNumerico>("nudPlacaRetosigmoidePorcentagemAcometida" + s);
-        p.distancia = form.controle<TCampoNumerico>("nudPlacaRetosigmoideDistanciaDaBordaAnal" + s);
-        for (int m = 0; m < 3; ++m)
-            p.medida[m] = form.controle<TCampoNumerico>(medidas + "Medida" + QString::number(m + 1));
-        nudPlacaRetrocervical[i] = form.controle<TCampoNumerico>(QStringLiteral("nudPlacaRetrocervical%1").arg(i + 1));
-    }
+    const GruposDosOvarios grupos = construirTabela();
     static_cast<TCaixaQueDobra *>(gbPesquisaEndometriose2)
         ->ajustarAlturaDobrada(chbPesquisaDeEndometriose, m_form.pixelsDePolegadas(0.22));
-    adicionarRegras();
+    adicionarRegras(grupos);
     aplicarAlturas();
     blocoDoLaudo(QStringLiteral("gbOvarios"),
                  [this](TGeradorDeLaudo &g) {
@@ -88,51 +52,170 @@ TAbdomeOvarios::TAbdomeOvarios(TFormAbdome &form, TAbdomeUtero &utero)
 
 // ---- Table ------------------------------------------------------------------------------------------------
 
-void TAbdomeOvarios::construirTabela()
+GrupoDeControles TAbdomeOvarios::cistoDoOvario(int l, int c)
 {
-    const TabelaDeControles cisto = {
-        linha(), caixa("chbOvario%1Cisto%C", "cisto %C"), comprimento("nudOvario%1Cisto%C", 1.0, 44), rotulo("x", "%X"),
-        comprimento("nudOvario%1Cisto%Cb", 1.0, 44), unidade("%U"), lista("cbOvario%1Cisto%Ca", kTiposDeCisto, 130),
-        linha(20), rotulo("Doppler do cisto %C:", "lblDopplerCisto%C%2"), lista("cbDopplerCisto%C%2", kFluxos, 180), rotulo("I.R. :", "lblIRCisto%C%2"),
-        indice("nudIRCisto%C%2", "0,60", 56)};
-    // The template of a side, with each cyst's row (its number and labels put in first).
-    TabelaDeControles lado = {
-        linha(), grupo("gbOvario%1", "%3").com(462),
-            caixa("chbOvario%1Normal", "normal").normal(), espaco(12), caixa("chbOvario%1Ausente", "não caracterizado"),
-            linha(), rotulo("medidas:", "lblOvario%1Medidas"), comprimento("nudOvario%11", 2.0, 48), rotulo("x", "lblXOvario%11"),
-            comprimento("nudOvario%12", 2.0, 48), rotulo("x", "lblXOvario%12"), comprimento("nudOvario%13", 2.0, 48), unidade("lblUnidadeOvario%1")};
-    for (const auto &[numero, x, u] : {std::tuple{"1", "%4", "%5"}, std::tuple{"2", "%6", "%7"}})
-        for (LinhaDeControle l : cisto) {
-            for (QString *t : {&l.nome, &l.texto}) {
-                t->replace(QStringLiteral("%C"), QLatin1String(numero));
-                t->replace(QStringLiteral("%X"), QLatin1String(x));
-                t->replace(QStringLiteral("%U"), QLatin1String(u));
-            }
-            lado.push_back(l);
-        }
-    lado.insert(lado.end(), {
-        linha(), caixa("chbOvario%2Polimicrocistico", "padrão policístico"),
-        linha(), caixa("chbOvario%2Multifolicular", "%8"), comprimento("nudOvario%2Multifolicular", 1.5, 44).limites(0.0, 100.0),
-        unidade("lblUnidadeOvario%2Multifolicular"),
-        fim()});
+    using V = VinculoDeControle;
+    const QStringList &nomes = kLados[size_t(l)];
+    const QString lado = nomes.at(0), curto = nomes.at(1), n = QString::number(c + 1);
+    const QString x = nomes.at(3 + 2 * c), unidadeDoCisto = nomes.at(4 + 2 * c);
+    Ovario &o = ovario[l];
+    const V cisto = V::chamado(o.cisto[c], "chbOvario" + lado + "Cisto" + n);
+    const V a = V::chamado(o.cistoA[c], "nudOvario" + lado + "Cisto" + n);
+    const V b = V::chamado(o.cistoB[c], "nudOvario" + lado + "Cisto" + n + "b");
+    const V tipo = V::chamado(o.tipoDoCisto[c], "cbOvario" + lado + "Cisto" + n + "a");
+    const V doppler = V::chamado(o.dopplerDoCisto[c], "cbDopplerCisto" + n + curto);
+    const V ir = V::chamado(o.irCisto[c], "nudIRCisto" + n + curto);
+    const QString rotuloDoDoppler = "lblDopplerCisto" + n + curto, rotuloDoIR = "lblIRCisto" + n + curto;
+    GrupoDeControles g;
+    g.linhas = {linha(), caixa(cisto, "cisto " + n), comprimento(a, 1.0, 44), rotulo("x", x), comprimento(b, 1.0, 44), unidade(unidadeDoCisto),
+                lista(tipo, kTiposDeCisto, 130),
+                linha(20), rotulo("Doppler do cisto " + n + ":", rotuloDoDoppler), lista(doppler, kFluxos, 180), rotulo("I.R. :", rotuloDoIR),
+                indice(ir, "0,60", 56)};
+    g.regras = {{.nome = cisto.nome + "Click", .gatilho = cisto.nome,
+                 .habilita = {a.nome, b.nome, tipo.nome, doppler.nome, ir.nome, x, unidadeDoCisto, rotuloDoDoppler, rotuloDoIR},
+                 .seVerdadeira = {.desmarca = {"chbOvario" + lado + "Normal", "chbOvario" + lado + "Ausente"}}}};
+    return g;
+}
 
+GrupoDeControles TAbdomeOvarios::ovarioDoLado(int l, const TabelaDeControles &cistos)
+{
+    using V = VinculoDeControle;
+    const QStringList &nomes = kLados[size_t(l)];
+    const QString lado = nomes.at(0), curto = nomes.at(1), palavra = nomes.at(8);
+    Ovario &o = ovario[l];
+    bool &livre = l == 0 ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre;
+    const V normal = V::chamado(o.normal, "chbOvario" + lado + "Normal");
+    const V ausente = V::chamado(o.ausente, "chbOvario" + lado + "Ausente");
+    const V policistico = V::chamado(o.policistico, "chbOvario" + curto + "Polimicrocistico");
+    const V multifolicular = V::chamado(o.multifolicular, "chbOvario" + curto + "Multifolicular");
+    const V medidaMultifolicular = V::chamado(o.multifolicularMedida, "nudOvario" + curto + "Multifolicular");
+    const QString unidadeMultifolicular = "lblUnidadeOvario" + curto + "Multifolicular";
+    TabelaDeControles medidas = {linha(), rotulo("medidas:", "lblOvario" + lado + "Medidas")};
+    for (int i = 0; i < 3; ++i) {
+        const QString k = QString::number(i + 1);
+        medidas.push_back(comprimento(V::chamado(o.diametro[i], "nudOvario" + lado + k), 2.0, 48));
+        medidas.push_back(i < 2 ? rotulo("x", "lblXOvario" + lado + k) : unidade("lblUnidadeOvario" + lado));
+    }
+    GrupoDeControles g;
+    g.linhas = {linha(), grupo("gbOvario" + lado, nomes.at(2)).com(462).contendo({
+        caixa(normal, "normal").normal(), espaco(12), caixa(ausente, "não caracterizado"),
+        sequencia(medidas),
+        sequencia(cistos),
+        linha(), caixa(policistico, "padrão policístico"),
+        linha(), caixa(multifolicular, nomes.at(7)), comprimento(medidaMultifolicular, 1.5, 44).limites(0.0, 100.0), unidade(unidadeMultifolicular),
+    })};
+    g.regras = {
+        {.nome = normal.nome + "Click", .gatilho = normal.nome,
+         .seVerdadeira = {.desmarca = {ausente.nome, "chbOvario" + lado + "Cisto1", "chbOvario" + lado + "Cisto2"}}},
+        {.nome = ausente.nome + "Click", .gatilho = ausente.nome, .desabilita = {multifolicular.nome, policistico.nome},
+         .seVerdadeira = {.desmarca = {normal.nome, "chbOvario" + lado + "Cisto1", "chbOvario" + lado + "Cisto2", policistico.nome, multifolicular.nome}},
+         .codigo =
+             [this, &livre, &o, palavra](bool marcada) {
+                 if (marcada) {
+                     livre = false;
+                     if (!o.hidrossalpinge->isChecked())
+                         livre = Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Citar região anexial %1 livre?").arg(palavra), QStringLiteral("Confirmação"),
+                                                               BotaoPadrao::Sim)
+                             == ID_SIM;
+                 }
+                 // The ovarian Doppler needs an ovary.
+                 const bool algum = !(ovario[0].ausente->isChecked() && ovario[1].ausente->isChecked());
+                 chbAbdomeIncluirDopplerOvariano->setEnabled(algum);
+                 if (!algum)
+                     chbAbdomeIncluirDopplerOvariano->setChecked(false);
+             }},
+        {.nome = multifolicular.nome + "Click", .gatilho = multifolicular.nome, .habilita = {medidaMultifolicular.nome, unidadeMultifolicular},
+         .seVerdadeira = {.desmarca = {policistico.nome}}},
+        {.nome = policistico.nome + "Click", .gatilho = policistico.nome, .seVerdadeira = {.desmarca = {multifolicular.nome}}},
+    };
+    return g;
+}
+
+GrupoDeControles TAbdomeOvarios::hidrossalpinge(int l)
+{
+    using V = VinculoDeControle;
+    const QString curto = kLados[size_t(l)].at(1);
+    Ovario &o = ovario[l];
+    bool &livre = l == 0 ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre;
+    const V caixaDoLado = V::chamado(o.hidrossalpinge, "chbHidrossalpinge" + curto);
+    const V medidas[3] = {V::chamado(o.hidrossalpingeMedida[0], "nudHidrossalpinge" + curto + "1"),
+                          V::chamado(o.hidrossalpingeMedida[1], "nudHidrossalpinge" + curto + "2"),
+                          V::chamado(o.hidrossalpingeMedida[2], "nudHidrossalpinge" + curto + "3")};
+    const QString x1 = "lblXHidrossalpinge" + curto + "1", x2 = "lblXHidrossalpinge" + curto + "2", unidadeDoLado = "lblUnidadeHidrossalpinge" + curto;
+    GrupoDeControles g;
+    g.linhas = {linha(), caixa(caixaDoLado, "presente à " + kLados[size_t(l)].at(8).toUpper() + ", medindo"), comprimento(medidas[0], 3.0, 44),
+                rotulo("x", x1), comprimento(medidas[1], 2.0, 44), rotulo("x", x2), comprimento(medidas[2], 2.0, 44), unidade(unidadeDoLado)};
+    g.regras = {{.nome = caixaDoLado.nome + "Click", .gatilho = caixaDoLado.nome,
+                 .habilita = {medidas[0].nome, medidas[1].nome, medidas[2].nome, x1, x2, unidadeDoLado},
+                 .codigo =
+                     [&livre](bool marcada) {
+                         if (marcada)
+                             livre = false;
+                     }}};
+    return g;
+}
+
+GrupoDeControles TAbdomeOvarios::placaRetossigmoide(int i)
+{
+    using V = VinculoDeControle;
+    // The first plaque's names carry no number.
+    const QString k = i == 0 ? QString() : QString::number(i + 1);
+    const char *const unidades[3] = {"Label71", "Label80", "Label93"};
+    Placa &p = placa[i];
+    const V caixaDaPlaca = V::chamado(p.caixa, "chbEndometriosePlacaRetoSigmoide" + k);
+    const V tipo = V::chamado(p.tipo, "cbPlacaRetosigmoideTipo" + k);
+    const V medidas[3] = {V::chamado(p.medida[0], "nudPlacaRetosigmoide" + k + "Medida1"), V::chamado(p.medida[1], "nudPlacaRetosigmoide" + k + "Medida2"),
+                          V::chamado(p.medida[2], "nudPlacaRetosigmoide" + k + "Medida3")};
+    const V camada = V::chamado(p.camada, "cbPlacaRetosigmoideCamadaAcometida" + k);
+    const V porcentagem = V::chamado(p.porcentagem, "nudPlacaRetosigmoidePorcentagemAcometida" + k);
+    const V distancia = V::chamado(p.distancia, "nudPlacaRetosigmoideDistanciaDaBordaAnal" + k);
+    const QString medindo = "lblPlacaMedindo" + k, xa = "lblXPlaca" + k + "a", xb = "lblXPlaca" + k + "b", unidadeDaPlaca = QLatin1String(unidades[i]),
+                  incluindo = "lblPlacaIncluindo" + k, envolvendo = "lblPlacaEnvolvendo" + k, circunferencia = "lblPlacaCircunferencia" + k,
+                  unidadeDaDistancia = "lblUnidadePlacaDistancia" + k, bordaAnal = "lblPlacaBordaAnal" + k;
+    GrupoDeControles g;
+    g.linhas = {linha(), caixa(caixaDaPlaca, "placa hipoecogênica na parede do"),
+                lista(tipo, "reto|sigmoide|retosigmoide", 120).itemInicial("retosigmoide"),
+                linha(20), rotulo("medindo", medindo), comprimento(medidas[0], 2.0, 44), rotulo("x", xa),
+                comprimento(medidas[1], 2.0, 44), rotulo("x", xb), comprimento(medidas[2], 2.0, 44), unidade(unidadeDaPlaca, ","),
+                rotulo("incluindo", incluindo),
+                linha(20), lista(camada, "serosa|muscular própria externa|muscular própria interna|submucosa", 180),
+                rotulo("envolvendo", envolvendo), numero(porcentagem, "30", 0, 48).limites(0.0, 100.0),
+                linha(20), rotulo("% da circunferência, a ", circunferencia), comprimento(distancia, 2.0, 44), unidade(unidadeDaDistancia),
+                rotulo("da borda anal", bordaAnal)};
+    g.regras = {{.nome = caixaDaPlaca.nome + "Click", .gatilho = caixaDaPlaca.nome,
+                 .habilita = {tipo.nome, medindo, medidas[0].nome, medidas[1].nome, medidas[2].nome, xa, xb, unidadeDaPlaca, incluindo, camada.nome,
+                              envolvendo, porcentagem.nome, circunferencia, distancia.nome, unidadeDaDistancia, bordaAnal}}};
+    return g;
+}
+
+TAbdomeOvarios::GruposDosOvarios TAbdomeOvarios::construirTabela()
+{
+    GruposDosOvarios grupos;
+    for (int l = 0; l < 2; ++l) {
+        TabelaDeControles cistos;
+        for (int c = 0; c < 2; ++c) {
+            grupos.cistos.push_back(cistoDoOvario(l, c));
+            cistos.push_back(sequencia(grupos.cistos.back().linhas));
+        }
+        grupos.lados.push_back(ovarioDoLado(l, cistos));
+        grupos.hidrossalpinges.push_back(hidrossalpinge(l));
+    }
+    for (int i = 0; i < 3; ++i)
+        grupos.placas.push_back(placaRetossigmoide(i));
     TabelaDeControles t = {
         bloco("pnlIdadeOvario"),
             radio(VELMORA_CONTROLE(rbOvarioMenopausada), "menopausada").marcada(), espaco(8), radio(VELMORA_CONTROLE(rbOvarioIdadeFertil), "idade fértil"),
         fim(),
-        repetir(kLados, lado),
+        sequencia(grupos.lados),
         linha(), grupo("gbDopplerOvariano", QString()).com(462),
             caixa(VELMORA_CONTROLE(chbAbdomeIncluirDopplerOvariano), "Incluir Doppler das artérias ovarianas"),
             linha(16), caixa(VELMORA_CONTROLE(chbCitarIRArtOvarianaD), "I.R. à direita:"), indice(VELMORA_CONTROLE(nudArtOvarianaDirIR), "0,90", 56),
-            espaco(12), caixa("chbCitarIRArtOvarianaE", "I.R. à esquerda:"), indice(VELMORA_CONTROLE(nudArtOvarianaEsqIR), "0,90", 56),
+            espaco(12), caixa(VELMORA_CONTROLE(chbCitarIRArtOvarianaE), "I.R. à esquerda:"), indice(VELMORA_CONTROLE(nudArtOvarianaEsqIR), "0,90", 56),
             linha(16), caixa(VELMORA_CONTROLE(chbCitarIPArtOvarianaD), "I.P. à direita:"), indice(VELMORA_CONTROLE(nudArtOvarianaDirIP), "1,50", 56),
-            espaco(12), caixa("chbCitarIPArtOvarianaE", "I.P. à esquerda:"), indice(VELMORA_CONTROLE(nudArtOvarianaEsqIP), "1,50", 56),
+            espaco(12), caixa(VELMORA_CONTROLE(chbCitarIPArtOvarianaE), "I.P. à esquerda:"), indice(VELMORA_CONTROLE(nudArtOvarianaEsqIP), "1,50", 56),
         fim(),
         linha(), grupo("gbHidrossalpinge", "Hidrossalpinge?").com(462),
-            repetir({{"Dir", "DIREITA"}, {"Esq", "ESQUERDA"}},
-                    {linha(), caixa("chbHidrossalpinge%1", "presente à %2, medindo"), comprimento("nudHidrossalpinge%11", 3.0, 44),
-                     rotulo("x", "lblXHidrossalpinge%11"), comprimento("nudHidrossalpinge%12", 2.0, 44), rotulo("x", "lblXHidrossalpinge%12"),
-                     comprimento("nudHidrossalpinge%13", 2.0, 44), unidade("lblUnidadeHidrossalpinge%1")}),
+            sequencia(grupos.hidrossalpinges),
         fim(),
         // The endometriosis research: folded to its own check box until it is ticked.
         linha(), grupo(VELMORA_CONTROLE(gbPesquisaEndometriose2), QString()).com(462).queDobra(),
@@ -141,26 +224,16 @@ void TAbdomeOvarios::construirTabela()
                 caixa(VELMORA_CONTROLE(chbEndometrioseOvariosMedianizadosEFixos), "ovários medianizados e fixos"),
                 linha(), caixa(VELMORA_CONTROLE(chbEndometriosePlacaRetrocervical), "espessamento na região"),
                 lista(VELMORA_CONTROLE(cbPlacaRetrocervicalLocal), "retrocervical|retrocervical/torus", 150),
-                linha(20), rotulo("medindo", "lblPlacaRetrocervicalMedindo"), comprimento("nudPlacaRetrocervical1", 2.0, 44),
-                rotulo("x", "lblXPlacaRetrocervical1"), comprimento("nudPlacaRetrocervical2", 2.0, 44), rotulo("x", "lblXPlacaRetrocervical2"),
-                comprimento("nudPlacaRetrocervical3", 2.0, 44), unidade("lblPlacaRetrocervical4", ", estendendo-se"),
+                linha(20), rotulo("medindo", "lblPlacaRetrocervicalMedindo"),
+                comprimento(VinculoDeControle::chamado(nudPlacaRetrocervical[0], "nudPlacaRetrocervical1"), 2.0, 44), rotulo("x", "lblXPlacaRetrocervical1"),
+                comprimento(VinculoDeControle::chamado(nudPlacaRetrocervical[1], "nudPlacaRetrocervical2"), 2.0, 44), rotulo("x", "lblXPlacaRetrocervical2"),
+                comprimento(VinculoDeControle::chamado(nudPlacaRetrocervical[2], "nudPlacaRetrocervical3"), 2.0, 44), unidade("lblPlacaRetrocervical4", ", estendendo-se"),
                 linha(20), rotulo("para", "lblPlacaRetrocervicalPara"),
                 lista(VELMORA_CONTROLE(cbPlacaRetrocervicalExtensao),
                       "a parede anterior do reto|a cápsula de ambos os ovários|a cápsula do ovário direito|a cápsula do ovário esquerdo|"
                       "o fórnice vaginal posterior",
                       240),
-                repetir({{"", "nudPlacaRetosigmoide", "Label71"}, {"2", "nudPlacaRetosigmoide2", "Label80"}, {"3", "nudPlacaRetosigmoide3", "Label93"}},
-                        {linha(), caixa("chbEndometriosePlacaRetoSigmoide%1", "placa hipoecogênica na parede do"),
-                         lista("cbPlacaRetosigmoideTipo%1", "reto|sigmoide|retosigmoide", 120).itemInicial("retosigmoide"),
-                         linha(20), rotulo("medindo", "lblPlacaMedindo%1"), comprimento("%2Medida1", 2.0, 44), rotulo("x", "lblXPlaca%1a"),
-                         comprimento("%2Medida2", 2.0, 44), rotulo("x", "lblXPlaca%1b"), comprimento("%2Medida3", 2.0, 44), unidade("%3", ","),
-                         rotulo("incluindo", "lblPlacaIncluindo%1"),
-                         linha(20), lista("cbPlacaRetosigmoideCamadaAcometida%1", "serosa|muscular própria externa|muscular própria interna|submucosa", 180),
-                         rotulo("envolvendo", "lblPlacaEnvolvendo%1"),
-                         numero("nudPlacaRetosigmoidePorcentagemAcometida%1", "30", 0, 48).limites(0.0, 100.0),
-                         linha(20), rotulo("% da circunferência, a ", "lblPlacaCircunferencia%1"),
-                         comprimento("nudPlacaRetosigmoideDistanciaDaBordaAnal%1", 2.0, 44), unidade("lblUnidadePlacaDistancia%1"),
-                         rotulo("da borda anal", "lblPlacaBordaAnal%1")}),
+                sequencia(grupos.placas),
                 // Its caption, as long as the form resource's, in four lines.
                 linha(), caixa(VELMORA_CONTROLE(chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal),
                                "citar como NORMAIS as demais estruturas avaliadas com\npreparo intestinal (recesso vesicouterino , septo\n"
@@ -169,6 +242,7 @@ void TAbdomeOvarios::construirTabela()
         fim(),
     };
     construir(corpo(QStringLiteral("gbOvarios")), t);
+    return grupos;
 }
 
 void TAbdomeOvarios::aplicarConfiguracoesDeAparencia()
@@ -199,7 +273,7 @@ void TAbdomeOvarios::aplicarAlturas()
 
 // ---- Interlocks -------------------------------------------------------------------------------------------
 
-void TAbdomeOvarios::adicionarRegras()
+void TAbdomeOvarios::adicionarRegras(const GruposDosOvarios &grupos)
 {
     // The age status, shared with the uterus panel.
     regras({
@@ -214,73 +288,23 @@ void TAbdomeOvarios::adicionarRegras()
                           .marca = {"rbUteroMenopausada"}}},
     });
 
-    for (int l = 0; l < 2; ++l) {
-        const QStringList &n = kLados[l];
-        const QString lado = n.at(0), curto = n.at(1);
-        bool &livre = l == 0 ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre;
-        Ovario &o = ovario[l];
-        regras({
-            {.nome = "chbOvario" + lado + "NormalClick", .gatilho = "chbOvario" + lado + "Normal",
-             .seVerdadeira = {.desmarca = {"chbOvario" + lado + "Ausente", "chbOvario" + lado + "Cisto1", "chbOvario" + lado + "Cisto2"}}},
-            {.nome = "chbOvario" + lado + "AusenteClick", .gatilho = "chbOvario" + lado + "Ausente",
-             .desabilita = {"chbOvario" + curto + "Multifolicular", "chbOvario" + curto + "Polimicrocistico"},
-             .seVerdadeira = {.desmarca = {"chbOvario" + lado + "Normal", "chbOvario" + lado + "Cisto1", "chbOvario" + lado + "Cisto2",
-                                           "chbOvario" + curto + "Polimicrocistico", "chbOvario" + curto + "Multifolicular"}},
-             .codigo =
-                 [this, &livre, &o, n](bool marcada) {
-                     if (marcada) {
-                         livre = false;
-                         if (!o.hidrossalpinge->isChecked())
-                             livre = Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Citar região anexial %1 livre?").arg(n.at(8)),
-                                                                   QStringLiteral("Confirmação"), BotaoPadrao::Sim)
-                                 == ID_SIM;
-                     }
-                     // The ovarian Doppler needs an ovary.
-                     const bool algum = !(ovario[0].ausente->isChecked() && ovario[1].ausente->isChecked());
-                     chbAbdomeIncluirDopplerOvariano->setEnabled(algum);
-                     if (!algum)
-                         chbAbdomeIncluirDopplerOvariano->setChecked(false);
-                 }},
-            {.nome = "chbOvario" + curto + "MultifolicularClick", .gatilho = "chbOvario" + curto + "Multifolicular",
-             .habilita = {"nudOvario" + curto + "Multifolicular", "lblUnidadeOvario" + curto + "Multifolicular"},
-             .seVerdadeira = {.desmarca = {"chbOvario" + curto + "Polimicrocistico"}}},
-            {.nome = "chbOvario" + curto + "PolimicrocisticoClick", .gatilho = "chbOvario" + curto + "Polimicrocistico",
-             .seVerdadeira = {.desmarca = {"chbOvario" + curto + "Multifolicular"}}},
-            {.nome = "chbHidrossalpinge" + curto + "Click", .gatilho = "chbHidrossalpinge" + curto,
-             .habilita = {"nudHidrossalpinge" + curto + "1", "nudHidrossalpinge" + curto + "2", "nudHidrossalpinge" + curto + "3",
-                          "lblXHidrossalpinge" + curto + "1", "lblXHidrossalpinge" + curto + "2", "lblUnidadeHidrossalpinge" + curto},
-             .codigo =
-                 [&livre](bool marcada) {
-                     if (marcada)
-                         livre = false;
-                 }},
-        });
-        for (int c = 0; c < 2; ++c) {
-            const QString k = QString::number(c + 1);
-            regras({{.nome = "chbOvario" + lado + "Cisto" + k + "Click", .gatilho = "chbOvario" + lado + "Cisto" + k,
-                     .habilita = {"nudOvario" + lado + "Cisto" + k, "nudOvario" + lado + "Cisto" + k + "b", "cbOvario" + lado + "Cisto" + k + "a",
-                                  "cbDopplerCisto" + k + curto, "nudIRCisto" + k + curto, n.at(3 + 2 * c), n.at(4 + 2 * c),
-                                  "lblDopplerCisto" + k + curto, "lblIRCisto" + k + curto},
-                     .seVerdadeira = {.desmarca = {"chbOvario" + lado + "Normal", "chbOvario" + lado + "Ausente"}}}});
-        }
-    }
+    // Each ovary, its hydrosalpinx and its two cysts.
+    for (size_t l = 0; l < 2; ++l)
+        regras(grupos.lados[l].regras + grupos.hidrossalpinges[l].regras + grupos.cistos[2 * l].regras + grupos.cistos[2 * l + 1].regras);
 
     // The ovarian Doppler; each index box and its twin act as one.
     regras({{.nome = "chbAbdomeIncluirDopplerOvarianoClick", .gatilho = "chbAbdomeIncluirDopplerOvariano",
              .habilita = {"chbCitarIRArtOvarianaD", "chbCitarIRArtOvarianaE", "chbCitarIPArtOvarianaD", "chbCitarIPArtOvarianaE"},
              .executa = {"chbCitarIRArtOvarianaDClick", "chbCitarIPArtOvarianaDClick"}}});
-    for (const auto &[indice, direito, esquerdo] : {std::tuple{"IR", "nudArtOvarianaDirIR", "nudArtOvarianaEsqIR"},
-                                                     std::tuple{"IP", "nudArtOvarianaDirIP", "nudArtOvarianaEsqIP"}}) {
-        const QString d = QStringLiteral("chbCitar%1ArtOvarianaD").arg(QLatin1String(indice));
-        const QString e = QStringLiteral("chbCitar%1ArtOvarianaE").arg(QLatin1String(indice));
-        const QStringList campos = {QLatin1String(direito), QLatin1String(esquerdo)};
-        const auto seguir = [this, d, campos](bool) {
-            const bool ligados = form().controle<QCheckBox>(d)->isChecked() && chbAbdomeIncluirDopplerOvariano->isChecked();
-            for (const QString &c : campos)
-                form().controle<QWidget>(c)->setEnabled(ligados);
+    for (const auto &[d, e, campoD, campoE] : {std::tuple{chbCitarIRArtOvarianaD, chbCitarIRArtOvarianaE, nudArtOvarianaDirIR, nudArtOvarianaEsqIR},
+                                                 std::tuple{chbCitarIPArtOvarianaD, chbCitarIPArtOvarianaE, nudArtOvarianaDirIP, nudArtOvarianaEsqIP}}) {
+        const QString direita = d->objectName(), esquerda = e->objectName();
+        const auto seguir = [this, d = d, campoD = campoD, campoE = campoE](bool) {
+            const bool ligados = d->isChecked() && chbAbdomeIncluirDopplerOvariano->isChecked();
+            habilitar({campoD, campoE}, ligados);
         };
-        regras({{.nome = d + "Click", .gatilho = d, .seVerdadeira = {.marca = {e}}, .seFalsa = {.desmarca = {e}}, .codigo = seguir},
-                {.nome = e + "Click", .gatilho = e, .seVerdadeira = {.marca = {d}}, .seFalsa = {.desmarca = {d}}, .codigo = seguir}});
+        regras({{.nome = direita + "Click", .gatilho = direita, .seVerdadeira = {.marca = {esquerda}}, .seFalsa = {.desmarca = {esquerda}}, .codigo = seguir},
+                {.nome = esquerda + "Click", .gatilho = esquerda, .seVerdadeira = {.marca = {direita}}, .seFalsa = {.desmarca = {direita}}, .codigo = seguir}});
     }
 
     // The endometriosis research and its findings.
@@ -294,13 +318,5 @@ void TAbdomeOvarios::adicionarRegras()
              .habilita = {"cbPlacaRetrocervicalLocal", "lblPlacaRetrocervicalMedindo", "lblXPlacaRetrocervical1", "lblXPlacaRetrocervical2",
                           "lblPlacaRetrocervical4", "lblPlacaRetrocervicalPara", "nudPlacaRetrocervical1", "nudPlacaRetrocervical2",
                           "nudPlacaRetrocervical3", "cbPlacaRetrocervicalExtensao"}}});
-    for (const auto &[s, medidas, unidade] : {std::tuple{"", "nudPlacaRetosigmoide", "Label71"}, std::tuple{"2", "nudPlacaRetosigmoide2", "Label80"},
-                                              std::tuple{"3", "nudPlacaRetosigmoide3", "Label93"}}) {
-        const QString k = QLatin1String(s), m = QLatin1String(medidas);
-        regras({{.nome = "chbEndometriosePlacaRetoSigmoide" + k + "Click", .gatilho = "chbEndometriosePlacaRetoSigmoide" + k,
-                 .habilita = {"cbPlacaRetosigmoideTipo" + k, "lblPlacaMedindo" + k, m + "Medida1", m + "Medida2", m + "Medida3", "lblXPlaca" + k + "a",
-                              "lblXPlaca" + k + "b", QLatin1String(unidade), "lblPlacaIncluindo" + k, "cbPlacaRetosigmoideCamadaAcometida" + k,
-                              "lblPlacaEnvolvendo" + k, "nudPlacaRetosigmoidePorcentagemAcometida" + k, "lblPlacaCircunferencia" + k,
-                              "nudPlacaRetosigmoideDistanciaDaBordaAnal" + k, "lblUnidadePlacaDistancia" + k, "lblPlacaBordaAnal" + k}}});
-    }
+    regras(regrasDosGrupos(grupos.placas));
 }

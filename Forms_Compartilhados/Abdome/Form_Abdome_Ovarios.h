@@ -42,7 +42,7 @@ public:
     };
     Ovario ovario[2];
     QRadioButton *rbOvarioMenopausada, *rbOvarioIdadeFertil;
-    QCheckBox *chbAbdomeIncluirDopplerOvariano, *chbCitarIPArtOvarianaD, *chbCitarIRArtOvarianaD, *chbPesquisaDeEndometriose,
+    QCheckBox *chbAbdomeIncluirDopplerOvariano, *chbCitarIPArtOvarianaD, *chbCitarIRArtOvarianaD, *chbCitarIPArtOvarianaE, *chbCitarIRArtOvarianaE, *chbPesquisaDeEndometriose,
         *chbEndometrioseOvariosMedianizadosEFixos, *chbEndometriosePlacaRetrocervical, *chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal;
     TCampoNumerico *nudArtOvarianaDirIR, *nudArtOvarianaEsqIR, *nudArtOvarianaDirIP, *nudArtOvarianaEsqIP, *nudPlacaRetrocervical[3];
     QComboBox *cbPlacaRetrocervicalLocal, *cbPlacaRetrocervicalExtensao;
@@ -65,8 +65,17 @@ public:
     int quantidadeDeCistos[2] = {0, 0};
 
 private:
-    void construirTabela();
-    void adicionarRegras();
+    // The repeated groups: each ovary (right, left), its two cysts, its hydrosalpinx, and the three
+    // rectosigmoid plaques, each with the rules of its controls.
+    struct GruposDosOvarios {
+        std::vector<GrupoDeControles> lados, cistos, hidrossalpinges, placas;
+    };
+    GrupoDeControles cistoDoOvario(int lado, int cisto);
+    GrupoDeControles ovarioDoLado(int lado, const TabelaDeControles &cistos);
+    GrupoDeControles hidrossalpinge(int lado);
+    GrupoDeControles placaRetossigmoide(int i);
+    GruposDosOvarios construirTabela();
+    void adicionarRegras(const GruposDosOvarios &grupos);
     void aplicarAlturas();
     QString linhaDaArteriaOvariana(int lado, bool primeiraLinha) const;
 

@@ -20,16 +20,6 @@ const QString kRins = QStringLiteral("rim esquerdo|rim direito");
 const QString kGrupamentos = QStringLiteral("superior|médio|inferior");
 const QString kDilatacoes = QStringLiteral("ausente|discreta|discreta/moderada|moderada|acentuada");
 
-// The controls of one kidney that an absent kidney disables, by the side's name parts.
-QStringList controlesDoLado(const QString &lado, const QString &abrev, const QString &letra)
-{
-    return {"lblRim" + lado + "L", "nudComprimentoRim" + lado, "lblUnidadeComprimentoRim" + lado, "chbCitarTransRim" + lado,
-            "nudTransRim" + lado, "chbCitarAPRim" + lado, "nudAPRim" + lado, "chbCitarCorticalRim" + lado, "nudCorticalRim" + lado,
-            "lblVPSARenal" + abrev, "nudVPSARenal" + abrev, "lblCmsVPSARenal" + abrev, "chbARenal" + abrev + "Inacessivel",
-            "chbCitarAaSegmentares" + abrev, "chbCitarSegmentarSup" + letra, "chbCitarSegmentarMed" + letra, "chbCitarSegmentarInf" + letra,
-            "nudAcelSegmentarSup" + letra, "nudAcelSegmentarMed" + letra, "nudAcelSegmentarInf" + letra, "lblSegmentares" + abrev};
-}
-
 } // namespace
 
 const QList<TAbdomeRins::ListaDeLado> &TAbdomeRins::Listas_de_Lado()
@@ -56,28 +46,11 @@ TAbdomeRins::TAbdomeRins(TFormAbdome &form)
     : TParteDoFormulario(form, QStringLiteral("AbdomeRins"))
     , m_form(form)
 {
-    construirTabela();
-    for (int i = 0; i < 4; ++i) {
-        const QString n = QString::number(i + 1);
-        chbRinsCisto[i] = form.controle<QCheckBox>("chbRinsCisto" + n);
-        nudRinsCisto[i] = form.controle<TCampoNumerico>("nudRinsCisto" + n);
-        cbRinsCistoLocal[i] = form.controle<QComboBox>("cbRinsCisto" + n + "a");
-        cbRinsCistoLado[i] = form.controle<QComboBox>("cbRinsCisto" + n + "b");
-        chbRinsCalculo[i] = form.controle<QCheckBox>("chbRinsCalculo" + n);
-        nudRinsCalculo[i] = form.controle<TCampoNumerico>("nudRinsCalculo" + n);
-        cbRinsCalculoLocal[i] = form.controle<QComboBox>("cbRinsCalculo" + n + "a");
-        cbRinsCalculoLado[i] = form.controle<QComboBox>("cbRinsCalculo" + n + "b");
-    }
-    int k = 0;
-    for (const char *lado : {"D", "E"})
-        for (const char *arteria : {"Sup", "Med", "Inf"}) {
-            chbCitarSegmentar[k] = form.controle<QCheckBox>(QStringLiteral("chbCitarSegmentar") + QLatin1String(arteria) + QLatin1String(lado));
-            nudAcelSegmentar[k++] = form.controle<TCampoNumerico>(QStringLiteral("nudAcelSegmentar") + QLatin1String(arteria) + QLatin1String(lado));
-        }
+    const GruposDosRins grupos = construirTabela();
     gbHidronefrose->setFixedHeight(gbHidronefrose->sizeHint().height());
     for (auto [caixa, marca] : {std::pair{gbMedidasRenais, chbAbdomeIncluirMedidasRins}, std::pair{gbDopplerRenal, chbAbdomeIncluirDopplerRins}})
         static_cast<TCaixaQueDobra *>(caixa)->ajustarAlturaDobrada(marca, m_form.pixelsDePolegadas(0.2));
-    adicionarRegras();
+    adicionarRegras(grupos);
     aplicarAlturas();
     const auto metodo = [this](void (TAbdomeRins::*m)(TGeradorDeLaudo &)) { return [this, m](TGeradorDeLaudo &g) { (this->*m)(g); }; };
     blocoDoLaudo(QStringLiteral("gbRins"), metodo(&TAbdomeRins::laudoRins), metodo(&TAbdomeRins::conclusaoRins));
@@ -85,35 +58,95 @@ TAbdomeRins::TAbdomeRins(TFormAbdome &form)
 
 // ---- Table -------------------------------------------------------------------------------------------------
 
-void TAbdomeRins::construirTabela()
+GrupoDeControles TAbdomeRins::achadoNumerado(Achado achado, int i)
 {
+    using V = VinculoDeControle;
+    const bool cisto = achado == Achado::Cisto;
+    const QString n = QString::number(i + 1);
+    const QString tipo = cisto ? QStringLiteral("Cisto") : QStringLiteral("Calculo");
+    const V caixaDoAchado = cisto ? V::chamado(chbRinsCisto[i], "chbRins" + tipo + n) : V::chamado(chbRinsCalculo[i], "chbRins" + tipo + n);
+    const V medida = cisto ? V::chamado(nudRinsCisto[i], "nudRins" + tipo + n) : V::chamado(nudRinsCalculo[i], "nudRins" + tipo + n);
+    const V local = cisto ? V::chamado(cbRinsCistoLocal[i], "cbRins" + tipo + n + "a") : V::chamado(cbRinsCalculoLocal[i], "cbRins" + tipo + n + "a");
+    QComboBox *&ladoDoAchado = cisto ? cbRinsCistoLado[i] : cbRinsCalculoLado[i];
+    const V lado = V::chamado(ladoDoAchado, "cbRins" + tipo + n + "b");
+    // "vários bilaterais" and its details.
+    const QString varios = "chbRinsMultiplos" + tipo + "s";
+    const QStringList detalhesDosVarios = {"nudRinsMultiplos" + tipo + "s", "cbRinsMultiplos" + tipo + "s1", "cbRinsMultiplos" + tipo + "s2"};
+
+    GrupoDeControles g;
+    g.linhas = {caixa(caixaDoAchado, (cisto ? QStringLiteral("cisto ") : QStringLiteral("cálculo ")) + n), comprimento(medida, 1.0, cisto ? 52 : 44),
+                unidade("lblUnidadeRins" + tipo + n), rotulo(cisto ? "no" : "grupamento"),
+                lista(local, cisto ? kLugares : kGrupamentos, cisto ? 110 : 78), rotulo("do"), listaSemTeclado(lado, kRins, 112), linha()};
+    // The side list is enabled while the finding is ticked and both kidneys are present.
+    g.regras = {{.nome = caixaDoAchado.nome + "Click", .gatilho = caixaDoAchado.nome, .habilita = {medida.nome, local.nome},
+                 .seVerdadeira = {.desmarca = {varios, "rbRinsNormais"}, .desabilita = detalhesDosVarios},
+                 .seFalsa = {.desabilita = detalhesDosVarios},
+                 .codigo = [this, &ladoDoAchado](bool marcada) { ladoDoAchado->setEnabled(marcada && !algumRimAusente()); }}};
+    return g;
+}
+
+GrupoDeControles TAbdomeRins::dopplerDoRim(Lado l)
+{
+    using V = VinculoDeControle;
+    const bool direito = l == Lado::Direito;
+    const QString lado = direito ? QStringLiteral("Dir") : QStringLiteral("Esq"), letra = direito ? QStringLiteral("D") : QStringLiteral("E");
+    const V vps = direito ? VELMORA_CONTROLE(nudVPSARenalDir) : VELMORA_CONTROLE(nudVPSARenalEsq);
+    const V inacessivel = direito ? VELMORA_CONTROLE(chbARenalDirInacessivel) : VELMORA_CONTROLE(chbARenalEsqInacessivel);
+    const V citarSegmentares = direito ? VELMORA_CONTROLE(chbCitarAaSegmentaresDir) : VELMORA_CONTROLE(chbCitarAaSegmentaresEsq);
+    // The three segmental arteries: their boxes, fields and "m/s2" labels.
+    TabelaDeControles segmentares;
+    QStringList detalhes[3];
+    const char *arterias[3][2] = {{"Sup", "superior "}, {"Med", "média "}, {"Inf", "inferior "}};
+    for (int a = 0; a < 3; ++a) {
+        const int k = (direito ? 0 : 3) + a;
+        const QString arteria = QLatin1String(arterias[a][0]);
+        const V citar = V::chamado(chbCitarSegmentar[k], "chbCitarSegmentar" + arteria + letra);
+        const V acel = V::chamado(nudAcelSegmentar[k], "nudAcelSegmentar" + arteria + letra);
+        const QString ms2 = "lblMs2Segmentar" + arteria + letra;
+        segmentares.insert(segmentares.end(), {linha(12), caixa(citar, QString::fromUtf8(arterias[a][1]) + letra), numero(acel, "3,0", 1, 40), rotulo("m/s2", ms2)});
+        detalhes[a] = {citar.nome, acel.nome, ms2};
+    }
+    const QString rotuloDaVPS = "lblVPSARenal" + lado, unidadeDaVPS = "lblCmsVPSARenal" + lado, titulo = "lblSegmentares" + lado;
+    // An absent kidney disables its artery's controls, the "m/s2" labels apart.
+    m_controlesDoLado[direito ? 0 : 1] += QStringList{rotuloDaVPS, vps.nome, unidadeDaVPS, inacessivel.nome, citarSegmentares.nome, detalhes[0][0],
+                                                      detalhes[1][0], detalhes[2][0], detalhes[0][1], detalhes[1][1], detalhes[2][1], titulo};
+    GrupoDeControles g;
+    g.linhas = {bloco().justaAoConteudo().contendo(TabelaDeControles{
+        rotulo(QStringLiteral("VPS à ") + (direito ? "direita" : "esquerda") + ":", rotuloDaVPS), velocidade(vps, "100"),
+        rotulo("cm/s", unidadeDaVPS),
+        linha(), caixa(inacessivel, QStringLiteral("A. renal ") + (direito ? "DIR" : "ESQ") + " inacessível"),
+        linha(), rotulo(direito ? "DIREITA:" : "ESQUERDA:", titulo), caixa(citarSegmentares, "Citar aa. segmentares"),
+        sequencia(segmentares)})};
+    g.regras = {{.nome = citarSegmentares.nome + "Click", .gatilho = citarSegmentares.nome,
+                 .habilita = {detalhes[0][0], detalhes[0][1], detalhes[1][1], detalhes[1][0], detalhes[2][0], detalhes[2][1], detalhes[0][2],
+                              detalhes[1][2], detalhes[2][2]}},
+                {.nome = inacessivel.nome + "Click", .gatilho = inacessivel.nome, .executa = {"Ativar_Desativar_checkboxes_RelacaoVPSAortaXartRenal"}}};
+    return g;
+}
+
+TAbdomeRins::GruposDosRins TAbdomeRins::construirTabela()
+{
+    GruposDosRins grupos;
+    for (int i = 0; i < 4; ++i) {
+        grupos.cistos.push_back(achadoNumerado(Achado::Cisto, i));
+        grupos.calculos.push_back(achadoNumerado(Achado::Calculo, i));
+    }
+    grupos.doppler = {dopplerDoRim(Lado::Direito), dopplerDoRim(Lado::Esquerdo)};
     const auto unidadeNomeada = [](const QString &campo) { return unidade("lblUnidade" + campo); };
     using V = const VinculoDeControle &;
-    // One kidney's measures (lado: "Direito" or "Esquerdo" in the labels' names).
-    const auto medidasDoRim = [](const QString &lado, const QString &nome, V comprimento, V citarTrans, V trans, V citarAP, V ap, V citarCortical,
-                                 V cortical) -> TabelaDeControles {
-        return {linha(), rotulo("rim " + nome + ": L=", "lblRim" + lado + "L"), Linhas::comprimento(comprimento, 10.0, 48),
-                unidade("lblUnidadeComprimentoRim" + lado), espaco(2), caixa(citarTrans, "T="),
+    // One kidney's measures (lado: "Direito" or "Esquerdo" in the labels' names); an absent kidney
+    // disables them, their units apart (those follow their boxes).
+    const auto medidasDoRim = [this](const QString &lado, const QString &nome, V comprimento, V citarTrans, V trans, V citarAP, V ap, V citarCortical,
+                                     V cortical) -> TabelaDeControles {
+        const QString titulo = "lblRim" + lado + "L", unidadeDoComprimento = "lblUnidadeComprimentoRim" + lado;
+        m_controlesDoLado[lado == QLatin1String("Direito") ? 0 : 1] += QStringList{
+            titulo, comprimento.nome, unidadeDoComprimento, citarTrans.nome, trans.nome, citarAP.nome, ap.nome, citarCortical.nome, cortical.nome};
+        return {linha(), rotulo("rim " + nome + ": L=", titulo), Linhas::comprimento(comprimento, 10.0, 48),
+                unidade(unidadeDoComprimento), espaco(2), caixa(citarTrans, "T="),
                 Linhas::comprimento(trans, 4.0, 44), unidade("lblUnidadeTransRim" + lado), espaco(2), caixa(citarAP, "AP="),
                 Linhas::comprimento(ap, 3.0, 44), unidade("lblUnidadeAPRim" + lado),
                 linha(70), caixa(citarCortical, "parênquima"), Linhas::comprimento(cortical, 1.3, 44),
                 unidade("lblUnidadeCorticalRim" + lado)};
-    };
-    // One renal artery's column (lado: "Dir" or "Esq"; letra: "D" or "E" in the segmental names).
-    const auto dopplerDoRim = [](const QString &lado, const QString &nome, const QString &sigla, const QString &letra, const QString &titulo,
-                                 V vps, V inacessivel, V citarSegmentares) -> TabelaDeControles {
-        return {bloco().justaAoConteudo(),
-                    rotulo("VPS à " + nome + ":", "lblVPSARenal" + lado), velocidade(vps, "100"),
-                    rotulo("cm/s", "lblCmsVPSARenal" + lado),
-                    linha(), caixa(inacessivel, "A. renal " + sigla + " inacessível"),
-                    linha(), rotulo(titulo, "lblSegmentares" + lado), caixa(citarSegmentares, "Citar aa. segmentares"),
-                    linha(12), caixa("chbCitarSegmentarSup" + letra, "superior " + letra), numero("nudAcelSegmentarSup" + letra, "3,0", 1, 40),
-                    rotulo("m/s2", "lblMs2SegmentarSup" + letra),
-                    linha(12), caixa("chbCitarSegmentarMed" + letra, "média " + letra), numero("nudAcelSegmentarMed" + letra, "3,0", 1, 40),
-                    rotulo("m/s2", "lblMs2SegmentarMed" + letra),
-                    linha(12), caixa("chbCitarSegmentarInf" + letra, "inferior " + letra), numero("nudAcelSegmentarInf" + letra, "3,0", 1, 40),
-                    rotulo("m/s2", "lblMs2SegmentarInf" + letra),
-                fim()};
     };
     construir(corpo(QStringLiteral("gbRins")), {
         caixa(VELMORA_CONTROLE(rbRinsNormais), "aspecto normal").normal(), espaco(12), caixa(VELMORA_CONTROLE(chbAusenciaDoRimD), "ausência do rim DIR."), espaco(8),
@@ -134,10 +167,7 @@ void TAbdomeRins::construirTabela()
         linha(), grupo(VELMORA_CONTROLE(gbDopplerRenal), QString()).com(462).queDobra(),
             caixa(VELMORA_CONTROLE(chbAbdomeIncluirDopplerRins), "Incluir Doppler das artérias renais"),
             linha(), bloco("pnlDopplerRenal"),
-                sequencia(dopplerDoRim("Dir", "direita", "DIR", "D", "DIREITA:", VELMORA_CONTROLE(nudVPSARenalDir),
-                                       VELMORA_CONTROLE(chbARenalDirInacessivel), VELMORA_CONTROLE(chbCitarAaSegmentaresDir))),
-                sequencia(dopplerDoRim("Esq", "esquerda", "ESQ", "E", "ESQUERDA:", VELMORA_CONTROLE(nudVPSARenalEsq),
-                                       VELMORA_CONTROLE(chbARenalEsqInacessivel), VELMORA_CONTROLE(chbCitarAaSegmentaresEsq))),
+                sequencia(grupos.doppler),
                 linha(), caixa(VELMORA_CONTROLE(chbCitarRelacaoVPSAARenaisVPSAorta), "Citar relação VPS artérias renais / VPS aorta"),
             fim(),
         fim(),
@@ -154,17 +184,14 @@ void TAbdomeRins::construirTabela()
             listaSemTeclado(VELMORA_CONTROLE(cbRinsNoduloLado), kRins, 112),
         fim(),
         linha(), grupo("gbCistosRenais", "Cistos").com(462),
-            repetir(4, {caixa("chbRinsCisto%1", "cisto %1"), comprimento("nudRinsCisto%1", 1.0), unidade("lblUnidadeRinsCisto%1"),
-                        rotulo("no"), lista("cbRinsCisto%1a", kLugares, 110), rotulo("do"), listaSemTeclado("cbRinsCisto%1b", kRins, 112), linha()}),
+            sequencia(grupos.cistos),
             caixa(VELMORA_CONTROLE(chbRinsMultiplosCistos), "vários bilaterais, o maior"), comprimento(VELMORA_CONTROLE(nudRinsMultiplosCistos), 1.0),
             unidadeNomeada("RinsMultiplosCistos"),
             linha(20), rotulo("no"), lista(VELMORA_CONTROLE(cbRinsMultiplosCistos1), kLugares, 110), rotulo("do"),
             listaSemTeclado(VELMORA_CONTROLE(cbRinsMultiplosCistos2), kRins, 112),
         fim(),
         linha(), grupo("gbCalculoRenal", "Cálculos calicinais").com(462),
-            repetir(4, {caixa("chbRinsCalculo%1", "cálculo %1"), comprimento("nudRinsCalculo%1", 1.0, 44), unidade("lblUnidadeRinsCalculo%1"),
-                        rotulo("grupamento"), lista("cbRinsCalculo%1a", kGrupamentos, 78), rotulo("do"),
-                        listaSemTeclado("cbRinsCalculo%1b", kRins, 112), linha()}),
+            sequencia(grupos.calculos),
             caixa(VELMORA_CONTROLE(chbRinsMultiplosCalculos), "vários bilaterais, o maior"), comprimento(VELMORA_CONTROLE(nudRinsMultiplosCalculos), 1.0),
             unidadeNomeada("RinsMultiplosCalculos"),
             linha(20), rotulo("grupamento"), lista(VELMORA_CONTROLE(cbRinsMultiplosCalculos1), kGrupamentos, 85), rotulo("do"),
@@ -185,6 +212,7 @@ void TAbdomeRins::construirTabela()
             listaSemTeclado(VELMORA_CONTROLE(cbRinsCalculoUreteral2), "à esquerda|à direita", 95),
         fim(),
     });
+    return grupos;
 }
 
 void TAbdomeRins::aplicarAlturas()
@@ -212,7 +240,7 @@ bool TAbdomeRins::algumRimAusente() const
     return chbAusenciaDoRimD->isChecked() || chbAusenciaDoRimE->isChecked();
 }
 
-void TAbdomeRins::adicionarRegras()
+void TAbdomeRins::adicionarRegras(const GruposDosRins &grupos)
 {
     // The absent-kidney rule comes first: at creation and reset it enables every control of a
     // present kidney, and the rules after it give each its own state.
@@ -223,46 +251,37 @@ void TAbdomeRins::adicionarRegras()
     const auto ladoSeAmbosOsRins = [this](const char *lista) {
         return [this, lista](bool marcada) { form().controle<QComboBox>(QLatin1String(lista))->setEnabled(marcada && !algumRimAusente()); };
     };
-    const QStringList detalhesDosCistos = {"nudRinsCisto1", "cbRinsCisto1a", "cbRinsCisto1b", "nudRinsCisto2", "cbRinsCisto2a", "cbRinsCisto2b",
-                                           "nudRinsCisto3", "cbRinsCisto3a", "cbRinsCisto3b", "nudRinsCisto4", "cbRinsCisto4a", "cbRinsCisto4b"};
-    const QStringList detalhesDosCalculos = {"nudRinsCalculo1", "cbRinsCalculo1a", "cbRinsCalculo1b", "nudRinsCalculo2", "cbRinsCalculo2a",
-                                             "cbRinsCalculo2b", "nudRinsCalculo3", "cbRinsCalculo3a", "cbRinsCalculo3b", "nudRinsCalculo4",
-                                             "cbRinsCalculo4a", "cbRinsCalculo4b"};
+    // The numbered cysts and calculi, by the names their rows gave them.
+    QStringList cistos, calculos, detalhesDosCistos, detalhesDosCalculos;
+    for (int i = 0; i < 4; ++i) {
+        cistos.append(chbRinsCisto[i]->objectName());
+        calculos.append(chbRinsCalculo[i]->objectName());
+        detalhesDosCistos += QStringList{nudRinsCisto[i]->objectName(), cbRinsCistoLocal[i]->objectName(), cbRinsCistoLado[i]->objectName()};
+        detalhesDosCalculos += QStringList{nudRinsCalculo[i]->objectName(), cbRinsCalculoLocal[i]->objectName(), cbRinsCalculoLado[i]->objectName()};
+    }
     const QStringList variosCistos = {"nudRinsMultiplosCistos", "cbRinsMultiplosCistos1", "cbRinsMultiplosCistos2"};
     const QStringList variosCalculos = {"nudRinsMultiplosCalculos", "cbRinsMultiplosCalculos1", "cbRinsMultiplosCalculos2"};
 
     regras({
         // The NORMAL box leaves the ureteral calculus, the dilatation and the absent kidneys alone.
         {.nome = "rbRinsNormaisClick", .gatilho = "rbRinsNormais",
-         .seVerdadeira = {.desmarca = {"chbRinsCisto1", "chbRinsCisto2", "chbRinsCisto3", "chbRinsCisto4", "chbNefropatiaParenquimatosa",
-                                       "chbRinsMultiplosCistos", "chbRinsCalculo1", "chbRinsCalculo2", "chbRinsCalculo3", "chbRinsCalculo4",
-                                       "chbRinsMultiplosCalculos", "chbRinsMicrocalculos", "chbRinsNodulo"},
+         .seVerdadeira = {.desmarca = cistos + QStringList{"chbNefropatiaParenquimatosa", "chbRinsMultiplosCistos"} + calculos
+                                      + QStringList{"chbRinsMultiplosCalculos", "chbRinsMicrocalculos", "chbRinsNodulo"},
                           .desabilita = detalhesDosCistos + variosCistos}},
         {.nome = "chbNefropatiaParenquimatosaClick", .gatilho = "chbNefropatiaParenquimatosa", .seVerdadeira = {.desmarca = {"rbRinsNormais"}},
          .codigo = ladoSeAmbosOsRins("cbNefropatiaParenquimatosaLado")},
     });
-    for (int i = 1; i <= 4; ++i) {
-        const QString n = QString::number(i);
-        regras({
-            {.nome = "chbRinsCisto" + n + "Click", .gatilho = "chbRinsCisto" + n, .habilita = {"nudRinsCisto" + n, "cbRinsCisto" + n + "a"},
-             .seVerdadeira = {.desmarca = {"chbRinsMultiplosCistos", "rbRinsNormais"}, .desabilita = variosCistos},
-             .seFalsa = {.desabilita = variosCistos},
-             .codigo = [this, n](bool marcada) { form().controle<QComboBox>("cbRinsCisto" + n + "b")->setEnabled(marcada && !algumRimAusente()); }},
-            {.nome = "chbRinsCalculo" + n + "Click", .gatilho = "chbRinsCalculo" + n, .habilita = {"nudRinsCalculo" + n, "cbRinsCalculo" + n + "a"},
-             .seVerdadeira = {.desmarca = {"chbRinsMultiplosCalculos", "rbRinsNormais"}, .desabilita = variosCalculos},
-             .seFalsa = {.desabilita = variosCalculos},
-             .codigo = [this, n](bool marcada) { form().controle<QComboBox>("cbRinsCalculo" + n + "b")->setEnabled(marcada && !algumRimAusente()); }},
-        });
-    }
+    // Cyst and calculus 1, then 2...
+    for (int i = 0; i < 4; ++i)
+        regras(grupos.cistos[size_t(i)].regras + grupos.calculos[size_t(i)].regras);
     regras({
         {.nome = "chbRinsMultiplosCistosClick", .gatilho = "chbRinsMultiplosCistos", .habilita = {"nudRinsMultiplosCistos", "cbRinsMultiplosCistos1"},
-         .seVerdadeira = {.desmarca = {"chbRinsCisto1", "chbRinsCisto2", "chbRinsCisto3", "chbRinsCisto4", "rbRinsNormais"},
+         .seVerdadeira = {.desmarca = cistos + QStringList{"rbRinsNormais"},
                           .desabilita = detalhesDosCistos},
          .codigo = ladoSeAmbosOsRins("cbRinsMultiplosCistos2")},
         {.nome = "chbRinsMultiplosCalculosClick", .gatilho = "chbRinsMultiplosCalculos",
          .habilita = {"nudRinsMultiplosCalculos", "cbRinsMultiplosCalculos1"},
-         .seVerdadeira = {.desmarca = {"chbRinsCalculo1", "chbRinsCalculo2", "chbRinsCalculo3", "chbRinsCalculo4", "rbRinsNormais",
-                                       "chbRinsMicrocalculos"},
+         .seVerdadeira = {.desmarca = calculos + QStringList{"rbRinsNormais", "chbRinsMicrocalculos"},
                           .desabilita = detalhesDosCalculos},
          .codigo = ladoSeAmbosOsRins("cbRinsMultiplosCalculos2")},
         {.nome = "chbRinsMicrocalculosClick", .gatilho = "chbRinsMicrocalculos", .seVerdadeira = {.desmarca = {"rbRinsNormais"}}},
@@ -313,13 +332,7 @@ void TAbdomeRins::adicionarRegras()
                  }
                  m_form.Reposiciona_Boxes_da_Aba_Abdome();
              }}});
-    regras(TInterlocks::repetir({{"Dir", "D"}, {"Esq", "E"}},
-                                {{.nome = "chbCitarAaSegmentares%1Click", .gatilho = "chbCitarAaSegmentares%1",
-                                  .habilita = {"chbCitarSegmentarSup%2", "nudAcelSegmentarSup%2", "nudAcelSegmentarMed%2", "chbCitarSegmentarMed%2",
-                                               "chbCitarSegmentarInf%2", "nudAcelSegmentarInf%2", "lblMs2SegmentarSup%2", "lblMs2SegmentarMed%2",
-                                               "lblMs2SegmentarInf%2"}},
-                                 {.nome = "chbARenal%1InacessivelClick", .gatilho = "chbARenal%1Inacessivel",
-                                  .executa = {"Ativar_Desativar_checkboxes_RelacaoVPSAortaXartRenal"}}}));
+    regras(regrasDosGrupos(grupos.doppler));
     handler(QStringLiteral("Ativar_Desativar_checkboxes_RelacaoVPSAortaXartRenal"), QString(),
             [this] { Ativar_Desativar_checkboxes_RelacaoVPSAortaXartRenal(); });
     // Citing the ratio needs the aorta: a urinary-tract subtype becomes its renal-Doppler twin.
@@ -354,15 +367,15 @@ void TAbdomeRins::AdaptaControlesANefrectomia(QCheckBox *Sender)
         for (QCheckBox *bilateral : {chbRinsMultiplosCistos, chbRinsMultiplosCalculos, chbRinsMicrocalculos})
             bilateral->setChecked(false);
 
-    const auto lado = [this](bool ausente, bool outroAusente, const QStringList &controles, const char *inacessivel, const char *segmentares,
-                             const char *letra, QComboBox *hidronefrose, QCheckBox *ureteral, bool direito) {
+    const auto lado = [this](bool ausente, bool outroAusente, const QStringList &controles, QCheckBox *inacessivel, QCheckBox *segmentares,
+                             QComboBox *hidronefrose, QCheckBox *ureteral, bool direito) {
         if (ausente) {
             for (const QString &c : controles)
                 form().controle<QWidget>(c)->setEnabled(false);
-            for (const QLatin1String c : {QLatin1String(inacessivel), QLatin1String(segmentares)})
-                form().controle<QCheckBox>(c)->setChecked(false);
-            for (const char *arteria : {"Sup", "Med", "Inf"})
-                form().controle<QCheckBox>(QStringLiteral("chbCitarSegmentar") + QLatin1String(arteria) + QLatin1String(letra))->setChecked(false);
+            for (QCheckBox *c : {inacessivel, segmentares})
+                c->setChecked(false);
+            for (int a = 0; a < 3; ++a)
+                chbCitarSegmentar[(direito ? 0 : 3) + a]->setChecked(false);
             hidronefrose->setEnabled(false);
             hidronefrose->setCurrentIndex(hidronefrose->findText(QStringLiteral("ausente")));
             ureteral->setEnabled(false);
@@ -385,10 +398,8 @@ void TAbdomeRins::AdaptaControlesANefrectomia(QCheckBox *Sender)
             lista->setEnabled(form().controle<QCheckBox>(QLatin1String(l.achado))->isChecked());
         }
     };
-    lado(semD, semE, controlesDoLado(QStringLiteral("Direito"), QStringLiteral("Dir"), QStringLiteral("D")), "chbARenalDirInacessivel",
-         "chbCitarAaSegmentaresDir", "D", cbHidronefroseDir, chbDilatacaoUreteralDir, true);
-    lado(semE, semD, controlesDoLado(QStringLiteral("Esquerdo"), QStringLiteral("Esq"), QStringLiteral("E")), "chbARenalEsqInacessivel",
-         "chbCitarAaSegmentaresEsq", "E", cbHidronefroseEsq, chbDilatacaoUreteralEsq, false);
+    lado(semD, semE, m_controlesDoLado[0], chbARenalDirInacessivel, chbCitarAaSegmentaresDir, cbHidronefroseDir, chbDilatacaoUreteralDir, true);
+    lado(semE, semD, m_controlesDoLado[1], chbARenalEsqInacessivel, chbCitarAaSegmentaresEsq, cbHidronefroseEsq, chbDilatacaoUreteralEsq, false);
     Ativar_Desativar_checkboxes_RelacaoVPSAortaXartRenal();
 }
 

@@ -66,12 +66,21 @@ public:
     bool calculoUreteralEsquerdo = false;
 
 private:
-    void construirTabela();
-    void adicionarRegras();
+    // The kidneys' repeated groups: cysts and calculi 1 to 4, the renal arteries right and left.
+    struct GruposDosRins {
+        std::vector<GrupoDeControles> cistos, calculos, doppler;
+    };
+    enum class Achado { Cisto, Calculo };
+    GrupoDeControles achadoNumerado(Achado achado, int i);
+    GrupoDeControles dopplerDoRim(Lado lado);
+    GruposDosRins construirTabela();
+    void adicionarRegras(const GruposDosRins &grupos);
     bool algumRimAusente() const;
     // The inner boxes' heights for the measures and Doppler boxes, and the section's height.
     void aplicarAlturas();
     int m_alturaSemAsCaixas = -1;
+    // The controls of the right (0) and left (1) kidney that its absence disables, from their rows.
+    QStringList m_controlesDoLado[2];
 
     TFormAbdome &m_form;
     QGroupBox *gbMedidasRenais, *gbDopplerRenal, *gbHidronefrose;

@@ -24,9 +24,11 @@ const char *const kLocaisDeMioma = "fúndica|corporal|fúndica anterior|fúndica
 const char *const kAspectosDoEndometrio = "não citar o aspecto|atrófico|hiperecogênico|hiperecogênico (secretor)|hipoecogênico|isoecogênico|"
                                           "periovulatório|proliferativo|secretor|trilaminar|trilaminar (periovulatório)";
 
-// The names of each myoma row: number, its "x" label, its unit label.
-const std::vector<QStringList> kLinhasDeMioma = {
-    {"1", "Label189", "Label39"}, {"2", "Label319", "Label320"}, {"3", "Label37", "Label38"}, {"4", "Label105", "Label106"}};
+// The labels of each myoma row by their names in the form: its "x" and its unit.
+struct RotulosDoMioma {
+    const char *x, *unidade;
+};
+const RotulosDoMioma kRotulosDosMiomas[4] = {{"Label189", "Label39"}, {"Label319", "Label320"}, {"Label37", "Label38"}, {"Label105", "Label106"}};
 
 QStringList dias()
 {
@@ -42,25 +44,39 @@ TAbdomeUtero::TAbdomeUtero(TFormAbdome &form)
     : TParteDoFormulario(form, QStringLiteral("AbdomeUtero"))
     , m_form(form)
 {
-    construirTabela();
-    for (int i = 0; i < 4; ++i) {
-        const QString n = QString::number(i + 1);
-        chbCitarMioma[i] = form.controle<QCheckBox>("chbCitarMioma" + n);
-        nudMiomaA[i] = form.controle<TCampoNumerico>("nudUteroMultiplosNodulos" + n + "a");
-        nudMiomaB[i] = form.controle<TCampoNumerico>("nudUteroMultiplosNodulos" + n + "b");
-        cbMiomaTipo[i] = form.controle<QComboBox>("cbUteroMultiplosNodulos" + n + "Tipo");
-        cbMiomaLocal[i] = form.controle<QComboBox>("cbUteroMultiplosNodulos" + n + "Local");
-    }
+    const std::vector<GrupoDeControles> miomas = construirTabela();
     // Row 1 is ready when the myoma box is ticked.
     chbCitarMioma[0]->setChecked(true);
-    adicionarRegras();
+    adicionarRegras(miomas);
     blocoDoLaudo(QStringLiteral("gbUtero"), [this](TGeradorDeLaudo &g) { laudoUtero(g); }, [this](TGeradorDeLaudo &g) { conclusaoUtero(g); });
 }
 
 // ---- Table ------------------------------------------------------------------------------------------------
 
-void TAbdomeUtero::construirTabela()
+GrupoDeControles TAbdomeUtero::mioma(int i)
 {
+    using V = VinculoDeControle;
+    const QString n = QString::number(i + 1);
+    const V citar = V::chamado(chbCitarMioma[i], "chbCitarMioma" + n);
+    const V a = V::chamado(nudMiomaA[i], "nudUteroMultiplosNodulos" + n + "a");
+    const V b = V::chamado(nudMiomaB[i], "nudUteroMultiplosNodulos" + n + "b");
+    const V tipo = V::chamado(cbMiomaTipo[i], "cbUteroMultiplosNodulos" + n + "Tipo");
+    const V local = V::chamado(cbMiomaLocal[i], "cbUteroMultiplosNodulos" + n + "Local");
+    const QString x = QLatin1String(kRotulosDosMiomas[i].x), unidadeDoMioma = QLatin1String(kRotulosDosMiomas[i].unidade);
+    const QString localizacao = "lblMioma" + n + "Localizacao";
+    GrupoDeControles g;
+    g.linhas = {linha(16), caixa(citar, n + ":"), comprimento(a, 1.0, 44), rotulo("x", x), comprimento(b, 1.0, 44), unidade(unidadeDoMioma, ","),
+                lista(tipo, kTiposDeMioma, 150), linha(56), rotulo("em localização", localizacao), lista(local, kLocaisDeMioma, 150)};
+    g.regras = {{.nome = citar.nome + "Click", .gatilho = citar.nome, .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada,
+                 .habilita = {a.nome, b.nome, tipo.nome, local.nome, x, unidadeDoMioma, localizacao}}};
+    return g;
+}
+
+std::vector<GrupoDeControles> TAbdomeUtero::construirTabela()
+{
+    std::vector<GrupoDeControles> miomas;
+    for (int i = 0; i < 4; ++i)
+        miomas.push_back(mioma(i));
     TabelaDeControles t = {
         bloco("pnlIdadeUtero"),
             radio(VELMORA_CONTROLE(rbUteroMenopausada), "menopausada").marcada(), espaco(8), radio(VELMORA_CONTROLE(rbUteroIdadeFertil), "idade fértil"),
@@ -79,10 +95,7 @@ void TAbdomeUtero::construirTabela()
         linha(), grupo("gbMiometrio", "miométrio").com(462),
             caixa(VELMORA_CONTROLE(chbUteroHeterogeneo), "miométrio heterogêneo, porém sem nódulos"),
             linha(), caixa(VELMORA_CONTROLE(chbUteroNodulos), "nódulo(s) miometrial(is) com as seguintes características: "),
-            repetir(kLinhasDeMioma,
-                    {linha(16), caixa("chbCitarMioma%1", "%1:"), comprimento("nudUteroMultiplosNodulos%1a", 1.0, 44), rotulo("x", "%2"),
-                     comprimento("nudUteroMultiplosNodulos%1b", 1.0, 44), unidade("%3", ","), lista("cbUteroMultiplosNodulos%1Tipo", kTiposDeMioma, 150),
-                     linha(56), rotulo("em localização", "lblMioma%1Localizacao"), lista("cbUteroMultiplosNodulos%1Local", kLocaisDeMioma, 150)}),
+            sequencia(miomas),
             linha(), caixa(VELMORA_CONTROLE(chbUteroMultiplosNodulos), "múltiplos nódulos miometriais, o maior deles com as seguintes\ncaracterísticas: "),
             linha(36), comprimento(VELMORA_CONTROLE(nudUteroMiomatose1), 1.0, 44), rotulo("x", "Label108"), comprimento(VELMORA_CONTROLE(nudUteroMiomatose2), 1.0, 44),
             unidade("Label109", ","), lista(VELMORA_CONTROLE(cbUteroMiomatoseTipo), kTiposDeMioma, 150),
@@ -117,21 +130,22 @@ void TAbdomeUtero::construirTabela()
         linha(), grupo("gbDopplerUterino", QString()).com(462),
             caixa(VELMORA_CONTROLE(chbAbdomeIncluirDopplerUterino), "Incluir Doppler das artérias uterinas"),
             linha(16), caixa(VELMORA_CONTROLE(chbCitarIRArtUterinaD), "I.R. à direita:"), indice(VELMORA_CONTROLE(nudArtUterinaDirIR), "0,90", 56),
-            espaco(12), caixa("chbCitarIRArtUterinaE", "I.R. à esquerda:"), indice(VELMORA_CONTROLE(nudArtUterinaEsqIR), "0,90", 56),
+            espaco(12), caixa(VELMORA_CONTROLE(chbCitarIRArtUterinaE), "I.R. à esquerda:"), indice(VELMORA_CONTROLE(nudArtUterinaEsqIR), "0,90", 56),
             linha(16), caixa(VELMORA_CONTROLE(chbCitarIPArtUterinaD), "I.P. à direita:"), indice(VELMORA_CONTROLE(nudIPArtUterinaD), "1,50", 56),
-            espaco(12), caixa("chbCitarIPArtUterinaE", "I.P. à esquerda:"), indice(VELMORA_CONTROLE(nudIPArtUterinaE), "1,50", 56),
+            espaco(12), caixa(VELMORA_CONTROLE(chbCitarIPArtUterinaE), "I.P. à esquerda:"), indice(VELMORA_CONTROLE(nudIPArtUterinaE), "1,50", 56),
         fim(),
     };
     construirSecao(QStringLiteral("gbUtero"), t);
+    return miomas;
 }
 
 void TAbdomeUtero::aplicarConfiguracoesDeAparencia()
 {
     // One measure per myoma: the "x" and the second field are hidden, the row closes up.
     const bool umaMedida = ligada(MiomasUmaMedida);
-    for (const QStringList &l : kLinhasDeMioma) {
-        form().controle<QWidget>(l.at(1))->setVisible(!umaMedida);
-        form().controle<QWidget>("nudUteroMultiplosNodulos" + l.at(0) + "b")->setVisible(!umaMedida);
+    for (int i = 0; i < 4; ++i) {
+        form().controle<QWidget>(QLatin1String(kRotulosDosMiomas[i].x))->setVisible(!umaMedida);
+        nudMiomaB[i]->setVisible(!umaMedida);
     }
     form().controle<QWidget>(QStringLiteral("Label108"))->setVisible(!umaMedida);
     nudUteroMiomatose2->setVisible(!umaMedida);
@@ -139,7 +153,7 @@ void TAbdomeUtero::aplicarConfiguracoesDeAparencia()
 
 // ---- Interlocks -------------------------------------------------------------------------------------------
 
-void TAbdomeUtero::adicionarRegras()
+void TAbdomeUtero::adicionarRegras(const std::vector<GrupoDeControles> &miomas)
 {
     using C = RegraDeInterlock::Condicao;
     const QStringList diametros = {"nudUtero1", "nudUtero2", "nudUtero3", "lblUteroMedidas", "lblXUtero1", "lblXUtero2", "lblUnidadeUtero"};
@@ -167,6 +181,12 @@ void TAbdomeUtero::adicionarRegras()
                                                  "lblUnidadeEndometrio", "chbUteroCistosRetencao", "chbAbdomeIncluirDopplerUterino"}
         + diametros;
 
+    // The myoma boxes and their rules, which the nodules box enables and runs.
+    QStringList citarMiomas, regrasDosMiomas;
+    for (const QCheckBox *c : chbCitarMioma)
+        citarMiomas.append(c->objectName());
+    for (const GrupoDeControles &m : miomas)
+        regrasDosMiomas.append(m.regras.first().nome);
     regras({
         {.nome = "rbUteroUsarGestaClick", .gatilho = "rbUteroUsarGesta", .condicao = C::MarcadaEHabilitada, .habilita = {"cbUteroGesta"}},
         // The menstrual date: "data exata:" or "há", while "incluir D.U.M:" is ticked.
@@ -224,11 +244,11 @@ void TAbdomeUtero::adicionarRegras()
          .seVerdadeira = {.desmarca = {"chbUteroNormal", "chbUteroNodulos", "chbUteroMultiplosNodulos", "chbUteroHisterectomiaParcial",
                                        "chbUteroHisterectomiaTotal"},
                           .habilita = {"cbUteroPosicao"}}},
-        {.nome = "chbUteroNodulosClick", .gatilho = "chbUteroNodulos", .habilita = {"chbCitarMioma1", "chbCitarMioma2", "chbCitarMioma3", "chbCitarMioma4"},
+        {.nome = "chbUteroNodulosClick", .gatilho = "chbUteroNodulos", .habilita = citarMiomas,
          .seVerdadeira = {.desmarca = {"chbUteroNormal", "chbUteroHeterogeneo", "chbUteroHisterectomiaParcial", "chbUteroHisterectomiaTotal",
                                        "chbUteroMultiplosNodulos"},
                           .habilita = {"cbUteroPosicao"}},
-         .executa = {"chbCitarMioma1Click", "chbCitarMioma2Click", "chbCitarMioma3Click", "chbCitarMioma4Click"}},
+         .executa = regrasDosMiomas},
         {.nome = "chbUteroMultiplosNodulosClick", .gatilho = "chbUteroMultiplosNodulos",
          .habilita = {"nudUteroMiomatose1", "nudUteroMiomatose2", "cbUteroMiomatoseTipo", "cbUteroMiomatoseLocal", "Label108", "Label109",
                       "lblMiomatoseLocalizacao"},
@@ -236,12 +256,7 @@ void TAbdomeUtero::adicionarRegras()
                                        "chbUteroHisterectomiaTotal"},
                           .habilita = {"cbUteroPosicao"}}},
     });
-    for (const QStringList &l : kLinhasDeMioma) {
-        const QString n = l.at(0);
-        regras({{.nome = "chbCitarMioma" + n + "Click", .gatilho = "chbCitarMioma" + n, .condicao = C::MarcadaEHabilitada,
-                 .habilita = {"nudUteroMultiplosNodulos" + n + "a", "nudUteroMultiplosNodulos" + n + "b", "cbUteroMultiplosNodulos" + n + "Tipo",
-                              "cbUteroMultiplosNodulos" + n + "Local", l.at(1), l.at(2), "lblMioma" + n + "Localizacao"}}});
-    }
+    regras(regrasDosGrupos(miomas));
 
     regras({
         // Endometrium, cavity and endocervix.
@@ -274,19 +289,14 @@ void TAbdomeUtero::adicionarRegras()
          .habilita = {"chbCitarIRArtUterinaD", "chbCitarIRArtUterinaE", "chbCitarIPArtUterinaE", "chbCitarIPArtUterinaD"},
          .executa = {"chbCitarIRArtUterinaDClick", "chbCitarIPArtUterinaDClick"}},
     });
-    for (const auto &[indice, direito, esquerdo] : {std::tuple{"IR", "nudArtUterinaDirIR", "nudArtUterinaEsqIR"},
-                                                     std::tuple{"IP", "nudIPArtUterinaD", "nudIPArtUterinaE"}}) {
-        const QString d = QStringLiteral("chbCitar%1ArtUterinaD").arg(QLatin1String(indice));
-        const QString e = QStringLiteral("chbCitar%1ArtUterinaE").arg(QLatin1String(indice));
-        const QStringList campos = {QLatin1String(direito), QLatin1String(esquerdo)};
-        const auto campos_ = [this, d, campos] {
-            const bool ligados = form().controle<QCheckBox>(d)->isChecked() && chbAbdomeIncluirDopplerUterino->isChecked();
-            for (const QString &c : campos)
-                form().controle<QWidget>(c)->setEnabled(ligados);
+    for (const auto &[d, e, campoD, campoE] : {std::tuple{chbCitarIRArtUterinaD, chbCitarIRArtUterinaE, nudArtUterinaDirIR, nudArtUterinaEsqIR},
+                                                 std::tuple{chbCitarIPArtUterinaD, chbCitarIPArtUterinaE, nudIPArtUterinaD, nudIPArtUterinaE}}) {
+        const QString direita = d->objectName(), esquerda = e->objectName();
+        const auto seguir = [this, d = d, campoD = campoD, campoE = campoE](bool) {
+            const bool ligados = d->isChecked() && chbAbdomeIncluirDopplerUterino->isChecked();
+            habilitar({campoD, campoE}, ligados);
         };
-        regras({{.nome = d + "Click", .gatilho = d, .seVerdadeira = {.marca = {e}}, .seFalsa = {.desmarca = {e}},
-                 .codigo = [campos_](bool) { campos_(); }},
-                {.nome = e + "Click", .gatilho = e, .seVerdadeira = {.marca = {d}}, .seFalsa = {.desmarca = {d}},
-                 .codigo = [campos_](bool) { campos_(); }}});
+        regras({{.nome = direita + "Click", .gatilho = direita, .seVerdadeira = {.marca = {esquerda}}, .seFalsa = {.desmarca = {esquerda}}, .codigo = seguir},
+                {.nome = esquerda + "Click", .gatilho = esquerda, .seVerdadeira = {.marca = {direita}}, .seFalsa = {.desmarca = {direita}}, .codigo = seguir}});
     }
 }

@@ -39,7 +39,7 @@ public:
         *chbUteroHisterectomiaParcial, *chbCitarEspessuraEndometrial, *chbEndometrioMalCaracterizado, *chbEndometrioHeterogeneo,
         *chbEndometrioComAreasCisticas, *chbEndometrioComLaminaLiquida, *chbUteroPolipo, *chbUteroDIU, *chbUteroDIU_Sem_Medidas,
         *chbUteroPolipoEndocervical, *chbCervicite, *chbUteroCistosRetencao, *chbAbdomeIncluirDopplerUterino, *chbCitarIPArtUterinaD,
-        *chbCitarIRArtUterinaD;
+        *chbCitarIRArtUterinaD, *chbCitarIRArtUterinaE, *chbCitarIPArtUterinaE;
     QDateEdit *dtpDUM;
     TCampoNumerico *nudUtero1, *nudUtero2, *nudUtero3, *nudCotoUterino1, *nudCotoUterino2, *nudCotoUterino3, *nudUteroEndometrio, *nudUteroPolipo,
         *nudUteroPolipob, *nudUteroDiu1, *nudUteroDiu2, *edtUteroPolipoEndocervical1, *edtUteroPolipoEndocervical2, *cbUteroCistosRetencao2,
@@ -56,8 +56,11 @@ public:
     int quantidadeDeMiomas = 0;
 
 private:
-    void construirTabela();
-    void adicionarRegras();
+    // One myoma row (0 to 3) and its rule.
+    GrupoDeControles mioma(int i);
+    // Returns the myoma rows' rules, which come after the myometrium's.
+    std::vector<GrupoDeControles> construirTabela();
+    void adicionarRegras(const std::vector<GrupoDeControles> &miomas);
     // The D.U.M. paragraph.
     void laudoDUM(TGeradorDeLaudo &g);
 

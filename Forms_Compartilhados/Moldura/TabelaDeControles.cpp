@@ -205,6 +205,22 @@ LinhaDeControle sequencia(TabelaDeControles linhas)
     return l;
 }
 
+LinhaDeControle sequencia(const std::vector<GrupoDeControles> &grupos)
+{
+    TabelaDeControles linhas;
+    for (const GrupoDeControles &g : grupos)
+        linhas.push_back(sequencia(g.linhas));
+    return sequencia(std::move(linhas));
+}
+
+QList<RegraDeInterlock> regrasDosGrupos(const std::vector<GrupoDeControles> &grupos)
+{
+    QList<RegraDeInterlock> regras;
+    for (const GrupoDeControles &g : grupos)
+        regras += g.regras;
+    return regras;
+}
+
 // ---- Rows that fill a pointer -----------------------------------------------------------------------
 
 namespace {
@@ -249,6 +265,27 @@ LinhaDeControle grupo(const VinculoDeControle &c, const QString &titulo) { retur
 LinhaDeControle bloco(const VinculoDeControle &c) { return vinculada(bloco(c.nome), c); }
 
 } // namespace Linhas
+
+QStringList GrupoDeControles::nomes() const
+{
+    using T = LinhaDeControle::Tipo;
+    TabelaDeControles todas;
+    expandir(linhas, todas);
+    QStringList r;
+    for (const LinhaDeControle &l : todas)
+        if (!l.nome.isEmpty() && l.tipo != T::Fim && l.tipo != T::NovaLinha && l.tipo != T::Espaco)
+            r.append(l.nome);
+    return r;
+}
+
+LinhaDeControle LinhaDeControle::contendo(std::vector<LinhaDeControle> linhas) const
+{
+    if (tipo != Tipo::Grupo && tipo != Tipo::Bloco)
+        throw EVelmora(QStringLiteral("contendo() numa linha que não é grupo nem bloco: %1").arg(nome));
+    linhas.insert(linhas.begin(), *this);
+    linhas.push_back(Linhas::fim());
+    return Linhas::sequencia(std::move(linhas));
+}
 
 QString VinculoDeControle::nomeDoMembro(const char *expressao)
 {

@@ -17,7 +17,13 @@
 // Layout: rows go left to right on the current line; linha() starts the next line (with an
 // indent); grupo() and bloco() open a container (a framed box with a caption, or an invisible one
 // that holds one radio group) placed on the current line, which fim() closes. Radio buttons in one
-// container form one group.
+// container form one group. grupo(...).contendo({...}) opens and closes it around its rows, so
+// the braces close it.
+//
+// A repeated group (nodule 1 to 6, the two sides, a cyst) is one C++ function that returns its
+// rows and the interlock rules of its controls (GrupoDeControles), binding each pointer it fills.
+
+#include "Interlocks.h"
 
 #include <QObject>
 #include <QString>
@@ -130,8 +136,24 @@ struct LinhaDeControle {
     LinhaDeControle &justaAoConteudo() { justa = true; return *this; }
     LinhaDeControle &queDobra() { dobravel = true; return *this; }
     LinhaDeControle &semItem() { semItemInicial = true; return *this; }
+    // A grupo() or bloco() with its rows inside and its fim() after them, in place:
+    //     grupo("gbTireoideNodulo1", QString()).com(918).contendo({lista(...), linha(), ...}),
+    // Any other row fails at once (EVelmora).
+    LinhaDeControle contendo(std::vector<LinhaDeControle> linhas) const;
 };
 using TabelaDeControles = std::vector<LinhaDeControle>;
+
+// The rows of one repeated group and the rules of its controls, returned by the one function that
+// writes the group (a nodule, a side, a cyst): the rows go in the table with sequencia(), the rules
+// where the form adds its rules, so both keep the order of the form's other rows and rules.
+struct GrupoDeControles {
+    TabelaDeControles linhas;
+    QList<RegraDeInterlock> regras;
+
+    // The names of the group's controls, boxes included, in the order of its rows (for a rule or
+    // a routine that acts on the whole group).
+    QStringList nomes() const;
+};
 
 // ---- Rows ------------------------------------------------------------------------------------------
 namespace Linhas {
@@ -170,6 +192,11 @@ LinhaDeControle repetir(int n, TabelaDeControles modelo);
 // Rows a C++ function returns, in place (one side of a mirrored group, whose members it binds):
 //     sequencia(medidasDoRim("Direito", VELMORA_CONTROLE(nudComprimentoRimDireito), ...)),
 LinhaDeControle sequencia(TabelaDeControles linhas);
+// The rows of several groups, one group after the other, in place; regrasDosGrupos() gives their
+// rules in the same order:
+//     sequencia(nodulos), ...          interlocks().adicionar(regrasDosGrupos(nodulos));
+LinhaDeControle sequencia(const std::vector<GrupoDeControles> &grupos);
+QList<RegraDeInterlock> regrasDosGrupos(const std::vector<GrupoDeControles> &grupos);
 
 // The same rows named by the member they fill: caixa(VELMORA_CONTROLE(chbFigadoNormal), "homogêneo").
 LinhaDeControle caixa(const VinculoDeControle &controle, const QString &texto);

@@ -47,90 +47,117 @@ QString juntar(const QStringList &l)
 }
 
 // A length of the thyroid form: up to 100 in the form's unit.
-LinhaDeControle medida(const QString &nome, double padraoCm, int largura = 48)
-{
-    return comprimento(nome, padraoCm, largura).limites(0.0, 100.0);
-}
 LinhaDeControle medida(const VinculoDeControle &controle, double padraoCm, int largura = 48)
 {
     return comprimento(controle, padraoCm, largura).limites(0.0, 100.0);
 }
 
-// The controls of one salivary gland, by its name in the control names and the labels of its
-// rows (calibre unit, calculus unit, ectasia "à", nodule "x", "x", unit, "calcificações:", nodule "à").
-TabelaDeControles glandula(const QString &g, const QStringList &r, TFormTireoide::ControlesDoLaudo &c)
-{
-    TabelaDeControles t;
-    if (g == QLatin1String("Sublinguais"))
-        t.push_back(radio("rbSublinguaisNaoCitar", "não citar"));
-    t.push_back(radio("rb" + g + "Normais", "normais").marcada());
-    if (g == QLatin1String("Parotidas")) {
-        t.insert(t.end(), {linha(), radio(VELMORA_CONTROLE(c.rbParotidasLinfonodosIntraglandulares), "normais, com linfonodos intraglandulares de até "),
-                           medida(VELMORA_CONTROLE(c.nudParotidasLinfonodosIntraglandulares), 1.0), unidade("Label595")});
-    }
-    t.insert(t.end(), {
-        linha(), radio("rb" + g + "Aumentadas", "heterogeneidade e aumento volumétrico"),
-        listaSemTeclado("cb" + g + "AumentadasLado", kLadosDeAumento, 110),
-        linha(), radio("rb" + g + "Heterogeneas", "heterogeneidade com dimensões normais"),
-        listaSemTeclado("cb" + g + "HeterogeneasLado", kLadosDeAumento, 110),
-        linha(), radio("rb" + g + "EctasiaDuctal", "ectasia ductal com calibre de "), medida("nud" + g + "EctasiaDuctalCalibre", 1.0),
-        unidade(r[0]), caixa("chb" + g + "EctasiaDuctalCalculo", "cálculo de "), medida("nud" + g + "EctasiaDuctalCalculoTamanho", 0.4),
-        unidade(r[1]), rotulo("à", r[2]), listaSemTeclado("cb" + g + "EctasiaDuctalLado", kLadosDeNodulo, 90),
-        linha(), radio("rb" + g + "Nodulo", "nódulo medindo"), medida("nud" + g + "Nodulo1", 1.0), rotulo("x", r[3]),
-        medida("nud" + g + "Nodulo2", 1.0), rotulo("x", r[4]), medida("nud" + g + "Nodulo3", 1.0), unidade(r[5]),
-        caixa("chb" + g + "NoduloSolido", "sólido").marcada(), caixa("chb" + g + "NoduloMisto", "misto (sólido / cístico)"), rotulo("à", r[7]),
-        listaSemTeclado("cb" + g + "NoduloLado", kLadosDeNodulo, 90),
-        linha(24),
-        lista("cb" + g + "NoduloEcogenicidade",
-              "hipoecogênico|hiperecogênico|isoecogênico|isoecogênico, com halo hipoecogênico|hiperecogênico, com halo hipoecogênico", 250),
-        lista("cb" + g + "NoduloContornos", "contornos regulares|contornos irregulares", 150), rotulo("calcificações:", r[6]),
-        listaQueAlarga("cb" + g + "NoduloCalcificacoes", kCalcificacoesDoDesenho, 155, 300, 155).mantida(),
-        linha(24), caixa("chb" + g + "NoduloCitarVascularizacao", "vascularização"),
-        lista("cb" + g + "NoduloTipoVascularizacao", kVascularizacao, 190).itemInicial(kVascularizacaoInicial),
-        caixa("chb" + g + "NoduloCitarIR", "índice de resistividade: "), indice("nud" + g + "NoduloIR", QStringLiteral("0,60")),
-    });
-    return t;
-}
-
-// The detail controls of an option of a gland (the nodule's pattern list and index field apart:
-// they follow their own boxes).
-QStringList detalhes(const QString &g, const QString &opcao, const QStringList &r)
-{
-    if (opcao == QLatin1String("LinfonodosIntraglandulares"))
-        return {"nudParotidasLinfonodosIntraglandulares", "Label595"};
-    if (opcao == QLatin1String("Aumentadas"))
-        return {"cb" + g + "AumentadasLado"};
-    if (opcao == QLatin1String("Heterogeneas"))
-        return {"cb" + g + "HeterogeneasLado"};
-    if (opcao == QLatin1String("EctasiaDuctal"))
-        return {"nud" + g + "EctasiaDuctalCalibre", r[0], "chb" + g + "EctasiaDuctalCalculo", "nud" + g + "EctasiaDuctalCalculoTamanho", r[1], r[2],
-                "cb" + g + "EctasiaDuctalLado"};
-    if (opcao == QLatin1String("Nodulo"))
-        return {"nud" + g + "Nodulo1", "nud" + g + "Nodulo2", "nud" + g + "Nodulo3", r[3], r[4], r[5], "chb" + g + "NoduloSolido",
-                "chb" + g + "NoduloMisto", r[7], "cb" + g + "NoduloLado", "cb" + g + "NoduloEcogenicidade", "cb" + g + "NoduloContornos",
-                "chb" + g + "NoduloCitarVascularizacao", "chb" + g + "NoduloCitarIR", r[6], "cb" + g + "NoduloCalcificacoes"};
-    return {};
-}
-
-// The gland names of the controls, their labels and their options in group order.
+// The gland names of the controls, their group boxes, captions and the names of their labels.
 struct GlandulaDaTabela {
     const char *nome;
     const char *grupo;
+    const char *titulo;
+    // The calibre unit, the calculus unit, the ectasia "à", the nodule's "x", "x" and unit,
+    // "calcificações:" and the nodule's "à".
     QStringList rotulos;
-    QStringList opcoes;
 };
 
-const QList<GlandulaDaTabela> &glandulasDaTabela()
+const GlandulaDaTabela kGlandulas[3] = {
+    {"Parotidas", "GroupBox122", "Parótidas", {"Label618", "Label619", "Label632", "Label621", "Label622", "Label623", "Label624", "Label620"}},
+    {"Submandibulares", "GroupBox123", "Submandibulares", {"Label625", "Label626", "Label633", "Label627", "Label628", "Label629", "Label630", "Label631"}},
+    {"Sublinguais", "gbSublinguais", "Sublinguais", {"Label12", "Label13", "Label19", "Label14", "Label15", "Label16", "Label17", "Label18"}},
+};
+
+// One line of three measures (a lobe, the isthmus): its caption, the three fields with their
+// centimetre defaults, and the names of its two "x" and of its unit.
+GrupoDeControles tresMedidas(const QString &titulo, const std::array<std::pair<VinculoDeControle, double>, 3> &campos, const char *x1, const char *x2,
+                             const char *unidadeDaLinha)
 {
-    static const QList<GlandulaDaTabela> t = {
-        {"Parotidas", "GroupBox122", {"Label618", "Label619", "Label632", "Label621", "Label622", "Label623", "Label624", "Label620"},
-         {"Normais", "LinfonodosIntraglandulares", "Aumentadas", "Heterogeneas", "EctasiaDuctal", "Nodulo"}},
-        {"Submandibulares", "GroupBox123", {"Label625", "Label626", "Label633", "Label627", "Label628", "Label629", "Label630", "Label631"},
-         {"Normais", "Aumentadas", "Heterogeneas", "EctasiaDuctal", "Nodulo"}},
-        {"Sublinguais", "gbSublinguais", {"Label12", "Label13", "Label19", "Label14", "Label15", "Label16", "Label17", "Label18"},
-         {"NaoCitar", "Normais", "Aumentadas", "Heterogeneas", "EctasiaDuctal", "Nodulo"}},
+    GrupoDeControles g;
+    g.linhas = {rotulo(titulo).com(100), medida(campos[0].first, campos[0].second), rotulo("x", QLatin1String(x1)), medida(campos[1].first, campos[1].second),
+                rotulo("x", QLatin1String(x2)), medida(campos[2].first, campos[2].second), unidade(QLatin1String(unidadeDaLinha))};
+    return g;
+}
+
+// The labels of one nodule's rows by their names in the form: "Mede:", the two "x", the unit,
+// "calcificações:", and the TIRADS box.
+struct RotulosDoNodulo {
+    const char *mede, *x1, *x2, *unidade, *calcificacoes, *grupoTIRADS;
+};
+const RotulosDoNodulo kRotulosDosNodulos[6] = {
+    {"Label71", "Label68", "Label69", "Label70", "Label381", "AdvGroupBox8"}, {"Label73", "Label66", "Label67", "Label72", "Label382", "AdvGroupBox9"},
+    {"Label77", "Label74", "Label75", "Label76", "Label383", "AdvGroupBox10"}, {"Label81", "Label78", "Label79", "Label80", "Label384", "AdvGroupBox11"},
+    {"Label5", "Label2", "Label3", "Label4", "Label6", "AdvGroupBox12"},      {"Label10", "Label7", "Label8", "Label9", "Label11", "AdvGroupBox13"},
+};
+
+// The items of a nodule's composition, echogenicity and location lists.
+struct ListasDoNodulo {
+    QString composicoes, ecogenicidades, locais;
+};
+
+// The handler that colours nodule n's TIRADS caption (registered by the form, run by the nodule's rule).
+QString corDoNodulo(int n)
+{
+    return QStringLiteral("AdvGroupBox%1Cor").arg(n);
+}
+
+// Nodule n (1 to 6): the box that describes it, its group of details, and its rules: the box
+// enables the details and unticks the multinodular description; the pattern list and the index
+// field follow their own boxes while the nodule is described.
+GrupoDeControles noduloDaTireoide(int n, TFormTireoide::Nodulo &d, const RotulosDoNodulo &r, const ListasDoNodulo &itens)
+{
+    using C = RegraDeInterlock::Condicao;
+    using V = VinculoDeControle;
+    const QString k = QString::number(n);
+    const V ativar = V::chamado(d.ativar, "chbTireoideNodulo" + k + "Ativar");
+    const V natureza = V::chamado(d.natureza, "cbTirNodSolidoNatureza" + k);
+    const V ecogenicidade = V::chamado(d.ecogenicidade, "cbTirNodSolido" + k + "a");
+    const V contornos = V::chamado(d.contornos, "cbTirNodSolido" + k + "b");
+    const V localizacao = V::chamado(d.localizacao, "cbNoduloSolido" + k + "Localizacao");
+    const V calcificacoes = V::chamado(d.calcificacoes, "cbTirNodSolido" + k + "Calcificacoes");
+    const V medida1 = V::chamado(d.medida1, "nudTirNod" + k + "a");
+    const V medida2 = V::chamado(d.medida2, "nudTirNod" + k + "b");
+    const V medida3 = V::chamado(d.medida3, "nudTirNod" + k + "c");
+    const V grupoTIRADS = V::chamado(d.grupoTIRADS, QLatin1String(r.grupoTIRADS));
+    const V tirads = V::chamado(d.tirads, "cbUSTireoideTIRADSNodulo" + k);
+    const V tomimori = V::chamado(d.tomimori, "cbUSTireoideTomimoriNodulo" + k);
+    const V maisAlto = V::chamado(d.maisAltoDoQueLargo, "chbMaisAltoDoQueLargoNod" + k);
+    const V paaf = V::chamado(d.sugerirPAAF, "chbSugerirPAAFNod" + k);
+    const V vasc = V::chamado(d.vasc, "chbTirNodSolido" + k + "Vasc");
+    const V tipoDeVasc = V::chamado(d.tipoDeVasc, "cbTirNodSolido" + k + "Vasc");
+    const V ir = V::chamado(d.ir, "chbTirNodSolido" + k + "IR");
+    const V campoIR = V::chamado(d.indice, "nudTirNodSolido" + k + "IR");
+    const QString grupo = "gbTireoideNodulo" + k;
+    const QString mede = QLatin1String(r.mede), x1 = QLatin1String(r.x1), x2 = QLatin1String(r.x2), unidadeDoNodulo = QLatin1String(r.unidade),
+                  rotuloDasCalcificacoes = QLatin1String(r.calcificacoes);
+
+    GrupoDeControles g;
+    g.linhas = {
+        linha(), caixa(ativar, "Descrever Nódulo " + k),
+        linha(), Linhas::grupo(grupo, QString()).com(kLarguraDosPaineis - 28).contendo({
+            lista(natureza, itens.composicoes, 125).mantida(), lista(ecogenicidade, itens.ecogenicidades, 150).mantida(),
+            lista(contornos, kContornos, 150), listaSemTeclado(localizacao, itens.locais, 215),
+            rotulo("calcificações:", rotuloDasCalcificacoes), listaQueAlarga(calcificacoes, kCalcificacoesDoDesenho, 157, 300, 157).mantida(),
+            linha(), rotulo("Mede:", mede), medida(medida1, 1.0), rotulo("x", x1), medida(medida2, 1.0), rotulo("x", x2),
+            medida(medida3, 1.0), unidade(unidadeDoNodulo), espaco(16),
+            Linhas::grupo(grupoTIRADS, "TIRADS").contendo({listaFixa(tirads, "não citar|1|2|3|4|5", 85)}),
+            Linhas::grupo(QString(), "Tomimori").contendo({listaFixa(tomimori, "não citar|I|II|III|IV", 85)}), espaco(8),
+            bloco().contendo({caixa(maisAlto, "aspecto \"mais alto do que largo\""), linha(), caixa(paaf, "sugerir PAAF deste nódulo")}),
+            linha(), caixa(vasc, "vascularização"), lista(tipoDeVasc, kVascularizacao, 190).itemInicial(kVascularizacaoInicial),
+            espaco(16), caixa(ir, "índice de resistividade:"), indice(campoIR, QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
+        }),
     };
-    return t;
+    g.regras = {
+        {.nome = ativar.nome + "Click", .gatilho = ativar.nome,
+         .habilita = {grupo, natureza.nome, medida1.nome, medida2.nome, medida3.nome, ecogenicidade.nome, contornos.nome, localizacao.nome, vasc.nome,
+                      ir.nome, calcificacoes.nome, mede, x1, x2, unidadeDoNodulo, rotuloDasCalcificacoes, tirads.nome, tomimori.nome, maisAlto.nome,
+                      paaf.nome},
+         .seVerdadeira = {.desmarca = {"chbTireoideMultiplosNodulosAtivar"}},
+         .executa = {vasc.nome + "Click", ir.nome + "Click", corDoNodulo(n)}},
+        {.nome = vasc.nome + "Click", .gatilho = vasc.nome, .condicao = C::MarcadaEHabilitada, .habilita = {tipoDeVasc.nome}},
+        {.nome = ir.nome + "Click", .gatilho = ir.nome, .condicao = C::MarcadaEHabilitada, .habilita = {campoIR.nome}},
+    };
+    return g;
 }
 
 TFormularioDeExame::Descricao descricaoDaTireoide()
@@ -175,12 +202,12 @@ TFormTireoide::TFormTireoide(QWidget *parent)
     , m_laudo(std::make_unique<ControlesDoLaudo>())
 {
     construirPaineis();
-    construirTireoide();
+    const QList<RegraDeInterlock> regrasDosNodulos = construirTireoide();
     construirLinfonodos();
-    construirGlandulas();
+    const std::vector<GrupoDaGlandula> glandulas = construirGlandulas();
     vincularControles();
-    adicionarRegras();
-    adicionarRegrasDosLinfonodosEGlandulas();
+    adicionarRegras(regrasDosNodulos);
+    adicionarRegrasDosLinfonodosEGlandulas(glandulas);
     FormCreate();
 }
 
@@ -192,7 +219,7 @@ void TFormTireoide::construirPaineis()
     registrarPainelFixo(subtipo);
     CategoryPaneGroupSubtipoDeExame->setGeometry(0, 0, kLarguraDosPaineis, CategoryPaneGroupSubtipoDeExame->height());
     TConstrutorDeSecao(*this, subtipo->corpo())
-        .construir({listaFixa("cbUSCervicalSubtipoDeExame", juntar(Subtipos()), 250).itemInicial(Subtipos().at(kSubtipoPadrao))});
+        .construir({listaFixa(VELMORA_CONTROLE(cbUSCervicalSubtipoDeExame), juntar(Subtipos()), 250).itemInicial(Subtipos().at(kSubtipoPadrao))});
 
     // One panel group; the subtype hides the panels it does not use, so one stacking order serves
     // all three subtypes: lymph nodes, salivary glands, thyroid.
@@ -207,32 +234,28 @@ void TFormTireoide::construirPaineis()
         registrarPainelExpansivel(p);
 }
 
-void TFormTireoide::construirTireoide()
+QList<RegraDeInterlock> TFormTireoide::construirTireoide()
 {
     ControlesDoLaudo &c = *m_laudo;
     const QString locais = juntar(Locais_de_Nodulos());
-    const QString composicoes = juntar(Itens_da_Familia(FamiliaDePadroes::Composicao));
-    const QString ecogenicidades = juntar(Itens_da_Familia(FamiliaDePadroes::Ecogenicidade));
-
-    // One nodule: the box that describes it and its group of details. Arguments: the number, then
-    // the labels "Mede:", "x", "x", the unit, "calcificações:" and the TIRADS box.
-    const TabelaDeControles nodulo = {
-        linha(), caixa("chbTireoideNodulo%1Ativar", "Descrever Nódulo %1"),
-        linha(), Linhas::grupo("gbTireoideNodulo%1", QString()).com(kLarguraDosPaineis - 28),
-            lista("cbTirNodSolidoNatureza%1", composicoes, 125).mantida(), lista("cbTirNodSolido%1a", ecogenicidades, 150).mantida(),
-            lista("cbTirNodSolido%1b", kContornos, 150), listaSemTeclado("cbNoduloSolido%1Localizacao", locais, 215),
-            rotulo("calcificações:", "%6"), listaQueAlarga("cbTirNodSolido%1Calcificacoes", kCalcificacoesDoDesenho, 157, 300, 157).mantida(),
-            linha(), rotulo("Mede:", "%2"), medida("nudTirNod%1a", 1.0), rotulo("x", "%3"), medida("nudTirNod%1b", 1.0), rotulo("x", "%4"),
-            medida("nudTirNod%1c", 1.0), unidade("%5"), espaco(16),
-            Linhas::grupo("%7", "TIRADS"), listaFixa("cbUSTireoideTIRADSNodulo%1", "não citar|1|2|3|4|5", 85), fim(),
-            Linhas::grupo(QString(), "Tomimori"), listaFixa("cbUSTireoideTomimoriNodulo%1", "não citar|I|II|III|IV", 85), fim(), espaco(8),
-            bloco(), caixa("chbMaisAltoDoQueLargoNod%1", "aspecto \"mais alto do que largo\""),
-                linha(), caixa("chbSugerirPAAFNod%1", "sugerir PAAF deste nódulo"), fim(),
-            linha(), caixa("chbTirNodSolido%1Vasc", "vascularização"), lista("cbTirNodSolido%1Vasc", kVascularizacao, 190).itemInicial(kVascularizacaoInicial),
-            espaco(16), caixa("chbTirNodSolido%1IR", "índice de resistividade:"),
-            indice("nudTirNodSolido%1IR", QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
-        fim(),
-    };
+    const ListasDoNodulo listas{juntar(Itens_da_Familia(FamiliaDePadroes::Composicao)), juntar(Itens_da_Familia(FamiliaDePadroes::Ecogenicidade)),
+                                locais};
+    // The lobes' and the isthmus' lines; the surgeries and the filiform isthmus switch them whole.
+    const GrupoDeControles loboDireito = tresMedidas("Lobo direito:", {{{VELMORA_CONTROLE(c.nudTirLoboDir3), 4.0}, {VELMORA_CONTROLE(c.nudTirLoboDir2), 1.2},
+                                                                         {VELMORA_CONTROLE(c.nudTirLoboDir1), 1.2}}},
+                                                     "Label56", "Label53", "Label54");
+    const GrupoDeControles loboEsquerdo = tresMedidas("Lobo esquerdo:", {{{VELMORA_CONTROLE(c.nudTirLoboEsq3), 4.0}, {VELMORA_CONTROLE(c.nudTirLoboEsq2), 1.2},
+                                                                           {VELMORA_CONTROLE(c.nudTirLoboEsq1), 1.2}}},
+                                                      "Label58", "Label59", "Label60");
+    const GrupoDeControles istmo = tresMedidas("Istmo:", {{{VELMORA_CONTROLE(c.nudTirIstmo1), 0.3}, {VELMORA_CONTROLE(c.nudTirIstmo2), 1.6},
+                                                           {VELMORA_CONTROLE(c.nudTirIstmo3), 1.8}}},
+                                               "Label62", "Label63", "Label64");
+    m_medidasDoLoboDireito = loboDireito.nomes();
+    m_medidasDoLoboEsquerdo = loboEsquerdo.nomes();
+    m_medidasDoIstmo = istmo.nomes();
+    std::vector<GrupoDeControles> nodulos;
+    for (int k = 0; k < 6; ++k)
+        nodulos.push_back(noduloDaTireoide(k + 1, this->nodulos[size_t(k)], kRotulosDosNodulos[k], listas));
 
     // One thyroid artery's line (superior right, superior left, inferior right, inferior left).
     const auto arteria = [&c](int i, const QString &s, const QString &nomeDoTitulo, const QString &titulo, const QString &nomeDaUnidade) {
@@ -247,12 +270,7 @@ void TFormTireoide::construirTireoide()
     TConstrutorDeSecao construtor(*this, gbTireoide->corpo());
     construtor.construir({
         Linhas::grupo("gbTireoideMedidas", "Medidas"),
-            rotulo("Lobo direito:").com(100), medida(VELMORA_CONTROLE(c.nudTirLoboDir3), 4.0), rotulo("x", "Label56"), medida(VELMORA_CONTROLE(c.nudTirLoboDir2), 1.2),
-            rotulo("x", "Label53"), medida(VELMORA_CONTROLE(c.nudTirLoboDir1), 1.2), unidade("Label54"),
-            linha(), rotulo("Lobo esquerdo:").com(100), medida(VELMORA_CONTROLE(c.nudTirLoboEsq3), 4.0), rotulo("x", "Label58"), medida(VELMORA_CONTROLE(c.nudTirLoboEsq2), 1.2),
-            rotulo("x", "Label59"), medida(VELMORA_CONTROLE(c.nudTirLoboEsq1), 1.2), unidade("Label60"),
-            linha(), rotulo("Istmo:").com(100), medida(VELMORA_CONTROLE(c.nudTirIstmo1), 0.3), rotulo("x", "Label62"), medida(VELMORA_CONTROLE(c.nudTirIstmo2), 1.6),
-            rotulo("x", "Label63"), medida(VELMORA_CONTROLE(c.nudTirIstmo3), 1.8), unidade("Label64"),
+            sequencia(loboDireito.linhas), linha(), sequencia(loboEsquerdo.linhas), linha(), sequencia(istmo.linhas),
             linha(), caixa(VELMORA_CONTROLE(c.chbTireoideIstmoFiliforme), "o istmo é filiforme? (não mensurável)"),
         fim(),
         Linhas::grupo("gbTireoideSexo", "Sexo"), radio(VELMORA_CONTROLE(c.rbTireoideSexoFEM), "FEMININO").marcada(), linha(), radio("rbTireoideSexoMASC", "MASCULINO"), fim(),
@@ -278,12 +296,7 @@ void TFormTireoide::construirTireoide()
             caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeNodulosEmParatireoides), "citar ausência de nódulos na topografia das paratireoides "),
         fim(),
         linha(), Linhas::grupo("gbTireoideNodulos", "Nódulos").com(kLarguraDosPaineis - 14),
-            repetir({{"1", "Label71", "Label68", "Label69", "Label70", "Label381", "AdvGroupBox8"},
-                     {"2", "Label73", "Label66", "Label67", "Label72", "Label382", "AdvGroupBox9"},
-                     {"3", "Label77", "Label74", "Label75", "Label76", "Label383", "AdvGroupBox10"},
-                     {"4", "Label81", "Label78", "Label79", "Label80", "Label384", "AdvGroupBox11"},
-                     {"5", "Label5", "Label2", "Label3", "Label4", "Label6", "AdvGroupBox12"},
-                     {"6", "Label10", "Label7", "Label8", "Label9", "Label11", "AdvGroupBox13"}}, nodulo),
+            sequencia(nodulos),
             linha(), caixa(VELMORA_CONTROLE(c.chbTireoideMultiplosNodulosAtivar), "Descrever Múltiplos Nódulos"),
             linha(), Linhas::grupo("gbTireoideMultiplosNodulos", QString()),
                 lista(VELMORA_CONTROLE(c.cbTirNodsSolidosNatureza),
@@ -315,6 +328,7 @@ void TFormTireoide::construirTireoide()
         fim(),
     });
     gbTireoide->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    return regrasDosGrupos(nodulos);
 }
 
 void TFormTireoide::construirLinfonodos()
@@ -356,84 +370,150 @@ void TFormTireoide::construirLinfonodos()
     gbLinfonodomegalias->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
 }
 
-void TFormTireoide::construirGlandulas()
+// One salivary gland's box and the rules of its options; `grupoEOpcoes` names the box and its
+// option radio buttons, which the glands' switch enables.
+struct TFormTireoide::GrupoDaGlandula : GrupoDeControles {
+    QStringList grupoEOpcoes;
+};
+
+// One salivary gland: its box of options (the parotid has the intraglandular lymph nodes, the
+// sublingual "não citar") and their details. Each option enables its own details and disables
+// those of the gland's other options; the nodule's pattern list and index field follow their own
+// boxes.
+TFormTireoide::GrupoDaGlandula TFormTireoide::glandulaSalivar(int k, Glandula &d, ControlesDoLaudo &c)
+{
+    const GlandulaDaTabela &t = kGlandulas[k];
+    using C = RegraDeInterlock::Condicao;
+    using V = VinculoDeControle;
+    const QString g = QLatin1String(t.nome);
+    const QStringList &r = t.rotulos;
+    const bool parotidas = g == QLatin1String("Parotidas"), sublinguais = g == QLatin1String("Sublinguais");
+    const V grupo = V::chamado(d.grupo, QLatin1String(t.grupo));
+    const QString naoCitar = "rb" + g + "NaoCitar";
+    const V normais = V::chamado(d.normais, "rb" + g + "Normais");
+    const V aumentadas = V::chamado(d.aumentadas, "rb" + g + "Aumentadas");
+    const V ladoAumentadas = V::chamado(d.ladoAumentadas, "cb" + g + "AumentadasLado");
+    const V heterogeneas = V::chamado(d.heterogeneas, "rb" + g + "Heterogeneas");
+    const V ladoHeterogeneas = V::chamado(d.ladoHeterogeneas, "cb" + g + "HeterogeneasLado");
+    const V ectasia = V::chamado(d.ectasia, "rb" + g + "EctasiaDuctal");
+    const V calibre = V::chamado(d.calibre, "nud" + g + "EctasiaDuctalCalibre");
+    const V comCalculo = V::chamado(d.comCalculo, "chb" + g + "EctasiaDuctalCalculo");
+    const V calculo = V::chamado(d.calculo, "nud" + g + "EctasiaDuctalCalculoTamanho");
+    const V ladoEctasia = V::chamado(d.ladoEctasia, "cb" + g + "EctasiaDuctalLado");
+    const V nodulo = V::chamado(d.nodulo, "rb" + g + "Nodulo");
+    const V nodulo1 = V::chamado(d.nodulo1, "nud" + g + "Nodulo1");
+    const V nodulo2 = V::chamado(d.nodulo2, "nud" + g + "Nodulo2");
+    const V nodulo3 = V::chamado(d.nodulo3, "nud" + g + "Nodulo3");
+    const V solido = V::chamado(d.solido, "chb" + g + "NoduloSolido");
+    const QString misto = "chb" + g + "NoduloMisto";
+    const V ladoNodulo = V::chamado(d.ladoNodulo, "cb" + g + "NoduloLado");
+    const V ecogenicidade = V::chamado(d.ecogenicidade, "cb" + g + "NoduloEcogenicidade");
+    const V contornos = V::chamado(d.contornos, "cb" + g + "NoduloContornos");
+    const V calcificacoes = V::chamado(d.calcificacoes, "cb" + g + "NoduloCalcificacoes");
+    const V citarVasc = V::chamado(d.citarVasc, "chb" + g + "NoduloCitarVascularizacao");
+    const V tipoDeVasc = V::chamado(d.tipoDeVasc, "cb" + g + "NoduloTipoVascularizacao");
+    const V citarIR = V::chamado(d.citarIR, "chb" + g + "NoduloCitarIR");
+    const V campoIR = V::chamado(d.indice, "nud" + g + "NoduloIR");
+
+    TabelaDeControles linhas;
+    if (sublinguais)
+        linhas.push_back(radio(naoCitar, "não citar"));
+    linhas.push_back(radio(normais, "normais").marcada());
+    if (parotidas) {
+        linhas.insert(linhas.end(), {linha(), radio(VELMORA_CONTROLE(c.rbParotidasLinfonodosIntraglandulares), "normais, com linfonodos intraglandulares de até "),
+                                     medida(VELMORA_CONTROLE(c.nudParotidasLinfonodosIntraglandulares), 1.0), unidade("Label595")});
+    }
+    linhas.insert(linhas.end(), {
+        linha(), radio(aumentadas, "heterogeneidade e aumento volumétrico"), listaSemTeclado(ladoAumentadas, kLadosDeAumento, 110),
+        linha(), radio(heterogeneas, "heterogeneidade com dimensões normais"), listaSemTeclado(ladoHeterogeneas, kLadosDeAumento, 110),
+        linha(), radio(ectasia, "ectasia ductal com calibre de "), medida(calibre, 1.0),
+        unidade(r[0]), caixa(comCalculo, "cálculo de "), medida(calculo, 0.4),
+        unidade(r[1]), rotulo("à", r[2]), listaSemTeclado(ladoEctasia, kLadosDeNodulo, 90),
+        linha(), radio(nodulo, "nódulo medindo"), medida(nodulo1, 1.0), rotulo("x", r[3]),
+        medida(nodulo2, 1.0), rotulo("x", r[4]), medida(nodulo3, 1.0), unidade(r[5]),
+        caixa(solido, "sólido").marcada(), caixa(misto, "misto (sólido / cístico)"), rotulo("à", r[7]),
+        listaSemTeclado(ladoNodulo, kLadosDeNodulo, 90),
+        linha(24),
+        lista(ecogenicidade, "hipoecogênico|hiperecogênico|isoecogênico|isoecogênico, com halo hipoecogênico|hiperecogênico, com halo hipoecogênico", 250),
+        lista(contornos, "contornos regulares|contornos irregulares", 150), rotulo("calcificações:", r[6]),
+        listaQueAlarga(calcificacoes, kCalcificacoesDoDesenho, 155, 300, 155).mantida(),
+        linha(24), caixa(citarVasc, "vascularização"), lista(tipoDeVasc, kVascularizacao, 190).itemInicial(kVascularizacaoInicial),
+        caixa(citarIR, "índice de resistividade: "), indice(campoIR, QStringLiteral("0,60")),
+    });
+
+    // The options in the box's order, each with its details.
+    struct Opcao {
+        QString radio;
+        QStringList detalhes;
+    };
+    std::vector<Opcao> opcoes;
+    if (sublinguais)
+        opcoes.push_back({naoCitar, {}});
+    opcoes.push_back({normais.nome, {}});
+    if (parotidas)
+        opcoes.push_back({QStringLiteral("rbParotidasLinfonodosIntraglandulares"), {"nudParotidasLinfonodosIntraglandulares", "Label595"}});
+    opcoes.push_back({aumentadas.nome, {ladoAumentadas.nome}});
+    opcoes.push_back({heterogeneas.nome, {ladoHeterogeneas.nome}});
+    opcoes.push_back({ectasia.nome, {calibre.nome, r[0], comCalculo.nome, calculo.nome, r[1], r[2], ladoEctasia.nome}});
+    opcoes.push_back({nodulo.nome, {nodulo1.nome, nodulo2.nome, nodulo3.nome, r[3], r[4], r[5], solido.nome, misto, r[7], ladoNodulo.nome, ecogenicidade.nome,
+                                    contornos.nome, citarVasc.nome, citarIR.nome, r[6], calcificacoes.nome}});
+
+    GrupoDaGlandula resultado;
+    resultado.linhas = {linha(), Linhas::grupo(grupo, QString::fromUtf8(t.titulo)).com(kLarguraDosPaineis - 14).contendo(linhas)};
+    resultado.grupoEOpcoes.append(grupo.nome);
+    for (const Opcao &o : opcoes)
+        resultado.grupoEOpcoes.append(o.radio);
+    for (const Opcao &o : opcoes) {
+        QStringList outros;
+        for (const Opcao &outra : opcoes)
+            if (outra.radio != o.radio)
+                outros += outra.detalhes;
+        const bool ehNodulo = o.radio == nodulo.nome;
+        if (!ehNodulo)
+            outros += QStringList{tipoDeVasc.nome, campoIR.nome};
+        RegraDeInterlock regra{.nome = o.radio + "Click", .gatilho = o.radio, .habilita = o.detalhes, .seVerdadeira = {.desabilita = outros}};
+        if (ehNodulo)
+            regra.executa = {citarVasc.nome + "Click", citarIR.nome + "Click"};
+        resultado.regras.append(regra);
+    }
+    resultado.regras += QList<RegraDeInterlock>{
+        {.nome = solido.nome + "Click", .gatilho = solido.nome, .seVerdadeira = {.desmarca = {misto}}},
+        {.nome = misto + "Click", .gatilho = misto, .seVerdadeira = {.desmarca = {solido.nome}}},
+        {.nome = citarVasc.nome + "Click", .gatilho = citarVasc.nome, .condicao = C::MarcadaEHabilitada, .habilita = {tipoDeVasc.nome}},
+        {.nome = citarIR.nome + "Click", .gatilho = citarIR.nome, .condicao = C::MarcadaEHabilitada, .habilita = {campoIR.nome}},
+    };
+    return resultado;
+}
+
+std::vector<TFormTireoide::GrupoDaGlandula> TFormTireoide::construirGlandulas()
 {
     ControlesDoLaudo &c = *m_laudo;
+    std::vector<GrupoDaGlandula> grupos;
     TabelaDeControles t = {caixa(VELMORA_CONTROLE(c.chbGlandulasSalivaresAtivar), "Descrever Glândulas Salivares")};
-    const char *titulos[] = {"Parótidas", "Submandibulares", "Sublinguais"};
-    int i = 0;
-    for (const GlandulaDaTabela &g : glandulasDaTabela()) {
-        t.push_back(linha());
-        t.push_back(Linhas::grupo(QLatin1String(g.grupo), QString::fromUtf8(titulos[i++])).com(kLarguraDosPaineis - 14));
-        const TabelaDeControles linhas = glandula(QLatin1String(g.nome), g.rotulos, c);
-        t.insert(t.end(), linhas.begin(), linhas.end());
-        t.push_back(fim());
+    for (int k = 0; k < 3; ++k) {
+        grupos.push_back(glandulaSalivar(k, glandulas[size_t(k)], c));
+        t.push_back(sequencia(grupos.back().linhas));
     }
     TConstrutorDeSecao construtor(*this, gbGlandulasSalivares->corpo());
     construtor.construir(t);
     gbGlandulasSalivares->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    return grupos;
 }
 
 void TFormTireoide::vincularControles()
 {
-    cbUSCervicalSubtipoDeExame = controle<QComboBox>(QStringLiteral("cbUSCervicalSubtipoDeExame"));
-    for (int k = 0; k < 6; ++k) {
-        const auto n = [k](const char *modelo) { return comArgumentos(QLatin1String(modelo), {QString::number(k + 1)}); };
-        Nodulo &d = nodulos[size_t(k)];
-        d.ativar = controle<QCheckBox>(n("chbTireoideNodulo%1Ativar"));
-        d.vasc = controle<QCheckBox>(n("chbTirNodSolido%1Vasc"));
-        d.ir = controle<QCheckBox>(n("chbTirNodSolido%1IR"));
-        d.maisAltoDoQueLargo = controle<QCheckBox>(n("chbMaisAltoDoQueLargoNod%1"));
-        d.sugerirPAAF = controle<QCheckBox>(n("chbSugerirPAAFNod%1"));
-        d.natureza = controle<QComboBox>(n("cbTirNodSolidoNatureza%1"));
-        d.ecogenicidade = controle<QComboBox>(n("cbTirNodSolido%1a"));
-        d.contornos = controle<QComboBox>(n("cbTirNodSolido%1b"));
-        d.localizacao = controle<QComboBox>(n("cbNoduloSolido%1Localizacao"));
-        d.calcificacoes = controle<QComboBox>(n("cbTirNodSolido%1Calcificacoes"));
-        d.tipoDeVasc = controle<QComboBox>(n("cbTirNodSolido%1Vasc"));
-        d.tirads = controle<QComboBox>(n("cbUSTireoideTIRADSNodulo%1"));
-        d.tomimori = controle<QComboBox>(n("cbUSTireoideTomimoriNodulo%1"));
-        d.medida1 = controle<TCampoNumerico>(n("nudTirNod%1a"));
-        d.medida2 = controle<TCampoNumerico>(n("nudTirNod%1b"));
-        d.medida3 = controle<TCampoNumerico>(n("nudTirNod%1c"));
-        d.indice = controle<TCampoNumerico>(n("nudTirNodSolido%1IR"));
-    }
     const struct {
         const char *plural, *singular, *na, *conclusao;
     } palavras[] = {{"Glândulas parótidas ", "Glândula parótida ", "Na glândula parótida ", "parótida"},
                     {"Glândulas submandibulares ", "Glândula submandibular ", "Na glândula submandibular ", "submandibular"},
                     {"Glândulas sublinguais ", "Glândula sublingual ", "Na glândula sublingual ", "sublingual"}};
     for (int k = 0; k < 3; ++k) {
-        const QString g = QLatin1String(glandulasDaTabela().at(k).nome);
         Glandula &d = glandulas[size_t(k)];
-        d.nome = g;
+        d.nome = QLatin1String(kGlandulas[k].nome);
         d.plural = QString::fromUtf8(palavras[k].plural);
         d.singular = QString::fromUtf8(palavras[k].singular);
         d.naGlandula = QString::fromUtf8(palavras[k].na);
         d.conclusao = QString::fromUtf8(palavras[k].conclusao);
-        d.normais = controle<QRadioButton>("rb" + g + "Normais");
-        d.aumentadas = controle<QRadioButton>("rb" + g + "Aumentadas");
-        d.heterogeneas = controle<QRadioButton>("rb" + g + "Heterogeneas");
-        d.ectasia = controle<QRadioButton>("rb" + g + "EctasiaDuctal");
-        d.nodulo = controle<QRadioButton>("rb" + g + "Nodulo");
-        d.ladoAumentadas = controle<QComboBox>("cb" + g + "AumentadasLado");
-        d.ladoHeterogeneas = controle<QComboBox>("cb" + g + "HeterogeneasLado");
-        d.ladoEctasia = controle<QComboBox>("cb" + g + "EctasiaDuctalLado");
-        d.ladoNodulo = controle<QComboBox>("cb" + g + "NoduloLado");
-        d.calibre = controle<TCampoNumerico>("nud" + g + "EctasiaDuctalCalibre");
-        d.calculo = controle<TCampoNumerico>("nud" + g + "EctasiaDuctalCalculoTamanho");
-        d.nodulo1 = controle<TCampoNumerico>("nud" + g + "Nodulo1");
-        d.nodulo2 = controle<TCampoNumerico>("nud" + g + "Nodulo2");
-        d.nodulo3 = controle<TCampoNumerico>("nud" + g + "Nodulo3");
-        d.indice = controle<TCampoNumerico>("nud" + g + "NoduloIR");
-        d.comCalculo = controle<QCheckBox>("chb" + g + "EctasiaDuctalCalculo");
-        d.solido = controle<QCheckBox>("chb" + g + "NoduloSolido");
-        d.citarVasc = controle<QCheckBox>("chb" + g + "NoduloCitarVascularizacao");
-        d.citarIR = controle<QCheckBox>("chb" + g + "NoduloCitarIR");
-        d.ecogenicidade = controle<QComboBox>("cb" + g + "NoduloEcogenicidade");
-        d.contornos = controle<QComboBox>("cb" + g + "NoduloContornos");
-        d.calcificacoes = controle<QComboBox>("cb" + g + "NoduloCalcificacoes");
-        d.tipoDeVasc = controle<QComboBox>("cb" + g + "NoduloTipoVascularizacao");
     }
     connect(controle<QPushButton>(QStringLiteral("btnMostraSitiosNodaisCervicais")), &QPushButton::clicked, this,
             [this] { Executa_Protegido([this] { btnMostraSitiosNodaisCervicaisClick(); }); });
@@ -441,15 +521,7 @@ void TFormTireoide::vincularControles()
 
 // ---- Interlocks ---------------------------------------------------------------------------------------
 
-namespace {
-
-const QStringList kMedidasDosLobos = {"nudTirLoboDir1", "nudTirLoboDir2", "nudTirLoboDir3", "Label56", "Label53", "Label54",
-                                      "nudTirLoboEsq1", "nudTirLoboEsq2", "nudTirLoboEsq3", "Label58", "Label59", "Label60"};
-const QStringList kMedidasDoIstmo = {"nudTirIstmo1", "nudTirIstmo2", "nudTirIstmo3", "Label62", "Label63", "Label64"};
-
-} // namespace
-
-void TFormTireoide::adicionarRegras()
+void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodulos)
 {
     using C = RegraDeInterlock::Condicao;
     const QStringList noduloMaisTodos = {"chbTireoideNodulo1Ativar", "chbTireoideNodulo2Ativar", "chbTireoideNodulo3Ativar",
@@ -462,7 +534,7 @@ void TFormTireoide::adicionarRegras()
          .seVerdadeira = {.desmarca = {"chbTireoideComEcotexturaNormal", "chbTireoideAusente", "chbTireoideTireoidite"}}},
         {.nome = "chbTireoideTireoiditeClick", .gatilho = "chbTireoideTireoidite",
          .seVerdadeira = {.desmarca = {"chbTireoideComEcotexturaNormal", "chbTireoideAusente", "chbTireoideTireopatiaDifusa"}}},
-        {.nome = "chbTireoideIstmoFiliformeClick", .gatilho = "chbTireoideIstmoFiliforme", .desabilita = kMedidasDoIstmo},
+        {.nome = "chbTireoideIstmoFiliformeClick", .gatilho = "chbTireoideIstmoFiliforme", .desabilita = m_medidasDoIstmo},
         // Colloid cysts: single and scattered exclude each other.
         {.nome = "chbTireoideCistoColoideUnicoClick", .gatilho = "chbTireoideCistoColoideUnico",
          .habilita = {"nudTireoideCistoColoideUnico", "cbTireoideCistoColoideUnico"},
@@ -473,33 +545,14 @@ void TFormTireoide::adicionarRegras()
         {.nome = "chbPuncaoAspirativaClick", .gatilho = "chbPuncaoAspirativa", .habilita = {"chbPAAF_ReferirSoNodulos"}},
     });
 
-    // Nodules 1 to 6 and the multinodular description exclude each other; the pattern list and the
-    // index field follow their own boxes while the nodule is described.
-    interlocks().adicionar(TInterlocks::repetir(
-        {{"1", "Label71", "Label68", "Label69", "Label70", "Label381", "AdvGroupBox8"},
-         {"2", "Label73", "Label66", "Label67", "Label72", "Label382", "AdvGroupBox9"},
-         {"3", "Label77", "Label74", "Label75", "Label76", "Label383", "AdvGroupBox10"},
-         {"4", "Label81", "Label78", "Label79", "Label80", "Label384", "AdvGroupBox11"},
-         {"5", "Label5", "Label2", "Label3", "Label4", "Label6", "AdvGroupBox12"},
-         {"6", "Label10", "Label7", "Label8", "Label9", "Label11", "AdvGroupBox13"}},
-        {{.nome = "chbTireoideNodulo%1AtivarClick", .gatilho = "chbTireoideNodulo%1Ativar",
-          .habilita = {"gbTireoideNodulo%1", "cbTirNodSolidoNatureza%1", "nudTirNod%1a", "nudTirNod%1b", "nudTirNod%1c", "cbTirNodSolido%1a",
-                       "cbTirNodSolido%1b", "cbNoduloSolido%1Localizacao", "chbTirNodSolido%1Vasc", "chbTirNodSolido%1IR",
-                       "cbTirNodSolido%1Calcificacoes", "%2", "%3", "%4", "%5", "%6", "cbUSTireoideTIRADSNodulo%1",
-                       "cbUSTireoideTomimoriNodulo%1", "chbMaisAltoDoQueLargoNod%1", "chbSugerirPAAFNod%1"},
-          .seVerdadeira = {.desmarca = {"chbTireoideMultiplosNodulosAtivar"}},
-          .executa = {"chbTirNodSolido%1VascClick", "chbTirNodSolido%1IRClick", "AdvGroupBox%1Cor"}},
-         {.nome = "chbTirNodSolido%1VascClick", .gatilho = "chbTirNodSolido%1Vasc", .condicao = C::MarcadaEHabilitada,
-          .habilita = {"cbTirNodSolido%1Vasc"}},
-         {.nome = "chbTirNodSolido%1IRClick", .gatilho = "chbTirNodSolido%1IR", .condicao = C::MarcadaEHabilitada,
-          .habilita = {"nudTirNodSolido%1IR"}}}));
-    const char *gruposTIRADS[] = {"AdvGroupBox8", "AdvGroupBox9", "AdvGroupBox10", "AdvGroupBox11", "AdvGroupBox12", "AdvGroupBox13"};
+    // Nodules 1 to 6 (their rules come with their rows); the caption of each TIRADS box says whether
+    // its nodule is described.
+    interlocks().adicionar(regrasDosNodulos);
     for (int k = 0; k < 6; ++k) {
-        QWidget *grupoTIRADS = controle<QWidget>(QLatin1String(gruposTIRADS[k]));
-        QCheckBox *ativar = nodulos[size_t(k)].ativar;
-        // The caption says whether the nodule is described.
-        interlocks().registrar(QStringLiteral("AdvGroupBox%1Cor").arg(k + 1), QString(),
-                               [grupoTIRADS, ativar] { corDoTitulo(grupoTIRADS, ativar->isChecked() ? kTituloAtivo : kTituloInativo); });
+        const Nodulo &d = nodulos[size_t(k)];
+        interlocks().registrar(corDoNodulo(k + 1), QString(), [grupo = d.grupoTIRADS, ativar = d.ativar] {
+            corDoTitulo(grupo, ativar->isChecked() ? kTituloAtivo : kTituloInativo);
+        });
     }
     interlocks().adicionar({
         {.nome = "chbTireoideMultiplosNodulosAtivarClick", .gatilho = "chbTireoideMultiplosNodulosAtivar",
@@ -526,7 +579,7 @@ void TFormTireoide::adicionarRegras()
 
     // Total thyroidectomy: every finding of the gland is unticked (each by its own rule), then
     // the measures follow the box.
-    const QStringList medidas = kMedidasDosLobos + kMedidasDoIstmo + QStringList{"chbTireoideIstmoFiliforme"};
+    const QStringList medidas = m_medidasDoLoboDireito + m_medidasDoLoboEsquerdo + m_medidasDoIstmo + QStringList{"chbTireoideIstmoFiliforme"};
     interlocks().adicionar({{.nome = "chbTireoideAusenteClick", .gatilho = "chbTireoideAusente",
                              .seVerdadeira = {.desmarca = QStringList{"chbHemitireoidectomia", "chbTireoideTireopatiaDifusa", "chbTireoideCistoColoideUnico",
                                                                       "chbTireoideCistosColoides", "chbTireoideComEcotexturaNormal"}
@@ -548,9 +601,9 @@ void TFormTireoide::adicionarRegras()
 
 void TFormTireoide::Hemitireoidectomia()
 {
-    auto *hemi = controle<QCheckBox>(QStringLiteral("chbHemitireoidectomia"));
-    auto *lado = controle<QComboBox>(QStringLiteral("cbHemitireoidectomiaLado"));
-    auto *filiforme = controle<QCheckBox>(QStringLiteral("chbTireoideIstmoFiliforme"));
+    const ControlesDoLaudo &c = *m_laudo;
+    QCheckBox *hemi = c.chbHemitireoidectomia, *filiforme = c.chbTireoideIstmoFiliforme;
+    QComboBox *lado = c.cbHemitireoidectomiaLado;
     const auto habilitarNomes = [this](const QStringList &nomes, bool ligado) {
         for (const QString &n : nomes)
             controle<QWidget>(n)->setEnabled(ligado);
@@ -558,28 +611,27 @@ void TFormTireoide::Hemitireoidectomia()
     lado->setEnabled(hemi->isChecked());
     QString removido;
     if (hemi->isChecked()) {
-        marcar(controle<QCheckBox>(QStringLiteral("chbTireoideAusente")), false);
-        habilitarNomes(kMedidasDoIstmo, false);
+        marcar(c.chbTireoideAusente, false);
+        habilitarNomes(m_medidasDoIstmo, false);
         filiforme->setEnabled(false);
         const QString t = lado->currentText();
         if (t == QLatin1String("direita") || t == QLatin1String("esquerda")) {
             const bool direita = t == QLatin1String("direita");
-            habilitarNomes(kMedidasDosLobos.mid(0, 6), !direita);
-            habilitarNomes(kMedidasDosLobos.mid(6, 6), direita);
+            habilitarNomes(m_medidasDoLoboDireito, !direita);
+            habilitarNomes(m_medidasDoLoboEsquerdo, direita);
             removido = t;
         }
         if (removido.isEmpty())
             return;
     } else {
-        controle<QWidget>(QStringLiteral("nudTirIstmo1"))->setEnabled(true);
+        c.nudTirIstmo1->setEnabled(true);
         filiforme->setEnabled(true);
         if (!filiforme->isChecked())
-            habilitarNomes(kMedidasDoIstmo.mid(1), true);
-        habilitarNomes(kMedidasDosLobos, true);
+            habilitarNomes(m_medidasDoIstmo.mid(1), true);
+        habilitarNomes(m_medidasDoLoboDireito + m_medidasDoLoboEsquerdo, true);
     }
     const QStringList locais = Locais_de_Nodulos(removido);
-    QList<QComboBox *> listas = {controle<QComboBox>(QStringLiteral("cbTireoideCistosColoidesLado")),
-                                 controle<QComboBox>(QStringLiteral("cbTireoideCistoColoideUnico"))};
+    QList<QComboBox *> listas = {c.cbTireoideCistosColoidesLado, c.cbTireoideCistoColoideUnico};
     for (const Nodulo &n : nodulos)
         listas.append(n.localizacao);
     for (QComboBox *l : listas) {
@@ -589,7 +641,7 @@ void TFormTireoide::Hemitireoidectomia()
     }
 }
 
-void TFormTireoide::adicionarRegrasDosLinfonodosEGlandulas()
+void TFormTireoide::adicionarRegrasDosLinfonodosEGlandulas(const std::vector<GrupoDaGlandula> &grupos)
 {
     using C = RegraDeInterlock::Condicao;
     interlocks().adicionar({
@@ -618,40 +670,16 @@ void TFormTireoide::adicionarRegrasDosLinfonodosEGlandulas()
     });
     interlocks().registrar(QStringLiteral("btnMostraSitiosNodaisCervicaisClick"), QString(), [this] { btnMostraSitiosNodaisCervicaisClick(); });
 
-    // Salivary glands: the switch enables the three groups and their options; each option enables
-    // its own details and disables those of the gland's other options.
+    // Salivary glands: the switch enables the three boxes and their options; then each gland's rules.
     QStringList gruposEOpcoes;
     QList<RegraDeInterlock> opcoes;
-    for (const GlandulaDaTabela &g : glandulasDaTabela()) {
-        const QString gl = QLatin1String(g.nome);
-        gruposEOpcoes.append(QLatin1String(g.grupo));
-        for (const QString &o : g.opcoes)
-            gruposEOpcoes.append("rb" + gl + o);
-        for (const QString &o : g.opcoes) {
-            QStringList outros;
-            for (const QString &outra : g.opcoes)
-                if (outra != o)
-                    outros += detalhes(gl, outra, g.rotulos);
-            if (o != QLatin1String("Nodulo"))
-                outros += QStringList{"cb" + gl + "NoduloTipoVascularizacao", "nud" + gl + "NoduloIR"};
-            RegraDeInterlock r{.nome = "rb" + gl + o + "Click", .gatilho = "rb" + gl + o, .habilita = detalhes(gl, o, g.rotulos),
-                               .seVerdadeira = {.desabilita = outros}};
-            if (o == QLatin1String("Nodulo"))
-                r.executa = {"chb" + gl + "NoduloCitarVascularizacaoClick", "chb" + gl + "NoduloCitarIRClick"};
-            opcoes.append(r);
-        }
-        opcoes += QList<RegraDeInterlock>{
-            {.nome = "chb" + gl + "NoduloSolidoClick", .gatilho = "chb" + gl + "NoduloSolido", .seVerdadeira = {.desmarca = {"chb" + gl + "NoduloMisto"}}},
-            {.nome = "chb" + gl + "NoduloMistoClick", .gatilho = "chb" + gl + "NoduloMisto", .seVerdadeira = {.desmarca = {"chb" + gl + "NoduloSolido"}}},
-            {.nome = "chb" + gl + "NoduloCitarVascularizacaoClick", .gatilho = "chb" + gl + "NoduloCitarVascularizacao",
-             .condicao = C::MarcadaEHabilitada, .habilita = {"cb" + gl + "NoduloTipoVascularizacao"}},
-            {.nome = "chb" + gl + "NoduloCitarIRClick", .gatilho = "chb" + gl + "NoduloCitarIR", .condicao = C::MarcadaEHabilitada,
-             .habilita = {"nud" + gl + "NoduloIR"}},
-        };
+    for (const GrupoDaGlandula &g : grupos) {
+        gruposEOpcoes += g.grupoEOpcoes;
+        opcoes += g.regras;
     }
     QList<QWidget *> gruposDasGlandulas;
-    for (const GlandulaDaTabela &g : glandulasDaTabela())
-        gruposDasGlandulas.append(controle<QWidget>(QLatin1String(g.grupo)));
+    for (const Glandula &g : glandulas)
+        gruposDasGlandulas.append(g.grupo);
     interlocks().adicionar({{.nome = "chbGlandulasSalivaresAtivarClick", .gatilho = "chbGlandulasSalivaresAtivar", .habilita = gruposEOpcoes,
                              .codigo = [gruposDasGlandulas](bool marcada) {
                                  const QColor inativo = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
@@ -683,7 +711,7 @@ void TFormTireoide::Reposiciona_Boxes_da_Aba_Cervical()
             p->hide();
         for (TCategoryPanel *p : l.mostrados)
             p->show();
-        marcar(controle<QCheckBox>(QStringLiteral("chbGlandulasSalivaresAtivar")), l.glandulas);
+        marcar(m_laudo->chbGlandulasSalivaresAtivar, l.glandulas);
         CategoryPanelGroup1->ajustarAltura();
         ajustarPainelDeFundo();
         return;
@@ -698,8 +726,8 @@ QList<QComboBox *> TFormTireoide::listasDePadroes(int familia) const
                       : familia == int(FamiliaDePadroes::Ecogenicidade) ? n.ecogenicidade
                                                                         : n.calcificacoes);
     if (familia == int(FamiliaDePadroes::Calcificacao)) {
-        listas.append(controle<QComboBox>(QStringLiteral("cbTirLinfonodoIsoladoCalcificacoes")));
-        listas.append(controle<QComboBox>(QStringLiteral("cbTirMultiplosLinfonodosCalcificacoes")));
+        listas.append(m_laudo->cbTirLinfonodoIsoladoCalcificacoes);
+        listas.append(m_laudo->cbTirMultiplosLinfonodosCalcificacoes);
         for (const Glandula &g : glandulas)
             listas.append(g.calcificacoes);
     }
@@ -726,10 +754,12 @@ void TFormTireoide::Le_Configuracoes_do_Arquivo_INI()
 
 void TFormTireoide::aplicarConfiguracoesDeCriacao()
 {
-    marcar(controle<QRadioButton>(ligada(SempreCitarGlandulasSublinguais) ? QStringLiteral("rbSublinguaisNormais")
-                                                                          : QStringLiteral("rbSublinguaisNaoCitar")),
-           true);
-    controle<QCheckBox>(QStringLiteral("chbPAAF_ReferirSoNodulos"))->setChecked(ligada(Se_PAAF_Referir_so_os_nodulos));
+    // The sublingual glands: "normais" or "não citar".
+    if (ligada(SempreCitarGlandulasSublinguais))
+        marcar(glandulas[2].normais, true);
+    else
+        marcar(controle<QRadioButton>(QStringLiteral("rbSublinguaisNaoCitar")), true);
+    m_laudo->chbPAAF_ReferirSoNodulos->setChecked(ligada(Se_PAAF_Referir_so_os_nodulos));
 }
 
 void TFormTireoide::aoCriar()
@@ -741,8 +771,9 @@ void TFormTireoide::aplicarConfiguracoesDeAparencia()
 {
     // One isthmus measure: the thickness alone.
     const bool umaMedida = USTireoideIstmoMedidas == QLatin1String("1");
-    for (const char *n : {"nudTirIstmo2", "nudTirIstmo3", "Label62", "Label63"})
-        controle<QWidget>(QLatin1String(n))->setVisible(!umaMedida);
+    // The isthmus' line past its thickness, up to its unit: "x", width, "x", length.
+    for (const QString &n : m_medidasDoIstmo.mid(1, 4))
+        controle<QWidget>(n)->setVisible(!umaMedida);
     Aplica_Padroes_de_Calcificacao();
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -60,6 +61,7 @@ public:
         QCheckBox *ativar, *vasc, *ir, *maisAltoDoQueLargo, *sugerirPAAF;
         QComboBox *natureza, *ecogenicidade, *contornos, *localizacao, *calcificacoes, *tipoDeVasc, *tirads, *tomimori;
         TCampoNumerico *medida1, *medida2, *medida3, *indice;
+        QWidget *grupoTIRADS;
     };
     std::array<Nodulo, 6> nodulos;
 
@@ -75,6 +77,7 @@ public:
         TCampoNumerico *calibre, *calculo, *nodulo1, *nodulo2, *nodulo3, *indice;
         QCheckBox *comCalculo, *solido, *citarVasc, *citarIR;
         QComboBox *ecogenicidade, *contornos, *calcificacoes, *tipoDeVasc;
+        QWidget *grupo;
     };
     std::array<Glandula, 3> glandulas;
 
@@ -89,17 +92,24 @@ protected:
 
 private:
     void construirPaineis();
-    void construirTireoide();
+    // Returns the nodules' rules, which the form adds after the thyroid's first rules.
+    QList<RegraDeInterlock> construirTireoide();
     void construirLinfonodos();
-    void construirGlandulas();
+    // One salivary gland's rows and rules, and the names the glands' switch enables.
+    struct GrupoDaGlandula;
+    static GrupoDaGlandula glandulaSalivar(int k, Glandula &d, ControlesDoLaudo &c);
+    std::vector<GrupoDaGlandula> construirGlandulas();
     void vincularControles();
-    void adicionarRegras();
-    void adicionarRegrasDosLinfonodosEGlandulas();
+    void adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodulos);
+    void adicionarRegrasDosLinfonodosEGlandulas(const std::vector<GrupoDaGlandula> &grupos);
     void Hemitireoidectomia();
     void aplicarConfiguracoesDeCriacao();
     QList<QComboBox *> listasDePadroes(int familia) const;
 
     std::unique_ptr<ControlesDoLaudo> m_laudo;
+    // The names of each lobe's and of the isthmus' line (fields, "x" and unit), from their rows;
+    // the isthmus' thickness first.
+    QStringList m_medidasDoLoboDireito, m_medidasDoLoboEsquerdo, m_medidasDoIstmo;
     TCategoryPanelGroup *CategoryPaneGroupSubtipoDeExame;
     TCategoryPanelGroup *CategoryPanelGroup1;
 };

@@ -4,11 +4,15 @@
 // the side choice and mirrored sides, and a side-by-side report with hand-built lists and
 // measurements; plus the single-block report hooks (introduction key, normal and rest-normal
 // policies, the exam's passes and their moments, stops as results); the default text of a field,
-// a group's colours, one red list painted by itself and a control moved into the bottom bar.
+// a group's colours, one red list painted by itself and a control moved into the bottom bar; an
+// exam's own comparison choice with the suffix on the panel's names, a field without key-up
+// handler, the conclusion's closing literal with the words after it and after the comparison, and
+// a side choice that resets the form with a box of the exam's own before it on the band.
 
 #include "AmbienteDeFormularios.h"
 #include "Comum/RelatorioRTF.h"
 #include "Localizar.h"
+#include "Moldura/ControlesDoExame.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Moldura/GeradorDeLaudo.h"
 #include "Moldura/LadosDoFormulario.h"
@@ -16,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -48,7 +53,9 @@ public:
         return d;
     }
 
-    explicit TFormExameDeTeste(const Descricao &d = descricao())
+    // With trocaDeLadoReinicia a side chosen resets the form; with tipoDeExame a box stands on
+    // the band left of "Lado examinado".
+    explicit TFormExameDeTeste(const Descricao &d = descricao(), bool trocaDeLadoReinicia = false, bool tipoDeExame = false)
         : TFormularioDeExame(d)
     {
         DescricaoDosLados l;
@@ -60,7 +67,18 @@ public:
         l.tituloDireito = QStringLiteral("TESTE DIREITO:");
         l.tituloEsquerdo = QStringLiteral("TESTE ESQUERDO:");
         l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
+        l.trocaDeLadoReinicia = trocaDeLadoReinicia;
+        if (tipoDeExame)
+            l.antesDoLado = [](QWidget *faixa) {
+                auto *tipo = new TGrupoComTitulo(QStringLiteral("Tipo de exame"), faixa);
+                tipo->setObjectName(QStringLiteral("gbTipoDeExame"));
+                tipo->setFixedSize(160, 50);
+                return tipo;
+            };
         lados = new TLadosDoFormulario(*this, l);
+        adicionarEscolhaDaComparacao(QStringLiteral("rbNoduloEstavel"), QStringLiteral("o nódulo descrito encontra-se estável"),
+                                     QStringLiteral("chbNoduloEstavelCitarData"), QStringLiteral("citar data do ex. anterior:"),
+                                     QStringLiteral("dtpNoduloEstavelData"));
         FormCreate();
     }
 
@@ -84,8 +102,9 @@ public:
         auto *chbCisto = new QCheckBox(QStringLiteral("cisto"), cisto->corpo());
         chbCisto->setObjectName(QStringLiteral("chbCisto") + L);
         registrarControle(chbCisto);
-        for (const char *nome : {"nudCistoA", "nudCistoB", "nudCistoC"})
+        for (const char *nome : {"nudCistoA", "nudCistoB"})
             criarCampoDeComprimento(cisto->corpo(), QLatin1String(nome) + L, 1.0);
+        semTeclaSolta(criarCampoDeComprimento(cisto->corpo(), QStringLiteral("nudCistoC") + L, 1.0));
         semTrocaDeCor(criarCampoDeComprimento(cisto->corpo(), QStringLiteral("nudCistoSemCor") + L, 0.5));
     }
 
@@ -215,6 +234,15 @@ TEST_F(ExameDeTesteTeste, CamposSemTrocaDeCorESemTeclaSolta)
         QApplication::sendEvent(comCor, &solta);
         EXPECT_EQ(edicao->hasSelectedText(), teclaSolta);
         EXPECT_EQ(comCor->selecaoDeZerado(), teclaSolta);
+        // A field of its own without the key-up handler, whatever the form's choice.
+        TCampoNumerico *semTecla = form.porNome<TCampoNumerico>(QStringLiteral("nudCistoC"), Lado::Esquerdo);
+        semTecla->setText(QStringLiteral("0"));
+        QLineEdit *edicaoSemTecla = semTecla->findChild<QLineEdit *>();
+        ASSERT_NE(edicaoSemTecla, nullptr);
+        edicaoSemTecla->deselect();
+        QApplication::sendEvent(semTecla, &solta);
+        EXPECT_FALSE(edicaoSemTecla->hasSelectedText());
+        EXPECT_FALSE(semTecla->selecaoDeZerado());
     }
 }
 
@@ -261,6 +289,43 @@ TEST_F(ExameDeTesteTeste, ComparacaoInalteradoHabilitaDescricaoENomesDosTratador
     EXPECT_FALSE(form.edtDescricaoAlteracoes->isEnabled());
     EXPECT_EQ(form.tratadorDaComparacao(form.rbNaoComparar), QStringLiteral("rbNaoComparar13Click"));
     EXPECT_EQ(form.tratadorDaComparacao(form.rbAlterado), QStringLiteral("rbAlterado13Click"));
+}
+
+// The exam's own comparison choice and the suffix on the comparison panel's names.
+TEST_F(ExameDeTesteTeste, EscolhaPropriaDaComparacaoENomesComSufixo)
+{
+    TFormularioDeExame::Descricao d = TFormExameDeTeste::descricao();
+    d.sufixoDosNomesDaComparacao = QStringLiteral("3");
+    TFormExameDeTeste form(d);
+    for (const char *nome : {"rbNaoComparar3", "rbInalterado3", "dtpExameAnterior3", "edtDescricaoAlteracoes3"})
+        EXPECT_NE(findByName<QWidget>(&form, QLatin1String(nome)), nullptr) << nome;
+    EXPECT_EQ(form.findChild<QWidget *>(QStringLiteral("rbNaoComparar")), nullptr);
+
+    auto *estavel = form.controle<QRadioButton>(QStringLiteral("rbNoduloEstavel"));
+    auto *citar = form.controle<QCheckBox>(QStringLiteral("chbNoduloEstavelCitarData"));
+    auto *data = form.controle<QDateEdit>(QStringLiteral("dtpNoduloEstavelData"));
+    const QDate anterior = QDate::currentDate().addDays(-d.diasAteOExameAnterior);
+    EXPECT_EQ(data->date(), anterior);
+    // Its box and date only while it is chosen; choosing it leaves the other choices' details off.
+    EXPECT_FALSE(citar->isEnabled());
+    EXPECT_FALSE(data->isEnabled());
+    form.rbInalterado->setChecked(true);
+    EXPECT_TRUE(form.chbCitarDataExameAnterior->isEnabled());
+    EXPECT_FALSE(citar->isEnabled());
+    estavel->setChecked(true);
+    EXPECT_FALSE(form.rbInalterado->isChecked());
+    EXPECT_TRUE(citar->isEnabled());
+    EXPECT_TRUE(data->isEnabled());
+    EXPECT_FALSE(form.chbCitarDataExameAnterior->isEnabled());
+    EXPECT_FALSE(form.edtDescricaoAlteracoes->isEnabled());
+    // The reset brings back the panel as created, the date at the previous exam's distance.
+    citar->setChecked(true);
+    data->setDate(anterior.addDays(-30));
+    form.btnReiniciarClick();
+    EXPECT_FALSE(estavel->isChecked());
+    EXPECT_FALSE(citar->isChecked());
+    EXPECT_FALSE(citar->isEnabled());
+    EXPECT_EQ(data->date(), anterior);
 }
 
 TEST_F(ExameDeTesteTeste, DuasColunasLadosEspelhadosERadiosDosLados)
@@ -321,6 +386,36 @@ TEST_F(ExameDeTesteTeste, DuasColunasLadosEspelhadosERadiosDosLados)
     EXPECT_EQ(painelDoLado->Caption(), QStringLiteral("Lado examinado"));
     painelDoLado->Collapse();
     EXPECT_FALSE(painelDoLado->Collapsed());
+}
+
+TEST_F(ExameDeTesteTeste, TrocaDeLadoReiniciaEPainelAntesDoLado)
+{
+    for (const bool reinicia : {false, true}) {
+        SCOPED_TRACE(reinicia);
+        TFormExameDeTeste form(TFormExameDeTeste::descricao(), reinicia, true);
+        form.resize(979, 617);
+        form.show();
+        QApplication::processEvents();
+        // The exam's own box stands on the band, left of "Lado examinado".
+        QWidget *tipo = findByName<QWidget>(&form, QStringLiteral("gbTipoDeExame"));
+        QWidget *ladoExaminado = findByName<QWidget>(&form, QStringLiteral("CategoryPanel2"));
+        ASSERT_NE(tipo, nullptr);
+        EXPECT_TRUE(form.faixaDoTopo()->isAncestorOf(tipo));
+        EXPECT_LT(tipo->mapTo(&form, QPoint()).x(), ladoExaminado->mapTo(&form, QPoint()).x());
+        // A side chosen: with the switch, the findings of both sides go back and the side stays.
+        QCheckBox *cistoD = form.porNome<QCheckBox>(QStringLiteral("chbCisto"), Lado::Direito);
+        QCheckBox *cistoE = form.porNome<QCheckBox>(QStringLiteral("chbCisto"), Lado::Esquerdo);
+        cistoD->setChecked(true);
+        cistoE->setChecked(true);
+        form.lados->rbEsquerdo->setChecked(true);
+        EXPECT_TRUE(form.lados->rbEsquerdo->isChecked());
+        EXPECT_EQ(cistoD->isChecked(), !reinicia);
+        EXPECT_EQ(cistoE->isChecked(), !reinicia);
+        // "Começar novo laudo" still selects BILATERAL.
+        form.btnReiniciarClick();
+        EXPECT_TRUE(form.lados->rbBilateral->isChecked());
+        EXPECT_FALSE(cistoE->isChecked());
+    }
 }
 
 TEST_F(ExameDeTesteTeste, LaudoPorLadoComListasEMedidas)
@@ -496,6 +591,40 @@ TEST_F(GanchosDoLaudoTeste, IntroducaoPelaChavePassesEMomentos)
     RoteiroDoLaudo semChave = roteiro(false);
     semChave.chaveDaIntroducao.clear();
     EXPECT_FALSE(gerar(semChave).contains(introducao));
+}
+
+// The conclusion's closing literal, the words after it, the previous-exam paragraph and the
+// exam's additions after that, in this order.
+TEST_F(GanchosDoLaudoTeste, FimDoNegritoAposConclusaoEAposComparacao)
+{
+    definirGerais({{C::TextoDaConclusaoEmNegrito, QStringLiteral("true")}});
+    RoteiroDoLaudo r = roteiro(true);
+    r.fimDoNegrito = QStringLiteral("\\b0\\i0 ");
+    r.aposConclusao = [](TGeradorDeLaudo &g) { g.RTF_String() += QStringLiteral("APOS_CONCLUSAO"); };
+    r.aposComparacao = [](TGeradorDeLaudo &g) { g.RTF_String() += QStringLiteral("APOS_COMPARACAO"); };
+    EstadoDaComparacao comparacao;
+    comparacao.escolha = EstadoDaComparacao::Escolha::NaoDisponivel;
+    TRelatorioRTF relatorio;
+    TGeradorDeLaudo g(relatorio, QStringLiteral("\\par "));
+    ASSERT_TRUE(g.gerar(r, comparacao).estaPronto());
+    const QString rtf = relatorio.RTF_String;
+    TRelatorioRTF outro;
+    TGeradorDeLaudo leitor(outro, QString());
+    leitor.lerFrases(QStringLiteral("Frases_Punho"));
+    const QString naoDisponivel = leitor.frase(QStringLiteral("Frase_Exame_Anterior_Nao_Disponivel"));
+    ASSERT_FALSE(naoDisponivel.isEmpty());
+    const qsizetype fim = rtf.indexOf(QStringLiteral("Achado\\b0\\i0 APOS_CONCLUSAO"));
+    const qsizetype anterior = rtf.indexOf(naoDisponivel);
+    const qsizetype depois = rtf.indexOf(QStringLiteral("APOS_COMPARACAO"));
+    EXPECT_GE(fim, 0) << rtf.toStdString();
+    EXPECT_GT(anterior, fim) << rtf.toStdString();
+    EXPECT_GT(depois, anterior) << rtf.toStdString();
+    // Without the bold setting the closing literal is not written; the hooks still are.
+    definirGerais({{C::TextoDaConclusaoEmNegrito, QStringLiteral("false")}});
+    const QString semNegrito = gerar(r);
+    EXPECT_FALSE(semNegrito.contains(QStringLiteral("\\b0\\i0 "))) << semNegrito.toStdString();
+    EXPECT_TRUE(semNegrito.contains(QStringLiteral("AchadoAPOS_CONCLUSAO"))) << semNegrito.toStdString();
+    EXPECT_TRUE(semNegrito.contains(QStringLiteral("APOS_COMPARACAO")));
 }
 
 TEST_F(GanchosDoLaudoTeste, ParadaEhUmResultadoQueNaoEntregaNada)

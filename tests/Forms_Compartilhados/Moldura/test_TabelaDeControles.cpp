@@ -2,8 +2,8 @@
 // repeated from one template with names of their own (the thyroid's nodule labels), framed groups
 // inside a section, a number field from -4 to 4 in steps of 0.01, a widening list, a pick-only
 // list, rules repeated from one template, and the failures at the form's creation when a name is
-// used twice or a name the code reads is missing; and a settings window whose keys bind a
-// four-way choice and a track bar.
+// used twice or a name the code reads is missing; a repeated group from one function that returns
+// its rows and its rules; and a settings window whose keys bind a four-way choice and a track bar.
 
 #include "KitDeExame.h"
 #include "Moldura/ControlesDoExame.h"
@@ -263,6 +263,80 @@ TEST_F(AmbienteDeFormularios, LinhaPreencheOPonteiroDoMembroDeMesmoNome)
 
     for (const auto &[expressao, nome] : {std::pair{"chbX", "chbX"}, {"c.chbX", "chbX"}, {"m_laudo->nud_X2", "nud_X2"}, {"(d.cbX)", "cbX"}})
         EXPECT_EQ(VinculoDeControle::nomeDoMembro(expressao), QLatin1String(nome)) << expressao;
+}
+
+// ---- A repeated group from one function: its rows and its rules ----------------------------------------
+
+namespace {
+
+// Two cysts, each from one function that binds its struct and returns its rows (a box closed by
+// contendo()) and its rules; a box after them must land outside the last cyst's box.
+class FormComGrupos : public TFormularioDeExame
+{
+public:
+    struct Cisto {
+        QCheckBox *descrever = nullptr;
+        TCampoNumerico *medida = nullptr;
+        QWidget *detalhes = nullptr;
+    };
+
+    static GrupoDeControles cisto(int n, Cisto &c)
+    {
+        const QString k = QString::number(n);
+        const VinculoDeControle descrever = VinculoDeControle::chamado(c.descrever, "chbCisto" + k);
+        const VinculoDeControle detalhes = VinculoDeControle::chamado(c.detalhes, "gbCisto" + k);
+        const VinculoDeControle medida = VinculoDeControle::chamado(c.medida, "nudCisto" + k);
+        GrupoDeControles g;
+        g.linhas = {linha(), caixa(descrever, "cisto " + k),
+                    Linhas::grupo(detalhes, QString()).contendo({comprimento(medida, 1.0), unidade("lblUnidadeCisto" + k)})};
+        g.regras = {{.nome = descrever.nome + "Click", .gatilho = descrever.nome, .habilita = {detalhes.nome},
+                     .seVerdadeira = {.desmarca = {"chbVariosCistos"}}}};
+        return g;
+    }
+
+    FormComGrupos()
+        : TFormularioDeExame(Descricao{QStringLiteral("TFormComGrupos")})
+    {
+        auto *g = new TCategoryPanelGroup(QStringLiteral("gbGrupos"), painelDeFundo());
+        TCategoryPanel *p = g->adicionarPainel(QStringLiteral("CategoryPanelGrupos"), QStringLiteral("Grupos"), 100);
+        registrarSecao(g);
+        grupos = {cisto(1, cistos[0]), cisto(2, cistos[1])};
+        TConstrutorDeSecao(*this, p->corpo()).construir({sequencia(grupos), linha(), caixa("chbVariosCistos", "vários")});
+        interlocks().adicionar(regrasDosGrupos(grupos));
+        FormCreate();
+    }
+
+    Cisto cistos[2];
+    std::vector<GrupoDeControles> grupos;
+};
+
+} // namespace
+
+TEST_F(AmbienteDeFormularios, GrupoRepetidoDeUmaFuncaoTrazLinhasERegras)
+{
+    FormComGrupos f;
+    // Each cyst's pointers are its own controls, and contendo() closed each box around its rows.
+    for (int i = 0; i < 2; ++i) {
+        const QString k = QString::number(i + 1);
+        EXPECT_EQ(f.cistos[i].descrever, f.controle<QCheckBox>("chbCisto" + k));
+        EXPECT_EQ(f.cistos[i].medida, f.controle<TCampoNumerico>("nudCisto" + k));
+        EXPECT_EQ(f.cistos[i].medida->parentWidget(), f.cistos[i].detalhes);
+        EXPECT_EQ(f.controle<QWidget>("lblUnidadeCisto" + k)->parentWidget(), f.cistos[i].detalhes);
+    }
+    EXPECT_NE(f.controle<QWidget>(QStringLiteral("chbVariosCistos"))->parentWidget(), f.cistos[1].detalhes);
+    // The rules in the groups' order, and working.
+    EXPECT_EQ(f.interlocks().nomes(), (QStringList{"chbCisto1Click", "chbCisto2Click"}));
+    EXPECT_FALSE(f.cistos[1].detalhes->isEnabled());
+    f.controle<QCheckBox>(QStringLiteral("chbVariosCistos"))->setChecked(true);
+    f.cistos[1].descrever->setChecked(true);
+    EXPECT_TRUE(f.cistos[1].detalhes->isEnabled());
+    EXPECT_FALSE(f.controle<QCheckBox>(QStringLiteral("chbVariosCistos"))->isChecked());
+    // The names of a group's controls, boxes included, in the order of its rows.
+    EXPECT_EQ(f.grupos[0].nomes(), (QStringList{"chbCisto1", "gbCisto1", "nudCisto1", "lblUnidadeCisto1"}));
+
+    // contendo() only closes a box it opens.
+    EXPECT_THROW(caixa("chbX", "x").contendo({}), EVelmora);
+    EXPECT_EQ(bloco().contendo({caixa("chbX", "x")}).modelo.back().tipo, LinhaDeControle::Tipo::Fim);
 }
 
 // ---- Settings window ------------------------------------------------------------------------------------
