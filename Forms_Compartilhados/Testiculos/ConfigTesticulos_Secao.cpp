@@ -6,7 +6,6 @@
 
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesTesticulos()
 {
-    using M = VinculoNaJanela::Marcacao;
     static const TSecaoDeConfiguracoes secao("ConfiguracoesTesticulos", {
 #define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
 #include "ConfigTesticulos_Chaves.inc"

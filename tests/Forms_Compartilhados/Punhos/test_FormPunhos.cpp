@@ -86,8 +86,9 @@ TEST_F(FormPunhosTeste, ReinicioDaOsValoresDaListaDoExame)
     const QList<TCampoNumerico *> campos = form->findChildren<TCampoNumerico *>();
     EXPECT_EQ(campos.size(), 14);
     for (TCampoNumerico *c : campos) {
-        if (c->objectName().startsWith(QLatin1String("nudPunhoCisto")))
+        if (c->objectName().startsWith(QLatin1String("nudPunhoCisto"))) {
             EXPECT_EQ(c->Text(), QStringLiteral("10")) << c->objectName().toStdString();
+        }
         EXPECT_TRUE(c->intocado()) << c->objectName().toStdString();
     }
     // Every findings panel open.

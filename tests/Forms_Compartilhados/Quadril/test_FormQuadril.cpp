@@ -145,7 +145,7 @@ TEST_F(FormQuadrilTeste, ReinicioDaOsValoresDaParte)
     EXPECT_TRUE(visivel("apgQuadrilAdultoDir"));
     EXPECT_TRUE(visivel("apgQuadrilAdultoEsq"));
     EXPECT_FALSE(visivel("apgQuadrilInfantilDir"));
-    for (const QString L : {QStringLiteral("D"), QStringLiteral("E")}) {
+    for (const QString &L : {QStringLiteral("D"), QStringLiteral("E")}) {
         const auto marcado = [&](const QString &nome) { return controle<QAbstractButton>(nome.toUtf8().constData())->isChecked(); };
         for (const QString &n : {QStringLiteral("rbQuadrilDerrameArticularAusente") + L, QStringLiteral("rbQuadrilGluteoMedioNormal") + L,
                                  QStringLiteral("rbQuadrilGluteoMinimoNormal") + L, QStringLiteral("chbQuadrilBolsasSemLiquido") + L,

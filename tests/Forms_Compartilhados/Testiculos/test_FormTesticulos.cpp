@@ -52,10 +52,12 @@ protected:
                 for (const auto &[nome, marcado, habilitado] : c.esperado) {
                     QWidget *w = controle(N(nome, lado).constData());
                     ASSERT_NE(w, nullptr) << nome;
-                    if (marcado >= 0)
+                    if (marcado >= 0) {
                         EXPECT_EQ(qobject_cast<QAbstractButton *>(w)->isChecked(), marcado == 1) << nome;
-                    if (habilitado >= 0)
+                    }
+                    if (habilitado >= 0) {
                         EXPECT_EQ(w->isEnabled(), habilitado == 1) << nome;
+                    }
                 }
                 const Fotografia depois = fotografar();
                 for (const char *n : kControlesDoLado) {

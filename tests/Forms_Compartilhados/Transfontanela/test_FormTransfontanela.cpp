@@ -30,8 +30,9 @@ protected:
             SCOPED_TRACE(e.controle);
             QWidget *w = controle(e.controle);
             ASSERT_NE(w, nullptr);
-            if (e.marcado >= 0)
+            if (e.marcado >= 0) {
                 EXPECT_EQ(qobject_cast<QAbstractButton *>(w)->isChecked(), e.marcado == 1);
+            }
             EXPECT_EQ(w->isEnabled(), e.habilitado == 1);
         }
         EXPECT_EQ(controle<QComboBox>("cbAreasPeriventricularesEcogenicidade")->currentText(), QStringLiteral("hiperecogênica(s)"));
