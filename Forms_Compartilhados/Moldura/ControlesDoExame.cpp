@@ -210,14 +210,6 @@ QColor corDoTitulo(const QWidget *grupo)
     return grupo->property("corDoTitulo").value<QColor>();
 }
 
-QString comArgumentos(QString texto, const QStringList &argumentos)
-{
-    // From the highest, so that "%1" never eats the start of "%10".
-    for (qsizetype i = argumentos.size(); i >= 1; --i)
-        texto.replace(QLatin1Char('%') + QString::number(i), argumentos.at(i - 1));
-    return texto;
-}
-
 QCheckBox *caixa(QWidget *pai, const QString &nome, const QString &texto)
 {
     auto *c = new QCheckBox(texto, pai);

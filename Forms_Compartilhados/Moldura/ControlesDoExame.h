@@ -129,8 +129,6 @@ void reabastecerLista(QComboBox *lista, const QStringList &itens);
 // caption only, never the controls inside it.
 void corDoTitulo(QWidget *grupo, const QColor &cor);
 QColor corDoTitulo(const QWidget *grupo);
-// A template's text for one repetition: "%1".."%9" replaced by the arguments, in order.
-QString comArgumentos(QString texto, const QStringList &argumentos);
 
 // Named controls, the factories of the form and settings-window code that does not build from tables.
 QCheckBox *caixa(QWidget *pai, const QString &nome, const QString &texto);

@@ -7,25 +7,6 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-namespace {
-
-QStringList substituir(const QStringList &nomes, const QStringList &argumentos)
-{
-    QStringList r;
-    r.reserve(nomes.size());
-    for (const QString &n : nomes)
-        r.append(comArgumentos(n, argumentos));
-    return r;
-}
-
-AcoesDaRegra substituir(const AcoesDaRegra &a, const QStringList &argumentos)
-{
-    return {substituir(a.desmarca, argumentos), substituir(a.marca, argumentos), substituir(a.habilita, argumentos),
-            substituir(a.desabilita, argumentos)};
-}
-
-} // namespace
-
 TInterlocks::TInterlocks(const QObject &dono, Procura procura)
     : m_dono(dono)
     , m_procura(std::move(procura))
@@ -221,30 +202,3 @@ QStringList TInterlocks::nomes() const
     return r;
 }
 
-QList<RegraDeInterlock> TInterlocks::repetir(const std::vector<QStringList> &argumentos, const QList<RegraDeInterlock> &modelo)
-{
-    QList<RegraDeInterlock> r;
-    for (const QStringList &args : argumentos) {
-        for (RegraDeInterlock m : modelo) {
-            m.nome = comArgumentos(m.nome, args);
-            m.gatilho = comArgumentos(m.gatilho, args);
-            m.habilita = substituir(m.habilita, args);
-            m.desabilita = substituir(m.desabilita, args);
-            m.seVerdadeira = substituir(m.seVerdadeira, args);
-            m.seFalsa = substituir(m.seFalsa, args);
-            m.executa = substituir(m.executa, args);
-            for (RegraDeInterlock::Termo &t : m.todas)
-                t.controle = comArgumentos(t.controle, args);
-            r.append(std::move(m));
-        }
-    }
-    return r;
-}
-
-QList<RegraDeInterlock> TInterlocks::repetir(int n, const QList<RegraDeInterlock> &modelo)
-{
-    std::vector<QStringList> argumentos;
-    for (int i = 1; i <= n; ++i)
-        argumentos.push_back({QString::number(i)});
-    return repetir(argumentos, modelo);
-}

@@ -94,10 +94,6 @@ public:
     bool contem(const QString &nome) const { return m_indice.contains(nome); }
     QStringList nomes() const;
 
-    // Repeats rules once per argument list, "%1".."%9" standing for the arguments in every name.
-    static QList<RegraDeInterlock> repetir(const std::vector<QStringList> &argumentos, const QList<RegraDeInterlock> &modelo);
-    static QList<RegraDeInterlock> repetir(int n, const QList<RegraDeInterlock> &modelo);
-
 private:
     struct Entrada {
         QString nome;

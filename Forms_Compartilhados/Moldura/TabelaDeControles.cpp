@@ -36,28 +36,10 @@ LinhaDeControle fazer(LinhaDeControle::Tipo tipo, const QString &nome = QString(
 void expandir(const TabelaDeControles &tabela, TabelaDeControles &saida)
 {
     for (const LinhaDeControle &l : tabela) {
-        if (l.tipo != LinhaDeControle::Tipo::Repeticao) {
-            saida.push_back(l);
-            continue;
-        }
-        if (l.sequencia) {
+        if (l.tipo == LinhaDeControle::Tipo::Sequencia)
             expandir(l.modelo, saida);
-            continue;
-        }
-        for (const QStringList &args : l.argumentos) {
-            TabelaDeControles vez;
-            for (LinhaDeControle m : l.modelo) {
-                // Every repetition would fill the same pointer.
-                if (m.vincular)
-                    throw EVelmora(QStringLiteral("Linha que preenche um ponteiro dentro de um modelo repetido: %1").arg(m.nome));
-                m.nome = comArgumentos(m.nome, args);
-                m.texto = comArgumentos(m.texto, args);
-                m.inicial = comArgumentos(m.inicial, args);
-                m.nomeNaMensagem = comArgumentos(m.nomeNaMensagem, args);
-                vez.push_back(std::move(m));
-            }
-            expandir(vez, saida);
-        }
+        else
+            saida.push_back(l);
     }
 }
 
@@ -181,27 +163,10 @@ LinhaDeControle espaco(int pixels)
     return l;
 }
 
-LinhaDeControle repetir(std::vector<QStringList> argumentos, TabelaDeControles modelo)
-{
-    LinhaDeControle l = fazer(T::Repeticao);
-    l.argumentos = std::move(argumentos);
-    l.modelo = std::move(modelo);
-    return l;
-}
-
-LinhaDeControle repetir(int n, TabelaDeControles modelo)
-{
-    std::vector<QStringList> argumentos;
-    for (int i = 1; i <= n; ++i)
-        argumentos.push_back({QString::number(i)});
-    return repetir(std::move(argumentos), std::move(modelo));
-}
-
 LinhaDeControle sequencia(TabelaDeControles linhas)
 {
-    LinhaDeControle l = fazer(T::Repeticao);
+    LinhaDeControle l = fazer(T::Sequencia);
     l.modelo = std::move(linhas);
-    l.sequencia = true;
     return l;
 }
 
@@ -560,7 +525,7 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
             novaLinha(0);
         atual().linha->addSpacing(l.largura);
         break;
-    case T::Repeticao:
+    case T::Sequencia:
         break;
     }
 }

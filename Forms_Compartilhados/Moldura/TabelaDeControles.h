@@ -86,7 +86,7 @@ struct LinhaDeControle {
         Fim,               // closes the innermost Grupo or Bloco
         NovaLinha,         // the next rows start a new line, indented by `largura`
         Espaco,            // a gap of `largura` pixels on the line
-        Repeticao,         // the rows of `modelo`, once per argument list of `argumentos`
+        Sequencia,         // the rows of `modelo`, in place (sequencia())
     };
 
     Tipo tipo;
@@ -111,12 +111,9 @@ struct LinhaDeControle {
     bool semItemInicial = false;      // a list that starts with no item chosen (an empty text)
     QString dica;          // tooltip
     QString nomeNaMensagem;   // Comprimento, Numero: how the empty-field message names it
-    std::vector<LinhaDeControle> modelo;
-    std::vector<QStringList> argumentos;
-    // Fills the exam's pointer with the control built from this row (VELMORA_CONTROLE); a row
-    // of a template repeated by repetir() may not carry one.
+    std::vector<LinhaDeControle> modelo;   // Sequencia
+    // Fills the exam's pointer with the control built from this row (VELMORA_CONTROLE).
     std::function<bool(QObject *)> vincular;
-    bool sequencia = false;           // Repeticao: the rows of `modelo` once, as they are (sequencia())
 
     // ---- Modifiers, chained after the row functions below -------------------------------------
     LinhaDeControle &marcada() { marcadaInicial = true; return *this; }
@@ -184,11 +181,6 @@ LinhaDeControle bloco(const QString &nome = QString());
 LinhaDeControle fim();
 LinhaDeControle linha(int recuo = 0);
 LinhaDeControle espaco(int pixels);
-// The template rows once per argument list: "%1" is the list's first text, "%2" the second...
-LinhaDeControle repetir(std::vector<QStringList> argumentos, TabelaDeControles modelo);
-// The template rows for 1 to n: "%1" is the number.
-LinhaDeControle repetir(int n, TabelaDeControles modelo);
-
 // Rows a C++ function returns, in place (one side of a mirrored group, whose members it binds):
 //     sequencia(medidasDoRim("Direito", VELMORA_CONTROLE(nudComprimentoRimDireito), ...)),
 LinhaDeControle sequencia(TabelaDeControles linhas);

@@ -13,6 +13,12 @@ namespace {
 
 using namespace Linhas;
 
+// One cyst of a side: its measure, named by its side in the message.
+TabelaDeControles cisto(int n, const QString &lado)
+{
+    return {comprimento("nudCisto" + QString::number(n), 1.0).naMensagem("cisto do lado " + lado), linha()};
+}
+
 class TFormComMedidas : public TFormularioDeExame
 {
 public:
@@ -21,8 +27,7 @@ public:
         TCategoryPanelGroup *grupo = new TCategoryPanelGroup(QStringLiteral("gbCistos"), painelDeFundo());
         TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanelCistos"), QStringLiteral("Cistos"), 100);
         TConstrutorDeSecao(*this, painel->corpo())
-            .construir({repetir({{"1", "direito"}, {"2", "esquerdo"}}, {comprimento("nudCisto%1", 1.0).naMensagem("cisto do lado %2"), linha()}),
-                        comprimento("nudSemNome", 1.0)});
+            .construir({sequencia(cisto(1, "direito")), sequencia(cisto(2, "esquerdo")), comprimento("nudSemNome", 1.0)});
         FormCreate();
     }
     QString campo;

@@ -99,16 +99,11 @@ TEST(RegrasCompostas, ConjuncaoETextoEntreSeguemCadaMudanca)
     }
 }
 
-TEST(RegrasCompostas, TermosRepetidosDeUmModeloEControlesConferidosNaCriacao)
+TEST(RegrasCompostas, TermoDeOutroControleEControlesConferidosNaCriacao)
 {
     Controles c;
-    // "%1" in a term's control stands for the argument, as in the other names.
-    const QList<RegraDeInterlock> r = TInterlocks::repetir(
-        {{"Citar"}}, {{.nome = "chbOutroClick", .gatilho = "chbOutro", .todas = {{.controle = "chb%1"}}, .habilita = {"edtDetalhe"}}});
-    ASSERT_EQ(r.size(), 1);
-    ASSERT_EQ(r.first().todas.size(), 1);
-    EXPECT_EQ(r.first().todas.first().controle, QStringLiteral("chbCitar"));
-    c.regras->adicionar(r);
+    // The rule holds while its trigger and the term's control are both ticked.
+    c.regras->adicionar({{.nome = "chbOutroClick", .gatilho = "chbOutro", .todas = {{.controle = "chbCitar"}}, .habilita = {"edtDetalhe"}}});
     c.regras->executarTodas();
     EXPECT_FALSE(c.edtDetalhe->isEnabled());
     c.chbOutro->setChecked(true);

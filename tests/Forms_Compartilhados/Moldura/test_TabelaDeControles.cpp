@@ -22,22 +22,32 @@ using namespace Linhas;
 
 namespace {
 
-// Three nodules, each a box that describes it and a framed group of details.
-TabelaDeControles nodulos()
+// One nodule: a box that describes it and a framed group of details, with the rules of its boxes.
+GrupoDeControles nodulo(int n, const char *rotuloDaMedida, const char *grupoTirads)
 {
-    return {
-        caixa("chbTireoideMultiplosNodulosAtivar", "Descrever Múltiplos Nódulos"),
-        repetir({{"1", "Label71", "AdvGroupBox8"}, {"2", "Label73", "AdvGroupBox9"}, {"3", "Label77", "AdvGroupBox10"}},
-                {linha(), caixa("chbTireoideNodulo%1Ativar", "Descrever Nódulo %1"),
-                 linha(), grupo("gbTireoideNodulo%1", QString()).desabilitada(),
-                     rotulo("Mede:", "%2"), comprimento("nudTirNod%1a", 1.0), rotulo("x"), comprimento("nudTirNod%1b", 1.0), unidade(),
-                     linha(), caixa("chbTirNodSolido%1IR", "índice de resistividade:"),
-                     numero("nudTirNodSolido%1IR", "0,60", 2).limites(-4.0, 4.0).passoDe(0.01),
-                     linha(), listaSemTeclado("cbNoduloSolido%1Localizacao", "terço superior do lobo esquerdo|istmo|istmo à direita", 190),
-                     listaQueAlarga("cbTirNodSolido%1Calcificacoes", "não citar|microcalcificações|macrocalcificações periféricas", 157, 300, 157),
-                     linha(), grupo("%3", "TIRADS"), listaFixa("cbUSTireoideTIRADSNodulo%1", "não citar|1|2|3|4|5"), fim(),
-                 fim()}),
-    };
+    using C = RegraDeInterlock::Condicao;
+    const QString k = QString::number(n);
+    GrupoDeControles g;
+    g.linhas = {linha(), caixa("chbTireoideNodulo" + k + "Ativar", "Descrever Nódulo " + k),
+                linha(), grupo("gbTireoideNodulo" + k, QString()).desabilitada(),
+                    rotulo("Mede:", rotuloDaMedida), comprimento("nudTirNod" + k + "a", 1.0), rotulo("x"), comprimento("nudTirNod" + k + "b", 1.0), unidade(),
+                    linha(), caixa("chbTirNodSolido" + k + "IR", "índice de resistividade:"),
+                    numero("nudTirNodSolido" + k + "IR", "0,60", 2).limites(-4.0, 4.0).passoDe(0.01),
+                    linha(), listaSemTeclado("cbNoduloSolido" + k + "Localizacao", "terço superior do lobo esquerdo|istmo|istmo à direita", 190),
+                    listaQueAlarga("cbTirNodSolido" + k + "Calcificacoes", "não citar|microcalcificações|macrocalcificações periféricas", 157, 300, 157),
+                    linha(), grupo(grupoTirads, "TIRADS"), listaFixa("cbUSTireoideTIRADSNodulo" + k, "não citar|1|2|3|4|5"), fim(),
+                fim()};
+    g.regras = {{.nome = "chbTireoideNodulo" + k + "AtivarClick", .gatilho = "chbTireoideNodulo" + k + "Ativar", .habilita = {"gbTireoideNodulo" + k},
+                 .seVerdadeira = {.desmarca = {"chbTireoideMultiplosNodulosAtivar"}}, .executa = {"chbTirNodSolido" + k + "IRClick"}},
+                {.nome = "chbTirNodSolido" + k + "IRClick", .gatilho = "chbTirNodSolido" + k + "IR", .condicao = C::MarcadaEHabilitada,
+                 .habilita = {"nudTirNodSolido" + k + "IR"}}};
+    return g;
+}
+
+// Three nodules after the box that describes several.
+std::vector<GrupoDeControles> nodulos()
+{
+    return {nodulo(1, "Label71", "AdvGroupBox8"), nodulo(2, "Label73", "AdvGroupBox9"), nodulo(3, "Label77", "AdvGroupBox10")};
 }
 
 class FormDeTeste : public TFormularioDeExame
@@ -52,15 +62,11 @@ public:
         registrarSecao(g);
         registrarPainelExpansivel(p);
         TConstrutorDeSecao c(*this, p->corpo());
-        c.construir(nodulos());
+        const std::vector<GrupoDeControles> grupos = nodulos();
+        c.construir({caixa("chbTireoideMultiplosNodulosAtivar", "Descrever Múltiplos Nódulos"), sequencia(grupos)});
         c.construir(extra);
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + c.alturaDoConteudo());
-        using C = RegraDeInterlock::Condicao;
-        interlocks().adicionar(TInterlocks::repetir(
-            3, {{.nome = "chbTireoideNodulo%1AtivarClick", .gatilho = "chbTireoideNodulo%1Ativar", .habilita = {"gbTireoideNodulo%1"},
-                 .seVerdadeira = {.desmarca = {"chbTireoideMultiplosNodulosAtivar"}}, .executa = {"chbTirNodSolido%1IRClick"}},
-                {.nome = "chbTirNodSolido%1IRClick", .gatilho = "chbTirNodSolido%1IR", .condicao = C::MarcadaEHabilitada,
-                 .habilita = {"nudTirNodSolido%1IR"}}}));
+        interlocks().adicionar(regrasDosGrupos(grupos));
         interlocks().adicionar({{.nome = "chbTireoideMultiplosNodulosAtivarClick", .gatilho = "chbTireoideMultiplosNodulosAtivar",
                                  .seVerdadeira = {.desmarca = {"chbTireoideNodulo1Ativar", "chbTireoideNodulo2Ativar", "chbTireoideNodulo3Ativar"}}}});
         VELMORA_VINCULAR(*this, chbTireoideNodulo2Ativar, nudTirNodSolido2IR, cbTirNodSolido2Calcificacoes);
@@ -213,7 +219,7 @@ namespace {
 class FormComPonteiros : public TFormularioDeExame
 {
 public:
-    enum class Engano { Nenhum, OutroTipo, NoModelo };
+    enum class Engano { Nenhum, OutroTipo };
 
     explicit FormComPonteiros(Engano engano = Engano::Nenhum)
         : TFormularioDeExame(Descricao{QStringLiteral("TFormComPonteiros")})
@@ -230,13 +236,11 @@ public:
                                sequencia(lado("E", VELMORA_CONTROLE(chbLadoE), nudLado[1]))};
         if (engano == Engano::OutroTipo)
             t.push_back(caixa(VELMORA_CONTROLE(rbNaoECaixa), "radio lido como caixa"));
-        if (engano == Engano::NoModelo)
-            t.push_back(repetir(2, {caixa(VELMORA_CONTROLE(chbRepetida), "%1")}));
         TConstrutorDeSecao(*this, p->corpo()).construir(t);
         FormCreate();
     }
 
-    QCheckBox *chbPonteiro = nullptr, *chbLadoD = nullptr, *chbLadoE = nullptr, *chbRepetida = nullptr;
+    QCheckBox *chbPonteiro = nullptr, *chbLadoD = nullptr, *chbLadoE = nullptr;
     QRadioButton *rbNaoECaixa = nullptr;
     struct {
         QComboBox *cbDoDetalhe = nullptr;
@@ -256,10 +260,8 @@ TEST_F(AmbienteDeFormularios, LinhaPreencheOPonteiroDoMembroDeMesmoNome)
     EXPECT_EQ(f.nudLado[0], f.controle<TCampoNumerico>(QStringLiteral("nudLadoD")));
     EXPECT_EQ(f.nudLado[1], f.controle<TCampoNumerico>(QStringLiteral("nudLadoE")));
 
-    // A member of another kind than its control, and a template row that would fill one pointer
-    // twice, fail when the form is built.
+    // A member of another kind than its control fails when the form is built.
     EXPECT_THROW(FormComPonteiros(FormComPonteiros::Engano::OutroTipo), EVelmora);
-    EXPECT_THROW(FormComPonteiros(FormComPonteiros::Engano::NoModelo), EVelmora);
 
     for (const auto &[expressao, nome] : {std::pair{"chbX", "chbX"}, {"c.chbX", "chbX"}, {"m_laudo->nud_X2", "nud_X2"}, {"(d.cbX)", "cbX"}})
         EXPECT_EQ(VinculoDeControle::nomeDoMembro(expressao), QLatin1String(nome)) << expressao;
