@@ -6,7 +6,7 @@
 
 #include "Comum/Configuracoes.h"
 #include "IniFile.h"
-#include "KitDeExame.h"
+#include "KitDoLaudoObstetrico.h"
 #include "Moldura/PainelDeCategoria.h"
 #include "Moldura/SaidaDoLaudo.h"
 #include "Obstetrico/Form_Obstetrico.h"
@@ -17,19 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QDateTime kAgora(QDate(2026, 12, 13), QTime(10, 0));
-
-QString inicio(const QString &titulo)
-{
-    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}"
-                          "{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;"
-                          "\\red0\\green0\\blue0;}}\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par\\cf1 ")
-        + titulo + QStringLiteral("\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
-}
-
-const QString kConclusao = QStringLiteral("\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 ");
-const QString kFim = QStringLiteral(" \\cf0\\cf0\\par\\par }");
 
 // One row of the biometry table.
 QString linha(const char *rotulo, const char *medida, bool primeira = false)
@@ -44,19 +31,9 @@ const char *const kPrimeiro = "US Obstétrico 1º trimestre";
 
 } // namespace
 
-class LaudoGemelarObstetricoTeste : public KitDeExame<TFormObstetrico>
+class LaudoGemelarObstetricoTeste : public KitDoLaudoObstetrico
 {
 protected:
-    void SetUp() override
-    {
-        KitDeExame::SetUp();
-        form->definirRelogio([] { return kAgora; });
-    }
-    void tudoDigitado()
-    {
-        for (TCampoNumerico *c : form->findChildren<TCampoNumerico *>())
-            c->pintarDePreto();
-    }
     // A new twin exam: the form reset, every field typed over, GEMELAR ticked and the pregnancy type
     // chosen, concept 1 shown.
     void novoExameGemelar(const char *tipo, const std::vector<Ajuste> &doExame = {})

@@ -6,9 +6,8 @@
 
 #include "Comum/Configuracoes.h"
 #include "IniFile.h"
-#include "KitDeExame.h"
+#include "KitDoLaudoObstetrico.h"
 #include "Moldura/SaidaDoLaudo.h"
-#include "Obstetrico/Form_Obstetrico.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,36 +19,11 @@
 
 namespace {
 
-const QDateTime kAgora(QDate(2026, 12, 13), QTime(10, 0));
-
-// The report text up to the body's colour, as the kit's plain decoration writes it.
-QString inicio(const QString &titulo)
-{
-    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}"
-                          "{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;"
-                          "\\red0\\green0\\blue0;}}\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par\\cf1 ")
-        + titulo + QStringLiteral("\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
-}
-
-const QString kConclusao = QStringLiteral("\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 ");
-const QString kFim = QStringLiteral(" \\cf0\\cf0\\par\\par }");
-
 } // namespace
 
-class LaudoObstetricoTeste : public KitDeExame<TFormObstetrico>
+class LaudoObstetricoTeste : public KitDoLaudoObstetrico
 {
 protected:
-    void SetUp() override
-    {
-        KitDeExame::SetUp();
-        form->definirRelogio([] { return kAgora; });
-    }
-    // Every field typed over, as the physician leaves them (no untouched-field question).
-    void tudoDigitado()
-    {
-        for (TCampoNumerico *c : form->findChildren<TCampoNumerico *>())
-            c->pintarDePreto();
-    }
     QString laudo(const std::vector<Ajuste> &ajustes, const std::vector<int> &respostas = {})
     {
         iniciarCaso([this] { tudoDigitado(); }, respostas);
