@@ -115,6 +115,8 @@ void TFormObstetrico::conectarGemelar()
     QFont negrito = flag->font();
     negrito.setBold(true);
     flag->setFont(negrito);
+    // Apart from the settings link before it and the concept buttons after it.
+    flag->setContentsMargins(8, 0, 4, 0);
     controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setFont(negrito);
 
     const auto ligar = [this](auto *emissor, auto sinal, std::function<void()> acao) {
