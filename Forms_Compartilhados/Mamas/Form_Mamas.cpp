@@ -239,7 +239,6 @@ TFormMamas::TFormMamas(QWidget *parent)
     construirComparacao();
     adicionarRegras();
     adicionarRegrasDeNodulosECistos(grupos);
-    prepararLaudo();
     FormCreate();
 }
 
@@ -400,16 +399,19 @@ void TFormMamas::construirColunaDireita(const GruposRepetidos &grupos)
 
 void TFormMamas::construirComparacao()
 {
+    ControlesDoLaudo &c = *m_laudo;
+    // The frame's own "não comparar" (named "rbNaoComparar3" in this form).
+    c.rbNaoComparar3 = rbNaoComparar;
     const QString citarData = QStringLiteral("citar data:");
     const QString citarDataAnterior = QStringLiteral("citar data do ex. anterior:");
-    adicionarEscolhaDaComparacao(QStringLiteral("rbNoduloConcordaComMamografia"), QStringLiteral("o nódulo descrito é concordante com a mamografia"),
-                                 QStringLiteral("chbCitarDataMamografiaNodulo"), citarData, QStringLiteral("dtpMamografiaNodulo"));
-    adicionarEscolhaDaComparacao(QStringLiteral("rbNoduloEstavel"), QStringLiteral("o nódulo descrito encontra-se estável"),
-                                 QStringLiteral("chbNoduloEstavelCitarData"), citarDataAnterior, QStringLiteral("dtpNoduloEstavelData"));
-    adicionarEscolhaDaComparacao(QStringLiteral("rbCistoConcordaComMamografia"), QStringLiteral("o cisto descrito é concordante com a mamografia"),
-                                 QStringLiteral("chbCitarDataMamografiaCisto"), citarData, QStringLiteral("dtpMamografiaCisto"));
-    adicionarEscolhaDaComparacao(QStringLiteral("rbCistoEstavel"), QStringLiteral("o cisto descrito encontra-se estável"),
-                                 QStringLiteral("chbCistoEstavelCitarData"), citarDataAnterior, QStringLiteral("dtpCistoEstavelData"));
+    adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbNoduloConcordaComMamografia), QStringLiteral("o nódulo descrito é concordante com a mamografia"),
+                                 VELMORA_CONTROLE(c.chbCitarDataMamografiaNodulo), citarData, VELMORA_CONTROLE(c.dtpMamografiaNodulo));
+    adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbNoduloEstavel), QStringLiteral("o nódulo descrito encontra-se estável"),
+                                 VELMORA_CONTROLE(c.chbNoduloEstavelCitarData), citarDataAnterior, VELMORA_CONTROLE(c.dtpNoduloEstavelData));
+    adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbCistoConcordaComMamografia), QStringLiteral("o cisto descrito é concordante com a mamografia"),
+                                 VELMORA_CONTROLE(c.chbCitarDataMamografiaCisto), citarData, VELMORA_CONTROLE(c.dtpMamografiaCisto));
+    adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbCistoEstavel), QStringLiteral("o cisto descrito encontra-se estável"),
+                                 VELMORA_CONTROLE(c.chbCistoEstavelCitarData), citarDataAnterior, VELMORA_CONTROLE(c.dtpCistoEstavelData));
 }
 
 // ---- Interlocks --------------------------------------------------------------------------------------

@@ -49,7 +49,7 @@ public:
     // when the settings ask for it ("súpero-lateral" gives "superolateral").
     static void Refinar_Laudo_Mamas(QString &RTF_String);
 
-    // The controls the report reads, bound when the form is built (Form_Mamas_Laudo.h).
+    // The controls the report reads, filled by the rows that build them (Form_Mamas_Laudo.h).
     struct ControlesDoLaudo;
     // The rows and rules of each cyst and nodule, made (Form_Mamas.cpp) before the columns are built.
     struct GruposRepetidos;
@@ -83,8 +83,6 @@ private:
     void cbMamasMultiplosCistosLadoChange();
     // The settings the reset and the creation take the reason, axillae and muscle boxes from.
     void marcarCaixasDasConfiguracoes();
-
-    void prepararLaudo();
 
     std::unique_ptr<ControlesDoLaudo> m_laudo;
     QString m_terminologiaAplicada;

@@ -64,11 +64,6 @@ QString parteDaData(const QCheckBox *citar, const QDateEdit *data)
 
 TFormMamas::~TFormMamas() = default;
 
-void TFormMamas::prepararLaudo()
-{
-    m_laudo->vincular(*this);
-}
-
 bool TFormMamas::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     TGeracaoDoLaudoDeMamas geracao(gerador, *m_laudo, estadoDaComparacao());

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the breast form that its report reads, bound when the form is built (so a control
 // the report needs fails at the form's creation, never in a report): each by the row that builds it,
-// the comparison panel's choices by name.
+// the comparison panel's choices by the frame's function that adds them (Form_Mamas.cpp).
 
 #include "Form_Mamas.h"
 
@@ -34,17 +34,6 @@ struct TFormMamas::ControlesDoLaudo {
         QComboBox *efeito;
         QCheckBox *possivelIlhota, *possivelCistoEspesso;
     };
-
-    // The comparison panel's choices, which the frame builds, looked up once the form is built;
-    // every other control is bound by the row that builds it (Form_Mamas.cpp).
-    void vincular(TFormularioDeExame &f)
-    {
-        // The frame's own "não comparar" (named "rbNaoComparar3" in this form).
-        rbNaoComparar3 = f.rbNaoComparar;
-        VELMORA_VINCULAR(f, rbCistoConcordaComMamografia, rbNoduloConcordaComMamografia, rbCistoEstavel, rbNoduloEstavel,
-                         chbCitarDataMamografiaCisto, chbCitarDataMamografiaNodulo, chbCistoEstavelCitarData, chbNoduloEstavelCitarData);
-        VELMORA_VINCULAR(f, dtpMamografiaCisto, dtpMamografiaNodulo, dtpCistoEstavelData, dtpNoduloEstavelData);
-    }
 
     QCheckBox *chbMamasDescreverMotivoDoExame, *chbMamasRotina, *chbMamasControleDeNodulo, *chbMamasControleDeCisto,
         *chbMamasComplementoDeMamografia, *chbHistoriaPreviaDeCADeMama, *chbMamasMastalgia, *chbMamasHistFamiliarPositiva;

@@ -13,6 +13,7 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "ParteDoFormulario.h"
 #include "SaidaDoLaudo.h"
+#include "TabelaDeControles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -276,6 +277,19 @@ QRadioButton *TFormularioDeExame::adicionarEscolhaDaComparacao(const QString &no
     gbComparacao->ajustarAltura();
     atualizarComparacao();
     return radio;
+}
+
+QRadioButton *TFormularioDeExame::adicionarEscolhaDaComparacao(const VinculoDeControle &radio, const QString &texto,
+                                                                const VinculoDeControle &caixa, const QString &textoDaCaixa,
+                                                                const VinculoDeControle &data)
+{
+    QRadioButton *r = adicionarEscolhaDaComparacao(radio.nome, texto, caixa.nome, textoDaCaixa, data.nome);
+    const EscolhaDaComparacao &e = m_escolhasDaComparacao.constLast();
+    const std::pair<const VinculoDeControle *, QWidget *> vinculos[] = {{&radio, e.radio}, {&caixa, e.citarData}, {&data, e.data}};
+    for (const auto &[v, controle] : vinculos)
+        if (!v->vincular(controle))
+            throw EVelmora(QStringLiteral("Controle de outro tipo que o do ponteiro no formulário %1: %2").arg(objectName(), v->nome));
+    return r;
 }
 
 EstadoDaComparacao TFormularioDeExame::estadoDaComparacao() const

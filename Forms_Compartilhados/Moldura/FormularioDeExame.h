@@ -45,6 +45,7 @@ class QRadioButton;
 class QScrollArea;
 class TGeradorDeLaudo;
 class TParteDoFormulario;
+struct VinculoDeControle;
 
 // When a form switches its measurement fields to the current unit on applying its settings.
 enum class RegraDaUnidade {
@@ -239,6 +240,13 @@ public:
     // The radio button, the box and the date are registered controls (the reset restores them).
     QRadioButton *adicionarEscolhaDaComparacao(const QString &nome, const QString &texto, const QString &nomeDaCaixa,
                                                const QString &textoDaCaixa, const QString &nomeDaData);
+    // The same choice, its three controls named by the pointers they fill, one spelling each
+    // (a pointer of another kind than its control fails at once, EVelmora):
+    //     adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbCistoEstavel), "o cisto descrito encontra-se estável",
+    //                                  VELMORA_CONTROLE(c.chbCistoEstavelCitarData), "citar data do ex. anterior:",
+    //                                  VELMORA_CONTROLE(c.dtpCistoEstavelData));
+    QRadioButton *adicionarEscolhaDaComparacao(const VinculoDeControle &radio, const QString &texto, const VinculoDeControle &caixa,
+                                               const QString &textoDaCaixa, const VinculoDeControle &data);
     // How many times the panel routines re-laid out the form (each fold, or once per routine).
     int reLayoutsDosPaineis() const { return m_reLayouts; }
     // A panel that may never be folded: folding it unfolds it again at once.

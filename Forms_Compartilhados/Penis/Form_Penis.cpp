@@ -9,6 +9,9 @@
 #include <QCheckBox>
 #include <QLayout>
 
+#include <functional>
+#include <utility>
+
 using namespace Linhas;
 
 namespace {
@@ -28,47 +31,92 @@ TFormularioDeExame::Descricao descricaoDoPenis()
     return d;
 }
 
-TabelaDeControles operator+(TabelaDeControles a, const TabelaDeControles &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using Arteria = TFormPenis::ControlesDoLaudo::Arteria;
+// The field of a velocity-table row, built for one side under the side's name and bound to that
+// side's pointer.
+using CampoDaTabela = std::function<LinhaDeControle(const VinculoDeControle &)>;
 
 // One row of the velocity table: the caption, the field and the unit of the right artery, then
-// those of the left one; every name ends with the side's letter.
-TabelaDeControles linhaDaTabela(const QString &rotuloDaLinha, const QString &nome, const QString &unidadeDaLinha,
-                                const LinhaDeControle &campo)
+// those of the left one; every name ends with the side's letter, and each side's field fills its
+// member of that side's Arteria.
+GrupoDeControles linhaDaTabela(TFormPenis::ControlesDoLaudo &c, TCampoNumerico *Arteria::*membro, const QString &nomeDoCampo,
+                               const QString &rotuloDaLinha, const QString &nome, const QString &unidadeDaLinha, const CampoDaTabela &campo)
 {
-    TabelaDeControles t = {linha()};
-    for (const char *lado : {"D", "E"}) {
-        LinhaDeControle c = campo;
-        c.nome += QLatin1String(lado);
-        t.push_back(rotulo(rotuloDaLinha, QStringLiteral("lbl") + nome + QLatin1String(lado)).com(kLarguraDoRotulo).desabilitada());
-        t.push_back(c.desabilitada());
+    GrupoDeControles g;
+    g.linhas = {linha()};
+    const std::pair<Arteria *, QString> lados[] = {{&c.direita, QStringLiteral("D")}, {&c.esquerda, QStringLiteral("E")}};
+    for (const auto &[arteria, lado] : lados) {
+        g.linhas.push_back(rotulo(rotuloDaLinha, QStringLiteral("lbl") + nome + lado).com(kLarguraDoRotulo).desabilitada());
+        g.linhas.push_back(campo(VinculoDeControle::chamado(arteria->*membro, nomeDoCampo + lado)).desabilitada());
+        const QString nomeDaUnidade = QStringLiteral("lblUnidade") + nome + lado;
         if (!unidadeDaLinha.isNull())
-            t.push_back((unidadeDaLinha == QLatin1String("%unidade")
-                             ? unidade(QStringLiteral("lblUnidade") + nome + QLatin1String(lado))
-                             : rotulo(unidadeDaLinha, QStringLiteral("lblUnidade") + nome + QLatin1String(lado)))
-                            .com(kLarguraDaUnidade)
-                            .desabilitada());
+            g.linhas.push_back((unidadeDaLinha == QLatin1String("%unidade") ? unidade(nomeDaUnidade) : rotulo(unidadeDaLinha, nomeDaUnidade))
+                                   .com(kLarguraDaUnidade)
+                                   .desabilitada());
         else
-            t.push_back(espaco(kLarguraDaUnidade));
-        if (*lado == 'D')
-            t.push_back(espaco(8));
+            g.linhas.push_back(espaco(kLarguraDaUnidade));
+        if (arteria == &c.direita)
+            g.linhas.push_back(espaco(8));
     }
-    return t;
+    return g;
 }
 
-// The controls of a velocity-table row, both sides: caption, field and unit label.
-QStringList controlesDaLinha(const QString &nome, const QString &campo, bool comUnidade = true)
+// The names of the controls of several groups, in their order.
+QStringList nomesDosGrupos(const std::vector<GrupoDeControles> &grupos)
 {
     QStringList r;
-    for (const char *lado : {"D", "E"}) {
-        r << QStringLiteral("lbl") + nome + QLatin1String(lado) << campo + QLatin1String(lado);
-        if (comUnidade)
-            r << QStringLiteral("lblUnidade") + nome + QLatin1String(lado);
-    }
+    for (const GrupoDeControles &g : grupos)
+        r += g.nomes();
     return r;
+}
+
+// The velocity table of the Doppler panel, from its "exibir" box to the calibres, and the rules of
+// its three boxes.
+GrupoDeControles tabelaDeVelocidades(TFormPenis::ControlesDoLaudo &c)
+{
+    using C = RegraDeInterlock::Condicao;
+    const auto velocidade = [](const char *texto) {
+        return CampoDaTabela([texto](const VinculoDeControle &v) { return numero(v, QLatin1String(texto), 0).limites(0.0, 100.0).foraDaTrocaDeUnidade(); });
+    };
+    const VinculoDeControle exibir = VELMORA_CONTROLE(c.chbExibirTabelaDeVelocidades);
+    const VinculoDeControle citarIR = VELMORA_CONTROLE(c.chbCitarIR);
+    const VinculoDeControle citarCalibres = VELMORA_CONTROLE(c.chbCitarCalibres);
+
+    GrupoDeControles arterias;
+    arterias.linhas = {linha(), rotulo("Artéria cavernosa DIR", "lblArteriaCavernosaDir").com(kLarguraDaColuna).desabilitada(), espaco(8),
+                       rotulo("Artéria cavernosa ESQ", "lblArteriaCavernosaEsq").desabilitada()};
+    const std::vector<GrupoDeControles> velocidades = {
+        arterias,
+        linhaDaTabela(c, &Arteria::velSistPre, "nudPenisDopplerVelSistPre", "Vel.Sistólica pré:", "VelSistPre", "cm/s", velocidade("20")),
+        linhaDaTabela(c, &Arteria::velSistPos, "nudPenisDopplerVelSistPos", "Vel.Sistólica pós:", "VelSistPos", "cm/s", velocidade("40")),
+        linhaDaTabela(c, &Arteria::velDiastPos, "nudPenisDopplerVelDiastPos", "Vel.Diastólica pós:", "VelDiastPos", "cm/s", velocidade("20")),
+        linhaDaTabela(c, &Arteria::aceleracao, "cbbPenisDopplerAceleracao", "Aceleração:", "Aceleracao", "m/s²", [](const VinculoDeControle &v) {
+            return numero(v, "6,0", 1).limites(2.5, 9.5).passoDe(0.1).foraDaTrocaDeUnidade();
+        }),
+    };
+    const GrupoDeControles indices = linhaDaTabela(c, &Arteria::ri, "nudPenisDopplerRI", "I.R.:", "RI", QString(), [](const VinculoDeControle &v) {
+        return indice(v, "0,65").foraDaTrocaDeUnidade();
+    });
+    const std::vector<GrupoDeControles> calibres = {
+        linhaDaTabela(c, &Arteria::calibrePre, "cbbPenisDopplerCalibrePre", "Calibre pré injeção:", "CalibrePre", "%unidade",
+                      [](const VinculoDeControle &v) { return comprimento(v, 0.05); }),
+        linhaDaTabela(c, &Arteria::calibrePos, "cbbPenisDopplerCalibrePos", "Calibre pós injeção:", "CalibrePos", "%unidade",
+                      [](const VinculoDeControle &v) { return comprimento(v, 0.09); }),
+    };
+
+    GrupoDeControles g;
+    g.linhas = {linha(), caixa(exibir, "Exibir Tabela de velocidades e índices").desabilitada(), sequencia(velocidades),
+                linha(), caixa(citarIR, "Citar I.R.").desabilitada(), sequencia(indices.linhas),
+                linha(), caixa(citarCalibres, "Citar calibres").desabilitada(), sequencia(calibres)};
+    g.regras = {
+        {.nome = exibir.nome + "Click", .gatilho = exibir.nome, .condicao = C::MarcadaEHabilitada,
+         .habilita = QStringList{citarCalibres.nome, citarIR.nome} + nomesDosGrupos(velocidades),
+         .executa = {citarCalibres.nome + "Click", citarIR.nome + "Click"}},
+        {.nome = citarCalibres.nome + "Click", .gatilho = citarCalibres.nome, .condicao = C::MarcadaEHabilitada,
+         .habilita = nomesDosGrupos(calibres)},
+        {.nome = citarIR.nome + "Click", .gatilho = citarIR.nome, .condicao = C::MarcadaEHabilitada, .habilita = indices.nomes()},
+    };
+    return g;
 }
 
 const QStringList kControlesDaPlaca = {
@@ -90,25 +138,27 @@ const QStringList &TFormPenis::Paragrafos_do_Laudo()
 
 TFormPenis::TFormPenis(QWidget *parent)
     : TFormularioDeExame(descricaoDoPenis(), parent)
+    , m_laudo(std::make_unique<ControlesDoLaudo>())
 {
-    construirPaineis();
-    adicionarRegras();
-    prepararLaudo();
+    const GrupoDeControles tabela = tabelaDeVelocidades(*m_laudo);
+    construirPaineis(tabela);
+    adicionarRegras(tabela);
     FormCreate();
 }
 
-void TFormPenis::construirPaineis()
+void TFormPenis::construirPaineis(const GrupoDeControles &tabela)
 {
+    ControlesDoLaudo &c = *m_laudo;
     const auto grupoNaColuna = [this](const QString &nome, Lado lado) {
         auto *g = new TCategoryPanelGroup(nome, coluna(lado));
         coluna(lado)->layout()->addWidget(g);
         registrarSecao(g);
         return g;
     };
-    const auto painel = [this](TCategoryPanelGroup *grupo, const QString &nome, const QString &legenda, const TabelaDeControles &tabela) {
+    const auto painel = [this](TCategoryPanelGroup *grupo, const QString &nome, const QString &legenda, const TabelaDeControles &linhas) {
         TCategoryPanel *p = grupo->adicionarPainel(nome, legenda, 100);
         TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(tabela);
+        construtor.construir(linhas);
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
         registrarPainelExpansivel(p, EstadoNoReset::Expandido);
     };
@@ -116,82 +166,58 @@ void TFormPenis::construirPaineis()
     // Left column: structures, calcifications, tunica albuginea.
     TCategoryPanelGroup *achados = grupoNaColuna(QStringLiteral("CategoryPanelGroup1"), Lado::Direito);
     painel(achados, QStringLiteral("CategoryPanel1"), QStringLiteral("Estruturas descritas"),
-           {caixa("chbPenisCitarPeleNormal", "citar pele normal").marcada(),
-            linha(), caixa("chbPenisCitarCorpoEsponjosoNormal", "citar corpo esponjoso normal").marcada(),
-            linha(), caixa("chbPenisCitarCorposCavernososNormais", "citar corpos cavernosos normais").marcada(),
-            linha(), caixa("chbPenisCitarUretraNormal", "citar uretra normal").marcada()});
+           {caixa(VELMORA_CONTROLE(c.chbPenisCitarPeleNormal), "citar pele normal").marcada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarCorpoEsponjosoNormal), "citar corpo esponjoso normal").marcada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarCorposCavernososNormais), "citar corpos cavernosos normais").marcada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarUretraNormal), "citar uretra normal").marcada()});
     painel(achados, QStringLiteral("CategoryPanel2"), QStringLiteral("Calcificações arteriais"),
-           {radio("rbPenisCalcificacoesArteraisAusentes", "ausentes").marcada(),
-            linha(), radio("rbPenisCalcificacoesArteraisNormais", "presentes em quantidade habitual para faixa etária"),
-            linha(), radio("rbPenisCalcificacoesArteraisAbundantes", "abundantes")});
+           {radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAusentes), "ausentes").marcada(),
+            linha(), radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisNormais), "presentes em quantidade habitual para faixa etária"),
+            linha(), radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAbundantes), "abundantes")});
     painel(achados, QStringLiteral("CategoryPanel3"), QStringLiteral("Túnica albugínea"),
-           {radio("rbPenisAlbugineaNormal", "normal").marcada(),
-            linha(), radio("rbPenisAlbugineaPlacaCalcificada", "placa medindo"),
-            comprimento("nudPenisAlbugineaPlacaCalcificada1", 0.5).limites(0.0, 100.0).desabilitada(), rotulo("x", "lblPlacaX").desabilitada(),
-            comprimento("nudPenisAlbugineaPlacaCalcificada2", 0.5).limites(0.0, 100.0).desabilitada(),
+           {radio(VELMORA_CONTROLE(c.rbPenisAlbugineaNormal), "normal").marcada(),
+            linha(), radio(VELMORA_CONTROLE(c.rbPenisAlbugineaPlacaCalcificada), "placa medindo"),
+            comprimento(VELMORA_CONTROLE(c.nudPenisAlbugineaPlacaCalcificada1), 0.5).limites(0.0, 100.0).desabilitada(),
+            rotulo("x", "lblPlacaX").desabilitada(),
+            comprimento(VELMORA_CONTROLE(c.nudPenisAlbugineaPlacaCalcificada2), 0.5).limites(0.0, 100.0).desabilitada(),
             unidade("lblUnidadePlaca").desabilitada(),
-            lista("cbbPenisAlbugineaPlacaCalcificacao", "calcificada|não calcificada", 120).desabilitada(),
+            lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificacao), "calcificada|não calcificada", 120).desabilitada(),
             linha(20),
-            lista("cbbPenisAlbugineaPlacaCalcificadaFace", "anterior|anterolateral esquerda|anterolateral direita|lateral esquerda|lateral direita", 165)
+            lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaFace),
+                  "anterior|anterolateral esquerda|anterolateral direita|lateral esquerda|lateral direita", 165)
                 .desabilitada(),
-            lista("cbbPenisAlbugineaPlacaCalcificadaTerco", "no terço distal do pênis|no terço médio do pênis|no terço proximal do pênis", 185)
+            lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaTerco),
+                  "no terço distal do pênis|no terço médio do pênis|no terço proximal do pênis", 185)
                 .itemInicial("no terço médio do pênis")
                 .desabilitada(),
             linha(20), rotulo("desvio:", "lblDesvio").desabilitada(),
-            lista("cbbPenisAlbugineaPlacaCalcificadaDesvio", "ausente|discreto|moderado|acentuado", 110).desabilitada()});
+            lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaDesvio), "ausente|discreto|moderado|acentuado", 110).desabilitada()});
 
     // Right column: the Doppler chain.
     TCategoryPanelGroup *doppler = grupoNaColuna(QStringLiteral("CategoryPanelGroup2"), Lado::Esquerdo);
-    const TabelaDeControles cabecalho = {
-        caixa("chbPenisIncluirDoppler", "Incluir Doppler"),
-        linha(), rotulo("Dose de fármaco injetada:", "lblDoseDeFarmaco").desabilitada(),
-        numero("nudPenisDopplerDose", "20").limites(0.0, 100.0).foraDaTrocaDeUnidade().desabilitada(),
-        rotulo("mcg", "lblUnidadeDose").desabilitada(),
-        linha(), caixa("chbPenisDopplerCitarErecao", "citar resposta erétil").marcada().desabilitada(),
-        lista("cbbPenisDopplerErecao", "máxima|satisfatória|discreta|ausente", 110).desabilitada(),
-        linha(), Linhas::grupo("GroupBox79", QString()).desabilitada(), rotulo(kNotaDoDoppler, "Label59").desabilitada(), fim(),
-        linha(), caixa("chbExibirTabelaDeVelocidades", "Exibir Tabela de velocidades e índices").desabilitada(),
-        linha(), rotulo("Artéria cavernosa DIR", "lblArteriaCavernosaDir").com(kLarguraDaColuna).desabilitada(), espaco(8),
-        rotulo("Artéria cavernosa ESQ", "lblArteriaCavernosaEsq").desabilitada(),
-    };
-    const LinhaDeControle velocidadeDaTabela = numero(QString(), QString(), 0).limites(0.0, 100.0).foraDaTrocaDeUnidade();
-    LinhaDeControle sistolicaPre = velocidadeDaTabela, sistolicaPos = velocidadeDaTabela, diastolicaPos = velocidadeDaTabela;
-    sistolicaPre.nome = QStringLiteral("nudPenisDopplerVelSistPre");
-    sistolicaPre.texto = QStringLiteral("20");
-    sistolicaPos.nome = QStringLiteral("nudPenisDopplerVelSistPos");
-    sistolicaPos.texto = QStringLiteral("40");
-    diastolicaPos.nome = QStringLiteral("nudPenisDopplerVelDiastPos");
-    diastolicaPos.texto = QStringLiteral("20");
-    const TabelaDeControles tabela = linhaDaTabela("Vel.Sistólica pré:", "VelSistPre", "cm/s", sistolicaPre)
-        + linhaDaTabela("Vel.Sistólica pós:", "VelSistPos", "cm/s", sistolicaPos)
-        + linhaDaTabela("Vel.Diastólica pós:", "VelDiastPos", "cm/s", diastolicaPos)
-        + linhaDaTabela("Aceleração:", "Aceleracao", "m/s²",
-                        numero("cbbPenisDopplerAceleracao", "6,0", 1).limites(2.5, 9.5).passoDe(0.1).foraDaTrocaDeUnidade())
-        + TabelaDeControles{linha(), caixa("chbCitarIR", "Citar I.R.").desabilitada()}
-        + linhaDaTabela("I.R.:", "RI", QString(), indice("nudPenisDopplerRI", "0,65").foraDaTrocaDeUnidade())
-        + TabelaDeControles{linha(), caixa("chbCitarCalibres", "Citar calibres").desabilitada()}
-        + linhaDaTabela("Calibre pré injeção:", "CalibrePre", "%unidade", comprimento("cbbPenisDopplerCalibrePre", 0.05))
-        + linhaDaTabela("Calibre pós injeção:", "CalibrePos", "%unidade", comprimento("cbbPenisDopplerCalibrePos", 0.09));
-    painel(doppler, QStringLiteral("CategoryPanel4"), QStringLiteral("Doppler"), cabecalho + tabela);
-    for (const char *l : {"D", "E"})
-        for (const char *c : {"cbbPenisDopplerCalibrePre", "cbbPenisDopplerCalibrePos"})
-            controle<TCampoNumerico>(QLatin1String(c) + QLatin1String(l))->definirLimites(0.01, 100.0);
-    // The box set by the settings: the reset leaves them to reiniciarFormulario().
-    for (const char *nome : {"chbExibirTabelaDeVelocidades", "chbCitarCalibres", "chbCitarIR"})
-        manterNoReset(controle<QCheckBox>(QLatin1String(nome)));
+    painel(doppler, QStringLiteral("CategoryPanel4"), QStringLiteral("Doppler"),
+           {caixa(VELMORA_CONTROLE(c.chbPenisIncluirDoppler), "Incluir Doppler"),
+            linha(), rotulo("Dose de fármaco injetada:", "lblDoseDeFarmaco").desabilitada(),
+            numero(VELMORA_CONTROLE(c.nudPenisDopplerDose), "20").limites(0.0, 100.0).foraDaTrocaDeUnidade().desabilitada(),
+            rotulo("mcg", "lblUnidadeDose").desabilitada(),
+            linha(), caixa(VELMORA_CONTROLE(c.chbPenisDopplerCitarErecao), "citar resposta erétil").marcada().desabilitada(),
+            lista(VELMORA_CONTROLE(c.cbbPenisDopplerErecao), "máxima|satisfatória|discreta|ausente", 110).desabilitada(),
+            linha(), Linhas::grupo("GroupBox79", QString()).desabilitada(), rotulo(kNotaDoDoppler, "Label59").desabilitada(), fim(),
+            sequencia(tabela.linhas)});
+    for (const Arteria *a : {&c.direita, &c.esquerda})
+        for (TCampoNumerico *calibre : {a->calibrePre, a->calibrePos})
+            calibre->definirLimites(0.01, 100.0);
+    // The boxes set by the settings: the reset leaves them to reiniciarFormulario().
+    for (QCheckBox *caixa : {c.chbExibirTabelaDeVelocidades, c.chbCitarCalibres, c.chbCitarIR})
+        manterNoReset(caixa);
     achados->ajustarAltura();
     doppler->ajustarAltura();
 }
 
-void TFormPenis::adicionarRegras()
+void TFormPenis::adicionarRegras(const GrupoDeControles &tabela)
 {
     using C = RegraDeInterlock::Condicao;
-    const QStringList velocidades = QStringList{"lblArteriaCavernosaDir", "lblArteriaCavernosaEsq"}
-        + controlesDaLinha(QStringLiteral("VelSistPre"), QStringLiteral("nudPenisDopplerVelSistPre"))
-        + controlesDaLinha(QStringLiteral("VelSistPos"), QStringLiteral("nudPenisDopplerVelSistPos"))
-        + controlesDaLinha(QStringLiteral("VelDiastPos"), QStringLiteral("nudPenisDopplerVelDiastPos"))
-        + controlesDaLinha(QStringLiteral("Aceleracao"), QStringLiteral("cbbPenisDopplerAceleracao"));
-    interlocks().adicionar({
+    QList<RegraDeInterlock> regras = {
         {.nome = "rbPenisAlbugineaPlacaCalcificadaClick", .gatilho = "rbPenisAlbugineaPlacaCalcificada",
          .seVerdadeira = {.habilita = kControlesDaPlaca}},
         {.nome = "rbPenisAlbugineaNormalClick", .gatilho = "rbPenisAlbugineaNormal", .seVerdadeira = {.desabilita = kControlesDaPlaca}},
@@ -201,29 +227,24 @@ void TFormPenis::adicionarRegras()
          .executa = {"chbPenisDopplerCitarErecaoClick", "chbExibirTabelaDeVelocidadesClick"}},
         {.nome = "chbPenisDopplerCitarErecaoClick", .gatilho = "chbPenisDopplerCitarErecao", .condicao = C::MarcadaEHabilitada,
          .habilita = {"cbbPenisDopplerErecao"}},
-        {.nome = "chbExibirTabelaDeVelocidadesClick", .gatilho = "chbExibirTabelaDeVelocidades", .condicao = C::MarcadaEHabilitada,
-         .habilita = QStringList{"chbCitarCalibres", "chbCitarIR"} + velocidades,
-         .executa = {"chbCitarCalibresClick", "chbCitarIRClick"}},
-        {.nome = "chbCitarCalibresClick", .gatilho = "chbCitarCalibres", .condicao = C::MarcadaEHabilitada,
-         .habilita = controlesDaLinha(QStringLiteral("CalibrePre"), QStringLiteral("cbbPenisDopplerCalibrePre"))
-             + controlesDaLinha(QStringLiteral("CalibrePos"), QStringLiteral("cbbPenisDopplerCalibrePos"))},
-        {.nome = "chbCitarIRClick", .gatilho = "chbCitarIR", .condicao = C::MarcadaEHabilitada,
-         .habilita = controlesDaLinha(QStringLiteral("RI"), QStringLiteral("nudPenisDopplerRI"), false)},
-    });
+    };
+    // The velocity table's three boxes come last.
+    regras += tabela.regras;
+    interlocks().adicionar(regras);
 }
 
 void TFormPenis::marcarCaixasDaTabelaPelasConfiguracoes()
 {
-    controle<QCheckBox>(QStringLiteral("chbExibirTabelaDeVelocidades"))->setChecked(NaoExibirTabelaDopplerPeniano != QLatin1String("true"));
-    controle<QCheckBox>(QStringLiteral("chbCitarCalibres"))->setChecked(NaoCitarCalibreArtCavernosas != QLatin1String("true"));
-    controle<QCheckBox>(QStringLiteral("chbCitarIR"))->setChecked(NaoCitarIRArtCavernosas != QLatin1String("true"));
+    m_laudo->chbExibirTabelaDeVelocidades->setChecked(NaoExibirTabelaDopplerPeniano != QLatin1String("true"));
+    m_laudo->chbCitarCalibres->setChecked(NaoCitarCalibreArtCavernosas != QLatin1String("true"));
+    m_laudo->chbCitarIR->setChecked(NaoCitarIRArtCavernosas != QLatin1String("true"));
 }
 
 void TFormPenis::aoCriar()
 {
     marcarCaixasDaTabelaPelasConfiguracoes();
     // The form is drawn with a dose of 25; the reset writes 20.
-    controle<TCampoNumerico>(QStringLiteral("nudPenisDopplerDose"))->setText(QStringLiteral("25"));
+    m_laudo->nudPenisDopplerDose->setText(QStringLiteral("25"));
 }
 
 void TFormPenis::ajustarExcecoesDeUnidade(const QString &unidade)
@@ -232,9 +253,8 @@ void TFormPenis::ajustarExcecoesDeUnidade(const QString &unidade)
     const bool cm = unidade == QLatin1String("cm");
     if (!cm && unidade != QLatin1String("mm"))
         return;
-    for (const char *l : {"D", "E"})
-        for (const char *c : {"cbbPenisDopplerCalibrePre", "cbbPenisDopplerCalibrePos"}) {
-            TCampoNumerico *campo = controle<TCampoNumerico>(QLatin1String(c) + QLatin1String(l));
+    for (const Arteria *a : {&m_laudo->direita, &m_laudo->esquerda})
+        for (TCampoNumerico *campo : {a->calibrePre, a->calibrePos}) {
             if (cm)
                 campo->definirDecimal(2, 0.01);
             else

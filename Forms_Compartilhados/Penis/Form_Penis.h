@@ -10,6 +10,7 @@
 
 #include <memory>
 
+struct GrupoDeControles;
 class TGeradorDeLaudo;
 
 class TFormPenis : public TFormularioDeExame
@@ -28,7 +29,7 @@ public:
     // The settings opener that the main window's menu calls without an instance.
     static void ConfigPenisClick();
 
-    // The controls the report reads, bound when the form is built (Form_Penis_Laudo.h).
+    // The controls the report reads, filled by the rows that build them (Form_Penis_Laudo.h).
     struct ControlesDoLaudo;
 
 protected:
@@ -38,9 +39,9 @@ protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
 
 private:
-    void construirPaineis();
-    void adicionarRegras();
-    void prepararLaudo();
+    // The panels, with the Doppler panel's velocity table (built before, for its rules).
+    void construirPaineis(const GrupoDeControles &tabela);
+    void adicionarRegras(const GrupoDeControles &tabela);
     // The velocity table's boxes from the settings' negative choices (creation and reset only).
     void marcarCaixasDaTabelaPelasConfiguracoes();
 

@@ -66,11 +66,6 @@ QString tabelaDeVelocidades(TGeradorDeLaudo &g, const TFormPenis::ControlesDoLau
 
 TFormPenis::~TFormPenis() = default;
 
-void TFormPenis::prepararLaudo()
-{
-    m_laudo = std::make_unique<ControlesDoLaudo>(*this);
-}
-
 bool TFormPenis::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     const ControlesDoLaudo &c = *m_laudo;

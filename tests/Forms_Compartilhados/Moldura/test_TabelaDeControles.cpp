@@ -3,7 +3,8 @@
 // inside a section, a number field from -4 to 4 in steps of 0.01, a widening list, a pick-only
 // list, rules repeated from one template, and the failures at the form's creation when a name is
 // used twice or a name the code reads is missing; a repeated group from one function that returns
-// its rows and its rules; and a settings window whose keys bind a four-way choice and a track bar.
+// its rows and its rules; a comparison choice whose three controls fill the exam's pointers; and a
+// settings window whose keys bind a four-way choice and a track bar.
 
 #include "KitDeExame.h"
 #include "Moldura/ControlesDoExame.h"
@@ -265,6 +266,55 @@ TEST_F(AmbienteDeFormularios, LinhaPreencheOPonteiroDoMembroDeMesmoNome)
 
     for (const auto &[expressao, nome] : {std::pair{"chbX", "chbX"}, {"c.chbX", "chbX"}, {"m_laudo->nud_X2", "nud_X2"}, {"(d.cbX)", "cbX"}})
         EXPECT_EQ(VinculoDeControle::nomeDoMembro(expressao), QLatin1String(nome)) << expressao;
+}
+
+// ---- A comparison choice whose controls fill the exam's pointers ------------------------------------------
+
+namespace {
+
+class FormComEscolhaVinculada : public TFormularioDeExame
+{
+public:
+    explicit FormComEscolhaVinculada(bool dataLidaComoCaixa = false)
+        : TFormularioDeExame(Descricao{QStringLiteral("TFormComEscolhaVinculada")})
+    {
+        if (dataLidaComoCaixa)
+            adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbCistoEstavel), QStringLiteral("o cisto descrito encontra-se estável"),
+                                         VELMORA_CONTROLE(c.chbCistoEstavelCitarData), QStringLiteral("citar data do ex. anterior:"),
+                                         VELMORA_CONTROLE(c.dtpLidaComoCaixa));
+        else
+            devolvido = adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbCistoEstavel), QStringLiteral("o cisto descrito encontra-se estável"),
+                                                     VELMORA_CONTROLE(c.chbCistoEstavelCitarData), QStringLiteral("citar data do ex. anterior:"),
+                                                     VELMORA_CONTROLE(c.dtpCistoEstavelData));
+        FormCreate();
+    }
+
+    struct {
+        QRadioButton *rbCistoEstavel = nullptr;
+        QCheckBox *chbCistoEstavelCitarData = nullptr, *dtpLidaComoCaixa = nullptr;
+        QDateEdit *dtpCistoEstavelData = nullptr;
+    } c;
+    QRadioButton *devolvido = nullptr;
+};
+
+} // namespace
+
+TEST_F(AmbienteDeFormularios, EscolhaDaComparacaoPreencheOsPonteirosDoExame)
+{
+    FormComEscolhaVinculada f;
+    EXPECT_EQ(f.c.rbCistoEstavel, f.controle<QRadioButton>(QStringLiteral("rbCistoEstavel")));
+    EXPECT_EQ(f.devolvido, f.c.rbCistoEstavel);
+    EXPECT_EQ(f.c.chbCistoEstavelCitarData, f.controle<QCheckBox>(QStringLiteral("chbCistoEstavelCitarData")));
+    EXPECT_EQ(f.c.dtpCistoEstavelData, f.controle<QDateEdit>(QStringLiteral("dtpCistoEstavelData")));
+    EXPECT_EQ(f.c.chbCistoEstavelCitarData->text(), QStringLiteral("citar data do ex. anterior:"));
+    // The pointers are the controls the frame drives: the details follow their choice.
+    EXPECT_FALSE(f.c.dtpCistoEstavelData->isEnabled());
+    f.c.rbCistoEstavel->setChecked(true);
+    EXPECT_TRUE(f.c.chbCistoEstavelCitarData->isEnabled());
+    EXPECT_TRUE(f.c.dtpCistoEstavelData->isEnabled());
+
+    // A pointer of another kind than its control fails when the form is built.
+    EXPECT_THROW(FormComEscolhaVinculada(true), EVelmora);
 }
 
 // ---- A repeated group from one function: its rows and its rules ----------------------------------------
