@@ -2,7 +2,7 @@
 // The control tables of the exam forms: a section is a list of rows, one per control (kind, name,
 // caption or items, initial value, width, centimetre default, limits, decimals, NORMAL box, kept by
 // the reset), and TConstrutorDeSecao lays the rows out with layouts, so a section's height follows
-// its content. Rows that repeat (cyst 1 to 4, nodule 1 to 6) come from one template row.
+// its content. Rows that repeat (cyst 1 to 4, nodule 1 to 6) come from one function (below).
 //
 // A row names its control; the builder sets the objectName, registers the control with the form
 // (a name used twice fails at once), registers length fields, unit labels and NORMAL boxes, and
