@@ -39,28 +39,48 @@ const Tendao kExtensores[] = {
 
 // A cyst size: one decimal, up to 100, one centimetre (or ten millimetres); edited only while
 // its cyst is ticked.
-LinhaDeControle medida(const QString &nome)
+LinhaDeControle medida(const VinculoDeControle &campo)
 {
-    return comprimento(nome, 1.0, 48).limites(0.0, 100.0).desabilitada();
+    return comprimento(campo, 1.0, 48).limites(0.0, 100.0).desabilitada();
 }
 
-// The three sizes of a cyst, "x" between them and the unit after them.
-TabelaDeControles medidas(const QString &cisto, const QString &L)
-{
-    return {medida("nudPunhoCisto" + cisto + "1" + L), rotulo("x"), medida("nudPunhoCisto" + cisto + "2" + L), rotulo("x"),
-            medida("nudPunhoCisto" + cisto + "3" + L), unidade("lblUnidadeCisto" + cisto + L).desabilitada()};
-}
-
+// One tendon box per tendon, a line between them, each filling its side's pointer.
 template <size_t N>
-TabelaDeControles caixas(const Tendao (&tendoes)[N], const QString &L)
+TabelaDeControles caixas(const Tendao (&tendoes)[N], std::array<QCheckBox *, N> &membros, const QString &L)
 {
     TabelaDeControles r;
-    for (const Tendao &t : tendoes) {
+    for (size_t i = 0; i < N; ++i) {
         if (!r.empty())
             r.push_back(linha());
-        r.push_back(caixa(QLatin1String(t.nome) + L, QString::fromUtf8(t.legenda)));
+        r.push_back(caixa(VinculoDeControle::chamado(membros[i], QLatin1String(tendoes[i].nome) + L), QString::fromUtf8(tendoes[i].legenda)));
     }
     return r;
+}
+
+// One cyst of a side ("Dorsal" or "Ventral"): its box, its three sizes with "x" between them and
+// the unit after them, then `local` (the rows only the dorsal cyst has) and the communication box.
+// Its box enables the sizes, the unit, the controls named in `nomesDoLocal` and the communication.
+GrupoDeControles cisto(TFormPunhos::Cisto &c, const QString &face, const QString &legenda, const QString &L,
+                       const TabelaDeControles &local = {}, const QStringList &nomesDoLocal = {})
+{
+    using V = VinculoDeControle;
+    const V presente = V::chamado(c.presente, "chbPunhoCisto" + face + L);
+    const V tamanho1 = V::chamado(c.medidas[0], "nudPunhoCisto" + face + "1" + L);
+    const V tamanho2 = V::chamado(c.medidas[1], "nudPunhoCisto" + face + "2" + L);
+    const V tamanho3 = V::chamado(c.medidas[2], "nudPunhoCisto" + face + "3" + L);
+    const QString unidadeDoCisto = "lblUnidadeCisto" + face + L;
+    const V comunicacao = V::chamado(c.comunicacao, "chbPunhoCisto" + face + "ComunicacaoArticular" + L);
+    GrupoDeControles g;
+    g.linhas = {caixa(presente, legenda), medida(tamanho1), rotulo("x"), medida(tamanho2), rotulo("x"), medida(tamanho3),
+                unidade(unidadeDoCisto).desabilitada()};
+    g.linhas.insert(g.linhas.end(), local.begin(), local.end());
+    g.linhas.insert(g.linhas.end(),
+                    {linha(24), caixa(comunicacao, "comunicando-se com a articulação radiocárpica").desabilitada()});
+    // A cyst's details follow its box; what was typed stays.
+    g.regras = {{.nome = presente.nome + "Click", .gatilho = presente.nome,
+                 .habilita = QStringList{tamanho1.nome, tamanho2.nome, tamanho3.nome, unidadeDoCisto} + nomesDoLocal
+                     + QStringList{comunicacao.nome}}};
+    return g;
 }
 
 TFormularioDeExame::Descricao descricaoDosPunhos()
@@ -93,10 +113,9 @@ TFormPunhos::TFormPunhos(QWidget *parent)
     l.tituloEsquerdo = QStringLiteral("PUNHO ESQUERDO:");
     l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
     m_lados = new TLadosDoFormulario(*this, l);
-    for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
-        adicionarRegras(lado);
-        vincular(lado);
-    }
+    // The right wrist's rules, then the left's.
+    for (const QList<RegraDeInterlock> &regras : m_regras)
+        interlocks().adicionar(regras);
     FormCreate();
 }
 
@@ -104,95 +123,51 @@ TFormPunhos::TFormPunhos(QWidget *parent)
 
 void TFormPunhos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
 {
-    const QString L = letraDoLado(lado);
-    const auto painel = [&](const QString &nome, const QString &titulo, const TabelaDeControles &tabela) {
-        TCategoryPanel *p = grupo.adicionarPainel(nome + L, titulo, 100);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(tabela);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p);
-    };
-    painel(QStringLiteral("gbFlexores"), QStringLiteral("Tendões flexores com tenossinovite"), caixas(kFlexores, L));
-    painel(QStringLiteral("gbExtensores"), QStringLiteral("Tendões extensores com tenossinovite"), caixas(kExtensores, L));
-    painel(QStringLiteral("gbNervoMediano"), QStringLiteral("Nervo mediano"),
-           {radio("rbNervoMedianoNormal" + L, "espessura normal").marcada(), espaco(12),
-            radio("rbNervoMedianoEspessado" + L, "espessura aumentada"),
-            linha(), caixa("chbNervoMedianoCitarEspessura" + L, "citar área seccional:"),
-            // A whole number of square millimetres, whatever the unit of the lengths.
-            numero("nudNervoMedianoEspessura" + L, "9", 0, 48).limites(0.0, 100.0).desabilitada().foraDaTrocaDeUnidade(),
-            rotulo("mm²", "lblNervoMedianoEspessura" + L).desabilitada()});
-    painel(QStringLiteral("gbRetinaculo"), QStringLiteral("Retináculo dos flexores"),
-           {radio("rbRetinaculoFlexoresNaoCitar" + L, "não citar").marcada(), espaco(12),
-            radio("rbRetinaculoFlexoresNormal" + L, "aspecto normal"), espaco(12),
-            radio("rbRetinaculoFlexoresAbaulado" + L, "abaulado"),
-            linha(), radio("rbRetinaculoFlexoresDescontinuo" + L, "descontínuo (pós cirúrgico)")});
-    TabelaDeControles cistos = {caixa("chbPunhoCistoDorsal" + L, "face DORSAL medindo ")};
-    const TabelaDeControles dorsal = medidas(QStringLiteral("Dorsal"), L);
-    cistos.insert(cistos.end(), dorsal.begin(), dorsal.end());
-    cistos.insert(cistos.end(), {
-        linha(24), rotulo("situado entre o", "lblPunhoCistoDorsalSituado" + L).desabilitada(),
-        lista("cbbPunhoCistoDorsalLocal" + L, "III e IV|IV e V", 80).desabilitada(),
-        rotulo("compartimentos sinoviais", "lblPunhoCistoDorsalCompartimentos" + L).desabilitada(),
-        linha(24), caixa("chbPunhoCistoDorsalComunicacaoArticular" + L, "comunicando-se com a articulação radiocárpica").desabilitada(),
-        linha(), caixa("chbPunhoCistoVentral" + L, "face VOLAR (palmar) medindo "),
-    });
-    const TabelaDeControles volar = medidas(QStringLiteral("Ventral"), L);
-    cistos.insert(cistos.end(), volar.begin(), volar.end());
-    cistos.insert(cistos.end(),
-                  {linha(24), caixa("chbPunhoCistoVentralComunicacaoArticular" + L, "comunicando-se com a articulação radiocárpica").desabilitada()});
-    painel(QStringLiteral("gbCistos"), QStringLiteral("Cistos"), cistos);
-}
-
-// ---- Interlocks --------------------------------------------------------------------------------------
-
-void TFormPunhos::adicionarRegras(Lado lado)
-{
-    const QString L = letraDoLado(lado);
-    const auto tamanhos = [&](const QString &cisto) {
-        return QStringList{"nudPunhoCisto" + cisto + "1" + L, "nudPunhoCisto" + cisto + "2" + L, "nudPunhoCisto" + cisto + "3" + L,
-                           "lblUnidadeCisto" + cisto + L};
-    };
-    interlocks().adicionar({
-        // A cyst's details follow its box; what was typed stays.
-        {.nome = "chbPunhoCistoDorsal" + L + "Click", .gatilho = "chbPunhoCistoDorsal" + L,
-         .habilita = tamanhos(QStringLiteral("Dorsal"))
-             + QStringList{"lblPunhoCistoDorsalSituado" + L, "lblPunhoCistoDorsalCompartimentos" + L, "cbbPunhoCistoDorsalLocal" + L,
-                           "chbPunhoCistoDorsalComunicacaoArticular" + L}},
-        {.nome = "chbPunhoCistoVentral" + L + "Click", .gatilho = "chbPunhoCistoVentral" + L,
-         .habilita = tamanhos(QStringLiteral("Ventral")) + QStringList{"chbPunhoCistoVentralComunicacaoArticular" + L}},
-        // The area is cited with either nerve choice.
-        {.nome = "chbNervoMedianoCitarEspessura" + L + "Click", .gatilho = "chbNervoMedianoCitarEspessura" + L,
-         .condicao = Condicao::MarcadaEHabilitada, .habilita = {"nudNervoMedianoEspessura" + L, "lblNervoMedianoEspessura" + L}},
-    });
-}
-
-void TFormPunhos::vincular(Lado lado)
-{
+    using V = VinculoDeControle;
     const QString L = letraDoLado(lado);
     Punho &p = m_punhos[lado == Lado::Direito ? 0 : 1];
-    for (size_t i = 0; i < p.flexores.size(); ++i)
-        p.flexores[i] = controle<QCheckBox>(QLatin1String(kFlexores[i].nome) + L);
-    for (size_t i = 0; i < p.extensores.size(); ++i)
-        p.extensores[i] = controle<QCheckBox>(QLatin1String(kExtensores[i].nome) + L);
-    p.nervoNormal = controle<QRadioButton>("rbNervoMedianoNormal" + L);
-    p.nervoEspessado = controle<QRadioButton>("rbNervoMedianoEspessado" + L);
-    p.citarArea = controle<QCheckBox>("chbNervoMedianoCitarEspessura" + L);
-    p.area = controle<TCampoNumerico>("nudNervoMedianoEspessura" + L);
-    p.retinaculoNaoCitar = controle<QRadioButton>("rbRetinaculoFlexoresNaoCitar" + L);
-    p.retinaculoNormal = controle<QRadioButton>("rbRetinaculoFlexoresNormal" + L);
-    p.retinaculoAbaulado = controle<QRadioButton>("rbRetinaculoFlexoresAbaulado" + L);
-    p.retinaculoDescontinuo = controle<QRadioButton>("rbRetinaculoFlexoresDescontinuo" + L);
-    const auto cisto = [&](const QString &nome) {
-        Cisto c;
-        c.presente = controle<QCheckBox>("chbPunhoCisto" + nome + L);
-        for (int i = 0; i < 3; ++i)
-            c.medidas[i] = controle<TCampoNumerico>("nudPunhoCisto" + nome + QString::number(i + 1) + L);
-        c.comunicacao = controle<QCheckBox>("chbPunhoCisto" + nome + "ComunicacaoArticular" + L);
-        return c;
+    const auto painel = [&](const QString &nome, const QString &titulo, const TabelaDeControles &tabela) {
+        TCategoryPanel *pn = grupo.adicionarPainel(nome + L, titulo, 100);
+        TConstrutorDeSecao construtor(*this, pn->corpo());
+        construtor.construir(tabela);
+        pn->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+        registrarPainelExpansivel(pn);
     };
-    p.dorsal = cisto(QStringLiteral("Dorsal"));
-    p.localDorsal = controle<QComboBox>("cbbPunhoCistoDorsalLocal" + L);
-    p.volar = cisto(QStringLiteral("Ventral"));
+    painel(QStringLiteral("gbFlexores"), QStringLiteral("Tendões flexores com tenossinovite"), caixas(kFlexores, p.flexores, L));
+    painel(QStringLiteral("gbExtensores"), QStringLiteral("Tendões extensores com tenossinovite"), caixas(kExtensores, p.extensores, L));
+
+    const V citarArea = V::chamado(p.citarArea, "chbNervoMedianoCitarEspessura" + L);
+    const V area = V::chamado(p.area, "nudNervoMedianoEspessura" + L);
+    const QString unidadeDaArea = "lblNervoMedianoEspessura" + L;
+    painel(QStringLiteral("gbNervoMediano"), QStringLiteral("Nervo mediano"),
+           {radio(V::chamado(p.nervoNormal, "rbNervoMedianoNormal" + L), "espessura normal").marcada(), espaco(12),
+            radio(V::chamado(p.nervoEspessado, "rbNervoMedianoEspessado" + L), "espessura aumentada"),
+            linha(), caixa(citarArea, "citar área seccional:"),
+            // A whole number of square millimetres, whatever the unit of the lengths.
+            numero(area, "9", 0, 48).limites(0.0, 100.0).desabilitada().foraDaTrocaDeUnidade(),
+            rotulo("mm²", unidadeDaArea).desabilitada()});
+    painel(QStringLiteral("gbRetinaculo"), QStringLiteral("Retináculo dos flexores"),
+           {radio(V::chamado(p.retinaculoNaoCitar, "rbRetinaculoFlexoresNaoCitar" + L), "não citar").marcada(), espaco(12),
+            radio(V::chamado(p.retinaculoNormal, "rbRetinaculoFlexoresNormal" + L), "aspecto normal"), espaco(12),
+            radio(V::chamado(p.retinaculoAbaulado, "rbRetinaculoFlexoresAbaulado" + L), "abaulado"),
+            linha(), radio(V::chamado(p.retinaculoDescontinuo, "rbRetinaculoFlexoresDescontinuo" + L), "descontínuo (pós cirúrgico)")});
+
+    // The dorsal cyst also says between which extensor compartments it lies.
+    const QString situado = "lblPunhoCistoDorsalSituado" + L, compartimentos = "lblPunhoCistoDorsalCompartimentos" + L;
+    const V local = V::chamado(p.localDorsal, "cbbPunhoCistoDorsalLocal" + L);
+    const GrupoDeControles dorsal =
+        cisto(p.dorsal, QStringLiteral("Dorsal"), QStringLiteral("face DORSAL medindo "), L,
+              {linha(24), rotulo("situado entre o", situado).desabilitada(), lista(local, "III e IV|IV e V", 80).desabilitada(),
+               rotulo("compartimentos sinoviais", compartimentos).desabilitada()},
+              {situado, compartimentos, local.nome});
+    const GrupoDeControles volar = cisto(p.volar, QStringLiteral("Ventral"), QStringLiteral("face VOLAR (palmar) medindo "), L);
+    painel(QStringLiteral("gbCistos"), QStringLiteral("Cistos"), {sequencia(dorsal.linhas), linha(), sequencia(volar.linhas)});
+
+    m_regras[lado == Lado::Direito ? 0 : 1] = dorsal.regras + volar.regras + QList<RegraDeInterlock>{
+        // The area is cited with either nerve choice.
+        {.nome = citarArea.nome + "Click", .gatilho = citarArea.nome, .condicao = Condicao::MarcadaEHabilitada,
+         .habilita = {area.nome, unidadeDaArea}},
+    };
 }
 
 // ---- Life cycle --------------------------------------------------------------------------------------

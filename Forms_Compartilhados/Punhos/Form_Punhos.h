@@ -56,9 +56,8 @@ protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
 
 private:
+    // Builds one wrist's column, filling its Punho, and keeps its interlock rules.
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
-    void adicionarRegras(Lado lado);
-    void vincular(Lado lado);
 
     // Report (Form_Punhos_Laudo.cpp): one side's findings and conclusion items.
     void achados(TGeradorDeLaudo &g, Lado lado);
@@ -66,6 +65,8 @@ private:
 
     TLadosDoFormulario *m_lados = nullptr;
     std::array<Punho, 2> m_punhos{};
+    // Each wrist's rules (right, then left), added once both columns are built.
+    std::array<QList<RegraDeInterlock>, 2> m_regras;
     // The finished tendon sentences of the side being written, which its conclusion reuses.
     QString m_fraseFlexores, m_fraseExtensores;
     int m_flexores = 0, m_extensores = 0;
