@@ -28,41 +28,70 @@ const QString kEspessurasMedioIntimais = QStringLiteral("0,2|0,3|0,4|0,5|0,6|0,7
 const QString kEspessuraIntocada = QStringLiteral("0,7");
 const QString kFluxosVertebrais = QStringLiteral("anterógrado|retrógrado|ausente");
 
-// The segments with plaques: name in the controls, whether it has the minimal-plaque box, thickness
-// and surface (not the external carotid).
-struct SegmentoDaTabela {
-    const char *nome;   // "CarComum": chbCarComumDirSemPlacas, chbPlacaCarComumDir
-    bool completo;
-};
-const SegmentoDaTabela kSegmentos[] = {{"CarComum", true}, {"CarInt", true}, {"Bulbo", true}, {"CarExt", false}};
-
-// The plaque rows of one segment of one side ("Dir" or "Esq").
-TabelaDeControles placas(const QString &s, const QString &l, bool completo, const QString &locais, const QString &localInicial)
+// The plaque rows of one segment of one side ("Dir" or "Esq"), binding the segment's controls, and
+// the rules of its boxes. The segment is named "CarComum" in its controls (chbCarComumDirSemPlacas,
+// chbPlacaCarComumDir); the complete segments have the minimal-plaque box, thickness and surface
+// (not the external carotid). `palavras` names the segment in the report (" da carótida comum direita").
+GrupoDeControles placas(TFormCarotidas::Segmento &g, const QString &s, const QString &l, bool completo, const QString &locais,
+                        const QString &localInicial, const QString &palavras)
 {
-    TabelaDeControles t = {caixa("chb" + s + l + "SemPlacas", "sem placas").normal()};
-    if (completo)
-        t.push_back(caixa("chb" + s + l + "PlacasMinimas", "com placas mínimas"));
-    t.insert(t.end(), {
-        linha(), caixa("chbPlaca" + s + l, "placa"), listaFixa("cbPlaca" + s + l + "Tipo", kTiposDePlaca, 120).desabilitada(),
-        listaFixa("cbPlaca" + s + l + "Local", locais, 150).itemInicial(localInicial).desabilitada(),
-    });
-    if (completo)
-        t.insert(t.end(), {
-            linha(20), rotulo("espessura:", "lblPlaca" + s + l + "Espessura").desabilitada(),
-            listaFixa("cbPlaca" + s + l + "Espessura", kEspessurasDePlaca, 85).desabilitada(), espaco(8),
-            rotulo("superfície:", "lblPlaca" + s + l + "Superficie").desabilitada(),
-            listaFixa("cbPlaca" + s + l + "Superficie", kSuperficies, 90).desabilitada(),
+    using V = VinculoDeControle;
+    g.palavras = palavras;
+    g.placasMinimas = nullptr;
+    g.espessura = g.superficie = nullptr;
+    const V semPlacas = V::chamado(g.semPlacas, "chb" + s + l + "SemPlacas");
+    const V placa = V::chamado(g.placa, "chbPlaca" + s + l);
+    const V tipo = V::chamado(g.tipo, "cbPlaca" + s + l + "Tipo");
+    const V local = V::chamado(g.local, "cbPlaca" + s + l + "Local");
+
+    GrupoDeControles grupo;
+    grupo.linhas = {caixa(semPlacas, "sem placas").normal()};
+    if (!completo) {
+        grupo.linhas.insert(grupo.linhas.end(), {
+            linha(), caixa(placa, "placa"), listaFixa(tipo, kTiposDePlaca, 120).desabilitada(),
+            listaFixa(local, locais, 150).itemInicial(localInicial).desabilitada(),
         });
-    return t;
+        grupo.regras = {
+            {.nome = semPlacas.nome + "Click", .gatilho = semPlacas.nome, .seVerdadeira = {.desmarca = {placa.nome}}},
+            {.nome = placa.nome + "Click", .gatilho = placa.nome, .habilita = {tipo.nome, local.nome},
+             .seVerdadeira = {.desmarca = {semPlacas.nome}}},
+        };
+        return grupo;
+    }
+    const V minimas = V::chamado(g.placasMinimas, "chb" + s + l + "PlacasMinimas");
+    const V espessura = V::chamado(g.espessura, "cbPlaca" + s + l + "Espessura");
+    const V superficie = V::chamado(g.superficie, "cbPlaca" + s + l + "Superficie");
+    const QString rotuloDaEspessura = "lblPlaca" + s + l + "Espessura";
+    const QString rotuloDaSuperficie = "lblPlaca" + s + l + "Superficie";
+    grupo.linhas.insert(grupo.linhas.end(), {
+        caixa(minimas, "com placas mínimas"),
+        linha(), caixa(placa, "placa"), listaFixa(tipo, kTiposDePlaca, 120).desabilitada(),
+        listaFixa(local, locais, 150).itemInicial(localInicial).desabilitada(),
+        linha(20), rotulo("espessura:", rotuloDaEspessura).desabilitada(),
+        listaFixa(espessura, kEspessurasDePlaca, 85).desabilitada(), espaco(8),
+        rotulo("superfície:", rotuloDaSuperficie).desabilitada(),
+        listaFixa(superficie, kSuperficies, 90).desabilitada(),
+    });
+    grupo.regras = {
+        {.nome = semPlacas.nome + "Click", .gatilho = semPlacas.nome, .seVerdadeira = {.desmarca = {placa.nome, minimas.nome}}},
+        {.nome = minimas.nome + "Click", .gatilho = minimas.nome, .seVerdadeira = {.desmarca = {semPlacas.nome, placa.nome}}},
+        {.nome = placa.nome + "Click",
+         .gatilho = placa.nome,
+         .habilita = {tipo.nome, local.nome, espessura.nome, superficie.nome, rotuloDaEspessura, rotuloDaSuperficie},
+         .seVerdadeira = {.desmarca = {semPlacas.nome, minimas.nome}}},
+    };
+    return grupo;
 }
 
 // The two velocity fields of a vessel: systolic and diastolic, in cm/s.
-TabelaDeControles velocidades(const QString &vaso, const QString &l, const char *sistolica, double maximoSistolica,
-                              const char *diastolica)
+TabelaDeControles velocidades(TCampoNumerico *&campoSistolico, TCampoNumerico *&campoDiastolico, const QString &vaso, const QString &l,
+                              const char *sistolica, double maximoSistolica, const char *diastolica)
 {
-    return {linha(), rotulo("velocidade sistólica:"), velocidade("nudVelSist" + vaso + l, sistolica).limites(0.0, maximoSistolica),
-            rotulo("cm/s"), espaco(12), rotulo("velocidade diastólica:"), velocidade("nudVelDiast" + vaso + l, diastolica).limites(0.0, 300.0),
-            rotulo("cm/s")};
+    using V = VinculoDeControle;
+    return {linha(), rotulo("velocidade sistólica:"),
+            velocidade(V::chamado(campoSistolico, "nudVelSist" + vaso + l), sistolica).limites(0.0, maximoSistolica), rotulo("cm/s"),
+            espaco(12), rotulo("velocidade diastólica:"),
+            velocidade(V::chamado(campoDiastolico, "nudVelDiast" + vaso + l), diastolica).limites(0.0, 300.0), rotulo("cm/s")};
 }
 
 TabelaDeControles operator+(TabelaDeControles a, const TabelaDeControles &b)
@@ -97,10 +126,9 @@ TFormCarotidas::TFormCarotidas(QWidget *parent)
         .construir({botao("btnCarotidasAteromatoseIncipiente", "Assinalar sinais incipientes de ateromatose")});
     connect(controle<QPushButton>(QStringLiteral("btnCarotidasAteromatoseIncipiente")), &QPushButton::clicked, this,
             [this] { Executa_Protegido([this] { btnCarotidasAteromatoseIncipienteClick(); }); });
-    construirColuna(QStringLiteral("Dir"));
-    construirColuna(QStringLiteral("Esq"));
-    vincularControles();
-    adicionarRegras();
+    const RegrasDoLado daDireita = construirColuna(Lado::Direito);
+    const RegrasDoLado daEsquerda = construirColuna(Lado::Esquerdo);
+    adicionarRegras(daDireita, daEsquerda);
     // The form is drawn with the external carotid diastolic velocity at 20; the reset writes 25.
     direito.diastExterna->setText(QStringLiteral("20"));
     esquerdo.diastExterna->setText(QStringLiteral("20"));
@@ -111,10 +139,16 @@ TFormCarotidas::TFormCarotidas(QWidget *parent)
     FormCreate();
 }
 
-void TFormCarotidas::construirColuna(const QString &l)
+// One column: the side's five panels, binding the side's vessels and its four plaque segments.
+// The segments sit in `segmentos` in the order the plaque lists walk them (common carotid, bulb,
+// internal carotid, external carotid; right before left).
+TFormCarotidas::RegrasDoLado TFormCarotidas::construirColuna(Lado lado)
 {
-    const bool daDireita = l == QLatin1String("Dir");
-    const Lado lado = daDireita ? Lado::Direito : Lado::Esquerdo;
+    using V = VinculoDeControle;
+    const bool daDireita = lado == Lado::Direito;
+    const QString l = daDireita ? QStringLiteral("Dir") : QStringLiteral("Esq");
+    Vasos &d = daDireita ? direito : esquerdo;
+    const auto segmento = [&](int ordemNaLista) -> Segmento & { return segmentos[size_t(2 * ordemNaLista + (daDireita ? 0 : 1))]; };
     QWidget *coluna = this->coluna(lado);
     const QString palavra = daDireita ? QStringLiteral("direita") : QStringLiteral("esquerda");
 
@@ -139,104 +173,52 @@ void TFormCarotidas::construirColuna(const QString &l)
         registrarPainelExpansivel(p, EstadoNoReset::Expandido);
     };
 
+    const GrupoDeControles comum = placas(segmento(0), "CarComum", l, true, kLocaisDaCarotidaComum, "no terço médio",
+                                          " da carótida comum " + palavra);
+    const GrupoDeControles interna = placas(segmento(2), "CarInt", l, true, kLocaisDaEmergencia, "na emergência",
+                                            " da carótida interna " + palavra);
+    const GrupoDeControles bulbo = placas(segmento(1), "Bulbo", l, true, kLocaisDoBulbo, "na parede posterior", " do bulbo à " + palavra);
+    const GrupoDeControles externa = placas(segmento(3), "CarExt", l, false, kLocaisDaEmergencia, "na emergência",
+                                            " da carótida externa " + palavra);
+    const V citarEspessura = V::chamado(d.citarEspessura, "chbEspessuraMedioIntimal" + l);
+    const V espessura = V::chamado(d.espessura, "cbEspessuraMedioIntimal" + l);
+
     painel(QStringLiteral("gbCarotidaComum"), QStringLiteral("A. Carótida comum ") + palavra,
-           placas("CarComum", l, true, kLocaisDaCarotidaComum, "no terço médio")
-               + TabelaDeControles{linha(), caixa("chbEspessuraMedioIntimal" + l, "citar espessura do complexo mediointimal:  "),
-                                   listaSemTeclado("cbEspessuraMedioIntimal" + l, kEspessurasMedioIntimais, 52)
-                                       .itemInicial(kEspessuraIntocada)
-                                       .desabilitada(),
+           comum.linhas
+               + TabelaDeControles{linha(), caixa(citarEspessura, "citar espessura do complexo mediointimal:  "),
+                                   listaSemTeclado(espessura, kEspessurasMedioIntimais, 52).itemInicial(kEspessuraIntocada).desabilitada(),
                                    rotulo("mm")}
-               + velocidades("CarComum", l, "90", 300.0, "15"));
+               + velocidades(d.sistComum, d.diastComum, "CarComum", l, "90", 300.0, "15"));
     painel(QStringLiteral("gbCarotidaInterna"), QStringLiteral("A. Carótida interna ") + palavra,
-           placas("CarInt", l, true, kLocaisDaEmergencia, "na emergência")
-               + TabelaDeControles{linha(), caixa("chbCarInt" + l + "Tortuosa", "trajeto tortuoso")}
-               + velocidades("CarInterna", l, "60", 500.0, "20"));
-    painel(QStringLiteral("gbBulbo"), (daDireita ? QStringLiteral("Bulbo à direita") : QStringLiteral("Bulbo à esquerda")),
-           placas("Bulbo", l, true, kLocaisDoBulbo, "na parede posterior"));
+           interna.linhas + TabelaDeControles{linha(), caixa(V::chamado(d.tortuosa, "chbCarInt" + l + "Tortuosa"), "trajeto tortuoso")}
+               + velocidades(d.sistInterna, d.diastInterna, "CarInterna", l, "60", 500.0, "20"));
+    painel(QStringLiteral("gbBulbo"), (daDireita ? QStringLiteral("Bulbo à direita") : QStringLiteral("Bulbo à esquerda")), bulbo.linhas);
     painel(QStringLiteral("gbCarotidaExterna"), QStringLiteral("A. Carótida externa ") + palavra,
-           placas("CarExt", l, false, kLocaisDaEmergencia, "na emergência") + velocidades("CarExterna", l, "80", 300.0, "25"));
+           externa.linhas + velocidades(d.sistExterna, d.diastExterna, "CarExterna", l, "80", 300.0, "25"));
     painel(QStringLiteral("gbVertebral"), QStringLiteral("A. vertebral ") + palavra,
-           TabelaDeControles{rotulo("fluxo:", "lblFluxoVertebral" + l), listaFixa("cbVert" + l + "Fluxo", kFluxosVertebrais, 110)}
-               + velocidades("Vertebral", l, "50", 300.0, "15"));
+           TabelaDeControles{rotulo("fluxo:", "lblFluxoVertebral" + l),
+                             listaFixa(V::chamado(d.fluxoVertebral, "cbVert" + l + "Fluxo"), kFluxosVertebrais, 110)}
+               + velocidades(d.sistVertebral, d.diastVertebral, "Vertebral", l, "50", 300.0, "15"));
     grupo->ajustarAltura();
-    registrarListaVermelha(controle<QComboBox>(QStringLiteral("cbEspessuraMedioIntimal") + l), kEspessuraIntocada);
+    registrarListaVermelha(d.espessura, kEspessuraIntocada);
+    return {.placas = {comum.regras, interna.regras, bulbo.regras, externa.regras},
+            .citarEspessura = citarEspessura.nome,
+            .espessura = espessura.nome};
 }
 
-void TFormCarotidas::vincularControles()
-{
-    int i = 0;
-    // The order of the plaque lists: common carotids, bulbs, internal carotids, external carotids,
-    // right before left.
-    for (const char *s : {"CarComum", "Bulbo", "CarInt", "CarExt"}) {
-        for (const QString &l : {QStringLiteral("Dir"), QStringLiteral("Esq")}) {
-            const QString n = QLatin1String(s);
-            const bool completo = n != QLatin1String("CarExt");
-            Segmento &g = segmentos[size_t(i++)];
-            g.semPlacas = controle<QCheckBox>("chb" + n + l + "SemPlacas");
-            g.placasMinimas = completo ? controle<QCheckBox>("chb" + n + l + "PlacasMinimas") : nullptr;
-            g.placa = controle<QCheckBox>("chbPlaca" + n + l);
-            g.tipo = controle<QComboBox>("cbPlaca" + n + l + "Tipo");
-            g.local = controle<QComboBox>("cbPlaca" + n + l + "Local");
-            g.espessura = completo ? controle<QComboBox>("cbPlaca" + n + l + "Espessura") : nullptr;
-            g.superficie = completo ? controle<QComboBox>("cbPlaca" + n + l + "Superficie") : nullptr;
-            const QString lado = l == QLatin1String("Dir") ? QStringLiteral("direita") : QStringLiteral("esquerda");
-            if (n == QLatin1String("CarComum"))
-                g.palavras = QStringLiteral(" da carótida comum ") + lado;
-            else if (n == QLatin1String("Bulbo"))
-                g.palavras = QStringLiteral(" do bulbo à ") + lado;
-            else if (n == QLatin1String("CarInt"))
-                g.palavras = QStringLiteral(" da carótida interna ") + lado;
-            else
-                g.palavras = QStringLiteral(" da carótida externa ") + lado;
-        }
-    }
-    for (const QString &l : {QStringLiteral("Dir"), QStringLiteral("Esq")}) {
-        Vasos &d = l == QLatin1String("Dir") ? direito : esquerdo;
-        d.sistComum = controle<TCampoNumerico>("nudVelSistCarComum" + l);
-        d.diastComum = controle<TCampoNumerico>("nudVelDiastCarComum" + l);
-        d.sistInterna = controle<TCampoNumerico>("nudVelSistCarInterna" + l);
-        d.diastInterna = controle<TCampoNumerico>("nudVelDiastCarInterna" + l);
-        d.sistExterna = controle<TCampoNumerico>("nudVelSistCarExterna" + l);
-        d.diastExterna = controle<TCampoNumerico>("nudVelDiastCarExterna" + l);
-        d.sistVertebral = controle<TCampoNumerico>("nudVelSistVertebral" + l);
-        d.diastVertebral = controle<TCampoNumerico>("nudVelDiastVertebral" + l);
-        d.tortuosa = controle<QCheckBox>("chbCarInt" + l + "Tortuosa");
-        d.citarEspessura = controle<QCheckBox>("chbEspessuraMedioIntimal" + l);
-        d.espessura = controle<QComboBox>("cbEspessuraMedioIntimal" + l);
-        d.fluxoVertebral = controle<QComboBox>("cbVert" + l + "Fluxo");
-    }
-}
-
-void TFormCarotidas::adicionarRegras()
+void TFormCarotidas::adicionarRegras(const RegrasDoLado &direita, const RegrasDoLado &esquerda)
 {
     QList<RegraDeInterlock> regras;
-    for (const SegmentoDaTabela &s : kSegmentos) {
-        for (const QString &l : {QStringLiteral("Dir"), QStringLiteral("Esq")}) {
-            const QString n = QLatin1String(s.nome);
-            const QString semPlacas = "chb" + n + l + "SemPlacas";
-            const QString minimas = "chb" + n + l + "PlacasMinimas";
-            const QString placa = "chbPlaca" + n + l;
-            QStringList detalhes = {"cbPlaca" + n + l + "Tipo", "cbPlaca" + n + l + "Local"};
-            if (s.completo)
-                detalhes += QStringList{"cbPlaca" + n + l + "Espessura", "cbPlaca" + n + l + "Superficie", "lblPlaca" + n + l + "Espessura",
-                                        "lblPlaca" + n + l + "Superficie"};
-            const QStringList outrasDeSemPlacas = s.completo ? QStringList{placa, minimas} : QStringList{placa};
-            regras.append({.nome = semPlacas + "Click", .gatilho = semPlacas, .seVerdadeira = {.desmarca = outrasDeSemPlacas}});
-            if (s.completo)
-                regras.append({.nome = minimas + "Click", .gatilho = minimas, .seVerdadeira = {.desmarca = {semPlacas, placa}}});
-            regras.append({.nome = placa + "Click",
-                           .gatilho = placa,
-                           .habilita = detalhes,
-                           .seVerdadeira = {.desmarca = s.completo ? QStringList{semPlacas, minimas} : QStringList{semPlacas}}});
-        }
-    }
+    // Segment by segment (common carotid, internal carotid, bulb, external carotid), right before left.
+    for (size_t s = 0; s < direita.placas.size(); ++s)
+        regras << direita.placas[s] << esquerda.placas[s];
     // Both sides cite the thickness, or neither.
-    for (const auto &[l, outro] : {std::pair{QStringLiteral("Dir"), QStringLiteral("Esq")}, std::pair{QStringLiteral("Esq"), QStringLiteral("Dir")}})
-        regras.append({.nome = "chbEspessuraMedioIntimal" + l + "Click",
-                       .gatilho = "chbEspessuraMedioIntimal" + l,
-                       .habilita = {"cbEspessuraMedioIntimal" + l},
-                       .seVerdadeira = {.marca = {"chbEspessuraMedioIntimal" + outro}},
-                       .seFalsa = {.desmarca = {"chbEspessuraMedioIntimal" + outro}}});
+    for (const auto &[lado, outro] : {std::pair{&direita, &esquerda}, std::pair{&esquerda, &direita}})
+        regras.append({.nome = lado->citarEspessura + "Click",
+                       .gatilho = lado->citarEspessura,
+                       .habilita = {lado->espessura},
+                       .seVerdadeira = {.marca = {outro->citarEspessura}},
+                       .seFalsa = {.desmarca = {outro->citarEspessura}}});
     interlocks().adicionar(regras);
 }
 

@@ -64,7 +64,12 @@ protected:
     void aposReiniciar() override;
 
 private:
-    void construirColuna(const QString &lado);
-    void vincularControles();
-    void adicionarRegras();
+    // What a column leaves for the rules: the rules of its four plaque segments (common carotid,
+    // internal carotid, bulb, external carotid) and the names of its thickness box and list.
+    struct RegrasDoLado {
+        std::array<QList<RegraDeInterlock>, 4> placas;
+        QString citarEspessura, espessura;
+    };
+    RegrasDoLado construirColuna(Lado lado);
+    void adicionarRegras(const RegrasDoLado &direita, const RegrasDoLado &esquerda);
 };
