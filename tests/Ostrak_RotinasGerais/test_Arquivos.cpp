@@ -294,20 +294,22 @@ TEST_F(ArquivosTeste, ProcessoPeloNomeCompletoDoPrograma)
     for (const Caso &c : casos)
         EXPECT_EQ(processExists(c.procurado), c.existe) << c.procurado.toStdString();
 
-    // A program name longer than the kernel's 15-character process name.
-    const QString servico = p(QStringLiteral("velmora_us_update_service"));
+    // A program name longer than the kernel's 15-character process name, of this run alone (tests
+    // run side by side, and another run's copy must not count).
+    const QString programa = QStringLiteral("velmora_processo_de_teste_%1").arg(QCoreApplication::applicationPid());
+    const QString servico = p(programa);
     ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), servico));
     QFile::setPermissions(servico, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(processExists(QStringLiteral("velmora_us_update_service.exe")));
+    EXPECT_FALSE(processExists(programa + QStringLiteral(".exe")));
     QProcess processo;
     processo.start(servico, {QStringLiteral("30")});
     ASSERT_TRUE(processo.waitForStarted());
-    EXPECT_TRUE(processExists(QStringLiteral("velmora_us_update_service.exe")));
-    EXPECT_TRUE(processExists(QStringLiteral("VELMORA_US_UPDATE_SERVICE")));
-    EXPECT_FALSE(processExists(QStringLiteral("velmora_us_upda"))) << "the kernel's short name is not the program";
+    EXPECT_TRUE(processExists(programa + QStringLiteral(".exe")));
+    EXPECT_TRUE(processExists(programa.toUpper()));
+    EXPECT_FALSE(processExists(programa.left(15))) << "the kernel's short name is not the program";
     processo.kill();
     processo.waitForFinished();
-    EXPECT_FALSE(processExists(QStringLiteral("velmora_us_update_service.exe")));
+    EXPECT_FALSE(processExists(programa + QStringLiteral(".exe")));
 }
 
 // Files written as one: a failure puts back those already written, and removes the new ones.
