@@ -9,8 +9,6 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include <iterator>
-
 using namespace Linhas;
 
 TFormConfigOmbros *FormConfigOmbros = nullptr;
@@ -18,6 +16,7 @@ TFormConfigOmbros *FormConfigOmbros = nullptr;
 namespace {
 
 using Condicao = RegraDeInterlock::Condicao;
+using V = VinculoDeControle;
 
 const QString kCalcificacaoIntrasubstancial = QStringLiteral("calcificação intrasubstancial");
 // What the reset writes into the calcification lists: not one of their items.
@@ -39,80 +38,161 @@ const NomesDoTendao kTendoes[] = {
 };
 
 // A measurement of the side panels: one decimal, up to 100, one centimetre (or ten millimetres).
-LinhaDeControle medida(const QString &nome)
+LinhaDeControle medida(const VinculoDeControle &campo)
 {
-    return comprimento(nome, 1.0, 48).limites(0.0, 100.0).desabilitada();
+    return comprimento(campo, 1.0, 48).limites(0.0, 100.0).desabilitada();
 }
 
-// The measures of a tear and its retraction, shared by the rotator cuff and the biceps.
-QStringList dimensoes(const QString &s, const QString &L)
-{
-    return {"nud" + s + "1" + L, "lbl" + s + "X1" + L, "nud" + s + "2" + L, "lbl" + s + "X2" + L, "nud" + s + "3" + L,
-            "lblUnidade" + s + "RoturaParcial" + L};
-}
-QStringList intervalo(const QString &s, const QString &L)
-{
-    return {"nud" + s + "5" + L, "lblUnidade" + s + "Intervalo" + L};
-}
+// The tears of a tendon, shared by the rotator cuff and the biceps: the partial tear with its
+// three measures, the complete one with its gap and retraction. Made by rotura(), which binds the
+// side's members; the state rules take the names from here.
+struct Rotura {
+    V parcial, dimensao1, dimensao2, dimensao3, completa, intervalo, retracao, retracaoMedida, retracaoValor;
+    QString x1, x2, unidadeParcial, unidadeIntervalo, unidadeRetracao;
 
-TabelaDeControles linhasDaRotura(const QString &radioParcial, const QString &s, const QString &L)
+    // What the partial tear enables, and what the complete one enables.
+    QStringList dimensoes() const { return {dimensao1.nome, x1, dimensao2.nome, x2, dimensao3.nome, unidadeParcial}; }
+    QStringList gap() const { return {intervalo.nome, unidadeIntervalo, retracao.nome}; }
+
+    TabelaDeControles linhasDaParcial() const
+    {
+        return {
+            linha(), radio(parcial, "rotura parcial medindo"), medida(dimensao1), rotulo("x", x1),
+            medida(dimensao2), rotulo("x", x2), medida(dimensao3), unidade(unidadeParcial),
+        };
+    }
+    TabelaDeControles linhasDaCompleta(bool comRetracao) const
+    {
+        LinhaDeControle caixaDaRetracao = caixa(retracao, "com retração").desabilitada();
+        if (comRetracao)
+            caixaDaRetracao.marcada();
+        return {
+            linha(), radio(completa, "rotura completa com"), medida(intervalo), unidade(unidadeIntervalo, " de intervalo"),
+            linha(24), caixaDaRetracao, caixa(retracaoMedida, "de").marcada().desabilitada(), medida(retracaoValor),
+            unidade(unidadeRetracao),
+        };
+    }
+    // "de" only while "com retração" is ticked and enabled, the measure only while "de" is ticked
+    // and enabled.
+    QList<RegraDeInterlock> regrasDaRetracao() const
+    {
+        return {
+            {.nome = retracao.nome + "Click", .gatilho = retracao.nome, .condicao = Condicao::MarcadaEHabilitada,
+             .habilita = {retracaoMedida.nome}, .executa = {retracaoMedida.nome + "Click"}},
+            {.nome = retracaoMedida.nome + "Click", .gatilho = retracaoMedida.nome, .condicao = Condicao::MarcadaEHabilitada,
+             .habilita = {retracaoValor.nome, unidadeRetracao}},
+        };
+    }
+};
+
+// A tendon's or the biceps' tears, `s` being the short name of its measures ("Supra", "Bic").
+template <typename T>
+Rotura rotura(T &d, const QString &radioParcial, const QString &radioCompleta, const QString &s, const QString &L)
 {
     return {
-        linha(), radio(radioParcial, "rotura parcial medindo"), medida("nud" + s + "1" + L), rotulo("x", "lbl" + s + "X1" + L),
-        medida("nud" + s + "2" + L), rotulo("x", "lbl" + s + "X2" + L), medida("nud" + s + "3" + L), unidade("lblUnidade" + s + "RoturaParcial" + L),
+        .parcial = V::chamado(d.parcial, radioParcial),
+        .dimensao1 = V::chamado(d.dimensao1, "nud" + s + "1" + L),
+        .dimensao2 = V::chamado(d.dimensao2, "nud" + s + "2" + L),
+        .dimensao3 = V::chamado(d.dimensao3, "nud" + s + "3" + L),
+        .completa = V::chamado(d.completa, radioCompleta),
+        .intervalo = V::chamado(d.intervalo, "nud" + s + "5" + L),
+        .retracao = V::chamado(d.retracao, "chb" + s + "Retracao" + L),
+        .retracaoMedida = V::chamado(d.retracaoMedida, "chb" + s + "RetracaoMedida" + L),
+        .retracaoValor = V::chamado(d.retracaoValor, "nud" + s + "RetracaoMedida" + L),
+        .x1 = "lbl" + s + "X1" + L,
+        .x2 = "lbl" + s + "X2" + L,
+        .unidadeParcial = "lblUnidade" + s + "RoturaParcial" + L,
+        .unidadeIntervalo = "lblUnidade" + s + "Intervalo" + L,
+        .unidadeRetracao = "lblUnidade" + s + "Retracao" + L,
     };
 }
 
-TabelaDeControles linhasDaRoturaCompleta(const QString &radioCompleta, const QString &s, const QString &L, bool comRetracao)
-{
-    LinhaDeControle retracao = caixa("chb" + s + "Retracao" + L, "com retração").desabilitada();
-    if (comRetracao)
-        retracao.marcada();
-    return {
-        linha(), radio(radioCompleta, "rotura completa com"), medida("nud" + s + "5" + L), unidade("lblUnidade" + s + "Intervalo" + L, " de intervalo"),
-        linha(24), retracao, caixa("chb" + s + "RetracaoMedida" + L, "de").marcada().desabilitada(), medida("nud" + s + "RetracaoMedida" + L),
-        unidade("lblUnidade" + s + "Retracao" + L),
-    };
-}
-
-TabelaDeControles tabelaDoTendao(const NomesDoTendao &t, const QString &L)
+// A rotator-cuff tendon of one side: its rows, which fill the side's Tendao, and its rules. Each
+// state enables its own details and greys the others'; then the retraction and the calcification
+// list (its rule is the form's own, registered after the side's table rules) follow.
+GrupoDeControles tendao(const NomesDoTendao &t, TFormOmbros::Tendao &d, const QString &L)
 {
     const QString longo = QLatin1String(t.longo);
     const QString s = QLatin1String(t.curto);
-    TabelaDeControles r = {
-        radio("chbTendao" + longo + "Normal" + L, "aspecto normal").marcada(),
-        linha(), radio("chb" + longo + "Tendinopatia" + L, "tendinopatia sem rotura"),
-        lista("cbTendinopatia" + s + "Calcificacoes" + L, "não citar calcificações|" + kCalcificacaoIntrasubstancial, 190).desabilitada(),
-        linha(24), caixa("chb" + s + "CitarMedidaCalcificacao" + L, "medindo").desabilitada(), medida("nud" + s + "MedidaCalcificacao" + L),
-        unidade("lblUnidade" + s + "Calcificacao" + L),
+    const V normal = V::chamado(d.normal, "chbTendao" + longo + "Normal" + L);
+    const V tendinopatia = V::chamado(d.tendinopatia, "chb" + longo + "Tendinopatia" + L);
+    const V calcificacoes = V::chamado(d.calcificacoes, "cbTendinopatia" + s + "Calcificacoes" + L);
+    const V medindo = V::chamado(d.citarMedida, "chb" + s + "CitarMedidaCalcificacao" + L);
+    const V medidaDaCalcificacao = V::chamado(d.medidaCalcificacao, "nud" + s + "MedidaCalcificacao" + L);
+    const QString unidadeDaCalcificacao = "lblUnidade" + s + "Calcificacao" + L;
+    const V tipo = V::chamado(d.tipo, "cb" + longo + "RoturaParcial" + L + "Tipo");
+    const Rotura r = rotura(d, "chb" + longo + "RoturaParcial" + L, "chb" + longo + "RoturaCompleta" + L, s, L);
+    const V pequenas = V::chamado(d.pequenasCalcificacoes, "chb" + QLatin1String(t.pequenas) + "PeqCalcif" + L);
+
+    GrupoDeControles g;
+    g.linhas = {
+        radio(normal, "aspecto normal").marcada(),
+        linha(), radio(tendinopatia, "tendinopatia sem rotura"),
+        lista(calcificacoes, "não citar calcificações|" + kCalcificacaoIntrasubstancial, 190).desabilitada(),
+        linha(24), caixa(medindo, "medindo").desabilitada(), medida(medidaDaCalcificacao), unidade(unidadeDaCalcificacao),
+        sequencia(r.linhasDaParcial()),
+        linha(24), lista(tipo, "não citar tipo|intrasubstancial|superficial|profunda", 130).desabilitada(),
+        sequencia(r.linhasDaCompleta(true)),
+        linha(), caixa(pequenas, "pequenas calcificações junto à inserção"),
     };
-    const TabelaDeControles parcial = linhasDaRotura("chb" + longo + "RoturaParcial" + L, s, L);
-    r.insert(r.end(), parcial.begin(), parcial.end());
-    r.insert(r.end(), {linha(24),
-                       lista("cb" + longo + "RoturaParcial" + L + "Tipo", "não citar tipo|intrasubstancial|superficial|profunda", 130).desabilitada()});
-    const TabelaDeControles completa = linhasDaRoturaCompleta("chb" + longo + "RoturaCompleta" + L, s, L, true);
-    r.insert(r.end(), completa.begin(), completa.end());
-    r.insert(r.end(), {linha(), caixa("chb" + QLatin1String(t.pequenas) + "PeqCalcif" + L, "pequenas calcificações junto à inserção")});
-    return r;
+
+    const QStringList dims = r.dimensoes() + QStringList{tipo.nome};
+    const QStringList gap = r.gap();
+    const QStringList depois = {r.retracao.nome + "Click", calcificacoes.nome + "Change"};
+    const auto estado = [&](const V &radio, const QStringList &habilita, const QStringList &desabilita) {
+        g.regras.append({.nome = radio.nome + "Click", .gatilho = radio.nome,
+                         .seVerdadeira = {.habilita = habilita, .desabilita = desabilita}, .executa = depois});
+    };
+    estado(normal, {}, QStringList{calcificacoes.nome} + dims + gap);
+    estado(tendinopatia, {calcificacoes.nome}, dims + gap);
+    estado(r.parcial, dims, QStringList{calcificacoes.nome} + gap);
+    estado(r.completa, gap, dims + QStringList{calcificacoes.nome});
+    g.regras += r.regrasDaRetracao();
+    g.regras.append({.nome = medindo.nome + "Click", .gatilho = medindo.nome, .condicao = Condicao::MarcadaEHabilitada,
+                     .habilita = {medidaDaCalcificacao.nome, unidadeDaCalcificacao}});
+    return g;
 }
 
-TabelaDeControles tabelaDoBiceps(const QString &L)
+// The long head of the biceps of one side: its rows, which fill the side's Biceps, and its rules.
+GrupoDeControles biceps(TFormOmbros::Biceps &b, const QString &L)
 {
-    TabelaDeControles r = {
-        radio("chbTendaoCabecaBicepsNormal" + L, "aspecto normal").marcada(),
-        linha(), radio("chbCabecaBicepsTendinopatia" + L, "tendinopatia sem rotura"),
-        caixa("chbCabecaBicepsEspessamentoSinovial" + L, "espessamento sinovial").desabilitada(),
+    const V normal = V::chamado(b.normal, "chbTendaoCabecaBicepsNormal" + L);
+    const V tendinopatia = V::chamado(b.tendinopatia, "chbCabecaBicepsTendinopatia" + L);
+    const V espessamento = V::chamado(b.espessamentoSinovial, "chbCabecaBicepsEspessamentoSinovial" + L);
+    const Rotura r = rotura(b, "chbCabecaBicepsRoturaParcial" + L, "chbCabecaBicepsRoturaCompleta" + L, QStringLiteral("Bic"), L);
+    const V longitudinal = V::chamado(b.longitudinal, "chbCabecaBicepsRoturaLongitudinal" + L);
+    const V luxacao = V::chamado(b.luxacao, "chbCabecaBicepsLuxacao" + L);
+    const V luxacaoTipo = V::chamado(b.luxacaoTipo, "cbCabecaBicepsLuxacao" + L + "Tipo");
+    const V liquido = V::chamado(b.liquido, "chbCabecaBicepsLiquido" + L);
+
+    GrupoDeControles g;
+    g.linhas = {
+        radio(normal, "aspecto normal").marcada(),
+        linha(), radio(tendinopatia, "tendinopatia sem rotura"),
+        caixa(espessamento, "espessamento sinovial").desabilitada(),
+        sequencia(r.linhasDaParcial()),
+        sequencia(r.linhasDaCompleta(false)),
+        linha(), radio(longitudinal, "rotura longitudinal"),
+        linha(), radio(luxacao, "luxação"), lista(luxacaoTipo, "medial|lateral", 90).desabilitada(),
+        linha(), caixa(liquido, "líquido peritendíneo"),
     };
-    const TabelaDeControles parcial = linhasDaRotura("chbCabecaBicepsRoturaParcial" + L, QStringLiteral("Bic"), L);
-    r.insert(r.end(), parcial.begin(), parcial.end());
-    const TabelaDeControles completa = linhasDaRoturaCompleta("chbCabecaBicepsRoturaCompleta" + L, QStringLiteral("Bic"), L, false);
-    r.insert(r.end(), completa.begin(), completa.end());
-    r.insert(r.end(), {
-        linha(), radio("chbCabecaBicepsRoturaLongitudinal" + L, "rotura longitudinal"),
-        linha(), radio("chbCabecaBicepsLuxacao" + L, "luxação"), lista("cbCabecaBicepsLuxacao" + L + "Tipo", "medial|lateral", 90).desabilitada(),
-        linha(), caixa("chbCabecaBicepsLiquido" + L, "líquido peritendíneo"),
-    });
-    return r;
+
+    const QStringList dims = r.dimensoes();
+    const QStringList gap = r.gap();
+    const auto estado = [&](const V &radio, const QStringList &habilita, const QStringList &desabilita,
+                            const QStringList &desmarca = {}) {
+        g.regras.append({.nome = radio.nome + "Click", .gatilho = radio.nome,
+                         .seVerdadeira = {.desmarca = desmarca, .habilita = habilita, .desabilita = desabilita},
+                         .executa = {r.retracao.nome + "Click"}});
+    };
+    estado(normal, {}, dims + gap + QStringList{luxacaoTipo.nome, espessamento.nome}, {espessamento.nome});
+    estado(tendinopatia, {espessamento.nome}, dims + gap + QStringList{luxacaoTipo.nome});
+    estado(r.parcial, dims, gap + QStringList{luxacaoTipo.nome, espessamento.nome});
+    estado(r.completa, gap, dims + QStringList{luxacaoTipo.nome, espessamento.nome});
+    estado(longitudinal, {}, dims + gap + QStringList{luxacaoTipo.nome, espessamento.nome});
+    estado(luxacao, {luxacaoTipo.nome}, dims + gap + QStringList{espessamento.nome});
+    g.regras += r.regrasDaRetracao();
+    return g;
 }
 
 TFormularioDeExame::Descricao descricaoDosOmbros()
@@ -145,10 +225,8 @@ TFormOmbros::TFormOmbros(QWidget *parent)
     l.tituloEsquerdo = QStringLiteral("OMBRO ESQUERDO:");
     l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
     m_lados = new TLadosDoFormulario(*this, l);
-    for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
+    for (const Lado lado : {Lado::Direito, Lado::Esquerdo})
         adicionarRegras(lado);
-        vincular(lado);
-    }
     FormCreate();
 }
 
@@ -157,6 +235,9 @@ TFormOmbros::TFormOmbros(QWidget *parent)
 void TFormOmbros::construirLado(TCategoryPanelGroup &grupo, Lado lado)
 {
     const QString L = letraDoLado(lado);
+    const size_t i = lado == Lado::Direito ? 0 : 1;
+    Ombro &o = m_ombros[i];
+    QList<RegraDeInterlock> &regras = m_regras[i];
     using E = EstadoNoReset;
     const auto painel = [&](const QString &nome, const QString &titulo, E estado, const TabelaDeControles &tabela) {
         TCategoryPanel *p = grupo.adicionarPainel(nome + L, titulo, 100);
@@ -165,166 +246,72 @@ void TFormOmbros::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
         registrarPainelExpansivel(p, estado);
     };
-    // The bursa's fluid caption has one blank more on the left side.
-    const QString liquido = lado == Lado::Direito ? QStringLiteral("líquido      quantidade:") : QStringLiteral("líquido       quantidade:");
-    painel(QLatin1String(kTendoes[0].painel), QString::fromUtf8(kTendoes[0].titulo), E::Expandido, tabelaDoTendao(kTendoes[0], L));
+    const auto painelDoTendao = [&](size_t n) {
+        const NomesDoTendao &t = kTendoes[n];
+        const GrupoDeControles g = tendao(t, o.tendoes[n], L);
+        painel(QLatin1String(t.painel), QString::fromUtf8(t.titulo), E::Expandido, g.linhas);
+        regras += g.regras;
+    };
+
+    painelDoTendao(0);
     painel(QStringLiteral("gb2"), QStringLiteral("ventre do Supraespinhal"), E::Recolhido,
-           {radio("chbVentreSupraEspinhalNormal" + L, "normal").marcada(), espaco(12),
-            radio("chbVentreSupraEspinhalAdiposo" + L, "substituição adiposa")});
-    painel(QLatin1String(kTendoes[1].painel), QString::fromUtf8(kTendoes[1].titulo), E::Expandido, tabelaDoTendao(kTendoes[1], L));
+           {radio(V::chamado(o.ventreSupraNormal, "chbVentreSupraEspinhalNormal" + L), "normal").marcada(), espaco(12),
+            radio(V::chamado(o.ventreSupraAdiposo, "chbVentreSupraEspinhalAdiposo" + L), "substituição adiposa")});
+    painelDoTendao(1);
     painel(QStringLiteral("gb4"), QStringLiteral("ventre do Infraespinhal"), E::Recolhido,
-           {radio("chbVentreInfraEspinhalNormal" + L, "normal").marcada(), espaco(12),
-            radio("chbVentreInfraEspinhalAdiposo" + L, "substituição adiposa")});
-    painel(QLatin1String(kTendoes[2].painel), QString::fromUtf8(kTendoes[2].titulo), E::Expandido, tabelaDoTendao(kTendoes[2], L));
-    painel(QStringLiteral("gb6"), QStringLiteral("tendão da cabeça longa do Bíceps"), E::Expandido, tabelaDoBiceps(L));
+           {radio(V::chamado(o.ventreInfraNormal, "chbVentreInfraEspinhalNormal" + L), "normal").marcada(), espaco(12),
+            radio(V::chamado(o.ventreInfraAdiposo, "chbVentreInfraEspinhalAdiposo" + L), "substituição adiposa")});
+    painelDoTendao(2);
+    const GrupoDeControles b = biceps(o.biceps, L);
+    painel(QStringLiteral("gb6"), QStringLiteral("tendão da cabeça longa do Bíceps"), E::Expandido, b.linhas);
+    regras += b.regras;
+
+    // The bursa: its fluid's amount and the synovial thickening only with "líquido". The fluid's
+    // caption has one blank more on the left side.
+    const QString liquido = lado == Lado::Direito ? QStringLiteral("líquido      quantidade:") : QStringLiteral("líquido       quantidade:");
+    const V semLiquido = V::chamado(o.bolsaSemLiquido, "chbBolsaSubacromialSemLiquido" + L);
+    const V comLiquido = V::chamado(o.bolsaComLiquido, "chbBolsaSubacromialComLiquido" + L);
+    const V quantidade = V::chamado(o.bolsaQuantidade, "cbBolsaSubacromialLiquidoQuantidade" + L);
+    const V espessamento = V::chamado(o.bolsaEspessamento, "chbBolsaSubacromialComEspessamentoSinovial" + L);
     painel(QStringLiteral("gb7"), QStringLiteral("bolsa Subacromial-subdeltoídea"), E::Recolhido,
-           {radio("chbBolsaSubacromialSemLiquido" + L, "sem líquido").marcada(),
-            linha(), radio("chbBolsaSubacromialComLiquido" + L, liquido),
-            lista("cbBolsaSubacromialLiquidoQuantidade" + L, "não citar volume|pequena|moderada|acentuada", 130).desabilitada(),
-            linha(24), caixa("chbBolsaSubacromialComEspessamentoSinovial" + L, "com espessamento da sinóvia").desabilitada()});
+           {radio(semLiquido, "sem líquido").marcada(),
+            linha(), radio(comLiquido, liquido),
+            lista(quantidade, "não citar volume|pequena|moderada|acentuada", 130).desabilitada(),
+            linha(24), caixa(espessamento, "com espessamento da sinóvia").desabilitada()});
+    const QStringList bolsa = {quantidade.nome, espessamento.nome};
+    regras.append({.nome = comLiquido.nome + "Click", .gatilho = comLiquido.nome, .seVerdadeira = {.habilita = bolsa}});
+    regras.append({.nome = semLiquido.nome + "Click", .gatilho = semLiquido.nome, .seVerdadeira = {.desabilita = bolsa}});
+
+    // The acromioclavicular joint: the capsulosynovial thickening only with the osteophytes.
+    const V normal = V::chamado(o.acromioclavicularNormal, "chbArtAcromioclavicularNormal" + L);
+    const V osteofitose = V::chamado(o.acromioclavicularOsteofitose, "chbArtAcromioclavicularOsteofitose" + L);
+    const V capsula = V::chamado(o.acromioclavicularEspessamento, osteofitose.nome + "ComEspessamentoCapsulosinovial");
     painel(QStringLiteral("gb8"), QStringLiteral("articulação Acromioclavicular"), E::Recolhido,
-           {radio("chbArtAcromioclavicularNormal" + L, "normal").marcada(),
-            linha(), radio("chbArtAcromioclavicularOsteofitose" + L, "osteófitos marginais"),
-            caixa("chbArtAcromioclavicularOsteofitose" + L + "ComEspessamentoCapsulosinovial", "com espessamento capsulosinovial").desabilitada()});
+           {radio(normal, "normal").marcada(),
+            linha(), radio(osteofitose, "osteófitos marginais"),
+            caixa(capsula, "com espessamento capsulosinovial").desabilitada()});
+    regras.append({.nome = osteofitose.nome + "Click", .gatilho = osteofitose.nome, .seVerdadeira = {.habilita = {capsula.nome}}});
+    regras.append({.nome = normal.nome + "Click", .gatilho = normal.nome, .seVerdadeira = {.desabilita = {capsula.nome}}});
 }
 
 // ---- Interlocks --------------------------------------------------------------------------------------
 
 void TFormOmbros::adicionarRegras(Lado lado)
 {
-    const QString L = letraDoLado(lado);
-    QList<RegraDeInterlock> regras;
-    // The retraction of a complete tear: "de" only while "com retração" is ticked and enabled, the
-    // measure only while "de" is ticked and enabled.
-    const auto retracao = [&](const QString &s) {
-        regras.append({.nome = "chb" + s + "Retracao" + L + "Click", .gatilho = "chb" + s + "Retracao" + L,
-                       .condicao = Condicao::MarcadaEHabilitada, .habilita = {"chb" + s + "RetracaoMedida" + L},
-                       .executa = {"chb" + s + "RetracaoMedida" + L + "Click"}});
-        regras.append({.nome = "chb" + s + "RetracaoMedida" + L + "Click", .gatilho = "chb" + s + "RetracaoMedida" + L,
-                       .condicao = Condicao::MarcadaEHabilitada,
-                       .habilita = {"nud" + s + "RetracaoMedida" + L, "lblUnidade" + s + "Retracao" + L}});
-    };
-    for (const NomesDoTendao &t : kTendoes) {
-        const QString longo = QLatin1String(t.longo);
-        const QString s = QLatin1String(t.curto);
-        const QString calcificacoes = "cbTendinopatia" + s + "Calcificacoes" + L;
-        const QString medindo = "chb" + s + "CitarMedidaCalcificacao" + L;
-        const QString tipo = "cb" + longo + "RoturaParcial" + L + "Tipo";
-        const QString retracaoCaixa = "chb" + s + "Retracao" + L;
-        const QStringList dims = dimensoes(s, L) + QStringList{tipo};
-        const QStringList gap = intervalo(s, L) + QStringList{retracaoCaixa};
-        const QStringList depois = {retracaoCaixa + "Click", calcificacoes + "Change"};
-        const auto estado = [&](const QString &radio, const QStringList &habilita, const QStringList &desabilita) {
-            regras.append({.nome = radio + "Click", .gatilho = radio,
-                           .seVerdadeira = {.habilita = habilita, .desabilita = desabilita}, .executa = depois});
-        };
-        estado("chbTendao" + longo + "Normal" + L, {}, QStringList{calcificacoes} + dims + gap);
-        estado("chb" + longo + "Tendinopatia" + L, {calcificacoes}, dims + gap);
-        estado("chb" + longo + "RoturaParcial" + L, dims, QStringList{calcificacoes} + gap);
-        estado("chb" + longo + "RoturaCompleta" + L, gap, dims + QStringList{calcificacoes});
-        retracao(s);
-        regras.append({.nome = medindo + "Click", .gatilho = medindo, .condicao = Condicao::MarcadaEHabilitada,
-                       .habilita = {"nud" + s + "MedidaCalcificacao" + L, "lblUnidade" + s + "Calcificacao" + L}});
-    }
-
-    const QString espessamento = "chbCabecaBicepsEspessamentoSinovial" + L;
-    const QString luxacao = "cbCabecaBicepsLuxacao" + L + "Tipo";
-    const QStringList dims = dimensoes(QStringLiteral("Bic"), L);
-    const QStringList gap = intervalo(QStringLiteral("Bic"), L) + QStringList{"chbBicRetracao" + L};
-    const auto estadoDoBiceps = [&](const QString &radio, const QStringList &habilita, const QStringList &desabilita,
-                                    const QStringList &desmarca = {}) {
-        regras.append({.nome = radio + "Click", .gatilho = radio,
-                       .seVerdadeira = {.desmarca = desmarca, .habilita = habilita, .desabilita = desabilita},
-                       .executa = {"chbBicRetracao" + L + "Click"}});
-    };
-    estadoDoBiceps("chbTendaoCabecaBicepsNormal" + L, {}, dims + gap + QStringList{luxacao, espessamento}, {espessamento});
-    estadoDoBiceps("chbCabecaBicepsTendinopatia" + L, {espessamento}, dims + gap + QStringList{luxacao});
-    estadoDoBiceps("chbCabecaBicepsRoturaParcial" + L, dims, gap + QStringList{luxacao, espessamento});
-    estadoDoBiceps("chbCabecaBicepsRoturaCompleta" + L, gap, dims + QStringList{luxacao, espessamento});
-    estadoDoBiceps("chbCabecaBicepsRoturaLongitudinal" + L, {}, dims + gap + QStringList{luxacao, espessamento});
-    estadoDoBiceps("chbCabecaBicepsLuxacao" + L, {luxacao}, dims + gap + QStringList{espessamento});
-    retracao(QStringLiteral("Bic"));
-
-    const QStringList bolsa = {"cbBolsaSubacromialLiquidoQuantidade" + L, "chbBolsaSubacromialComEspessamentoSinovial" + L};
-    regras.append({.nome = "chbBolsaSubacromialComLiquido" + L + "Click", .gatilho = "chbBolsaSubacromialComLiquido" + L,
-                   .seVerdadeira = {.habilita = bolsa}});
-    regras.append({.nome = "chbBolsaSubacromialSemLiquido" + L + "Click", .gatilho = "chbBolsaSubacromialSemLiquido" + L,
-                   .seVerdadeira = {.desabilita = bolsa}});
-    const QString capsula = "chbArtAcromioclavicularOsteofitose" + L + "ComEspessamentoCapsulosinovial";
-    regras.append({.nome = "chbArtAcromioclavicularOsteofitose" + L + "Click", .gatilho = "chbArtAcromioclavicularOsteofitose" + L,
-                   .seVerdadeira = {.habilita = {capsula}}});
-    regras.append({.nome = "chbArtAcromioclavicularNormal" + L + "Click", .gatilho = "chbArtAcromioclavicularNormal" + L,
-                   .seVerdadeira = {.desabilita = {capsula}}});
-    interlocks().adicionar(regras);
+    const size_t i = lado == Lado::Direito ? 0 : 1;
+    interlocks().adicionar(m_regras[i]);
 
     // "medindo" of a calcification only while its list is enabled and names an intrasubstance
     // calcification; then the size follows "medindo".
-    for (const NomesDoTendao &t : kTendoes) {
-        const QString s = QLatin1String(t.curto);
-        const QString calcificacoes = "cbTendinopatia" + s + "Calcificacoes" + L;
-        const QString medindo = "chb" + s + "CitarMedidaCalcificacao" + L;
-        interlocks().registrar(calcificacoes + "Change", calcificacoes, [this, calcificacoes, medindo] {
-            auto *lista = controle<QComboBox>(calcificacoes);
-            controle<QCheckBox>(medindo)->setEnabled(habilitado(lista) && lista->currentText() == kCalcificacaoIntrasubstancial);
-            interlocks().executar(medindo + "Click");
+    for (const Tendao &t : m_ombros[i].tendoes) {
+        QComboBox *lista = t.calcificacoes;
+        QCheckBox *medindo = t.citarMedida;
+        const QString regraDoMedindo = medindo->objectName() + "Click";
+        interlocks().registrar(lista->objectName() + "Change", lista->objectName(), [this, lista, medindo, regraDoMedindo] {
+            medindo->setEnabled(habilitado(lista) && lista->currentText() == kCalcificacaoIntrasubstancial);
+            interlocks().executar(regraDoMedindo);
         });
     }
-}
-
-void TFormOmbros::vincular(Lado lado)
-{
-    const QString L = letraDoLado(lado);
-    Ombro &o = m_ombros[lado == Lado::Direito ? 0 : 1];
-    for (size_t i = 0; i < std::size(kTendoes); ++i) {
-        const NomesDoTendao &t = kTendoes[i];
-        const QString longo = QLatin1String(t.longo);
-        const QString s = QLatin1String(t.curto);
-        Tendao &d = o.tendoes[i];
-        d.normal = controle<QRadioButton>("chbTendao" + longo + "Normal" + L);
-        d.tendinopatia = controle<QRadioButton>("chb" + longo + "Tendinopatia" + L);
-        d.parcial = controle<QRadioButton>("chb" + longo + "RoturaParcial" + L);
-        d.completa = controle<QRadioButton>("chb" + longo + "RoturaCompleta" + L);
-        d.calcificacoes = controle<QComboBox>("cbTendinopatia" + s + "Calcificacoes" + L);
-        d.tipo = controle<QComboBox>("cb" + longo + "RoturaParcial" + L + "Tipo");
-        d.citarMedida = controle<QCheckBox>("chb" + s + "CitarMedidaCalcificacao" + L);
-        d.retracao = controle<QCheckBox>("chb" + s + "Retracao" + L);
-        d.retracaoMedida = controle<QCheckBox>("chb" + s + "RetracaoMedida" + L);
-        d.pequenasCalcificacoes = controle<QCheckBox>("chb" + QLatin1String(t.pequenas) + "PeqCalcif" + L);
-        d.medidaCalcificacao = controle<TCampoNumerico>("nud" + s + "MedidaCalcificacao" + L);
-        d.dimensao1 = controle<TCampoNumerico>("nud" + s + "1" + L);
-        d.dimensao2 = controle<TCampoNumerico>("nud" + s + "2" + L);
-        d.dimensao3 = controle<TCampoNumerico>("nud" + s + "3" + L);
-        d.intervalo = controle<TCampoNumerico>("nud" + s + "5" + L);
-        d.retracaoValor = controle<TCampoNumerico>("nud" + s + "RetracaoMedida" + L);
-    }
-    Biceps &b = o.biceps;
-    b.normal = controle<QRadioButton>("chbTendaoCabecaBicepsNormal" + L);
-    b.tendinopatia = controle<QRadioButton>("chbCabecaBicepsTendinopatia" + L);
-    b.parcial = controle<QRadioButton>("chbCabecaBicepsRoturaParcial" + L);
-    b.completa = controle<QRadioButton>("chbCabecaBicepsRoturaCompleta" + L);
-    b.longitudinal = controle<QRadioButton>("chbCabecaBicepsRoturaLongitudinal" + L);
-    b.luxacao = controle<QRadioButton>("chbCabecaBicepsLuxacao" + L);
-    b.luxacaoTipo = controle<QComboBox>("cbCabecaBicepsLuxacao" + L + "Tipo");
-    b.espessamentoSinovial = controle<QCheckBox>("chbCabecaBicepsEspessamentoSinovial" + L);
-    b.retracao = controle<QCheckBox>("chbBicRetracao" + L);
-    b.retracaoMedida = controle<QCheckBox>("chbBicRetracaoMedida" + L);
-    b.liquido = controle<QCheckBox>("chbCabecaBicepsLiquido" + L);
-    b.dimensao1 = controle<TCampoNumerico>("nudBic1" + L);
-    b.dimensao2 = controle<TCampoNumerico>("nudBic2" + L);
-    b.dimensao3 = controle<TCampoNumerico>("nudBic3" + L);
-    b.intervalo = controle<TCampoNumerico>("nudBic5" + L);
-    b.retracaoValor = controle<TCampoNumerico>("nudBicRetracaoMedida" + L);
-    o.ventreSupraNormal = controle<QRadioButton>("chbVentreSupraEspinhalNormal" + L);
-    o.ventreSupraAdiposo = controle<QRadioButton>("chbVentreSupraEspinhalAdiposo" + L);
-    o.ventreInfraNormal = controle<QRadioButton>("chbVentreInfraEspinhalNormal" + L);
-    o.ventreInfraAdiposo = controle<QRadioButton>("chbVentreInfraEspinhalAdiposo" + L);
-    o.bolsaSemLiquido = controle<QRadioButton>("chbBolsaSubacromialSemLiquido" + L);
-    o.bolsaComLiquido = controle<QRadioButton>("chbBolsaSubacromialComLiquido" + L);
-    o.bolsaQuantidade = controle<QComboBox>("cbBolsaSubacromialLiquidoQuantidade" + L);
-    o.bolsaEspessamento = controle<QCheckBox>("chbBolsaSubacromialComEspessamentoSinovial" + L);
-    o.acromioclavicularNormal = controle<QRadioButton>("chbArtAcromioclavicularNormal" + L);
-    o.acromioclavicularOsteofitose = controle<QRadioButton>("chbArtAcromioclavicularOsteofitose" + L);
-    o.acromioclavicularEspessamento = controle<QCheckBox>("chbArtAcromioclavicularOsteofitose" + L + "ComEspessamentoCapsulosinovial");
 }
 
 // ---- Life cycle --------------------------------------------------------------------------------------

@@ -64,9 +64,9 @@ protected:
     void reiniciarFormulario() override;
 
 private:
+    // Builds one side's panels, filling its Ombro and keeping its rules for adicionarRegras().
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
     void adicionarRegras(Lado lado);
-    void vincular(Lado lado);
 
     // Report (Form_Ombros_Laudo.cpp): one side's findings and conclusion items.
     void achados(TGeradorDeLaudo &g, Lado lado);
@@ -74,6 +74,7 @@ private:
 
     TLadosDoFormulario *m_lados = nullptr;
     std::array<Ombro, 2> m_ombros{};
+    std::array<QList<RegraDeInterlock>, 2> m_regras;   // the table rules of each side, right then left
 };
 
 // Non-empty only while the window is open.
