@@ -1396,10 +1396,18 @@ void TFormObstetrico::aoTerminarGerarLaudo()
     if (!m_sequenciaGemelar)
         return;
     m_sequenciaGemelar = false;
-    // The twin click ends with concept 2's button down, also after a reset that turned twin mode
-    // off: turned on again, the form starts on concept 2.
-    if (!controle<QPushButton>(QStringLiteral("btnFeto2"))->isChecked()) {
-        botaoDoConcepto(1, false);
-        botaoDoConcepto(2, true);
+    // The twin click ends on concept 2 with its button down (a fault in the report may have left
+    // the form on the other concept), also after a reset that turned twin mode off: turned on
+    // again, the form starts on concept 2. Runs at the end of the click: nothing may leave it.
+    try {
+        if (gemelar()) {
+            if (conceptoExibido() != 2)
+                mostrarConcepto(2);
+        } else if (!controle<QPushButton>(QStringLiteral("btnFeto2"))->isChecked()) {
+            botaoDoConcepto(1, false);
+            botaoDoConcepto(2, true);
+        }
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()) + QStringLiteral(" (fim do laudo gemelar)"));
     }
 }
