@@ -12,6 +12,7 @@
 #include "Principal/SDIMAIN.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -64,4 +65,14 @@ protected:
     QStringList abertos;
     bool aberturaFunciona = true;
     int encerramentos = 0;
+
+    // Lets an exercise run (queued, its steps posted one after the other, a modal window closed a
+    // second after it opens) go on until it asks the program to end. A loaded machine takes longer:
+    // the wait is for the end, with a minute as a bound that only a hung run reaches.
+    void aguardarOEncerramento()
+    {
+        const QDeadlineTimer limite(60000);
+        while (encerramentos == 0 && !limite.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 };

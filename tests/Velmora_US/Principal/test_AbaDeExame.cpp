@@ -170,8 +170,7 @@ TEST_F(AbaDeExameTeste, ModoDeExercicioConstroiCadaAbaVisitada)
             outras += '*' + QByteArray(e.chaveOculta);
     ocultar(outras);
     TFormPrincipal *p = iniciar({QStringLiteral("-TESTMODE:1")});
-    for (int i = 0; i < 200 && encerramentos == 0; ++i)
-        QApplication::processEvents();
+    aguardarOEncerramento();
     ASSERT_EQ(encerramentos, 1);
     EXPECT_EQ(construidos(), (QStringList{kAbdome, kTireoide}));
     EXPECT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("TIREO")) << "the last visited tab handed its report off";

@@ -117,11 +117,7 @@ class ModoDeExercicioTeste : public AmbienteDoPrincipal
 {
 protected:
     // Lets the run (queued when the splash screen hid) happen.
-    void aguardarOFim()
-    {
-        for (int i = 0; i < 200 && encerramentos == 0; ++i)
-            QApplication::processEvents();
-    }
+    void aguardarOFim() { aguardarOEncerramento(); }
     QStringList logDeTeste() const { return entradasDoLogDeTeste(m_temp.path() + QStringLiteral("/home")); }
 };
 
@@ -158,7 +154,9 @@ TEST_F(ModoDeExercicioTeste, NuncaJuntoComOModoPlugin)
     // Not even when the About window closes (which runs the end-of-splash tasks).
     FormSplashScreen->exibirComoSobre();
     FormSplashScreen->FormHide();
-    aguardarOFim();
+    // What the hidden splash queued runs now; a run would start from it, and none does.
+    for (int i = 0; i < 200; ++i)
+        QApplication::processEvents();
     EXPECT_EQ(encerramentos, 0);
     EXPECT_TRUE(logDeTeste().isEmpty());
     EXPECT_FALSE(p->windowTitle().contains(QStringLiteral("TEST MODE")));
