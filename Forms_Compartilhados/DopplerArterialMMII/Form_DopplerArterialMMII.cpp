@@ -68,11 +68,11 @@ TFormDopplerArterialMMII::TFormDopplerArterialMMII(QWidget *parent)
     l.tituloDireito = QStringLiteral("MEMBRO INFERIOR DIREITO:");
     l.tituloEsquerdo = QStringLiteral("MEMBRO INFERIOR ESQUERDO:");
     l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
+    l.depoisDoLado = [this](QWidget *faixa) { return construirParede(faixa); };
     m_lados = new TLadosDoFormulario(*this, l);
     rbDopplerArterialMID = m_lados->rbDireito;
     rbDopplerArterialMIE = m_lados->rbEsquerdo;
     rbDopplerArterialMMII = m_lados->rbBilateral;
-    construirParede();
     adicionarRegras();
     FormCreate();
 }
@@ -85,26 +85,17 @@ const QStringList &TFormDopplerArterialMMII::Paragrafos_do_Laudo()
 
 // ---- Layout --------------------------------------------------------------------------------------------
 
-void TFormDopplerArterialMMII::construirParede()
+QWidget *TFormDopplerArterialMMII::construirParede(QWidget *faixa)
 {
-    // "Lado examinado" and "Parede arterial" side by side across the top; neither folds.
-    QWidget *faixa = faixaDoTopo();
-    auto *grupoDoLado = faixa->findChild<TCategoryPanelGroup *>(QStringLiteral("CategoryPanelGroupLado"));
-    faixa->layout()->removeWidget(grupoDoLado);
-    auto *topo = new QWidget(faixa);
-    auto *fileira = new QHBoxLayout(topo);
-    fileira->setContentsMargins(0, 0, 0, 0);
-    fileira->setSpacing(0);
-    auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupParede"), topo);
+    // "Parede arterial" beside "Lado examinado" across the top; neither folds.
+    auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupParede"), faixa);
     TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Parede arterial"), 60);
     TConstrutorDeSecao construtor(*this, painel->corpo());
     construtor.construir({caixa(VELMORA_CONTROLE(chbDopplerArterialPlacasDifusas), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
     painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
     grupo->ajustarAltura();
     registrarPainelFixo(painel);
-    fileira->addWidget(grupoDoLado, 1, Qt::AlignTop);
-    fileira->addWidget(grupo, 1, Qt::AlignTop);
-    static_cast<QVBoxLayout *>(faixa->layout())->insertWidget(0, topo);
+    return grupo;
 }
 
 void TFormDopplerArterialMMII::construirLado(TCategoryPanelGroup &g, Lado lado)

@@ -57,7 +57,7 @@ protected:
     void aplicarConfiguracoesDeAparencia() override;
 
 private:
-    void construirParede();
+    QWidget *construirParede(QWidget *faixa);
     // One leg's panels, binding the members of its Membro.
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
     void adicionarRegras();

@@ -115,11 +115,11 @@ TFormDopplerVenosoMMII::TFormDopplerVenosoMMII(QWidget *parent)
     l.tituloDireito = QStringLiteral("MEMBRO INFERIOR DIREITO:");
     l.tituloEsquerdo = QStringLiteral("MEMBRO INFERIOR ESQUERDO:");
     l.construirLado = [this](TCategoryPanelGroup &g, Lado lado) { construirLado(g, lado); };
+    l.depoisDoLado = [this](QWidget *faixa) { return construirMetodologia(faixa); };
     m_lados = new TLadosDoFormulario(*this, l);
     rbDopplerVenosoMID = m_lados->rbDireito;
     rbDopplerVenosoMIE = m_lados->rbEsquerdo;
     rbDopplerVenosoMMII = m_lados->rbBilateral;
-    construirMetodologia();
     adicionarRegras();
     FormCreate();
 }
@@ -132,17 +132,10 @@ const QStringList &TFormDopplerVenosoMMII::Paragrafos_do_Laudo()
 
 // ---- Layout --------------------------------------------------------------------------------------------
 
-void TFormDopplerVenosoMMII::construirMetodologia()
+QWidget *TFormDopplerVenosoMMII::construirMetodologia(QWidget *faixa)
 {
-    // "Lado examinado" and "Metodologia" side by side across the top.
-    QWidget *faixa = faixaDoTopo();
-    auto *grupoDoLado = faixa->findChild<TCategoryPanelGroup *>(QStringLiteral("CategoryPanelGroupLado"));
-    faixa->layout()->removeWidget(grupoDoLado);
-    auto *topo = new QWidget(faixa);
-    auto *fileira = new QHBoxLayout(topo);
-    fileira->setContentsMargins(0, 0, 0, 0);
-    fileira->setSpacing(0);
-    auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupMetodologia"), topo);
+    // "Metodologia" beside "Lado examinado" across the top.
+    auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupMetodologia"), faixa);
     TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Metodologia"), 60);
     TConstrutorDeSecao construtor(*this, painel->corpo());
     construtor.construir({caixa(VELMORA_CONTROLE(chbDopplerVenosoDecubitoOrtostase), "exame realizado em decúbito e ortostase"),
@@ -150,9 +143,7 @@ void TFormDopplerVenosoMMII::construirMetodologia()
     painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
     grupo->ajustarAltura();
     registrarPainelFixo(painel);
-    fileira->addWidget(grupoDoLado, 1, Qt::AlignTop);
-    fileira->addWidget(grupo, 1, Qt::AlignTop);
-    static_cast<QVBoxLayout *>(faixa->layout())->insertWidget(0, topo);
+    return grupo;
 }
 
 namespace {

@@ -75,7 +75,7 @@ protected:
     void reiniciarFormulario() override;
 
 private:
-    void construirMetodologia();
+    QWidget *construirMetodologia(QWidget *faixa);
     // One leg's panels, binding the members of its Membro.
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
     void adicionarRegras();

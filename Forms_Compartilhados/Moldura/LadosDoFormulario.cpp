@@ -13,11 +13,13 @@ TLadosDoFormulario::TLadosDoFormulario(TFormularioDeExame &form, const Descricao
 
     auto *grupoDoLado = new TCategoryPanelGroup(d.grupoDoLado, form.faixaDoTopo());
     TCategoryPanel *painelDoLado = grupoDoLado->adicionarPainel(d.painelDoLado, QStringLiteral("Lado examinado"), 60);
-    if (d.antesDoLado) {
-        auto *faixa = new QHBoxLayout;
+    QHBoxLayout *faixa = nullptr;
+    if (d.antesDoLado || d.depoisDoLado) {
+        faixa = new QHBoxLayout;
         faixa->setContentsMargins(0, 0, 0, 0);
         faixa->setSpacing(0);
-        faixa->addWidget(d.antesDoLado(form.faixaDoTopo()), 0, Qt::AlignTop);
+        if (d.antesDoLado)
+            faixa->addWidget(d.antesDoLado(form.faixaDoTopo()), 0, Qt::AlignTop);
         faixa->addWidget(grupoDoLado, 1, Qt::AlignTop);
         static_cast<QBoxLayout *>(form.faixaDoTopo()->layout())->addLayout(faixa);
     } else {
@@ -62,6 +64,8 @@ TLadosDoFormulario::TLadosDoFormulario(TFormularioDeExame &form, const Descricao
         (daDireita ? m_tituloDireito : m_tituloEsquerdo) = titulo;
         (daDireita ? m_grupoDireito : m_grupoEsquerdo) = grupo;
     }
+    if (d.depoisDoLado)
+        faixa->addWidget(d.depoisDoLado(form.faixaDoTopo()), 1, Qt::AlignTop);
     mostrarLados();
 }
 

@@ -28,6 +28,9 @@ struct DescricaoDosLados {
     // Optional: builds what stands on the band left of the side choice (the hip's exam type), as a
     // child of the band it is given.
     std::function<QWidget *(QWidget *faixa)> antesDoLado;
+    // Optional: builds what stands on the band right of the side choice, as wide as it (the
+    // Dopplers' "Parede arterial" and "Metodologia"), after both sides are built.
+    std::function<QWidget *(QWidget *faixa)> depoisDoLado;
     // Choosing a side runs the form's reset, which keeps the side chosen: every finding of both
     // sides and the comparison go back to their reset values (the inguinal regions).
     bool trocaDeLadoReinicia = false;
