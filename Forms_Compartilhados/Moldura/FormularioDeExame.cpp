@@ -948,6 +948,9 @@ bool TFormularioDeExame::gerarTextoDoLaudo(TGeradorDeLaudo &)
 
 void TFormularioDeExame::btnGerarLaudoClick()
 {
+    // A form shown but not painted yet (the report asked for at once, by a RIS or a script) has
+    // not applied its settings: its fields would still hold their built-in values.
+    FormPaint();
     const auto fim = qScopeGuard([this] { aoTerminarGerarLaudo(); });
     TSaidaDoLaudo &saida = TSaidaDoLaudo::atual();
     TGeradorDeLaudo gerador(saida.relatorio(), m_separadorDeParagrafos);

@@ -126,8 +126,8 @@ public:
     void btnComparacaoComExameAnteriorClick();
     void FechaPainelDeComparacaoComExameAnterior();
     // The report: the exam's text (gerarTextoDoLaudo), the hand-off under the exam code, the
-    // progress bar, the focus, the reset policy and the preview. A generation that stops early
-    // hands nothing off and resets nothing.
+    // progress bar, the focus, the reset policy and the preview. Pending settings are applied
+    // first, as a paint would. A generation that stops early hands nothing off and resets nothing.
     void btnGerarLaudoClick();
     // Moves a control of the exam into the bottom bar, just left of the report button (the twin
     // concept buttons and their label).

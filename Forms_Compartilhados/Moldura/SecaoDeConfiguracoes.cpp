@@ -21,9 +21,10 @@ TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<Item
 }
 
 TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas,
-                                             const std::vector<const char *> &ordemDeLeitura)
+                                             const std::vector<const char *> &ordemDeLeitura, void (*aposLer)())
     : TSecaoDeConfiguracoes(secao, std::move(itens), chaveSaltarLinhas)
 {
+    m_aposLer = aposLer;
     std::vector<size_t> ordem;
     for (const char *chave : ordemDeLeitura) {
         const ItemDeConfiguracao *i = item(QLatin1String(chave));
@@ -118,6 +119,8 @@ void TSecaoDeConfiguracoes::ler() const
         }
         *i.global = v;
     }
+    if (m_aposLer)
+        m_aposLer();
 }
 
 bool TSecaoDeConfiguracoes::gravar(QString *erro) const

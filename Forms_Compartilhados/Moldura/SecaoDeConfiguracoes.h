@@ -205,9 +205,10 @@ public:
     // chaveSaltarLinhas names the key whose exact "true" gives the blank line between paragraphs.
     TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas);
     // A section whose reader takes the keys in another order than the writer: ordemDeLeitura
-    // names every key once (EVelmora otherwise).
+    // names every key once (EVelmora otherwise). aposLer, when given, ends every ler(): the checks
+    // of the values the exam computes with (the obstetric ratio limits and fetus week).
     TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas,
-                          const std::vector<const char *> &ordemDeLeitura);
+                          const std::vector<const char *> &ordemDeLeitura, void (*aposLer)() = nullptr);
 
     QString secao() const { return QString::fromLatin1(m_secao); }
     // The key whose exact "true" gives the blank line between paragraphs.
@@ -221,7 +222,10 @@ public:
     QString padrao(const QString &chave) const;
 
     // Reads every key of the section into its global (defaults for what is missing), checks the
-    // whole numbers and the paragraph orders. A missing file gives all defaults and is not created.
+    // whole numbers and the paragraph orders, then runs the exam's own checks. A missing file
+    // gives all defaults and is not created. The main window reads every exam's section so at
+    // start-up and after anything rewrote the settings file; a form reads its own again when it
+    // applies its settings.
     void ler() const;
     // Writes every key from its global, one save for the whole section. False, with erro, when the
     // file could not be written.
@@ -250,4 +254,5 @@ private:
     std::vector<ItemDeConfiguracao> m_itens;
     const char *m_chaveSaltarLinhas;
     std::vector<size_t> m_ordemDeLeitura;   // indices into m_itens
+    void (*m_aposLer)() = nullptr;
 };

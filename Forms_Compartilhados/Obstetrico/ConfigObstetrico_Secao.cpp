@@ -40,6 +40,18 @@ double limite(QString &global, const char *chave)
     return valor;
 }
 
+// What the form computes with, checked after every reading of the section: a week that is not a
+// whole number from 8 to 13 becomes the one the report uses, a limit that is no number its default.
+void verificarAposLer()
+{
+    const QString semana = QString::number(Semana_Que_Define_Feto());
+    if (SemanaQueDefineFeto.trimmed() != semana) {
+        Alimenta_Log(QStringLiteral("Configuração SemanaQueDefineFeto inválida (\"%1\"); usada a semana %2").arg(SemanaQueDefineFeto, semana));
+        SemanaQueDefineFeto = semana;
+    }
+    Limites_das_Razoes();
+}
+
 } // namespace
 
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesUSObstetrico()
@@ -66,7 +78,8 @@ const TSecaoDeConfiguracoes &Secao_ConfiguracoesUSObstetrico()
      "Ordem_dos_Paragrafos_US_Obstetrico_Inicial", "Ordem_dos_Paragrafos_US_Obstetrico_Tardio", "CitarSempreEspessuraDaPlacenta",
      "CitarSempreCordaoUmbilicalNormal", "SempreCitarDBP", "SempreCitarDOF", "SempreCitarCC", "SempreCitarCA",
      "SempreCitarFemur", "SempreCitarUmero", "CitarValoresNormaisIndicesObstetricos", "IndiceCefalicoMin", "IndiceCefalicoMax",
-     "RelacaoCF_CAmin", "RelacaoCF_CAmax", "RelacaoCF_DBPmin", "RelacaoCF_DBPmax"});
+     "RelacaoCF_CAmin", "RelacaoCF_CAmax", "RelacaoCF_DBPmin", "RelacaoCF_DBPmax"},
+    &verificarAposLer);
     return secao;
 }
 
@@ -93,10 +106,5 @@ int Semana_Que_Define_Feto()
 LimitesDasRazoes Le_Secao_ConfiguracoesUSObstetrico()
 {
     Secao_ConfiguracoesUSObstetrico().ler();
-    const QString semana = QString::number(Semana_Que_Define_Feto());
-    if (SemanaQueDefineFeto.trimmed() != semana) {
-        Alimenta_Log(QStringLiteral("Configuração SemanaQueDefineFeto inválida (\"%1\"); usada a semana %2").arg(SemanaQueDefineFeto, semana));
-        SemanaQueDefineFeto = semana;
-    }
     return Limites_das_Razoes();
 }

@@ -48,7 +48,8 @@ void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none aga
 bool janelaPrincipalVisivel();
 // "local.cfg" with the main window's current size. False, with an error text, when not written.
 bool GravaConfiguracoesLocais(QString *erro);
-// Every exam re-reads its settings section on its next paint.
+// The settings file was rewritten: every exam's section is read again at once, and every exam
+// form re-applies its settings on its next paint.
 void limparIndicadoresDeConfiguracoesAplicadas();
 void Oculta_um_dos_Editores_de_Laudo();
 // Shows and hides the exam tabs after the hidden-tab list in memory (an imported set brings its own).

@@ -109,8 +109,8 @@ QString listar(const QStringList &falhas)
 }
 
 // What the main window shows after an imported set replaced the settings: the settings re-read,
-// every exam form's own section re-read at its next paint, the hidden tabs of the set, the window
-// flashed so that everything applies.
+// every exam's own section re-read (and applied by its form at its next paint), the hidden tabs of
+// the set, the window flashed so that everything applies.
 void aplicarConfiguracoesImportadas()
 {
     ServicosDoPrincipal::limparIndicadoresDeConfiguracoesAplicadas();

@@ -31,6 +31,7 @@
 #include "Moldura/FormularioDeExame.h"
 #include "Moldura/JanelaPrincipalDosExames.h"
 #include "Moldura/SaidaDoLaudo.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -442,8 +443,12 @@ void TFormPrincipal::FormCreate()
     FormSplashScreen->lblInformacoesDeRegistro->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-style: italic;"));
 
     // Each tab gets a light page; its exam form is built when the tab is first shown (or first
-    // reached), so the window opens without building twenty forms.
+    // reached), so the window opens without building twenty forms. The exam's settings are read
+    // here all the same: its settings window, the wizards, the configuration sets and its first
+    // report all expect the stored values before the form exists.
     for (const ExameDaAba &e : Tabela_de_Exames()) {
+        if (e.secao)
+            Executa_Protegido([&e] { e.secao().ler(); });
         auto *aba = new TAbaDeExame(e, [this, flag = &(this->*e.configuracoesAplicadas)](TFormularioDeExame &form) {
             form.definirIndicadorDeConfiguracoesAplicadas(flag);
             if (m_linksDeConfiguracoesDesabilitados)
@@ -786,8 +791,19 @@ void TFormPrincipal::Le_Configuracoes_do_Arquivo_INI()
     Configuracoes::Le_Configuracoes_do_Arquivo_INI();
 }
 
+void TFormPrincipal::Le_Configuracoes_dos_Exames()
+{
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        if (e.secao)
+            Executa_Protegido([&e] { e.secao().ler(); });
+}
+
 void TFormPrincipal::limparIndicadoresDeConfiguracoesAplicadas()
 {
+    // Whoever rewrote the file (an import, a reset, a wizard, the central refresh) may have
+    // changed sections of exams whose forms are not built: read them all now, so the next
+    // settings window or report of any exam sees what is stored.
+    Le_Configuracoes_dos_Exames();
     for (const ExameDaAba &e : Tabela_de_Exames())
         this->*e.configuracoesAplicadas = false;
 }

@@ -179,6 +179,8 @@ public:
 
     // Settings: the settings files into their globals, and the window size in "local.cfg".
     void Le_Configuracoes_do_Arquivo_INI();
+    // Every exam's section of the settings file, built form or not.
+    void Le_Configuracoes_dos_Exames();
     void RestauraConfiguracoesLocais();
     void GravaConfiguracoesLocais();
 

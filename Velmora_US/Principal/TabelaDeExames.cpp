@@ -18,6 +18,7 @@
 #include "Mamas/Form_Mamas.h"
 #include "Maos/ConfigMaos_Secao.h"
 #include "Maos/Form_Maos.h"
+#include "Obstetrico/ConfigObstetrico_Secao.h"
 #include "Obstetrico/Form_Obstetrico.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
@@ -81,7 +82,8 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          "OcultaraabaUSdeTestculos1", "Ocultar a aba US de Testículos", &P::Configuracoes_US_Testiculos_ja_foram_aplicadas,
          &criar<TFormTesticulos>, &Secao_ConfiguracoesTesticulos},
         {"TFormObstetrico", "Obstétrico", "tp_US_Obstetrico", "Carregando US Obstétrico...", 45, "obstetrico", "tp_US_obstetrico",
-         "OcultaraabaUSObsttrico1", "Ocultar a aba US Obstétrico", &P::Configuracoes_US_Obstetrico_ja_foram_aplicadas, &criar<TFormObstetrico>},
+         "OcultaraabaUSObsttrico1", "Ocultar a aba US Obstétrico", &P::Configuracoes_US_Obstetrico_ja_foram_aplicadas, &criar<TFormObstetrico>,
+         &Secao_ConfiguracoesUSObstetrico},
         {"TFormTransfontanela", "Crânio Transfontanelar", "tp_US_Cranio", "Carregando US de Crânio Transfontanelar...", 50, "cranio",
          "tp_US_cranio", "OcultaraabaUSdeCrnio1", "Ocultar a aba US de Crânio", &P::Configuracoes_US_Transfontanela_ja_foram_aplicadas,
          &criar<TFormTransfontanela>, &Secao_ConfiguracoesTransfontanela},

@@ -22,8 +22,9 @@ struct ExameDaAba {
     const char *tituloDoMenu;    // hide command caption
     bool TFormPrincipal::*configuracoesAplicadas;  // the exam's applied flag
     TFormularioDeExame *(*criar)(QWidget *dono);
-    // The exam's section of the settings file (null while the exam has none yet), so that what
-    // walks every exam (fixtures, configuration sets, resets) reaches every section.
+    // The exam's section of the settings file: the main window reads it at start-up, where it adds
+    // the tab, and again whenever the settings file was rewritten, so what the settings window,
+    // the wizards and the reports find is what is stored, whether or not the form was built.
     const TSecaoDeConfiguracoes &(*secao)() = nullptr;
 };
 

@@ -1,11 +1,14 @@
 // Start-up of the main window: from its creation to the window shown with the twenty exam tabs,
-// as with "-nosplash" (the legal notice answered at once); the first showing of an exam's tab,
-// which builds its form; and the abdomen form alone.
+// as with "-nosplash" (the legal notice answered at once), with no settings file and with one
+// holding every key of every exam section; the reading of those twenty sections; the first showing
+// of an exam's tab, which builds its form; and the abdomen form alone.
 
 #include "Abdome/Form_Abdome.h"
 #include "AmbienteDeBenchmark.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
+#include "IniFile.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
@@ -42,11 +45,28 @@ void gravarAbasOcultas(const QByteArray &lista)
         f.write("[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
 }
 
+// A settings file as a physician's machine has it after a few saves: every key of every exam
+// section written (at its default). Empty: no settings file at all.
+void gravarArquivoDeConfiguracoes(bool completo)
+{
+    const QString caminho = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Velmora_US.ini");
+    QFile::remove(caminho);
+    if (!completo)
+        return;
+    TIniFile ini(caminho);
+    TIniFile::Lote lote(ini);
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        for (const ItemDeConfiguracao &i : e.secao().itens())
+            ini.WriteString(e.secao().secao(), i.chaveTexto(), i.padraoTexto());
+}
+
 } // namespace
 
 static void BM_InicioDaJanelaPrincipal(benchmark::State &state)
 {
     gravarAbasOcultas(QByteArray());
+    gravarArquivoDeConfiguracoes(state.range(0) == 1);
+    state.SetLabel(state.range(0) == 1 ? "com as 20 seções gravadas" : "sem arquivo de configurações");
     for (auto _ : state) {
         auto *principal = abrirJanelaPrincipal();
         benchmark::DoNotOptimize(principal->isVisible());
@@ -55,7 +75,19 @@ static void BM_InicioDaJanelaPrincipal(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_InicioDaJanelaPrincipal)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_InicioDaJanelaPrincipal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The twenty exam sections read from a settings file that holds every key, as the start-up reads
+// them (and again after a wizard, an imported set or the general settings were saved).
+static void BM_LeituraDasSecoesDosExames(benchmark::State &state)
+{
+    gravarArquivoDeConfiguracoes(true);
+    for (auto _ : state)
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            e.secao().ler();
+    gravarArquivoDeConfiguracoes(false);
+}
+BENCHMARK(BM_LeituraDasSecoesDosExames)->Unit(benchmark::kMicrosecond);
 
 // The first showing of one exam's tab (the row of the tab table given as argument), from the
 // click on the tab to its page painted with its settings applied. The tab is hidden while the

@@ -13,6 +13,7 @@
 #include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -124,28 +125,31 @@ TEST_F(AbaDeExameTeste, ModoPluginConstroiSoOExamePedidoComOLinkDesabilitado)
 }
 
 // The exam's settings open from the menu without its form, and from the link of a form whose tab
-// was never shown.
+// was never shown, showing what is stored (not only the right window: an empty one passed once).
 TEST_F(AbaDeExameTeste, ConfiguracoesDeUmaAbaNuncaExibida)
 {
+    gravarArquivo(Configuracoes::nomeDoArquivo(Configuracoes::Arquivo::Configuracoes), "[ConfiguracoesTireoide]\r\nTituloUSTireoide=US da tireoide (clínica)\r\n");
     TFormPrincipal *p = iniciar();
     QStringList abertas;
     const auto fecharAJanela = [&] {
         QTimer::singleShot(0, p, [&abertas] {
             if (QWidget *w = QApplication::activeModalWidget()) {
-                abertas << w->objectName();
+                const auto *titulo = w->findChild<QLineEdit *>(QStringLiteral("edtTituloUSTireoide"));
+                abertas << w->objectName() + QLatin1Char(':') + (titulo ? titulo->text() : QStringLiteral("?"));
                 w->close();
             }
         });
     };
+    const QString janela = QStringLiteral("TFormConfigTireoide:US da tireoide (clínica)");
     fecharAJanela();
     EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfigTireoide")));
-    EXPECT_EQ(abertas, QStringList{QStringLiteral("TFormConfigTireoide")});
+    EXPECT_EQ(abertas, QStringList{janela});
     EXPECT_EQ(p->formularioJaCriado(kTireoide), nullptr) << "the menu item needs no form";
 
     fecharAJanela();
     p->formularioDeExame(kTireoide)->lblConfiguracoes->click();
     QApplication::processEvents();
-    EXPECT_EQ(abertas, (QStringList{QStringLiteral("TFormConfigTireoide"), QStringLiteral("TFormConfigTireoide")}));
+    EXPECT_EQ(abertas, (QStringList{janela, janela}));
 }
 
 // The report button right after the first showing: the report reaches the editor.
