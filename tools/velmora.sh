@@ -58,17 +58,39 @@ construir() {
   cmake --build build -j "$(nproc)" ${1:+--target "$1"}
 }
 
+# As root: the program and its read-only files into "/opt/Velmora US", where every account (and a
+# RIS) starts it, and an entry in the desktop's application menu.
+PASTA_INSTALADA="/opt/Velmora US"
+instalar_programa() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  cmake --install build --prefix /opt >/dev/null
+  mkdir -p /usr/share/applications
+  cat > /usr/share/applications/velmora-us.desktop.tmp <<ENTRADA
+[Desktop Entry]
+Type=Application
+Name=Velmora US
+Comment=Laudos de ultrassonografia
+Exec="$PASTA_INSTALADA/Velmora_US"
+Terminal=false
+Categories=Office;MedicalSoftware;
+ENTRADA
+  mv -f /usr/share/applications/velmora-us.desktop.tmp /usr/share/applications/velmora-us.desktop
+}
+
 case "${1:-}" in
   run)
     instalar
     construir Velmora_US
     # The configuration folder must exist before the program starts.
     preparar_pasta_de_configuracoes "${VELMORA_COMMON_APPDATA:-/var/lib}/Ostrak"
+    instalar_programa
+    programa=./build/Velmora_US/Velmora_US
+    [ "$(id -u)" -ne 0 ] || programa="$PASTA_INSTALADA/Velmora_US"
     shift
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-      exec xvfb-run -a -s "-screen 0 1366x768x24" ./build/Velmora_US/Velmora_US "$@"
+      exec xvfb-run -a -s "-screen 0 1366x768x24" "$programa" "$@"
     fi
-    exec ./build/Velmora_US/Velmora_US "$@"
+    exec "$programa" "$@"
     ;;
   test)
     instalar
