@@ -1,0 +1,215 @@
+// What a document holds travels with it or is named: the pictures and links of the DOCX headers
+// and footers the editor writes, tracked deletions in RTF, characters of Word's Symbol font,
+// landscape sections and bookmarks that mark a point.
+
+#include "AuxiliarRtf.h"
+#include "DocxReader.h"
+#include "DocxWriter.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QByteArray pacote(const QList<std::pair<QString, QByteArray>> &partes)
+{
+    QByteArray r;
+    QBuffer b(&r);
+    QuaZip zip(&b);
+    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+    for (const auto &[nome, dados] : partes) {
+        QuaZipFile f(&zip);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)));
+        f.write(dados);
+        f.close();
+    }
+    zip.close();
+    return r;
+}
+
+// A part of a package, empty when it is not there.
+QByteArray parteDoPacote(const QByteArray &docx, const QString &nome)
+{
+    QBuffer b;
+    b.setData(docx);
+    QuaZip zip(&b);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(nome))
+        return {};
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// A DOCX of one body (w:body's contents) with its relationships and further parts.
+QByteArray docx(const QByteArray &corpo, const QList<std::pair<QString, QByteArray>> &outras = {})
+{
+    QList<std::pair<QString, QByteArray>> partes = {
+        {QStringLiteral("word/document.xml"),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+         "wordprocessingml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+         "<w:body>" + corpo + "</w:body></w:document>"}};
+    partes += outras;
+    return pacote(partes);
+}
+
+QByteArray png(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    QByteArray r;
+    QBuffer b(&r);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return r;
+}
+
+// Converts the files to `formato` with LibreOffice; the converted files are in `pasta`/saida.
+void converter(const QTemporaryDir &pasta, const QList<std::pair<QString, QByteArray>> &arquivos, const QString &formato)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ausente: instale libreoffice-writer-nogui";
+    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(pasta.filePath(QStringLiteral("perfil"))).toString(),
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), formato,
+                              QStringLiteral("--outdir"), pasta.filePath(QStringLiteral("saida"))};
+    for (const auto &[nome, bytes] : arquivos) {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        argumentos << f.fileName();
+    }
+    QProcess conversao;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("HOME"), pasta.path());
+    conversao.setProcessEnvironment(ambiente);
+    conversao.start(soffice, argumentos);
+    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+}
+
+// The pictures (as "imagem WxH") and links ("link -> endereço") of a document, in text order.
+QStringList imagensELinks(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat()) {
+                const QTextImageFormat i = f.toImageFormat();
+                const bool temImagem = doc.resource(QTextDocument::ImageResource, QUrl(i.name())).isValid();
+                r << QStringLiteral("imagem %1x%2%3").arg(qRound(i.width())).arg(qRound(i.height())).arg(temImagem ? "" : " sem dados");
+            } else if (f.isAnchor() && !f.anchorHref().isEmpty()) {
+                r << QStringLiteral("link '%1' -> %2").arg(it.fragment().text(), f.anchorHref());
+            }
+        }
+    return r;
+}
+
+// A header block with a logo and a link, and a footer block with a logo of its own, as RTF.
+QString blocoComLogo(int largura, const QString &texto, const QString &endereco)
+{
+    QTextDocument d;
+    const QString nome = QStringLiteral("logo%1.png").arg(largura);
+    d.addResource(QTextDocument::ImageResource, QUrl(nome), png(largura, 20));
+    QTextCursor c(&d);
+    QTextImageFormat imagem;
+    imagem.setName(nome);
+    imagem.setWidth(largura);
+    imagem.setHeight(20);
+    c.insertImage(imagem);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(endereco);
+    c.insertText(QStringLiteral(" "));
+    c.insertText(texto, link);
+    return QString::fromLatin1(RtfWriter().escrever(&d));
+}
+
+} // namespace
+
+// The DOCX the editor writes keeps the letterhead's logo and link: each header and footer part
+// has its own relationship part with ids of its own, LibreOffice shows them, and "Abrir" reads
+// them back.
+TEST(ConteudoQueViajaTeste, CabecalhoERodapeDoDocxLevamImagensELinks)
+{
+    ModeloDePagina pagina;
+    pagina.cabecalho = blocoComLogo(80, QStringLiteral("Clínica"), QStringLiteral("https://clinica.example/"));
+    pagina.rodape = blocoComLogo(40, QStringLiteral("Mapa"), QStringLiteral("https://mapa.example/"));
+    QTextDocument corpo;
+    QTextCursor c(&corpo);
+    c.insertText(QStringLiteral("Laudo "));
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("https://laudo.example/"));
+    c.insertText(QStringLiteral("online"), link);
+    DocxWriter escritor;
+    const QByteArray bytes = escritor.escrever(&corpo, pagina);
+    ASSERT_FALSE(bytes.isEmpty()) << escritor.errorString().toStdString();
+
+    // Each part's relationships name what that part refers to.
+    const QByteArray doDocumento = parteDoPacote(bytes, QStringLiteral("word/_rels/document.xml.rels"));
+    const QByteArray doCabecalho = parteDoPacote(bytes, QStringLiteral("word/_rels/header1.xml.rels"));
+    const QByteArray doRodape = parteDoPacote(bytes, QStringLiteral("word/_rels/footer2.xml.rels"));
+    EXPECT_TRUE(doDocumento.contains("laudo.example") && !doDocumento.contains("clinica.example") && !doDocumento.contains("media/"));
+    EXPECT_TRUE(doCabecalho.contains("clinica.example") && doCabecalho.contains("media/imagem1.png")) << doCabecalho.constData();
+    EXPECT_TRUE(doRodape.contains("mapa.example") && doRodape.contains("media/imagem2.png")) << doRodape.constData();
+
+    DocxReader leitor;
+    QTextDocument lido;
+    ASSERT_TRUE(leitor.ler(bytes, &lido)) << leitor.errorString().toStdString();
+    EXPECT_EQ(imagensELinks(lido), QStringList{QStringLiteral("link 'online' -> https://laudo.example/")});
+    EXPECT_EQ(imagensELinks(*leitor.pagina().documentoDoCabecalho()),
+              (QStringList{QStringLiteral("imagem 80x20"), QStringLiteral("link 'Clínica' -> https://clinica.example/")}));
+    EXPECT_EQ(imagensELinks(*leitor.pagina().documentoDoRodape()),
+              (QStringList{QStringLiteral("imagem 40x20"), QStringLiteral("link 'Mapa' -> https://mapa.example/")}));
+
+    // LibreOffice: the pictures and links inside the page style's header and footer.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    converter(pasta, {{QStringLiteral("laudo.docx"), bytes}}, QStringLiteral("fodt"));
+    QFile fodt(pasta.filePath(QStringLiteral("saida/laudo.fodt")));
+    ASSERT_TRUE(fodt.open(QIODevice::ReadOnly));
+    QStringList achados;
+    QXmlStreamReader x(&fodt);
+    QString onde;
+    while (!x.atEnd()) {
+        const auto t = x.readNext();
+        if (t == QXmlStreamReader::EndElement && (x.qualifiedName() == u"style:header" || x.qualifiedName() == u"style:footer"))
+            onde.clear();
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        if (x.qualifiedName() == u"style:header" || x.qualifiedName() == u"style:footer")
+            onde = x.name().toString();
+        else if (!onde.isEmpty() && x.qualifiedName() == u"draw:image")
+            achados << onde + QStringLiteral(" imagem ") + (x.attributes().hasAttribute(QLatin1String("xlink:href")) ? "ligada" : "embutida");
+        else if (!onde.isEmpty() && x.qualifiedName() == u"office:binary-data")
+            achados.last() = onde + QStringLiteral(" imagem com dados");
+        else if (!onde.isEmpty() && x.qualifiedName() == u"text:a")
+            achados << onde + QStringLiteral(" link ") + x.attributes().value(QLatin1String("xlink:href")).toString();
+    }
+    ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
+    EXPECT_EQ(achados, (QStringList{QStringLiteral("header imagem com dados"), QStringLiteral("header link https://clinica.example/"),
+                                    QStringLiteral("footer imagem com dados"), QStringLiteral("footer link https://mapa.example/")}));
+}
+
