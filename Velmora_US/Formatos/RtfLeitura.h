@@ -91,6 +91,8 @@ struct Estado {
     QTextCharFormat car;
     PropsParagrafo par;
     bool oculto = false;
+    // Text deleted with changes tracked ("\deleted"): left out, as if the change were accepted.
+    bool excluido = false;
     int uc = 1;
     // Code page of the current font's characters: 1252, another single-byte Windows code page, or
     // kSimbolo for a font of symbols.
@@ -348,6 +350,7 @@ private:
     void hSublinhado(const Token &t, int desligar);
     void hRiscado(const Token &t, int);
     void hVertical(const Token &t, int alinhamento);
+    void hExcluido(const Token &t, int);
     void hOculto(const Token &t, int);
     void hCorDoTexto(const Token &t, int);
     void hCorDeFundo(const Token &t, int);

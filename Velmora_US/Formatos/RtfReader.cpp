@@ -433,6 +433,10 @@ void RtfReader::Leitura::acrescentar(QStringView s)
 
     Saida &o = saida();
     const Estado &e = estado();
+    if (e.excluido) {
+        m_omissoes.anotar(OmissoesDaLeitura::Revisoes);
+        return;
+    }
     if (e.oculto) {
         if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Oculto)
             o.pendente.back().texto += s;

@@ -198,6 +198,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"sub", &L::hVertical, int(QTextCharFormat::AlignSubScript), false},
             {u"nosupersub", &L::hVertical, int(QTextCharFormat::AlignNormal), false},
             {u"v", &L::hOculto, 0, false},
+            {u"deleted", &L::hExcluido, 0, false},
             {u"cf", &L::hCorDoTexto, 0, false},
             {u"cb", &L::hCorDeFundo, 0, false},
             {u"highlight", &L::hCorDeFundo, 0, false},
@@ -310,6 +311,11 @@ void RtfReader::Leitura::hDestino(const Token &, int destino)
     }
     if (destino == int(Destino::Imagem))
         m_formaComConteudo = true;
+    if (destino == int(Destino::Imagem) && estado().excluido) {
+        m_omissoes.anotar(OmissoesDaLeitura::Revisoes);
+        estado().destino = Destino::Ignorar;
+        return;
+    }
     estado().destino = Destino(destino);
     if (destino == int(Destino::Cores)) {
         m_cores.clear();
@@ -436,8 +442,14 @@ void RtfReader::Leitura::hCaractere(const Token &, int codigo)
 
 void RtfReader::Leitura::hPar(const Token &, int)
 {
-    if (estado().destino == Destino::Texto)
-        emitirParagrafo(Terminador::Paragrafo);
+    if (estado().destino != Destino::Texto)
+        return;
+    // A deleted paragraph mark joins its paragraph to the next, as accepting the change does.
+    if (estado().excluido) {
+        m_omissoes.anotar(OmissoesDaLeitura::Revisoes);
+        return;
+    }
+    emitirParagrafo(Terminador::Paragrafo);
 }
 
 void RtfReader::Leitura::hPage(const Token &, int)
@@ -495,6 +507,7 @@ void RtfReader::Leitura::hPlain(const Token &, int)
         estado().car.setAnchorHref(antes.anchorHref());
     }
     estado().oculto = false;
+    estado().excluido = false;
 }
 
 void RtfReader::Leitura::hAlinhamento(const Token &, int alinhamento)
@@ -599,6 +612,11 @@ void RtfReader::Leitura::hVertical(const Token &, int alinhamento)
 void RtfReader::Leitura::hOculto(const Token &t, int)
 {
     estado().oculto = !t.temValor || t.valor != 0;
+}
+
+void RtfReader::Leitura::hExcluido(const Token &t, int)
+{
+    estado().excluido = !t.temValor || t.valor != 0;
 }
 
 void RtfReader::Leitura::hCorDoTexto(const Token &t, int)

@@ -213,3 +213,42 @@ TEST(ConteudoQueViajaTeste, CabecalhoERodapeDoDocxLevamImagensELinks)
                                     QStringLiteral("footer imagem com dados"), QStringLiteral("footer link https://mapa.example/")}));
 }
 
+// Text deleted with changes tracked opens as the accepted change: deleted runs (and a deleted
+// paragraph mark) are gone, inserted runs stay, and the opening says so.
+TEST(ConteudoQueViajaTeste, TextoExcluidoDoRtfNaoVoltaAoLaudo)
+{
+    const struct {
+        const char *rtf;
+        const char *texto;
+    } casos[] = {
+        {"{\\rtf1\\ansi Ves\\'edcula {\\deleted com c\\'e1lculo de 2 cm }biliar\\par}", "Vesícula biliar"},
+        // as LibreOffice and Word write it: author and time of each change, insertions marked
+        {"{\\rtf1\\ansi{\\*\\revtbl {Unknown;}{M\\'e9dico;}}F\\'edgado {\\deleted\\revauthdel1\\revdttmdel1234 aumentado}"
+         "{\\revised\\revauth1\\revdttm1234 normal}.\\par}",
+         "Fígado normal."},
+        // a deletion turned off in the same group, and ended by "\plain"
+        {"{\\rtf1\\ansi A\\deleted  x\\deleted0  B{\\deleted y\\plain  C}\\par}", "A B C"},
+        // a deleted paragraph mark joins its paragraph to the next
+        {"{\\rtf1\\ansi Rins normais.{\\deleted\\par Bexiga sem}\\par Bexiga normal.\\par}", "Rins normais.\nBexiga normal."},
+        // a deleted picture
+        {"{\\rtf1\\ansi A{\\deleted{\\pict\\pngblip 89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c4944"
+         "4154789c63f8cfc0000003010100c9fe92ef0000000049454e44ae426082}}B\\par}",
+         "AB"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.rtf);
+        QTextDocument doc;
+        RtfReader leitor;
+        EXPECT_TRUE(leitor.ler(QByteArray(caso.rtf), &doc)) << leitor.errorString().toStdString();
+        EXPECT_EQ(doc.toPlainText(), QString::fromUtf8(caso.texto));
+        EXPECT_EQ(leitor.omissoes().mensagem(),
+                  QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: texto excluído com controle de alterações."));
+    }
+    // Without deletions nothing is named.
+    QTextDocument doc;
+    RtfReader leitor;
+    leitor.ler(QByteArray("{\\rtf1\\ansi {\\revised novo} texto\\par}"), &doc);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("novo texto"));
+    EXPECT_TRUE(leitor.omissoes().vazia());
+}
+
