@@ -715,7 +715,7 @@ private:
 
     void acrescentar(Paragrafo &p, const QString &texto, const QTextCharFormat &f)
     {
-        if (texto.isEmpty())
+        if (texto.isEmpty() || (m_naResposta && m_respostaRepetida))
             return;
         QTextCharFormat formato = f;
         if (!m_marcadores.isEmpty())
@@ -946,23 +946,38 @@ private:
                 } else {
                     acrescentar(p, QString(QChar::LineSeparator), f);
                 }
+            } else if (n == u"w:sym") {
+                // A character of a font of symbols (Word's Insert > Symbol), its code in hexadecimal.
+                bool ok = false;
+                const int codigo = a.value(QLatin1String("w:char")).toInt(&ok, 16);
+                if (ok)
+                    acrescentar(p, RtfComum::caractereDeFonte(a.value(QLatin1String("w:font")).toString(), codigo), f);
             } else if (n == u"w:noBreakHyphen") {
                 acrescentar(p, QString(QChar(0x2011)), f);
             } else if (n == u"w:softHyphen") {
                 acrescentar(p, QString(QChar(0x00AD)), f);
             } else if (n == u"w:fldChar") {
                 const QStringView tipo = a.value(QLatin1String("w:fldCharType"));
+                // A SYMBOL field is its character, whatever result the writer kept.
+                const QString simbolo = tipo == u"begin" ? QString() : RtfComum::caractereDoCampoSymbol(m_campo);
                 if (tipo == u"begin") {
                     m_campo.clear();
                     m_campoAberto = true;
                     m_naResposta = false;
+                    m_respostaRepetida = false;
                 } else if (tipo == u"separate") {
+                    if (m_campoAberto)
+                        acrescentar(p, simbolo, f);
                     m_campoAberto = false;
                     m_naResposta = true;
+                    m_respostaRepetida = !simbolo.isEmpty();
                 } else if (tipo == u"end") {
+                    if (m_campoAberto)
+                        acrescentar(p, simbolo, f);
                     m_campo.clear();
                     m_campoAberto = false;
                     m_naResposta = false;
+                    m_respostaRepetida = false;
                 }
             } else if (n == u"w:drawing" || n == u"w:pict" || n == u"w:object") {
                 anotar(desenho(p));
@@ -1057,6 +1072,9 @@ private:
                     conteudoDoParagrafo(destino, p, link, profundidade + 1);
                 else
                     m_x.skipCurrentElement();
+            } else if (n == u"w:fldSimple" && !RtfComum::caractereDoCampoSymbol(a.value(QLatin1String("w:instr"))).isEmpty()) {
+                acrescentar(p, RtfComum::caractereDoCampoSymbol(a.value(QLatin1String("w:instr"))), base);
+                m_x.skipCurrentElement();
             } else if (n == u"w:fldSimple") {
                 const QString anterior = m_campo;
                 const bool resposta = m_naResposta;
@@ -1271,6 +1289,8 @@ private:
     int m_numeroDaNota = 0;
     bool m_campoAberto = false;
     bool m_naResposta = false;
+    // The result of the open field only repeats what its instruction gave (a SYMBOL field's character).
+    bool m_respostaRepetida = false;
 };
 
 // ---------------------------------------------------------------------------------------------

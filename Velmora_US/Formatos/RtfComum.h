@@ -17,6 +17,16 @@ namespace RtfComum {
 QChar deCp1252(int byte);
 int paraCp1252(QChar c);
 
+// A character of Adobe's Symbol encoding (a byte from 0x20, or Word's U+F020 to U+F0FF) as
+// Unicode; a null character for none.
+QChar deSymbol(int codigo);
+// The character that code `codigo` draws in font `fonte` (Word's "w:sym"): through the Symbol
+// encoding for the Symbol font, else the code itself. Empty for a code that is no character.
+QString caractereDeFonte(const QString &fonte, int codigo);
+// The character a SYMBOL field stands for (SYMBOL 179 \f "Symbol"); empty when the
+// instruction is no SYMBOL field or names no character.
+QString caractereDoCampoSymbol(QStringView instrucao);
+
 // Table property: the row's left edge in twips ("\trleft"), kept so that the table is written
 // back as it was read; it does not move the table on screen.
 constexpr int kPropriedadeRecuoDaTabela = QTextFormat::UserProperty + 2;

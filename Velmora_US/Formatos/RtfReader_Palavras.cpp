@@ -1014,7 +1014,10 @@ void RtfReader::Leitura::hFldrslt(const Token &, int)
     Estado &e = estado();
     const QString instrucao = e.campo.trimmed();
     const QString palavra = instrucao.section(u' ', 0, 0).toUpper();
-    if (palavra == u"PAGE" || palavra == u"NUMPAGES") {
+    if (palavra == u"SYMBOL" && !RtfComum::caractereDoCampoSymbol(instrucao).isEmpty()) {
+        // The character came in with the instruction; the result would only repeat it.
+        e.destino = Destino::Ignorar;
+    } else if (palavra == u"PAGE" || palavra == u"NUMPAGES") {
         e.car.setProperty(RtfComum::kPropriedadeCampo, palavra);
     } else if (palavra == u"HYPERLINK") {
         QString endereco = instrucao.mid(9).trimmed();

@@ -252,3 +252,44 @@ TEST(ConteudoQueViajaTeste, TextoExcluidoDoRtfNaoVoltaAoLaudo)
     EXPECT_TRUE(leitor.omissoes().vazia());
 }
 
+// A character of Word's Symbol font reads as the character it draws: "w:sym" in DOCX, the SYMBOL
+// field in RTF and DOCX (with the result the writer kept, or none), and keeps through both writers.
+TEST(ConteudoQueViajaTeste, SimbolosDoWordViramOCaractere)
+{
+    const QString esperado = QStringLiteral("Valor ≥ 3 \u03BCm");
+    const QByteArray rtfs[] = {
+        "{\\rtf1\\ansi Valor {\\field{\\*\\fldinst SYMBOL 179 \\\\f \"Symbol\" \\\\s 12}{\\fldrslt }} 3 "
+        "{\\field{\\*\\fldinst SYMBOL 109 \\\\f \"Symbol\"}}m\\par}",
+        // as Word writes it, with the result in the Symbol font
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f3\\fcharset2 Symbol;}}\\f0 Valor {\\field{\\*\\fldinst SYMBOL 179 \\\\f \"Symbol\" \\\\s 12}"
+        "{\\fldrslt\\f3\\fs24 \\'b3}} 3 {\\field{\\*\\fldinst SYMBOL 0x3BC \\\\u}{\\fldrslt ?}}m\\par}",
+    };
+    const QByteArray corpoDocx =
+        "<w:p><w:r><w:t xml:space=\"preserve\">Valor </w:t></w:r><w:r><w:sym w:font=\"Symbol\" w:char=\"F0B3\"/></w:r>"
+        "<w:r><w:t xml:space=\"preserve\"> 3 </w:t></w:r>"
+        "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> SYMBOL 109 \\f \"Symbol\" </w:instrText></w:r>"
+        "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>m</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"
+        "<w:r><w:t>m</w:t></w:r></w:p>";
+    std::vector<std::unique_ptr<QTextDocument>> lidos;
+    for (const QByteArray &rtf : rtfs) {
+        auto doc = std::make_unique<QTextDocument>();
+        RtfReader leitor;
+        EXPECT_TRUE(leitor.ler(rtf, doc.get())) << leitor.errorString().toStdString();
+        lidos.push_back(std::move(doc));
+    }
+    {
+        auto doc = std::make_unique<QTextDocument>();
+        DocxReader leitor;
+        EXPECT_TRUE(leitor.ler(docx(corpoDocx), doc.get())) << leitor.errorString().toStdString();
+        lidos.push_back(std::move(doc));
+    }
+    for (const auto &doc : lidos) {
+        EXPECT_EQ(doc->toPlainText(), esperado);
+        // Saved and opened again, in both formats.
+        QTextDocument rtf, docx;
+        RtfReader().ler(RtfWriter().escrever(doc.get()), &rtf);
+        DocxReader().ler(DocxWriter().escrever(doc.get(), ModeloDePagina()), &docx);
+        EXPECT_EQ(rtf.toPlainText(), esperado);
+        EXPECT_EQ(docx.toPlainText(), esperado);
+    }
+}
