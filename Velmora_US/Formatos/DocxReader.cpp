@@ -295,6 +295,12 @@ int inteiro(const QXmlStreamAttributes &a, const char *nome, int padrao = 0)
     return ok ? v : padrao;
 }
 
+// A section's page (w:pgSz) lies down: it says so, or it is wider than tall.
+bool emPaisagem(const QXmlStreamAttributes &pgSz)
+{
+    return pgSz.value(QLatin1String("w:orient")) == u"landscape" || inteiro(pgSz, "w:w") > inteiro(pgSz, "w:h");
+}
+
 // Reads one part (the body, a header or a footer) into items.
 class LeitorDeParte
 {
@@ -321,6 +327,8 @@ public:
     // The header and footer references of the section by type: default, even, first.
     QString idCabecalho[3], idRodape[3];
     bool primeiraDiferente = false;
+    // The orientation of each section before the last (true when it lies down).
+    QList<bool> orientacoesDasSecoes;
 
     void usarEstilos(const Estilos *estilos) { m_estilos = estilos; }
 
@@ -639,6 +647,8 @@ private:
                 while (m_x.readNextStartElement()) {
                     if (m_x.qualifiedName() == u"w:type")
                         continua = m_x.attributes().value(QLatin1String("w:val")) == u"continuous";
+                    else if (m_x.qualifiedName() == u"w:pgSz")
+                        orientacoesDasSecoes.append(emPaisagem(m_x.attributes()));
                     m_x.skipCurrentElement();
                 }
                 p.fimDeSecao = !continua;
@@ -1732,6 +1742,9 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     }
     if (leitor.temSecao)
         m_pagina = leitor.pagina;
+    // One page setup for the document, the last section's: sections that lie otherwise are named.
+    if (leitor.orientacoesDasSecoes.contains(!m_pagina.paisagem))
+        m_omissoes.anotar(OmissoesDaLeitura::OrientacoesDeSecao);
 
     // The header and footer parts become the RTF texts of the page's blocks.
     auto parte = [&](const QString &id, QString &destino) {

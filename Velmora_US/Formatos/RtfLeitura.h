@@ -376,6 +376,7 @@ private:
     void hCharset(const Token &t, int);
     void hAnsicpg(const Token &t, int);
     void hSect(const Token &t, int);
+    void hSectd(const Token &t, int);
     void hSbk(const Token &t, int pagina);
     void hDeftab(const Token &t, int);
     void hTx(const Token &t, int);
@@ -445,6 +446,14 @@ private:
     QString m_instrucao;
     int m_numeracaoAntiga = 0;
     bool m_secaoPendente = false;
+    // The orientation of the section being read ("\lndscpsxn", or its own size wider than tall)
+    // and of the sections already read: the document keeps one page, and says so when its
+    // sections lie differently.
+    bool m_secaoEmPaisagem = false;
+    int m_larguraDaSecao = 0, m_alturaDaSecao = 0;
+    bool m_temSecoes = false;
+    QList<bool> m_orientacoesDasSecoes;
+    void concluirOrientacaoDaSecao();
     int m_tabPadrao = -1;
     int m_tipoDeTab = 0;
     char16_t m_guiaDeTab = u' ';

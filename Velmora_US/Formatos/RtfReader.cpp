@@ -145,6 +145,14 @@ void RtfReader::Leitura::executar()
     }
     finalizar();
     colocarNotas();
+    // Sections that name their own page: the document takes the last one's orientation, and
+    // names it when others lay otherwise (it has one page for all its sections).
+    if (m_temSecoes) {
+        concluirOrientacaoDaSecao();
+        m_pagina.paisagem = m_orientacoesDasSecoes.back();
+        if (m_orientacoesDasSecoes.contains(!m_pagina.paisagem))
+            m_omissoes.anotar(OmissoesDaLeitura::OrientacoesDeSecao);
+    }
     // A page wider than it is tall lies down, whether or not the file says so in words.
     if (m_pagina.largura > m_pagina.altura)
         m_pagina.paisagem = true;

@@ -117,6 +117,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             // paragraphs
             {u"par", &L::hPar, 0, false},
             {u"sect", &L::hSect, 0, false},
+            {u"sectd", &L::hSectd, 0, false},
             {u"sbknone", &L::hSbk, 0, false},
             {u"sbkpage", &L::hSbk, 1, false},
             {u"sbkodd", &L::hSbk, 1, false},
@@ -734,6 +735,28 @@ void RtfReader::Leitura::hPagina(const Token &t, int)
 {
     if (m_pagina.aplicarPalavra(m_nomeAtual, t.temValor ? t.valor : 0))
         m_temPagina = true;
+    if (m_nomeAtual == u"lndscpsxn")
+        m_secaoEmPaisagem = true;
+    else if (m_nomeAtual == u"pgwsxn")
+        m_larguraDaSecao = t.temValor ? t.valor : 0;
+    else if (m_nomeAtual == u"pghsxn")
+        m_alturaDaSecao = t.temValor ? t.valor : 0;
+    else
+        return;
+    m_temSecoes = true;
+}
+
+void RtfReader::Leitura::hSectd(const Token &, int)
+{
+    // The section's own page starts from the document's.
+    m_secaoEmPaisagem = false;
+    m_larguraDaSecao = m_alturaDaSecao = 0;
+}
+
+void RtfReader::Leitura::concluirOrientacaoDaSecao()
+{
+    m_orientacoesDasSecoes.append(m_secaoEmPaisagem
+                                  || (m_larguraDaSecao > 0 && m_alturaDaSecao > 0 && m_larguraDaSecao > m_alturaDaSecao));
 }
 
 void RtfReader::Leitura::hImagemTipo(const Token &, int tipo)
@@ -870,6 +893,8 @@ void RtfReader::Leitura::hSect(const Token &, int)
     if (!o.pendente.isEmpty() || !o.novoBloco)
         emitirParagrafo(Terminador::Paragrafo);
     m_secaoPendente = true;
+    if (saida().documento == m_saidas.front()->documento)
+        concluirOrientacaoDaSecao();
 }
 
 void RtfReader::Leitura::hSbk(const Token &, int pagina)

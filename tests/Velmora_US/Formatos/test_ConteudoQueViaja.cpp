@@ -293,3 +293,63 @@ TEST(ConteudoQueViajaTeste, SimbolosDoWordViramOCaractere)
         EXPECT_EQ(docx.toPlainText(), esperado);
     }
 }
+
+// A section that lies otherwise than the document's one page setup is named when the document
+// opens; a document whose sections all lie alike names nothing.
+TEST(ConteudoQueViajaTeste, SecaoEmPaisagemNumDocumentoEmRetratoEhNomeada)
+{
+    const QString mensagem = QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: seções com outra "
+                                            "orientação de página (o documento tem uma só).");
+    const QByteArray retrato = "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>";
+    const QByteArray paisagem = "<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/>";
+    auto secoesDocx = [](const QList<QByteArray> &paginas) {
+        QByteArray corpo;
+        for (qsizetype i = 0; i + 1 < paginas.size(); ++i)
+            corpo += "<w:p><w:pPr><w:sectPr>" + paginas[i] + "</w:sectPr></w:pPr><w:r><w:t>Seção</w:t></w:r></w:p>";
+        return docx(corpo + "<w:p><w:r><w:t>Última</w:t></w:r></w:p><w:sectPr>" + paginas.back() + "</w:sectPr>");
+    };
+    const QByteArray rtfRetrato = "\\sectd\\pgwsxn11906\\pghsxn16838 ";
+    const QByteArray rtfPaisagem = "\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 ";
+    auto secoesRtf = [](const QList<QByteArray> &paginas) {
+        QByteArray rtf = "{\\rtf1\\ansi\\paperw11906\\paperh16838 ";
+        for (qsizetype i = 0; i < paginas.size(); ++i)
+            rtf += paginas[i] + "Se\\'e7\\'e3o\\par" + (i + 1 < paginas.size() ? "\\sect" : "");
+        return rtf + "}";
+    };
+    const struct {
+        const char *nome;
+        QByteArray arquivo;
+        bool docx;
+        bool paisagem;
+        bool nomeada;
+    } casos[] = {
+        {"docx retrato, paisagem, retrato", secoesDocx({retrato, paisagem, retrato}), true, false, true},
+        {"docx paisagem, retrato", secoesDocx({paisagem, retrato}), true, false, true},
+        {"docx retrato, paisagem no fim", secoesDocx({retrato, paisagem}), true, true, true},
+        {"docx todas em paisagem", secoesDocx({paisagem, paisagem}), true, true, false},
+        {"docx todas em retrato", secoesDocx({retrato, retrato}), true, false, false},
+        {"rtf retrato, paisagem, retrato", secoesRtf({rtfRetrato, rtfPaisagem, rtfRetrato}), false, false, true},
+        {"rtf paisagem no fim", secoesRtf({rtfRetrato, rtfPaisagem}), false, true, true},
+        {"rtf todas em paisagem", secoesRtf({rtfPaisagem, rtfPaisagem}), false, true, false},
+        {"rtf do editor em paisagem", "{\\rtf1\\ansi\\paperw16838\\paperh11906\\landscape Laudo\\par}", false, true, false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QTextDocument doc;
+        ModeloDePagina pagina;
+        OmissoesDaLeitura omissoes;
+        if (caso.docx) {
+            DocxReader leitor;
+            ASSERT_TRUE(leitor.ler(caso.arquivo, &doc)) << leitor.errorString().toStdString();
+            pagina = leitor.pagina();
+            omissoes = leitor.omissoes();
+        } else {
+            RtfReader leitor;
+            EXPECT_TRUE(leitor.ler(caso.arquivo, &doc)) << leitor.errorString().toStdString();
+            pagina = leitor.pagina();
+            omissoes = leitor.omissoes();
+        }
+        EXPECT_EQ(pagina.paisagem, caso.paisagem);
+        EXPECT_EQ(omissoes.mensagem(), caso.nomeada ? mensagem : QString());
+    }
+}
