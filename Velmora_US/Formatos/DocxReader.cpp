@@ -474,6 +474,9 @@ private:
                 destino.append(std::move(item));
             } else if (n == u"w:sectPr") {
                 secao();
+            } else if (n == u"w:bookmarkStart" || n == u"w:bookmarkEnd") {
+                marcador(n == u"w:bookmarkStart", m_x.attributes());
+                m_x.skipCurrentElement();
             } else if ((n == u"w:sdt" || n == u"w:sdtContent" || n == u"w:customXml" || n == u"w:ins")
                        && profundidade < DocxReader::kMaxProfundidade) {
                 conteudo(destino, profundidade + 1);
@@ -727,9 +730,22 @@ private:
     {
         if (texto.isEmpty() || (m_naResposta && m_respostaRepetida))
             return;
+        const bool oculto = f.property(TextoOculto::kPropriedadeTexto).toBool();
+        if (!m_pontosPendentes.isEmpty() && !oculto) {
+            // The first character carries the bookmarks of the point before it.
+            const qsizetype n = texto.size() > 1 && texto.front().isHighSurrogate() ? 2 : 1;
+            QTextCharFormat ponto = f;
+            ponto.setProperty(RtfComum::kPropriedadeMarcadoresPontuais, std::exchange(m_pontosPendentes, {}));
+            acrescentar(p, texto.left(n), ponto);
+            acrescentar(p, texto.mid(n), f);
+            return;
+        }
         QTextCharFormat formato = f;
-        if (!m_marcadores.isEmpty())
-            formato.setAnchorNames(m_marcadores.values());  // text inside bookmarks carries their names
+        if (!oculto)
+            m_marcadoresSemTexto.clear();
+        if (!m_marcadores.isEmpty() || formato.hasProperty(RtfComum::kPropriedadeMarcadoresPontuais))
+            // text inside bookmarks carries their names
+            formato.setAnchorNames(m_marcadores.values() + RtfComum::marcadoresPontuais(formato));
         if (!m_campo.isEmpty() && m_naResposta) {
             const QString palavra = m_campo.trimmed().section(u' ', 0, 0).toUpper();
             if (palavra == u"PAGE" || palavra == u"NUMPAGES") {
@@ -762,16 +778,25 @@ private:
     // is no bookmark of the author's).
     static constexpr qsizetype kMaxMarcadoresAbertos = 16;
     QMap<QString, QString> m_marcadores;
+    // The ids of bookmarks open with no text read inside them yet, and the names of bookmarks of
+    // a point (ended before any text) waiting for the character they stand before.
+    QSet<QString> m_marcadoresSemTexto;
+    QStringList m_pontosPendentes;
     void marcador(bool inicio, const QXmlStreamAttributes &a)
     {
         const QString id = a.value(QLatin1String("w:id")).toString();
         if (!inicio) {
-            m_marcadores.remove(id);
+            const QString nome = m_marcadores.take(id);
+            if (m_marcadoresSemTexto.remove(id) && !nome.isEmpty() && !m_pontosPendentes.contains(nome)
+                && m_pontosPendentes.size() < kMaxMarcadoresAbertos)
+                m_pontosPendentes.append(nome);
             return;
         }
         const QString nome = a.value(QLatin1String("w:name")).toString();
-        if (!nome.isEmpty() && nome != u"_GoBack" && m_marcadores.size() < kMaxMarcadoresAbertos)
+        if (!nome.isEmpty() && nome != u"_GoBack" && m_marcadores.size() < kMaxMarcadoresAbertos) {
             m_marcadores.insert(id, nome);
+            m_marcadoresSemTexto.insert(id);
+        }
     }
 
     struct ImagemDoPacote {

@@ -76,6 +76,8 @@ private:
     QStringList m_marcadoresAbertos;
     QHash<QString, int> m_idsDosMarcadores;
     void acompanharMarcadores(QXmlStreamWriter &w, const QStringList &nomes);
+    // The bookmarks of a piece of text: those of a point before it, then the ranges it is in.
+    void marcadores(QXmlStreamWriter &w, const QTextCharFormat &f);
 };
 
 QString Pacote::novaRelacao(const QString &tipo, const QString &alvo, bool externa)
@@ -435,7 +437,7 @@ void Pacote::paragrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTex
         const QTextFragment frag = it.fragment();
         const QTextCharFormat f = frag.charFormat();
         const QString texto = frag.text();
-        acompanharMarcadores(w, f.anchorNames());
+        marcadores(w, f);
         if (f.isImageFormat()) {
             for (int i = 0; i < texto.size(); ++i)
                 imagem(w, doc, f.toImageFormat());
@@ -651,6 +653,26 @@ void Pacote::acompanharMarcadores(QXmlStreamWriter &w, const QStringList &nomes)
         w.writeAttribute(QStringLiteral("w:id"), QString::number(id));
         w.writeAttribute(QStringLiteral("w:name"), nome);
         m_marcadoresAbertos.append(nome);
+    }
+}
+
+void Pacote::marcadores(QXmlStreamWriter &w, const QTextCharFormat &f)
+{
+    QStringList nomes = f.anchorNames();
+    const QStringList pontos = RtfComum::marcadoresPontuais(f);
+    for (const QString &nome : pontos)
+        nomes.removeAll(nome);
+    acompanharMarcadores(w, nomes);
+    for (const QString &nome : pontos) {
+        // A point is written once, before the first character that carries it.
+        if (nome.isEmpty() || m_idsDosMarcadores.contains(nome))
+            continue;
+        const int id = *m_idsDosMarcadores.insert(nome, int(m_idsDosMarcadores.size()) + 1);
+        w.writeEmptyElement(QStringLiteral("w:bookmarkStart"));
+        w.writeAttribute(QStringLiteral("w:id"), QString::number(id));
+        w.writeAttribute(QStringLiteral("w:name"), nome);
+        w.writeEmptyElement(QStringLiteral("w:bookmarkEnd"));
+        w.writeAttribute(QStringLiteral("w:id"), QString::number(id));
     }
 }
 

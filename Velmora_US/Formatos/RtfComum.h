@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QList>
 #include <QTextFormat>
 #include <QUrl>
@@ -34,6 +35,15 @@ constexpr int kPropriedadeRecuoDaTabela = QTextFormat::UserProperty + 2;
 // Character property of a field's result: the field's instruction ("PAGE", "NUMPAGES"). Page
 // fields stay live: the page view and the printer put each page's number in their place.
 constexpr int kPropriedadeCampo = QTextFormat::UserProperty + 3;
+
+// Character property: the names among the character's anchor names that are bookmarks of a
+// point (an insertion point, no text inside) just before it, not of the character itself. The
+// names stay among the anchor names, so that links find them; writers write them as points.
+constexpr int kPropriedadeMarcadoresPontuais = QTextFormat::UserProperty + 6;
+inline QStringList marcadoresPontuais(const QTextFormat &f)
+{
+    return f.property(kPropriedadeMarcadoresPontuais).toStringList();
+}
 
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
 // (twips), and the columns without a width share what is left (never under a quarter inch).

@@ -482,6 +482,10 @@ private:
     QString m_nomeDoMarcador;
     bool m_inicioDoMarcador = false;
     QStringList m_marcadores;
+    // Bookmarks open with no text read inside them yet, and bookmarks of a point (ended before
+    // any text) waiting for the character they stand before.
+    QStringList m_marcadoresSemTexto;
+    QStringList m_pontosPendentes;
     void hMarcador(const Token &t, int inicio);
     void concluirMarcador();
 

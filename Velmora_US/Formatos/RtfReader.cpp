@@ -457,8 +457,21 @@ void RtfReader::Leitura::acrescentar(QStringView s)
             o.pendente.append({Trecho::Oculto, s.toString(), e.car});
         return;
     }
+    if (!m_pontosPendentes.isEmpty()) {
+        // The first character carries the bookmarks of the point before it.
+        const qsizetype n = s.size() > 1 && s.front().isHighSurrogate() ? 2 : 1;
+        QTextCharFormat car = e.car;
+        car.setAnchorNames(m_marcadores + m_pontosPendentes);
+        car.setProperty(RtfComum::kPropriedadeMarcadoresPontuais, std::exchange(m_pontosPendentes, {}));
+        o.pendente.append({Trecho::Texto, s.left(n).toString(), car});
+        m_marcadoresSemTexto.clear();
+        s = s.mid(n);
+        if (s.isEmpty())
+            return;
+    }
     if (!m_marcadores.isEmpty()) {
         // Text inside bookmarks carries their names.
+        m_marcadoresSemTexto.clear();
         QTextCharFormat car = e.car;
         car.setAnchorNames(m_marcadores);
         if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Texto && o.pendente.back().formato == car)

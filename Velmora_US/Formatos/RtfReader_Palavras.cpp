@@ -807,10 +807,16 @@ void RtfReader::Leitura::concluirMarcador()
     m_nomeDoMarcador.clear();
     if (nome.isEmpty())
         return;
-    if (!m_inicioDoMarcador)
+    if (!m_inicioDoMarcador) {
+        // Ended before any text: a bookmark of a point, kept on the character that follows.
+        if (m_marcadoresSemTexto.removeAll(nome) > 0 && m_marcadores.contains(nome) && !m_pontosPendentes.contains(nome)
+            && m_pontosPendentes.size() < kMaxMarcadoresAbertos)
+            m_pontosPendentes.append(nome);
         m_marcadores.removeAll(nome);
-    else if (!m_marcadores.contains(nome) && m_marcadores.size() < kMaxMarcadoresAbertos)
+    } else if (!m_marcadores.contains(nome) && m_marcadores.size() < kMaxMarcadoresAbertos) {
         m_marcadores.append(nome);
+        m_marcadoresSemTexto.append(nome);
+    }
 }
 
 void RtfReader::Leitura::concluirPropriedadeDaForma()

@@ -5,6 +5,7 @@
 #include "AuxiliarRtf.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -351,5 +352,89 @@ TEST(ConteudoQueViajaTeste, SecaoEmPaisagemNumDocumentoEmRetratoEhNomeada)
         }
         EXPECT_EQ(pagina.paisagem, caso.paisagem);
         EXPECT_EQ(omissoes.mensagem(), caso.nomeada ? mensagem : QString());
+    }
+}
+
+namespace {
+
+// The bookmarks of a document in text order: "ponto nome antes de 'x'" for a bookmark of a point
+// (the character it stands before), "marcador 'texto' nome" for one around text.
+QStringList marcadores(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QStringList pontos = f.property(RtfComum::kPropriedadeMarcadoresPontuais).toStringList();
+            for (const QString &nome : pontos)
+                r << QStringLiteral("ponto %1 antes de '%2'").arg(nome, it.fragment().text().left(1));
+            for (const QString &nome : f.anchorNames())
+                if (!pontos.contains(nome))
+                    r << QStringLiteral("marcador '%1' %2").arg(it.fragment().text(), nome);
+        }
+    return r;
+}
+
+} // namespace
+
+// A bookmark of a point (no text inside, where Word puts a cross-reference's target) is kept
+// when read from RTF and DOCX, written back as a point by both writers, and LibreOffice reads
+// it so; the link to it keeps its target.
+TEST(ConteudoQueViajaTeste, MarcadorDeUmPontoFicaNosDoisSentidos)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi{\\field{\\*\\fldinst HYPERLINK \\\\l \"Conclusao\" }{\\fldrslt ver conclus\\'e3o}}\\par "
+                           "{\\*\\bkmkstart Conclusao}{\\*\\bkmkend Conclusao}Conclus\\'e3o: normal.\\par "
+                           "{\\*\\bkmkstart Fim}Fim{\\*\\bkmkend Fim}\\par}";
+    const QByteArray corpo =
+        "<w:p><w:hyperlink w:anchor=\"Conclusao\"><w:r><w:t>ver conclusão</w:t></w:r></w:hyperlink></w:p>"
+        "<w:bookmarkStart w:id=\"7\" w:name=\"Conclusao\"/><w:bookmarkEnd w:id=\"7\"/>"
+        "<w:p><w:r><w:t>Conclusão: normal.</w:t></w:r></w:p>"
+        "<w:p><w:bookmarkStart w:id=\"8\" w:name=\"Fim\"/><w:r><w:t>Fim</w:t></w:r><w:bookmarkEnd w:id=\"8\"/></w:p>";
+    const QStringList esperado = {QStringLiteral("ponto Conclusao antes de 'C'"), QStringLiteral("marcador 'Fim' Fim")};
+    QTextDocument deRtf, deDocx;
+    ASSERT_TRUE(RtfReader().ler(rtf, &deRtf));
+    ASSERT_TRUE(DocxReader().ler(docx(corpo), &deDocx));
+    for (const QTextDocument *doc : {&deRtf, &deDocx}) {
+        EXPECT_EQ(marcadores(*doc), esperado);
+        EXPECT_EQ(imagensELinks(*doc), QStringList{QStringLiteral("link 'ver conclusão' -> #Conclusao")});
+        EXPECT_EQ(doc->toPlainText(), QStringLiteral("ver conclusão\nConclusão: normal.\nFim"));
+    }
+
+    // Written back: a point in both formats, read again the same.
+    const QByteArray rtfEscrito = RtfWriter().escrever(&deRtf);
+    const QByteArray docxEscrito = DocxWriter().escrever(&deRtf, ModeloDePagina());
+    EXPECT_TRUE(rtfEscrito.contains("{\\*\\bkmkstart Conclusao}{\\*\\bkmkend Conclusao}")) << rtfEscrito.constData();
+    EXPECT_TRUE(parteDoPacote(docxEscrito, QStringLiteral("word/document.xml"))
+                    .contains("<w:bookmarkStart w:id=\"1\" w:name=\"Conclusao\"/><w:bookmarkEnd w:id=\"1\"/>"));
+    QTextDocument rtfRelido, docxRelido;
+    ASSERT_TRUE(RtfReader().ler(rtfEscrito, &rtfRelido));
+    ASSERT_TRUE(DocxReader().ler(docxEscrito, &docxRelido));
+    EXPECT_EQ(marcadores(rtfRelido), esperado);
+    EXPECT_EQ(marcadores(docxRelido), esperado);
+
+    // LibreOffice: a bookmark of a point and a range, and the link to the point.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    converter(pasta, {{QStringLiteral("escrito_rtf.rtf"), rtfEscrito}, {QStringLiteral("escrito_docx.docx"), docxEscrito}},
+              QStringLiteral("fodt"));
+    for (const char *nome : {"escrito_rtf", "escrito_docx"}) {
+        SCOPED_TRACE(nome);
+        QFile fodt(pasta.filePath(QStringLiteral("saida/%1.fodt").arg(QLatin1String(nome))));
+        ASSERT_TRUE(fodt.open(QIODevice::ReadOnly));
+        QStringList achados;
+        QXmlStreamReader x(&fodt);
+        while (!x.atEnd()) {
+            if (x.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString n = x.attributes().value(QLatin1String("text:name")).toString();
+            if (x.qualifiedName() == u"text:bookmark")
+                achados << QStringLiteral("ponto ") + n;
+            else if (x.qualifiedName() == u"text:bookmark-start")
+                achados << QStringLiteral("início ") + n;
+            else if (x.qualifiedName() == u"text:a")
+                achados << QStringLiteral("link ") + x.attributes().value(QLatin1String("xlink:href")).toString();
+        }
+        ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
+        EXPECT_EQ(achados, (QStringList{QStringLiteral("link #Conclusao"), QStringLiteral("ponto Conclusao"), QStringLiteral("início Fim")}));
     }
 }
