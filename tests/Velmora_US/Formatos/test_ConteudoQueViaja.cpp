@@ -5,6 +5,7 @@
 #include "AuxiliarRtf.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "ImpressaoDePaginas.h"
 #include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -14,12 +15,14 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -437,4 +440,51 @@ TEST(ConteudoQueViajaTeste, MarcadorDeUmPontoFicaNosDoisSentidos)
         ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
         EXPECT_EQ(achados, (QStringList{QStringLiteral("link #Conclusao"), QStringLiteral("ponto Conclusao"), QStringLiteral("início Fim")}));
     }
+}
+
+// The PDF the editor exports: a link to a bookmark of the report jumps to the bookmark's page
+// (a viewer cannot follow an address "#name"), links elsewhere stay addresses, and the bullets of
+// lists are in the text that is read or copied from it.
+TEST(ConteudoQueViajaTeste, PdfSaltaAoMarcadorETemOsMarcadoresDeLista)
+{
+    for (const char *ferramenta : {"pdftotext", "pdftohtml"})
+        if (QStandardPaths::findExecutable(QLatin1String(ferramenta)).isEmpty())
+            GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: sem " << ferramenta << " para ler o PDF";
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Carlito;}}\\f0\\fs24 "
+                           "{\\field{\\*\\fldinst HYPERLINK \\\\l \"Conclusao\" }{\\fldrslt ver conclus\\'e3o}} e "
+                           "{\\field{\\*\\fldinst HYPERLINK \"https://clinica.example/\" }{\\fldrslt site}}\\par "
+                           "{\\listtext\\'95\\tab}\\ls1 Primeiro achado\\par{\\listtext\\'95\\tab}\\ls1 Segundo achado\\par\\pard "
+                           "\\page {\\*\\bkmkstart Conclusao}{\\*\\bkmkend Conclusao}Conclus\\'e3o: exame normal.\\par}";
+    const QByteArray listas = "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid1}}"
+                              "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+    QByteArray completo = rtf;
+    completo.insert(completo.indexOf("\\f0\\fs24"), listas);
+    QTextDocument doc;
+    RtfReader leitor;
+    ASSERT_TRUE(leitor.ler(completo, &doc)) << leitor.errorString().toStdString();
+    ASSERT_EQ(doc.begin().next().textList() ? doc.begin().next().textList()->format().style() : QTextListFormat::ListStyleUndefined,
+              QTextListFormat::ListDisc);
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath(QStringLiteral("laudo.pdf"));
+    QString erro;
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&doc, ModeloDePagina(), arquivo, &erro)) << erro.toStdString();
+
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20'000));
+    const QString camada = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(camada.contains(QRegularExpression(QStringLiteral("• +Primeiro achado\\s+• +Segundo achado")))) << camada.toStdString();
+
+    // poppler's reading of the links: a jump names the page it goes to, an address stays one.
+    QProcess links;
+    links.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"), arquivo});
+    ASSERT_TRUE(links.waitForFinished(20'000));
+    QStringList achados;
+    QXmlStreamReader x(links.readAllStandardOutput());
+    while (!x.atEnd())
+        if (x.readNext() == QXmlStreamReader::StartElement && x.qualifiedName() == u"a")
+            achados << x.attributes().value(QLatin1String("href")).toString();
+    EXPECT_EQ(achados, (QStringList{QStringLiteral("laudo.html#2"), QStringLiteral("https://clinica.example/")}));
 }
