@@ -10,8 +10,8 @@
 
 #include <QBuffer>
 #include <QIODevice>
-#include <QSet>
 #include <QImageReader>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -807,7 +807,7 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
         acompanharMarcadores(nomes);
         // A bookmark of a point is written once, before the first character that carries it.
         for (const QString &nome : pontos)
-            if (!nome.isEmpty() && !m_pontosEscritos.contains(nome) && m_pontosEscritos.size() < 10'000) {
+            if (!nome.isEmpty() && !m_pontosEscritos.contains(nome)) {
                 m_pontosEscritos.insert(nome);
                 m_saida += "{\\*\\bkmkstart " + RtfWriter::escapar(nome) + "}{\\*\\bkmkend " + RtfWriter::escapar(nome) + '}';
             }

@@ -1,6 +1,6 @@
 // What a document holds travels with it or is named: the pictures and links of the DOCX headers
 // and footers the editor writes, tracked deletions in RTF, characters of Word's Symbol font,
-// landscape sections and bookmarks that mark a point.
+// landscape sections, bookmarks that mark a point, and the links and list bullets of the PDF.
 
 #include "AuxiliarRtf.h"
 #include "DocxReader.h"
