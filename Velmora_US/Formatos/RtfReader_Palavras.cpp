@@ -432,6 +432,10 @@ void RtfReader::Leitura::hU(const Token &t, int)
     int v = t.valor;
     if (v < 0 && v >= -32768)
         v += 65536;
+    // In a font of symbols a code below 256 is the font's own byte, as LibreOffice writes it
+    // ("\u179" for the Symbol font's greater-or-equal sign); Word gives it from U+F020.
+    if (v >= 0x20 && v <= 0xFF && estado().paginaDeCodigo == kSimbolo)
+        v += 0xF000;
     caractere(v >= 0 && v <= 0xFFFF ? QChar(char16_t(v)) : QChar(QChar::ReplacementCharacter));
     m_pular = estado().uc;
 }

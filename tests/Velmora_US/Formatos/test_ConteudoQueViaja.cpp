@@ -298,6 +298,19 @@ TEST(ConteudoQueViajaTeste, SimbolosDoWordViramOCaractere)
     }
 }
 
+// LibreOffice's own RTF of a report with a deletion and an insertion tracked and a SYMBOL field
+// (which it writes as the Symbol font's byte, "\u179"): the accepted text, the sign.
+TEST(ConteudoQueViajaTeste, RevisoesESimbolosComoOLibreOfficeEscreve)
+{
+    QFile f(QStringLiteral(VELMORA_TEST_DATA_DIR "/rtf/revisoes_e_simbolos_libreoffice.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTextDocument doc;
+    RtfReader leitor;
+    ASSERT_TRUE(leitor.ler(f.readAll(), &doc)) << leitor.errorString().toStdString();
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Vesícula biliar normal.\nValor ≥ 3"));
+    EXPECT_EQ(leitor.omissoes().naoMantidos, unsigned(OmissoesDaLeitura::Revisoes));
+}
+
 // A section that lies otherwise than the document's one page setup is named when the document
 // opens; a document whose sections all lie alike names nothing.
 TEST(ConteudoQueViajaTeste, SecaoEmPaisagemNumDocumentoEmRetratoEhNomeada)
