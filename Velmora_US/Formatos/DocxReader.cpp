@@ -950,7 +950,16 @@ private:
                 continue;
             }
             if (n == u"w:t") {
-                acrescentar(p, m_x.readElementText(QXmlStreamReader::IncludeChildElements), f);
+                const QString texto = m_x.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (f.hasProperty(QTextFormat::FontFamilies) && RtfComum::ehFonteDeSimbolos(f.fontFamilies().toStringList().value(0))) {
+                    // Text in the Symbol font (as LibreOffice writes a symbol) is read as the
+                    // characters it draws, in the font around it.
+                    QTextCharFormat semFonte = f;
+                    semFonte.clearProperty(QTextFormat::FontFamilies);
+                    acrescentar(p, RtfComum::textoDeSymbol(texto), semFonte);
+                } else {
+                    acrescentar(p, texto, f);
+                }
                 continue;
             }
             if (n == u"w:instrText") {

@@ -173,9 +173,23 @@ QChar deSymbol(int codigo)
     return codigo >= 0x20 && codigo <= 0xFF ? QChar(kSimbolos[codigo - 0x20]) : QChar();
 }
 
+bool ehFonteDeSimbolos(const QString &familia)
+{
+    return familia.trimmed().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
+QString textoDeSymbol(const QString &texto)
+{
+    QString r = texto;
+    for (QChar &c : r)
+        if (const QChar s = deSymbol(c.unicode()); !s.isNull())
+            c = s;
+    return r;
+}
+
 QString caractereDeFonte(const QString &fonte, int codigo)
 {
-    if (fonte.trimmed().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) {
+    if (ehFonteDeSimbolos(fonte)) {
         const QChar c = deSymbol(codigo);
         return c.isNull() ? QString() : QString(c);
     }

@@ -21,6 +21,9 @@ int paraCp1252(QChar c);
 // A character of Adobe's Symbol encoding (a byte from 0x20, or Word's U+F020 to U+F0FF) as
 // Unicode; a null character for none.
 QChar deSymbol(int codigo);
+// Whether `familia` is the Symbol font, and a text in it as the characters it draws.
+bool ehFonteDeSimbolos(const QString &familia);
+QString textoDeSymbol(const QString &texto);
 // The character that code `codigo` draws in font `fonte` (Word's "w:sym"): through the Symbol
 // encoding for the Symbol font, else the code itself. Empty for a code that is no character.
 QString caractereDeFonte(const QString &fonte, int codigo);

@@ -298,17 +298,29 @@ TEST(ConteudoQueViajaTeste, SimbolosDoWordViramOCaractere)
     }
 }
 
-// LibreOffice's own RTF of a report with a deletion and an insertion tracked and a SYMBOL field
-// (which it writes as the Symbol font's byte, "\u179"): the accepted text, the sign.
+// LibreOffice's own RTF and DOCX of a report with a deletion and an insertion tracked and a
+// SYMBOL field, which it writes as the Symbol font's byte ("\u179" in RTF, "³" in a Symbol run
+// in DOCX): the accepted text, the sign.
 TEST(ConteudoQueViajaTeste, RevisoesESimbolosComoOLibreOfficeEscreve)
 {
-    QFile f(QStringLiteral(VELMORA_TEST_DATA_DIR "/rtf/revisoes_e_simbolos_libreoffice.rtf"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QTextDocument doc;
-    RtfReader leitor;
-    ASSERT_TRUE(leitor.ler(f.readAll(), &doc)) << leitor.errorString().toStdString();
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Vesícula biliar normal.\nValor ≥ 3"));
-    EXPECT_EQ(leitor.omissoes().naoMantidos, unsigned(OmissoesDaLeitura::Revisoes));
+    for (const char *nome : {"rtf/revisoes_e_simbolos_libreoffice.rtf", "docx/revisoes_e_simbolos_libreoffice.docx"}) {
+        SCOPED_TRACE(nome);
+        QFile f(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QTextDocument doc;
+        OmissoesDaLeitura omissoes;
+        if (QByteArray(nome).startsWith("docx")) {
+            DocxReader leitor;
+            ASSERT_TRUE(leitor.ler(f.readAll(), &doc)) << leitor.errorString().toStdString();
+            omissoes = leitor.omissoes();
+        } else {
+            RtfReader leitor;
+            ASSERT_TRUE(leitor.ler(f.readAll(), &doc)) << leitor.errorString().toStdString();
+            omissoes = leitor.omissoes();
+        }
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Vesícula biliar normal.\nValor ≥ 3"));
+        EXPECT_EQ(omissoes.naoMantidos, unsigned(OmissoesDaLeitura::Revisoes));
+    }
 }
 
 // A section that lies otherwise than the document's one page setup is named when the document
