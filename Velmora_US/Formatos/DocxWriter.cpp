@@ -76,7 +76,7 @@ private:
     QStringList m_marcadoresAbertos;
     QHash<QString, int> m_idsDosMarcadores;
     void acompanharMarcadores(QXmlStreamWriter &w, const QStringList &nomes);
-    // The bookmarks of a piece of text: those of a point before it, then the ranges it is in.
+    // The bookmarks of a run of text: those of a point before it, then the ranges it is in.
     void marcadores(QXmlStreamWriter &w, const QTextCharFormat &f);
 };
 
