@@ -295,6 +295,12 @@ int inteiro(const QXmlStreamAttributes &a, const char *nome, int padrao = 0)
     return ok ? v : padrao;
 }
 
+// A section's page (w:pgSz) lies down: it says so, or it is wider than tall.
+bool emPaisagem(const QXmlStreamAttributes &pgSz)
+{
+    return pgSz.value(QLatin1String("w:orient")) == u"landscape" || inteiro(pgSz, "w:w") > inteiro(pgSz, "w:h");
+}
+
 // Reads one part (the body, a header or a footer) into items.
 class LeitorDeParte
 {
@@ -321,6 +327,8 @@ public:
     // The header and footer references of the section by type: default, even, first.
     QString idCabecalho[3], idRodape[3];
     bool primeiraDiferente = false;
+    // The orientation of each section before the last (true when it lies down).
+    QList<bool> orientacoesDasSecoes;
 
     void usarEstilos(const Estilos *estilos) { m_estilos = estilos; }
 
@@ -466,6 +474,9 @@ private:
                 destino.append(std::move(item));
             } else if (n == u"w:sectPr") {
                 secao();
+            } else if (n == u"w:bookmarkStart" || n == u"w:bookmarkEnd") {
+                marcador(n == u"w:bookmarkStart", m_x.attributes());
+                m_x.skipCurrentElement();
             } else if ((n == u"w:sdt" || n == u"w:sdtContent" || n == u"w:customXml" || n == u"w:ins")
                        && profundidade < DocxReader::kMaxProfundidade) {
                 conteudo(destino, profundidade + 1);
@@ -639,6 +650,8 @@ private:
                 while (m_x.readNextStartElement()) {
                     if (m_x.qualifiedName() == u"w:type")
                         continua = m_x.attributes().value(QLatin1String("w:val")) == u"continuous";
+                    else if (m_x.qualifiedName() == u"w:pgSz")
+                        orientacoesDasSecoes.append(emPaisagem(m_x.attributes()));
                     m_x.skipCurrentElement();
                 }
                 p.fimDeSecao = !continua;
@@ -715,11 +728,24 @@ private:
 
     void acrescentar(Paragrafo &p, const QString &texto, const QTextCharFormat &f)
     {
-        if (texto.isEmpty())
+        if (texto.isEmpty() || (m_naResposta && m_respostaRepetida))
             return;
+        const bool oculto = f.property(TextoOculto::kPropriedadeTexto).toBool();
+        if (!m_pontosPendentes.isEmpty() && !oculto) {
+            // The first character carries the bookmarks of the point before it.
+            const qsizetype n = texto.size() > 1 && texto.front().isHighSurrogate() ? 2 : 1;
+            QTextCharFormat ponto = f;
+            ponto.setProperty(RtfComum::kPropriedadeMarcadoresPontuais, std::exchange(m_pontosPendentes, {}));
+            acrescentar(p, texto.left(n), ponto);
+            acrescentar(p, texto.mid(n), f);
+            return;
+        }
         QTextCharFormat formato = f;
-        if (!m_marcadores.isEmpty())
-            formato.setAnchorNames(m_marcadores.values());  // text inside bookmarks carries their names
+        if (!oculto)
+            m_marcadoresSemTexto.clear();
+        if (!m_marcadores.isEmpty() || formato.hasProperty(RtfComum::kPropriedadeMarcadoresPontuais))
+            // text inside bookmarks carries their names
+            formato.setAnchorNames(m_marcadores.values() + RtfComum::marcadoresPontuais(formato));
         if (!m_campo.isEmpty() && m_naResposta) {
             const QString palavra = m_campo.trimmed().section(u' ', 0, 0).toUpper();
             if (palavra == u"PAGE" || palavra == u"NUMPAGES") {
@@ -752,16 +778,25 @@ private:
     // is no bookmark of the author's).
     static constexpr qsizetype kMaxMarcadoresAbertos = 16;
     QMap<QString, QString> m_marcadores;
+    // The ids of bookmarks open with no text read inside them yet, and the names of bookmarks of
+    // a point (ended before any text) waiting for the character they stand before.
+    QSet<QString> m_marcadoresSemTexto;
+    QStringList m_pontosPendentes;
     void marcador(bool inicio, const QXmlStreamAttributes &a)
     {
         const QString id = a.value(QLatin1String("w:id")).toString();
         if (!inicio) {
-            m_marcadores.remove(id);
+            const QString nome = m_marcadores.take(id);
+            if (m_marcadoresSemTexto.remove(id) && !nome.isEmpty() && !m_pontosPendentes.contains(nome)
+                && m_pontosPendentes.size() < kMaxMarcadoresAbertos)
+                m_pontosPendentes.append(nome);
             return;
         }
         const QString nome = a.value(QLatin1String("w:name")).toString();
-        if (!nome.isEmpty() && nome != u"_GoBack" && m_marcadores.size() < kMaxMarcadoresAbertos)
+        if (!nome.isEmpty() && nome != u"_GoBack" && m_marcadores.size() < kMaxMarcadoresAbertos) {
             m_marcadores.insert(id, nome);
+            m_marcadoresSemTexto.insert(id);
+        }
     }
 
     struct ImagemDoPacote {
@@ -915,7 +950,16 @@ private:
                 continue;
             }
             if (n == u"w:t") {
-                acrescentar(p, m_x.readElementText(QXmlStreamReader::IncludeChildElements), f);
+                const QString texto = m_x.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (f.hasProperty(QTextFormat::FontFamilies) && RtfComum::ehFonteDeSimbolos(f.fontFamilies().toStringList().value(0))) {
+                    // Text in the Symbol font (as LibreOffice writes a symbol) is read as the
+                    // characters it draws, in the font around it.
+                    QTextCharFormat semFonte = f;
+                    semFonte.clearProperty(QTextFormat::FontFamilies);
+                    acrescentar(p, RtfComum::textoDeSymbol(texto), semFonte);
+                } else {
+                    acrescentar(p, texto, f);
+                }
                 continue;
             }
             if (n == u"w:instrText") {
@@ -946,23 +990,38 @@ private:
                 } else {
                     acrescentar(p, QString(QChar::LineSeparator), f);
                 }
+            } else if (n == u"w:sym") {
+                // A character of a font of symbols (Word's Insert > Symbol), its code in hexadecimal.
+                bool ok = false;
+                const int codigo = a.value(QLatin1String("w:char")).toInt(&ok, 16);
+                if (ok)
+                    acrescentar(p, RtfComum::caractereDeFonte(a.value(QLatin1String("w:font")).toString(), codigo), f);
             } else if (n == u"w:noBreakHyphen") {
                 acrescentar(p, QString(QChar(0x2011)), f);
             } else if (n == u"w:softHyphen") {
                 acrescentar(p, QString(QChar(0x00AD)), f);
             } else if (n == u"w:fldChar") {
                 const QStringView tipo = a.value(QLatin1String("w:fldCharType"));
+                // A SYMBOL field is its character, whatever result the writer kept.
+                const QString simbolo = tipo == u"begin" ? QString() : RtfComum::caractereDoCampoSymbol(m_campo);
                 if (tipo == u"begin") {
                     m_campo.clear();
                     m_campoAberto = true;
                     m_naResposta = false;
+                    m_respostaRepetida = false;
                 } else if (tipo == u"separate") {
+                    if (m_campoAberto)
+                        acrescentar(p, simbolo, f);
                     m_campoAberto = false;
                     m_naResposta = true;
+                    m_respostaRepetida = !simbolo.isEmpty();
                 } else if (tipo == u"end") {
+                    if (m_campoAberto)
+                        acrescentar(p, simbolo, f);
                     m_campo.clear();
                     m_campoAberto = false;
                     m_naResposta = false;
+                    m_respostaRepetida = false;
                 }
             } else if (n == u"w:drawing" || n == u"w:pict" || n == u"w:object") {
                 anotar(desenho(p));
@@ -1057,6 +1116,9 @@ private:
                     conteudoDoParagrafo(destino, p, link, profundidade + 1);
                 else
                     m_x.skipCurrentElement();
+            } else if (n == u"w:fldSimple" && !RtfComum::caractereDoCampoSymbol(a.value(QLatin1String("w:instr"))).isEmpty()) {
+                acrescentar(p, RtfComum::caractereDoCampoSymbol(a.value(QLatin1String("w:instr"))), base);
+                m_x.skipCurrentElement();
             } else if (n == u"w:fldSimple") {
                 const QString anterior = m_campo;
                 const bool resposta = m_naResposta;
@@ -1271,6 +1333,8 @@ private:
     int m_numeroDaNota = 0;
     bool m_campoAberto = false;
     bool m_naResposta = false;
+    // The result of the open field only repeats what its instruction gave (a SYMBOL field's character).
+    bool m_respostaRepetida = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1712,6 +1776,9 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     }
     if (leitor.temSecao)
         m_pagina = leitor.pagina;
+    // One page setup for the document, the last section's: sections that lie otherwise are named.
+    if (leitor.orientacoesDasSecoes.contains(!m_pagina.paisagem))
+        m_omissoes.anotar(OmissoesDaLeitura::OrientacoesDeSecao);
 
     // The header and footer parts become the RTF texts of the page's blocks.
     auto parte = [&](const QString &id, QString &destino) {

@@ -23,6 +23,7 @@
 #include <quazip/quazipfile.h>
 
 #include <memory>
+#include <utility>
 
 using namespace DocxComum;
 
@@ -75,6 +76,8 @@ private:
     QStringList m_marcadoresAbertos;
     QHash<QString, int> m_idsDosMarcadores;
     void acompanharMarcadores(QXmlStreamWriter &w, const QStringList &nomes);
+    // The bookmarks of a run of text: those of a point before it, then the ranges it is in.
+    void marcadores(QXmlStreamWriter &w, const QTextCharFormat &f);
 };
 
 QString Pacote::novaRelacao(const QString &tipo, const QString &alvo, bool externa)
@@ -87,18 +90,25 @@ QString Pacote::novaRelacao(const QString &tipo, const QString &alvo, bool exter
     return id;
 }
 
-QByteArray Pacote::relacoesDoDocumento() const
+// The relationship part of one part: its fixed relationships, then those its text made.
+QByteArray relacoes(const QByteArray &fixas, const QStringList &feitas)
 {
     QByteArray r = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-    r += "<Relationship Id=\"rIdEstilos\" Type=\"" + QByteArray(kRelEstilos) + "\" Target=\"styles.xml\"/>";
-    r += "<Relationship Id=\"rIdAjustes\" Type=\"" + QByteArray(kRelAjustes) + "\" Target=\"settings.xml\"/>";
-    if (!m_listas.isEmpty())
-        r += "<Relationship Id=\"rIdNumeracao\" Type=\"" + QByteArray(kRelNumeracao) + "\" Target=\"numbering.xml\"/>";
-    for (const QString &rel : m_relacoes)
+    r += fixas;
+    for (const QString &rel : feitas)
         r += rel.toUtf8();
     r += "</Relationships>";
     return r;
+}
+
+QByteArray Pacote::relacoesDoDocumento() const
+{
+    QByteArray fixas = "<Relationship Id=\"rIdEstilos\" Type=\"" + QByteArray(kRelEstilos) + "\" Target=\"styles.xml\"/>";
+    fixas += "<Relationship Id=\"rIdAjustes\" Type=\"" + QByteArray(kRelAjustes) + "\" Target=\"settings.xml\"/>";
+    if (!m_listas.isEmpty())
+        fixas += "<Relationship Id=\"rIdNumeracao\" Type=\"" + QByteArray(kRelNumeracao) + "\" Target=\"numbering.xml\"/>";
+    return relacoes(fixas, m_relacoes);
 }
 
 void Pacote::propsCaracteres(QXmlStreamWriter &w, const QTextCharFormat &f)
@@ -427,7 +437,7 @@ void Pacote::paragrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTex
         const QTextFragment frag = it.fragment();
         const QTextCharFormat f = frag.charFormat();
         const QString texto = frag.text();
-        acompanharMarcadores(w, f.anchorNames());
+        marcadores(w, f);
         if (f.isImageFormat()) {
             for (int i = 0; i < texto.size(); ++i)
                 imagem(w, doc, f.toImageFormat());
@@ -646,6 +656,26 @@ void Pacote::acompanharMarcadores(QXmlStreamWriter &w, const QStringList &nomes)
     }
 }
 
+void Pacote::marcadores(QXmlStreamWriter &w, const QTextCharFormat &f)
+{
+    QStringList nomes = f.anchorNames();
+    const QStringList pontos = RtfComum::marcadoresPontuais(f);
+    for (const QString &nome : pontos)
+        nomes.removeAll(nome);
+    acompanharMarcadores(w, nomes);
+    for (const QString &nome : pontos) {
+        // A point is written once, before the first character that carries it.
+        if (nome.isEmpty() || m_idsDosMarcadores.contains(nome))
+            continue;
+        const int id = *m_idsDosMarcadores.insert(nome, int(m_idsDosMarcadores.size()) + 1);
+        w.writeEmptyElement(QStringLiteral("w:bookmarkStart"));
+        w.writeAttribute(QStringLiteral("w:id"), QString::number(id));
+        w.writeAttribute(QStringLiteral("w:name"), nome);
+        w.writeEmptyElement(QStringLiteral("w:bookmarkEnd"));
+        w.writeAttribute(QStringLiteral("w:id"), QString::number(id));
+    }
+}
+
 QByteArray Pacote::documento(const ModeloDePagina &pagina)
 {
     QByteArray r;
@@ -677,7 +707,15 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
                 continue;
             const QString arquivo = QStringLiteral("%1%2.xml").arg(c ? QStringLiteral("header") : QStringLiteral("footer")).arg(++partes);
             const std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(*rtf);
+            // The pictures and links of a header or footer are relationships of its own part,
+            // with ids of that part: a reader looks for them nowhere else.
+            const QStringList doDocumento = std::exchange(m_relacoes, {});
+            const int proxima = std::exchange(m_proximaRelacao, 1);
             midias.append({QStringLiteral("word/") + arquivo, parte(d.get(), c ? "w:hdr" : "w:ftr")});
+            if (!m_relacoes.isEmpty())
+                midias.append({QStringLiteral("word/_rels/%1.rels").arg(arquivo), relacoes({}, m_relacoes)});
+            m_relacoes = doDocumento;
+            m_proximaRelacao = proxima;
             w.writeEmptyElement(c ? QStringLiteral("w:headerReference") : QStringLiteral("w:footerReference"));
             w.writeAttribute(QStringLiteral("w:type"), QLatin1String(tipo));
             w.writeAttribute(QStringLiteral("r:id"), novaRelacao(QString::fromLatin1(c ? kRelCabecalho : kRelRodape), arquivo));

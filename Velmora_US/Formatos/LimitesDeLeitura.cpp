@@ -65,6 +65,7 @@ QString OmissoesDaLeitura::mensagem() const
         {ObjetosIncorporados, "objetos incorporados"},
         {ImagensIlegiveis, "imagens em formato que o editor não abre"},
         {Revisoes, "texto excluído com controle de alterações"},
+        {OrientacoesDeSecao, "seções com outra orientação de página (o documento tem uma só)"},
     };
     QStringList tipos;
     for (const auto &[tipo, nome] : kNomes)

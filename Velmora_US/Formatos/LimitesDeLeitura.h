@@ -44,6 +44,8 @@ struct OmissoesDaLeitura {
         ObjetosIncorporados = 1u << 4,
         ImagensIlegiveis = 1u << 5,
         Revisoes = 1u << 6,
+        // Sections whose pages lie otherwise than the document's one page setup.
+        OrientacoesDeSecao = 1u << 7,
     };
     unsigned naoMantidos = 0;
     void anotar(Tipo tipo) { naoMantidos |= tipo; }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <array>
+#include <utility>
 
 namespace RtfComum {
 
@@ -29,6 +30,24 @@ const std::array<char16_t, 256> &tabela1252()
     }();
     return t;
 }
+
+// The characters of a font of symbols (Adobe's Symbol encoding), from 0x20.
+const char16_t kSimbolos[224] = {
+    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
+    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF,
+    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0x007F,
+    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087, 0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F,
+    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097, 0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F,
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
+    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
+    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
+    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
+    0xF8FF, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0020,
+};
 
 } // namespace
 
@@ -144,6 +163,87 @@ QImage imagem(const QTextDocument *documento, const QString &nome)
     if (recurso.userType() == QMetaType::QPixmap)
         return recurso.value<QPixmap>().toImage();
     return {};
+}
+
+QChar deSymbol(int codigo)
+{
+    // Word gives the characters of a font of symbols in the private area, from U+F020.
+    if (codigo >= 0xF020 && codigo <= 0xF0FF)
+        codigo -= 0xF000;
+    return codigo >= 0x20 && codigo <= 0xFF ? QChar(kSimbolos[codigo - 0x20]) : QChar();
+}
+
+bool ehFonteDeSimbolos(const QString &familia)
+{
+    return familia.trimmed().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
+QString textoDeSymbol(const QString &texto)
+{
+    QString r = texto;
+    for (QChar &c : r)
+        if (const QChar s = deSymbol(c.unicode()); !s.isNull())
+            c = s;
+    return r;
+}
+
+QString caractereDeFonte(const QString &fonte, int codigo)
+{
+    if (ehFonteDeSimbolos(fonte)) {
+        const QChar c = deSymbol(codigo);
+        return c.isNull() ? QString() : QString(c);
+    }
+    // Another font: a code in the private area stands for the byte of the font's own table,
+    // which only a font of symbols knows; otherwise the code is the character.
+    if (codigo >= 0xF000 && codigo <= 0xF0FF)
+        codigo -= 0xF000;
+    if (codigo >= 0x80 && codigo <= 0xFF)
+        return QString(deCp1252(codigo));
+    if (codigo < 0x20 || codigo > 0xFFFF || QChar::isSurrogate(char32_t(codigo)))
+        return {};
+    return QString(QChar(char16_t(codigo)));
+}
+
+QString caractereDoCampoSymbol(QStringView instrucao)
+{
+    // SYMBOL code [\f "font"] [\u] [\h] [\s size] [\a] [\j]: the code in decimal or as 0x..;
+    // with \u it is a Unicode character, else a byte of the font (Symbol where none is named).
+    const QString texto = instrucao.trimmed().toString();
+    if (!texto.startsWith(QLatin1String("SYMBOL"), Qt::CaseInsensitive) || (texto.size() > 6 && !texto.at(6).isSpace()))
+        return {};
+    QStringList partes;
+    QString atual;
+    bool entreAspas = false;
+    for (QChar c : QStringView(texto).mid(6)) {
+        if (c == u'"') {
+            entreAspas = !entreAspas;
+        } else if (c.isSpace() && !entreAspas) {
+            if (!atual.isEmpty())
+                partes << std::exchange(atual, QString());
+        } else {
+            atual += c;
+        }
+    }
+    if (!atual.isEmpty())
+        partes << atual;
+    if (partes.isEmpty())
+        return {};
+    bool ok = false;
+    const int codigo = partes[0].startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? partes[0].mid(2).toInt(&ok, 16)
+                                                                                    : partes[0].toInt(&ok);
+    if (!ok)
+        return {};
+    QString fonte = QStringLiteral("Symbol");
+    bool unicode = false;
+    for (qsizetype i = 1; i < partes.size(); ++i) {
+        if (partes[i].compare(QLatin1String("\\f"), Qt::CaseInsensitive) == 0 && i + 1 < partes.size())
+            fonte = partes[++i];
+        else if (partes[i].compare(QLatin1String("\\u"), Qt::CaseInsensitive) == 0)
+            unicode = true;
+    }
+    if (unicode)
+        return codigo >= 0x20 && codigo <= 0xFFFF && !QChar::isSurrogate(char32_t(codigo)) ? QString(QChar(char16_t(codigo))) : QString();
+    return caractereDeFonte(fonte, codigo);
 }
 
 } // namespace RtfComum

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QList>
 #include <QTextFormat>
 #include <QUrl>
@@ -17,6 +18,19 @@ namespace RtfComum {
 QChar deCp1252(int byte);
 int paraCp1252(QChar c);
 
+// A character of Adobe's Symbol encoding (a byte from 0x20, or Word's U+F020 to U+F0FF) as
+// Unicode; a null character for none.
+QChar deSymbol(int codigo);
+// Whether `familia` is the Symbol font, and a text in it as the characters it draws.
+bool ehFonteDeSimbolos(const QString &familia);
+QString textoDeSymbol(const QString &texto);
+// The character that code `codigo` draws in font `fonte` (Word's "w:sym"): through the Symbol
+// encoding for the Symbol font, else the code itself. Empty for a code that is no character.
+QString caractereDeFonte(const QString &fonte, int codigo);
+// The character a SYMBOL field stands for (SYMBOL 179 \f "Symbol"); empty when the
+// instruction is no SYMBOL field or names no character.
+QString caractereDoCampoSymbol(QStringView instrucao);
+
 // Table property: the row's left edge in twips ("\trleft"), kept so that the table is written
 // back as it was read; it does not move the table on screen.
 constexpr int kPropriedadeRecuoDaTabela = QTextFormat::UserProperty + 2;
@@ -24,6 +38,15 @@ constexpr int kPropriedadeRecuoDaTabela = QTextFormat::UserProperty + 2;
 // Character property of a field's result: the field's instruction ("PAGE", "NUMPAGES"). Page
 // fields stay live: the page view and the printer put each page's number in their place.
 constexpr int kPropriedadeCampo = QTextFormat::UserProperty + 3;
+
+// Character property: the names among the character's anchor names that are bookmarks of a
+// point (an insertion point, no text inside) just before it, not of the character itself. The
+// names stay among the anchor names, so that links find them; writers write them as points.
+constexpr int kPropriedadeMarcadoresPontuais = QTextFormat::UserProperty + 6;
+inline QStringList marcadoresPontuais(const QTextFormat &f)
+{
+    return f.property(kPropriedadeMarcadoresPontuais).toStringList();
+}
 
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
 // (twips), and the columns without a width share what is left (never under a quarter inch).

@@ -91,6 +91,8 @@ struct Estado {
     QTextCharFormat car;
     PropsParagrafo par;
     bool oculto = false;
+    // Text deleted with changes tracked ("\deleted"): left out, as if the change were accepted.
+    bool excluido = false;
     int uc = 1;
     // Code page of the current font's characters: 1252, another single-byte Windows code page, or
     // kSimbolo for a font of symbols.
@@ -348,6 +350,7 @@ private:
     void hSublinhado(const Token &t, int desligar);
     void hRiscado(const Token &t, int);
     void hVertical(const Token &t, int alinhamento);
+    void hExcluido(const Token &t, int);
     void hOculto(const Token &t, int);
     void hCorDoTexto(const Token &t, int);
     void hCorDeFundo(const Token &t, int);
@@ -373,6 +376,7 @@ private:
     void hCharset(const Token &t, int);
     void hAnsicpg(const Token &t, int);
     void hSect(const Token &t, int);
+    void hSectd(const Token &t, int);
     void hSbk(const Token &t, int pagina);
     void hDeftab(const Token &t, int);
     void hTx(const Token &t, int);
@@ -442,6 +446,14 @@ private:
     QString m_instrucao;
     int m_numeracaoAntiga = 0;
     bool m_secaoPendente = false;
+    // The orientation of the section being read ("\lndscpsxn", or its own size wider than tall)
+    // and of the sections already read: the document keeps one page, and says so when its
+    // sections lie differently.
+    bool m_secaoEmPaisagem = false;
+    int m_larguraDaSecao = 0, m_alturaDaSecao = 0;
+    bool m_temSecoes = false;
+    QList<bool> m_orientacoesDasSecoes;
+    void concluirOrientacaoDaSecao();
     int m_tabPadrao = -1;
     int m_tipoDeTab = 0;
     char16_t m_guiaDeTab = u' ';
@@ -470,6 +482,10 @@ private:
     QString m_nomeDoMarcador;
     bool m_inicioDoMarcador = false;
     QStringList m_marcadores;
+    // Bookmarks open with no text read inside them yet, and bookmarks of a point (ended before
+    // any text) waiting for the character they stand before.
+    QStringList m_marcadoresSemTexto;
+    QStringList m_pontosPendentes;
     void hMarcador(const Token &t, int inicio);
     void concluirMarcador();
 

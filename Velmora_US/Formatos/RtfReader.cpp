@@ -145,6 +145,14 @@ void RtfReader::Leitura::executar()
     }
     finalizar();
     colocarNotas();
+    // Sections that name their own page: the document takes the last one's orientation, and
+    // names it when others lay otherwise (it has one page for all its sections).
+    if (m_temSecoes) {
+        concluirOrientacaoDaSecao();
+        m_pagina.paisagem = m_orientacoesDasSecoes.back();
+        if (m_orientacoesDasSecoes.contains(!m_pagina.paisagem))
+            m_omissoes.anotar(OmissoesDaLeitura::OrientacoesDeSecao);
+    }
     // A page wider than it is tall lies down, whether or not the file says so in words.
     if (m_pagina.largura > m_pagina.altura)
         m_pagina.paisagem = true;
@@ -197,8 +205,13 @@ void RtfReader::Leitura::fecharGrupo()
     m_estados.pop_back();
     if (saindo.destino == Destino::Fontes && !m_nomeFonte.isEmpty())
         guardarFonte();
-    if (saindo.destino == Destino::Instrucao && estado().destino != Destino::Instrucao)
+    if (saindo.destino == Destino::Instrucao && estado().destino != Destino::Instrucao) {
         estado().campo = m_instrucao;
+        // A SYMBOL field is its character, whatever result (often none) the writer kept.
+        if (estado().destino == Destino::Texto)
+            if (const QString c = RtfComum::caractereDoCampoSymbol(m_instrucao); !c.isEmpty())
+                acrescentar(c);
+    }
     if (saindo.destino == Destino::NumeracaoAntiga && estado().destino != Destino::NumeracaoAntiga) {
         estado().par.numeracaoAntiga = m_numeracaoAntiga;
         estado().par.antesDoNumero = m_antesDoNumero;
@@ -433,6 +446,10 @@ void RtfReader::Leitura::acrescentar(QStringView s)
 
     Saida &o = saida();
     const Estado &e = estado();
+    if (e.excluido) {
+        m_omissoes.anotar(OmissoesDaLeitura::Revisoes);
+        return;
+    }
     if (e.oculto) {
         if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Oculto)
             o.pendente.back().texto += s;
@@ -440,8 +457,21 @@ void RtfReader::Leitura::acrescentar(QStringView s)
             o.pendente.append({Trecho::Oculto, s.toString(), e.car});
         return;
     }
+    if (!m_pontosPendentes.isEmpty()) {
+        // The first character carries the bookmarks of the point before it.
+        const qsizetype n = s.size() > 1 && s.front().isHighSurrogate() ? 2 : 1;
+        QTextCharFormat car = e.car;
+        car.setAnchorNames(m_marcadores + m_pontosPendentes);
+        car.setProperty(RtfComum::kPropriedadeMarcadoresPontuais, std::exchange(m_pontosPendentes, {}));
+        o.pendente.append({Trecho::Texto, s.left(n).toString(), car});
+        m_marcadoresSemTexto.clear();
+        s = s.mid(n);
+        if (s.isEmpty())
+            return;
+    }
     if (!m_marcadores.isEmpty()) {
         // Text inside bookmarks carries their names.
+        m_marcadoresSemTexto.clear();
         QTextCharFormat car = e.car;
         car.setAnchorNames(m_marcadores);
         if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Texto && o.pendente.back().formato == car)
@@ -1230,24 +1260,6 @@ void RtfReader::Leitura::guardarCor()
 
 namespace {
 
-// The characters of a font of symbols (Adobe's Symbol encoding), from 0x20.
-const char16_t kSimbolos[224] = {
-    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
-    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
-    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
-    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
-    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF,
-    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0x007F,
-    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087, 0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F,
-    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097, 0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F,
-    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
-    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
-    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
-    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
-    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
-    0xF8FF, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0020,
-};
-
 // The 256 characters of a single-byte Windows code page, as Qt decodes it; empty when it cannot.
 const QString &tabelaDaPagina(int pagina)
 {
@@ -1275,7 +1287,7 @@ QChar RtfReader::Leitura::deByte(int byte) const
     byte &= 0xFF;
     const int pagina = m_estados.back().paginaDeCodigo;
     if (pagina == kSimbolo)
-        return byte >= 0x20 ? QChar(kSimbolos[byte - 0x20]) : QChar(byte);
+        return RtfComum::deSymbol(byte);
     if (pagina != 1252 && byte >= 0x80) {
         const QString &t = tabelaDaPagina(pagina);
         if (!t.isEmpty())

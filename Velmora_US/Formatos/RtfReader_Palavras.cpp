@@ -117,6 +117,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             // paragraphs
             {u"par", &L::hPar, 0, false},
             {u"sect", &L::hSect, 0, false},
+            {u"sectd", &L::hSectd, 0, false},
             {u"sbknone", &L::hSbk, 0, false},
             {u"sbkpage", &L::hSbk, 1, false},
             {u"sbkodd", &L::hSbk, 1, false},
@@ -198,6 +199,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"sub", &L::hVertical, int(QTextCharFormat::AlignSubScript), false},
             {u"nosupersub", &L::hVertical, int(QTextCharFormat::AlignNormal), false},
             {u"v", &L::hOculto, 0, false},
+            {u"deleted", &L::hExcluido, 0, false},
             {u"cf", &L::hCorDoTexto, 0, false},
             {u"cb", &L::hCorDeFundo, 0, false},
             {u"highlight", &L::hCorDeFundo, 0, false},
@@ -310,6 +312,11 @@ void RtfReader::Leitura::hDestino(const Token &, int destino)
     }
     if (destino == int(Destino::Imagem))
         m_formaComConteudo = true;
+    if (destino == int(Destino::Imagem) && estado().excluido) {
+        m_omissoes.anotar(OmissoesDaLeitura::Revisoes);
+        estado().destino = Destino::Ignorar;
+        return;
+    }
     estado().destino = Destino(destino);
     if (destino == int(Destino::Cores)) {
         m_cores.clear();
@@ -425,6 +432,10 @@ void RtfReader::Leitura::hU(const Token &t, int)
     int v = t.valor;
     if (v < 0 && v >= -32768)
         v += 65536;
+    // In a font of symbols a code below 256 is the font's own byte, as LibreOffice writes it
+    // ("\u179" for the Symbol font's greater-or-equal sign); Word gives it from U+F020.
+    if (v >= 0x20 && v <= 0xFF && estado().paginaDeCodigo == kSimbolo)
+        v += 0xF000;
     caractere(v >= 0 && v <= 0xFFFF ? QChar(char16_t(v)) : QChar(QChar::ReplacementCharacter));
     m_pular = estado().uc;
 }
@@ -436,8 +447,14 @@ void RtfReader::Leitura::hCaractere(const Token &, int codigo)
 
 void RtfReader::Leitura::hPar(const Token &, int)
 {
-    if (estado().destino == Destino::Texto)
-        emitirParagrafo(Terminador::Paragrafo);
+    if (estado().destino != Destino::Texto)
+        return;
+    // A deleted paragraph mark joins its paragraph to the next, as accepting the change does.
+    if (estado().excluido) {
+        m_omissoes.anotar(OmissoesDaLeitura::Revisoes);
+        return;
+    }
+    emitirParagrafo(Terminador::Paragrafo);
 }
 
 void RtfReader::Leitura::hPage(const Token &, int)
@@ -495,6 +512,7 @@ void RtfReader::Leitura::hPlain(const Token &, int)
         estado().car.setAnchorHref(antes.anchorHref());
     }
     estado().oculto = false;
+    estado().excluido = false;
 }
 
 void RtfReader::Leitura::hAlinhamento(const Token &, int alinhamento)
@@ -599,6 +617,11 @@ void RtfReader::Leitura::hVertical(const Token &, int alinhamento)
 void RtfReader::Leitura::hOculto(const Token &t, int)
 {
     estado().oculto = !t.temValor || t.valor != 0;
+}
+
+void RtfReader::Leitura::hExcluido(const Token &t, int)
+{
+    estado().excluido = !t.temValor || t.valor != 0;
 }
 
 void RtfReader::Leitura::hCorDoTexto(const Token &t, int)
@@ -716,6 +739,28 @@ void RtfReader::Leitura::hPagina(const Token &t, int)
 {
     if (m_pagina.aplicarPalavra(m_nomeAtual, t.temValor ? t.valor : 0))
         m_temPagina = true;
+    if (m_nomeAtual == u"lndscpsxn")
+        m_secaoEmPaisagem = true;
+    else if (m_nomeAtual == u"pgwsxn")
+        m_larguraDaSecao = t.temValor ? t.valor : 0;
+    else if (m_nomeAtual == u"pghsxn")
+        m_alturaDaSecao = t.temValor ? t.valor : 0;
+    else
+        return;
+    m_temSecoes = true;
+}
+
+void RtfReader::Leitura::hSectd(const Token &, int)
+{
+    // The section's own page starts from the document's.
+    m_secaoEmPaisagem = false;
+    m_larguraDaSecao = m_alturaDaSecao = 0;
+}
+
+void RtfReader::Leitura::concluirOrientacaoDaSecao()
+{
+    m_orientacoesDasSecoes.append(m_secaoEmPaisagem
+                                  || (m_larguraDaSecao > 0 && m_alturaDaSecao > 0 && m_larguraDaSecao > m_alturaDaSecao));
 }
 
 void RtfReader::Leitura::hImagemTipo(const Token &, int tipo)
@@ -766,10 +811,16 @@ void RtfReader::Leitura::concluirMarcador()
     m_nomeDoMarcador.clear();
     if (nome.isEmpty())
         return;
-    if (!m_inicioDoMarcador)
+    if (!m_inicioDoMarcador) {
+        // Ended before any text: a bookmark of a point, kept on the character that follows.
+        if (m_marcadoresSemTexto.removeAll(nome) > 0 && m_marcadores.contains(nome) && !m_pontosPendentes.contains(nome)
+            && m_pontosPendentes.size() < kMaxMarcadoresAbertos)
+            m_pontosPendentes.append(nome);
         m_marcadores.removeAll(nome);
-    else if (!m_marcadores.contains(nome) && m_marcadores.size() < kMaxMarcadoresAbertos)
+    } else if (!m_marcadores.contains(nome) && m_marcadores.size() < kMaxMarcadoresAbertos) {
         m_marcadores.append(nome);
+        m_marcadoresSemTexto.append(nome);
+    }
 }
 
 void RtfReader::Leitura::concluirPropriedadeDaForma()
@@ -852,6 +903,8 @@ void RtfReader::Leitura::hSect(const Token &, int)
     if (!o.pendente.isEmpty() || !o.novoBloco)
         emitirParagrafo(Terminador::Paragrafo);
     m_secaoPendente = true;
+    if (saida().documento == m_saidas.front()->documento)
+        concluirOrientacaoDaSecao();
 }
 
 void RtfReader::Leitura::hSbk(const Token &, int pagina)
@@ -996,7 +1049,10 @@ void RtfReader::Leitura::hFldrslt(const Token &, int)
     Estado &e = estado();
     const QString instrucao = e.campo.trimmed();
     const QString palavra = instrucao.section(u' ', 0, 0).toUpper();
-    if (palavra == u"PAGE" || palavra == u"NUMPAGES") {
+    if (palavra == u"SYMBOL" && !RtfComum::caractereDoCampoSymbol(instrucao).isEmpty()) {
+        // The character came in with the instruction; the result would only repeat it.
+        e.destino = Destino::Ignorar;
+    } else if (palavra == u"PAGE" || palavra == u"NUMPAGES") {
         e.car.setProperty(RtfComum::kPropriedadeCampo, palavra);
     } else if (palavra == u"HYPERLINK") {
         QString endereco = instrucao.mid(9).trimmed();

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QIODevice>
 #include <QImageReader>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -132,6 +133,7 @@ private:
     // The bookmarks open at this point of the text: a bookmark starts where its name first
     // appears among the text's anchor names and ends where it is gone.
     QStringList m_marcadoresAbertos;
+    QSet<QString> m_pontosEscritos;
     void acompanharMarcadores(const QStringList &nomes);
 };
 
@@ -372,6 +374,7 @@ void Escrita::escreverCorpo(const QTextDocument *doc, qsizetype inicio)
     m_propsDosCaracteres.clear();
     m_paragrafosVazios.clear();
     m_marcadoresAbertos.clear();
+    m_pontosEscritos.clear();
     escreverFrame(doc->rootFrame());
     acompanharMarcadores({});
     m_caracteresDoCorpo = nullptr;
@@ -797,7 +800,17 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
         const QTextFragment frag = it.fragment();
         const QTextCharFormat f = frag.charFormat();
         const QString texto = frag.text();
-        acompanharMarcadores(f.anchorNames());
+        QStringList nomes = f.anchorNames();
+        const QStringList pontos = RtfComum::marcadoresPontuais(f);
+        for (const QString &nome : pontos)
+            nomes.removeAll(nome);
+        acompanharMarcadores(nomes);
+        // A bookmark of a point is written once, before the first character that carries it.
+        for (const QString &nome : pontos)
+            if (!nome.isEmpty() && !m_pontosEscritos.contains(nome)) {
+                m_pontosEscritos.insert(nome);
+                m_saida += "{\\*\\bkmkstart " + RtfWriter::escapar(nome) + "}{\\*\\bkmkend " + RtfWriter::escapar(nome) + '}';
+            }
         if (f.isImageFormat()) {
             for (int i = 0; i < texto.size(); ++i)
                 escreverImagem(f.toImageFormat());

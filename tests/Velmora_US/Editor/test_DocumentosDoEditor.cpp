@@ -702,6 +702,27 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComOQueOEditorNaoMantemDizOQue)
     }
 }
 
+TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComRevisoesESecoesDizOQue)
+{
+    // A tracked deletion opens accepted, and a landscape section in a portrait document keeps the
+    // document's page: one box names both.
+    const QString arquivo = m_laudos + QStringLiteral("/revisado.rtf");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi\\paperw11906\\paperh16838 Ves\\'edcula {\\deleted com c\\'e1lculo de 2 cm }biliar\\par"
+            "\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 Tabela\\par\\sect\\sectd\\pgwsxn11906\\pghsxn16838 Fim\\par}");
+    f.close();
+    dialogos->limpar();
+    dialogos->responderArquivo(arquivo);
+    d->ActionAbrirExecute();
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_EQ(dialogos->textos().front(), QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: texto "
+                                                         "excluído com controle de alterações e seções com outra orientação de "
+                                                         "página (o documento tem uma só)."));
+    EXPECT_EQ(w->textoVisivel(), QStringLiteral("Vesícula biliar\nTabela\nFim"));
+    EXPECT_FALSE(w->pagina().paisagem);
+}
+
 TEST_F(DocumentosDoEditorTeste, AbrirDocumentoAlemDosLimitesDizOQueFicouDeFora)
 {
     // A table of more rows than the editor keeps opens with the rows that fit, and one box says
