@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -616,6 +617,63 @@ TEST_F(DocumentosDoEditorTeste, IdentificadorAdivinhado)
         w->textCursor().insertText(QString::fromUtf8(c.texto).replace(u'\n', QChar::ParagraphSeparator));
         EXPECT_EQ(d->TentaDescobrirIdentificadorDoPaciente(), QString::fromUtf8(c.esperado)) << c.texto;
     }
+}
+
+// A document just opened or started holds nothing to save: closing asks nothing and the red
+// notice under the editor does not show. One letter typed is a change, and closing asks.
+TEST_F(DocumentosDoEditorTeste, DocumentoAbertoOuNovoNaoTemAlteracoes)
+{
+    const QString naoSalvo = QStringLiteral("\n\rO laudo acima possui modificações que ainda não foram salvas");
+    // Started with reports saved to disk (not copied): the empty editor has no changes.
+    ASSERT_TRUE(Configuracoes::gravar({{Configuracoes::Chave::VelmoraEmModoParalelo, QStringLiteral("false")}}));
+    p = iniciar({QStringLiteral("-nosplash")});
+    d = p->Documentos;
+    w = p->WPRichText1;
+    ASSERT_EQ(VelmoraEmModoParalelo, QStringLiteral("false"));
+    p->show();
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    QApplication::processEvents();
+    EXPECT_NE(p->lblAvisoDoNovoEditor->text(), naoSalvo) << "at start-up";
+    EXPECT_TRUE(d->podeFechar());
+    EXPECT_TRUE(dialogos->perguntas().isEmpty());
+
+    gerarLaudoDeAbdome();
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    const QString rtf = m_laudos + QStringLiteral("/aberto.RTF");
+    const QString docx = m_laudos + QStringLiteral("/aberto.DOCX");
+    QString erro;
+    ASSERT_TRUE(d->gravar(rtf, QStringLiteral("rtf"), &erro)) << erro.toStdString();
+    ASSERT_TRUE(d->gravar(docx, QStringLiteral("docx"), &erro)) << erro.toStdString();
+    const auto semAlteracoes = [&](const char *quando) {
+        QApplication::processEvents();
+        EXPECT_NE(p->lblAvisoDoNovoEditor->text(), naoSalvo) << quando;
+        dialogos->limpar();
+        EXPECT_TRUE(d->podeFechar()) << quando;
+        EXPECT_TRUE(dialogos->perguntas().isEmpty()) << quando;
+    };
+    const auto umaLetraEhUmaAlteracao = [&](const char *quando) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A);
+        EXPECT_EQ(p->lblAvisoDoNovoEditor->text(), naoSalvo) << quando;
+        dialogos->limpar();
+        dialogos->responder(Dialogos::mrCancel);
+        EXPECT_FALSE(d->podeFechar()) << quando;
+        EXPECT_EQ(dialogos->perguntas().size(), 1) << quando;
+    };
+    for (const QString &arquivo : {rtf, docx}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        dialogos->limpar();
+        dialogos->responderArquivo(arquivo);
+        d->ActionAbrirExecute();
+        ASSERT_TRUE(w->textoVisivel().contains(QStringLiteral("ABDOME")));
+        semAlteracoes("opened");
+        umaLetraEhUmaAlteracao("opened, then one letter");
+    }
+    dialogos->limpar();
+    dialogos->responder(ID_NAO);   // "Salvar o texto atual?"
+    d->ActionNovoExecute();
+    semAlteracoes("new document");
+    umaLetraEhUmaAlteracao("new document, then one letter");
 }
 
 TEST_F(DocumentosDoEditorTeste, AvisosSobEdicaoESalvamento)
