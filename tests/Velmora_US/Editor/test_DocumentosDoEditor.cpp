@@ -48,6 +48,7 @@
 #include <vector>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -695,8 +696,9 @@ TEST_F(DocumentosDoEditorTeste, AvisosSobEdicaoESalvamento)
 
 TEST_F(DocumentosDoEditorTeste, GravacaoInterrompidaDeixaOArquivoAnteriorInteiro)
 {
-    // A child process saves a large report over and over and is killed at some moment: the file
-    // is always a whole report, the earlier one or the new one, never a piece of one.
+    // A child process saves a large report over an earlier one and is stopped by the system in the
+    // middle of writing it (a file size limit: the write that passes it kills the process). The
+    // file stays the earlier report, byte for byte; a save that is not stopped gives the new one.
     const QString arquivo = m_laudos + QStringLiteral("/laudo.RTF");
     QString erro;
     ASSERT_TRUE(d->gravar(arquivo, QStringLiteral("rtf"), &erro)) << erro.toStdString();
@@ -704,25 +706,41 @@ TEST_F(DocumentosDoEditorTeste, GravacaoInterrompidaDeixaOArquivoAnteriorInteiro
     w->moveCursor(QTextCursor::End);
     for (int i = 0; i < 3000; ++i)
         w->textCursor().insertText(QStringLiteral("Parágrafo de um laudo muito longo, escrito para ser salvo devagar.\u2029"));
-    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+    const QString referencia = m_temp.path() + QStringLiteral("/referencia.RTF");
+    ASSERT_TRUE(d->gravar(referencia, QStringLiteral("rtf"), &erro)) << erro.toStdString();
+    const QByteArray novo = lerArquivo(QStringLiteral("../referencia.RTF"));
+    ASSERT_GT(novo.size(), 100000);
+
+    // The save in a child: stopped after `limite` bytes of any file it writes (-1: not stopped).
+    // The child's signal of death, 0 when it ended normally.
+    const auto salvarNoFilho = [&](qint64 limite) {
         const pid_t filho = fork();
-        ASSERT_GE(filho, 0);
         if (filho == 0) {
-            for (;;) {
-                QString e;
-                d->gravar(arquivo, QStringLiteral("rtf"), &e);
+            const rlimit semCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &semCore);
+            if (limite >= 0) {
+                const rlimit tamanho{rlim_t(limite), rlim_t(limite)};
+                ::setrlimit(RLIMIT_FSIZE, &tamanho);
             }
+            QString e;
+            ::_exit(d->gravar(arquivo, QStringLiteral("rtf"), &e) ? 0 : 1);
         }
-        usleep(useconds_t(40000 + 30000 * tentativa));
-        kill(filho, SIGKILL);
-        waitpid(filho, nullptr, 0);
-        const QByteArray agora = lerArquivo(QStringLiteral("../laudos/laudo.RTF"));
-        const bool inteiro = agora == anterior || (agora.startsWith("{\\rtf1") && agora.endsWith("}"));
-        EXPECT_TRUE(inteiro) << "tentativa " << tentativa << ": " << agora.size() << " bytes";
-        QTextDocument lido;
-        RtfReader leitor;
-        EXPECT_TRUE(leitor.ler(agora, &lido)) << leitor.errorString().toStdString();
+        int estado = 0;
+        if (filho < 0 || waitpid(filho, &estado, 0) != filho)
+            return -1;
+        return WIFSIGNALED(estado) ? WTERMSIG(estado) : WEXITSTATUS(estado) == 0 ? 0 : -2;
+    };
+    // Stopped early, in the middle and at the last byte of the new report.
+    for (const qint64 limite : {qint64(novo.size() / 8), qint64(novo.size() / 2), qint64(novo.size() - 1)}) {
+        SCOPED_TRACE(limite);
+        ASSERT_LT(QFileInfo(pasta() + QStringLiteral("VELMORA_LOG.LOG")).size() + 1000, limite)
+            << "the log line of the save must not be what passes the limit";
+        EXPECT_EQ(salvarNoFilho(limite), SIGXFSZ) << "the save was stopped while it wrote";
+        EXPECT_TRUE(lerArquivo(QStringLiteral("../laudos/laudo.RTF")) == anterior)
+            << lerArquivo(QStringLiteral("../laudos/laudo.RTF")).size() << " bytes instead of " << anterior.size();
     }
+    EXPECT_EQ(salvarNoFilho(-1), 0);
+    EXPECT_TRUE(lerArquivo(QStringLiteral("../laudos/laudo.RTF")) == novo);
 }
 
 TEST(IdentificacaoDoLaudoTeste, TextosCabemInteirosNaJanela)
