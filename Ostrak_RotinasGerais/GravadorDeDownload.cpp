@@ -11,8 +11,10 @@
 
 namespace {
 
-// What may wait in a queue before the network thread waits for the disk or the digest.
-constexpr qint64 kLimiteNaFila = 32 * 1024 * 1024;
+// What may wait in a queue before the network thread waits for the disk or the digest. The
+// writer and the digest each also hold what they took last, so a download keeps at most a few
+// times this much in memory, however large the file.
+constexpr qint64 kLimiteNaFila = 4 * 1024 * 1024;
 // Written data is sent on to the disk in steps of this size while the download goes on, so the
 // flush at the end only waits for the last step.
 constexpr qint64 kPassoDeGravacao = 4 * 1024 * 1024;

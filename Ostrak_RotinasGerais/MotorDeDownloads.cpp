@@ -34,6 +34,9 @@ namespace {
 const QByteArray kAgenteDoNavegador = QByteArrayLiteral("Mozilla/4.0 (compatible; MSIE 6.0; Windows 98)");
 const QByteArray kAgenteProprio = QByteArrayLiteral("Velmora US/" VELMORA_VERSAO);
 
+// What Qt may hold of an answer's body before this side has taken it.
+constexpr qint64 kBufferDaResposta = 1024 * 1024;
+
 std::atomic<bool> g_cancelado{false};
 std::atomic<int> g_tempoLimite{60000};
 
@@ -240,6 +243,10 @@ public:
         pedido.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
 
         m_resposta = p.head ? m_nam.head(pedido) : m_nam.get(pedido);
+        // Qt's own buffer of the answer is unbounded unless told otherwise: a server faster than
+        // the disk (or an endless one) would pile the body up in memory. Bounded, the socket is
+        // read only as fast as the body goes on to the part file.
+        m_resposta->setReadBufferSize(kBufferDaResposta);
         connect(m_resposta, &QNetworkReply::metaDataChanged, this, [this] { aoReceberCabecalho(); });
         connect(m_resposta, &QIODevice::readyRead, this, [this] { aoReceberDados(); });
         connect(m_resposta, &QNetworkReply::downloadProgress, this, [this](qint64 r, qint64 t) { aoProgredir(r, t); });

@@ -43,11 +43,9 @@ QList<Membro> primeirosCinco()
         {Configuracoes::nomeDoArquivo(Arquivo::Atualizacao), Conteudo::Ini},
         {Configuracoes::nomeDoArquivo(Arquivo::Abas), Conteudo::Ini},
         {QStringLiteral("VELMORA.PRE"), Conteudo::Rtf},
-        {QStringLiteral("MEDICOS.DAT"), Conteudo::Texto},
+        listaDeMedicos(),
     };
 }
-
-Membro medicos() { return {QStringLiteral("MEDICOS.DAT"), Conteudo::Texto}; }
 
 // POSIX rename: replaces destino atomically when it exists (QFile::rename refuses to).
 bool renomear(const QString &de, const QString &para, QString *erro)
@@ -149,6 +147,7 @@ QList<Membro> membrosPrincipais()
     return r;
 }
 
+Membro listaDeMedicos() { return {QStringLiteral("MEDICOS.DAT"), Conteudo::Texto}; }
 Membro referenciasRapidas() { return {QStringLiteral("REFRAP.RTF"), Conteudo::Rtf}; }
 Membro bancoDeFrases() { return {QStringLiteral("frases.FRS"), Conteudo::BancoDeFrases}; }
 QString pastaDeMascaras() { return QStringLiteral("Mascaras"); }
@@ -169,7 +168,7 @@ QList<Membro> membrosDaAtualizacao()
     for (const char *nome : kFechamentoDaAtualizacao)
         r.append({QLatin1String(nome), Conteudo::Rtf});
     r.append(bancoDeFrases());
-    r.append(medicos());
+    r.append(listaDeMedicos());
     return r;
 }
 

@@ -34,6 +34,7 @@ struct Membro {
 // Members 1 to 25 of an export or import, in copy order: settings file, update switch file,
 // hidden tabs, letterhead, physicians list, the twenty closing texts.
 QList<Membro> membrosPrincipais();
+Membro listaDeMedicos();       // "MEDICOS.DAT" (5), also imported on its own
 Membro referenciasRapidas();   // "REFRAP.RTF" (26)
 Membro bancoDeFrases();        // "frases.FRS" (27)
 QString pastaDeMascaras();     // "Mascaras" (28)

@@ -119,19 +119,17 @@ void aplicarConfiguracoesImportadas()
 }
 
 // Copies a file of a chosen folder into the configuration folder under `nome`, through a staged
-// copy that is checked (when `conteudo` is given) and swapped in with a copy of the file it
-// replaces kept in `copias`. False, with the reason, when nothing was changed.
-bool importarArquivo(const QString &origem, const QString &nome, TPastaDeCopias &copias, const Conteudo *conteudo,
-                     QString *erro)
+// copy that is read within the size of its kind, checked as that kind and swapped in with a copy
+// of the file it replaces kept in `copias`. False, with the reason (which names the member), when
+// nothing was changed.
+bool importarArquivo(const QString &origem, const QString &nome, TPastaDeCopias &copias, Conteudo conteudo, QString *erro)
 {
     const QString alvo = pasta() + nome;
     const QString temporario = TextoArquivo::nomeTemporario(alvo);
     QByteArray bytes;
-    if (!conteudo && !lerArquivoInteiro(origem, &bytes, erro))
-        return false;
     QString motivo;
-    if (conteudo && !lerMembro(origem, *conteudo, &bytes, &motivo)) {
-        *erro = QStringLiteral("%1 não pôde ser usado: %2").arg(origem, motivo);
+    if (!lerMembro(origem, conteudo, &bytes, &motivo)) {
+        *erro = QStringLiteral("%1: recusado (%2)").arg(nome, motivo);
         return false;
     }
     if (!TextoArquivo::gravarBytes(temporario, bytes, erro))
@@ -283,7 +281,7 @@ void exportarArquivo(const ExportacaoDeArquivo &e)
 
 struct ImportacaoDeArquivo {
     QString pergunta, titulo, filtro, extensao, nome, sucesso, falha;
-    std::optional<Conteudo> conteudo;
+    Conteudo conteudo;
 };
 
 // True when the file was imported.
@@ -307,7 +305,7 @@ bool importarArquivoUnico(const ImportacaoDeArquivo &i)
     }
     TPastaDeCopias copias(QStringLiteral("importacao"));
     QString erro;
-    const bool ok = importarArquivo(*escolhido, i.nome, copias, i.conteudo ? &*i.conteudo : nullptr, &erro);
+    const bool ok = importarArquivo(*escolhido, i.nome, copias, i.conteudo, &erro);
     if (!ok)
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
     Dialogos::Informacao(ok ? i.sucesso : i.falha);
@@ -539,7 +537,7 @@ void Importarconfiguraes1Click()
     if (comReferencias && presente(referencias)) {
         QString erro;
         const Conteudo conteudo = referenciasRapidas().conteudo;
-        const bool ok = importarArquivo(referencias, referenciasRapidas().nome, copias, &conteudo, &erro);
+        const bool ok = importarArquivo(referencias, referenciasRapidas().nome, copias, conteudo, &erro);
         if (!ok)
             Alimenta_Log(QStringLiteral("Erro: ") + erro);
         Dialogos::Informacao(ok ? QStringLiteral("Referências rápidas importadas com êxito.")
@@ -550,7 +548,7 @@ void Importarconfiguraes1Click()
     if (comFrases && presente(frases)) {
         QString erro;
         const Conteudo conteudo = bancoDeFrases().conteudo;
-        if (!importarArquivo(frases, bancoDeFrases().nome, copias, &conteudo, &erro)) {
+        if (!importarArquivo(frases, bancoDeFrases().nome, copias, conteudo, &erro)) {
             Alimenta_Log(QStringLiteral("Erro: ") + erro);
             Dialogos::Informacao(QStringLiteral("Não foi possível importar as frases."));
             voltarParaAPastaDoPrograma();
@@ -715,8 +713,8 @@ void Importarlistademdicosassinantes1Click()
                                          "lista. Confirma?"),
                           QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"),
                           QStringLiteral("Arquivo de lista de médicos|*.DAT|Arquivo backup de lista de médicos|*.MKP|Todos os formatos|*.*"),
-                          QStringLiteral("DAT"), QStringLiteral("MEDICOS.DAT"), QStringLiteral("Lista importada com sucesso."),
-                          QStringLiteral("Não foi possível importar a lista de médicos."), std::nullopt});
+                          QStringLiteral("DAT"), listaDeMedicos().nome, QStringLiteral("Lista importada com sucesso."),
+                          QStringLiteral("Não foi possível importar a lista de médicos."), listaDeMedicos().conteudo});
 }
 
 void Registra_Comandos_dos_Conjuntos()

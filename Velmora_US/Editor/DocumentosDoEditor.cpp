@@ -221,8 +221,15 @@ void TDocumentosDoEditor::WPRichText1Change()
 void TDocumentosDoEditor::documentoSemAlteracoes()
 {
     m_texto->document()->setModified(false);
-    if (m_botao && !(m_modoPlugin && m_modoPlugin()))
+    // In plug-in mode the button and the notice are the way to hand the report back: they stay.
+    if (m_modoPlugin && m_modoPlugin())
+        return;
+    if (m_botao)
         m_botao->hide();
+    // Whatever the notice said was about the document that is gone (its loading may already have
+    // called it changed).
+    if (m_aviso)
+        m_aviso->clear();
 }
 
 void TDocumentosDoEditor::laudoCopiado()
@@ -609,6 +616,8 @@ void TDocumentosDoEditor::ActionAbrirExecute()
         Dialogos::Informacao(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(*arquivo, erro));
         return;
     }
+    // The file as it is on disk: nothing in it is to be saved yet.
+    documentoSemAlteracoes();
     *m_estado.Salvar_Age_Como_Salvar_Como = true;
     *m_estado.Arquivo_Aberto_no_Editor = *arquivo;
 }

@@ -56,8 +56,9 @@ public:
     // The editor's change and click events (the notice and the button under it).
     void WPRichText1Change();
     void WPRichText1Click();
-    // A document fresh from start-up or "Novo": nothing in it is the physician's edit yet, so it is
-    // not modified and the copy button (outside plug-in mode, where it finishes the report) is hidden.
+    // A document fresh from start-up, "Novo" or "Abrir": nothing in it is the physician's edit yet,
+    // so it is not modified and, outside plug-in mode (where they finish the report), the copy
+    // button is hidden and the notice under the editor is empty.
     void documentoSemAlteracoes();
     // The report just handed off is on the clipboard: as it stands, it is not lost at closing.
     void laudoCopiado();

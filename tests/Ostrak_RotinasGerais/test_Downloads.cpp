@@ -2,6 +2,7 @@
 // proxies, the lock, the wait window and a download killed halfway. No test leaves the machine.
 
 #include "AmbienteDeTeste.h"
+#include "ArquivosDeAtualizacao.h"
 #include "GravadorDeDownload.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
@@ -242,6 +243,44 @@ TEST_F(AmbienteDeDownloads, LimiteDeTamanhoParaCorpoSemFimOuAnunciadoGrandeDemai
     servidor.definir(QStringLiteral("/justo"), resposta(200, corpoDeTeste(int(kLimite))));
     EXPECT_TRUE(Faz_Download(servidor.url(QStringLiteral("/justo")), caminho(QStringLiteral("justo")), true, false, false, QString(), kLimite));
     EXPECT_EQ(lerArquivo(QStringLiteral("justo")), corpoDeTeste(int(kLimite)));
+}
+
+// The process's resident memory in kB, from the "VmRSS:" (now) or "VmHWM:" (peak) line of its status.
+static qint64 memoriaResidente(const char *campo)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &linha : status.readAll().split('\n'))
+        if (linha.startsWith(campo))
+            return linha.mid(qstrlen(campo)).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// An installer whose server sends no length and never stops goes to its part file as it arrives:
+// the download ends at the installer's cap and never holds much of the body in memory.
+TEST_F(AmbienteDeDownloads, InstaladorSemFimVaiAoDiscoSemSeAcumularNaMemoria)
+{
+    Resposta semFim = resposta(200, corpoDeTeste(256 * 1024));
+    semFim.semFim = true;
+    servidor.definir(QStringLiteral("/Instala_Velmora_US.deb"), semFim);
+    const QString destino = caminho(QStringLiteral("Instala_Velmora_US.deb"));
+    // The peak starts over from what is resident now ("5": reset the peak to the current size).
+    QFile picoDoProcesso(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(picoDoProcesso.open(QIODevice::WriteOnly));
+    ASSERT_EQ(picoDoProcesso.write("5"), 1);
+    picoDoProcesso.close();
+    const qint64 antes = memoriaResidente("VmRSS:");
+    ASSERT_GT(antes, 0);
+    EXPECT_FALSE(Faz_Download(servidor.url(QStringLiteral("/Instala_Velmora_US.deb")), destino, true, false, false,
+                              md5De("outro"), ArquivosDeAtualizacao::kLimiteDoInstalador));
+    const qint64 pico = memoriaResidente("VmHWM:");
+    EXPECT_EQ(Downloads::ultimoErro(),
+              QStringLiteral("tentativa 1: o arquivo passa do tamanho máximo de 536870912 bytes; a transferência foi interrompida"));
+    EXPECT_GT(servidor.bytesEnviados(), ArquivosDeAtualizacao::kLimiteDoInstalador) << "the whole cap came through";
+    EXPECT_LT(pico - antes, 64 * 1024) << "kB above what was resident before the download";
+    EXPECT_FALSE(existe(destino));
+    EXPECT_FALSE(existe(destino + QStringLiteral(".part")));
 }
 
 // ---- Paths, schemes and certificates -------------------------------------------------------------

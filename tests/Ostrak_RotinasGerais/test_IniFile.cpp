@@ -1,12 +1,14 @@
 #include "AmbienteDeTeste.h"
 #include "Ostrak_RotinasGerais.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
 #include <QThread>
 
 #include <grp.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,11 +65,38 @@ TEST_F(IniFileTeste, LoteGravaUmaVezEFalhaEhInformada)
     EXPECT_FALSE(semPasta.LastError().isEmpty());
 }
 
+namespace {
+
+// Whether the thread `tid` of this process sleeps in a futex wait: a thread blocked on a mutex
+// that another thread holds.
+bool esperaNumaTrava(pid_t tid)
+{
+    QFile estado(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    QFile chamada(QStringLiteral("/proc/self/task/%1/syscall").arg(tid));
+    if (!estado.open(QIODevice::ReadOnly) || !chamada.open(QIODevice::ReadOnly))
+        return false;
+    // "tid (name) S ...": the state follows the last ')'.
+    const QByteArray stat = estado.readAll();
+    const qsizetype fim = stat.lastIndexOf(')');
+    if (fim < 0 || stat.mid(fim + 2, 1) != "S")
+        return false;
+    const long numero = chamada.readAll().split(' ').value(0).toLong();
+#ifdef SYS_futex_time64
+    if (numero == SYS_futex_time64)
+        return true;
+#endif
+    return numero == SYS_futex;
+}
+
+} // namespace
+
 TEST_F(IniFileTeste, OutraThreadNaoGravaEnquantoATravaDaPastaEstaPresa)
 {
     gravarArquivo(QStringLiteral("a.ini"), "[A]\r\nx=1\r\n");
     std::atomic<bool> gravou{false};
+    std::atomic<pid_t> tid{0};
     QThread *escritora = QThread::create([&] {
+        tid = pid_t(::syscall(SYS_gettid));
         TIniFile ini(caminho(QStringLiteral("a.ini")));
         ini.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
         gravou = true;
@@ -76,7 +105,12 @@ TEST_F(IniFileTeste, OutraThreadNaoGravaEnquantoATravaDaPastaEstaPresa)
         // An import or the central refresh swapping the set: the file cannot change meanwhile.
         QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
         escritora->start();
-        QThread::msleep(50);
+        // The writer either waits for the lock or (were it not taken) writes: whichever comes
+        // first, within a bound only a hung machine reaches.
+        const QDeadlineTimer limite(30000);
+        while (!gravou && !(tid && esperaNumaTrava(tid)) && !limite.hasExpired())
+            QThread::yieldCurrentThread();
+        EXPECT_FALSE(limite.hasExpired()) << "the writer neither waited for the lock nor wrote";
         EXPECT_FALSE(gravou);
         EXPECT_EQ(lerArquivo(QStringLiteral("a.ini")), QByteArray("[A]\r\nx=1\r\n"));
         // The same thread may open the file while it holds the lock.

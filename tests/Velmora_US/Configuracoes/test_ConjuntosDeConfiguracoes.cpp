@@ -575,6 +575,41 @@ TEST_F(ConjuntosTeste, ImportacaoDeArquivosUnicosGuardaOAnteriorERecusaUmBancoDe
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Banco de frases importado com êxito."));
 }
 
+// The physicians list imported on its own is read as the set reads it: within the size of a text
+// list, and only when it is text. A refusal names the member and why, in the log.
+TEST_F(ConjuntosTeste, ListaDeMedicosImportadaSozinhaTemOLimiteEOConteudoDoSeuTipo)
+{
+    escreverConjunto();
+    const QByteArray medicosAntes = lerArquivo(QStringLiteral("MEDICOS.DAT"));
+    constexpr qint64 kLimite = 4 * 1024 * 1024;   // a text list
+    ASSERT_EQ(ConjuntoDeConfiguracoes::tamanhoMaximo(ConjuntoDeConfiguracoes::Conteudo::Texto), kLimite);
+    QByteArray longa;
+    for (int i = 0; longa.size() <= kLimite; ++i)
+        longa += "Dr. Medico Numero " + QByteArray::number(i) + " CRM " + QByteArray::number(100000 + i) + "\r\n";
+    const struct {
+        const char *caso;
+        QByteArray conteudo;
+        QString motivo;
+    } casos[] = {
+        {"larger than a text list may be", longa,
+         QStringLiteral("MEDICOS.DAT: recusado (%1 tem %2 bytes, mais que os 4194304 que um arquivo deste tipo pode ter)")},
+        {"not text", QByteArray("Dr. X\r\n") + QByteArray(64, '\0'), QStringLiteral("MEDICOS.DAT: recusado (não é um arquivo de texto)")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString arquivo = fora(QStringLiteral("usb")) + QStringLiteral("/medicos.MKP");
+        gravar(arquivo, c.conteudo);
+        dialogos->limpar();
+        dialogos->responder(mrYes);
+        dialogos->responderArquivo(arquivo);
+        EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarlistademdicosassinantes1")));
+        EXPECT_EQ(ultimaCaixa(), QStringLiteral("Não foi possível importar a lista de médicos."));
+        EXPECT_EQ(lerArquivo(QStringLiteral("MEDICOS.DAT")), medicosAntes);
+        const QString motivo = c.motivo.contains(QLatin1String("%1")) ? c.motivo.arg(arquivo).arg(c.conteudo.size()) : c.motivo;
+        EXPECT_TRUE(log().contains(QStringLiteral("Erro: ") + motivo)) << log().toStdString();
+    }
+}
+
 TEST(FiltroDoQtTeste, FiltrosDoSistemaNaFormaDoQt)
 {
     EXPECT_EQ(Filtro_do_Qt(QStringLiteral("Arquivo de log|*.LOG|Todos os formatos|*.*")),

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -47,6 +48,7 @@
 #include <vector>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -618,6 +620,63 @@ TEST_F(DocumentosDoEditorTeste, IdentificadorAdivinhado)
     }
 }
 
+// A document just opened or started holds nothing to save: closing asks nothing and the red
+// notice under the editor does not show. One letter typed is a change, and closing asks.
+TEST_F(DocumentosDoEditorTeste, DocumentoAbertoOuNovoNaoTemAlteracoes)
+{
+    const QString naoSalvo = QStringLiteral("\n\rO laudo acima possui modificações que ainda não foram salvas");
+    // Started with reports saved to disk (not copied): the empty editor has no changes.
+    ASSERT_TRUE(Configuracoes::gravar({{Configuracoes::Chave::VelmoraEmModoParalelo, QStringLiteral("false")}}));
+    p = iniciar({QStringLiteral("-nosplash")});
+    d = p->Documentos;
+    w = p->WPRichText1;
+    ASSERT_EQ(VelmoraEmModoParalelo, QStringLiteral("false"));
+    p->show();
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    QApplication::processEvents();
+    EXPECT_NE(p->lblAvisoDoNovoEditor->text(), naoSalvo) << "at start-up";
+    EXPECT_TRUE(d->podeFechar());
+    EXPECT_TRUE(dialogos->perguntas().isEmpty());
+
+    gerarLaudoDeAbdome();
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    const QString rtf = m_laudos + QStringLiteral("/aberto.RTF");
+    const QString docx = m_laudos + QStringLiteral("/aberto.DOCX");
+    QString erro;
+    ASSERT_TRUE(d->gravar(rtf, QStringLiteral("rtf"), &erro)) << erro.toStdString();
+    ASSERT_TRUE(d->gravar(docx, QStringLiteral("docx"), &erro)) << erro.toStdString();
+    const auto semAlteracoes = [&](const char *quando) {
+        QApplication::processEvents();
+        EXPECT_NE(p->lblAvisoDoNovoEditor->text(), naoSalvo) << quando;
+        dialogos->limpar();
+        EXPECT_TRUE(d->podeFechar()) << quando;
+        EXPECT_TRUE(dialogos->perguntas().isEmpty()) << quando;
+    };
+    const auto umaLetraEhUmaAlteracao = [&](const char *quando) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A);
+        EXPECT_EQ(p->lblAvisoDoNovoEditor->text(), naoSalvo) << quando;
+        dialogos->limpar();
+        dialogos->responder(Dialogos::mrCancel);
+        EXPECT_FALSE(d->podeFechar()) << quando;
+        EXPECT_EQ(dialogos->perguntas().size(), 1) << quando;
+    };
+    for (const QString &arquivo : {rtf, docx}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        dialogos->limpar();
+        dialogos->responderArquivo(arquivo);
+        d->ActionAbrirExecute();
+        ASSERT_TRUE(w->textoVisivel().contains(QStringLiteral("ABDOME")));
+        semAlteracoes("opened");
+        umaLetraEhUmaAlteracao("opened, then one letter");
+    }
+    dialogos->limpar();
+    dialogos->responder(ID_NAO);   // "Salvar o texto atual?"
+    d->ActionNovoExecute();
+    semAlteracoes("new document");
+    umaLetraEhUmaAlteracao("new document, then one letter");
+}
+
 TEST_F(DocumentosDoEditorTeste, AvisosSobEdicaoESalvamento)
 {
     gerarLaudoDeAbdome();
@@ -637,8 +696,9 @@ TEST_F(DocumentosDoEditorTeste, AvisosSobEdicaoESalvamento)
 
 TEST_F(DocumentosDoEditorTeste, GravacaoInterrompidaDeixaOArquivoAnteriorInteiro)
 {
-    // A child process saves a large report over and over and is killed at some moment: the file
-    // is always a whole report, the earlier one or the new one, never a piece of one.
+    // A child process saves a large report over an earlier one and is stopped by the system in the
+    // middle of writing it (a file size limit: the write that passes it kills the process). The
+    // file stays the earlier report, byte for byte; a save that is not stopped gives the new one.
     const QString arquivo = m_laudos + QStringLiteral("/laudo.RTF");
     QString erro;
     ASSERT_TRUE(d->gravar(arquivo, QStringLiteral("rtf"), &erro)) << erro.toStdString();
@@ -646,25 +706,41 @@ TEST_F(DocumentosDoEditorTeste, GravacaoInterrompidaDeixaOArquivoAnteriorInteiro
     w->moveCursor(QTextCursor::End);
     for (int i = 0; i < 3000; ++i)
         w->textCursor().insertText(QStringLiteral("Parágrafo de um laudo muito longo, escrito para ser salvo devagar.\u2029"));
-    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+    const QString referencia = m_temp.path() + QStringLiteral("/referencia.RTF");
+    ASSERT_TRUE(d->gravar(referencia, QStringLiteral("rtf"), &erro)) << erro.toStdString();
+    const QByteArray novo = lerArquivo(QStringLiteral("../referencia.RTF"));
+    ASSERT_GT(novo.size(), 100000);
+
+    // The save in a child: stopped after `limite` bytes of any file it writes (-1: not stopped).
+    // The child's signal of death, 0 when it ended normally.
+    const auto salvarNoFilho = [&](qint64 limite) {
         const pid_t filho = fork();
-        ASSERT_GE(filho, 0);
         if (filho == 0) {
-            for (;;) {
-                QString e;
-                d->gravar(arquivo, QStringLiteral("rtf"), &e);
+            const rlimit semCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &semCore);
+            if (limite >= 0) {
+                const rlimit tamanho{rlim_t(limite), rlim_t(limite)};
+                ::setrlimit(RLIMIT_FSIZE, &tamanho);
             }
+            QString e;
+            ::_exit(d->gravar(arquivo, QStringLiteral("rtf"), &e) ? 0 : 1);
         }
-        usleep(useconds_t(40000 + 30000 * tentativa));
-        kill(filho, SIGKILL);
-        waitpid(filho, nullptr, 0);
-        const QByteArray agora = lerArquivo(QStringLiteral("../laudos/laudo.RTF"));
-        const bool inteiro = agora == anterior || (agora.startsWith("{\\rtf1") && agora.endsWith("}"));
-        EXPECT_TRUE(inteiro) << "tentativa " << tentativa << ": " << agora.size() << " bytes";
-        QTextDocument lido;
-        RtfReader leitor;
-        EXPECT_TRUE(leitor.ler(agora, &lido)) << leitor.errorString().toStdString();
+        int estado = 0;
+        if (filho < 0 || waitpid(filho, &estado, 0) != filho)
+            return -1;
+        return WIFSIGNALED(estado) ? WTERMSIG(estado) : WEXITSTATUS(estado) == 0 ? 0 : -2;
+    };
+    // Stopped early, in the middle and at the last byte of the new report.
+    for (const qint64 limite : {qint64(novo.size() / 8), qint64(novo.size() / 2), qint64(novo.size() - 1)}) {
+        SCOPED_TRACE(limite);
+        ASSERT_LT(QFileInfo(pasta() + QStringLiteral("VELMORA_LOG.LOG")).size() + 1000, limite)
+            << "the log line of the save must not be what passes the limit";
+        EXPECT_EQ(salvarNoFilho(limite), SIGXFSZ) << "the save was stopped while it wrote";
+        EXPECT_TRUE(lerArquivo(QStringLiteral("../laudos/laudo.RTF")) == anterior)
+            << lerArquivo(QStringLiteral("../laudos/laudo.RTF")).size() << " bytes instead of " << anterior.size();
     }
+    EXPECT_EQ(salvarNoFilho(-1), 0);
+    EXPECT_TRUE(lerArquivo(QStringLiteral("../laudos/laudo.RTF")) == novo);
 }
 
 TEST(IdentificacaoDoLaudoTeste, TextosCabemInteirosNaJanela)

@@ -16,6 +16,7 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/SDIMAIN.h"
 #include "RtfComum.h"
+#include "Comum/TabelaRTF.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -646,14 +648,15 @@ TEST_F(EditorDeLaudosTeste, LocalizarESubstituir)
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("0 ocorrências foram substituídas.")});
     janela->chbDiferenciarMaiusculas->setChecked(false);
     janela->chbPalavraInteira->setChecked(true);
-    const int inteiras = TLocalizarESubstituir::substituirTudo(
-        std::unique_ptr<QTextDocument>(w->document()->clone()).get(), QStringLiteral("normal"), QStringLiteral("x"),
-        QTextDocument::FindWholeWords);
+    // The report's "normal" as a whole word, in any case, against the ones inside longer words.
+    constexpr int kInteiras = 1;
+    ASSERT_EQ(w->textoVisivel().count(QRegularExpression(QStringLiteral("(?i)\\bnormal\\b"))), kInteiras);
+    ASSERT_GT(antes, kInteiras) << "the report also has \"normal\" inside other words";
     dialogos->limpar();
     janela->btnSubstituirTudo->click();
-    EXPECT_EQ(dialogos->textos(), QStringList{inteiras == 1 ? QStringLiteral("1 ocorrência foi substituída.")
-                                                            : QStringLiteral("%1 ocorrências foram substituídas.").arg(inteiras)});
-    EXPECT_EQ(w->textoVisivel().count(QStringLiteral("habitual")), habituais + inteiras);
+    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("1 ocorrência foi substituída.")});
+    EXPECT_EQ(w->textoVisivel().count(QStringLiteral("habitual")), habituais + kInteiras);
+    EXPECT_EQ(w->textoVisivel().count(QStringLiteral("normal"), Qt::CaseInsensitive), antes - kInteiras);
     // Replace all is one step to undo.
     disparar("WPAUndo1");
     EXPECT_EQ(w->textoVisivel().count(QStringLiteral("habitual")), habituais);
@@ -743,10 +746,20 @@ TEST_F(EditorDeLaudosTeste, VisaoDePaginaZoomEContadorDePaginas)
 
 TEST_F(EditorDeLaudosTeste, DocumentoComTodosOsComandosSobreviveAoRtf)
 {
-    const QTextTable *doLaudo = nullptr;
+    // A borderless table of the report, as the Doppler reports write theirs, at its start.
+    w->moveCursor(QTextCursor::Start);
+    const QString tabelaDoLaudo = TTabelaRTF({2500, 5000})
+                                      .linha(QStringList{QStringLiteral("Artéria"), QStringLiteral("Velocidade")})
+                                      .linha(QStringList{QStringLiteral("ACI direita"), QStringLiteral("80 cm/s")})
+                                      .rtf();
+    ASSERT_TRUE(w->inserirRtf(QStringLiteral("{\\rtf1\\ansi ") + tabelaDoLaudo + QStringLiteral("}")));
+    QList<const QTextTable *> doLaudo;
     for (auto it = w->document()->rootFrame()->begin(); !it.atEnd(); ++it)
         if (auto *t = qobject_cast<QTextTable *>(it.currentFrame()))
-            doLaudo = t;
+            doLaudo << t;
+    ASSERT_EQ(doLaudo.size(), 1);
+    ASSERT_EQ(doLaudo.front()->columns(), 2);
+    ASSERT_EQ(doLaudo.front()->format().border(), 0);
     const QString figado = QStringLiteral("Fígado");
     irPara(figado, true);
     disparar("WPABold1");
@@ -795,13 +808,14 @@ TEST_F(EditorDeLaudosTeste, DocumentoComTodosOsComandosSobreviveAoRtf)
     EXPECT_EQ(nova->rows(), 2);
     EXPECT_EQ(nova->columns(), 3);
     EXPECT_GT(nova->cellAt(1, 2).format().toTableCellFormat().bottomBorder(), 0);
-    if (doLaudo) {
-        // The report's own borderless table keeps its look.
-        const QTextTable *tabelaDoLaudo = tabelas.front();
-        EXPECT_EQ(tabelaDoLaudo->format().border(), 0);
-        EXPECT_EQ(tabelaDoLaudo->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 0);
-        EXPECT_EQ(tabelaDoLaudo->columns(), doLaudo->columns());
-    }
+    // The report's own borderless table keeps its look.
+    ASSERT_EQ(tabelas.size(), 2);
+    const QTextTable *relida = tabelas.front();
+    EXPECT_EQ(relida->format().border(), 0);
+    EXPECT_EQ(relida->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 0);
+    EXPECT_EQ(relida->columns(), 2);
+    EXPECT_EQ(relida->rows(), 2);
+    EXPECT_EQ(relida->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("80 cm/s"));
     const QTextCharFormat imagem = formatoNaPosicao(d, d->find(QStringLiteral("\uFFFC"), d->find(QStringLiteral("célula"))).selectionStart());
     ASSERT_TRUE(imagem.isImageFormat());
     EXPECT_DOUBLE_EQ(imagem.toImageFormat().width(), 40.0);
