@@ -155,6 +155,9 @@ struct Paragrafo {
     FormatosExtras::Bordas bordas;
     int numId = 0;
     int nivel = 0;
+    // Whether the paragraph names its numbering and level itself (w:numPr); where it does not,
+    // its style's count (numId 0 said in words is no list, whatever the style).
+    bool temNumId = false, temNivel = false;
     // The paragraph style named in w:pStyle; and whether a section ends with this paragraph on
     // a page of its own (w:sectPr inside the paragraph's properties).
     QString estilo;
@@ -168,6 +171,9 @@ struct Estilos {
         QString base;
         QTextBlockFormat bloco;
         QTextCharFormat caracteres;
+        // The numbering of its paragraphs (w:numPr in the style), -1 where it gives none.
+        int numId = -1;
+        int nivel = -1;
     };
     QHash<QString, Estilo> porId;
     QString padraoDoParagrafo;
@@ -200,6 +206,10 @@ struct Estilos {
             for (const Estilo *e : std::as_const(cadeia)) {
                 r.bloco.merge(e->bloco);
                 r.caracteres.merge(e->caracteres);
+                if (e->numId >= 0)
+                    r.numId = e->numId;
+                if (e->nivel >= 0)
+                    r.nivel = e->nivel;
             }
             resolvidos.insert(it.key(), r);
         }
@@ -368,6 +378,10 @@ public:
                     m_x.skipCurrentElement();
                 }
                 p.bloco.clearProperty(QTextFormat::PageBreakPolicy);
+                if (p.temNumId)
+                    e.numId = p.numId;
+                if (p.temNivel)
+                    e.nivel = p.nivel;
                 e.bloco = p.bloco;
                 e.caracteres.merge(p.caracteres);
                 destino.porId.insert(id, e);
@@ -645,10 +659,13 @@ private:
                 continue;
             } else if (n == u"w:numPr") {
                 while (m_x.readNextStartElement()) {
-                    if (m_x.qualifiedName() == u"w:ilvl")
+                    if (m_x.qualifiedName() == u"w:ilvl") {
                         p.nivel = qBound(0, inteiro(m_x.attributes(), "w:val"), 8);
-                    else if (m_x.qualifiedName() == u"w:numId")
+                        p.temNivel = true;
+                    } else if (m_x.qualifiedName() == u"w:numId") {
                         p.numId = qMax(0, inteiro(m_x.attributes(), "w:val"));
+                        p.temNumId = true;
+                    }
                     m_x.skipCurrentElement();
                 }
                 continue;
@@ -1118,6 +1135,15 @@ private:
         QTextBlockFormat bloco = e->bloco;
         bloco.merge(p.bloco);
         p.bloco = bloco;
+        // "List Number", "List Bullet" and numbered headings carry their numbering in the style.
+        if (!p.temNumId && e->numId >= 0) {
+            p.numId = e->numId;
+            p.temNumId = true;
+        }
+        if (!p.temNivel && e->nivel >= 0) {
+            p.nivel = qBound(0, e->nivel, 8);
+            p.temNivel = true;
+        }
         auto sobEstilo = [&](QTextCharFormat &f) {
             QTextCharFormat r = e->caracteres;
             r.merge(f);
