@@ -178,6 +178,42 @@ struct Estilos {
     QHash<QString, Estilo> porId;
     QString padraoDoParagrafo;
 
+    // A table style's borders (w:tblBorders: top, left, bottom, right, inside horizontal, inside
+    // vertical) and those its first row's cells take (w:tblStylePr w:type="firstRow"): 1 a line,
+    // 0 none said in words, -1 not said (the style it is based on tells).
+    struct EstiloDeTabela {
+        QString base;
+        int bordas[6] = {-1, -1, -1, -1, -1, -1};
+        int primeiraLinha[4] = {-1, -1, -1, -1};
+    };
+    QHash<QString, EstiloDeTabela> tabelas;
+    QString padraoDaTabela;
+
+    // The table style with what it inherits merged in; empty where the id names none.
+    EstiloDeTabela estiloDeTabela(const QString &id) const
+    {
+        QList<const EstiloDeTabela *> cadeia;
+        QSet<QString> vistos;
+        for (QString b = id.isEmpty() ? padraoDaTabela : id; !b.isEmpty() && !vistos.contains(b) && cadeia.size() < 32;) {
+            const auto it = tabelas.constFind(b);
+            if (it == tabelas.constEnd())
+                break;
+            vistos.insert(b);
+            cadeia.prepend(&*it);
+            b = it->base;
+        }
+        EstiloDeTabela r;
+        for (const EstiloDeTabela *e : std::as_const(cadeia)) {
+            for (int i = 0; i < 6; ++i)
+                if (e->bordas[i] >= 0)
+                    r.bordas[i] = e->bordas[i];
+            for (int i = 0; i < 4; ++i)
+                if (e->primeiraLinha[i] >= 0)
+                    r.primeiraLinha[i] = e->primeiraLinha[i];
+        }
+        return r;
+    }
+
     const Estilo *achar(const QString &id) const
     {
         const auto it = porId.constFind(id);
@@ -244,7 +280,9 @@ struct Celula {
     QList<Paragrafo> paragrafos;
     int colunas = 1;
     int mescla = 0;  // 0 none, 1 first of a vertical merge, 2 continues one
-    // Borders: top, left, bottom, right.
+    // Borders: top, left, bottom, right; the cell's own (w:tcBorders: 1 a line, 0 none, -1 not
+    // said), and those it shows once the table's and its style's are laid under them.
+    int proprias[4] = {-1, -1, -1, -1};
     bool bordas[4] = {false, false, false, false};
     // Shading ("w:shd"), invalid for none; padding of each side in the order of the borders, in
     // twips, -1 where the table's is used.
@@ -258,12 +296,44 @@ struct Tabela {
     QList<QList<Celula>> linhas;
     Qt::Alignment alinhamento = Qt::AlignLeft;
     int recuo = 0;
+    // The table style (w:tblStyle), the borders the table sets itself (as a table style's) and
+    // whether its first row takes the style's first-row look (w:tblLook).
+    QString estilo;
+    int bordas[6] = {-1, -1, -1, -1, -1, -1};
+    bool primeiraLinha = false;
 };
+
+// Reads the sides of w:tblBorders or w:tcBorders into `destino` (top, left, bottom, right, inside
+// horizontal, inside vertical; `n` of them): 1 for a line, 0 for "nil" or "none".
+void lerBordas(QXmlStreamReader &x, int *destino, int n)
+{
+    while (x.readNextStartElement()) {
+        const QStringView lado = x.qualifiedName();
+        const QStringView v = x.attributes().value(QLatin1String("w:val"));
+        const int i = lado == u"w:top"                           ? 0
+                      : lado == u"w:left" || lado == u"w:start"  ? 1
+                      : lado == u"w:bottom"                      ? 2
+                      : lado == u"w:right" || lado == u"w:end"   ? 3
+                      : lado == u"w:insideH"                     ? 4
+                      : lado == u"w:insideV"                     ? 5
+                                                                 : -1;
+        if (i >= 0 && i < n && !v.isEmpty())
+            destino[i] = v == u"nil" || v == u"none" ? 0 : 1;
+        x.skipCurrentElement();
+    }
+}
 
 bool ligado(const QXmlStreamAttributes &a)
 {
     const QStringView v = a.value(QLatin1String("w:val"));
     return v.isEmpty() || (v != u"false" && v != u"0" && v != u"off" && v != u"none");
+}
+
+// An on/off attribute other than w:val ("1", "true", "on").
+bool ligadoEm(const QXmlStreamAttributes &a, const char *nome)
+{
+    const QStringView v = a.value(QLatin1String(nome));
+    return v == u"1" || v == u"true" || v == u"on";
 }
 
 // The document settings' switch for odd and even pages with headers and footers of their own.
@@ -346,6 +416,12 @@ public:
                 const auto a = m_x.attributes();
                 const QStringView tipo = a.value(QLatin1String("w:type"));
                 const QString id = a.value(QLatin1String("w:styleId")).toString();
+                if (m_x.qualifiedName() == u"w:style" && tipo == u"table" && !id.isEmpty() && destino.tabelas.size() < 4096) {
+                    if (ligado(a) && a.hasAttribute(QLatin1String("w:default")) && destino.padraoDaTabela.isEmpty())
+                        destino.padraoDaTabela = id;
+                    destino.tabelas.insert(id, estiloDeTabela());
+                    continue;
+                }
                 if (m_x.qualifiedName() != u"w:style" || id.isEmpty() || (tipo != u"paragraph" && tipo != u"character")
                     || destino.porId.size() >= 4096) {
                     m_x.skipCurrentElement();
@@ -391,6 +467,42 @@ public:
         if (m_x.hasError())
             nota(QStringLiteral("estilos danificados na linha %1: %2").arg(m_x.lineNumber()).arg(m_x.errorString()));
         destino.resolver();
+    }
+
+    // A table style: its base, its borders and its first row's.
+    Estilos::EstiloDeTabela estiloDeTabela()
+    {
+        Estilos::EstiloDeTabela e;
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            if (n == u"w:basedOn") {
+                e.base = m_x.attributes().value(QLatin1String("w:val")).toString();
+            } else if (n == u"w:tblPr") {
+                while (m_x.readNextStartElement()) {
+                    if (m_x.qualifiedName() == u"w:tblBorders")
+                        lerBordas(m_x, e.bordas, 6);
+                    else
+                        m_x.skipCurrentElement();
+                }
+                continue;
+            } else if (n == u"w:tblStylePr" && m_x.attributes().value(QLatin1String("w:type")) == u"firstRow") {
+                while (m_x.readNextStartElement()) {
+                    if (m_x.qualifiedName() != u"w:tcPr") {
+                        m_x.skipCurrentElement();
+                        continue;
+                    }
+                    while (m_x.readNextStartElement()) {
+                        if (m_x.qualifiedName() == u"w:tcBorders")
+                            lerBordas(m_x, e.primeiraLinha, 4);
+                        else
+                            m_x.skipCurrentElement();
+                    }
+                }
+                continue;
+            }
+            m_x.skipCurrentElement();
+        }
+        return e;
     }
 
     void ler()
@@ -1167,6 +1279,15 @@ private:
                         t.alinhamento = v == u"center" ? Qt::AlignHCenter : v == u"right" || v == u"end" ? Qt::AlignRight : Qt::AlignLeft;
                     } else if (m_x.qualifiedName() == u"w:tblInd") {
                         t.recuo = qBound(-31680, inteiro(a, "w:w"), 31680);
+                    } else if (m_x.qualifiedName() == u"w:tblStyle") {
+                        t.estilo = a.value(QLatin1String("w:val")).toString();
+                    } else if (m_x.qualifiedName() == u"w:tblLook") {
+                        bool ok = false;
+                        const int bits = a.value(QLatin1String("w:val")).toInt(&ok, 16);
+                        t.primeiraLinha = a.hasAttribute(QLatin1String("w:firstRow")) ? ligadoEm(a, "w:firstRow") : ok && (bits & 0x0020);
+                    } else if (m_x.qualifiedName() == u"w:tblBorders") {
+                        lerBordas(m_x, t.bordas, 6);
+                        continue;
                     } else if (m_x.qualifiedName() == u"w:tblCellMar") {
                         while (m_x.readNextStartElement()) {
                             const QStringView lado = m_x.qualifiedName();
@@ -1202,6 +1323,40 @@ private:
                 t.linhas.append(std::move(linha));
             } else {
                 m_x.skipCurrentElement();
+            }
+        }
+        resolverBordas(t);
+    }
+
+    // Each cell's borders: its own, else its first row's in the table style, else the table's
+    // own and then its style's (the outer sides at the table's edges, the inside ones between).
+    void resolverBordas(Tabela &t) const
+    {
+        const Estilos::EstiloDeTabela estilo = m_estilos ? m_estilos->estiloDeTabela(t.estilo) : Estilos::EstiloDeTabela();
+        int daTabela[6];
+        for (int i = 0; i < 6; ++i)
+            daTabela[i] = t.bordas[i] >= 0 ? t.bordas[i] : estilo.bordas[i];
+        int colunas = 0;
+        for (const QList<Celula> &l : std::as_const(t.linhas)) {
+            int n = 0;
+            for (const Celula &c : l)
+                n += c.colunas;
+            colunas = qMax(colunas, n);
+        }
+        colunas = qMax(colunas, int(t.grade.size()));
+        for (qsizetype r = 0; r < t.linhas.size(); ++r) {
+            int coluna = 0;
+            for (Celula &c : t.linhas[r]) {
+                const bool borda[4] = {r == 0, coluna == 0, r == t.linhas.size() - 1, coluna + c.colunas >= colunas};
+                for (int lado = 0; lado < 4; ++lado) {
+                    int v = c.proprias[lado];
+                    if (v < 0 && r == 0 && t.primeiraLinha)
+                        v = estilo.primeiraLinha[lado];
+                    if (v < 0)
+                        v = daTabela[borda[lado] ? lado : lado % 2 == 0 ? 4 : 5];
+                    c.bordas[lado] = v > 0;
+                }
+                coluna += c.colunas;
             }
         }
     }
@@ -1240,17 +1395,7 @@ private:
                         }
                         continue;
                     } else if (m == u"w:tcBorders") {
-                        while (m_x.readNextStartElement()) {
-                            const QStringView lado = m_x.qualifiedName();
-                            const QStringView v = m_x.attributes().value(QLatin1String("w:val"));
-                            const int i = lado == u"w:top" ? 0 : lado == u"w:left" || lado == u"w:start" ? 1
-                                          : lado == u"w:bottom"                                      ? 2
-                                          : lado == u"w:right" || lado == u"w:end"                   ? 3
-                                                                                                      : -1;
-                            if (i >= 0 && !v.isEmpty() && v != u"nil" && v != u"none")
-                                c.bordas[i] = true;
-                            m_x.skipCurrentElement();
-                        }
+                        lerBordas(m_x, c.proprias, 4);
                         continue;
                     }
                     m_x.skipCurrentElement();

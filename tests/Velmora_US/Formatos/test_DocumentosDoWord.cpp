@@ -188,3 +188,95 @@ TEST(DocumentosDoWordTeste, NumeracaoVindaDoEstilo)
     EXPECT_EQ(rotulos(*lerDocx(escreverDocx(l)).doc), esperados);
     EXPECT_EQ(rotulos(*lerRtf(escreverRtf(l)).doc), esperados);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Table borders from table styles.
+
+namespace {
+
+const QByteArray kEstilosDeTabela = estilos(
+    "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name w:val=\"Normal Table\"/>"
+    "<w:tblPr><w:tblCellMar><w:left w:w=\"108\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:style>"
+    "<w:style w:type=\"table\" w:styleId=\"TableGrid\"><w:name w:val=\"Table Grid\"/><w:basedOn w:val=\"TableNormal\"/>"
+    "<w:tblPr><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/><w:left w:val=\"single\" w:sz=\"4\"/>"
+    "<w:bottom w:val=\"single\" w:sz=\"4\"/><w:right w:val=\"single\" w:sz=\"4\"/><w:insideH w:val=\"single\" w:sz=\"4\"/>"
+    "<w:insideV w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr></w:style>"
+    "<w:style w:type=\"table\" w:styleId=\"Table\"><w:name w:val=\"Table\"/><w:basedOn w:val=\"TableNormal\"/>"
+    "<w:tblStylePr w:type=\"firstRow\"><w:tcPr><w:vAlign w:val=\"bottom\"/><w:tcBorders><w:bottom w:val=\"single\"/></w:tcBorders></w:tcPr></w:tblStylePr></w:style>"
+    "<w:style w:type=\"table\" w:styleId=\"Grade2\"><w:name w:val=\"Grade do laudo\"/><w:basedOn w:val=\"TableGrid\"/>"
+    "<w:tblPr><w:tblBorders><w:insideH w:val=\"nil\"/></w:tblBorders></w:tblPr></w:style>");
+
+// A table of two rows of two cells with the given table properties and first cell properties.
+QByteArray tabela2x2(const QByteArray &propriedades, const QByteArray &primeiraCelula = {})
+{
+    QByteArray linhas;
+    for (int r = 0; r < 2; ++r) {
+        linhas += "<w:tr>";
+        for (int c = 0; c < 2; ++c)
+            linhas += "<w:tc><w:tcPr>" + (r == 0 && c == 0 ? primeiraCelula : QByteArray()) + "</w:tcPr><w:p><w:r><w:t>"
+                      + QByteArray::number(r * 2 + c + 1) + "</w:t></w:r></w:p></w:tc>";
+        linhas += "</w:tr>";
+    }
+    return "<w:tbl><w:tblPr>" + propriedades + "</w:tblPr><w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>"
+           + linhas + "</w:tbl><w:p/>";
+}
+
+// The lines of each cell of the first table, top, left, bottom, right: "TLBR" with "-" for a side
+// without one; cells in row order, separated by blanks.
+QString linhasDasCelulas(const QTextDocument &doc)
+{
+    QTextTable *t = nullptr;
+    for (QTextFrame *f : doc.rootFrame()->childFrames())
+        if ((t = qobject_cast<QTextTable *>(f)))
+            break;
+    if (!t)
+        return QStringLiteral("sem tabela");
+    QStringList r;
+    for (int i = 0; i < t->rows(); ++i)
+        for (int j = 0; j < t->columns(); ++j) {
+            const QTextTableCellFormat f = t->cellAt(i, j).format().toTableCellFormat();
+            auto lado = [](double largura, QTextFrameFormat::BorderStyle estilo, char letra) {
+                return largura > 0 && estilo != QTextFrameFormat::BorderStyle_None ? QChar(letra) : QChar(u'-');
+            };
+            r << QString(lado(f.topBorder(), f.topBorderStyle(), 'T')) + lado(f.leftBorder(), f.leftBorderStyle(), 'L')
+                     + lado(f.bottomBorder(), f.bottomBorderStyle(), 'B') + lado(f.rightBorder(), f.rightBorderStyle(), 'R');
+        }
+    return r.join(u' ');
+}
+
+} // namespace
+
+// The lines a table shows come from its cells, then its style's first row (when the table's
+// look takes it), then the table's own borders, then its style's, through the style's base:
+// Word's "Table Grid", pandoc's header rule, a style based on another that drops a line, the
+// table's own border over its style's, a cell's own "nil" over all, and no lines without a style.
+TEST(DocumentosDoWordTeste, BordasVindasDoEstiloDaTabela)
+{
+    const struct {
+        const char *caso;
+        QByteArray tabela;
+        QString esperado;
+    } casos[] = {
+        {"Table Grid do Word", tabela2x2("<w:tblStyle w:val=\"TableGrid\"/><w:tblLook w:val=\"04A0\"/>"),
+         QStringLiteral("TLBR TLBR TLBR TLBR")},
+        {"cabeçalho do pandoc", tabela2x2("<w:tblStyle w:val=\"Table\"/><w:tblLook w:firstRow=\"1\" w:lastRow=\"0\"/>"),
+         QStringLiteral("--B- --B- ---- ----")},
+        {"primeira linha desligada", tabela2x2("<w:tblStyle w:val=\"Table\"/><w:tblLook w:val=\"0000\"/>"),
+         QStringLiteral("---- ---- ---- ----")},
+        {"estilo baseado em outro", tabela2x2("<w:tblStyle w:val=\"Grade2\"/>"), QStringLiteral("TL-R TL-R -LBR -LBR")},
+        {"borda da própria tabela", tabela2x2("<w:tblStyle w:val=\"TableGrid\"/><w:tblBorders><w:insideV w:val=\"nil\"/></w:tblBorders>"),
+         QStringLiteral("TLB- T-BR TLB- T-BR")},
+        {"célula sem linha", tabela2x2("<w:tblStyle w:val=\"TableGrid\"/>", "<w:tcBorders><w:top w:val=\"nil\"/></w:tcBorders>"),
+         QStringLiteral("-LBR TLBR TLBR TLBR")},
+        {"sem estilo", tabela2x2(""), QStringLiteral("---- ---- ---- ----")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Lido l = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo(c.tabela)},
+                                       {QStringLiteral("word/styles.xml"), kEstilosDeTabela}}));
+        EXPECT_EQ(linhasDasCelulas(*l.doc), c.esperado);
+        // The editor writes each cell's lines: they come back from its DOCX and its RTF.
+        EXPECT_EQ(linhasDasCelulas(*lerDocx(escreverDocx(l)).doc), c.esperado);
+        EXPECT_EQ(linhasDasCelulas(*lerRtf(escreverRtf(l)).doc), c.esperado);
+    }
+}
