@@ -20,6 +20,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -279,4 +280,115 @@ TEST(DocumentosDoWordTeste, BordasVindasDoEstiloDaTabela)
         EXPECT_EQ(linhasDasCelulas(*lerDocx(escreverDocx(l)).doc), c.esperado);
         EXPECT_EQ(linhasDasCelulas(*lerRtf(escreverRtf(l)).doc), c.esperado);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// LibreOffice reads what the editor writes.
+
+namespace {
+
+// Each file converted by LibreOffice to `formato` ("fodt", "pdf"): the converted bytes by name.
+QMap<QString, QByteArray> convertidosPeloLibreOffice(const QList<std::pair<QString, QByteArray>> &arquivos, const QString &formato)
+{
+    QMap<QString, QByteArray> r;
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        ADD_FAILURE() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ausente: instale libreoffice-writer-nogui";
+        return r;
+    }
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), formato, QStringLiteral("--outdir"),
+                              dir.filePath(QStringLiteral("saida"))};
+    for (const auto &[nome, bytes] : arquivos) {
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        argumentos << f.fileName();
+    }
+    QProcess conversao;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("HOME"), dir.path());
+    conversao.setProcessEnvironment(ambiente);
+    conversao.start(soffice, argumentos);
+    EXPECT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+    for (const auto &[nome, bytes] : arquivos) {
+        QFile f(dir.filePath(QStringLiteral("saida/") + nome.section(u'.', 0, -2) + u'.' + formato));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString() << ": " << conversao.readAllStandardError().toStdString();
+        r.insert(nome, f.readAll());
+    }
+    return r;
+}
+
+// The text of a PDF, page by page as pdftotext gives it.
+QString textoDoPdf(const QByteArray &pdf)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("a.pdf")));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pdf);
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60'000)) << "pdftotext ausente ou parado: instale poppler-utils";
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Flat ODF: the lines (fo:border*) each automatic cell style draws, "TLBR" as above, and the cells'
+// styles in document order.
+QString linhasDasCelulasNoOdf(const QByteArray &fodt)
+{
+    QXmlStreamReader x(fodt);
+    QHash<QString, QString> estilos;
+    QString estilo;
+    QStringList celulas;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = x.attributes();
+        if (x.qualifiedName() == u"style:style") {
+            estilo = a.value(QLatin1String("style:name")).toString();
+        } else if (x.qualifiedName() == u"style:table-cell-properties") {
+            auto lado = [&](const char *nome, char letra) {
+                const QString geral = a.value(QLatin1String("fo:border")).toString();
+                const QString v = a.hasAttribute(QLatin1String(nome)) ? a.value(QLatin1String(nome)).toString() : geral;
+                return !v.isEmpty() && v != u"none" ? QChar(letra) : QChar(u'-');
+            };
+            estilos.insert(estilo, QString(lado("fo:border-top", 'T')) + lado("fo:border-left", 'L') + lado("fo:border-bottom", 'B')
+                                       + lado("fo:border-right", 'R'));
+        } else if (x.qualifiedName() == u"table:table-cell") {
+            celulas << estilos.value(a.value(QLatin1String("table:style-name")).toString(), QStringLiteral("----"));
+        }
+    }
+    return celulas.join(u' ');
+}
+
+} // namespace
+
+// LibreOffice shows the editor's DOCX of Word's documents as the editor showed them: the numbers
+// of the lists carried by styles and the lines of a "Table Grid" and of pandoc's header row.
+TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
+{
+    const Lido listas = lerDocx(pacote({{QStringLiteral("word/document.xml"),
+                                         corpo(paragrafoComEstilo("ListNumber", "Fígado") + paragrafoComEstilo("ListNumber2", "Lobo direito")
+                                               + paragrafoComEstilo("Meu", "Baço"))},
+                                        {QStringLiteral("word/styles.xml"), kEstilosDeLista},
+                                        {QStringLiteral("word/numbering.xml"), kNumeracao}}));
+    const Lido grade = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo(tabela2x2("<w:tblStyle w:val=\"TableGrid\"/>"))},
+                                       {QStringLiteral("word/styles.xml"), kEstilosDeTabela}}));
+    const Lido pandoc = lerDocx(pacote({{QStringLiteral("word/document.xml"),
+                                         corpo(tabela2x2("<w:tblStyle w:val=\"Table\"/><w:tblLook w:firstRow=\"1\"/>"))},
+                                        {QStringLiteral("word/styles.xml"), kEstilosDeTabela}}));
+    const QMap<QString, QByteArray> pdf = convertidosPeloLibreOffice({{QStringLiteral("listas.docx"), escreverDocx(listas)}}, QStringLiteral("pdf"));
+    const QString texto = textoDoPdf(pdf.value(QStringLiteral("listas.docx")));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("1\\.\\s+Fígado")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("a\\)\\s+Lobo direito")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("2\\.\\s+Baço")))) << texto.toStdString();
+
+    const QMap<QString, QByteArray> odf = convertidosPeloLibreOffice({{QStringLiteral("grade.docx"), escreverDocx(grade)},
+                                                                      {QStringLiteral("pandoc.docx"), escreverDocx(pandoc)}},
+                                                                     QStringLiteral("fodt"));
+    EXPECT_EQ(linhasDasCelulasNoOdf(odf.value(QStringLiteral("grade.docx"))), QStringLiteral("TLBR TLBR TLBR TLBR"));
+    EXPECT_EQ(linhasDasCelulasNoOdf(odf.value(QStringLiteral("pandoc.docx"))), QStringLiteral("--B- --B- ---- ----"));
 }
