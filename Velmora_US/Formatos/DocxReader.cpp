@@ -177,6 +177,24 @@ struct Estilos {
     };
     QHash<QString, Estilo> porId;
     QString padraoDoParagrafo;
+    // The document's defaults for every paragraph (w:docDefaults/w:pPrDefault), under its style.
+    QTextBlockFormat blocoPadrao;
+    // The theme's fonts (word/theme/theme1.xml): the headings' (major) and the body's (minor),
+    // which w:asciiTheme names.
+    QString fonteMaior, fonteMenor;
+
+    // The family a w:rFonts gives: its theme font where it names one the theme has, else w:ascii
+    // (or w:hAnsi).
+    QString familia(const QXmlStreamAttributes &a) const
+    {
+        const QStringView tema = a.value(QLatin1String("w:asciiTheme")).isEmpty() ? a.value(QLatin1String("w:hAnsiTheme"))
+                                                                                  : a.value(QLatin1String("w:asciiTheme"));
+        const QString &doTema = tema.startsWith(u"major") ? fonteMaior : tema.startsWith(u"minor") ? fonteMenor : QString();
+        if (!doTema.isEmpty())
+            return doTema;
+        return a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString()
+                                                          : a.value(QLatin1String("w:ascii")).toString();
+    }
 
     // A table style's borders (w:tblBorders: top, left, bottom, right, inside horizontal, inside
     // vertical) and those its first row's cells take (w:tblStylePr w:type="firstRow"): 1 a line,
@@ -402,17 +420,44 @@ public:
     QString idCabecalho[3], idRodape[3];
     bool primeiraDiferente = false;
 
-    void usarEstilos(const Estilos *estilos) { m_estilos = estilos; }
+    void usarEstilos(const Estilos *estilos)
+    {
+        m_estilos = estilos;
+        m_tema = estilos;
+    }
 
     // Reads the part of styles: paragraph and character styles, with what each is based on.
     void lerEstilos(Estilos &destino)
     {
+        m_tema = &destino;
         while (m_x.readNextStartElement()) {
             if (m_x.qualifiedName() != u"w:styles") {
                 m_x.skipCurrentElement();
                 continue;
             }
             while (m_x.readNextStartElement()) {
+                if (m_x.qualifiedName() == u"w:docDefaults") {
+                    // The paragraph defaults (Word's own: 8 pt after, lines at 1.08); the run
+                    // defaults are the document's default font.
+                    while (m_x.readNextStartElement()) {
+                        if (m_x.qualifiedName() != u"w:pPrDefault") {
+                            m_x.skipCurrentElement();
+                            continue;
+                        }
+                        while (m_x.readNextStartElement()) {
+                            if (m_x.qualifiedName() == u"w:pPr") {
+                                Paragrafo p;
+                                propsParagrafo(p);
+                                destino.blocoPadrao = p.bloco;
+                                destino.blocoPadrao.clearProperty(QTextFormat::PageBreakPolicy);
+                                destino.blocoPadrao.clearProperty(QTextFormat::HeadingLevel);
+                            } else {
+                                m_x.skipCurrentElement();
+                            }
+                        }
+                    }
+                    continue;
+                }
                 const auto a = m_x.attributes();
                 const QStringView tipo = a.value(QLatin1String("w:type"));
                 const QString id = a.value(QLatin1String("w:styleId")).toString();
@@ -651,7 +696,9 @@ private:
                     f = comEstilo;
                 }
             } else if (n == u"w:rFonts") {
-                const QString familia = a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString() : a.value(QLatin1String("w:ascii")).toString();
+                const QString familia = m_tema ? m_tema->familia(a)
+                                               : a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString()
+                                                                                            : a.value(QLatin1String("w:ascii")).toString();
                 if (!familia.isEmpty())
                     f.setFontFamilies(QStringList{familia});
             } else if (n == u"w:b") {
@@ -736,10 +783,11 @@ private:
                 if (primeira)
                     f.setTextIndent(px(qBound(-31680, primeira, 31680)));
             } else if (n == u"w:spacing") {
-                if (const int v = inteiro(a, "w:before"); v > 0)
-                    f.setTopMargin(px(qMin(v, 31680)));
-                if (const int v = inteiro(a, "w:after"); v > 0)
-                    f.setBottomMargin(px(qMin(v, 31680)));
+                // Said in words, even as 0 or single, it wins over the style's and the defaults'.
+                if (a.hasAttribute(QLatin1String("w:before")))
+                    f.setTopMargin(px(qBound(0, inteiro(a, "w:before"), 31680)));
+                if (a.hasAttribute(QLatin1String("w:after")))
+                    f.setBottomMargin(px(qBound(0, inteiro(a, "w:after"), 31680)));
                 const int linha = inteiro(a, "w:line");
                 const QStringView regra = a.value(QLatin1String("w:lineRule"));
                 if (linha > 0 && linha <= 31680) {
@@ -749,6 +797,8 @@ private:
                         f.setLineHeight(px(linha), QTextBlockFormat::MinimumHeight);
                     else if (linha != 240)
                         f.setLineHeight(linha * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+                    else
+                        f.setLineHeight(0, QTextBlockFormat::SingleHeight);
                 }
             } else if (n == u"w:pageBreakBefore") {
                 if (ligado(a))
@@ -1242,9 +1292,16 @@ private:
         if (!m_estilos)
             return;
         const Estilos::Estilo *e = m_estilos->achar(p.estilo.isEmpty() ? m_estilos->padraoDoParagrafo : p.estilo);
-        if (!e || !e->deParagrafo)
+        if (!e || !e->deParagrafo) {
+            if (!m_estilos->blocoPadrao.isEmpty()) {
+                QTextBlockFormat bloco = m_estilos->blocoPadrao;
+                bloco.merge(p.bloco);
+                p.bloco = bloco;
+            }
             return;
-        QTextBlockFormat bloco = e->bloco;
+        }
+        QTextBlockFormat bloco = m_estilos->blocoPadrao;
+        bloco.merge(e->bloco);
         bloco.merge(p.bloco);
         p.bloco = bloco;
         // "List Number", "List Bullet" and numbered headings carry their numbering in the style.
@@ -1434,6 +1491,8 @@ private:
     ImagensDaLeitura &m_imagensDaLeitura;
     OmissoesDaLeitura *m_limites;
     const Estilos *m_estilos = nullptr;
+    // Where the theme's fonts are found (the styles being read, or those read).
+    const Estilos *m_tema = nullptr;
     qint64 m_paragrafos = 0;
     qint64 m_linhas = 0;
     QHash<QString, ImagemDoPacote> m_imagens;
@@ -1759,8 +1818,32 @@ Numeracoes lerNumeracao(const QByteArray &xml)
     return r;
 }
 
-// The default font and size of the package's styles.
-QFont fontePadrao(const QByteArray &xml, QFont fonte)
+// The theme's latin fonts: the headings' (major) and the body's (minor).
+std::pair<QString, QString> fontesDoTema(const QByteArray &xml)
+{
+    QString maior, menor;
+    QXmlStreamReader x(xml);
+    QString *atual = nullptr;
+    while (!x.atEnd()) {
+        const auto t = x.readNext();
+        if (t == QXmlStreamReader::EndElement && (x.qualifiedName() == u"a:majorFont" || x.qualifiedName() == u"a:minorFont"))
+            atual = nullptr;
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        if (x.qualifiedName() == u"a:majorFont")
+            atual = &maior;
+        else if (x.qualifiedName() == u"a:minorFont")
+            atual = &menor;
+        else if (atual && atual->isEmpty() && x.qualifiedName() == u"a:latin")
+            *atual = x.attributes().value(QLatin1String("typeface")).left(128).toString();
+        if (!maior.isEmpty() && !menor.isEmpty())
+            break;
+    }
+    return {maior, menor};
+}
+
+// The default font and size of the package's styles (its theme's font where it names one).
+QFont fontePadrao(const QByteArray &xml, QFont fonte, const Estilos &tema)
 {
     QXmlStreamReader x(xml);
     bool padrao = false;
@@ -1773,8 +1856,8 @@ QFont fontePadrao(const QByteArray &xml, QFont fonte)
         const QStringView n = x.qualifiedName();
         if (n == u"w:rPrDefault")
             padrao = true;
-        else if (padrao && n == u"w:rFonts" && !x.attributes().value(QLatin1String("w:ascii")).isEmpty())
-            fonte.setFamily(x.attributes().value(QLatin1String("w:ascii")).toString());
+        else if (padrao && n == u"w:rFonts" && !tema.familia(x.attributes()).isEmpty())
+            fonte.setFamily(tema.familia(x.attributes()));
         else if (padrao && n == u"w:sz" && inteiro(x.attributes(), "w:val") > 0)
             fonte.setPointSizeF(inteiro(x.attributes(), "w:val") / 2.0);
     }
@@ -1864,8 +1947,14 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         documento->setPageSize(QSizeF(0, 0));
     ImagensDaLeitura imagens(m_omissoes);
     Estilos estilos;
+    QString alvoDoTema = QStringLiteral("word/theme/theme1.xml");
+    for (const Relacao &r : std::as_const(relacoes))
+        if (r.tipo == u"theme" && !r.externa)
+            alvoDoTema = r.alvo;
+    if (const auto tema = pacote.ler(alvoDoTema, &motivo))
+        std::tie(estilos.fonteMaior, estilos.fonteMenor) = fontesDoTema(*tema);
     if (const auto xmlDosEstilos = pacote.ler(QStringLiteral("word/styles.xml"), &motivo)) {
-        documento->setDefaultFont(fontePadrao(*xmlDosEstilos, documento->defaultFont()));
+        documento->setDefaultFont(fontePadrao(*xmlDosEstilos, documento->defaultFont(), estilos));
         LeitorDeParte l(*xmlDosEstilos, relacoes, pacote, listas, documento, m_notas, imagens, nullptr);
         l.lerEstilos(estilos);
     }

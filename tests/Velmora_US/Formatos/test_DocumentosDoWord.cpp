@@ -6,6 +6,7 @@
 #include "AuxiliarRtf.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "EspacamentoDeLinhas.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -280,6 +281,82 @@ TEST(DocumentosDoWordTeste, BordasVindasDoEstiloDaTabela)
         EXPECT_EQ(linhasDasCelulas(*lerDocx(escreverDocx(l)).doc), c.esperado);
         EXPECT_EQ(linhasDasCelulas(*lerRtf(escreverRtf(l)).doc), c.esperado);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Word's document defaults: the theme's fonts and the paragraphs' spacing.
+
+namespace {
+
+const QByteArray kTema = "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" name=\"Office\"><a:themeElements>"
+                         "<a:fontScheme name=\"Office\"><a:majorFont><a:latin typeface=\"DejaVu Serif\"/><a:ea typeface=\"\"/></a:majorFont>"
+                         "<a:minorFont><a:latin typeface=\"DejaVu Sans Mono\"/><a:ea typeface=\"\"/></a:minorFont></a:fontScheme>"
+                         "</a:themeElements></a:theme>";
+
+// What Word 2016 writes for a new document: the body in the theme's minor font at 11 pt, 8 pt after
+// each paragraph and lines at 259/240; headings in the major font.
+const QByteArray kEstilosDoWord = estilos(
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:eastAsiaTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\""
+    " w:cstheme=\"minorBidi\"/><w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/><w:lang w:val=\"pt-BR\"/></w:rPr></w:rPrDefault>"
+    "<w:pPrDefault><w:pPr><w:spacing w:after=\"160\" w:line=\"259\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
+    "<w:pPr><w:keepNext/><w:spacing w:before=\"240\" w:after=\"0\"/><w:outlineLvl w:val=\"0\"/></w:pPr>"
+    "<w:rPr><w:rFonts w:asciiTheme=\"majorHAnsi\" w:hAnsiTheme=\"majorHAnsi\"/><w:sz w:val=\"32\"/></w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"SemEspaco\"><w:name w:val=\"No Spacing\"/><w:basedOn w:val=\"Normal\"/>"
+    "<w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:style>");
+
+const QByteArray kRelacoesComTema = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\""
+                                    " Target=\"theme/tema.xml\"/></Relationships>";
+
+// The paragraph's spacing as the file gives it: before and after in twips, and its lines.
+QString espacamentoDe(const QTextDocument &doc, const QString &texto)
+{
+    const QTextBlockFormat f = blocoComTexto(doc, texto).blockFormat();
+    const EspacamentoDeLinhas::Espacamento e = EspacamentoDeLinhas::espacamento(f);
+    return QStringLiteral("%1/%2/%3").arg(qRound(f.topMargin() * 15)).arg(qRound(f.bottomMargin() * 15))
+        .arg(e.tipo == QTextBlockFormat::ProportionalHeight ? QString::number(qRound(e.valor * 2.4)) : QStringLiteral("simples"));
+}
+
+} // namespace
+
+// A document as Word makes it opens in the theme's fonts, 8 pt after each paragraph and lines at
+// 259/240, as Word shows it; a style or a paragraph that says 0 after or single lines keeps them,
+// and the editor's own files keep each paragraph's spacing.
+TEST(DocumentosDoWordTeste, PadroesDoDocumentoDoWord)
+{
+    const QByteArray docx = pacote({{QStringLiteral("word/document.xml"),
+                                     corpo(paragrafoComEstilo("Ttulo1", "Achados") + "<w:p><w:r><w:t>Fígado normal.</w:t></w:r></w:p>"
+                                           + paragrafoComEstilo("SemEspaco", "Sem espaço")
+                                           + "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/></w:pPr><w:r><w:t>Colado</w:t></w:r></w:p>"
+                                           + "<w:p><w:r><w:rPr><w:rFonts w:ascii=\"DejaVu Sans\" w:hAnsi=\"DejaVu Sans\"/></w:rPr><w:t>Própria</w:t></w:r></w:p>")},
+                                    {QStringLiteral("word/styles.xml"), kEstilosDoWord},
+                                    {QStringLiteral("word/_rels/document.xml.rels"), kRelacoesComTema},
+                                    {QStringLiteral("word/theme/tema.xml"), kTema}});
+    const Lido l = lerDocx(docx);
+    const QTextDocument &doc = *l.doc;
+    EXPECT_EQ(doc.defaultFont().family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_DOUBLE_EQ(doc.defaultFont().pointSizeF(), 11);
+    auto familia = [&](const QTextDocument &d, const QString &texto) {
+        const QTextBlock b = blocoComTexto(d, texto);
+        return b.begin().fragment().charFormat().font().resolve(d.defaultFont()).family();
+    };
+    EXPECT_EQ(familia(doc, QStringLiteral("Achados")), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(familia(doc, QStringLiteral("Fígado normal.")), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(familia(doc, QStringLiteral("Própria")), QStringLiteral("DejaVu Sans"));
+    const QStringList textos = {QStringLiteral("Achados"), QStringLiteral("Fígado normal."), QStringLiteral("Sem espaço"), QStringLiteral("Colado")};
+    const QStringList esperados = {QStringLiteral("240/0/259"), QStringLiteral("0/160/259"), QStringLiteral("0/0/simples"), QStringLiteral("0/0/259")};
+    QStringList lidos, relidos;
+    const Lido relido = lerDocx(escreverDocx(l));
+    for (const QString &t : textos) {
+        lidos << espacamentoDe(doc, t);
+        relidos << espacamentoDe(*relido.doc, t);
+    }
+    EXPECT_EQ(lidos, esperados);
+    EXPECT_EQ(relidos, esperados);
+    EXPECT_EQ(familia(*relido.doc, QStringLiteral("Achados")), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(familia(*relido.doc, QStringLiteral("Fígado normal.")), QStringLiteral("DejaVu Sans Mono"));
 }
 
 // ---------------------------------------------------------------------------------------------
