@@ -162,6 +162,15 @@ struct Paragrafo {
     // a page of its own (w:sectPr inside the paragraph's properties).
     QString estilo;
     bool fimDeSecao = false;
+    // The section it ends, counted from 0 (LeitorDeParte::secoesAnteriores), -1 for none.
+    int secao = -1;
+};
+
+// A section that ends before the body's last (w:sectPr in a paragraph): its header and footer
+// references by type (default, even, first) and whether its first page has its own.
+struct SecaoAnterior {
+    QString idCabecalho[3], idRodape[3];
+    bool primeiraDiferente = false;
 };
 
 // The styles of the package (word/styles.xml), each with what it inherits already merged in.
@@ -419,6 +428,8 @@ public:
     // The header and footer references of the section by type: default, even, first.
     QString idCabecalho[3], idRodape[3];
     bool primeiraDiferente = false;
+    // The sections before the last, in order.
+    QList<SecaoAnterior> secoesAnteriores;
 
     void usarEstilos(const Estilos *estilos)
     {
@@ -812,12 +823,26 @@ private:
             } else if (n == u"w:sectPr") {
                 // A section that ends here starts the next one on a new page, unless it runs on.
                 bool continua = false;
+                SecaoAnterior secao;
                 while (m_x.readNextStartElement()) {
-                    if (m_x.qualifiedName() == u"w:type")
-                        continua = m_x.attributes().value(QLatin1String("w:val")) == u"continuous";
+                    const QStringView s = m_x.qualifiedName();
+                    const auto as = m_x.attributes();
+                    if (s == u"w:type") {
+                        continua = as.value(QLatin1String("w:val")) == u"continuous";
+                    } else if (s == u"w:headerReference" || s == u"w:footerReference") {
+                        const QStringView tipo = as.value(QLatin1String("w:type"));
+                        const int i = tipo == u"even" ? 1 : tipo == u"first" ? 2 : 0;
+                        (s == u"w:headerReference" ? secao.idCabecalho : secao.idRodape)[i] = as.value(QLatin1String("r:id")).toString();
+                    } else if (s == u"w:titlePg") {
+                        secao.primeiraDiferente = ligado(as);
+                    }
                     m_x.skipCurrentElement();
                 }
                 p.fimDeSecao = !continua;
+                if (secoesAnteriores.size() < 1024) {
+                    p.secao = int(secoesAnteriores.size());
+                    secoesAnteriores.append(secao);
+                }
                 continue;
             } else if (n == u"w:numPr") {
                 while (m_x.readNextStartElement()) {
@@ -1120,6 +1145,9 @@ private:
                     seguinte.bloco = p.bloco;
                     seguinte.bloco.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                     seguinte.caracteres = p.caracteres;
+                    // The section ends with the paragraph's last part.
+                    std::swap(seguinte.fimDeSecao, p.fimDeSecao);
+                    std::swap(seguinte.secao, p.secao);
                     destino.append({std::move(p), nullptr});
                     p = std::move(seguinte);
                 } else {
@@ -1592,7 +1620,15 @@ private:
         trechos(m_cursor, p);
         if (naLista)
             colocarNaLista(*numeracao, p);
+        if (p.secao == 0)
+            fimDaPrimeiraSecao = m_cursor.block().position();
     }
+
+public:
+    // Where the paragraph that ends the first of several sections lies, -1 for one section.
+    int fimDaPrimeiraSecao = -1;
+
+private:
 
     void colocarNaLista(const Numeracao &numeracao, const Paragrafo &p)
     {
@@ -1891,6 +1927,20 @@ void colocarNotasDeRodape(Pacote &pacote, const QHash<QString, Relacao> &relacoe
     Montagem::noFim(documento, listas).colocar(itens);
 }
 
+// Whether the paragraph at `posicao` ends on the first page of `pagina` (laid out for the check;
+// the document's own page size and margins are put back after it).
+bool cabeNaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina, int posicao)
+{
+    const QSizeF tamanho = documento->pageSize();
+    const QTextFrameFormat raiz = documento->rootFrame()->frameFormat();
+    pagina.aplicarAoDocumento(documento);
+    const QRectF r = documento->documentLayout()->blockBoundingRect(documento->findBlock(posicao));
+    const bool cabe = r.bottom() <= documento->pageSize().height() + 0.5;
+    documento->rootFrame()->setFrameFormat(raiz);
+    documento->setPageSize(tamanho);
+    return cabe;
+}
+
 } // namespace
 
 bool DocxReader::canRead(const QByteArray &inicio)
@@ -1962,10 +2012,13 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     LeitorDeParte leitor(*corpo, relacoes, pacote, listas, documento, m_notas, imagens, &m_omissoes);
     leitor.usarEstilos(&estilos);
     leitor.ler();
+    int fimDaPrimeiraSecao = -1;
     {
         QTextCursor edicao(documento);
         edicao.beginEditBlock();
-        Montagem(documento, listas).colocar(leitor.itens);
+        Montagem montagem(documento, listas);
+        montagem.colocar(leitor.itens);
+        fimDaPrimeiraSecao = montagem.fimDaPrimeiraSecao;
         if (!leitor.notasReferidas.isEmpty())
             colocarNotasDeRodape(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
         edicao.endEditBlock();
@@ -2006,13 +2059,56 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         paresEImpares = paresEImparesDiferentes(*ajustes);
         tabulacao = tabulacaoPadrao(*ajustes);
     }
+    // The pages take the last section's blocks; a header or footer it does not name is that of
+    // the sections before it, as word processors carry them on.
+    QString idCabecalho[3], idRodape[3];
+    for (int i = 0; i < 3; ++i) {
+        idCabecalho[i] = leitor.idCabecalho[i];
+        idRodape[i] = leitor.idRodape[i];
+        for (qsizetype s = leitor.secoesAnteriores.size() - 1; s >= 0 && idCabecalho[i].isEmpty(); --s)
+            idCabecalho[i] = leitor.secoesAnteriores[s].idCabecalho[i];
+        for (qsizetype s = leitor.secoesAnteriores.size() - 1; s >= 0 && idRodape[i].isEmpty(); --s)
+            idRodape[i] = leitor.secoesAnteriores[s].idRodape[i];
+    }
+    // Page 1 is the first section's: where that section's blocks differ from what the last
+    // section gives page 1, they become the first-page blocks when the section fits on that page;
+    // a longer section's own blocks have no place in the editor's one page setup, and the
+    // message says so (as for a later section's own blocks).
+    QString primeiraPagina[2];
+    bool primeiraDaSecao = false;
+    if (!leitor.secoesAnteriores.isEmpty()) {
+        const SecaoAnterior &s1 = leitor.secoesAnteriores.front();
+        const int j = s1.primeiraDiferente ? 2 : 0;
+        const int i = leitor.primeiraDiferente ? 2 : 0;
+        if (s1.idCabecalho[j] != idCabecalho[i] || s1.idRodape[j] != idRodape[i]) {
+            // Laid out with that section's blocks, which give the page its margins.
+            ModeloDePagina daSecao = m_pagina;
+            parte(s1.idCabecalho[j], daSecao.cabecalho);
+            parte(s1.idRodape[j], daSecao.rodape);
+            if (fimDaPrimeiraSecao >= 0 && cabeNaPrimeiraPagina(documento, daSecao, fimDaPrimeiraSecao)) {
+                primeiraDaSecao = true;
+                primeiraPagina[0] = s1.idCabecalho[j];
+                primeiraPagina[1] = s1.idRodape[j];
+            } else {
+                m_omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
+            }
+        }
+        // Sections between the first and the last with blocks of their own.
+        for (qsizetype s = 1; s < leitor.secoesAnteriores.size(); ++s) {
+            const SecaoAnterior &si = leitor.secoesAnteriores[s];
+            for (int k = 0; k < 3; ++k)
+                if ((!si.idCabecalho[k].isEmpty() && si.idCabecalho[k] != idCabecalho[k])
+                    || (!si.idRodape[k].isEmpty() && si.idRodape[k] != idRodape[k]))
+                    m_omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
+        }
+    }
     for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
-        const QString *ids = qual == ParteDaPagina::Cabecalho ? leitor.idCabecalho : leitor.idRodape;
+        const QString *ids = qual == ParteDaPagina::Cabecalho ? idCabecalho : idRodape;
         ModeloDePagina::BlocosDoArquivo lidos;
         parte(ids[0], lidos.todas);
         parte(ids[1], lidos.esquerdas);
-        parte(ids[2], lidos.primeira);
-        m_pagina.tomarBlocosDoArquivo(qual, lidos, leitor.primeiraDiferente, paresEImpares);
+        parte(primeiraDaSecao ? primeiraPagina[qual == ParteDaPagina::Cabecalho ? 0 : 1] : ids[2], lidos.primeira);
+        m_pagina.tomarBlocosDoArquivo(qual, lidos, leitor.primeiraDiferente || primeiraDaSecao, paresEImpares);
     }
 
     QTextOption opcao = documento->defaultTextOption();

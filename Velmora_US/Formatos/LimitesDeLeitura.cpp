@@ -65,6 +65,7 @@ QString OmissoesDaLeitura::mensagem() const
         {ObjetosIncorporados, "objetos incorporados"},
         {ImagensIlegiveis, "imagens em formato que o editor não abre"},
         {Revisoes, "texto excluído com controle de alterações"},
+        {BlocosDeSecoes, "cabeçalhos e rodapés próprios de seções do documento (as páginas mostram os da última seção)"},
     };
     QStringList tipos;
     for (const auto &[tipo, nome] : kNomes)

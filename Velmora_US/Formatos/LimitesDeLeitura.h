@@ -44,6 +44,8 @@ struct OmissoesDaLeitura {
         ObjetosIncorporados = 1u << 4,
         ImagensIlegiveis = 1u << 5,
         Revisoes = 1u << 6,
+        // Headers and footers of a section other than the last that its pages would show.
+        BlocosDeSecoes = 1u << 10,
     };
     unsigned naoMantidos = 0;
     void anotar(Tipo tipo) { naoMantidos |= tipo; }

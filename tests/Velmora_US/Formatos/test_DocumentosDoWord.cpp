@@ -360,6 +360,99 @@ TEST(DocumentosDoWordTeste, PadroesDoDocumentoDoWord)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The first section's header and footer.
+
+namespace {
+
+QByteArray parteDaPagina(const char *elemento, const char *texto)
+{
+    return QByteArray("<w:") + elemento + " " + kEspacoW + "><w:p><w:r><w:t>" + texto + "</w:t></w:r></w:p></w:" + elemento + ">";
+}
+
+// A package whose body is `conteudo`, with four blocks: rIdT the letterhead, rIdH the header of
+// the other pages, rIdF the footer, rIdG another footer.
+QByteArray comBlocos(const QByteArray &conteudo)
+{
+    const QByteArray rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rIdT\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header1.xml\"/>"
+        "<Relationship Id=\"rIdH\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header2.xml\"/>"
+        "<Relationship Id=\"rIdF\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" Target=\"footer1.xml\"/>"
+        "<Relationship Id=\"rIdG\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" Target=\"footer2.xml\"/>"
+        "</Relationships>";
+    return pacote({{QStringLiteral("word/document.xml"), corpo(conteudo)},
+                   {QStringLiteral("word/_rels/document.xml.rels"), rels},
+                   {QStringLiteral("word/header1.xml"), parteDaPagina("hdr", "Timbre da clínica")},
+                   {QStringLiteral("word/header2.xml"), parteDaPagina("hdr", "Cabeçalho das demais")},
+                   {QStringLiteral("word/footer1.xml"), parteDaPagina("ftr", "Rodapé do timbre")},
+                   {QStringLiteral("word/footer2.xml"), parteDaPagina("ftr", "Rodapé das demais")}});
+}
+
+// The text of the block page `numero` of `total` shows ("" for none or a blank one).
+QString textoDoBloco(const ModeloDePagina &pagina, ParteDaPagina parte, int numero, int total)
+{
+    return ModeloDePagina::documentoDeRtf(pagina.blocoDaPagina(parte, numero, total))->toPlainText().trimmed();
+}
+
+// Header and footer of pages 1 and 2 of 3: "cabeçalho 1 | cabeçalho 2 | rodapé 1 | rodapé 2".
+QString blocosDasPaginas(const ModeloDePagina &p)
+{
+    return QStringList{textoDoBloco(p, ParteDaPagina::Cabecalho, 1, 3), textoDoBloco(p, ParteDaPagina::Cabecalho, 2, 3),
+                       textoDoBloco(p, ParteDaPagina::Rodape, 1, 3), textoDoBloco(p, ParteDaPagina::Rodape, 2, 3)}
+        .join(QStringLiteral(" | "));
+}
+
+const QByteArray kFimDaSecaoComTimbre = "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdT\"/>"
+                                        "<w:footerReference w:type=\"default\" r:id=\"rIdF\"/></w:sectPr></w:pPr><w:r><w:t>Fim da primeira</w:t></w:r></w:p>";
+const QByteArray kSecaoDasDemais = "<w:p><w:r><w:t>Segunda seção</w:t></w:r></w:p>"
+                                   "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdH\"/></w:sectPr>";
+
+} // namespace
+
+// Page 1 shows the first section's header and footer when that section is one page (LibreOffice's
+// "First Page" style, a section break): they become the first page's blocks; the other pages show
+// the last section's, with what it does not name carried on from the sections before it. A first
+// section longer than a page cannot keep its own, and the "Abrir" message says so.
+TEST(DocumentosDoWordTeste, CabecalhoERodapeDaPrimeiraSecao)
+{
+    const struct {
+        const char *caso;
+        QByteArray corpo;
+        QString esperado;
+        bool avisa;
+    } casos[] = {
+        {"primeira seção de uma página", "<w:p><w:r><w:t>Laudo</w:t></w:r></w:p>" + kFimDaSecaoComTimbre + kSecaoDasDemais,
+         QStringLiteral("Timbre da clínica | Cabeçalho das demais | Rodapé do timbre | Rodapé do timbre"), false},
+        {"primeira página à parte na primeira seção",
+         "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"first\" r:id=\"rIdT\"/><w:headerReference w:type=\"default\" r:id=\"rIdH\"/>"
+         "<w:footerReference w:type=\"default\" r:id=\"rIdG\"/><w:titlePg/></w:sectPr></w:pPr><w:r><w:t>Fim</w:t></w:r></w:p>"
+             + kSecaoDasDemais,
+         QStringLiteral("Timbre da clínica | Cabeçalho das demais |  | Rodapé das demais"), false},
+        {"primeira seção sem blocos", "<w:p><w:pPr><w:sectPr><w:type w:val=\"nextPage\"/></w:sectPr></w:pPr><w:r><w:t>Capa</w:t></w:r></w:p>"
+             "<w:p><w:r><w:t>Texto</w:t></w:r></w:p><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdH\"/>"
+             "<w:footerReference w:type=\"default\" r:id=\"rIdG\"/></w:sectPr>",
+         QStringLiteral(" | Cabeçalho das demais |  | Rodapé das demais"), false},
+        {"primeira seção de duas páginas", "<w:p><w:r><w:t>Laudo</w:t><w:br w:type=\"page\"/><w:t>Continua</w:t></w:r></w:p>"
+             + kFimDaSecaoComTimbre + kSecaoDasDemais,
+         QStringLiteral("Cabeçalho das demais | Cabeçalho das demais | Rodapé do timbre | Rodapé do timbre"), true},
+        {"uma seção só", "<w:p><w:r><w:t>Laudo</w:t></w:r></w:p>" + kSecaoDasDemais,
+         QStringLiteral("Cabeçalho das demais | Cabeçalho das demais |  | "), false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        DocxReader leitor;
+        Lido l;
+        ASSERT_TRUE(leitor.ler(comBlocos(c.corpo), l.doc.get()));
+        l.pagina = leitor.pagina();
+        EXPECT_EQ(blocosDasPaginas(l.pagina), c.esperado);
+        EXPECT_EQ(leitor.omissoes().mensagem().contains(QStringLiteral("cabeçalhos e rodapés próprios de seções")), c.avisa)
+            << leitor.omissoes().mensagem().toStdString();
+        // The editor's own files keep what each page shows.
+        EXPECT_EQ(blocosDasPaginas(lerDocx(escreverDocx(l)).pagina), c.esperado);
+        EXPECT_EQ(blocosDasPaginas(lerRtf(escreverRtf(l)).pagina), c.esperado);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // LibreOffice reads what the editor writes.
 
 namespace {
@@ -444,7 +537,8 @@ QString linhasDasCelulasNoOdf(const QByteArray &fodt)
 } // namespace
 
 // LibreOffice shows the editor's DOCX of Word's documents as the editor showed them: the numbers
-// of the lists carried by styles and the lines of a "Table Grid" and of pandoc's header row.
+// of the lists carried by styles, the first section's letterhead on page 1 alone, and the lines of
+// a "Table Grid" and of pandoc's header row.
 TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
 {
     const Lido listas = lerDocx(pacote({{QStringLiteral("word/document.xml"),
@@ -457,7 +551,18 @@ TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
     const Lido pandoc = lerDocx(pacote({{QStringLiteral("word/document.xml"),
                                          corpo(tabela2x2("<w:tblStyle w:val=\"Table\"/><w:tblLook w:firstRow=\"1\"/>"))},
                                         {QStringLiteral("word/styles.xml"), kEstilosDeTabela}}));
-    const QMap<QString, QByteArray> pdf = convertidosPeloLibreOffice({{QStringLiteral("listas.docx"), escreverDocx(listas)}}, QStringLiteral("pdf"));
+    Lido secoes = lerDocx(comBlocos("<w:p><w:r><w:t>Laudo</w:t></w:r></w:p>" + kFimDaSecaoComTimbre + kSecaoDasDemais));
+    const QMap<QString, QByteArray> pdf = convertidosPeloLibreOffice({{QStringLiteral("listas.docx"), escreverDocx(listas)},
+                                                                      {QStringLiteral("secoes.docx"), escreverDocx(secoes)}},
+                                                                     QStringLiteral("pdf"));
+    // The first page keeps the first section's letterhead and footer, the second has its own header.
+    const QStringList paginas = textoDoPdf(pdf.value(QStringLiteral("secoes.docx"))).split(u'\f');
+    ASSERT_GE(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Timbre da clínica")) && paginas[0].contains(QStringLiteral("Rodapé do timbre"))
+                && !paginas[0].contains(QStringLiteral("Cabeçalho das demais"))) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("Cabeçalho das demais")) && paginas[1].contains(QStringLiteral("Rodapé do timbre"))
+                && !paginas[1].contains(QStringLiteral("Timbre da clínica"))) << paginas[1].toStdString();
+
     const QString texto = textoDoPdf(pdf.value(QStringLiteral("listas.docx")));
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("1\\.\\s+Fígado")))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("a\\)\\s+Lobo direito")))) << texto.toStdString();
