@@ -7,6 +7,7 @@
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "EspacamentoDeLinhas.h"
+#include "ImpressaoDePaginas.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -31,6 +32,8 @@
 #include <memory>
 
 namespace {
+
+QString textoDoPdf(const QByteArray &pdf);
 
 constexpr char kEspacoW[] = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
                             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
@@ -450,6 +453,40 @@ TEST(DocumentosDoWordTeste, CabecalhoERodapeDaPrimeiraSecao)
         EXPECT_EQ(blocosDasPaginas(lerDocx(escreverDocx(l)).pagina), c.esperado);
         EXPECT_EQ(blocosDasPaginas(lerRtf(escreverRtf(l)).pagina), c.esperado);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tab leaders.
+
+// The leaders of tab stops are drawn where the page view, printing and PDF draw the page (one
+// drawing for all three): dots to a right stop, hyphens to a left one, and none where the stop
+// has none; read from Word's DOCX, in the body and in the header.
+TEST(DocumentosDoWordTeste, GuiasDeTabulacaoDesenhadas)
+{
+    const QByteArray tabs = "<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"8000\"/></w:tabs>";
+    const QByteArray docx = pacote({{QStringLiteral("word/document.xml"),
+                                     corpo("<w:p><w:pPr>" + tabs + "</w:pPr><w:r><w:t>Fígado</w:t></w:r><w:r><w:tab/><w:t>12 cm</w:t></w:r></w:p>"
+                                           "<w:p><w:pPr><w:tabs><w:tab w:val=\"left\" w:leader=\"hyphen\" w:pos=\"6000\"/></w:tabs></w:pPr>"
+                                           "<w:r><w:t>Baço</w:t><w:tab/><w:t>normal</w:t></w:r></w:p>"
+                                           "<w:p><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"6000\"/></w:tabs></w:pPr>"
+                                           "<w:r><w:t>Rins</w:t><w:tab/><w:t>sem guia</w:t></w:r></w:p>"
+                                           "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdH\"/></w:sectPr>")},
+                                    {QStringLiteral("word/_rels/document.xml.rels"),
+                                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                     "<Relationship Id=\"rIdH\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header1.xml\"/>"
+                                     "</Relationships>"},
+                                    {QStringLiteral("word/header1.xml"),
+                                     QByteArray("<w:hdr ") + kEspacoW + "><w:p><w:pPr>" + tabs + "</w:pPr><w:r><w:t>Paciente</w:t><w:tab/><w:t>Página 1</w:t></w:r></w:p></w:hdr>"}});
+    const Lido l = lerDocx(docx);
+    QBuffer pdf;
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    QString erro;
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, &pdf, &erro)) << erro.toStdString();
+    const QString texto = textoDoPdf(pdf.data());
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Fígado *(\\. *){20,}12 cm")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Baço *(- *){10,}normal")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Rins +sem guia")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Paciente *(\\. *){20,}Página 1")))) << texto.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------
