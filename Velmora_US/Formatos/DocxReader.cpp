@@ -1091,7 +1091,12 @@ private:
         f.setWidth(largura);
         f.setHeight(altura);
         Trecho trecho{Trecho::Imagem, QString(), f};
-        if (ancorado && !linhasLivres) {
+        if (ancorado && alinhamento.trimmed() == u"center") {
+            // Centred on the column, whatever its wrap: a line of its own, centred.
+            f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
+            trecho.formato = f;
+            m_centradas = true;
+        } else if (ancorado && !linhasLivres) {
             const QString lado = alinhamento.trimmed();
             if (lado == u"right" || lado == u"outside") {
                 trecho.lado = QTextFrameFormat::FloatRight;
@@ -1519,6 +1524,10 @@ private:
     ImagensDaLeitura &m_imagensDaLeitura;
     OmissoesDaLeitura *m_limites;
     const Estilos *m_estilos = nullptr;
+public:
+    // Whether a centred anchored picture was met (FormatosExtras::centrarImagensAncoradas).
+    bool m_centradas = false;
+private:
     // Where the theme's fonts are found (the styles being read, or those read).
     const Estilos *m_tema = nullptr;
     qint64 m_paragrafos = 0;
@@ -2013,16 +2022,24 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     leitor.usarEstilos(&estilos);
     leitor.ler();
     int fimDaPrimeiraSecao = -1;
+    QTextCursor fimDaSecao(documento);
     {
         QTextCursor edicao(documento);
         edicao.beginEditBlock();
         Montagem montagem(documento, listas);
         montagem.colocar(leitor.itens);
         fimDaPrimeiraSecao = montagem.fimDaPrimeiraSecao;
+        // Kept by a cursor, which follows what is put in before it.
+        if (fimDaPrimeiraSecao >= 0)
+            fimDaSecao.setPosition(fimDaPrimeiraSecao);
         if (!leitor.notasReferidas.isEmpty())
             colocarNotasDeRodape(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
+        if (leitor.m_centradas)
+            FormatosExtras::centrarImagensAncoradas(documento);
         edicao.endEditBlock();
     }
+    if (fimDaPrimeiraSecao >= 0)
+        fimDaPrimeiraSecao = fimDaSecao.position();
     if (leitor.temSecao)
         m_pagina = leitor.pagina;
 
@@ -2050,6 +2067,8 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         l.usarEstilos(&estilos);
         l.ler();
         Montagem(&doc, listas).colocar(l.itens);
+        if (l.m_centradas)
+            FormatosExtras::centrarImagensAncoradas(&doc);
         RtfWriter escritor;
         destino = QString::fromLatin1(escritor.escrever(&doc));
     };

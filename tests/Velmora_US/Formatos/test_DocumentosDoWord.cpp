@@ -7,12 +7,14 @@
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "EspacamentoDeLinhas.h"
+#include "FormatosExtras.h"
 #include "ImpressaoDePaginas.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -490,6 +492,100 @@ TEST(DocumentosDoWordTeste, GuiasDeTabulacaoDesenhadas)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Centred anchored pictures.
+
+namespace {
+
+QByteArray png()
+{
+    QImage imagem(60, 30, QImage::Format_RGB32);
+    imagem.fill(Qt::darkBlue);
+    QByteArray r;
+    QBuffer b(&r);
+    b.open(QIODevice::WriteOnly);
+    imagem.save(&b, "PNG");
+    return r;
+}
+
+// A picture anchored at the middle of the column, as Word writes a centred logo.
+QByteArray imagemAncorada(const char *alinhamento, const char *contorno)
+{
+    return QByteArray("<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" simplePos=\"0\" relativeHeight=\"1\""
+                      " behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\"/>"
+                      "<wp:positionH relativeFrom=\"column\"><wp:align>") + alinhamento + "</wp:align></wp:positionH>"
+           "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset></wp:positionV>"
+           "<wp:extent cx=\"1143000\" cy=\"571500\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" + contorno +
+           "<wp:docPr id=\"1\" name=\"Logo\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+           "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"1\" name=\"logo.png\"/><pic:cNvPicPr/></pic:nvPicPr>"
+           "<pic:blipFill><a:blip r:embed=\"rIdImg\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+           "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1143000\" cy=\"571500\"/></a:xfrm><a:prstGeom prst=\"rect\"/></pic:spPr>"
+           "</pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+QByteArray comImagem(const QByteArray &conteudo)
+{
+    const QByteArray documento = QByteArray("<w:document ") + kEspacoW
+        + " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+          " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+          " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>" + conteudo + "</w:body></w:document>";
+    return pacote({{QStringLiteral("word/document.xml"), documento},
+                   {QStringLiteral("word/_rels/document.xml.rels"),
+                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                    "<Relationship Id=\"rIdImg\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/logo.png\"/>"
+                    "</Relationships>"},
+                   {QStringLiteral("word/media/logo.png"), png()}});
+}
+
+// Each paragraph: "[c]" for a centred one, then "<img>" for a centred anchored picture, "<img
+// inline>" for any other picture, and its text.
+QStringList paragrafosComImagens(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString p = (b.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("[c]") : QString();
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat())
+                p += f.boolProperty(FormatosExtras::kPropriedadeImagemCentrada) ? QStringLiteral("<img>") : QStringLiteral("<img inline>");
+            else
+                p += it.fragment().text();
+        }
+        r << p;
+    }
+    return r;
+}
+
+} // namespace
+
+// A picture anchored at the middle of the column (either wrap) stays centred on a line of its own
+// with the text below it, and anchored so in the editor's DOCX and RTF.
+TEST(DocumentosDoWordTeste, ImagemAncoradaAoCentro)
+{
+    const struct {
+        const char *caso;
+        QByteArray corpo;
+        QStringList esperado;
+    } casos[] = {
+        {"sozinha no parágrafo", "<w:p>" + imagemAncorada("center", "<wp:wrapTopAndBottom/>") + "</w:p><w:p><w:r><w:t>Laudo</w:t></w:r></w:p>",
+         {QStringLiteral("[c]<img>"), QStringLiteral("Laudo")}},
+        {"com o texto do parágrafo", "<w:p><w:r><w:t>Fígado normal.</w:t></w:r>" + imagemAncorada("center", "<wp:wrapSquare wrapText=\"bothSides\"/>") + "</w:p>",
+         {QStringLiteral("[c]<img>"), QStringLiteral("Fígado normal.")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Lido l = lerDocx(comImagem(c.corpo));
+        EXPECT_EQ(paragrafosComImagens(*l.doc), c.esperado);
+        const QByteArray docx = escreverDocx(l);
+        const QByteArray xml = parteDoPacote(docx, QStringLiteral("word/document.xml"));
+        EXPECT_TRUE(xml.contains("<wp:anchor") && xml.contains("<wp:align>center</wp:align>")) << xml.toStdString();
+        EXPECT_EQ(paragrafosComImagens(*lerDocx(docx).doc), c.esperado);
+        const QByteArray rtf = escreverRtf(l);
+        EXPECT_TRUE(rtf.contains("{\\sn posh}{\\sv 2}"));
+        EXPECT_EQ(paragrafosComImagens(*lerRtf(rtf).doc), c.esperado);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // LibreOffice reads what the editor writes.
 
 namespace {
@@ -571,11 +667,44 @@ QString linhasDasCelulasNoOdf(const QByteArray &fodt)
     return celulas.join(u' ');
 }
 
+// Flat ODF: each picture frame's anchor, wrap and horizontal place ("center", or "from-left" and
+// the distance from the column's left edge in millimetres), as "paragraph none from-left 56".
+QStringList quadrosNoOdf(const QByteArray &fodt)
+{
+    QXmlStreamReader x(fodt);
+    QHash<QString, QString> posicoes;
+    QString estilo;
+    QStringList quadros;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = x.attributes();
+        if (x.qualifiedName() == u"style:style") {
+            estilo = a.value(QLatin1String("style:name")).toString();
+        } else if (x.qualifiedName() == u"style:graphic-properties") {
+            posicoes.insert(estilo, a.value(QLatin1String("style:wrap")).toString() + u' '
+                                        + a.value(QLatin1String("style:horizontal-pos")).toString());
+        } else if (x.qualifiedName() == u"draw:frame") {
+            QString quadro = a.value(QLatin1String("text:anchor-type")).toString() + u' '
+                             + posicoes.value(a.value(QLatin1String("draw:style-name")).toString());
+            if (quadro.endsWith(QLatin1String("from-left"))) {
+                const QString xs = a.value(QLatin1String("svg:x")).toString();
+                const double mm = xs.endsWith(QLatin1String("in")) ? xs.chopped(2).toDouble() * 25.4
+                                  : xs.endsWith(QLatin1String("cm")) ? xs.chopped(2).toDouble() * 10
+                                                                      : -1;
+                quadro += u' ' + QString::number(qRound(mm));
+            }
+            quadros << quadro;
+        }
+    }
+    return quadros;
+}
+
 } // namespace
 
 // LibreOffice shows the editor's DOCX of Word's documents as the editor showed them: the numbers
-// of the lists carried by styles, the first section's letterhead on page 1 alone, and the lines of
-// a "Table Grid" and of pandoc's header row.
+// of the lists carried by styles, the first section's letterhead on page 1 alone, the lines of a
+// "Table Grid" and of pandoc's header row, and a centred logo anchored at the middle (DOCX and RTF).
 TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
 {
     const Lido listas = lerDocx(pacote({{QStringLiteral("word/document.xml"),
@@ -605,9 +734,23 @@ TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("a\\)\\s+Lobo direito")))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("2\\.\\s+Baço")))) << texto.toStdString();
 
+    const Lido logo = lerDocx(comImagem("<w:p>" + imagemAncorada("center", "<wp:wrapTopAndBottom/>") + "</w:p><w:p><w:r><w:t>Laudo</w:t></w:r></w:p>"));
     const QMap<QString, QByteArray> odf = convertidosPeloLibreOffice({{QStringLiteral("grade.docx"), escreverDocx(grade)},
-                                                                      {QStringLiteral("pandoc.docx"), escreverDocx(pandoc)}},
+                                                                      {QStringLiteral("pandoc.docx"), escreverDocx(pandoc)},
+                                                                      {QStringLiteral("logo.docx"), escreverDocx(logo)},
+                                                                      {QStringLiteral("logo.rtf"), escreverRtf(logo)}},
                                                                      QStringLiteral("fodt"));
+    // The centred logo stays a frame anchored to its paragraph, at the middle of the column (the
+    // wrap LibreOffice 7.4 gives it is its own).
+    for (const char *nome : {"logo.docx", "logo.rtf"}) {
+        const QStringList quadros = quadrosNoOdf(odf.value(QString::fromLatin1(nome)));
+        ASSERT_EQ(quadros.size(), 1) << nome;
+        // LibreOffice keeps the place as a distance: half the column less half the 31.75 mm picture.
+        const int meio = qRound((ModeloDePagina().larguraUtil() * 25.4 / 1440 - 31.75) / 2);
+        EXPECT_TRUE(quadros[0].contains(QRegularExpression(QStringLiteral("^(char|paragraph) \\w+ (center|from-left (%1|%2|%3))$")
+                                                               .arg(meio - 1).arg(meio).arg(meio + 1))))
+            << nome << ": " << quadros[0].toStdString();
+    }
     EXPECT_EQ(linhasDasCelulasNoOdf(odf.value(QStringLiteral("grade.docx"))), QStringLiteral("TLBR TLBR TLBR TLBR"));
     EXPECT_EQ(linhasDasCelulasNoOdf(odf.value(QStringLiteral("pandoc.docx"))), QStringLiteral("--B- --B- ---- ----"));
 }
