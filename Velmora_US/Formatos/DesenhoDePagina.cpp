@@ -33,6 +33,15 @@ bool mesmosBlocos(const ModeloDePagina &a, const ModeloDePagina &b)
 // tab's room, in the font and colour of the tab, ending a little before the text that follows.
 void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRectF &area)
 {
+    // Most documents have no leader at all: their few formats say so without a walk of the page.
+    bool alguma = false;
+    for (const QTextFormat &f : documento->allFormats())
+        if (f.isBlockFormat() && f.hasProperty(FormatosExtras::kPropriedadeGuias)) {
+            alguma = true;
+            break;
+        }
+    if (!alguma)
+        return;
     QAbstractTextDocumentLayout *layout = documento->documentLayout();
     const int inicio = layout->hitTest(QPointF(0, area.top()), Qt::FuzzyHit);
     for (QTextBlock b = documento->findBlock(qMax(0, inicio)); b.isValid(); b = b.next()) {
