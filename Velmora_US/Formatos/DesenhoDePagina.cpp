@@ -1,15 +1,18 @@
 #include "DesenhoDePagina.h"
 
 #include "CopiaDeDocumento.h"
+#include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "TextoOculto.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 
 DesenhoDePagina::DesenhoDePagina() = default;
 DesenhoDePagina::~DesenhoDePagina() = default;
@@ -23,6 +26,87 @@ bool mesmosBlocos(const ModeloDePagina &a, const ModeloDePagina &b)
             if (a.bloco(parte, faixa) != b.bloco(parte, faixa))
                 return false;
     return true;
+}
+
+// The leaders of the tab stops (FormatosExtras::guias) of the paragraphs within `area` (document
+// coordinates), which the text layout leaves blank: the leader's character repeated across the
+// tab's room, in the font and colour of the tab, ending a little before the text that follows.
+void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRectF &area)
+{
+    // Most documents have no leader at all: their few formats say so without a walk of the page.
+    bool alguma = false;
+    for (const QTextFormat &f : documento->allFormats())
+        if (f.isBlockFormat() && f.hasProperty(FormatosExtras::kPropriedadeGuias)) {
+            alguma = true;
+            break;
+        }
+    if (!alguma)
+        return;
+    QAbstractTextDocumentLayout *layout = documento->documentLayout();
+    const int inicio = layout->hitTest(QPointF(0, area.top()), Qt::FuzzyHit);
+    for (QTextBlock b = documento->findBlock(qMax(0, inicio)); b.isValid(); b = b.next()) {
+        const QRectF caixa = layout->blockBoundingRect(b);
+        // Blocks of table cells follow the table's rows, so the walk stops only well below.
+        if (caixa.top() > area.bottom() + area.height())
+            break;
+        if (!b.blockFormat().hasProperty(FormatosExtras::kPropriedadeGuias) || !caixa.intersects(area))
+            continue;
+        const QString guias = FormatosExtras::guias(b.blockFormat());
+        const QList<QTextOption::Tab> paradas = b.blockFormat().tabPositions();
+        const QString texto = b.text();
+        const QTextLayout *tl = b.layout();
+        for (qsizetype i = texto.indexOf(u'\t'); i >= 0; i = texto.indexOf(u'\t', i + 1)) {
+            const QTextLine linha = tl->lineForTextPosition(int(i));
+            if (!linha.isValid())
+                continue;
+            const double x1 = linha.cursorToX(int(i)), x2 = linha.cursorToX(int(i) + 1);
+            // The stop the tab goes to is the first past where it starts.
+            qsizetype parada = -1;
+            for (qsizetype k = 0; k < paradas.size(); ++k)
+                if (paradas[k].position > x1 + 0.5) {
+                    parada = k;
+                    break;
+                }
+            const QChar guia = parada >= 0 && parada < guias.size() ? guias[parada] : QChar(FormatosExtras::kSemGuia);
+            if (guia == FormatosExtras::kSemGuia || x2 - x1 < 4)
+                continue;
+            QTextCharFormat formato = b.charFormat();
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().position() <= b.position() + i && b.position() + i < it.fragment().position() + it.fragment().length())
+                    formato = it.fragment().charFormat();
+            const QFont fonte = formato.font().resolve(documento->defaultFont());
+            const QFontMetricsF medidas(fonte);
+            const QPointF origem = caixa.topLeft() + QPointF(0, linha.y() + linha.ascent());
+            const QColor cor = formato.hasProperty(QTextFormat::ForegroundBrush) ? formato.foreground().color() : QColor(Qt::black);
+            painter->save();
+            painter->setPen(cor);
+            if (guia == u'=') {
+                painter->setPen(QPen(cor, 1.5));
+                painter->drawLine(QPointF(origem.x() + x1, origem.y()), QPointF(origem.x() + x2 - 2, origem.y()));
+            } else {
+                const QChar c = guia == u'm' ? QChar(0x00B7) : guia;
+                // Laid out as the document lays its text out (its metrics, whatever the device),
+                // whole characters set against the end so the leaders of lines above one another
+                // line up.
+                QFont espacada = fonte;
+                const double folga = c == u'.' || c == QChar(0x00B7) ? medidas.horizontalAdvance(u' ') * 0.3 : 0;
+                espacada.setLetterSpacing(QFont::AbsoluteSpacing, folga);
+                const double passo = medidas.horizontalAdvance(c) + folga;
+                const int n = passo > 0 ? int((x2 - x1 - passo / 2) / passo) : 0;
+                if (n > 0) {
+                    QTextLayout pontos(QString(n, c), espacada);
+                    pontos.beginLayout();
+                    QTextLine l = pontos.createLine();
+                    pontos.endLayout();
+                    if (l.isValid()) {
+                        const double largura = l.naturalTextWidth();
+                        pontos.draw(painter, QPointF(origem.x() + x2 - passo / 2 - largura, origem.y() - l.ascent()));
+                    }
+                }
+            }
+            painter->restore();
+        }
+    }
 }
 
 } // namespace
@@ -65,6 +149,7 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
     const QRectF daPagina(0, indice * papel.height(), papel.width(), papel.height());
     contexto.clip = contexto.clip.isValid() ? contexto.clip.intersected(daPagina) : daPagina;
     documento->documentLayout()->draw(painter, contexto);
+    desenharGuias(painter, documento, daPagina);
     painter->restore();
     desenharCabecalhoERodape(painter, indice, total);
 }
@@ -107,6 +192,7 @@ void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, double y,
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.clip = QRectF(QPointF(0, 0), parte->size());
     parte->documentLayout()->draw(painter, ctx);
+    desenharGuias(painter, parte, ctx.clip);
     painter->restore();
 }
 

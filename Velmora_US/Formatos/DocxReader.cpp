@@ -155,10 +155,22 @@ struct Paragrafo {
     FormatosExtras::Bordas bordas;
     int numId = 0;
     int nivel = 0;
+    // Whether the paragraph names its numbering and level itself (w:numPr); where it does not,
+    // its style's count (numId 0 said in words is no list, whatever the style).
+    bool temNumId = false, temNivel = false;
     // The paragraph style named in w:pStyle; and whether a section ends with this paragraph on
     // a page of its own (w:sectPr inside the paragraph's properties).
     QString estilo;
     bool fimDeSecao = false;
+    // The section it ends, counted from 0 (LeitorDeParte::secoesAnteriores), -1 for none.
+    int secao = -1;
+};
+
+// A section that ends before the body's last (w:sectPr in a paragraph): its header and footer
+// references by type (default, even, first) and whether its first page has its own.
+struct SecaoAnterior {
+    QString idCabecalho[3], idRodape[3];
+    bool primeiraDiferente = false;
 };
 
 // The styles of the package (word/styles.xml), each with what it inherits already merged in.
@@ -168,9 +180,66 @@ struct Estilos {
         QString base;
         QTextBlockFormat bloco;
         QTextCharFormat caracteres;
+        // The numbering of its paragraphs (w:numPr in the style), -1 where it gives none.
+        int numId = -1;
+        int nivel = -1;
     };
     QHash<QString, Estilo> porId;
     QString padraoDoParagrafo;
+    // The document's defaults for every paragraph (w:docDefaults/w:pPrDefault), under its style.
+    QTextBlockFormat blocoPadrao;
+    // The theme's fonts (word/theme/theme1.xml): the headings' (major) and the body's (minor),
+    // which w:asciiTheme names.
+    QString fonteMaior, fonteMenor;
+
+    // The family a w:rFonts gives: its theme font where it names one the theme has, else w:ascii
+    // (or w:hAnsi).
+    QString familia(const QXmlStreamAttributes &a) const
+    {
+        const QStringView tema = a.value(QLatin1String("w:asciiTheme")).isEmpty() ? a.value(QLatin1String("w:hAnsiTheme"))
+                                                                                  : a.value(QLatin1String("w:asciiTheme"));
+        const QString &doTema = tema.startsWith(u"major") ? fonteMaior : tema.startsWith(u"minor") ? fonteMenor : QString();
+        if (!doTema.isEmpty())
+            return doTema;
+        return a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString()
+                                                          : a.value(QLatin1String("w:ascii")).toString();
+    }
+
+    // A table style's borders (w:tblBorders: top, left, bottom, right, inside horizontal, inside
+    // vertical) and those its first row's cells take (w:tblStylePr w:type="firstRow"): 1 a line,
+    // 0 none said in words, -1 not said (the style it is based on tells).
+    struct EstiloDeTabela {
+        QString base;
+        int bordas[6] = {-1, -1, -1, -1, -1, -1};
+        int primeiraLinha[4] = {-1, -1, -1, -1};
+    };
+    QHash<QString, EstiloDeTabela> tabelas;
+    QString padraoDaTabela;
+
+    // The table style with what it inherits merged in; empty where the id names none.
+    EstiloDeTabela estiloDeTabela(const QString &id) const
+    {
+        QList<const EstiloDeTabela *> cadeia;
+        QSet<QString> vistos;
+        for (QString b = id.isEmpty() ? padraoDaTabela : id; !b.isEmpty() && !vistos.contains(b) && cadeia.size() < 32;) {
+            const auto it = tabelas.constFind(b);
+            if (it == tabelas.constEnd())
+                break;
+            vistos.insert(b);
+            cadeia.prepend(&*it);
+            b = it->base;
+        }
+        EstiloDeTabela r;
+        for (const EstiloDeTabela *e : std::as_const(cadeia)) {
+            for (int i = 0; i < 6; ++i)
+                if (e->bordas[i] >= 0)
+                    r.bordas[i] = e->bordas[i];
+            for (int i = 0; i < 4; ++i)
+                if (e->primeiraLinha[i] >= 0)
+                    r.primeiraLinha[i] = e->primeiraLinha[i];
+        }
+        return r;
+    }
 
     const Estilo *achar(const QString &id) const
     {
@@ -200,6 +269,10 @@ struct Estilos {
             for (const Estilo *e : std::as_const(cadeia)) {
                 r.bloco.merge(e->bloco);
                 r.caracteres.merge(e->caracteres);
+                if (e->numId >= 0)
+                    r.numId = e->numId;
+                if (e->nivel >= 0)
+                    r.nivel = e->nivel;
             }
             resolvidos.insert(it.key(), r);
         }
@@ -234,7 +307,9 @@ struct Celula {
     QList<Paragrafo> paragrafos;
     int colunas = 1;
     int mescla = 0;  // 0 none, 1 first of a vertical merge, 2 continues one
-    // Borders: top, left, bottom, right.
+    // Borders: top, left, bottom, right; the cell's own (w:tcBorders: 1 a line, 0 none, -1 not
+    // said), and those it shows once the table's and its style's are laid under them.
+    int proprias[4] = {-1, -1, -1, -1};
     bool bordas[4] = {false, false, false, false};
     // Shading ("w:shd"), invalid for none; padding of each side in the order of the borders, in
     // twips, -1 where the table's is used.
@@ -248,12 +323,44 @@ struct Tabela {
     QList<QList<Celula>> linhas;
     Qt::Alignment alinhamento = Qt::AlignLeft;
     int recuo = 0;
+    // The table style (w:tblStyle), the borders the table sets itself (as a table style's) and
+    // whether its first row takes the style's first-row look (w:tblLook).
+    QString estilo;
+    int bordas[6] = {-1, -1, -1, -1, -1, -1};
+    bool primeiraLinha = false;
 };
+
+// Reads the sides of w:tblBorders or w:tcBorders into `destino` (top, left, bottom, right, inside
+// horizontal, inside vertical; `n` of them): 1 for a line, 0 for "nil" or "none".
+void lerBordas(QXmlStreamReader &x, int *destino, int n)
+{
+    while (x.readNextStartElement()) {
+        const QStringView lado = x.qualifiedName();
+        const QStringView v = x.attributes().value(QLatin1String("w:val"));
+        const int i = lado == u"w:top"                           ? 0
+                      : lado == u"w:left" || lado == u"w:start"  ? 1
+                      : lado == u"w:bottom"                      ? 2
+                      : lado == u"w:right" || lado == u"w:end"   ? 3
+                      : lado == u"w:insideH"                     ? 4
+                      : lado == u"w:insideV"                     ? 5
+                                                                 : -1;
+        if (i >= 0 && i < n && !v.isEmpty())
+            destino[i] = v == u"nil" || v == u"none" ? 0 : 1;
+        x.skipCurrentElement();
+    }
+}
 
 bool ligado(const QXmlStreamAttributes &a)
 {
     const QStringView v = a.value(QLatin1String("w:val"));
     return v.isEmpty() || (v != u"false" && v != u"0" && v != u"off" && v != u"none");
+}
+
+// An on/off attribute other than w:val ("1", "true", "on").
+bool ligadoEm(const QXmlStreamAttributes &a, const char *nome)
+{
+    const QStringView v = a.value(QLatin1String(nome));
+    return v == u"1" || v == u"true" || v == u"on";
 }
 
 // The document settings' switch for odd and even pages with headers and footers of their own.
@@ -329,21 +436,56 @@ public:
     bool primeiraDiferente = false;
     // The orientation of each section before the last (true when it lies down).
     QList<bool> orientacoesDasSecoes;
+    // The sections before the last, in order.
+    QList<SecaoAnterior> secoesAnteriores;
 
-    void usarEstilos(const Estilos *estilos) { m_estilos = estilos; }
+    void usarEstilos(const Estilos *estilos)
+    {
+        m_estilos = estilos;
+        m_tema = estilos;
+    }
 
     // Reads the part of styles: paragraph and character styles, with what each is based on.
     void lerEstilos(Estilos &destino)
     {
+        m_tema = &destino;
         while (m_x.readNextStartElement()) {
             if (m_x.qualifiedName() != u"w:styles") {
                 m_x.skipCurrentElement();
                 continue;
             }
             while (m_x.readNextStartElement()) {
+                if (m_x.qualifiedName() == u"w:docDefaults") {
+                    // The paragraph defaults (Word's own: 8 pt after, lines at 1.08); the run
+                    // defaults are the document's default font.
+                    while (m_x.readNextStartElement()) {
+                        if (m_x.qualifiedName() != u"w:pPrDefault") {
+                            m_x.skipCurrentElement();
+                            continue;
+                        }
+                        while (m_x.readNextStartElement()) {
+                            if (m_x.qualifiedName() == u"w:pPr") {
+                                Paragrafo p;
+                                propsParagrafo(p);
+                                destino.blocoPadrao = p.bloco;
+                                destino.blocoPadrao.clearProperty(QTextFormat::PageBreakPolicy);
+                                destino.blocoPadrao.clearProperty(QTextFormat::HeadingLevel);
+                            } else {
+                                m_x.skipCurrentElement();
+                            }
+                        }
+                    }
+                    continue;
+                }
                 const auto a = m_x.attributes();
                 const QStringView tipo = a.value(QLatin1String("w:type"));
                 const QString id = a.value(QLatin1String("w:styleId")).toString();
+                if (m_x.qualifiedName() == u"w:style" && tipo == u"table" && !id.isEmpty() && destino.tabelas.size() < 4096) {
+                    if (ligado(a) && a.hasAttribute(QLatin1String("w:default")) && destino.padraoDaTabela.isEmpty())
+                        destino.padraoDaTabela = id;
+                    destino.tabelas.insert(id, estiloDeTabela());
+                    continue;
+                }
                 if (m_x.qualifiedName() != u"w:style" || id.isEmpty() || (tipo != u"paragraph" && tipo != u"character")
                     || destino.porId.size() >= 4096) {
                     m_x.skipCurrentElement();
@@ -376,6 +518,10 @@ public:
                     m_x.skipCurrentElement();
                 }
                 p.bloco.clearProperty(QTextFormat::PageBreakPolicy);
+                if (p.temNumId)
+                    e.numId = p.numId;
+                if (p.temNivel)
+                    e.nivel = p.nivel;
                 e.bloco = p.bloco;
                 e.caracteres.merge(p.caracteres);
                 destino.porId.insert(id, e);
@@ -385,6 +531,42 @@ public:
         if (m_x.hasError())
             nota(QStringLiteral("estilos danificados na linha %1: %2").arg(m_x.lineNumber()).arg(m_x.errorString()));
         destino.resolver();
+    }
+
+    // A table style: its base, its borders and its first row's.
+    Estilos::EstiloDeTabela estiloDeTabela()
+    {
+        Estilos::EstiloDeTabela e;
+        while (m_x.readNextStartElement()) {
+            const QStringView n = m_x.qualifiedName();
+            if (n == u"w:basedOn") {
+                e.base = m_x.attributes().value(QLatin1String("w:val")).toString();
+            } else if (n == u"w:tblPr") {
+                while (m_x.readNextStartElement()) {
+                    if (m_x.qualifiedName() == u"w:tblBorders")
+                        lerBordas(m_x, e.bordas, 6);
+                    else
+                        m_x.skipCurrentElement();
+                }
+                continue;
+            } else if (n == u"w:tblStylePr" && m_x.attributes().value(QLatin1String("w:type")) == u"firstRow") {
+                while (m_x.readNextStartElement()) {
+                    if (m_x.qualifiedName() != u"w:tcPr") {
+                        m_x.skipCurrentElement();
+                        continue;
+                    }
+                    while (m_x.readNextStartElement()) {
+                        if (m_x.qualifiedName() == u"w:tcBorders")
+                            lerBordas(m_x, e.primeiraLinha, 4);
+                        else
+                            m_x.skipCurrentElement();
+                    }
+                }
+                continue;
+            }
+            m_x.skipCurrentElement();
+        }
+        return e;
     }
 
     void ler()
@@ -536,7 +718,9 @@ private:
                     f = comEstilo;
                 }
             } else if (n == u"w:rFonts") {
-                const QString familia = a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString() : a.value(QLatin1String("w:ascii")).toString();
+                const QString familia = m_tema ? m_tema->familia(a)
+                                               : a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString()
+                                                                                            : a.value(QLatin1String("w:ascii")).toString();
                 if (!familia.isEmpty())
                     f.setFontFamilies(QStringList{familia});
             } else if (n == u"w:b") {
@@ -621,10 +805,11 @@ private:
                 if (primeira)
                     f.setTextIndent(px(qBound(-31680, primeira, 31680)));
             } else if (n == u"w:spacing") {
-                if (const int v = inteiro(a, "w:before"); v > 0)
-                    f.setTopMargin(px(qMin(v, 31680)));
-                if (const int v = inteiro(a, "w:after"); v > 0)
-                    f.setBottomMargin(px(qMin(v, 31680)));
+                // Said in words, even as 0 or single, it wins over the style's and the defaults'.
+                if (a.hasAttribute(QLatin1String("w:before")))
+                    f.setTopMargin(px(qBound(0, inteiro(a, "w:before"), 31680)));
+                if (a.hasAttribute(QLatin1String("w:after")))
+                    f.setBottomMargin(px(qBound(0, inteiro(a, "w:after"), 31680)));
                 const int linha = inteiro(a, "w:line");
                 const QStringView regra = a.value(QLatin1String("w:lineRule"));
                 if (linha > 0 && linha <= 31680) {
@@ -634,6 +819,8 @@ private:
                         f.setLineHeight(px(linha), QTextBlockFormat::MinimumHeight);
                     else if (linha != 240)
                         f.setLineHeight(linha * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+                    else
+                        f.setLineHeight(0, QTextBlockFormat::SingleHeight);
                 }
             } else if (n == u"w:pageBreakBefore") {
                 if (ligado(a))
@@ -647,21 +834,38 @@ private:
             } else if (n == u"w:sectPr") {
                 // A section that ends here starts the next one on a new page, unless it runs on.
                 bool continua = false;
+                SecaoAnterior secao;
                 while (m_x.readNextStartElement()) {
-                    if (m_x.qualifiedName() == u"w:type")
-                        continua = m_x.attributes().value(QLatin1String("w:val")) == u"continuous";
-                    else if (m_x.qualifiedName() == u"w:pgSz")
-                        orientacoesDasSecoes.append(emPaisagem(m_x.attributes()));
+                    const QStringView s = m_x.qualifiedName();
+                    const auto as = m_x.attributes();
+                    if (s == u"w:type") {
+                        continua = as.value(QLatin1String("w:val")) == u"continuous";
+                    } else if (s == u"w:pgSz") {
+                        orientacoesDasSecoes.append(emPaisagem(as));
+                    } else if (s == u"w:headerReference" || s == u"w:footerReference") {
+                        const QStringView tipo = as.value(QLatin1String("w:type"));
+                        const int i = tipo == u"even" ? 1 : tipo == u"first" ? 2 : 0;
+                        (s == u"w:headerReference" ? secao.idCabecalho : secao.idRodape)[i] = as.value(QLatin1String("r:id")).toString();
+                    } else if (s == u"w:titlePg") {
+                        secao.primeiraDiferente = ligado(as);
+                    }
                     m_x.skipCurrentElement();
                 }
                 p.fimDeSecao = !continua;
+                if (secoesAnteriores.size() < 1024) {
+                    p.secao = int(secoesAnteriores.size());
+                    secoesAnteriores.append(secao);
+                }
                 continue;
             } else if (n == u"w:numPr") {
                 while (m_x.readNextStartElement()) {
-                    if (m_x.qualifiedName() == u"w:ilvl")
+                    if (m_x.qualifiedName() == u"w:ilvl") {
                         p.nivel = qBound(0, inteiro(m_x.attributes(), "w:val"), 8);
-                    else if (m_x.qualifiedName() == u"w:numId")
+                        p.temNivel = true;
+                    } else if (m_x.qualifiedName() == u"w:numId") {
                         p.numId = qMax(0, inteiro(m_x.attributes(), "w:val"));
+                        p.temNumId = true;
+                    }
                     m_x.skipCurrentElement();
                 }
                 continue;
@@ -922,7 +1126,12 @@ private:
         f.setWidth(largura);
         f.setHeight(altura);
         Trecho trecho{Trecho::Imagem, QString(), f};
-        if (ancorado && !linhasLivres) {
+        if (ancorado && alinhamento.trimmed() == u"center") {
+            // Centred on the column, whatever its wrap: a line of its own, centred.
+            f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
+            trecho.formato = f;
+            m_centradas = true;
+        } else if (ancorado && !linhasLivres) {
             const QString lado = alinhamento.trimmed();
             if (lado == u"right" || lado == u"outside") {
                 trecho.lado = QTextFrameFormat::FloatRight;
@@ -985,6 +1194,9 @@ private:
                     seguinte.bloco = p.bloco;
                     seguinte.bloco.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                     seguinte.caracteres = p.caracteres;
+                    // The section ends with the paragraph's last part.
+                    std::swap(seguinte.fimDeSecao, p.fimDeSecao);
+                    std::swap(seguinte.secao, p.secao);
                     destino.append({std::move(p), nullptr});
                     p = std::move(seguinte);
                 } else {
@@ -1175,11 +1387,27 @@ private:
         if (!m_estilos)
             return;
         const Estilos::Estilo *e = m_estilos->achar(p.estilo.isEmpty() ? m_estilos->padraoDoParagrafo : p.estilo);
-        if (!e || !e->deParagrafo)
+        if (!e || !e->deParagrafo) {
+            if (!m_estilos->blocoPadrao.isEmpty()) {
+                QTextBlockFormat bloco = m_estilos->blocoPadrao;
+                bloco.merge(p.bloco);
+                p.bloco = bloco;
+            }
             return;
-        QTextBlockFormat bloco = e->bloco;
+        }
+        QTextBlockFormat bloco = m_estilos->blocoPadrao;
+        bloco.merge(e->bloco);
         bloco.merge(p.bloco);
         p.bloco = bloco;
+        // "List Number", "List Bullet" and numbered headings carry their numbering in the style.
+        if (!p.temNumId && e->numId >= 0) {
+            p.numId = e->numId;
+            p.temNumId = true;
+        }
+        if (!p.temNivel && e->nivel >= 0) {
+            p.nivel = qBound(0, e->nivel, 8);
+            p.temNivel = true;
+        }
         auto sobEstilo = [&](QTextCharFormat &f) {
             QTextCharFormat r = e->caracteres;
             r.merge(f);
@@ -1203,6 +1431,15 @@ private:
                         t.alinhamento = v == u"center" ? Qt::AlignHCenter : v == u"right" || v == u"end" ? Qt::AlignRight : Qt::AlignLeft;
                     } else if (m_x.qualifiedName() == u"w:tblInd") {
                         t.recuo = qBound(-31680, inteiro(a, "w:w"), 31680);
+                    } else if (m_x.qualifiedName() == u"w:tblStyle") {
+                        t.estilo = a.value(QLatin1String("w:val")).toString();
+                    } else if (m_x.qualifiedName() == u"w:tblLook") {
+                        bool ok = false;
+                        const int bits = a.value(QLatin1String("w:val")).toInt(&ok, 16);
+                        t.primeiraLinha = a.hasAttribute(QLatin1String("w:firstRow")) ? ligadoEm(a, "w:firstRow") : ok && (bits & 0x0020);
+                    } else if (m_x.qualifiedName() == u"w:tblBorders") {
+                        lerBordas(m_x, t.bordas, 6);
+                        continue;
                     } else if (m_x.qualifiedName() == u"w:tblCellMar") {
                         while (m_x.readNextStartElement()) {
                             const QStringView lado = m_x.qualifiedName();
@@ -1238,6 +1475,40 @@ private:
                 t.linhas.append(std::move(linha));
             } else {
                 m_x.skipCurrentElement();
+            }
+        }
+        resolverBordas(t);
+    }
+
+    // Each cell's borders: its own, else its first row's in the table style, else the table's
+    // own and then its style's (the outer sides at the table's edges, the inside ones between).
+    void resolverBordas(Tabela &t) const
+    {
+        const Estilos::EstiloDeTabela estilo = m_estilos ? m_estilos->estiloDeTabela(t.estilo) : Estilos::EstiloDeTabela();
+        int daTabela[6];
+        for (int i = 0; i < 6; ++i)
+            daTabela[i] = t.bordas[i] >= 0 ? t.bordas[i] : estilo.bordas[i];
+        int colunas = 0;
+        for (const QList<Celula> &l : std::as_const(t.linhas)) {
+            int n = 0;
+            for (const Celula &c : l)
+                n += c.colunas;
+            colunas = qMax(colunas, n);
+        }
+        colunas = qMax(colunas, int(t.grade.size()));
+        for (qsizetype r = 0; r < t.linhas.size(); ++r) {
+            int coluna = 0;
+            for (Celula &c : t.linhas[r]) {
+                const bool borda[4] = {r == 0, coluna == 0, r == t.linhas.size() - 1, coluna + c.colunas >= colunas};
+                for (int lado = 0; lado < 4; ++lado) {
+                    int v = c.proprias[lado];
+                    if (v < 0 && r == 0 && t.primeiraLinha)
+                        v = estilo.primeiraLinha[lado];
+                    if (v < 0)
+                        v = daTabela[borda[lado] ? lado : lado % 2 == 0 ? 4 : 5];
+                    c.bordas[lado] = v > 0;
+                }
+                coluna += c.colunas;
             }
         }
     }
@@ -1276,17 +1547,7 @@ private:
                         }
                         continue;
                     } else if (m == u"w:tcBorders") {
-                        while (m_x.readNextStartElement()) {
-                            const QStringView lado = m_x.qualifiedName();
-                            const QStringView v = m_x.attributes().value(QLatin1String("w:val"));
-                            const int i = lado == u"w:top" ? 0 : lado == u"w:left" || lado == u"w:start" ? 1
-                                          : lado == u"w:bottom"                                      ? 2
-                                          : lado == u"w:right" || lado == u"w:end"                   ? 3
-                                                                                                      : -1;
-                            if (i >= 0 && !v.isEmpty() && v != u"nil" && v != u"none")
-                                c.bordas[i] = true;
-                            m_x.skipCurrentElement();
-                        }
+                        lerBordas(m_x, c.proprias, 4);
                         continue;
                     }
                     m_x.skipCurrentElement();
@@ -1325,6 +1586,12 @@ private:
     ImagensDaLeitura &m_imagensDaLeitura;
     OmissoesDaLeitura *m_limites;
     const Estilos *m_estilos = nullptr;
+public:
+    // Whether a centred anchored picture was met (FormatosExtras::centrarImagensAncoradas).
+    bool m_centradas = false;
+private:
+    // Where the theme's fonts are found (the styles being read, or those read).
+    const Estilos *m_tema = nullptr;
     qint64 m_paragrafos = 0;
     qint64 m_linhas = 0;
     QHash<QString, ImagemDoPacote> m_imagens;
@@ -1426,7 +1693,15 @@ private:
         trechos(m_cursor, p);
         if (naLista)
             colocarNaLista(*numeracao, p);
+        if (p.secao == 0)
+            fimDaPrimeiraSecao = m_cursor.block().position();
     }
+
+public:
+    // Where the paragraph that ends the first of several sections lies, -1 for one section.
+    int fimDaPrimeiraSecao = -1;
+
+private:
 
     void colocarNaLista(const Numeracao &numeracao, const Paragrafo &p)
     {
@@ -1652,8 +1927,32 @@ Numeracoes lerNumeracao(const QByteArray &xml)
     return r;
 }
 
-// The default font and size of the package's styles.
-QFont fontePadrao(const QByteArray &xml, QFont fonte)
+// The theme's latin fonts: the headings' (major) and the body's (minor).
+std::pair<QString, QString> fontesDoTema(const QByteArray &xml)
+{
+    QString maior, menor;
+    QXmlStreamReader x(xml);
+    QString *atual = nullptr;
+    while (!x.atEnd()) {
+        const auto t = x.readNext();
+        if (t == QXmlStreamReader::EndElement && (x.qualifiedName() == u"a:majorFont" || x.qualifiedName() == u"a:minorFont"))
+            atual = nullptr;
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        if (x.qualifiedName() == u"a:majorFont")
+            atual = &maior;
+        else if (x.qualifiedName() == u"a:minorFont")
+            atual = &menor;
+        else if (atual && atual->isEmpty() && x.qualifiedName() == u"a:latin")
+            *atual = x.attributes().value(QLatin1String("typeface")).left(128).toString();
+        if (!maior.isEmpty() && !menor.isEmpty())
+            break;
+    }
+    return {maior, menor};
+}
+
+// The default font and size of the package's styles (its theme's font where it names one).
+QFont fontePadrao(const QByteArray &xml, QFont fonte, const Estilos &tema)
 {
     QXmlStreamReader x(xml);
     bool padrao = false;
@@ -1666,8 +1965,8 @@ QFont fontePadrao(const QByteArray &xml, QFont fonte)
         const QStringView n = x.qualifiedName();
         if (n == u"w:rPrDefault")
             padrao = true;
-        else if (padrao && n == u"w:rFonts" && !x.attributes().value(QLatin1String("w:ascii")).isEmpty())
-            fonte.setFamily(x.attributes().value(QLatin1String("w:ascii")).toString());
+        else if (padrao && n == u"w:rFonts" && !tema.familia(x.attributes()).isEmpty())
+            fonte.setFamily(tema.familia(x.attributes()));
         else if (padrao && n == u"w:sz" && inteiro(x.attributes(), "w:val") > 0)
             fonte.setPointSizeF(inteiro(x.attributes(), "w:val") / 2.0);
     }
@@ -1699,6 +1998,20 @@ void colocarNotasDeRodape(Pacote &pacote, const QHash<QString, Relacao> &relacoe
     for (const QString &id : referidas)
         itens += leitor.textosDasNotas.value(id);
     Montagem::noFim(documento, listas).colocar(itens);
+}
+
+// Whether the paragraph at `posicao` ends on the first page of `pagina` (laid out for the check;
+// the document's own page size and margins are put back after it).
+bool cabeNaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina, int posicao)
+{
+    const QSizeF tamanho = documento->pageSize();
+    const QTextFrameFormat raiz = documento->rootFrame()->frameFormat();
+    pagina.aplicarAoDocumento(documento);
+    const QRectF r = documento->documentLayout()->blockBoundingRect(documento->findBlock(posicao));
+    const bool cabe = r.bottom() <= documento->pageSize().height() + 0.5;
+    documento->rootFrame()->setFrameFormat(raiz);
+    documento->setPageSize(tamanho);
+    return cabe;
 }
 
 } // namespace
@@ -1757,8 +2070,14 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         documento->setPageSize(QSizeF(0, 0));
     ImagensDaLeitura imagens(m_omissoes);
     Estilos estilos;
+    QString alvoDoTema = QStringLiteral("word/theme/theme1.xml");
+    for (const Relacao &r : std::as_const(relacoes))
+        if (r.tipo == u"theme" && !r.externa)
+            alvoDoTema = r.alvo;
+    if (const auto tema = pacote.ler(alvoDoTema, &motivo))
+        std::tie(estilos.fonteMaior, estilos.fonteMenor) = fontesDoTema(*tema);
     if (const auto xmlDosEstilos = pacote.ler(QStringLiteral("word/styles.xml"), &motivo)) {
-        documento->setDefaultFont(fontePadrao(*xmlDosEstilos, documento->defaultFont()));
+        documento->setDefaultFont(fontePadrao(*xmlDosEstilos, documento->defaultFont(), estilos));
         LeitorDeParte l(*xmlDosEstilos, relacoes, pacote, listas, documento, m_notas, imagens, nullptr);
         l.lerEstilos(estilos);
     }
@@ -1766,14 +2085,25 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     LeitorDeParte leitor(*corpo, relacoes, pacote, listas, documento, m_notas, imagens, &m_omissoes);
     leitor.usarEstilos(&estilos);
     leitor.ler();
+    int fimDaPrimeiraSecao = -1;
+    QTextCursor fimDaSecao(documento);
     {
         QTextCursor edicao(documento);
         edicao.beginEditBlock();
-        Montagem(documento, listas).colocar(leitor.itens);
+        Montagem montagem(documento, listas);
+        montagem.colocar(leitor.itens);
+        fimDaPrimeiraSecao = montagem.fimDaPrimeiraSecao;
+        // Kept by a cursor, which follows what is put in before it.
+        if (fimDaPrimeiraSecao >= 0)
+            fimDaSecao.setPosition(fimDaPrimeiraSecao);
         if (!leitor.notasReferidas.isEmpty())
             colocarNotasDeRodape(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
+        if (leitor.m_centradas)
+            FormatosExtras::centrarImagensAncoradas(documento);
         edicao.endEditBlock();
     }
+    if (fimDaPrimeiraSecao >= 0)
+        fimDaPrimeiraSecao = fimDaSecao.position();
     if (leitor.temSecao)
         m_pagina = leitor.pagina;
     // One page setup for the document, the last section's: sections that lie otherwise are named.
@@ -1804,6 +2134,8 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         l.usarEstilos(&estilos);
         l.ler();
         Montagem(&doc, listas).colocar(l.itens);
+        if (l.m_centradas)
+            FormatosExtras::centrarImagensAncoradas(&doc);
         RtfWriter escritor;
         destino = QString::fromLatin1(escritor.escrever(&doc));
     };
@@ -1813,13 +2145,56 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         paresEImpares = paresEImparesDiferentes(*ajustes);
         tabulacao = tabulacaoPadrao(*ajustes);
     }
+    // The pages take the last section's blocks; a header or footer it does not name is that of
+    // the sections before it, as word processors carry them on.
+    QString idCabecalho[3], idRodape[3];
+    for (int i = 0; i < 3; ++i) {
+        idCabecalho[i] = leitor.idCabecalho[i];
+        idRodape[i] = leitor.idRodape[i];
+        for (qsizetype s = leitor.secoesAnteriores.size() - 1; s >= 0 && idCabecalho[i].isEmpty(); --s)
+            idCabecalho[i] = leitor.secoesAnteriores[s].idCabecalho[i];
+        for (qsizetype s = leitor.secoesAnteriores.size() - 1; s >= 0 && idRodape[i].isEmpty(); --s)
+            idRodape[i] = leitor.secoesAnteriores[s].idRodape[i];
+    }
+    // Page 1 is the first section's: where that section's blocks differ from what the last
+    // section gives page 1, they become the first-page blocks when the section fits on that page;
+    // a longer section's own blocks have no place in the editor's one page setup, and the
+    // message says so (as for a later section's own blocks).
+    QString primeiraPagina[2];
+    bool primeiraDaSecao = false;
+    if (!leitor.secoesAnteriores.isEmpty()) {
+        const SecaoAnterior &s1 = leitor.secoesAnteriores.front();
+        const int j = s1.primeiraDiferente ? 2 : 0;
+        const int i = leitor.primeiraDiferente ? 2 : 0;
+        if (s1.idCabecalho[j] != idCabecalho[i] || s1.idRodape[j] != idRodape[i]) {
+            // Laid out with that section's blocks, which give the page its margins.
+            ModeloDePagina daSecao = m_pagina;
+            parte(s1.idCabecalho[j], daSecao.cabecalho);
+            parte(s1.idRodape[j], daSecao.rodape);
+            if (fimDaPrimeiraSecao >= 0 && cabeNaPrimeiraPagina(documento, daSecao, fimDaPrimeiraSecao)) {
+                primeiraDaSecao = true;
+                primeiraPagina[0] = s1.idCabecalho[j];
+                primeiraPagina[1] = s1.idRodape[j];
+            } else {
+                m_omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
+            }
+        }
+        // Sections between the first and the last with blocks of their own.
+        for (qsizetype s = 1; s < leitor.secoesAnteriores.size(); ++s) {
+            const SecaoAnterior &si = leitor.secoesAnteriores[s];
+            for (int k = 0; k < 3; ++k)
+                if ((!si.idCabecalho[k].isEmpty() && si.idCabecalho[k] != idCabecalho[k])
+                    || (!si.idRodape[k].isEmpty() && si.idRodape[k] != idRodape[k]))
+                    m_omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
+        }
+    }
     for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
-        const QString *ids = qual == ParteDaPagina::Cabecalho ? leitor.idCabecalho : leitor.idRodape;
+        const QString *ids = qual == ParteDaPagina::Cabecalho ? idCabecalho : idRodape;
         ModeloDePagina::BlocosDoArquivo lidos;
         parte(ids[0], lidos.todas);
         parte(ids[1], lidos.esquerdas);
-        parte(ids[2], lidos.primeira);
-        m_pagina.tomarBlocosDoArquivo(qual, lidos, leitor.primeiraDiferente, paresEImpares);
+        parte(primeiraDaSecao ? primeiraPagina[qual == ParteDaPagina::Cabecalho ? 0 : 1] : ids[2], lidos.primeira);
+        m_pagina.tomarBlocosDoArquivo(qual, lidos, leitor.primeiraDiferente || primeiraDaSecao, paresEImpares);
     }
 
     QTextOption opcao = documento->defaultTextOption();

@@ -224,7 +224,10 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
     w.writeStartElement(QStringLiteral("w:drawing"));
     // A floating picture is anchored at the side of the column, the text wrapped around it.
     const QTextFrameFormat::Position lado = RtfComum::ladoDaImagem(doc, f);
-    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight) {
+    // A centred anchored picture stays anchored at the middle of the column, with the text above
+    // and below it, as the editor shows it.
+    const bool centrada = lado == QTextFrameFormat::InFlow && f.boolProperty(FormatosExtras::kPropriedadeImagemCentrada);
+    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight || centrada) {
         w.writeStartElement(QStringLiteral("wp:anchor"));
         for (const auto &[nome, valor] : {std::pair{"distT", "0"}, {"distB", "0"}, {"distL", "114300"}, {"distR", "114300"},
                                           {"simplePos", "0"}, {"relativeHeight", "1"}, {"behindDoc", "0"}, {"locked", "0"},
@@ -235,7 +238,9 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
         w.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
         w.writeStartElement(QStringLiteral("wp:positionH"));
         w.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("column"));
-        w.writeTextElement(QStringLiteral("wp:align"), lado == QTextFrameFormat::FloatRight ? QStringLiteral("right") : QStringLiteral("left"));
+        w.writeTextElement(QStringLiteral("wp:align"), centrada ? QStringLiteral("center")
+                                                       : lado == QTextFrameFormat::FloatRight ? QStringLiteral("right")
+                                                                                               : QStringLiteral("left"));
         w.writeEndElement();
         w.writeStartElement(QStringLiteral("wp:positionV"));
         w.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
@@ -247,12 +252,16 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
     w.writeEmptyElement(QStringLiteral("wp:extent"));
     w.writeAttribute(QStringLiteral("cx"), cx);
     w.writeAttribute(QStringLiteral("cy"), cy);
-    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight) {
+    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight || centrada) {
         w.writeEmptyElement(QStringLiteral("wp:effectExtent"));
         for (const char *l : {"l", "t", "r", "b"})
             w.writeAttribute(QLatin1String(l), QStringLiteral("0"));
-        w.writeEmptyElement(QStringLiteral("wp:wrapSquare"));
-        w.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
+        if (centrada) {
+            w.writeEmptyElement(QStringLiteral("wp:wrapTopAndBottom"));
+        } else {
+            w.writeEmptyElement(QStringLiteral("wp:wrapSquare"));
+            w.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
+        }
     }
     w.writeEmptyElement(QStringLiteral("wp:docPr"));
     w.writeAttribute(QStringLiteral("id"), QString::number(n));

@@ -1,6 +1,10 @@
 #include "FormatosExtras.h"
 
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
 
 namespace FormatosExtras {
 
@@ -70,6 +74,56 @@ void definirGuias(QTextFormat &formato, const QString &g)
         formato.setProperty(kPropriedadeGuias, g);
     else
         formato.clearProperty(kPropriedadeGuias);
+}
+
+void centrarImagensAncoradas(QTextDocument *documento)
+{
+    QTextCursor c(documento);
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        QList<int> posicoes;
+        bool texto = false;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isImageFormat() && f.charFormat().boolProperty(kPropriedadeImagemCentrada)) {
+                for (int i = 0; i < f.length(); ++i)
+                    posicoes << f.position() + i;
+            } else if (!f.text().trimmed().isEmpty()) {
+                texto = true;
+            }
+        }
+        if (posicoes.isEmpty())
+            continue;
+        QTextBlockFormat centrado;
+        centrado.setAlignment(Qt::AlignHCenter);
+        if (!texto) {
+            c.setPosition(b.position());
+            c.mergeBlockFormat(centrado);
+            continue;
+        }
+        // The pictures leave the paragraph (from its end, so the positions hold) for a new one
+        // before it, outside any list.
+        QList<QTextImageFormat> imagens;
+        for (qsizetype i = posicoes.size() - 1; i >= 0; --i) {
+            c.setPosition(posicoes[i]);
+            c.setPosition(posicoes[i] + 1, QTextCursor::KeepAnchor);
+            imagens.prepend(c.charFormat().toImageFormat());
+            c.removeSelectedText();
+        }
+        c.setPosition(b.position());
+        c.insertBlock();
+        c.movePosition(QTextCursor::PreviousBlock);
+        if (QTextList *lista = c.block().textList())
+            lista->remove(c.block());
+        QTextBlockFormat bloco = c.blockFormat();
+        bloco.setAlignment(Qt::AlignHCenter);
+        bloco.setIndent(0);
+        bloco.setTextIndent(0);
+        bloco.clearProperty(QTextFormat::PageBreakPolicy);
+        c.setBlockFormat(bloco);
+        for (const QTextImageFormat &f : std::as_const(imagens))
+            c.insertImage(f);
+        b = c.block();
+    }
 }
 
 bool sublinhadoDuplo(const QTextFormat &formato)

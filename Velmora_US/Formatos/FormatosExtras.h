@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTextFormat>
 
+class QTextDocument;
+
 namespace FormatosExtras {
 
 // Character: the underline is double (the model draws it single).
@@ -47,5 +49,13 @@ QString guias(const QTextFormat &formato);
 void definirGuias(QTextFormat &formato, const QString &guias);
 
 bool sublinhadoDuplo(const QTextFormat &formato);
+
+// Picture: anchored at the middle of the column (Word's and LibreOffice's centred floating
+// picture); the editor shows it centred on a line of its own, and the writers anchor it so again.
+constexpr int kPropriedadeImagemCentrada = QTextFormat::UserProperty + 62;
+// Puts each centred anchored picture of `documento` on a paragraph of its own, centred: a
+// paragraph that holds nothing else is centred; one with text gets its pictures in a new paragraph
+// before it. After a reading, where the pictures were met.
+void centrarImagensAncoradas(QTextDocument *documento);
 
 } // namespace FormatosExtras

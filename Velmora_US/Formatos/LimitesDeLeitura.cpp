@@ -66,6 +66,7 @@ QString OmissoesDaLeitura::mensagem() const
         {ImagensIlegiveis, "imagens em formato que o editor não abre"},
         {Revisoes, "texto excluído com controle de alterações"},
         {OrientacoesDeSecao, "seções com outra orientação de página (o documento tem uma só)"},
+        {BlocosDeSecoes, "cabeçalhos e rodapés próprios de seções do documento (as páginas mostram os da última seção)"},
     };
     QStringList tipos;
     for (const auto &[tipo, nome] : kNomes)

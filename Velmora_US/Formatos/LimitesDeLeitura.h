@@ -46,6 +46,8 @@ struct OmissoesDaLeitura {
         Revisoes = 1u << 6,
         // Sections whose pages lie otherwise than the document's one page setup.
         OrientacoesDeSecao = 1u << 7,
+        // Headers and footers of a section other than the last that its pages would show.
+        BlocosDeSecoes = 1u << 10,
     };
     unsigned naoMantidos = 0;
     void anotar(Tipo tipo) { naoMantidos |= tipo; }

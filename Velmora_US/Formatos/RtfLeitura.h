@@ -475,6 +475,13 @@ private:
         QString propriedade, valor;
     } m_forma;
     int m_profundidadeDaForma = -1;
+    // Whether a shape's picture centred on the column was met (FormatosExtras::centrarImagensAncoradas).
+    bool m_imagensCentradas = false;
+
+public:
+    bool imagensCentradas() const { return m_imagensCentradas; }
+
+private:
     void concluirPropriedadeDaForma();
     // Bookmarks: the name being read ("{\*\bkmkstart name}", "{\*\bkmkend name}") and the
     // bookmarks open, which the text read meanwhile carries as its anchor names.

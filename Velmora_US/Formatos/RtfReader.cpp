@@ -1213,7 +1213,12 @@ void RtfReader::Leitura::concluirImagem()
             f.setHeight(altura / 15.0);
             trecho.formato = f;
         }
-        if (m_forma.contorno != 1) {
+        if (m_forma.alinhamento == 2) {
+            // Centred on the column ("posh" 2), whatever its wrap: a line of its own, centred.
+            f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
+            trecho.formato = f;
+            m_imagensCentradas = true;
+        } else if (m_forma.contorno != 1) {
             const int larguraUtil = m_pagina.larguraUtil() > 0 ? m_pagina.larguraUtil() : 9638;
             const bool direita = m_forma.alinhamento == 3
                                  || (m_forma.alinhamento == 0 && m_forma.esquerda + largura / 2 > larguraUtil / 2);
@@ -1453,6 +1458,8 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
     if (leitura.terminaComQuebraDeParagrafo() && !fim.atBlockEnd())
         fim.insertBlock(formatoDaLinha, caracteresDaLinha);
     m_tabulacao = leitura.tabulacaoPadrao() > 0 ? leitura.tabulacaoPadrao() : 720;
+    if (leitura.imagensCentradas())
+        FormatosExtras::centrarImagensAncoradas(documento);
     cursor.endEditBlock();
     if (temLayout)
         documento->setPageSize(tamanhoDaPagina);
