@@ -24,11 +24,26 @@ struct Membros {
 // package of the expected shape (a missing, misplaced, repeated or unknown member).
 bool lerMembros(const QByteArray &pacote, Membros *membros, QString *erro);
 
-// The "Version" field of the "control" file inside a control.tar.* member. False, with the
-// reason, when the member cannot be read or has no such field.
-bool lerVersao(const QByteArray &controle, QString *versao, QString *erro);
+// The fields of the package's control file that the checks use.
+struct Controle {
+    QString pacote;   // "Package"
+    QString versao;   // "Version"
+};
 
-// The version of the package in a file (empty when the file is no package of ours or has none),
+// Reads a control file as one deb822 paragraph: a field starts a line with its name and ":", a
+// line starting with a blank or a tab continues the field above it (so "version:" inside the
+// description is no field), names are compared without regard to case and may not repeat, and
+// nothing but blank lines may follow the paragraph. "Package" and "Version" must be there, each
+// on one line. False, with the reason in Portuguese, otherwise.
+bool lerParagrafo(const QByteArray &texto, Controle *controle, QString *erro);
+// The control file of a control.tar.* member, which must hold exactly one "control" file.
+bool lerControle(const QByteArray &parteDeControle, Controle *controle, QString *erro);
+// The "Version" of a control.tar.* member whose "Package" is the program's own
+// (ArquivosDeAtualizacao::pacoteDoPrograma). False, with the reason, otherwise.
+bool lerVersao(const QByteArray &parteDeControle, QString *versao, QString *erro);
+
+// The version of the package in a file (empty when the file is no package of the program or has
+// none),
 // for the program's look at an installer already downloaded.
 QString versaoDoArquivo(const QString &caminho);
 

@@ -482,9 +482,14 @@ bool TVelmora_US_Update_Svc::Instalador_eh_Valido_e_Mais_Novo()
     }
 
     // The versions: the package's own against the installed program's note.
-    QString versaoDoInstalador;
-    if (!PacoteDebian::lerVersao(m_membros.controle, &versaoDoInstalador, &erro))
+    PacoteDebian::Controle controle;
+    if (!PacoteDebian::lerControle(m_membros.controle, &controle, &erro))
         throw EVelmora(erro);
+    if (controle.pacote != ArquivosDeAtualizacao::pacoteDoPrograma()) {
+        Alimenta_Log_do_Velmora_US_Update(kPrefixoDaValidacao + QStringLiteral("Pacote de outro programa (%1)").arg(controle.pacote));
+        return false;
+    }
+    const QString versaoDoInstalador = controle.versao;
     const QString versaoEmUso = Sto_GetFmtFileVersion(m_locais.programaInstalado, QStringLiteral("%d.%d.%d.%d"));
     Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Versao_do_instalador = ") + versaoDoInstalador + QStringLiteral("; Versao_em_uso = ")
                                       + versaoEmUso);

@@ -127,6 +127,8 @@ private:
 // dpkg-deb builds it, the signature is made over its three members and appended.
 struct Pacote {
     QString versao = QStringLiteral("1.0.0.1");
+    QString nome = QStringLiteral("velmora-us");
+    QString descricao = QStringLiteral("pacote de teste");   // lines after the first start with a blank
     QString assinante = QStringLiteral("ostrak");   // empty: unsigned
     bool assinaturaDeOutroConteudo = false;         // the signature of another package
 };
@@ -135,9 +137,9 @@ QByteArray construirPacote(const Pacote &p, const QString &pasta)
 {
     const QString raiz = pasta + QStringLiteral("pacote/");
     QDir(raiz).removeRecursively();
-    gravar(raiz + QStringLiteral("DEBIAN/control"), QStringLiteral("Package: velmora-us-teste\nVersion: %1\nArchitecture: all\n"
-                                                                   "Maintainer: Teste <teste@example.com>\nDescription: pacote de teste\n")
-                                                        .arg(p.versao)
+    gravar(raiz + QStringLiteral("DEBIAN/control"), QStringLiteral("Package: %1\nDescription: %3\nVersion: %2\n"
+                                                                   "Architecture: all\nMaintainer: Teste <teste@example.com>\n")
+                                                        .arg(p.nome, p.versao, p.descricao)
                                                         .toUtf8());
     gravar(raiz + QStringLiteral("opt/Velmora US/marca"), "instalado\n");
     const QString deb = pasta + QStringLiteral("pacote.deb");
@@ -316,6 +318,12 @@ std::vector<CasoDeRecusa> casosDeRecusa()
     igual.versao = kVersaoEmUso;
     Pacote velho;
     velho.versao = QStringLiteral("0.9.9.9");
+    // A "version" inside the description is text of the description, not the package's version.
+    Pacote versaoNaDescricao;
+    versaoNaDescricao.versao = QStringLiteral("0.0.0.1");
+    versaoNaDescricao.descricao = QStringLiteral("pacote de teste\n version: 99.0.0.0");
+    Pacote outroPacote;
+    outroPacote.nome = QStringLiteral("outro-programa");
     const QString verificada = QStringLiteral("Verificação da assinatura digital do instalador = True");
     return {
         {"SomaErrada", Pacote(), true, md5("outro") + "\r\n", {kFalso + QStringLiteral("; Arquivo MD5 não confere"), kNaoExiste}},
@@ -333,6 +341,9 @@ std::vector<CasoDeRecusa> casosDeRecusa()
          {verificada, QStringLiteral("Versao_do_instalador = %1; Versao_em_uso = %1").arg(kVersaoEmUso), kFalso, kNaoExiste}},
         {"VersaoMaisVelha", velho, true, QByteArray(),
          {verificada, QStringLiteral("Versao_do_instalador = 0.9.9.9; Versao_em_uso = ") + kVersaoEmUso, kFalso, kNaoExiste}},
+        {"VersaoNaDescricao", versaoNaDescricao, true, QByteArray(),
+         {verificada, QStringLiteral("Versao_do_instalador = 0.0.0.1; Versao_em_uso = ") + kVersaoEmUso, kFalso, kNaoExiste}},
+        {"PacoteDeOutroPrograma", outroPacote, true, QByteArray(), {verificada, kFalso + QStringLiteral("; Pacote de outro programa (outro-programa)"), kNaoExiste}},
     };
 }
 
