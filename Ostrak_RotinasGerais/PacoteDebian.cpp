@@ -3,6 +3,7 @@
 #include "ArquivosDeAtualizacao.h"
 #include "TextoArquivo.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -118,8 +119,11 @@ bool lerMembros(const QByteArray &pacote, Membros *membros, QString *erro)
             *erro = QStringLiteral("formato de pacote Debian desconhecido");
             return false;
         }
+        // Each signed member by its name, length and digest, so that no byte can move from one
+        // member to another without the signed statement changing.
         if (posicao < 3)
-            membros->conteudoAssinado += dados;
+            membros->declaracao += nome.toLatin1() + ' ' + QByteArray::number(dados.size()) + ' '
+                + QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex() + '\n';
         if (posicao == 1)
             membros->controle = dados;
         if (posicao == 3)
@@ -130,6 +134,7 @@ bool lerMembros(const QByteArray &pacote, Membros *membros, QString *erro)
         *erro = QStringLiteral("pacote Debian incompleto");
         return false;
     }
+    membros->declaracao.prepend(cabecalhoDaDeclaracao());
     return true;
 }
 

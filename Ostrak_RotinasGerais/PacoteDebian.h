@@ -1,8 +1,8 @@
 #pragma once
 // Reads the installer of this system, a Debian package: the ar archive of "debian-binary",
 // "control.tar[.gz|.xz|.zst]", "data.tar[.gz|.xz|.zst|.bz2]" and, last, the maker's signature
-// "_velmora.p7s" (a detached CMS signature over the contents of the first three members, in that
-// order). The archive and its control part are read with libarchive from memory; the package is
+// "_velmora.p7s" (a detached CMS signature over the statement of the first three members below).
+// The archive and its control part are read with libarchive from memory; the package is
 // outside input (a file of a shared folder), so every member is checked for its place and size and
 // nothing else is accepted.
 
@@ -14,8 +14,14 @@ namespace PacoteDebian {
 // The name of the signature member.
 inline QString membroDeAssinatura() { return QStringLiteral("_velmora.p7s"); }
 
+// The first line of the signed statement.
+inline QByteArray cabecalhoDaDeclaracao() { return QByteArrayLiteral("VELMORA-PACOTE 1\n"); }
+
 struct Membros {
-    QByteArray conteudoAssinado;   // debian-binary, control.tar.* and data.tar.*, in order
+    // What the maker signs: cabecalhoDaDeclaracao(), then one line for each of debian-binary,
+    // control.tar.* and data.tar.*, in order: the member's name, a blank, its length in bytes in
+    // decimal, a blank and the SHA-256 of its contents in lower-case hexadecimal, ended by "\n".
+    QByteArray declaracao;
     QByteArray controle;           // the control.tar.* member as stored
     QByteArray assinatura;         // _velmora.p7s; empty when the package carries none
 };

@@ -464,7 +464,7 @@ bool TVelmora_US_Update_Svc::Instalador_eh_Valido_e_Mais_Novo()
     if (!PacoteDebian::lerMembros(pacote, &m_membros, &erro))
         assinatura.motivo = erro;
     else
-        assinatura = AssinaturaDoPacote::verificar(m_membros.conteudoAssinado, m_membros.assinatura, m_locais.ancoras);
+        assinatura = AssinaturaDoPacote::verificar(m_membros.declaracao, m_membros.assinatura, m_locais.ancoras);
     Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Verificação da assinatura digital do instalador = ")
                                       + (assinatura.valida ? QStringLiteral("True") : QStringLiteral("False")));
     if (!assinatura.valida) {

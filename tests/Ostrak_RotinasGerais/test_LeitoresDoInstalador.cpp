@@ -9,6 +9,7 @@
 #include "PacoteDeTeste.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <cstring>
@@ -128,10 +129,16 @@ TEST(PacoteDebian, MembrosEVersao)
     QString erro, versao;
     ASSERT_TRUE(PacoteDebian::lerMembros(deb, &m, &erro)) << erro.toStdString();
     EXPECT_EQ(m.assinatura, assinatura);
-    // The signed contents are the three members' contents in order, never their ar headers.
+    // The signed statement names each of the three members with its length and digest.
     const QByteArray controle = PacoteDeTeste::tar({{"./control", "Package: velmora-us\nVersion: 3.2.0.118\nArchitecture: all\nDescription: pacote de teste\n"}});
     EXPECT_EQ(m.controle, controle);
-    EXPECT_EQ(m.conteudoAssinado, QByteArray("2.0\n") + controle + PacoteDeTeste::tar({}));
+    const auto linha = [](const QByteArray &nome, const QByteArray &dados) {
+        return nome + ' ' + QByteArray::number(dados.size()) + ' ' + QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    EXPECT_EQ(m.declaracao, "VELMORA-PACOTE 1\n" + linha("debian-binary", "2.0\n") + linha("control.tar", controle)
+                                + linha("data.tar", PacoteDeTeste::tar({})));
+    // As "sha256sum" writes it.
+    EXPECT_TRUE(m.declaracao.startsWith("VELMORA-PACOTE 1\ndebian-binary 4 d526eb4e878a23ef26ae190031b4efd2d58ed66789ac049ea3dbaf74c9df7402\n"));
     ASSERT_TRUE(PacoteDebian::lerVersao(m.controle, &versao, &erro)) << erro.toStdString();
     EXPECT_EQ(versao, QStringLiteral("3.2.0.118"));
 

@@ -131,7 +131,17 @@ struct Pacote {
     QString descricao = QStringLiteral("pacote de teste");   // lines after the first start with a blank
     QString assinante = QStringLiteral("ostrak");   // empty: unsigned
     bool assinaturaDeOutroConteudo = false;         // the signature of another package
+    QString resumo = QStringLiteral("sha256");      // the digest of the signature
 };
+
+// As the service's README gives them.
+const QString kComandosDeAssinatura = QStringLiteral(
+    "set -- $(ar t Instala_Velmora_US.deb)\n"
+    "ar x Instala_Velmora_US.deb \"$@\"\n"
+    "{ echo 'VELMORA-PACOTE 1'; for m in \"$@\"; do echo \"$m $(stat -c %s \"$m\") $(sha256sum \"$m\" | cut -c1-64)\"; done; } > declaracao\n"
+    "openssl cms -sign -binary -md sha256 -in declaracao -signer assinatura.pem -inkey assinatura.key -outform DER -out _velmora.p7s\n"
+    "ar q Instala_Velmora_US.deb _velmora.p7s\n"
+    "rm \"$@\" declaracao _velmora.p7s\n");
 
 QByteArray construirPacote(const Pacote &p, const QString &pasta)
 {
@@ -147,23 +157,40 @@ QByteArray construirPacote(const Pacote &p, const QString &pasta)
     executar(QStringLiteral("dpkg-deb"), {QStringLiteral("--root-owner-group"), QStringLiteral("-Zgzip"), QStringLiteral("-b"), raiz, deb});
     if (p.assinante.isEmpty())
         return ler(deb);
+    // The signing commands of the service's README, run as written there.
     const QString membros = pasta + QStringLiteral("membros/");
     QDir(membros).removeRecursively();
     QDir().mkpath(membros);
-    executar(QStringLiteral("ar"), {QStringLiteral("x"), deb}, membros);
-    QByteArray conteudo = ler(membros + QStringLiteral("debian-binary")) + ler(membros + QStringLiteral("control.tar.gz"))
-        + ler(membros + QStringLiteral("data.tar.gz"));
-    if (p.assinaturaDeOutroConteudo)
-        conteudo += "outro";
-    gravar(membros + QStringLiteral("conteudo"), conteudo);
+    EXPECT_TRUE(QFile::copy(deb, membros + QStringLiteral("Instala_Velmora_US.deb")));
+    QString comandos = kComandosDeAssinatura;
     const QString cert = Certificados::instancia().pasta() + p.assinante;
+    comandos.replace(QStringLiteral("assinatura.pem"), cert + QStringLiteral(".pem"))
+        .replace(QStringLiteral("assinatura.key"), cert + QStringLiteral(".key"))
+        .replace(QStringLiteral("-md sha256"), QStringLiteral("-md ") + p.resumo);
+    if (p.assinaturaDeOutroConteudo)
+        comandos.replace(QStringLiteral("openssl cms"), QStringLiteral("echo outro >> declaracao\nopenssl cms"));
+    executar(QStringLiteral("sh"), {QStringLiteral("-euc"), comandos}, membros);
+    QFile::remove(deb);
+    QFile::rename(membros + QStringLiteral("Instala_Velmora_US.deb"), deb);
+    return ler(deb);
+}
+
+// A package made here member by member, with the maker's signature over its statement: for the
+// shapes dpkg-deb does not build.
+QByteArray assinadoAMao(const QList<std::pair<QByteArray, QByteArray>> &membros, const QString &assinante = QStringLiteral("ostrak"))
+{
+    QByteArray declaracao = "VELMORA-PACOTE 1\n";
+    for (const auto &[nome, dados] : membros)
+        declaracao += nome + ' ' + QByteArray::number(dados.size()) + ' ' + QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex() + '\n';
+    const QString pasta = Certificados::instancia().pasta();
+    gravar(pasta + QStringLiteral("declaracao"), declaracao);
+    const QString cert = pasta + assinante;
     executar(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-sign"), QStringLiteral("-binary"), QStringLiteral("-in"),
-                                         QStringLiteral("conteudo"), QStringLiteral("-signer"), cert + QStringLiteral(".pem"), QStringLiteral("-inkey"),
+                                         QStringLiteral("declaracao"), QStringLiteral("-signer"), cert + QStringLiteral(".pem"), QStringLiteral("-inkey"),
                                          cert + QStringLiteral(".key"), QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"),
                                          QStringLiteral("_velmora.p7s")},
-             membros);
-    executar(QStringLiteral("ar"), {QStringLiteral("q"), deb, QStringLiteral("_velmora.p7s")}, membros);
-    return ler(deb);
+             pasta);
+    return PacoteDeTeste::ar(QList<std::pair<QByteArray, QByteArray>>(membros) << std::pair<QByteArray, QByteArray>{"_velmora.p7s", ler(pasta + QStringLiteral("_velmora.p7s"))});
 }
 
 class ServicoDeAtualizacao : public ::testing::Test
@@ -487,23 +514,40 @@ TEST_F(ServicoDeAtualizacao, SemProgramaInstaladoNaoHaInstalacao)
     EXPECT_FALSE(QFileInfo::exists(sinalOk()));
 }
 
+// The signature fixes each member's name, length and bytes: bytes moved from the control part to
+// the end of debian-binary leave the concatenation as it was, but not the signed statement.
+TEST_F(ServicoDeAtualizacao, BytesMovidosEntreMembrosNaoPassamPelaAssinatura)
+{
+    const QByteArray original = construirPacote(Pacote(), m_raiz);
+    const QString membros = m_raiz + QStringLiteral("partes/");
+    QDir().mkpath(membros);
+    gravar(membros + QStringLiteral("original.deb"), original);
+    executar(QStringLiteral("ar"), {QStringLiteral("x"), QStringLiteral("original.deb")}, membros);
+    const QByteArray controle = ler(membros + QStringLiteral("control.tar.gz"));
+    ASSERT_GT(controle.size(), 100);
+    const QByteArray deb = PacoteDeTeste::ar({{"debian-binary", ler(membros + QStringLiteral("debian-binary")) + controle.left(20)},
+                                              {"control.tar.gz", controle.mid(20)},
+                                              {"data.tar.gz", ler(membros + QStringLiteral("data.tar.gz"))},
+                                              {"_velmora.p7s", ler(membros + QStringLiteral("_velmora.p7s"))}});
+    gravar(instalador(), deb);
+    gravar(soma(), md5(deb) + "\r\n");
+    rodarCiclo();
+    const QStringList linhas = eventosDoCiclo();
+    ASSERT_EQ(linhas.size(), 8) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas.mid(0, 4), (QStringList{kAsteriscos, kLigada, QStringLiteral("Verificação da assinatura digital do instalador = False"),
+                                             kFalso + QStringLiteral("; Não possui assinatura válida")}));
+    EXPECT_TRUE(linhas[4].startsWith(QStringLiteral("Motivo: a assinatura não confere com o conteúdo do pacote"))) << linhas[4].toStdString();
+    EXPECT_EQ(linhas.mid(5), (QStringList{kNaoExiste, kDeletaInstalador, kDeletaSoma}));
+    EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
+    EXPECT_FALSE(QFileInfo::exists(sinalOk()));
+}
+
 // A package signed by the maker that names no version cannot be judged: the cycle ends with the
 // error and leaves package and checksum for the next one.
 TEST_F(ServicoDeAtualizacao, PacoteAssinadoSemVersaoEhErroEFica)
 {
-    const QString membros = m_raiz + QStringLiteral("sem_versao/");
-    QDir().mkpath(membros);
     const QByteArray controle = PacoteDeTeste::tar({{"./control", "Package: velmora-us\nArchitecture: all\n"}});
-    const QByteArray dados = PacoteDeTeste::tar({});
-    gravar(membros + QStringLiteral("conteudo"), QByteArray("2.0\n") + controle + dados);
-    const QString cert = Certificados::instancia().pasta() + QStringLiteral("ostrak");
-    executar(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-sign"), QStringLiteral("-binary"), QStringLiteral("-in"),
-                                         QStringLiteral("conteudo"), QStringLiteral("-signer"), cert + QStringLiteral(".pem"), QStringLiteral("-inkey"),
-                                         cert + QStringLiteral(".key"), QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"),
-                                         QStringLiteral("_velmora.p7s")},
-             membros);
-    const QByteArray deb = PacoteDeTeste::ar({{"debian-binary", "2.0\n"}, {"control.tar", controle}, {"data.tar", dados},
-                                              {"_velmora.p7s", ler(membros + QStringLiteral("_velmora.p7s"))}});
+    const QByteArray deb = assinadoAMao({{"debian-binary", "2.0\n"}, {"control.tar", controle}, {"data.tar", PacoteDeTeste::tar({})}});
     gravar(instalador(), deb);
     gravar(soma(), md5(deb) + "\r\n");
     rodarCiclo();
