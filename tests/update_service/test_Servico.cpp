@@ -86,6 +86,9 @@ private:
         criarRaiz(QStringLiteral("estranha"), QStringLiteral("Raiz Desconhecida"));
         // Mixed case and a trailing blank: the publisher check trims and capitalises.
         criarAssinante(QStringLiteral("ostrak"), QStringLiteral("raiz"), QStringLiteral("Ostrak Vuravovi Ltda "), QStringLiteral("codeSigning"));
+        // An RSA key, with which OpenSSL still signs with MD5.
+        criarAssinante(QStringLiteral("ostrak_rsa"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"),
+                       QStringLiteral("30"), QStringLiteral("rsa"));
         criarAssinante(QStringLiteral("outra"), QStringLiteral("raiz"), QStringLiteral("Outra Empresa Ltda"), QStringLiteral("codeSigning"));
         criarAssinante(QStringLiteral("email"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("emailProtection"));
         criarAssinante(QStringLiteral("falsa"), QStringLiteral("estranha"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"));
@@ -105,14 +108,17 @@ private:
                  pasta());
     }
     void criarAssinante(const QString &nome, const QString &raiz, const QString &organizacao, const QString &uso,
-                        const QString &dias = QStringLiteral("30"))
+                        const QString &dias = QStringLiteral("30"), const QString &chave = QStringLiteral("ec"))
     {
+        const QStringList parametros = chave == QLatin1String("rsa")
+            ? QStringList{QStringLiteral("rsa:2048")}
+            : QStringList{QStringLiteral("ec"), QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1")};
         gravar(pasta() + nome + QStringLiteral(".ext"),
                QStringLiteral("extendedKeyUsage=%1\nkeyUsage=critical,digitalSignature\n").arg(uso).toUtf8());
-        executar(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                                             nome + QStringLiteral(".key"), QStringLiteral("-out"), nome + QStringLiteral(".csr"), QStringLiteral("-subj"),
-                                             QStringLiteral("/O=%1/CN=Assinatura").arg(organizacao)},
+        executar(QStringLiteral("openssl"),
+                 QStringList{QStringLiteral("req"), QStringLiteral("-newkey")} + parametros
+                     + QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), nome + QStringLiteral(".key"), QStringLiteral("-out"),
+                                   nome + QStringLiteral(".csr"), QStringLiteral("-subj"), QStringLiteral("/O=%1/CN=Assinatura").arg(organizacao)},
                  pasta());
         executar(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), nome + QStringLiteral(".csr"),
                                              QStringLiteral("-CA"), raiz + QStringLiteral(".pem"), QStringLiteral("-CAkey"), raiz + QStringLiteral(".key"),
@@ -349,6 +355,11 @@ std::vector<CasoDeRecusa> casosDeRecusa()
     Pacote versaoNaDescricao;
     versaoNaDescricao.versao = QStringLiteral("0.0.0.1");
     versaoNaDescricao.descricao = QStringLiteral("pacote de teste\n version: 99.0.0.0");
+    Pacote resumoMd5;
+    resumoMd5.assinante = QStringLiteral("ostrak_rsa");
+    resumoMd5.resumo = QStringLiteral("md5");
+    Pacote sha1;
+    sha1.resumo = QStringLiteral("sha1");
     Pacote outroPacote;
     outroPacote.nome = QStringLiteral("outro-programa");
     const QString verificada = QStringLiteral("Verificação da assinatura digital do instalador = True");
@@ -363,6 +374,8 @@ std::vector<CasoDeRecusa> casosDeRecusa()
          {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o certificado do signatário não é confiável: certificate has expired"), kNaoExiste}},
         {"CertificadoSemUsoDeCodigo", email, true, QByteArray(),
          {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o certificado do signatário não é de assinatura de código"), kNaoExiste}},
+        {"ResumoMd5", resumoMd5, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: a assinatura usa um resumo fraco (MD5)"), kNaoExiste}},
+        {"ResumoSha1", sha1, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: a assinatura usa um resumo fraco (SHA1)"), kNaoExiste}},
         {"OutraOrganizacao", outra, true, QByteArray(), {verificada, kFalso + QStringLiteral("; CompanyName inválido"), kNaoExiste}},
         {"VersaoIgual", igual, true, QByteArray(),
          {verificada, QStringLiteral("Versao_do_instalador = %1; Versao_em_uso = %1").arg(kVersaoEmUso), kFalso, kNaoExiste}},
@@ -408,6 +421,21 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Recusas, ::testing::ValuesIn(casosDeRecusa()),
                          [](const ::testing::TestParamInfo<CasoDeRecusa> &i) { return std::string(i.param.nome); });
 
 // ---- The installation itself ----------------------------------------------------------------------
+
+TEST_F(ServicoDeAtualizacao, AssinaturasComResumoForteSaoAceitas)
+{
+    for (const auto &[assinante, resumo] : {std::pair{"ostrak_rsa", "sha256"}, std::pair{"ostrak", "sha512"}, std::pair{"ostrak", "sha384"}}) {
+        SCOPED_TRACE(std::string(assinante) + " " + resumo);
+        Pacote p;
+        p.assinante = QString::fromLatin1(assinante);
+        p.resumo = QString::fromLatin1(resumo);
+        publicar(p);
+        QFile::remove(sinalOk());
+        rodarCiclo({comandoDeInstalacao(0)});
+        EXPECT_TRUE(eventosDoCiclo().contains(QStringLiteral("Verificação da assinatura digital do instalador = True")));
+        EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
+    }
+}
 
 TEST_F(ServicoDeAtualizacao, InstalacaoQueFalhaNaoEhSucesso)
 {
