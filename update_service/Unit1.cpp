@@ -287,7 +287,17 @@ bool nomeExiste(const QString &caminho)
 void TVelmora_US_Update_Svc::Instala_Atualizacao_Caso_Exista()
 {
     const QString instalador = caminhoNaPasta(ArquivosDeAtualizacao::instalador());
-    if (nomeExiste(instalador) && Instalador_eh_Valido_e_Mais_Novo()) {
+    // A check that ends by an error refuses like any other: its line, then the same end (both
+    // files deleted, no flag), so the same file is never taken up again at every cycle.
+    bool valido = false;
+    if (nomeExiste(instalador)) {
+        try {
+            valido = Instalador_eh_Valido_e_Mais_Novo();
+        } catch (const std::exception &e) {
+            Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Erro: ") + QString::fromStdString(e.what()));
+        }
+    }
+    if (valido) {
         Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Existe um instalador na pasta, e é uma versão mais nova e assinada digitalmente"));
         QString programa = qEnvironmentVariable("VELMORA_UPDATE_INSTALL_CMD");
         QStringList argumentos;
@@ -301,7 +311,7 @@ void TVelmora_US_Update_Svc::Instala_Atualizacao_Caso_Exista()
         const ExecucaoDePrograma r = Executa_Programa_e_Aguarda(programa, argumentos, limiteDaInstalacaoEmMs());
         if (r.sucesso()) {
             Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Atualização bem sucedida"));
-            gravarSinal(ArquivosDeAtualizacao::sinalDeSucesso());
+            gravarSinalERegistrarErro(ArquivosDeAtualizacao::sinalDeSucesso());
         } else {
             Alimenta_Log_do_Velmora_US_Update(QStringLiteral("A tentativa de atualizar o aplicativo falhou"));
             if (!r.iniciado)
@@ -314,7 +324,7 @@ void TVelmora_US_Update_Svc::Instala_Atualizacao_Caso_Exista()
                 Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Código de saída do instalador = %1").arg(r.codigoDeSaida));
             if (!r.saida.isEmpty())
                 Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Saída do instalador: ") + r.saida.section(QLatin1Char('\n'), -1).trimmed());
-            gravarSinal(ArquivosDeAtualizacao::sinalDeFalha());
+            gravarSinalERegistrarErro(ArquivosDeAtualizacao::sinalDeFalha());
         }
     } else {
         Alimenta_Log_do_Velmora_US_Update(QStringLiteral("NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova"));
@@ -336,6 +346,17 @@ void TVelmora_US_Update_Svc::apagar(const QString &nome, const QString &linhaDeS
         Alimenta_Log_do_Velmora_US_Update(linhaDeSucesso);
     else
         Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Falha ao deletar %1: %2").arg(descricao, textoDoErro(errno)));
+}
+
+void TVelmora_US_Update_Svc::gravarSinalERegistrarErro(const QString &nome)
+{
+    // The installer has run: a flag that cannot be written is logged, and the files are deleted
+    // as after any installation.
+    try {
+        gravarSinal(nome);
+    } catch (const std::exception &e) {
+        Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Erro: ") + QString::fromStdString(e.what()));
+    }
 }
 
 void TVelmora_US_Update_Svc::gravarSinal(const QString &nome)

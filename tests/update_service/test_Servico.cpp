@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -570,21 +572,75 @@ TEST_F(ServicoDeAtualizacao, BytesMovidosEntreMembrosNaoPassamPelaAssinatura)
     EXPECT_FALSE(QFileInfo::exists(sinalOk()));
 }
 
-// A package signed by the maker that names no version cannot be judged: the cycle ends with the
-// error and leaves package and checksum for the next one.
-TEST_F(ServicoDeAtualizacao, PacoteAssinadoSemVersaoEhErroEFica)
+// A check that ends by an error refuses like any other: the error's line, the refusal's line,
+// both files deleted and no flag, so the same file is not copied and checked again every cycle.
+TEST_F(ServicoDeAtualizacao, ErroNaVerificacaoEhUmaRecusa)
 {
-    const QByteArray controle = PacoteDeTeste::tar({{"./control", "Package: velmora-us\nArchitecture: all\n"}});
-    const QByteArray deb = assinadoAMao({{"debian-binary", "2.0\n"}, {"control.tar", controle}, {"data.tar", PacoteDeTeste::tar({})}});
-    gravar(instalador(), deb);
-    gravar(soma(), md5(deb) + "\r\n");
+    const QString verificada = QStringLiteral("Verificação da assinatura digital do instalador = True");
+    struct Caso {
+        const char *nome;
+        std::function<void()> preparar;
+        QStringList linhas;   // after the switch line, before the deletions; "Erro: *" checks the start only
+    };
+    const auto semVersao = [this](const QByteArray &controle) {
+        return [this, controle] {
+            const QByteArray deb = assinadoAMao(
+                {{"debian-binary", "2.0\n"}, {"control.tar", PacoteDeTeste::tar({{"./control", controle}})}, {"data.tar", PacoteDeTeste::tar({})}});
+            gravar(instalador(), deb);
+            gravar(soma(), md5(deb) + "\r\n");
+        };
+    };
+    const Caso casos[] = {
+        {"sem Version", semVersao("Package: velmora-us\nArchitecture: all\n"),
+         {verificada, QStringLiteral("Erro: o pacote não tem o campo Version"), kNaoExiste}},
+        {"Version vazia", semVersao("Package: velmora-us\nVersion:\nArchitecture: all\n"),
+         {verificada, QStringLiteral("Erro: o pacote não tem o campo Version"), kNaoExiste}},
+        {"soma é uma FIFO",
+         [this] {
+             publicar(Pacote(), false);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(soma()).constData(), 0666), 0);
+         },
+         {QStringLiteral("Erro: *"), kNaoExiste}},
+        {"soma é um dispositivo",
+         [this] {
+             publicar(Pacote(), false);
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), soma()));
+         },
+         {QStringLiteral("Erro: *"), kNaoExiste}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        rodarCiclo();
+        QStringList obtido = eventosDoCiclo();
+        const QStringList esperado = QStringList{kAsteriscos, kLigada} + c.linhas + QStringList{kDeletaInstalador, kDeletaSoma};
+        for (qsizetype i = 0; i < esperado.size() && i < obtido.size(); ++i)
+            if (esperado[i] == QLatin1String("Erro: *") && obtido[i].startsWith(QStringLiteral("Erro: não foi possível abrir ")))
+                obtido[i] = esperado[i];
+        EXPECT_EQ(obtido, esperado);
+        EXPECT_FALSE(QFileInfo::exists(instalador()));
+        EXPECT_FALSE(QFileInfo(soma()).exists() || QFileInfo(soma()).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(sinalOk()));
+        EXPECT_FALSE(QFileInfo::exists(sinalFalhou()));
+        EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
+    }
+}
+
+// A flag that cannot be written after the installation: logged, and the files deleted as after
+// any installation.
+TEST_F(ServicoDeAtualizacao, SinalQueNaoPodeSerGravadoNaoDeixaOInstalador)
+{
+    publicar();
+    ASSERT_TRUE(QDir().mkpath(sinalOk() + QStringLiteral("/ocupado")));
     rodarCiclo();
-    EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, QStringLiteral("Verificação da assinatura digital do instalador = True"),
-                                             QStringLiteral("Erro: o pacote não tem o campo Version")}));
-    EXPECT_EQ(ler(instalador()), deb);
-    EXPECT_TRUE(QFileInfo::exists(soma()));
-    EXPECT_FALSE(QFileInfo::exists(sinalOk()));
-    EXPECT_FALSE(QFileInfo::exists(sinalFalhou()));
+    const QStringList linhas = eventosDoCiclo();
+    ASSERT_EQ(linhas.size(), 10) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas[6], QStringLiteral("Atualização bem sucedida"));
+    EXPECT_TRUE(linhas[7].startsWith(QStringLiteral("Erro: não foi possível gravar "))) << linhas[7].toStdString();
+    EXPECT_EQ(linhas.mid(8), (QStringList{kDeletaInstalador, kDeletaSoma}));
+    EXPECT_TRUE(QFileInfo::exists(marcaInstalada()));
+    EXPECT_FALSE(QFileInfo::exists(instalador()));
+    EXPECT_FALSE(QFileInfo::exists(soma()));
 }
 
 TEST_F(ServicoDeAtualizacao, ChaveDiferenteDeTrueNaoInstalaNemApaga)
@@ -655,10 +711,8 @@ TEST_F(ServicoDeAtualizacao, ArquivosDoServicoNaoSeguemLinks)
     rodarCiclo();
     EXPECT_EQ(ler(alvoDoLog), QByteArray("intocado"));
     EXPECT_EQ(ler(alvoDoSinal), QByteArray("intocado"));
-    // The install ran; the flag could not be written, so package and checksum stay for the
-    // next cycle, as after any error.
     EXPECT_TRUE(QFileInfo::exists(marcaInstalada()));
-    EXPECT_TRUE(QFileInfo::exists(instalador()));
+    EXPECT_FALSE(QFileInfo::exists(instalador()));
 }
 
 TEST_F(ServicoDeAtualizacao, LogCheioGanhaCopiaDatadaERecomeca)
