@@ -28,6 +28,8 @@ namespace {
 
 const QString kNomeDoLog = QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.LOG");
 const QString kNomeDaCopiaDoLog = QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.OLD.LOG");
+// A log of 4001 blocks of 128 bytes or more is rotated before the next line.
+constexpr off_t kTamanhoDeRotacao = 4001 * 128;
 const QString kPrefixoDaValidacao = QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; ");
 
 QString textoDoErro(int erro)
@@ -49,6 +51,13 @@ public:
     Descritor &operator=(const Descritor &) = delete;
     int get() const { return m_fd; }
     bool valido() const { return m_fd >= 0; }
+    // Closes the file held and holds fd instead.
+    void trocar(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
 
 private:
     int m_fd;
@@ -160,30 +169,45 @@ void TVelmora_US_Update_Svc::Alimenta_Log_do_Velmora_US_Update(const QString &ev
         if (!log.valido())
             return;
         struct stat st {};
-        if (::fstat(log.get(), &st) == 0 && st.st_size / 128 > 4000) {
-            // A dated copy replaces one of the same name; a copy that cannot be made keeps the log.
-            const QString copia = m_locais.pastaDeConfiguracoes + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"))
-                + QLatin1Char('-') + kNomeDaCopiaDoLog;
-            ::unlink(QFile::encodeName(copia).constData());
-            Descritor destino(abrirParaGravar(copia, O_EXCL));
-            bool copiado = destino.valido();
-            char bloco[65536];
-            off_t posicao = 0;
-            while (copiado) {
-                const ssize_t n = ::pread(log.get(), bloco, sizeof(bloco), posicao);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0)
-                    copiado = false;
-                if (n <= 0)
-                    break;
-                copiado = escreverTudo(destino.get(), bloco, n);
-                posicao += n;
-            }
-            if (!copiado)
+        if (::fstat(log.get(), &st) != 0)
+            return;
+        if (st.st_size >= kTamanhoDeRotacao) {
+            // Only the service's own file is rotated (ours, one name), and the dated copy takes at
+            // most the last kTamanhoDeRotacao bytes: a log that somebody else made or grew (a
+            // sparse file of gigabytes) never makes a copy larger than a full log. A log that is
+            // not the service's own is not copied at all: its name is taken back for a new log.
+            const bool proprio = st.st_uid == ::geteuid() && st.st_nlink == 1;
+            if (proprio) {
+                const QString copia = m_locais.pastaDeConfiguracoes + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"))
+                    + QLatin1Char('-') + kNomeDaCopiaDoLog;
                 ::unlink(QFile::encodeName(copia).constData());
-            else if (::ftruncate(log.get(), 0) != 0)
-                return;
+                Descritor destino(abrirParaGravar(copia, O_EXCL));
+                bool copiado = destino.valido();
+                char bloco[65536];
+                off_t posicao = st.st_size - kTamanhoDeRotacao;
+                while (copiado && posicao < st.st_size) {
+                    const ssize_t n = ::pread(log.get(), bloco, size_t(qMin<off_t>(sizeof(bloco), st.st_size - posicao)), posicao);
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n < 0)
+                        copiado = false;
+                    if (n <= 0)
+                        break;
+                    copiado = escreverTudo(destino.get(), bloco, n);
+                    posicao += n;
+                }
+                // A copy that cannot be made keeps the log.
+                if (!copiado)
+                    ::unlink(QFile::encodeName(copia).constData());
+                else if (::ftruncate(log.get(), 0) != 0)
+                    return;
+            } else {
+                if (::unlink(QFile::encodeName(caminho).constData()) != 0)
+                    return;
+                log.trocar(abrirParaGravar(caminho, O_RDWR | O_APPEND | O_EXCL));
+                if (!log.valido())
+                    return;
+            }
         }
         if (Usuario_do_Windows_Obtido.isEmpty())
             Usuario_do_Windows_Obtido = GetUserFromWindows();

@@ -19,6 +19,7 @@
 
 #include <functional>
 
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -736,6 +737,40 @@ TEST_F(ServicoDeAtualizacao, LogCheioGanhaCopiaDatadaERecomeca)
                         .match(copias.first())
                         .hasMatch());
         EXPECT_EQ(ler(ostrak() + copias.first()), antigo);
+        EXPECT_EQ(eventos().first(), kTracos);
+    }
+}
+
+// A log grown as a sparse file, by anyone of the folder's group or planted by another account,
+// is never copied at its size: the service's own log gives a dated copy of at most a full log's
+// bytes (its tail); a log of another account gives none and is replaced by the service's own.
+TEST_F(ServicoDeAtualizacao, LogEsparsoGrandeNaoEhCopiadoInteiro)
+{
+    chave("false");
+    const qint64 limite = 4001 * 128;
+    const struct passwd *ninguem = ::getpwnam("nobody");
+    ASSERT_NE(ninguem, nullptr);
+    for (const bool doServico : {true, false}) {
+        SCOPED_TRACE(doServico ? "log do serviço" : "log de outra conta");
+        for (const QString &copia : QDir(ostrak()).entryList({QStringLiteral("*.OLD.LOG")}))
+            QFile::remove(ostrak() + copia);
+        QFile::remove(log());
+        gravar(log(), "linha antiga\r\n");
+        if (!doServico)
+            ASSERT_EQ(::chown(QFile::encodeName(log()).constData(), ninguem->pw_uid, ninguem->pw_gid), 0);
+        ASSERT_EQ(::truncate(QFile::encodeName(log()).constData(), 40 * 1024 * 1024), 0);
+        rodarCiclo();
+        const QStringList copias = QDir(ostrak()).entryList({QStringLiteral("*.OLD.LOG")});
+        if (doServico) {
+            ASSERT_EQ(copias.size(), 1);
+            EXPECT_EQ(QFileInfo(ostrak() + copias.first()).size(), limite);
+        } else {
+            EXPECT_TRUE(copias.isEmpty()) << copias.join(QLatin1Char(' ')).toStdString();
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(log()).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_LT(st.st_size, 4096);
         EXPECT_EQ(eventos().first(), kTracos);
     }
 }
