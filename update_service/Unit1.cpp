@@ -51,13 +51,6 @@ public:
     Descritor &operator=(const Descritor &) = delete;
     int get() const { return m_fd; }
     bool valido() const { return m_fd >= 0; }
-    // Closes the file held and holds fd instead.
-    void trocar(int fd)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
 
 private:
     int m_fd;
@@ -93,6 +86,24 @@ int abrirParaGravar(const QString &caminho, int opcoes)
         return -1;
     }
     return fd;
+}
+
+// Opens the service's own file of the configuration folder for appending: a regular file of this
+// user with one name. Whatever else holds the name (a file another account made, a hard link to a
+// file elsewhere, a symbolic link, a FIFO) is never written: the name itself is removed (a link's
+// target is never touched) and a new file of the service's takes it. -1 when that fails.
+int abrirArquivoProprio(const QString &caminho)
+{
+    const int fd = abrirParaGravar(caminho, O_RDWR | O_APPEND);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && st.st_nlink == 1)
+            return fd;
+        ::close(fd);
+    }
+    if (::unlink(QFile::encodeName(caminho).constData()) != 0 && errno != ENOENT)
+        return -1;
+    return abrirParaGravar(caminho, O_RDWR | O_APPEND | O_EXCL);
 }
 
 // The file's last line as the checksum file is read: an empty file gives "", a final line break
@@ -165,49 +176,39 @@ void TVelmora_US_Update_Svc::Alimenta_Log_do_Velmora_US_Update(const QString &ev
     QMutexLocker travado(&trava);
     try {
         const QString caminho = caminhoNaPasta(kNomeDoLog);
-        Descritor log(abrirParaGravar(caminho, O_RDWR | O_APPEND));
+        Descritor log(abrirArquivoProprio(caminho));
         if (!log.valido())
             return;
         struct stat st {};
         if (::fstat(log.get(), &st) != 0)
             return;
         if (st.st_size >= kTamanhoDeRotacao) {
-            // Only the service's own file is rotated (ours, one name), and the dated copy takes at
-            // most the last kTamanhoDeRotacao bytes: a log that somebody else made or grew (a
-            // sparse file of gigabytes) never makes a copy larger than a full log. A log that is
-            // not the service's own is not copied at all: its name is taken back for a new log.
-            const bool proprio = st.st_uid == ::geteuid() && st.st_nlink == 1;
-            if (proprio) {
-                const QString copia = m_locais.pastaDeConfiguracoes + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"))
-                    + QLatin1Char('-') + kNomeDaCopiaDoLog;
-                ::unlink(QFile::encodeName(copia).constData());
-                Descritor destino(abrirParaGravar(copia, O_EXCL));
-                bool copiado = destino.valido();
-                char bloco[65536];
-                off_t posicao = st.st_size - kTamanhoDeRotacao;
-                while (copiado && posicao < st.st_size) {
-                    const ssize_t n = ::pread(log.get(), bloco, size_t(qMin<off_t>(sizeof(bloco), st.st_size - posicao)), posicao);
-                    if (n < 0 && errno == EINTR)
-                        continue;
-                    if (n < 0)
-                        copiado = false;
-                    if (n <= 0)
-                        break;
-                    copiado = escreverTudo(destino.get(), bloco, n);
-                    posicao += n;
-                }
-                // A copy that cannot be made keeps the log.
-                if (!copiado)
-                    ::unlink(QFile::encodeName(copia).constData());
-                else if (::ftruncate(log.get(), 0) != 0)
-                    return;
-            } else {
-                if (::unlink(QFile::encodeName(caminho).constData()) != 0)
-                    return;
-                log.trocar(abrirParaGravar(caminho, O_RDWR | O_APPEND | O_EXCL));
-                if (!log.valido())
-                    return;
+            // The dated copy takes at most the last kTamanhoDeRotacao bytes: a log that somebody
+            // of the folder's group grew (a sparse file of gigabytes) never makes a copy larger
+            // than a full log.
+            const QString copia = m_locais.pastaDeConfiguracoes + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"))
+                + QLatin1Char('-') + kNomeDaCopiaDoLog;
+            ::unlink(QFile::encodeName(copia).constData());
+            Descritor destino(abrirParaGravar(copia, O_EXCL));
+            bool copiado = destino.valido();
+            char bloco[65536];
+            off_t posicao = st.st_size - kTamanhoDeRotacao;
+            while (copiado && posicao < st.st_size) {
+                const ssize_t n = ::pread(log.get(), bloco, size_t(qMin<off_t>(sizeof(bloco), st.st_size - posicao)), posicao);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    copiado = false;
+                if (n <= 0)
+                    break;
+                copiado = escreverTudo(destino.get(), bloco, n);
+                posicao += n;
             }
+            // A copy that cannot be made keeps the log.
+            if (!copiado)
+                ::unlink(QFile::encodeName(copia).constData());
+            else if (::ftruncate(log.get(), 0) != 0)
+                return;
         }
         if (Usuario_do_Windows_Obtido.isEmpty())
             Usuario_do_Windows_Obtido = GetUserFromWindows();
@@ -385,13 +386,26 @@ void TVelmora_US_Update_Svc::gravarSinalERegistrarErro(const QString &nome)
 
 void TVelmora_US_Update_Svc::gravarSinal(const QString &nome)
 {
+    // A new file of the service's, renamed over the name: whatever held the name before (a link,
+    // a file of another account) is replaced, never written through.
     const QString caminho = caminhoNaPasta(nome);
-    Descritor f(abrirParaGravar(caminho, O_TRUNC));
-    if (!f.valido())
-        throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(errno)));
-    static const QByteArray linha = QByteArrayLiteral("xxx\r\n");
-    if (!escreverTudo(f.get(), linha.constData(), linha.size()) || ::fsync(f.get()) != 0)
-        throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(errno)));
+    const QString temporario = TextoArquivo::nomeTemporario(caminho);
+    const QByteArray nomeTemporario = QFile::encodeName(temporario);
+    const auto falhar = [&](int erro) {
+        ::unlink(nomeTemporario.constData());
+        throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(erro)));
+    };
+    {
+        Descritor f(::open(nomeTemporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (!f.valido())
+            throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(errno)));
+        ::fchmod(f.get(), 0644);
+        static const QByteArray linha = QByteArrayLiteral("xxx\r\n");
+        if (!escreverTudo(f.get(), linha.constData(), linha.size()) || ::fsync(f.get()) != 0)
+            falhar(errno);
+    }
+    if (::rename(nomeTemporario.constData(), QFile::encodeName(caminho).constData()) != 0)
+        falhar(errno);
 }
 
 bool TVelmora_US_Update_Svc::copiarParaAPastaPrivada(const QString &instalador, QString *motivoDaRecusa)

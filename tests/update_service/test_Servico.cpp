@@ -700,20 +700,47 @@ TEST_F(ServicoDeAtualizacao, PastaPrivadaQueOutrosEscrevemEhErroEONadaSeApaga)
 
 // ---- The service's own files ----------------------------------------------------------------------
 
-TEST_F(ServicoDeAtualizacao, ArquivosDoServicoNaoSeguemLinks)
+// The log and the flags are the service's own files: a symbolic or hard link in their place, or
+// a file of another account, is never written; the name gets a file of the service's.
+TEST_F(ServicoDeAtualizacao, ArquivosDoServicoNaoSeguemLinksNemGravamEmArquivoAlheio)
 {
-    publicar();
-    const QString alvoDoLog = m_raiz + QStringLiteral("alvo_do_log");
-    const QString alvoDoSinal = m_raiz + QStringLiteral("alvo_do_sinal");
-    gravar(alvoDoLog, "intocado");
-    gravar(alvoDoSinal, "intocado");
-    ASSERT_TRUE(QFile::link(alvoDoLog, log()));
-    ASSERT_TRUE(QFile::link(alvoDoSinal, sinalOk()));
-    rodarCiclo();
-    EXPECT_EQ(ler(alvoDoLog), QByteArray("intocado"));
-    EXPECT_EQ(ler(alvoDoSinal), QByteArray("intocado"));
-    EXPECT_TRUE(QFileInfo::exists(marcaInstalada()));
-    EXPECT_FALSE(QFileInfo::exists(instalador()));
+    const struct passwd *ninguem = ::getpwnam("nobody");
+    ASSERT_NE(ninguem, nullptr);
+    for (const char *forma : {"link simbólico", "link físico", "arquivo de outra conta"}) {
+        SCOPED_TRACE(forma);
+        const QString alvoDoLog = m_raiz + QStringLiteral("alvo_do_log");
+        const QString alvoDoSinal = m_raiz + QStringLiteral("alvo_do_sinal");
+        for (const QString &f : {alvoDoLog, alvoDoSinal, log(), sinalOk()})
+            QFile::remove(f);
+        gravar(alvoDoLog, "intocado");
+        gravar(alvoDoSinal, "intocado");
+        for (const auto &[alvo, nome] : {std::pair{alvoDoLog, log()}, std::pair{alvoDoSinal, sinalOk()}}) {
+            const QByteArray a = QFile::encodeName(alvo), n = QFile::encodeName(nome);
+            if (forma == std::string("link simbólico"))
+                ASSERT_EQ(::symlink(a.constData(), n.constData()), 0);
+            else if (forma == std::string("link físico"))
+                ASSERT_EQ(::link(a.constData(), n.constData()), 0);
+            else
+                ASSERT_TRUE(QFile::copy(alvo, nome) && ::chown(n.constData(), ninguem->pw_uid, ninguem->pw_gid) == 0);
+        }
+        publicar();
+        rodarCiclo();
+        EXPECT_EQ(ler(alvoDoLog), QByteArray("intocado"));
+        EXPECT_EQ(ler(alvoDoSinal), QByteArray("intocado"));
+        for (const QString &nome : {log(), sinalOk()}) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(nome).constData(), &st), 0) << nome.toStdString();
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << nome.toStdString();
+            EXPECT_EQ(st.st_nlink, 1u) << nome.toStdString();
+            EXPECT_EQ(st.st_uid, ::geteuid()) << nome.toStdString();
+        }
+        EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
+        EXPECT_EQ(eventos().first(), kTracos);
+        EXPECT_TRUE(eventos().contains(QStringLiteral("Atualização bem sucedida")));
+        EXPECT_FALSE(QFileInfo::exists(instalador()));
+        // The flag's temporary file is gone.
+        EXPECT_TRUE(QDir(ostrak()).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
 }
 
 TEST_F(ServicoDeAtualizacao, LogCheioGanhaCopiaDatadaERecomeca)
