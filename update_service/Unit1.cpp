@@ -28,6 +28,8 @@ namespace {
 
 const QString kNomeDoLog = QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.LOG");
 const QString kNomeDaCopiaDoLog = QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.OLD.LOG");
+// The private copies of the installer: this prefix, six random characters and ".deb".
+const QString kPrefixoDaCopiaPrivada = QStringLiteral("Instala_Velmora_US-");
 // A log of 4001 blocks of 128 bytes or more is rotated before the next line.
 constexpr off_t kTamanhoDeRotacao = 4001 * 128;
 const QString kPrefixoDaValidacao = QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; ");
@@ -271,6 +273,7 @@ void TVelmora_US_Update_Svc::Executa_Rotinas_Padrao()
             Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Ciclo de atualização ignorado: o ciclo anterior ainda está em andamento"));
             return;
         }
+        removerCopiasAbandonadas(privada);
     } catch (const std::exception &e) {
         Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Erro: ") + QString::fromStdString(e.what()));
         return;
@@ -437,7 +440,7 @@ bool TVelmora_US_Update_Svc::copiarParaAPastaPrivada(const QString &instalador, 
     }
 
     const QString privada = prepararPastaPrivada();
-    QByteArray modelo = QFile::encodeName(privada + QStringLiteral("Instala_Velmora_US-XXXXXX.deb"));
+    QByteArray modelo = QFile::encodeName(privada + kPrefixoDaCopiaPrivada + QStringLiteral("XXXXXX.deb"));
     const int destinoFd = ::mkstemps(modelo.data(), 4);
     if (destinoFd < 0)
         throw EVelmora(QStringLiteral("não foi possível criar a cópia privada do instalador: ") + textoDoErro(errno));
@@ -468,6 +471,19 @@ bool TVelmora_US_Update_Svc::copiarParaAPastaPrivada(const QString &instalador, 
     if (::fsync(destino.get()) != 0)
         throw EVelmora(QStringLiteral("não foi possível gravar a cópia privada do instalador: ") + textoDoErro(errno));
     return true;
+}
+
+void TVelmora_US_Update_Svc::removerCopiasAbandonadas(const QString &privada)
+{
+    // Under the cycle's lock no other cycle has a copy in use: every copy found is one that a
+    // cycle killed during its installation (or a power loss) left behind.
+    const QDir pasta(privada);
+    for (const QString &nome : pasta.entryList({kPrefixoDaCopiaPrivada + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::Hidden)) {
+        if (::unlink(QFile::encodeName(privada + nome).constData()) == 0)
+            Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Cópia privada abandonada removida: ") + nome);
+        else
+            Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Falha ao remover a cópia privada abandonada %1: %2").arg(nome, textoDoErro(errno)));
+    }
 }
 
 void TVelmora_US_Update_Svc::descartarCopiaPrivada()

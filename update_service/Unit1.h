@@ -56,6 +56,7 @@ private:
     QString prepararPastaPrivada() const;
     bool copiarParaAPastaPrivada(const QString &instalador, QString *motivoDaRecusa);
     void descartarCopiaPrivada();
+    void removerCopiasAbandonadas(const QString &privada);
     void gravarSinal(const QString &nome);
     void gravarSinalERegistrarErro(const QString &nome);
     void apagar(const QString &nome, const QString &linhaDeSucesso, const QString &descricao);

@@ -245,7 +245,9 @@ protected:
     }
 
     // One cycle of the service program; the environment adds or replaces variables.
-    void rodarCiclo(const QStringList &ambiente = {})
+    void rodarCiclo(const QStringList &ambiente = {}) { rodarCicloQuePodeSerMorto(ambiente, false); }
+    // morto: the cycle is expected to end by SIGKILL.
+    void rodarCicloQuePodeSerMorto(const QStringList &ambiente, bool morto)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -256,6 +258,11 @@ protected:
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral(VELMORA_SERVICO), {QStringLiteral("--once"), QStringLiteral("--root"), m_dir.path()});
         ASSERT_TRUE(p.waitForFinished(120000));
+        if (morto) {
+            ASSERT_EQ(p.exitStatus(), QProcess::CrashExit);
+            return;
+        }
+        ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAll().toStdString();
         ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
     }
 
@@ -278,14 +285,16 @@ protected:
         return i < 0 ? todos : todos.mid(i);
     }
 
-    // An install command that keeps what it received, then ends with `codigo`.
-    QString comandoDeInstalacao(int codigo)
+    // An install command that keeps what it received, then ends with `codigo`; `antes` runs first
+    // (a signal to the service, whose process id is $PPID).
+    QString comandoDeInstalacao(int codigo, const QString &antes = QString())
     {
         const QString script = m_raiz + QStringLiteral("instalar.sh");
-        gravar(script, QStringLiteral("#!/bin/sh\ncp \"$1\" '%1recebido.deb'\necho \"$1\" > '%1argumento'\nenv > '%1ambiente'\npwd > '%1pasta'\n"
+        gravar(script, QStringLiteral("#!/bin/sh\n%3\ncp \"$1\" '%1recebido.deb'\necho \"$1\" > '%1argumento'\nenv > '%1ambiente'\npwd > '%1pasta'\n"
                                       "echo 'dpkg: erro de teste' >&2\nexit %2\n")
                            .arg(m_raiz)
                            .arg(codigo)
+                           .arg(antes)
                            .toUtf8());
         QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return QStringLiteral("VELMORA_UPDATE_INSTALL_CMD=") + script;
@@ -481,6 +490,37 @@ TEST_F(ServicoDeAtualizacao, InstaladorRodaUmaCopiaPrivadaSemOAmbienteDoServico)
     ambiente.sort();
     EXPECT_EQ(ambiente, (QStringList{QStringLiteral("DEBIAN_FRONTEND=noninteractive"), QStringLiteral("LANG=C.UTF-8"),
                                      QStringLiteral("PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin")}));
+}
+
+// ---- Stops during an installation ------------------------------------------------------------------
+
+// SIGTERM while the installer runs (systemctl stop, or a stop of the single cycle): the cycle ends
+// as usual, with its flag, its deletions and its private copy removed.
+TEST_F(ServicoDeAtualizacao, SigtermDuranteAInstalacaoDeixaOCicloTerminar)
+{
+    publicar();
+    rodarCiclo({comandoDeInstalacao(0, QStringLiteral("kill -TERM $PPID"))});
+    EXPECT_EQ(eventosDoCiclo().mid(6), (QStringList{QStringLiteral("Atualização bem sucedida"), kDeletaInstalador, kDeletaSoma}));
+    EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
+    EXPECT_EQ(QDir(m_raiz + QStringLiteral("privado")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ciclo.lock")});
+}
+
+// SIGKILL (or a power loss) while the installer runs leaves the private copy behind: the next
+// cycle removes it under its lock, before anything else.
+TEST_F(ServicoDeAtualizacao, CopiaPrivadaDeUmCicloMortoEhRemovidaNoCicloSeguinte)
+{
+    publicar();
+    rodarCicloQuePodeSerMorto({comandoDeInstalacao(0, QStringLiteral("kill -KILL $PPID"))}, true);
+    const QStringList deixadas = QDir(m_raiz + QStringLiteral("privado")).entryList({QStringLiteral("Instala_Velmora_US-*")}, QDir::Files);
+    ASSERT_EQ(deixadas.size(), 1);
+    QFile::remove(instalador());
+    QFile::remove(soma());
+    rodarCiclo();
+    const QStringList linhas = eventos();
+    const qsizetype i = linhas.lastIndexOf(QStringLiteral("Cópia privada abandonada removida: ") + deixadas.first());
+    ASSERT_GE(i, 0) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas.mid(i + 1), (QStringList{kAsteriscos, kLigada, kNaoExiste}));
+    EXPECT_EQ(QDir(m_raiz + QStringLiteral("privado")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ciclo.lock")});
 }
 
 // ---- Links, the switch, the cycle lock, the private folder ---------------------------------------
