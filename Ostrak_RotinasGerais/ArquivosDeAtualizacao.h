@@ -24,6 +24,10 @@ inline QString textoDeVersao(const QString &nomeBase = programa()) { return nome
 inline QString instalador(const QString &nomeBase = programa()) { return QStringLiteral("Instala_") + nomeBase + QStringLiteral(".deb"); }
 inline QString somaDoInstalador(const QString &nomeBase = programa()) { return instalador(nomeBase) + QStringLiteral(".MD5"); }
 
+// The name of the program's Debian package ("Package" of its control file); the service installs
+// no other package.
+inline QString pacoteDoPrograma() { return QStringLiteral("velmora-us"); }
+
 // The most a download of each file may bring: the version text and the checksum file hold one
 // short line each; the installer is a package of some tens of megabytes. A server that sends more
 // is refused and nothing of it is kept.

@@ -1,14 +1,19 @@
 #include "PacoteDebian.h"
 
+#include "ArquivosDeAtualizacao.h"
 #include "TextoArquivo.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QList>
 #include <QRegularExpression>
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <memory>
+#include <utility>
 
 namespace PacoteDebian {
 
@@ -114,8 +119,11 @@ bool lerMembros(const QByteArray &pacote, Membros *membros, QString *erro)
             *erro = QStringLiteral("formato de pacote Debian desconhecido");
             return false;
         }
+        // Each signed member by its name, length and digest, so that no byte can move from one
+        // member to another without the signed statement changing.
         if (posicao < 3)
-            membros->conteudoAssinado += dados;
+            membros->declaracao += nome.toLatin1() + ' ' + QByteArray::number(dados.size()) + ' '
+                + QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex() + '\n';
         if (posicao == 1)
             membros->controle = dados;
         if (posicao == 3)
@@ -126,12 +134,99 @@ bool lerMembros(const QByteArray &pacote, Membros *membros, QString *erro)
         *erro = QStringLiteral("pacote Debian incompleto");
         return false;
     }
+    membros->declaracao.prepend(cabecalhoDaDeclaracao());
     return true;
 }
 
-bool lerVersao(const QByteArray &controle, QString *versao, QString *erro)
+namespace {
+
+// A field name of a control file: printable ASCII without ":" and blanks, not starting with "#"
+// or "-".
+bool nomeDeCampoValido(const QByteArray &nome)
 {
-    versao->clear();
+    if (nome.isEmpty() || nome.startsWith('#') || nome.startsWith('-'))
+        return false;
+    for (const char c : nome)
+        if (c <= 0x20 || c >= 0x7f || c == ':')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool lerParagrafo(const QByteArray &texto, Controle *controle, QString *erro)
+{
+    *controle = Controle();
+    // One paragraph: optional blank lines before it, then fields, each starting a line with its
+    // name; a line starting with a blank or a tab continues the field above it; a blank line
+    // ends the paragraph, and nothing but blank lines may follow. Comment lines ("#" at the
+    // start) are no fields.
+    QList<std::pair<QByteArray, QByteArray>> campos;   // name as written, value as joined
+    QList<bool> multilinha;
+    bool terminou = false;
+    const QList<QByteArray> linhas = texto.split('\n');
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QByteArray &linha = linhas.at(i);
+        const bool embranco = linha.trimmed().isEmpty();
+        if (embranco) {
+            if (!campos.isEmpty())
+                terminou = true;
+            continue;
+        }
+        if (terminou) {
+            *erro = QStringLiteral("o arquivo de controle do pacote tem mais de um parágrafo");
+            return false;
+        }
+        if (linha.startsWith('#'))
+            continue;
+        if (linha.startsWith(' ') || linha.startsWith('\t')) {
+            if (campos.isEmpty()) {
+                *erro = QStringLiteral("o arquivo de controle do pacote começa por uma linha de continuação");
+                return false;
+            }
+            campos.last().second += '\n' + linha.trimmed();
+            multilinha.last() = true;
+            continue;
+        }
+        const qsizetype doisPontos = linha.indexOf(':');
+        const QByteArray nome = doisPontos > 0 ? linha.left(doisPontos) : QByteArray();
+        if (!nomeDeCampoValido(nome)) {
+            *erro = QStringLiteral("o arquivo de controle do pacote tem uma linha que não é campo (linha %1)").arg(i + 1);
+            return false;
+        }
+        for (const auto &[outro, valor] : std::as_const(campos))
+            if (outro.toLower() == nome.toLower()) {
+                *erro = QStringLiteral("o arquivo de controle do pacote repete o campo %1").arg(QString::fromLatin1(nome));
+                return false;
+            }
+        campos.append({nome, linha.mid(doisPontos + 1).trimmed()});
+        multilinha.append(false);
+    }
+    // The name and the version are single-line fields.
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        const QByteArray nome = campos.at(i).first.toLower();
+        if (nome != "package" && nome != "version")
+            continue;
+        if (multilinha.at(i)) {
+            *erro = QStringLiteral("o campo %1 do pacote tem mais de uma linha").arg(QString::fromLatin1(campos.at(i).first));
+            return false;
+        }
+        (nome == "package" ? controle->pacote : controle->versao) = QString::fromUtf8(campos.at(i).second);
+    }
+    if (controle->pacote.isEmpty()) {
+        *erro = QStringLiteral("o pacote não tem o campo Package");
+        return false;
+    }
+    if (controle->versao.isEmpty()) {
+        *erro = QStringLiteral("o pacote não tem o campo Version");
+        return false;
+    }
+    return true;
+}
+
+bool lerControle(const QByteArray &parteDeControle, Controle *controle, QString *erro)
+{
+    *controle = Controle();
     Leitor a(archive_read_new(), &archive_read_free);
     if (!a) {
         *erro = QStringLiteral("sem memória para ler o pacote");
@@ -141,12 +236,20 @@ bool lerVersao(const QByteArray &controle, QString *versao, QString *erro)
     archive_read_support_filter_xz(a.get());
     archive_read_support_filter_zstd(a.get());
     archive_read_support_format_tar(a.get());
-    if (archive_read_open_memory(a.get(), controle.constData(), size_t(controle.size())) != ARCHIVE_OK) {
+    if (archive_read_open_memory(a.get(), parteDeControle.constData(), size_t(parteDeControle.size())) != ARCHIVE_OK) {
         *erro = QStringLiteral("a parte de controle do pacote não pôde ser lida: ") + erroDe(a.get());
         return false;
     }
+    // Every entry is looked at: the control file must be there exactly once, under any spelling
+    // of its path ("control", "./control", "./x/../control").
+    QByteArray texto;
+    int arquivosDeControle = 0;
     archive_entry *entrada = nullptr;
-    for (int n = 0; n < kLimiteDeEntradasDoControle; ++n) {
+    for (int n = 0;; ++n) {
+        if (n == kLimiteDeEntradasDoControle) {
+            *erro = QStringLiteral("a parte de controle do pacote tem entradas demais");
+            return false;
+        }
         const int r = archive_read_next_header(a.get(), &entrada);
         if (r == ARCHIVE_EOF)
             break;
@@ -155,34 +258,48 @@ bool lerVersao(const QByteArray &controle, QString *versao, QString *erro)
             return false;
         }
         const char *bruto = archive_entry_pathname(entrada);
-        const QByteArray nome(bruto ? bruto : "");
-        if ((nome != "./control" && nome != "control") || archive_entry_filetype(entrada) != AE_IFREG)
+        QString nome = QString::fromUtf8(bruto ? bruto : "");
+        while (nome.startsWith(QLatin1Char('/')))
+            nome.remove(0, 1);
+        if (QDir::cleanPath(nome) != QLatin1String("control"))
             continue;
+        if (++arquivosDeControle > 1) {
+            *erro = QStringLiteral("a parte de controle do pacote tem mais de um arquivo de controle");
+            return false;
+        }
+        if (archive_entry_filetype(entrada) != AE_IFREG) {
+            *erro = QStringLiteral("o arquivo de controle do pacote não é um arquivo comum");
+            return false;
+        }
         const la_int64_t tamanho = archive_entry_size(entrada);
         if (tamanho < 0 || tamanho > kLimiteDoArquivoDeControle) {
             *erro = QStringLiteral("o arquivo de controle do pacote é grande demais");
             return false;
         }
-        QByteArray texto;
         if (!lerDados(a.get(), tamanho, &texto, erro)) {
             *erro = QStringLiteral("o arquivo de controle do pacote não pôde ser lido: ") + *erro;
             return false;
         }
-        // Field names are matched without regard to case; the value is the rest of the line.
-        for (const QByteArray &linha : texto.split('\n')) {
-            const qsizetype doisPontos = linha.indexOf(':');
-            if (doisPontos > 0 && linha.left(doisPontos).trimmed().toLower() == "version") {
-                *versao = QString::fromUtf8(linha.mid(doisPontos + 1).trimmed());
-                if (versao->isEmpty())
-                    break;
-                return true;
-            }
-        }
-        *erro = QStringLiteral("o pacote não tem o campo Version");
+    }
+    if (arquivosDeControle == 0) {
+        *erro = QStringLiteral("o pacote não tem o arquivo de controle");
         return false;
     }
-    *erro = QStringLiteral("o pacote não tem o arquivo de controle");
-    return false;
+    return lerParagrafo(texto, controle, erro);
+}
+
+bool lerVersao(const QByteArray &parteDeControle, QString *versao, QString *erro)
+{
+    versao->clear();
+    Controle controle;
+    if (!lerControle(parteDeControle, &controle, erro))
+        return false;
+    if (controle.pacote != ArquivosDeAtualizacao::pacoteDoPrograma()) {
+        *erro = QStringLiteral("o pacote \"%1\" não é o do programa").arg(controle.pacote);
+        return false;
+    }
+    *versao = controle.versao;
+    return true;
 }
 
 QString versaoDoArquivo(const QString &caminho)

@@ -70,6 +70,28 @@ QString organizacaoDe(X509 *certificado)
     return texto;
 }
 
+// SHA-256 or stronger.
+bool resumoForte(int nid)
+{
+    switch (nid) {
+    case NID_sha256:
+    case NID_sha384:
+    case NID_sha512:
+    case NID_sha3_256:
+    case NID_sha3_384:
+    case NID_sha3_512:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString nomeDoAlgoritmo(int nid)
+{
+    const char *nome = nid == NID_undef ? nullptr : OBJ_nid2sn(nid);
+    return nome ? QString::fromLatin1(nome) : QStringLiteral("desconhecido");
+}
+
 } // namespace
 
 Resultado verificar(const QByteArray &conteudo, const QByteArray &assinaturaDer, const QString &arquivoDeAncoras)
@@ -94,6 +116,29 @@ Resultado verificar(const QByteArray &conteudo, const QByteArray &assinaturaDer,
         return recusa(QStringLiteral("sem memória para verificar a assinatura"));
     if (CMS_verify(cms.get(), nullptr, nullptr, dados.get(), nullptr, CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY) != 1)
         return recusa(QStringLiteral("a assinatura não confere com o conteúdo do pacote: ") + erroDoOpenSsl());
+    // Every signer info with SHA-256 or stronger, for the contents and for the signature itself:
+    // an MD5 or SHA-1 signature is as good as none.
+    STACK_OF(CMS_SignerInfo) *infos = CMS_get0_SignerInfos(cms.get());
+    if (!infos || sk_CMS_SignerInfo_num(infos) < 1)
+        return recusa(QStringLiteral("a assinatura não tem signatário"));
+    for (int i = 0; i < sk_CMS_SignerInfo_num(infos); ++i) {
+        X509_ALGOR *resumo = nullptr, *algoritmo = nullptr;
+        CMS_SignerInfo_get0_algs(sk_CMS_SignerInfo_value(infos, i), nullptr, nullptr, &resumo, &algoritmo);
+        const ASN1_OBJECT *oid = nullptr;
+        if (resumo)
+            X509_ALGOR_get0(&oid, nullptr, nullptr, resumo);
+        const int nidDoResumo = oid ? OBJ_obj2nid(oid) : NID_undef;
+        if (!resumoForte(nidDoResumo))
+            return recusa(QStringLiteral("a assinatura usa um resumo fraco (%1)").arg(nomeDoAlgoritmo(nidDoResumo)));
+        oid = nullptr;
+        if (algoritmo)
+            X509_ALGOR_get0(&oid, nullptr, nullptr, algoritmo);
+        int resumoDaAssinatura = NID_undef;
+        if (oid && OBJ_find_sigid_algs(OBJ_obj2nid(oid), &resumoDaAssinatura, nullptr) == 1 && resumoDaAssinatura != NID_undef
+            && !resumoForte(resumoDaAssinatura))
+            return recusa(QStringLiteral("a assinatura usa um resumo fraco (%1)").arg(nomeDoAlgoritmo(resumoDaAssinatura)));
+    }
+
     Signatarios signatarios(CMS_get0_signers(cms.get()));
     if (!signatarios || sk_X509_num(signatarios.get()) != 1)
         return recusa(QStringLiteral("a assinatura deve ter exatamente um signatário"));

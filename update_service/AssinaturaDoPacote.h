@@ -1,10 +1,11 @@
 #pragma once
 // The maker's signature of an installer: a detached CMS SignedData (DER) with the signer's
-// certificate embedded, over the signed contents of the package. It is valid when OpenSSL verifies
+// certificate embedded, over the package's signed statement of its members. It is valid when OpenSSL verifies
 // the signature over those contents and the signer's chain up to a certificate of the trust-anchor
-// file, at the time of the check and without fetching revocation lists, and when the signer's
-// certificate is meant for code signing. The publisher is the signer's organisation (O), so it is
-// bound to the signature and never taken from text the installer declares.
+// file, at the time of the check and without fetching revocation lists, when every signer info
+// uses SHA-256 or a stronger digest (for the contents and in its signature algorithm), and when
+// the signer's certificate is meant for code signing. The publisher is the signer's organisation
+// (O), so it is bound to the signature and never taken from text the installer declares.
 
 #include <QByteArray>
 #include <QString>

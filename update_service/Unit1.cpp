@@ -28,6 +28,10 @@ namespace {
 
 const QString kNomeDoLog = QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.LOG");
 const QString kNomeDaCopiaDoLog = QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.OLD.LOG");
+// The private copies of the installer: this prefix, six random characters and ".deb".
+const QString kPrefixoDaCopiaPrivada = QStringLiteral("Instala_Velmora_US-");
+// A log of 4001 blocks of 128 bytes or more is rotated before the next line.
+constexpr off_t kTamanhoDeRotacao = 4001 * 128;
 const QString kPrefixoDaValidacao = QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; ");
 
 QString textoDoErro(int erro)
@@ -84,6 +88,24 @@ int abrirParaGravar(const QString &caminho, int opcoes)
         return -1;
     }
     return fd;
+}
+
+// Opens the service's own file of the configuration folder for appending: a regular file of this
+// user with one name. Whatever else holds the name (a file another account made, a hard link to a
+// file elsewhere, a symbolic link, a FIFO) is never written: the name itself is removed (a link's
+// target is never touched) and a new file of the service's takes it. -1 when that fails.
+int abrirArquivoProprio(const QString &caminho)
+{
+    const int fd = abrirParaGravar(caminho, O_RDWR | O_APPEND);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && st.st_nlink == 1)
+            return fd;
+        ::close(fd);
+    }
+    if (::unlink(QFile::encodeName(caminho).constData()) != 0 && errno != ENOENT)
+        return -1;
+    return abrirParaGravar(caminho, O_RDWR | O_APPEND | O_EXCL);
 }
 
 // The file's last line as the checksum file is read: an empty file gives "", a final line break
@@ -156,21 +178,25 @@ void TVelmora_US_Update_Svc::Alimenta_Log_do_Velmora_US_Update(const QString &ev
     QMutexLocker travado(&trava);
     try {
         const QString caminho = caminhoNaPasta(kNomeDoLog);
-        Descritor log(abrirParaGravar(caminho, O_RDWR | O_APPEND));
+        Descritor log(abrirArquivoProprio(caminho));
         if (!log.valido())
             return;
         struct stat st {};
-        if (::fstat(log.get(), &st) == 0 && st.st_size / 128 > 4000) {
-            // A dated copy replaces one of the same name; a copy that cannot be made keeps the log.
+        if (::fstat(log.get(), &st) != 0)
+            return;
+        if (st.st_size >= kTamanhoDeRotacao) {
+            // The dated copy takes at most the last kTamanhoDeRotacao bytes: a log that somebody
+            // of the folder's group grew (a sparse file of gigabytes) never makes a copy larger
+            // than a full log.
             const QString copia = m_locais.pastaDeConfiguracoes + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"))
                 + QLatin1Char('-') + kNomeDaCopiaDoLog;
             ::unlink(QFile::encodeName(copia).constData());
             Descritor destino(abrirParaGravar(copia, O_EXCL));
             bool copiado = destino.valido();
             char bloco[65536];
-            off_t posicao = 0;
-            while (copiado) {
-                const ssize_t n = ::pread(log.get(), bloco, sizeof(bloco), posicao);
+            off_t posicao = st.st_size - kTamanhoDeRotacao;
+            while (copiado && posicao < st.st_size) {
+                const ssize_t n = ::pread(log.get(), bloco, size_t(qMin<off_t>(sizeof(bloco), st.st_size - posicao)), posicao);
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n < 0)
@@ -180,6 +206,7 @@ void TVelmora_US_Update_Svc::Alimenta_Log_do_Velmora_US_Update(const QString &ev
                 copiado = escreverTudo(destino.get(), bloco, n);
                 posicao += n;
             }
+            // A copy that cannot be made keeps the log.
             if (!copiado)
                 ::unlink(QFile::encodeName(copia).constData());
             else if (::ftruncate(log.get(), 0) != 0)
@@ -246,6 +273,7 @@ void TVelmora_US_Update_Svc::Executa_Rotinas_Padrao()
             Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Ciclo de atualização ignorado: o ciclo anterior ainda está em andamento"));
             return;
         }
+        removerCopiasAbandonadas(privada);
     } catch (const std::exception &e) {
         Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Erro: ") + QString::fromStdString(e.what()));
         return;
@@ -287,7 +315,17 @@ bool nomeExiste(const QString &caminho)
 void TVelmora_US_Update_Svc::Instala_Atualizacao_Caso_Exista()
 {
     const QString instalador = caminhoNaPasta(ArquivosDeAtualizacao::instalador());
-    if (nomeExiste(instalador) && Instalador_eh_Valido_e_Mais_Novo()) {
+    // A check that ends by an error refuses like any other: its line, then the same end (both
+    // files deleted, no flag), so the same file is never taken up again at every cycle.
+    bool valido = false;
+    if (nomeExiste(instalador)) {
+        try {
+            valido = Instalador_eh_Valido_e_Mais_Novo();
+        } catch (const std::exception &e) {
+            Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Erro: ") + QString::fromStdString(e.what()));
+        }
+    }
+    if (valido) {
         Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Existe um instalador na pasta, e é uma versão mais nova e assinada digitalmente"));
         QString programa = qEnvironmentVariable("VELMORA_UPDATE_INSTALL_CMD");
         QStringList argumentos;
@@ -301,7 +339,7 @@ void TVelmora_US_Update_Svc::Instala_Atualizacao_Caso_Exista()
         const ExecucaoDePrograma r = Executa_Programa_e_Aguarda(programa, argumentos, limiteDaInstalacaoEmMs());
         if (r.sucesso()) {
             Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Atualização bem sucedida"));
-            gravarSinal(ArquivosDeAtualizacao::sinalDeSucesso());
+            gravarSinalERegistrarErro(ArquivosDeAtualizacao::sinalDeSucesso());
         } else {
             Alimenta_Log_do_Velmora_US_Update(QStringLiteral("A tentativa de atualizar o aplicativo falhou"));
             if (!r.iniciado)
@@ -314,7 +352,7 @@ void TVelmora_US_Update_Svc::Instala_Atualizacao_Caso_Exista()
                 Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Código de saída do instalador = %1").arg(r.codigoDeSaida));
             if (!r.saida.isEmpty())
                 Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Saída do instalador: ") + r.saida.section(QLatin1Char('\n'), -1).trimmed());
-            gravarSinal(ArquivosDeAtualizacao::sinalDeFalha());
+            gravarSinalERegistrarErro(ArquivosDeAtualizacao::sinalDeFalha());
         }
     } else {
         Alimenta_Log_do_Velmora_US_Update(QStringLiteral("NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova"));
@@ -338,15 +376,39 @@ void TVelmora_US_Update_Svc::apagar(const QString &nome, const QString &linhaDeS
         Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Falha ao deletar %1: %2").arg(descricao, textoDoErro(errno)));
 }
 
+void TVelmora_US_Update_Svc::gravarSinalERegistrarErro(const QString &nome)
+{
+    // The installer has run: a flag that cannot be written is logged, and the files are deleted
+    // as after any installation.
+    try {
+        gravarSinal(nome);
+    } catch (const std::exception &e) {
+        Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Erro: ") + QString::fromStdString(e.what()));
+    }
+}
+
 void TVelmora_US_Update_Svc::gravarSinal(const QString &nome)
 {
+    // A new file of the service's, renamed over the name: whatever held the name before (a link,
+    // a file of another account) is replaced, never written through.
     const QString caminho = caminhoNaPasta(nome);
-    Descritor f(abrirParaGravar(caminho, O_TRUNC));
-    if (!f.valido())
-        throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(errno)));
-    static const QByteArray linha = QByteArrayLiteral("xxx\r\n");
-    if (!escreverTudo(f.get(), linha.constData(), linha.size()) || ::fsync(f.get()) != 0)
-        throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(errno)));
+    const QString temporario = TextoArquivo::nomeTemporario(caminho);
+    const QByteArray nomeTemporario = QFile::encodeName(temporario);
+    const auto falhar = [&](int erro) {
+        ::unlink(nomeTemporario.constData());
+        throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(erro)));
+    };
+    {
+        Descritor f(::open(nomeTemporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (!f.valido())
+            throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(errno)));
+        ::fchmod(f.get(), 0644);
+        static const QByteArray linha = QByteArrayLiteral("xxx\r\n");
+        if (!escreverTudo(f.get(), linha.constData(), linha.size()) || ::fsync(f.get()) != 0)
+            falhar(errno);
+    }
+    if (::rename(nomeTemporario.constData(), QFile::encodeName(caminho).constData()) != 0)
+        falhar(errno);
 }
 
 bool TVelmora_US_Update_Svc::copiarParaAPastaPrivada(const QString &instalador, QString *motivoDaRecusa)
@@ -378,7 +440,7 @@ bool TVelmora_US_Update_Svc::copiarParaAPastaPrivada(const QString &instalador, 
     }
 
     const QString privada = prepararPastaPrivada();
-    QByteArray modelo = QFile::encodeName(privada + QStringLiteral("Instala_Velmora_US-XXXXXX.deb"));
+    QByteArray modelo = QFile::encodeName(privada + kPrefixoDaCopiaPrivada + QStringLiteral("XXXXXX.deb"));
     const int destinoFd = ::mkstemps(modelo.data(), 4);
     if (destinoFd < 0)
         throw EVelmora(QStringLiteral("não foi possível criar a cópia privada do instalador: ") + textoDoErro(errno));
@@ -409,6 +471,19 @@ bool TVelmora_US_Update_Svc::copiarParaAPastaPrivada(const QString &instalador, 
     if (::fsync(destino.get()) != 0)
         throw EVelmora(QStringLiteral("não foi possível gravar a cópia privada do instalador: ") + textoDoErro(errno));
     return true;
+}
+
+void TVelmora_US_Update_Svc::removerCopiasAbandonadas(const QString &privada)
+{
+    // Under the cycle's lock no other cycle has a copy in use: every copy found is one that a
+    // cycle killed during its installation (or a power loss) left behind.
+    const QDir pasta(privada);
+    for (const QString &nome : pasta.entryList({kPrefixoDaCopiaPrivada + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::Hidden)) {
+        if (::unlink(QFile::encodeName(privada + nome).constData()) == 0)
+            Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Cópia privada abandonada removida: ") + nome);
+        else
+            Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Falha ao remover a cópia privada abandonada %1: %2").arg(nome, textoDoErro(errno)));
+    }
 }
 
 void TVelmora_US_Update_Svc::descartarCopiaPrivada()
@@ -464,7 +539,7 @@ bool TVelmora_US_Update_Svc::Instalador_eh_Valido_e_Mais_Novo()
     if (!PacoteDebian::lerMembros(pacote, &m_membros, &erro))
         assinatura.motivo = erro;
     else
-        assinatura = AssinaturaDoPacote::verificar(m_membros.conteudoAssinado, m_membros.assinatura, m_locais.ancoras);
+        assinatura = AssinaturaDoPacote::verificar(m_membros.declaracao, m_membros.assinatura, m_locais.ancoras);
     Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Verificação da assinatura digital do instalador = ")
                                       + (assinatura.valida ? QStringLiteral("True") : QStringLiteral("False")));
     if (!assinatura.valida) {
@@ -482,9 +557,14 @@ bool TVelmora_US_Update_Svc::Instalador_eh_Valido_e_Mais_Novo()
     }
 
     // The versions: the package's own against the installed program's note.
-    QString versaoDoInstalador;
-    if (!PacoteDebian::lerVersao(m_membros.controle, &versaoDoInstalador, &erro))
+    PacoteDebian::Controle controle;
+    if (!PacoteDebian::lerControle(m_membros.controle, &controle, &erro))
         throw EVelmora(erro);
+    if (controle.pacote != ArquivosDeAtualizacao::pacoteDoPrograma()) {
+        Alimenta_Log_do_Velmora_US_Update(kPrefixoDaValidacao + QStringLiteral("Pacote de outro programa (%1)").arg(controle.pacote));
+        return false;
+    }
+    const QString versaoDoInstalador = controle.versao;
     const QString versaoEmUso = Sto_GetFmtFileVersion(m_locais.programaInstalado, QStringLiteral("%d.%d.%d.%d"));
     Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Versao_do_instalador = ") + versaoDoInstalador + QStringLiteral("; Versao_em_uso = ")
                                       + versaoEmUso);

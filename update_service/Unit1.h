@@ -38,7 +38,7 @@ public:
     void Le_Configuracoes_do_Aquivo_INI();
     void Instala_Atualizacao_Caso_Exista();
     // Validates the installer through a private copy; true only when every check passed. May
-    // throw EVelmora (the installer then stays for the next cycle).
+    // throw EVelmora, which the caller logs and treats as a refusal.
     bool Instalador_eh_Valido_e_Mais_Novo();
     // The publisher: the organisation of the certificate that signed the private copy.
     QString Extrai_CompanyName_do_Instalador() const;
@@ -56,7 +56,9 @@ private:
     QString prepararPastaPrivada() const;
     bool copiarParaAPastaPrivada(const QString &instalador, QString *motivoDaRecusa);
     void descartarCopiaPrivada();
+    void removerCopiasAbandonadas(const QString &privada);
     void gravarSinal(const QString &nome);
+    void gravarSinalERegistrarErro(const QString &nome);
     void apagar(const QString &nome, const QString &linhaDeSucesso, const QString &descricao);
 
     LocaisDoServico m_locais;

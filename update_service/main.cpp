@@ -95,15 +95,9 @@ int main(int argc, char *argv[])
     // Before anything asks for the configuration folder.
     Identificador_do_Aplicativo = QStringLiteral("velmora_us_update_service");
 
-    if (umCiclo) {
-        TVelmora_US_Update_Svc servico(LocaisDoServico::deTeste(raiz));
-        servico.ServiceExecute();
-        return 0;
-    }
-
-    TVelmora_US_Update_Svc servico(LocaisDoServico::doSistema());
-    // SIGTERM (systemd's stop) and SIGINT end the loop; a cycle that runs finishes first, since
-    // the notifier is served only between cycles.
+    // SIGTERM (systemd's stop) and SIGINT never cut a cycle off: they are only noted, and the
+    // service ends after the cycle that runs (the notifier is served only between cycles); a
+    // single cycle always runs to its end.
     if (::pipe2(g_tuboDeSinais, O_CLOEXEC | O_NONBLOCK) != 0)
         return 1;
     struct sigaction acao {};
@@ -112,6 +106,14 @@ int main(int argc, char *argv[])
     acao.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &acao, nullptr);
     ::sigaction(SIGINT, &acao, nullptr);
+
+    if (umCiclo) {
+        TVelmora_US_Update_Svc servico(LocaisDoServico::deTeste(raiz));
+        servico.ServiceExecute();
+        return 0;
+    }
+
+    TVelmora_US_Update_Svc servico(LocaisDoServico::doSistema());
     QSocketNotifier aviso(g_tuboDeSinais[0], QSocketNotifier::Read);
     QObject::connect(&aviso, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
 

@@ -9,6 +9,7 @@
 #include "PacoteDeTeste.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <cstring>
@@ -128,10 +129,16 @@ TEST(PacoteDebian, MembrosEVersao)
     QString erro, versao;
     ASSERT_TRUE(PacoteDebian::lerMembros(deb, &m, &erro)) << erro.toStdString();
     EXPECT_EQ(m.assinatura, assinatura);
-    // The signed contents are the three members' contents in order, never their ar headers.
+    // The signed statement names each of the three members with its length and digest.
     const QByteArray controle = PacoteDeTeste::tar({{"./control", "Package: velmora-us\nVersion: 3.2.0.118\nArchitecture: all\nDescription: pacote de teste\n"}});
     EXPECT_EQ(m.controle, controle);
-    EXPECT_EQ(m.conteudoAssinado, QByteArray("2.0\n") + controle + PacoteDeTeste::tar({}));
+    const auto linha = [](const QByteArray &nome, const QByteArray &dados) {
+        return nome + ' ' + QByteArray::number(dados.size()) + ' ' + QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    EXPECT_EQ(m.declaracao, "VELMORA-PACOTE 1\n" + linha("debian-binary", "2.0\n") + linha("control.tar", controle)
+                                + linha("data.tar", PacoteDeTeste::tar({})));
+    // As "sha256sum" writes it.
+    EXPECT_TRUE(m.declaracao.startsWith("VELMORA-PACOTE 1\ndebian-binary 4 d526eb4e878a23ef26ae190031b4efd2d58ed66789ac049ea3dbaf74c9df7402\n"));
     ASSERT_TRUE(PacoteDebian::lerVersao(m.controle, &versao, &erro)) << erro.toStdString();
     EXPECT_EQ(versao, QStringLiteral("3.2.0.118"));
 
@@ -169,6 +176,42 @@ TEST(PacoteDebian, FormasRecusadas)
     }
     QString versao, erro;
     EXPECT_FALSE(PacoteDebian::lerVersao("não é tar", &versao, &erro));
+}
+
+// The control file is one deb822 paragraph: only a line's start names a field.
+TEST(PacoteDebian, ArquivoDeControleComoUmParagrafo)
+{
+    struct Caso {
+        const char *nome;
+        QList<std::pair<QByteArray, QByteArray>> entradas;   // of the control part
+        QString versao;                                      // empty: refused
+    };
+    const QByteArray bom = "Package: velmora-us\nVersion: 0.0.0.1\nArchitecture: all\n";
+    const Caso casos[] = {
+        {"versão na continuação da descrição", {{"./control", bom + "Description: teste\n version: 99.0.0.0\n"}}, QStringLiteral("0.0.0.1")},
+        {"descrição antes da versão", {{"./control", "Package: velmora-us\nDescription: teste\n Version: 99.0.0.0\nVersion: 0.0.0.1\n"}},
+         QStringLiteral("0.0.0.1")},
+        {"nome do campo em outra caixa, linhas em branco antes", {{"control", "\n\npackage: velmora-us\nVERSION:1.2.3.4\n"}}, QStringLiteral("1.2.3.4")},
+        {"comentário com Version", {{"./control", "# Version: 99.0.0.0\n" + bom}}, QStringLiteral("0.0.0.1")},
+        {"só a continuação tem a versão", {{"./control", "Package: velmora-us\nDescription: teste\n version: 99.0.0.0\n"}}, QString()},
+        {"campo repetido", {{"./control", bom + "Version: 99.0.0.0\n"}}, QString()},
+        {"segundo parágrafo", {{"./control", bom + "\nVersion: 99.0.0.0\n"}}, QString()},
+        {"continuação no início", {{"./control", " Version: 99.0.0.0\n" + bom}}, QString()},
+        {"linha sem campo", {{"./control", bom + "lixo\n"}}, QString()},
+        {"versão em duas linhas", {{"./control", "Package: velmora-us\nVersion: 0.0.0.1\n 99\n"}}, QString()},
+        {"outro pacote", {{"./control", "Package: outro\nVersion: 99.0.0.0\n"}}, QString()},
+        {"sem Package", {{"./control", "Version: 99.0.0.0\n"}}, QString()},
+        {"dois arquivos de controle", {{"./control", bom}, {"control", "Package: velmora-us\nVersion: 99.0.0.0\n"}}, QString()},
+        {"o segundo por outro caminho", {{"./control", bom}, {"./x/../control", "Package: velmora-us\nVersion: 99.0.0.0\n"}}, QString()},
+    };
+    for (const Caso &c : casos) {
+        QString versao, erro;
+        const bool lida = PacoteDebian::lerVersao(PacoteDeTeste::tar(c.entradas), &versao, &erro);
+        EXPECT_EQ(lida, !c.versao.isEmpty()) << c.nome << ": " << erro.toStdString();
+        EXPECT_EQ(versao, c.versao) << c.nome;
+        if (!lida)
+            EXPECT_FALSE(erro.isEmpty()) << c.nome;
+    }
 }
 
 class VersaoDoArquivo : public AmbienteDeTeste

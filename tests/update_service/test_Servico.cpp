@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -86,6 +89,9 @@ private:
         criarRaiz(QStringLiteral("estranha"), QStringLiteral("Raiz Desconhecida"));
         // Mixed case and a trailing blank: the publisher check trims and capitalises.
         criarAssinante(QStringLiteral("ostrak"), QStringLiteral("raiz"), QStringLiteral("Ostrak Vuravovi Ltda "), QStringLiteral("codeSigning"));
+        // An RSA key, with which OpenSSL still signs with MD5.
+        criarAssinante(QStringLiteral("ostrak_rsa"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"),
+                       QStringLiteral("30"), QStringLiteral("rsa"));
         criarAssinante(QStringLiteral("outra"), QStringLiteral("raiz"), QStringLiteral("Outra Empresa Ltda"), QStringLiteral("codeSigning"));
         criarAssinante(QStringLiteral("email"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("emailProtection"));
         criarAssinante(QStringLiteral("falsa"), QStringLiteral("estranha"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"));
@@ -105,14 +111,17 @@ private:
                  pasta());
     }
     void criarAssinante(const QString &nome, const QString &raiz, const QString &organizacao, const QString &uso,
-                        const QString &dias = QStringLiteral("30"))
+                        const QString &dias = QStringLiteral("30"), const QString &chave = QStringLiteral("ec"))
     {
+        const QStringList parametros = chave == QLatin1String("rsa")
+            ? QStringList{QStringLiteral("rsa:2048")}
+            : QStringList{QStringLiteral("ec"), QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1")};
         gravar(pasta() + nome + QStringLiteral(".ext"),
                QStringLiteral("extendedKeyUsage=%1\nkeyUsage=critical,digitalSignature\n").arg(uso).toUtf8());
-        executar(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                                             nome + QStringLiteral(".key"), QStringLiteral("-out"), nome + QStringLiteral(".csr"), QStringLiteral("-subj"),
-                                             QStringLiteral("/O=%1/CN=Assinatura").arg(organizacao)},
+        executar(QStringLiteral("openssl"),
+                 QStringList{QStringLiteral("req"), QStringLiteral("-newkey")} + parametros
+                     + QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), nome + QStringLiteral(".key"), QStringLiteral("-out"),
+                                   nome + QStringLiteral(".csr"), QStringLiteral("-subj"), QStringLiteral("/O=%1/CN=Assinatura").arg(organizacao)},
                  pasta());
         executar(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), nome + QStringLiteral(".csr"),
                                              QStringLiteral("-CA"), raiz + QStringLiteral(".pem"), QStringLiteral("-CAkey"), raiz + QStringLiteral(".key"),
@@ -127,17 +136,29 @@ private:
 // dpkg-deb builds it, the signature is made over its three members and appended.
 struct Pacote {
     QString versao = QStringLiteral("1.0.0.1");
+    QString nome = QStringLiteral("velmora-us");
+    QString descricao = QStringLiteral("pacote de teste");   // lines after the first start with a blank
     QString assinante = QStringLiteral("ostrak");   // empty: unsigned
     bool assinaturaDeOutroConteudo = false;         // the signature of another package
+    QString resumo = QStringLiteral("sha256");      // the digest of the signature
 };
+
+// As the service's README gives them.
+const QString kComandosDeAssinatura = QStringLiteral(
+    "set -- $(ar t Instala_Velmora_US.deb)\n"
+    "ar x Instala_Velmora_US.deb \"$@\"\n"
+    "{ echo 'VELMORA-PACOTE 1'; for m in \"$@\"; do echo \"$m $(stat -c %s \"$m\") $(sha256sum \"$m\" | cut -c1-64)\"; done; } > declaracao\n"
+    "openssl cms -sign -binary -md sha256 -in declaracao -signer assinatura.pem -inkey assinatura.key -outform DER -out _velmora.p7s\n"
+    "ar q Instala_Velmora_US.deb _velmora.p7s\n"
+    "rm \"$@\" declaracao _velmora.p7s\n");
 
 QByteArray construirPacote(const Pacote &p, const QString &pasta)
 {
     const QString raiz = pasta + QStringLiteral("pacote/");
     QDir(raiz).removeRecursively();
-    gravar(raiz + QStringLiteral("DEBIAN/control"), QStringLiteral("Package: velmora-us-teste\nVersion: %1\nArchitecture: all\n"
-                                                                   "Maintainer: Teste <teste@example.com>\nDescription: pacote de teste\n")
-                                                        .arg(p.versao)
+    gravar(raiz + QStringLiteral("DEBIAN/control"), QStringLiteral("Package: %1\nDescription: %3\nVersion: %2\n"
+                                                                   "Architecture: all\nMaintainer: Teste <teste@example.com>\n")
+                                                        .arg(p.nome, p.versao, p.descricao)
                                                         .toUtf8());
     gravar(raiz + QStringLiteral("opt/Velmora US/marca"), "instalado\n");
     const QString deb = pasta + QStringLiteral("pacote.deb");
@@ -145,23 +166,40 @@ QByteArray construirPacote(const Pacote &p, const QString &pasta)
     executar(QStringLiteral("dpkg-deb"), {QStringLiteral("--root-owner-group"), QStringLiteral("-Zgzip"), QStringLiteral("-b"), raiz, deb});
     if (p.assinante.isEmpty())
         return ler(deb);
+    // The signing commands of the service's README, run as written there.
     const QString membros = pasta + QStringLiteral("membros/");
     QDir(membros).removeRecursively();
     QDir().mkpath(membros);
-    executar(QStringLiteral("ar"), {QStringLiteral("x"), deb}, membros);
-    QByteArray conteudo = ler(membros + QStringLiteral("debian-binary")) + ler(membros + QStringLiteral("control.tar.gz"))
-        + ler(membros + QStringLiteral("data.tar.gz"));
-    if (p.assinaturaDeOutroConteudo)
-        conteudo += "outro";
-    gravar(membros + QStringLiteral("conteudo"), conteudo);
+    EXPECT_TRUE(QFile::copy(deb, membros + QStringLiteral("Instala_Velmora_US.deb")));
+    QString comandos = kComandosDeAssinatura;
     const QString cert = Certificados::instancia().pasta() + p.assinante;
+    comandos.replace(QStringLiteral("assinatura.pem"), cert + QStringLiteral(".pem"))
+        .replace(QStringLiteral("assinatura.key"), cert + QStringLiteral(".key"))
+        .replace(QStringLiteral("-md sha256"), QStringLiteral("-md ") + p.resumo);
+    if (p.assinaturaDeOutroConteudo)
+        comandos.replace(QStringLiteral("openssl cms"), QStringLiteral("echo outro >> declaracao\nopenssl cms"));
+    executar(QStringLiteral("sh"), {QStringLiteral("-euc"), comandos}, membros);
+    QFile::remove(deb);
+    QFile::rename(membros + QStringLiteral("Instala_Velmora_US.deb"), deb);
+    return ler(deb);
+}
+
+// A package made here member by member, with the maker's signature over its statement: for the
+// shapes dpkg-deb does not build.
+QByteArray assinadoAMao(const QList<std::pair<QByteArray, QByteArray>> &membros, const QString &assinante = QStringLiteral("ostrak"))
+{
+    QByteArray declaracao = "VELMORA-PACOTE 1\n";
+    for (const auto &[nome, dados] : membros)
+        declaracao += nome + ' ' + QByteArray::number(dados.size()) + ' ' + QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex() + '\n';
+    const QString pasta = Certificados::instancia().pasta();
+    gravar(pasta + QStringLiteral("declaracao"), declaracao);
+    const QString cert = pasta + assinante;
     executar(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-sign"), QStringLiteral("-binary"), QStringLiteral("-in"),
-                                         QStringLiteral("conteudo"), QStringLiteral("-signer"), cert + QStringLiteral(".pem"), QStringLiteral("-inkey"),
+                                         QStringLiteral("declaracao"), QStringLiteral("-signer"), cert + QStringLiteral(".pem"), QStringLiteral("-inkey"),
                                          cert + QStringLiteral(".key"), QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"),
                                          QStringLiteral("_velmora.p7s")},
-             membros);
-    executar(QStringLiteral("ar"), {QStringLiteral("q"), deb, QStringLiteral("_velmora.p7s")}, membros);
-    return ler(deb);
+             pasta);
+    return PacoteDeTeste::ar(QList<std::pair<QByteArray, QByteArray>>(membros) << std::pair<QByteArray, QByteArray>{"_velmora.p7s", ler(pasta + QStringLiteral("_velmora.p7s"))});
 }
 
 class ServicoDeAtualizacao : public ::testing::Test
@@ -207,7 +245,9 @@ protected:
     }
 
     // One cycle of the service program; the environment adds or replaces variables.
-    void rodarCiclo(const QStringList &ambiente = {})
+    void rodarCiclo(const QStringList &ambiente = {}) { rodarCicloQuePodeSerMorto(ambiente, false); }
+    // morto: the cycle is expected to end by SIGKILL.
+    void rodarCicloQuePodeSerMorto(const QStringList &ambiente, bool morto)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -218,6 +258,11 @@ protected:
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral(VELMORA_SERVICO), {QStringLiteral("--once"), QStringLiteral("--root"), m_dir.path()});
         ASSERT_TRUE(p.waitForFinished(120000));
+        if (morto) {
+            ASSERT_EQ(p.exitStatus(), QProcess::CrashExit);
+            return;
+        }
+        ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAll().toStdString();
         ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
     }
 
@@ -240,14 +285,16 @@ protected:
         return i < 0 ? todos : todos.mid(i);
     }
 
-    // An install command that keeps what it received, then ends with `codigo`.
-    QString comandoDeInstalacao(int codigo)
+    // An install command that keeps what it received, then ends with `codigo`; `antes` runs first
+    // (a signal to the service, whose process id is $PPID).
+    QString comandoDeInstalacao(int codigo, const QString &antes = QString())
     {
         const QString script = m_raiz + QStringLiteral("instalar.sh");
-        gravar(script, QStringLiteral("#!/bin/sh\ncp \"$1\" '%1recebido.deb'\necho \"$1\" > '%1argumento'\nenv > '%1ambiente'\npwd > '%1pasta'\n"
+        gravar(script, QStringLiteral("#!/bin/sh\n%3\ncp \"$1\" '%1recebido.deb'\necho \"$1\" > '%1argumento'\nenv > '%1ambiente'\npwd > '%1pasta'\n"
                                       "echo 'dpkg: erro de teste' >&2\nexit %2\n")
                            .arg(m_raiz)
                            .arg(codigo)
+                           .arg(antes)
                            .toUtf8());
         QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return QStringLiteral("VELMORA_UPDATE_INSTALL_CMD=") + script;
@@ -316,6 +363,17 @@ std::vector<CasoDeRecusa> casosDeRecusa()
     igual.versao = kVersaoEmUso;
     Pacote velho;
     velho.versao = QStringLiteral("0.9.9.9");
+    // A "version" inside the description is text of the description, not the package's version.
+    Pacote versaoNaDescricao;
+    versaoNaDescricao.versao = QStringLiteral("0.0.0.1");
+    versaoNaDescricao.descricao = QStringLiteral("pacote de teste\n version: 99.0.0.0");
+    Pacote resumoMd5;
+    resumoMd5.assinante = QStringLiteral("ostrak_rsa");
+    resumoMd5.resumo = QStringLiteral("md5");
+    Pacote sha1;
+    sha1.resumo = QStringLiteral("sha1");
+    Pacote outroPacote;
+    outroPacote.nome = QStringLiteral("outro-programa");
     const QString verificada = QStringLiteral("Verificação da assinatura digital do instalador = True");
     return {
         {"SomaErrada", Pacote(), true, md5("outro") + "\r\n", {kFalso + QStringLiteral("; Arquivo MD5 não confere"), kNaoExiste}},
@@ -328,11 +386,16 @@ std::vector<CasoDeRecusa> casosDeRecusa()
          {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o certificado do signatário não é confiável: certificate has expired"), kNaoExiste}},
         {"CertificadoSemUsoDeCodigo", email, true, QByteArray(),
          {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o certificado do signatário não é de assinatura de código"), kNaoExiste}},
+        {"ResumoMd5", resumoMd5, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: a assinatura usa um resumo fraco (MD5)"), kNaoExiste}},
+        {"ResumoSha1", sha1, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: a assinatura usa um resumo fraco (SHA1)"), kNaoExiste}},
         {"OutraOrganizacao", outra, true, QByteArray(), {verificada, kFalso + QStringLiteral("; CompanyName inválido"), kNaoExiste}},
         {"VersaoIgual", igual, true, QByteArray(),
          {verificada, QStringLiteral("Versao_do_instalador = %1; Versao_em_uso = %1").arg(kVersaoEmUso), kFalso, kNaoExiste}},
         {"VersaoMaisVelha", velho, true, QByteArray(),
          {verificada, QStringLiteral("Versao_do_instalador = 0.9.9.9; Versao_em_uso = ") + kVersaoEmUso, kFalso, kNaoExiste}},
+        {"VersaoNaDescricao", versaoNaDescricao, true, QByteArray(),
+         {verificada, QStringLiteral("Versao_do_instalador = 0.0.0.1; Versao_em_uso = ") + kVersaoEmUso, kFalso, kNaoExiste}},
+        {"PacoteDeOutroPrograma", outroPacote, true, QByteArray(), {verificada, kFalso + QStringLiteral("; Pacote de outro programa (outro-programa)"), kNaoExiste}},
     };
 }
 
@@ -370,6 +433,21 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Recusas, ::testing::ValuesIn(casosDeRecusa()),
                          [](const ::testing::TestParamInfo<CasoDeRecusa> &i) { return std::string(i.param.nome); });
 
 // ---- The installation itself ----------------------------------------------------------------------
+
+TEST_F(ServicoDeAtualizacao, AssinaturasComResumoForteSaoAceitas)
+{
+    for (const auto &[assinante, resumo] : {std::pair{"ostrak_rsa", "sha256"}, std::pair{"ostrak", "sha512"}, std::pair{"ostrak", "sha384"}}) {
+        SCOPED_TRACE(std::string(assinante) + " " + resumo);
+        Pacote p;
+        p.assinante = QString::fromLatin1(assinante);
+        p.resumo = QString::fromLatin1(resumo);
+        publicar(p);
+        QFile::remove(sinalOk());
+        rodarCiclo({comandoDeInstalacao(0)});
+        EXPECT_TRUE(eventosDoCiclo().contains(QStringLiteral("Verificação da assinatura digital do instalador = True")));
+        EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
+    }
+}
 
 TEST_F(ServicoDeAtualizacao, InstalacaoQueFalhaNaoEhSucesso)
 {
@@ -412,6 +490,37 @@ TEST_F(ServicoDeAtualizacao, InstaladorRodaUmaCopiaPrivadaSemOAmbienteDoServico)
     ambiente.sort();
     EXPECT_EQ(ambiente, (QStringList{QStringLiteral("DEBIAN_FRONTEND=noninteractive"), QStringLiteral("LANG=C.UTF-8"),
                                      QStringLiteral("PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin")}));
+}
+
+// ---- Stops during an installation ------------------------------------------------------------------
+
+// SIGTERM while the installer runs (systemctl stop, or a stop of the single cycle): the cycle ends
+// as usual, with its flag, its deletions and its private copy removed.
+TEST_F(ServicoDeAtualizacao, SigtermDuranteAInstalacaoDeixaOCicloTerminar)
+{
+    publicar();
+    rodarCiclo({comandoDeInstalacao(0, QStringLiteral("kill -TERM $PPID"))});
+    EXPECT_EQ(eventosDoCiclo().mid(6), (QStringList{QStringLiteral("Atualização bem sucedida"), kDeletaInstalador, kDeletaSoma}));
+    EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
+    EXPECT_EQ(QDir(m_raiz + QStringLiteral("privado")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ciclo.lock")});
+}
+
+// SIGKILL (or a power loss) while the installer runs leaves the private copy behind: the next
+// cycle removes it under its lock, before anything else.
+TEST_F(ServicoDeAtualizacao, CopiaPrivadaDeUmCicloMortoEhRemovidaNoCicloSeguinte)
+{
+    publicar();
+    rodarCicloQuePodeSerMorto({comandoDeInstalacao(0, QStringLiteral("kill -KILL $PPID"))}, true);
+    const QStringList deixadas = QDir(m_raiz + QStringLiteral("privado")).entryList({QStringLiteral("Instala_Velmora_US-*")}, QDir::Files);
+    ASSERT_EQ(deixadas.size(), 1);
+    QFile::remove(instalador());
+    QFile::remove(soma());
+    rodarCiclo();
+    const QStringList linhas = eventos();
+    const qsizetype i = linhas.lastIndexOf(QStringLiteral("Cópia privada abandonada removida: ") + deixadas.first());
+    ASSERT_GE(i, 0) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas.mid(i + 1), (QStringList{kAsteriscos, kLigada, kNaoExiste}));
+    EXPECT_EQ(QDir(m_raiz + QStringLiteral("privado")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ciclo.lock")});
 }
 
 // ---- Links, the switch, the cycle lock, the private folder ---------------------------------------
@@ -476,32 +585,103 @@ TEST_F(ServicoDeAtualizacao, SemProgramaInstaladoNaoHaInstalacao)
     EXPECT_FALSE(QFileInfo::exists(sinalOk()));
 }
 
-// A package signed by the maker that names no version cannot be judged: the cycle ends with the
-// error and leaves package and checksum for the next one.
-TEST_F(ServicoDeAtualizacao, PacoteAssinadoSemVersaoEhErroEFica)
+// The signature fixes each member's name, length and bytes: bytes moved from the control part to
+// the end of debian-binary leave the concatenation as it was, but not the signed statement.
+TEST_F(ServicoDeAtualizacao, BytesMovidosEntreMembrosNaoPassamPelaAssinatura)
 {
-    const QString membros = m_raiz + QStringLiteral("sem_versao/");
+    const QByteArray original = construirPacote(Pacote(), m_raiz);
+    const QString membros = m_raiz + QStringLiteral("partes/");
     QDir().mkpath(membros);
-    const QByteArray controle = PacoteDeTeste::tar({{"./control", "Package: velmora-us\nArchitecture: all\n"}});
-    const QByteArray dados = PacoteDeTeste::tar({});
-    gravar(membros + QStringLiteral("conteudo"), QByteArray("2.0\n") + controle + dados);
-    const QString cert = Certificados::instancia().pasta() + QStringLiteral("ostrak");
-    executar(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-sign"), QStringLiteral("-binary"), QStringLiteral("-in"),
-                                         QStringLiteral("conteudo"), QStringLiteral("-signer"), cert + QStringLiteral(".pem"), QStringLiteral("-inkey"),
-                                         cert + QStringLiteral(".key"), QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"),
-                                         QStringLiteral("_velmora.p7s")},
-             membros);
-    const QByteArray deb = PacoteDeTeste::ar({{"debian-binary", "2.0\n"}, {"control.tar", controle}, {"data.tar", dados},
+    gravar(membros + QStringLiteral("original.deb"), original);
+    executar(QStringLiteral("ar"), {QStringLiteral("x"), QStringLiteral("original.deb")}, membros);
+    const QByteArray controle = ler(membros + QStringLiteral("control.tar.gz"));
+    ASSERT_GT(controle.size(), 100);
+    const QByteArray deb = PacoteDeTeste::ar({{"debian-binary", ler(membros + QStringLiteral("debian-binary")) + controle.left(20)},
+                                              {"control.tar.gz", controle.mid(20)},
+                                              {"data.tar.gz", ler(membros + QStringLiteral("data.tar.gz"))},
                                               {"_velmora.p7s", ler(membros + QStringLiteral("_velmora.p7s"))}});
     gravar(instalador(), deb);
     gravar(soma(), md5(deb) + "\r\n");
     rodarCiclo();
-    EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, QStringLiteral("Verificação da assinatura digital do instalador = True"),
-                                             QStringLiteral("Erro: o pacote não tem o campo Version")}));
-    EXPECT_EQ(ler(instalador()), deb);
-    EXPECT_TRUE(QFileInfo::exists(soma()));
+    const QStringList linhas = eventosDoCiclo();
+    ASSERT_EQ(linhas.size(), 8) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas.mid(0, 4), (QStringList{kAsteriscos, kLigada, QStringLiteral("Verificação da assinatura digital do instalador = False"),
+                                             kFalso + QStringLiteral("; Não possui assinatura válida")}));
+    EXPECT_TRUE(linhas[4].startsWith(QStringLiteral("Motivo: a assinatura não confere com o conteúdo do pacote"))) << linhas[4].toStdString();
+    EXPECT_EQ(linhas.mid(5), (QStringList{kNaoExiste, kDeletaInstalador, kDeletaSoma}));
+    EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
     EXPECT_FALSE(QFileInfo::exists(sinalOk()));
-    EXPECT_FALSE(QFileInfo::exists(sinalFalhou()));
+}
+
+// A check that ends by an error refuses like any other: the error's line, the refusal's line,
+// both files deleted and no flag, so the same file is not copied and checked again every cycle.
+TEST_F(ServicoDeAtualizacao, ErroNaVerificacaoEhUmaRecusa)
+{
+    const QString verificada = QStringLiteral("Verificação da assinatura digital do instalador = True");
+    struct Caso {
+        const char *nome;
+        std::function<void()> preparar;
+        QStringList linhas;   // after the switch line, before the deletions; "Erro: *" checks the start only
+    };
+    const auto semVersao = [this](const QByteArray &controle) {
+        return [this, controle] {
+            const QByteArray deb = assinadoAMao(
+                {{"debian-binary", "2.0\n"}, {"control.tar", PacoteDeTeste::tar({{"./control", controle}})}, {"data.tar", PacoteDeTeste::tar({})}});
+            gravar(instalador(), deb);
+            gravar(soma(), md5(deb) + "\r\n");
+        };
+    };
+    const Caso casos[] = {
+        {"sem Version", semVersao("Package: velmora-us\nArchitecture: all\n"),
+         {verificada, QStringLiteral("Erro: o pacote não tem o campo Version"), kNaoExiste}},
+        {"Version vazia", semVersao("Package: velmora-us\nVersion:\nArchitecture: all\n"),
+         {verificada, QStringLiteral("Erro: o pacote não tem o campo Version"), kNaoExiste}},
+        {"soma é uma FIFO",
+         [this] {
+             publicar(Pacote(), false);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(soma()).constData(), 0666), 0);
+         },
+         {QStringLiteral("Erro: *"), kNaoExiste}},
+        {"soma é um dispositivo",
+         [this] {
+             publicar(Pacote(), false);
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), soma()));
+         },
+         {QStringLiteral("Erro: *"), kNaoExiste}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        rodarCiclo();
+        QStringList obtido = eventosDoCiclo();
+        const QStringList esperado = QStringList{kAsteriscos, kLigada} + c.linhas + QStringList{kDeletaInstalador, kDeletaSoma};
+        for (qsizetype i = 0; i < esperado.size() && i < obtido.size(); ++i)
+            if (esperado[i] == QLatin1String("Erro: *") && obtido[i].startsWith(QStringLiteral("Erro: não foi possível abrir ")))
+                obtido[i] = esperado[i];
+        EXPECT_EQ(obtido, esperado);
+        EXPECT_FALSE(QFileInfo::exists(instalador()));
+        EXPECT_FALSE(QFileInfo(soma()).exists() || QFileInfo(soma()).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(sinalOk()));
+        EXPECT_FALSE(QFileInfo::exists(sinalFalhou()));
+        EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
+    }
+}
+
+// A flag that cannot be written after the installation: logged, and the files deleted as after
+// any installation.
+TEST_F(ServicoDeAtualizacao, SinalQueNaoPodeSerGravadoNaoDeixaOInstalador)
+{
+    publicar();
+    ASSERT_TRUE(QDir().mkpath(sinalOk() + QStringLiteral("/ocupado")));
+    rodarCiclo();
+    const QStringList linhas = eventosDoCiclo();
+    ASSERT_EQ(linhas.size(), 10) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas[6], QStringLiteral("Atualização bem sucedida"));
+    EXPECT_TRUE(linhas[7].startsWith(QStringLiteral("Erro: não foi possível gravar "))) << linhas[7].toStdString();
+    EXPECT_EQ(linhas.mid(8), (QStringList{kDeletaInstalador, kDeletaSoma}));
+    EXPECT_TRUE(QFileInfo::exists(marcaInstalada()));
+    EXPECT_FALSE(QFileInfo::exists(instalador()));
+    EXPECT_FALSE(QFileInfo::exists(soma()));
 }
 
 TEST_F(ServicoDeAtualizacao, ChaveDiferenteDeTrueNaoInstalaNemApaga)
@@ -560,22 +740,47 @@ TEST_F(ServicoDeAtualizacao, PastaPrivadaQueOutrosEscrevemEhErroEONadaSeApaga)
 
 // ---- The service's own files ----------------------------------------------------------------------
 
-TEST_F(ServicoDeAtualizacao, ArquivosDoServicoNaoSeguemLinks)
+// The log and the flags are the service's own files: a symbolic or hard link in their place, or
+// a file of another account, is never written; the name gets a file of the service's.
+TEST_F(ServicoDeAtualizacao, ArquivosDoServicoNaoSeguemLinksNemGravamEmArquivoAlheio)
 {
-    publicar();
-    const QString alvoDoLog = m_raiz + QStringLiteral("alvo_do_log");
-    const QString alvoDoSinal = m_raiz + QStringLiteral("alvo_do_sinal");
-    gravar(alvoDoLog, "intocado");
-    gravar(alvoDoSinal, "intocado");
-    ASSERT_TRUE(QFile::link(alvoDoLog, log()));
-    ASSERT_TRUE(QFile::link(alvoDoSinal, sinalOk()));
-    rodarCiclo();
-    EXPECT_EQ(ler(alvoDoLog), QByteArray("intocado"));
-    EXPECT_EQ(ler(alvoDoSinal), QByteArray("intocado"));
-    // The install ran; the flag could not be written, so package and checksum stay for the
-    // next cycle, as after any error.
-    EXPECT_TRUE(QFileInfo::exists(marcaInstalada()));
-    EXPECT_TRUE(QFileInfo::exists(instalador()));
+    const struct passwd *ninguem = ::getpwnam("nobody");
+    ASSERT_NE(ninguem, nullptr);
+    for (const char *forma : {"link simbólico", "link físico", "arquivo de outra conta"}) {
+        SCOPED_TRACE(forma);
+        const QString alvoDoLog = m_raiz + QStringLiteral("alvo_do_log");
+        const QString alvoDoSinal = m_raiz + QStringLiteral("alvo_do_sinal");
+        for (const QString &f : {alvoDoLog, alvoDoSinal, log(), sinalOk()})
+            QFile::remove(f);
+        gravar(alvoDoLog, "intocado");
+        gravar(alvoDoSinal, "intocado");
+        for (const auto &[alvo, nome] : {std::pair{alvoDoLog, log()}, std::pair{alvoDoSinal, sinalOk()}}) {
+            const QByteArray a = QFile::encodeName(alvo), n = QFile::encodeName(nome);
+            if (forma == std::string("link simbólico"))
+                ASSERT_EQ(::symlink(a.constData(), n.constData()), 0);
+            else if (forma == std::string("link físico"))
+                ASSERT_EQ(::link(a.constData(), n.constData()), 0);
+            else
+                ASSERT_TRUE(QFile::copy(alvo, nome) && ::chown(n.constData(), ninguem->pw_uid, ninguem->pw_gid) == 0);
+        }
+        publicar();
+        rodarCiclo();
+        EXPECT_EQ(ler(alvoDoLog), QByteArray("intocado"));
+        EXPECT_EQ(ler(alvoDoSinal), QByteArray("intocado"));
+        for (const QString &nome : {log(), sinalOk()}) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(nome).constData(), &st), 0) << nome.toStdString();
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << nome.toStdString();
+            EXPECT_EQ(st.st_nlink, 1u) << nome.toStdString();
+            EXPECT_EQ(st.st_uid, ::geteuid()) << nome.toStdString();
+        }
+        EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
+        EXPECT_EQ(eventos().first(), kTracos);
+        EXPECT_TRUE(eventos().contains(QStringLiteral("Atualização bem sucedida")));
+        EXPECT_FALSE(QFileInfo::exists(instalador()));
+        // The flag's temporary file is gone.
+        EXPECT_TRUE(QDir(ostrak()).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
 }
 
 TEST_F(ServicoDeAtualizacao, LogCheioGanhaCopiaDatadaERecomeca)
@@ -599,6 +804,40 @@ TEST_F(ServicoDeAtualizacao, LogCheioGanhaCopiaDatadaERecomeca)
                         .match(copias.first())
                         .hasMatch());
         EXPECT_EQ(ler(ostrak() + copias.first()), antigo);
+        EXPECT_EQ(eventos().first(), kTracos);
+    }
+}
+
+// A log grown as a sparse file, by anyone of the folder's group or planted by another account,
+// is never copied at its size: the service's own log gives a dated copy of at most a full log's
+// bytes (its tail); a log of another account gives none and is replaced by the service's own.
+TEST_F(ServicoDeAtualizacao, LogEsparsoGrandeNaoEhCopiadoInteiro)
+{
+    chave("false");
+    const qint64 limite = 4001 * 128;
+    const struct passwd *ninguem = ::getpwnam("nobody");
+    ASSERT_NE(ninguem, nullptr);
+    for (const bool doServico : {true, false}) {
+        SCOPED_TRACE(doServico ? "log do serviço" : "log de outra conta");
+        for (const QString &copia : QDir(ostrak()).entryList({QStringLiteral("*.OLD.LOG")}))
+            QFile::remove(ostrak() + copia);
+        QFile::remove(log());
+        gravar(log(), "linha antiga\r\n");
+        if (!doServico)
+            ASSERT_EQ(::chown(QFile::encodeName(log()).constData(), ninguem->pw_uid, ninguem->pw_gid), 0);
+        ASSERT_EQ(::truncate(QFile::encodeName(log()).constData(), 40 * 1024 * 1024), 0);
+        rodarCiclo();
+        const QStringList copias = QDir(ostrak()).entryList({QStringLiteral("*.OLD.LOG")});
+        if (doServico) {
+            ASSERT_EQ(copias.size(), 1);
+            EXPECT_EQ(QFileInfo(ostrak() + copias.first()).size(), limite);
+        } else {
+            EXPECT_TRUE(copias.isEmpty()) << copias.join(QLatin1Char(' ')).toStdString();
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(log()).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_LT(st.st_size, 4096);
         EXPECT_EQ(eventos().first(), kTracos);
     }
 }
