@@ -159,7 +159,7 @@ TEST(TabelaDeFrases, TextosSeguemAsRegrasDePlaceholdersEPalavrasRtf)
         for (const QChar c : t)
             EXPECT_GE(c.unicode(), 0x20) << chave << ": caractere de controle";
     }
-    EXPECT_EQ(comPlaceholders, 194);
+    EXPECT_EQ(comPlaceholders, 195);
 
     // The texts the reference table fixes, character for character.
     const QList<QStringList> dados = lerTsv(QStringLiteral("frases/textos_dados.tsv"));
