@@ -27,6 +27,12 @@ bool lerNumero(const QString &texto, double *valor)
     }
 }
 
+// The number with the field's decimals and thousands points ("1.379,4").
+QString comMilhares(double valor, int casas)
+{
+    return FormatFloat(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("#,##0"), valor);
+}
+
 } // namespace
 
 TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
@@ -44,6 +50,8 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
         if (m_trocaDeCor)
             pintarDePreto();
     });
+    // What the physician types replaces a text set from code.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_textoDefinido.clear(); });
     Instala_Selecao_de_Campo_Zerado(this);
 }
 
@@ -83,24 +91,47 @@ QString TCampoNumerico::Text() const
 void TCampoNumerico::setText(const QString &texto)
 {
     double v = 0.0;
-    if (!lerNumero(texto, &v))
+    const bool numero = lerNumero(texto, &v);
+    if (!numero)
         v = 0.0;
-    m_textoDefinido = texto.trimmed();
-    m_valorDoTextoDefinido = v;
-    const bool mesmoValor = qFuzzyCompare(1.0 + v, 1.0 + value());
+    // A number shows with the field's decimals ("3" in a one-decimal field shows "3,0"), with
+    // thousands points when it was given so ("1.379,4"); a text that is no number is shown as
+    // given while the value stays zero.
+    m_textoDefinido = numero ? QString() : texto.trimmed();
     setValue(v);
+    if (numero && texto.trimmed() == comMilhares(value(), decimals()))
+        m_textoDefinido = texto.trimmed();
     // setValue only redraws when the value changed; a new spelling of the same value must show too.
-    if (mesmoValor) {
-        lineEdit()->setText(textFromValue(value()));
-    }
+    const QString mostrado = textFromValue(value());
+    if (lineEdit()->text() != mostrado)
+        lineEdit()->setText(mostrado);
+}
+
+void TCampoNumerico::concluirEdicao()
+{
+    // As leaving the field does, but a text that is not yet a number stays as typed (the report
+    // names the field instead of taking a number the physician did not write).
+    QString t = lineEdit()->text();
+    int pos = 0;
+    if (validate(t, pos) != QValidator::Acceptable)
+        return;
+    const double v = valueFromText(t);
+    m_textoDefinido.clear();
+    setValue(v);
+    const QString mostrado = textFromValue(value());
+    if (lineEdit()->text() != mostrado)
+        lineEdit()->setText(mostrado);
 }
 
 QString TCampoNumerico::textFromValue(double valor) const
 {
-    if (!m_textoDefinido.isEmpty() && qFuzzyCompare(1.0 + valor, 1.0 + m_valorDoTextoDefinido))
-        return m_textoDefinido;
-    QString t = FormatFloat(decimals() > 0 ? QStringLiteral("0.") + QString(decimals(), QLatin1Char('#')) : QStringLiteral("0"), valor);
-    return t;
+    if (!m_textoDefinido.isEmpty()) {
+        double definido = 0.0;
+        if (lerNumero(m_textoDefinido, &definido) ? m_textoDefinido == comMilhares(valor, decimals()) : qFuzzyIsNull(valor))
+            return m_textoDefinido;
+    }
+    // Exactly the field's decimals: "0,70" and "3,0" keep their zeros, as the reports copy them.
+    return FormatFloat(decimals() > 0 ? QStringLiteral("0.") + QString(decimals(), QLatin1Char('0')) : QStringLiteral("0"), valor);
 }
 
 double TCampoNumerico::valueFromText(const QString &texto) const

@@ -1,8 +1,10 @@
 #pragma once
 // The measurement field of every exam form: a spin edit that shows and reads numbers with the
-// program's decimal comma whatever the machine's language, keeps the exact text it was given
-// ("0,60" stays "0,60"), and is painted red while it still holds its default (untouched) and
-// black from its first change on. Backspace or Delete on a zeroed field selects its text.
+// program's decimal comma whatever the machine's language, always with exactly its decimals
+// ("0,70" in a two-decimal field, "3,0" in a one-decimal one, "12" in a whole one: after typing,
+// after a text set from code and after a change of decimals), and is painted red while it still
+// holds its default (untouched) and black from its first change on. Backspace or Delete on a
+// zeroed field selects its text.
 
 #include <QDoubleSpinBox>
 
@@ -22,8 +24,12 @@ public:
 
     // The text the field shows, as the report generators read it ("3,5", "10").
     QString Text() const;
-    // Sets the text from code; a text that changes the value runs the change handler (black).
+    // Sets the text from code, shown with the field's decimals; a text that changes the value runs
+    // the change handler (black). A text that is no number is shown as given, with the value zero.
     void setText(const QString &texto);
+    // Ends an edit as leaving the field does: a typed number takes the field's decimals ("3" shows
+    // "3,0"); a text that is not a number, or not yet one, stays as it is.
+    void concluirEdicao();
 
     // Untouched: red. Only the unit switch and the reset paint red; every change paints black.
     bool intocado() const { return m_vermelho; }
@@ -55,8 +61,7 @@ private:
     bool m_vermelho = false;
     bool m_trocaDeCor = true;
     bool m_selecaoDeZerado = true;
-    // The text last given by setText, shown while the value is still the one it stands for.
+    // A text that is no number, last given by setText, shown while the value stays zero.
     QString m_textoDefinido;
-    double m_valorDoTextoDefinido = 0.0;
     QString m_nomeNaMensagem;
 };

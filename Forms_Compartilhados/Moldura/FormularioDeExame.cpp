@@ -954,6 +954,10 @@ void TFormularioDeExame::btnGerarLaudoClick()
     const auto fim = qScopeGuard([this] { aoTerminarGerarLaudo(); });
     TSaidaDoLaudo &saida = TSaidaDoLaudo::atual();
     TGeradorDeLaudo gerador(saida.relatorio(), m_separadorDeParagrafos);
+    // The button takes no focus, so a field still being typed in has not finished its edit: it
+    // does so now, and the report copies the number as the field then shows it.
+    for (TCampoNumerico *campo : findChildren<TCampoNumerico *>())
+        campo->concluirEdicao();
     try {
         if (!gerarTextoDoLaudo(gerador))
             return;

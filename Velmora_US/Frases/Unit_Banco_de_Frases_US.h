@@ -51,7 +51,7 @@ struct Chave_Obsoleta
 const QStringList &Secoes_do_Banco_de_Frases();
 // The current keys of a section, in file order; empty for the user section or an unknown name.
 QStringList Chaves_da_Secao(const QString &secao);
-// Every current key of every phrase section, in file order (759).
+// Every current key of every phrase section, in file order (760).
 const QList<Frase_Padrao> &Frases_Padrao();
 // The default text of a current key; false when the section has no such current key.
 bool Texto_Padrao_da_Frase(const QString &secao, const QString &chave, QString *texto);

@@ -231,7 +231,7 @@ TEST_F(FormCotovelosTeste, TrocaDeUnidade)
         const char *valor;
         bool inteiro;
     };
-    for (const Caso &c : {Caso{"cm", "1", false}, Caso{"mm", "10", true}}) {
+    for (const Caso &c : {Caso{"cm", "1,0", false}, Caso{"mm", "10", true}}) {
         SCOPED_TRACE(c.unidade);
         ajustar({{"nudTendaoTricepsEntesofitoE", "7"}});
         definirGerais({{C::UnidadeAUsarNosFormularios, QLatin1String(c.unidade)}});
@@ -254,7 +254,7 @@ TEST_F(FormCotovelosTeste, TrocaDeUnidade)
         ajustar({{"nudTendaoTricepsEntesofitoE", "7"}});
         aplicado = false;
         form->FormPaint();
-        EXPECT_EQ(controle<TCampoNumerico>("nudTendaoTricepsEntesofitoE")->Text(), QStringLiteral("7"));
+        EXPECT_EQ(controle<TCampoNumerico>("nudTendaoTricepsEntesofitoE")->Text(), c.inteiro ? QStringLiteral("7") : QStringLiteral("7,0"));
         EXPECT_FALSE(controle<TCampoNumerico>("nudTendaoTricepsEntesofitoE")->intocado());
     }
 }

@@ -157,8 +157,8 @@ TEST_F(FormDopplerArterialTeste, TrocaDeUnidade)
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
     form->FormPaint();
-    const std::pair<const char *, const char *> emCm[] = {{"nudAneurismaD1", "2"}, {"nudAneurismaE2", "3"}, {"nudPseudoAneurismaDColo", "0,5"},
-                                                          {"nudPseudoAneurismaE1", "2"}};
+    const std::pair<const char *, const char *> emCm[] = {{"nudAneurismaD1", "2,0"}, {"nudAneurismaE2", "3,0"}, {"nudPseudoAneurismaDColo", "0,5"},
+                                                          {"nudPseudoAneurismaE1", "2,0"}};
     for (const auto &[nome, valor] : emCm) {
         EXPECT_EQ(texto(nome), QLatin1String(valor)) << nome;
         EXPECT_TRUE(controle<TCampoNumerico>(nome)->intocado()) << nome;

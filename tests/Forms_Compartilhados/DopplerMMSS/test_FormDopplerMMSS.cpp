@@ -173,19 +173,19 @@ TEST_F(FormDopplerMMSSTeste, TrocaDeUnidadeDosCalibres)
             EXPECT_EQ(controle<QLabel>(u)->text(), QString::fromUtf8(unidade)) << u;
     };
     // The toolkit's fields show a value without trailing zeros.
-    verificar("mm", 1, 0.1, "3", "5");
+    verificar("mm", 1, 0.1, "3,0", "5,0");
     ajustar({{"nudFluxoFAV", "700"}, {"nudVelocidadeNaVeia", "60"}, {"nudCalibreBasilicaTercoSupBracoD", "4,5"}});
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
     form->FormPaint();
-    verificar("cm", 2, 0.01, "0,3", "0,5");
+    verificar("cm", 2, 0.01, "0,30", "0,50");
     EXPECT_EQ(texto("nudFluxoFAV"), QStringLiteral("700"));
     EXPECT_EQ(texto("nudVelocidadeNaVeia"), QStringLiteral("60"));
     // Edited after the switch, a calibre keeps its two decimals; the reset brings the defaults back.
     ajustar({{"nudCalibreCefalicaTercoInfAnteBracoE", "1,25"}});
     EXPECT_EQ(texto("nudCalibreCefalicaTercoInfAnteBracoE"), QStringLiteral("1,25"));
     form->btnReiniciar->click();
-    verificar("cm", 2, 0.01, "0,3", "0,5");
+    verificar("cm", 2, 0.01, "0,30", "0,50");
     EXPECT_EQ(texto("nudFluxoFAV"), QStringLiteral("500"));
     EXPECT_TRUE(controle<TCampoNumerico>("nudFluxoFAV")->intocado());
 }

@@ -286,9 +286,10 @@ TEST_F(TrechosDoLaudoVenoso, SistemaSuperficial)
          {QStringLiteral("A junção safenopoplítea direita situa-se 2 cm acima da linha interarticular do joelho, e a esquerda ao nível da linha "
                          "interarticular do joelho.")},
          {QStringLiteral("Insuficiência")}},
-        {"calibres da parva com textos diferentes de mesmo valor",
+        // A field shows its value with its own decimals however it was typed: one value, one text.
+        {"calibres da parva digitados de dois jeitos com o mesmo valor",
          {{"chbIncluirCalibresSafParvaD", "1"}, {"chbIncluirCalibresSafParvaE", "1"}, {"nudCalibreSafParvaD", "5"}, {"nudCalibreSafParvaE", "5,0"}},
-         {QStringLiteral("O calibre da safena parva direita é de 0,5 cm, e o da safena parva esquerda 0,5 cm.")}},
+         {QStringLiteral("O calibre da safena parva é de 0,5 cm bilateralmente.")}},
         {"calibres da parva iguais",
          {{"chbIncluirCalibresSafParvaD", "1"}, {"chbIncluirCalibresSafParvaE", "1"}},
          {QStringLiteral("O calibre da safena parva é de 0,5 cm bilateralmente.")}},

@@ -243,7 +243,7 @@ TEST_F(FormJoelhoTeste, TrocaDeUnidadeDas34MedidasE14Rotulos)
     const struct {
         const char *unidade, *texto;
         int casas;
-    } casos[] = {{"cm", "1", 1}, {"mm", "10", 0}, {"pol", "10", 0}};
+    } casos[] = {{"cm", "1,0", 1}, {"mm", "10", 0}, {"pol", "10", 0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.unidade);
         // A typed value is lost at the switch: every field back to 1 cm, red.

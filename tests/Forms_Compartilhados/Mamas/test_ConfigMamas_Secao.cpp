@@ -131,7 +131,8 @@ TEST_F(ConfigMamasSecaoTeste, PluralDaAberturaDasFrases)
 }
 
 // Every phrase of the breast section that the report reads, with its built-in text (the three
-// previous-exam sentences are general phrases), and nothing else.
+// previous-exam sentences are general phrases). The section also holds "Frase_Dois_a_Quatro_Cistos",
+// which the breast report does not read.
 TEST_F(ConfigMamasSecaoTeste, FrasesDaSecaoCaractereACaractere)
 {
     const std::pair<const char *, const char *> frases[] = {
@@ -200,7 +201,7 @@ TEST_F(ConfigMamasSecaoTeste, FrasesDaSecaoCaractereACaractere)
         EXPECT_EQ(padrao, QString::fromUtf8(texto)) << chave;
         EXPECT_TRUE(daSecao.contains(QLatin1String(chave))) << chave;
     }
-    EXPECT_EQ(daSecao.size(), 55);
+    EXPECT_EQ(daSecao.size(), 56);
     for (const char *geral : {"Frase_Exame_Anterior_Nao_Disponivel", "Frase_Exame_Anterior_Inalterado", "Frase_Exame_Anterior_Modificacoes"}) {
         QString padrao;
         EXPECT_TRUE(Texto_Padrao_da_Frase(QStringLiteral("Frases_Gerais"), QLatin1String(geral), &padrao)) << geral;

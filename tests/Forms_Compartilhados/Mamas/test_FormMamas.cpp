@@ -391,7 +391,7 @@ TEST_F(FormMamasTeste, TrocaDeUnidade)
     const struct {
         const char *unidade, *um, *quatroDecimos;
         int casas;
-    } casos[] = {{"cm", "1", "0,4", 1}, {"mm", "10", "4", 0}};
+    } casos[] = {{"cm", "1,0", "0,4", 1}, {"mm", "10", "4", 0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.unidade);
         controle<TCampoNumerico>("nudMamasNod1a")->setText(QStringLiteral("7"));

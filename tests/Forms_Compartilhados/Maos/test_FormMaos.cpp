@@ -288,7 +288,7 @@ TEST_F(FormMaosTeste, TrocaDeUnidadeECorDosCampos)
     form->FormPaint();
     for (TCampoNumerico *c : todos<TCampoNumerico>()) {
         EXPECT_FALSE(c->ehInteiro()) << c->objectName().toStdString();
-        EXPECT_EQ(c->Text(), QStringLiteral("1")) << c->objectName().toStdString();
+        EXPECT_EQ(c->Text(), QStringLiteral("1,0")) << c->objectName().toStdString();
         EXPECT_TRUE(c->intocado()) << c->objectName().toStdString();
     }
     EXPECT_EQ(controle<QLabel>("lblUnidadeCisto2D")->text(), QStringLiteral("cm"));

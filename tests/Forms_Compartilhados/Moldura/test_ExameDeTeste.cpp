@@ -184,14 +184,14 @@ TEST_F(ExameDeTesteTeste, RegraDaUnidadeEVermelhoACadaAplicacao)
         int casas;           // of a length field after it
     };
     const Caso casos[] = {
-        {RegraDaUnidade::QuandoMudar, false, false, "cm", "3", false, 1},
+        {RegraDaUnidade::QuandoMudar, false, false, "cm", "3,0", false, 1},
         {RegraDaUnidade::QuandoMudar, false, false, "mm", "10", true, 0},
-        {RegraDaUnidade::QuandoMudar, false, true, "mm", "10", true, 1},
-        {RegraDaUnidade::QuandoMudar, true, false, "cm", "3", true, 1},
-        {RegraDaUnidade::ACadaAplicacao, false, false, "cm", "1", true, 1},
+        {RegraDaUnidade::QuandoMudar, false, true, "mm", "10,0", true, 1},
+        {RegraDaUnidade::QuandoMudar, true, false, "cm", "3,0", true, 1},
+        {RegraDaUnidade::ACadaAplicacao, false, false, "cm", "1,0", true, 1},
         {RegraDaUnidade::ACadaAplicacao, false, false, "mm", "10", true, 0},
-        {RegraDaUnidade::Nenhuma, false, false, "mm", "3", false, 1},
-        {RegraDaUnidade::Nenhuma, true, false, "mm", "3", true, 1},
+        {RegraDaUnidade::Nenhuma, false, false, "mm", "3,0", false, 1},
+        {RegraDaUnidade::Nenhuma, true, false, "mm", "3,0", true, 1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("regra %1 vermelho %2 unidade %3").arg(int(c.regra)).arg(c.vermelho).arg(QLatin1String(c.unidadeDepois)).toStdString());

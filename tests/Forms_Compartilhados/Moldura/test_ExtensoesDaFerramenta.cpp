@@ -126,7 +126,7 @@ TEST_F(IndicesForaDaTroca, ATrocaDeUnidadeNaoReescreveOIndiceDigitado)
     ajustar({{"nudMedida", "2,3"}, {"nudIRArteria", "0,72"}, {"nudIRNodulo", "0,72"}});
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     form->Ajusta_Unidade_a_Usar_Nos_Formularios();
-    EXPECT_EQ(controle<TCampoNumerico>("nudMedida")->Text(), QStringLiteral("1"));
+    EXPECT_EQ(controle<TCampoNumerico>("nudMedida")->Text(), QStringLiteral("1,0"));
     EXPECT_EQ(controle<TCampoNumerico>("nudIRArteria")->Text(), QStringLiteral("0,65"));
     EXPECT_EQ(controle<TCampoNumerico>("nudIRNodulo")->Text(), QStringLiteral("0,72"));
     EXPECT_TRUE(controle<TCampoNumerico>("nudIRNodulo")->intocado()) << "a troca pinta todos de vermelho";

@@ -47,9 +47,9 @@ TEST_F(UnidadeTeste, TrocaDeUnidadeDefineTipoPassoRotulosEValoresPadrao)
     };
     const Caso casos[] = {
         {"mm", "false", "100", "160", "4", "31", 0, 0, 1.0},
-        {"cm", "false", "10", "16", "0,4", "3,1", 1, 1, 0.1},
-        {"mm", "true", "100", "160", "4", "31", 0, 1, 0.1},
-        {"cm", "true", "10", "16", "0,4", "3,1", 1, 2, 0.01},
+        {"cm", "false", "10,0", "16,0", "0,4", "3,1", 1, 1, 0.1},
+        {"mm", "true", "100", "160", "4,0", "31", 0, 1, 0.1},
+        {"cm", "true", "10,0", "16,0", "0,40", "3,1", 1, 2, 0.01},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.unidade) + " " + c.submilimetrico);
@@ -67,7 +67,7 @@ TEST_F(UnidadeTeste, TrocaDeUnidadeDefineTipoPassoRotulosEValoresPadrao)
         EXPECT_EQ(campo("nudUteroEndometrio")->decimals(), c.casasEndometrio);
         EXPECT_DOUBLE_EQ(campo("nudUteroEndometrio")->singleStep(), c.passoEndometrio);
         EXPECT_EQ(campo("nudAneurismaAorticoCalibre")->Text(), QLatin1String(c.aneurisma));
-        EXPECT_EQ(campo("nudResiduoMedida1")->Text(), QStringLiteral("0"));
+        EXPECT_EQ(campo("nudResiduoMedida1")->Text(), c.casasRim ? QStringLiteral("0,0") : QStringLiteral("0"));
         // The splenic-vein velocity is a whole number of cm/s in both units.
         EXPECT_EQ(campo("nudVelVeiaEsplenica")->Text(), QStringLiteral("18"));
         EXPECT_EQ(campo("nudVelVeiaEsplenica")->decimals(), 0);
@@ -140,7 +140,7 @@ TEST_F(UnidadeTeste, SalvarConfiguracoesSemMudarAUnidadeNaoApagaMedidas)
     // A real change of unit resets every length to its default in the new unit.
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     salvarEPintar();
-    EXPECT_EQ(lobo->Text(), QStringLiteral("16"));
+    EXPECT_EQ(lobo->Text(), QStringLiteral("16,0"));
     EXPECT_TRUE(lobo->intocado());
     EXPECT_EQ(form->cbUsAbdomeSubtipo->currentIndex(), 5);
 }

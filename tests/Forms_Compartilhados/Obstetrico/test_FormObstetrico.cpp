@@ -49,7 +49,7 @@ TEST_F(FormObstetricoTeste, CriadoNoSegundoTrimestreComIdadesPesoERazoesDasMedid
     // Millimetres: the measures as drawn and the ages, ratios and weight they give.
     const std::pair<const char *, const char *> campos[] = {{"nudObstDBP", "60"}, {"nudObstDOF", "80"}, {"nudObstCC", "225"},
                                                             {"nudObstCA", "198"}, {"nudObstFemur", "44"}, {"nudObstUmero", "41"},
-                                                            {"nudUSObst1TrimCCN", "10"}, {"nudUSObst1TrimSG1", "10"}};
+                                                            {"nudUSObst1TrimCCN", "10,0"}, {"nudUSObst1TrimSG1", "10,0"}};
     for (const auto &[nome, valor] : campos)
         EXPECT_EQ(campo(nome), QLatin1String(valor)) << nome;
     const std::pair<const char *, const char *> rotulos[] = {
@@ -214,8 +214,8 @@ TEST_F(FormObstetricoTeste, CampoVazioOuZeradoSuspendeOsCalculosQueVoltamDepois)
 TEST_F(FormObstetricoTeste, CentimetrosDaoAsMesmasIdades)
 {
     definirUnidade("cm");
-    const std::pair<const char *, const char *> campos[] = {{"nudObstDBP", "6"}, {"nudObstCC", "22,5"}, {"nudObstCA", "19,8"},
-                                                            {"nudUSObst1TrimCCN", "1"}, {"nudObsPregaNucal", "0,3"}};
+    const std::pair<const char *, const char *> campos[] = {{"nudObstDBP", "6,0"}, {"nudObstCC", "22,5"}, {"nudObstCA", "19,8"},
+                                                            {"nudUSObst1TrimCCN", "1,00"}, {"nudObsPregaNucal", "0,30"}};
     for (const auto &[nome, valor] : campos)
         EXPECT_EQ(campo(nome), QLatin1String(valor)) << nome;
     EXPECT_EQ(texto("lblIGDBP"), QStringLiteral("24,5"));
@@ -312,7 +312,7 @@ TEST_F(FormObstetricoTeste, ReinicioDaOsValoresDaListaDeReinicio)
     const std::pair<const char *, const char *> campos[] = {
         {"nudObstDBP", "60"}, {"nudObstDOF", "80"}, {"nudObstCC", "225"}, {"nudObstCA", "198"}, {"nudObstBPM", "135"},
         // The reset's own values: 155 where the form is drawn with 145; the weight from the reset measures.
-        {"nudUSObst1TrimBPM", "155"}, {"nudObstPeso", "697,0"}, {"nudUSObst1TrimTranslucencia", "1,0"}, {"nudUSObst1TrimCCN", "10"},
+        {"nudUSObst1TrimBPM", "155"}, {"nudObstPeso", "697,0"}, {"nudUSObst1TrimTranslucencia", "1,0"}, {"nudUSObst1TrimCCN", "10,0"},
         {"nudIPArtUterinaD", "1,50"}, {"nudRIArtCerebrMedia", "0,65"}, {"nudIGCorrigidaSemanas", "5"}, {"nudIGCorrigidaDias", "0"},
         {"nudUSObst1TrimRiscoParaTrissomiaPelaTN", "1000"}, {"nudObstILA", "30,0"},
     };

@@ -161,6 +161,25 @@ TEST_F(GemelarObstetricoTeste, TrocaDeConceptoDevolveCadaValorGuardado)
     EXPECT_THROW(form->estadoDoConcepto(1).texto(QStringLiteral("nudRIArtUterinaD")), EVelmora);
 }
 
+// A value typed with fewer decimals than its field holds comes back from the other concept with
+// the field's decimals, as the field showed it, and the report of a concept not shown reads it so.
+TEST_F(GemelarObstetricoTeste, TrocaDeConceptoDevolveOsValoresComAsCasasDoCampo)
+{
+    ajustar({{"cbUsObstetricoSubtipo", kMorfologico}});
+    ligarGemelar();
+    ajustar({{"nudRIArtCerebrMedia", "0,7"}, {"nudIPArtUmbilicais", "1,1"}});
+    EXPECT_EQ(campo("nudRIArtCerebrMedia"), QStringLiteral("0,70"));
+    clicar("btnFeto2");
+    ajustar({{"nudIPArtUmbilicais", "2"}});
+    EXPECT_EQ(form->estadoDoConcepto(1).texto(QStringLiteral("nudRIArtCerebrMedia")), QStringLiteral("0,70"));
+    EXPECT_EQ(form->estadoDoConcepto(1).texto(QStringLiteral("nudIPArtUmbilicais")), QStringLiteral("1,10"));
+    clicar("btnFeto1");
+    EXPECT_EQ(campo("nudRIArtCerebrMedia"), QStringLiteral("0,70"));
+    EXPECT_EQ(campo("nudIPArtUmbilicais"), QStringLiteral("1,10"));
+    clicar("btnFeto2");
+    EXPECT_EQ(campo("nudIPArtUmbilicais"), QStringLiteral("2,00"));
+}
+
 TEST_F(GemelarObstetricoTeste, BotaoDoConceptoExibidoNaoMudaNada)
 {
     ligarGemelar();
@@ -198,13 +217,13 @@ TEST_F(GemelarObstetricoTeste, TiposDeGestacaoEItensCompartilhados)
     ajustar({{"nudUSObst1TrimSG1", "12"}, {"nudUSObst1TrimSG2", "14"}, {"nudUSObst1TrimSG3", "16"}, {"cbUSObst1TrimTrofoblasto", "posterior"}});
     clicar("btnFeto2");
     EXPECT_EQ(texto("lblFlagGemelarSG"), QStringLiteral("SG 2"));
-    EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("10"));
+    EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("10,0"));
     EXPECT_EQ(lista("cbUSObst1TrimTrofoblasto"), QStringLiteral("não citar"));
     ajustar({{"nudUSObst1TrimSG1", "20"}, {"cbUSObst1TrimTrofoblasto", "anterior"}, {"chbUSObst1TrimAbortamentoIncompleto", "1"}});
     clicar("btnFeto1");
     EXPECT_EQ(texto("lblFlagGemelarSG"), QStringLiteral("SG 1"));
-    EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("12"));
-    EXPECT_EQ(campo("nudUSObst1TrimSG3"), QStringLiteral("16"));
+    EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("12,0"));
+    EXPECT_EQ(campo("nudUSObst1TrimSG3"), QStringLiteral("16,0"));
     EXPECT_EQ(lista("cbUSObst1TrimTrofoblasto"), QStringLiteral("posterior"));
     EXPECT_TRUE(marcada("chbUSObst1TrimAbortamentoIncompleto")) << "abortamento incompleto vale para os dois";
 
@@ -222,9 +241,9 @@ TEST_F(GemelarObstetricoTeste, TiposDeGestacaoEItensCompartilhados)
     ajustar({{"nudUSObst1TrimSG1", "21"}, {"nudUSObst1TrimSG2", "23"}, {"nudUSObst1TrimSG3", "25"}, {"chbUSObst1TrimSGComDescolamento", "1"},
              {"nudUSObst1TrimDescolamento1", "5"}});
     clicar("btnFeto1");
-    EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("21"));
-    EXPECT_EQ(campo("nudUSObst1TrimSG2"), QStringLiteral("23"));
-    EXPECT_EQ(campo("nudUSObst1TrimSG3"), QStringLiteral("25"));
+    EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("21,0"));
+    EXPECT_EQ(campo("nudUSObst1TrimSG2"), QStringLiteral("23,0"));
+    EXPECT_EQ(campo("nudUSObst1TrimSG3"), QStringLiteral("25,0"));
     EXPECT_TRUE(marcada("chbUSObst1TrimSGComDescolamento"));
     EXPECT_FALSE(marcada("chbUSObst1TrimSGSemDescolamento"));
     EXPECT_EQ(campo("nudUSObst1TrimDescolamento1"), QStringLiteral("5"));
@@ -250,7 +269,7 @@ TEST_F(GemelarObstetricoTeste, TiposDeGestacaoEItensCompartilhados)
     clicar("btnFeto2");
     EXPECT_TRUE(marcada("chbObstLiqAmnioticoReduzido"));
     EXPECT_TRUE(marcada("chbObstCitarILA"));
-    EXPECT_EQ(campo("nudObstILA"), QStringLiteral("45"));
+    EXPECT_EQ(campo("nudObstILA"), QStringLiteral("45,0"));
     ajustar({{"chbObstLiqAmnioticoAumentado", "1"}});
     EXPECT_EQ(form->replicaDoConcepto(1).liquido, QStringLiteral("aumentado"));
     clicar("btnFeto1");
@@ -264,8 +283,8 @@ TEST_F(GemelarObstetricoTeste, ResetDeUmConceptoSoVolvaOsAchadosDoFeto)
         const char *tipo;
         const char *saco;   // the sac measure after the fetus's reset
     };
-    const Caso casos[] = {{"dicoriônica: o saco volta ao padrão", "rbSGGestacaoGemelarDicorDiamnio", "10"},
-                          {"monocoriônica: o saco compartilhado fica", "rbSGGestacaoGemelarMonocorDiamnio", "22"}};
+    const Caso casos[] = {{"dicoriônica: o saco volta ao padrão", "rbSGGestacaoGemelarDicorDiamnio", "10,0"},
+                          {"monocoriônica: o saco compartilhado fica", "rbSGGestacaoGemelarMonocorDiamnio", "22,0"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         criarFormulario();
@@ -346,8 +365,8 @@ TEST_F(GemelarObstetricoTeste, ComecarNovoLaudoEmModoGemelar)
     EXPECT_EQ(lista("cbUsObstetricoSubtipo"), QStringLiteral("US Obstétrico 2º e 3º trimestres"));
     // The Part's values.
     EXPECT_EQ(lista("cbUSObst1TrimTrofoblasto"), QStringLiteral("não citar"));
-    EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("10"));
-    EXPECT_EQ(campo("nudUSObst1TrimCCN"), QStringLiteral("10"));
+    EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("10,0"));
+    EXPECT_EQ(campo("nudUSObst1TrimCCN"), QStringLiteral("10,0"));
     EXPECT_EQ(campo("nudUSObst1TrimUtero1"), QStringLiteral("80"));
     EXPECT_EQ(campo("nudRIArtUterinaD"), QStringLiteral("0,65"));
     EXPECT_EQ(campo("nudIGCorrigidaSemanas"), QStringLiteral("5"));
@@ -433,13 +452,13 @@ TEST_F(GemelarObstetricoTeste, EspessuraDaPlacentaCompartilhadaSegueAUnidade)
     ligarGemelar();
     ajustar({{"rbSGGestacaoGemelarMonocorDiamnio", "1"}});
     clicar("btnFeto2");
-    EXPECT_EQ(campo("nudObstPlacentaEspessura"), QStringLiteral("3"));
+    EXPECT_EQ(campo("nudObstPlacentaEspessura"), QStringLiteral("3,0"));
     clicar("btnFeto1");
-    EXPECT_EQ(campo("nudObstPlacentaEspessura"), QStringLiteral("3"));
+    EXPECT_EQ(campo("nudObstPlacentaEspessura"), QStringLiteral("3,0"));
     // The full twin reset in centimetres too.
     form->btnReiniciar->click();
     EXPECT_EQ(form->replicaDoConcepto(2).placentaEspessura, QStringLiteral("3"));
-    EXPECT_EQ(campo("nudObstPlacentaEspessura"), QStringLiteral("3"));
+    EXPECT_EQ(campo("nudObstPlacentaEspessura"), QStringLiteral("3,0"));
 
     // Back to millimetres: the shared measures follow, and both stores take the switched form.
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("mm")}});

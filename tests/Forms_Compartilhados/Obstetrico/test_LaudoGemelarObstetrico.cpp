@@ -177,7 +177,7 @@ TEST_F(LaudoGemelarObstetricoTeste, MonocorionicaPrimeiroTrimestreComSacoCompart
     concepto(1, {{"nudUSObst1TrimSG1", "45"}, {"nudUSObst1TrimSG2", "40"}, {"nudUSObst1TrimSG3", "42"}, {"cbUSObst1TrimTrofoblasto", "anterior"},
                  {"nudUSObst1TrimCCN", "55"}, {"nudUSObst1TrimBPM", "160"}});
     concepto(2, {{"nudUSObst1TrimCCN", "50"}, {"nudUSObst1TrimBPM", "152"}});
-    EXPECT_EQ(controle<TCampoNumerico>("nudUSObst1TrimSG1")->Text(), QStringLiteral("45"));
+    EXPECT_EQ(controle<TCampoNumerico>("nudUSObst1TrimSG1")->Text(), QStringLiteral("45,0"));
     EXPECT_EQ(gerar(), esperado);
     EXPECT_EQ(dialogos->textos(), QStringList());
     EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 2"));
@@ -275,7 +275,7 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaPrimeiroTrimestreDoisSacos)
         // The look at concept 2's sac left concept 1 as it was.
         EXPECT_EQ(mostrado(), QStringLiteral("CONCEPTO 2"));
         controle<QPushButton>("btnFeto1Aux")->click();
-        EXPECT_EQ(controle<TCampoNumerico>("nudUSObst1TrimSG2")->Text(), QLatin1String(emCm ? "1,2" : "12"));
+        EXPECT_EQ(controle<TCampoNumerico>("nudUSObst1TrimSG2")->Text(), QLatin1String(emCm ? "1,20" : "12,0"));
         EXPECT_EQ(controle<QLabel>("lblDMSG")->text(), QStringLiteral("12,0"));
         EXPECT_FALSE(marcada("chbUSObst1TrimSGComDescolamento"));
     }

@@ -201,7 +201,7 @@ TEST_F(FormOmbrosTeste, TrocaDeUnidade)
     aplicado = false;
     form->FormPaint();
     EXPECT_FALSE(campo->ehInteiro());
-    EXPECT_EQ(campo->Text(), QStringLiteral("1"));
+    EXPECT_EQ(campo->Text(), QStringLiteral("1,0"));
     EXPECT_TRUE(campo->intocado());
     EXPECT_EQ(controle<QLabel>("lblUnidadeSupraIntervaloD")->text(), QStringLiteral("cm de intervalo"));
     EXPECT_EQ(controle<QLabel>("lblUnidadeSupraCalcificacaoE")->text(), QStringLiteral("cm"));

@@ -74,7 +74,7 @@ protected:
         const double fator = UnidadeAUsarNosFormularios == QLatin1String("cm") ? 1.0 : 10.0;
         for (const QString &n : kCampos) {
             auto *c = controle<TCampoNumerico>(n.toUtf8().constData());
-            EXPECT_EQ(c->Text(), FloatToStr(padraoCm(n) * fator)) << n.toStdString();
+            EXPECT_EQ(c->Text(), FormatFloat(fator == 1.0 ? QStringLiteral("0.0") : QStringLiteral("0"), padraoCm(n) * fator)) << n.toStdString();
             EXPECT_TRUE(c->intocado()) << n.toStdString();
         }
         EXPECT_TRUE(form->rbNaoComparar->isChecked());
@@ -212,7 +212,7 @@ TEST_F(FormPartesMolesTeste, TrocaDeUnidadeDosDezenoveCampos)
     for (const QString &n : kCampos) {
         auto *c = controle<TCampoNumerico>(n.toUtf8().constData());
         EXPECT_FALSE(c->ehInteiro()) << n.toStdString();
-        EXPECT_EQ(c->Text(), FloatToStr(padraoCm(n))) << n.toStdString();
+        EXPECT_EQ(c->Text(), FormatFloat(QStringLiteral("0.0"), padraoCm(n))) << n.toStdString();
         EXPECT_TRUE(c->intocado()) << n.toStdString();
     }
     EXPECT_EQ(controle<QLabel>("Label15")->text(), QStringLiteral("cm, com colo de"));

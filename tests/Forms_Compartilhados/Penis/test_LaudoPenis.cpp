@@ -92,7 +92,7 @@ TEST_F(LaudoPenisTeste, LaudosLiteraisNormalEPlacaComTabela)
              "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx2773\\cellx5654\\cellx8536\\pard\\intbl "
              "Aceleração\\cell 6,0 m/s²\\cell 5,5 m/s²\\cell\\row}"
              "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx2773\\cellx5654\\cellx8536\\pard\\intbl "
-             "I. R. \\cell 0,65\\cell 0,9\\cell\\row}\\pard \\sl276\\slmult0\\qj\\cf2 "
+             "I. R. \\cell 0,65\\cell 0,90\\cell\\row}\\pard \\sl276\\slmult0\\qj\\cf2 "
              "\\par\\par Após a injeção do fármaco, observou-se resposta erétil máxima."
              "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\par Sinais compatíveis com Doença de Peyronie.\\par\\par Restante do exame "
              "sem particularidades. \\cf0\\cf0\\par\\par }")},

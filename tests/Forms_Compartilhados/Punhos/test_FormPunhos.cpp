@@ -165,7 +165,7 @@ TEST_F(FormPunhosTeste, TrocaDeUnidadeSoNosCistos)
     aplicado = false;
     form->FormPaint();
     EXPECT_FALSE(cisto->ehInteiro());
-    EXPECT_EQ(cisto->Text(), QStringLiteral("1"));
+    EXPECT_EQ(cisto->Text(), QStringLiteral("1,0"));
     EXPECT_TRUE(cisto->intocado());
     for (const char *rotulo : {"lblUnidadeCistoDorsalD", "lblUnidadeCistoDorsalE", "lblUnidadeCistoVentralD", "lblUnidadeCistoVentralE"})
         EXPECT_EQ(controle<QLabel>(rotulo)->text(), QStringLiteral("cm")) << rotulo;

@@ -30,7 +30,7 @@ protected:
     // The reset values the exam describes, on both sides.
     void verificarValoresDoReinicio()
     {
-        const QString f = UnidadeAUsarNosFormularios == QLatin1String("cm") ? QStringLiteral("1") : QStringLiteral("10");
+        const QString f = UnidadeAUsarNosFormularios == QLatin1String("cm") ? QStringLiteral("1,0") : QStringLiteral("10");
         for (const char *l : {"D", "E"}) {
             const auto n = [l](const char *nome) { return QByteArray(nome) + l; };
             for (const char *c : {"rbHerniaAusente", "rbHerniaConteudoAdiposo", "chbCitarMedidasHernia", "rbRegInguinalLinfonodomegaliasNaoCitar"})

@@ -259,8 +259,8 @@ TEST_F(FormTesticulosTeste, TrocaDeUnidadeEColunas)
     EXPECT_FALSE(tamanho->ehInteiro());
     EXPECT_EQ(tamanho->singleStep(), 0.1);
     const std::pair<const char *, const char *> cm[] = {
-        {"nudTestD1", "4"}, {"nudTestE2", "2,5"}, {"nudTestD3", "2"}, {"nudTestENodulo1", "1"}, {"nudTestDCitarCalibreVeias", "0,4"},
-        {"nudCistoEpididimoE1", "1"}, {"nudCistoEpididimoD2", "0,4"},
+        {"nudTestD1", "4,0"}, {"nudTestE2", "2,5"}, {"nudTestD3", "2,0"}, {"nudTestENodulo1", "1,0"}, {"nudTestDCitarCalibreVeias", "0,4"},
+        {"nudCistoEpididimoE1", "1,0"}, {"nudCistoEpididimoD2", "0,4"},
     };
     for (const auto &[campo, texto] : cm) {
         EXPECT_EQ(controle<TCampoNumerico>(campo)->Text(), QString::fromLatin1(texto)) << campo;
@@ -275,7 +275,7 @@ TEST_F(FormTesticulosTeste, TrocaDeUnidadeEColunas)
     form->FormPaint();
     EXPECT_EQ(controle<TCampoNumerico>("nudTestD1")->Text(), QStringLiteral("4,4"));
     form->btnReiniciar->click();
-    EXPECT_EQ(controle<TCampoNumerico>("nudTestD1")->Text(), QStringLiteral("4"));
+    EXPECT_EQ(controle<TCampoNumerico>("nudTestD1")->Text(), QStringLiteral("4,0"));
     EXPECT_EQ(controle<TCampoNumerico>("nudTestDDopplerNoduloRI")->Text(), QStringLiteral("0,65"));
 
     // The right hemiscrotum stands in the left column under its heading, the left one on the right.

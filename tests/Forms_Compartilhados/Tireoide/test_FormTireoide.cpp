@@ -386,9 +386,9 @@ TEST_F(FormTireoideTeste, TrocaDeUnidadeECamposDeIndice)
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
     form->FormPaint();
-    EXPECT_EQ(texto("nudTirLoboDir3"), QStringLiteral("4"));
+    EXPECT_EQ(texto("nudTirLoboDir3"), QStringLiteral("4,0"));
     EXPECT_EQ(texto("nudTirIstmo1"), QStringLiteral("0,3"));
-    EXPECT_EQ(texto("nudTirNod2a"), QStringLiteral("1"));
+    EXPECT_EQ(texto("nudTirNod2a"), QStringLiteral("1,0"));
     EXPECT_EQ(texto("nudVelSistArtTirSupD"), QStringLiteral("40"));
     EXPECT_TRUE(inteiro("nudVelSistArtTirSupD"));
     EXPECT_FALSE(inteiro("nudTirLoboDir3"));
@@ -396,7 +396,7 @@ TEST_F(FormTireoideTeste, TrocaDeUnidadeECamposDeIndice)
     EXPECT_EQ(controle<QLabel>("Label52")->text(), QStringLiteral("cm no"));
     // The indices of the nodules and lymph nodes keep what was typed; every field is red again.
     EXPECT_EQ(texto("nudTirNodSolido2IR"), QStringLiteral("0,72"));
-    EXPECT_EQ(texto("edtTirLinfonodoIsoladoIR"), QStringLiteral("-1,5"));
+    EXPECT_EQ(texto("edtTirLinfonodoIsoladoIR"), QStringLiteral("-1,50"));
     EXPECT_TRUE(controle<TCampoNumerico>("nudTirNodSolido2IR")->intocado());
     EXPECT_TRUE(controle<TCampoNumerico>("nudTirNod2a")->intocado());
 

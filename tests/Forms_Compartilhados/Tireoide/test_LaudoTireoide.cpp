@@ -419,7 +419,7 @@ TEST_F(LaudoTireoideTeste, LinfonodosEGlandulasSalivares)
                QStringList{kContornosNormais + QLatin1Char(' ') + kHomogenea} + kMedidas
                    + QStringList{QStringLiteral("Presença de múltiplos linfonodos hipoecogênicos de contornos regulares, com calcificações grosseiras, "
                                                 "medindo até 1,5 x 1,0 cm à direita (sítio nodal III) e até 1,0 x 1,0 cm à esquerda (). Ao Doppler a "
-                                                "vascularização dos linfonodos é predominantemente central, com índice de resistividade de 0,8.")},
+                                                "vascularização dos linfonodos é predominantemente central, com índice de resistividade de 0,80.")},
                {QStringLiteral("Linfonodomegalias cervicais."), kRestante}, QStringLiteral("#linfonodomegalia_cervical"))},
         {"glândulas salivares com achados",
          {{"cbUSCervicalSubtipoDeExame", "US de Glândulas Salivares"}, {"rbParotidasAumentadas", "1"}, {"cbParotidasAumentadasLado", "à esquerda"},

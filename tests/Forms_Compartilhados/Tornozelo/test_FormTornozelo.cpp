@@ -229,7 +229,7 @@ TEST_F(FormTornozeloTeste, TrocaDeUnidadeELadosEPaineisFixos)
     form->FormPaint();
     EXPECT_FALSE(campo->ehInteiro());
     EXPECT_EQ(campo->singleStep(), 0.1);
-    EXPECT_EQ(controle<TCampoNumerico>("nudTornozeloCalcaneoEntesofitoD")->Text(), QStringLiteral("1"));
+    EXPECT_EQ(controle<TCampoNumerico>("nudTornozeloCalcaneoEntesofitoD")->Text(), QStringLiteral("1,0"));
     EXPECT_TRUE(controle<TCampoNumerico>("nudTornozeloCalcaneoEntesofitoD")->intocado());
     QStringList rotulos;
     for (QLabel *r : controle("gb10D")->findChildren<QLabel *>())
@@ -246,7 +246,7 @@ TEST_F(FormTornozeloTeste, TrocaDeUnidadeELadosEPaineisFixos)
     aplicado = false;
     form->FormPaint();
     EXPECT_FALSE(campo->ehInteiro());
-    EXPECT_EQ(campo->Text(), QStringLiteral("10"));
+    EXPECT_EQ(campo->Text(), QStringLiteral("10,0"));
     int comPol = 0;
     for (QLabel *r : form->findChildren<QLabel *>())
         comPol += r->text().startsWith(QStringLiteral("pol"));

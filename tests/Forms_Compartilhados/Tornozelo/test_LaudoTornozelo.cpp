@@ -448,7 +448,7 @@ TEST_F(LaudoTornozeloConfiguracoesTeste, CentimetrosMaiusculasTabelaEComparacao)
     // Forms in centimetres: a typed 12 prints as 12,0.
     definirGerais({{C::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicar();
-    EXPECT_EQ(controle<TCampoNumerico>("nudTornozeloCistoPresenteD1")->Text(), QStringLiteral("1"));
+    EXPECT_EQ(controle<TCampoNumerico>("nudTornozeloCistoPresenteD1")->Text(), QStringLiteral("1,0"));
     ajustar({{"rbUSTornozeloDireito", "1"}, {"rbTornozeloTibialAnteriorLesaoParcialD", "1"}, {"nudTornozeloTibialAnteriorLesaoParcialD1", "12"},
              {"nudTornozeloTibialAnteriorLesaoParcialD2", "5"}, {"nudTornozeloTibialAnteriorLesaoParcialD3", "30"}});
     EXPECT_TRUE(gerar().contains(QStringLiteral("lesão parcial medindo 12,0 x 5,0 x 30,0 cm.")));

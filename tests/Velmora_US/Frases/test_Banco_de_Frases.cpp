@@ -162,7 +162,7 @@ protected:
             EXPECT_EQ(chaves, Chaves_da_Secao(s.nome)) << s.nome.toStdString();
             total += int(chaves.size());
         }
-        EXPECT_EQ(total, 759);
+        EXPECT_EQ(total, 760);
         const Secao &usuario = a.secoes.last();
         ASSERT_EQ(usuario.chaves.size(), 50);
         for (int n = 0; n < 50; ++n) {

@@ -173,6 +173,34 @@ TEST_F(EditorDeFrasesTeste, BancoSemAlgumasChavesAbreJaComOsTextosPadrao)
     EXPECT_EQ(editor->PageControl1->count(), 22);
 }
 
+// A breast phrase no report reads today is still one of the bank's keys: the upkeep writes it, the
+// editor shows it among its section's rows, and a physician's text in it survives the upkeep and a
+// save from the editor.
+TEST_F(EditorDeFrasesTeste, FraseDeDoisAQuatroCistosDasMamasFicaNoBancoENoEditor)
+{
+    const QString mamas = QStringLiteral("Frases_Mamas");
+    const QString chave = QStringLiteral("Frase_Dois_a_Quatro_Cistos");
+    EXPECT_EQ(noArquivo(mamas, chave), QStringLiteral("São identificados %1 cistos anecogênicos de contornos regulares e paredes finas."));
+
+    const QString doMedico = QStringLiteral("Notam-se %1 cistos simples.");
+    {
+        TXMLConfig xml(caminho(QStringLiteral("frases.FRS")));
+        xml.WriteString(mamas, chave, doMedico);
+    }
+    Reinicia_Estado_do_Banco_de_Frases();
+    Atualizar_Banco_de_Frases_US();
+    EXPECT_EQ(noArquivo(mamas, chave), doMedico);
+
+    abrir();
+    QLineEdit *e = edit(chave);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), doMedico);
+    EXPECT_NE(findByName<QPushButton>(editor.get(), QStringLiteral("btnRestaura_Frase_") + chave), nullptr);
+    edit(kVesicula)->setText(QStringLiteral("Vesícula normal."));
+    EXPECT_EQ(gravar(), TFormEditorFrases::Gravacao::Gravada);
+    EXPECT_EQ(noArquivo(mamas, chave), doMedico);
+}
+
 TEST_F(EditorDeFrasesTeste, FraseEditadaChegaAoProximoLaudoDeAbdomeESobreviveAoReinicio)
 {
     const QByteArray antes = lerArquivo(QStringLiteral("frases.FRS"));

@@ -36,7 +36,7 @@ QList<QStringList> lerTsv(const QString &relativo)
 TEST(TabelaDeFrases, SecoesEChavesNaOrdemComAsQuantidadesDaTabela)
 {
     const QList<QStringList> esperadas = lerTsv(QStringLiteral("frases/chaves_esperadas.tsv"));
-    ASSERT_EQ(esperadas.size(), 759);
+    ASSERT_EQ(esperadas.size(), 760);
 
     // Sections in order, each with its keys in order.
     QStringList secoesEsperadas;
@@ -54,7 +54,7 @@ TEST(TabelaDeFrases, SecoesEChavesNaOrdemComAsQuantidadesDaTabela)
     EXPECT_TRUE(Chaves_da_Secao(QStringLiteral("Frases_do_Usuario")).isEmpty());
 
     const QList<Frase_Padrao> &frases = Frases_Padrao();
-    ASSERT_EQ(frases.size(), 759);
+    ASSERT_EQ(frases.size(), 760);
     int vazias = 0;
     for (int i = 0; i < frases.size(); ++i) {
         const Frase_Padrao &f = frases[i];
@@ -73,7 +73,7 @@ TEST(TabelaDeFrases, SecoesEChavesNaOrdemComAsQuantidadesDaTabela)
         {"Frases_Gerais", 4, 0, 0},
         {"Frases_Abdome_Pelve", 186, 19, 5},
         {"Frases_Tireoide", 55, 1, 1},
-        {"Frases_Mamas", 55, 2, 2},
+        {"Frases_Mamas", 56, 2, 2},
         {"Frases_Carotidas", 35, 1, 3},
         {"Frases_Doppler_Venoso_MMII", 24, 1, 3},
         {"Frases_Doppler_Arterial_MMII", 11, 1, 1},
@@ -159,7 +159,7 @@ TEST(TabelaDeFrases, TextosSeguemAsRegrasDePlaceholdersEPalavrasRtf)
         for (const QChar c : t)
             EXPECT_GE(c.unicode(), 0x20) << chave << ": caractere de controle";
     }
-    EXPECT_EQ(comPlaceholders, 194);
+    EXPECT_EQ(comPlaceholders, 195);
 
     // The texts the reference table fixes, character for character.
     const QList<QStringList> dados = lerTsv(QStringLiteral("frases/textos_dados.tsv"));
