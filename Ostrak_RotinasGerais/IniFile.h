@@ -62,6 +62,8 @@ public:
 
     // The whole text as it would be written.
     QString texto() const;
+    // Forgets the pending changes: nothing is saved for them (the text was written otherwise).
+    void DescartarAlteracoes() { m_modificado = false; }
 
 private:
     std::unique_lock<QRecursiveMutex> m_trava;   // first: taken before the file is read

@@ -2,18 +2,23 @@
 
 #include "Ostrak_RotinasGerais.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
+#include <vector>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -312,6 +317,7 @@ bool GravacaoSegura::abrir(const QString &caminho, QString *erro)
     const bool existe = ::stat(QFile::encodeName(caminho).constData(), &atual) == 0;
     m_temporario = nomeTemporario(caminho);
     const QByteArray nome = QFile::encodeName(m_temporario);
+    operacaoDeArquivo();
     do {
         m_fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
     } while (m_fd < 0 && errno == EINTR);
@@ -331,6 +337,7 @@ bool GravacaoSegura::escrever(QByteArrayView dados, QString *erro)
         return falhar(QStringLiteral("não foi possível gravar %1: o arquivo não está aberto").arg(m_caminho), erro);
     const char *p = dados.data();
     qsizetype falta = dados.size();
+    operacaoDeArquivo();
     while (falta > 0) {
         const ssize_t n = ::write(m_fd, p, size_t(falta));
         if (n < 0 && errno == EINTR)
@@ -348,6 +355,11 @@ bool GravacaoSegura::escrever(QByteArrayView dados, QString *erro)
 
 bool GravacaoSegura::concluir(QString *erro)
 {
+    return preparar(erro) && colocar(erro);
+}
+
+bool GravacaoSegura::preparar(QString *erro)
+{
     if (m_fd < 0)
         return falhar(QStringLiteral("não foi possível gravar %1: o arquivo não está aberto").arg(m_caminho), erro);
     // Every byte on the disk before the name changes: a file system that runs out of room on the
@@ -362,6 +374,15 @@ bool GravacaoSegura::concluir(QString *erro)
         cancelar();
         return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
     }
+    return true;
+}
+
+bool GravacaoSegura::colocar(QString *erro)
+{
+    if (m_temporario.isEmpty())
+        return falhar(QStringLiteral("não foi possível gravar %1: o arquivo não está aberto").arg(m_caminho), erro);
+    int e = 0;
+    operacaoDeArquivo();
     // Checked again: what may have been put in the file's place meanwhile. rename(2) itself
     // replaces a link rather than following it.
     if (const QString motivo = impedimentoNoDestino(m_caminho); !motivo.isEmpty()) {
@@ -544,6 +565,159 @@ void ArquivoIlegivel::devolver()
 void ArquivoIlegivel::concluir()
 {
     *this = ArquivoIlegivel();
+}
+
+std::function<void()> antesDeCadaOperacaoDeArquivo;
+
+void operacaoDeArquivo()
+{
+    if (antesDeCadaOperacaoDeArquivo)
+        antesDeCadaOperacaoDeArquivo();
+}
+
+namespace {
+
+const QByteArray kCabecalhoDoDiarioDaGravacao = "VELMORA-GRAVACAO 1";
+
+QByteArray resumoDoArquivo(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (QFileInfo(caminho).isSymLink() || !abrirArquivoComum(arquivo, QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&arquivo) ? hash.result().toHex() : QByteArray();
+}
+
+// A path of the journal: relative, inside the folder.
+bool relativoDentro(const QString &relativo)
+{
+    return !relativo.isEmpty() && !relativo.startsWith(QLatin1Char('/')) && !relativo.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+} // namespace
+
+GravacaoUnica::GravacaoUnica(const QString &pasta)
+    : m_pasta(pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/'))
+{
+}
+
+GravacaoUnica::~GravacaoUnica() = default;
+
+QString GravacaoUnica::nomeDoDiario() { return QStringLiteral(".gravacao.diario"); }
+
+bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro)
+{
+    QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    if (!absoluto.startsWith(m_pasta) || !relativoDentro(absoluto.mid(m_pasta.size()))) {
+        if (erro)
+            *erro = QStringLiteral("%1 não está na pasta %2").arg(caminho, m_pasta);
+        return false;
+    }
+    Arquivo a;
+    a.caminho = caminho;
+    if (QFileInfo::exists(caminho)) {
+        QByteArray anteriores;
+        if (!lerBytes(caminho, &anteriores, erro))
+            return false;
+        a.antes = anteriores;
+    }
+    a.gravacao = std::make_shared<GravacaoSegura>();
+    if (!a.gravacao->abrir(caminho, erro) || !a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
+        return false;
+    a.linhaDoDiario = QUrl::toPercentEncoding(a.gravacao->m_temporario.mid(m_pasta.size())) + '\t'
+        + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size())) + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    m_arquivos.append(a);
+    return true;
+}
+
+bool GravacaoUnica::executar(QString *erro)
+{
+    QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    if (m_arquivos.isEmpty())
+        return true;
+    // The journal: from here on the next start completes what a kill leaves undone.
+    QByteArray diario = kCabecalhoDoDiarioDaGravacao + '\n';
+    for (const Arquivo &a : std::as_const(m_arquivos))
+        diario += a.linhaDoDiario + '\n';
+    diario += "fim\n";
+    const QString caminhoDoDiario = m_pasta + nomeDoDiario();
+    if (!gravarBytes(caminhoDoDiario, diario, erro))
+        return false;
+    // Each file in its place, in the order given.
+    for (qsizetype i = 0; i < m_arquivos.size(); ++i) {
+        if (m_arquivos.at(i).gravacao->colocar(erro))
+            continue;
+        // Not a kill but a failure: what was placed gets back what it held.
+        for (qsizetype j = i; j-- > 0;) {
+            const Arquivo &a = m_arquivos.at(j);
+            QString e;
+            if (!(a.antes ? gravarBytes(a.caminho, *a.antes, &e) : QFile::remove(a.caminho)))
+                Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
+        }
+        operacaoDeArquivo();
+        QFile::remove(caminhoDoDiario);
+        m_arquivos.clear();
+        return false;
+    }
+    operacaoDeArquivo();
+    if (!QFile::remove(caminhoDoDiario))
+        Alimenta_Log(QStringLiteral("Erro: não foi possível apagar ") + caminhoDoDiario);
+    m_arquivos.clear();
+    return true;
+}
+
+bool GravacaoUnica::concluirInterrompida(const QString &pasta, QString *erro)
+{
+    QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    const QString base = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+    const QString diario = base + nomeDoDiario();
+    if (!QFileInfo::exists(diario) && !QFileInfo(diario).isSymLink())
+        return true;
+    QStringList falhas;
+    QByteArray bytes;
+    QFile arquivo(diario);
+    if (!QFileInfo(diario).isSymLink() && abrirArquivoComum(arquivo, QIODevice::ReadOnly))
+        bytes = arquivo.read(1024 * 1024);
+    arquivo.close();
+    const QList<QByteArray> linhas = bytes.split('\n');
+    // The journal is written whole or not at all: one that is not whole was never acted on.
+    const bool inteiro = linhas.size() >= 3 && linhas.first() == kCabecalhoDoDiarioDaGravacao && linhas[linhas.size() - 2] == "fim"
+        && linhas.last().isEmpty();
+    if (!inteiro) {
+        Alimenta_Log(QStringLiteral("Gravação interrompida: o diário %1 está ilegível e foi descartado").arg(diario));
+    } else {
+        Alimenta_Log(QStringLiteral("Gravação interrompida encontrada em %1: concluindo").arg(base));
+        for (qsizetype i = 1; i < linhas.size() - 2; ++i) {
+            const QList<QByteArray> c = linhas[i].split('\t');
+            const QString temporario = c.size() == 3 ? QUrl::fromPercentEncoding(c[0]) : QString();
+            const QString relativo = c.size() == 3 ? QUrl::fromPercentEncoding(c[1]) : QString();
+            if (!relativoDentro(temporario) || !relativoDentro(relativo) || !temporario.endsWith(QStringLiteral(".TMP"))
+                || c[2].size() != 64) {
+                falhas.append(QStringLiteral("linha %1 do diário ilegível").arg(i + 1));
+                continue;
+            }
+            const QString novo = base + temporario, alvo = base + relativo;
+            const QFileInfo infoDoNovo(novo);
+            if (infoDoNovo.isFile() && !infoDoNovo.isSymLink() && resumoDoArquivo(novo) == c[2]) {
+                operacaoDeArquivo();
+                if (::rename(QFile::encodeName(novo).constData(), QFile::encodeName(alvo).constData()) != 0)
+                    falhas.append(QStringLiteral("%1: %2").arg(alvo, textoDoErrno(errno)));
+            } else if (resumoDoArquivo(alvo) != c[2]) {
+                falhas.append(QStringLiteral("%1: o arquivo novo %2 não existe mais").arg(relativo, temporario));
+            }
+        }
+    }
+    operacaoDeArquivo();
+    if (!QFile::remove(diario))
+        falhas.append(QStringLiteral("não foi possível apagar ") + diario);
+    for (const QString &f : std::as_const(falhas))
+        Alimenta_Log(QStringLiteral("Erro: gravação interrompida: ") + f);
+    if (falhas.isEmpty() && inteiro)
+        Alimenta_Log(QStringLiteral("Gravação interrompida concluída em ") + base);
+    if (erro)
+        *erro = falhas.join(QStringLiteral("; "));
+    return falhas.isEmpty();
 }
 
 bool GravacaoEmConjunto::gravar(const QString &caminho, const std::function<bool(QString *)> &escrever, QString *erro)

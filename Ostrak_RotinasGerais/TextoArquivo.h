@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace TextoArquivo {
@@ -68,11 +69,17 @@ public:
     bool abrir(const QString &caminho, QString *erro);
     // A failure cancels the whole write.
     bool escrever(QByteArrayView dados, QString *erro);
+    // preparar() and then colocar().
     bool concluir(QString *erro);
+    // The temporary file flushed to the disk and closed, not yet in its place.
+    bool preparar(QString *erro);
+    // The prepared temporary file renamed over caminho.
+    bool colocar(QString *erro);
     // Drops what was written; the file at caminho stays as it was.
     void cancelar();
 
 private:
+    friend class GravacaoUnica;
     bool falhar(const QString &texto, QString *erro);
     bool recusar(const QString &texto, QString *erro);
 
@@ -139,6 +146,54 @@ public:
 
 private:
     QString m_caminho, m_motivo, m_afastado;
+};
+
+// Called before each step of a file write (a temporary file created, written, renamed; a journal
+// acted on), when set. Tests use it to stop the process at each such step.
+extern std::function<void()> antesDeCadaOperacaoDeArquivo;
+void operacaoDeArquivo();
+
+// Several files of the configuration folder (or of a folder inside it) replaced as one, also
+// across a killed process or a power loss. Every new file is first written whole beside its
+// place (GravacaoSegura, a ".TMP" name); then a journal (nomeDoDiario() in pasta) names each
+// temporary file, its place and the digest of its bytes; then the files are renamed into their
+// places, in the order given, and the journal removed. A process killed before the journal was
+// written leaves every file as it was (and ".TMP" files that removerTemporariosAbandonados removes
+// at the next start); killed after, the next start (concluirInterrompida) completes the renames,
+// so the files end wholly new and never as a mix. A failure that is no kill puts back what was
+// already replaced. Holds the configuration-folder lock while it works.
+class GravacaoUnica
+{
+public:
+    explicit GravacaoUnica(const QString &pasta);
+    ~GravacaoUnica();
+    GravacaoUnica(const GravacaoUnica &) = delete;
+    GravacaoUnica &operator=(const GravacaoUnica &) = delete;
+
+    // Writes bytes whole into a temporary file beside caminho (inside pasta); caminho itself is
+    // not touched yet. False, with the reason, when that failed (the whole write is then given up
+    // by its caller; the temporary files go with this object).
+    bool acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro);
+    bool vazia() const { return m_arquivos.isEmpty(); }
+    // The journal, then every file in its place. True when every file is in its place; otherwise
+    // false, with the reason, and the files as they were.
+    bool executar(QString *erro);
+
+    // At program start: completes the write whose journal a killed process left in pasta, and
+    // removes the journal (one that is not whole, or names paths outside pasta, is only
+    // removed). Logged; false, with the reasons, when a file could not be completed.
+    static bool concluirInterrompida(const QString &pasta, QString *erro = nullptr);
+    static QString nomeDoDiario();   // ".gravacao.diario"
+
+private:
+    struct Arquivo {
+        QString caminho;
+        std::optional<QByteArray> antes;          // what it held; none: it did not exist
+        std::shared_ptr<GravacaoSegura> gravacao;  // prepared, not yet in its place
+        QByteArray linhaDoDiario;
+    };
+    QString m_pasta;
+    QList<Arquivo> m_arquivos;
 };
 
 // Several files that belong together, written as one: each through a temporary file and an

@@ -118,6 +118,36 @@ bool TEditorDoTextoPosLaudo::salvar(QString *erro)
     return true;
 }
 
+bool TEditorDoTextoPosLaudo::prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, QString *erro)
+{
+    m_preparado = false;
+    const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
+    if (m_ilegivel.protegido() && RichEdit->document()->isEmpty()) {
+        Alimenta_Log(QStringLiteral("O texto pós-laudo ilegível não foi alterado e continua como está: ") + arquivo);
+        return true;
+    }
+    Alimenta_Log(QStringLiteral("Gravando o texto pós-laudo ") + arquivo);
+    if (!m_ilegivel.afastar(erro))
+        return false;
+    if (!gravacao.acrescentar(arquivo, TextoPosLaudo::rtf(*RichEdit->document()), erro)) {
+        m_ilegivel.devolver();
+        return false;
+    }
+    m_preparado = true;
+    return true;
+}
+
+void TEditorDoTextoPosLaudo::concluirGravacao(bool gravou)
+{
+    if (!m_preparado)
+        return;
+    m_preparado = false;
+    if (gravou)
+        m_ilegivel.concluir();
+    else
+        m_ilegivel.devolver();
+}
+
 void TEditorDoTextoPosLaudo::AtualizaBotoes()
 {
     try {

@@ -32,6 +32,10 @@ public:
     void carregar();
     // Writes the editor into the file; false, with erro, when it could not be written.
     bool salvar(QString *erro);
+    // The same, as one file of a write of several (the settings window's save): the file is
+    // prepared in gravacao; concluirGravacao says whether the whole write was done.
+    bool prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, QString *erro);
+    void concluirGravacao(bool gravou);
 
     // The tool bar follows the text; the buttons act on the selection or on what is typed next.
     void AtualizaBotoes();
@@ -55,4 +59,5 @@ private:
     Descricao m_descricao;
     // The closing text when it exists but could not be read: kept unless the physician types one.
     TextoArquivo::ArquivoIlegivel m_ilegivel;
+    bool m_preparado = false;   // a file was prepared by prepararGravacao
 };

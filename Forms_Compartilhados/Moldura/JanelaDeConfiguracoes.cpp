@@ -687,10 +687,13 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     }
     if (!validar())
         return false;
-    // The closing text first: when it cannot be written nothing else is, the window stays open
-    // with every edit and the settings in memory are those of the file.
+    // One write for the closing texts and the settings file, also across a kill (the journal of
+    // GravacaoUnica). The closing texts are prepared first: when one cannot be written nothing
+    // is, the window stays open with every edit and the settings in memory are those of the file.
     QString erro;
-    if (!salvarTextosPosLaudo(&erro)) {
+    TextoArquivo::GravacaoUnica gravacao(Descobre_Pasta_de_Configuracoes());
+    if (!prepararTextosPosLaudo(gravacao, &erro)) {
+        concluirTextosPosLaudo(false);
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
         Dialogos::Erro(QStringLiteral("Não foi possível gravar o texto pós-laudo: ") + erro);
         return false;
@@ -717,7 +720,9 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     }
     bool gravou = true;
     if (m_descricao.secao)
-        gravou = m_descricao.secao->gravar(&erro, naoGravadas);
+        gravou = m_descricao.secao->prepararGravacao(gravacao, &erro, naoGravadas);
+    gravou = gravou && gravacao.executar(&erro);
+    concluirTextosPosLaudo(gravou);
     aposFecharArquivoDeConfiguracoes();
     if (!gravou) {
         for (auto it = anteriores.crbegin(); it != anteriores.crend(); ++it)
@@ -746,12 +751,19 @@ void TJanelaDeConfiguracoesDeExame::fechar()
     close();
 }
 
-bool TJanelaDeConfiguracoesDeExame::salvarTextosPosLaudo(QString *erro)
+bool TJanelaDeConfiguracoesDeExame::prepararTextosPosLaudo(TextoArquivo::GravacaoUnica &gravacao, QString *erro)
 {
     for (TEditorDoTextoPosLaudo *outro : std::as_const(OutrosEditoresPosLaudo))
-        if (!outro->salvar(erro))
+        if (!outro->prepararGravacao(gravacao, erro))
             return false;
-    return EditorPosLaudo->salvar(erro);
+    return EditorPosLaudo->prepararGravacao(gravacao, erro);
+}
+
+void TJanelaDeConfiguracoesDeExame::concluirTextosPosLaudo(bool gravou)
+{
+    for (TEditorDoTextoPosLaudo *outro : std::as_const(OutrosEditoresPosLaudo))
+        outro->concluirGravacao(gravou);
+    EditorPosLaudo->concluirGravacao(gravou);
 }
 
 void TJanelaDeConfiguracoesDeExame::btResetarConfiguracoesClick()

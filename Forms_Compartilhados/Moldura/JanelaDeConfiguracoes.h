@@ -209,7 +209,8 @@ private:
     void vincular(const Vinculo &v);
     void atualizarTitulos();
     void construir();
-    bool salvarTextosPosLaudo(QString *erro);
+    bool prepararTextosPosLaudo(TextoArquivo::GravacaoUnica &gravacao, QString *erro);
+    void concluirTextosPosLaudo(bool gravou);
     void fechar();
 
     QWidget *criarControle(const ItemDeConfiguracao &item, size_t indice, QWidget *pai);

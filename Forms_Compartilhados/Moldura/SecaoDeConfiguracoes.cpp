@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "TextoArquivo.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -145,6 +146,31 @@ bool TSecaoDeConfiguracoes::gravar(QString *erro, const QStringList &chavesNaoGr
         return false;
     }
     return true;
+}
+
+bool TSecaoDeConfiguracoes::prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, QString *erro,
+                                              const QStringList &chavesNaoGravadas) const
+{
+    const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
+    Alimenta_Log(QStringLiteral("Gravando a seção %1 em %2").arg(secao(), caminho));
+    TIniFile ini(caminho);
+    if (ini.ilegivel()) {
+        ini.UpdateFile();   // refused: says why
+        if (erro)
+            *erro = ini.LastError();
+        return false;
+    }
+    QString texto;
+    {
+        TIniFile::Lote lote(ini);
+        for (const ItemDeConfiguracao &i : m_itens)
+            if (!chavesNaoGravadas.contains(i.chaveTexto()))
+                ini.WriteString(secao(), i.chaveTexto(), *i.global);
+        texto = ini.texto();
+        // Written by gravacao, not when the batch closes.
+        ini.DescartarAlteracoes();
+    }
+    return gravacao.acrescentar(caminho, texto.toUtf8(), erro);
 }
 
 void TSecaoDeConfiguracoes::carregarPadroes() const

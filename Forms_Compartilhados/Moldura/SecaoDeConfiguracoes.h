@@ -10,6 +10,10 @@
 #include <array>
 #include <vector>
 
+namespace TextoArquivo {
+class GravacaoUnica;
+}
+
 // The settings-window control that shows and edits a key (found there by its objectName).
 struct VinculoNaJanela {
     enum class Tipo {
@@ -232,6 +236,9 @@ public:
     bool gravar(QString *erro = nullptr) const;
     // The same, leaving the lines of the keys named in chavesNaoGravadas as they are in the file.
     bool gravar(QString *erro, const QStringList &chavesNaoGravadas) const;
+    // The same, as one file of a write of several: the settings file with the section written is
+    // prepared in gravacao.
+    bool prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, QString *erro, const QStringList &chavesNaoGravadas) const;
     // Puts every global back to its default (tests; the windows reset their controls, not these).
     void carregarPadroes() const;
 

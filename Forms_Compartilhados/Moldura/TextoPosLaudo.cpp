@@ -30,6 +30,12 @@ bool carregar(const QString &arquivo, QTextDocument *documento, QString *erro)
     return true;
 }
 
+QByteArray rtf(const QTextDocument &documento)
+{
+    RtfWriter escritor;
+    return escritor.escrever(&documento, ModeloDePagina());
+}
+
 bool gravar(const QString &arquivo, const QTextDocument &documento, QString *erro)
 {
     RtfWriter escritor;

@@ -17,5 +17,7 @@ bool carregar(const QString &caminho, QTextDocument *documento, QString *erro);
 // Writes the document as RTF through a temporary file and an atomic rename; false, with erro,
 // when it could not be written (the previous file is then untouched).
 bool gravar(const QString &caminho, const QTextDocument &documento, QString *erro);
+// The RTF that gravar writes.
+QByteArray rtf(const QTextDocument &documento);
 
 } // namespace TextoPosLaudo

@@ -377,14 +377,6 @@ QString TPastaDeCopias::obter()
     return m_caminho;
 }
 
-std::function<void()> antesDeCadaOperacaoDeArquivo;
-
-void operacaoDeArquivo()
-{
-    if (antesDeCadaOperacaoDeArquivo)
-        antesDeCadaOperacaoDeArquivo();
-}
-
 QString prefixoDoPreparo() { return QStringLiteral(".importacao-"); }
 
 namespace {
@@ -666,6 +658,8 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
     const QString pasta = pastaDeConfiguracoes.endsWith(QLatin1Char('/')) ? pastaDeConfiguracoes : pastaDeConfiguracoes + QLatin1Char('/');
     QString erro;
     TSubstituicao::retomar(pasta, &erro);
+    // A settings save or a hand-back to the RIS cut off after its journal: completed.
+    TextoArquivo::GravacaoUnica::concluirInterrompida(pasta);
     // What a killed import staged is no longer wanted once any interrupted swap is complete...
     const QDir dir(pasta);
     // ...and so are the staging folders of a killed import and a journal whose write was cut
@@ -675,7 +669,7 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
         Alimenta_Log(removido ? QStringLiteral("Pasta de preparo abandonada removida: ") + e.filePath()
                               : QStringLiteral("Erro: não foi possível remover a pasta de preparo abandonada ") + e.filePath());
     }
-    for (const QString &lugar : {pasta, localizar(pasta, pastaDeMascaras())}) {
+    for (const QString &lugar : {pasta, localizar(pasta, pastaDeMascaras()), localizar(pasta, QStringLiteral("Retorno"))}) {
         if (!ehPastaDeVerdade(lugar))
             continue;
         QStringList removidos;

@@ -9,6 +9,8 @@
 // folder, in a chosen folder, in the central folder); a file this code writes always takes the
 // spelling of the tables below.
 
+#include "TextoArquivo.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -186,10 +188,11 @@ private:
 
 // ---- Interrupted operations ----------------------------------------------------------------------
 
-// Called before every file operation (create, write, copy, rename, remove) of an import of the set
-// and of a TSubstituicao, when set. Tests use it to stop the process at each such operation.
-extern std::function<void()> antesDeCadaOperacaoDeArquivo;
-void operacaoDeArquivo();
+// Called before every file operation (create, write, copy, rename, remove) of an import of the set,
+// of a TSubstituicao and of every safe write (TextoArquivo), when set. Tests use it to stop the
+// process at each such operation.
+using TextoArquivo::antesDeCadaOperacaoDeArquivo;
+using TextoArquivo::operacaoDeArquivo;
 
 // The name an import gives the folder in which it stages the set, inside the configuration
 // folder: this prefix and six random characters.

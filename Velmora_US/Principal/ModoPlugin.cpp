@@ -56,11 +56,6 @@ QString paraXml(const QString &texto)
     return r;
 }
 
-bool gravarAtomico(const QString &caminho, const QByteArray &dados, QString *erro)
-{
-    return TextoArquivo::gravarBytes(caminho, dados, erro);
-}
-
 } // namespace
 
 TModoPlugin::TModoPlugin(TWPRichText *editor, QPushButton *botao, QLabel *aviso, QObject *parent)
@@ -150,7 +145,11 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         ok = false;
     }
     Alimenta_Log(QStringLiteral("Devolvendo o laudo ao RIS: ") + descricao);
-    ok = ok && gravarAtomico(rtf, m_editor->rtfCompleto(), &erro) && gravarAtomico(descricao, xml, &erro);
+    // The pair as one write, also across a kill (the journal of GravacaoUnica, completed at the
+    // next start): the RTF is in its place before the XML, and a cut write leaves neither.
+    TextoArquivo::GravacaoUnica gravacao(Descobre_Pasta_de_Configuracoes());
+    ok = ok && gravacao.acrescentar(rtf, m_editor->rtfCompleto(), &erro) && gravacao.acrescentar(descricao, xml, &erro)
+        && gravacao.executar(&erro);
     if (!ok) {
         Alimenta_Log(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro);
         Dialogos::Informacao(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro);

@@ -4,6 +4,7 @@
 #include "TextoArquivo.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -310,6 +311,40 @@ TEST_F(ArquivosTeste, ProcessoPeloNomeCompletoDoPrograma)
     processo.kill();
     processo.waitForFinished();
     EXPECT_FALSE(processExists(programa + QStringLiteral(".exe")));
+}
+
+// A journal left in the folder is acted on only for temporary files and places inside the folder
+// with the digest it names; any other is only removed.
+TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
+{
+    const auto ler = [](const QString &caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    criar(QStringLiteral("cfg/a.ini"), "antigo");
+    criar(QStringLiteral("cfg/a.ini.1-x.TMP"), "novo");
+    criar(QStringLiteral("fora.TMP"), "novo");
+    const QByteArray resumo = QCryptographicHash::hash("novo", QCryptographicHash::Sha256).toHex();
+    const QString diario = QStringLiteral("cfg/") + TextoArquivo::GravacaoUnica::nomeDoDiario();
+    const QList<QByteArray> recusados = {
+        "VELMORA-GRAVACAO 1\n..%2Ffora.TMP\ta.ini\t" + resumo + "\nfim\n",            // a file from outside
+        "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\t..%2Fb.ini\t" + resumo + "\nfim\n",        // a place outside
+        "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + QByteArray(64, '0') + "\nfim\n", // another digest
+        "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + resumo + "\n",                   // cut short
+    };
+    for (const QByteArray &texto : recusados) {
+        criar(diario, texto);
+        TextoArquivo::GravacaoUnica::concluirInterrompida(p(QStringLiteral("cfg")));
+        EXPECT_FALSE(QFileInfo::exists(p(diario)));
+        EXPECT_EQ(ler(p(QStringLiteral("cfg/a.ini"))), QByteArray("antigo"));
+        EXPECT_TRUE(QFileInfo::exists(p(QStringLiteral("fora.TMP"))));
+        EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("b.ini"))));
+    }
+    criar(diario, "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + resumo + "\nfim\n");
+    EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(p(QStringLiteral("cfg"))));
+    EXPECT_EQ(ler(p(QStringLiteral("cfg/a.ini"))), QByteArray("novo"));
+    EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("cfg/a.ini.1-x.TMP"))));
+    EXPECT_FALSE(QFileInfo::exists(p(diario)));
 }
 
 // Files written as one: a failure puts back those already written, and removes the new ones.

@@ -5,12 +5,14 @@
 // closing with and without changes, and the checked-in inventory.
 
 #include "AmbienteDeFormularios.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
 #include "Obstetrico/ConfigObstetrico.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/SDIMAIN.h"
+#include "TextoArquivo.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -24,6 +26,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -401,6 +406,77 @@ TEST_F(JanelaObstetricoTeste, TextosPosLaudoEReset)
     EXPECT_TRUE(texto.contains(QStringLiteral("IndiceCefalicoMin=70,0\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico=col*cran*cer*fac*tor*pul*cor*est*fig*rim*bex*par*gen*mem*\r\n")));
     EXPECT_FALSE(lerArquivo(QStringLiteral("OBSTN.PLD")).contains("TN."));
+}
+
+// One save of the window is one write of its three files (both closing texts and the settings
+// file): a kill at any file operation leaves, after the next start, either the three files of
+// before or the three new ones, and no temporary file or journal.
+TEST_F(JanelaObstetricoTeste, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartidaSeguinte)
+{
+    const QStringList nomes{QStringLiteral("OBSTN.PLD"), QStringLiteral("OBSTE.PLD"), QStringLiteral("Velmora_US.ini")};
+    const auto conjunto = [&] {
+        QList<QByteArray> r;
+        for (const QString &nome : nomes)
+            r.append(lerArquivo(nome));
+        return r;
+    };
+    const auto voltarAoVelho = [&] {
+        gravarArquivo(QStringLiteral("OBSTN.PLD"), "{\\rtf1\\ansi TN velha.\\par}");
+        gravarArquivo(QStringLiteral("OBSTE.PLD"), "{\\rtf1\\ansi Assinatura velha.\\par}");
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesUSObstetrico]\r\nSemanaQueDefineFeto=9\r\n");
+        Le_Secao_ConfiguracoesUSObstetrico();
+    };
+    const auto gravarNovo = [&] {
+        TFormConfigUSObstetrico j;
+        j.show();
+        em<QTextEdit>(&j, "RichEditTN")->setPlainText(QStringLiteral("TN nova."));
+        em<QTextEdit>(&j, "RichEdit1")->setPlainText(QStringLiteral("Assinatura nova."));
+        em<QComboBox>(&j, "cbChamarEmbriaoDeFeto")->setCurrentText(QStringLiteral("11"));
+        return gravar(j);
+    };
+    voltarAoVelho();
+    const auto velho = conjunto();
+    ASSERT_TRUE(gravarNovo());
+    const auto novo = conjunto();
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        ASSERT_NE(novo[i], velho[i]) << nomes[i].toStdString();
+    int inteirosVelhos = 0, inteirosNovos = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        voltarAoVelho();
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            int operacoes = 0;
+            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0);   // killed just before its n-th file operation
+            };
+            // No thread of the system's proxy lookup survives the fork.
+            Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
+            gravarNovo();
+            _exit(3);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        // The next start.
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        const auto agora = conjunto();
+        EXPECT_TRUE(agora == velho || agora == novo) << "TN: " << agora[0].toStdString() << " fim: " << agora[1].toStdString();
+        inteirosVelhos += agora == velho;
+        inteirosNovos += agora == novo;
+        EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
+                                            QDir::AllEntries | QDir::Hidden | QDir::System)
+                        .isEmpty());
+        if (WEXITSTATUS(estado) == 3)
+            break;
+        ASSERT_LT(n, 200);
+    }
+    // The kills fell before the journal and after it.
+    EXPECT_GT(n, 8);
+    EXPECT_GT(inteirosVelhos, 0);
+    EXPECT_GT(inteirosNovos, 1);
 }
 
 // Opening and closing untouched asks nothing and writes nothing; "Não" closes without writing; a

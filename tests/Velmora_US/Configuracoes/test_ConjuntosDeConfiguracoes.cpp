@@ -853,5 +853,7 @@ TEST_F(ConjuntosTeste, TrocaDasMascarasComoUmTodoMortaEmCadaOperacaoTerminaIntei
         ASSERT_LT(n, 200);
     }
     EXPECT_GT(n, 6);
-    EXPECT_EQ(inteirasNovas, n - 2);   // every kill after the journal was written
+    // Every kill after the journal was written whole: before it come the folder of copies and the
+    // journal's own safe write (create, write, rename).
+    EXPECT_EQ(inteirasNovas, n - 5);
 }

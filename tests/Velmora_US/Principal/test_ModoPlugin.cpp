@@ -3,7 +3,9 @@
 #include "Editor/WPRichText.h"
 #include "LaudosEsperados.h"
 #include "Localizar.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
 #include "Principal/ModoPlugin.h"
+#include "TextoArquivo.h"
 #include "RtfReader.h"
 
 #include <QDir>
@@ -14,6 +16,9 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QXmlStreamReader>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,6 +163,57 @@ TEST_F(ModoPluginTeste, DevolucaoComParametrosLongosGravaOsDoisArquivos)
     QStringList xml;
     EXPECT_EQ(lerRetorno(base, &xml).trimmed(), QStringLiteral("Fígado normal."));
     EXPECT_TRUE(xml.contains(QStringLiteral("report/report/document_name=") + QFileInfo(base).fileName() + QStringLiteral(".rtf")));
+}
+
+// The hand-back is one write of its pair: a kill at any file operation leaves, after the next
+// start, either both files or neither, and no temporary file in "Retorno".
+TEST_F(ModoPluginTeste, DevolucaoMortaEmCadaOperacaoTerminaComOParOuNadaNaPartidaSeguinte)
+{
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026"),
+                                 QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")});
+    p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    const auto conteudo = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &e : QDir(retorno).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            r.insert(e.fileName(), lerArquivo(QStringLiteral("Retorno/") + e.fileName()));
+        return r;
+    };
+    ASSERT_TRUE(p->ModoPlugin->Devolve_XML_e_RTF());
+    const auto inteiro = conteudo();
+    ASSERT_EQ(inteiro.size(), 2);
+    int comOPar = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        QDir(retorno).removeRecursively();
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            int operacoes = 0;
+            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0);   // killed just before its n-th file operation
+            };
+            p->ModoPlugin->Devolve_XML_e_RTF();
+            _exit(3);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        // The next start.
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        const auto agora = conteudo();
+        EXPECT_TRUE(agora.isEmpty() || agora == inteiro) << QStringList(agora.keys()).join(QLatin1Char(' ')).toStdString();
+        comOPar += agora == inteiro;
+        EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
+        if (WEXITSTATUS(estado) == 3)
+            break;
+        ASSERT_LT(n, 100);
+    }
+    // Kills before the journal and after it.
+    EXPECT_GT(n, 5);
+    EXPECT_GT(comOPar, 1);
+    EXPECT_LT(comOPar, n);
 }
 
 TEST_F(ModoPluginTeste, XmlDeRetornoNaOrdemDoRis)
