@@ -4,7 +4,11 @@
 #include "ConfigTesticulos_Secao.h"
 #include "Moldura/TabelaDeControles.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLayout>
+#include <QRadioButton>
 
 using namespace Linhas;
 
@@ -61,10 +65,14 @@ TFormTesticulos::TFormTesticulos(QWidget *parent)
 
 void TFormTesticulos::construirLado(Lado lado)
 {
+    using V = VinculoDeControle;
     const bool daDireita = lado == Lado::Direito;
     QWidget *col = coluna(lado);
-    const auto N = [lado](const QString &nome) { return QString(nome).replace(QLatin1Char('#'), letraDoLado(lado)); };
-    const auto campo = [&](const QString &nome, double padraoCm) { return comprimento(N(nome), padraoCm, kCampo).limites(0.0, 100.0); };
+    ControlesDoLado &c = m_lados[daDireita ? 0 : 1];
+    // A name of the side: the side's letter between its two parts ("rbTest" D "Hidrocele").
+    const QString L = letraDoLado(lado);
+    const auto n = [&L](const char *antes, const char *depois = "") { return QLatin1String(antes) + L + QLatin1String(depois); };
+    const auto campo = [](const VinculoDeControle &v, double padraoCm) { return comprimento(v, padraoCm, kCampo).limites(0.0, 100.0); };
     const RotulosDoLado &r = rotulos(lado);
 
     // The side's fixed heading: a one-line group whose panel only shows the caption.
@@ -81,63 +89,73 @@ void TFormTesticulos::construirLado(Lado lado)
     col->layout()->addWidget(grupo);
     registrarSecao(grupo);
     const auto painel = [&](const QString &nome, const QString &caption, const TabelaDeControles &tabela) {
-        TCategoryPanel *p = grupo->adicionarPainel(N(nome), caption, 100);
+        TCategoryPanel *p = grupo->adicionarPainel(nome, caption, 100);
         TConstrutorDeSecao construtor(*this, p->corpo());
         construtor.construir(tabela);
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
         registrarPainelExpansivel(p, EstadoNoReset::Expandido);
     };
 
-    painel("gbLiquido#", QStringLiteral("Líquido"), {
-        radio(N("rbTest#LiqNormal"), "líquido em quantidade fisiológica").marcada(),
-        linha(), radio(N("rbTest#Hidrocele"), "hidrocele"),
-        lista(N("cbTest#HidroceleGrau"), "discreta|discreta/moderada|moderada|acentuada", 130).desabilitada(),
-        lista(N("cbAspectoHidrocele#"), "de aspecto anecogênico|com septações|com septações e debris|com debris", 170).desabilitada(),
+    painel(n("gbLiquido"), QStringLiteral("Líquido"), {
+        radio(V::chamado(c.liquidoNormal, n("rbTest", "LiqNormal")), "líquido em quantidade fisiológica").marcada(),
+        linha(), radio(V::chamado(c.hidrocele, n("rbTest", "Hidrocele")), "hidrocele"),
+        lista(V::chamado(c.hidroceleGrau, n("cbTest", "HidroceleGrau")), "discreta|discreta/moderada|moderada|acentuada", 130).desabilitada(),
+        lista(V::chamado(c.hidroceleAspecto, n("cbAspectoHidrocele")),
+              "de aspecto anecogênico|com septações|com septações e debris|com debris", 170).desabilitada(),
     });
-    painel("gbTesticulo#", QStringLiteral("Testículo"), {
-        rotulo("mede:"), campo("nudTest#1", 4.0), rotulo("x"), campo("nudTest#2", 2.5), rotulo("x"), campo("nudTest#3", 2.0),
-        unidade(QLatin1String(r.tamanhos)), rotulo("= dimensões"), listaFixa(N("cbTest#Dimensoes"), "normais|aumentadas|reduzidas", 100),
-        linha(), caixa(N("chbTest#Normal"), "aspecto homogêneo").normal(),
-        linha(), caixa(N("chbTest#Doppler"), "fluxo intratesticular:"),
-        listaFixa(N("cbTipoDeVascularizacaoTestcular#"), "normal|aumentada|diminuída|indetectável", 110).desabilitada(),
-        linha(), caixa(N("chbTest#Heterogeneo"), "ecotextura heterogênea, sem lesões focais"),
-        linha(), caixa(N("chbTest#Microlitiase"), "ecotextura heterogênea + microlitíase"),
-        linha(), caixa(N("chbTest#Criptorquidia"), "criptorquidia: testículo localizado"),
-        linha(20), lista(N("cbTest#CriptorquidiaLocal"),
+    painel(n("gbTesticulo"), QStringLiteral("Testículo"), {
+        rotulo("mede:"), campo(V::chamado(c.medida1, n("nudTest", "1")), 4.0), rotulo("x"),
+        campo(V::chamado(c.medida2, n("nudTest", "2")), 2.5), rotulo("x"), campo(V::chamado(c.medida3, n("nudTest", "3")), 2.0),
+        unidade(V::chamado(c.unidadeDasMedidas, QLatin1String(r.tamanhos))), rotulo("= dimensões"),
+        listaFixa(V::chamado(c.dimensoes, n("cbTest", "Dimensoes")), "normais|aumentadas|reduzidas", 100),
+        linha(), caixa(V::chamado(c.normal, n("chbTest", "Normal")), "aspecto homogêneo").normal(),
+        linha(), caixa(V::chamado(c.doppler, n("chbTest", "Doppler")), "fluxo intratesticular:"),
+        listaFixa(V::chamado(c.vascularizacao, n("cbTipoDeVascularizacaoTestcular")), "normal|aumentada|diminuída|indetectável", 110)
+            .desabilitada(),
+        linha(), caixa(V::chamado(c.heterogeneo, n("chbTest", "Heterogeneo")), "ecotextura heterogênea, sem lesões focais"),
+        linha(), caixa(V::chamado(c.microlitiase, n("chbTest", "Microlitiase")), "ecotextura heterogênea + microlitíase"),
+        linha(), caixa(V::chamado(c.criptorquidia, n("chbTest", "Criptorquidia")), "criptorquidia: testículo localizado"),
+        linha(20), lista(V::chamado(c.criptorquidiaLocal, n("cbTest", "CriptorquidiaLocal")),
                          "no canal inguinal|ao nível do anel inguinal superficial|no segmento mais superficial do canal inguinal|"
                          "no terço médio do canal inguinal|no segmento mais profundo do canal inguinal|ao nível do anel inguinal profundo|",
                          300).desabilitada(),
-        linha(), caixa(N("chbTest#Nodulo"), "nódulo"),
-        lista(N("cbTest#NoduloEstrutura"), "sólido|misto (sólido/cístico)", 150).desabilitada(),
-        lista(N("cbTest#NoduloEcogenicidade"), "hipoecogênico|hiperecogênico|isoecogênico ao parênquima", 170).desabilitada(),
-        linha(20), lista(N("cbTest#NoduloContornos"), "contornos regulares|contornos irregulares", 150).desabilitada(),
-        lista(N("cbTest#NoduloLocal"), "no terço superior|no terço médio|no terço inferior", 130).desabilitada(),
-        linha(20), rotulo("o nódulo mede", N("lblTest#NoduloMede")), campo("nudTest#Nodulo1", 1.0).desabilitada(),
-        rotulo("x", N("lblTest#NoduloX1")), campo("nudTest#Nodulo2", 1.0).desabilitada(), rotulo("x", N("lblTest#NoduloX2")),
-        campo("nudTest#Nodulo3", 1.0).desabilitada(), unidade(QLatin1String(r.nodulo)),
-        linha(20), caixa(N("chbTest#DopplerNodulo"), "vascularização").desabilitada(),
-        lista(N("cbTest#DopplerNoduloPredominio"),
+        linha(), caixa(V::chamado(c.nodulo, n("chbTest", "Nodulo")), "nódulo"),
+        lista(V::chamado(c.noduloEstrutura, n("cbTest", "NoduloEstrutura")), "sólido|misto (sólido/cístico)", 150).desabilitada(),
+        lista(V::chamado(c.noduloEcogenicidade, n("cbTest", "NoduloEcogenicidade")),
+              "hipoecogênico|hiperecogênico|isoecogênico ao parênquima", 170).desabilitada(),
+        linha(20), lista(V::chamado(c.noduloContornos, n("cbTest", "NoduloContornos")), "contornos regulares|contornos irregulares", 150)
+                       .desabilitada(),
+        lista(V::chamado(c.noduloLocal, n("cbTest", "NoduloLocal")), "no terço superior|no terço médio|no terço inferior", 130).desabilitada(),
+        linha(20), rotulo("o nódulo mede", V::chamado(c.noduloMede, n("lblTest", "NoduloMede"))),
+        campo(V::chamado(c.nodulo1, n("nudTest", "Nodulo1")), 1.0).desabilitada(), rotulo("x", V::chamado(c.noduloX1, n("lblTest", "NoduloX1"))),
+        campo(V::chamado(c.nodulo2, n("nudTest", "Nodulo2")), 1.0).desabilitada(), rotulo("x", V::chamado(c.noduloX2, n("lblTest", "NoduloX2"))),
+        campo(V::chamado(c.nodulo3, n("nudTest", "Nodulo3")), 1.0).desabilitada(),
+        unidade(V::chamado(c.unidadeDoNodulo, QLatin1String(r.nodulo))),
+        linha(20), caixa(V::chamado(c.dopplerNodulo, n("chbTest", "DopplerNodulo")), "vascularização").desabilitada(),
+        lista(V::chamado(c.predominioNoNodulo, n("cbTest", "DopplerNoduloPredominio")),
               "exclusivamente periférica|predominantemente periférica|periférica e central|predominantemente central|indetectável", 190)
             .itemInicial("periférica e central").desabilitada(),
-        linha(20), caixa(N("chbTest#DopplerNoduloRI"), "índice de resistividade: ").desabilitada(),
-        indice(N("nudTest#DopplerNoduloRI"), "0,65").desabilitada().foraDaTrocaDeUnidade(),
+        linha(20), caixa(V::chamado(c.citarIndiceDoNodulo, n("chbTest", "DopplerNoduloRI")), "índice de resistividade: ").desabilitada(),
+        indice(V::chamado(c.indiceDoNodulo, n("nudTest", "DopplerNoduloRI")), "0,65").desabilitada().foraDaTrocaDeUnidade(),
     });
-    painel("gbPlexo#", QStringLiteral("Plexo pampiniforme"), {
-        radio(N("rbTest#SemVaricocele"), "plexo pampiniforme normal").marcada(),
-        linha(20), caixa(N("chbTest#CitarAusenciaRefluxo"), "citar ausência de refluxo ao Doppler"),
-        linha(), radio(N("rbTest#VaricoceleModoB"), "veias ectasiadas"),
-        linha(), radio(N("rbTest#VaricoceleDoppler"), "veias ectasiadas + refluxo ao Doppler"),
-        linha(20), caixa(N("chbTest#CitarCalibreVeias"), "calibre máximo de").desabilitada(),
-        campo("nudTest#CitarCalibreVeias", 0.4).desabilitada(), unidade(QLatin1String(r.calibre)),
+    painel(n("gbPlexo"), QStringLiteral("Plexo pampiniforme"), {
+        radio(V::chamado(c.semVaricocele, n("rbTest", "SemVaricocele")), "plexo pampiniforme normal").marcada(),
+        linha(20), caixa(V::chamado(c.ausenciaDeRefluxo, n("chbTest", "CitarAusenciaRefluxo")), "citar ausência de refluxo ao Doppler"),
+        linha(), radio(V::chamado(c.veiasEctasiadas, n("rbTest", "VaricoceleModoB")), "veias ectasiadas"),
+        linha(), radio(V::chamado(c.veiasComRefluxo, n("rbTest", "VaricoceleDoppler")), "veias ectasiadas + refluxo ao Doppler"),
+        linha(20), caixa(V::chamado(c.citarCalibre, n("chbTest", "CitarCalibreVeias")), "calibre máximo de").desabilitada(),
+        campo(V::chamado(c.calibre, n("nudTest", "CitarCalibreVeias")), 0.4).desabilitada(),
+        unidade(V::chamado(c.unidadeDoCalibre, QLatin1String(r.calibre))),
     });
-    painel("gbEpididimo#", QStringLiteral("Epidídimo"), {
-        radio(N("rbTest#EpididimoNormal"), "ecotextura homogênea").marcada(),
-        linha(), radio(N("rbTest#EpididimoHeterogeneo"), "ecotextura heterogênea, sem outros achados"),
-        linha(), radio(N("rbEpididimite#"), "epididimite (aumentado e heterogêneo)"),
-        linha(20), caixa(N("chbEpididimite#ComHiperfluxo"), "citar hipervascularização ao Doppler").desabilitada(),
-        linha(), radio(N("rbTest#EpididimoCisto"), "cisto na cabeça, medindo"),
-        campo("nudCistoEpididimo#1", 1.0).desabilitada(), rotulo("x", N("lblCistoEpididimo#X")),
-        campo("nudCistoEpididimo#2", 0.4).desabilitada(), unidade(QLatin1String(r.cisto)),
+    painel(n("gbEpididimo"), QStringLiteral("Epidídimo"), {
+        radio(V::chamado(c.epididimoNormal, n("rbTest", "EpididimoNormal")), "ecotextura homogênea").marcada(),
+        linha(), radio(V::chamado(c.epididimoHeterogeneo, n("rbTest", "EpididimoHeterogeneo")), "ecotextura heterogênea, sem outros achados"),
+        linha(), radio(V::chamado(c.epididimite, n("rbEpididimite")), "epididimite (aumentado e heterogêneo)"),
+        linha(20), caixa(V::chamado(c.hiperfluxo, n("chbEpididimite", "ComHiperfluxo")), "citar hipervascularização ao Doppler").desabilitada(),
+        linha(), radio(V::chamado(c.cisto, n("rbTest", "EpididimoCisto")), "cisto na cabeça, medindo"),
+        campo(V::chamado(c.cisto1, n("nudCistoEpididimo", "1")), 1.0).desabilitada(),
+        rotulo("x", V::chamado(c.cistoX, n("lblCistoEpididimo", "X"))),
+        campo(V::chamado(c.cisto2, n("nudCistoEpididimo", "2")), 0.4).desabilitada(), unidade(V::chamado(c.unidadeDoCisto, QLatin1String(r.cisto))),
     });
     grupo->ajustarAltura();
 }
@@ -146,31 +164,30 @@ void TFormTesticulos::construirLado(Lado lado)
 
 void TFormTesticulos::adicionarRegras(Lado lado)
 {
-    const auto N = [lado](const QString &nome) { return QString(nome).replace(QLatin1Char('#'), letraDoLado(lado)); };
-    const auto nomes = [&](const QStringList &l) {
+    // The rules name the controls the rows bound: both sides are built by now.
+    const ControlesDoLado &c = controles(lado);
+    const ControlesDoLado &doOutroLado = controles(lado == Lado::Direito ? Lado::Esquerdo : Lado::Direito);
+    const auto nomes = [](std::initializer_list<const QObject *> lista) {
         QStringList r;
-        for (const QString &n : l)
-            r.append(N(n));
+        for (const QObject *o : lista)
+            r.append(o->objectName());
         return r;
     };
-    const RotulosDoLado &r = rotulos(lado);
-    const Lado outro = lado == Lado::Direito ? Lado::Esquerdo : Lado::Direito;
-
-    const QString normal = N("chbTest#Normal"), heterogeneo = N("chbTest#Heterogeneo"), microlitiase = N("chbTest#Microlitiase"),
-                  nodulo = N("chbTest#Nodulo"), criptorquidia = N("chbTest#Criptorquidia");
-    const QStringList detalhesDoNodulo = nomes({"cbTest#NoduloEstrutura", "cbTest#NoduloEcogenicidade", "cbTest#NoduloContornos",
-                                                "cbTest#NoduloLocal", "lblTest#NoduloMede", "nudTest#Nodulo1", "lblTest#NoduloX1",
-                                                "nudTest#Nodulo2", "lblTest#NoduloX2", "nudTest#Nodulo3", "chbTest#DopplerNodulo",
-                                                "cbTest#DopplerNoduloPredominio", "chbTest#DopplerNoduloRI", "nudTest#DopplerNoduloRI"})
-        + QStringList{QLatin1String(r.nodulo)};
-    const QStringList hidrocele = nomes({"cbTest#HidroceleGrau", "cbAspectoHidrocele#"});
-    const QStringList calibre = {N("chbTest#CitarCalibreVeias"), N("nudTest#CitarCalibreVeias"), QLatin1String(r.calibre)};
-    const QString ausenciaDeRefluxo = N("chbTest#CitarAusenciaRefluxo");
-    const QStringList cisto = {N("nudCistoEpididimo#1"), N("lblCistoEpididimo#X"), N("nudCistoEpididimo#2"), QLatin1String(r.cisto)};
-    const QString hiperfluxo = N("chbEpididimite#ComHiperfluxo");
+    const QString normal = c.normal->objectName(), heterogeneo = c.heterogeneo->objectName(),
+                  microlitiase = c.microlitiase->objectName(), nodulo = c.nodulo->objectName(),
+                  criptorquidia = c.criptorquidia->objectName(), doppler = c.doppler->objectName(),
+                  citarCalibre = c.citarCalibre->objectName(), calibreDoOutroLado = doOutroLado.citarCalibre->objectName();
+    const QStringList detalhesDoNodulo = nomes({c.noduloEstrutura, c.noduloEcogenicidade, c.noduloContornos, c.noduloLocal, c.noduloMede,
+                                                c.nodulo1, c.noduloX1, c.nodulo2, c.noduloX2, c.nodulo3, c.dopplerNodulo,
+                                                c.predominioNoNodulo, c.citarIndiceDoNodulo, c.indiceDoNodulo, c.unidadeDoNodulo});
+    const QStringList hidrocele = nomes({c.hidroceleGrau, c.hidroceleAspecto});
+    const QStringList calibre = nomes({c.citarCalibre, c.calibre, c.unidadeDoCalibre});
+    const QString ausenciaDeRefluxo = c.ausenciaDeRefluxo->objectName();
+    const QStringList cisto = nomes({c.cisto1, c.cistoX, c.cisto2, c.unidadeDoCisto});
+    const QString hiperfluxo = c.hiperfluxo->objectName();
     // A radio's rule, run when it becomes the selected one.
-    const auto aoSelecionar = [&](const char *radio, const QStringList &habilita, const QStringList &desabilita) {
-        return RegraDeInterlock{.nome = N(radio) + QStringLiteral("Click"), .gatilho = N(radio),
+    const auto aoSelecionar = [](const QRadioButton *radio, const QStringList &habilita, const QStringList &desabilita) {
+        return RegraDeInterlock{.nome = radio->objectName() + QStringLiteral("Click"), .gatilho = radio->objectName(),
                                 .seVerdadeira = {.habilita = habilita, .desabilita = desabilita}};
     };
 
@@ -181,24 +198,23 @@ void TFormTesticulos::adicionarRegras(Lado lado)
         {.nome = microlitiase + QStringLiteral("Click"), .gatilho = microlitiase, .seVerdadeira = {.desmarca = {heterogeneo, normal}}},
         {.nome = nodulo + QStringLiteral("Click"), .gatilho = nodulo, .habilita = detalhesDoNodulo,
          .seVerdadeira = {.desmarca = {normal, heterogeneo}}},
-        {.nome = criptorquidia + QStringLiteral("Click"), .gatilho = criptorquidia, .habilita = {N("cbTest#CriptorquidiaLocal")},
+        {.nome = criptorquidia + QStringLiteral("Click"), .gatilho = criptorquidia, .habilita = nomes({c.criptorquidiaLocal}),
          .seVerdadeira = {.desmarca = {normal}}},
-        {.nome = N("chbTest#DopplerClick"), .gatilho = N("chbTest#Doppler"), .habilita = {N("cbTipoDeVascularizacaoTestcular#")}},
-        aoSelecionar("rbTest#Hidrocele", hidrocele, {}),
-        aoSelecionar("rbTest#LiqNormal", {}, hidrocele),
+        {.nome = doppler + QStringLiteral("Click"), .gatilho = doppler, .habilita = nomes({c.vascularizacao})},
+        aoSelecionar(c.hidrocele, hidrocele, {}),
+        aoSelecionar(c.liquidoNormal, {}, hidrocele),
         // The plexus: a normal plexus offers the reflux-absence box, dilated veins offer it and the
         // calibre, dilated veins with reflux the calibre only.
-        aoSelecionar("rbTest#SemVaricocele", {ausenciaDeRefluxo}, calibre),
-        aoSelecionar("rbTest#VaricoceleModoB", calibre + QStringList{ausenciaDeRefluxo}, {}),
-        aoSelecionar("rbTest#VaricoceleDoppler", calibre, {ausenciaDeRefluxo}),
+        aoSelecionar(c.semVaricocele, {ausenciaDeRefluxo}, calibre),
+        aoSelecionar(c.veiasEctasiadas, calibre + QStringList{ausenciaDeRefluxo}, {}),
+        aoSelecionar(c.veiasComRefluxo, calibre, {ausenciaDeRefluxo}),
         // Both calibre boxes always agree, enabled or not.
-        {.nome = N("chbTest#CitarCalibreVeiasClick"), .gatilho = N("chbTest#CitarCalibreVeias"),
-         .seVerdadeira = {.marca = {nomeDoLado("chbTest#CitarCalibreVeias", outro)}},
-         .seFalsa = {.desmarca = {nomeDoLado("chbTest#CitarCalibreVeias", outro)}}},
-        aoSelecionar("rbTest#EpididimoNormal", {}, cisto + QStringList{hiperfluxo}),
-        aoSelecionar("rbTest#EpididimoHeterogeneo", {}, cisto + QStringList{hiperfluxo}),
-        aoSelecionar("rbTest#EpididimoCisto", cisto, {hiperfluxo}),
-        aoSelecionar("rbEpididimite#", {hiperfluxo}, cisto),
+        {.nome = citarCalibre + QStringLiteral("Click"), .gatilho = citarCalibre,
+         .seVerdadeira = {.marca = {calibreDoOutroLado}}, .seFalsa = {.desmarca = {calibreDoOutroLado}}},
+        aoSelecionar(c.epididimoNormal, {}, cisto + QStringList{hiperfluxo}),
+        aoSelecionar(c.epididimoHeterogeneo, {}, cisto + QStringList{hiperfluxo}),
+        aoSelecionar(c.cisto, cisto, {hiperfluxo}),
+        aoSelecionar(c.epididimite, {hiperfluxo}, cisto),
     });
 }
 

@@ -3,12 +3,19 @@
 // the left one on the right, each with the panels "Líquido" (hydrocele), "Testículo" (sizes,
 // texture, microlithiasis, cryptorchidism, intratesticular Doppler and a nodule with its Doppler),
 // "Plexo pampiniforme" (varicocele) and "Epidídimo". Every control exists once per side, named
-// with D or E; controls and interlocks are tables, one set per side; the two "calibre máximo de"
-// boxes always agree. The report is written by Form_Testiculos_Laudo.cpp.
+// with D or E and bound in its row to the side's ControlesDoLado; controls and interlocks are
+// tables, one set per side; the two "calibre máximo de" boxes always agree. The report is written
+// by Form_Testiculos_Laudo.cpp.
 
 #include "Moldura/FormularioDeExame.h"
 #include "Moldura/Lado.h"
 
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
 class TGeradorDeLaudo;
 
 class TFormTesticulos : public TFormularioDeExame
@@ -20,7 +27,8 @@ public:
 
     // The paragraph names of the report, in their default order.
     static const QStringList &Paragrafos_do_Laudo();
-    // A control's name for a side: "#" stands for the side's letter ("rbTest#Hidrocele").
+    // The tests' spelling of a control's name for a side: their tables write one character in
+    // place of the side's letter (see test_FormTesticulos.cpp). The form itself never uses it.
     static QString nomeDoLado(const char *nome, Lado lado);
 
     void Le_Configuracoes_do_Arquivo_INI() override;
@@ -28,12 +36,38 @@ public:
     // The settings opener that the main window's menu calls without an instance.
     static void ConfigTesticulosClick();
 
-    // A control of a side by its name with "#" for the side's letter.
-    template <typename T>
-    T *doLado(const char *nome, Lado lado) const
-    {
-        return controle<T>(nomeDoLado(nome, lado));
-    }
+    // The controls of one hemiscrotum that the report and the interlocks read, bound in the rows.
+    struct ControlesDoLado {
+        // Líquido
+        QRadioButton *liquidoNormal, *hidrocele;
+        QComboBox *hidroceleGrau, *hidroceleAspecto;
+        // Testículo
+        TCampoNumerico *medida1, *medida2, *medida3;
+        QLabel *unidadeDasMedidas;
+        QComboBox *dimensoes;
+        QCheckBox *normal, *doppler;
+        QComboBox *vascularizacao;
+        QCheckBox *heterogeneo, *microlitiase, *criptorquidia;
+        QComboBox *criptorquidiaLocal;
+        QCheckBox *nodulo;
+        QComboBox *noduloEstrutura, *noduloEcogenicidade, *noduloContornos, *noduloLocal;
+        QLabel *noduloMede, *noduloX1, *noduloX2, *unidadeDoNodulo;
+        TCampoNumerico *nodulo1, *nodulo2, *nodulo3;
+        QCheckBox *dopplerNodulo, *citarIndiceDoNodulo;
+        QComboBox *predominioNoNodulo;
+        TCampoNumerico *indiceDoNodulo;
+        // Plexo pampiniforme
+        QRadioButton *semVaricocele, *veiasEctasiadas, *veiasComRefluxo;
+        QCheckBox *ausenciaDeRefluxo, *citarCalibre;
+        TCampoNumerico *calibre;
+        QLabel *unidadeDoCalibre;
+        // Epidídimo
+        QRadioButton *epididimoNormal, *epididimoHeterogeneo, *epididimite, *cisto;
+        QCheckBox *hiperfluxo;
+        TCampoNumerico *cisto1, *cisto2;
+        QLabel *cistoX, *unidadeDoCisto;
+    };
+    const ControlesDoLado &controles(Lado lado) const { return m_lados[lado == Lado::Direito ? 0 : 1]; }
 
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
@@ -41,4 +75,6 @@ protected:
 private:
     void construirLado(Lado lado);
     void adicionarRegras(Lado lado);
+
+    std::array<ControlesDoLado, 2> m_lados{};
 };

@@ -36,6 +36,7 @@ const QString kNormais = QStringLiteral("normais");
 // the others escaped for RTF, for writing.
 struct Hemibolsa {
     Lado lado;
+    const TFormTesticulos::ControlesDoLado *c;   // the side's controls, for the measures
     bool hidrocele, liquidoNormal;
     QString grau, aspecto, aspectoBruto, grauBruto;
     bool normal, doppler, heterogeneo, microlitiase, criptorquidia, nodulo, dopplerNodulo, indiceNodulo;
@@ -55,40 +56,40 @@ struct Hemibolsa {
 bool TFormTesticulos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     const auto ler = [this, &gerador](Lado lado) {
-        const auto caixa = [&](const char *nome) { return doLado<QAbstractButton>(nome, lado)->isChecked(); };
-        const auto lista = [&](const char *nome) { return doLado<QComboBox>(nome, lado); };
+        const ControlesDoLado &c = controles(lado);
         Hemibolsa h{};
         h.lado = lado;
-        h.hidrocele = caixa("rbTest#Hidrocele");
-        h.liquidoNormal = caixa("rbTest#LiqNormal");
-        h.grau = gerador.texto(lista("cbTest#HidroceleGrau"));
-        h.grauBruto = lista("cbTest#HidroceleGrau")->currentText();
-        h.aspecto = gerador.texto(lista("cbAspectoHidrocele#"));
-        h.aspectoBruto = lista("cbAspectoHidrocele#")->currentText();
-        h.normal = caixa("chbTest#Normal");
-        h.doppler = caixa("chbTest#Doppler");
-        h.heterogeneo = caixa("chbTest#Heterogeneo");
-        h.microlitiase = caixa("chbTest#Microlitiase");
-        h.criptorquidia = caixa("chbTest#Criptorquidia");
-        h.nodulo = caixa("chbTest#Nodulo");
-        h.dopplerNodulo = caixa("chbTest#DopplerNodulo");
-        h.indiceNodulo = caixa("chbTest#DopplerNoduloRI");
-        h.vascularizacao = gerador.texto(lista("cbTipoDeVascularizacaoTestcular#"));
-        h.vascularizacaoBruta = lista("cbTipoDeVascularizacaoTestcular#")->currentText();
-        h.dimensoes = gerador.texto(lista("cbTest#Dimensoes"));
-        h.dimensoesBrutas = lista("cbTest#Dimensoes")->currentText();
-        h.local = gerador.texto(lista("cbTest#CriptorquidiaLocal"));
-        h.localBruto = lista("cbTest#CriptorquidiaLocal")->currentText();
-        h.semVaricocele = caixa("rbTest#SemVaricocele");
-        h.veiasEctasiadas = caixa("rbTest#VaricoceleModoB");
-        h.refluxo = caixa("rbTest#VaricoceleDoppler");
-        h.ausenciaDeRefluxo = caixa("chbTest#CitarAusenciaRefluxo");
-        h.calibre = caixa("chbTest#CitarCalibreVeias");
-        h.epididimoNormal = caixa("rbTest#EpididimoNormal");
-        h.epididimoHeterogeneo = caixa("rbTest#EpididimoHeterogeneo");
-        h.epididimite = caixa("rbEpididimite#");
-        h.hiperfluxo = caixa("chbEpididimite#ComHiperfluxo");
-        h.cisto = caixa("rbTest#EpididimoCisto");
+        h.c = &c;
+        h.hidrocele = c.hidrocele->isChecked();
+        h.liquidoNormal = c.liquidoNormal->isChecked();
+        h.grau = gerador.texto(c.hidroceleGrau);
+        h.grauBruto = c.hidroceleGrau->currentText();
+        h.aspecto = gerador.texto(c.hidroceleAspecto);
+        h.aspectoBruto = c.hidroceleAspecto->currentText();
+        h.normal = c.normal->isChecked();
+        h.doppler = c.doppler->isChecked();
+        h.heterogeneo = c.heterogeneo->isChecked();
+        h.microlitiase = c.microlitiase->isChecked();
+        h.criptorquidia = c.criptorquidia->isChecked();
+        h.nodulo = c.nodulo->isChecked();
+        h.dopplerNodulo = c.dopplerNodulo->isChecked();
+        h.indiceNodulo = c.citarIndiceDoNodulo->isChecked();
+        h.vascularizacao = gerador.texto(c.vascularizacao);
+        h.vascularizacaoBruta = c.vascularizacao->currentText();
+        h.dimensoes = gerador.texto(c.dimensoes);
+        h.dimensoesBrutas = c.dimensoes->currentText();
+        h.local = gerador.texto(c.criptorquidiaLocal);
+        h.localBruto = c.criptorquidiaLocal->currentText();
+        h.semVaricocele = c.semVaricocele->isChecked();
+        h.veiasEctasiadas = c.veiasEctasiadas->isChecked();
+        h.refluxo = c.veiasComRefluxo->isChecked();
+        h.ausenciaDeRefluxo = c.ausenciaDeRefluxo->isChecked();
+        h.calibre = c.citarCalibre->isChecked();
+        h.epididimoNormal = c.epididimoNormal->isChecked();
+        h.epididimoHeterogeneo = c.epididimoHeterogeneo->isChecked();
+        h.epididimite = c.epididimite->isChecked();
+        h.hiperfluxo = c.hiperfluxo->isChecked();
+        h.cisto = c.cisto->isChecked();
         return h;
     };
     const Hemibolsa D = ler(Lado::Direito);
@@ -167,21 +168,20 @@ bool TFormTesticulos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         const auto nodulo = [&](const Hemibolsa &h, const QString &paragrafo, const QString &testiculo) {
             if (!h.nodulo)
                 return;
-            const auto campo = [&](const char *nome) { return doLado<TCampoNumerico>(nome, h.lado); };
-            const auto lista = [&](const char *nome) { return g.texto(doLado<QComboBox>(nome, h.lado)); };
+            const TFormTesticulos::ControlesDoLado &c = *h.c;
             if (!h.microlitiase)
                 g.novaFrase(paragrafo, testiculo + F(Chave::Frase_Testiculo_Normal_sem_citar_ecotextura));
-            g.anexar(paragrafo, QStringLiteral(" Nota-se um nódulo ") + lista("cbTest#NoduloEstrutura") + QLatin1Char(' ')
-                                    + lista("cbTest#NoduloEcogenicidade") + QStringLiteral(" de ") + lista("cbTest#NoduloContornos")
-                                    + QStringLiteral(" situado ") + lista("cbTest#NoduloLocal") + QStringLiteral(" do testículo, medindo ")
-                                    + g.cm(campo("nudTest#Nodulo1")) + QStringLiteral(" x ") + g.cm(campo("nudTest#Nodulo2"))
-                                    + QStringLiteral(" x ") + g.cm(campo("nudTest#Nodulo3")) + QStringLiteral(" cm."));
+            g.anexar(paragrafo, QStringLiteral(" Nota-se um nódulo ") + g.texto(c.noduloEstrutura) + QLatin1Char(' ')
+                                    + g.texto(c.noduloEcogenicidade) + QStringLiteral(" de ") + g.texto(c.noduloContornos)
+                                    + QStringLiteral(" situado ") + g.texto(c.noduloLocal) + QStringLiteral(" do testículo, medindo ")
+                                    + g.cm(c.nodulo1) + QStringLiteral(" x ") + g.cm(c.nodulo2)
+                                    + QStringLiteral(" x ") + g.cm(c.nodulo3) + QStringLiteral(" cm."));
             if (!h.dopplerNodulo)
                 return;
-            const QComboBox *predominio = doLado<QComboBox>("cbTest#DopplerNoduloPredominio", h.lado);
+            const QComboBox *predominio = c.predominioNoNodulo;
             g.anexar(paragrafo, QStringLiteral(" Ao Doppler a vascularização é ") + g.texto(predominio));
             if (h.indiceNodulo && predominio->currentText() != kIndetectavel)
-                g.anexar(paragrafo, QStringLiteral(", com índice de resistividade de ") + g.texto(campo("nudTest#DopplerNoduloRI")) + QLatin1Char('.'));
+                g.anexar(paragrafo, QStringLiteral(", com índice de resistividade de ") + g.texto(c.indiceDoNodulo) + QLatin1Char('.'));
             else
                 g.anexar(paragrafo, QStringLiteral("."));
         };
@@ -232,9 +232,9 @@ bool TFormTesticulos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
                     comFluxo(*h);
         }
         for (const Hemibolsa *h : {&D, &E}) {
-            TCampoNumerico *a = doLado<TCampoNumerico>("nudTest#1", h->lado);
-            TCampoNumerico *b = doLado<TCampoNumerico>("nudTest#2", h->lado);
-            TCampoNumerico *c = doLado<TCampoNumerico>("nudTest#3", h->lado);
+            TCampoNumerico *a = h->c->medida1;
+            TCampoNumerico *b = h->c->medida2;
+            TCampoNumerico *c = h->c->medida3;
             g.novaFrase(kMedidas, QStringLiteral("O testículo ") + h->palavra() + QStringLiteral(" apresenta dimensões ") + h->dimensoes
                                       + QStringLiteral(", medindo: ") + g.cm(a) + QStringLiteral(" x ") + g.cm(b) + QStringLiteral(" x ") + g.cm(c)
                                       + QStringLiteral(" cm."));
@@ -252,7 +252,7 @@ bool TFormTesticulos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
             if (!h.calibre)
                 return QString();
             return Preenche_Frase(F(Chave::Frase_Varicocele_Calibre_Maximo_Observado_em_Cm),
-                                  g.cm(doLado<TCampoNumerico>("nudTest#CitarCalibreVeias", h.lado)));
+                                  g.cm(h.c->calibre));
         };
         if (D.semVaricocele && E.semVaricocele) {
             g.novaFrase(kVaricocele, F(Chave::Frase_Ausencia_de_Varicocele));
@@ -319,8 +319,7 @@ bool TFormTesticulos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         if (D.epididimoHeterogeneo || E.epididimoHeterogeneo)
             g.novaFrase(kEpididimos, quem(D.epididimoHeterogeneo, E.epididimoHeterogeneo) + F(Chave::Frase_Epididimo_Heterogeneo_Sem_Lesoes_Focais));
         const auto cisto = [&](const Hemibolsa &h) {
-            return g.cm(doLado<TCampoNumerico>("nudCistoEpididimo#1", h.lado)) + QStringLiteral(" x ")
-                + g.cm(doLado<TCampoNumerico>("nudCistoEpididimo#2", h.lado));
+            return g.cm(h.c->cisto1) + QStringLiteral(" x ") + g.cm(h.c->cisto2);
         };
         if (D.cisto && E.cisto)
             g.novaFrase(kEpididimos, QStringLiteral("Na porção cefálica de ambos os epidídimos são caracterizados cistos anecogênicos de contornos "
