@@ -8,13 +8,19 @@
 #include "DopplerArterialMMII/ConfigDopplerArterialMMII_Secao.h"
 #include "DopplerVenosoMMII/ConfigDopplerVenosoMMII_Secao.h"
 #include "Joelho/ConfigJoelhos_Secao.h"
+#include "Mamas/ConfigMamas_Secao.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
+#include "Obstetrico/ConfigObstetrico_Secao.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "PartesMoles/ConfigPartesMoles_Secao.h"
+#include "Penis/ConfigPenis_Secao.h"
+#include "Punhos/ConfigPunhos_Secao.h"
 #include "Quadril/ConfigQuadril_Secao.h"
+#include "RegInguinais/ConfigRegInguinais_Secao.h"
+#include "Testiculos/ConfigTesticulos_Secao.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
 #include "Tornozelo/ConfigTornozelos_Secao.h"
 #include "Transfontanela/ConfigTransfontanela_Secao.h"
@@ -33,36 +39,28 @@ using R = TAssistenteBasico::Respostas;
 const QString kVerdadeiro = QStringLiteral("true");
 const QString kFalso = QStringLiteral("false");
 
-// The exams whose skip-lines key takes the one answer, in the order the wizard writes them: each
-// by its settings section, which names the key, or, for an exam whose section is not built yet,
-// by the section and key it will have (the hand exam and the upper-limb Doppler have none here).
-struct ExameNoAssistente {
-    const TSecaoDeConfiguracoes &(*secao)() = nullptr;
-    const char *secaoAindaSemTabela = nullptr;
-    const char *chaveAindaSemTabela = nullptr;
-
-    QString nomeDaSecao() const { return secao ? secao().secao() : QLatin1String(secaoAindaSemTabela); }
-    QString chaveSaltarLinhas() const { return secao ? secao().chaveSaltarLinhas() : QLatin1String(chaveAindaSemTabela); }
-};
-const ExameNoAssistente kExames[] = {
-    {&Secao_ConfiguracoesAbdome},
-    {&Secao_ConfiguracoesCarotidas},
-    {&Secao_ConfiguracoesCotovelos},
-    {&Secao_ConfiguracoesDopplerArterial},
-    {&Secao_ConfiguracoesDopplerVenoso},
-    {&Secao_ConfiguracoesJoelhos},
-    {nullptr, "ConfiguracoesMamas", "SaltarLinhasMamas"},
-    {nullptr, "ConfiguracoesUSObstetrico", "SaltarLinhasObstetrico"},
-    {&Secao_ConfiguracoesOmbros},
-    {&Secao_ConfiguracoesPartesMoles},
-    {nullptr, "ConfiguracoesPenis", "SaltarLinhasPenis"},
-    {nullptr, "ConfiguracoesPunhos", "SaltarLinhasPunho"},
-    {&Secao_ConfiguracoesQuadril},
-    {nullptr, "ConfiguracoesRegioes_Inguinais", "SaltarLinhasRegioes_Inguinais"},
-    {nullptr, "ConfiguracoesTesticulos", "SaltarLinhasTesticulos"},
-    {&Secao_ConfiguracoesTireoide},
-    {&Secao_ConfiguracoesTornozelos},
-    {&Secao_ConfiguracoesTransfontanela},
+// The exams whose skip-lines key takes the one answer, in the order the wizard writes them, each
+// by its settings section, which names the key (the hand exam and the upper-limb Doppler are not
+// asked).
+const TSecaoDeConfiguracoes &(*const kExames[])() = {
+    &Secao_ConfiguracoesAbdome,
+    &Secao_ConfiguracoesCarotidas,
+    &Secao_ConfiguracoesCotovelos,
+    &Secao_ConfiguracoesDopplerArterial,
+    &Secao_ConfiguracoesDopplerVenoso,
+    &Secao_ConfiguracoesJoelhos,
+    &Secao_ConfiguracoesMamas,
+    &Secao_ConfiguracoesUSObstetrico,
+    &Secao_ConfiguracoesOmbros,
+    &Secao_ConfiguracoesPartesMoles,
+    &Secao_ConfiguracoesPenis,
+    &Secao_ConfiguracoesPunhos,
+    &Secao_ConfiguracoesQuadril,
+    &Secao_ConfiguracoesRegioes_Inguinais,
+    &Secao_ConfiguracoesTesticulos,
+    &Secao_ConfiguracoesTireoide,
+    &Secao_ConfiguracoesTornozelos,
+    &Secao_ConfiguracoesTransfontanela,
 };
 
 // The wizard's answer for each exam limit it asks about, in the order they are written. Which
@@ -102,10 +100,8 @@ const std::vector<LimiteDeExame> &limites()
 {
     static const std::vector<LimiteDeExame> todos = [] {
         std::vector<LimiteDeExame> v;
-        for (const ExameNoAssistente &exame : kExames) {
-            if (!exame.secao)
-                continue;
-            const TSecaoDeConfiguracoes &secao = exame.secao();
+        for (const auto exame : kExames) {
+            const TSecaoDeConfiguracoes &secao = exame();
             for (const ItemDeConfiguracao &item : secao.itens()) {
                 if (!item.vinculo.noAssistente)
                     continue;
@@ -287,8 +283,8 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
                 const Configuracoes::Item &i = Configuracoes::item(chave);
                 ini.WriteString(i.secaoTexto(), i.nomeTexto(), r.*resposta);
             }
-            for (const ExameNoAssistente &exame : kExames)
-                ini.WriteString(exame.nomeDaSecao(), exame.chaveSaltarLinhas(), r.SaltarLinhas);
+            for (const auto exame : kExames)
+                ini.WriteString(exame().secao(), exame().chaveSaltarLinhas(), r.SaltarLinhas);
             for (const LimiteDeExame &l : limites())
                 ini.WriteString(l.secao->secao(), l.chave, r.*l.resposta);
         }
