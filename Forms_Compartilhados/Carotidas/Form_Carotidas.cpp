@@ -94,12 +94,6 @@ TabelaDeControles velocidades(TCampoNumerico *&campoSistolico, TCampoNumerico *&
             velocidade(V::chamado(campoDiastolico, "nudVelDiast" + vaso + l), diastolica).limites(0.0, 300.0), rotulo("cm/s")};
 }
 
-TabelaDeControles operator+(TabelaDeControles a, const TabelaDeControles &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TFormularioDeExame::Descricao descricaoDasCarotidas()
 {
     TFormularioDeExame::Descricao d;
@@ -184,21 +178,19 @@ TFormCarotidas::RegrasDoLado TFormCarotidas::construirColuna(Lado lado)
     const V espessura = V::chamado(d.espessura, "cbEspessuraMedioIntimal" + l);
 
     painel(QStringLiteral("gbCarotidaComum"), QStringLiteral("A. Carótida comum ") + palavra,
-           comum.linhas
-               + TabelaDeControles{linha(), caixa(citarEspessura, "citar espessura do complexo mediointimal:  "),
-                                   listaSemTeclado(espessura, kEspessurasMedioIntimais, 52).itemInicial(kEspessuraIntocada).desabilitada(),
-                                   rotulo("mm")}
-               + velocidades(d.sistComum, d.diastComum, "CarComum", l, "90", 300.0, "15"));
+           juntar({comum.linhas,
+                   {linha(), caixa(citarEspessura, "citar espessura do complexo mediointimal:  "),
+                    listaSemTeclado(espessura, kEspessurasMedioIntimais, 52).itemInicial(kEspessuraIntocada).desabilitada(), rotulo("mm")},
+                   velocidades(d.sistComum, d.diastComum, "CarComum", l, "90", 300.0, "15")}));
     painel(QStringLiteral("gbCarotidaInterna"), QStringLiteral("A. Carótida interna ") + palavra,
-           interna.linhas + TabelaDeControles{linha(), caixa(V::chamado(d.tortuosa, "chbCarInt" + l + "Tortuosa"), "trajeto tortuoso")}
-               + velocidades(d.sistInterna, d.diastInterna, "CarInterna", l, "60", 500.0, "20"));
+           juntar({interna.linhas, {linha(), caixa(V::chamado(d.tortuosa, "chbCarInt" + l + "Tortuosa"), "trajeto tortuoso")},
+                   velocidades(d.sistInterna, d.diastInterna, "CarInterna", l, "60", 500.0, "20")}));
     painel(QStringLiteral("gbBulbo"), (daDireita ? QStringLiteral("Bulbo à direita") : QStringLiteral("Bulbo à esquerda")), bulbo.linhas);
     painel(QStringLiteral("gbCarotidaExterna"), QStringLiteral("A. Carótida externa ") + palavra,
-           externa.linhas + velocidades(d.sistExterna, d.diastExterna, "CarExterna", l, "80", 300.0, "25"));
+           juntar({externa.linhas, velocidades(d.sistExterna, d.diastExterna, "CarExterna", l, "80", 300.0, "25")}));
     painel(QStringLiteral("gbVertebral"), QStringLiteral("A. vertebral ") + palavra,
-           TabelaDeControles{rotulo("fluxo:", "lblFluxoVertebral" + l),
-                             listaFixa(V::chamado(d.fluxoVertebral, "cbVert" + l + "Fluxo"), kFluxosVertebrais, 110)}
-               + velocidades(d.sistVertebral, d.diastVertebral, "Vertebral", l, "50", 300.0, "15"));
+           juntar({{rotulo("fluxo:", "lblFluxoVertebral" + l), listaFixa(V::chamado(d.fluxoVertebral, "cbVert" + l + "Fluxo"), kFluxosVertebrais, 110)},
+                   velocidades(d.sistVertebral, d.diastVertebral, "Vertebral", l, "50", 300.0, "15")}));
     grupo->ajustarAltura();
     registrarListaVermelha(d.espessura, kEspessuraIntocada);
     return {.placas = {comum.regras, interna.regras, bulbo.regras, externa.regras},

@@ -197,12 +197,6 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
                                      .limites(0, 100),
                                  unidade(V::chamado(m.unidadesMagna[i], txt(r.unidadesDosSitios[i])))};
     };
-    const auto juntar = [](std::initializer_list<TabelaDeControles> partes) {
-        TabelaDeControles t;
-        for (const TabelaDeControles &p : partes)
-            t.insert(t.end(), p.begin(), p.end());
-        return t;
-    };
     QList<RegraDeInterlock> &regrasDasPerfurantes = m_regrasDasPerfurantes[lado == Lado::Direito ? 0 : 1];
     regrasDasPerfurantes.clear();
     TabelaDeControles perfurantes = {espaco(196), rotulo("Citar calibre?", "lblCitarCalibrePerfurantes" + S)};

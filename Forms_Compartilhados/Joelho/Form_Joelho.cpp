@@ -121,18 +121,12 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
                                 .habilita = QStringList{n("nud" + r + "1"), n("nud" + r + "2"), n("nud" + r + "3"), n("lbl" + r + "X1"),
                                                         n("lbl" + r + "X2"), n("lblUnidade" + r)}
                                     + listas});
-        TabelaDeControles t = {
+        return juntar({{
             caixa(V::chamado(caixaDoCisto, chb), legenda),
             medida(V::chamado(m1, n("nud" + r + "1")), mensagem), rotulo("x", n("lbl" + r + "X1")).desabilitada(),
             medida(V::chamado(m2, n("nud" + r + "2")), mensagem), rotulo("x", n("lbl" + r + "X2")).desabilitada(),
             medida(V::chamado(m3, n("nud" + r + "3")), mensagem), unidade(n("lblUnidade" + r)).desabilitada(),
-        };
-        t.insert(t.end(), linhasDasListas.begin(), linhasDasListas.end());
-        return t;
-    };
-    const auto juntar = [](TabelaDeControles a, const TabelaDeControles &b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
+        }, linhasDasListas});
     };
 
     const QString ausente = n("rbJoelhoDerrameArticularAusente"), presente = n("rbJoelhoDerrameArticularPresente");
@@ -163,16 +157,16 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         linha(), radio(V::chamado(c.pataTendinopatia, n("rbJoelhoPataDeGansoTendinopatia")), "tendinopatia (\"Tendinite/tendinopatia da pata de ganso\")"),
         linha(), radio(V::chamado(c.pataBursite, n("rbJoelhoPataDeGansoBursite")), "líquido na bolsa sinovial (\"Bursite da pata de ganso\")"),
     });
-    painel("CategoryPanelQuadriceps", QStringLiteral("tendão do quadríceps femoral"), EstadoNoReset::Expandido, juntar(
+    painel("CategoryPanelQuadriceps", QStringLiteral("tendão do quadríceps femoral"), EstadoNoReset::Expandido, juntar({
         tendao(QStringLiteral("Quadriceps"), QStringLiteral("tendão do quadríceps femoral"), c.quadriceps, false),
         {linha(), caixa(V::chamado(c.quadricepsEntesofito, n("chbJoelhoQuadricepsEntesofitos")), "presença de entesófito"),
          caixa(V::chamado(c.quadricepsEntesofitoMedida, n("chbJoelhoQuadricepsEntesofitoCitarMedida")), "medindo").desabilitada(),
          medida(V::chamado(c.quadricepsEntesofitoValor, n("nudJoelhoQuadricepsEntesofitoMedida")),
                 QStringLiteral("entesófito do tendão do quadríceps femoral (") + j + QLatin1Char(')')),
-         unidade(n("lblUnidadeJoelhoQuadricepsEntesofito"))}));
+         unidade(n("lblUnidadeJoelhoQuadricepsEntesofito"))}}));
     painel("CategoryPanelBiceps", QStringLiteral("tendão do bíceps femoral"), EstadoNoReset::Expandido,
            tendao(QStringLiteral("Biceps"), QStringLiteral("tendão do bíceps femoral"), c.biceps, false));
-    painel("CategoryPanelPatelar", QStringLiteral("tendão patelar"), EstadoNoReset::Expandido, juntar(
+    painel("CategoryPanelPatelar", QStringLiteral("tendão patelar"), EstadoNoReset::Expandido, juntar({
         tendao(QStringLiteral("Patelar"), QStringLiteral("tendão patelar"), c.patelar, true),
         {linha(), radio(V::chamado(c.patelarPosCirurgico, n("rbJoelhoPatelarAspectoPosCirurgico")), "aspecto pós cirúrgico"),
          linha(), caixa(V::chamado(c.patelarEntesofito, n("chbJoelhoPatelarEntesofitos")), "presença de entesófito"),
@@ -180,7 +174,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
          caixa(V::chamado(c.patelarEntesofitoMedida, n("chbJoelhoPatelarEntesofitoCitarMedidas")), "medindo").desabilitada(),
          medida(V::chamado(c.patelarEntesofitoValor, n("nudJoelhoPatelarEntesofitoMedidas")),
                 QStringLiteral("entesófito do tendão patelar (") + j + QLatin1Char(')')),
-         unidade(n("lblUnidadeJoelhoPatelarEntesofito"))}));
+         unidade(n("lblUnidadeJoelhoPatelarEntesofito"))}}));
     const QString baker = QStringLiteral("cisto de Baker (") + j + QLatin1Char(')');
     const QString parameniscal = QStringLiteral("cisto parameniscal (") + j + QLatin1Char(')');
     const QStringList listasDeBaker = {n("cbJoelhoBakerParedes"), n("cbJoelhoBakerConteudo"), n("cbJoelhoBakerContornos")};
@@ -201,7 +195,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
             linha(20), lista(V::chamado(c.parameniscalParedes, listasParameniscais[0]), kParedes, 140).desabilitada(),
             lista(V::chamado(c.parameniscalCorno, listasParameniscais[1]), "corno anterior|corno posterior", 130).desabilitada(),
             lista(V::chamado(c.parameniscalLado, listasParameniscais[2]), "menisco lateral|menisco medial", 140).desabilitada()});
-    painel("CategoryPanelCistos", QStringLiteral("Cistos"), EstadoNoReset::Recolhido, juntar(cistoDeBaker, cistoParameniscal));
+    painel("CategoryPanelCistos", QStringLiteral("Cistos"), EstadoNoReset::Recolhido, juntar({cistoDeBaker, cistoParameniscal}));
 
     const QString quadricepsEntesofitos = n("chbJoelhoQuadricepsEntesofitos"), quadricepsMedida = n("chbJoelhoQuadricepsEntesofitoCitarMedida");
     const QString patelarEntesofitos = n("chbJoelhoPatelarEntesofitos"), patelarMedidas = n("chbJoelhoPatelarEntesofitoCitarMedidas");

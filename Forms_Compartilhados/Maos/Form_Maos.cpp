@@ -183,10 +183,7 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
             rotulo("x", "lbl" + c + "X" + L).desabilitada(), medida(k.medida2, "nud" + c + "medida2" + L), unidade("lblUnidade" + c + L),
         };
     };
-    TabelaDeControles cistos = cisto(QStringLiteral("1"), m.cistos[0]);
-    cistos.push_back(linha());
-    const TabelaDeControles segundo = cisto(QStringLiteral("2"), m.cistos[1]);
-    cistos.insert(cistos.end(), segundo.begin(), segundo.end());
+    const TabelaDeControles cistos = juntar({cisto(QStringLiteral("1"), m.cistos[0]), {linha()}, cisto(QStringLiteral("2"), m.cistos[1])});
 
     // Bones and joints: three choices, then one line per finger and the metacarpals; `locais`
     // and `metacarpo` name the Dedo members the boxes fill.

@@ -186,6 +186,14 @@ QList<RegraDeInterlock> regrasDosGrupos(const std::vector<GrupoDeControles> &gru
     return regras;
 }
 
+TabelaDeControles juntar(std::initializer_list<TabelaDeControles> tabelas)
+{
+    TabelaDeControles linhas;
+    for (const TabelaDeControles &t : tabelas)
+        linhas.insert(linhas.end(), t.begin(), t.end());
+    return linhas;
+}
+
 // ---- Rows that fill a pointer -----------------------------------------------------------------------
 
 namespace {

@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QBoxLayout;
@@ -189,6 +190,10 @@ LinhaDeControle sequencia(TabelaDeControles linhas);
 //     sequencia(nodulos), ...          interlocks().adicionar(regrasDosGrupos(nodulos));
 LinhaDeControle sequencia(const std::vector<GrupoDeControles> &grupos);
 QList<RegraDeInterlock> regrasDosGrupos(const std::vector<GrupoDeControles> &grupos);
+// Tables written apart (a group a function returns, the rows that follow it), joined into one, in
+// their order:
+//     const TabelaDeControles cistos = juntar({cistoDeBaker, cistoParameniscal});
+TabelaDeControles juntar(std::initializer_list<TabelaDeControles> tabelas);
 
 // The same rows named by the member they fill: caixa(VELMORA_CONTROLE(chbFigadoNormal), "homogêneo").
 LinhaDeControle caixa(const VinculoDeControle &controle, const QString &texto);

@@ -317,33 +317,34 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
             indice(ip, QStringLiteral("1,50"), 52).desabilitada().naMensagem(QString::fromUtf8(nomeDoIP)),
         };
     };
-    TabelaDeControles t = {caixa("chbIncluirDopplerObstetrico", "Incluir Doppler")};
-    const auto juntar = [&t](const TabelaDeControles &mais) { t.insert(t.end(), mais.begin(), mais.end()); };
-    juntar(vaso("chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
-                "chbCitarIPArtUterinaD", "nudIPArtUterinaD", "I.P. da artéria uterina direita"));
-    juntar({linha(20), caixa("chbIncisuraArtUterinaD", "incisura protodiastólica presente").desabilitada()});
-    juntar(vaso("chbArtUterinaE", "Artéria uterina ESQ", "cbSDArtUterinaE", itensDeSD(18, 35), "2,3", "Label313", "Label314", "nudRIArtUterinaE",
-                "chbCitarIPArtUterinaE", "nudIPArtUterinaE", "I.P. da artéria uterina esquerda"));
-    juntar({linha(20), caixa("chbIncisuraArtUterinaE", "incisura protodiastólica presente").desabilitada(),
-            linha(20), caixa("chbCitarIPMedioArtUterinas", "I.P. médio").desabilitada(), indice("nudIPMedioArtUterinas", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. médio das artérias uterinas")});
-    juntar(vaso("chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
-                "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais", "I.P. das artérias umbilicais"));
-    juntar({linha(20), caixa("chbArtUmbilicaisNormais", "traçado normal").marcada().desabilitada(),
-            caixa("chbDiastBaixaArtUmbilicais", "diástole \"baixa\"").desabilitada(),
-            linha(20), caixa("chbDiastZeroArtUmbilicais", "diástole \"zero\"").desabilitada(),
-            caixa("chbDiastReversaArtUmbilicais", "diástole reversa").desabilitada()});
-    juntar(vaso("chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
-                "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia", "I.P. da artéria cerebral média"));
-    juntar({linha(20), caixa("chbArtCerebrMediaNormal", "traçado normal").marcada().desabilitada(),
-            caixa("chbArtCerebrMediaDiastoleAlta", "diástole \"alta\"").desabilitada(),
-            linha(), caixa("chbDuctoVenoso", "Ducto Venoso").marcada().desabilitada().com(170), caixa("chbCitarIPDuctoVenoso", "I.P.").desabilitada(),
-            indice("nudIPDuctoVenoso", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. do ducto venoso"),
-            linha(20), caixa("chbDuctoVenosoTracadoNormal", "traçado normal").marcada().desabilitada(),
-            caixa("chbDuctoVenosoOndaAZero", "onda A \"zero\"").desabilitada(), caixa("chbDuctoVenosoOndaAReversa", "onda A reversa").desabilitada(),
-            linha(), Linhas::grupo("gbObservacaoDopplerObstetrico", QString()),
-                rotulo("A avaliação dos parâmetros do Doppler é \nmuitas vezes subjetiva e consiste em ato\nexclusivamente médico, portanto os\n"
-                       "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", "Label59").desabilitada(),
-            fim()});
+    const TabelaDeControles t = juntar({
+        {caixa("chbIncluirDopplerObstetrico", "Incluir Doppler")},
+        vaso("chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
+             "chbCitarIPArtUterinaD", "nudIPArtUterinaD", "I.P. da artéria uterina direita"),
+        {linha(20), caixa("chbIncisuraArtUterinaD", "incisura protodiastólica presente").desabilitada()},
+        vaso("chbArtUterinaE", "Artéria uterina ESQ", "cbSDArtUterinaE", itensDeSD(18, 35), "2,3", "Label313", "Label314", "nudRIArtUterinaE",
+             "chbCitarIPArtUterinaE", "nudIPArtUterinaE", "I.P. da artéria uterina esquerda"),
+        {linha(20), caixa("chbIncisuraArtUterinaE", "incisura protodiastólica presente").desabilitada(),
+         linha(20), caixa("chbCitarIPMedioArtUterinas", "I.P. médio").desabilitada(), indice("nudIPMedioArtUterinas", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. médio das artérias uterinas")},
+        vaso("chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
+             "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais", "I.P. das artérias umbilicais"),
+        {linha(20), caixa("chbArtUmbilicaisNormais", "traçado normal").marcada().desabilitada(),
+         caixa("chbDiastBaixaArtUmbilicais", "diástole \"baixa\"").desabilitada(),
+         linha(20), caixa("chbDiastZeroArtUmbilicais", "diástole \"zero\"").desabilitada(),
+         caixa("chbDiastReversaArtUmbilicais", "diástole reversa").desabilitada()},
+        vaso("chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
+             "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia", "I.P. da artéria cerebral média"),
+        {linha(20), caixa("chbArtCerebrMediaNormal", "traçado normal").marcada().desabilitada(),
+         caixa("chbArtCerebrMediaDiastoleAlta", "diástole \"alta\"").desabilitada(),
+         linha(), caixa("chbDuctoVenoso", "Ducto Venoso").marcada().desabilitada().com(170), caixa("chbCitarIPDuctoVenoso", "I.P.").desabilitada(),
+         indice("nudIPDuctoVenoso", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. do ducto venoso"),
+         linha(20), caixa("chbDuctoVenosoTracadoNormal", "traçado normal").marcada().desabilitada(),
+         caixa("chbDuctoVenosoOndaAZero", "onda A \"zero\"").desabilitada(), caixa("chbDuctoVenosoOndaAReversa", "onda A reversa").desabilitada(),
+         linha(), Linhas::grupo("gbObservacaoDopplerObstetrico", QString()),
+             rotulo("A avaliação dos parâmetros do Doppler é \nmuitas vezes subjetiva e consiste em ato\nexclusivamente médico, portanto os\n"
+                    "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", "Label59").desabilitada(),
+         fim()},
+    });
     TConstrutorDeSecao construtor(*this, painel->corpo());
     construtor.construir(t);
     painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());

@@ -71,11 +71,10 @@ GrupoDeControles cisto(TFormPunhos::Cisto &c, const QString &face, const QString
     const QString unidadeDoCisto = "lblUnidadeCisto" + face + L;
     const V comunicacao = V::chamado(c.comunicacao, "chbPunhoCisto" + face + "ComunicacaoArticular" + L);
     GrupoDeControles g;
-    g.linhas = {caixa(presente, legenda), medida(tamanho1), rotulo("x"), medida(tamanho2), rotulo("x"), medida(tamanho3),
-                unidade(unidadeDoCisto).desabilitada()};
-    g.linhas.insert(g.linhas.end(), local.begin(), local.end());
-    g.linhas.insert(g.linhas.end(),
-                    {linha(24), caixa(comunicacao, "comunicando-se com a articulação radiocárpica").desabilitada()});
+    g.linhas = juntar({{caixa(presente, legenda), medida(tamanho1), rotulo("x"), medida(tamanho2), rotulo("x"), medida(tamanho3),
+                        unidade(unidadeDoCisto).desabilitada()},
+                       local,
+                       {linha(24), caixa(comunicacao, "comunicando-se com a articulação radiocárpica").desabilitada()}});
     // A cyst's details follow its box; what was typed stays.
     g.regras = {{.nome = presente.nome + "Click", .gatilho = presente.nome,
                  .habilita = QStringList{tamanho1.nome, tamanho2.nome, tamanho3.nome, unidadeDoCisto} + nomesDoLocal
