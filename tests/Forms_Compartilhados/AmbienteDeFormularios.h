@@ -6,14 +6,20 @@
 #include "AmbienteDeTeste.h"
 #include "Comum/Configuracoes.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
+#include "IniFile.h"
+
 #include "Localizar.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 #include "Moldura/SaidaDoLaudo.h"
 #include "Principal/TabelaDeExames.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+
 #include <QDir>
 #include <QLineEdit>
+
+#include <span>
 
 class AmbienteDeFormularios : public AmbienteDeTeste
 {
@@ -46,26 +52,6 @@ protected:
     // A control of a window (or form) by its objectName.
     template <typename T = QWidget>
     T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
-    // A settings window whose file cannot be written (a folder stands in its place): the save says
-    // so, the window stays open with the text typed into `campo`, and the setting in memory keeps
-    // `valorEmMemoria`.
-    void gravacaoQueFalhaMantemAJanela(TJanelaDeConfiguracoesDeExame &janela, const char *campo, const QString &texto,
-                                       const QString &global, const QString &valorEmMemoria)
-    {
-        janela.show();
-        janela.FormShow();
-        em<QLineEdit>(&janela, campo)->setText(texto);
-        ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-        dialogos->responder(Dialogos::mrYes);
-        EXPECT_FALSE(janela.btGravarConfiguracoesClick());
-        EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-        EXPECT_TRUE(janela.isVisible());
-        EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-        EXPECT_EQ(em<QLineEdit>(&janela, campo)->text(), texto);
-        EXPECT_EQ(global, valorEmMemoria);
-        janela.Configuracoes_foram_alteradas = false;
-        janela.close();
-    }
     // Plain title and conclusion, no signature, no tab and no reset, so that the expected texts of a
     // report test show only what the exam writes; hidden tags on or off.
     void definirLaudoSemDecoracao(bool comTags)
@@ -81,4 +67,120 @@ protected:
 
     TSaidaRegistrada saida;
     TSaidaDoLaudo *m_anterior = nullptr;
+};
+
+// A key of a settings section as a test expects it: its name, default (UTF-8) and kind.
+struct ChaveEsperada {
+    const char *chave;
+    const char *padrao;
+    ItemDeConfiguracao::Tipo tipo;
+};
+
+// The section holds exactly these keys, in this order, with these defaults and kinds.
+inline void conferirChaves(const TSecaoDeConfiguracoes &secao, std::span<const ChaveEsperada> chaves)
+{
+    ASSERT_EQ(secao.itens().size(), chaves.size());
+    for (size_t i = 0; i < chaves.size(); ++i) {
+        SCOPED_TRACE(chaves[i].chave);
+        EXPECT_EQ(secao.itens()[i].chaveTexto(), QLatin1String(chaves[i].chave));
+        EXPECT_EQ(secao.itens()[i].padraoTexto(), QString::fromUtf8(chaves[i].padrao));
+        EXPECT_EQ(secao.itens()[i].tipo, chaves[i].tipo);
+    }
+}
+
+// Fixture of one exam's settings tests: its section, the settings file as text, values written
+
+// straight into the section, the section's keys and defaults against a table.
+template <const TSecaoDeConfiguracoes &(*Secao)()>
+class AmbienteDaSecao : public AmbienteDeFormularios
+{
+protected:
+    const TSecaoDeConfiguracoes &secao() const { return Secao(); }
+    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
+    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
+    {
+        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
+        for (const auto &[chave, valor] : valores)
+            arquivo.WriteString(secao().secao(), chave, valor);
+        ASSERT_TRUE(arquivo.UpdateFile());
+    }
+    QLineEdit *edicao(QWidget *j, const char *nome) { return em<QLineEdit>(j, nome); }
+    // Whether every named edit is enabled (habilitadas) or every one disabled (!habilitadas).
+    bool edicoesHabilitadas(QWidget *j, std::span<const char *const> nomes, bool habilitadas)
+    {
+        for (const char *n : nomes)
+            if (em<QLineEdit>(j, n)->isEnabled() != habilitadas)
+                return false;
+        return true;
+    }
+    // "Gravar e fechar" answered "Sim" on a window taken as changed; the save must succeed.
+    void gravarComSim(TJanelaDeConfiguracoesDeExame &janela)
+    {
+        dialogos->limpar();
+        dialogos->responder(Dialogos::mrYes);
+        janela.Configuracoes_foram_alteradas = true;
+        ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+    }
+    // "NÃO CONCLUIR O EXAME" (chb_Nao_Concluir) disables the conclusion edits while ticked, and a
+    // text typed into `campo` before ticking it is still saved.
+    void naoConcluirDesligaAsConclusoes(TJanelaDeConfiguracoesDeExame &janela, std::span<const char *const> conclusoes,
+                                        const char *campo, const QString &texto)
+    {
+        janela.FormShow();
+        auto *naoConcluir = em<QAbstractButton>(&janela, "chb_Nao_Concluir");
+        naoConcluir->setChecked(false);
+        EXPECT_TRUE(edicoesHabilitadas(&janela, conclusoes, true));
+        em<QLineEdit>(&janela, campo)->setText(texto);
+        naoConcluir->setChecked(true);
+        EXPECT_TRUE(edicoesHabilitadas(&janela, conclusoes, false));
+    }
+    // "Resetar configurações" (the button `botao`) marks the window changed, ticks the boxes and
+    // radio buttons of `marcados`, clears those of `desmarcados` and puts each text into its edit.
+    void resetMostra(TJanelaDeConfiguracoesDeExame &janela, const char *botao, std::initializer_list<const char *> marcados,
+                     std::initializer_list<const char *> desmarcados,
+                     std::initializer_list<std::pair<const char *, const char *>> textos)
+    {
+        janela.FormShow();
+        em<QAbstractButton>(&janela, botao)->click();
+        EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
+        for (const char *n : marcados)
+            EXPECT_TRUE(em<QAbstractButton>(&janela, n)->isChecked()) << n;
+        for (const char *n : desmarcados)
+            EXPECT_FALSE(em<QAbstractButton>(&janela, n)->isChecked()) << n;
+        for (const auto &[n, texto] : textos)
+            EXPECT_EQ(em<QLineEdit>(&janela, n)->text(), QString::fromUtf8(texto)) << n;
+    }
+    // Freshly shown, the window is unchanged, "NÃO CONCLUIR O EXAME" shows `naoConcluir` and the
+    // conclusion edits are enabled only while it is unticked.
+    void mostraNaoConcluir(TJanelaDeConfiguracoesDeExame &janela, std::span<const char *const> conclusoes, bool naoConcluir)
+    {
+        janela.FormShow();
+        EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+        EXPECT_EQ(em<QAbstractButton>(&janela, "chb_Nao_Concluir")->isChecked(), naoConcluir);
+        EXPECT_TRUE(edicoesHabilitadas(&janela, conclusoes, !naoConcluir));
+    }
+    // With "Incluir título" (the box `caixa`) unticked, the title edit `campo` is disabled, and what
+    // was typed into it is not saved.
+    void tituloDesmarcadoNaoSeGrava(TJanelaDeConfiguracoesDeExame &janela, const char *caixa, const char *campo)
+    {
+        janela.FormShow();
+        auto *incluir = em<QAbstractButton>(&janela, caixa);
+        auto *titulo = em<QLineEdit>(&janela, campo);
+        EXPECT_EQ(incluir->text(), QStringLiteral("Incluir título"));
+        titulo->setText(QStringLiteral("mudado"));
+        incluir->setChecked(false);
+        EXPECT_FALSE(titulo->isEnabled());
+        gravarComSim(janela);
+    }
+    // The section's keys and defaults (UTF-8), in its table's order.
+    void conferirChavesEPadroes
+(std::initializer_list<std::pair<const char *, const char *>> esperado)
+    {
+        QList<std::pair<QString, QString>> obtido, lista;
+        for (const ItemDeConfiguracao &i : secao().itens())
+            obtido.append({i.chaveTexto(), i.padraoTexto()});
+        for (const auto &[chave, padrao] : esperado)
+            lista.append({QLatin1String(chave), QString::fromUtf8(padrao)});
+        EXPECT_EQ(obtido, lista);
+    }
 };

@@ -3,7 +3,6 @@
 #include "AmbienteDeFormularios.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Principal/SDIMAIN.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,10 +59,9 @@ TEST_F(JanelaAbdomeTeste, AbrirEFecharSemMexerNaoPerguntaNemGrava)
     EXPECT_TRUE(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")).contains("Erro: "));
 }
 
-TEST_F(JanelaAbdomeTeste, GravarComSimGuardaOsControlesOTextoPosLaudoELimpaOIndicador)
+// The question and the applied flag: ContratoDaJanelaDeConfiguracoes.h.
+TEST_F(JanelaAbdomeTeste, GravarComSimGuardaOsControlesEOTextoPosLaudo)
 {
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Abdome_ja_foram_aplicadas = true;
     const QString tituloAntes = TituloUSPelve;
     dialogos->responder(Dialogos::mrYes);
     quandoAbrir([this](TFormConfigAbdome *j) {
@@ -85,9 +83,6 @@ TEST_F(JanelaAbdomeTeste, GravarComSimGuardaOsControlesOTextoPosLaudoELimpaOIndi
     });
     TFormAbdome::abrirConfiguracoes();
     ASSERT_EQ(dialogos->perguntas().size(), 1);
-    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
-    EXPECT_EQ(dialogos->perguntas()[0].titulo, QStringLiteral("Confirmação"));
-    EXPECT_EQ(dialogos->perguntas()[0].padrao, ID_NAO);
     const QString texto = ini();
     EXPECT_TRUE(texto.contains(QStringLiteral("VolMaxProstata=30\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("IncluirTitulosUSAbdome=false\r\n")));
@@ -98,7 +93,7 @@ TEST_F(JanelaAbdomeTeste, GravarComSimGuardaOsControlesOTextoPosLaudoELimpaOIndi
     EXPECT_TRUE(texto.contains(QStringLiteral("ConclusaoPreferidaProstatectomiaTransuretral=RTU.\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Ordem_dos_Paragrafos_USAbdome=líquido_livre*limitações_técnicas*fígado*")));
     EXPECT_EQ(VolMaxProstata, QStringLiteral("30"));
-    EXPECT_FALSE(principal.Configuracoes_US_Abdome_ja_foram_aplicadas);
+
     const QByteArray pld = lerArquivo(QStringLiteral("ABDOM.PLD"));
     EXPECT_TRUE(pld.startsWith("{\\rtf1"));
     EXPECT_TRUE(pld.contains("Texto \\{final\\}")) << pld.constData();

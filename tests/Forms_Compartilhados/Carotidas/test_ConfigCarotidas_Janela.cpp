@@ -8,8 +8,6 @@
 #include "IniFile.h"
 #include "Localizar.h"
 #include "Carotidas/Form_Carotidas.h"
-#include "Principal/SDIMAIN.h"
-#include <QTimer>
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QCheckBox>
@@ -206,23 +204,4 @@ TEST_F(JanelaCarotidasTeste, JanelaMostraATabelaInteiraComoFoiConferida)
 {
     TFormConfigCarotidas janela;
     inventario::comparar(Secao_ConfiguracoesCarotidas(), janela, QStringLiteral("ConfigCarotidas.txt"));
-}
-
-// The form's link and the main window's menu open a fresh window each time and free it; a save
-// clears the exam's applied flag, so the form reads the settings again on its next paint.
-TEST_F(JanelaCarotidasTeste, AbertaPeloFormularioEGravadaLimpaOIndicador)
-{
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Carotidas_ja_foram_aplicadas = true;
-    dialogos->responder(ID_SIM);
-    QTimer::singleShot(0, [this] {
-        ASSERT_NE(FormConfigCarotidas, nullptr);
-        em<QCheckBox>(FormConfigCarotidas, "chbIncluirReferenciaConsenso")->setChecked(true);
-        em<QPushButton>(FormConfigCarotidas, "btGravarConfiguracoesCarotidas")->click();
-    });
-    TFormCarotidas::ConfigCarotidasClick();
-    EXPECT_EQ(FormConfigCarotidas, nullptr);
-    EXPECT_EQ(IncluirReferenciaConsenso, QStringLiteral("true"));
-    EXPECT_FALSE(principal.Configuracoes_US_Carotidas_ja_foram_aplicadas);
-    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("CARTD.PLD"))));
 }

@@ -10,12 +10,6 @@ namespace {
 
 using T = ItemDeConfiguracao::Tipo;
 
-struct ChaveEsperada {
-    const char *chave;
-    const char *padrao;
-    T tipo;
-};
-
 // In the order the settings window writes them.
 const ChaveEsperada kChaves[] = {
     {"TituloUSCarotidas", "Doppler de Carótidas e Vertebrais", T::Texto},
@@ -49,13 +43,7 @@ TEST_F(ConfigCarotidasSecaoTeste, ChavesPadroesTiposEOrdens)
 {
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesCarotidas();
     EXPECT_EQ(s.secao(), QStringLiteral("ConfiguracoesCarotidas"));
-    ASSERT_EQ(s.itens().size(), std::size(kChaves));
-    for (size_t i = 0; i < std::size(kChaves); ++i) {
-        SCOPED_TRACE(kChaves[i].chave);
-        EXPECT_EQ(s.itens()[i].chaveTexto(), QLatin1String(kChaves[i].chave));
-        EXPECT_EQ(s.itens()[i].padraoTexto(), QString::fromUtf8(kChaves[i].padrao));
-        EXPECT_EQ(s.itens()[i].tipo, kChaves[i].tipo);
-    }
+    conferirChaves(s, kChaves);
     EXPECT_EQ(s.ordemDeLeitura(),
               (QStringList{"TituloUSCarotidas", "NaoExibirTabelaCarotidas", "IncluirTituloUSCarotidas", "ConclusaoPreferidaCarotidasNormais",
                            "edtConclusaoPreferidaSoEspessamentoMedioIntimal", "edtConclusaoPreferidaAteromatoseMinimaComFluxoNormal",

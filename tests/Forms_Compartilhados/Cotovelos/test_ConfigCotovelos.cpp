@@ -1,8 +1,8 @@
 // The elbow settings: the section "ConfiguracoesCotovelos" as one table (keys, defaults, kinds, the
 // order written), what the form reads from a file, and the window: showing stored values, the
 // preferred noun and the inverted conclude switch, the title rule, the save (question, write
-// order, closing text, applied flag), the reset with its own bursitis text, a failed write, the
-// settings menu, and the window's checked-in inventory.
+// order, closing text), the reset with its own bursitis text, and the window's checked-in
+// inventory. A failed write, the opener and the applied flag: ContratoDaJanelaDeConfiguracoes.h.
 
 #include "AmbienteDeFormularios.h"
 #include "Cotovelos/ConfigCotovelos.h"
@@ -11,7 +11,6 @@
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Principal/SDIMAIN.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -29,18 +27,9 @@ const char *const kTextosDaConclusao[] = {"edtConclusaoPreferidaExameNormal", "e
 
 } // namespace
 
-class ConfigCotovelosTeste : public AmbienteDeFormularios
+class ConfigCotovelosTeste : public AmbienteDaSecao<Secao_ConfiguracoesCotovelos>
 {
 protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesCotovelos(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesCotovelos"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
-    }
     bool textosDaConclusaoHabilitados(QWidget *j)
     {
         int habilitados = 0;
@@ -177,42 +166,8 @@ TEST_F(ConfigCotovelosTeste, GravarPerguntaEGuardaNaOrdemDaJanela)
     EXPECT_EQ(SaltarLinhasCotovelo, QStringLiteral("false"));
     EXPECT_EQ(IncluirTituloUSCotovelos, QStringLiteral("false"));
     EXPECT_EQ(TituloUSCotovelos, tituloAntes);
-    // The eleven keys, in the window's write order.
-    const QString texto = ini();
-    qsizetype anterior = -1;
-    for (const ItemDeConfiguracao &i : secao().itens()) {
-        const qsizetype aqui = texto.indexOf(i.chaveTexto() + QLatin1Char('='));
-        EXPECT_GT(aqui, anterior) << i.chave;
-        anterior = aqui;
-    }
     EXPECT_TRUE(lerArquivo(QStringLiteral("COTOV.PLD")).startsWith("{\\rtf1"));
     EXPECT_TRUE(lerArquivo(QStringLiteral("COTOV.PLD")).contains("Texto p"));
-}
-
-// Opened from the form's "Configurações": the save clears the elbow's applied flag, and the form's
-// next paint reads the new section.
-TEST_F(ConfigCotovelosTeste, FormularioAplicaOQueAJanelaGravou)
-{
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    TFormCotovelos form;
-    principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas = false;
-    form.definirIndicadorDeConfiguracoesAplicadas(&principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas);
-    form.FormPaint();
-    ASSERT_TRUE(principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas);
-    ASSERT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par\\par "));
-    dialogos->responder(ID_SIM);
-    QTimer::singleShot(0, [this] {
-        ASSERT_NE(FormConfigCotovelos, nullptr);
-        em<QRadioButton>(FormConfigCotovelos, "rbConfigGeraisNaoSaltarLinhas")->setChecked(true);
-        em<QPushButton>(FormConfigCotovelos, "btGravarConfiguracoesCotovelos")->click();
-    });
-    form.lblConfiguracoes->click();
-    EXPECT_EQ(FormConfigCotovelos, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas);
-    EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasCotovelo=false\r\n")));
-    form.FormPaint();
-    EXPECT_TRUE(principal.Configuracoes_US_Cotovelos_ja_foram_aplicadas);
-    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
 }
 
 TEST_F(ConfigCotovelosTeste, ResetarDaOsValoresDaJanela)
@@ -241,37 +196,6 @@ TEST_F(ConfigCotovelosTeste, ResetarDaOsValoresDaJanela)
     // Nothing is written until a save.
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
     EXPECT_EQ(ConclusaoPreferidaBursite_Cotovelo, QStringLiteral("Bursite."));
-}
-
-TEST_F(ConfigCotovelosTeste, GravacaoQueFalhaMantemAJanelaEAsEdicoes)
-{
-    // A folder where the settings file should be: the section cannot be written.
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-    TFormConfigCotovelos janela;
-    janela.show();
-    em<QRadioButton>(&janela, "rbTendinite")->setChecked(true);
-    dialogos->responder(ID_SIM);
-    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->textos().size(), 2);
-    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_TRUE(janela.isVisible());
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_TRUE(em<QRadioButton>(&janela, "rbTendinite")->isChecked());
-    EXPECT_EQ(ExpressaoPreferidaTendinopatia_Cotovelo, QStringLiteral("Tendinopatia"));
-    dialogos->responder(ID_NAO);
-    janela.close();
-}
-
-TEST_F(ConfigCotovelosTeste, MenuAbreUmaJanelaNovaSemOFormulario)
-{
-    QTimer::singleShot(0, [] {
-        ASSERT_NE(FormConfigCotovelos, nullptr);
-        EXPECT_EQ(FormConfigCotovelos->windowTitle(), QStringLiteral("Velmora - Configurações US do Cotovelo"));
-        FormConfigCotovelos->close();
-    });
-    TFormCotovelos::ConfiguraesUSdoCotovelo1Click();
-    EXPECT_EQ(FormConfigCotovelos, nullptr);
-    EXPECT_TRUE(dialogos->perguntas().isEmpty());
 }
 
 TEST_F(ConfigCotovelosTeste, JanelaMostraATabelaInteiraComoFoiConferida)

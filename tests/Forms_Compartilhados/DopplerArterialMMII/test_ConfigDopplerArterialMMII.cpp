@@ -4,7 +4,6 @@
 // once the section is written, the reset, "Não", a write that fails) and the window's inventory.
 
 #include "AmbienteDeFormularios.h"
-#include "Comum/Comandos.h"
 #include "DopplerArterialMMII/ConfigDopplerArterialMMII.h"
 #include "DopplerArterialMMII/Form_DopplerArterialMMII.h"
 #include "IniFile.h"
@@ -21,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -41,22 +39,13 @@ private:
 
 } // namespace
 
-class ConfigDopplerArterialTeste : public AmbienteDeFormularios
+class ConfigDopplerArterialTeste : public AmbienteDaSecao<Secao_ConfiguracoesDopplerArterial>
 {
 protected:
     void TearDown() override
     {
         TJanelaPrincipalDosExames::instalar(m_anterior);
         AmbienteDeFormularios::TearDown();
-    }
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesDopplerArterial(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesDopplerArterial"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
     }
     bool marcado(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
     // The section's lines of the settings file, in file order.
@@ -226,26 +215,4 @@ TEST_F(ConfigDopplerArterialTeste, JanelaMostraATabelaInteiraComoFoiConferida)
 {
     TFormConfigDopplerArterialMMII janela;
     inventario::comparar(secao(), janela, QStringLiteral("ConfigDopplerArterialMMII.txt"));
-}
-
-// The settings menu opens a fresh window without the form; the form's link opens one too.
-TEST_F(ConfigDopplerArterialTeste, MenuEVinculoDoFormularioAbremAJanela)
-{
-    Registra_Janelas_do_Programa();
-    QStringList abertas;
-    const auto fecharAJanela = [&abertas] {
-        QTimer::singleShot(0, [&abertas] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                abertas << w->objectName();
-                w->close();
-            }
-        });
-    };
-    fecharAJanela();
-    EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesDopplerArterialdeMMII1")));
-    EXPECT_EQ(FormConfigDopplerArterialMMII, nullptr);
-    TFormDopplerArterialMMII form;
-    fecharAJanela();
-    form.lblConfiguracoesClick();
-    EXPECT_EQ(abertas, (QStringList{QStringLiteral("TFormConfigDopplerArterialMMII"), QStringLiteral("TFormConfigDopplerArterialMMII")}));
 }

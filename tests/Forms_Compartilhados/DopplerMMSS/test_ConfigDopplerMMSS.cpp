@@ -1,10 +1,10 @@
 // The upper-limb Doppler settings: the section "ConfiguracoesDopplerMMSS" (ten keys, their
 // defaults and write order, the order check and the separator that "SaltarLinhasMMSS" gives) and
-// its window (show, the titles saved whatever the title box says, reset, "Não", closing a changed
-// window, a write that fails, the closing text "DMMSS.PLD"), the window's inventory and the menu.
+// its window (show, the titles saved whatever the title box says, reset, closing a changed window,
+// the closing text "DMMSS.PLD") and the window's inventory. "Não", a write that fails and the
+// opener: ContratoDaJanelaDeConfiguracoes.h.
 
 #include "AmbienteDeFormularios.h"
-#include "Comum/Comandos.h"
 #include "DopplerMMSS/ConfigDopplerMMSS.h"
 #include "DopplerMMSS/ConfigDopplerMMSS_Secao.h"
 #include "DopplerMMSS/Form_DopplerMMSS.h"
@@ -13,7 +13,6 @@
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/JanelasRegistradas.h"
-#include "Principal/SDIMAIN.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -45,18 +43,9 @@ const QStringList kPadroesNaOrdemDeGravacao = {
 
 } // namespace
 
-class ConfigDopplerMMSSTeste : public AmbienteDeFormularios
+class ConfigDopplerMMSSTeste : public AmbienteDaSecao<Secao_ConfiguracoesDopplerMMSS>
 {
 protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesDopplerMMSS(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesDopplerMMSS"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
-    }
     bool marcado(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
     QString edicao(QWidget *j, const char *nome) { return em<QLineEdit>(j, nome)->text(); }
     static QStringList itens(QListWidget *l)
@@ -106,9 +95,6 @@ TEST_F(ConfigDopplerMMSSTeste, SecaoInteiraComPadroesOrdemESeparador)
 
 TEST_F(ConfigDopplerMMSSTeste, JanelaMostraEGravaOsTitulosComACaixaDesmarcada)
 {
-    // The main window first: it reads every section as it starts.
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Doppler_MMSS_ja_foram_aplicadas = true;
     IncluirTituloDopplerMMSS = QStringLiteral("TRUE");
     SaltarLinhasMMSS = QStringLiteral("True");
     TituloDopplerArterialMMSS = QStringLiteral("Doppler Arterial");
@@ -164,11 +150,10 @@ TEST_F(ConfigDopplerMMSSTeste, JanelaMostraEGravaOsTitulosComACaixaDesmarcada)
                                    QStringLiteral("ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS=") + kNormal,
                                }));
     EXPECT_EQ(TituloDopplerVenosoMMSS, QStringLiteral("Doppler Venoso Editado"));
-    EXPECT_FALSE(principal.Configuracoes_US_Doppler_MMSS_ja_foram_aplicadas);
     EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("DMMSS.PLD"))).contains(QStringLiteral("Texto final do Doppler de MMSS.")));
 }
 
-TEST_F(ConfigDopplerMMSSTeste, ResetarNaoFecharEFalhaDeGravacao)
+TEST_F(ConfigDopplerMMSSTeste, ResetarGravaOsPadroesEFecharPergunta)
 {
     IncluirTituloDopplerMMSS = QStringLiteral("false");
     SaltarLinhasMMSS = QStringLiteral("false");
@@ -208,18 +193,6 @@ TEST_F(ConfigDopplerMMSSTeste, ResetarNaoFecharEFalhaDeGravacao)
         EXPECT_TRUE(lida.RichEdit1->toPlainText().isEmpty());
     }
 
-    // "Não": nothing is written and the settings in memory stay.
-    const QString antes = ini();
-    {
-        TFormConfigDopplerMMSS janela;
-        janela.FormShow();
-        em<QRadioButton>(&janela, "rbConfigGeraisNaoSaltarLinhas")->setChecked(true);
-        dialogos->responder(ID_NAO);
-        EXPECT_TRUE(janela.btGravarConfiguracoesClick());
-    }
-    EXPECT_EQ(ini(), antes);
-    EXPECT_EQ(SaltarLinhasMMSS, QStringLiteral("true"));
-
     // Closing a changed window asks the same question and saves on "Sim".
     {
         TFormConfigDopplerMMSS janela;
@@ -233,50 +206,10 @@ TEST_F(ConfigDopplerMMSSTeste, ResetarNaoFecharEFalhaDeGravacao)
         EXPECT_FALSE(janela.isVisible());
     }
     EXPECT_TRUE(linhasDaSecao().contains(QStringLiteral("TituloDopplerArterialMMSS=Arterial ao fechar")));
-
-    // A settings file that cannot be written: said so, the window stays open with its edits.
-    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("Velmora_US.ini"))));
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-    TFormConfigDopplerMMSS janela;
-    janela.show();
-    janela.edtTituloDopplerVenosoMMSS->setText(QStringLiteral("Título não gravado"));
-    dialogos->limpar();
-    dialogos->responder(ID_SIM);
-    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->textos().size(), 2);
-    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_TRUE(janela.isVisible());
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_EQ(janela.edtTituloDopplerVenosoMMSS->text(), QStringLiteral("Título não gravado"));
-    EXPECT_EQ(TituloDopplerVenosoMMSS, QStringLiteral("Doppler Colorido Venoso"));
-    dialogos->responder(ID_NAO);
-    janela.close();
 }
 
 TEST_F(ConfigDopplerMMSSTeste, JanelaMostraATabelaInteiraComoFoiConferida)
 {
     TFormConfigDopplerMMSS janela;
     inventario::comparar(secao(), janela, QStringLiteral("ConfigDopplerMMSS.txt"));
-}
-
-// The settings menu opens a fresh window without the form; the form's link opens one too.
-TEST_F(ConfigDopplerMMSSTeste, MenuEVinculoDoFormularioAbremAJanela)
-{
-    Registra_Janelas_do_Programa();
-    QStringList abertas;
-    const auto fecharAJanela = [&abertas] {
-        QTimer::singleShot(0, [&abertas] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                abertas << w->objectName();
-                w->close();
-            }
-        });
-    };
-    fecharAJanela();
-    EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesDopplerdeMMSS1")));
-    EXPECT_EQ(FormConfigDopplerMMSS, nullptr);
-    TFormDopplerMMSS form;
-    fecharAJanela();
-    form.lblConfiguracoesClick();
-    EXPECT_EQ(abertas, (QStringList{QStringLiteral("TFormConfigDopplerMMSS"), QStringLiteral("TFormConfigDopplerMMSS")}));
 }

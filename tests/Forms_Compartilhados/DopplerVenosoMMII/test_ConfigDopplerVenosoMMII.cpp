@@ -1,10 +1,10 @@
 // The lower-limb venous Doppler settings: the section "ConfiguracoesDopplerVenoso" (13 keys, their
 // defaults and write order, the order check and the separator) and its window (how each choice is
 // shown for stored values it does not write, the title that is saved whatever its box says, the
-// reset, "Não", a write that fails) and the window's inventory.
+// reset) and the window's inventory. "Não", a write that fails and the opener:
+// ContratoDaJanelaDeConfiguracoes.h.
 
 #include "AmbienteDeFormularios.h"
-#include "Comum/Comandos.h"
 #include "DopplerVenosoMMII/ConfigDopplerVenosoMMII.h"
 #include "DopplerVenosoMMII/Form_DopplerVenosoMMII.h"
 #include "IniFile.h"
@@ -20,20 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
-class ConfigDopplerVenosoTeste : public AmbienteDeFormularios
+class ConfigDopplerVenosoTeste : public AmbienteDaSecao<Secao_ConfiguracoesDopplerVenoso>
 {
 protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesDopplerVenoso(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesDopplerVenoso"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
-    }
     bool marcado(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
     // The section's lines of the settings file, in file order.
     QStringList linhasDaSecao() const
@@ -139,7 +129,7 @@ TEST_F(ConfigDopplerVenosoTeste, JanelaMostraEGravaComoAParteDiz)
     EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("DVMII.PLD"))));
 }
 
-TEST_F(ConfigDopplerVenosoTeste, ReinicioNaoEFalhaDeGravacao)
+TEST_F(ConfigDopplerVenosoTeste, ReinicioGravaExatamenteOsPadroes)
 {
     // "Resetar configurações" then "Gravar e fechar": exactly the defaults, and an empty closing text.
     ConfigVenosoCrossa = QStringLiteral("croça");
@@ -163,62 +153,11 @@ TEST_F(ConfigDopplerVenosoTeste, ReinicioNaoEFalhaDeGravacao)
     TFormConfigDopplerVenosoMMII lida;
     lida.FormShow();
     EXPECT_TRUE(lida.RichEdit1->toPlainText().isEmpty());
-
-    // "Não": nothing is written.
-    const QString antes = ini();
-    {
-        TFormConfigDopplerVenosoMMII janela;
-        janela.FormShow();
-        em<QRadioButton>(&janela, "rbConfigVenosoCroca")->setChecked(true);
-        dialogos->responder(ID_NAO);
-        EXPECT_TRUE(janela.btGravarConfiguracoesClick());
-    }
-    EXPECT_EQ(ini(), antes);
-    EXPECT_EQ(ConfigVenosoCrossa, QStringLiteral("crossa"));
-
-    // A settings file that cannot be written: said so, the window stays open with its edits.
-    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("Velmora_US.ini"))));
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-    TFormConfigDopplerVenosoMMII janela;
-    janela.show();
-    janela.edtTituloDopplerVenoso->setText(QStringLiteral("Título não gravado"));
-    dialogos->limpar();
-    dialogos->responder(ID_SIM);
-    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->textos().size(), 2);
-    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_TRUE(janela.isVisible());
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_EQ(janela.edtTituloDopplerVenoso->text(), QStringLiteral("Título não gravado"));
-    EXPECT_EQ(TituloDopplerVenoso, QStringLiteral("Doppler Colorido Venoso"));
-    dialogos->responder(ID_NAO);
-    janela.close();
 }
 
 TEST_F(ConfigDopplerVenosoTeste, JanelaMostraATabelaInteiraComoFoiConferida)
+
 {
     TFormConfigDopplerVenosoMMII janela;
     inventario::comparar(secao(), janela, QStringLiteral("ConfigDopplerVenosoMMII.txt"));
-}
-
-// The settings menu opens a fresh window without the form; the form's link opens one too.
-TEST_F(ConfigDopplerVenosoTeste, MenuEVinculoDoFormularioAbremAJanela)
-{
-    Registra_Janelas_do_Programa();
-    QStringList abertas;
-    const auto fecharAJanela = [&abertas] {
-        QTimer::singleShot(0, [&abertas] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                abertas << w->objectName();
-                w->close();
-            }
-        });
-    };
-    fecharAJanela();
-    EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesDopplerVenosodeMMII1")));
-    EXPECT_EQ(FormConfigDopplerVenosoMMII, nullptr);
-    TFormDopplerVenosoMMII form;
-    fecharAJanela();
-    form.lblConfiguracoesClick();
-    EXPECT_EQ(abertas, (QStringList{QStringLiteral("TFormConfigDopplerVenosoMMII"), QStringLiteral("TFormConfigDopplerVenosoMMII")}));
 }

@@ -1,8 +1,8 @@
 // The knee settings: the section "ConfiguracoesJoelhos" as one table (keys in the window's write
 // order, defaults), the reader (separator, order check, missing file), the phrase bank's defaults of
 // "Frases_Joelho", and the window: every key round-trips in its order, "NÃO CONCLUIR O EXAME" and
-// the title rule, the reset, a failed write that keeps the window and its edits, and a save that
-// makes the form apply the section again.
+// the title rule, the reset. A failed write and the save that makes the form apply the section
+// again: ContratoDaJanelaDeConfiguracoes.h.
 
 #include "AmbienteDeFormularios.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
@@ -10,7 +10,6 @@
 #include "Joelho/ConfigJoelhos.h"
 #include "Joelho/Form_Joelho.h"
 #include "Localizar.h"
-#include "Principal/SDIMAIN.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -19,43 +18,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
-
-void quandoAbrir(std::function<void(TFormConfigJoelhos *)> acao)
-{
-    QTimer::singleShot(0, [acao] {
-        ASSERT_NE(FormConfigJoelhos, nullptr);
-        acao(FormConfigJoelhos);
-        if (FormConfigJoelhos && FormConfigJoelhos->isVisible()) {
-            ADD_FAILURE() << "a janela deveria ter fechado";
-            FormConfigJoelhos->done(0);
-        }
-    });
-}
 
 const QString kOrdemPadrao =
     QStringLiteral("derrame_articular*ligamentos_e_tendões*entesófitos*fossa_poplítea_livre*cisto_de_Baker*cisto_parameniscal");
 
 } // namespace
 
-class ConfigJoelhosTeste : public AmbienteDeFormularios
+class ConfigJoelhosTeste : public AmbienteDaSecao<Secao_ConfiguracoesJoelhos>
 {
 protected:
     void TearDown() override
     {
         secao().carregarPadroes();
         AmbienteDeFormularios::TearDown();
-    }
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesJoelhos(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesJoelhos"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
     }
 };
 
@@ -245,48 +222,3 @@ TEST_F(ConfigJoelhosTeste, NaoConcluirTituloEReset)
 
 // A settings file that cannot be written: the window says so, stays open with its edits and
 // changes nothing in memory.
-TEST_F(ConfigJoelhosTeste, GravacaoQueFalhaMantemAJanela)
-{
-    const QString pasta = QFileInfo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes)).absolutePath();
-    TFormConfigJoelhos janela;
-    janela.FormShow();
-    em<QLineEdit>(&janela, "edtConclusaoPreferidaCistoDeBaker")->setText(QStringLiteral("Cisto poplíteo."));
-    // A folder where the file should be: the write cannot replace it.
-    ASSERT_TRUE(QDir(pasta).mkdir(QStringLiteral("Velmora_US.ini")));
-    dialogos->responder(Dialogos::mrYes);
-    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
-    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_EQ(ConclusaoPreferidaCistoDeBaker, QStringLiteral("Cisto de Baker."));
-    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusaoPreferidaCistoDeBaker")->text(), QStringLiteral("Cisto poplíteo."));
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    QDir(pasta).rmdir(QStringLiteral("Velmora_US.ini"));
-}
-
-TEST_F(ConfigJoelhosTeste, GravarLimpaOIndicadorEOFormularioReaplica)
-{
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Joelhos_ja_foram_aplicadas = true;
-    dialogos->responder(Dialogos::mrYes);
-    quandoAbrir([this](TFormConfigJoelhos *j) {
-        EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Configurações US do Joelho"));
-        em<QRadioButton>(j, "rbConfigNaoSaltarLinhas")->setChecked(true);
-        j->RichEdit1->setPlainText(QStringLiteral("Texto pós-laudo do joelho"));
-        em<QPushButton>(j, "btGravarConfiguracoes")->click();
-    });
-    TFormJoelho::ConfigJoelhosClick();
-    EXPECT_EQ(FormConfigJoelhos, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Joelhos_ja_foram_aplicadas);
-    EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasJoelho=false\r\n")));
-    EXPECT_TRUE(lerArquivo(QStringLiteral("JOELH.PLD")).startsWith("{\\rtf1"));
-    // The form reads the section at its next paint.
-    TFormJoelho form;
-    bool aplicado = false;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
-    // Opening and closing without a change asks nothing.
-    dialogos->limpar();
-    quandoAbrir([](TFormConfigJoelhos *j) { j->close(); });
-    TFormJoelho::ConfigJoelhosClick();
-    EXPECT_TRUE(dialogos->perguntas().isEmpty());
-}

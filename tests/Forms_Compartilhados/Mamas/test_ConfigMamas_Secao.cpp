@@ -12,12 +12,6 @@ namespace {
 
 using T = ItemDeConfiguracao::Tipo;
 
-struct ChaveEsperada {
-    const char *chave;
-    const char *padrao;
-    T tipo;
-};
-
 const char *const kOrdemPadrao = "motivo_do_exame*título_da_seção_corpo_do_laudo*frase_inicial_padrão*pele_e_subcutâneo*"
                                  "padrão_de_substituição_adiposa*cistos*nódulos*implantes*espaços_retroareolares*axilas";
 
@@ -71,13 +65,7 @@ TEST_F(ConfigMamasSecaoTeste, ChavesPadroesTiposEOrdens)
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesMamas();
     EXPECT_EQ(s.secao(), QStringLiteral("ConfiguracoesMamas"));
     ASSERT_EQ(s.itens().size(), 27u);
-    ASSERT_EQ(s.itens().size(), std::size(kChaves));
-    for (size_t i = 0; i < std::size(kChaves); ++i) {
-        SCOPED_TRACE(kChaves[i].chave);
-        EXPECT_EQ(s.itens()[i].chaveTexto(), QLatin1String(kChaves[i].chave));
-        EXPECT_EQ(s.itens()[i].padraoTexto(), QString::fromUtf8(kChaves[i].padrao));
-        EXPECT_EQ(s.itens()[i].tipo, kChaves[i].tipo);
-    }
+    conferirChaves(s, kChaves);
     EXPECT_EQ(s.item(&ConclusaoPreferidaNormalMamas)->chaveTexto(), QStringLiteral("ConclusaoPreferidaNormal"));
     EXPECT_EQ(s.ordemDeLeitura(),
               (QStringList{"TituloUSMamas", "IncluirTituloUSMamas", "ConclusaoPreferidaCistosSimples", "ConclusaoPreferidaCistoEspesso",

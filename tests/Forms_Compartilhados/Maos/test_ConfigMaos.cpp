@@ -1,17 +1,15 @@
 // The hand settings: the section "ConfiguracoesMaos" (fourteen keys, their defaults and write
 // order, the order check and the separator) and its window (show rules, the inverted "NÃO
 // CONCLUIR O EXAME" with the six conclusions it turns off, the finger word stored without its
-// accent, the title stored only while included, the reset, a failed write, and the save through
-// both settings menu items).
+// accent, the title stored only while included, the reset's values). A failed write, the reset's
+// save and the save that clears the applied flag: ContratoDaJanelaDeConfiguracoes.h.
 
 #include "AmbienteDeFormularios.h"
-#include "Comum/Comandos.h"
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
 #include "Maos/ConfigMaos.h"
 #include "Maos/Form_Maos.h"
-#include "Principal/SDIMAIN.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -20,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -31,30 +28,15 @@ const char *const kConclusoes[] = {
 
 } // namespace
 
-class ConfigMaosTeste : public AmbienteDeFormularios
+class ConfigMaosTeste : public AmbienteDaSecao<Secao_ConfiguracoesMaos>
 {
 protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesMaos(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesMaos"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
-    }
-    bool conclusoesHabilitadas(QWidget *j, bool habilitadas)
-    {
-        for (const char *n : kConclusoes)
-            if (em<QLineEdit>(j, n)->isEnabled() != habilitadas)
-                return false;
-        return true;
-    }
+    bool conclusoesHabilitadas(QWidget *j, bool habilitadas) { return edicoesHabilitadas(j, kConclusoes, habilitadas); }
 };
 
 TEST_F(ConfigMaosTeste, SecaoComQuatorzeChavesNaOrdemDeGravacao)
 {
-    const std::vector<std::pair<const char *, const char *>> esperado = {
+    conferirChavesEPadroes({
         {"ConclusaoPreferidaCorpoEstranho", "Imagem compatível com corpo estranho na face %1 %2."},
         {"ConclusaoPreferidaAlteracoesPosCirurgicas", "Alterações pós cirúrgicas."},
         {"ConclusaoPreferidaDerrameArticular", "Derrame articular."},
@@ -70,12 +52,7 @@ TEST_F(ConfigMaosTeste, SecaoComQuatorzeChavesNaOrdemDeGravacao)
         {"ExpressaoPreferidaDedos", "dedos"},
         {"SempreCitarPolias", "true"},
         {"SempreCitarOssos", "true"},
-    };
-    ASSERT_EQ(secao().itens().size(), esperado.size());
-    for (size_t i = 0; i < esperado.size(); ++i) {
-        EXPECT_EQ(secao().itens()[i].chaveTexto(), QLatin1String(esperado[i].first));
-        EXPECT_EQ(secao().itens()[i].padraoTexto(), QString::fromUtf8(esperado[i].second)) << esperado[i].first;
-    }
+    });
     EXPECT_EQ(TFormMaos::Paragrafos_do_Laudo().size(), 9);
     // No file: every default, a blank line between paragraphs, and no file made.
     TFormMaos form;
@@ -121,41 +98,17 @@ TEST_F(ConfigMaosTeste, JanelaMostraComoGuardadoEGravaNaOrdem)
         ExpressaoPreferidaDedos = QString::fromUtf8(c.dedos);
         SempreCitarPolias = QString::fromUtf8(c.polias);
         TFormConfigMaos janela;
-        janela.FormShow();
-        EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
-        EXPECT_EQ(em<QCheckBox>(&janela, "chb_Nao_Concluir")->isChecked(), c.naoConcluir);
-        EXPECT_TRUE(conclusoesHabilitadas(&janela, !c.naoConcluir));
+        mostraNaoConcluir(janela, kConclusoes, c.naoConcluir);
         EXPECT_TRUE(em<QRadioButton>(&janela, c.radio)->isChecked());
         EXPECT_EQ(em<QCheckBox>(&janela, "chbSempreCitarPolias")->isChecked(), QLatin1String(c.polias) == QLatin1String("true"));
         EXPECT_TRUE(em<QCheckBox>(&janela, "chbSempreCitarOssos")->isChecked());
-        dialogos->limpar();
-        dialogos->responder(Dialogos::mrYes);
-        janela.Configuracoes_foram_alteradas = true;
-        ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+        gravarComSim(janela);
         EXPECT_EQ(ExpressaoPreferidaDedos, QString::fromUtf8(c.gravada));
         EXPECT_EQ(USMao_Concluir, c.naoConcluir ? QStringLiteral("false") : QStringLiteral("true"));
-        ASSERT_EQ(dialogos->perguntas().size(), 1);
-        EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
-        EXPECT_EQ(dialogos->perguntas()[0].titulo, QStringLiteral("Confirmação"));
-        EXPECT_EQ(dialogos->perguntas()[0].padrao, Dialogos::mrNo);
-    }
-    // The fourteen keys in the order the window writes them.
-    const QString texto = ini();
-    qsizetype anterior = texto.indexOf(QStringLiteral("[ConfiguracoesMaos]"));
-    ASSERT_GE(anterior, 0);
-    for (const ItemDeConfiguracao &i : secao().itens()) {
-        const qsizetype aqui = texto.indexOf(i.chaveTexto() + QLatin1Char('='));
-        EXPECT_GT(aqui, anterior) << i.chave;
-        anterior = aqui;
     }
     // Ticking "NÃO CONCLUIR O EXAME" turns the six conclusions off, whose texts are still saved.
     TFormConfigMaos janela;
-    janela.FormShow();
-    em<QCheckBox>(&janela, "chb_Nao_Concluir")->setChecked(false);
-    EXPECT_TRUE(conclusoesHabilitadas(&janela, true));
-    em<QLineEdit>(&janela, "edtConclusaoPreferidaOsteofitose")->setText(QStringLiteral("Osteófitos."));
-    em<QCheckBox>(&janela, "chb_Nao_Concluir")->setChecked(true);
-    EXPECT_TRUE(conclusoesHabilitadas(&janela, false));
+    naoConcluirDesligaAsConclusoes(janela, kConclusoes, "edtConclusaoPreferidaOsteofitose", QStringLiteral("Osteófitos."));
     em<QCheckBox>(&janela, "chbSempreCitarOssos")->setChecked(false);
     dialogos->responder(Dialogos::mrYes);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
@@ -168,76 +121,27 @@ TEST_F(ConfigMaosTeste, TituloSoGuardadoQuandoIncluidoEReinicio)
 {
     TituloUSMaos = QStringLiteral("Mão guardada");
     TFormConfigMaos janela;
-    janela.FormShow();
-    auto *incluir = em<QCheckBox>(&janela, "cbIncluirTitulo");
-    auto *titulo = em<QLineEdit>(&janela, "edtTitulo");
-    EXPECT_EQ(incluir->text(), QStringLiteral("Incluir título"));
-    titulo->setText(QStringLiteral("mudado"));
-    incluir->setChecked(false);
-    EXPECT_FALSE(titulo->isEnabled());
-    dialogos->responder(Dialogos::mrYes);
-    ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+    tituloDesmarcadoNaoSeGrava(janela, "cbIncluirTitulo", "edtTitulo");
     EXPECT_EQ(TituloUSMaos, QStringLiteral("Mão guardada"));
     EXPECT_EQ(IncluirTituloUSMaos, QStringLiteral("false"));
 
-    // The reset shows the defaults and writes nothing until a save.
+    // The reset shows the defaults (what it writes, and only on "Sim": ContratoDaJanelaDeConfiguracoes.h).
     USMao_Concluir = QStringLiteral("false");
     SaltarLinhasMao = QStringLiteral("false");
     ExpressaoPreferidaDedos = QStringLiteral("quirodactilos");
     SempreCitarPolias = QStringLiteral("false");
     ConclusaoPreferidaCorpoEstranho = QStringLiteral("Corpo estranho.");
     TFormConfigMaos outra;
-    outra.FormShow();
-    const QString antes = ini();
-    em<QPushButton>(&outra, "btResetarConfiguracoes")->click();
-    EXPECT_TRUE(outra.Configuracoes_foram_alteradas);
-    EXPECT_TRUE(em<QCheckBox>(&outra, "cbIncluirTitulo")->isChecked());
-    EXPECT_EQ(em<QLineEdit>(&outra, "edtTitulo")->text(), QStringLiteral("Ultrassonografia da Mão"));
-    EXPECT_TRUE(em<QRadioButton>(&outra, "rbDedos")->isChecked());
-    EXPECT_TRUE(em<QRadioButton>(&outra, "rbConfigGeraisSaltarLinhas")->isChecked());
-    EXPECT_TRUE(em<QCheckBox>(&outra, "chbSempreCitarPolias")->isChecked());
-    EXPECT_TRUE(em<QCheckBox>(&outra, "chbSempreCitarOssos")->isChecked());
-    EXPECT_FALSE(em<QCheckBox>(&outra, "chb_Nao_Concluir")->isChecked());
+    resetMostra(outra, "btResetarConfiguracoes",
+                {"cbIncluirTitulo", "rbDedos", "rbConfigGeraisSaltarLinhas", "chbSempreCitarPolias", "chbSempreCitarOssos"},
+                {"chb_Nao_Concluir"},
+                {{"edtTitulo", "Ultrassonografia da Mão"},
+                 {"edtConclusaoPreferidaAlteracoesCorpoEstranho", "Imagem compatível com corpo estranho na face %1 %2."}});
     EXPECT_TRUE(conclusoesHabilitadas(&outra, true));
-    EXPECT_EQ(em<QLineEdit>(&outra, "edtConclusaoPreferidaAlteracoesCorpoEstranho")->text(),
-              QStringLiteral("Imagem compatível com corpo estranho na face %1 %2."));
-    EXPECT_EQ(ini(), antes);
-    dialogos->responder(Dialogos::mrNo);
-    EXPECT_TRUE(outra.FormCloseQuery());
-    EXPECT_EQ(USMao_Concluir, QStringLiteral("false"));
-}
-
-TEST_F(ConfigMaosTeste, OsDoisItensDoMenuAbremAJanelaQueGravaELimpaOIndicador)
-{
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    for (const char *item : {"ConfiguraesUSdeMosDedos1", "ConfiguraesUSdaMo1"}) {
-        SCOPED_TRACE(item);
-        principal.Configuracoes_US_Maos_ja_foram_aplicadas = true;
-        dialogos->responder(Dialogos::mrYes);
-        QTimer::singleShot(0, [this] {
-            ASSERT_NE(FormConfigMaos, nullptr);
-            EXPECT_EQ(FormConfigMaos->windowTitle(), QStringLiteral("Velmora - Configurações US da Mão/Dedos"));
-            em<QRadioButton>(FormConfigMaos, "rbConfigGeraisNaoSaltarLinhas")->setChecked(true);
-            FormConfigMaos->RichEdit1->setPlainText(QStringLiteral("Texto pós-laudo da mão"));
-            em<QPushButton>(FormConfigMaos, "btGravarConfiguracoes")->click();
-        });
-        TComandos::executar(QLatin1String(item));
-        EXPECT_EQ(FormConfigMaos, nullptr);
-        EXPECT_FALSE(principal.Configuracoes_US_Maos_ja_foram_aplicadas);
-        EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasMao=false\r\n")));
-        EXPECT_TRUE(lerArquivo(QStringLiteral("MAOS.PLD")).startsWith("{\\rtf1"));
-    }
 }
 
 TEST_F(ConfigMaosTeste, JanelaMostraATabelaInteiraComoFoiConferida)
 {
     TFormConfigMaos janela;
     inventario::comparar(secao(), janela, QStringLiteral("ConfigMaos.txt"));
-}
-
-TEST_F(ConfigMaosTeste, GravacaoQueFalhaDizEMantemAJanela)
-{
-    TFormConfigMaos janela;
-    gravacaoQueFalhaMantemAJanela(janela, "edtConclusaoPreferidaDerrameArticular", QStringLiteral("Derrame."), ConclusaoPreferidaDerrameArticular,
-                                  QStringLiteral("Derrame articular."));
 }

@@ -5,13 +5,13 @@
 // closing with and without changes, and the checked-in inventory.
 
 #include "AmbienteDeFormularios.h"
+#include "ContratoDaJanelaDeConfiguracoes.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
 #include "Obstetrico/ConfigObstetrico.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Principal/SDIMAIN.h"
 #include "TextoArquivo.h"
 
 #include <QCheckBox>
@@ -150,8 +150,7 @@ TEST_F(JanelaObstetricoTeste, MostraOsValoresGuardados)
 // order, both closing texts; the exam form is told to apply the settings again.
 TEST_F(JanelaObstetricoTeste, GravaAs50ChavesNaOrdem)
 {
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Obstetrico_ja_foram_aplicadas = true;
+    PrincipalDeTeste principal;
     TFormConfigUSObstetrico j;
     j.show();
     em<QLineEdit>(&j, "edtConclusaoPreferidaMioma")->setText(QStringLiteral("Mioma."));
@@ -238,7 +237,7 @@ TEST_F(JanelaObstetricoTeste, GravaAs50ChavesNaOrdem)
     EXPECT_TRUE(ini().contains(esperado)) << ini().toStdString();
     EXPECT_EQ(IndiceCefalicoMax, QStringLiteral("88,0"));
     EXPECT_EQ(TituloUSObstetrico1Trimestre, QStringLiteral("US 1º trimestre"));
-    EXPECT_FALSE(principal.Configuracoes_US_Obstetrico_ja_foram_aplicadas);
+    EXPECT_EQ(principal.gravadas, QStringList{QStringLiteral("TFormObstetrico")});
     EXPECT_TRUE(lerArquivo(QStringLiteral("OBSTN.PLD")).contains("Observa"));
     EXPECT_TRUE(lerArquivo(QStringLiteral("OBSTE.PLD")).contains("Texto final."));
     // The form reads the limits the window wrote.
@@ -342,10 +341,9 @@ TEST_F(JanelaObstetricoTeste, VerificacaoQueFalhaNaoMudaNada)
 // applied flag is left as it was.
 TEST_F(JanelaObstetricoTeste, GravacaoQueFalhaMantemAJanela)
 {
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
+    PrincipalDeTeste principal;
     for (const char *bloqueado : {"Velmora_US.ini", "OBSTN.PLD", "OBSTE.PLD"}) {
         SCOPED_TRACE(bloqueado);
-        principal.Configuracoes_US_Obstetrico_ja_foram_aplicadas = true;
         QFile::remove(caminho(QLatin1String(bloqueado)));
         ASSERT_TRUE(QDir().mkpath(caminho(QLatin1String(bloqueado)) + QStringLiteral("/ocupado")));
         TFormConfigUSObstetrico j;
@@ -360,7 +358,7 @@ TEST_F(JanelaObstetricoTeste, GravacaoQueFalhaMantemAJanela)
         EXPECT_TRUE(j.Configuracoes_foram_alteradas);
         EXPECT_TRUE(marcada(&j, "rbPesoHadlock"));
         EXPECT_EQ(FormulaPreferidaPesoFetal, QStringLiteral("shepard"));
-        EXPECT_TRUE(principal.Configuracoes_US_Obstetrico_ja_foram_aplicadas);
+        EXPECT_TRUE(principal.gravadas.isEmpty());
         j.Configuracoes_foram_alteradas = false;
         j.hide();
         ASSERT_TRUE(QDir(caminho(QLatin1String(bloqueado))).removeRecursively());

@@ -9,12 +9,6 @@ namespace {
 
 using T = ItemDeConfiguracao::Tipo;
 
-struct ChaveEsperada {
-    const char *chave;
-    const char *padrao;
-    T tipo;
-};
-
 // In the order the form's reader takes them.
 const ChaveEsperada kChaves[] = {
     {"ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM", "Idade gestacional estimada em %1 com base na data da última menstruação e em %2 com base na biometria atual.", T::Texto},

@@ -1,14 +1,13 @@
 // The soft-tissue and thorax settings: the section "ConfiguracoesPartesMoles" (keys, defaults and
 // order as one table), its window (caption, both titles stored whether or not the title is
-// included, the reset's own text for one nodule, the closing text "PARMOL.PLD", the applied flag)
-// and the checked-in inventory of the window.
+// included, the reset's own text for one nodule, the closing text "PARMOL.PLD") and the
+// checked-in inventory of the window. The applied flag: ContratoDaJanelaDeConfiguracoes.h.
 
 #include "AmbienteDeFormularios.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
 #include "PartesMoles/ConfigPartesMoles.h"
 #include "PartesMoles/Form_PartesMoles.h"
-#include "Principal/SDIMAIN.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -16,14 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
-class ConfigPartesMolesTeste : public AmbienteDeFormularios
-{
-protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesPartesMoles(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-};
+class ConfigPartesMolesTeste : public AmbienteDaSecao<Secao_ConfiguracoesPartesMoles> {};
 
 TEST_F(ConfigPartesMolesTeste, ChavesPadroesEOrdemDeLeitura)
 {
@@ -73,13 +66,6 @@ TEST_F(ConfigPartesMolesTeste, TitulosGuardadosSempreEReinicioProprio)
     EXPECT_EQ(TituloUSPartesMoles, QStringLiteral("US de Partes Moles"));
     EXPECT_EQ(IncluirTituloUSPartesMoles, QStringLiteral("false"));
     EXPECT_TRUE(lerArquivo(QStringLiteral("PARMOL.PLD")).startsWith("{\\rtf1"));
-    const QString texto = ini();
-    qsizetype anterior = -1;
-    for (const ItemDeConfiguracao &i : secao().itens()) {
-        const qsizetype aqui = texto.indexOf(i.chaveTexto() + QLatin1Char('='));
-        EXPECT_GT(aqui, anterior) << i.chave;
-        anterior = aqui;
-    }
 
     // Reopened while excluded: greyed; the reset puts "indeterminada" into the one-nodule box
     // while a missing key reads "indefinida".
@@ -97,22 +83,6 @@ TEST_F(ConfigPartesMolesTeste, TitulosGuardadosSempreEReinicioProprio)
     ASSERT_TRUE(outra.btGravarConfiguracoesClick());
     EXPECT_EQ(ConclusaoPreferidaNoduloEmGeral, QStringLiteral("Nódulo com características inespecíficas ao método (natureza indeterminada)."));
     EXPECT_EQ(TituloUSTorax, QStringLiteral("Ultrassonografia do Tórax"));
-}
-
-TEST_F(ConfigPartesMolesTeste, GravarLimpaOIndicadorDoFormulario)
-{
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Partes_Moles_ja_foram_aplicadas = true;
-    dialogos->responder(Dialogos::mrYes);
-    QTimer::singleShot(0, [this] {
-        ASSERT_NE(FormConfigPartesMoles, nullptr);
-        em<QRadioButton>(FormConfigPartesMoles, "rbConfigNaoSaltarLinhas")->setChecked(true);
-        em<QPushButton>(FormConfigPartesMoles, "btnGravarConfiguracoes")->click();
-    });
-    TFormPartesMoles::ConfigPartesMolesClick();
-    EXPECT_EQ(FormConfigPartesMoles, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Partes_Moles_ja_foram_aplicadas);
-    EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasPartesMoles=false\r\n")));
 }
 
 TEST_F(ConfigPartesMolesTeste, JanelaMostraATabelaInteiraComoFoiConferida)

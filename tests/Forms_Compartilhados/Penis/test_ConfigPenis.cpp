@@ -9,7 +9,7 @@
 #include "Localizar.h"
 #include "Penis/ConfigPenis.h"
 #include "Penis/Form_Penis.h"
-#include "Principal/SDIMAIN.h"
+
 
 #include <QCheckBox>
 #include <QFile>
@@ -17,14 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
-class ConfigPenisTeste : public AmbienteDeFormularios
-{
-protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesPenis(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-};
+class ConfigPenisTeste : public AmbienteDaSecao<Secao_ConfiguracoesPenis> {};
 
 TEST_F(ConfigPenisTeste, ChavesPadroesEOrdens)
 {
@@ -113,48 +107,16 @@ TEST_F(ConfigPenisTeste, JanelaMostraEGuardaCadaChave)
     EXPECT_EQ(ConclusaoPreferidaPeyronie, QStringLiteral("Peyronie."));
     EXPECT_EQ(PenisFarmacoUtilizado, QStringLiteral("Papaverina"));
     EXPECT_EQ(SaltarLinhasPenis, QStringLiteral("false"));
-    // Written in the window's order.
-    const QString texto = ini();
-    qsizetype anterior = -1;
-    for (const ItemDeConfiguracao &i : secao().itens()) {
-        const qsizetype aqui = texto.indexOf(i.chaveTexto() + QLatin1Char('='));
-        EXPECT_GT(aqui, anterior) << i.chave;
-        anterior = aqui;
-    }
-    EXPECT_TRUE(lerArquivo(QStringLiteral("PENIS.PLD")).startsWith("{\\rtf1"));
 }
 
-TEST_F(ConfigPenisTeste, ReinicioMostraOsPadroesEGravaSoComSim)
+// The reset's values (what it writes, and only on "Sim": ContratoDaJanelaDeConfiguracoes.h).
+TEST_F(ConfigPenisTeste, ReinicioMostraOsPadroes)
 {
     NaoCitarIRArtCavernosas = QStringLiteral("false");
     IncluirTituloUSPenis = QStringLiteral("false");
     TFormConfigPenis janela;
-    janela.FormShow();
-    em<QPushButton>(&janela, "btnResetarConfiguracoes")->click();
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_TRUE(em<QCheckBox>(&janela, "chbNaoCitarIRArtCavernosas")->isChecked());
-    EXPECT_TRUE(em<QCheckBox>(&janela, "cbIncluirTitulo")->isChecked());
-    EXPECT_EQ(em<QLineEdit>(&janela, "edtPenisFarmacoUtilizado")->text(), QStringLiteral("Prostaglandina E"));
-    dialogos->responder(Dialogos::mrNo);
-    EXPECT_TRUE(janela.FormCloseQuery());
-    EXPECT_EQ(NaoCitarIRArtCavernosas, QStringLiteral("false"));
-    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
-}
-
-TEST_F(ConfigPenisTeste, AberturaPeloMenuEGravarLimpaOIndicadorDoFormulario)
-{
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Penis_ja_foram_aplicadas = true;
-    dialogos->responder(Dialogos::mrYes);
-    QTimer::singleShot(0, [this] {
-        ASSERT_NE(FormConfigPenis, nullptr);
-        em<QLineEdit>(FormConfigPenis, "edtPenisFarmacoUtilizado")->setText(QStringLiteral("Alprostadil"));
-        em<QPushButton>(FormConfigPenis, "btnGravarConfiguracoes")->click();
-    });
-    TFormPenis::ConfigPenisClick();
-    EXPECT_EQ(FormConfigPenis, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Penis_ja_foram_aplicadas);
-    EXPECT_TRUE(ini().contains(QStringLiteral("PenisFarmacoUtilizado=Alprostadil\r\n")));
+    resetMostra(janela, "btnResetarConfiguracoes", {"chbNaoCitarIRArtCavernosas", "cbIncluirTitulo"}, {},
+                {{"edtPenisFarmacoUtilizado", "Prostaglandina E"}});
 }
 
 TEST_F(ConfigPenisTeste, JanelaMostraATabelaInteiraComoFoiConferida)

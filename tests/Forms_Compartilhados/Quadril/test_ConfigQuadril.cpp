@@ -1,14 +1,12 @@
 // The hip settings: the section "ConfiguracoesQuadril" (13 keys, their defaults, the two order
 // checks, the separator) and its window (caption, every key shown and stored in the write order,
-// the title rule, "NÃO CONCLUIR O EXAME", the two order lists, reset, a failed write, the opener
-// from the menu and the form's re-reading), and the window's inventory.
+// the title rule, "NÃO CONCLUIR O EXAME", the two order lists, reset), and the window's inventory.
+// A failed write, the opener and the form's re-reading: ContratoDaJanelaDeConfiguracoes.h.
 
 #include "AmbienteDeFormularios.h"
-#include "Comum/Comandos.h"
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
-#include "Principal/SDIMAIN.h"
 #include "Quadril/ConfigQuadril.h"
 #include "Quadril/Form_Quadril.h"
 
@@ -20,40 +18,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
-
-void quandoAbrir(std::function<void(TFormConfigQuadril *)> acao)
-{
-    QTimer::singleShot(0, [acao] {
-        ASSERT_NE(FormConfigQuadril, nullptr);
-        acao(FormConfigQuadril);
-        if (FormConfigQuadril && FormConfigQuadril->isVisible()) {
-            ADD_FAILURE() << "a janela deveria ter fechado";
-            FormConfigQuadril->done(0);
-        }
-    });
-}
 
 const char *const kOrdemAdulto = "derrame_articular*tendões*bolsas*fáscia_lata";
 const char *const kOrdemInfantil = "derrame_articular*cabeças_femorais*acetábulos*promontórios*avaliação_dinâmica*ângulos";
 
 } // namespace
 
-class ConfigQuadrilTeste : public AmbienteDeFormularios
-{
-protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesQuadril(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesQuadril"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
-    }
-};
+class ConfigQuadrilTeste : public AmbienteDaSecao<Secao_ConfiguracoesQuadril> {};
 
 TEST_F(ConfigQuadrilTeste, SecaoComTrezeChavesNaOrdemDeGravacaoEPadroes)
 {
@@ -198,51 +171,4 @@ TEST_F(ConfigQuadrilTeste, TituloSoComIncluirTituloEResetSemGravar)
     dialogos->responder(Dialogos::mrNo);
     EXPECT_TRUE(outra.FormCloseQuery());
     EXPECT_EQ(USQuadril_Concluir, QStringLiteral("false"));
-}
-
-TEST_F(ConfigQuadrilTeste, GravacaoQueFalhaMantemAJanelaEAsEdicoes)
-{
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-    TFormConfigQuadril janela;
-    janela.show();
-    em<QLineEdit>(&janela, "edtConclusao_Preferida_Quadril_Bursite")->setText(QStringLiteral("Bursite não gravada %1."));
-    dialogos->responder(Dialogos::mrYes);
-    EXPECT_FALSE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->textos().size(), 2);
-    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_TRUE(janela.isVisible());
-    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusao_Preferida_Quadril_Bursite")->text(), QStringLiteral("Bursite não gravada %1."));
-    EXPECT_EQ(Conclusao_Preferida_Quadril_Bursite, QStringLiteral("Sinais de bursite %1."));
-    dialogos->responder(Dialogos::mrNo);
-    janela.close();
-}
-
-TEST_F(ConfigQuadrilTeste, MenuAbreAJanelaEOFormularioLeDeNovo)
-{
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Quadril_ja_foram_aplicadas = true;
-    dialogos->responder(Dialogos::mrYes);
-    quandoAbrir([this](TFormConfigQuadril *j) {
-        em<QRadioButton>(j, "rbConfigNaoSaltarLinhas")->setChecked(true);
-        em<QPushButton>(j, "btGravarConfiguracoes")->click();
-    });
-    ASSERT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesUSdeQuadril1")));
-    EXPECT_EQ(FormConfigQuadril, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Quadril_ja_foram_aplicadas);
-    EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasQuadril=false\r\n")));
-    // Opening and closing by the close box without a change asks nothing and writes nothing.
-    dialogos->limpar();
-    const QString antes = ini();
-    quandoAbrir([](TFormConfigQuadril *j) { j->close(); });
-    ASSERT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesUSdeQuadril1")));
-    EXPECT_TRUE(dialogos->textos().isEmpty());
-    EXPECT_EQ(ini(), antes);
-    // The form reads its section again at its next paint.
-    TFormQuadril form;
-    bool aplicado = false;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    SaltarLinhasQuadril = QStringLiteral("true");
-    form.FormPaint();
-    EXPECT_TRUE(aplicado);
-    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
 }

@@ -7,7 +7,7 @@
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
-#include "Principal/SDIMAIN.h"
+
 #include "RegInguinais/ConfigRegInguinais.h"
 #include "RegInguinais/Form_RegInguinais.h"
 
@@ -17,14 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
-class ConfigRegInguinaisTeste : public AmbienteDeFormularios
-{
-protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesRegioes_Inguinais(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-};
+class ConfigRegInguinaisTeste : public AmbienteDaSecao<Secao_ConfiguracoesRegioes_Inguinais> {};
 
 TEST_F(ConfigRegInguinaisTeste, ChavesPadroesEOrdem)
 {
@@ -100,45 +94,15 @@ TEST_F(ConfigRegInguinaisTeste, JanelaMostraEGuardaCadaChave)
     EXPECT_EQ(RegInguinaisCitarPeleNormal, QStringLiteral("true"));
     EXPECT_EQ(Conclusao_Preferida_para_Hernia_de_Spiegel, QStringLiteral("Spiegel %1."));
     EXPECT_EQ(SaltarLinhasRegioes_Inguinais, QStringLiteral("false"));
-    const QString texto = ini();
-    qsizetype anterior = -1;
-    for (const ItemDeConfiguracao &i : secao().itens()) {
-        const qsizetype aqui = texto.indexOf(i.chaveTexto() + QLatin1Char('='));
-        EXPECT_GT(aqui, anterior) << i.chave;
-        anterior = aqui;
-    }
-    EXPECT_TRUE(lerArquivo(QStringLiteral("INGUI.PLD")).startsWith("{\\rtf1"));
 }
 
-TEST_F(ConfigRegInguinaisTeste, ReinicioMostraOsPadroesEGravaSoComSim)
+// The reset's values (what it writes, and only on "Sim": ContratoDaJanelaDeConfiguracoes.h).
+TEST_F(ConfigRegInguinaisTeste, ReinicioMostraOsPadroes)
 {
     RegInguinaisCitarPeleNormal = QStringLiteral("false");
     TFormConfigRegInguinais janela;
-    janela.FormShow();
-    em<QPushButton>(&janela, "btResetarConfiguracoes")->click();
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_TRUE(em<QCheckBox>(&janela, "chbRegInguinaisCitarPeleNormal")->isChecked());
-    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusao_Preferida_Hernia_Inguinal_Nao_Especificada")->text(), QStringLiteral("Hérnia inguinal %1."));
-    dialogos->responder(Dialogos::mrNo);
-    EXPECT_TRUE(janela.FormCloseQuery());
-    EXPECT_EQ(RegInguinaisCitarPeleNormal, QStringLiteral("false"));
-    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
-}
-
-TEST_F(ConfigRegInguinaisTeste, AberturaPeloMenuEGravarLimpaOIndicadorDoFormulario)
-{
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas = true;
-    dialogos->responder(Dialogos::mrYes);
-    QTimer::singleShot(0, [this] {
-        ASSERT_NE(FormConfigRegInguinais, nullptr);
-        em<QLineEdit>(FormConfigRegInguinais, "edtConclusaoPreferidaExameNormal")->setText(QStringLiteral("Normal."));
-        em<QPushButton>(FormConfigRegInguinais, "btGravarConfiguracoes")->click();
-    });
-    TFormRegInguinais::ConfigRegInguinaisClick();
-    EXPECT_EQ(FormConfigRegInguinais, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas);
-    EXPECT_TRUE(ini().contains(QStringLiteral("ConclusaoPreferidaRegioes_InguinaisNormal=Normal.\r\n")));
+    resetMostra(janela, "btResetarConfiguracoes", {"chbRegInguinaisCitarPeleNormal"}, {},
+                {{"edtConclusao_Preferida_Hernia_Inguinal_Nao_Especificada", "Hérnia inguinal %1."}});
 }
 
 TEST_F(ConfigRegInguinaisTeste, JanelaMostraATabelaInteiraComoFoiConferida)

@@ -1,14 +1,13 @@
 // The scrotal settings: the section "ConfiguracoesTesticulos" (its fifteen keys and defaults as one
 // table, the normal conclusion held in its own global, the reader's checks and the separator) and
 // its window (every key shown and stored, the title rule where the Doppler title is stored always,
-// the include box that enables both titles, the reset, a failed write, and the save from the menu
-// that makes the form read its section again).
+// the include box that enables both titles, the reset's values). A failed write, the reset's save
+// and the save that makes the form read its section again: ContratoDaJanelaDeConfiguracoes.h.
 
 #include "AmbienteDeFormularios.h"
 #include "IniFile.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Principal/SDIMAIN.h"
 #include "Testiculos/ConfigTesticulos.h"
 #include "Testiculos/Form_Testiculos.h"
 
@@ -20,27 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
-class ConfigTesticulosTeste : public AmbienteDeFormularios
-{
-protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesTesticulos(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesTesticulos"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
-    }
-    QLineEdit *edicao(QWidget *j, const char *nome) { return em<QLineEdit>(j, nome); }
-};
+class ConfigTesticulosTeste : public AmbienteDaSecao<Secao_ConfiguracoesTesticulos> {};
 
 TEST_F(ConfigTesticulosTeste, SecaoComAsQuinzeChavesEPadroes)
 {
     // In the order the window writes them.
-    const QList<std::pair<const char *, const char *>> esperada = {
+    conferirChavesEPadroes({
         {"ConclusaoPreferidaDopplerNormal", "Exame sem anormalidades detectáveis pelo método."},
         {"TituloUSTesticulosComDoppler", "Ultrassonografia de Bolsa Testicular com Doppler"},
         {"TituloUSTesticulos", "Ultrassonografia de Bolsa Testicular"},
@@ -56,14 +41,7 @@ TEST_F(ConfigTesticulosTeste, SecaoComAsQuinzeChavesEPadroes)
         {"ConclusaoPreferidaHidrocele", "Hidrocele"},
         {"ConclusaoPreferidaVaricocele", "Sinais de varicocele"},
         {"Ordem_dos_Paragrafos_USTesticulos", "hidrocele*criptorquidia*testículo_D*testículo_E*medidas*varicocele*epidídimos"},
-    };
-    QList<std::pair<QString, QString>> obtida;
-    for (const ItemDeConfiguracao &i : secao().itens())
-        obtida.append({i.chaveTexto(), i.padraoTexto()});
-    QList<std::pair<QString, QString>> lista;
-    for (const auto &[chave, padrao] : esperada)
-        lista.append({QLatin1String(chave), QString::fromUtf8(padrao)});
-    EXPECT_EQ(obtida, lista);
+    });
     EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesTesticulos"));
     EXPECT_EQ(secao().item(QStringLiteral("ConclusaoPreferidaNormal"))->global, &ConclusaoPreferidaNormalTesticulos);
     // No file: every default, the blank line between paragraphs, no file created.
@@ -156,60 +134,13 @@ TEST_F(ConfigTesticulosTeste, JanelaMostraEGuardaCadaChave)
     EXPECT_EQ(IncluirTituloUSTesticulos, QStringLiteral("true"));
 }
 
-TEST_F(ConfigTesticulosTeste, ReinicioFalhaDeGravacaoEAplicacaoNoFormulario)
+// The reset's values (what it writes, and only on "Sim": ContratoDaJanelaDeConfiguracoes.h).
+TEST_F(ConfigTesticulosTeste, ReinicioMostraOsPadroes)
 {
     IncluirTituloUSTesticulos = QStringLiteral("false");
     CitarVolumeTesticular = QStringLiteral("false");
     ConclusaoPreferidaVaricocele = QStringLiteral("outra");
     TFormConfigTesticulos janela;
-    janela.FormShow();
-    em<QPushButton>(&janela, "btResetarConfiguracoesTesticulos")->click();
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_TRUE(em<QCheckBox>(&janela, "cbIncluirTituloUSTesticulos")->isChecked());
-    EXPECT_TRUE(em<QCheckBox>(&janela, "chbCitarVolumeTesticular")->isChecked());
-    EXPECT_FALSE(em<QCheckBox>(&janela, "chbCitarEspermatocele")->isChecked());
-    EXPECT_EQ(edicao(&janela, "edtConclusaoPreferidaVaricocele")->text(), QStringLiteral("Sinais de varicocele"));
-    // Nothing stored until a save; "Não" on closing keeps the former values.
-    dialogos->responder(ID_NAO);
-    EXPECT_TRUE(janela.FormCloseQuery());
-    EXPECT_EQ(ConclusaoPreferidaVaricocele, QStringLiteral("outra"));
-
-    // A folder where the settings file should be: the save says so, the window keeps its edits
-    // and the settings keep their values.
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-    TFormConfigTesticulos falha;
-    falha.show();
-    edicao(&falha, "edtConclusaoPreferidaHidrocele")->setText(QStringLiteral("Hidrocele não gravada"));
-    dialogos->limpar();
-    dialogos->responder(ID_SIM);
-    EXPECT_FALSE(falha.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->textos().size(), 2);
-    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_TRUE(falha.isVisible());
-    EXPECT_EQ(edicao(&falha, "edtConclusaoPreferidaHidrocele")->text(), QStringLiteral("Hidrocele não gravada"));
-    EXPECT_EQ(ConclusaoPreferidaHidrocele, QStringLiteral("Hidrocele"));
-    dialogos->responder(ID_NAO);
-    falha.close();
-    ASSERT_TRUE(QDir(pasta()).rmdir(QStringLiteral("Velmora_US.ini")));
-
-    // Saved from the menu's opener: the flag is cleared and the form reads its section again.
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Testiculos_ja_foram_aplicadas = true;
-    dialogos->limpar();
-    dialogos->responder(ID_SIM);
-    QTimer::singleShot(0, [this] {
-        ASSERT_NE(FormConfigTesticulos, nullptr);
-        em<QRadioButton>(FormConfigTesticulos, "rbConfigGeraisNaoSaltarLinhas")->setChecked(true);
-        em<QPushButton>(FormConfigTesticulos, "btGravarConfiguracoesTesticulos")->click();
-    });
-    TFormTesticulos::ConfigTesticulosClick();
-    EXPECT_EQ(FormConfigTesticulos, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Testiculos_ja_foram_aplicadas);
-    EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasTesticulos=false\r\n")));
-    TFormTesticulos form;
-    bool aplicado = false;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    EXPECT_TRUE(aplicado);
-    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
+    resetMostra(janela, "btResetarConfiguracoesTesticulos", {"cbIncluirTituloUSTesticulos", "chbCitarVolumeTesticular"},
+                {"chbCitarEspermatocele"}, {{"edtConclusaoPreferidaVaricocele", "Sinais de varicocele"}});
 }

@@ -5,7 +5,6 @@
 #include "AmbienteDeFormularios.h"
 #include "IniFile.h"
 #include "Localizar.h"
-#include "Principal/SDIMAIN.h"
 #include "Tireoide/ConfigTireoide.h"
 #include "Tireoide/Form_Tireoide.h"
 
@@ -17,37 +16,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTextEdit>
-#include <QTimer>
 
-namespace {
-
-void quandoAbrir(std::function<void(TFormConfigTireoide *)> acao)
-{
-    QTimer::singleShot(0, [acao] {
-        ASSERT_NE(FormConfigTireoide, nullptr);
-        acao(FormConfigTireoide);
-        if (FormConfigTireoide && FormConfigTireoide->isVisible()) {
-            ADD_FAILURE() << "a janela deveria ter fechado";
-            FormConfigTireoide->done(0);
-        }
-    });
-}
-
-} // namespace
-
-class ConfigTireoideTeste : public AmbienteDeFormularios
-{
-protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesTireoide(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesTireoide"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
-    }
-};
+class ConfigTireoideTeste : public AmbienteDaSecao<Secao_ConfiguracoesTireoide> {};
 
 TEST_F(ConfigTireoideTeste, SecaoCom51ChavesEPadroes)
 {
@@ -302,24 +272,15 @@ TEST_F(ConfigTireoideTeste, PadroesRestauradosEReinicio)
     EXPECT_EQ(VolMinTireoideMasc, QStringLiteral("100"));
 }
 
-TEST_F(ConfigTireoideTeste, GravarLimpaOIndicadorEOFormularioReaplica)
+// An emptied pattern is stored empty and read back empty (the applied flag, the opener and closing
+// without a change: ContratoDaJanelaDeConfiguracoes.h).
+TEST_F(ConfigTireoideTeste, PadraoEsvaziadoGravadoVazio)
 {
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Tireoide_ja_foram_aplicadas = true;
-    dialogos->responder(Dialogos::mrYes);
-    quandoAbrir([this](TFormConfigTireoide *j) {
-        EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Configurações US da Tireóide/Cervical"));
-        em<QLineEdit>(j, "tedPadraoEcogenicidade1")->setText(QString());
-        em<QPushButton>(j, "btGravarConfiguracoesGerais")->click();
-    });
-    TFormTireoide::ConfigTireoideClick();
-    EXPECT_EQ(FormConfigTireoide, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Tireoide_ja_foram_aplicadas);
+    TFormConfigTireoide janela;
+    janela.FormShow();
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Velmora - Configurações US da Tireóide/Cervical"));
+    em<QLineEdit>(&janela, "tedPadraoEcogenicidade1")->setText(QString());
+    gravarComSim(janela);
     EXPECT_TRUE(ini().contains(QStringLiteral("PadraoDeEcogenicidade1=\r\n")) || ini().contains(QStringLiteral("PadraoDeEcogenicidade1=§")));
     EXPECT_EQ(PadraoDeEcogenicidade1, QString());
-    // Opening and closing without a change asks nothing.
-    dialogos->limpar();
-    quandoAbrir([](TFormConfigTireoide *j) { j->close(); });
-    TFormTireoide::ConfigTireoideClick();
-    EXPECT_TRUE(dialogos->perguntas().isEmpty());
 }

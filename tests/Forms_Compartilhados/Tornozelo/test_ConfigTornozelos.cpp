@@ -1,14 +1,14 @@
 // The ankle and foot settings: the section "ConfiguracoesTornozelos" (its fourteen keys and
 // defaults as one table, the reader's checks and the separator) and its window (every key shown
 // and stored, the title rule with the include box that enables the ankle title alone, the inverted
-// "NÃO CONCLUIR O EXAME" and the conclusion boxes it disables, the reset, a failed write, and the
-// save that makes the form read its section again).
+// "NÃO CONCLUIR O EXAME" and the conclusion boxes it disables, the reset's values). A failed
+// write, the reset's save and the save that makes the form read its section again:
+// ContratoDaJanelaDeConfiguracoes.h.
 
 #include "AmbienteDeFormularios.h"
 #include "IniFile.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Principal/SDIMAIN.h"
 #include "Tornozelo/ConfigTornozelos.h"
 #include "Tornozelo/Form_Tornozelo.h"
 
@@ -20,26 +20,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
-class ConfigTornozelosTeste : public AmbienteDeFormularios
-{
-protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesTornozelos(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-    void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
-    {
-        TIniFile arquivo(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        for (const auto &[chave, valor] : valores)
-            arquivo.WriteString(QStringLiteral("ConfiguracoesTornozelos"), chave, valor);
-        ASSERT_TRUE(arquivo.UpdateFile());
-    }
-    QLineEdit *edicao(QWidget *j, const char *nome) { return em<QLineEdit>(j, nome); }
-};
+class ConfigTornozelosTeste : public AmbienteDaSecao<Secao_ConfiguracoesTornozelos> {};
 
 TEST_F(ConfigTornozelosTeste, SecaoComAsQuatorzeChavesEPadroes)
 {
-    const QList<std::pair<const char *, const char *>> esperada = {
+    conferirChavesEPadroes({
         {"TituloUSTornozelos", "Ultrassonografia do Tornozelo"},
         {"TituloUSTornozelo_e_Pe", "Ultrassonografia do Tornozelo e Pé"},
         {"TituloUSPe", "Ultrassonografia do Pé"},
@@ -55,14 +41,7 @@ TEST_F(ConfigTornozelosTeste, SecaoComAsQuatorzeChavesEPadroes)
         {"Ordem_dos_Paragrafos_USTornozelos",
          "derrame_articular*tendões*estruturas_ligamentares*cisto*gordura_de_Kager*bolsas*fáscia_plantar*neuroma_de_Morton"},
         {"USTornozelo_Concluir", "true"},
-    };
-    QList<std::pair<QString, QString>> obtida;
-    for (const ItemDeConfiguracao &i : secao().itens())
-        obtida.append({i.chaveTexto(), i.padraoTexto()});
-    QList<std::pair<QString, QString>> lista;
-    for (const auto &[chave, padrao] : esperada)
-        lista.append({QLatin1String(chave), QString::fromUtf8(padrao)});
-    EXPECT_EQ(obtida, lista);
+    });
     EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesTornozelos"));
     // No file: every default, the blank line between paragraphs, no file created.
     TFormTornozelo form;
@@ -139,14 +118,7 @@ TEST_F(ConfigTornozelosTeste, JanelaMostraEGuardaCadaChave)
     EXPECT_EQ(USTornozelo_Concluir, QStringLiteral("false"));
     EXPECT_EQ(ExpressaoPreferidaTendinopatia_Tornozelo, QStringLiteral("Tendinite"));
     EXPECT_TRUE(lerArquivo(QStringLiteral("TORNO.PLD")).startsWith("{\\rtf1"));
-    // Written key by key in the window's order, the conclusion switch last.
     const QString texto = ini();
-    qsizetype anterior = -1;
-    for (const ItemDeConfiguracao &i : secao().itens()) {
-        const qsizetype aqui = texto.indexOf(i.chaveTexto() + QLatin1Char('='));
-        EXPECT_GT(aqui, anterior) << i.chave;
-        anterior = aqui;
-    }
     EXPECT_TRUE(texto.contains(QStringLiteral("USTornozelo_Concluir=false\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("TituloUSPe=Pé guardado\r\n")));
 
@@ -166,63 +138,14 @@ TEST_F(ConfigTornozelosTeste, JanelaMostraEGuardaCadaChave)
     EXPECT_EQ(USTornozelo_Concluir, QStringLiteral("true"));
 }
 
-TEST_F(ConfigTornozelosTeste, ReinicioFalhaDeGravacaoEAplicacaoNoFormulario)
+// The reset's values (what it writes, and only on "Sim": ContratoDaJanelaDeConfiguracoes.h).
+TEST_F(ConfigTornozelosTeste, ReinicioMostraOsPadroes)
 {
     IncluirTituloUSTornozelos = QStringLiteral("false");
     USTornozelo_Concluir = QStringLiteral("false");
     Conclusao_Preferida_Fasceite_Plantar = QStringLiteral("outra");
     TFormConfigTornozelos janela;
-    janela.FormShow();
-    em<QPushButton>(&janela, "btResetarConfiguracoes")->click();
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_TRUE(em<QCheckBox>(&janela, "cbIncluirTitulo")->isChecked());
-    EXPECT_FALSE(em<QCheckBox>(&janela, "chb_Nao_Concluir")->isChecked());
+    resetMostra(janela, "btResetarConfiguracoes", {"cbIncluirTitulo", "rbTendinopatia", "rbConfigGeraisSaltarLinhas"},
+                {"chb_Nao_Concluir"}, {{"edtConclusao_Preferida_Fasceite_Plantar", "Sinais de fasciíte plantar."}});
     EXPECT_TRUE(edicao(&janela, "edtConclusao_Preferida_Fasceite_Plantar")->isEnabled());
-    EXPECT_EQ(edicao(&janela, "edtConclusao_Preferida_Fasceite_Plantar")->text(), QStringLiteral("Sinais de fasciíte plantar."));
-    EXPECT_TRUE(em<QRadioButton>(&janela, "rbTendinopatia")->isChecked());
-    EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigGeraisSaltarLinhas")->isChecked());
-    // Nothing stored until a save; "Não" on closing keeps the former values.
-    EXPECT_EQ(Conclusao_Preferida_Fasceite_Plantar, QStringLiteral("outra"));
-    dialogos->responder(ID_NAO);
-    EXPECT_TRUE(janela.FormCloseQuery());
-    EXPECT_EQ(USTornozelo_Concluir, QStringLiteral("false"));
-
-    // A folder where the settings file should be: the save says so, the window keeps its edits
-    // and the settings keep their values.
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
-    TFormConfigTornozelos falha;
-    falha.show();
-    edicao(&falha, "edtConclusao_Preferida_Cisto_Tornozelo")->setText(QStringLiteral("Cisto não gravado."));
-    dialogos->limpar();
-    dialogos->responder(ID_SIM);
-    EXPECT_FALSE(falha.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->textos().size(), 2);
-    EXPECT_TRUE(dialogos->textos().at(1).startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));
-    EXPECT_TRUE(falha.isVisible());
-    EXPECT_EQ(edicao(&falha, "edtConclusao_Preferida_Cisto_Tornozelo")->text(), QStringLiteral("Cisto não gravado."));
-    EXPECT_EQ(Conclusao_Preferida_Cisto_Tornozelo, QStringLiteral("Cisto sinovial/gangliônico."));
-    dialogos->responder(ID_NAO);
-    falha.close();
-    ASSERT_TRUE(QDir(pasta()).rmdir(QStringLiteral("Velmora_US.ini")));
-
-    // Saved from the menu's opener: the flag is cleared and the form reads its section again.
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Tornozelos_ja_foram_aplicadas = true;
-    dialogos->limpar();
-    dialogos->responder(ID_SIM);
-    QTimer::singleShot(0, [this] {
-        ASSERT_NE(FormConfigTornozelos, nullptr);
-        em<QRadioButton>(FormConfigTornozelos, "rbConfigGeraisNaoSaltarLinhas")->setChecked(true);
-        em<QPushButton>(FormConfigTornozelos, "btGravarConfiguracoes")->click();
-    });
-    TFormTornozelo::ConfigTornozelosClick();
-    EXPECT_EQ(FormConfigTornozelos, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Tornozelos_ja_foram_aplicadas);
-    EXPECT_TRUE(ini().contains(QStringLiteral("SaltarLinhasTornozelo=false\r\n")));
-    TFormTornozelo form;
-    bool aplicado = false;
-    form.definirIndicadorDeConfiguracoesAplicadas(&aplicado);
-    form.FormPaint();
-    EXPECT_TRUE(aplicado);
-    EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
 }

@@ -7,7 +7,7 @@
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
-#include "Principal/SDIMAIN.h"
+
 #include "Transfontanela/ConfigTransfontanela.h"
 #include "Transfontanela/Form_Transfontanela.h"
 
@@ -18,14 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
-class ConfigTransfontanelaTeste : public AmbienteDeFormularios
-{
-protected:
-    const TSecaoDeConfiguracoes &secao() const { return Secao_ConfiguracoesTransfontanela(); }
-    QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
-};
+class ConfigTransfontanelaTeste : public AmbienteDaSecao<Secao_ConfiguracoesTransfontanela> {};
 
 TEST_F(ConfigTransfontanelaTeste, ChavesPadroesEOrdemDeLeitura)
 {
@@ -104,51 +98,17 @@ TEST_F(ConfigTransfontanelaTeste, JanelaMostraEGuardaCadaChave)
     EXPECT_EQ(ConclusaoPreferidaHemorragiaGrauIII, QStringLiteral("Grau III \"guardado\"."));
     EXPECT_EQ(SaltarLinhasTransfontanela, QStringLiteral("false"));
     EXPECT_EQ(Ordem_dos_Paragrafos_USTransfontanela, QStringLiteral("linha_média*parênquima*ventrículos*fossa_posterior*massas_ou_coleções"));
-    // Written in the table's order.
-    const QString texto = ini();
-    qsizetype anterior = -1;
-    for (const ItemDeConfiguracao &i : secao().itens()) {
-        const qsizetype aqui = texto.indexOf(i.chaveTexto() + QLatin1Char('='));
-        EXPECT_GT(aqui, anterior) << i.chave;
-        anterior = aqui;
-    }
-    EXPECT_TRUE(lerArquivo(QStringLiteral("CRANIO.PLD")).startsWith("{\\rtf1"));
 }
 
-TEST_F(ConfigTransfontanelaTeste, ReinicioMostraOsPadroesEGravaSoComSim)
+// The reset's values (what it writes, and only on "Sim": ContratoDaJanelaDeConfiguracoes.h).
+TEST_F(ConfigTransfontanelaTeste, ReinicioMostraOsPadroes)
 {
     ConfigFraseDemaisAchadosNormaisTransfontanela = QStringLiteral("Restante normal.");
     IncluirTituloUSTransfontanela = QStringLiteral("false");
     TFormConfigTransfontanela janela;
-    janela.FormShow();
-    em<QPushButton>(&janela, "btnResetarConfiguracoes")->click();
-    EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    EXPECT_EQ(em<QLineEdit>(&janela, "edtConfigFraseDemaisAchadosNormais")->text(), QString());
-    EXPECT_TRUE(em<QCheckBox>(&janela, "cbIncluirTitulo")->isChecked());
-    EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigSaltarLinhas")->isChecked());
-    EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusaoPreferidaExameNormal")->text(),
-              QStringLiteral("Exame ultrassonográfico do crânio dentro da normalidade."));
-    // Closing asks; "Não" writes nothing and the settings keep their values.
-    dialogos->responder(Dialogos::mrNo);
-    EXPECT_TRUE(janela.FormCloseQuery());
-    EXPECT_EQ(ConfigFraseDemaisAchadosNormaisTransfontanela, QStringLiteral("Restante normal."));
-    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
-}
-
-TEST_F(ConfigTransfontanelaTeste, GravarLimpaOIndicadorDoFormulario)
-{
-    TFormPrincipal principal({QStringLiteral("Velmora_US")});
-    principal.Configuracoes_US_Transfontanela_ja_foram_aplicadas = true;
-    dialogos->responder(Dialogos::mrYes);
-    QTimer::singleShot(0, [this] {
-        ASSERT_NE(FormConfigTransfontanela, nullptr);
-        em<QLineEdit>(FormConfigTransfontanela, "edtConclusaoPreferidaHemorragiaGrauIV")->setText(QStringLiteral("IV."));
-        em<QPushButton>(FormConfigTransfontanela, "btnGravarConfiguracoes")->click();
-    });
-    TFormTransfontanela::ConfigTransfontanelaClick();
-    EXPECT_EQ(FormConfigTransfontanela, nullptr);
-    EXPECT_FALSE(principal.Configuracoes_US_Transfontanela_ja_foram_aplicadas);
-    EXPECT_TRUE(ini().contains(QStringLiteral("ConclusaoPreferidaHemorragiaGrauIV=IV.\r\n")));
+    resetMostra(janela, "btnResetarConfiguracoes", {"cbIncluirTitulo", "rbConfigSaltarLinhas"}, {},
+                {{"edtConfigFraseDemaisAchadosNormais", ""},
+                 {"edtConclusaoPreferidaExameNormal", "Exame ultrassonográfico do crânio dentro da normalidade."}});
 }
 
 TEST_F(ConfigTransfontanelaTeste, JanelaMostraATabelaInteiraComoFoiConferida)

@@ -411,7 +411,13 @@ TEST_P(ConfiguracoesDeCadaExame, JanelaAntesDaAbaMostraOArquivoEGravarNaoMudaNad
     mostrarAba(classe);
     TFormularioDeExame *form = p->formularioJaCriado(classe);
     ASSERT_NE(form, nullptr);
+    // The form paints with its own row's flag, and saving clears that flag and no other.
+    EXPECT_EQ(form->indicadorDeConfiguracoesAplicadas(), &(p->*exame.configuracoesAplicadas));
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        p->*e.configuracoesAplicadas = true;
     const JanelaVista depois = abrirPeloMenu(classe);
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        EXPECT_EQ(p->*e.configuracoesAplicadas, &e != &exame) << e.classe;
     EXPECT_EQ(depois.classe, antes.classe);
     EXPECT_EQ(diferencas(depois.fotografia, antes.fotografia), QStringList());
     EXPECT_EQ(linhasDiferentes(m_preparado, lerArquivo(QStringLiteral("Velmora_US.ini"))), QStringList());
@@ -813,4 +819,21 @@ TEST_F(ConfiguracoesDosExamesTeste, JanelasDeUmaPastaNovaMostramOsPadroesDosExam
     EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesMamas"), QStringLiteral("TituloUSMamas"), QString()), QStringLiteral("Ultrassonografia de Mamas"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesUSObstetrico"), QStringLiteral("SemanaQueDefineFeto"), QString()), QStringLiteral("10"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesTireoide"), QStringLiteral("VolMaxTireoideFem"), QString()), QStringLiteral("140"));
+}
+
+// The hand's window has a second command of its own ("Configurações US da Mão"): it opens the same
+// window, and saving there clears the hand's flag too.
+TEST_F(ConfiguracoesDosExamesTeste, SegundoComandoDaMaoAbreAJanelaELimpaOIndicador)
+{
+    TFormPrincipal *p = iniciar();
+    p->Configuracoes_US_Maos_ja_foram_aplicadas = true;
+    QString classe;
+    quandoAbrirJanela([&](QDialog *d) {
+        classe = d->objectName();
+        dialogos->responder(Dialogos::mrYes);
+        qobject_cast<TJanelaDeConfiguracoesDeExame *>(d)->btGravarConfiguracoes->click();
+    });
+    EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesUSdaMo1")));
+    EXPECT_EQ(classe, QStringLiteral("TFormConfigMaos"));
+    EXPECT_FALSE(p->Configuracoes_US_Maos_ja_foram_aplicadas);
 }

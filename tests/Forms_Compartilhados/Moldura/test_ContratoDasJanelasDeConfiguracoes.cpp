@@ -1,0 +1,140 @@
+// The settings-window contract (ContratoDaJanelaDeConfiguracoes.h) for each of the twenty exams.
+
+#include "ContratoDaJanelaDeConfiguracoes.h"
+
+#include <QDir>
+#include <QTextEdit>
+
+TEST_P(ContratoDaJanelaDeConfiguracoes, AbrirEFecharSemMudarNaoPerguntaNemGrava)
+{
+    QString classe;
+    naJanela([&](TJanelaDeConfiguracoesDeExame *janela) {
+        classe = janela->objectName();
+        EXPECT_FALSE(janela->Configuracoes_foram_alteradas);
+        janela->close();
+        EXPECT_FALSE(janela->isVisible());
+    });
+    EXPECT_TRUE(classe.startsWith(QStringLiteral("TFormConfig"))) << classe.toStdString();
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+    EXPECT_TRUE(aplicadas);
+}
+
+TEST_P(ContratoDaJanelaDeConfiguracoes, GravacaoQueFalhaDizEMantemAJanelaEAsEdicoes)
+
+{
+    naJanela([&](TJanelaDeConfiguracoesDeExame *janela) {
+        const ItemDeConfiguracao *i = chaveDeTexto(janela);
+        ASSERT_NE(i, nullptr) << "no text key to edit";
+        const QString emMemoria = *i->global;
+        const QString texto = QStringLiteral("Texto que não se grava");
+        campoDe(janela, *i)->setText(texto);
+        ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+        dialogos->responder(Dialogos::mrYes);
+        EXPECT_FALSE(janela->btGravarConfiguracoesClick());
+        EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as configurações: ")))
+            << dialogos->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_TRUE(janela->Configuracoes_foram_alteradas);
+        EXPECT_EQ(campoDe(janela, *i)->text(), texto);
+        EXPECT_EQ(*i->global, emMemoria) << i->chave;
+    });
+    EXPECT_TRUE(aplicadas);
+    EXPECT_EQ(principal.gravadas, QStringList());
+}
+
+TEST_P(ContratoDaJanelaDeConfiguracoes, ResetarMostraOsPadroesEGravaSoComSim)
+{
+    // A stored value other than the default in the text key the window shows.
+    const ItemDeConfiguracao *escolhida = nullptr;
+    naJanela([&](TJanelaDeConfiguracoesDeExame *janela) { escolhida = chaveDeTexto(janela); });
+    ASSERT_NE(escolhida, nullptr) << "no text key to edit";
+    const QString guardado = QStringLiteral("Valor guardado");
+    *escolhida->global = guardado;
+    const QString reset = escolhida->vinculo.reset ? QString::fromUtf8(escolhida->vinculo.reset) : escolhida->padraoTexto();
+
+    for (const int resposta : {Dialogos::mrNo, Dialogos::mrYes}) {
+        SCOPED_TRACE(resposta == Dialogos::mrYes ? "Sim" : "Não");
+        naJanela([&](TJanelaDeConfiguracoesDeExame *janela) {
+            EXPECT_EQ(campoDe(janela, *escolhida)->text(), guardado);
+            janela->btResetarConfiguracoesClick();
+            EXPECT_TRUE(janela->Configuracoes_foram_alteradas);
+            EXPECT_EQ(campoDe(janela, *escolhida)->text(), reset);
+            EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini")))) << "the reset wrote";
+            EXPECT_EQ(*escolhida->global, guardado);
+            dialogos->limpar();
+            dialogos->responder(resposta);
+            EXPECT_TRUE(janela->FormCloseQuery());
+            ASSERT_EQ(dialogos->perguntas().size(), 1);
+            EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
+            EXPECT_EQ(dialogos->perguntas()[0].titulo, QStringLiteral("Confirmação"));
+            EXPECT_EQ(dialogos->perguntas()[0].padrao, Dialogos::mrNo);
+
+        });
+        if (resposta == Dialogos::mrNo) {
+            EXPECT_EQ(*escolhida->global, guardado);
+            EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
+            EXPECT_TRUE(aplicadas);
+        } else {
+            EXPECT_EQ(*escolhida->global, reset);
+            EXPECT_EQ(noArquivo(*escolhida), reset);
+            EXPECT_FALSE(aplicadas);
+        }
+    }
+}
+
+TEST_P(ContratoDaJanelaDeConfiguracoes, GravarLimpaOIndicadorDoExameEOFormularioLeDeNovo)
+{
+    ASSERT_TRUE(aplicadas);
+    const ItemDeConfiguracao *escolhida = nullptr;
+    const QString texto = QStringLiteral("Texto gravado pela janela");
+    naJanela([&](TJanelaDeConfiguracoesDeExame *janela) {
+        escolhida = chaveDeTexto(janela);
+        ASSERT_NE(escolhida, nullptr) << "no text key to edit";
+        campoDe(janela, *escolhida)->setText(texto);
+        janela->RichEdit1->setPlainText(QStringLiteral("Texto pós-laudo do exame"));
+        dialogos->responder(Dialogos::mrYes);
+        EXPECT_TRUE(janela->btGravarConfiguracoesClick());
+        EXPECT_FALSE(janela->isVisible());
+    });
+    ASSERT_NE(escolhida, nullptr);
+    // Every key stands in the file, in the order of the section's table, and the closing text is
+    // an RTF file of its own.
+    const QString arquivo = QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini")));
+    qsizetype anterior = arquivo.indexOf(QLatin1Char('[') + secao().secao() + QLatin1Char(']'));
+    ASSERT_GE(anterior, 0);
+    for (const ItemDeConfiguracao &i : secao().itens()) {
+        const qsizetype aqui = arquivo.indexOf(QStringLiteral("\n") + i.chaveTexto() + QLatin1Char('='), anterior);
+        EXPECT_GT(aqui, anterior) << "missing or out of order: " << i.chave;
+        anterior = std::max(anterior, aqui);
+    }
+
+    const QStringList textos = QDir(pasta()).entryList({QStringLiteral("*.PLD")});
+    ASSERT_FALSE(textos.isEmpty());
+    for (const QString &t : textos)
+        EXPECT_TRUE(lerArquivo(t).startsWith("{\\rtf1")) << t.toStdString();
+    EXPECT_EQ(principal.gravadas, QStringList{form()->objectName()});
+    EXPECT_FALSE(aplicadas);
+    EXPECT_EQ(noArquivo(*escolhida), texto);
+
+    // The next paint reads the section again: what the file holds now, not what memory holds.
+    const QString outro = QStringLiteral("Texto mudado no arquivo");
+    TIniFile ini(caminho(QStringLiteral("Velmora_US.ini")));
+    ini.WriteString(secao().secao(), escolhida->chaveTexto(), outro);
+    ini.WriteString(secao().secao(), secao().chaveSaltarLinhas(), QStringLiteral("false"));
+    ASSERT_TRUE(ini.UpdateFile());
+
+    form()->FormPaint();
+    EXPECT_TRUE(aplicadas);
+    EXPECT_EQ(*escolhida->global, outro);
+    // The separator as a form built now takes it from the file.
+    const std::unique_ptr<TFormularioDeExame> novo(exame().criar(nullptr));
+    EXPECT_EQ(form()->Separador_de_Paragrafos(), novo->Separador_de_Paragrafos());
+
+    // Applied, the form does not read again.
+    *escolhida->global = texto;
+    form()->FormPaint();
+    EXPECT_EQ(*escolhida->global, texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(VinteExames, ContratoDaJanelaDeConfiguracoes, ::testing::Range(0, 20), nomeDoExame);
