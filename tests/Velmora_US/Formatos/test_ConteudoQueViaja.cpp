@@ -10,6 +10,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include "PacoteZip.h"
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -35,36 +36,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray pacote(const QList<std::pair<QString, QByteArray>> &partes)
-{
-    QByteArray r;
-    QBuffer b(&r);
-    QuaZip zip(&b);
-    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
-    for (const auto &[nome, dados] : partes) {
-        QuaZipFile f(&zip);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)));
-        f.write(dados);
-        f.close();
-    }
-    zip.close();
-    return r;
-}
-
-// A part of a package, empty when it is not there.
-QByteArray parteDoPacote(const QByteArray &docx, const QString &nome)
-{
-    QBuffer b;
-    b.setData(docx);
-    QuaZip zip(&b);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(nome))
-        return {};
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 // A DOCX of one body (w:body's contents) with its relationships and further parts.
 QByteArray docx(const QByteArray &corpo, const QList<std::pair<QString, QByteArray>> &outras = {})

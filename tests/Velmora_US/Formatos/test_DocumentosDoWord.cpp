@@ -12,6 +12,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include "PacoteZip.h"
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -39,35 +40,6 @@ QString textoDoPdf(const QByteArray &pdf);
 
 constexpr char kEspacoW[] = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
                             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
-
-QByteArray pacote(const QList<std::pair<QString, QByteArray>> &partes)
-{
-    QByteArray r;
-    QBuffer b(&r);
-    QuaZip zip(&b);
-    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
-    for (const auto &[nome, dados] : partes) {
-        QuaZipFile f(&zip);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)));
-        f.write(dados);
-        f.close();
-    }
-    zip.close();
-    return r;
-}
-
-QByteArray parteDoPacote(const QByteArray &pacote, const QString &nome)
-{
-    QByteArray dados = pacote;
-    QBuffer buffer(&dados);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(nome))
-        return {};
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 QByteArray corpo(const QByteArray &conteudo)
 {

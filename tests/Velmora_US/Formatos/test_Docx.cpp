@@ -10,6 +10,7 @@
 #include "RtfReader.h"
 #include "TextoOculto.h"
 
+#include "PacoteZip.h"
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,22 +26,6 @@
 #include <quazip/quazipfile.h>
 
 namespace {
-
-QByteArray pacote(const QList<std::pair<QString, QByteArray>> &partes)
-{
-    QByteArray r;
-    QBuffer b(&r);
-    QuaZip zip(&b);
-    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
-    for (const auto &[nome, dados] : partes) {
-        QuaZipFile f(&zip);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)));
-        f.write(dados);
-        f.close();
-    }
-    zip.close();
-    return r;
-}
 
 QByteArray documento(const QByteArray &corpo)
 {

@@ -9,6 +9,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include "PacoteZip.h"
 #include <QBuffer>
 #include <QFile>
 #include <QMap>
@@ -34,22 +35,6 @@ QByteArray arquivo(const QString &caminho)
     QFile f(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + caminho);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
     return f.readAll();
-}
-
-QByteArray pacote(const QList<std::pair<QString, QByteArray>> &partes)
-{
-    QByteArray r;
-    QBuffer b(&r);
-    QuaZip zip(&b);
-    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
-    for (const auto &[nome, dados] : partes) {
-        QuaZipFile f(&zip);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)));
-        f.write(dados);
-        f.close();
-    }
-    zip.close();
-    return r;
 }
 
 constexpr char kEspacoW[] = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";

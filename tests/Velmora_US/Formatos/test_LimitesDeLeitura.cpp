@@ -8,6 +8,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include "PacoteZip.h"
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
@@ -20,22 +21,6 @@
 #include <quazip/quazipfile.h>
 
 namespace {
-
-QByteArray pacote(const QList<std::pair<QString, QByteArray>> &partes)
-{
-    QByteArray r;
-    QBuffer b(&r);
-    QuaZip zip(&b);
-    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
-    for (const auto &[nome, dados] : partes) {
-        QuaZipFile f(&zip);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)));
-        f.write(dados);
-        f.close();
-    }
-    zip.close();
-    return r;
-}
 
 QByteArray documento(const QByteArray &corpo)
 {

@@ -8,6 +8,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include "PacoteZip.h"
 #include <QBuffer>
 #include <QFile>
 #include <QProcess>
@@ -68,19 +69,6 @@ QByteArray escreverDocx(const QTextDocument &doc)
     const QByteArray docx = escritor.escrever(&doc, ModeloDePagina());
     EXPECT_FALSE(docx.isEmpty()) << escritor.errorString().toStdString();
     return docx;
-}
-
-QByteArray parteDoPacote(const QByteArray &pacote, const QString &nome)
-{
-    QByteArray dados = pacote;
-    QBuffer buffer(&dados);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(nome))
-        return {};
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
 }
 
 QByteArray arquivo(const QString &caminho)
