@@ -92,6 +92,9 @@ public:
     ModoDeZoom modoDeZoom() const { return m_modoDeZoom; }
 
     int numeroDePaginas() const;
+    // The document's pages as the view shows, prints and counts them; cut again whenever the
+    // text, its layout or the page changed.
+    const PaginasDoDocumento &paginas() const;
     // The page that holds the caret, from 1.
     int paginaDoCursor() const;
     // Where page `indice` (from 0) stands in the view (viewport coordinates).
@@ -205,6 +208,16 @@ private:
 
     ModeloDePagina m_pagina;
     DesenhoDePagina m_desenho;
+    // The pages last cut, and what they were cut from.
+    struct ChaveDasPaginas {
+        int revisao = -1;
+        QSizeF folha;
+        QSizeF tamanho;
+        ModeloDePagina pagina;
+        bool operator==(const ChaveDasPaginas &) const = default;
+    };
+    mutable PaginasDoDocumento m_paginas;
+    mutable ChaveDasPaginas m_chaveDasPaginas;
     QColor m_fundoDoTopo{0xD6, 0xDA, 0xE0};
     QColor m_fundoDaBase{0xD6, 0xDA, 0xE0};
     double m_zoom = 1.0;

@@ -93,9 +93,20 @@ void TWPRichText::aoPedirVisibilidade(const QRectF &retanguloNoDocumento)
 // ---------------------------------------------------------------------------------------------
 // Geometry of the view.
 
+const PaginasDoDocumento &TWPRichText::paginas() const
+{
+    const ChaveDasPaginas chave{document()->revision(), document()->pageSize(),
+                                document()->documentLayout()->documentSize(), m_pagina};
+    if (!(chave == m_chaveDasPaginas) || m_paginas.total() == 0) {
+        m_paginas = PaginasDoDocumento(document(), m_pagina);
+        m_chaveDasPaginas = chave;
+    }
+    return m_paginas;
+}
+
 int TWPRichText::numeroDePaginas() const
 {
-    return qMax(1, document()->pageCount());
+    return qMax(1, paginas().total());
 }
 
 int TWPRichText::paginaDoCursor() const
@@ -107,22 +118,19 @@ int TWPRichText::paginaDoCursor() const
     if (layout && layout->lineCount() > 0) {
         const QTextLine linha = layout->lineForTextPosition(c.positionInBlock());
         if (linha.isValid())
-            y += linha.y() + linha.height() / 2;
+            y += linha.y() - layout->boundingRect().top() + linha.height() / 2;
     }
-    const double altura = document()->pageSize().height();
-    if (altura <= 0)
-        return 1;
-    return qBound(1, int(y / altura) + 1, numeroDePaginas());
+    return qBound(1, paginas().paginaDe(y) + 1, numeroDePaginas());
 }
 
 double TWPRichText::alturaExibida() const
 {
-    return document()->pageSize().height() * m_zoom;
+    return m_pagina.tamanhoEmPixels().height() * m_zoom;
 }
 
 double TWPRichText::xDaPagina() const
 {
-    const double largura = document()->pageSize().width() * m_zoom;
+    const double largura = m_pagina.tamanhoEmPixels().width() * m_zoom;
     const double livre = viewport()->width() - largura;
     const double x = livre > 2 * kEspaco ? livre / 2 : kEspaco;
     return x - horizontalScrollBar()->value();
@@ -135,24 +143,24 @@ double TWPRichText::topoDaPagina(int indice) const
 
 QRectF TWPRichText::retanguloDaPagina(int indice) const
 {
-    return QRectF(xDaPagina(), topoDaPagina(indice), document()->pageSize().width() * m_zoom, alturaExibida());
+    return QRectF(xDaPagina(), topoDaPagina(indice), m_pagina.tamanhoEmPixels().width() * m_zoom, alturaExibida());
 }
 
 QPointF TWPRichText::paraDocumento(const QPointF &tela) const
 {
-    const double altura = document()->pageSize().height();
+    const double altura = m_pagina.tamanhoEmPixels().height();
     const double passo = alturaExibida() + kEspaco;
     const double y = tela.y() + verticalScrollBar()->value() - kEspaco;
     const int indice = qBound(0, int(std::floor(y / passo)), numeroDePaginas() - 1);
     const double dentro = qBound(0.0, (y - indice * passo) / m_zoom, altura - 1);
-    return QPointF((tela.x() - xDaPagina()) / m_zoom, indice * altura + dentro);
+    return paginas().naFolha(indice, QPointF((tela.x() - xDaPagina()) / m_zoom, dentro));
 }
 
 QPointF TWPRichText::paraTela(const QPointF &documento) const
 {
-    const double altura = document()->pageSize().height();
-    const int indice = altura > 0 ? qMax(0, int(std::floor(documento.y() / altura))) : 0;
-    return QPointF(xDaPagina() + documento.x() * m_zoom, topoDaPagina(indice) + (documento.y() - indice * altura) * m_zoom);
+    int indice = 0;
+    const QPointF p = paginas().noPapel(documento, &indice);
+    return QPointF(xDaPagina() + p.x() * m_zoom, topoDaPagina(indice) + p.y() * m_zoom);
 }
 
 QPointF TWPRichText::paraBase(const QPointF &tela) const
@@ -210,7 +218,7 @@ void TWPRichText::definirModoDeZoom(ModoDeZoom modo)
 
 void TWPRichText::calcularZoom()
 {
-    const QSizeF papel = document()->pageSize();
+    const QSizeF papel = m_pagina.tamanhoEmPixels();
     if (m_modoDeZoom == ModoDeZoom::Percentual || papel.width() <= 0 || papel.height() <= 0)
         return;
     const double largura = (viewport()->width() - 2 * kEspaco) / papel.width();
@@ -230,9 +238,8 @@ void TWPRichText::ajustarBarras()
     // A page without size counts no pages: the bars follow when the layout comes back.
     if (m_layoutsAdiados > 0)
         return;
-    const QSizeF papel = document()->pageSize();
-    const int paginas = numeroDePaginas();
-    const double altura = kEspaco + paginas * (papel.height() * m_zoom + kEspaco);
+    const QSizeF papel = m_pagina.tamanhoEmPixels();
+    const double altura = kEspaco + numeroDePaginas() * (papel.height() * m_zoom + kEspaco);
     const double largura = papel.width() * m_zoom + 2 * kEspaco;
     QScrollBar *v = verticalScrollBar();
     v->setRange(0, qMax(0, int(std::ceil(altura)) - viewport()->height()));
@@ -341,7 +348,8 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
     for (const QTextEdit::ExtraSelection &extra : extraSelections())
         ctx.selections.append({extra.cursor, extra.format});
 
-    const int total = numeroDePaginas();
+    const PaginasDoDocumento &cortadas = paginas();
+    const int total = qMax(1, cortadas.total());
     const double passo = alturaExibida() + kEspaco;
     const int primeira = qBound(0, int((evento->rect().top() + verticalScrollBar()->value() - kEspaco) / passo), total - 1);
     for (int i = primeira; i < total; ++i) {
@@ -354,7 +362,7 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
         p.translate(pagina.topLeft());
         p.scale(m_zoom, m_zoom);
         p.setRenderHint(QPainter::Antialiasing, true);
-        m_desenho.desenhar(&p, doc, i, total, ctx);
+        m_desenho.desenhar(&p, doc, cortadas, i, ctx);
         p.restore();
     }
 }

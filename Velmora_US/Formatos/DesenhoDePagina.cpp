@@ -139,19 +139,27 @@ void DesenhoDePagina::definirPagina(const ModeloDePagina &pagina)
     m_preparadas = true;
 }
 
-void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento, int indice, int total,
-                               QAbstractTextDocumentLayout::PaintContext contexto) const
+void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento, const PaginasDoDocumento &paginas,
+                               int indice, QAbstractTextDocumentLayout::PaintContext contexto) const
 {
-    const QSizeF papel = documento->pageSize();
+    const double largura = m_pagina.tamanhoEmPixels().width();
+    const PaginasDoDocumento::Pagina &p = paginas.pagina(indice);
     painter->save();
-    painter->setClipRect(QRectF(QPointF(0, 0), papel), Qt::IntersectClip);
-    painter->translate(0, -indice * papel.height());
-    const QRectF daPagina(0, indice * papel.height(), papel.width(), papel.height());
+    // The page's stretch of the sheet, from the page's top margin down. The lines drawn are those
+    // of the stretch (they may reach a pixel or two past it, as glyphs reach past their line);
+    // the paper's margins stay clear of the lines of other pages.
+    const double papel = m_pagina.tamanhoEmPixels().height();
+    const double folga = 4;
+    painter->setClipRect(QRectF(0, p.topo - folga, largura, qMin(papel, p.topo + p.fim - p.inicio + folga) - p.topo + folga),
+                         Qt::IntersectClip);
+    painter->translate(0, p.topo - p.inicio);
+    constexpr double kDentro = 0.02;
+    const QRectF daPagina(0, p.inicioDoDesenho + kDentro, largura, qMax(kDentro, p.fim - p.inicioDoDesenho - 2 * kDentro));
     contexto.clip = contexto.clip.isValid() ? contexto.clip.intersected(daPagina) : daPagina;
     documento->documentLayout()->draw(painter, contexto);
     desenharGuias(painter, documento, daPagina);
     painter->restore();
-    desenharCabecalhoERodape(painter, indice, total);
+    desenharCabecalhoERodape(painter, indice, paginas.total());
 }
 
 const DesenhoDePagina::Parte *DesenhoDePagina::parteDaPagina(ParteDaPagina qual, int indice, int total) const

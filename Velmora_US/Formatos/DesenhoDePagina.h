@@ -1,11 +1,12 @@
 #pragma once
-// Draws the pages of a document laid out in pages by ModeloDePagina::aplicarAoDocumento: the
-// body of each page, and the header and footer blocks of that page's range (first, last, odd,
+// Draws the pages of a document laid out by ModeloDePagina::aplicarAoDocumento and cut into pages
+// by PaginasDoDocumento: the body of each page, and the header and footer blocks of that page's range (first, last, odd,
 // even, every page but the first and the last, every page but the last, or every page) with their
 // page-number fields filled in. The editor's page view, printing and PDF
 // all draw through it, so the screen shows what prints.
 
 #include "ModeloDePagina.h"
+#include "PaginasDoDocumento.h"
 
 #include <QAbstractTextDocumentLayout>
 
@@ -24,10 +25,10 @@ public:
     void definirPagina(const ModeloDePagina &pagina);
     const ModeloDePagina &pagina() const { return m_pagina; }
 
-    // Draws page `indice` (from 0) of `documento`, whose layout is in pages of this paper, with
-    // the page's top left corner at the painter's origin, in document pixels. `contexto` carries
-    // the caret and selections; its clip is set here.
-    void desenhar(QPainter *painter, const QTextDocument *documento, int indice, int total,
+    // Draws page `indice` (from 0) of `paginas` of `documento`, laid out on this paper's sheet,
+    // with the page's top left corner at the painter's origin, in document pixels. `contexto`
+    // carries the caret and selections; its clip is set here.
+    void desenhar(QPainter *painter, const QTextDocument *documento, const PaginasDoDocumento &paginas, int indice,
                   QAbstractTextDocumentLayout::PaintContext contexto = {}) const;
     void desenharCabecalhoERodape(QPainter *painter, int indice, int total) const;
 

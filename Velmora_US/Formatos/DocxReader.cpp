@@ -6,6 +6,7 @@
 #include "LimitesDeLeitura.h"
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
+#include "PaginasDoDocumento.h"
 #include "RtfComum.h"
 #include "RtfWriter.h"
 #include "TextoArquivo.h"
@@ -2008,7 +2009,8 @@ bool cabeNaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina
     const QTextFrameFormat raiz = documento->rootFrame()->frameFormat();
     pagina.aplicarAoDocumento(documento);
     const QRectF r = documento->documentLayout()->blockBoundingRect(documento->findBlock(posicao));
-    const bool cabe = r.bottom() <= documento->pageSize().height() + 0.5;
+    const PaginasDoDocumento paginas(documento, pagina);
+    const bool cabe = paginas.total() == 1 || r.bottom() <= paginas.pagina(0).fim + 0.5;
     documento->rootFrame()->setFrameFormat(raiz);
     documento->setPageSize(tamanho);
     return cabe;

@@ -2,6 +2,7 @@
 
 #include "CopiaDeDocumento.h"
 #include "DesenhoDePagina.h"
+#include "PaginasDoDocumento.h"
 #include "LinhaHorizontal.h"
 #include "TextoOculto.h"
 #include "TextoArquivo.h"
@@ -38,7 +39,7 @@ Paginado paginado(const QTextDocument *documento, const ModeloDePagina &pagina, 
 {
     Paginado r;
     const bool jaPaginado = !semLigaduras && documento->findChild<QAbstractTextDocumentLayout *>() != nullptr
-                            && documento->pageSize() == pagina.tamanhoEmPixels()
+                            && documento->pageSize() == pagina.tamanhoDaFolha()
                             && documento->documentLayout()->handlerForObject(TextoOculto::kTipoDeObjeto)
                             && documento->documentLayout()->handlerForObject(LinhaHorizontal::kTipoDeObjeto);
     if (jaPaginado) {
@@ -63,12 +64,9 @@ struct Destino {
 };
 
 // The place of every bookmark of a document laid out in pages (the first place of a name).
-QHash<QString, Destino> destinosDosMarcadores(const QTextDocument *documento)
+QHash<QString, Destino> destinosDosMarcadores(const QTextDocument *documento, const PaginasDoDocumento &paginas)
 {
     QHash<QString, Destino> r;
-    const double altura = documento->pageSize().height();
-    if (altura <= 0)
-        return r;
     QAbstractTextDocumentLayout *layout = documento->documentLayout();
     for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -78,10 +76,11 @@ QHash<QString, Destino> destinosDosMarcadores(const QTextDocument *documento)
                 continue;
             const QTextLine linha = b.layout()->lineForTextPosition(f.position() - b.position());
             const double y = layout->blockBoundingRect(b).top() + (linha.isValid() ? linha.y() : 0);
-            const int pagina = qMax(0, int(y / altura));
+            int pagina = 0;
+            const double noPapel = paginas.noPapel(QPointF(0, y), &pagina).y();
             for (const QString &nome : nomes)
                 if (!r.contains(nome))
-                    r.insert(nome, {pagina, y - pagina * altura});
+                    r.insert(nome, {pagina, noPapel});
         }
     }
     return r;
@@ -96,12 +95,9 @@ struct MarcaDeLista {
     QString texto;
 };
 
-QList<MarcaDeLista> marcasDasListas(const QTextDocument *documento)
+QList<MarcaDeLista> marcasDasListas(const QTextDocument *documento, const PaginasDoDocumento &paginas)
 {
     QList<MarcaDeLista> r;
-    const double altura = documento->pageSize().height();
-    if (altura <= 0)
-        return r;
     QAbstractTextDocumentLayout *layout = documento->documentLayout();
     for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
         const QTextList *lista = b.textList();
@@ -121,10 +117,10 @@ QList<MarcaDeLista> marcasDasListas(const QTextDocument *documento)
         const QFontMetricsF medidas(fonte);
         const QTextLine linha = b.layout()->lineAt(0);
         const QRectF bloco = layout->blockBoundingRect(b);
-        const double topo = bloco.top() + linha.y();
-        const int pagina = qMax(0, int(topo / altura));
+        int pagina = 0;
+        const double topo = paginas.noPapel(QPointF(0, bloco.top() + linha.y()), &pagina).y();
         const double x = bloco.left() + linha.x() - medidas.horizontalAdvance(texto + u' ');
-        r.append({pagina, QPointF(x, topo - pagina * altura + linha.ascent()), fonte, texto});
+        r.append({pagina, QPointF(x, topo + linha.ascent()), fonte, texto});
     }
     return r;
 }
@@ -175,7 +171,7 @@ QByteArray comSaltosInternos(QByteArray pdf, const QHash<QString, Destino> &dest
 
 int contarPaginas(const QTextDocument *documento, const ModeloDePagina &pagina)
 {
-    return qMax(1, paginado(documento, pagina).documento->pageCount());
+    return qMax(1, PaginasDoDocumento(paginado(documento, pagina).documento, pagina).total());
 }
 
 namespace {
@@ -190,7 +186,8 @@ bool imprimirNo(const QTextDocument *documento, const ModeloDePagina &pagina, QP
     const bool pdf = dispositivo->paintEngine() && dispositivo->paintEngine()->type() == QPaintEngine::Pdf;
     const Paginado p = paginado(documento, pagina, pdf);
     const QTextDocument *copia = p.documento;
-    const int total = qMax(1, copia->pageCount());
+    const PaginasDoDocumento paginas(copia, pagina);
+    const int total = qMax(1, paginas.total());
     primeira = qBound(1, primeira, total);
     ultima = ultima <= 0 ? total : qBound(primeira, ultima, total);
 
@@ -204,9 +201,9 @@ bool imprimirNo(const QTextDocument *documento, const ModeloDePagina &pagina, QP
     desenho.definirPagina(pagina);
     // A list's bullets are drawn as shapes, which a PDF's text does not hold: their characters go
     // over them unseen, so that the text read or copied from the PDF has them.
-    const QList<MarcaDeLista> marcas = pdf ? marcasDasListas(copia) : QList<MarcaDeLista>();
+    const QList<MarcaDeLista> marcas = pdf ? marcasDasListas(copia, paginas) : QList<MarcaDeLista>();
     if (destinos)
-        *destinos = destinosDosMarcadores(copia);
+        *destinos = destinosDosMarcadores(copia, paginas);
 
     QPainter painter;
     if (!painter.begin(dispositivo)) {
@@ -227,7 +224,7 @@ bool imprimirNo(const QTextDocument *documento, const ModeloDePagina &pagina, QP
         painter.scale(escala, escala);
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.palette.setColor(QPalette::Text, Qt::black);
-        desenho.desenhar(&painter, copia, i, total, ctx);
+        desenho.desenhar(&painter, copia, paginas, i, ctx);
         for (const MarcaDeLista &m : marcas) {
             if (m.pagina != i)
                 continue;

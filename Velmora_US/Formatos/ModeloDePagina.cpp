@@ -42,7 +42,7 @@ namespace {
 // The height in document pixels of a block laid out at `largura` twips. Laying a letterhead out
 // takes a while and every paint of the page view asks, so the last answers are kept; the blocks of
 // one page model share their text, which is compared by address first.
-double alturaDoBloco(const QString &rtf, int largura)
+double alturaDoRtf(const QString &rtf, int largura)
 {
     struct Altura {
         QString rtf;
@@ -70,40 +70,55 @@ double alturaDoBloco(const QString &rtf, int largura)
 
 } // namespace
 
-double ModeloDePagina::alturaDosBlocos(ParteDaPagina parte) const
+double ModeloDePagina::alturaDoBloco(ParteDaPagina parte, int numero, int total) const
 {
-    double maior = 0;
-    for (const FaixaDePaginas faixa : kFaixas)
-        if (const QString &b = bloco(parte, faixa); !b.isEmpty())
-            maior = qMax(maior, alturaDoBloco(b, larguraUtil()));
-    return maior;
+    const std::optional<FaixaDePaginas> faixa = faixaDaPagina(parte, numero, total);
+    if (!faixa)
+        return 0;
+    const QString &b = bloco(parte, *faixa);
+    return b.isEmpty() ? 0 : alturaDoRtf(b, larguraUtil());
 }
 
-QMarginsF ModeloDePagina::margensDoCorpo() const
+QMarginsF ModeloDePagina::margensDoCorpo(int numero, int total) const
 {
     // A header taller than its band pushes the body down, and a tall footer pushes its end up, as
-    // word processors lay them out: the letterhead never runs over the text.
+    // word processors lay them out: the letterhead never runs over the text. Each page by the
+    // blocks it shows, so a first page's letterhead leaves the other pages' text where it was.
     QMarginsF m = margensEmPixels();
-    if (const double cabecalho = alturaDosBlocos(ParteDaPagina::Cabecalho); cabecalho > 0)
+    if (const double cabecalho = alturaDoBloco(ParteDaPagina::Cabecalho, numero, total); cabecalho > 0)
         m.setTop(qMax(m.top(), twipsParaPixels(distanciaCabecalho) + cabecalho));
-    if (const double rodape = alturaDosBlocos(ParteDaPagina::Rodape); rodape > 0)
+    if (const double rodape = alturaDoBloco(ParteDaPagina::Rodape, numero, total); rodape > 0)
         m.setBottom(qMax(m.bottom(), twipsParaPixels(distanciaRodape) + rodape));
+    // The text keeps at least an inch of height, whatever the margins say.
+    const double papel = tamanhoEmPixels().height();
+    const double minimo = twipsParaPixels(kTwipsPorPolegada);
+    if (papel - m.top() - m.bottom() < minimo) {
+        const double sobra = qMax(0.0, papel - minimo);
+        const double soma = m.top() + m.bottom();
+        m.setTop(soma > 0 ? sobra * m.top() / soma : 0);
+        m.setBottom(soma > 0 ? sobra * m.bottom() / soma : 0);
+    }
     return m;
+}
+
+QSizeF ModeloDePagina::tamanhoDaFolha() const
+{
+    // As wide as the paper and endless: PaginasDoDocumento cuts it into the pages.
+    return QSizeF(tamanhoEmPixels().width(), -1);
 }
 
 void ModeloDePagina::aplicarAoDocumento(QTextDocument *documento) const
 {
     aplicarMargensAoDocumento(documento);
-    const QSizeF papel = tamanhoEmPixels();
-    if (documento->pageSize() != papel)
-        documento->setPageSize(papel);
+    if (documento->pageSize() != tamanhoDaFolha())
+        documento->setPageSize(tamanhoDaFolha());
 }
 
 void ModeloDePagina::aplicarMargensAoDocumento(QTextDocument *documento) const
 {
     const QSizeF papel = tamanhoEmPixels();
-    QMarginsF m = margensDoCorpo();
-    // The text keeps at least an inch of width and of height, whatever the margins say.
+    QMarginsF m = margensEmPixels();
+    // The text keeps at least an inch of width, whatever the margins say.
     const double minimo = twipsParaPixels(kTwipsPorPolegada);
     if (papel.width() - m.left() - m.right() < minimo) {
         const double sobra = qMax(0.0, papel.width() - minimo);
@@ -111,19 +126,13 @@ void ModeloDePagina::aplicarMargensAoDocumento(QTextDocument *documento) const
         m.setLeft(total > 0 ? sobra * m.left() / total : 0);
         m.setRight(total > 0 ? sobra * m.right() / total : 0);
     }
-    if (papel.height() - m.top() - m.bottom() < minimo) {
-        const double sobra = qMax(0.0, papel.height() - minimo);
-        const double total = m.top() + m.bottom();
-        m.setTop(total > 0 ? sobra * m.top() / total : 0);
-        m.setBottom(total > 0 ? sobra * m.bottom() / total : 0);
-    }
+    // Top and bottom belong to each page (margensDoCorpo), not to the sheet.
     QTextFrameFormat f = documento->rootFrame()->frameFormat();
-    if (f.leftMargin() != m.left() || f.rightMargin() != m.right() || f.topMargin() != m.top()
-        || f.bottomMargin() != m.bottom()) {
+    if (f.leftMargin() != m.left() || f.rightMargin() != m.right() || f.topMargin() != 0 || f.bottomMargin() != 0) {
         f.setLeftMargin(m.left());
         f.setRightMargin(m.right());
-        f.setTopMargin(m.top());
-        f.setBottomMargin(m.bottom());
+        f.setTopMargin(0);
+        f.setBottomMargin(0);
         documento->rootFrame()->setFrameFormat(f);
     }
 }

@@ -118,16 +118,20 @@ public:
     // The paper as it lies (orientation applied) and the margins, in document pixels.
     QSizeF tamanhoEmPixels() const;
     QMarginsF margensEmPixels() const;
-    // The tallest block of a part, laid out at the width between the margins, in document pixels.
-    double alturaDosBlocos(ParteDaPagina parte) const;
-    // Where the body of every page lies: the margins, widened at the top and the bottom where a
-    // header or a footer would otherwise run over the text.
-    QMarginsF margensDoCorpo() const;
-    // Lays `documento` out in pages of this paper: page size and the margins of its root frame
-    // (those of margensDoCorpo).
+    // The height of the block of a part that page `numero` (from 1) of `total` shows, laid out
+    // at the width between the margins, in document pixels (0 for none).
+    double alturaDoBloco(ParteDaPagina parte, int numero, int total) const;
+    // Where the body of page `numero` of `total` lies: the margins, widened at the top and the
+    // bottom where that page's header or footer would otherwise run over the text; never less
+    // than an inch of text.
+    QMarginsF margensDoCorpo(int numero, int total) const;
+    // Lays `documento` out on one sheet as wide as this paper and endless, with the left and right
+    // margins on its root frame; PaginasDoDocumento cuts it into pages.
     void aplicarAoDocumento(QTextDocument *documento) const;
     // The margins alone, leaving the page size as it is.
     void aplicarMargensAoDocumento(QTextDocument *documento) const;
+    // The page size aplicarAoDocumento gives a document.
+    QSizeF tamanhoDaFolha() const;
 
     // The page for QPrinter and QPdfWriter (sizes and margins in points).
     QPageLayout layoutDePagina() const;

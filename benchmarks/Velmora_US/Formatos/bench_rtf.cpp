@@ -3,6 +3,7 @@
 
 #include "LaudoDeExemplo.h"
 #include "ModeloDePagina.h"
+#include "PaginasDoDocumento.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -19,10 +20,12 @@ const QString &laudo()
     return rtf;
 }
 
-void paginar(QTextDocument &doc)
+// Lays the document out on the editor's page and cuts it into pages; the page count.
+int paginar(QTextDocument &doc)
 {
-    const QPageLayout p = ModeloDePagina().layoutDePagina();
-    doc.setPageSize(p.paintRect(QPageLayout::Point).size() * (96.0 / 72.0));
+    const ModeloDePagina pagina;
+    pagina.aplicarAoDocumento(&doc);
+    return PaginasDoDocumento(&doc, pagina).total();
 }
 
 void BM_LerLaudo(benchmark::State &estado)
@@ -44,8 +47,7 @@ void BM_LerLaudoEPaginar(benchmark::State &estado)
         QTextDocument doc;
         RtfReader leitor;
         leitor.ler(laudo(), &doc);
-        paginar(doc);
-        paginas = doc.pageCount();
+        paginas = paginar(doc);
     }
     estado.counters["paginas"] = paginas;
 }

@@ -727,7 +727,7 @@ TEST_F(EditorDeLaudosTeste, VisaoDePaginaZoomEContadorDePaginas)
     // A click on a word of the second page puts the caret on that word.
     const QTextBlock alvo = w->document()->findBlock(w->document()->find(QStringLiteral("Parágrafo longo")).position());
     QTextBlock b = alvo;
-    while (b.isValid() && w->document()->documentLayout()->blockBoundingRect(b).top() < w->document()->pageSize().height())
+    while (b.isValid() && w->paginas().paginaDe(w->document()->documentLayout()->blockBoundingRect(b).top()) < 1)
         b = b.next();
     ASSERT_TRUE(b.isValid());
     const QRectF r = w->document()->documentLayout()->blockBoundingRect(b);

@@ -3,6 +3,7 @@
 #include "CopiaDeDocumento.h"
 #include "ImpressaoDePaginas.h"
 #include "ModeloDePagina.h"
+#include "PaginasDoDocumento.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -67,17 +68,17 @@ TEST(CopiaDeDocumento, PdfComAsPaginasDaVista)
     QTextDocument doc;
     laudoComPrimeiraLinhaVazia(&doc);
     pagina.aplicarAoDocumento(&doc);
-    doc.setPageSize(pagina.tamanhoEmPixels());
     QTextCursor c(&doc);
     c.movePosition(QTextCursor::End);
     QTextCharFormat doze;
     doze.setFontPointSize(12);
-    const int antes = doc.pageCount();
-    while (doc.pageCount() == antes)
+    const auto contar = [&] { return PaginasDoDocumento(&doc, pagina).total(); };
+    const int antes = contar();
+    while (contar() == antes)
         c.insertText(QStringLiteral("\u2029Mais uma linha."), doze);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QString erro;
     ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&doc, pagina, &pdf, &erro)) << erro.toStdString();
-    EXPECT_EQ(paginasDoPdf(pdf.data()), doc.pageCount());
+    EXPECT_EQ(paginasDoPdf(pdf.data()), contar());
 }

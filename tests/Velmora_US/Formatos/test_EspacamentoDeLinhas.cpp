@@ -133,8 +133,9 @@ TEST(EspacamentoDeLinhas, SegueAFonteDeCadaParagrafoEAsImagens)
               EspacamentoDeLinhas::Espacamento{});
 }
 
-// An RTF of 50 pages of single-spaced text in Calibri at 12 points, and one of 1.5 lines: LibreOffice
-// and the editor's PDF export put each on the same number of pages.
+// An RTF of 50 pages of single-spaced text in Calibri at 12 points, one of 1.5 lines and one with a
+// tall letterhead on its first page: LibreOffice and the editor's PDF export put each on the same
+// number of pages.
 TEST(EspacamentoDeLinhas, LibreOfficeEOPdfDoEditorTemAsMesmasPaginas)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -153,6 +154,14 @@ TEST(EspacamentoDeLinhas, LibreOfficeEOPdfDoEditorTemAsMesmasPaginas)
     } documentos[] = {
         {"simples", inicio + paragrafos(QString(), 47 * 50 - 10) + u'}', 50},
         {"um_e_meio", inicio + paragrafos(QStringLiteral("\\sl360\\slmult1"), 31 * 20 - 5) + u'}', 20},
+        // A letterhead of twelve lines on the first page alone and a one-line header on the others:
+        // only the first page's text starts below the letterhead (7 pages if every page kept room
+        // for it).
+        {"timbre_na_primeira", inicio + QStringLiteral("\\titlepg{\\headerf\\pard\\f0\\fs24 ")
+                                   + QStringLiteral("Cl\\'ednica Exemplo\\par ").repeated(12)
+                                   + QStringLiteral("}{\\header\\pard\\f0\\fs24 Laudo\\par}")
+                                   + paragrafos(QString(), 47 * 6 - 20) + u'}',
+         6},
     };
     QStringList argumentos = {QStringLiteral("-env:UserInstallation=")
                                   + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),

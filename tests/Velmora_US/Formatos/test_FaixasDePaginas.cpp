@@ -8,6 +8,7 @@
 #include "DocxWriter.h"
 #include "ImpressaoDePaginas.h"
 #include "ModeloDePagina.h"
+#include "PaginasDoDocumento.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -145,9 +146,11 @@ QList<GravadorDeTexto::Trecho> trechosDesenhados(const DesenhoDePagina &desenho,
                                                  int total)
 {
     Folha folha(desenho.pagina().tamanhoEmPixels());
+    const PaginasDoDocumento paginas(&documento, desenho.pagina());
+    EXPECT_EQ(paginas.total(), total);
     {
         QPainter painter(&folha);
-        desenho.desenhar(&painter, &documento, indice, total);
+        desenho.desenhar(&painter, &documento, paginas, indice);
     }
     QList<GravadorDeTexto::Trecho> trechos = folha.motor().trechos;
     std::stable_sort(trechos.begin(), trechos.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
@@ -332,7 +335,7 @@ TEST(FaixasDePaginas, DesenhoImpressaoEPdfMostramOBlocoDeCadaPagina)
     QTextDocument documento;
     escreverPaginas(&documento, {QStringLiteral("Página um"), QStringLiteral("Página dois"), QStringLiteral("Página três")},
                     pagina);
-    ASSERT_EQ(documento.pageCount(), 3);
+    ASSERT_EQ(PaginasDoDocumento(&documento, pagina).total(), 3);
 
     DesenhoDePagina desenho;
     desenho.definirPagina(pagina);
@@ -498,7 +501,7 @@ TEST(FaixasDePaginas, DesenhoEPdfMostramOBlocoDaUltimaPagina)
     QTextDocument documento;
     escreverPaginas(&documento, {QStringLiteral("Página um"), QStringLiteral("Página dois"), QStringLiteral("Página três")},
                     pagina);
-    ASSERT_EQ(documento.pageCount(), 3);
+    ASSERT_EQ(PaginasDoDocumento(&documento, pagina).total(), 3);
     DesenhoDePagina desenho;
     desenho.definirPagina(pagina);
     const QStringList esperados[] = {

@@ -1,6 +1,7 @@
 #include "AuxiliarRtf.h"
 #include "ImpressaoDePaginas.h"
 #include "ModeloDePagina.h"
+#include "PaginasDoDocumento.h"
 
 #include <QPageSize>
 #include <QProcess>
@@ -75,12 +76,12 @@ TEST(ModeloDePaginaTeste, PalavrasDePaginaDoRtf)
 
 namespace {
 
-// The top of the word `palavra` on the first page of a PDF, in points, as pdftotext places it.
-double topoDaPalavra(const QString &pdf, const QString &palavra)
+// The top of the first word `palavra` on page `numero` of a PDF, in points, as pdftotext places it.
+double topoDaPalavra(const QString &pdf, const QString &palavra, int numero = 1)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                                          QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(numero),
+                                          QStringLiteral("-l"), QString::number(numero), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(20000));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     const QRegularExpression palavraRe(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
@@ -95,10 +96,11 @@ double topoDaPalavra(const QString &pdf, const QString &palavra)
 
 } // namespace
 
-TEST(ModeloDePaginaTeste, CabecalhoAltoEmpurraOCorpo)
+TEST(ModeloDePaginaTeste, CabecalhoAltoEmpurraOCorpoDaSuaPagina)
 {
-    // A letterhead of six lines and a rule from 1.25 cm, with the text at 2.5 cm: the body starts
-    // below it on every page, as word processors lay it out; a short header changes nothing.
+    // A letterhead of six lines and a rule from 1.25 cm on the first page, a one-line header on
+    // the others, with the text at 2.5 cm: the first page's body starts below the letterhead, as
+    // word processors lay it out, and the other pages' where their own header leaves it.
     QString timbre = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Calibri;}}\\f0\\fs28 ");
     for (int i = 1; i <= 6; ++i)
         timbre += QStringLiteral("Linha%1 do timbre\\par ").arg(i);
@@ -106,25 +108,35 @@ TEST(ModeloDePaginaTeste, CabecalhoAltoEmpurraOCorpo)
     ModeloDePagina pagina;
     pagina.distanciaCabecalho = 709;
     pagina.margemSuperior = 1417;
-    const QMarginsF semBlocos = pagina.margensDoCorpo();
+    const QMarginsF semBlocos = pagina.margensDoCorpo(1, 3);
     EXPECT_DOUBLE_EQ(semBlocos.top(), ModeloDePagina::twipsParaPixels(1417));
 
     pagina.cabecalho = QStringLiteral("{\\rtf1 Curto\\par}");
     pagina.rodape = QStringLiteral("{\\rtf1 P\\'e1gina\\par}");
-    EXPECT_EQ(pagina.margensDoCorpo(), semBlocos);
+    EXPECT_EQ(pagina.margensDoCorpo(1, 3), semBlocos);
 
     pagina.cabecalhoDaPrimeira = timbre;
-    const double altura = pagina.alturaDosBlocos(ParteDaPagina::Cabecalho);
+    const double altura = pagina.alturaDoBloco(ParteDaPagina::Cabecalho, 1, 3);
     EXPECT_GT(altura, 7 * 18.0);
-    EXPECT_DOUBLE_EQ(pagina.margensDoCorpo().top(), ModeloDePagina::twipsParaPixels(709) + altura);
-    EXPECT_DOUBLE_EQ(pagina.margensDoCorpo().bottom(), semBlocos.bottom());
+    EXPECT_DOUBLE_EQ(pagina.margensDoCorpo(1, 3).top(), ModeloDePagina::twipsParaPixels(709) + altura);
+    EXPECT_DOUBLE_EQ(pagina.margensDoCorpo(1, 3).bottom(), semBlocos.bottom());
+    EXPECT_EQ(pagina.margensDoCorpo(2, 3), semBlocos);
+    EXPECT_EQ(pagina.margensDoCorpo(3, 3), semBlocos);
 
     QTextDocument doc;
     QTextCursor c(&doc);
     for (int i = 0; i < 80; ++i)
         c.insertText(QStringLiteral("Paciente: linha %1 do laudo\n").arg(i));
     pagina.aplicarAoDocumento(&doc);
-    EXPECT_DOUBLE_EQ(doc.rootFrame()->frameFormat().topMargin(), pagina.margensDoCorpo().top());
+    const PaginasDoDocumento paginas(&doc, pagina);
+    ASSERT_EQ(paginas.total(), 2);
+    EXPECT_DOUBLE_EQ(paginas.pagina(0).topo, pagina.margensDoCorpo(1, 2).top());
+    EXPECT_DOUBLE_EQ(paginas.pagina(1).topo, ModeloDePagina::twipsParaPixels(1417));
+    // The first page holds less text than the second would.
+    const double corpoDaPrimeira = pagina.tamanhoEmPixels().height() - pagina.margensDoCorpo(1, 2).top()
+                                   - pagina.margensDoCorpo(1, 2).bottom();
+    EXPECT_LE(paginas.pagina(0).fim - paginas.pagina(0).inicio, corpoDaPrimeira);
+    EXPECT_GT(paginas.pagina(0).fim - paginas.pagina(0).inicio, corpoDaPrimeira - 20);
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: sem pdftotext para ler o PDF";
@@ -134,4 +146,8 @@ TEST(ModeloDePaginaTeste, CabecalhoAltoEmpurraOCorpo)
     ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(&doc, pagina, pdf, &erro)) << erro.toStdString();
     const double fimDoTimbre = topoDaPalavra(pdf, QStringLiteral("Fim"));
     EXPECT_GT(topoDaPalavra(pdf, QStringLiteral("Paciente:")), fimDoTimbre + 11);
+    // The second page's text starts at 2.5 cm (70.85 points), right under its short header.
+    const double segunda = topoDaPalavra(pdf, QStringLiteral("Paciente:"), 2);
+    EXPECT_GT(segunda, 1417 / 20.0 - 1);
+    EXPECT_LT(segunda, 1417 / 20.0 + 8);
 }

@@ -172,13 +172,13 @@ TEST_F(EntregaDoLaudoTeste, LaudoLongoSaiPaginadoComoOPapel)
     p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("ABDOM"));
 
     QTextDocument *doc = editor->document();
-    EXPECT_EQ(doc->pageSize(), editor->pagina().tamanhoEmPixels());
-    const int paginas = doc->pageCount();
+    EXPECT_EQ(doc->pageSize(), editor->pagina().tamanhoDaFolha());
+    const int paginas = PaginasDoDocumento(doc, editor->pagina()).total();
     EXPECT_GE(paginas, 3);
     EXPECT_EQ(editor->numeroDePaginas(), paginas);
     EXPECT_EQ(totalAnunciado, paginas);
     // The bar reaches the last page: its range covers all but one screen of the pages.
-    EXPECT_GT(editor->verticalScrollBar()->maximum(), int((paginas - 1) * doc->pageSize().height() * editor->zoom()));
+    EXPECT_GT(editor->verticalScrollBar()->maximum(), int((paginas - 1) * editor->pagina().tamanhoEmPixels().height() * editor->zoom()));
     EXPECT_TRUE(visivel().contains(QStringLiteral("Parágrafo 150 do laudo longo.")));
 }
 

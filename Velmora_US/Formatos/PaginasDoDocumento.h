@@ -1,0 +1,43 @@
+#pragma once
+// The pages of a document laid out by ModeloDePagina::aplicarAoDocumento on one endless sheet at
+// the width between the margins: which stretch of the sheet each page's body holds and where on
+// its paper that stretch lies. Each page has the top and bottom of its own header and footer
+// (a tall letterhead on the first page pushes only the first page's text down), a page ends
+// between lines, never inside one, a table row moves whole to the next page when it fits on
+// one, and a paragraph's "page break before" or "after" starts a new page.
+// The page view, printing, PDF and the page count all take their pages from here.
+
+#include "ModeloDePagina.h"
+
+#include <QList>
+#include <QPointF>
+
+class QTextDocument;
+
+class PaginasDoDocumento
+{
+public:
+    struct Pagina {
+        double inicio = 0;   // where the page's stretch of the sheet begins (document pixels)
+        double fim = 0;      // and where it ends (the next page begins at its next line)
+        double topo = 0;     // where the stretch begins on the paper: the page's top margin
+        // Above this the lines belong to the page before (a line box may reach a little into the
+        // next line's): the page draws the lines that reach below it.
+        double inicioDoDesenho = 0;
+    };
+
+    PaginasDoDocumento() = default;
+    // Cuts `documento`, laid out on the sheet of `pagina`, into its pages.
+    PaginasDoDocumento(const QTextDocument *documento, const ModeloDePagina &pagina);
+
+    int total() const { return int(m_paginas.size()); }
+    const Pagina &pagina(int indice) const { return m_paginas.at(indice); }
+    // The page (from 0) that holds the point `y` of the sheet.
+    int paginaDe(double y) const;
+    // A point of the sheet on its page's paper, and back.
+    QPointF noPapel(const QPointF &naFolha, int *indice = nullptr) const;
+    QPointF naFolha(int indice, const QPointF &noPapel) const;
+
+private:
+    QList<Pagina> m_paginas;
+};
