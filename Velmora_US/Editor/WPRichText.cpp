@@ -243,6 +243,8 @@ void TWPRichText::reformatar()
     if (m_layoutsAdiados > 0)
         return;
     document()->markContentsDirty(0, document()->characterCount());
+    // A layout made again may move lines without a change of text or of size: cut the pages anew.
+    m_paginas = PaginasDoDocumento();
     ajustarBarras();
 }
 
