@@ -2,6 +2,7 @@
 
 #include "Excecoes.h"
 #include "FormatoLocal.h"
+#include "MedidasFetais.h"
 
 namespace {
 
@@ -16,38 +17,29 @@ const char *const kCaixas[] = {
     "chbArtCerebrMedia", "chbArtCerebrMediaDiastoleAlta", "chbArtCerebrMediaNormal", "chbArtUmbilicais", "chbArtUmbilicaisNormais",
     "chbCitarIPArtCerebralMedia", "chbCitarIPArtUmbilicais", "chbCitarIPDuctoVenoso", "chbConcluirDesenvolvimentoNormal",
     "chbConcluirDopplerObstetricoComoNormal", "chbConcluirMorfologiaNormal", "chbConcluirTranslucenciaNucalComoNormal",
-    "chbDiastBaixaArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbDiastZeroArtUmbilicais", "chbDuctoVenoso", "chbDuctoVenosoOndaAReversa",
-    "chbDuctoVenosoOndaAZero", "chbGenitaliaCitarSexo", "chbObstAlcasNormais", "chbObstBexigaNormal", "chbObstCerebroNormal", "chbObstCitarCA",
-    "chbObstCitarCC", "chbObstCitarCisternaMagna", "chbObstCitarComprimentoDoPe", "chbObstCitarDBP", "chbObstCitarDiametroBinocular",
-    "chbObstCitarDiametroCerebelar", "chbObstCitarDiametroDoVentriculoLateral", "chbObstCitarDiametroInterocular",
-    "chbObstCitarDiametroToracicoAP", "chbObstCitarDiametroToracicoTransverso", "chbObstCitarDOF", "chbObstCitarFemur", "chbObstCitarIC",
-    "chbObstCitarILA", "chbObstCitarOssoNasal", "chbObstCitarPeso", "chbObstCitarPregaNucal", "chbObstCitarRelacaoCCCA",
-    "chbObstCitarRelacaoCFCA", "chbObstCitarRelacaoCFCC", "chbObstCitarRelacaoCFDBP", "chbObstCitarTibia", "chbObstCitarUlna",
-    "chbObstCitarUmero", "chbObstColunaNormal", "chbObstCoracaoNormal", "chbObstCordaoNormal", "chbObstCranioNormal",
-    "chbObstDegluticaoPresente", "chbObstEstomagoNormal", "chbObstFaceNormal", "chbObstFalangeDoQuintoDedoNormal", "chbObstFigadoNormal",
-    "chbObstGenitaliaExternaNormal", "chbObstIncluirCANaIG", "chbObstIncluirCCNaIG", "chbObstIncluirDBPNaIG", "chbObstIncluirDOFNaIG",
-    "chbObstIncluirFemurNaIG", "chbObstIncluirUmeroNaIG", "chbObstMembrosNormal", "chbObstMovimentacaoAtiva", "chbObstParedeAbdominalNormal",
-    "chbObstPulmaoNormal", "chbObstRimNormal", "chbObstToraxNormal", "chbObstVasosDaBaseNormais", "chbObstVesiculaBiliarNormal",
-    "chbUSObst1TrimBCF_Indetectavel", "chbUSObst1TrimCitar_o_SG", "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal",
-    "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarInsercaoNormalDoCordao", "chbUSObst1TrimCitarMedidasUtero",
-    "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarObservacaoDeTranslucencia", "chbUSObst1TrimCitarRiscoParaTrissomia",
-    "chbUSObst1TrimCitarTranslucencia", "chbUSObst1TrimEmbriaoIndetectavel", "chbUSObst1TrimMovimentacaoAtiva",
-    "chbUSObst1TrimSGComDescolamento", "chbUSObst1TrimSGSemDescolamento", "chbUSObst1TrimVesiculaVitelina", "chbObstLiqAmnioticoAumentado",
-    "chbObstLiqAmnioticoNormal", "chbObstLiqAmnioticoReduzido", "chbUSObst1TrimAbortamentoIncompleto", "chbObstCitarRadio",
-    "chbObstCitarFibula",
+    "chbDiastBaixaArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbDiastZeroArtUmbilicais", "chbDuctoVenoso",
+    "chbDuctoVenosoOndaAReversa", "chbDuctoVenosoOndaAZero", "chbGenitaliaCitarSexo", "chbObstAlcasNormais", "chbObstBexigaNormal",
+    "chbObstCerebroNormal", "chbObstCitarIC", "chbObstCitarILA", "chbObstCitarPeso", "chbObstCitarRelacaoCCCA", "chbObstCitarRelacaoCFCA",
+    "chbObstCitarRelacaoCFCC", "chbObstCitarRelacaoCFDBP", "chbObstColunaNormal", "chbObstCoracaoNormal", "chbObstCordaoNormal",
+    "chbObstCranioNormal", "chbObstDegluticaoPresente", "chbObstEstomagoNormal", "chbObstFaceNormal", "chbObstFalangeDoQuintoDedoNormal",
+    "chbObstFigadoNormal", "chbObstGenitaliaExternaNormal", "chbObstMembrosNormal", "chbObstMovimentacaoAtiva",
+    "chbObstParedeAbdominalNormal", "chbObstPulmaoNormal", "chbObstRimNormal", "chbObstToraxNormal", "chbObstVasosDaBaseNormais",
+    "chbObstVesiculaBiliarNormal", "chbUSObst1TrimBCF_Indetectavel", "chbUSObst1TrimCitar_o_SG", "chbUSObst1TrimCitarCerebroNormal",
+    "chbUSObst1TrimCitarEstomagoNormal", "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarInsercaoNormalDoCordao",
+    "chbUSObst1TrimCitarMedidasUtero", "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarObservacaoDeTranslucencia",
+    "chbUSObst1TrimCitarRiscoParaTrissomia", "chbUSObst1TrimCitarTranslucencia", "chbUSObst1TrimEmbriaoIndetectavel",
+    "chbUSObst1TrimMovimentacaoAtiva", "chbUSObst1TrimSGComDescolamento", "chbUSObst1TrimSGSemDescolamento",
+    "chbUSObst1TrimVesiculaVitelina", "chbObstLiqAmnioticoAumentado", "chbObstLiqAmnioticoNormal", "chbObstLiqAmnioticoReduzido",
+    "chbUSObst1TrimAbortamentoIncompleto",
 };
 
 const char *const kCores[] = {"chbObstLiqAmnioticoAumentado", "chbObstLiqAmnioticoNormal", "chbObstLiqAmnioticoReduzido"};
 
 const char *const kCampos[] = {
-    "nudIPArtCerebrMedia", "nudIPArtUmbilicais", "nudIPDuctoVenoso", "nudObsPregaNucal", "nudObstBPM", "nudObstCA", "nudObstCC",
-    "nudObstCisternaMagna", "nudObstComprimentoDoPe", "nudObstDBP", "nudObstDiametroBinocular", "nudObstDiametroCerebelar",
-    "nudObstDiametroDoVentriculoLateral", "nudObstDiametroInterocular", "nudObstDiametroToracicoAP", "nudObstDiametroToracicoTransverso",
-    "nudObstDOF", "nudObstILA", "nudObstFemur", "nudObstOssoNasal", "nudObstPeso", "nudObstTibia", "nudObstUlna", "nudObstUmero",
-    "nudRIArtCerebrMedia", "nudRIArtUmbilicais", "nudUSObst1TrimBPM", "nudUSObst1TrimCCN", "nudUSObst1TrimDescolamento1",
-    "nudUSObst1TrimDescolamento2", "nudUSObst1TrimDescolamento3", "nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna",
-    "nudUSObst1TrimRiscoParaTrissomiaPelaTN", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "nudUSObst1TrimTranslucencia",
-    "nudObstPlacentaEspessura", "nudObstRadio", "nudObstFibula",
+    "nudIPArtCerebrMedia", "nudIPArtUmbilicais", "nudIPDuctoVenoso", "nudObstBPM", "nudObstILA", "nudObstPeso", "nudRIArtCerebrMedia",
+    "nudRIArtUmbilicais", "nudUSObst1TrimBPM", "nudUSObst1TrimCCN", "nudUSObst1TrimDescolamento1", "nudUSObst1TrimDescolamento2",
+    "nudUSObst1TrimDescolamento3", "nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna", "nudUSObst1TrimRiscoParaTrissomiaPelaTN",
+    "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "nudUSObst1TrimTranslucencia", "nudObstPlacentaEspessura",
 };
 
 // Enabling is kept for eight lists, and for the boxes and fields above except these (the Doppler
@@ -57,32 +49,58 @@ const char *const kListasHabilitadas[] = {"cbGenitaliaSexo", "cbObst1OssoNasal",
 const QStringList kCaixasSemHabilitacao = {
     "chbArtCerebrMedia", "chbArtCerebrMediaDiastoleAlta", "chbArtCerebrMediaNormal", "chbArtUmbilicais", "chbArtUmbilicaisNormais",
     "chbCitarIPArtCerebralMedia", "chbCitarIPArtUmbilicais", "chbCitarIPDuctoVenoso", "chbConcluirDopplerObstetricoComoNormal",
-    "chbDiastBaixaArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbDiastZeroArtUmbilicais", "chbDuctoVenoso", "chbDuctoVenosoOndaAReversa",
-    "chbDuctoVenosoOndaAZero", "chbObstCitarFibula", "chbObstCitarRadio", "chbObstLiqAmnioticoAumentado", "chbObstLiqAmnioticoNormal",
+    "chbDiastBaixaArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbDiastZeroArtUmbilicais", "chbDuctoVenoso",
+    "chbDuctoVenosoOndaAReversa", "chbDuctoVenosoOndaAZero", "chbObstLiqAmnioticoAumentado", "chbObstLiqAmnioticoNormal",
     "chbObstLiqAmnioticoReduzido",
 };
-const QStringList kCamposSemHabilitacao = {"nudIPArtCerebrMedia", "nudIPArtUmbilicais", "nudIPDuctoVenoso", "nudObstFibula",
-                                           "nudObstPlacentaEspessura", "nudObstRadio", "nudRIArtCerebrMedia", "nudRIArtUmbilicais"};
+const QStringList kCamposSemHabilitacao = {"nudIPArtCerebrMedia", "nudIPArtUmbilicais", "nudIPDuctoVenoso",
+                                           "nudObstPlacentaEspessura", "nudRIArtCerebrMedia", "nudRIArtUmbilicais"};
 
 std::vector<PropriedadeGuardada> montarLista()
 {
+    namespace MF = MedidasFetais;
     std::vector<PropriedadeGuardada> l;
-    const auto juntar = [&l](const auto &nomes, P p) {
-        for (const char *n : nomes)
-            l.push_back({QLatin1String(n), p});
+    const auto acrescentar = [&l](const char *nome, P p) { l.push_back({QLatin1String(nome), p}); };
+    // Each group starts with the fetal measures (their boxes, their fields), so that a restored
+    // measure comes before the weight and the ratios it is computed into.
+    const auto caixasDasMedidas = [&](bool soAsHabilitadas) {
+        for (const MF::Linha &m : MF::Tabela()) {
+            if (soAsHabilitadas && !m.habilitacaoNoConcepto)
+                continue;
+            acrescentar(m.caixa, soAsHabilitadas ? P::Habilitado : P::Marcado);
+            if (m.incluirNaIG)
+                acrescentar(m.incluirNaIG, soAsHabilitadas ? P::Habilitado : P::Marcado);
+        }
     };
-    juntar(kListas, P::Texto);
-    juntar(kCaixas, P::Marcado);
-    juntar(kCores, P::Cor);
-    juntar(kCampos, P::Valor);
-    juntar(kListasHabilitadas, P::Habilitado);
+    const auto camposDasMedidas = [&](P p) {
+        for (const MF::Linha &m : MF::Tabela())
+            if (p != P::Habilitado || m.habilitacaoNoConcepto)
+                acrescentar(m.campo, p);
+    };
+
+    for (const char *n : kListas)
+        acrescentar(n, P::Texto);
+    caixasDasMedidas(false);
+    for (const char *n : kCaixas)
+        acrescentar(n, P::Marcado);
+    for (const char *n : kCores)
+        acrescentar(n, P::Cor);
+    camposDasMedidas(P::Valor);
+    for (const char *n : kCampos)
+        acrescentar(n, P::Valor);
+    for (const char *n : kListasHabilitadas)
+        acrescentar(n, P::Habilitado);
+    caixasDasMedidas(true);
     for (const char *n : kCaixas)
         if (!kCaixasSemHabilitacao.contains(QLatin1String(n)))
-            l.push_back({QLatin1String(n), P::Habilitado});
+            acrescentar(n, P::Habilitado);
+    camposDasMedidas(P::Habilitado);
     for (const char *n : kCampos)
         if (!kCamposSemHabilitacao.contains(QLatin1String(n)))
-            l.push_back({QLatin1String(n), P::Habilitado});
-    juntar(kCampos, P::Fonte);
+            acrescentar(n, P::Habilitado);
+    camposDasMedidas(P::Fonte);
+    for (const char *n : kCampos)
+        acrescentar(n, P::Fonte);
     return l;
 }
 

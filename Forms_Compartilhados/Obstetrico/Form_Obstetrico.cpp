@@ -23,6 +23,7 @@
 
 using namespace Linhas;
 namespace Obst = AritmeticaClinica::Obstetricia;
+namespace MF = MedidasFetais;
 
 namespace {
 
@@ -63,55 +64,6 @@ const Orgao kOrgaosFetais[] = {
     {"gen", "chbObstGenitaliaExternaNormal"}, {"mem", "chbObstMembrosNormal"}, {"fal", "chbObstFalangeDoQuintoDedoNormal"},
 };
 
-// The fourteen further measures of the biometry: name, caption, "mm" label, centimetre default, whole in millimetres.
-struct MedidaOpcional {
-    const char *nome;        // "Fibula": chbObstCitarFibula, nudObstFibula
-    const char *campo;       // the field's own name where it differs (nudObsPregaNucal)
-    const char *legenda;
-    const char *rotulo;
-    double padraoCm;
-};
-const MedidaOpcional kMedidasOpcionais[] = {
-    {"Fibula", nullptr, "Fíbula", "Label28", 3.9},
-    {"Radio", nullptr, "Rádio", "Label23", 3.7},
-    {"Tibia", nullptr, "Tíbia", "Label1", 3.9},
-    {"Ulna", nullptr, "Ulna", "Label6", 3.7},
-    {"ComprimentoDoPe", nullptr, "Comprimento do pé", "Label7", 3.0},
-    {"DiametroBinocular", nullptr, "Diâmetro Binocular", "Label8", 4.1},
-    {"DiametroInterocular", nullptr, "Diâmetro Interocular", "Label9", 1.4},
-    {"DiametroCerebelar", nullptr, "Diâmetro cerebelar transverso", "Label10", 2.6},
-    {"DiametroDoVentriculoLateral", nullptr, "Diâmetro do ventrículo lateral", "Label11", 0.8},
-    {"CisternaMagna", nullptr, "Cisterna magna", "Label12", 0.6},
-    {"DiametroToracicoTransverso", nullptr, "Diâmetro torácico transverso", "Label13", 8.0},
-    {"DiametroToracicoAP", nullptr, "Diâmetro torácico anteroposterior", "Label14", 5.0},
-    {"OssoNasal", nullptr, "Osso nasal", "Label15", 0.9},
-    {"PregaNucal", "nudObsPregaNucal", "Prega nucal", "Label16", 0.3},
-};
-
-QString campoOpcional(const MedidaOpcional &m)
-{
-    return m.campo ? QLatin1String(m.campo) : QStringLiteral("nudObst") + QLatin1String(m.nome);
-}
-
-// The six main measures of the biometry: name, caption, "mm" label, "I.G.:" label, age label, chart button.
-struct MedidaPrincipal {
-    const char *nome;
-    const char *legenda;
-    const char *rotulo;
-    const char *ig;
-    const char *idade;
-    const char *curva;
-    double padraoCm;
-};
-const MedidaPrincipal kMedidasPrincipais[] = {
-    {"DBP", "DBP", "Label221", "Label232", "lblIGDBP", "btCurvaDeDBP", 6.0},
-    {"DOF", "DOF", "Label220", "Label233", "lblIGDOF", nullptr, 8.0},
-    {"CC", "CC", "Label222", "Label234", "lblIGCC", "btCurvaDeCC", 22.5},
-    {"CA", "CA", "Label223", "Label235", "lblIGCA", "btCurvaDeCA", 19.8},
-    {"Umero", "Úmero", "Label224", "Label236", "lblIGUmero", nullptr, 4.1},
-    {"Femur", "Fêmur", "Label225", "Label237", "lblIGFL", "btCurvaDeFemur", 4.4},
-};
-
 TFormularioDeExame::Descricao descricaoDoObstetrico()
 {
     TFormularioDeExame::Descricao d;
@@ -142,13 +94,12 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
     conectarCalculos();
     adicionarRegras();
     conectarGemelar();
-    const std::pair<const char *, void (TFormObstetrico::*)()> curvas[] = {
-        {"btCurvaDePesoFetal", &TFormObstetrico::btCurvaDePesoFetalClick}, {"btCurvaDeCC", &TFormObstetrico::btCurvaDeCCClick},
-        {"btCurvaDeDBP", &TFormObstetrico::btCurvaDeDBPClick}, {"btCurvaDeCA", &TFormObstetrico::btCurvaDeCAClick},
-        {"btCurvaDeFemur", &TFormObstetrico::btCurvaDeFemurClick}};
-    for (const auto &[nome, tratador] : curvas)
-        connect(controle<QPushButton>(QLatin1String(nome)), &QPushButton::clicked, this,
-                [this, tratador] { Executa_Protegido([this, tratador] { (this->*tratador)(); }); });
+    const std::pair<QPushButton *, void (TFormObstetrico::*)()> curvas[] = {
+        {controle<QPushButton>(QStringLiteral("btCurvaDePesoFetal")), &TFormObstetrico::btCurvaDePesoFetalClick},
+        {m_medidas[MF::CC].curva, &TFormObstetrico::btCurvaDeCCClick}, {m_medidas[MF::DBP].curva, &TFormObstetrico::btCurvaDeDBPClick},
+        {m_medidas[MF::CA].curva, &TFormObstetrico::btCurvaDeCAClick}, {m_medidas[MF::Femur].curva, &TFormObstetrico::btCurvaDeFemurClick}};
+    for (const auto &[botao, tratador] : curvas)
+        connect(botao, &QPushButton::clicked, this, [this, tratador] { Executa_Protegido([this, tratador] { (this->*tratador)(); }); });
     // After a report with its weight cited, the weight chart on a page of its own in the editor the
     // report went to (none in tests without a main window); then the clipboard holds the whole
     // document, chart included, and the caret goes back to the start.
@@ -447,27 +398,30 @@ void TFormObstetrico::construirColunaDireita()
 
 void TFormObstetrico::construirBiometria(TCategoryPanel *painel)
 {
-    TabelaDeControles principais;
-    for (const MedidaPrincipal &m : kMedidasPrincipais) {
-        const QString n = QLatin1String(m.nome);
+    // The main six, each with its age and its box for the age by biometry, then the further
+    // measures of the morphological exam in a box of their own.
+    TabelaDeControles principais, opcionais = {linha(), bloco("gbBiometriaOpcional")};
+    for (int i = 0; i < MF::kQuantas; ++i) {
+        const MF::Linha &m = MF::Tabela()[i];
+        ControlesDaMedida &c = m_medidas[i];
+        const auto caixa = Linhas::caixa(VinculoDeControle::chamado(c.citar, QLatin1String(m.caixa)), QString::fromUtf8(m.legenda));
+        const auto campo = comprimento(VinculoDeControle::chamado(c.campo, QLatin1String(m.campo)), m.padraoCm, 52);
+        if (!MF::principal(MF::Medida(i))) {
+            opcionais.insert(opcionais.end(), {linha(), LinhaDeControle(caixa).com(230), LinhaDeControle(campo).limites(0, 400).desabilitada(),
+                                               unidade(QLatin1String(m.rotuloDaUnidade)).desabilitada()});
+            continue;
+        }
         principais.insert(principais.end(), {
-            linha(), caixa("chbObstCitar" + n, QString::fromUtf8(m.legenda)).marcada().com(60),
-            comprimento("nudObst" + n, m.padraoCm, 52), unidade(QLatin1String(m.rotulo)), rotulo("I.G.:", QLatin1String(m.ig)),
-            rotulo(QString(), QLatin1String(m.idade)).com(34), caixa("chbObstIncluir" + n + "NaIG", "incluir no cálculo da I.G.").marcada(),
+            linha(), LinhaDeControle(caixa).marcada().com(60), campo, unidade(QLatin1String(m.rotuloDaUnidade)),
+            rotulo("I.G.:", QLatin1String(m.rotuloIG)), rotulo(QString(), VinculoDeControle::chamado(c.idade, QLatin1String(m.rotuloDaIdade))).com(34),
+            Linhas::caixa(VinculoDeControle::chamado(c.incluirNaIG, QLatin1String(m.incluirNaIG)), "incluir no cálculo da I.G.").marcada(),
         });
         if (m.curva)
-            principais.push_back(botao(QLatin1String(m.curva), "Curva", 60));
+            principais.push_back(botao(VinculoDeControle::chamado(c.curva, QLatin1String(m.curva)), "Curva", 60));
     }
     TConstrutorDeSecao construtor(*this, painel->corpo());
     construtor.construir(principais);
     const int alturaConvencional = construtor.alturaDoConteudo();
-
-    TabelaDeControles opcionais = {linha(), bloco("gbBiometriaOpcional")};
-    for (const MedidaOpcional &m : kMedidasOpcionais) {
-        opcionais.insert(opcionais.end(), {linha(), caixa("chbObstCitar" + QLatin1String(m.nome), QString::fromUtf8(m.legenda)).com(230),
-                                           comprimento(campoOpcional(m), m.padraoCm, 52).limites(0, 400).desabilitada(),
-                                           unidade(QLatin1String(m.rotulo)).desabilitada()});
-    }
     opcionais.push_back(fim());
     construtor.construir(opcionais);
     painel->setProperty("alturaConvencional", TCategoryPanel::kAlturaRecolhida + alturaConvencional);
@@ -501,12 +455,13 @@ void TFormObstetrico::aplicarCaixasDasConfiguracoes()
     const std::pair<const char *, const QString *> caixas[] = {
         {"chbCitarDUM", &CitarDUMNosLaudosObstetricos}, {"chbCitarDPPpelaDUM", &CitarDPPNosLaudosObstetricos},
         {"chbCitarEspessuraPlacentaria", &CitarSempreEspessuraDaPlacenta}, {"chbObstCordaoNormal", &CitarSempreCordaoUmbilicalNormal},
-        {"chbObstCitarDBP", &SempreCitarDBP}, {"chbObstCitarDOF", &SempreCitarDOF}, {"chbObstCitarCC", &SempreCitarCC},
-        {"chbObstCitarCA", &SempreCitarCA}, {"chbObstCitarFemur", &SempreCitarFemur}, {"chbObstCitarUmero", &SempreCitarUmero},
         {"chbCitarValoresNormaisIndicesObstetricos", &CitarValoresNormaisIndicesObstetricos},
     };
     for (const auto &[caixa, global] : caixas)
         controle<QCheckBox>(QLatin1String(caixa))->setChecked(s.ligada(*global));
+    for (int i = 0; i < MF::kQuantas; ++i)
+        if (const QString *sempre = MF::Tabela()[i].sempreCitar)
+            m_medidas[i].citar->setChecked(s.ligada(*sempre));
 }
 
 void TFormObstetrico::aoCriar()
@@ -560,18 +515,18 @@ void TFormObstetrico::ajustarExcecoesDeUnidade(const QString &unidade)
     const bool mm = unidade == QLatin1String("mm");
     if (!cm && !mm)
         return;
-    const std::pair<const char *, double> maximos[] = {{"nudObstDBP", 13}, {"nudObstDOF", 14.5}, {"nudObstCC", 44.2},
-                                                        {"nudObstCA", 51.5}, {"nudObstUmero", 8.5}, {"nudObstFemur", 10.8}};
-    for (const auto &[nome, maximoCm] : maximos)
-        controle<TCampoNumerico>(QLatin1String(nome))->setMaximum(cm ? maximoCm : maximoCm * 10);
+    for (int i = 0; i < MF::kQuantas; ++i) {
+        const MF::Linha &m = MF::Tabela()[i];
+        TCampoNumerico *c = m_medidas[i].campo;
+        if (m.maximoCm > 0)
+            c->setMaximum(cm ? m.maximoCm : m.maximoCm * 10);
+        if (m.fina)
+            cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
+    }
     for (const char *nome : {"nudUSObst1TrimCCN", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3"}) {
         auto *c = controle<TCampoNumerico>(QLatin1String(nome));
         cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
         c->setMaximum(cm ? 10 : 100);
-    }
-    for (const char *nome : {"nudObstDiametroDoVentriculoLateral", "nudObstCisternaMagna", "nudObstOssoNasal", "nudObsPregaNucal"}) {
-        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
-        cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "ConceptosGemelares.h"
 #include "ConfigObstetrico_Secao.h"
+#include "MedidasFetais.h"
 
 #include <QDateTime>
 
@@ -22,6 +23,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTextEdit;
 class TJanelaDeCurvaDeCrescimento;
 
@@ -50,6 +52,15 @@ public:
     void Reposiciona_Boxes_no_US_Obst_23_Trim();
     void Reposiciona_Boxes_no_US_Obst_23_Trim_Morfologico();
     bool primeiroTrimestre() const;
+    // The controls of one fetal measure, bound by its rows (MedidasFetais.h).
+    struct ControlesDaMedida {
+        TCampoNumerico *campo = nullptr;
+        QCheckBox *citar = nullptr;
+        QCheckBox *incluirNaIG = nullptr;   // the main six
+        QLabel *idade = nullptr;            // the main six
+        QPushButton *curva = nullptr;       // the measures with a chart
+    };
+    const ControlesDaMedida &medida(MedidasFetais::Medida m) const { return m_medidas[m]; }
     // A panel of the columns by its name; EVelmora when there is none.
     TCategoryPanel *painel(const QString &nome) const;
 
@@ -70,8 +81,10 @@ public:
     void Calcula_e_Exibe_Relacao_CF_DBP();
     void Calcula_e_Exibe_Relacao_CF_CC();
     // A measure of a field in centimetres or millimetres, whatever the form's unit.
-    double emCm(const QString &campo) const;
-    double emMm(const QString &campo) const;
+    double emCm(const TCampoNumerico *campo) const;
+    double emMm(const TCampoNumerico *campo) const;
+    double emCm(const QString &campo) const { return emCm(controle<TCampoNumerico>(campo)); }
+    double emMm(const QString &campo) const { return emMm(controle<TCampoNumerico>(campo)); }
 
     // The biometric age without the box that says why there is none (the dating by another source
     // only cites it beside its own).
@@ -124,7 +137,7 @@ public:
     void Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor);
 
     // ---- Field checks ---------------------------------------------------------------------------
-    // The 41 fields of the blank and zero checks, in the order tested.
+    // The 41 fields of the blank and zero checks (the fetal measures last).
     static const QStringList &CamposChecados();
     bool Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() const;
     // Any of the 41 fields that reads zero, however it is written ("0", "0,0", "00", "0,00").
@@ -207,7 +220,7 @@ private:
     void recalcularTudo();
     void verificarPendencia();
     // A biometry change handler: age label, then the listed calculations, then black.
-    void medidaMudou(const QString &campo, const std::function<void()> &depois);
+    void medidaMudou(TCampoNumerico *campo, const std::function<void()> &depois);
     void nudUSObst1TrimSG1Change(const QString &campo);
     void exibirRazao(const char *rotulo, const char *caixa, bool citadas, std::optional<float> valor, const double *limites);
     void dtpDUMObstetricoChange();
@@ -240,6 +253,12 @@ private:
     void cbUSObst1TrimTrofoblastoChange();
     bool painelVisivel(const char *nome) const;
 
+    // The age label of a measure from its field, as its change handler writes it.
+    void exibirIdade(MedidasFetais::Medida m);
+    // The ratios and the weight a measure's change or cite box computes again.
+    void recalcular(MedidasFetais::Recalculo r);
+
+    std::array<ControlesDaMedida, MedidasFetais::kQuantas> m_medidas{};
     LimitesDasRazoes m_limites;
     // A change handler skipped its work while a field was blank or zero.
     bool m_calculoPendente = false;

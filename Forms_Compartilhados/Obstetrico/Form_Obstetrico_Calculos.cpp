@@ -17,6 +17,7 @@
 #include <QPalette>
 
 namespace Obst = AritmeticaClinica::Obstetricia;
+namespace MF = MedidasFetais;
 
 namespace {
 
@@ -40,41 +41,64 @@ std::optional<double> numeroDe(const QString &texto)
 
 } // namespace
 
-double TFormObstetrico::emCm(const QString &campo) const
+double TFormObstetrico::emCm(const TCampoNumerico *campo) const
 {
-    const double v = numeroDe(controle<TCampoNumerico>(campo)->Text()).value_or(0.0);
+    const double v = numeroDe(campo->Text()).value_or(0.0);
     return UnidadeAUsarNosFormularios == QLatin1String("mm") ? v / 10.0 : v;
 }
 
-double TFormObstetrico::emMm(const QString &campo) const
+double TFormObstetrico::emMm(const TCampoNumerico *campo) const
 {
-    const double v = numeroDe(controle<TCampoNumerico>(campo)->Text()).value_or(0.0);
+    const double v = numeroDe(campo->Text()).value_or(0.0);
     return UnidadeAUsarNosFormularios == QLatin1String("mm") ? v : v * 10.0;
 }
 
 // ---- Change handlers ----------------------------------------------------------------------------
 
+void TFormObstetrico::exibirIdade(MF::Medida m)
+{
+    const MF::Linha &l = MF::linha(m);
+    const TCampoNumerico *campo = m_medidas[m].campo;
+    m_medidas[m].idade->setText(umaCasa(l.idade(l.idadeEmMm ? emMm(campo) : emCm(campo))));
+}
+
+void TFormObstetrico::recalcular(MF::Recalculo r)
+{
+    if (r & MF::IndiceCefalico)
+        Calcula_e_Exibe_Indice_Cefalico();
+    if (r & MF::RelacaoCCCA)
+        Calcula_e_Exibe_Relacao_CC_CA();
+    if (r & MF::RelacaoCFCA)
+        Calcula_e_Exibe_Relacao_CF_CA();
+    if (r & MF::RelacaoCFDBP)
+        Calcula_e_Exibe_Relacao_CF_DBP();
+    if (r & MF::RelacaoCFCC)
+        Calcula_e_Exibe_Relacao_CF_CC();
+    if (r & MF::Peso)
+        Calcula_Peso_Fetal();
+}
+
 void TFormObstetrico::conectarCalculos()
 {
-    const auto idade = [this](const char *rotulo, float semanas) { controle<QLabel>(QLatin1String(rotulo))->setText(umaCasa(semanas)); };
-    const std::pair<const char *, std::function<void()>> medidas[] = {
-        {"nudObstDBP", [=, this] { idade("lblIGDBP", Obst::igPeloDBP(emCm("nudObstDBP"))); Calcula_e_Exibe_Indice_Cefalico();
-                                   Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
-        {"nudObstCC", [=, this] { idade("lblIGCC", Obst::igPeloCC(emCm("nudObstCC"))); Calcula_e_Exibe_Relacao_CC_CA();
-                                  Calcula_e_Exibe_Relacao_CF_CC(); Calcula_Peso_Fetal(); }},
-        {"nudObstCA", [=, this] { idade("lblIGCA", Obst::igPeloCA(emCm("nudObstCA"))); Calcula_e_Exibe_Relacao_CC_CA();
-                                  Calcula_e_Exibe_Relacao_CF_CA(); Calcula_Peso_Fetal(); }},
-        {"nudObstDOF", [=, this] { idade("lblIGDOF", Obst::igPeloDOF(emMm("nudObstDOF"))); Calcula_e_Exibe_Indice_Cefalico(); }},
-        {"nudObstFemur", [=, this] { idade("lblIGFL", Obst::igPeloFemur(emMm("nudObstFemur"))); Calcula_e_Exibe_Relacao_CF_CA();
-                                     Calcula_e_Exibe_Relacao_CF_CC(); Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
-        {"nudObstUmero", [=, this] { idade("lblIGUmero", Obst::igPeloUmero(emMm("nudObstUmero"))); }},
-        {"nudUSObst1TrimCCN", [=, this] { idade("lblUSObstIGCCN", Obst::igPeloCCN(emCm("nudUSObst1TrimCCN"))); }},
-    };
-    for (const auto &[nome, calculo] : medidas) {
-        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
+    // The measures with an age: the age label, then the ratios and the weight that use the measure.
+    for (int i = 0; i < MF::kQuantas; ++i) {
+        const auto m = MF::Medida(i);
+        if (!MF::linha(m).idade)
+            continue;
+        TCampoNumerico *c = m_medidas[m].campo;
         semTrocaDeCor(c);
-        const QString n = QLatin1String(nome);
-        connect(c, &QDoubleSpinBox::valueChanged, this, [this, n, calculo = calculo] { Executa_Protegido([&] { medidaMudou(n, calculo); }); });
+        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c, m] {
+            Executa_Protegido([&] { medidaMudou(c, [this, m] { exibirIdade(m); recalcular(MF::linha(m).aoMudar); }); });
+        });
+    }
+    {
+        auto *c = controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimCCN"));
+        semTrocaDeCor(c);
+        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c] {
+            Executa_Protegido([&] { medidaMudou(c, [this] {
+                controle<QLabel>(QStringLiteral("lblUSObstIGCCN"))->setText(umaCasa(Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN")))));
+            }); });
+        });
     }
     for (const char *nome : {"nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3"}) {
         auto *c = controle<TCampoNumerico>(QLatin1String(nome));
@@ -94,14 +118,14 @@ void TFormObstetrico::conectarCalculos()
                 [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
 }
 
-void TFormObstetrico::medidaMudou(const QString &campo, const std::function<void()> &depois)
+void TFormObstetrico::medidaMudou(TCampoNumerico *campo, const std::function<void()> &depois)
 {
     if (Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico()) {
         m_calculoPendente = true;
         return;
     }
     depois();
-    Gerencia_Cor_dos_Controles_Numericos(controle<TCampoNumerico>(campo));
+    Gerencia_Cor_dos_Controles_Numericos(campo);
 }
 
 void TFormObstetrico::nudUSObst1TrimSG1Change(const QString &campo)
@@ -139,14 +163,10 @@ void TFormObstetrico::recalcularTudo()
         return;
     }
     m_calculoPendente = false;
-    const auto idade = [this](const char *rotulo, float semanas) { controle<QLabel>(QLatin1String(rotulo))->setText(umaCasa(semanas)); };
-    idade("lblIGDBP", Obst::igPeloDBP(emCm(QStringLiteral("nudObstDBP"))));
-    idade("lblIGCC", Obst::igPeloCC(emCm(QStringLiteral("nudObstCC"))));
-    idade("lblIGCA", Obst::igPeloCA(emCm(QStringLiteral("nudObstCA"))));
-    idade("lblIGDOF", Obst::igPeloDOF(emMm(QStringLiteral("nudObstDOF"))));
-    idade("lblIGFL", Obst::igPeloFemur(emMm(QStringLiteral("nudObstFemur"))));
-    idade("lblIGUmero", Obst::igPeloUmero(emMm(QStringLiteral("nudObstUmero"))));
-    idade("lblUSObstIGCCN", Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN"))));
+    for (int i = 0; i < MF::kQuantas; ++i)
+        if (MF::Tabela()[i].idade)
+            exibirIdade(MF::Medida(i));
+    controle<QLabel>(QStringLiteral("lblUSObstIGCCN"))->setText(umaCasa(Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN")))));
     nudUSObst1TrimSG1Change(QString());
     Calcula_e_Exibe_Indice_Cefalico();
     Calcula_e_Exibe_Relacao_CC_CA();
@@ -171,22 +191,20 @@ float TFormObstetrico::CalculaIdadeGestacionalPelaBiometria()
 std::optional<float> TFormObstetrico::idadePelaBiometria() const
 {
     QList<float> idades;
-    const auto somar = [&](const char *rotulo) {
-        if (const std::optional<double> v = numeroDe(controle<QLabel>(QLatin1String(rotulo))->text()))
+    const auto somar = [&](const QLabel *rotulo) {
+        if (const std::optional<double> v = numeroDe(rotulo->text()))
             idades.append(static_cast<float>(*v));
     };
+    const auto somarPeloNome = [&](const char *rotulo) { somar(controle<QLabel>(QLatin1String(rotulo))); };
     if (painel(QStringLiteral("gbBiometriaFetal"))->isVisibleTo(this)) {
-        const std::pair<const char *, const char *> medidas[] = {{"DBP", "lblIGDBP"}, {"DOF", "lblIGDOF"}, {"CC", "lblIGCC"},
-                                                                 {"CA", "lblIGCA"}, {"Umero", "lblIGUmero"}, {"Femur", "lblIGFL"}};
-        for (const auto &[n, rotulo] : medidas)
-            if (controle<QCheckBox>(QStringLiteral("chbObstCitar") + QLatin1String(n))->isChecked()
-                && controle<QCheckBox>(QStringLiteral("chbObstIncluir") + QLatin1String(n) + QStringLiteral("NaIG"))->isChecked())
-                somar(rotulo);
+        for (const ControlesDaMedida &m : m_medidas)
+            if (m.incluirNaIG && m.citar->isChecked() && m.incluirNaIG->isChecked())
+                somar(m.idade);
     } else if (marcada("chbUSObst1TrimEmbriaoIndetectavel")) {
         if (marcada("chbUSObst1TrimCitar_o_SG"))
-            somar("lblObstIGDMSG");
+            somarPeloNome("lblObstIGDMSG");
     } else if (!marcada("chbUSObst1TrimAbortamentoIncompleto")) {
-        somar("lblUSObstIGCCN");
+        somarPeloNome("lblUSObstIGCCN");
     }
     if (const std::optional<float> media = Obst::mediaDasIdades(idades))
         return *media;
@@ -254,11 +272,11 @@ void TFormObstetrico::Calcula_Peso_Fetal()
     std::optional<double> peso;
     bool citadas = false;
     if (FormulaPreferidaPesoFetal == QLatin1String("shepard")) {
-        citadas = marcada("chbObstCitarDBP") && marcada("chbObstCitarCA");
-        peso = Obst::pesoFetalShepard(emMm(QStringLiteral("nudObstDBP")), emMm(QStringLiteral("nudObstCA")));
+        citadas = m_medidas[MF::DBP].citar->isChecked() && m_medidas[MF::CA].citar->isChecked();
+        peso = Obst::pesoFetalShepard(emMm(m_medidas[MF::DBP].campo), emMm(m_medidas[MF::CA].campo));
     } else if (FormulaPreferidaPesoFetal == QLatin1String("hadlock")) {
-        citadas = marcada("chbObstCitarFemur") && marcada("chbObstCitarCA");
-        peso = Obst::pesoFetalHadlock(emCm(QStringLiteral("nudObstCA")), emCm(QStringLiteral("nudObstFemur")));
+        citadas = m_medidas[MF::Femur].citar->isChecked() && m_medidas[MF::CA].citar->isChecked();
+        peso = Obst::pesoFetalHadlock(emCm(m_medidas[MF::CA].campo), emCm(m_medidas[MF::Femur].campo));
     } else {
         return;
     }
@@ -300,9 +318,13 @@ bool bloqueado(const TFormObstetrico &f)
 {
     return f.Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || f.Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico();
 }
-double valor(const TFormObstetrico &f, const char *campo)
+double valor(const TFormObstetrico &f, MF::Medida m)
 {
-    return numeroDe(f.controle<TCampoNumerico>(QLatin1String(campo))->Text()).value_or(0.0);
+    return numeroDe(f.medida(m).campo->Text()).value_or(0.0);
+}
+bool citadas(const TFormObstetrico &f, MF::Medida a, MF::Medida b)
+{
+    return f.medida(a).citar->isChecked() && f.medida(b).citar->isChecked();
 }
 } // namespace
 
@@ -311,16 +333,16 @@ void TFormObstetrico::Calcula_e_Exibe_Indice_Cefalico()
     if (bloqueado(*this))
         return;
     const double l[] = {m_limites.indiceCefalicoMin, m_limites.indiceCefalicoMax};
-    exibirRazao("lblIC", "chbObstCitarIC", marcada("chbObstCitarDBP") && marcada("chbObstCitarDOF"),
-                Obst::indiceCefalico(valor(*this, "nudObstDBP"), valor(*this, "nudObstDOF")), l);
+    exibirRazao("lblIC", "chbObstCitarIC", citadas(*this, MF::DBP, MF::DOF),
+                Obst::indiceCefalico(valor(*this, MF::DBP), valor(*this, MF::DOF)), l);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CC_CA()
 {
     if (bloqueado(*this))
         return;
-    exibirRazao("lblRelacaoCCCA", "chbObstCitarRelacaoCCCA", marcada("chbObstCitarCC") && marcada("chbObstCitarCA"),
-                Obst::relacaoCCCA(valor(*this, "nudObstCC"), valor(*this, "nudObstCA")), nullptr);
+    exibirRazao("lblRelacaoCCCA", "chbObstCitarRelacaoCCCA", citadas(*this, MF::CC, MF::CA),
+                Obst::relacaoCCCA(valor(*this, MF::CC), valor(*this, MF::CA)), nullptr);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CA()
@@ -328,8 +350,8 @@ void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CA()
     if (bloqueado(*this))
         return;
     const double l[] = {m_limites.relacaoCF_CAmin, m_limites.relacaoCF_CAmax};
-    exibirRazao("lblRelacaoCFCA", "chbObstCitarRelacaoCFCA", marcada("chbObstCitarFemur") && marcada("chbObstCitarCA"),
-                Obst::relacaoCFCA(valor(*this, "nudObstFemur"), valor(*this, "nudObstCA")), l);
+    exibirRazao("lblRelacaoCFCA", "chbObstCitarRelacaoCFCA", citadas(*this, MF::Femur, MF::CA),
+                Obst::relacaoCFCA(valor(*this, MF::Femur), valor(*this, MF::CA)), l);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_DBP()
@@ -337,32 +359,32 @@ void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_DBP()
     if (bloqueado(*this))
         return;
     const double l[] = {m_limites.relacaoCF_DBPmin, m_limites.relacaoCF_DBPmax};
-    exibirRazao("lblRelacaoCFDBP", "chbObstCitarRelacaoCFDBP", marcada("chbObstCitarFemur") && marcada("chbObstCitarDBP"),
-                Obst::relacaoCFDBP(valor(*this, "nudObstFemur"), valor(*this, "nudObstDBP")), l);
+    exibirRazao("lblRelacaoCFDBP", "chbObstCitarRelacaoCFDBP", citadas(*this, MF::Femur, MF::DBP),
+                Obst::relacaoCFDBP(valor(*this, MF::Femur), valor(*this, MF::DBP)), l);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CC()
 {
     if (bloqueado(*this))
         return;
-    exibirRazao("lblRelacaoCFCC", "chbObstCitarRelacaoCFCC", marcada("chbObstCitarFemur") && marcada("chbObstCitarCC"),
-                Obst::relacaoCFCC(valor(*this, "nudObstFemur"), valor(*this, "nudObstCC")), nullptr);
+    exibirRazao("lblRelacaoCFCC", "chbObstCitarRelacaoCFCC", citadas(*this, MF::Femur, MF::CC),
+                Obst::relacaoCFCC(valor(*this, MF::Femur), valor(*this, MF::CC)), nullptr);
 }
 
 // ---- Field checks -------------------------------------------------------------------------------
 
 const QStringList &TFormObstetrico::CamposChecados()
 {
-    static const QStringList c = {
-        "nudObstBPM", "nudObstDBP", "nudObstDOF", "nudObstCC", "nudObstCA", "nudObstFemur", "nudObstUmero", "nudObstILA",
-        "nudUSObst1TrimUtero1", "nudUSObst1TrimUtero2", "nudUSObst1TrimUtero3", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3",
-        "nudUSObst1TrimCCN", "nudUSObst1TrimBPM", "nudRIArtUterinaD", "nudRIArtUterinaE", "nudRIArtUmbilicais", "nudRIArtCerebrMedia",
-        "nudObstPeso", "nudObstUlna", "nudObstTibia", "nudObstRadio", "nudObstFibula", "nudObstComprimentoDoPe", "nudObstDiametroBinocular",
-        "nudObstDiametroInterocular", "nudObstDiametroCerebelar", "nudObstDiametroDoVentriculoLateral", "nudObstCisternaMagna",
-        "nudObstDiametroToracicoTransverso", "nudObstDiametroToracicoAP", "nudObstOssoNasal", "nudObsPregaNucal",
-        "nudUSObst1TrimTranslucencia", "nudUteroNoduloUnico2", "nudUteroNoduloUnico", "nudUSObst1TrimCorpoLuteo1",
-        "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3",
-    };
+    static const QStringList c = [] {
+        QStringList l = {"nudObstBPM", "nudObstILA", "nudUSObst1TrimUtero1", "nudUSObst1TrimUtero2", "nudUSObst1TrimUtero3", "nudUSObst1TrimSG1",
+                         "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "nudUSObst1TrimCCN", "nudUSObst1TrimBPM", "nudRIArtUterinaD", "nudRIArtUterinaE",
+                         "nudRIArtUmbilicais", "nudRIArtCerebrMedia", "nudObstPeso", "nudUSObst1TrimTranslucencia", "nudUteroNoduloUnico2",
+                         "nudUteroNoduloUnico", "nudUSObst1TrimCorpoLuteo1", "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3"};
+        // The fetal measures.
+        for (const MF::Linha &m : MF::Tabela())
+            l.append(QLatin1String(m.campo));
+        return l;
+    }();
     return c;
 }
 
@@ -417,26 +439,10 @@ QString TFormObstetrico::Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() c
         nome = QStringLiteral("Peso fetal");
     if (visivel("gbVitalidadeFetal") && vermelho("nudObstBPM"))
         nome = QStringLiteral("BCF");
-    if (visivel("gbBiometriaFetal")) {
-        const std::tuple<const char *, const char *, const char *> pares[] = {
-            {"chbObstCitarUlna", "nudObstUlna", "Ulna"}, {"chbObstCitarTibia", "nudObstTibia", "Tíbia"},
-            {"chbObstCitarRadio", "nudObstRadio", "Rádio"}, {"chbObstCitarFibula", "nudObstFibula", "Fíbula"},
-            {"chbObstCitarComprimentoDoPe", "nudObstComprimentoDoPe", "Comprimento do Pé"},
-            {"chbObstCitarDiametroBinocular", "nudObstDiametroBinocular", "Diâmetro Binocular"},
-            {"chbObstCitarDiametroInterocular", "nudObstDiametroInterocular", "Diâmetro Interocular"},
-            {"chbObstCitarDiametroCerebelar", "nudObstDiametroCerebelar", "Diâmetro Cerebelar"},
-            {"chbObstCitarDiametroDoVentriculoLateral", "nudObstDiametroDoVentriculoLateral", "Diâmetro do Ventrículo Lateral"},
-            {"chbObstCitarCisternaMagna", "nudObstCisternaMagna", "Cisterna Magna"},
-            {"chbObstCitarDiametroToracicoTransverso", "nudObstDiametroToracicoTransverso", "Diâmetro Torácico Transverso"},
-            {"chbObstCitarDiametroToracicoAP", "nudObstDiametroToracicoAP", "Diâmetro Torácico AP"},
-            {"chbObstCitarOssoNasal", "nudObstOssoNasal", "Osso Nasal"}, {"chbObstCitarPregaNucal", "nudObsPregaNucal", "Prega Nucal"},
-            {"chbObstCitarDBP", "nudObstDBP", "DBP"}, {"chbObstCitarDOF", "nudObstDOF", "DOF"}, {"chbObstCitarCC", "nudObstCC", "CC"},
-            {"chbObstCitarCA", "nudObstCA", "CA"}, {"chbObstCitarUmero", "nudObstUmero", "Úmero"}, {"chbObstCitarFemur", "nudObstFemur", "Fêmur"},
-        };
-        for (const auto &[caixa, campo, n] : pares)
-            if (marcada(caixa) && vermelho(QLatin1String(campo)))
-                nome = QString::fromUtf8(n);
-    }
+    if (visivel("gbBiometriaFetal"))
+        for (const MF::Medida m : MF::NaOrdemDoAviso())
+            if (m_medidas[m].citar->isChecked() && m_medidas[m].campo->intocado())
+                nome = QString::fromUtf8(MF::linha(m).nomeNaMensagem);
     return nome;
 }
 

@@ -76,9 +76,9 @@ float TFormObstetrico::idadeDoExameNoGrafico(TJanelaDeCurvaDeCrescimento &grafic
 namespace {
 
 // A biometric measure in millimetres, the charts' unit, whatever the unit of the form.
-double emMilimetros(const TFormObstetrico &form, const char *campo)
+double emMilimetros(const TFormObstetrico &form, MedidasFetais::Medida m)
 {
-    const double valor = StrToFloat_Universal(form.controle<TCampoNumerico>(QLatin1String(campo))->Text());
+    const double valor = StrToFloat_Universal(form.medida(m).campo->Text());
     return form.Unidade_Aplicada_nos_Controles() == QLatin1String("cm") ? valor * 10.0 : valor;
 }
 
@@ -97,22 +97,22 @@ void TFormObstetrico::btCurvaDePesoFetalClick()
 
 void TFormObstetrico::btCurvaDeCCClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeCC, [this] { return emMilimetros(*this, "nudObstCC"); });
+    abrirCurva(*this, FormGraficoCurvaDeCC, [this] { return emMilimetros(*this, MedidasFetais::CC); });
 }
 
 void TFormObstetrico::btCurvaDeDBPClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeDBP, [this] { return emMilimetros(*this, "nudObstDBP"); });
+    abrirCurva(*this, FormGraficoCurvaDeDBP, [this] { return emMilimetros(*this, MedidasFetais::DBP); });
 }
 
 void TFormObstetrico::btCurvaDeCAClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeCA, [this] { return emMilimetros(*this, "nudObstCA"); });
+    abrirCurva(*this, FormGraficoCurvaDeCA, [this] { return emMilimetros(*this, MedidasFetais::CA); });
 }
 
 void TFormObstetrico::btCurvaDeFemurClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeFemur, [this] { return emMilimetros(*this, "nudObstFemur"); });
+    abrirCurva(*this, FormGraficoCurvaDeFemur, [this] { return emMilimetros(*this, MedidasFetais::Femur); });
 }
 
 void TFormObstetrico::Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor)

@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+namespace MF = MedidasFetais;
+
 namespace {
 
 const QString kConcepto1 = QStringLiteral("CONCEPTO 1");
@@ -607,11 +609,9 @@ void TFormObstetrico::resetarConcepto()
     // The usual reset's steps, only what belongs to one fetus.
     caixa("chbCitarValoresNormaisIndicesObstetricos", s.ligada(CitarValoresNormaisIndicesObstetricos));
     caixa("chbObstCordaoNormal", s.ligada(CitarSempreCordaoUmbilicalNormal));
-    const std::pair<const char *, const QString *> biometria[] = {
-        {"chbObstCitarDBP", &SempreCitarDBP}, {"chbObstCitarDOF", &SempreCitarDOF}, {"chbObstCitarCC", &SempreCitarCC},
-        {"chbObstCitarCA", &SempreCitarCA}, {"chbObstCitarFemur", &SempreCitarFemur}, {"chbObstCitarUmero", &SempreCitarUmero}};
-    for (const auto &[nome, global] : biometria)
-        caixa(nome, s.ligada(*global));
+    for (int i = 0; i < MF::kQuantas; ++i)
+        if (const QString *sempre = MF::Tabela()[i].sempreCitar)
+            marcar(m_medidas[i].citar, s.ligada(*sempre));
 
     lista("cbObstSituacao", QStringLiteral("longitudinal"));
     lista("cbObstApresentacao", QStringLiteral("cefálica"));
@@ -623,8 +623,10 @@ void TFormObstetrico::resetarConcepto()
     caixa("chbConcluirDopplerObstetricoComoNormal", false);
     pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), true);
 
-    for (const char *c : {"chbObstIncluirDBPNaIG", "chbObstIncluirDOFNaIG", "chbObstIncluirCCNaIG", "chbObstIncluirCANaIG", "chbObstIncluirUmeroNaIG",
-                          "chbObstIncluirFemurNaIG", "chbObstCitarIC", "chbObstCitarRelacaoCCCA", "chbObstCitarRelacaoCFCA"})
+    for (const ControlesDaMedida &m : m_medidas)
+        if (m.incluirNaIG)
+            marcar(m.incluirNaIG, true);
+    for (const char *c : {"chbObstCitarIC", "chbObstCitarRelacaoCCCA", "chbObstCitarRelacaoCFCA"})
         caixa(c, true);
     for (const char *c : {"chbObstCitarRelacaoCFDBP", "chbObstCitarRelacaoCFCC", "chbGenitaliaCitarSexo"})
         caixa(c, false);
@@ -647,10 +649,9 @@ void TFormObstetrico::resetarConcepto()
     caixa("chbUSObst1TrimBCF_Indetectavel", false);
     caixa("chbUSObst1TrimCitarTranslucencia", false);
     caixa("chbUSObst1TrimCitarObservacaoDeTranslucencia", true);
-    for (const char *c : {"chbObstCitarDiametroBinocular", "chbObstCitarDiametroCerebelar", "chbObstCitarDiametroDoVentriculoLateral",
-                          "chbObstCitarCisternaMagna", "chbObstCitarDiametroToracicoTransverso", "chbObstCitarDiametroToracicoAP",
-                          "chbObstCitarDiametroInterocular", "chbObstCitarUlna", "chbObstCitarTibia", "chbObstCitarRadio", "chbObstCitarFibula",
-                          "chbObstCitarOssoNasal", "chbObstCitarPregaNucal", "chbObstCitarComprimentoDoPe", "chbConcluirDesenvolvimentoNormal",
+    for (int i = MF::kPrincipais; i < MF::kQuantas; ++i)
+        marcar(m_medidas[i].citar, false);
+    for (const char *c : {"chbConcluirDesenvolvimentoNormal",
                           "chbConcluirTranslucenciaNucalComoNormal", "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal",
                           "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarGlobosOcularesNormais",
                           "chbUSObst1TrimCitarInsercaoNormalDoCordao", "chbUSObst1TrimCitarRiscoParaTrissomia"})
@@ -669,11 +670,9 @@ void TFormObstetrico::resetarConcepto()
     controle<QLabel>(QStringLiteral("Label37"))->setText(UnidadeAUsarNosFormularios + QStringLiteral(","));
 
     // The fetal measurements; a shared sac keeps its measures.
-    for (const char *c : {"nudObstDBP", "nudObstDOF", "nudObstCC", "nudObstCA", "nudObstUmero", "nudObstFemur", "nudObstUlna", "nudObstTibia",
-                          "nudObstRadio", "nudObstFibula", "nudObstComprimentoDoPe", "nudObstDiametroBinocular", "nudObstDiametroInterocular",
-                          "nudObstDiametroCerebelar", "nudObstDiametroToracicoTransverso", "nudObstDiametroToracicoAP",
-                          "nudObstDiametroDoVentriculoLateral", "nudObstCisternaMagna", "nudObstOssoNasal", "nudObsPregaNucal", "nudUSObst1TrimCCN"})
-        padrao(c);
+    for (const ControlesDaMedida &m : m_medidas)
+        m.campo->setText(textoPadraoDoCampo(m.campo));
+    padrao("nudUSObst1TrimCCN");
     if (!monocorionica()) {
         for (const char *c : kSaco)
             padrao(c);

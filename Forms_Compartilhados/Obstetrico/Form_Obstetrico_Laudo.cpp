@@ -34,9 +34,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace Obst = AritmeticaClinica::Obstetricia;
+namespace MF = MedidasFetais;
 
 namespace {
 
@@ -122,50 +124,6 @@ const GrupoDaMorfologia kGruposDaMorfologia[] = {
     {Chave::Frase_Subtitulo_Morfologia_Membros, {16, 17}, {16, 17}},
 };
 
-// The biometry table's rows: the first six in every later subtype, the others in the morphological one.
-struct LinhaDaBiometria {
-    const char *caixa;
-    const char *campo;
-    QLatin1String rotulo;
-    int decimais;
-};
-const LinhaDaBiometria kLinhasDaBiometria[] = {
-    {"chbObstCitarDBP", "nudObstDBP", Chave::Frase_Subtitulo_DBP, 0},
-    {"chbObstCitarDOF", "nudObstDOF", Chave::Frase_Subtitulo_DOF, 0},
-    {"chbObstCitarCC", "nudObstCC", Chave::Frase_Subtitulo_CC, 0},
-    {"chbObstCitarCA", "nudObstCA", Chave::Frase_Subtitulo_CA, 0},
-    {"chbObstCitarUmero", "nudObstUmero", Chave::Frase_Subtitulo_Comprimento_Umeral, 0},
-    {"chbObstCitarFemur", "nudObstFemur", Chave::Frase_Subtitulo_Comprimento_Femoral, 0},
-    {"chbObstCitarRadio", "nudObstRadio", Chave::Frase_Subtitulo_Comprimento_Radio, 0},
-    {"chbObstCitarUlna", "nudObstUlna", Chave::Frase_Subtitulo_Comprimento_Ulnar, 0},
-    {"chbObstCitarTibia", "nudObstTibia", Chave::Frase_Subtitulo_Comprimento_Tibial, 0},
-    {"chbObstCitarFibula", "nudObstFibula", Chave::Frase_Subtitulo_Comprimento_Fibular, 0},
-    {"chbObstCitarComprimentoDoPe", "nudObstComprimentoDoPe", Chave::Frase_Subtitulo_Comprimento_do_Pe, 0},
-    {"chbObstCitarDiametroBinocular", "nudObstDiametroBinocular", Chave::Frase_Subtitulo_Diametro_Binocular, 0},
-    {"chbObstCitarDiametroInterocular", "nudObstDiametroInterocular", Chave::Frase_Subtitulo_Diametro_Interocular, 0},
-    {"chbObstCitarDiametroCerebelar", "nudObstDiametroCerebelar", Chave::Frase_Subtitulo_Diametro_Cerebelar, 0},
-    {"chbObstCitarDiametroDoVentriculoLateral", "nudObstDiametroDoVentriculoLateral",
-     Chave::Frase_Subtitulo_Diametro_do_Atrio_dos_Ventriculos_Laterais, 1},
-    {"chbObstCitarCisternaMagna", "nudObstCisternaMagna", Chave::Frase_Subtitulo_Cisterna_Magna, 1},
-    {"chbObstCitarDiametroToracicoTransverso", "nudObstDiametroToracicoTransverso", Chave::Frase_Subtitulo_Diametro_Toracico_Transverso, 0},
-    {"chbObstCitarDiametroToracicoAP", "nudObstDiametroToracicoAP", Chave::Frase_Subtitulo_Diametro_Toracico_AP, 0},
-    {"chbObstCitarOssoNasal", "nudObstOssoNasal", Chave::Frase_Subtitulo_Osso_Nasal, 1},
-    {"chbObstCitarPregaNucal", "nudObsPregaNucal", Chave::Frase_Subtitulo_Prega_Nucal, 1},
-};
-constexpr int kLinhasDeTodoExameTardio = 6;
-
-// The plausibility of the age each main measure implies, in the order it is tested.
-// The message names the measure ("o DBP"), and in a twin report the concept after it.
-struct IdadeDaMedida {
-    const char *caixa;
-    const char *rotulo;
-    const char *medida;
-};
-const IdadeDaMedida kPlausibilidade[] = {
-    {"chbObstCitarDBP", "lblIGDBP", "o DBP"},   {"chbObstCitarDOF", "lblIGDOF", "o DOF"},
-    {"chbObstCitarCC", "lblIGCC", "a CC"},      {"chbObstCitarCA", "lblIGCA", "a CA"},
-    {"chbObstCitarUmero", "lblIGUmero", "o ÚMERO"}, {"chbObstCitarFemur", "lblIGFL", "o FÊMUR"},
-};
 // No measure implies an age beyond this many weeks.
 constexpr double kIdadeMaximaPlausivel = 70.0;
 
@@ -545,24 +503,29 @@ void LaudoObstetrico::biometriaFetal()
     const QString cabecalho = frase(Chave::Frase_Titulo_Biometria_Fetal);
     if (!cabecalho.isEmpty())
         nova(kBiometria, cabecalho);
+    // The main six in every later subtype, the others in the morphological one.
     const bool morfologico = lista("cbUsObstetricoSubtipo") == TFormObstetrico::Subtipos().at(2);
-    for (int i = 0; i < int(std::size(kLinhasDaBiometria)); ++i) {
-        const LinhaDaBiometria &l = kLinhasDaBiometria[i];
-        if (!marcada(l.caixa) || (i >= kLinhasDeTodoExameTardio && !morfologico))
+    bool primeira = true;
+    for (const MF::Medida m : MF::NaOrdemDoLaudo()) {
+        const MF::Linha &l = MF::linha(m);
+        const TFormObstetrico::ControlesDaMedida &c = f.medida(m);
+        const bool linhaDoTopo = std::exchange(primeira, false);
+        if (!c.citar->isChecked() || (!MF::principal(m) && !morfologico))
             continue;
-        double v = g.numero(c<TCampoNumerico>(l.campo));
+        double v = g.numero(c.campo);
         if (UnidadeAUsarNosFormularios == QLatin1String("cm"))
             v *= 10;
-        const QString medida = FormatFloat(l.decimais == 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.0"), v) + QStringLiteral(" mm");
-        anexa(kBiometria, Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.rotulo),
-                                                                                medida, i == 0));
+        const QString medida = FormatFloat(l.fina ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0"), v) + QStringLiteral(" mm");
+        anexa(kBiometria, Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.subtitulo),
+                                                                                medida, linhaDoTopo));
     }
     anexa(kBiometria, Finaliza_Tabela_em_RTF(EspacamentoEntreLinhas));
-    for (const IdadeDaMedida &m : kPlausibilidade) {
-        const QString idade = c<QLabel>(m.rotulo)->text();
+    for (int i = 0; i < MF::kPrincipais; ++i) {
+        const TFormObstetrico::ControlesDaMedida &c = f.medida(MF::Medida(i));
+        const QString idade = c.idade->text();
         const std::optional<double> semanas = numeroDoRotulo(idade);
-        if (marcada(m.caixa) && semanas && *semanas > kIdadeMaximaPlausivel)
-            g.pararComMensagem(QStringLiteral("A medida informada para ") + QString::fromUtf8(m.medida)
+        if (c.citar->isChecked() && semanas && *semanas > kIdadeMaximaPlausivel)
+            g.pararComMensagem(QStringLiteral("A medida informada para ") + QString::fromUtf8(MF::Tabela()[i].nomeNaIdade)
                                + (gemelar() ? QStringLiteral(" do CONCEPTO ") + QString::number(m_passe) : QString())
                                + QStringLiteral(" deve estar incorreta, pois corresponderia a uma idade gestacional de ") + idade
                                + QStringLiteral(" semanas!\n\r\n\rPor favor, corrija o valor informado."));

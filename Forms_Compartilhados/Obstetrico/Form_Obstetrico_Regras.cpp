@@ -10,6 +10,7 @@
 #include <QLabel>
 
 using C = RegraDeInterlock::Condicao;
+namespace MF = MedidasFetais;
 
 void TFormObstetrico::adicionarRegras()
 {
@@ -171,39 +172,19 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
         interlocks().executar(QStringLiteral("chbGenitaliaCitarSexoClick"));
         Ativa_ou_Desativa_Concl_Morfologia_Normal();
     });
-    // The main biometry: each cite box makes its measure's controls follow it and re-runs what uses it.
-    struct Principal { const char *n, *mm, *ig, *idade, *curva; std::function<void()> recalculo; };
-    const Principal principais[] = {
-        {"DBP", "Label221", "Label232", "lblIGDBP", nullptr, [this] { Calcula_e_Exibe_Indice_Cefalico(); Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
-        {"DOF", "Label220", "Label233", "lblIGDOF", nullptr, [this] { Calcula_e_Exibe_Indice_Cefalico(); }},
-        {"CC", "Label222", "Label234", "lblIGCC", "btCurvaDeCC", [this] { Calcula_e_Exibe_Relacao_CC_CA(); Calcula_e_Exibe_Relacao_CF_CC(); }},
-        {"CA", "Label223", "Label235", "lblIGCA", nullptr, [this] { Calcula_e_Exibe_Relacao_CC_CA(); Calcula_e_Exibe_Relacao_CF_CA(); Calcula_Peso_Fetal(); }},
-        {"Umero", "Label224", "Label236", "lblIGUmero", nullptr, {}},
-        {"Femur", "Label225", "Label237", "lblIGFL", nullptr,
-         [this] { Calcula_e_Exibe_Relacao_CF_CA(); Calcula_e_Exibe_Relacao_CF_CC(); Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
-    };
+    // The biometry: each cite box makes its measure's controls follow it (the main six: with their
+    // age and its box) and re-runs what uses the measure.
     QList<RegraDeInterlock> biometria;
-    for (const Principal &m : principais) {
-        const QString n = QLatin1String(m.n);
-        QStringList segue = {"nudObst" + n, QLatin1String(m.mm), QLatin1String(m.ig), QLatin1String(m.idade), "chbObstIncluir" + n + "NaIG"};
-        if (m.curva)
+    for (const MF::Linha &m : MF::Tabela()) {
+        QStringList segue = {QLatin1String(m.campo), QLatin1String(m.rotuloDaUnidade)};
+        if (m.incluirNaIG)
+            segue << QLatin1String(m.rotuloIG) << QLatin1String(m.rotuloDaIdade) << QLatin1String(m.incluirNaIG);
+        if (m.caixaHabilitaCurva)
             segue.append(QLatin1String(m.curva));
-        RegraDeInterlock r{.nome = "chbObstCitar" + n + "Click", .gatilho = "chbObstCitar" + n, .habilita = segue};
-        if (m.recalculo)
-            r.codigo = [f = m.recalculo](bool) { f(); };
+        RegraDeInterlock r{.nome = QLatin1String(m.caixa) + QStringLiteral("Click"), .gatilho = QLatin1String(m.caixa), .habilita = segue};
+        if (m.aoCitar != MF::Nada)
+            r.codigo = [this, recalculo = m.aoCitar](bool) { recalcular(recalculo); };
         biometria.append(r);
-    }
-    // The fourteen further measures and their "mm" labels.
-    const std::pair<const char *, const char *> opcionais[] = {
-        {"Fibula", "Label28"}, {"Radio", "Label23"}, {"Tibia", "Label1"}, {"Ulna", "Label6"}, {"ComprimentoDoPe", "Label7"},
-        {"DiametroBinocular", "Label8"}, {"DiametroInterocular", "Label9"}, {"DiametroCerebelar", "Label10"},
-        {"DiametroDoVentriculoLateral", "Label11"}, {"CisternaMagna", "Label12"}, {"DiametroToracicoTransverso", "Label13"},
-        {"DiametroToracicoAP", "Label14"}, {"OssoNasal", "Label15"}, {"PregaNucal", "Label16"},
-    };
-    for (const auto &[n, rotulo] : opcionais) {
-        const QString nome = QLatin1String(n);
-        const QString campo = nome == QLatin1String("PregaNucal") ? QStringLiteral("nudObsPregaNucal") : "nudObst" + nome;
-        biometria.append({.nome = "chbObstCitar" + nome + "Click", .gatilho = "chbObstCitar" + nome, .habilita = {campo, QLatin1String(rotulo)}});
     }
     biometria.append({.nome = "chbObstCitarPesoClick", .gatilho = "chbObstCitarPeso", .habilita = {"btCurvaDePesoFetal", "chbInserirGraficoNoLaudo"}});
     biometria.append({.nome = "chbCitarEspessuraPlacentariaClick", .gatilho = "chbCitarEspessuraPlacentaria",
