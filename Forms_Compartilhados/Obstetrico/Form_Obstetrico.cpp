@@ -95,7 +95,7 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
     adicionarRegras();
     conectarGemelar();
     const std::pair<QPushButton *, void (TFormObstetrico::*)()> curvas[] = {
-        {controle<QPushButton>(QStringLiteral("btCurvaDePesoFetal")), &TFormObstetrico::btCurvaDePesoFetalClick},
+        {m_ui.peso.btCurvaDePesoFetal, &TFormObstetrico::btCurvaDePesoFetalClick},
         {m_medidas[MF::CC].curva, &TFormObstetrico::btCurvaDeCCClick}, {m_medidas[MF::DBP].curva, &TFormObstetrico::btCurvaDeDBPClick},
         {m_medidas[MF::CA].curva, &TFormObstetrico::btCurvaDeCAClick}, {m_medidas[MF::Femur].curva, &TFormObstetrico::btCurvaDeFemurClick}};
     for (const auto &[botao, tratador] : curvas)
@@ -224,10 +224,10 @@ void TFormObstetrico::construirColunaEsquerda()
         caixa("chbUSObst1TrimCitarVolumeCorpoLuteo", "calcular volume").marcada().desabilitada(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbPosicaoApresentacao"), QStringLiteral("Dados iniciais"), {
-        rotulo("situação", "Label156").com(70), listaFixa("cbObstSituacao", "longitudinal|transversa", 110),
-        rotulo("apresentação", "Label161").com(92), listaFixa("cbObstApresentacao", "cefálica|pélvica|córmica", 100),
-        linha(), rotulo("dorso", "Label166").com(70), listaFixa("cbObstDorso", "à esquerda|à direita|anterior|posterior", 110),
-        rotulo("polo cefálico", "Label171").com(92), listaFixa("cbObstPoloCefalicoLado", "à esquerda|à direita", 100).desabilitada(),
+        rotulo("situação", "Label156").com(70), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstSituacao), "longitudinal|transversa", 110),
+        rotulo("apresentação", "Label161").com(92), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstApresentacao), "cefálica|pélvica|córmica", 100),
+        linha(), rotulo("dorso", "Label166").com(70), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstDorso), "à esquerda|à direita|anterior|posterior", 110),
+        rotulo("polo cefálico", "Label171").com(92), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstPoloCefalicoLado), "à esquerda|à direita", 100).desabilitada(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbMorfologiaFetal"), QStringLiteral("Morfologia fetal"), {
         bloco(), caixa("chbObstColunaNormal", "citar coluna normal").marcada(), linha(), caixa("chbObstCranioNormal", "citar crânio normal"),
@@ -246,12 +246,12 @@ void TFormObstetrico::construirColunaEsquerda()
         caixa("chbGenitaliaCitarSexo", "citar o sexo: ").desabilitada(), listaFixa("cbGenitaliaSexo", "MASC|FEM", 70).desabilitada(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbVitalidadeFetal"), QStringLiteral("Vitalidade fetal"), {
-        rotulo("BCF presentes com frequência de ", "Label218"), numero("nudObstBPM", "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
-        linha(), caixa("chbObstMovimentacaoAtiva", "movimentação ativa").marcada(), caixa("chbObstDegluticaoPresente", "deglutição presente"),
+        rotulo("BCF presentes com frequência de ", "Label218"), numero(VELMORA_CONTROLE(m_ui.vitalidade.nudObstBPM), "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstMovimentacaoAtiva), "movimentação ativa").marcada(), caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstDegluticaoPresente), "deglutição presente"),
     });
     painelDaTabela(*this, g, QStringLiteral("gbCordao"), QStringLiteral("Cordão umbilical"), {
-        caixa("chbObstCordaoNormal", "citar cordão normal (c/2 artérias e 1 veia)").marcada(),
-        linha(), rotulo("Circular:", "Label238"), listaFixa("cbObstTipoDeCircular", "não citar|ausente|completa|incompleta", 110),
+        caixa(VELMORA_CONTROLE(m_ui.cordao.chbObstCordaoNormal), "citar cordão normal (c/2 artérias e 1 veia)").marcada(),
+        linha(), rotulo("Circular:", "Label238"), listaFixa(VELMORA_CONTROLE(m_ui.cordao.cbObstTipoDeCircular), "não citar|ausente|completa|incompleta", 110),
     });
     construirDoppler(g->adicionarPainel(QStringLiteral("gbDopplerObstetrico"), QStringLiteral("Doppler"), 100));
     g->ajustarAltura();
@@ -359,41 +359,41 @@ void TFormObstetrico::construirColunaDireita()
     });
     construirBiometria(g->adicionarPainel(QStringLiteral("gbBiometriaFetal"), QStringLiteral("Biometria fetal"), 100));
     painelDaTabela(*this, g, QStringLiteral("gbIndicesObstetricos"), QStringLiteral("Índices"), {
-        caixa("chbObstCitarIC", "Índice cefálico").marcada().com(130), rotulo("75,00", "lblIC"),
-        linha(), caixa("chbObstCitarRelacaoCCCA", "Relação CC/CA").marcada().com(130), rotulo("1,10", "lblRelacaoCCCA"),
-        linha(), caixa("chbObstCitarRelacaoCFCA", "Relação  CF/CA").marcada().com(130), rotulo("22,00", "lblRelacaoCFCA"),
-        linha(), caixa("chbObstCitarRelacaoCFDBP", "Relação  CF/DBP").com(130), rotulo("73,33", "lblRelacaoCFDBP"),
-        linha(), caixa("chbObstCitarRelacaoCFCC", "Relação  CF/CC").com(130), rotulo("20,00", "lblRelacaoCFCC"),
-        linha(), caixa("chbCitarValoresNormaisIndicesObstetricos", "citar no laudo os valores normais após cada índice").marcada(),
+        caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarIC), "Índice cefálico").marcada().com(130), rotulo("75,00", VELMORA_CONTROLE(m_ui.indices.lblIC)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCCCA), "Relação CC/CA").marcada().com(130), rotulo("1,10", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCCCA)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCA), "Relação  CF/CA").marcada().com(130), rotulo("22,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCA)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFDBP), "Relação  CF/DBP").com(130), rotulo("73,33", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFDBP)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCC), "Relação  CF/CC").com(130), rotulo("20,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCC)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbCitarValoresNormaisIndicesObstetricos), "citar no laudo os valores normais após cada índice").marcada(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbPesoFetal"), QStringLiteral("Peso fetal"), {
-        caixa("chbObstCitarPeso", "Peso estimado em").marcada(), numero("nudObstPeso", "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(), rotulo("g", "Label226"),
-        botao("btCurvaDePesoFetal", "Curva de peso", 110),
-        linha(), caixa("chbInserirGraficoNoLaudo", "inserir curva de peso no fim do laudo"),
+        caixa(VELMORA_CONTROLE(m_ui.peso.chbObstCitarPeso), "Peso estimado em").marcada(), numero(VELMORA_CONTROLE(m_ui.peso.nudObstPeso), "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(), rotulo("g", VELMORA_CONTROLE(m_ui.peso.Label226)),
+        botao(VELMORA_CONTROLE(m_ui.peso.btCurvaDePesoFetal), "Curva de peso", 110),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.peso.chbInserirGraficoNoLaudo), "inserir curva de peso no fim do laudo"),
     });
     painelDaTabela(*this, g, QStringLiteral("gbPlacenta"), QStringLiteral("Placenta"), {
-        rotulo("inserção", "Label227").com(50), listaFixa("cbObstPlacentaInsercao", kInsercoesDaPlacenta, 170),
-        rotulo("grau", "Label228"), lista("cbObstPlacentaGrau", "0|I|II|III", 52).itemInicial("II"), rotulo("de Grannun", "Label229"),
-        linha(), caixa("chbCitarEspessuraPlacentaria", "citar espessura:").marcada(), comprimento("nudObstPlacentaEspessura", 3.0, 52).limites(0, 250).naMensagem("espessura placentária"),
-        unidade("Label230"),
+        rotulo("inserção", "Label227").com(50), listaFixa(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaInsercao), kInsercoesDaPlacenta, 170),
+        rotulo("grau", "Label228"), lista(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaGrau), "0|I|II|III", 52).itemInicial("II"), rotulo("de Grannun", "Label229"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.placenta.chbCitarEspessuraPlacentaria), "citar espessura:").marcada(), comprimento(VELMORA_CONTROLE(m_ui.placenta.nudObstPlacentaEspessura), 3.0, 52).limites(0, 250).naMensagem("espessura placentária"),
+        unidade(VELMORA_CONTROLE(m_ui.placenta.Label230)),
     });
     painelDaTabela(*this, g, QStringLiteral("gbLiquidoAmniotico"), QStringLiteral("Líquido amniótico"), {
-        bloco(), radio("chbObstLiqAmnioticoNormal", "volume normal").marcada(), caixa("chbObstCitarILA", "citar ILA = "),
-            numero("nudObstILA", "30,0", 1, 60).limites(0, 250).desabilitada(),
-            linha(), radio("chbObstLiqAmnioticoReduzido", "volume reduzido"), linha(), radio("chbObstLiqAmnioticoAumentado", "volume aumentado"),
+        bloco(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoNormal), "volume normal").marcada(), caixa(VELMORA_CONTROLE(m_ui.liquido.chbObstCitarILA), "citar ILA = "),
+            numero(VELMORA_CONTROLE(m_ui.liquido.nudObstILA), "30,0", 1, 60).limites(0, 250).desabilitada(),
+            linha(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoReduzido), "volume reduzido"), linha(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoAumentado), "volume aumentado"),
         fim(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbObstConclusao"), QStringLiteral("Conclusão"), {
-        caixa("chbConcluirDesenvolvimentoNormal", "Concluir DESENVOLVIMENTO como NORMAL"),
-        linha(), caixa("chbConcluirTranslucenciaNucalComoNormal", "Concluir TRANSLUCÊNCIA NUCAL como NORMAL").desabilitada(),
-        linha(), caixa("chbConcluirDopplerObstetricoComoNormal", "Concluir DOPPLER como NORMAL").desabilitada(),
-        linha(), caixa("chbConcluirMorfologiaNormal", "Concluir MORFOLOGIA como NORMAL").desabilitada(),
+        caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDesenvolvimentoNormal), "Concluir DESENVOLVIMENTO como NORMAL"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal), "Concluir TRANSLUCÊNCIA NUCAL como NORMAL").desabilitada(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal), "Concluir DOPPLER como NORMAL").desabilitada(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirMorfologiaNormal), "Concluir MORFOLOGIA como NORMAL").desabilitada(),
     });
     g->ajustarAltura();
 
-    auto *peso = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"));
+    auto *peso = m_ui.peso.nudObstPeso;
     peso->setSpecialValueText(QStringLiteral("N/A"));
-    registrarListaVermelha(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), QStringLiteral("II"));
+    registrarListaVermelha(m_ui.placenta.cbObstPlacentaGrau, QStringLiteral("II"));
 }
 
 void TFormObstetrico::construirBiometria(TCategoryPanel *painel)

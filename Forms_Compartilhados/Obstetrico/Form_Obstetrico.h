@@ -22,6 +22,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QRadioButton;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -61,6 +64,60 @@ public:
         QPushButton *curva = nullptr;       // the measures with a chart
     };
     const ControlesDaMedida &medida(MedidasFetais::Medida m) const { return m_medidas[m]; }
+    // The controls of each panel that the report, the calculations and the twin code read, bound
+    // by their rows (the member's name is the control's).
+    struct Controles {
+        // Dados iniciais
+        struct PosicaoEApresentacao {
+            QComboBox *cbObstSituacao = nullptr, *cbObstApresentacao = nullptr, *cbObstDorso = nullptr, *cbObstPoloCefalicoLado = nullptr;
+        } posicao;
+        // Vitalidade fetal
+        struct Vitalidade {
+            TCampoNumerico *nudObstBPM = nullptr;
+            QCheckBox *chbObstMovimentacaoAtiva = nullptr, *chbObstDegluticaoPresente = nullptr;
+        } vitalidade;
+        // Cordão umbilical
+        struct Cordao {
+            QCheckBox *chbObstCordaoNormal = nullptr;
+            QComboBox *cbObstTipoDeCircular = nullptr;
+        } cordao;
+        // Índices
+        struct Indices {
+            QCheckBox *chbObstCitarIC = nullptr, *chbObstCitarRelacaoCCCA = nullptr, *chbObstCitarRelacaoCFCA = nullptr,
+                      *chbObstCitarRelacaoCFDBP = nullptr, *chbObstCitarRelacaoCFCC = nullptr,
+                      *chbCitarValoresNormaisIndicesObstetricos = nullptr;
+            QLabel *lblIC = nullptr, *lblRelacaoCCCA = nullptr, *lblRelacaoCFCA = nullptr, *lblRelacaoCFDBP = nullptr,
+                   *lblRelacaoCFCC = nullptr;
+        } indices;
+        // Peso fetal
+        struct PesoFetal {
+            QCheckBox *chbObstCitarPeso = nullptr, *chbInserirGraficoNoLaudo = nullptr;
+            TCampoNumerico *nudObstPeso = nullptr;
+            QPushButton *btCurvaDePesoFetal = nullptr;
+            QLabel *Label226 = nullptr;
+        } peso;
+        // Placenta
+        struct Placenta {
+            QComboBox *cbObstPlacentaInsercao = nullptr, *cbObstPlacentaGrau = nullptr;
+            QCheckBox *chbCitarEspessuraPlacentaria = nullptr;
+            TCampoNumerico *nudObstPlacentaEspessura = nullptr;
+            QLabel *Label230 = nullptr;
+        } placenta;
+        // Líquido amniótico
+        struct LiquidoAmniotico {
+            QRadioButton *chbObstLiqAmnioticoNormal = nullptr, *chbObstLiqAmnioticoReduzido = nullptr,
+                         *chbObstLiqAmnioticoAumentado = nullptr;
+            QCheckBox *chbObstCitarILA = nullptr;
+            TCampoNumerico *nudObstILA = nullptr;
+        } liquido;
+        // Conclusão
+        struct Conclusao {
+            QCheckBox *chbConcluirDesenvolvimentoNormal = nullptr, *chbConcluirTranslucenciaNucalComoNormal = nullptr,
+                      *chbConcluirDopplerObstetricoComoNormal = nullptr, *chbConcluirMorfologiaNormal = nullptr;
+        } conclusao;
+        // @@CONTROLES@@
+    };
+    const Controles &ui() const { return m_ui; }
     // A panel of the columns by its name; EVelmora when there is none.
     TCategoryPanel *painel(const QString &nome) const;
 
@@ -259,6 +316,7 @@ private:
     void recalcular(MedidasFetais::Recalculo r);
 
     std::array<ControlesDaMedida, MedidasFetais::kQuantas> m_medidas{};
+    Controles m_ui;
     LimitesDasRazoes m_limites;
     // A change handler skipped its work while a field was blank or zero.
     bool m_calculoPendente = false;

@@ -280,7 +280,7 @@ void TFormObstetrico::Calcula_Peso_Fetal()
     } else {
         return;
     }
-    auto *campo = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"));
+    auto *campo = m_ui.peso.nudObstPeso;
     if (citadas && peso) {
         // Written only when it changes, so an untouched weight stays red.
         const QString texto = FormatFloat(QStringLiteral("#,##0.0"), *peso);
@@ -288,7 +288,7 @@ void TFormObstetrico::Calcula_Peso_Fetal()
             campo->setText(texto);
     } else {
         campo->setValue(campo->minimum());   // shows "N/A"
-        controle<QCheckBox>(QStringLiteral("chbObstCitarPeso"))->setChecked(false);
+        m_ui.peso.chbObstCitarPeso->setChecked(false);
     }
     habilitar({QStringLiteral("nudObstPeso"), QStringLiteral("chbObstCitarPeso"), QStringLiteral("Label226")}, citadas && peso);
 }
@@ -431,11 +431,11 @@ QString TFormObstetrico::Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() c
         nome = QStringLiteral("BCF");
     if (visivel("gbObst1TrimEmbriao") && habilitado("nudUSObst1TrimCCN") && vermelho("nudUSObst1TrimCCN"))
         nome = QStringLiteral("CCN");
-    if (visivel("gbLiquidoAmniotico") && marcada("chbObstCitarILA") && vermelho("nudObstILA"))
+    if (visivel("gbLiquidoAmniotico") && m_ui.liquido.chbObstCitarILA->isChecked() && vermelho("nudObstILA"))
         nome = QStringLiteral("I.L.A.");
-    if (visivel("gbPlacenta") && marcada("chbCitarEspessuraPlacentaria") && vermelho("nudObstPlacentaEspessura"))
+    if (visivel("gbPlacenta") && m_ui.placenta.chbCitarEspessuraPlacentaria->isChecked() && vermelho("nudObstPlacentaEspessura"))
         nome = QStringLiteral("Espessura placentária");
-    if (visivel("gbPesoFetal") && marcada("chbObstCitarPeso") && vermelho("nudObstPeso"))
+    if (visivel("gbPesoFetal") && m_ui.peso.chbObstCitarPeso->isChecked() && vermelho("nudObstPeso"))
         nome = QStringLiteral("Peso fetal");
     if (visivel("gbVitalidadeFetal") && vermelho("nudObstBPM"))
         nome = QStringLiteral("BCF");

@@ -88,7 +88,7 @@ void TFormObstetrico::btCurvaDePesoFetalClick()
 {
     abrirCurva(*this, FormGraficoCurvaDePesoFetal, [this] {
         // Grams; a thousands point before the decimal comma is dropped ("1.234,5").
-        QString texto = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"))->Text();
+        QString texto = m_ui.peso.nudObstPeso->Text();
         if (const qsizetype ponto = texto.indexOf(QLatin1Char('.')); ponto >= 0)
             texto.remove(ponto, 1);
         return StrToFloat_Universal(texto);
@@ -124,7 +124,7 @@ void TFormObstetrico::Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor)
     }
     JanelaTemporaria<TFormGraficoCurvaDePesoFetal> janela(FormGraficoCurvaDePesoFetal);
     const float idade = idadeDoExameNoGrafico(*FormGraficoCurvaDePesoFetal);
-    FormGraficoCurvaDePesoFetal->adicionarPontoDoPaciente(idade, StrToFloat_Universal(controle<TCampoNumerico>(QStringLiteral("nudObstPeso"))->Text()));
+    FormGraficoCurvaDePesoFetal->adicionarPontoDoPaciente(idade, StrToFloat_Universal(m_ui.peso.nudObstPeso->Text()));
     FormGraficoCurvaDePesoFetal->Povoa_grafico_com_dados();
     // As wide as the text of the editor's page at most.
     Insere_Figura_em_Nova_Pagina(editor, FormGraficoCurvaDePesoFetal->imagem(), ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));

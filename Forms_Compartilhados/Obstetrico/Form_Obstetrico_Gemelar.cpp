@@ -154,17 +154,17 @@ void TFormObstetrico::conectarGemelar()
     ligar(controle<QCheckBox>(QStringLiteral("chbUSObst1TrimAbortamentoIncompleto")), &QCheckBox::toggled, [this] {
         registrarNaReplica(true, true, [this](TReplicaDoConcepto &r) { r.abortamentoIncompleto = marcada("chbUSObst1TrimAbortamentoIncompleto"); });
     });
-    ligar(controle<QComboBox>(QStringLiteral("cbObstPlacentaInsercao")), &QComboBox::currentTextChanged, [this] {
+    ligar(m_ui.placenta.cbObstPlacentaInsercao, &QComboBox::currentTextChanged, [this] {
         registrarNaReplica(false, monocorionica(),
-                           [this](TReplicaDoConcepto &r) { r.placentaInsercao = controle<QComboBox>(QStringLiteral("cbObstPlacentaInsercao"))->currentText(); });
+                           [this](TReplicaDoConcepto &r) { r.placentaInsercao = m_ui.placenta.cbObstPlacentaInsercao->currentText(); });
     });
-    ligar(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), &QComboBox::currentTextChanged, [this] {
+    ligar(m_ui.placenta.cbObstPlacentaGrau, &QComboBox::currentTextChanged, [this] {
         registrarNaReplica(false, monocorionica(),
-                           [this](TReplicaDoConcepto &r) { r.placentaGrau = controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau"))->currentText(); });
+                           [this](TReplicaDoConcepto &r) { r.placentaGrau = m_ui.placenta.cbObstPlacentaGrau->currentText(); });
     });
-    ligar(controle<TCampoNumerico>(QStringLiteral("nudObstPlacentaEspessura")), &QDoubleSpinBox::valueChanged, [this] {
+    ligar(m_ui.placenta.nudObstPlacentaEspessura, &QDoubleSpinBox::valueChanged, [this] {
         registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
-            r.placentaEspessura = controle<TCampoNumerico>(QStringLiteral("nudObstPlacentaEspessura"))->Text();
+            r.placentaEspessura = m_ui.placenta.nudObstPlacentaEspessura->Text();
         });
     });
     for (const auto &[radio, palavra] : kLiquido) {
@@ -175,11 +175,11 @@ void TFormObstetrico::conectarGemelar()
                 registrarNaReplica(true, monoamniotica(), [p](TReplicaDoConcepto &rep) { rep.liquido = p; });
         });
     }
-    ligar(controle<QCheckBox>(QStringLiteral("chbObstCitarILA")), &QCheckBox::toggled, [this] {
-        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.citarILA = marcada("chbObstCitarILA"); });
+    ligar(m_ui.liquido.chbObstCitarILA, &QCheckBox::toggled, [this] {
+        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.citarILA = m_ui.liquido.chbObstCitarILA->isChecked(); });
     });
-    ligar(controle<TCampoNumerico>(QStringLiteral("nudObstILA")), &QDoubleSpinBox::valueChanged, [this] {
-        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.ila = controle<TCampoNumerico>(QStringLiteral("nudObstILA"))->Text(); });
+    ligar(m_ui.liquido.nudObstILA, &QDoubleSpinBox::valueChanged, [this] {
+        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.ila = m_ui.liquido.nudObstILA->Text(); });
     });
 }
 
@@ -550,9 +550,9 @@ void TFormObstetrico::Replica_Insercao_da_Placenta_em_Gestacoes_Monocorionicas()
     if (!r || !painelVisivel("gbPlacenta") || !monocorionica())
         return;
     const TReplicaDoConcepto copia = *r;
-    definirTextoDaLista(controle<QComboBox>(QStringLiteral("cbObstPlacentaInsercao")), copia.placentaInsercao);
-    definirTextoDaLista(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), copia.placentaGrau);
-    controle<TCampoNumerico>(QStringLiteral("nudObstPlacentaEspessura"))->setText(copia.placentaEspessura);
+    definirTextoDaLista(m_ui.placenta.cbObstPlacentaInsercao, copia.placentaInsercao);
+    definirTextoDaLista(m_ui.placenta.cbObstPlacentaGrau, copia.placentaGrau);
+    m_ui.placenta.nudObstPlacentaEspessura->setText(copia.placentaEspessura);
 }
 
 void TFormObstetrico::Replica_Dados_do_Liq_Amniotico_em_Gestacoes_Monoamnioticas()
@@ -564,8 +564,8 @@ void TFormObstetrico::Replica_Dados_do_Liq_Amniotico_em_Gestacoes_Monoamnioticas
     for (const auto &[radio, palavra] : kLiquido)
         if (copia.liquido == QLatin1String(palavra))
             controle<QRadioButton>(QLatin1String(radio))->setChecked(true);
-    controle<QCheckBox>(QStringLiteral("chbObstCitarILA"))->setChecked(copia.citarILA);
-    controle<TCampoNumerico>(QStringLiteral("nudObstILA"))->setText(copia.ila);
+    m_ui.liquido.chbObstCitarILA->setChecked(copia.citarILA);
+    m_ui.liquido.nudObstILA->setText(copia.ila);
 }
 
 // ---- Reset --------------------------------------------------------------------------------------
@@ -616,12 +616,12 @@ void TFormObstetrico::resetarConcepto()
     lista("cbObstSituacao", QStringLiteral("longitudinal"));
     lista("cbObstApresentacao", QStringLiteral("cefálica"));
     lista("cbObstDorso", QStringLiteral("à esquerda"));
-    controle<QWidget>(QStringLiteral("cbObstDorso"))->setEnabled(true);
-    controle<QWidget>(QStringLiteral("cbObstPoloCefalicoLado"))->setEnabled(false);
+    m_ui.posicao.cbObstDorso->setEnabled(true);
+    m_ui.posicao.cbObstPoloCefalicoLado->setEnabled(false);
     caixa("chbConcluirMorfologiaNormal", false);
     lista("cbObstTipoDeCircular", QStringLiteral("não citar"));
     caixa("chbConcluirDopplerObstetricoComoNormal", false);
-    pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), true);
+    pintarListaVermelha(m_ui.placenta.cbObstPlacentaGrau, true);
 
     for (const ControlesDaMedida &m : m_medidas)
         if (m.incluirNaIG)
@@ -685,9 +685,9 @@ void TFormObstetrico::resetarExameGemelar()
 {
     // The usual reset gives every value the exam-wide part and the fetus's part give (the twin
     // reset leaves the weight chart's box alone); then twin mode goes off and the stores restart.
-    const bool grafico = marcada("chbInserirGraficoNoLaudo");
+    const bool grafico = m_ui.peso.chbInserirGraficoNoLaudo->isChecked();
     TFormularioDeExame::btnReiniciarClick();
-    controle<QCheckBox>(QStringLiteral("chbInserirGraficoNoLaudo"))->setChecked(grafico);
+    m_ui.peso.chbInserirGraficoNoLaudo->setChecked(grafico);
     marcar(controle<QAbstractButton>(QStringLiteral("chbGemelar")), false);
     chbGemelarClick();
     controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(false);

@@ -165,7 +165,7 @@ class LaudoObstetrico
 {
 public:
     // passe 0: the single-pregnancy report; 1 or 2: that pass of the twin report.
-    LaudoObstetrico(TFormObstetrico &form, TGeradorDeLaudo &gerador, int passe = 0) : f(form), g(gerador), m_passe(passe) {}
+    LaudoObstetrico(TFormObstetrico &form, TGeradorDeLaudo &gerador, int passe = 0) : f(form), ui(form.ui()), g(gerador), m_passe(passe) {}
 
     TFormObstetrico::IdadeDoExame gerar();
     // One twin pass; a stop throws EInterrupcaoDoLaudo. Pass 2 ends with the report assembled.
@@ -196,6 +196,23 @@ private:
         return TGeradorDeLaudo::umaCasa(UnidadeAUsarNosFormularios == QLatin1String("cm") ? v * 10 : v);
     }
     static QString configuracao(const QString &texto) { return TGeradorDeLaudo::textoDeConfiguracao(texto); }
+    // The same readers over the bound controls.
+    static bool marcada(const QAbstractButton *b) { return b->isChecked(); }
+    static bool habilitada(const QWidget *w) { return w->isEnabled(); }
+    static QString lista(const QComboBox *l) { return l->currentText(); }
+    QString texto(const QComboBox *l) const { return g.texto(l); }
+    static QString rotulo(const QLabel *l) { return Escapa_Texto_para_RTF(l->text()); }
+    QString valor(TCampoNumerico *n) const
+    {
+        g.numero(n);
+        return g.texto(n);
+    }
+    QString cm(TCampoNumerico *n) const { return g.cm(n); }
+    QString mm(TCampoNumerico *n) const
+    {
+        const double v = g.numero(n);
+        return TGeradorDeLaudo::umaCasa(UnidadeAUsarNosFormularios == QLatin1String("cm") ? v * 10 : v);
+    }
 
     // Where a paragraph's sentences go: its slot, or the text a twin pass sends it to.
     QString &alvo(const QString &paragrafo) { return m_desvios.contains(paragrafo) ? *m_desvios.value(paragrafo) : g.slot(paragrafo); }
@@ -252,6 +269,7 @@ private:
     void montarLaudoGemelar(const QString &laudoDoConcepto1, const QString &laudoDoConcepto2);
 
     TFormObstetrico &f;
+    const TFormObstetrico::Controles &ui;
     TGeradorDeLaudo &g;
     int m_passe = 0;
     bool m_primeiroTrimestre = false;
@@ -429,11 +447,11 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::idadeDoExame()
 void LaudoObstetrico::posicaoEApresentacao()
 {
     nova(kPosicao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Situacao_e_Apresentacao_Fetal_Gemelar : Chave::Frase_Situacao_e_Apresentacao_Fetal),
-                                  texto("cbObstSituacao"), texto("cbObstApresentacao")));
-    if (lista("cbObstSituacao") == QLatin1String("longitudinal"))
-        anexa(kPosicao, QStringLiteral(", com dorso ") + texto("cbObstDorso") + QLatin1Char('.'));
+                                  texto(ui.posicao.cbObstSituacao), texto(ui.posicao.cbObstApresentacao)));
+    if (lista(ui.posicao.cbObstSituacao) == QLatin1String("longitudinal"))
+        anexa(kPosicao, QStringLiteral(", com dorso ") + texto(ui.posicao.cbObstDorso) + QLatin1Char('.'));
     else
-        anexa(kPosicao, QStringLiteral(", com pólo cefálico ") + texto("cbObstPoloCefalicoLado") + QLatin1Char('.'));
+        anexa(kPosicao, QStringLiteral(", com pólo cefálico ") + texto(ui.posicao.cbObstPoloCefalicoLado) + QLatin1Char('.'));
 }
 
 void LaudoObstetrico::morfologiaFetal()
@@ -475,25 +493,25 @@ void LaudoObstetrico::morfologiaFetal()
 
 void LaudoObstetrico::vitalidadeFetal()
 {
-    nova(kVitalidade, Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos), valor("nudObstBPM")));
-    if (marcada("chbObstMovimentacaoAtiva"))
+    nova(kVitalidade, Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos), valor(ui.vitalidade.nudObstBPM)));
+    if (marcada(ui.vitalidade.chbObstMovimentacaoAtiva))
         nova(kVitalidade, frase(Chave::Frase_Movimentos_Presentes));
-    if (marcada("chbObstDegluticaoPresente"))
+    if (marcada(ui.vitalidade.chbObstDegluticaoPresente))
         nova(kVitalidade, frase(Chave::Frase_Degluticao_Presente));
 }
 
 void LaudoObstetrico::cordaoUmbilical()
 {
-    const QString circular = lista("cbObstTipoDeCircular");
+    const QString circular = lista(ui.cordao.cbObstTipoDeCircular);
     const QString subtitulo = frase(Chave::Frase_Subtitulo_Cordao);
-    if (!subtitulo.isEmpty() && (marcada("chbObstCordaoNormal") || circular != kNaoCitar))
+    if (!subtitulo.isEmpty() && (marcada(ui.cordao.chbObstCordaoNormal) || circular != kNaoCitar))
         nova(kCordao, subtitulo);
-    if (marcada("chbObstCordaoNormal"))
+    if (marcada(ui.cordao.chbObstCordaoNormal))
         nova(kCordao, frase(Chave::Frase_Cordao_Umbilical_Normal));
     if (circular == QLatin1String("ausente"))
         nova(kCordao, frase(Chave::Frase_Ausencia_de_Circular_de_Cordao));
     else if (circular != kNaoCitar)
-        nova(kCordao, QStringLiteral("Presença de circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."));
+        nova(kCordao, QStringLiteral("Presença de circular ") + texto(ui.cordao.cbObstTipoDeCircular) + QStringLiteral(" de cordão."));
 }
 
 // The measures as a borderless table in millimetres, then the plausibility of the age each main
@@ -534,7 +552,7 @@ void LaudoObstetrico::biometriaFetal()
 
 void LaudoObstetrico::indicesBiometricos()
 {
-    const bool referencias = marcada("chbCitarValoresNormaisIndicesObstetricos");
+    const bool referencias = marcada(ui.indices.chbCitarValoresNormaisIndicesObstetricos);
     const auto faixa = [referencias](const QString &minimo, const QString &maximo) {
         return referencias && StringRepresentaUmNumero(minimo) && StringRepresentaUmNumero(maximo)
                    ? QStringLiteral(" (normal de ") + minimo + QStringLiteral(" a ") + maximo + QLatin1Char(')')
@@ -543,14 +561,14 @@ void LaudoObstetrico::indicesBiometricos()
     const QString semanas = QString::number(w);
     const QString cabecalho = frase(Chave::Frase_Titulo_Indices_Biometricos);
     if (!cabecalho.isEmpty()
-        && (marcada("chbObstCitarIC") || marcada("chbObstCitarRelacaoCCCA") || marcada("chbObstCitarRelacaoCFCA")
-            || marcada("chbObstCitarRelacaoCFCC") || marcada("chbObstCitarRelacaoCFDBP")))
+        && (marcada(ui.indices.chbObstCitarIC) || marcada(ui.indices.chbObstCitarRelacaoCCCA) || marcada(ui.indices.chbObstCitarRelacaoCFCA)
+            || marcada(ui.indices.chbObstCitarRelacaoCFCC) || marcada(ui.indices.chbObstCitarRelacaoCFDBP)))
         nova(kIndices, cabecalho);
-    if (marcada("chbObstCitarIC"))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + rotulo("lblIC") + QLatin1Char('%')
+    if (marcada(ui.indices.chbObstCitarIC))
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + rotulo(ui.indices.lblIC) + QLatin1Char('%')
                            + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
-    if (marcada("chbObstCitarRelacaoCCCA")) {
-        QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCCCA");
+    if (marcada(ui.indices.chbObstCitarRelacaoCCCA)) {
+        QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCCCA);
         if (referencias) {
             const QString p5 = Obst::percentil5DaRelacaoCCCA(G);
             const QString p95 = Obst::percentil95DaRelacaoCCCA(G);
@@ -560,11 +578,11 @@ void LaudoObstetrico::indicesBiometricos()
         }
         nova(kIndices, s);
     }
-    if (marcada("chbObstCitarRelacaoCFCA"))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCFCA")
+    if (marcada(ui.indices.chbObstCitarRelacaoCFCA))
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCFCA)
                            + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
-    if (marcada("chbObstCitarRelacaoCFCC")) {
-        QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + rotulo("lblRelacaoCFCC");
+    if (marcada(ui.indices.chbObstCitarRelacaoCFCC)) {
+        QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCFCC);
         if (referencias) {
             const QString media = Obst::mediaDaRelacaoCFCC(G);
             const QString media2DP = Obst::mediaMais2DPDaRelacaoCFCC(G);
@@ -575,17 +593,17 @@ void LaudoObstetrico::indicesBiometricos()
         }
         nova(kIndices, s);
     }
-    if (marcada("chbObstCitarRelacaoCFDBP"))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + rotulo("lblRelacaoCFDBP")
+    if (marcada(ui.indices.chbObstCitarRelacaoCFDBP))
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCFDBP)
                            + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
 }
 
 void LaudoObstetrico::pesoFetal()
 {
-    if (!marcada("chbObstCitarPeso"))
+    if (!marcada(ui.peso.chbObstCitarPeso))
         return;
     // One blank line further apart than the other paragraphs.
-    anexa(kPeso, QStringLiteral("\\par") + g.separador() + Preenche_Frase(frase(Chave::Frase_Peso_Fetal), valor("nudObstPeso")));
+    anexa(kPeso, QStringLiteral("\\par") + g.separador() + Preenche_Frase(frase(Chave::Frase_Peso_Fetal), valor(ui.peso.nudObstPeso)));
     if (FormulaPreferidaPesoFetal == QLatin1String("shepard"))
         anexa(kPeso, QStringLiteral(" segundo Shepard (margem de erro de +/- 15%)."));
     else if (FormulaPreferidaPesoFetal == QLatin1String("hadlock"))
@@ -594,13 +612,13 @@ void LaudoObstetrico::pesoFetal()
 
 void LaudoObstetrico::placenta()
 {
-    if (!marcada("chbCitarEspessuraPlacentaria")) {
-        nova(kPlacenta, Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto("cbObstPlacentaInsercao"),
-                                       texto("cbObstPlacentaGrau")));
+    if (!marcada(ui.placenta.chbCitarEspessuraPlacentaria)) {
+        nova(kPlacenta, Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto(ui.placenta.cbObstPlacentaInsercao),
+                                       texto(ui.placenta.cbObstPlacentaGrau)));
         return;
     }
-    QString s = Preenche_Frase(frase(Chave::Frase_Placenta), texto("cbObstPlacentaInsercao"), texto("cbObstPlacentaGrau"),
-                               valor("nudObstPlacentaEspessura"));
+    QString s = Preenche_Frase(frase(Chave::Frase_Placenta), texto(ui.placenta.cbObstPlacentaInsercao), texto(ui.placenta.cbObstPlacentaGrau),
+                               valor(ui.placenta.nudObstPlacentaEspessura));
     if (UnidadeAUsarNosFormularios != QLatin1String("mm")) {
         const qsizetype i = s.indexOf(QStringLiteral("mm"));
         if (i >= 0)
@@ -611,14 +629,14 @@ void LaudoObstetrico::placenta()
 
 void LaudoObstetrico::liquidoAmniotico()
 {
-    if (marcada("chbObstLiqAmnioticoNormal"))
+    if (marcada(ui.liquido.chbObstLiqAmnioticoNormal))
         nova(kLiquido, frase(Chave::Frase_Volume_Normal_de_Liq_Amniotico));
-    if (marcada("chbObstLiqAmnioticoReduzido"))
+    if (marcada(ui.liquido.chbObstLiqAmnioticoReduzido))
         nova(kLiquido, frase(Chave::Frase_Volume_Reduzido_de_Liq_Amniotico));
-    if (marcada("chbObstLiqAmnioticoAumentado"))
+    if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
         nova(kLiquido, frase(Chave::Frase_Volume_Aumentado_de_Liq_Amniotico));
-    if (marcada("chbObstCitarILA"))
-        nova(kLiquido, Preenche_Frase(frase(Chave::Frase_Indice_de_Liquido_Amniotico), valor("nudObstILA")));
+    if (marcada(ui.liquido.chbObstCitarILA))
+        nova(kLiquido, Preenche_Frase(frase(Chave::Frase_Indice_de_Liquido_Amniotico), valor(ui.liquido.nudObstILA)));
 }
 
 // ---- Doppler ------------------------------------------------------------------------------------------
@@ -888,28 +906,28 @@ void LaudoObstetrico::linhasDaConclusao()
         g.conclusao(kUtero, preferida(ConclusaoPreferidaMioma));
     if (!marcada("chbUSObst1TrimAbortamentoIncompleto"))
         g.conclusao(kDUM, afirmacaoDaIdade());
-    if (marcada("chbConcluirDesenvolvimentoNormal"))
+    if (marcada(ui.conclusao.chbConcluirDesenvolvimentoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDesenvolvimentoNormal));
-    if (marcada("chbConcluirMorfologiaNormal"))
+    if (marcada(ui.conclusao.chbConcluirMorfologiaNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaMorfologiaNormal));
     if (visivel("gbLiquidoAmniotico") && !(gemelar() && f.monoamniotica())) {
-        if (marcada("chbObstLiqAmnioticoReduzido"))
+        if (marcada(ui.liquido.chbObstLiqAmnioticoReduzido))
             g.conclusao(kDUM, preferida(ConclusaoPreferidaOligoamnio));
-        if (marcada("chbObstLiqAmnioticoAumentado"))
+        if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
             g.conclusao(kDUM, preferida(ConclusaoPreferidaPolidramnio));
     }
     if (m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia") && marcada("chbUSObst1TrimCitarTranslucencia")
-        && marcada("chbConcluirTranslucenciaNucalComoNormal"))
+        && marcada(ui.conclusao.chbConcluirTranslucenciaNucalComoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaTNNormal));
-    if (marcada("chbIncluirDopplerObstetrico") && marcada("chbConcluirDopplerObstetricoComoNormal"))
+    if (marcada("chbIncluirDopplerObstetrico") && marcada(ui.conclusao.chbConcluirDopplerObstetricoComoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDopplerObstetricoNormal));
     const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
     if (!gemelar() && embriaoVisivel && marcada("chbUSObst1TrimAbortamentoIncompleto"))
         g.conclusao(kSaco, preferida(ConclusaoPreferidaAbortamentoIncompleto), QStringLiteral("abortamento"));
     if (visivel("gbCordao")) {
-        const QString circular = lista("cbObstTipoDeCircular");
+        const QString circular = lista(ui.cordao.cbObstTipoDeCircular);
         if (circular != kNaoCitar && circular != QLatin1String("ausente"))
-            g.conclusao(kCordao, QStringLiteral("Circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."),
+            g.conclusao(kCordao, QStringLiteral("Circular ") + texto(ui.cordao.cbObstTipoDeCircular) + QStringLiteral(" de cordão."),
                         QStringLiteral("circular_de_cordao"));
     }
     if (embriaoVisivel && marcada("chbUSObst1TrimSGComDescolamento") && !(gemelar() && f.monocorionica()))
@@ -1171,9 +1189,9 @@ void LaudoObstetrico::conclusaoDoExame()
         g.acrescentarTag(QStringLiteral("abortamento"));
     }
     if (visivel("gbLiquidoAmniotico") && f.monoamniotica()) {
-        if (marcada("chbObstLiqAmnioticoReduzido"))
+        if (marcada(ui.liquido.chbObstLiqAmnioticoReduzido))
             texto += sep + configuracao(ConclusaoPreferidaOligoamnio);
-        if (marcada("chbObstLiqAmnioticoAumentado"))
+        if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
             texto += sep + configuracao(ConclusaoPreferidaPolidramnio);
     }
     if (visivel("gbObst1TrimUtero") && marcada("chbUteroNoduloUnico"))
@@ -1318,10 +1336,10 @@ void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
 {
     if (!Ao_Entregar_Laudo_com_Curva_de_Peso || (!m_ultimoLaudo && !m_ultimoLaudoGemelar))
         return;
-    if (!marcada("chbInserirGraficoNoLaudo") || !painel(QStringLiteral("gbPesoFetal"))->isVisibleTo(this))
+    if (!m_ui.peso.chbInserirGraficoNoLaudo->isChecked() || !painel(QStringLiteral("gbPesoFetal"))->isVisibleTo(this))
         return;
     const auto curvaDoFormulario = [this](const IdadeDoExame &idade) {
-        if (!marcada("chbObstCitarPeso"))
+        if (!m_ui.peso.chbObstCitarPeso->isChecked())
             return;
         CurvaDePesoNoLaudo curva;
         curva.subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();

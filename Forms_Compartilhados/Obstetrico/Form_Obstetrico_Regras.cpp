@@ -212,10 +212,10 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
 
     // The fetal situation decides which position choice is offered.
     interlocks().registrar(QStringLiteral("cbObstSituacaoChange"), QStringLiteral("cbObstSituacao"), [this] {
-        const bool longitudinal = controle<QComboBox>(QStringLiteral("cbObstSituacao"))->currentText() == QLatin1String("longitudinal");
-        controle<QComboBox>(QStringLiteral("cbObstPoloCefalicoLado"))->setEnabled(!longitudinal);
-        controle<QComboBox>(QStringLiteral("cbObstDorso"))->setEnabled(longitudinal);
-        auto *apresentacao = controle<QComboBox>(QStringLiteral("cbObstApresentacao"));
+        const bool longitudinal = m_ui.posicao.cbObstSituacao->currentText() == QLatin1String("longitudinal");
+        m_ui.posicao.cbObstPoloCefalicoLado->setEnabled(!longitudinal);
+        m_ui.posicao.cbObstDorso->setEnabled(longitudinal);
+        auto *apresentacao = m_ui.posicao.cbObstApresentacao;
         apresentacao->setCurrentIndex(apresentacao->findText(longitudinal ? QStringLiteral("cefálica") : QStringLiteral("córmica")));
     });
     // The 25 controls of the morphology handler.
@@ -244,7 +244,7 @@ bool TFormObstetrico::embriaoAusente() const
 void TFormObstetrico::Ativa_ou_Desativa_Concl_Desenvolvimento_Normal()
 {
     const bool x = embriaoAusente();
-    controle<QCheckBox>(QStringLiteral("chbConcluirDesenvolvimentoNormal"))->setEnabled(!x);
+    m_ui.conclusao.chbConcluirDesenvolvimentoNormal->setEnabled(!x);
     if (x)
         desmarcar({QStringLiteral("chbConcluirDesenvolvimentoNormal")});
 }
@@ -252,7 +252,7 @@ void TFormObstetrico::Ativa_ou_Desativa_Concl_Desenvolvimento_Normal()
 void TFormObstetrico::Ativa_ou_Desativa_Concl_Doppler_Normal()
 {
     const bool x = embriaoAusente();
-    controle<QCheckBox>(QStringLiteral("chbConcluirDopplerObstetricoComoNormal"))->setEnabled(marcada("chbIncluirDopplerObstetrico") && !x);
+    m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal->setEnabled(marcada("chbIncluirDopplerObstetrico") && !x);
     if (x)
         desmarcar({QStringLiteral("chbConcluirDopplerObstetricoComoNormal")});
 }
@@ -260,7 +260,7 @@ void TFormObstetrico::Ativa_ou_Desativa_Concl_Doppler_Normal()
 void TFormObstetrico::Ativa_ou_Desativa_Concl_TN_Normal()
 {
     auto *tn = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarTranslucencia"));
-    controle<QCheckBox>(QStringLiteral("chbConcluirTranslucenciaNucalComoNormal"))->setEnabled(tn->isEnabled() && tn->isChecked());
+    m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal->setEnabled(tn->isEnabled() && tn->isChecked());
     if (!tn->isChecked())
         desmarcar({QStringLiteral("chbConcluirTranslucenciaNucalComoNormal")});
 }
@@ -282,7 +282,7 @@ void TFormObstetrico::Ativa_ou_Desativa_Concl_Morfologia_Normal()
             f = f || marcada(c);
         f = f || controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->currentText() == QLatin1String("presente");
     }
-    auto *c = controle<QCheckBox>(QStringLiteral("chbConcluirMorfologiaNormal"));
+    auto *c = m_ui.conclusao.chbConcluirMorfologiaNormal;
     c->setEnabled(f && !embriaoAusente());
     if (!c->isEnabled())
         c->setChecked(false);
