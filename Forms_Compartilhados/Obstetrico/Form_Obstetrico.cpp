@@ -132,7 +132,7 @@ void TFormObstetrico::construirFaixa()
     TCategoryPanel *subtipo = GroupBox20->adicionarPainel(QStringLiteral("GroupBox201"), QStringLiteral("Subtipo de exame"), 62);
     registrarPainelFixo(subtipo);
     TConstrutorDeSecao(*this, subtipo->corpo())
-        .construir({listaFixa("cbUsObstetricoSubtipo", Subtipos().join(QLatin1Char('|')), 300).itemInicial(Subtipos().at(kSubtipoPadrao))});
+        .construir({listaFixa(VELMORA_CONTROLE(m_ui.gemelar.cbUsObstetricoSubtipo), Subtipos().join(QLatin1Char('|')), 300).itemInicial(Subtipos().at(kSubtipoPadrao))});
     GroupBox20->ajustarAltura();
     linhaDaFaixa->addWidget(GroupBox20, 0, Qt::AlignTop);
 
@@ -143,19 +143,19 @@ void TFormObstetrico::construirFaixa()
     TConstrutorDeSecao(*this, gemelar)
         .construir({
             Linhas::grupo("gbTipoDeGestacaoGemelar", QString()).com(kLarguraDaColuna - 12),
-                caixa("chbGemelar", "GEMELAR"), botao("btnFeto1", "CONCEPTO 1", 90).desabilitada(), botao("btnFeto2", "CONCEPTO 2", 90).desabilitada(),
-                rotulo(QString(), "lblFlagGemelar"), botao("btnFeto1Aux", "CONCEPTO 1", 90), botao("btnFeto2Aux", "CONCEPTO 2", 90),
-                linha(), radio("rbSGGestacaoGemelarMonocorMonoamnio", "gestação monocoriônica monoamniótica").desabilitada(),
-                linha(), radio("rbSGGestacaoGemelarMonocorDiamnio", "gestação monocoriônica diamniótica").desabilitada(),
-                linha(), radio("rbSGGestacaoGemelarDicorDiamnio", "gestação dicoriônica diamniótica").desabilitada(),
+                caixa(VELMORA_CONTROLE(m_ui.gemelar.chbGemelar), "GEMELAR"), botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1), "CONCEPTO 1", 90).desabilitada(), botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2), "CONCEPTO 2", 90).desabilitada(),
+                rotulo(QString(), VELMORA_CONTROLE(m_ui.gemelar.lblFlagGemelar)), botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1Aux), "CONCEPTO 1", 90), botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2Aux), "CONCEPTO 2", 90),
+                linha(), radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio), "gestação monocoriônica monoamniótica").desabilitada(),
+                linha(), radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio), "gestação monocoriônica diamniótica").desabilitada(),
+                linha(), radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio), "gestação dicoriônica diamniótica").desabilitada(),
             fim(),
         });
-    auto *feto1 = controle<QPushButton>(QStringLiteral("btnFeto1"));
+    auto *feto1 = m_ui.gemelar.btnFeto1;
     feto1->setCheckable(true);
     feto1->setChecked(true);
-    controle<QPushButton>(QStringLiteral("btnFeto2"))->setCheckable(true);
-    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(false);
-    controle<QPushButton>(QStringLiteral("btnFeto2Aux"))->setVisible(false);
+    m_ui.gemelar.btnFeto2->setCheckable(true);
+    m_ui.gemelar.btnFeto1Aux->setVisible(false);
+    m_ui.gemelar.btnFeto2Aux->setVisible(false);
 }
 
 namespace {
@@ -183,45 +183,45 @@ void TFormObstetrico::construirColunaEsquerda()
 
     painelDaTabela(*this, g, QStringLiteral("gbDUM"), QStringLiteral("D.U.M./Idade gestacional"), {
         Linhas::grupo("AdvGroupBox4", "Idade Gestacional pela D.U.M.").com(kLarguraDaColuna - 16),
-            bloco(), radio("rbObstIncluirDUM", "Usar a D.U.M."), linha(), radio("rbObstDUMDesconhecida", "D.U.M. desconhecida").marcada(),
-                linha(), radio("rbObstNaoIncluirADUM", "NÃO usar a D.U.M."), fim(),
-            bloco(), Linhas::data("dtpDUMObstetrico", 119).com(100).desabilitada(), rotulo("I.G. pela D.U.M.:", "lblIG_pela_DUM").desabilitada(),
-                linha(), caixa("chbCitarDUM", "exibir a data"), caixa("chbCitarDPPpelaDUM", "citar D.P.P. pela D.U.M."), fim(),
-            linha(), caixa("chbUsarDUMcomoIGDoExameAtual", "Usar a D.U.M. como base da idade gestacional deste exame").desabilitada(),
+            bloco(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstIncluirDUM), "Usar a D.U.M."), linha(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstDUMDesconhecida), "D.U.M. desconhecida").marcada(),
+                linha(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstNaoIncluirADUM), "NÃO usar a D.U.M."), fim(),
+            bloco(), Linhas::data(VELMORA_CONTROLE(m_ui.dum.dtpDUMObstetrico), 119).com(100).desabilitada(), rotulo("I.G. pela D.U.M.:", VELMORA_CONTROLE(m_ui.dum.lblIG_pela_DUM)).desabilitada(),
+                linha(), caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDUM), "exibir a data"), caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDPPpelaDUM), "citar D.P.P. pela D.U.M."), fim(),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.dum.chbUsarDUMcomoIGDoExameAtual), "Usar a D.U.M. como base da idade gestacional deste exame").desabilitada(),
         fim(),
         linha(), Linhas::grupo("AdvGroupBox5", "Idade Gestacional Corrigida por exame anterior").com(kLarguraDaColuna - 16),
-            caixa("chbCorrigirIGPorExameAnterior", "Referir Idade Gestacional com base em US anterior"),
-            linha(), rotulo("Data do exame:", "Label24").desabilitada(), Linhas::data("dtpDataExameAnteriorParaIGCorrigida", 119).com(100).desabilitada(),
-            rotulo("IG no exame:", "Label25").desabilitada(), numero("nudIGCorrigidaSemanas", "5", 0, 44).limites(5, 42).desabilitada(),
-            rotulo("s", "Label26").desabilitada(), numero("nudIGCorrigidaDias", "0", 0, 40).limites(0, 6).desabilitada(),
-            rotulo("d", "Label27").desabilitada(),
-            linha(), rotulo("I.G. corrigida.:", "lblIG_Corrigida").desabilitada(),
-            caixa("chbCitarDPPpelaIGCorrigida", "citar D.P.P. pela IG corrigida").desabilitada(),
-            linha(), caixa("chbUsarIGCorrigidaComoIGDoExameAtual", "Usar o exame anterior como base da idade gestacional deste exame").desabilitada(),
+            caixa(VELMORA_CONTROLE(m_ui.dum.chbCorrigirIGPorExameAnterior), "Referir Idade Gestacional com base em US anterior"),
+            linha(), rotulo("Data do exame:", VELMORA_CONTROLE(m_ui.dum.Label24)).desabilitada(), Linhas::data(VELMORA_CONTROLE(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida), 119).com(100).desabilitada(),
+            rotulo("IG no exame:", VELMORA_CONTROLE(m_ui.dum.Label25)).desabilitada(), numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaSemanas), "5", 0, 44).limites(5, 42).desabilitada(),
+            rotulo("s", VELMORA_CONTROLE(m_ui.dum.Label26)).desabilitada(), numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaDias), "0", 0, 40).limites(0, 6).desabilitada(),
+            rotulo("d", VELMORA_CONTROLE(m_ui.dum.Label27)).desabilitada(),
+            linha(), rotulo("I.G. corrigida.:", VELMORA_CONTROLE(m_ui.dum.lblIG_Corrigida)).desabilitada(),
+            caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDPPpelaIGCorrigida), "citar D.P.P. pela IG corrigida").desabilitada(),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual), "Usar o exame anterior como base da idade gestacional deste exame").desabilitada(),
         fim(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbObst1TrimViaDeAvaliacao"), QStringLiteral("Via de avaliação"), {
         rotulo("exame realizado por via:", "Label30"),
-        listaFixa("cbUSObst1TrimViaDeAvaliacao", "não citar|transvaginal|suprapúbica|endovaginal|abdominal", 120),
+        listaFixa(VELMORA_CONTROLE(m_ui.via.cbUSObst1TrimViaDeAvaliacao), "não citar|transvaginal|suprapúbica|endovaginal|abdominal", 120),
     });
     painelDaTabela(*this, g, QStringLiteral("gbObst1TrimUtero"), QStringLiteral("Útero"), {
-        caixa("chbUSObst1TrimCitarMedidasUtero", "citar medidas:").marcada(), comprimento("nudUSObst1TrimUtero1", 8.0, 48),
-        rotulo("x", "lblXUtero1"), comprimento("nudUSObst1TrimUtero2", 4.0, 48), rotulo("x", "lblXUtero2"),
-        comprimento("nudUSObst1TrimUtero3", 4.0, 48), unidade("Label241"),
-        linha(), caixa("chbUSObst1TrimColoFechado", "colo de aspecto normal (fechado)").marcada(),
-        linha(), caixa("chbUteroNoduloUnico", "nódulo miometrial medindo"), comprimento("nudUteroNoduloUnico", 1.0, 48).desabilitada(),
-        rotulo("x", "lblXNodulo").desabilitada(), comprimento("nudUteroNoduloUnico2", 1.0, 48).desabilitada(),
-        unidade("Label37", ",").desabilitada(),
-        linha(20), listaFixa("cbUteroNoduloUnico1", "subseroso|intramural|submucoso|subseroso pediculado", 130).desabilitada(),
-        rotulo("em localização", "Label38").desabilitada(), listaFixa("cbUteroNoduloUnico2", kLocaisDoNodulo, 130).desabilitada(),
+        caixa(VELMORA_CONTROLE(m_ui.utero.chbUSObst1TrimCitarMedidasUtero), "citar medidas:").marcada(), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero1), 8.0, 48),
+        rotulo("x", "lblXUtero1"), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero2), 4.0, 48), rotulo("x", "lblXUtero2"),
+        comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero3), 4.0, 48), unidade("Label241"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.utero.chbUSObst1TrimColoFechado), "colo de aspecto normal (fechado)").marcada(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.utero.chbUteroNoduloUnico), "nódulo miometrial medindo"), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUteroNoduloUnico), 1.0, 48).desabilitada(),
+        rotulo("x", VELMORA_CONTROLE(m_ui.utero.lblXNodulo)).desabilitada(), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUteroNoduloUnico2), 1.0, 48).desabilitada(),
+        unidade(VELMORA_CONTROLE(m_ui.utero.Label37), ",").desabilitada(),
+        linha(20), listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico1), "subseroso|intramural|submucoso|subseroso pediculado", 130).desabilitada(),
+        rotulo("em localização", VELMORA_CONTROLE(m_ui.utero.Label38)).desabilitada(), listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico2), kLocaisDoNodulo, 130).desabilitada(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbObst1TrimAnexos"), QStringLiteral("Anexos"), {
-        rotulo("corpo lúteo gestacional no ovário:", "Label247"), listaFixa("cbUSObst1TrimCistoLuteo", "não citar|direito|esquerdo", 90),
-        linha(), caixa("chbUSObst1TrimCitarMedidasCorpoLuteo", "citar medidas:").desabilitada(),
-        comprimento("nudUSObst1TrimCorpoLuteo1", 2.0, 48).desabilitada(), rotulo("x", "lblXCorpoLuteo1").desabilitada(),
-        comprimento("nudUSObst1TrimCorpoLuteo2", 2.0, 48).desabilitada(), rotulo("x", "lblXCorpoLuteo2").desabilitada(),
-        comprimento("nudUSObst1TrimCorpoLuteo3", 2.0, 48).desabilitada(), unidade("Label33").desabilitada(),
-        caixa("chbUSObst1TrimCitarVolumeCorpoLuteo", "calcular volume").marcada().desabilitada(),
+        rotulo("corpo lúteo gestacional no ovário:", "Label247"), listaFixa(VELMORA_CONTROLE(m_ui.anexos.cbUSObst1TrimCistoLuteo), "não citar|direito|esquerdo", 90),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.anexos.chbUSObst1TrimCitarMedidasCorpoLuteo), "citar medidas:").desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo1), 2.0, 48).desabilitada(), rotulo("x", VELMORA_CONTROLE(m_ui.anexos.lblXCorpoLuteo1)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo2), 2.0, 48).desabilitada(), rotulo("x", VELMORA_CONTROLE(m_ui.anexos.lblXCorpoLuteo2)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo3), 2.0, 48).desabilitada(), unidade(VELMORA_CONTROLE(m_ui.anexos.Label33)).desabilitada(),
+        caixa(VELMORA_CONTROLE(m_ui.anexos.chbUSObst1TrimCitarVolumeCorpoLuteo), "calcular volume").marcada().desabilitada(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbPosicaoApresentacao"), QStringLiteral("Dados iniciais"), {
         rotulo("situação", "Label156").com(70), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstSituacao), "longitudinal|transversa", 110),
@@ -230,20 +230,20 @@ void TFormObstetrico::construirColunaEsquerda()
         rotulo("polo cefálico", "Label171").com(92), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstPoloCefalicoLado), "à esquerda|à direita", 100).desabilitada(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbMorfologiaFetal"), QStringLiteral("Morfologia fetal"), {
-        bloco(), caixa("chbObstColunaNormal", "citar coluna normal").marcada(), linha(), caixa("chbObstCranioNormal", "citar crânio normal"),
-            linha(), caixa("chbObstCerebroNormal", "citar cérebro normal"), linha(), caixa("chbObstFaceNormal", "citar face normal"),
-            linha(), caixa("chbObstToraxNormal", "citar tórax normal"), linha(), caixa("chbObstPulmaoNormal", "citar pulmões normais"),
-            linha(), caixa("chbObstCoracaoNormal", "citar coração normal").marcada(),
+        bloco(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstColunaNormal), "citar coluna normal").marcada(), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCranioNormal), "citar crânio normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCerebroNormal), "citar cérebro normal"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFaceNormal), "citar face normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstToraxNormal), "citar tórax normal"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstPulmaoNormal), "citar pulmões normais"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCoracaoNormal), "citar coração normal").marcada(),
         fim(),
-        bloco(), caixa("chbObstVasosDaBaseNormais", "citar vasos da base normais"), linha(), caixa("chbObstEstomagoNormal", "citar estômago normal"),
-            linha(), caixa("chbObstFigadoNormal", "citar fígado normal"), linha(), caixa("chbObstVesiculaBiliarNormal", "citar vesícula biliar normal"),
-            linha(), caixa("chbObstAlcasNormais", "citar alças intestinais normais"), linha(), caixa("chbObstRimNormal", "citar rins normais"),
-            linha(), caixa("chbObstBexigaNormal", "citar bexiga normal"),
+        bloco(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstVasosDaBaseNormais), "citar vasos da base normais"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstEstomagoNormal), "citar estômago normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFigadoNormal), "citar fígado normal"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstVesiculaBiliarNormal), "citar vesícula biliar normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstAlcasNormais), "citar alças intestinais normais"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstRimNormal), "citar rins normais"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstBexigaNormal), "citar bexiga normal"),
         fim(),
-        linha(), caixa("chbObstParedeAbdominalNormal", "citar parede abdominal íntegra"), caixa("chbObstMembrosNormal", "citar membros normais"),
-        linha(), caixa("chbObstFalangeDoQuintoDedoNormal", "citar falange média do 5º dedo normal"),
-        linha(), caixa("chbObstGenitaliaExternaNormal", "citar genitália externa normal"),
-        caixa("chbGenitaliaCitarSexo", "citar o sexo: ").desabilitada(), listaFixa("cbGenitaliaSexo", "MASC|FEM", 70).desabilitada(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstParedeAbdominalNormal), "citar parede abdominal íntegra"), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstMembrosNormal), "citar membros normais"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal), "citar falange média do 5º dedo normal"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstGenitaliaExternaNormal), "citar genitália externa normal"),
+        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbGenitaliaCitarSexo), "citar o sexo: ").desabilitada(), listaFixa(VELMORA_CONTROLE(m_ui.morfologia.cbGenitaliaSexo), "MASC|FEM", 70).desabilitada(),
     });
     painelDaTabela(*this, g, QStringLiteral("gbVitalidadeFetal"), QStringLiteral("Vitalidade fetal"), {
         rotulo("BCF presentes com frequência de ", "Label218"), numero(VELMORA_CONTROLE(m_ui.vitalidade.nudObstBPM), "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
@@ -269,28 +269,28 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
         };
     };
     const TabelaDeControles t = juntar({
-        {caixa("chbIncluirDopplerObstetrico", "Incluir Doppler")},
+        {caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncluirDopplerObstetrico), "Incluir Doppler")},
         vaso("chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
              "chbCitarIPArtUterinaD", "nudIPArtUterinaD", "I.P. da artéria uterina direita"),
-        {linha(20), caixa("chbIncisuraArtUterinaD", "incisura protodiastólica presente").desabilitada()},
+        {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncisuraArtUterinaD), "incisura protodiastólica presente").desabilitada()},
         vaso("chbArtUterinaE", "Artéria uterina ESQ", "cbSDArtUterinaE", itensDeSD(18, 35), "2,3", "Label313", "Label314", "nudRIArtUterinaE",
              "chbCitarIPArtUterinaE", "nudIPArtUterinaE", "I.P. da artéria uterina esquerda"),
-        {linha(20), caixa("chbIncisuraArtUterinaE", "incisura protodiastólica presente").desabilitada(),
-         linha(20), caixa("chbCitarIPMedioArtUterinas", "I.P. médio").desabilitada(), indice("nudIPMedioArtUterinas", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. médio das artérias uterinas")},
+        {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncisuraArtUterinaE), "incisura protodiastólica presente").desabilitada(),
+         linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbCitarIPMedioArtUterinas), "I.P. médio").desabilitada(), indice(VELMORA_CONTROLE(m_ui.doppler.nudIPMedioArtUterinas), QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. médio das artérias uterinas")},
         vaso("chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
              "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais", "I.P. das artérias umbilicais"),
-        {linha(20), caixa("chbArtUmbilicaisNormais", "traçado normal").marcada().desabilitada(),
-         caixa("chbDiastBaixaArtUmbilicais", "diástole \"baixa\"").desabilitada(),
-         linha(20), caixa("chbDiastZeroArtUmbilicais", "diástole \"zero\"").desabilitada(),
-         caixa("chbDiastReversaArtUmbilicais", "diástole reversa").desabilitada()},
+        {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtUmbilicaisNormais), "traçado normal").marcada().desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDiastBaixaArtUmbilicais), "diástole \"baixa\"").desabilitada(),
+         linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDiastZeroArtUmbilicais), "diástole \"zero\"").desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDiastReversaArtUmbilicais), "diástole reversa").desabilitada()},
         vaso("chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
              "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia", "I.P. da artéria cerebral média"),
-        {linha(20), caixa("chbArtCerebrMediaNormal", "traçado normal").marcada().desabilitada(),
-         caixa("chbArtCerebrMediaDiastoleAlta", "diástole \"alta\"").desabilitada(),
-         linha(), caixa("chbDuctoVenoso", "Ducto Venoso").marcada().desabilitada().com(170), caixa("chbCitarIPDuctoVenoso", "I.P.").desabilitada(),
-         indice("nudIPDuctoVenoso", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. do ducto venoso"),
-         linha(20), caixa("chbDuctoVenosoTracadoNormal", "traçado normal").marcada().desabilitada(),
-         caixa("chbDuctoVenosoOndaAZero", "onda A \"zero\"").desabilitada(), caixa("chbDuctoVenosoOndaAReversa", "onda A reversa").desabilitada(),
+        {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtCerebrMediaNormal), "traçado normal").marcada().desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtCerebrMediaDiastoleAlta), "diástole \"alta\"").desabilitada(),
+         linha(), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenoso), "Ducto Venoso").marcada().desabilitada().com(170), caixa(VELMORA_CONTROLE(m_ui.doppler.chbCitarIPDuctoVenoso), "I.P.").desabilitada(),
+         indice(VELMORA_CONTROLE(m_ui.doppler.nudIPDuctoVenoso), QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. do ducto venoso"),
+         linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoTracadoNormal), "traçado normal").marcada().desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAZero), "onda A \"zero\"").desabilitada(), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAReversa), "onda A reversa").desabilitada(),
          linha(), Linhas::grupo("gbObservacaoDopplerObstetrico", QString()),
              rotulo("A avaliação dos parâmetros do Doppler é \nmuitas vezes subjetiva e consiste em ato\nexclusivamente médico, portanto os\n"
                     "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", "Label59").desabilitada(),
@@ -313,47 +313,47 @@ void TFormObstetrico::construirColunaDireita()
     TCategoryPanelGroup *g = CategoryPanelGroupE;
 
     painelDaTabela(*this, g, QStringLiteral("gbObst1TrimSacoGestacional"), QStringLiteral("Saco gestacional / Cavidade Uterina"), {
-        caixa("chbUSObst1TrimCitar_o_SG", "citar o SG").marcada(), rotulo("em localização", "Label249"),
-        listaFixa("cbUSObst1TrimSGLocal", "fúndica|corporal|ístmica", 80), rotulo("medindo", "Label243"),
-        linha(20), comprimento("nudUSObst1TrimSG1", 1.0, 52).limites(0, 100), rotulo("x", "lblXSG1"),
-        comprimento("nudUSObst1TrimSG2", 1.0, 52).limites(0, 100), rotulo("x", "lblXSG2"), comprimento("nudUSObst1TrimSG3", 1.0, 52).limites(0, 100),
-        unidade("Label248"), rotulo("DMSG:", "Label254"), rotulo("10,0", "lblDMSG"), rotulo("mm", "Label256"), rotulo("I.G.:", "Label253"),
-        rotulo("6,0", "lblObstIGDMSG"), rotulo(QString(), "lblFlagGemelarSG"),
-        linha(), rotulo("Trofoblasto: inserção", "Label250"), listaFixa("cbUSObst1TrimTrofoblasto", "não citar|posterior|anterior", 90),
-        linha(), caixa("chbUSObst1TrimSGSemDescolamento", "sem sinais de descolamento ovular").normal(),
-        linha(), caixa("chbUSObst1TrimSGComDescolamento", "área de descolamento medindo"),
-        comprimento("nudUSObst1TrimDescolamento1", 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", "lblXDescolamento1").desabilitada(),
-        comprimento("nudUSObst1TrimDescolamento2", 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", "lblXDescolamento2").desabilitada(),
-        comprimento("nudUSObst1TrimDescolamento3", 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), unidade("Label4").desabilitada(),
-        linha(), caixa("chbUSObst1TrimAbortamentoIncompleto", "ABORTAMENTO INCOMPLETO: cavidade uterina preenchida por restos ovulares"),
+        caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimCitar_o_SG), "citar o SG").marcada(), rotulo("em localização", VELMORA_CONTROLE(m_ui.saco.Label249)),
+        listaFixa(VELMORA_CONTROLE(m_ui.saco.cbUSObst1TrimSGLocal), "fúndica|corporal|ístmica", 80), rotulo("medindo", VELMORA_CONTROLE(m_ui.saco.Label243)),
+        linha(20), comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG1), 1.0, 52).limites(0, 100), rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXSG1)),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG2), 1.0, 52).limites(0, 100), rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXSG2)), comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG3), 1.0, 52).limites(0, 100),
+        unidade(VELMORA_CONTROLE(m_ui.saco.Label248)), rotulo("DMSG:", VELMORA_CONTROLE(m_ui.saco.Label254)), rotulo("10,0", VELMORA_CONTROLE(m_ui.saco.lblDMSG)), rotulo("mm", VELMORA_CONTROLE(m_ui.saco.Label256)), rotulo("I.G.:", VELMORA_CONTROLE(m_ui.saco.Label253)),
+        rotulo("6,0", VELMORA_CONTROLE(m_ui.saco.lblObstIGDMSG)), rotulo(QString(), VELMORA_CONTROLE(m_ui.saco.lblFlagGemelarSG)),
+        linha(), rotulo("Trofoblasto: inserção", VELMORA_CONTROLE(m_ui.saco.Label250)), listaFixa(VELMORA_CONTROLE(m_ui.saco.cbUSObst1TrimTrofoblasto), "não citar|posterior|anterior", 90),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimSGSemDescolamento), "sem sinais de descolamento ovular").normal(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimSGComDescolamento), "área de descolamento medindo"),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento1), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXDescolamento1)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento2), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXDescolamento2)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento3), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), unidade(VELMORA_CONTROLE(m_ui.saco.Label4)).desabilitada(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimAbortamentoIncompleto), "ABORTAMENTO INCOMPLETO: cavidade uterina preenchida por restos ovulares"),
     });
     painelDaTabela(*this, g, QStringLiteral("gbObst1TrimEmbriao"), QStringLiteral("Embrião"), {
-        caixa("chbUSObst1TrimEmbriaoIndetectavel", "não identificado no presente exame"),
-        linha(), rotulo("Comprimento cabeça-nádegas (CCN):", "lblComprimento"), comprimento("nudUSObst1TrimCCN", 1.0, 52).limites(0, 250),
-        unidade("Label245"), rotulo("I.G.:", "Label252"), rotulo("7,1", "lblUSObstIGCCN"),
-        linha(), rotulo("BCF presentes com frequência de ", "Label244"), numero("nudUSObst1TrimBPM", "145", 0, 52).limites(0, 250),
-        rotulo("bpm", "Label246"), caixa("chbUSObst1TrimBCF_Indetectavel", "BCF indetectável"),
-        linha(), caixa("chbUSObst1TrimMovimentacaoAtiva", "movimentação ativa"),
-        caixa("chbUSObst1TrimVesiculaVitelina", "citar vesícula vitelina normal").marcada(),
+        caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel), "não identificado no presente exame"),
+        linha(), rotulo("Comprimento cabeça-nádegas (CCN):", VELMORA_CONTROLE(m_ui.embriao.lblComprimento)), comprimento(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimCCN), 1.0, 52).limites(0, 250),
+        unidade(VELMORA_CONTROLE(m_ui.embriao.Label245)), rotulo("I.G.:", VELMORA_CONTROLE(m_ui.embriao.Label252)), rotulo("7,1", VELMORA_CONTROLE(m_ui.embriao.lblUSObstIGCCN)),
+        linha(), rotulo("BCF presentes com frequência de ", VELMORA_CONTROLE(m_ui.embriao.Label244)), numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimBPM), "145", 0, 52).limites(0, 250),
+        rotulo("bpm", VELMORA_CONTROLE(m_ui.embriao.Label246)), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimBCF_Indetectavel), "BCF indetectável"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva), "movimentação ativa"),
+        caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimVesiculaVitelina), "citar vesícula vitelina normal").marcada(),
         linha(), Linhas::grupo("AdvGroupBox2", "Morfologia").com(kLarguraDaColuna - 16),
-            rotulo("Osso nasal:", "Label17"), listaFixa("cbObst1OssoNasal", "não citar|presente|ausente", 90),
-            linha(), caixa("chbUSObst1TrimCitarMembrosNormais", "citar membros normais"),
-            caixa("chbUSObst1TrimCitarGlobosOcularesNormais", "citar globos oculares normais"),
-            linha(), caixa("chbUSObst1TrimCitarInsercaoNormalDoCordao", "citar inserção normal do cordão"),
-            caixa("chbUSObst1TrimCitarCerebroNormal", "citar cérebro normal"),
-            linha(), caixa("chbUSObst1TrimCitarEstomagoNormal", "citar estômago normal"),
+            rotulo("Osso nasal:", VELMORA_CONTROLE(m_ui.embriao.Label17)), listaFixa(VELMORA_CONTROLE(m_ui.embriao.cbObst1OssoNasal), "não citar|presente|ausente", 90),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarMembrosNormais), "citar membros normais"),
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais), "citar globos oculares normais"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao), "citar inserção normal do cordão"),
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarCerebroNormal), "citar cérebro normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal), "citar estômago normal"),
         fim(),
         linha(), Linhas::grupo("AdvGroupBox1", "TN"),
-            caixa("chbUSObst1TrimCitarTranslucencia", "citar translucência nucal:"),
-            numero("nudUSObst1TrimTranslucencia", "1,0", 1, 52).limites(0, 10).desabilitada(), rotulo("mm", "Label5").desabilitada(),
-            linha(), caixa("chbUSObst1TrimCitarObservacaoDeTranslucencia", "incluir observação no final do laudo (vide configurações do US Obstétrico)")
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarTranslucencia), "citar translucência nucal:"),
+            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimTranslucencia), "1,0", 1, 52).limites(0, 10).desabilitada(), rotulo("mm", VELMORA_CONTROLE(m_ui.embriao.Label5)).desabilitada(),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia), "incluir observação no final do laudo (vide configurações do US Obstétrico)")
                          .marcada().desabilitada(),
-            linha(), caixa("chbUSObst1TrimCitarRiscoParaTrissomia", "citar risco para trissomia do 21:").desabilitada(),
-            linha(20), rotulo("risco basal para a idade materna: 1/", "Label19").desabilitada(),
-            numero("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna", "1000", 0, 80).limites(0, 999999999).desabilitada()
+            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia), "citar risco para trissomia do 21:").desabilitada(),
+            linha(20), rotulo("risco basal para a idade materna: 1/", VELMORA_CONTROLE(m_ui.embriao.Label19)).desabilitada(),
+            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna), "1000", 0, 80).limites(0, 999999999).desabilitada()
                 .naMensagem("risco basal para a idade materna"),
-            linha(20), rotulo("risco corrigido pela TN: 1/", "Label20").desabilitada(),
-            numero("nudUSObst1TrimRiscoParaTrissomiaPelaTN", "1000", 0, 80).limites(0, 999999999).desabilitada()
+            linha(20), rotulo("risco corrigido pela TN: 1/", VELMORA_CONTROLE(m_ui.embriao.Label20)).desabilitada(),
+            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN), "1000", 0, 80).limites(0, 999999999).desabilitada()
                 .naMensagem("risco corrigido pela TN"),
         fim(),
     });
@@ -467,9 +467,9 @@ void TFormObstetrico::aplicarCaixasDasConfiguracoes()
 void TFormObstetrico::aoCriar()
 {
     aplicarCaixasDasConfiguracoes();
-    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
-    controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(QString());
-    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QString());
+    m_ui.dum.lblIG_Corrigida->setText(QStringLiteral("I.G. corrigida:"));
+    m_ui.gemelar.lblFlagGemelar->setText(QString());
+    m_ui.saco.lblFlagGemelarSG->setText(QString());
     colorirGrupos(0);
     recalcularTudo();
     dtpDUMObstetricoChange();
@@ -492,19 +492,19 @@ void TFormObstetrico::aposAplicarConfiguracoes()
 void TFormObstetrico::reiniciarFormulario()
 {
     aplicarCaixasDasConfiguracoes();
-    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
+    m_ui.dum.lblIG_Corrigida->setText(QStringLiteral("I.G. corrigida:"));
     interlocks().executar(QStringLiteral("cbUsObstetricoSubtipoChange"));
 }
 
 void TFormObstetrico::aposReiniciar()
 {
     // The reset's own values where they differ from the form as drawn.
-    controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimBPM"))->setText(QStringLiteral("155"));
+    m_ui.embriao.nudUSObst1TrimBPM->setText(QStringLiteral("155"));
     // The labels and the weight from the reset measures (never a weight that matches neither formula).
     recalcularTudo();
     dtpDUMObstetricoChange();
     // No corrected age until the physician asks for one (the report reads the bare caption so).
-    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
+    m_ui.dum.lblIG_Corrigida->setText(QStringLiteral("I.G. corrigida:"));
     Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
 }
 
@@ -534,7 +534,7 @@ void TFormObstetrico::ajustarExcecoesDeUnidade(const QString &unidade)
 
 bool TFormObstetrico::primeiroTrimestre() const
 {
-    return controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText() == Subtipos().at(0);
+    return m_ui.gemelar.cbUsObstetricoSubtipo->currentText() == Subtipos().at(0);
 }
 
 void TFormObstetrico::cbUsObstetricoSubtipoChange()
@@ -542,8 +542,8 @@ void TFormObstetrico::cbUsObstetricoSubtipoChange()
     desmarcar({"chbUSObst1TrimAbortamentoIncompleto", "chbUSObst1TrimEmbriaoIndetectavel", "chbUSObst1TrimCitarTranslucencia",
                "chbConcluirDesenvolvimentoNormal", "chbConcluirMorfologiaNormal", "chbConcluirDopplerObstetricoComoNormal",
                "chbConcluirTranslucenciaNucalComoNormal", "chbUteroNoduloUnico"});
-    controle<QCheckBox>(QStringLiteral("chbDuctoVenoso"))->setChecked(primeiroTrimestre());
-    const QString subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+    m_ui.doppler.chbDuctoVenoso->setChecked(primeiroTrimestre());
+    const QString subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();
     if (subtipo == Subtipos().at(1))
         Reposiciona_Boxes_no_US_Obst_23_Trim();
     if (subtipo == Subtipos().at(2))

@@ -67,21 +67,21 @@ public:
     // The controls of each panel that the report, the calculations and the twin code read, bound
     // by their rows (the member's name is the control's).
     struct Controles {
-        // Dados iniciais
+        // Position and presentation ("Dados iniciais").
         struct PosicaoEApresentacao {
             QComboBox *cbObstSituacao = nullptr, *cbObstApresentacao = nullptr, *cbObstDorso = nullptr, *cbObstPoloCefalicoLado = nullptr;
         } posicao;
-        // Vitalidade fetal
+        // Fetal vitality.
         struct Vitalidade {
             TCampoNumerico *nudObstBPM = nullptr;
             QCheckBox *chbObstMovimentacaoAtiva = nullptr, *chbObstDegluticaoPresente = nullptr;
         } vitalidade;
-        // Cordão umbilical
+        // Umbilical cord.
         struct Cordao {
             QCheckBox *chbObstCordaoNormal = nullptr;
             QComboBox *cbObstTipoDeCircular = nullptr;
         } cordao;
-        // Índices
+        // Biometric ratios.
         struct Indices {
             QCheckBox *chbObstCitarIC = nullptr, *chbObstCitarRelacaoCCCA = nullptr, *chbObstCitarRelacaoCFCA = nullptr,
                       *chbObstCitarRelacaoCFDBP = nullptr, *chbObstCitarRelacaoCFCC = nullptr,
@@ -89,32 +89,118 @@ public:
             QLabel *lblIC = nullptr, *lblRelacaoCCCA = nullptr, *lblRelacaoCFCA = nullptr, *lblRelacaoCFDBP = nullptr,
                    *lblRelacaoCFCC = nullptr;
         } indices;
-        // Peso fetal
+        // Fetal weight.
         struct PesoFetal {
             QCheckBox *chbObstCitarPeso = nullptr, *chbInserirGraficoNoLaudo = nullptr;
             TCampoNumerico *nudObstPeso = nullptr;
             QPushButton *btCurvaDePesoFetal = nullptr;
             QLabel *Label226 = nullptr;
         } peso;
-        // Placenta
+        // Placenta.
         struct Placenta {
             QComboBox *cbObstPlacentaInsercao = nullptr, *cbObstPlacentaGrau = nullptr;
             QCheckBox *chbCitarEspessuraPlacentaria = nullptr;
             TCampoNumerico *nudObstPlacentaEspessura = nullptr;
             QLabel *Label230 = nullptr;
         } placenta;
-        // Líquido amniótico
+        // Amniotic fluid.
         struct LiquidoAmniotico {
             QRadioButton *chbObstLiqAmnioticoNormal = nullptr, *chbObstLiqAmnioticoReduzido = nullptr,
                          *chbObstLiqAmnioticoAumentado = nullptr;
             QCheckBox *chbObstCitarILA = nullptr;
             TCampoNumerico *nudObstILA = nullptr;
         } liquido;
-        // Conclusão
+        // Conclusion.
         struct Conclusao {
             QCheckBox *chbConcluirDesenvolvimentoNormal = nullptr, *chbConcluirTranslucenciaNucalComoNormal = nullptr,
                       *chbConcluirDopplerObstetricoComoNormal = nullptr, *chbConcluirMorfologiaNormal = nullptr;
         } conclusao;
+        // The band: subtype and the twin box.
+        struct Gemelar {
+            QComboBox *cbUsObstetricoSubtipo = nullptr;
+            QCheckBox *chbGemelar = nullptr;
+            QPushButton *btnFeto1 = nullptr, *btnFeto2 = nullptr, *btnFeto1Aux = nullptr, *btnFeto2Aux = nullptr;
+            QRadioButton *rbSGGestacaoGemelarMonocorMonoamnio = nullptr, *rbSGGestacaoGemelarMonocorDiamnio = nullptr,
+                         *rbSGGestacaoGemelarDicorDiamnio = nullptr;
+            QLabel *lblFlagGemelar = nullptr;
+        } gemelar;
+        // Dating: last menstrual period and the age corrected by a previous exam.
+        struct Datacao {
+            QRadioButton *rbObstIncluirDUM = nullptr, *rbObstDUMDesconhecida = nullptr, *rbObstNaoIncluirADUM = nullptr;
+            QDateEdit *dtpDUMObstetrico = nullptr, *dtpDataExameAnteriorParaIGCorrigida = nullptr;
+            QCheckBox *chbCitarDUM = nullptr, *chbCitarDPPpelaDUM = nullptr, *chbUsarDUMcomoIGDoExameAtual = nullptr,
+                      *chbCorrigirIGPorExameAnterior = nullptr, *chbCitarDPPpelaIGCorrigida = nullptr,
+                      *chbUsarIGCorrigidaComoIGDoExameAtual = nullptr;
+            TCampoNumerico *nudIGCorrigidaSemanas = nullptr, *nudIGCorrigidaDias = nullptr;
+            QLabel *lblIG_pela_DUM = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr,
+                   *lblIG_Corrigida = nullptr;
+        } dum;
+        // Approach (first trimester).
+        struct ViaDeAvaliacao {
+            QComboBox *cbUSObst1TrimViaDeAvaliacao = nullptr;
+        } via;
+        // Uterus (first trimester).
+        struct Utero {
+            QCheckBox *chbUSObst1TrimCitarMedidasUtero = nullptr, *chbUSObst1TrimColoFechado = nullptr, *chbUteroNoduloUnico = nullptr;
+            TCampoNumerico *nudUSObst1TrimUtero1 = nullptr, *nudUSObst1TrimUtero2 = nullptr, *nudUSObst1TrimUtero3 = nullptr,
+                           *nudUteroNoduloUnico = nullptr, *nudUteroNoduloUnico2 = nullptr;
+            QLabel *Label37 = nullptr, *lblXNodulo = nullptr, *Label38 = nullptr;
+            QComboBox *cbUteroNoduloUnico1 = nullptr, *cbUteroNoduloUnico2 = nullptr;
+        } utero;
+        // Adnexa (first trimester).
+        struct Anexos {
+            QComboBox *cbUSObst1TrimCistoLuteo = nullptr;
+            QCheckBox *chbUSObst1TrimCitarMedidasCorpoLuteo = nullptr, *chbUSObst1TrimCitarVolumeCorpoLuteo = nullptr;
+            TCampoNumerico *nudUSObst1TrimCorpoLuteo1 = nullptr, *nudUSObst1TrimCorpoLuteo2 = nullptr, *nudUSObst1TrimCorpoLuteo3 = nullptr;
+            QLabel *Label33 = nullptr, *lblXCorpoLuteo1 = nullptr, *lblXCorpoLuteo2 = nullptr;
+        } anexos;
+        // Fetal morphology.
+        struct Morfologia {
+            QCheckBox *chbObstColunaNormal = nullptr, *chbObstCranioNormal = nullptr, *chbObstCerebroNormal = nullptr,
+                      *chbObstFaceNormal = nullptr, *chbObstToraxNormal = nullptr, *chbObstPulmaoNormal = nullptr,
+                      *chbObstCoracaoNormal = nullptr, *chbObstVasosDaBaseNormais = nullptr, *chbObstEstomagoNormal = nullptr,
+                      *chbObstFigadoNormal = nullptr, *chbObstVesiculaBiliarNormal = nullptr, *chbObstAlcasNormais = nullptr,
+                      *chbObstRimNormal = nullptr, *chbObstBexigaNormal = nullptr, *chbObstParedeAbdominalNormal = nullptr,
+                      *chbObstMembrosNormal = nullptr, *chbObstFalangeDoQuintoDedoNormal = nullptr,
+                      *chbObstGenitaliaExternaNormal = nullptr, *chbGenitaliaCitarSexo = nullptr;
+            QComboBox *cbGenitaliaSexo = nullptr;
+        } morfologia;
+        // Doppler, besides the four vessels' rows.
+        struct Doppler {
+            QCheckBox *chbIncluirDopplerObstetrico = nullptr, *chbIncisuraArtUterinaD = nullptr, *chbIncisuraArtUterinaE = nullptr,
+                      *chbCitarIPMedioArtUterinas = nullptr, *chbArtUmbilicaisNormais = nullptr, *chbDiastBaixaArtUmbilicais = nullptr,
+                      *chbDiastZeroArtUmbilicais = nullptr, *chbDiastReversaArtUmbilicais = nullptr, *chbArtCerebrMediaNormal = nullptr,
+                      *chbArtCerebrMediaDiastoleAlta = nullptr, *chbDuctoVenoso = nullptr, *chbCitarIPDuctoVenoso = nullptr,
+                      *chbDuctoVenosoTracadoNormal = nullptr, *chbDuctoVenosoOndaAZero = nullptr, *chbDuctoVenosoOndaAReversa = nullptr;
+            TCampoNumerico *nudIPMedioArtUterinas = nullptr, *nudIPDuctoVenoso = nullptr;
+        } doppler;
+        // Gestational sac (first trimester).
+        struct SacoGestacional {
+            QCheckBox *chbUSObst1TrimCitar_o_SG = nullptr, *chbUSObst1TrimSGSemDescolamento = nullptr,
+                      *chbUSObst1TrimSGComDescolamento = nullptr, *chbUSObst1TrimAbortamentoIncompleto = nullptr;
+            QComboBox *cbUSObst1TrimSGLocal = nullptr, *cbUSObst1TrimTrofoblasto = nullptr;
+            TCampoNumerico *nudUSObst1TrimSG1 = nullptr, *nudUSObst1TrimSG2 = nullptr, *nudUSObst1TrimSG3 = nullptr,
+                           *nudUSObst1TrimDescolamento1 = nullptr, *nudUSObst1TrimDescolamento2 = nullptr,
+                           *nudUSObst1TrimDescolamento3 = nullptr;
+            QLabel *Label248 = nullptr, *Label4 = nullptr, *Label249 = nullptr, *Label243 = nullptr, *lblXSG1 = nullptr,
+                   *lblXSG2 = nullptr, *Label254 = nullptr, *lblDMSG = nullptr, *Label256 = nullptr, *Label253 = nullptr,
+                   *lblObstIGDMSG = nullptr, *lblFlagGemelarSG = nullptr, *Label250 = nullptr, *lblXDescolamento1 = nullptr,
+                   *lblXDescolamento2 = nullptr;
+        } saco;
+        // Embryo (first trimester).
+        struct Embriao {
+            QCheckBox *chbUSObst1TrimEmbriaoIndetectavel = nullptr, *chbUSObst1TrimBCF_Indetectavel = nullptr,
+                      *chbUSObst1TrimMovimentacaoAtiva = nullptr, *chbUSObst1TrimVesiculaVitelina = nullptr,
+                      *chbUSObst1TrimCitarMembrosNormais = nullptr, *chbUSObst1TrimCitarGlobosOcularesNormais = nullptr,
+                      *chbUSObst1TrimCitarInsercaoNormalDoCordao = nullptr, *chbUSObst1TrimCitarCerebroNormal = nullptr,
+                      *chbUSObst1TrimCitarEstomagoNormal = nullptr, *chbUSObst1TrimCitarTranslucencia = nullptr,
+                      *chbUSObst1TrimCitarObservacaoDeTranslucencia = nullptr, *chbUSObst1TrimCitarRiscoParaTrissomia = nullptr;
+            TCampoNumerico *nudUSObst1TrimCCN = nullptr, *nudUSObst1TrimBPM = nullptr, *nudUSObst1TrimTranslucencia = nullptr,
+                           *nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna = nullptr, *nudUSObst1TrimRiscoParaTrissomiaPelaTN = nullptr;
+            QLabel *Label245 = nullptr, *lblComprimento = nullptr, *Label252 = nullptr, *lblUSObstIGCCN = nullptr, *Label244 = nullptr,
+                   *Label246 = nullptr, *Label17 = nullptr, *Label5 = nullptr, *Label19 = nullptr, *Label20 = nullptr;
+            QComboBox *cbObst1OssoNasal = nullptr;
+        } embriao;
         // @@CONTROLES@@
     };
     const Controles &ui() const { return m_ui; }

@@ -92,11 +92,11 @@ void TFormObstetrico::conectarCalculos()
         });
     }
     {
-        auto *c = controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimCCN"));
+        auto *c = m_ui.embriao.nudUSObst1TrimCCN;
         semTrocaDeCor(c);
         connect(c, &QDoubleSpinBox::valueChanged, this, [this, c] {
             Executa_Protegido([&] { medidaMudou(c, [this] {
-                controle<QLabel>(QStringLiteral("lblUSObstIGCCN"))->setText(umaCasa(Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN")))));
+                m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN")))));
             }); });
         });
     }
@@ -109,9 +109,9 @@ void TFormObstetrico::conectarCalculos()
     // Any checked field that gets a number again lets the skipped calculations run.
     for (const QString &nome : CamposChecados())
         connect(controle<TCampoNumerico>(nome), &QDoubleSpinBox::valueChanged, this, [this] { Executa_Protegido([this] { verificarPendencia(); }); });
-    connect(controle<QDateEdit>(QStringLiteral("dtpDUMObstetrico")), &QDateEdit::dateChanged, this,
+    connect(m_ui.dum.dtpDUMObstetrico, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { dtpDUMObstetricoChange(); }); });
-    connect(controle<QDateEdit>(QStringLiteral("dtpDataExameAnteriorParaIGCorrigida")), &QDateEdit::dateChanged, this,
+    connect(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
     for (const char *nome : {"nudIGCorrigidaSemanas", "nudIGCorrigidaDias"})
         connect(controle<TCampoNumerico>(QLatin1String(nome)), &QDoubleSpinBox::valueChanged, this,
@@ -136,15 +136,15 @@ void TFormObstetrico::nudUSObst1TrimSG1Change(const QString &campo)
     }
     const float dmsg = Obst::diametroMedioDoSaco(emMm(QStringLiteral("nudUSObst1TrimSG1")), emMm(QStringLiteral("nudUSObst1TrimSG2")),
                                                  emMm(QStringLiteral("nudUSObst1TrimSG3")));
-    controle<QLabel>(QStringLiteral("lblDMSG"))->setText(umaCasa(dmsg));
-    controle<QLabel>(QStringLiteral("lblObstIGDMSG"))->setText(umaCasa(Obst::igPeloSaco(dmsg)));
+    m_ui.saco.lblDMSG->setText(umaCasa(dmsg));
+    m_ui.saco.lblObstIGDMSG->setText(umaCasa(Obst::igPeloSaco(dmsg)));
     if (!campo.isEmpty()) {
         Gerencia_Cor_dos_Controles_Numericos(controle<TCampoNumerico>(campo));
         // Twins: the shown concept's sac, shared by a monochorionic pair.
         registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
-            r.saco = {controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimSG1"))->Text(),
-                      controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimSG2"))->Text(),
-                      controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimSG3"))->Text()};
+            r.saco = {m_ui.saco.nudUSObst1TrimSG1->Text(),
+                      m_ui.saco.nudUSObst1TrimSG2->Text(),
+                      m_ui.saco.nudUSObst1TrimSG3->Text()};
         });
     }
 }
@@ -166,7 +166,7 @@ void TFormObstetrico::recalcularTudo()
     for (int i = 0; i < MF::kQuantas; ++i)
         if (MF::Tabela()[i].idade)
             exibirIdade(MF::Medida(i));
-    controle<QLabel>(QStringLiteral("lblUSObstIGCCN"))->setText(umaCasa(Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN")))));
+    m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN")))));
     nudUSObst1TrimSG1Change(QString());
     Calcula_e_Exibe_Indice_Cefalico();
     Calcula_e_Exibe_Relacao_CC_CA();
@@ -200,36 +200,36 @@ std::optional<float> TFormObstetrico::idadePelaBiometria() const
         for (const ControlesDaMedida &m : m_medidas)
             if (m.incluirNaIG && m.citar->isChecked() && m.incluirNaIG->isChecked())
                 somar(m.idade);
-    } else if (marcada("chbUSObst1TrimEmbriaoIndetectavel")) {
-        if (marcada("chbUSObst1TrimCitar_o_SG"))
+    } else if (m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel->isChecked()) {
+        if (m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked())
             somarPeloNome("lblObstIGDMSG");
-    } else if (!marcada("chbUSObst1TrimAbortamentoIncompleto")) {
+    } else if (!m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked()) {
         somarPeloNome("lblUSObstIGCCN");
     }
     if (const std::optional<float> media = Obst::mediaDasIdades(idades))
         return *media;
-    if (marcada("chbUSObst1TrimAbortamentoIncompleto"))
+    if (m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked())
         return 0.0f;
     return std::nullopt;
 }
 
 float TFormObstetrico::CalculaIdadeGestacionalPelaDUM() const
 {
-    return Obst::igPelaDUM(controle<QDateEdit>(QStringLiteral("dtpDUMObstetrico"))->date(), agora()).value_or(-1.0f);
+    return Obst::igPelaDUM(m_ui.dum.dtpDUMObstetrico->date(), agora()).value_or(-1.0f);
 }
 
 QDateTime TFormObstetrico::InicioPelaIGCorrigida() const
 {
-    return Obst::inicioPeloExameAnterior(controle<QDateEdit>(QStringLiteral("dtpDataExameAnteriorParaIGCorrigida"))->date(),
-                                         static_cast<int>(controle<TCampoNumerico>(QStringLiteral("nudIGCorrigidaSemanas"))->value()),
-                                         static_cast<int>(controle<TCampoNumerico>(QStringLiteral("nudIGCorrigidaDias"))->value()));
+    return Obst::inicioPeloExameAnterior(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida->date(),
+                                         static_cast<int>(m_ui.dum.nudIGCorrigidaSemanas->value()),
+                                         static_cast<int>(m_ui.dum.nudIGCorrigidaDias->value()));
 }
 
 float TFormObstetrico::CalculaIdadeGestacionalCorrigida() const
 {
-    return Obst::igCorrigida(controle<QDateEdit>(QStringLiteral("dtpDataExameAnteriorParaIGCorrigida"))->date(),
-                             static_cast<int>(controle<TCampoNumerico>(QStringLiteral("nudIGCorrigidaSemanas"))->value()),
-                             static_cast<int>(controle<TCampoNumerico>(QStringLiteral("nudIGCorrigidaDias"))->value()), agora())
+    return Obst::igCorrigida(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida->date(),
+                             static_cast<int>(m_ui.dum.nudIGCorrigidaSemanas->value()),
+                             static_cast<int>(m_ui.dum.nudIGCorrigidaDias->value()), agora())
         .value_or(-1.0f);
 }
 
@@ -252,14 +252,14 @@ void TFormObstetrico::dtpDUMObstetricoChange()
 {
     const float ig = CalculaIdadeGestacionalPelaDUM();
     // A date ahead of today has no age: the label keeps its bare caption.
-    controle<QLabel>(QStringLiteral("lblIG_pela_DUM"))
+    m_ui.dum.lblIG_pela_DUM
         ->setText(ig < 0 ? QStringLiteral("I.G. pela D.U.M.:") : QStringLiteral("I.G. pela D.U.M.: ") + ConverteIdadeGestacionalEmStringAbreviada(ig));
 }
 
 void TFormObstetrico::atualizarIGCorrigida()
 {
     const float ig = CalculaIdadeGestacionalCorrigida();
-    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))
+    m_ui.dum.lblIG_Corrigida
         ->setText(ig < 0 ? QStringLiteral("I.G. corrigida:") : QStringLiteral("I.G. corrigida: ") + ConverteIdadeGestacionalEmStringAbreviada(ig));
 }
 
@@ -413,18 +413,18 @@ QString TFormObstetrico::Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() c
     const auto vermelho = [this](const QString &c) { return controle<TCampoNumerico>(c)->intocado(); };
     const auto habilitado = [this](const char *c) { return controle<QWidget>(QLatin1String(c))->isEnabled(); };
     QString nome;
-    if (visivel("gbObst1TrimUtero") && marcada("chbUSObst1TrimCitarMedidasUtero") && vermelho("nudUSObst1TrimUtero1")
+    if (visivel("gbObst1TrimUtero") && m_ui.utero.chbUSObst1TrimCitarMedidasUtero->isChecked() && vermelho("nudUSObst1TrimUtero1")
         && vermelho("nudUSObst1TrimUtero2") && vermelho("nudUSObst1TrimUtero3"))
         nome = QStringLiteral("Útero");
-    if (visivel("gbObst1TrimSacoGestacional") && marcada("chbUSObst1TrimSGComDescolamento") && vermelho("nudUSObst1TrimDescolamento1")
+    if (visivel("gbObst1TrimSacoGestacional") && m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked() && vermelho("nudUSObst1TrimDescolamento1")
         && vermelho("nudUSObst1TrimDescolamento2") && vermelho("nudUSObst1TrimDescolamento3"))
         nome = QStringLiteral("Área de descolamento");
-    if (visivel("gbObst1TrimSacoGestacional") && marcada("chbUSObst1TrimCitar_o_SG") && vermelho("nudUSObst1TrimSG1")
+    if (visivel("gbObst1TrimSacoGestacional") && m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked() && vermelho("nudUSObst1TrimSG1")
         && vermelho("nudUSObst1TrimSG2") && vermelho("nudUSObst1TrimSG3"))
         nome = QStringLiteral("DMSG");
-    if (visivel("gbObst1TrimEmbriao") && marcada("chbUSObst1TrimCitarTranslucencia") && vermelho("nudUSObst1TrimTranslucencia"))
+    if (visivel("gbObst1TrimEmbriao") && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && vermelho("nudUSObst1TrimTranslucencia"))
         nome = QStringLiteral("Translucência nucal");
-    if (visivel("gbObst1TrimEmbriao") && marcada("chbUSObst1TrimCitarTranslucencia") && marcada("chbUSObst1TrimCitarRiscoParaTrissomia")
+    if (visivel("gbObst1TrimEmbriao") && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia->isChecked()
         && (vermelho("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna") || vermelho("nudUSObst1TrimRiscoParaTrissomiaPelaTN")))
         nome = QStringLiteral("Risco para trissomia");
     if (visivel("gbObst1TrimEmbriao") && habilitado("nudUSObst1TrimBPM") && vermelho("nudUSObst1TrimBPM"))

@@ -55,19 +55,19 @@ void abrirCurva(const TFormObstetrico &form, Janela *&global, const std::functio
 float TFormObstetrico::idadeDoExameNoGrafico(TJanelaDeCurvaDeCrescimento &grafico) const
 {
     float idade = -1;
-    if (marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual")) {
+    if (m_ui.dum.chbCorrigirIGPorExameAnterior->isChecked() && m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual->isChecked()) {
         idade = CalculaIdadeGestacionalCorrigida();
         grafico.acrescentarAoTitulo(QStringLiteral(" BASEADA EM EXAME PRÉVIO"));
-    } else if (auto *dum = controle<QCheckBox>(QStringLiteral("chbUsarDUMcomoIGDoExameAtual")); dum->isChecked() && dum->isEnabled()) {
+    } else if (auto *dum = m_ui.dum.chbUsarDUMcomoIGDoExameAtual; dum->isChecked() && dum->isEnabled()) {
         idade = CalculaIdadeGestacionalPelaDUM();
         grafico.acrescentarAoTitulo(QStringLiteral(" COM BASE NA D.U.M."));
     } else {
         idade = const_cast<TFormObstetrico *>(this)->CalculaIdadeGestacionalPelaBiometria();
     }
-    if (marcada("chbGemelar")) {
-        if (controle<QPushButton>(QStringLiteral("btnFeto1"))->isChecked())
+    if (m_ui.gemelar.chbGemelar->isChecked()) {
+        if (m_ui.gemelar.btnFeto1->isChecked())
             grafico.acrescentarAoTitulo(QStringLiteral(": CONCEPTO 1"));
-        if (controle<QPushButton>(QStringLiteral("btnFeto2"))->isChecked())
+        if (m_ui.gemelar.btnFeto2->isChecked())
             grafico.acrescentarAoTitulo(QStringLiteral(": CONCEPTO 2"));
     }
     return idade;

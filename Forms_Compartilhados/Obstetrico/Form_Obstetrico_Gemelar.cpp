@@ -103,7 +103,7 @@ void TFormObstetrico::conectarGemelar()
     for (const char *b : {"btnFeto1Aux", "btnFeto2Aux"})
         controle<QPushButton>(QLatin1String(b))->setCheckable(true);
     // Concept 1 is the one shown at creation.
-    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setChecked(true);
+    m_ui.gemelar.btnFeto1Aux->setChecked(true);
     for (const char *b : {"btnFeto1Aux", "btnFeto2Aux"}) {
         auto *botao = controle<QPushButton>(QLatin1String(b));
         QFont f = botao->font();
@@ -113,31 +113,31 @@ void TFormObstetrico::conectarGemelar()
         p.setColor(QPalette::ButtonText, QColor(0x80, 0, 0));
         botao->setPalette(p);
     }
-    auto *flag = controle<QLabel>(QStringLiteral("lblFlagGemelar"));
+    auto *flag = m_ui.gemelar.lblFlagGemelar;
     QFont negrito = flag->font();
     negrito.setBold(true);
     flag->setFont(negrito);
     // Apart from the settings link before it and the concept buttons after it.
     flag->setContentsMargins(8, 0, 4, 0);
-    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setFont(negrito);
+    m_ui.saco.lblFlagGemelarSG->setFont(negrito);
 
     const auto ligar = [this](auto *emissor, auto sinal, std::function<void()> acao) {
         connect(emissor, sinal, this, [acao = std::move(acao)] { Executa_Protegido(acao); });
     };
-    ligar(controle<QCheckBox>(QStringLiteral("chbGemelar")), &QCheckBox::toggled, [this] { chbGemelarClick(); });
+    ligar(m_ui.gemelar.chbGemelar, &QCheckBox::toggled, [this] { chbGemelarClick(); });
     for (const char *b : {"btnFeto1", "btnFeto1Aux"})
         ligar(controle<QPushButton>(QLatin1String(b)), &QPushButton::clicked, [this] { btnFeto1Click(); });
     for (const char *b : {"btnFeto2", "btnFeto2Aux"})
         ligar(controle<QPushButton>(QLatin1String(b)), &QPushButton::clicked, [this] { btnFeto2Click(); });
-    ligar(controle<QRadioButton>(QStringLiteral("rbSGGestacaoGemelarDicorDiamnio")), &QRadioButton::toggled,
+    ligar(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio, &QRadioButton::toggled,
           [this] { rbSGGestacaoGemelarDicorDiamnioClick(); });
-    ligar(controle<QRadioButton>(QStringLiteral("rbSGGestacaoGemelarMonocorDiamnio")), &QRadioButton::toggled,
+    ligar(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio, &QRadioButton::toggled,
           [this] { rbSGGestacaoGemelarMonocorDiamnioClick(); });
-    ligar(controle<QRadioButton>(QStringLiteral("rbSGGestacaoGemelarMonocorMonoamnio")), &QRadioButton::toggled,
+    ligar(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio, &QRadioButton::toggled,
           [this] { rbSGGestacaoGemelarMonocorMonoamnioClick(); });
 
     // What the handlers record for the twins (the sac measures: nudUSObst1TrimSG1Change).
-    ligar(controle<QComboBox>(QStringLiteral("cbUSObst1TrimTrofoblasto")), &QComboBox::currentTextChanged,
+    ligar(m_ui.saco.cbUSObst1TrimTrofoblasto, &QComboBox::currentTextChanged,
           [this] { cbUSObst1TrimTrofoblastoChange(); });
     for (const char *c : kDescolamento)
         ligar(controle<TCampoNumerico>(QLatin1String(c)), &QDoubleSpinBox::valueChanged, [this] {
@@ -147,12 +147,12 @@ void TFormObstetrico::conectarGemelar()
                     r.descolamento.append(controle<TCampoNumerico>(QLatin1String(d))->Text());
             });
         });
-    ligar(controle<QCheckBox>(QStringLiteral("chbUSObst1TrimSGComDescolamento")), &QCheckBox::toggled, [this] {
+    ligar(m_ui.saco.chbUSObst1TrimSGComDescolamento, &QCheckBox::toggled, [this] {
         registrarNaReplica(true, monocorionica(),
-                           [this](TReplicaDoConcepto &r) { r.comDescolamento = marcada("chbUSObst1TrimSGComDescolamento"); });
+                           [this](TReplicaDoConcepto &r) { r.comDescolamento = m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked(); });
     });
-    ligar(controle<QCheckBox>(QStringLiteral("chbUSObst1TrimAbortamentoIncompleto")), &QCheckBox::toggled, [this] {
-        registrarNaReplica(true, true, [this](TReplicaDoConcepto &r) { r.abortamentoIncompleto = marcada("chbUSObst1TrimAbortamentoIncompleto"); });
+    ligar(m_ui.saco.chbUSObst1TrimAbortamentoIncompleto, &QCheckBox::toggled, [this] {
+        registrarNaReplica(true, true, [this](TReplicaDoConcepto &r) { r.abortamentoIncompleto = m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked(); });
     });
     ligar(m_ui.placenta.cbObstPlacentaInsercao, &QComboBox::currentTextChanged, [this] {
         registrarNaReplica(false, monocorionica(),
@@ -187,23 +187,23 @@ void TFormObstetrico::conectarGemelar()
 
 bool TFormObstetrico::gemelar() const
 {
-    return marcada("chbGemelar");
+    return m_ui.gemelar.chbGemelar->isChecked();
 }
 
 int TFormObstetrico::conceptoExibido() const
 {
-    const QString t = controle<QLabel>(QStringLiteral("lblFlagGemelar"))->text();
+    const QString t = m_ui.gemelar.lblFlagGemelar->text();
     return t == kConcepto1 ? 1 : t == kConcepto2 ? 2 : 0;
 }
 
 bool TFormObstetrico::monocorionica() const
 {
-    return marcada("rbSGGestacaoGemelarMonocorDiamnio") || marcada("rbSGGestacaoGemelarMonocorMonoamnio");
+    return m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio->isChecked() || m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio->isChecked();
 }
 
 bool TFormObstetrico::monoamniotica() const
 {
-    return marcada("rbSGGestacaoGemelarMonocorMonoamnio");
+    return m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio->isChecked();
 }
 
 const TEstadoDoConcepto &TFormObstetrico::estadoDoConcepto(int concepto) const
@@ -378,11 +378,11 @@ void TFormObstetrico::chbGemelarClick()
 {
     const bool c = gemelar();
     const SemAtualizacoes semAtualizacoes(this);
-    controle<QPushButton>(QStringLiteral("btnFeto1"))->setEnabled(c);
-    controle<QPushButton>(QStringLiteral("btnFeto2"))->setEnabled(c);
-    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(c);
-    controle<QPushButton>(QStringLiteral("btnFeto2Aux"))->setVisible(c);
-    const QString subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+    m_ui.gemelar.btnFeto1->setEnabled(c);
+    m_ui.gemelar.btnFeto2->setEnabled(c);
+    m_ui.gemelar.btnFeto1Aux->setVisible(c);
+    m_ui.gemelar.btnFeto2Aux->setVisible(c);
+    const QString subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();
     if (subtipo == Subtipos().at(1))
         Reposiciona_Boxes_no_US_Obst_23_Trim();
     if (subtipo == Subtipos().at(2))
@@ -393,7 +393,7 @@ void TFormObstetrico::chbGemelarClick()
         for (int concepto : {1, 2}) {
             if (!controle<QPushButton>(concepto == 1 ? QStringLiteral("btnFeto1") : QStringLiteral("btnFeto2"))->isChecked())
                 continue;
-            controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(rotuloDoConcepto(concepto));
+            m_ui.gemelar.lblFlagGemelar->setText(rotuloDoConcepto(concepto));
             colorirGrupos(concepto);
             controle<QPushButton>(concepto == 1 ? QStringLiteral("btnFeto1Aux") : QStringLiteral("btnFeto2Aux"))->setChecked(true);
             break;
@@ -402,8 +402,8 @@ void TFormObstetrico::chbGemelarClick()
         guardarConcepto(1);
         guardarConcepto(2);
     } else {
-        controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(QString());
-        controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QString());
+        m_ui.gemelar.lblFlagGemelar->setText(QString());
+        m_ui.saco.lblFlagGemelarSG->setText(QString());
         colorirGrupos(0);
         for (const char *r : kRadiosDoTipo)
             marcar(controle<QAbstractButton>(QLatin1String(r)), false);
@@ -434,7 +434,7 @@ void TFormObstetrico::mostrarConceptoPelosBotoes(int n)
     const int o = n == 1 ? 2 : 1;
     const SemAtualizacoes semAtualizacoes(this);
     botaoDoConcepto(n, true);
-    auto *flag = controle<QLabel>(QStringLiteral("lblFlagGemelar"));
+    auto *flag = m_ui.gemelar.lblFlagGemelar;
     if (flag->text() == rotuloDoConcepto(n))
         return;
     flag->setText(rotuloDoConcepto(n));
@@ -465,33 +465,33 @@ void TFormObstetrico::mostrarConceptoPelosBotoes(int n)
 
 void TFormObstetrico::rbSGGestacaoGemelarDicorDiamnioClick()
 {
-    if (!marcada("rbSGGestacaoGemelarDicorDiamnio"))
+    if (!m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio->isChecked())
         return;
     const int c = conceptoExibido();
     if (c != 0)
-        controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(c == 1 ? QStringLiteral("SG 1") : QStringLiteral("SG 2"));
+        m_ui.saco.lblFlagGemelarSG->setText(c == 1 ? QStringLiteral("SG 1") : QStringLiteral("SG 2"));
 }
 
 void TFormObstetrico::rbSGGestacaoGemelarMonocorDiamnioClick()
 {
-    if (!marcada("rbSGGestacaoGemelarMonocorDiamnio"))
+    if (!m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio->isChecked())
         return;
-    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QStringLiteral("SG 1 + 2"));
+    m_ui.saco.lblFlagGemelarSG->setText(QStringLiteral("SG 1 + 2"));
     cbUSObst1TrimTrofoblastoChange();
 }
 
 void TFormObstetrico::rbSGGestacaoGemelarMonocorMonoamnioClick()
 {
-    if (!marcada("rbSGGestacaoGemelarMonocorMonoamnio"))
+    if (!m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio->isChecked())
         return;
-    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QStringLiteral("SG 1 + 2"));
+    m_ui.saco.lblFlagGemelarSG->setText(QStringLiteral("SG 1 + 2"));
     cbUSObst1TrimTrofoblastoChange();
 }
 
 void TFormObstetrico::cbUSObst1TrimTrofoblastoChange()
 {
     registrarNaReplica(false, monocorionica(),
-                       [this](TReplicaDoConcepto &r) { r.trofoblasto = controle<QComboBox>(QStringLiteral("cbUSObst1TrimTrofoblasto"))->currentText(); });
+                       [this](TReplicaDoConcepto &r) { r.trofoblasto = m_ui.saco.cbUSObst1TrimTrofoblasto->currentText(); });
 }
 
 // ---- Shared items written back on a switch ------------------------------------------------------
@@ -501,7 +501,7 @@ void TFormObstetrico::Replica_Insercao_do_Trofoblasto_em_Gestacoes_Monocorionica
     const TReplicaDoConcepto *r = replicaExibida();
     if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
         return;
-    definirTextoDaLista(controle<QComboBox>(QStringLiteral("cbUSObst1TrimTrofoblasto")), r->trofoblasto);
+    definirTextoDaLista(m_ui.saco.cbUSObst1TrimTrofoblasto, r->trofoblasto);
 }
 
 void TFormObstetrico::Replica_Medidas_do_SG_em_Gestacoes_Monocorionicas()
@@ -541,7 +541,7 @@ void TFormObstetrico::Replica_Presenca_de_Abortamento_Incompleto()
     const TReplicaDoConcepto *r = replicaExibida();
     if (!r || !painelVisivel("gbObst1TrimSacoGestacional"))
         return;
-    controle<QCheckBox>(QStringLiteral("chbUSObst1TrimAbortamentoIncompleto"))->setChecked(r->abortamentoIncompleto);
+    m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->setChecked(r->abortamentoIncompleto);
 }
 
 void TFormObstetrico::Replica_Insercao_da_Placenta_em_Gestacoes_Monocorionicas()
@@ -582,7 +582,7 @@ void TFormObstetrico::btnReiniciarClick()
 
 void TFormObstetrico::Reseta_Formulario_Gestacao_Gemelar(QObject *Sender)
 {
-    const bool troca = Sender == controle<QPushButton>(QStringLiteral("btnFeto1")) || Sender == controle<QPushButton>(QStringLiteral("btnFeto2"));
+    const bool troca = Sender == m_ui.gemelar.btnFeto1 || Sender == m_ui.gemelar.btnFeto2;
     if (troca)
         resetarConcepto();
     else
@@ -667,7 +667,7 @@ void TFormObstetrico::resetarConcepto()
     pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbSDArtUmbilicais")), true);
     pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbSDArtCerebrMedia")), true);
 
-    controle<QLabel>(QStringLiteral("Label37"))->setText(UnidadeAUsarNosFormularios + QStringLiteral(","));
+    m_ui.utero.Label37->setText(UnidadeAUsarNosFormularios + QStringLiteral(","));
 
     // The fetal measurements; a shared sac keeps its measures.
     for (const ControlesDaMedida &m : m_medidas)
@@ -688,10 +688,10 @@ void TFormObstetrico::resetarExameGemelar()
     const bool grafico = m_ui.peso.chbInserirGraficoNoLaudo->isChecked();
     TFormularioDeExame::btnReiniciarClick();
     m_ui.peso.chbInserirGraficoNoLaudo->setChecked(grafico);
-    marcar(controle<QAbstractButton>(QStringLiteral("chbGemelar")), false);
+    marcar(m_ui.gemelar.chbGemelar, false);
     chbGemelarClick();
-    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(false);
-    controle<QPushButton>(QStringLiteral("btnFeto2Aux"))->setVisible(false);
+    m_ui.gemelar.btnFeto1Aux->setVisible(false);
+    m_ui.gemelar.btnFeto2Aux->setVisible(false);
     for (TReplicaDoConcepto &r : m_replicas)
         r = TReplicaDoConcepto::inicial(Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
     botaoDoConcepto(1, true);

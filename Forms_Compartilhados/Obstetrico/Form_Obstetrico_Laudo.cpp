@@ -292,8 +292,8 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
     g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
     g.calcularPosicoes(m_primeiroTrimestre ? kParagrafosIniciais : kParagrafosTardios,
                        m_primeiroTrimestre ? Ordem_dos_Paragrafos_US_Obstetrico_Inicial : Ordem_dos_Paragrafos_US_Obstetrico_Tardio);
-    if (visivel("gbObst1TrimViaDeAvaliacao") && lista("cbUSObst1TrimViaDeAvaliacao") != kNaoCitar)
-        g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto("cbUSObst1TrimViaDeAvaliacao") + QLatin1Char('.');
+    if (visivel("gbObst1TrimViaDeAvaliacao") && lista(ui.via.cbUSObst1TrimViaDeAvaliacao) != kNaoCitar)
+        g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto(ui.via.cbUSObst1TrimViaDeAvaliacao) + QLatin1Char('.');
 
     anexa(kDUM, g.separador());
     datacao();
@@ -306,9 +306,9 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
     g.fecharTexto();
     g.passesFinais({});
 
-    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia")
-                                                                   && marcada("chbUSObst1TrimCitarTranslucencia")
-                                                                   && marcada("chbUSObst1TrimCitarObservacaoDeTranslucencia"));
+    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia));
     if (m_primeiroTrimestre && ligada(ChamarEmbriaoDeFeto) && w >= SemanaQueDefineFeto.toInt())
         g.RTF_String() = TFormObstetrico::Troca_Embriao_por_Feto(g.RTF_String());
     return idade;
@@ -320,7 +320,7 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
 // the concept's Doppler text.
 void LaudoObstetrico::achadosDoFeto()
 {
-    const bool comDoppler = marcada("chbIncluirDopplerObstetrico");
+    const bool comDoppler = marcada(ui.doppler.chbIncluirDopplerObstetrico);
     if (visivel("gbPosicaoApresentacao"))
         posicaoEApresentacao();
     if (visivel("gbMorfologiaFetal"))
@@ -371,11 +371,11 @@ void LaudoObstetrico::checarFormulario()
 
 QString LaudoObstetrico::titulo() const
 {
-    const QString subtipo = lista("cbUsObstetricoSubtipo");
-    const bool comDoppler = marcada("chbIncluirDopplerObstetrico");
+    const QString subtipo = lista(ui.gemelar.cbUsObstetricoSubtipo);
+    const bool comDoppler = marcada(ui.doppler.chbIncluirDopplerObstetrico);
     QString t;
     if (subtipo == TFormObstetrico::Subtipos().at(0))
-        t = marcada("chbUSObst1TrimCitarTranslucencia") ? TituloUSObstetrico1TrimestreComTN : TituloUSObstetrico1Trimestre;
+        t = marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia) ? TituloUSObstetrico1TrimestreComTN : TituloUSObstetrico1Trimestre;
     if (subtipo == TFormObstetrico::Subtipos().at(1))
         t = comDoppler ? TituloUSObstetrico2TrimestreComDoppler : TituloUSObstetrico2Trimestre;
     if (subtipo == TFormObstetrico::Subtipos().at(2))
@@ -388,32 +388,32 @@ QString LaudoObstetrico::titulo() const
 void LaudoObstetrico::datacao()
 {
     const QDateTime agora = f.agora();
-    if (!marcada("rbObstNaoIncluirADUM")) {
-        const bool desconhecida = marcada("rbObstDUMDesconhecida");
-        const QDate dum = c<QDateEdit>("dtpDUMObstetrico")->date();
-        if (marcada("chbCitarDUM"))
+    if (!marcada(ui.dum.rbObstNaoIncluirADUM)) {
+        const bool desconhecida = marcada(ui.dum.rbObstDUMDesconhecida);
+        const QDate dum = ui.dum.dtpDUMObstetrico->date();
+        if (marcada(ui.dum.chbCitarDUM))
             anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DUM), desconhecida ? QStringLiteral(" ignorada     ") : DateToStr(dum) + QStringLiteral("     ")));
         if (desconhecida) {
-            if (!marcada("chbCitarDUM"))
+            if (!marcada(ui.dum.chbCitarDUM))
                 anexa(kDUM, QStringLiteral("D.U.M. desconhecida"));
         } else {
             if (agora < QDateTime(dum, QTime(0, 1)))
                 g.pararComMensagem(QStringLiteral("A D.U.M. não pode ser posterior à data atual!"));
             anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_DUM),
                                        TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalPelaDUM())));
-            if (marcada("chbCitarDPPpelaDUM"))
+            if (marcada(ui.dum.chbCitarDPPpelaDUM))
                 anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP), DateToStr(TFormObstetrico::DataProvavelDoParto(dum))));
         }
     }
-    if (marcada("chbCorrigirIGPorExameAnterior")) {
-        const QDate anterior = c<QDateEdit>("dtpDataExameAnteriorParaIGCorrigida")->date();
+    if (marcada(ui.dum.chbCorrigirIGPorExameAnterior)) {
+        const QDate anterior = ui.dum.dtpDataExameAnteriorParaIGCorrigida->date();
         if (QDateTime(anterior, QTime(0, 1)) >= agora)
             g.pararComMensagem(QStringLiteral("A data do exame anterior não pode ser igual ou posterior à data atual!"));
-        if (c<QLabel>("lblIG_Corrigida")->text() == QLatin1String("I.G. corrigida:"))
+        if (ui.dum.lblIG_Corrigida->text() == QLatin1String("I.G. corrigida:"))
             g.pararComMensagem(QStringLiteral("Para usar IG corrigida informe a data do exame anterior e a IG na ocasião do exame"));
         anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_IG_Corrigida), DateToStr(anterior),
                                    TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalCorrigida())));
-        if (marcada("chbCitarDPPpelaIGCorrigida"))
+        if (marcada(ui.dum.chbCitarDPPpelaIGCorrigida))
             anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP_pela_IG_Corrigida),
                                        DateToStr(TFormObstetrico::DataProvavelDoParto(f.InicioPelaIGCorrigida().date()))));
     }
@@ -424,10 +424,10 @@ void LaudoObstetrico::datacao()
 TFormObstetrico::IdadeDoExame LaudoObstetrico::idadeDoExame()
 {
     TFormObstetrico::IdadeDoExame idade;
-    if (marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual")) {
+    if (marcada(ui.dum.chbCorrigirIGPorExameAnterior) && marcada(ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual)) {
         idade.origem = TFormObstetrico::OrigemDaIdade::ExameAnterior;
         G = f.CalculaIdadeGestacionalCorrigida();
-    } else if (marcada("chbUsarDUMcomoIGDoExameAtual") && habilitada("chbUsarDUMcomoIGDoExameAtual")) {
+    } else if (marcada(ui.dum.chbUsarDUMcomoIGDoExameAtual) && habilitada(ui.dum.chbUsarDUMcomoIGDoExameAtual)) {
         idade.origem = TFormObstetrico::OrigemDaIdade::DUM;
         G = f.CalculaIdadeGestacionalPelaDUM();
     } else {
@@ -456,15 +456,15 @@ void LaudoObstetrico::posicaoEApresentacao()
 
 void LaudoObstetrico::morfologiaFetal()
 {
-    const bool subtitulada = lista("cbUsObstetricoSubtipo") == TFormObstetrico::Subtipos().at(2);
+    const bool subtitulada = lista(ui.gemelar.cbUsObstetricoSubtipo) == TFormObstetrico::Subtipos().at(2);
     const auto marcadaN = [this](int i) { return marcada(kMorfologiaFetal[i].caixa); };
     bool alguma = false;
     for (int i = 0; i < int(std::size(kMorfologiaFetal)); ++i)
         alguma = alguma || marcadaN(i);
     const auto fraseDoOrgao = [&](int i) {
-        if (i != kGenitalia || !marcada("chbGenitaliaCitarSexo"))
+        if (i != kGenitalia || !marcada(ui.morfologia.chbGenitaliaCitarSexo))
             return frase(subtitulada ? kMorfologiaFetal[i].subtitulada : kMorfologiaFetal[i].curta);
-        const QString sexo = lista("cbGenitaliaSexo");
+        const QString sexo = lista(ui.morfologia.cbGenitaliaSexo);
         const QString palavra = sexo == QLatin1String("MASC") ? QStringLiteral("masculino")
                                 : sexo == QLatin1String("FEM") ? QStringLiteral("feminino")
                                                                 : QString();
@@ -522,7 +522,7 @@ void LaudoObstetrico::biometriaFetal()
     if (!cabecalho.isEmpty())
         nova(kBiometria, cabecalho);
     // The main six in every later subtype, the others in the morphological one.
-    const bool morfologico = lista("cbUsObstetricoSubtipo") == TFormObstetrico::Subtipos().at(2);
+    const bool morfologico = lista(ui.gemelar.cbUsObstetricoSubtipo) == TFormObstetrico::Subtipos().at(2);
     bool primeira = true;
     for (const MF::Medida m : MF::NaOrdemDoLaudo()) {
         const MF::Linha &l = MF::linha(m);
@@ -679,7 +679,7 @@ void LaudoObstetrico::subtituloDoDoppler(bool primeiroTrimestre)
     const bool cerebral = !primeiroTrimestre && marcada("chbArtCerebrMedia");
     const QString cabecalho = frase(Chave::Frase_Subtitulo_do_Doppler_Obstetrico);
     if (!cabecalho.isEmpty()
-        && (marcada("chbArtUterinaD") || marcada("chbArtUterinaE") || marcada("chbArtUmbilicais") || cerebral || marcada("chbDuctoVenoso")))
+        && (marcada("chbArtUterinaD") || marcada("chbArtUterinaE") || marcada("chbArtUmbilicais") || cerebral || marcada(ui.doppler.chbDuctoVenoso)))
         nova(kDoppler, cabecalho);
 }
 
@@ -693,8 +693,8 @@ void LaudoObstetrico::dopplerMaterno()
                                                : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
         vaso(*uterina);
     }
-    if (marcada("chbCitarIPMedioArtUterinas"))
-        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP_Medio_Art_Uterinas) + QLatin1Char(' ') + valor("nudIPMedioArtUterinas"));
+    if (marcada(ui.doppler.chbCitarIPMedioArtUterinas))
+        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP_Medio_Art_Uterinas) + QLatin1Char(' ') + valor(ui.doppler.nudIPMedioArtUterinas));
 }
 
 void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
@@ -715,9 +715,9 @@ void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
     }
     if (cerebral) {
         nova(kDoppler, frase(kCerebralMedia.subtitulo));
-        if (marcada("chbArtCerebrMediaNormal"))
+        if (marcada(ui.doppler.chbArtCerebrMediaNormal))
             nova(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Normal));
-        if (marcada("chbArtCerebrMediaDiastoleAlta"))
+        if (marcada(ui.doppler.chbArtCerebrMediaDiastoleAlta))
             nova(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Diastole_Alta));
         vaso(kCerebralMedia);
         if (marcada("chbArtUmbilicais")) {
@@ -727,7 +727,7 @@ void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
                 nova(kDoppler, Preenche_Frase(frase(Chave::Frase_Doppler_Razao_IR_Umbilical_IR_Cerebral), *razao));
         }
     }
-    if (marcada("chbDuctoVenoso")) {
+    if (marcada(ui.doppler.chbDuctoVenoso)) {
         const QString subtitulo = frase(Chave::Frase_Subtitulo_Doppler_Ducto_Venoso);
         if (!subtitulo.isEmpty())
             nova(kDoppler, subtitulo);
@@ -739,8 +739,8 @@ void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
         for (const auto &[caixa, chave] : padroes)
             if (marcada(caixa))
                 nova(kDoppler, frase(chave));
-        if (marcada("chbCitarIPDuctoVenoso"))
-            nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor("nudIPDuctoVenoso"));
+        if (marcada(ui.doppler.chbCitarIPDuctoVenoso))
+            nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor(ui.doppler.nudIPDuctoVenoso));
     }
 }
 
@@ -748,16 +748,16 @@ void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
 
 void LaudoObstetrico::utero()
 {
-    const bool medidas = marcada("chbUSObst1TrimCitarMedidasUtero");
-    const bool nodulo = marcada("chbUteroNoduloUnico");
+    const bool medidas = marcada(ui.utero.chbUSObst1TrimCitarMedidasUtero);
+    const bool nodulo = marcada(ui.utero.chbUteroNoduloUnico);
     QString m;
     if (nodulo)
-        m = QLatin1Char(' ') + frase(Chave::Frase_Utero_com_Mioma) + QLatin1Char(' ') + texto("cbUteroNoduloUnico2") + QStringLiteral(", ")
-            + texto("cbUteroNoduloUnico1") + QStringLiteral(", medindo ") + cm("nudUteroNoduloUnico") + QStringLiteral(" x ")
-            + cm("nudUteroNoduloUnico2") + QStringLiteral(" cm.");
+        m = QLatin1Char(' ') + frase(Chave::Frase_Utero_com_Mioma) + QLatin1Char(' ') + texto(ui.utero.cbUteroNoduloUnico2) + QStringLiteral(", ")
+            + texto(ui.utero.cbUteroNoduloUnico1) + QStringLiteral(", medindo ") + cm(ui.utero.nudUteroNoduloUnico) + QStringLiteral(" x ")
+            + cm(ui.utero.nudUteroNoduloUnico2) + QStringLiteral(" cm.");
     if (medidas) {
-        const QString dimensoes = cm("nudUSObst1TrimUtero1") + QStringLiteral(" x ") + cm("nudUSObst1TrimUtero2") + QStringLiteral(" x ")
-                                  + cm("nudUSObst1TrimUtero3") + QStringLiteral(" cm.");
+        const QString dimensoes = cm(ui.utero.nudUSObst1TrimUtero1) + QStringLiteral(" x ") + cm(ui.utero.nudUSObst1TrimUtero2) + QStringLiteral(" x ")
+                                  + cm(ui.utero.nudUSObst1TrimUtero3) + QStringLiteral(" cm.");
         anexa(kUtero, QStringLiteral("\\par") + g.separador()
                           + (nodulo ? QStringLiteral("Útero com contornos regulares, medindo ") + dimensoes + m
                                     : QStringLiteral("Útero com contornos regulares e ecotextura homogênea, medindo ") + dimensoes));
@@ -765,52 +765,52 @@ void LaudoObstetrico::utero()
         nova(kUtero, nodulo ? QStringLiteral("Útero com contornos regulares.") + m
                             : QStringLiteral("Útero com contornos regulares e ecotextura homogênea."));
     }
-    if (marcada("chbUSObst1TrimColoFechado"))
+    if (marcada(ui.utero.chbUSObst1TrimColoFechado))
         anexa(kUtero, QLatin1Char(' ') + frase(Chave::Frase_Colo_Uterino_Fechado));
 }
 
 void LaudoObstetrico::sacoGestacional()
 {
-    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
-    const bool citado = marcada("chbUSObst1TrimCitar_o_SG") && !abortamento;
+    const bool abortamento = marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto);
+    const bool citado = marcada(ui.saco.chbUSObst1TrimCitar_o_SG) && !abortamento;
     if (abortamento)
         nova(kSaco, frase(Chave::Frase_Abortamento_Incompleto));
     if (citado)
-        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto("cbUSObst1TrimSGLocal"), mm("nudUSObst1TrimSG1"),
-                                   mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")));
-    if (marcada("chbUSObst1TrimSGSemDescolamento"))
+        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto(ui.saco.cbUSObst1TrimSGLocal), mm(ui.saco.nudUSObst1TrimSG1),
+                                   mm(ui.saco.nudUSObst1TrimSG2), mm(ui.saco.nudUSObst1TrimSG3)));
+    if (marcada(ui.saco.chbUSObst1TrimSGSemDescolamento))
         nova(kSaco, frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular));
     // Joined to the sentence before it; the clean-up puts the blank after its full stop.
-    if (marcada("chbUSObst1TrimSGComDescolamento"))
-        anexa(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm("nudUSObst1TrimDescolamento1"), cm("nudUSObst1TrimDescolamento2"),
-                                    cm("nudUSObst1TrimDescolamento3")));
+    if (marcada(ui.saco.chbUSObst1TrimSGComDescolamento))
+        anexa(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm(ui.saco.nudUSObst1TrimDescolamento1), cm(ui.saco.nudUSObst1TrimDescolamento2),
+                                    cm(ui.saco.nudUSObst1TrimDescolamento3)));
     if (citado)
-        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo("lblDMSG")));
+        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo(ui.saco.lblDMSG)));
 }
 
 void LaudoObstetrico::trofoblasto()
 {
-    if (lista("cbUSObst1TrimTrofoblasto") != kNaoCitar)
-        nova(kTrofoblasto, Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto("cbUSObst1TrimTrofoblasto")));
+    if (lista(ui.saco.cbUSObst1TrimTrofoblasto) != kNaoCitar)
+        nova(kTrofoblasto, Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto(ui.saco.cbUSObst1TrimTrofoblasto)));
 }
 
 void LaudoObstetrico::embriao()
 {
-    if (marcada("chbUSObst1TrimEmbriaoIndetectavel")) {
+    if (marcada(ui.embriao.chbUSObst1TrimEmbriaoIndetectavel)) {
         nova(kEmbriao, frase(Chave::Frase_Embriao_Nao_Caracterizado));
-        if (marcada("chbUSObst1TrimVesiculaVitelina"))
+        if (marcada(ui.embriao.chbUSObst1TrimVesiculaVitelina))
             nova(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
         return;
     }
-    if (!marcada("chbUSObst1TrimAbortamentoIncompleto")) {
-        nova(kEmbriao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Embriao_Gemelar : Chave::Frase_Embriao_Unico), mm("nudUSObst1TrimCCN")));
-        nova(kEmbriao, marcada("chbUSObst1TrimBCF_Indetectavel")
+    if (!marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto)) {
+        nova(kEmbriao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Embriao_Gemelar : Chave::Frase_Embriao_Unico), mm(ui.embriao.nudUSObst1TrimCCN)));
+        nova(kEmbriao, marcada(ui.embriao.chbUSObst1TrimBCF_Indetectavel)
                            ? frase(Chave::Frase_BCF_Nao_Identificado)
-                           : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor("nudUSObst1TrimBPM")));
+                           : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor(ui.embriao.nudUSObst1TrimBPM)));
     }
-    if (marcada("chbUSObst1TrimMovimentacaoAtiva"))
+    if (marcada(ui.embriao.chbUSObst1TrimMovimentacaoAtiva))
         anexa(kEmbriao, QStringLiteral(" Movimentação ativa presente."));
-    if (marcada("chbUSObst1TrimVesiculaVitelina"))
+    if (marcada(ui.embriao.chbUSObst1TrimVesiculaVitelina))
         nova(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
     const std::pair<const char *, QLatin1String> morfologia[] = {
         {"chbUSObst1TrimCitarCerebroNormal", Chave::Frase_Cerebro_Normal_Primeiro_Trimestre},
@@ -819,7 +819,7 @@ void LaudoObstetrico::embriao()
         {"chbUSObst1TrimCitarEstomagoNormal", Chave::Frase_Estomago_Normal_Primeiro_Trimestre},
         {"chbUSObst1TrimCitarMembrosNormais", Chave::Frase_Membros_Normais_Primeiro_Trimestre},
     };
-    const QString ossoNasal = lista("cbObst1OssoNasal");
+    const QString ossoNasal = lista(ui.embriao.cbObst1OssoNasal);
     const QString cabecalho = frase(Chave::Frase_Titulo_Morfologia_Primeiro_Trimestre);
     if (!cabecalho.isEmpty()
         && (ossoNasal != kNaoCitar
@@ -832,26 +832,26 @@ void LaudoObstetrico::embriao()
         nova(kEmbriao, frase(Chave::Frase_Osso_Nasal_Presente));
     else if (ossoNasal == QLatin1String("ausente"))
         nova(kEmbriao, frase(Chave::Frase_Osso_Nasal_Ausente));
-    if (marcada("chbUSObst1TrimCitarTranslucencia")) {
-        nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal), valor("nudUSObst1TrimTranslucencia")));
-        if (marcada("chbUSObst1TrimCitarRiscoParaTrissomia"))
+    if (marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)) {
+        nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal), valor(ui.embriao.nudUSObst1TrimTranslucencia)));
+        if (marcada(ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia))
             nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal_Risco_para_Trissomia),
-                                          valor("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna"),
-                                          valor("nudUSObst1TrimRiscoParaTrissomiaPelaTN")));
+                                          valor(ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna),
+                                          valor(ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN)));
     }
 }
 
 void LaudoObstetrico::anexos()
 {
-    if (lista("cbUSObst1TrimCistoLuteo") == kNaoCitar)
+    if (lista(ui.anexos.cbUSObst1TrimCistoLuteo) == kNaoCitar)
         return;
-    const QString lado = texto("cbUSObst1TrimCistoLuteo");
-    if (!marcada("chbUSObst1TrimCitarMedidasCorpoLuteo")) {
+    const QString lado = texto(ui.anexos.cbUSObst1TrimCistoLuteo);
+    if (!marcada(ui.anexos.chbUSObst1TrimCitarMedidasCorpoLuteo)) {
         nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_sem_Medidas), lado));
         return;
     }
     const char *campos[] = {"nudUSObst1TrimCorpoLuteo1", "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3"};
-    if (!marcada("chbUSObst1TrimCitarVolumeCorpoLuteo")) {
+    if (!marcada(ui.anexos.chbUSObst1TrimCitarVolumeCorpoLuteo)) {
         nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas), lado, cm(campos[0]), cm(campos[1]), cm(campos[2])));
         return;
     }
@@ -871,10 +871,10 @@ void LaudoObstetrico::anexos()
 QString LaudoObstetrico::afirmacaoDaIdade() const
 {
     const QString idade = TFormObstetrico::ConverteIdadeGestacionalEmString(G);
-    const bool anterior = marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual");
-    const bool dum = marcada("chbUsarDUMcomoIGDoExameAtual") && habilitada("chbUsarDUMcomoIGDoExameAtual");
+    const bool anterior = marcada(ui.dum.chbCorrigirIGPorExameAnterior) && marcada(ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual);
+    const bool dum = marcada(ui.dum.chbUsarDUMcomoIGDoExameAtual) && habilitada(ui.dum.chbUsarDUMcomoIGDoExameAtual);
     if (anterior || dum) {
-        const QString data = c<QDateEdit>("dtpDataExameAnteriorParaIGCorrigida")->date().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString data = ui.dum.dtpDataExameAnteriorParaIGCorrigida->date().toString(QStringLiteral("dd/MM/yyyy"));
         const std::optional<float> biometria = f.idadePelaBiometria();
         if (!biometria)
             return anterior ? Preenche_Frase(QStringLiteral("Idade gestacional estimada em %1 com base na ultrassonografia anterior de %2."), idade, data)
@@ -902,9 +902,9 @@ void LaudoObstetrico::conclusao()
 void LaudoObstetrico::linhasDaConclusao()
 {
     const auto preferida = [](const QString &texto) { return configuracao(texto); };
-    if (!gemelar() && visivel("gbObst1TrimUtero") && marcada("chbUteroNoduloUnico"))
+    if (!gemelar() && visivel("gbObst1TrimUtero") && marcada(ui.utero.chbUteroNoduloUnico))
         g.conclusao(kUtero, preferida(ConclusaoPreferidaMioma));
-    if (!marcada("chbUSObst1TrimAbortamentoIncompleto"))
+    if (!marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto))
         g.conclusao(kDUM, afirmacaoDaIdade());
     if (marcada(ui.conclusao.chbConcluirDesenvolvimentoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDesenvolvimentoNormal));
@@ -916,13 +916,13 @@ void LaudoObstetrico::linhasDaConclusao()
         if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
             g.conclusao(kDUM, preferida(ConclusaoPreferidaPolidramnio));
     }
-    if (m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia") && marcada("chbUSObst1TrimCitarTranslucencia")
+    if (m_primeiroTrimestre && habilitada(ui.embriao.chbUSObst1TrimCitarTranslucencia) && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
         && marcada(ui.conclusao.chbConcluirTranslucenciaNucalComoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaTNNormal));
-    if (marcada("chbIncluirDopplerObstetrico") && marcada(ui.conclusao.chbConcluirDopplerObstetricoComoNormal))
+    if (marcada(ui.doppler.chbIncluirDopplerObstetrico) && marcada(ui.conclusao.chbConcluirDopplerObstetricoComoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDopplerObstetricoNormal));
     const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
-    if (!gemelar() && embriaoVisivel && marcada("chbUSObst1TrimAbortamentoIncompleto"))
+    if (!gemelar() && embriaoVisivel && marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto))
         g.conclusao(kSaco, preferida(ConclusaoPreferidaAbortamentoIncompleto), QStringLiteral("abortamento"));
     if (visivel("gbCordao")) {
         const QString circular = lista(ui.cordao.cbObstTipoDeCircular);
@@ -930,11 +930,11 @@ void LaudoObstetrico::linhasDaConclusao()
             g.conclusao(kCordao, QStringLiteral("Circular ") + texto(ui.cordao.cbObstTipoDeCircular) + QStringLiteral(" de cordão."),
                         QStringLiteral("circular_de_cordao"));
     }
-    if (embriaoVisivel && marcada("chbUSObst1TrimSGComDescolamento") && !(gemelar() && f.monocorionica()))
+    if (embriaoVisivel && marcada(ui.saco.chbUSObst1TrimSGComDescolamento) && !(gemelar() && f.monocorionica()))
         g.conclusao(kSaco, preferida(ConclusaoPreferidaDescolamentoOvular), QStringLiteral("descolamento_ovular"));
-    if (embriaoVisivel && marcada("chbUSObst1TrimBCF_Indetectavel"))
+    if (embriaoVisivel && marcada(ui.embriao.chbUSObst1TrimBCF_Indetectavel))
         g.conclusao(kEmbriao, preferida(ConclusaoPreferidaBCFIndetectavel), QStringLiteral("bcf_indetectavel"));
-    if (embriaoVisivel && marcada("chbUSObst1TrimEmbriaoIndetectavel"))
+    if (embriaoVisivel && marcada(ui.embriao.chbUSObst1TrimEmbriaoIndetectavel))
         g.conclusao(kEmbriao, preferida(ConclusaoPreferidaEmbriaoNaoCaracterizado), QStringLiteral("embriao_nao_caracterizado"));
 }
 
@@ -974,8 +974,8 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
         g.escreverTitulo(TGeradorDeLaudo::decorarTitulo(QLatin1Char(' ') + configuracao(t)), ligada(IncluirTituloUSObstetrico),
                          QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
         g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
-        if (visivel("gbObst1TrimViaDeAvaliacao") && lista("cbUSObst1TrimViaDeAvaliacao") != kNaoCitar)
-            g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto("cbUSObst1TrimViaDeAvaliacao") + QLatin1Char('.');
+        if (visivel("gbObst1TrimViaDeAvaliacao") && lista(ui.via.cbUSObst1TrimViaDeAvaliacao) != kNaoCitar)
+            g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto(ui.via.cbUSObst1TrimViaDeAvaliacao) + QLatin1Char('.');
         // The dating paragraph straight into the report text: it has no slot in a twin report.
         g.RTF_String() += g.separador();
         const Desvio desvio(*this, kDUM, g.RTF_String());
@@ -988,7 +988,7 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
         const Desvio desvio(*this, kUtero, g.RTF_String());
         utero();
     }
-    if (!f.monocorionica() && !marcada("rbSGGestacaoGemelarDicorDiamnio")) {
+    if (!f.monocorionica() && !marcada(ui.gemelar.rbSGGestacaoGemelarDicorDiamnio)) {
         if (m_passe == 1)
             g.pararComMensagem(QStringLiteral("Por favor, selecione o tipo de gestação gemelar."));
         throw EInterrupcaoDoLaudo(QStringLiteral("tipo de gestação gemelar não selecionado"));
@@ -1003,7 +1003,7 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
         }
     }
 
-    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    const bool abortamento = marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto);
     const QString n = QString::number(m_passe);
     if (!abortamento)
         g.RTF_String() += g.separador() + QStringLiteral("\\par\\b\\ul CONCEPTO ") + n + QStringLiteral(":\\ulnone\\b0\\par ");
@@ -1033,7 +1033,7 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
 // pair shares and the fluid of a monoamniotic pair.
 void LaudoObstetrico::parteDoExameTardio()
 {
-    const QString subtipo = lista("cbUsObstetricoSubtipo");
+    const QString subtipo = lista(ui.gemelar.cbUsObstetricoSubtipo);
     if (subtipo == TFormObstetrico::Subtipos().at(1) || subtipo == TFormObstetrico::Subtipos().at(2))
         g.RTF_String() += g.separador()
             + frase(f.monoamniotica()    ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Monoamniotica_2_ou_3_Trimestre
@@ -1054,8 +1054,8 @@ void LaudoObstetrico::parteDoExameTardio()
 // put briefly into the form while concept 1 is shown.
 void LaudoObstetrico::parteDoPrimeiroTrimestre()
 {
-    const bool citado = marcada("chbUSObst1TrimCitar_o_SG");
-    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    const bool citado = marcada(ui.saco.chbUSObst1TrimCitar_o_SG);
+    const bool abortamento = marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto);
     const bool monocorionica = f.monocorionica();
     TReplicaDoConcepto &r1 = f.replicaDoConcepto(1);
     TReplicaDoConcepto &r2 = f.replicaDoConcepto(2);
@@ -1068,14 +1068,14 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     QStringList s1, s2;
     QString d2;
     if (citado) {
-        s1 = {mm("nudUSObst1TrimSG1"), mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")};
+        s1 = {mm(ui.saco.nudUSObst1TrimSG1), mm(ui.saco.nudUSObst1TrimSG2), mm(ui.saco.nudUSObst1TrimSG3)};
         r1.descolamento = textosDoDescolamento();
         if (!monocorionica) {
             f.restaurarConceptoNoFormulario(2);
             try {
-                s2 = {mm("nudUSObst1TrimSG1"), mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")};
+                s2 = {mm(ui.saco.nudUSObst1TrimSG1), mm(ui.saco.nudUSObst1TrimSG2), mm(ui.saco.nudUSObst1TrimSG3)};
                 r2.descolamento = textosDoDescolamento();
-                d2 = rotulo("lblDMSG");
+                d2 = rotulo(ui.saco.lblDMSG);
             } catch (...) {
                 f.restaurarConceptoNoFormulario(1);
                 throw;
@@ -1090,7 +1090,7 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     if (!citado || abortamento)
         return;
 
-    const QString local = texto("cbUSObst1TrimSGLocal");
+    const QString local = texto(ui.saco.cbUSObst1TrimSGLocal);
     if (f.monoamniotica())
         rtf += sep + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Monocorionico_Monoamniotico), local, s1[0], s1[1], s1[2]);
     else if (monocorionica)
@@ -1098,13 +1098,13 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     else
         rtf += sep + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Dicorionico_Diamniotico), local, s1[0], s1[1], s1[2], s2[0], s2[1], s2[2]);
 
-    const QString insercao = lista("cbUSObst1TrimTrofoblasto");
+    const QString insercao = lista(ui.saco.cbUSObst1TrimTrofoblasto);
     const QString i1 = r1.trofoblasto;
     const QString i2 = r2.trofoblasto;
     if (insercao != kNaoCitar || i2 != kNaoCitar) {
         if (monocorionica) {
             if (i1 != kNaoCitar)
-                rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto("cbUSObst1TrimTrofoblasto"));
+                rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto(ui.saco.cbUSObst1TrimTrofoblasto));
         } else if (i1 == i2) {
             rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto_Gemelar_Dicorionico_com_Insercoes_Iguais), Escapa_Texto_para_RTF(i1));
         } else if (i1 == kNaoCitar) {
@@ -1119,11 +1119,11 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
 
     // Joined to the sentence before it; the clean-up puts the blank after its full stop.
     if (monocorionica) {
-        if (marcada("chbUSObst1TrimSGSemDescolamento"))
+        if (marcada(ui.saco.chbUSObst1TrimSGSemDescolamento))
             rtf += sep + frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular);
-        if (marcada("chbUSObst1TrimSGComDescolamento"))
-            rtf += Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm("nudUSObst1TrimDescolamento1"), cm("nudUSObst1TrimDescolamento2"),
-                                  cm("nudUSObst1TrimDescolamento3"));
+        if (marcada(ui.saco.chbUSObst1TrimSGComDescolamento))
+            rtf += Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm(ui.saco.nudUSObst1TrimDescolamento1), cm(ui.saco.nudUSObst1TrimDescolamento2),
+                                  cm(ui.saco.nudUSObst1TrimDescolamento3));
     } else {
         // A concept's stored measures in centimetres, one decimal; a text that holds no number
         // stops the report as an empty field does.
@@ -1133,7 +1133,7 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
                 const std::optional<double> v = numeroDoRotulo(t);
                 if (!v)
                     g.pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.")
-                                           .arg(c<TCampoNumerico>("nudUSObst1TrimDescolamento1")->nomeNaMensagem()));
+                                           .arg(ui.saco.nudUSObst1TrimDescolamento1->nomeNaMensagem()));
                 cms.append(TGeradorDeLaudo::umaCasa(*v / Indice_de_Divisao_mm_ou_cm));
             }
             return cms;
@@ -1152,9 +1152,9 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     }
 
     if (monocorionica)
-        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo("lblDMSG"));
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo(ui.saco.lblDMSG));
     else
-        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_dos_Sacos_Gestacionais_Gemelares), rotulo("lblDMSG"), d2);
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_dos_Sacos_Gestacionais_Gemelares), rotulo(ui.saco.lblDMSG), d2);
 }
 
 // The conclusion heading and the lines that concern the whole pregnancy.
@@ -1174,13 +1174,13 @@ void LaudoObstetrico::conclusaoDoExame()
     if (tabela)
         texto += QStringLiteral("\\cell ");
     const QString sep = g.separador();
-    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    const bool abortamento = marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto);
     if (!abortamento)
         texto += sep + configuracao(f.monoamniotica()    ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica
                                     : f.monocorionica() ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica
                                                         : Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica);
     const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
-    if (embriaoVisivel && marcada("chbUSObst1TrimSGComDescolamento") && f.monocorionica()) {
+    if (embriaoVisivel && marcada(ui.saco.chbUSObst1TrimSGComDescolamento) && f.monocorionica()) {
         texto += sep + configuracao(ConclusaoPreferidaDescolamentoOvular);
         g.acrescentarTag(QStringLiteral("descolamento_ovular"));
     }
@@ -1194,7 +1194,7 @@ void LaudoObstetrico::conclusaoDoExame()
         if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
             texto += sep + configuracao(ConclusaoPreferidaPolidramnio);
     }
-    if (visivel("gbObst1TrimUtero") && marcada("chbUteroNoduloUnico"))
+    if (visivel("gbObst1TrimUtero") && marcada(ui.utero.chbUteroNoduloUnico))
         texto += sep + configuracao(ConclusaoPreferidaMioma);
 }
 
@@ -1233,9 +1233,9 @@ void LaudoObstetrico::montarLaudoGemelar(const QString &laudoDoConcepto1, const 
         r.Insere_Tags_no_Texto(g.tags());
     rtf += QStringLiteral("\\cf0\\par\\par }");
     g.passesFinais({});
-    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia")
-                                                                   && marcada("chbUSObst1TrimCitarTranslucencia")
-                                                                   && marcada("chbUSObst1TrimCitarObservacaoDeTranslucencia"));
+    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia));
     if (m_primeiroTrimestre && ligada(ChamarEmbriaoDeFeto) && w >= SemanaQueDefineFeto.toInt())
         rtf = TFormObstetrico::Troca_Embriao_por_Feto(rtf);
 }
@@ -1254,7 +1254,7 @@ bool TFormObstetrico::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     m_ultimoLaudo.reset();
     m_ultimoLaudoGemelar.reset();
-    if (marcada("chbGemelar"))
+    if (m_ui.gemelar.chbGemelar->isChecked())
         return GeraLaudoGestacaoGemelar(gerador);
     return GeraLaudoGestacaoUnica(gerador);
 }

@@ -77,14 +77,14 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
     });
     // Nuchal translucency: its details while it is usable and cited, then its conclusion and the risk.
     interlocks().registrar(QStringLiteral("chbUSObst1TrimCitarTranslucenciaClick"), QStringLiteral("chbUSObst1TrimCitarTranslucencia"), [this] {
-        auto *tn = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarTranslucencia"));
+        auto *tn = m_ui.embriao.chbUSObst1TrimCitarTranslucencia;
         habilitar({"nudUSObst1TrimTranslucencia", "chbUSObst1TrimCitarRiscoParaTrissomia", "Label5", "chbUSObst1TrimCitarObservacaoDeTranslucencia"},
                   tn->isEnabled() && tn->isChecked());
         Ativa_ou_Desativa_Concl_TN_Normal();
         interlocks().executar(QStringLiteral("chbUSObst1TrimCitarRiscoParaTrissomiaClick"));
     });
     // The risk is ticked only after the physician agrees that the program does not compute it.
-    auto *risco = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarRiscoParaTrissomia"));
+    auto *risco = m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia;
     const auto perguntarRisco = [this, risco] {
         if (risco->isChecked())
             return false;
@@ -97,7 +97,7 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
     registrarTecla(risco, perguntarRisco);
 
     interlocks().registrar(QStringLiteral("chbUSObst1TrimAbortamentoIncompletoClick"), QStringLiteral("chbUSObst1TrimAbortamentoIncompleto"), [this] {
-        const bool a = marcada("chbUSObst1TrimAbortamentoIncompleto");
+        const bool a = m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked();
         habilitar({"Label249", "Label243", "cbUSObst1TrimSGLocal", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "lblXSG1",
                    "lblXSG2", "Label248", "chbUSObst1TrimSGSemDescolamento", "chbUSObst1TrimSGComDescolamento", "Label254", "lblDMSG",
                    "Label256", "Label253", "lblObstIGDMSG", "chbUSObst1TrimEmbriaoIndetectavel", "lblComprimento", "Label244",
@@ -111,7 +111,7 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
                        "chbUSObst1TrimColoFechado", "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal",
                        "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarGlobosOcularesNormais",
                        "chbUSObst1TrimCitarInsercaoNormalDoCordao", "chbConcluirMorfologiaNormal"});
-            controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->setCurrentIndex(0);
+            m_ui.embriao.cbObst1OssoNasal->setCurrentIndex(0);
         }
         Ativa_ou_Desativa_Controles_do_Embriao();
         Ativa_ou_Desativa_Concl_Desenvolvimento_Normal();
@@ -132,7 +132,7 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
 {
     // Doppler inclusion: the middle cerebral artery is never offered in the first trimester.
     interlocks().registrar(QStringLiteral("chbIncluirDopplerObstetricoClick"), QStringLiteral("chbIncluirDopplerObstetrico"), [this] {
-        const bool d = marcada("chbIncluirDopplerObstetrico");
+        const bool d = m_ui.doppler.chbIncluirDopplerObstetrico->isChecked();
         const bool l = d && !primeiroTrimestre();
         if (!d)
             desmarcar({QStringLiteral("chbConcluirDopplerObstetricoComoNormal")});
@@ -165,8 +165,8 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
 
     // Fetal morphology: the sex follows the external genitalia, then the morphology conclusion.
     interlocks().registrar(QStringLiteral("chbObstColunaNormalClick"), QString(), [this] {
-        auto *sexo = controle<QCheckBox>(QStringLiteral("chbGenitaliaCitarSexo"));
-        sexo->setEnabled(marcada("chbObstGenitaliaExternaNormal"));
+        auto *sexo = m_ui.morfologia.chbGenitaliaCitarSexo;
+        sexo->setEnabled(m_ui.morfologia.chbObstGenitaliaExternaNormal->isChecked());
         if (!sexo->isEnabled())
             sexo->setChecked(false);
         interlocks().executar(QStringLiteral("chbGenitaliaCitarSexoClick"));
@@ -227,7 +227,7 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
                           "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal", "chbUSObst1TrimVesiculaVitelina"})
         connect(controle<QCheckBox>(QLatin1String(c)), &QCheckBox::toggled, this,
                 [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
-    connect(controle<QComboBox>(QStringLiteral("cbObst1OssoNasal")), &QComboBox::currentTextChanged, this,
+    connect(m_ui.embriao.cbObst1OssoNasal, &QComboBox::currentTextChanged, this,
             [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
 
     interlocks().adicionar({{.nome = "chbGenitaliaCitarSexoClick", .gatilho = "chbGenitaliaCitarSexo", .condicao = C::MarcadaEHabilitada,
@@ -238,7 +238,7 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
 
 bool TFormObstetrico::embriaoAusente() const
 {
-    return marcada("chbUSObst1TrimEmbriaoIndetectavel") || marcada("chbUSObst1TrimAbortamentoIncompleto");
+    return m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel->isChecked() || m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked();
 }
 
 void TFormObstetrico::Ativa_ou_Desativa_Concl_Desenvolvimento_Normal()
@@ -252,14 +252,14 @@ void TFormObstetrico::Ativa_ou_Desativa_Concl_Desenvolvimento_Normal()
 void TFormObstetrico::Ativa_ou_Desativa_Concl_Doppler_Normal()
 {
     const bool x = embriaoAusente();
-    m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal->setEnabled(marcada("chbIncluirDopplerObstetrico") && !x);
+    m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal->setEnabled(m_ui.doppler.chbIncluirDopplerObstetrico->isChecked() && !x);
     if (x)
         desmarcar({QStringLiteral("chbConcluirDopplerObstetricoComoNormal")});
 }
 
 void TFormObstetrico::Ativa_ou_Desativa_Concl_TN_Normal()
 {
-    auto *tn = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarTranslucencia"));
+    auto *tn = m_ui.embriao.chbUSObst1TrimCitarTranslucencia;
     m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal->setEnabled(tn->isEnabled() && tn->isChecked());
     if (!tn->isChecked())
         desmarcar({QStringLiteral("chbConcluirTranslucenciaNucalComoNormal")});
@@ -280,7 +280,7 @@ void TFormObstetrico::Ativa_ou_Desativa_Concl_Morfologia_Normal()
                               "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarEstomagoNormal",
                               "chbUSObst1TrimCitarInsercaoNormalDoCordao"})
             f = f || marcada(c);
-        f = f || controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->currentText() == QLatin1String("presente");
+        f = f || m_ui.embriao.cbObst1OssoNasal->currentText() == QLatin1String("presente");
     }
     auto *c = m_ui.conclusao.chbConcluirMorfologiaNormal;
     c->setEnabled(f && !embriaoAusente());
@@ -291,7 +291,7 @@ void TFormObstetrico::Ativa_ou_Desativa_Concl_Morfologia_Normal()
 void TFormObstetrico::Ativa_ou_Desativa_Doppler()
 {
     const bool x = embriaoAusente();
-    controle<QCheckBox>(QStringLiteral("chbIncluirDopplerObstetrico"))->setEnabled(!x);
+    m_ui.doppler.chbIncluirDopplerObstetrico->setEnabled(!x);
     if (x)
         desmarcar({QStringLiteral("chbIncluirDopplerObstetrico")});
 }
@@ -309,13 +309,13 @@ void TFormObstetrico::Ativa_ou_Desativa_Controles_do_Embriao()
         desmarcar({QStringLiteral("chbUSObst1TrimBCF_Indetectavel")});
         habilitar(controles, false);
         desmarcar(QStringList{"chbUSObst1TrimMovimentacaoAtiva", "chbUSObst1TrimCitarTranslucencia"} + morfologia);
-        controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->setCurrentIndex(0);
+        m_ui.embriao.cbObst1OssoNasal->setCurrentIndex(0);
     } else {
         habilitar(controles, true);
     }
     interlocks().executar(QStringLiteral("chbUSObst1TrimCitarTranslucenciaClick"));
-    auto *vesicula = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimVesiculaVitelina"));
-    vesicula->setEnabled(!marcada("chbUSObst1TrimAbortamentoIncompleto"));
+    auto *vesicula = m_ui.embriao.chbUSObst1TrimVesiculaVitelina;
+    vesicula->setEnabled(!m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked());
     if (!vesicula->isEnabled())
         vesicula->setChecked(false);
 }
