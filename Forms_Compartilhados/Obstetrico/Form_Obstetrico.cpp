@@ -160,11 +160,23 @@ void TFormObstetrico::construirFaixa()
 
 namespace {
 
+// A panel of the columns and the member it fills, named by the member: PAINEL(m_ui.paineis.gbDUM).
+struct PainelVinculado {
+    TCategoryPanel *&ponteiro;
+    QString nome;
+};
+#define PAINEL(membro) PainelVinculado{(membro), VinculoDeControle::nomeDoMembro(#membro)}
+
+TCategoryPanel *adicionarPainel(TCategoryPanelGroup *grupo, const PainelVinculado &painel, const QString &legenda)
+{
+    return painel.ponteiro = grupo->adicionarPainel(painel.nome, legenda, 100);
+}
+
 // Adds a panel built from a table to a column group.
-TCategoryPanel *painelDaTabela(TFormularioDeExame &form, TCategoryPanelGroup *grupo, const QString &nome, const QString &legenda,
+TCategoryPanel *painelDaTabela(TFormularioDeExame &form, TCategoryPanelGroup *grupo, const PainelVinculado &painel, const QString &legenda,
                                const TabelaDeControles &tabela)
 {
-    TCategoryPanel *p = grupo->adicionarPainel(nome, legenda, 100);
+    TCategoryPanel *p = adicionarPainel(grupo, painel, legenda);
     TConstrutorDeSecao construtor(form, p->corpo());
     construtor.construir(tabela);
     p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
@@ -181,7 +193,7 @@ void TFormObstetrico::construirColunaEsquerda()
     registrarSecao(CategoryPanelGroupD);
     TCategoryPanelGroup *g = CategoryPanelGroupD;
 
-    painelDaTabela(*this, g, QStringLiteral("gbDUM"), QStringLiteral("D.U.M./Idade gestacional"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbDUM), QStringLiteral("D.U.M./Idade gestacional"), {
         Linhas::grupo("AdvGroupBox4", "Idade Gestacional pela D.U.M.").com(kLarguraDaColuna - 16),
             bloco(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstIncluirDUM), "Usar a D.U.M."), linha(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstDUMDesconhecida), "D.U.M. desconhecida").marcada(),
                 linha(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstNaoIncluirADUM), "NÃO usar a D.U.M."), fim(),
@@ -200,11 +212,11 @@ void TFormObstetrico::construirColunaEsquerda()
             linha(), caixa(VELMORA_CONTROLE(m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual), "Usar o exame anterior como base da idade gestacional deste exame").desabilitada(),
         fim(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimViaDeAvaliacao"), QStringLiteral("Via de avaliação"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimViaDeAvaliacao), QStringLiteral("Via de avaliação"), {
         rotulo("exame realizado por via:", "Label30"),
         listaFixa(VELMORA_CONTROLE(m_ui.via.cbUSObst1TrimViaDeAvaliacao), "não citar|transvaginal|suprapúbica|endovaginal|abdominal", 120),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimUtero"), QStringLiteral("Útero"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimUtero), QStringLiteral("Útero"), {
         caixa(VELMORA_CONTROLE(m_ui.utero.chbUSObst1TrimCitarMedidasUtero), "citar medidas:").marcada(), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero1), 8.0, 48),
         rotulo("x", "lblXUtero1"), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero2), 4.0, 48), rotulo("x", "lblXUtero2"),
         comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero3), 4.0, 48), unidade("Label241"),
@@ -215,7 +227,7 @@ void TFormObstetrico::construirColunaEsquerda()
         linha(20), listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico1), "subseroso|intramural|submucoso|subseroso pediculado", 130).desabilitada(),
         rotulo("em localização", VELMORA_CONTROLE(m_ui.utero.Label38)).desabilitada(), listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico2), kLocaisDoNodulo, 130).desabilitada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimAnexos"), QStringLiteral("Anexos"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimAnexos), QStringLiteral("Anexos"), {
         rotulo("corpo lúteo gestacional no ovário:", "Label247"), listaFixa(VELMORA_CONTROLE(m_ui.anexos.cbUSObst1TrimCistoLuteo), "não citar|direito|esquerdo", 90),
         linha(), caixa(VELMORA_CONTROLE(m_ui.anexos.chbUSObst1TrimCitarMedidasCorpoLuteo), "citar medidas:").desabilitada(),
         comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo1), 2.0, 48).desabilitada(), rotulo("x", VELMORA_CONTROLE(m_ui.anexos.lblXCorpoLuteo1)).desabilitada(),
@@ -223,13 +235,13 @@ void TFormObstetrico::construirColunaEsquerda()
         comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo3), 2.0, 48).desabilitada(), unidade(VELMORA_CONTROLE(m_ui.anexos.Label33)).desabilitada(),
         caixa(VELMORA_CONTROLE(m_ui.anexos.chbUSObst1TrimCitarVolumeCorpoLuteo), "calcular volume").marcada().desabilitada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbPosicaoApresentacao"), QStringLiteral("Dados iniciais"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPosicaoApresentacao), QStringLiteral("Dados iniciais"), {
         rotulo("situação", "Label156").com(70), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstSituacao), "longitudinal|transversa", 110),
         rotulo("apresentação", "Label161").com(92), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstApresentacao), "cefálica|pélvica|córmica", 100),
         linha(), rotulo("dorso", "Label166").com(70), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstDorso), "à esquerda|à direita|anterior|posterior", 110),
         rotulo("polo cefálico", "Label171").com(92), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstPoloCefalicoLado), "à esquerda|à direita", 100).desabilitada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbMorfologiaFetal"), QStringLiteral("Morfologia fetal"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbMorfologiaFetal), QStringLiteral("Morfologia fetal"), {
         bloco(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstColunaNormal), "citar coluna normal").marcada(), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCranioNormal), "citar crânio normal"),
             linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCerebroNormal), "citar cérebro normal"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFaceNormal), "citar face normal"),
             linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstToraxNormal), "citar tórax normal"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstPulmaoNormal), "citar pulmões normais"),
@@ -245,15 +257,15 @@ void TFormObstetrico::construirColunaEsquerda()
         linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstGenitaliaExternaNormal), "citar genitália externa normal"),
         caixa(VELMORA_CONTROLE(m_ui.morfologia.chbGenitaliaCitarSexo), "citar o sexo: ").desabilitada(), listaFixa(VELMORA_CONTROLE(m_ui.morfologia.cbGenitaliaSexo), "MASC|FEM", 70).desabilitada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbVitalidadeFetal"), QStringLiteral("Vitalidade fetal"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbVitalidadeFetal), QStringLiteral("Vitalidade fetal"), {
         rotulo("BCF presentes com frequência de ", "Label218"), numero(VELMORA_CONTROLE(m_ui.vitalidade.nudObstBPM), "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
         linha(), caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstMovimentacaoAtiva), "movimentação ativa").marcada(), caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstDegluticaoPresente), "deglutição presente"),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbCordao"), QStringLiteral("Cordão umbilical"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbCordao), QStringLiteral("Cordão umbilical"), {
         caixa(VELMORA_CONTROLE(m_ui.cordao.chbObstCordaoNormal), "citar cordão normal (c/2 artérias e 1 veia)").marcada(),
         linha(), rotulo("Circular:", "Label238"), listaFixa(VELMORA_CONTROLE(m_ui.cordao.cbObstTipoDeCircular), "não citar|ausente|completa|incompleta", 110),
     });
-    construirDoppler(g->adicionarPainel(QStringLiteral("gbDopplerObstetrico"), QStringLiteral("Doppler"), 100));
+    construirDoppler(adicionarPainel(g, PAINEL(m_ui.paineis.gbDopplerObstetrico), QStringLiteral("Doppler")));
     g->ajustarAltura();
 }
 
@@ -312,7 +324,7 @@ void TFormObstetrico::construirColunaDireita()
     registrarSecao(CategoryPanelGroupE);
     TCategoryPanelGroup *g = CategoryPanelGroupE;
 
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimSacoGestacional"), QStringLiteral("Saco gestacional / Cavidade Uterina"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimSacoGestacional), QStringLiteral("Saco gestacional / Cavidade Uterina"), {
         caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimCitar_o_SG), "citar o SG").marcada(), rotulo("em localização", VELMORA_CONTROLE(m_ui.saco.Label249)),
         listaFixa(VELMORA_CONTROLE(m_ui.saco.cbUSObst1TrimSGLocal), "fúndica|corporal|ístmica", 80), rotulo("medindo", VELMORA_CONTROLE(m_ui.saco.Label243)),
         linha(20), comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG1), 1.0, 52).limites(0, 100), rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXSG1)),
@@ -327,7 +339,7 @@ void TFormObstetrico::construirColunaDireita()
         comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento3), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), unidade(VELMORA_CONTROLE(m_ui.saco.Label4)).desabilitada(),
         linha(), caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimAbortamentoIncompleto), "ABORTAMENTO INCOMPLETO: cavidade uterina preenchida por restos ovulares"),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimEmbriao"), QStringLiteral("Embrião"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimEmbriao), QStringLiteral("Embrião"), {
         caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel), "não identificado no presente exame"),
         linha(), rotulo("Comprimento cabeça-nádegas (CCN):", VELMORA_CONTROLE(m_ui.embriao.lblComprimento)), comprimento(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimCCN), 1.0, 52).limites(0, 250),
         unidade(VELMORA_CONTROLE(m_ui.embriao.Label245)), rotulo("I.G.:", VELMORA_CONTROLE(m_ui.embriao.Label252)), rotulo("7,1", VELMORA_CONTROLE(m_ui.embriao.lblUSObstIGCCN)),
@@ -357,8 +369,8 @@ void TFormObstetrico::construirColunaDireita()
                 .naMensagem("risco corrigido pela TN"),
         fim(),
     });
-    construirBiometria(g->adicionarPainel(QStringLiteral("gbBiometriaFetal"), QStringLiteral("Biometria fetal"), 100));
-    painelDaTabela(*this, g, QStringLiteral("gbIndicesObstetricos"), QStringLiteral("Índices"), {
+    construirBiometria(adicionarPainel(g, PAINEL(m_ui.paineis.gbBiometriaFetal), QStringLiteral("Biometria fetal")));
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbIndicesObstetricos), QStringLiteral("Índices"), {
         caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarIC), "Índice cefálico").marcada().com(130), rotulo("75,00", VELMORA_CONTROLE(m_ui.indices.lblIC)),
         linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCCCA), "Relação CC/CA").marcada().com(130), rotulo("1,10", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCCCA)),
         linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCA), "Relação  CF/CA").marcada().com(130), rotulo("22,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCA)),
@@ -366,24 +378,24 @@ void TFormObstetrico::construirColunaDireita()
         linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCC), "Relação  CF/CC").com(130), rotulo("20,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCC)),
         linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbCitarValoresNormaisIndicesObstetricos), "citar no laudo os valores normais após cada índice").marcada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbPesoFetal"), QStringLiteral("Peso fetal"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPesoFetal), QStringLiteral("Peso fetal"), {
         caixa(VELMORA_CONTROLE(m_ui.peso.chbObstCitarPeso), "Peso estimado em").marcada(), numero(VELMORA_CONTROLE(m_ui.peso.nudObstPeso), "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(), rotulo("g", VELMORA_CONTROLE(m_ui.peso.Label226)),
         botao(VELMORA_CONTROLE(m_ui.peso.btCurvaDePesoFetal), "Curva de peso", 110),
         linha(), caixa(VELMORA_CONTROLE(m_ui.peso.chbInserirGraficoNoLaudo), "inserir curva de peso no fim do laudo"),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbPlacenta"), QStringLiteral("Placenta"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPlacenta), QStringLiteral("Placenta"), {
         rotulo("inserção", "Label227").com(50), listaFixa(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaInsercao), kInsercoesDaPlacenta, 170),
         rotulo("grau", "Label228"), lista(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaGrau), "0|I|II|III", 52).itemInicial("II"), rotulo("de Grannun", "Label229"),
         linha(), caixa(VELMORA_CONTROLE(m_ui.placenta.chbCitarEspessuraPlacentaria), "citar espessura:").marcada(), comprimento(VELMORA_CONTROLE(m_ui.placenta.nudObstPlacentaEspessura), 3.0, 52).limites(0, 250).naMensagem("espessura placentária"),
         unidade(VELMORA_CONTROLE(m_ui.placenta.Label230)),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbLiquidoAmniotico"), QStringLiteral("Líquido amniótico"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbLiquidoAmniotico), QStringLiteral("Líquido amniótico"), {
         bloco(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoNormal), "volume normal").marcada(), caixa(VELMORA_CONTROLE(m_ui.liquido.chbObstCitarILA), "citar ILA = "),
             numero(VELMORA_CONTROLE(m_ui.liquido.nudObstILA), "30,0", 1, 60).limites(0, 250).desabilitada(),
             linha(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoReduzido), "volume reduzido"), linha(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoAumentado), "volume aumentado"),
         fim(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObstConclusao"), QStringLiteral("Conclusão"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObstConclusao), QStringLiteral("Conclusão"), {
         caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDesenvolvimentoNormal), "Concluir DESENVOLVIMENTO como NORMAL"),
         linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal), "Concluir TRANSLUCÊNCIA NUCAL como NORMAL").desabilitada(),
         linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal), "Concluir DOPPLER como NORMAL").desabilitada(),
@@ -400,7 +412,7 @@ void TFormObstetrico::construirBiometria(TCategoryPanel *painel)
 {
     // The main six, each with its age and its box for the age by biometry, then the further
     // measures of the morphological exam in a box of their own.
-    TabelaDeControles principais, opcionais = {linha(), bloco("gbBiometriaOpcional")};
+    TabelaDeControles principais, opcionais = {linha(), bloco(VELMORA_CONTROLE(m_ui.paineis.gbBiometriaOpcional))};
     for (int i = 0; i < MF::kQuantas; ++i) {
         const MF::Linha &m = MF::Tabela()[i];
         ControlesDaMedida &c = m_medidas[i];
@@ -554,19 +566,22 @@ void TFormObstetrico::cbUsObstetricoSubtipoChange()
     interlocks().executar(QStringLiteral("chbObstColunaNormalClick"));
 }
 
-namespace {
-const QStringList kPaineisDoPrimeiroTrimestre = {"gbObst1TrimViaDeAvaliacao", "gbObst1TrimUtero", "gbObst1TrimAnexos",
-                                                 "gbObst1TrimSacoGestacional", "gbObst1TrimEmbriao"};
-const QStringList kPaineisTardios = {"gbPosicaoApresentacao", "gbMorfologiaFetal", "gbVitalidadeFetal", "gbCordao", "gbBiometriaFetal",
-                                     "gbIndicesObstetricos", "gbPesoFetal", "gbPlacenta", "gbLiquidoAmniotico"};
-} // namespace
-
-void TFormObstetrico::mostrarPaineis(const QStringList &mostrar, const QStringList &ocultar)
+std::vector<TCategoryPanel *> TFormObstetrico::paineisDoPrimeiroTrimestre() const
 {
-    for (const QString &p : ocultar)
-        painel(p)->setVisible(false);
-    for (const QString &p : mostrar)
-        painel(p)->setVisible(true);
+    return {m_ui.paineis.gbObst1TrimViaDeAvaliacao, m_ui.paineis.gbObst1TrimUtero, m_ui.paineis.gbObst1TrimAnexos, m_ui.paineis.gbObst1TrimSacoGestacional, m_ui.paineis.gbObst1TrimEmbriao};
+}
+
+std::vector<TCategoryPanel *> TFormObstetrico::paineisTardios() const
+{
+    return {m_ui.paineis.gbPosicaoApresentacao, m_ui.paineis.gbMorfologiaFetal, m_ui.paineis.gbVitalidadeFetal, m_ui.paineis.gbCordao, m_ui.paineis.gbBiometriaFetal, m_ui.paineis.gbIndicesObstetricos, m_ui.paineis.gbPesoFetal, m_ui.paineis.gbPlacenta, m_ui.paineis.gbLiquidoAmniotico};
+}
+
+void TFormObstetrico::mostrarPaineis(const std::vector<TCategoryPanel *> &mostrar, const std::vector<TCategoryPanel *> &ocultar)
+{
+    for (TCategoryPanel *p : ocultar)
+        p->setVisible(false);
+    for (TCategoryPanel *p : mostrar)
+        p->setVisible(true);
     CategoryPanelGroupD->ajustarAltura();
     CategoryPanelGroupE->ajustarAltura();
     ajustarPainelDeFundo();
@@ -574,25 +589,25 @@ void TFormObstetrico::mostrarPaineis(const QStringList &mostrar, const QStringLi
 
 void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_1_Trim()
 {
-    mostrarPaineis(kPaineisDoPrimeiroTrimestre, kPaineisTardios);
+    mostrarPaineis(paineisDoPrimeiroTrimestre(), paineisTardios());
     aplicarOrgaosACitar(Orgaos_a_Citar_No_US_Obst_1_Trim, true);
 }
 
 void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_23_Trim()
 {
-    auto *biometria = painel(QStringLiteral("gbBiometriaFetal"));
-    findChild<QWidget *>(QStringLiteral("gbBiometriaOpcional"))->setVisible(false);
+    auto *biometria = m_ui.paineis.gbBiometriaFetal;
+    m_ui.paineis.gbBiometriaOpcional->setVisible(false);
     biometria->definirAlturaExpandida(biometria->property("alturaConvencional").toInt());
-    mostrarPaineis(kPaineisTardios, kPaineisDoPrimeiroTrimestre);
+    mostrarPaineis(paineisTardios(), paineisDoPrimeiroTrimestre());
     aplicarOrgaosACitar(Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional, false);
 }
 
 void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_23_Trim_Morfologico()
 {
-    auto *biometria = painel(QStringLiteral("gbBiometriaFetal"));
-    findChild<QWidget *>(QStringLiteral("gbBiometriaOpcional"))->setVisible(true);
+    auto *biometria = m_ui.paineis.gbBiometriaFetal;
+    m_ui.paineis.gbBiometriaOpcional->setVisible(true);
     biometria->definirAlturaExpandida(biometria->property("alturaMorfologica").toInt());
-    mostrarPaineis(kPaineisTardios, kPaineisDoPrimeiroTrimestre);
+    mostrarPaineis(paineisTardios(), paineisDoPrimeiroTrimestre());
     aplicarOrgaosACitar(Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico, false);
 }
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -201,6 +202,16 @@ public:
                    *Label246 = nullptr, *Label17 = nullptr, *Label5 = nullptr, *Label19 = nullptr, *Label20 = nullptr;
             QComboBox *cbObst1OssoNasal = nullptr;
         } embriao;
+        // The panels of the two columns, and the box of the morphological exam's further measures.
+        struct Paineis {
+            TCategoryPanel *gbDUM = nullptr, *gbObst1TrimViaDeAvaliacao = nullptr, *gbObst1TrimUtero = nullptr,
+                           *gbObst1TrimAnexos = nullptr, *gbPosicaoApresentacao = nullptr, *gbMorfologiaFetal = nullptr,
+                           *gbVitalidadeFetal = nullptr, *gbCordao = nullptr, *gbDopplerObstetrico = nullptr,
+                           *gbObst1TrimSacoGestacional = nullptr, *gbObst1TrimEmbriao = nullptr, *gbBiometriaFetal = nullptr,
+                           *gbIndicesObstetricos = nullptr, *gbPesoFetal = nullptr, *gbPlacenta = nullptr, *gbLiquidoAmniotico = nullptr,
+                           *gbObstConclusao = nullptr;
+            QWidget *gbBiometriaOpcional = nullptr;
+        } paineis;
         // @@CONTROLES@@
     };
     const Controles &ui() const { return m_ui; }
@@ -357,7 +368,9 @@ private:
     void adicionarRegrasDaGestacaoTardia();
     void aplicarCaixasDasConfiguracoes();
     void aplicarOrgaosACitar(const QString &lista, bool primeiro);
-    void mostrarPaineis(const QStringList &mostrar, const QStringList &ocultar);
+    void mostrarPaineis(const std::vector<TCategoryPanel *> &mostrar, const std::vector<TCategoryPanel *> &ocultar);
+    std::vector<TCategoryPanel *> paineisDoPrimeiroTrimestre() const;
+    std::vector<TCategoryPanel *> paineisTardios() const;
     // Every age label, ratio, the mean sac diameter and the weight from the fields as they stand
     // (creation, settings applied, reset, and a field check that stops blocking).
     void recalcularTudo();
@@ -394,7 +407,7 @@ private:
     TReplicaDoConcepto &outraReplica();
     void registrarNaReplica(bool pulaAoRestaurar, bool copiar, const std::function<void(TReplicaDoConcepto &)> &gravar);
     void cbUSObst1TrimTrofoblastoChange();
-    bool painelVisivel(const char *nome) const;
+    static bool painelVisivel(const TCategoryPanel *painel);
 
     // The age label of a measure from its field, as its change handler writes it.
     void exibirIdade(MedidasFetais::Medida m);

@@ -196,7 +196,7 @@ std::optional<float> TFormObstetrico::idadePelaBiometria() const
             idades.append(static_cast<float>(*v));
     };
     const auto somarPeloNome = [&](const char *rotulo) { somar(controle<QLabel>(QLatin1String(rotulo))); };
-    if (painel(QStringLiteral("gbBiometriaFetal"))->isVisibleTo(this)) {
+    if (m_ui.paineis.gbBiometriaFetal->isVisibleTo(this)) {
         for (const ControlesDaMedida &m : m_medidas)
             if (m.incluirNaIG && m.citar->isChecked() && m.incluirNaIG->isChecked())
                 somar(m.idade);
@@ -409,37 +409,37 @@ bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico() const
 
 QString TFormObstetrico::Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() const
 {
-    const auto visivel = [this](const char *g) { return painel(QLatin1String(g))->isVisibleTo(this); };
+    const auto visivel = [this](const QWidget *g) { return g->isVisibleTo(this); };
     const auto vermelho = [this](const QString &c) { return controle<TCampoNumerico>(c)->intocado(); };
     const auto habilitado = [this](const char *c) { return controle<QWidget>(QLatin1String(c))->isEnabled(); };
     QString nome;
-    if (visivel("gbObst1TrimUtero") && m_ui.utero.chbUSObst1TrimCitarMedidasUtero->isChecked() && vermelho("nudUSObst1TrimUtero1")
+    if (visivel(m_ui.paineis.gbObst1TrimUtero) && m_ui.utero.chbUSObst1TrimCitarMedidasUtero->isChecked() && vermelho("nudUSObst1TrimUtero1")
         && vermelho("nudUSObst1TrimUtero2") && vermelho("nudUSObst1TrimUtero3"))
         nome = QStringLiteral("Útero");
-    if (visivel("gbObst1TrimSacoGestacional") && m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked() && vermelho("nudUSObst1TrimDescolamento1")
+    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked() && vermelho("nudUSObst1TrimDescolamento1")
         && vermelho("nudUSObst1TrimDescolamento2") && vermelho("nudUSObst1TrimDescolamento3"))
         nome = QStringLiteral("Área de descolamento");
-    if (visivel("gbObst1TrimSacoGestacional") && m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked() && vermelho("nudUSObst1TrimSG1")
+    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked() && vermelho("nudUSObst1TrimSG1")
         && vermelho("nudUSObst1TrimSG2") && vermelho("nudUSObst1TrimSG3"))
         nome = QStringLiteral("DMSG");
-    if (visivel("gbObst1TrimEmbriao") && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && vermelho("nudUSObst1TrimTranslucencia"))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && vermelho("nudUSObst1TrimTranslucencia"))
         nome = QStringLiteral("Translucência nucal");
-    if (visivel("gbObst1TrimEmbriao") && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia->isChecked()
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia->isChecked()
         && (vermelho("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna") || vermelho("nudUSObst1TrimRiscoParaTrissomiaPelaTN")))
         nome = QStringLiteral("Risco para trissomia");
-    if (visivel("gbObst1TrimEmbriao") && habilitado("nudUSObst1TrimBPM") && vermelho("nudUSObst1TrimBPM"))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && habilitado("nudUSObst1TrimBPM") && vermelho("nudUSObst1TrimBPM"))
         nome = QStringLiteral("BCF");
-    if (visivel("gbObst1TrimEmbriao") && habilitado("nudUSObst1TrimCCN") && vermelho("nudUSObst1TrimCCN"))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && habilitado("nudUSObst1TrimCCN") && vermelho("nudUSObst1TrimCCN"))
         nome = QStringLiteral("CCN");
-    if (visivel("gbLiquidoAmniotico") && m_ui.liquido.chbObstCitarILA->isChecked() && vermelho("nudObstILA"))
+    if (visivel(m_ui.paineis.gbLiquidoAmniotico) && m_ui.liquido.chbObstCitarILA->isChecked() && vermelho("nudObstILA"))
         nome = QStringLiteral("I.L.A.");
-    if (visivel("gbPlacenta") && m_ui.placenta.chbCitarEspessuraPlacentaria->isChecked() && vermelho("nudObstPlacentaEspessura"))
+    if (visivel(m_ui.paineis.gbPlacenta) && m_ui.placenta.chbCitarEspessuraPlacentaria->isChecked() && vermelho("nudObstPlacentaEspessura"))
         nome = QStringLiteral("Espessura placentária");
-    if (visivel("gbPesoFetal") && m_ui.peso.chbObstCitarPeso->isChecked() && vermelho("nudObstPeso"))
+    if (visivel(m_ui.paineis.gbPesoFetal) && m_ui.peso.chbObstCitarPeso->isChecked() && vermelho("nudObstPeso"))
         nome = QStringLiteral("Peso fetal");
-    if (visivel("gbVitalidadeFetal") && vermelho("nudObstBPM"))
+    if (visivel(m_ui.paineis.gbVitalidadeFetal) && vermelho("nudObstBPM"))
         nome = QStringLiteral("BCF");
-    if (visivel("gbBiometriaFetal"))
+    if (visivel(m_ui.paineis.gbBiometriaFetal))
         for (const MF::Medida m : MF::NaOrdemDoAviso())
             if (m_medidas[m].citar->isChecked() && m_medidas[m].campo->intocado())
                 nome = QString::fromUtf8(MF::linha(m).nomeNaMensagem);

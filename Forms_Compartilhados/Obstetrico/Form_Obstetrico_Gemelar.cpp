@@ -248,9 +248,9 @@ void TFormObstetrico::registrarNaReplica(bool pulaAoRestaurar, bool copiar, cons
         gravar(outraReplica());
 }
 
-bool TFormObstetrico::painelVisivel(const char *nome) const
+bool TFormObstetrico::painelVisivel(const TCategoryPanel *painel)
 {
-    return !painel(QLatin1String(nome))->isHidden();
+    return !painel->isHidden();
 }
 
 // ---- Concept stores -----------------------------------------------------------------------------
@@ -499,7 +499,7 @@ void TFormObstetrico::cbUSObst1TrimTrofoblastoChange()
 void TFormObstetrico::Replica_Insercao_do_Trofoblasto_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional) || !monocorionica())
         return;
     definirTextoDaLista(m_ui.saco.cbUSObst1TrimTrofoblasto, r->trofoblasto);
 }
@@ -507,7 +507,7 @@ void TFormObstetrico::Replica_Insercao_do_Trofoblasto_em_Gestacoes_Monocorionica
 void TFormObstetrico::Replica_Medidas_do_SG_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional) || !monocorionica())
         return;
     const TReplicaDoConcepto copia = *r;
     const Sinalizador restaurando(m_restaurandoConcepto);
@@ -518,7 +518,7 @@ void TFormObstetrico::Replica_Medidas_do_SG_em_Gestacoes_Monocorionicas()
 void TFormObstetrico::Replica_Medidas_do_Descolamento_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional) || !monocorionica())
         return;
     const TReplicaDoConcepto copia = *r;
     const Sinalizador restaurando(m_restaurandoConcepto);
@@ -529,7 +529,7 @@ void TFormObstetrico::Replica_Medidas_do_Descolamento_em_Gestacoes_Monocorionica
 void TFormObstetrico::Replica_Presenca_de_Descolamento_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional) || !monocorionica())
         return;
     // The two boxes' own rules keep them exclusive.
     controle<QCheckBox>(r->comDescolamento ? QStringLiteral("chbUSObst1TrimSGComDescolamento") : QStringLiteral("chbUSObst1TrimSGSemDescolamento"))
@@ -539,7 +539,7 @@ void TFormObstetrico::Replica_Presenca_de_Descolamento_em_Gestacoes_Monocorionic
 void TFormObstetrico::Replica_Presenca_de_Abortamento_Incompleto()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional"))
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional))
         return;
     m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->setChecked(r->abortamentoIncompleto);
 }
@@ -547,7 +547,7 @@ void TFormObstetrico::Replica_Presenca_de_Abortamento_Incompleto()
 void TFormObstetrico::Replica_Insercao_da_Placenta_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbPlacenta") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbPlacenta) || !monocorionica())
         return;
     const TReplicaDoConcepto copia = *r;
     definirTextoDaLista(m_ui.placenta.cbObstPlacentaInsercao, copia.placentaInsercao);
@@ -558,7 +558,7 @@ void TFormObstetrico::Replica_Insercao_da_Placenta_em_Gestacoes_Monocorionicas()
 void TFormObstetrico::Replica_Dados_do_Liq_Amniotico_em_Gestacoes_Monoamnioticas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbLiquidoAmniotico") || !monoamniotica())
+    if (!r || !painelVisivel(m_ui.paineis.gbLiquidoAmniotico) || !monoamniotica())
         return;
     const TReplicaDoConcepto copia = *r;
     for (const auto &[radio, palavra] : kLiquido)

@@ -176,7 +176,7 @@ private:
     T *c(const char *nome) const { return f.controle<T>(QLatin1String(nome)); }
     bool marcada(const char *nome) const { return c<QAbstractButton>(nome)->isChecked(); }
     bool habilitada(const char *nome) const { return c(nome)->isEnabled(); }
-    bool visivel(const char *painel) const { return f.painel(QLatin1String(painel))->isVisibleTo(&f); }
+    bool visivel(const TCategoryPanel *painel) const { return painel->isVisibleTo(&f); }
     QString lista(const char *nome) const { return c<QComboBox>(nome)->currentText(); }
     QString texto(const char *lista) const { return g.texto(c<QComboBox>(lista)); }
     QString frase(const QString &chave) const { return g.frase(chave); }
@@ -292,7 +292,7 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
     g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
     g.calcularPosicoes(m_primeiroTrimestre ? kParagrafosIniciais : kParagrafosTardios,
                        m_primeiroTrimestre ? Ordem_dos_Paragrafos_US_Obstetrico_Inicial : Ordem_dos_Paragrafos_US_Obstetrico_Tardio);
-    if (visivel("gbObst1TrimViaDeAvaliacao") && lista(ui.via.cbUSObst1TrimViaDeAvaliacao) != kNaoCitar)
+    if (visivel(ui.paineis.gbObst1TrimViaDeAvaliacao) && lista(ui.via.cbUSObst1TrimViaDeAvaliacao) != kNaoCitar)
         g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto(ui.via.cbUSObst1TrimViaDeAvaliacao) + QLatin1Char('.');
 
     anexa(kDUM, g.separador());
@@ -321,35 +321,35 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
 void LaudoObstetrico::achadosDoFeto()
 {
     const bool comDoppler = marcada(ui.doppler.chbIncluirDopplerObstetrico);
-    if (visivel("gbPosicaoApresentacao"))
+    if (visivel(ui.paineis.gbPosicaoApresentacao))
         posicaoEApresentacao();
-    if (visivel("gbMorfologiaFetal"))
+    if (visivel(ui.paineis.gbMorfologiaFetal))
         morfologiaFetal();
-    if (visivel("gbVitalidadeFetal"))
+    if (visivel(ui.paineis.gbVitalidadeFetal))
         vitalidadeFetal();
-    if (visivel("gbCordao"))
+    if (visivel(ui.paineis.gbCordao))
         cordaoUmbilical();
-    if (visivel("gbBiometriaFetal"))
+    if (visivel(ui.paineis.gbBiometriaFetal))
         biometriaFetal();
-    if (visivel("gbIndicesObstetricos"))
+    if (visivel(ui.paineis.gbIndicesObstetricos))
         indicesBiometricos();
-    if (visivel("gbPesoFetal"))
+    if (visivel(ui.paineis.gbPesoFetal))
         pesoFetal();
-    if (visivel("gbPlacenta") && !(gemelar() && f.monocorionica()))
+    if (visivel(ui.paineis.gbPlacenta) && !(gemelar() && f.monocorionica()))
         placenta();
-    if (visivel("gbLiquidoAmniotico") && !(gemelar() && f.monoamniotica()))
+    if (visivel(ui.paineis.gbLiquidoAmniotico) && !(gemelar() && f.monoamniotica()))
         liquidoAmniotico();
     if (comDoppler && !m_primeiroTrimestre)
         gemelar() ? dopplerDoConcepto(false) : doppler(false);
-    if (!gemelar() && visivel("gbObst1TrimUtero"))
+    if (!gemelar() && visivel(ui.paineis.gbObst1TrimUtero))
         utero();
-    if (!gemelar() && visivel("gbObst1TrimSacoGestacional")) {
+    if (!gemelar() && visivel(ui.paineis.gbObst1TrimSacoGestacional)) {
         sacoGestacional();
         trofoblasto();
     }
-    if (visivel("gbObst1TrimEmbriao"))
+    if (visivel(ui.paineis.gbObst1TrimEmbriao))
         embriao();
-    if (!gemelar() && visivel("gbObst1TrimAnexos"))
+    if (!gemelar() && visivel(ui.paineis.gbObst1TrimAnexos))
         anexos();
     if (comDoppler && m_primeiroTrimestre)
         gemelar() ? dopplerDoConcepto(true) : doppler(true);
@@ -902,7 +902,7 @@ void LaudoObstetrico::conclusao()
 void LaudoObstetrico::linhasDaConclusao()
 {
     const auto preferida = [](const QString &texto) { return configuracao(texto); };
-    if (!gemelar() && visivel("gbObst1TrimUtero") && marcada(ui.utero.chbUteroNoduloUnico))
+    if (!gemelar() && visivel(ui.paineis.gbObst1TrimUtero) && marcada(ui.utero.chbUteroNoduloUnico))
         g.conclusao(kUtero, preferida(ConclusaoPreferidaMioma));
     if (!marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto))
         g.conclusao(kDUM, afirmacaoDaIdade());
@@ -910,7 +910,7 @@ void LaudoObstetrico::linhasDaConclusao()
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDesenvolvimentoNormal));
     if (marcada(ui.conclusao.chbConcluirMorfologiaNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaMorfologiaNormal));
-    if (visivel("gbLiquidoAmniotico") && !(gemelar() && f.monoamniotica())) {
+    if (visivel(ui.paineis.gbLiquidoAmniotico) && !(gemelar() && f.monoamniotica())) {
         if (marcada(ui.liquido.chbObstLiqAmnioticoReduzido))
             g.conclusao(kDUM, preferida(ConclusaoPreferidaOligoamnio));
         if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
@@ -921,10 +921,10 @@ void LaudoObstetrico::linhasDaConclusao()
         g.conclusao(kDUM, preferida(ConclusaoPreferidaTNNormal));
     if (marcada(ui.doppler.chbIncluirDopplerObstetrico) && marcada(ui.conclusao.chbConcluirDopplerObstetricoComoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDopplerObstetricoNormal));
-    const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
+    const bool embriaoVisivel = visivel(ui.paineis.gbObst1TrimEmbriao);
     if (!gemelar() && embriaoVisivel && marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto))
         g.conclusao(kSaco, preferida(ConclusaoPreferidaAbortamentoIncompleto), QStringLiteral("abortamento"));
-    if (visivel("gbCordao")) {
+    if (visivel(ui.paineis.gbCordao)) {
         const QString circular = lista(ui.cordao.cbObstTipoDeCircular);
         if (circular != kNaoCitar && circular != QLatin1String("ausente"))
             g.conclusao(kCordao, QStringLiteral("Circular ") + texto(ui.cordao.cbObstTipoDeCircular) + QStringLiteral(" de cordão."),
@@ -974,7 +974,7 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
         g.escreverTitulo(TGeradorDeLaudo::decorarTitulo(QLatin1Char(' ') + configuracao(t)), ligada(IncluirTituloUSObstetrico),
                          QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
         g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
-        if (visivel("gbObst1TrimViaDeAvaliacao") && lista(ui.via.cbUSObst1TrimViaDeAvaliacao) != kNaoCitar)
+        if (visivel(ui.paineis.gbObst1TrimViaDeAvaliacao) && lista(ui.via.cbUSObst1TrimViaDeAvaliacao) != kNaoCitar)
             g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto(ui.via.cbUSObst1TrimViaDeAvaliacao) + QLatin1Char('.');
         // The dating paragraph straight into the report text: it has no slot in a twin report.
         g.RTF_String() += g.separador();
@@ -984,7 +984,7 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
         g.RTF_String().clear();
     }
     const TFormObstetrico::IdadeDoExame idade = idadeDoExame();
-    if (m_passe == 1 && visivel("gbObst1TrimUtero")) {
+    if (m_passe == 1 && visivel(ui.paineis.gbObst1TrimUtero)) {
         const Desvio desvio(*this, kUtero, g.RTF_String());
         utero();
     }
@@ -995,9 +995,9 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
     }
     if (m_passe == 1) {
         parteDoExameTardio();
-        if (visivel("gbObst1TrimSacoGestacional"))
+        if (visivel(ui.paineis.gbObst1TrimSacoGestacional))
             parteDoPrimeiroTrimestre();
-        if (visivel("gbObst1TrimAnexos")) {
+        if (visivel(ui.paineis.gbObst1TrimAnexos)) {
             const Desvio desvio(*this, kAnexos, g.RTF_String());
             anexos();
         }
@@ -1039,11 +1039,11 @@ void LaudoObstetrico::parteDoExameTardio()
             + frase(f.monoamniotica()    ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Monoamniotica_2_ou_3_Trimestre
                     : f.monocorionica() ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Diamniotica_2_ou_3_Trimestre
                                         : Chave::Frase_Gestacao_Gemelar_Dicorionica_Diamniotica_2_ou_3_Trimestre);
-    if (visivel("gbPlacenta") && f.monocorionica()) {
+    if (visivel(ui.paineis.gbPlacenta) && f.monocorionica()) {
         const Desvio desvio(*this, kPlacenta, g.RTF_String());
         placenta();
     }
-    if (visivel("gbLiquidoAmniotico") && f.monoamniotica()) {
+    if (visivel(ui.paineis.gbLiquidoAmniotico) && f.monoamniotica()) {
         const Desvio desvio(*this, kLiquido, g.RTF_String());
         liquidoAmniotico();
     }
@@ -1179,7 +1179,7 @@ void LaudoObstetrico::conclusaoDoExame()
         texto += sep + configuracao(f.monoamniotica()    ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica
                                     : f.monocorionica() ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica
                                                         : Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica);
-    const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
+    const bool embriaoVisivel = visivel(ui.paineis.gbObst1TrimEmbriao);
     if (embriaoVisivel && marcada(ui.saco.chbUSObst1TrimSGComDescolamento) && f.monocorionica()) {
         texto += sep + configuracao(ConclusaoPreferidaDescolamentoOvular);
         g.acrescentarTag(QStringLiteral("descolamento_ovular"));
@@ -1188,13 +1188,13 @@ void LaudoObstetrico::conclusaoDoExame()
         texto += sep + configuracao(ConclusaoPreferidaAbortamentoIncompleto);
         g.acrescentarTag(QStringLiteral("abortamento"));
     }
-    if (visivel("gbLiquidoAmniotico") && f.monoamniotica()) {
+    if (visivel(ui.paineis.gbLiquidoAmniotico) && f.monoamniotica()) {
         if (marcada(ui.liquido.chbObstLiqAmnioticoReduzido))
             texto += sep + configuracao(ConclusaoPreferidaOligoamnio);
         if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
             texto += sep + configuracao(ConclusaoPreferidaPolidramnio);
     }
-    if (visivel("gbObst1TrimUtero") && marcada(ui.utero.chbUteroNoduloUnico))
+    if (visivel(ui.paineis.gbObst1TrimUtero) && marcada(ui.utero.chbUteroNoduloUnico))
         texto += sep + configuracao(ConclusaoPreferidaMioma);
 }
 
@@ -1336,7 +1336,7 @@ void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
 {
     if (!Ao_Entregar_Laudo_com_Curva_de_Peso || (!m_ultimoLaudo && !m_ultimoLaudoGemelar))
         return;
-    if (!m_ui.peso.chbInserirGraficoNoLaudo->isChecked() || !painel(QStringLiteral("gbPesoFetal"))->isVisibleTo(this))
+    if (!m_ui.peso.chbInserirGraficoNoLaudo->isChecked() || !m_ui.paineis.gbPesoFetal->isVisibleTo(this))
         return;
     const auto curvaDoFormulario = [this](const IdadeDoExame &idade) {
         if (!m_ui.peso.chbObstCitarPeso->isChecked())
