@@ -271,31 +271,36 @@ void TFormObstetrico::construirColunaEsquerda()
 
 void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
 {
-    const auto vaso = [](const char *nome, const char *legenda, const char *sd, const QString &itens, const char *inicial, const char *rotSD,
-                         const char *rotIR, const char *ir, const char *caixaIP, const char *ip, const char *nomeDoIP) {
+    // One vessel's row, binding its members; its S/D list is red while on its initial item.
+    std::vector<std::pair<const Controles::Vaso *, QString>> intocados;
+    const auto vaso = [&intocados](Controles::Vaso &v, const char *nome, const char *legenda, const char *sd, const QString &itens, const char *inicial,
+                             const char *rotSD, const char *rotIR, const char *ir, const char *caixaIP, const char *ip, const char *nomeDoIP) {
+        intocados.emplace_back(&v, QLatin1String(inicial));
+        using V = VinculoDeControle;
         return TabelaDeControles{
-            linha(), Linhas::caixa(nome, legenda).marcada().desabilitada().com(170), rotulo("S/D", rotSD).desabilitada(),
-            lista(sd, itens, 52).itemInicial(inicial).desabilitada(), rotulo("I.R.", rotIR).desabilitada(),
-            indice(ir, QStringLiteral("0,65"), 52).desabilitada(), Linhas::caixa(caixaIP, "I.P.").desabilitada(),
-            indice(ip, QStringLiteral("1,50"), 52).desabilitada().naMensagem(QString::fromUtf8(nomeDoIP)),
+            linha(), Linhas::caixa(V::chamado(v.caixa, QLatin1String(nome)), legenda).marcada().desabilitada().com(170),
+            rotulo("S/D", rotSD).desabilitada(), lista(V::chamado(v.sd, QLatin1String(sd)), itens, 52).itemInicial(inicial).desabilitada(),
+            rotulo("I.R.", rotIR).desabilitada(), indice(V::chamado(v.ir, QLatin1String(ir)), QStringLiteral("0,65"), 52).desabilitada(),
+            Linhas::caixa(V::chamado(v.citarIP, QLatin1String(caixaIP)), "I.P.").desabilitada(),
+            indice(V::chamado(v.ip, QLatin1String(ip)), QStringLiteral("1,50"), 52).desabilitada().naMensagem(QString::fromUtf8(nomeDoIP)),
         };
     };
     const TabelaDeControles t = juntar({
         {caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncluirDopplerObstetrico), "Incluir Doppler")},
-        vaso("chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
+        vaso(m_ui.doppler.uterinaD, "chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
              "chbCitarIPArtUterinaD", "nudIPArtUterinaD", "I.P. da artéria uterina direita"),
         {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncisuraArtUterinaD), "incisura protodiastólica presente").desabilitada()},
-        vaso("chbArtUterinaE", "Artéria uterina ESQ", "cbSDArtUterinaE", itensDeSD(18, 35), "2,3", "Label313", "Label314", "nudRIArtUterinaE",
+        vaso(m_ui.doppler.uterinaE, "chbArtUterinaE", "Artéria uterina ESQ", "cbSDArtUterinaE", itensDeSD(18, 35), "2,3", "Label313", "Label314", "nudRIArtUterinaE",
              "chbCitarIPArtUterinaE", "nudIPArtUterinaE", "I.P. da artéria uterina esquerda"),
         {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncisuraArtUterinaE), "incisura protodiastólica presente").desabilitada(),
          linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbCitarIPMedioArtUterinas), "I.P. médio").desabilitada(), indice(VELMORA_CONTROLE(m_ui.doppler.nudIPMedioArtUterinas), QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. médio das artérias uterinas")},
-        vaso("chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
+        vaso(m_ui.doppler.umbilicais, "chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
              "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais", "I.P. das artérias umbilicais"),
         {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtUmbilicaisNormais), "traçado normal").marcada().desabilitada(),
          caixa(VELMORA_CONTROLE(m_ui.doppler.chbDiastBaixaArtUmbilicais), "diástole \"baixa\"").desabilitada(),
          linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDiastZeroArtUmbilicais), "diástole \"zero\"").desabilitada(),
          caixa(VELMORA_CONTROLE(m_ui.doppler.chbDiastReversaArtUmbilicais), "diástole reversa").desabilitada()},
-        vaso("chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
+        vaso(m_ui.doppler.cerebralMedia, "chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
              "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia", "I.P. da artéria cerebral média"),
         {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtCerebrMediaNormal), "traçado normal").marcada().desabilitada(),
          caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtCerebrMediaDiastoleAlta), "diástole \"alta\"").desabilitada(),
@@ -312,9 +317,8 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
     construtor.construir(t);
     painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
     registrarPainelExpansivel(painel, EstadoNoReset::Expandido);
-    for (const auto &[nome, intocado] : {std::pair{"cbSDArtUterinaD", "2,3"}, {"cbSDArtUterinaE", "2,3"}, {"cbSDArtUmbilicais", "2,9"},
-                                        {"cbSDArtCerebrMedia", "3,5"}})
-        registrarListaVermelha(controle<QComboBox>(QLatin1String(nome)), QLatin1String(intocado));
+    for (const auto &[v, intocado] : intocados)
+        registrarListaVermelha(v->sd, intocado);
 }
 
 void TFormObstetrico::construirColunaDireita()

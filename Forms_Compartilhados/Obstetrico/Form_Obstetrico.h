@@ -167,6 +167,12 @@ public:
             QComboBox *cbGenitaliaSexo = nullptr;
         } morfologia;
         // Doppler, besides the four vessels' rows.
+        // One Doppler vessel's row: its box, S/D list, resistance index, pulsatility box and field.
+        struct Vaso {
+            QCheckBox *caixa = nullptr, *citarIP = nullptr;
+            QComboBox *sd = nullptr;
+            TCampoNumerico *ir = nullptr, *ip = nullptr;
+        };
         struct Doppler {
             QCheckBox *chbIncluirDopplerObstetrico = nullptr, *chbIncisuraArtUterinaD = nullptr, *chbIncisuraArtUterinaE = nullptr,
                       *chbCitarIPMedioArtUterinas = nullptr, *chbArtUmbilicaisNormais = nullptr, *chbDiastBaixaArtUmbilicais = nullptr,
@@ -174,6 +180,7 @@ public:
                       *chbArtCerebrMediaDiastoleAlta = nullptr, *chbDuctoVenoso = nullptr, *chbCitarIPDuctoVenoso = nullptr,
                       *chbDuctoVenosoTracadoNormal = nullptr, *chbDuctoVenosoOndaAZero = nullptr, *chbDuctoVenosoOndaAReversa = nullptr;
             TCampoNumerico *nudIPMedioArtUterinas = nullptr, *nudIPDuctoVenoso = nullptr;
+            Vaso uterinaD, uterinaE, umbilicais, cerebralMedia;
         } doppler;
         // Gestational sac (first trimester).
         struct SacoGestacional {

@@ -662,10 +662,10 @@ void TFormObstetrico::resetarConcepto()
                           "nudUSObst1TrimRiscoParaTrissomiaPelaTN"})
         padrao(c);
     campo("nudUSObst1TrimBPM", QStringLiteral("155"));
-    indice("cbSDArtUmbilicais", 3);
-    indice("cbSDArtCerebrMedia", 7);
-    pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbSDArtUmbilicais")), true);
-    pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbSDArtCerebrMedia")), true);
+    for (const auto &[sd, i] : {std::pair{m_ui.doppler.umbilicais.sd, 3}, {m_ui.doppler.cerebralMedia.sd, 7}}) {
+        definirTextoDaLista(sd, sd->itemText(i));
+        pintarListaVermelha(sd, true);
+    }
 
     m_ui.utero.Label37->setText(UnidadeAUsarNosFormularios + QStringLiteral(","));
 

@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -127,23 +128,6 @@ const GrupoDaMorfologia kGruposDaMorfologia[] = {
 // No measure implies an age beyond this many weeks.
 constexpr double kIdadeMaximaPlausivel = 70.0;
 
-// A Doppler vessel's lines: subtitle, S/D list, resistance and pulsatility fields.
-struct VasoDoDoppler {
-    const char *caixa;
-    QLatin1String subtitulo;
-    const char *sd;
-    const char *ir;
-    const char *citarIP;
-    const char *ip;
-};
-const VasoDoDoppler kUterinaDireita = {"chbArtUterinaD", Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Direita, "cbSDArtUterinaD",
-                                        "nudRIArtUterinaD", "chbCitarIPArtUterinaD", "nudIPArtUterinaD"};
-const VasoDoDoppler kUterinaEsquerda = {"chbArtUterinaE", Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Esquerda, "cbSDArtUterinaE",
-                                         "nudRIArtUterinaE", "chbCitarIPArtUterinaE", "nudIPArtUterinaE"};
-const VasoDoDoppler kUmbilicais = {"chbArtUmbilicais", Chave::Frase_Subtitulo_Doppler_Arterias_Umbilicais, "cbSDArtUmbilicais",
-                                   "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais"};
-const VasoDoDoppler kCerebralMedia = {"chbArtCerebrMedia", Chave::Frase_Subtitulo_Doppler_Arteria_Cerebral_Media, "cbSDArtCerebrMedia",
-                                      "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia"};
 
 // A number as a label or field shows it; none for a text that holds no number.
 std::optional<double> numeroDoRotulo(const QString &texto)
@@ -252,7 +236,7 @@ private:
     void dopplerMaterno();
     void dopplerFetal(bool primeiroTrimestre);
     void dopplerDoConcepto(bool primeiroTrimestre);
-    void vaso(const VasoDoDoppler &v);
+    void vaso(const TFormObstetrico::Controles::Vaso &v);
     void utero();
     void sacoGestacional();
     void trofoblasto();
@@ -641,7 +625,7 @@ void LaudoObstetrico::liquidoAmniotico()
 
 // ---- Doppler ------------------------------------------------------------------------------------------
 
-void LaudoObstetrico::vaso(const VasoDoDoppler &v)
+void LaudoObstetrico::vaso(const TFormObstetrico::Controles::Vaso &v)
 {
     nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Relacao_S_D) + QLatin1Char(' ') + texto(v.sd));
     nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IR) + QLatin1Char(' ') + valor(v.ir));
@@ -676,19 +660,22 @@ void LaudoObstetrico::dopplerDoConcepto(bool primeiroTrimestre)
 
 void LaudoObstetrico::subtituloDoDoppler(bool primeiroTrimestre)
 {
-    const bool cerebral = !primeiroTrimestre && marcada("chbArtCerebrMedia");
+    const bool cerebral = !primeiroTrimestre && marcada(ui.doppler.cerebralMedia.caixa);
     const QString cabecalho = frase(Chave::Frase_Subtitulo_do_Doppler_Obstetrico);
     if (!cabecalho.isEmpty()
-        && (marcada("chbArtUterinaD") || marcada("chbArtUterinaE") || marcada("chbArtUmbilicais") || cerebral || marcada(ui.doppler.chbDuctoVenoso)))
+        && (marcada(ui.doppler.uterinaD.caixa) || marcada(ui.doppler.uterinaE.caixa) || marcada(ui.doppler.umbilicais.caixa) || cerebral || marcada(ui.doppler.chbDuctoVenoso)))
         nova(kDoppler, cabecalho);
 }
 
 void LaudoObstetrico::dopplerMaterno()
 {
-    for (const auto &[uterina, incisura] : {std::pair{&kUterinaDireita, "chbIncisuraArtUterinaD"}, {&kUterinaEsquerda, "chbIncisuraArtUterinaE"}}) {
+    const std::tuple<const TFormObstetrico::Controles::Vaso *, QLatin1String, const QCheckBox *> uterinas[] = {
+        {&ui.doppler.uterinaD, Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Direita, ui.doppler.chbIncisuraArtUterinaD},
+        {&ui.doppler.uterinaE, Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Esquerda, ui.doppler.chbIncisuraArtUterinaE}};
+    for (const auto &[uterina, subtitulo, incisura] : uterinas) {
         if (!marcada(uterina->caixa))
             continue;
-        nova(kDoppler, frase(uterina->subtitulo));
+        nova(kDoppler, frase(subtitulo));
         nova(kDoppler, frase(marcada(incisura) ? Chave::Frase_Doppler_Incisura_Protodiastolica_Presente
                                                : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
         vaso(*uterina);
@@ -699,9 +686,9 @@ void LaudoObstetrico::dopplerMaterno()
 
 void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
 {
-    const bool cerebral = !primeiroTrimestre && marcada("chbArtCerebrMedia");
-    if (marcada("chbArtUmbilicais")) {
-        nova(kDoppler, frase(kUmbilicais.subtitulo));
+    const bool cerebral = !primeiroTrimestre && marcada(ui.doppler.cerebralMedia.caixa);
+    if (marcada(ui.doppler.umbilicais.caixa)) {
+        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Arterias_Umbilicais));
         const std::pair<const char *, QLatin1String> padroes[] = {
             {"chbArtUmbilicaisNormais", Chave::Frase_Doppler_Umbilicais_Normal},
             {"chbDiastBaixaArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Baixa},
@@ -711,18 +698,18 @@ void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
         for (const auto &[caixa, chave] : padroes)
             if (marcada(caixa))
                 nova(kDoppler, frase(chave));
-        vaso(kUmbilicais);
+        vaso(ui.doppler.umbilicais);
     }
     if (cerebral) {
-        nova(kDoppler, frase(kCerebralMedia.subtitulo));
+        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Arteria_Cerebral_Media));
         if (marcada(ui.doppler.chbArtCerebrMediaNormal))
             nova(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Normal));
         if (marcada(ui.doppler.chbArtCerebrMediaDiastoleAlta))
             nova(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Diastole_Alta));
-        vaso(kCerebralMedia);
-        if (marcada("chbArtUmbilicais")) {
+        vaso(ui.doppler.cerebralMedia);
+        if (marcada(ui.doppler.umbilicais.caixa)) {
             const std::optional<QString> razao = TFormObstetrico::RazaoDosIndicesDeResistencia(
-                g.numero(c<TCampoNumerico>("nudRIArtUmbilicais")), g.numero(c<TCampoNumerico>("nudRIArtCerebrMedia")));
+                g.numero(ui.doppler.umbilicais.ir), g.numero(ui.doppler.cerebralMedia.ir));
             if (razao)
                 nova(kDoppler, Preenche_Frase(frase(Chave::Frase_Doppler_Razao_IR_Umbilical_IR_Cerebral), *razao));
         }
