@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -415,6 +416,14 @@ private:
     void registrarNaReplica(bool pulaAoRestaurar, bool copiar, const std::function<void(TReplicaDoConcepto &)> &gravar);
     void cbUSObst1TrimTrofoblastoChange();
     static bool painelVisivel(const TCategoryPanel *painel);
+    // The three sac and the three detachment measures, the pregnancy-type buttons, the fluid
+    // volume buttons with their keyword, a concept's main and auxiliary buttons.
+    std::array<TCampoNumerico *, 3> medidasDoSaco() const;
+    std::array<TCampoNumerico *, 3> medidasDoDescolamento() const;
+    std::array<QRadioButton *, 3> radiosDoTipo() const;
+    std::array<std::pair<QRadioButton *, QLatin1String>, 3> volumesDoLiquido() const;
+    QPushButton *botaoDoConcepto(int concepto) const;
+    QPushButton *botaoAuxiliarDoConcepto(int concepto) const;
 
     // The age label of a measure from its field, as its change handler writes it.
     void exibirIdade(MedidasFetais::Medida m);
