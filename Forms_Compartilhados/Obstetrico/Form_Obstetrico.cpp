@@ -279,8 +279,9 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
         using V = VinculoDeControle;
         return TabelaDeControles{
             linha(), Linhas::caixa(V::chamado(v.caixa, QLatin1String(nome)), legenda).marcada().desabilitada().com(170),
-            rotulo("S/D", rotSD).desabilitada(), lista(V::chamado(v.sd, QLatin1String(sd)), itens, 52).itemInicial(inicial).desabilitada(),
-            rotulo("I.R.", rotIR).desabilitada(), indice(V::chamado(v.ir, QLatin1String(ir)), QStringLiteral("0,65"), 52).desabilitada(),
+            rotulo("S/D", V::chamado(v.rotuloSD, QLatin1String(rotSD))).desabilitada(),
+            lista(V::chamado(v.sd, QLatin1String(sd)), itens, 52).itemInicial(inicial).desabilitada(),
+            rotulo("I.R.", V::chamado(v.rotuloIR, QLatin1String(rotIR))).desabilitada(), indice(V::chamado(v.ir, QLatin1String(ir)), QStringLiteral("0,65"), 52).desabilitada(),
             Linhas::caixa(V::chamado(v.citarIP, QLatin1String(caixaIP)), "I.P.").desabilitada(),
             indice(V::chamado(v.ip, QLatin1String(ip)), QStringLiteral("1,50"), 52).desabilitada().naMensagem(QString::fromUtf8(nomeDoIP)),
         };
@@ -310,7 +311,7 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
          caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAZero), "onda A \"zero\"").desabilitada(), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAReversa), "onda A reversa").desabilitada(),
          linha(), Linhas::grupo("gbObservacaoDopplerObstetrico", QString()),
              rotulo("A avaliação dos parâmetros do Doppler é \nmuitas vezes subjetiva e consiste em ato\nexclusivamente médico, portanto os\n"
-                    "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", "Label59").desabilitada(),
+                    "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", VELMORA_CONTROLE(m_ui.doppler.Label59)).desabilitada(),
          fim()},
     });
     TConstrutorDeSecao construtor(*this, painel->corpo());
@@ -555,9 +556,9 @@ bool TFormObstetrico::primeiroTrimestre() const
 
 void TFormObstetrico::cbUsObstetricoSubtipoChange()
 {
-    desmarcar({"chbUSObst1TrimAbortamentoIncompleto", "chbUSObst1TrimEmbriaoIndetectavel", "chbUSObst1TrimCitarTranslucencia",
-               "chbConcluirDesenvolvimentoNormal", "chbConcluirMorfologiaNormal", "chbConcluirDopplerObstetricoComoNormal",
-               "chbConcluirTranslucenciaNucalComoNormal", "chbUteroNoduloUnico"});
+    desmarcar({m_ui.saco.chbUSObst1TrimAbortamentoIncompleto, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel, m_ui.embriao.chbUSObst1TrimCitarTranslucencia,
+               m_ui.conclusao.chbConcluirDesenvolvimentoNormal, m_ui.conclusao.chbConcluirMorfologiaNormal, m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal,
+               m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal, m_ui.utero.chbUteroNoduloUnico});
     m_ui.doppler.chbDuctoVenoso->setChecked(primeiroTrimestre());
     const QString subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();
     if (subtipo == Subtipos().at(1))
@@ -636,21 +637,16 @@ TCategoryPanel *TFormObstetrico::painel(const QString &nome) const
     return p;
 }
 
-void TFormObstetrico::habilitar(const QStringList &nomes, bool habilitado)
+void TFormObstetrico::habilitar(std::initializer_list<QWidget *> controles, bool habilitado)
 {
-    for (const QString &n : nomes)
-        controle<QWidget>(n)->setEnabled(habilitado);
+    for (QWidget *c : controles)
+        c->setEnabled(habilitado);
 }
 
-void TFormObstetrico::desmarcar(const QStringList &nomes)
+void TFormObstetrico::desmarcar(std::initializer_list<QAbstractButton *> caixas)
 {
-    for (const QString &n : nomes)
-        controle<QAbstractButton>(n)->setChecked(false);
-}
-
-bool TFormObstetrico::marcada(const char *nome) const
-{
-    return controle<QAbstractButton>(QLatin1String(nome))->isChecked();
+    for (QAbstractButton *c : caixas)
+        c->setChecked(false);
 }
 
 bool TFormObstetrico::confirmar(const QString &texto) const

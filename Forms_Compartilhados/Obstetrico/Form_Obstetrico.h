@@ -18,10 +18,12 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -173,6 +175,7 @@ public:
             QCheckBox *caixa = nullptr, *citarIP = nullptr;
             QComboBox *sd = nullptr;
             TCampoNumerico *ir = nullptr, *ip = nullptr;
+            QLabel *rotuloSD = nullptr, *rotuloIR = nullptr;
         };
         struct Doppler {
             QCheckBox *chbIncluirDopplerObstetrico = nullptr, *chbIncisuraArtUterinaD = nullptr, *chbIncisuraArtUterinaE = nullptr,
@@ -182,6 +185,7 @@ public:
                       *chbDuctoVenosoTracadoNormal = nullptr, *chbDuctoVenosoOndaAZero = nullptr, *chbDuctoVenosoOndaAReversa = nullptr;
             TCampoNumerico *nudIPMedioArtUterinas = nullptr, *nudIPDuctoVenoso = nullptr;
             Vaso uterinaD, uterinaE, umbilicais, cerebralMedia;
+            QLabel *Label59 = nullptr;
         } doppler;
         // Gestational sac (first trimester).
         struct SacoGestacional {
@@ -245,8 +249,6 @@ public:
     // A measure of a field in centimetres or millimetres, whatever the form's unit.
     double emCm(const TCampoNumerico *campo) const;
     double emMm(const TCampoNumerico *campo) const;
-    double emCm(const QString &campo) const { return emCm(controle<TCampoNumerico>(campo)); }
-    double emMm(const QString &campo) const { return emMm(controle<TCampoNumerico>(campo)); }
 
     // The biometric age without the box that says why there is none (the dating by another source
     // only cites it beside its own).
@@ -385,8 +387,8 @@ private:
     void verificarPendencia();
     // A biometry change handler: age label, then the listed calculations, then black.
     void medidaMudou(TCampoNumerico *campo, const std::function<void()> &depois);
-    void nudUSObst1TrimSG1Change(const QString &campo);
-    void exibirRazao(const char *rotulo, const char *caixa, bool citadas, std::optional<float> valor, const double *limites);
+    void nudUSObst1TrimSG1Change(TCampoNumerico *campo);
+    void exibirRazao(QLabel *rotulo, QCheckBox *caixa, bool citadas, std::optional<float> valor, const double *limites);
     void dtpDUMObstetricoChange();
     void atualizarIGCorrigida();
     // The conclusion and Doppler switches shared by both trimesters.
@@ -397,9 +399,8 @@ private:
     void Ativa_ou_Desativa_Doppler();
     void Ativa_ou_Desativa_Controles_do_Embriao();
     bool embriaoAusente() const;
-    void habilitar(const QStringList &nomes, bool habilitado);
-    void desmarcar(const QStringList &nomes);
-    bool marcada(const char *nome) const;
+    static void habilitar(std::initializer_list<QWidget *> controles, bool habilitado);
+    static void desmarcar(std::initializer_list<QAbstractButton *> caixas);
     bool confirmar(const QString &texto) const;
     // Twin pregnancy.
     void conectarGemelar();

@@ -96,15 +96,13 @@ void TFormObstetrico::conectarCalculos()
         semTrocaDeCor(c);
         connect(c, &QDoubleSpinBox::valueChanged, this, [this, c] {
             Executa_Protegido([&] { medidaMudou(c, [this] {
-                m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN")))));
+                m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(m_ui.embriao.nudUSObst1TrimCCN))));
             }); });
         });
     }
-    for (const char *nome : {"nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3"}) {
-        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
+    for (TCampoNumerico *c : medidasDoSaco()) {
         semTrocaDeCor(c);
-        const QString n = QLatin1String(nome);
-        connect(c, &QDoubleSpinBox::valueChanged, this, [this, n] { Executa_Protegido([&] { nudUSObst1TrimSG1Change(n); }); });
+        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c] { Executa_Protegido([&] { nudUSObst1TrimSG1Change(c); }); });
     }
     // Any checked field that gets a number again lets the skipped calculations run.
     for (const QString &nome : CamposChecados())
@@ -113,8 +111,8 @@ void TFormObstetrico::conectarCalculos()
             [this] { Executa_Protegido([this] { dtpDUMObstetricoChange(); }); });
     connect(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
-    for (const char *nome : {"nudIGCorrigidaSemanas", "nudIGCorrigidaDias"})
-        connect(controle<TCampoNumerico>(QLatin1String(nome)), &QDoubleSpinBox::valueChanged, this,
+    for (TCampoNumerico *c : {m_ui.dum.nudIGCorrigidaSemanas, m_ui.dum.nudIGCorrigidaDias})
+        connect(c, &QDoubleSpinBox::valueChanged, this,
                 [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
 }
 
@@ -128,18 +126,18 @@ void TFormObstetrico::medidaMudou(TCampoNumerico *campo, const std::function<voi
     Gerencia_Cor_dos_Controles_Numericos(campo);
 }
 
-void TFormObstetrico::nudUSObst1TrimSG1Change(const QString &campo)
+void TFormObstetrico::nudUSObst1TrimSG1Change(TCampoNumerico *campo)
 {
     if (Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico()) {
         m_calculoPendente = true;
         return;
     }
-    const float dmsg = Obst::diametroMedioDoSaco(emMm(QStringLiteral("nudUSObst1TrimSG1")), emMm(QStringLiteral("nudUSObst1TrimSG2")),
-                                                 emMm(QStringLiteral("nudUSObst1TrimSG3")));
+    const auto [sg1, sg2, sg3] = medidasDoSaco();
+    const float dmsg = Obst::diametroMedioDoSaco(emMm(sg1), emMm(sg2), emMm(sg3));
     m_ui.saco.lblDMSG->setText(umaCasa(dmsg));
     m_ui.saco.lblObstIGDMSG->setText(umaCasa(Obst::igPeloSaco(dmsg)));
-    if (!campo.isEmpty()) {
-        Gerencia_Cor_dos_Controles_Numericos(controle<TCampoNumerico>(campo));
+    if (campo) {
+        Gerencia_Cor_dos_Controles_Numericos(campo);
         // Twins: the shown concept's sac, shared by a monochorionic pair.
         registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
             r.saco = {m_ui.saco.nudUSObst1TrimSG1->Text(),
@@ -166,8 +164,8 @@ void TFormObstetrico::recalcularTudo()
     for (int i = 0; i < MF::kQuantas; ++i)
         if (MF::Tabela()[i].idade)
             exibirIdade(MF::Medida(i));
-    m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN")))));
-    nudUSObst1TrimSG1Change(QString());
+    m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(m_ui.embriao.nudUSObst1TrimCCN))));
+    nudUSObst1TrimSG1Change(nullptr);
     Calcula_e_Exibe_Indice_Cefalico();
     Calcula_e_Exibe_Relacao_CC_CA();
     Calcula_e_Exibe_Relacao_CF_CA();
@@ -195,16 +193,15 @@ std::optional<float> TFormObstetrico::idadePelaBiometria() const
         if (const std::optional<double> v = numeroDe(rotulo->text()))
             idades.append(static_cast<float>(*v));
     };
-    const auto somarPeloNome = [&](const char *rotulo) { somar(controle<QLabel>(QLatin1String(rotulo))); };
     if (m_ui.paineis.gbBiometriaFetal->isVisibleTo(this)) {
         for (const ControlesDaMedida &m : m_medidas)
             if (m.incluirNaIG && m.citar->isChecked() && m.incluirNaIG->isChecked())
                 somar(m.idade);
     } else if (m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel->isChecked()) {
         if (m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked())
-            somarPeloNome("lblObstIGDMSG");
+            somar(m_ui.saco.lblObstIGDMSG);
     } else if (!m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked()) {
-        somarPeloNome("lblUSObstIGCCN");
+        somar(m_ui.embriao.lblUSObstIGCCN);
     }
     if (const std::optional<float> media = Obst::mediaDasIdades(idades))
         return *media;
@@ -290,13 +287,11 @@ void TFormObstetrico::Calcula_Peso_Fetal()
         campo->setValue(campo->minimum());   // shows "N/A"
         m_ui.peso.chbObstCitarPeso->setChecked(false);
     }
-    habilitar({QStringLiteral("nudObstPeso"), QStringLiteral("chbObstCitarPeso"), QStringLiteral("Label226")}, citadas && peso);
+    habilitar({m_ui.peso.nudObstPeso, m_ui.peso.chbObstCitarPeso, m_ui.peso.Label226}, citadas && peso);
 }
 
-void TFormObstetrico::exibirRazao(const char *rotulo, const char *caixa, bool citadas, std::optional<float> valor, const double *limites)
+void TFormObstetrico::exibirRazao(QLabel *l, QCheckBox *c, bool citadas, std::optional<float> valor, const double *limites)
 {
-    auto *l = controle<QLabel>(QLatin1String(rotulo));
-    auto *c = controle<QCheckBox>(QLatin1String(caixa));
     if (!citadas) {
         l->setText(QStringLiteral("N/A"));
         c->setChecked(false);
@@ -333,7 +328,7 @@ void TFormObstetrico::Calcula_e_Exibe_Indice_Cefalico()
     if (bloqueado(*this))
         return;
     const double l[] = {m_limites.indiceCefalicoMin, m_limites.indiceCefalicoMax};
-    exibirRazao("lblIC", "chbObstCitarIC", citadas(*this, MF::DBP, MF::DOF),
+    exibirRazao(m_ui.indices.lblIC, m_ui.indices.chbObstCitarIC, citadas(*this, MF::DBP, MF::DOF),
                 Obst::indiceCefalico(valor(*this, MF::DBP), valor(*this, MF::DOF)), l);
 }
 
@@ -341,7 +336,7 @@ void TFormObstetrico::Calcula_e_Exibe_Relacao_CC_CA()
 {
     if (bloqueado(*this))
         return;
-    exibirRazao("lblRelacaoCCCA", "chbObstCitarRelacaoCCCA", citadas(*this, MF::CC, MF::CA),
+    exibirRazao(m_ui.indices.lblRelacaoCCCA, m_ui.indices.chbObstCitarRelacaoCCCA, citadas(*this, MF::CC, MF::CA),
                 Obst::relacaoCCCA(valor(*this, MF::CC), valor(*this, MF::CA)), nullptr);
 }
 
@@ -350,7 +345,7 @@ void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CA()
     if (bloqueado(*this))
         return;
     const double l[] = {m_limites.relacaoCF_CAmin, m_limites.relacaoCF_CAmax};
-    exibirRazao("lblRelacaoCFCA", "chbObstCitarRelacaoCFCA", citadas(*this, MF::Femur, MF::CA),
+    exibirRazao(m_ui.indices.lblRelacaoCFCA, m_ui.indices.chbObstCitarRelacaoCFCA, citadas(*this, MF::Femur, MF::CA),
                 Obst::relacaoCFCA(valor(*this, MF::Femur), valor(*this, MF::CA)), l);
 }
 
@@ -359,7 +354,7 @@ void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_DBP()
     if (bloqueado(*this))
         return;
     const double l[] = {m_limites.relacaoCF_DBPmin, m_limites.relacaoCF_DBPmax};
-    exibirRazao("lblRelacaoCFDBP", "chbObstCitarRelacaoCFDBP", citadas(*this, MF::Femur, MF::DBP),
+    exibirRazao(m_ui.indices.lblRelacaoCFDBP, m_ui.indices.chbObstCitarRelacaoCFDBP, citadas(*this, MF::Femur, MF::DBP),
                 Obst::relacaoCFDBP(valor(*this, MF::Femur), valor(*this, MF::DBP)), l);
 }
 
@@ -367,7 +362,7 @@ void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CC()
 {
     if (bloqueado(*this))
         return;
-    exibirRazao("lblRelacaoCFCC", "chbObstCitarRelacaoCFCC", citadas(*this, MF::Femur, MF::CC),
+    exibirRazao(m_ui.indices.lblRelacaoCFCC, m_ui.indices.chbObstCitarRelacaoCFCC, citadas(*this, MF::Femur, MF::CC),
                 Obst::relacaoCFCC(valor(*this, MF::Femur), valor(*this, MF::CC)), nullptr);
 }
 
@@ -410,34 +405,33 @@ bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico() const
 QString TFormObstetrico::Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() const
 {
     const auto visivel = [this](const QWidget *g) { return g->isVisibleTo(this); };
-    const auto vermelho = [this](const QString &c) { return controle<TCampoNumerico>(c)->intocado(); };
-    const auto habilitado = [this](const char *c) { return controle<QWidget>(QLatin1String(c))->isEnabled(); };
+    const auto vermelho = [](const TCampoNumerico *c) { return c->intocado(); };
     QString nome;
-    if (visivel(m_ui.paineis.gbObst1TrimUtero) && m_ui.utero.chbUSObst1TrimCitarMedidasUtero->isChecked() && vermelho("nudUSObst1TrimUtero1")
-        && vermelho("nudUSObst1TrimUtero2") && vermelho("nudUSObst1TrimUtero3"))
+    if (visivel(m_ui.paineis.gbObst1TrimUtero) && m_ui.utero.chbUSObst1TrimCitarMedidasUtero->isChecked() && vermelho(m_ui.utero.nudUSObst1TrimUtero1)
+        && vermelho(m_ui.utero.nudUSObst1TrimUtero2) && vermelho(m_ui.utero.nudUSObst1TrimUtero3))
         nome = QStringLiteral("Útero");
-    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked() && vermelho("nudUSObst1TrimDescolamento1")
-        && vermelho("nudUSObst1TrimDescolamento2") && vermelho("nudUSObst1TrimDescolamento3"))
+    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked() && vermelho(m_ui.saco.nudUSObst1TrimDescolamento1)
+        && vermelho(m_ui.saco.nudUSObst1TrimDescolamento2) && vermelho(m_ui.saco.nudUSObst1TrimDescolamento3))
         nome = QStringLiteral("Área de descolamento");
-    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked() && vermelho("nudUSObst1TrimSG1")
-        && vermelho("nudUSObst1TrimSG2") && vermelho("nudUSObst1TrimSG3"))
+    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked() && vermelho(m_ui.saco.nudUSObst1TrimSG1)
+        && vermelho(m_ui.saco.nudUSObst1TrimSG2) && vermelho(m_ui.saco.nudUSObst1TrimSG3))
         nome = QStringLiteral("DMSG");
-    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && vermelho("nudUSObst1TrimTranslucencia"))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && vermelho(m_ui.embriao.nudUSObst1TrimTranslucencia))
         nome = QStringLiteral("Translucência nucal");
     if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia->isChecked()
-        && (vermelho("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna") || vermelho("nudUSObst1TrimRiscoParaTrissomiaPelaTN")))
+        && (vermelho(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna) || vermelho(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN)))
         nome = QStringLiteral("Risco para trissomia");
-    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && habilitado("nudUSObst1TrimBPM") && vermelho("nudUSObst1TrimBPM"))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.nudUSObst1TrimBPM->isEnabled() && vermelho(m_ui.embriao.nudUSObst1TrimBPM))
         nome = QStringLiteral("BCF");
-    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && habilitado("nudUSObst1TrimCCN") && vermelho("nudUSObst1TrimCCN"))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.nudUSObst1TrimCCN->isEnabled() && vermelho(m_ui.embriao.nudUSObst1TrimCCN))
         nome = QStringLiteral("CCN");
-    if (visivel(m_ui.paineis.gbLiquidoAmniotico) && m_ui.liquido.chbObstCitarILA->isChecked() && vermelho("nudObstILA"))
+    if (visivel(m_ui.paineis.gbLiquidoAmniotico) && m_ui.liquido.chbObstCitarILA->isChecked() && vermelho(m_ui.liquido.nudObstILA))
         nome = QStringLiteral("I.L.A.");
-    if (visivel(m_ui.paineis.gbPlacenta) && m_ui.placenta.chbCitarEspessuraPlacentaria->isChecked() && vermelho("nudObstPlacentaEspessura"))
+    if (visivel(m_ui.paineis.gbPlacenta) && m_ui.placenta.chbCitarEspessuraPlacentaria->isChecked() && vermelho(m_ui.placenta.nudObstPlacentaEspessura))
         nome = QStringLiteral("Espessura placentária");
-    if (visivel(m_ui.paineis.gbPesoFetal) && m_ui.peso.chbObstCitarPeso->isChecked() && vermelho("nudObstPeso"))
+    if (visivel(m_ui.paineis.gbPesoFetal) && m_ui.peso.chbObstCitarPeso->isChecked() && vermelho(m_ui.peso.nudObstPeso))
         nome = QStringLiteral("Peso fetal");
-    if (visivel(m_ui.paineis.gbVitalidadeFetal) && vermelho("nudObstBPM"))
+    if (visivel(m_ui.paineis.gbVitalidadeFetal) && vermelho(m_ui.vitalidade.nudObstBPM))
         nome = QStringLiteral("BCF");
     if (visivel(m_ui.paineis.gbBiometriaFetal))
         for (const MF::Medida m : MF::NaOrdemDoAviso())
