@@ -227,6 +227,9 @@ public:
         // @@CONTROLES@@
     };
     const Controles &ui() const { return m_ui; }
+    // The three sac and the three detachment measures.
+    std::array<TCampoNumerico *, 3> medidasDoSaco() const;
+    std::array<TCampoNumerico *, 3> medidasDoDescolamento() const;
     // A panel of the columns by its name; EVelmora when there is none.
     TCategoryPanel *painel(const QString &nome) const;
 
@@ -417,10 +420,8 @@ private:
     void registrarNaReplica(bool pulaAoRestaurar, bool copiar, const std::function<void(TReplicaDoConcepto &)> &gravar);
     void cbUSObst1TrimTrofoblastoChange();
     static bool painelVisivel(const TCategoryPanel *painel);
-    // The three sac and the three detachment measures, the pregnancy-type buttons, the fluid
-    // volume buttons with their keyword, a concept's main and auxiliary buttons.
-    std::array<TCampoNumerico *, 3> medidasDoSaco() const;
-    std::array<TCampoNumerico *, 3> medidasDoDescolamento() const;
+    // The pregnancy-type buttons, the fluid volume buttons with their keyword, a concept's main and
+    // auxiliary buttons.
     std::array<QRadioButton *, 3> radiosDoTipo() const;
     std::array<std::pair<QRadioButton *, QLatin1String>, 3> volumesDoLiquido() const;
     QPushButton *botaoDoConcepto(int concepto) const;

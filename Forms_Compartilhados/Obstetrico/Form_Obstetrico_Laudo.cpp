@@ -83,30 +83,31 @@ const QStringList kForaDaVerificacao = {
 };
 
 // The morphology boxes in report order: box, short-form phrase, subtitled-form phrase.
+using Morfologia = TFormObstetrico::Controles::Morfologia;
 struct OrgaoDaMorfologia {
-    const char *caixa;
+    QCheckBox *Morfologia::*caixa;
     QLatin1String curta;
     QLatin1String subtitulada;
 };
 const OrgaoDaMorfologia kMorfologiaFetal[] = {
-    {"chbObstColunaNormal", Chave::Frase_Coluna_Normal, Chave::Frase_Coluna_Normal_Ex_Morfologico},
-    {"chbObstCranioNormal", Chave::Frase_Cranio_Normal, Chave::Frase_Cranio_Normal_Ex_Morfologico},
-    {"chbObstCerebroNormal", Chave::Frase_Cerebro_Normal, Chave::Frase_Cerebro_Normal_Ex_Morfologico},
-    {"chbObstFaceNormal", Chave::Frase_Face_Normal, Chave::Frase_Face_Normal_Ex_Morfologico},
-    {"chbObstToraxNormal", Chave::Frase_Torax_Normal, Chave::Frase_Torax_Normal_Ex_Morfologico},
-    {"chbObstPulmaoNormal", Chave::Frase_Pulmoes_Normais, Chave::Frase_Pulmoes_Normais_Ex_Morfologico},
-    {"chbObstCoracaoNormal", Chave::Frase_Coracao_Normal, Chave::Frase_Coracao_Normal_Ex_Morfologico},
-    {"chbObstVasosDaBaseNormais", Chave::Frase_Vasos_da_Base_Normais, Chave::Frase_Vasos_da_Base_Normais_Ex_Morfologico},
-    {"chbObstEstomagoNormal", Chave::Frase_Estomago_Normal, Chave::Frase_Estomago_Normal_Ex_Morfologico},
-    {"chbObstFigadoNormal", Chave::Frase_Figado_Normal, Chave::Frase_Figado_Normal_Ex_Morfologico},
-    {"chbObstVesiculaBiliarNormal", Chave::Frase_Vesicula_Biliar_Normal, Chave::Frase_Vesicula_Biliar_Normal_Ex_Morfologico},
-    {"chbObstAlcasNormais", Chave::Frase_Alcas_Intestinais_Normais, Chave::Frase_Alcas_Intestinais_Normais_Ex_Morfologico},
-    {"chbObstRimNormal", Chave::Frase_Rins_Normais, Chave::Frase_Rins_Normais_Ex_Morfologico},
-    {"chbObstBexigaNormal", Chave::Frase_Bexiga_Obst_Normal, Chave::Frase_Bexiga_Obst_Normal_Ex_Morfologico},
-    {"chbObstParedeAbdominalNormal", Chave::Frase_Parede_Abdominal_Normal, Chave::Frase_Parede_Abdominal_Normal_Ex_Morfologico},
-    {"chbObstGenitaliaExternaNormal", Chave::Frase_Genitalia_Externa_Normal, Chave::Frase_Genitalia_Externa_Normal_Ex_Morfologico},
-    {"chbObstMembrosNormal", Chave::Frase_Membros_Normais, Chave::Frase_Membros_Normais_Ex_Morfologico},
-    {"chbObstFalangeDoQuintoDedoNormal", Chave::Frase_Falange_do_Quinto_Dedo_Normal, Chave::Frase_Falange_do_Quinto_Dedo_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstColunaNormal, Chave::Frase_Coluna_Normal, Chave::Frase_Coluna_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstCranioNormal, Chave::Frase_Cranio_Normal, Chave::Frase_Cranio_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstCerebroNormal, Chave::Frase_Cerebro_Normal, Chave::Frase_Cerebro_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstFaceNormal, Chave::Frase_Face_Normal, Chave::Frase_Face_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstToraxNormal, Chave::Frase_Torax_Normal, Chave::Frase_Torax_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstPulmaoNormal, Chave::Frase_Pulmoes_Normais, Chave::Frase_Pulmoes_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstCoracaoNormal, Chave::Frase_Coracao_Normal, Chave::Frase_Coracao_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstVasosDaBaseNormais, Chave::Frase_Vasos_da_Base_Normais, Chave::Frase_Vasos_da_Base_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstEstomagoNormal, Chave::Frase_Estomago_Normal, Chave::Frase_Estomago_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstFigadoNormal, Chave::Frase_Figado_Normal, Chave::Frase_Figado_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstVesiculaBiliarNormal, Chave::Frase_Vesicula_Biliar_Normal, Chave::Frase_Vesicula_Biliar_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstAlcasNormais, Chave::Frase_Alcas_Intestinais_Normais, Chave::Frase_Alcas_Intestinais_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstRimNormal, Chave::Frase_Rins_Normais, Chave::Frase_Rins_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstBexigaNormal, Chave::Frase_Bexiga_Obst_Normal, Chave::Frase_Bexiga_Obst_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstParedeAbdominalNormal, Chave::Frase_Parede_Abdominal_Normal, Chave::Frase_Parede_Abdominal_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstGenitaliaExternaNormal, Chave::Frase_Genitalia_Externa_Normal, Chave::Frase_Genitalia_Externa_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstMembrosNormal, Chave::Frase_Membros_Normais, Chave::Frase_Membros_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstFalangeDoQuintoDedoNormal, Chave::Frase_Falange_do_Quinto_Dedo_Normal, Chave::Frase_Falange_do_Quinto_Dedo_Normal_Ex_Morfologico},
 };
 constexpr int kGenitalia = 15;
 
@@ -156,31 +157,11 @@ public:
     TFormObstetrico::IdadeDoExame passeGemelar(bool interrompido, QString &laudoDoConcepto1, QString &laudoDoConcepto2);
 
 private:
-    template <typename T = QWidget>
-    T *c(const char *nome) const { return f.controle<T>(QLatin1String(nome)); }
-    bool marcada(const char *nome) const { return c<QAbstractButton>(nome)->isChecked(); }
-    bool habilitada(const char *nome) const { return c(nome)->isEnabled(); }
     bool visivel(const TCategoryPanel *painel) const { return painel->isVisibleTo(&f); }
-    QString lista(const char *nome) const { return c<QComboBox>(nome)->currentText(); }
-    QString texto(const char *lista) const { return g.texto(c<QComboBox>(lista)); }
     QString frase(const QString &chave) const { return g.frase(chave); }
-    QString rotulo(const char *nome) const { return Escapa_Texto_para_RTF(c<QLabel>(nome)->text()); }
-    // A field whose text the report copies: it must hold a number, or the report stops naming it.
-    QString valor(const char *campo) const
-    {
-        auto *n = c<TCampoNumerico>(campo);
-        g.numero(n);
-        return g.texto(n);
-    }
-    // A length in centimetres and in millimetres, one decimal.
-    QString cm(const char *campo) const { return g.cm(c<TCampoNumerico>(campo)); }
-    QString mm(const char *campo) const
-    {
-        const double v = g.numero(c<TCampoNumerico>(campo));
-        return TGeradorDeLaudo::umaCasa(UnidadeAUsarNosFormularios == QLatin1String("cm") ? v * 10 : v);
-    }
     static QString configuracao(const QString &texto) { return TGeradorDeLaudo::textoDeConfiguracao(texto); }
-    // The same readers over the bound controls.
+    // Readers of the bound controls; a field whose text the report copies must hold a number, or the
+    // report stops naming it.
     static bool marcada(const QAbstractButton *b) { return b->isChecked(); }
     static bool habilitada(const QWidget *w) { return w->isEnabled(); }
     static QString lista(const QComboBox *l) { return l->currentText(); }
@@ -441,7 +422,7 @@ void LaudoObstetrico::posicaoEApresentacao()
 void LaudoObstetrico::morfologiaFetal()
 {
     const bool subtitulada = lista(ui.gemelar.cbUsObstetricoSubtipo) == TFormObstetrico::Subtipos().at(2);
-    const auto marcadaN = [this](int i) { return marcada(kMorfologiaFetal[i].caixa); };
+    const auto marcadaN = [this](int i) { return marcada(ui.morfologia.*kMorfologiaFetal[i].caixa); };
     bool alguma = false;
     for (int i = 0; i < int(std::size(kMorfologiaFetal)); ++i)
         alguma = alguma || marcadaN(i);
@@ -689,11 +670,11 @@ void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
     const bool cerebral = !primeiroTrimestre && marcada(ui.doppler.cerebralMedia.caixa);
     if (marcada(ui.doppler.umbilicais.caixa)) {
         nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Arterias_Umbilicais));
-        const std::pair<const char *, QLatin1String> padroes[] = {
-            {"chbArtUmbilicaisNormais", Chave::Frase_Doppler_Umbilicais_Normal},
-            {"chbDiastBaixaArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Baixa},
-            {"chbDiastZeroArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Zero},
-            {"chbDiastReversaArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Reversa},
+        const std::pair<const QCheckBox *, QLatin1String> padroes[] = {
+            {ui.doppler.chbArtUmbilicaisNormais, Chave::Frase_Doppler_Umbilicais_Normal},
+            {ui.doppler.chbDiastBaixaArtUmbilicais, Chave::Frase_Doppler_Umbilicais_Diastole_Baixa},
+            {ui.doppler.chbDiastZeroArtUmbilicais, Chave::Frase_Doppler_Umbilicais_Diastole_Zero},
+            {ui.doppler.chbDiastReversaArtUmbilicais, Chave::Frase_Doppler_Umbilicais_Diastole_Reversa},
         };
         for (const auto &[caixa, chave] : padroes)
             if (marcada(caixa))
@@ -718,10 +699,10 @@ void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
         const QString subtitulo = frase(Chave::Frase_Subtitulo_Doppler_Ducto_Venoso);
         if (!subtitulo.isEmpty())
             nova(kDoppler, subtitulo);
-        const std::pair<const char *, QLatin1String> padroes[] = {
-            {"chbDuctoVenosoTracadoNormal", Chave::Frase_Doppler_Ducto_Venoso_Normal},
-            {"chbDuctoVenosoOndaAZero", Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Zero},
-            {"chbDuctoVenosoOndaAReversa", Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Reversa},
+        const std::pair<const QCheckBox *, QLatin1String> padroes[] = {
+            {ui.doppler.chbDuctoVenosoTracadoNormal, Chave::Frase_Doppler_Ducto_Venoso_Normal},
+            {ui.doppler.chbDuctoVenosoOndaAZero, Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Zero},
+            {ui.doppler.chbDuctoVenosoOndaAReversa, Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Reversa},
         };
         for (const auto &[caixa, chave] : padroes)
             if (marcada(caixa))
@@ -799,12 +780,12 @@ void LaudoObstetrico::embriao()
         anexa(kEmbriao, QStringLiteral(" Movimentação ativa presente."));
     if (marcada(ui.embriao.chbUSObst1TrimVesiculaVitelina))
         nova(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
-    const std::pair<const char *, QLatin1String> morfologia[] = {
-        {"chbUSObst1TrimCitarCerebroNormal", Chave::Frase_Cerebro_Normal_Primeiro_Trimestre},
-        {"chbUSObst1TrimCitarGlobosOcularesNormais", Chave::Frase_Globos_Oculares_Normais_Primeiro_Trimestre},
-        {"chbUSObst1TrimCitarInsercaoNormalDoCordao", Chave::Frase_Insercao_Normal_do_Cordao_Primeiro_Trimestre},
-        {"chbUSObst1TrimCitarEstomagoNormal", Chave::Frase_Estomago_Normal_Primeiro_Trimestre},
-        {"chbUSObst1TrimCitarMembrosNormais", Chave::Frase_Membros_Normais_Primeiro_Trimestre},
+    const std::pair<const QCheckBox *, QLatin1String> morfologia[] = {
+        {ui.embriao.chbUSObst1TrimCitarCerebroNormal, Chave::Frase_Cerebro_Normal_Primeiro_Trimestre},
+        {ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais, Chave::Frase_Globos_Oculares_Normais_Primeiro_Trimestre},
+        {ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, Chave::Frase_Insercao_Normal_do_Cordao_Primeiro_Trimestre},
+        {ui.embriao.chbUSObst1TrimCitarEstomagoNormal, Chave::Frase_Estomago_Normal_Primeiro_Trimestre},
+        {ui.embriao.chbUSObst1TrimCitarMembrosNormais, Chave::Frase_Membros_Normais_Primeiro_Trimestre},
     };
     const QString ossoNasal = lista(ui.embriao.cbObst1OssoNasal);
     const QString cabecalho = frase(Chave::Frase_Titulo_Morfologia_Primeiro_Trimestre);
@@ -837,14 +818,14 @@ void LaudoObstetrico::anexos()
         nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_sem_Medidas), lado));
         return;
     }
-    const char *campos[] = {"nudUSObst1TrimCorpoLuteo1", "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3"};
+    TCampoNumerico *const campos[] = {ui.anexos.nudUSObst1TrimCorpoLuteo1, ui.anexos.nudUSObst1TrimCorpoLuteo2, ui.anexos.nudUSObst1TrimCorpoLuteo3};
     if (!marcada(ui.anexos.chbUSObst1TrimCitarVolumeCorpoLuteo)) {
         nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas), lado, cm(campos[0]), cm(campos[1]), cm(campos[2])));
         return;
     }
     double produto = 1.0;
-    for (const char *campo : campos)
-        produto *= g.numero(c<TCampoNumerico>(campo));
+    for (TCampoNumerico *campo : campos)
+        produto *= g.numero(campo);
     const double volume = produto * AritmeticaClinica::kFatorElipsoide9Casas / Indice_de_Divisao_mm_ou_cm_para_volumes;
     nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume), lado, cm(campos[0]), cm(campos[1]),
                                  cm(campos[2]), TGeradorDeLaudo::umaCasa(volume)));
@@ -1048,8 +1029,8 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     TReplicaDoConcepto &r2 = f.replicaDoConcepto(2);
     const auto textosDoDescolamento = [this] {
         QStringList t;
-        for (const char *campo : {"nudUSObst1TrimDescolamento1", "nudUSObst1TrimDescolamento2", "nudUSObst1TrimDescolamento3"})
-            t.append(c<TCampoNumerico>(campo)->Text());
+        for (const TCampoNumerico *campo : f.medidasDoDescolamento())
+            t.append(campo->Text());
         return t;
     };
     QStringList s1, s2;
@@ -1329,9 +1310,9 @@ void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
         if (!m_ui.peso.chbObstCitarPeso->isChecked())
             return;
         CurvaDePesoNoLaudo curva;
-        curva.subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+        curva.subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();
         curva.idade = idade;
-        curva.peso = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"))->Text();
+        curva.peso = m_ui.peso.nudObstPeso->Text();
         const std::optional<double> gramas = numeroDoRotulo(curva.peso);
         if (!gramas)
             return;
@@ -1371,7 +1352,7 @@ void TFormObstetrico::aoTerminarGerarLaudo()
         if (gemelar()) {
             if (conceptoExibido() != 2)
                 mostrarConcepto(2);
-        } else if (!controle<QPushButton>(QStringLiteral("btnFeto2"))->isChecked()) {
+        } else if (!botaoDoConcepto(2)->isChecked()) {
             botaoDoConcepto(1, false);
             botaoDoConcepto(2, true);
         }
