@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <span>
+
 using namespace Linhas;
 namespace Obst = AritmeticaClinica::Obstetricia;
 namespace MF = MedidasFetais;
@@ -46,23 +48,6 @@ const QString kInsercoesDaPlacenta = QStringLiteral(
     "corporal posterior|corporal anterior|corporal direita|corporal esquerda|fúndico-corporal posterior|fúndico-corporal anterior|fúndica|"
     "fúndica posterior|fúndica anterior");
 
-// The organ codes of the settings lists and the boxes they tick.
-struct Orgao {
-    const char *codigo;
-    const char *caixa;
-};
-const Orgao kOrgaosDoPrimeiroTrimestre[] = {
-    {"sac", "chbUSObst1TrimCitar_o_SG"}, {"ves", "chbUSObst1TrimVesiculaVitelina"}, {"mem", "chbUSObst1TrimCitarMembrosNormais"},
-    {"ins", "chbUSObst1TrimCitarInsercaoNormalDoCordao"}, {"cer", "chbUSObst1TrimCitarCerebroNormal"},
-    {"est", "chbUSObst1TrimCitarEstomagoNormal"}, {"glo", "chbUSObst1TrimCitarGlobosOcularesNormais"},
-};
-const Orgao kOrgaosFetais[] = {
-    {"col", "chbObstColunaNormal"}, {"cran", "chbObstCranioNormal"}, {"cer", "chbObstCerebroNormal"}, {"fac", "chbObstFaceNormal"},
-    {"tor", "chbObstToraxNormal"}, {"pul", "chbObstPulmaoNormal"}, {"cor", "chbObstCoracaoNormal"}, {"vas", "chbObstVasosDaBaseNormais"},
-    {"est", "chbObstEstomagoNormal"}, {"fig", "chbObstFigadoNormal"}, {"ves", "chbObstVesiculaBiliarNormal"}, {"alc", "chbObstAlcasNormais"},
-    {"rim", "chbObstRimNormal"}, {"bex", "chbObstBexigaNormal"}, {"par", "chbObstParedeAbdominalNormal"},
-    {"gen", "chbObstGenitaliaExternaNormal"}, {"mem", "chbObstMembrosNormal"}, {"fal", "chbObstFalangeDoQuintoDedoNormal"},
-};
 
 TFormularioDeExame::Descricao descricaoDoObstetrico()
 {
@@ -452,12 +437,12 @@ void TFormObstetrico::construirBiometria(TCategoryPanel *painel)
 void TFormObstetrico::Le_Configuracoes_do_Arquivo_INI()
 {
     m_limites = Le_Secao_ConfiguracoesUSObstetrico();
-    const auto dica = [this](const char *rotulo, const QString &min, const QString &max) {
-        controle<QLabel>(QLatin1String(rotulo))->setToolTip(QStringLiteral("normal de ") + min + QStringLiteral(" a ") + max);
+    const auto dica = [](QLabel *rotulo, const QString &min, const QString &max) {
+        rotulo->setToolTip(QStringLiteral("normal de ") + min + QStringLiteral(" a ") + max);
     };
-    dica("lblIC", IndiceCefalicoMin, IndiceCefalicoMax);
-    dica("lblRelacaoCFCA", RelacaoCF_CAmin, RelacaoCF_CAmax);
-    dica("lblRelacaoCFDBP", RelacaoCF_DBPmin, RelacaoCF_DBPmax);
+    dica(m_ui.indices.lblIC, IndiceCefalicoMin, IndiceCefalicoMax);
+    dica(m_ui.indices.lblRelacaoCFCA, RelacaoCF_CAmin, RelacaoCF_CAmax);
+    dica(m_ui.indices.lblRelacaoCFDBP, RelacaoCF_DBPmin, RelacaoCF_DBPmax);
     definirSeparadorDeParagrafos(Secao_ConfiguracoesUSObstetrico().separadorDeParagrafos());
 }
 
@@ -469,13 +454,13 @@ void TFormObstetrico::lblConfiguracoesClick()
 void TFormObstetrico::aplicarCaixasDasConfiguracoes()
 {
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesUSObstetrico();
-    const std::pair<const char *, const QString *> caixas[] = {
-        {"chbCitarDUM", &CitarDUMNosLaudosObstetricos}, {"chbCitarDPPpelaDUM", &CitarDPPNosLaudosObstetricos},
-        {"chbCitarEspessuraPlacentaria", &CitarSempreEspessuraDaPlacenta}, {"chbObstCordaoNormal", &CitarSempreCordaoUmbilicalNormal},
-        {"chbCitarValoresNormaisIndicesObstetricos", &CitarValoresNormaisIndicesObstetricos},
+    const std::pair<QCheckBox *, const QString *> caixas[] = {
+        {m_ui.dum.chbCitarDUM, &CitarDUMNosLaudosObstetricos}, {m_ui.dum.chbCitarDPPpelaDUM, &CitarDPPNosLaudosObstetricos},
+        {m_ui.placenta.chbCitarEspessuraPlacentaria, &CitarSempreEspessuraDaPlacenta}, {m_ui.cordao.chbObstCordaoNormal, &CitarSempreCordaoUmbilicalNormal},
+        {m_ui.indices.chbCitarValoresNormaisIndicesObstetricos, &CitarValoresNormaisIndicesObstetricos},
     };
     for (const auto &[caixa, global] : caixas)
-        controle<QCheckBox>(QLatin1String(caixa))->setChecked(s.ligada(*global));
+        caixa->setChecked(s.ligada(*global));
     for (int i = 0; i < MF::kQuantas; ++i)
         if (const QString *sempre = MF::Tabela()[i].sempreCitar)
             m_medidas[i].citar->setChecked(s.ligada(*sempre));
@@ -540,8 +525,8 @@ void TFormObstetrico::ajustarExcecoesDeUnidade(const QString &unidade)
         if (m.fina)
             cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
     }
-    for (const char *nome : {"nudUSObst1TrimCCN", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3"}) {
-        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
+    const auto [sg1, sg2, sg3] = medidasDoSaco();
+    for (TCampoNumerico *c : {m_ui.embriao.nudUSObst1TrimCCN, sg1, sg2, sg3}) {
         cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
         c->setMaximum(cm ? 10 : 100);
     }
@@ -618,13 +603,27 @@ void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_23_Trim_Morfologico()
 
 void TFormObstetrico::aplicarOrgaosACitar(const QString &lista, bool primeiro)
 {
-    const auto marcar = [&](const Orgao &o) { controle<QCheckBox>(QLatin1String(o.caixa))->setChecked(lista.contains(QLatin1String(o.codigo))); };
-    if (primeiro)
-        for (const Orgao &o : kOrgaosDoPrimeiroTrimestre)
-            marcar(o);
-    else
-        for (const Orgao &o : kOrgaosFetais)
-            marcar(o);
+    // The organ codes of the settings lists and the boxes they tick.
+    using Orgao = std::pair<const char *, QCheckBox *>;
+    const Orgao doPrimeiroTrimestre[] = {
+        {"sac", m_ui.saco.chbUSObst1TrimCitar_o_SG}, {"ves", m_ui.embriao.chbUSObst1TrimVesiculaVitelina},
+        {"mem", m_ui.embriao.chbUSObst1TrimCitarMembrosNormais}, {"ins", m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao},
+        {"cer", m_ui.embriao.chbUSObst1TrimCitarCerebroNormal}, {"est", m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal},
+        {"glo", m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais},
+    };
+    const Orgao fetais[] = {
+        {"col", m_ui.morfologia.chbObstColunaNormal}, {"cran", m_ui.morfologia.chbObstCranioNormal},
+        {"cer", m_ui.morfologia.chbObstCerebroNormal}, {"fac", m_ui.morfologia.chbObstFaceNormal},
+        {"tor", m_ui.morfologia.chbObstToraxNormal}, {"pul", m_ui.morfologia.chbObstPulmaoNormal},
+        {"cor", m_ui.morfologia.chbObstCoracaoNormal}, {"vas", m_ui.morfologia.chbObstVasosDaBaseNormais},
+        {"est", m_ui.morfologia.chbObstEstomagoNormal}, {"fig", m_ui.morfologia.chbObstFigadoNormal},
+        {"ves", m_ui.morfologia.chbObstVesiculaBiliarNormal}, {"alc", m_ui.morfologia.chbObstAlcasNormais},
+        {"rim", m_ui.morfologia.chbObstRimNormal}, {"bex", m_ui.morfologia.chbObstBexigaNormal},
+        {"par", m_ui.morfologia.chbObstParedeAbdominalNormal}, {"gen", m_ui.morfologia.chbObstGenitaliaExternaNormal},
+        {"mem", m_ui.morfologia.chbObstMembrosNormal}, {"fal", m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal},
+    };
+    for (const auto &[codigo, caixa] : primeiro ? std::span<const Orgao>(doPrimeiroTrimestre) : std::span<const Orgao>(fetais))
+        caixa->setChecked(lista.contains(QLatin1String(codigo)));
 }
 
 // ---- Small helpers ------------------------------------------------------------------------------
