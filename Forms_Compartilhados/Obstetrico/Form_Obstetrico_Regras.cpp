@@ -219,13 +219,18 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
         apresentacao->setCurrentIndex(apresentacao->findText(longitudinal ? QStringLiteral("cefálica") : QStringLiteral("córmica")));
     });
     // The 25 controls of the morphology handler.
-    for (const char *c : {"chbObstColunaNormal", "chbObstCranioNormal", "chbObstCerebroNormal", "chbObstFaceNormal", "chbObstToraxNormal",
-                          "chbObstPulmaoNormal", "chbObstCoracaoNormal", "chbObstVasosDaBaseNormais", "chbObstEstomagoNormal", "chbObstFigadoNormal",
-                          "chbObstVesiculaBiliarNormal", "chbObstAlcasNormais", "chbObstRimNormal", "chbObstBexigaNormal",
-                          "chbObstParedeAbdominalNormal", "chbObstGenitaliaExternaNormal", "chbObstMembrosNormal", "chbObstFalangeDoQuintoDedoNormal",
-                          "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarInsercaoNormalDoCordao",
-                          "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal", "chbUSObst1TrimVesiculaVitelina"})
-        connect(controle<QCheckBox>(QLatin1String(c)), &QCheckBox::toggled, this,
+    for (QCheckBox *c : {m_ui.morfologia.chbObstColunaNormal, m_ui.morfologia.chbObstCranioNormal, m_ui.morfologia.chbObstCerebroNormal,
+                         m_ui.morfologia.chbObstFaceNormal, m_ui.morfologia.chbObstToraxNormal, m_ui.morfologia.chbObstPulmaoNormal,
+                         m_ui.morfologia.chbObstCoracaoNormal, m_ui.morfologia.chbObstVasosDaBaseNormais,
+                         m_ui.morfologia.chbObstEstomagoNormal, m_ui.morfologia.chbObstFigadoNormal,
+                         m_ui.morfologia.chbObstVesiculaBiliarNormal, m_ui.morfologia.chbObstAlcasNormais,
+                         m_ui.morfologia.chbObstRimNormal, m_ui.morfologia.chbObstBexigaNormal,
+                         m_ui.morfologia.chbObstParedeAbdominalNormal, m_ui.morfologia.chbObstGenitaliaExternaNormal,
+                         m_ui.morfologia.chbObstMembrosNormal, m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal,
+                         m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais,
+                         m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal,
+                         m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal, m_ui.embriao.chbUSObst1TrimVesiculaVitelina})
+        connect(c, &QCheckBox::toggled, this,
                 [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
     connect(m_ui.embriao.cbObst1OssoNasal, &QComboBox::currentTextChanged, this,
             [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
