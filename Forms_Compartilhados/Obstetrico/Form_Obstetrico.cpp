@@ -128,11 +128,18 @@ void TFormObstetrico::construirFaixa()
     TConstrutorDeSecao(*this, gemelar)
         .construir({
             Linhas::grupo("gbTipoDeGestacaoGemelar", QString()).com(kLarguraDaColuna - 12),
-                caixa(VELMORA_CONTROLE(m_ui.gemelar.chbGemelar), "GEMELAR"), botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1), "CONCEPTO 1", 90).desabilitada(), botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2), "CONCEPTO 2", 90).desabilitada(),
-                rotulo(QString(), VELMORA_CONTROLE(m_ui.gemelar.lblFlagGemelar)), botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1Aux), "CONCEPTO 1", 90), botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2Aux), "CONCEPTO 2", 90),
-                linha(), radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio), "gestação monocoriônica monoamniótica").desabilitada(),
-                linha(), radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio), "gestação monocoriônica diamniótica").desabilitada(),
-                linha(), radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio), "gestação dicoriônica diamniótica").desabilitada(),
+                caixa(VELMORA_CONTROLE(m_ui.gemelar.chbGemelar), "GEMELAR"),
+                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1), "CONCEPTO 1", 90).desabilitada(),
+                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2), "CONCEPTO 2", 90).desabilitada(),
+                rotulo(QString(), VELMORA_CONTROLE(m_ui.gemelar.lblFlagGemelar)),
+                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1Aux), "CONCEPTO 1", 90),
+                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2Aux), "CONCEPTO 2", 90),
+                linha(),
+                radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio), "gestação monocoriônica monoamniótica").desabilitada(),
+                linha(),
+                radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio), "gestação monocoriônica diamniótica").desabilitada(),
+                linha(),
+                radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio), "gestação dicoriônica diamniótica").desabilitada(),
             fim(),
         });
     auto *feto1 = m_ui.gemelar.btnFeto1;
@@ -180,21 +187,29 @@ void TFormObstetrico::construirColunaEsquerda()
 
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbDUM), QStringLiteral("D.U.M./Idade gestacional"), {
         Linhas::grupo("AdvGroupBox4", "Idade Gestacional pela D.U.M.").com(kLarguraDaColuna - 16),
-            bloco(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstIncluirDUM), "Usar a D.U.M."), linha(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstDUMDesconhecida), "D.U.M. desconhecida").marcada(),
+            bloco(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstIncluirDUM), "Usar a D.U.M."), linha(),
+            radio(VELMORA_CONTROLE(m_ui.dum.rbObstDUMDesconhecida), "D.U.M. desconhecida").marcada(),
                 linha(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstNaoIncluirADUM), "NÃO usar a D.U.M."), fim(),
-            bloco(), Linhas::data(VELMORA_CONTROLE(m_ui.dum.dtpDUMObstetrico), 119).com(100).desabilitada(), rotulo("I.G. pela D.U.M.:", VELMORA_CONTROLE(m_ui.dum.lblIG_pela_DUM)).desabilitada(),
-                linha(), caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDUM), "exibir a data"), caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDPPpelaDUM), "citar D.P.P. pela D.U.M."), fim(),
-            linha(), caixa(VELMORA_CONTROLE(m_ui.dum.chbUsarDUMcomoIGDoExameAtual), "Usar a D.U.M. como base da idade gestacional deste exame").desabilitada(),
+            bloco(), Linhas::data(VELMORA_CONTROLE(m_ui.dum.dtpDUMObstetrico), 119).com(100).desabilitada(),
+            rotulo("I.G. pela D.U.M.:", VELMORA_CONTROLE(m_ui.dum.lblIG_pela_DUM)).desabilitada(),
+                linha(), caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDUM), "exibir a data"),
+                caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDPPpelaDUM), "citar D.P.P. pela D.U.M."), fim(),
+            linha(),
+            caixa(VELMORA_CONTROLE(m_ui.dum.chbUsarDUMcomoIGDoExameAtual), "Usar a D.U.M. como base da idade gestacional deste exame").desabilitada(),
         fim(),
         linha(), Linhas::grupo("AdvGroupBox5", "Idade Gestacional Corrigida por exame anterior").com(kLarguraDaColuna - 16),
             caixa(VELMORA_CONTROLE(m_ui.dum.chbCorrigirIGPorExameAnterior), "Referir Idade Gestacional com base em US anterior"),
-            linha(), rotulo("Data do exame:", VELMORA_CONTROLE(m_ui.dum.Label24)).desabilitada(), Linhas::data(VELMORA_CONTROLE(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida), 119).com(100).desabilitada(),
-            rotulo("IG no exame:", VELMORA_CONTROLE(m_ui.dum.Label25)).desabilitada(), numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaSemanas), "5", 0, 44).limites(5, 42).desabilitada(),
-            rotulo("s", VELMORA_CONTROLE(m_ui.dum.Label26)).desabilitada(), numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaDias), "0", 0, 40).limites(0, 6).desabilitada(),
+            linha(), rotulo("Data do exame:", VELMORA_CONTROLE(m_ui.dum.Label24)).desabilitada(),
+            Linhas::data(VELMORA_CONTROLE(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida), 119).com(100).desabilitada(),
+            rotulo("IG no exame:", VELMORA_CONTROLE(m_ui.dum.Label25)).desabilitada(),
+            numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaSemanas), "5", 0, 44).limites(5, 42).desabilitada(),
+            rotulo("s", VELMORA_CONTROLE(m_ui.dum.Label26)).desabilitada(),
+            numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaDias), "0", 0, 40).limites(0, 6).desabilitada(),
             rotulo("d", VELMORA_CONTROLE(m_ui.dum.Label27)).desabilitada(),
             linha(), rotulo("I.G. corrigida.:", VELMORA_CONTROLE(m_ui.dum.lblIG_Corrigida)).desabilitada(),
             caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDPPpelaIGCorrigida), "citar D.P.P. pela IG corrigida").desabilitada(),
-            linha(), caixa(VELMORA_CONTROLE(m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual), "Usar o exame anterior como base da idade gestacional deste exame").desabilitada(),
+            linha(),
+            caixa(VELMORA_CONTROLE(m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual), "Usar o exame anterior como base da idade gestacional deste exame").desabilitada(),
         fim(),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimViaDeAvaliacao), QStringLiteral("Via de avaliação"), {
@@ -202,53 +217,76 @@ void TFormObstetrico::construirColunaEsquerda()
         listaFixa(VELMORA_CONTROLE(m_ui.via.cbUSObst1TrimViaDeAvaliacao), "não citar|transvaginal|suprapúbica|endovaginal|abdominal", 120),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimUtero), QStringLiteral("Útero"), {
-        caixa(VELMORA_CONTROLE(m_ui.utero.chbUSObst1TrimCitarMedidasUtero), "citar medidas:").marcada(), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero1), 8.0, 48),
+        caixa(VELMORA_CONTROLE(m_ui.utero.chbUSObst1TrimCitarMedidasUtero), "citar medidas:").marcada(),
+        comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero1), 8.0, 48),
         rotulo("x", "lblXUtero1"), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero2), 4.0, 48), rotulo("x", "lblXUtero2"),
         comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero3), 4.0, 48), unidade("Label241"),
         linha(), caixa(VELMORA_CONTROLE(m_ui.utero.chbUSObst1TrimColoFechado), "colo de aspecto normal (fechado)").marcada(),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.utero.chbUteroNoduloUnico), "nódulo miometrial medindo"), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUteroNoduloUnico), 1.0, 48).desabilitada(),
-        rotulo("x", VELMORA_CONTROLE(m_ui.utero.lblXNodulo)).desabilitada(), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUteroNoduloUnico2), 1.0, 48).desabilitada(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.utero.chbUteroNoduloUnico), "nódulo miometrial medindo"),
+        comprimento(VELMORA_CONTROLE(m_ui.utero.nudUteroNoduloUnico), 1.0, 48).desabilitada(),
+        rotulo("x", VELMORA_CONTROLE(m_ui.utero.lblXNodulo)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.utero.nudUteroNoduloUnico2), 1.0, 48).desabilitada(),
         unidade(VELMORA_CONTROLE(m_ui.utero.Label37), ",").desabilitada(),
-        linha(20), listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico1), "subseroso|intramural|submucoso|subseroso pediculado", 130).desabilitada(),
-        rotulo("em localização", VELMORA_CONTROLE(m_ui.utero.Label38)).desabilitada(), listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico2), kLocaisDoNodulo, 130).desabilitada(),
+        linha(20),
+        listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico1), "subseroso|intramural|submucoso|subseroso pediculado", 130).desabilitada(),
+        rotulo("em localização", VELMORA_CONTROLE(m_ui.utero.Label38)).desabilitada(),
+        listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico2), kLocaisDoNodulo, 130).desabilitada(),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimAnexos), QStringLiteral("Anexos"), {
-        rotulo("corpo lúteo gestacional no ovário:", "Label247"), listaFixa(VELMORA_CONTROLE(m_ui.anexos.cbUSObst1TrimCistoLuteo), "não citar|direito|esquerdo", 90),
+        rotulo("corpo lúteo gestacional no ovário:", "Label247"),
+        listaFixa(VELMORA_CONTROLE(m_ui.anexos.cbUSObst1TrimCistoLuteo), "não citar|direito|esquerdo", 90),
         linha(), caixa(VELMORA_CONTROLE(m_ui.anexos.chbUSObst1TrimCitarMedidasCorpoLuteo), "citar medidas:").desabilitada(),
-        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo1), 2.0, 48).desabilitada(), rotulo("x", VELMORA_CONTROLE(m_ui.anexos.lblXCorpoLuteo1)).desabilitada(),
-        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo2), 2.0, 48).desabilitada(), rotulo("x", VELMORA_CONTROLE(m_ui.anexos.lblXCorpoLuteo2)).desabilitada(),
-        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo3), 2.0, 48).desabilitada(), unidade(VELMORA_CONTROLE(m_ui.anexos.Label33)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo1), 2.0, 48).desabilitada(),
+        rotulo("x", VELMORA_CONTROLE(m_ui.anexos.lblXCorpoLuteo1)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo2), 2.0, 48).desabilitada(),
+        rotulo("x", VELMORA_CONTROLE(m_ui.anexos.lblXCorpoLuteo2)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo3), 2.0, 48).desabilitada(),
+        unidade(VELMORA_CONTROLE(m_ui.anexos.Label33)).desabilitada(),
         caixa(VELMORA_CONTROLE(m_ui.anexos.chbUSObst1TrimCitarVolumeCorpoLuteo), "calcular volume").marcada().desabilitada(),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPosicaoApresentacao), QStringLiteral("Dados iniciais"), {
         rotulo("situação", "Label156").com(70), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstSituacao), "longitudinal|transversa", 110),
-        rotulo("apresentação", "Label161").com(92), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstApresentacao), "cefálica|pélvica|córmica", 100),
-        linha(), rotulo("dorso", "Label166").com(70), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstDorso), "à esquerda|à direita|anterior|posterior", 110),
-        rotulo("polo cefálico", "Label171").com(92), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstPoloCefalicoLado), "à esquerda|à direita", 100).desabilitada(),
+        rotulo("apresentação", "Label161").com(92),
+        listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstApresentacao), "cefálica|pélvica|córmica", 100),
+        linha(), rotulo("dorso", "Label166").com(70),
+        listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstDorso), "à esquerda|à direita|anterior|posterior", 110),
+        rotulo("polo cefálico", "Label171").com(92),
+        listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstPoloCefalicoLado), "à esquerda|à direita", 100).desabilitada(),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbMorfologiaFetal), QStringLiteral("Morfologia fetal"), {
-        bloco(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstColunaNormal), "citar coluna normal").marcada(), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCranioNormal), "citar crânio normal"),
-            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCerebroNormal), "citar cérebro normal"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFaceNormal), "citar face normal"),
-            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstToraxNormal), "citar tórax normal"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstPulmaoNormal), "citar pulmões normais"),
+        bloco(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstColunaNormal), "citar coluna normal").marcada(), linha(),
+        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCranioNormal), "citar crânio normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCerebroNormal), "citar cérebro normal"), linha(),
+            caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFaceNormal), "citar face normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstToraxNormal), "citar tórax normal"), linha(),
+            caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstPulmaoNormal), "citar pulmões normais"),
             linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCoracaoNormal), "citar coração normal").marcada(),
         fim(),
-        bloco(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstVasosDaBaseNormais), "citar vasos da base normais"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstEstomagoNormal), "citar estômago normal"),
-            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFigadoNormal), "citar fígado normal"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstVesiculaBiliarNormal), "citar vesícula biliar normal"),
-            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstAlcasNormais), "citar alças intestinais normais"), linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstRimNormal), "citar rins normais"),
+        bloco(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstVasosDaBaseNormais), "citar vasos da base normais"), linha(),
+        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstEstomagoNormal), "citar estômago normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFigadoNormal), "citar fígado normal"), linha(),
+            caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstVesiculaBiliarNormal), "citar vesícula biliar normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstAlcasNormais), "citar alças intestinais normais"), linha(),
+            caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstRimNormal), "citar rins normais"),
             linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstBexigaNormal), "citar bexiga normal"),
         fim(),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstParedeAbdominalNormal), "citar parede abdominal íntegra"), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstMembrosNormal), "citar membros normais"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstParedeAbdominalNormal), "citar parede abdominal íntegra"),
+        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstMembrosNormal), "citar membros normais"),
         linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal), "citar falange média do 5º dedo normal"),
         linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstGenitaliaExternaNormal), "citar genitália externa normal"),
-        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbGenitaliaCitarSexo), "citar o sexo: ").desabilitada(), listaFixa(VELMORA_CONTROLE(m_ui.morfologia.cbGenitaliaSexo), "MASC|FEM", 70).desabilitada(),
+        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbGenitaliaCitarSexo), "citar o sexo: ").desabilitada(),
+        listaFixa(VELMORA_CONTROLE(m_ui.morfologia.cbGenitaliaSexo), "MASC|FEM", 70).desabilitada(),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbVitalidadeFetal), QStringLiteral("Vitalidade fetal"), {
-        rotulo("BCF presentes com frequência de ", "Label218"), numero(VELMORA_CONTROLE(m_ui.vitalidade.nudObstBPM), "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstMovimentacaoAtiva), "movimentação ativa").marcada(), caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstDegluticaoPresente), "deglutição presente"),
+        rotulo("BCF presentes com frequência de ", "Label218"),
+        numero(VELMORA_CONTROLE(m_ui.vitalidade.nudObstBPM), "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstMovimentacaoAtiva), "movimentação ativa").marcada(),
+        caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstDegluticaoPresente), "deglutição presente"),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbCordao), QStringLiteral("Cordão umbilical"), {
         caixa(VELMORA_CONTROLE(m_ui.cordao.chbObstCordaoNormal), "citar cordão normal (c/2 artérias e 1 veia)").marcada(),
-        linha(), rotulo("Circular:", "Label238"), listaFixa(VELMORA_CONTROLE(m_ui.cordao.cbObstTipoDeCircular), "não citar|ausente|completa|incompleta", 110),
+        linha(), rotulo("Circular:", "Label238"),
+        listaFixa(VELMORA_CONTROLE(m_ui.cordao.cbObstTipoDeCircular), "não citar|ausente|completa|incompleta", 110),
     });
     construirDoppler(adicionarPainel(g, PAINEL(m_ui.paineis.gbDopplerObstetrico), QStringLiteral("Doppler")));
     g->ajustarAltura();
@@ -259,14 +297,16 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
     // One vessel's row, binding its members; its S/D list is red while on its initial item.
     std::vector<std::pair<const Controles::Vaso *, QString>> intocados;
     const auto vaso = [&intocados](Controles::Vaso &v, const char *nome, const char *legenda, const char *sd, const QString &itens, const char *inicial,
-                             const char *rotSD, const char *rotIR, const char *ir, const char *caixaIP, const char *ip, const char *nomeDoIP) {
+                             const char *rotSD, const char *rotIR, const char *ir, const char *caixaIP, const char *ip,
+                             const char *nomeDoIP) {
         intocados.emplace_back(&v, QLatin1String(inicial));
         using V = VinculoDeControle;
         return TabelaDeControles{
             linha(), Linhas::caixa(V::chamado(v.caixa, QLatin1String(nome)), legenda).marcada().desabilitada().com(170),
             rotulo("S/D", V::chamado(v.rotuloSD, QLatin1String(rotSD))).desabilitada(),
             lista(V::chamado(v.sd, QLatin1String(sd)), itens, 52).itemInicial(inicial).desabilitada(),
-            rotulo("I.R.", V::chamado(v.rotuloIR, QLatin1String(rotIR))).desabilitada(), indice(V::chamado(v.ir, QLatin1String(ir)), QStringLiteral("0,65"), 52).desabilitada(),
+            rotulo("I.R.", V::chamado(v.rotuloIR, QLatin1String(rotIR))).desabilitada(),
+            indice(V::chamado(v.ir, QLatin1String(ir)), QStringLiteral("0,65"), 52).desabilitada(),
             Linhas::caixa(V::chamado(v.citarIP, QLatin1String(caixaIP)), "I.P.").desabilitada(),
             indice(V::chamado(v.ip, QLatin1String(ip)), QStringLiteral("1,50"), 52).desabilitada().naMensagem(QString::fromUtf8(nomeDoIP)),
         };
@@ -290,10 +330,12 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
              "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia", "I.P. da artéria cerebral média"),
         {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtCerebrMediaNormal), "traçado normal").marcada().desabilitada(),
          caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtCerebrMediaDiastoleAlta), "diástole \"alta\"").desabilitada(),
-         linha(), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenoso), "Ducto Venoso").marcada().desabilitada().com(170), caixa(VELMORA_CONTROLE(m_ui.doppler.chbCitarIPDuctoVenoso), "I.P.").desabilitada(),
+         linha(), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenoso), "Ducto Venoso").marcada().desabilitada().com(170),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbCitarIPDuctoVenoso), "I.P.").desabilitada(),
          indice(VELMORA_CONTROLE(m_ui.doppler.nudIPDuctoVenoso), QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. do ducto venoso"),
          linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoTracadoNormal), "traçado normal").marcada().desabilitada(),
-         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAZero), "onda A \"zero\"").desabilitada(), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAReversa), "onda A reversa").desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAZero), "onda A \"zero\"").desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAReversa), "onda A reversa").desabilitada(),
          linha(), Linhas::grupo("gbObservacaoDopplerObstetrico", QString()),
              rotulo("A avaliação dos parâmetros do Doppler é \nmuitas vezes subjetiva e consiste em ato\nexclusivamente médico, portanto os\n"
                     "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", VELMORA_CONTROLE(m_ui.doppler.Label59)).desabilitada(),
@@ -315,30 +357,47 @@ void TFormObstetrico::construirColunaDireita()
     TCategoryPanelGroup *g = CategoryPanelGroupE;
 
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimSacoGestacional), QStringLiteral("Saco gestacional / Cavidade Uterina"), {
-        caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimCitar_o_SG), "citar o SG").marcada(), rotulo("em localização", VELMORA_CONTROLE(m_ui.saco.Label249)),
-        listaFixa(VELMORA_CONTROLE(m_ui.saco.cbUSObst1TrimSGLocal), "fúndica|corporal|ístmica", 80), rotulo("medindo", VELMORA_CONTROLE(m_ui.saco.Label243)),
-        linha(20), comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG1), 1.0, 52).limites(0, 100), rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXSG1)),
-        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG2), 1.0, 52).limites(0, 100), rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXSG2)), comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG3), 1.0, 52).limites(0, 100),
-        unidade(VELMORA_CONTROLE(m_ui.saco.Label248)), rotulo("DMSG:", VELMORA_CONTROLE(m_ui.saco.Label254)), rotulo("10,0", VELMORA_CONTROLE(m_ui.saco.lblDMSG)), rotulo("mm", VELMORA_CONTROLE(m_ui.saco.Label256)), rotulo("I.G.:", VELMORA_CONTROLE(m_ui.saco.Label253)),
+        caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimCitar_o_SG), "citar o SG").marcada(),
+        rotulo("em localização", VELMORA_CONTROLE(m_ui.saco.Label249)),
+        listaFixa(VELMORA_CONTROLE(m_ui.saco.cbUSObst1TrimSGLocal), "fúndica|corporal|ístmica", 80),
+        rotulo("medindo", VELMORA_CONTROLE(m_ui.saco.Label243)),
+        linha(20), comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG1), 1.0, 52).limites(0, 100),
+        rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXSG1)),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG2), 1.0, 52).limites(0, 100),
+        rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXSG2)),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG3), 1.0, 52).limites(0, 100),
+        unidade(VELMORA_CONTROLE(m_ui.saco.Label248)), rotulo("DMSG:", VELMORA_CONTROLE(m_ui.saco.Label254)),
+        rotulo("10,0", VELMORA_CONTROLE(m_ui.saco.lblDMSG)), rotulo("mm", VELMORA_CONTROLE(m_ui.saco.Label256)),
+        rotulo("I.G.:", VELMORA_CONTROLE(m_ui.saco.Label253)),
         rotulo("6,0", VELMORA_CONTROLE(m_ui.saco.lblObstIGDMSG)), rotulo(QString(), VELMORA_CONTROLE(m_ui.saco.lblFlagGemelarSG)),
-        linha(), rotulo("Trofoblasto: inserção", VELMORA_CONTROLE(m_ui.saco.Label250)), listaFixa(VELMORA_CONTROLE(m_ui.saco.cbUSObst1TrimTrofoblasto), "não citar|posterior|anterior", 90),
+        linha(), rotulo("Trofoblasto: inserção", VELMORA_CONTROLE(m_ui.saco.Label250)),
+        listaFixa(VELMORA_CONTROLE(m_ui.saco.cbUSObst1TrimTrofoblasto), "não citar|posterior|anterior", 90),
         linha(), caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimSGSemDescolamento), "sem sinais de descolamento ovular").normal(),
         linha(), caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimSGComDescolamento), "área de descolamento medindo"),
-        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento1), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXDescolamento1)).desabilitada(),
-        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento2), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXDescolamento2)).desabilitada(),
-        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento3), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), unidade(VELMORA_CONTROLE(m_ui.saco.Label4)).desabilitada(),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimAbortamentoIncompleto), "ABORTAMENTO INCOMPLETO: cavidade uterina preenchida por restos ovulares"),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento1), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"),
+        rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXDescolamento1)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento2), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"),
+        rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXDescolamento2)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento3), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"),
+        unidade(VELMORA_CONTROLE(m_ui.saco.Label4)).desabilitada(),
+        linha(),
+        caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimAbortamentoIncompleto), "ABORTAMENTO INCOMPLETO: cavidade uterina preenchida por restos ovulares"),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimEmbriao), QStringLiteral("Embrião"), {
         caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel), "não identificado no presente exame"),
-        linha(), rotulo("Comprimento cabeça-nádegas (CCN):", VELMORA_CONTROLE(m_ui.embriao.lblComprimento)), comprimento(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimCCN), 1.0, 52).limites(0, 250),
-        unidade(VELMORA_CONTROLE(m_ui.embriao.Label245)), rotulo("I.G.:", VELMORA_CONTROLE(m_ui.embriao.Label252)), rotulo("7,1", VELMORA_CONTROLE(m_ui.embriao.lblUSObstIGCCN)),
-        linha(), rotulo("BCF presentes com frequência de ", VELMORA_CONTROLE(m_ui.embriao.Label244)), numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimBPM), "145", 0, 52).limites(0, 250),
-        rotulo("bpm", VELMORA_CONTROLE(m_ui.embriao.Label246)), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimBCF_Indetectavel), "BCF indetectável"),
+        linha(), rotulo("Comprimento cabeça-nádegas (CCN):", VELMORA_CONTROLE(m_ui.embriao.lblComprimento)),
+        comprimento(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimCCN), 1.0, 52).limites(0, 250),
+        unidade(VELMORA_CONTROLE(m_ui.embriao.Label245)), rotulo("I.G.:", VELMORA_CONTROLE(m_ui.embriao.Label252)),
+        rotulo("7,1", VELMORA_CONTROLE(m_ui.embriao.lblUSObstIGCCN)),
+        linha(), rotulo("BCF presentes com frequência de ", VELMORA_CONTROLE(m_ui.embriao.Label244)),
+        numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimBPM), "145", 0, 52).limites(0, 250),
+        rotulo("bpm", VELMORA_CONTROLE(m_ui.embriao.Label246)),
+        caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimBCF_Indetectavel), "BCF indetectável"),
         linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva), "movimentação ativa"),
         caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimVesiculaVitelina), "citar vesícula vitelina normal").marcada(),
         linha(), Linhas::grupo("AdvGroupBox2", "Morfologia").com(kLarguraDaColuna - 16),
-            rotulo("Osso nasal:", VELMORA_CONTROLE(m_ui.embriao.Label17)), listaFixa(VELMORA_CONTROLE(m_ui.embriao.cbObst1OssoNasal), "não citar|presente|ausente", 90),
+            rotulo("Osso nasal:", VELMORA_CONTROLE(m_ui.embriao.Label17)),
+            listaFixa(VELMORA_CONTROLE(m_ui.embriao.cbObst1OssoNasal), "não citar|presente|ausente", 90),
             linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarMembrosNormais), "citar membros normais"),
             caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais), "citar globos oculares normais"),
             linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao), "citar inserção normal do cordão"),
@@ -347,10 +406,13 @@ void TFormObstetrico::construirColunaDireita()
         fim(),
         linha(), Linhas::grupo("AdvGroupBox1", "TN"),
             caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarTranslucencia), "citar translucência nucal:"),
-            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimTranslucencia), "1,0", 1, 52).limites(0, 10).desabilitada(), rotulo("mm", VELMORA_CONTROLE(m_ui.embriao.Label5)).desabilitada(),
-            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia), "incluir observação no final do laudo (vide configurações do US Obstétrico)")
+            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimTranslucencia), "1,0", 1, 52).limites(0, 10).desabilitada(),
+            rotulo("mm", VELMORA_CONTROLE(m_ui.embriao.Label5)).desabilitada(),
+            linha(),
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia), "incluir observação no final do laudo (vide configurações do US Obstétrico)")
                          .marcada().desabilitada(),
-            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia), "citar risco para trissomia do 21:").desabilitada(),
+            linha(),
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia), "citar risco para trissomia do 21:").desabilitada(),
             linha(20), rotulo("risco basal para a idade materna: 1/", VELMORA_CONTROLE(m_ui.embriao.Label19)).desabilitada(),
             numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna), "1000", 0, 80).limites(0, 999999999).desabilitada()
                 .naMensagem("risco basal para a idade materna"),
@@ -361,34 +423,49 @@ void TFormObstetrico::construirColunaDireita()
     });
     construirBiometria(adicionarPainel(g, PAINEL(m_ui.paineis.gbBiometriaFetal), QStringLiteral("Biometria fetal")));
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbIndicesObstetricos), QStringLiteral("Índices"), {
-        caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarIC), "Índice cefálico").marcada().com(130), rotulo("75,00", VELMORA_CONTROLE(m_ui.indices.lblIC)),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCCCA), "Relação CC/CA").marcada().com(130), rotulo("1,10", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCCCA)),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCA), "Relação  CF/CA").marcada().com(130), rotulo("22,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCA)),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFDBP), "Relação  CF/DBP").com(130), rotulo("73,33", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFDBP)),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCC), "Relação  CF/CC").com(130), rotulo("20,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCC)),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbCitarValoresNormaisIndicesObstetricos), "citar no laudo os valores normais após cada índice").marcada(),
+        caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarIC), "Índice cefálico").marcada().com(130),
+        rotulo("75,00", VELMORA_CONTROLE(m_ui.indices.lblIC)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCCCA), "Relação CC/CA").marcada().com(130),
+        rotulo("1,10", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCCCA)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCA), "Relação  CF/CA").marcada().com(130),
+        rotulo("22,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCA)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFDBP), "Relação  CF/DBP").com(130),
+        rotulo("73,33", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFDBP)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCC), "Relação  CF/CC").com(130),
+        rotulo("20,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCC)),
+        linha(),
+        caixa(VELMORA_CONTROLE(m_ui.indices.chbCitarValoresNormaisIndicesObstetricos), "citar no laudo os valores normais após cada índice").marcada(),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPesoFetal), QStringLiteral("Peso fetal"), {
-        caixa(VELMORA_CONTROLE(m_ui.peso.chbObstCitarPeso), "Peso estimado em").marcada(), numero(VELMORA_CONTROLE(m_ui.peso.nudObstPeso), "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(), rotulo("g", VELMORA_CONTROLE(m_ui.peso.Label226)),
+        caixa(VELMORA_CONTROLE(m_ui.peso.chbObstCitarPeso), "Peso estimado em").marcada(),
+        numero(VELMORA_CONTROLE(m_ui.peso.nudObstPeso), "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(),
+        rotulo("g", VELMORA_CONTROLE(m_ui.peso.Label226)),
         botao(VELMORA_CONTROLE(m_ui.peso.btCurvaDePesoFetal), "Curva de peso", 110),
         linha(), caixa(VELMORA_CONTROLE(m_ui.peso.chbInserirGraficoNoLaudo), "inserir curva de peso no fim do laudo"),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPlacenta), QStringLiteral("Placenta"), {
-        rotulo("inserção", "Label227").com(50), listaFixa(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaInsercao), kInsercoesDaPlacenta, 170),
-        rotulo("grau", "Label228"), lista(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaGrau), "0|I|II|III", 52).itemInicial("II"), rotulo("de Grannun", "Label229"),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.placenta.chbCitarEspessuraPlacentaria), "citar espessura:").marcada(), comprimento(VELMORA_CONTROLE(m_ui.placenta.nudObstPlacentaEspessura), 3.0, 52).limites(0, 250).naMensagem("espessura placentária"),
+        rotulo("inserção", "Label227").com(50),
+        listaFixa(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaInsercao), kInsercoesDaPlacenta, 170),
+        rotulo("grau", "Label228"), lista(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaGrau), "0|I|II|III", 52).itemInicial("II"),
+        rotulo("de Grannun", "Label229"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.placenta.chbCitarEspessuraPlacentaria), "citar espessura:").marcada(),
+        comprimento(VELMORA_CONTROLE(m_ui.placenta.nudObstPlacentaEspessura), 3.0, 52).limites(0, 250).naMensagem("espessura placentária"),
         unidade(VELMORA_CONTROLE(m_ui.placenta.Label230)),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbLiquidoAmniotico), QStringLiteral("Líquido amniótico"), {
-        bloco(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoNormal), "volume normal").marcada(), caixa(VELMORA_CONTROLE(m_ui.liquido.chbObstCitarILA), "citar ILA = "),
+        bloco(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoNormal), "volume normal").marcada(),
+        caixa(VELMORA_CONTROLE(m_ui.liquido.chbObstCitarILA), "citar ILA = "),
             numero(VELMORA_CONTROLE(m_ui.liquido.nudObstILA), "30,0", 1, 60).limites(0, 250).desabilitada(),
-            linha(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoReduzido), "volume reduzido"), linha(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoAumentado), "volume aumentado"),
+            linha(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoReduzido), "volume reduzido"), linha(),
+            radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoAumentado), "volume aumentado"),
         fim(),
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObstConclusao), QStringLiteral("Conclusão"), {
         caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDesenvolvimentoNormal), "Concluir DESENVOLVIMENTO como NORMAL"),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal), "Concluir TRANSLUCÊNCIA NUCAL como NORMAL").desabilitada(),
-        linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal), "Concluir DOPPLER como NORMAL").desabilitada(),
+        linha(),
+        caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal), "Concluir TRANSLUCÊNCIA NUCAL como NORMAL").desabilitada(),
+        linha(),
+        caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal), "Concluir DOPPLER como NORMAL").desabilitada(),
         linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirMorfologiaNormal), "Concluir MORFOLOGIA como NORMAL").desabilitada(),
     });
     g->ajustarAltura();
@@ -415,7 +492,8 @@ void TFormObstetrico::construirBiometria(TCategoryPanel *painel)
         }
         principais.insert(principais.end(), {
             linha(), LinhaDeControle(caixa).marcada().com(60), campo, unidade(QLatin1String(m.rotuloDaUnidade)),
-            rotulo("I.G.:", QLatin1String(m.rotuloIG)), rotulo(QString(), VinculoDeControle::chamado(c.idade, QLatin1String(m.rotuloDaIdade))).com(34),
+            rotulo("I.G.:", QLatin1String(m.rotuloIG)),
+            rotulo(QString(), VinculoDeControle::chamado(c.idade, QLatin1String(m.rotuloDaIdade))).com(34),
             Linhas::caixa(VinculoDeControle::chamado(c.incluirNaIG, QLatin1String(m.incluirNaIG)), "incluir no cálculo da I.G.").marcada(),
         });
         if (m.curva)
@@ -456,7 +534,8 @@ void TFormObstetrico::aplicarCaixasDasConfiguracoes()
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesUSObstetrico();
     const std::pair<QCheckBox *, const QString *> caixas[] = {
         {m_ui.dum.chbCitarDUM, &CitarDUMNosLaudosObstetricos}, {m_ui.dum.chbCitarDPPpelaDUM, &CitarDPPNosLaudosObstetricos},
-        {m_ui.placenta.chbCitarEspessuraPlacentaria, &CitarSempreEspessuraDaPlacenta}, {m_ui.cordao.chbObstCordaoNormal, &CitarSempreCordaoUmbilicalNormal},
+        {m_ui.placenta.chbCitarEspessuraPlacentaria, &CitarSempreEspessuraDaPlacenta},
+        {m_ui.cordao.chbObstCordaoNormal, &CitarSempreCordaoUmbilicalNormal},
         {m_ui.indices.chbCitarValoresNormaisIndicesObstetricos, &CitarValoresNormaisIndicesObstetricos},
     };
     for (const auto &[caixa, global] : caixas)
@@ -542,7 +621,8 @@ bool TFormObstetrico::primeiroTrimestre() const
 void TFormObstetrico::cbUsObstetricoSubtipoChange()
 {
     desmarcar({m_ui.saco.chbUSObst1TrimAbortamentoIncompleto, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel, m_ui.embriao.chbUSObst1TrimCitarTranslucencia,
-               m_ui.conclusao.chbConcluirDesenvolvimentoNormal, m_ui.conclusao.chbConcluirMorfologiaNormal, m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal,
+               m_ui.conclusao.chbConcluirDesenvolvimentoNormal, m_ui.conclusao.chbConcluirMorfologiaNormal,
+               m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal,
                m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal, m_ui.utero.chbUteroNoduloUnico});
     m_ui.doppler.chbDuctoVenoso->setChecked(primeiroTrimestre());
     const QString subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();

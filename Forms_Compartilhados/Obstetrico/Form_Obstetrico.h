@@ -5,8 +5,9 @@
 // types (AritmeticaClinica, Obstetricia) and shown beside the fields; the field checks guard them
 // and the report. Built from control tables and interlock rules.
 //
-// What the report, the charts and the twin code read: the controls by name (controle<T>("...")),
-// the calculations below under their usual names, and the clock `agora()`.
+// What the report, the charts and the twin code read: the fetal measures through their row table
+// (MedidasFetais.h, medida()), the other controls through the pointers their rows fill, panel by
+// panel (Controles, ui()), the calculations below under their usual names, and the clock `agora()`.
 
 #include "Moldura/FormularioDeExame.h"
 

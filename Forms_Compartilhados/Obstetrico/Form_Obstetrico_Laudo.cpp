@@ -187,7 +187,8 @@ private:
     class Desvio
     {
     public:
-        Desvio(LaudoObstetrico &l, const QString &paragrafo, QString &destino) : m_l(l), m_p(paragrafo) { m_l.m_desvios.insert(m_p, &destino); }
+        Desvio(LaudoObstetrico &l, const QString &paragrafo, QString &destino) : m_l(l),
+        m_p(paragrafo) { m_l.m_desvios.insert(m_p, &destino); }
         ~Desvio() { m_l.m_desvios.remove(m_p); }
         Desvio(const Desvio &) = delete;
         Desvio &operator=(const Desvio &) = delete;
@@ -1237,7 +1238,8 @@ namespace {
 class CoresSuspensas
 {
 public:
-    CoresSuspensas(TFormObstetrico &f, bool &suspensas) : m_f(f), m_suspensas(suspensas), m_exibido(f.conceptoExibido()) { m_suspensas = true; }
+    CoresSuspensas(TFormObstetrico &f, bool &suspensas) : m_f(f), m_suspensas(suspensas),
+    m_exibido(f.conceptoExibido()) { m_suspensas = true; }
     ~CoresSuspensas()
     {
         m_suspensas = false;

@@ -99,16 +99,22 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
     interlocks().registrar(QStringLiteral("chbUSObst1TrimAbortamentoIncompletoClick"), QStringLiteral("chbUSObst1TrimAbortamentoIncompleto"), [this] {
         const bool a = m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked();
         habilitar({m_ui.saco.Label249, m_ui.saco.Label243, m_ui.saco.cbUSObst1TrimSGLocal, m_ui.saco.nudUSObst1TrimSG1, m_ui.saco.nudUSObst1TrimSG2, m_ui.saco.nudUSObst1TrimSG3, m_ui.saco.lblXSG1,
-                   m_ui.saco.lblXSG2, m_ui.saco.Label248, m_ui.saco.chbUSObst1TrimSGSemDescolamento, m_ui.saco.chbUSObst1TrimSGComDescolamento, m_ui.saco.Label254, m_ui.saco.lblDMSG,
-                   m_ui.saco.Label256, m_ui.saco.Label253, m_ui.saco.lblObstIGDMSG, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel, m_ui.embriao.lblComprimento, m_ui.embriao.Label244,
-                   m_ui.embriao.nudUSObst1TrimBPM, m_ui.embriao.Label246, m_ui.embriao.chbUSObst1TrimCitarTranslucencia, m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia, m_ui.embriao.Label17,
+                   m_ui.saco.lblXSG2, m_ui.saco.Label248, m_ui.saco.chbUSObst1TrimSGSemDescolamento,
+                   m_ui.saco.chbUSObst1TrimSGComDescolamento, m_ui.saco.Label254, m_ui.saco.lblDMSG,
+                   m_ui.saco.Label256, m_ui.saco.Label253, m_ui.saco.lblObstIGDMSG, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel,
+                   m_ui.embriao.lblComprimento, m_ui.embriao.Label244,
+                   m_ui.embriao.nudUSObst1TrimBPM, m_ui.embriao.Label246, m_ui.embriao.chbUSObst1TrimCitarTranslucencia,
+                   m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia, m_ui.embriao.Label17,
                    m_ui.saco.chbUSObst1TrimCitar_o_SG, m_ui.utero.chbUSObst1TrimColoFechado},
                   !a);
         if (a) {
             desmarcar({m_ui.saco.chbUSObst1TrimSGSemDescolamento, m_ui.saco.chbUSObst1TrimSGComDescolamento, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel,
-                       m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva, m_ui.embriao.chbUSObst1TrimVesiculaVitelina, m_ui.saco.chbUSObst1TrimCitar_o_SG,
-                       m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia, m_ui.embriao.chbUSObst1TrimCitarTranslucencia, m_ui.embriao.chbUSObst1TrimBCF_Indetectavel,
-                       m_ui.utero.chbUSObst1TrimColoFechado, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal, m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal,
+                       m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva, m_ui.embriao.chbUSObst1TrimVesiculaVitelina,
+                       m_ui.saco.chbUSObst1TrimCitar_o_SG,
+                       m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia, m_ui.embriao.chbUSObst1TrimCitarTranslucencia,
+                       m_ui.embriao.chbUSObst1TrimBCF_Indetectavel,
+                       m_ui.utero.chbUSObst1TrimColoFechado, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal,
+                       m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal,
                        m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais,
                        m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, m_ui.conclusao.chbConcluirMorfologiaNormal});
             m_ui.embriao.cbObst1OssoNasal->setCurrentIndex(0);
@@ -137,10 +143,15 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
         if (!d)
             desmarcar({m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal});
         habilitar({m_ui.doppler.uterinaD.caixa, m_ui.doppler.uterinaE.caixa, m_ui.doppler.umbilicais.caixa, m_ui.doppler.chbDiastZeroArtUmbilicais, m_ui.doppler.chbDiastReversaArtUmbilicais,
-                   m_ui.doppler.chbIncisuraArtUterinaD, m_ui.doppler.chbIncisuraArtUterinaE, m_ui.doppler.uterinaD.sd, m_ui.doppler.uterinaE.sd, m_ui.doppler.uterinaD.ir,
-                   m_ui.doppler.uterinaE.ir, m_ui.doppler.umbilicais.sd, m_ui.doppler.umbilicais.ir, m_ui.doppler.chbArtUmbilicaisNormais, m_ui.doppler.chbDiastBaixaArtUmbilicais,
-                   m_ui.doppler.Label59, m_ui.doppler.uterinaD.citarIP, m_ui.doppler.uterinaE.citarIP, m_ui.doppler.chbCitarIPMedioArtUterinas, m_ui.doppler.uterinaD.rotuloSD, m_ui.doppler.uterinaD.rotuloIR,
-                   m_ui.doppler.uterinaE.rotuloSD, m_ui.doppler.uterinaE.rotuloIR, m_ui.doppler.umbilicais.rotuloSD, m_ui.doppler.umbilicais.rotuloIR, m_ui.doppler.umbilicais.citarIP, m_ui.doppler.chbDuctoVenoso, m_ui.doppler.chbCitarIPDuctoVenoso,
+                   m_ui.doppler.chbIncisuraArtUterinaD, m_ui.doppler.chbIncisuraArtUterinaE, m_ui.doppler.uterinaD.sd,
+                   m_ui.doppler.uterinaE.sd, m_ui.doppler.uterinaD.ir,
+                   m_ui.doppler.uterinaE.ir, m_ui.doppler.umbilicais.sd, m_ui.doppler.umbilicais.ir, m_ui.doppler.chbArtUmbilicaisNormais,
+                   m_ui.doppler.chbDiastBaixaArtUmbilicais,
+                   m_ui.doppler.Label59, m_ui.doppler.uterinaD.citarIP, m_ui.doppler.uterinaE.citarIP,
+                   m_ui.doppler.chbCitarIPMedioArtUterinas, m_ui.doppler.uterinaD.rotuloSD, m_ui.doppler.uterinaD.rotuloIR,
+                   m_ui.doppler.uterinaE.rotuloSD, m_ui.doppler.uterinaE.rotuloIR, m_ui.doppler.umbilicais.rotuloSD,
+                   m_ui.doppler.umbilicais.rotuloIR, m_ui.doppler.umbilicais.citarIP, m_ui.doppler.chbDuctoVenoso,
+                   m_ui.doppler.chbCitarIPDuctoVenoso,
                    m_ui.doppler.chbDuctoVenosoTracadoNormal, m_ui.doppler.chbDuctoVenosoOndaAZero, m_ui.doppler.chbDuctoVenosoOndaAReversa},
                   d);
         habilitar({m_ui.doppler.cerebralMedia.caixa, m_ui.doppler.cerebralMedia.sd, m_ui.doppler.cerebralMedia.ir, m_ui.doppler.chbArtCerebrMediaNormal, m_ui.doppler.chbArtCerebrMediaDiastoleAlta,
