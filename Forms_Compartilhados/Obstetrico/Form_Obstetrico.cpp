@@ -708,14 +708,6 @@ void TFormObstetrico::aplicarOrgaosACitar(const QString &lista, bool primeiro)
 
 // ---- Small helpers ------------------------------------------------------------------------------
 
-TCategoryPanel *TFormObstetrico::painel(const QString &nome) const
-{
-    auto *p = findChild<TCategoryPanel *>(nome);
-    if (!p)
-        throw EVelmora(QStringLiteral("Painel ausente no formulário TFormObstetrico: ") + nome);
-    return p;
-}
-
 void TFormObstetrico::habilitar(std::initializer_list<QWidget *> controles, bool habilitado)
 {
     for (QWidget *c : controles)

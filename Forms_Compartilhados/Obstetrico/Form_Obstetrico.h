@@ -60,6 +60,8 @@ public:
     void Reposiciona_Boxes_no_US_Obst_23_Trim();
     void Reposiciona_Boxes_no_US_Obst_23_Trim_Morfologico();
     bool primeiroTrimestre() const;
+
+    // ---- Controls -------------------------------------------------------------------------------
     // The controls of one fetal measure, bound by its rows (MedidasFetais.h).
     struct ControlesDaMedida {
         TCampoNumerico *campo = nullptr;
@@ -231,8 +233,6 @@ public:
     // The three sac and the three detachment measures.
     std::array<TCampoNumerico *, 3> medidasDoSaco() const;
     std::array<TCampoNumerico *, 3> medidasDoDescolamento() const;
-    // A panel of the columns by its name; EVelmora when there is none.
-    TCategoryPanel *painel(const QString &nome) const;
 
     // ---- Calculations ---------------------------------------------------------------------------
     // The exam's ages in weeks; -1 when none can be computed (the biometry says why in a box).
