@@ -227,7 +227,6 @@ public:
                            *gbObstConclusao = nullptr;
             QWidget *gbBiometriaOpcional = nullptr;
         } paineis;
-        // @@CONTROLES@@
     };
     const Controles &ui() const { return m_ui; }
     // The three sac and the three detachment measures.
