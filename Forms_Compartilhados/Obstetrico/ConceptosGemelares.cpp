@@ -2,87 +2,116 @@
 
 #include "Excecoes.h"
 #include "FormatoLocal.h"
+#include "MedidasFetais.h"
 
 namespace {
 
 using P = PropriedadeDoConcepto;
 
-const char *const kListas[] = {
-    "cbGenitaliaSexo", "cbObst1OssoNasal", "cbObstApresentacao", "cbObstDorso", "cbObstPlacentaGrau", "cbObstPlacentaInsercao",
-    "cbObstPoloCefalicoLado", "cbObstSituacao", "cbObstTipoDeCircular", "cbSDArtCerebrMedia", "cbSDArtUmbilicais", "cbUSObst1TrimTrofoblasto",
+// What a list, box or field keeps besides its text, tick or value: its enabling, unless its enabling
+// follows the exam-wide Doppler switch (the Doppler boxes and fields) or it is the placenta's or the
+// trophoblast's; a fluid volume radio button also keeps its colour.
+enum Guarda : unsigned { Completo = 0, SemHabilitacao = 1, ComCor = 2, SoHabilitacao = 4 };
+struct Guardado {
+    const char *nome;
+    unsigned guarda;
 };
 
-const char *const kCaixas[] = {
-    "chbArtCerebrMedia", "chbArtCerebrMediaDiastoleAlta", "chbArtCerebrMediaNormal", "chbArtUmbilicais", "chbArtUmbilicaisNormais",
-    "chbCitarIPArtCerebralMedia", "chbCitarIPArtUmbilicais", "chbCitarIPDuctoVenoso", "chbConcluirDesenvolvimentoNormal",
-    "chbConcluirDopplerObstetricoComoNormal", "chbConcluirMorfologiaNormal", "chbConcluirTranslucenciaNucalComoNormal",
-    "chbDiastBaixaArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbDiastZeroArtUmbilicais", "chbDuctoVenoso", "chbDuctoVenosoOndaAReversa",
-    "chbDuctoVenosoOndaAZero", "chbGenitaliaCitarSexo", "chbObstAlcasNormais", "chbObstBexigaNormal", "chbObstCerebroNormal", "chbObstCitarCA",
-    "chbObstCitarCC", "chbObstCitarCisternaMagna", "chbObstCitarComprimentoDoPe", "chbObstCitarDBP", "chbObstCitarDiametroBinocular",
-    "chbObstCitarDiametroCerebelar", "chbObstCitarDiametroDoVentriculoLateral", "chbObstCitarDiametroInterocular",
-    "chbObstCitarDiametroToracicoAP", "chbObstCitarDiametroToracicoTransverso", "chbObstCitarDOF", "chbObstCitarFemur", "chbObstCitarIC",
-    "chbObstCitarILA", "chbObstCitarOssoNasal", "chbObstCitarPeso", "chbObstCitarPregaNucal", "chbObstCitarRelacaoCCCA",
-    "chbObstCitarRelacaoCFCA", "chbObstCitarRelacaoCFCC", "chbObstCitarRelacaoCFDBP", "chbObstCitarTibia", "chbObstCitarUlna",
-    "chbObstCitarUmero", "chbObstColunaNormal", "chbObstCoracaoNormal", "chbObstCordaoNormal", "chbObstCranioNormal",
-    "chbObstDegluticaoPresente", "chbObstEstomagoNormal", "chbObstFaceNormal", "chbObstFalangeDoQuintoDedoNormal", "chbObstFigadoNormal",
-    "chbObstGenitaliaExternaNormal", "chbObstIncluirCANaIG", "chbObstIncluirCCNaIG", "chbObstIncluirDBPNaIG", "chbObstIncluirDOFNaIG",
-    "chbObstIncluirFemurNaIG", "chbObstIncluirUmeroNaIG", "chbObstMembrosNormal", "chbObstMovimentacaoAtiva", "chbObstParedeAbdominalNormal",
-    "chbObstPulmaoNormal", "chbObstRimNormal", "chbObstToraxNormal", "chbObstVasosDaBaseNormais", "chbObstVesiculaBiliarNormal",
-    "chbUSObst1TrimBCF_Indetectavel", "chbUSObst1TrimCitar_o_SG", "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal",
-    "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarInsercaoNormalDoCordao", "chbUSObst1TrimCitarMedidasUtero",
-    "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarObservacaoDeTranslucencia", "chbUSObst1TrimCitarRiscoParaTrissomia",
-    "chbUSObst1TrimCitarTranslucencia", "chbUSObst1TrimEmbriaoIndetectavel", "chbUSObst1TrimMovimentacaoAtiva",
-    "chbUSObst1TrimSGComDescolamento", "chbUSObst1TrimSGSemDescolamento", "chbUSObst1TrimVesiculaVitelina", "chbObstLiqAmnioticoAumentado",
-    "chbObstLiqAmnioticoNormal", "chbObstLiqAmnioticoReduzido", "chbUSObst1TrimAbortamentoIncompleto", "chbObstCitarRadio",
-    "chbObstCitarFibula",
+const Guardado kCaixas[] = {
+    {"chbArtCerebrMedia", SemHabilitacao}, {"chbArtCerebrMediaDiastoleAlta", SemHabilitacao}, {"chbArtCerebrMediaNormal", SemHabilitacao},
+    {"chbArtUmbilicais", SemHabilitacao}, {"chbArtUmbilicaisNormais", SemHabilitacao}, {"chbCitarIPArtCerebralMedia", SemHabilitacao},
+    {"chbCitarIPArtUmbilicais", SemHabilitacao}, {"chbCitarIPDuctoVenoso", SemHabilitacao}, {"chbConcluirDesenvolvimentoNormal", Completo},
+    {"chbConcluirDopplerObstetricoComoNormal", SemHabilitacao}, {"chbConcluirMorfologiaNormal", Completo},
+    {"chbConcluirTranslucenciaNucalComoNormal", Completo}, {"chbDiastBaixaArtUmbilicais", SemHabilitacao},
+    {"chbDiastReversaArtUmbilicais", SemHabilitacao}, {"chbDiastZeroArtUmbilicais", SemHabilitacao}, {"chbDuctoVenoso", SemHabilitacao},
+    {"chbDuctoVenosoOndaAReversa", SemHabilitacao}, {"chbDuctoVenosoOndaAZero", SemHabilitacao}, {"chbGenitaliaCitarSexo", Completo},
+    {"chbObstAlcasNormais", Completo}, {"chbObstBexigaNormal", Completo}, {"chbObstCerebroNormal", Completo}, {"chbObstCitarIC", Completo},
+    {"chbObstCitarILA", Completo}, {"chbObstCitarPeso", Completo}, {"chbObstCitarRelacaoCCCA", Completo},
+    {"chbObstCitarRelacaoCFCA", Completo}, {"chbObstCitarRelacaoCFCC", Completo}, {"chbObstCitarRelacaoCFDBP", Completo},
+    {"chbObstColunaNormal", Completo}, {"chbObstCoracaoNormal", Completo}, {"chbObstCordaoNormal", Completo},
+    {"chbObstCranioNormal", Completo}, {"chbObstDegluticaoPresente", Completo}, {"chbObstEstomagoNormal", Completo},
+    {"chbObstFaceNormal", Completo}, {"chbObstFalangeDoQuintoDedoNormal", Completo}, {"chbObstFigadoNormal", Completo},
+    {"chbObstGenitaliaExternaNormal", Completo}, {"chbObstMembrosNormal", Completo}, {"chbObstMovimentacaoAtiva", Completo},
+    {"chbObstParedeAbdominalNormal", Completo}, {"chbObstPulmaoNormal", Completo}, {"chbObstRimNormal", Completo},
+    {"chbObstToraxNormal", Completo}, {"chbObstVasosDaBaseNormais", Completo}, {"chbObstVesiculaBiliarNormal", Completo},
+    {"chbUSObst1TrimBCF_Indetectavel", Completo}, {"chbUSObst1TrimCitar_o_SG", Completo}, {"chbUSObst1TrimCitarCerebroNormal", Completo},
+    {"chbUSObst1TrimCitarEstomagoNormal", Completo}, {"chbUSObst1TrimCitarGlobosOcularesNormais", Completo},
+    {"chbUSObst1TrimCitarInsercaoNormalDoCordao", Completo}, {"chbUSObst1TrimCitarMedidasUtero", Completo},
+    {"chbUSObst1TrimCitarMembrosNormais", Completo}, {"chbUSObst1TrimCitarObservacaoDeTranslucencia", Completo},
+    {"chbUSObst1TrimCitarRiscoParaTrissomia", Completo}, {"chbUSObst1TrimCitarTranslucencia", Completo},
+    {"chbUSObst1TrimEmbriaoIndetectavel", Completo}, {"chbUSObst1TrimMovimentacaoAtiva", Completo},
+    {"chbUSObst1TrimSGComDescolamento", Completo}, {"chbUSObst1TrimSGSemDescolamento", Completo},
+    {"chbUSObst1TrimVesiculaVitelina", Completo}, {"chbObstLiqAmnioticoAumentado", SemHabilitacao | ComCor},
+    {"chbObstLiqAmnioticoNormal", SemHabilitacao | ComCor}, {"chbObstLiqAmnioticoReduzido", SemHabilitacao | ComCor},
+    {"chbUSObst1TrimAbortamentoIncompleto", Completo},
 };
 
-const char *const kCores[] = {"chbObstLiqAmnioticoAumentado", "chbObstLiqAmnioticoNormal", "chbObstLiqAmnioticoReduzido"};
-
-const char *const kCampos[] = {
-    "nudIPArtCerebrMedia", "nudIPArtUmbilicais", "nudIPDuctoVenoso", "nudObsPregaNucal", "nudObstBPM", "nudObstCA", "nudObstCC",
-    "nudObstCisternaMagna", "nudObstComprimentoDoPe", "nudObstDBP", "nudObstDiametroBinocular", "nudObstDiametroCerebelar",
-    "nudObstDiametroDoVentriculoLateral", "nudObstDiametroInterocular", "nudObstDiametroToracicoAP", "nudObstDiametroToracicoTransverso",
-    "nudObstDOF", "nudObstILA", "nudObstFemur", "nudObstOssoNasal", "nudObstPeso", "nudObstTibia", "nudObstUlna", "nudObstUmero",
-    "nudRIArtCerebrMedia", "nudRIArtUmbilicais", "nudUSObst1TrimBPM", "nudUSObst1TrimCCN", "nudUSObst1TrimDescolamento1",
-    "nudUSObst1TrimDescolamento2", "nudUSObst1TrimDescolamento3", "nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna",
-    "nudUSObst1TrimRiscoParaTrissomiaPelaTN", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "nudUSObst1TrimTranslucencia",
-    "nudObstPlacentaEspessura", "nudObstRadio", "nudObstFibula",
+const Guardado kCampos[] = {
+    {"nudIPArtCerebrMedia", SemHabilitacao}, {"nudIPArtUmbilicais", SemHabilitacao}, {"nudIPDuctoVenoso", SemHabilitacao},
+    {"nudObstBPM", Completo}, {"nudObstILA", Completo}, {"nudObstPeso", Completo}, {"nudRIArtCerebrMedia", SemHabilitacao},
+    {"nudRIArtUmbilicais", SemHabilitacao}, {"nudUSObst1TrimBPM", Completo}, {"nudUSObst1TrimCCN", Completo},
+    {"nudUSObst1TrimDescolamento1", Completo}, {"nudUSObst1TrimDescolamento2", Completo}, {"nudUSObst1TrimDescolamento3", Completo},
+    {"nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna", Completo}, {"nudUSObst1TrimRiscoParaTrissomiaPelaTN", Completo},
+    {"nudUSObst1TrimSG1", Completo}, {"nudUSObst1TrimSG2", Completo}, {"nudUSObst1TrimSG3", Completo},
+    {"nudUSObst1TrimTranslucencia", Completo}, {"nudObstPlacentaEspessura", SemHabilitacao},
 };
 
-// Enabling is kept for eight lists, and for the boxes and fields above except these (the Doppler
-// boxes and fields, whose enabling follows the exam-wide Doppler switch, and the placenta thickness).
-const char *const kListasHabilitadas[] = {"cbGenitaliaSexo", "cbObst1OssoNasal", "cbObstApresentacao", "cbObstDorso",
-                                          "cbObstPoloCefalicoLado", "cbObstSituacao", "cbObstTipoDeCircular", "cbUSObst1TrimSGLocal"};
-const QStringList kCaixasSemHabilitacao = {
-    "chbArtCerebrMedia", "chbArtCerebrMediaDiastoleAlta", "chbArtCerebrMediaNormal", "chbArtUmbilicais", "chbArtUmbilicaisNormais",
-    "chbCitarIPArtCerebralMedia", "chbCitarIPArtUmbilicais", "chbCitarIPDuctoVenoso", "chbConcluirDopplerObstetricoComoNormal",
-    "chbDiastBaixaArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbDiastZeroArtUmbilicais", "chbDuctoVenoso", "chbDuctoVenosoOndaAReversa",
-    "chbDuctoVenosoOndaAZero", "chbObstCitarFibula", "chbObstCitarRadio", "chbObstLiqAmnioticoAumentado", "chbObstLiqAmnioticoNormal",
-    "chbObstLiqAmnioticoReduzido",
+// The lists keep their text and, for eight of them, their enabling; the sac's place only its enabling.
+const Guardado kListas[] = {
+    {"cbGenitaliaSexo", Completo}, {"cbObst1OssoNasal", Completo}, {"cbObstApresentacao", Completo}, {"cbObstDorso", Completo},
+    {"cbObstPlacentaGrau", SemHabilitacao}, {"cbObstPlacentaInsercao", SemHabilitacao}, {"cbObstPoloCefalicoLado", Completo},
+    {"cbObstSituacao", Completo}, {"cbObstTipoDeCircular", Completo}, {"cbSDArtCerebrMedia", SemHabilitacao},
+    {"cbSDArtUmbilicais", SemHabilitacao}, {"cbUSObst1TrimSGLocal", SoHabilitacao}, {"cbUSObst1TrimTrofoblasto", SemHabilitacao},
 };
-const QStringList kCamposSemHabilitacao = {"nudIPArtCerebrMedia", "nudIPArtUmbilicais", "nudIPDuctoVenoso", "nudObstFibula",
-                                           "nudObstPlacentaEspessura", "nudObstRadio", "nudRIArtCerebrMedia", "nudRIArtUmbilicais"};
 
 std::vector<PropriedadeGuardada> montarLista()
 {
+    namespace MF = MedidasFetais;
     std::vector<PropriedadeGuardada> l;
-    const auto juntar = [&l](const auto &nomes, P p) {
-        for (const char *n : nomes)
-            l.push_back({QLatin1String(n), p});
+    const auto acrescentar = [&l](const char *nome, P p) { l.push_back({QLatin1String(nome), p}); };
+    // Each group starts with the fetal measures (their boxes, their fields), so that a restored
+    // measure comes before the weight and the ratios it is computed into.
+    const auto caixasDasMedidas = [&](bool soAsHabilitadas) {
+        for (const MF::Linha &m : MF::Tabela()) {
+            if (soAsHabilitadas && !m.habilitacaoNoConcepto)
+                continue;
+            acrescentar(m.caixa, soAsHabilitadas ? P::Habilitado : P::Marcado);
+            if (m.incluirNaIG)
+                acrescentar(m.incluirNaIG, soAsHabilitadas ? P::Habilitado : P::Marcado);
+        }
     };
-    juntar(kListas, P::Texto);
-    juntar(kCaixas, P::Marcado);
-    juntar(kCores, P::Cor);
-    juntar(kCampos, P::Valor);
-    juntar(kListasHabilitadas, P::Habilitado);
-    for (const char *n : kCaixas)
-        if (!kCaixasSemHabilitacao.contains(QLatin1String(n)))
-            l.push_back({QLatin1String(n), P::Habilitado});
-    for (const char *n : kCampos)
-        if (!kCamposSemHabilitacao.contains(QLatin1String(n)))
-            l.push_back({QLatin1String(n), P::Habilitado});
-    juntar(kCampos, P::Fonte);
+    const auto camposDasMedidas = [&](P p) {
+        for (const MF::Linha &m : MF::Tabela())
+            if (p != P::Habilitado || m.habilitacaoNoConcepto)
+                acrescentar(m.campo, p);
+    };
+
+    for (const Guardado &c : kListas)
+        if (!(c.guarda & SoHabilitacao))
+            acrescentar(c.nome, P::Texto);
+    caixasDasMedidas(false);
+    for (const Guardado &c : kCaixas)
+        acrescentar(c.nome, P::Marcado);
+    for (const Guardado &c : kCaixas)
+        if (c.guarda & ComCor)
+            acrescentar(c.nome, P::Cor);
+    camposDasMedidas(P::Valor);
+    for (const Guardado &c : kCampos)
+        acrescentar(c.nome, P::Valor);
+    for (const Guardado &c : kListas)
+        if (!(c.guarda & SemHabilitacao))
+            acrescentar(c.nome, P::Habilitado);
+    caixasDasMedidas(true);
+    for (const Guardado &c : kCaixas)
+        if (!(c.guarda & SemHabilitacao))
+            acrescentar(c.nome, P::Habilitado);
+    camposDasMedidas(P::Habilitado);
+    for (const Guardado &c : kCampos)
+        if (!(c.guarda & SemHabilitacao))
+            acrescentar(c.nome, P::Habilitado);
+    camposDasMedidas(P::Fonte);
+    for (const Guardado &c : kCampos)
+        acrescentar(c.nome, P::Fonte);
     return l;
 }
 

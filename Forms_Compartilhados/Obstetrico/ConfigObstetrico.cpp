@@ -109,8 +109,11 @@ TFormConfigUSObstetrico::TFormConfigUSObstetrico(QWidget *parent)
         lista->definirSoltarForaDosItens(false);
         lista->setMinimumHeight(altura);
     }
-    connect(findChild<QCheckBox *>(QStringLiteral("chbChamarEmbriaoDeFeto")), &QCheckBox::toggled, this, [this] { chbChamarEmbriaoDeFetoClick(); });
-    connect(findChild<QCheckBox *>(QStringLiteral("chbCitarValoresNormaisIndicesObstetricos")), &QCheckBox::toggled, this,
+    chbChamarEmbriaoDeFeto = findChild<QCheckBox *>(QStringLiteral("chbChamarEmbriaoDeFeto"));
+    cbChamarEmbriaoDeFeto = findChild<QComboBox *>(QStringLiteral("cbChamarEmbriaoDeFeto"));
+    chbCitarValoresNormaisIndicesObstetricos = findChild<QCheckBox *>(QStringLiteral("chbCitarValoresNormaisIndicesObstetricos"));
+    connect(chbChamarEmbriaoDeFeto, &QCheckBox::toggled, this, [this] { chbChamarEmbriaoDeFetoClick(); });
+    connect(chbCitarValoresNormaisIndicesObstetricos, &QCheckBox::toggled, this,
             [this] { chbCitarValoresNormaisIndicesObstetricosClick(); });
 }
 
@@ -153,13 +156,12 @@ QList<QWidget *> TFormConfigUSObstetrico::controlesDosIndices() const
 
 void TFormConfigUSObstetrico::chbChamarEmbriaoDeFetoClick()
 {
-    findChild<QComboBox *>(QStringLiteral("cbChamarEmbriaoDeFeto"))
-        ->setEnabled(findChild<QCheckBox *>(QStringLiteral("chbChamarEmbriaoDeFeto"))->isChecked());
+    cbChamarEmbriaoDeFeto->setEnabled(chbChamarEmbriaoDeFeto->isChecked());
 }
 
 void TFormConfigUSObstetrico::chbCitarValoresNormaisIndicesObstetricosClick()
 {
-    const bool citar = findChild<QCheckBox *>(QStringLiteral("chbCitarValoresNormaisIndicesObstetricos"))->isChecked();
+    const bool citar = chbCitarValoresNormaisIndicesObstetricos->isChecked();
     for (QWidget *w : controlesDosIndices())
         w->setEnabled(citar);
 }
@@ -172,7 +174,7 @@ void TFormConfigUSObstetrico::aposMostrarValores()
 
 bool TFormConfigUSObstetrico::validar()
 {
-    if (findChild<QCheckBox *>(QStringLiteral("chbCitarValoresNormaisIndicesObstetricos"))->isChecked())
+    if (chbCitarValoresNormaisIndicesObstetricos->isChecked())
         for (const Faixa &f : kFaixas)
             if (findChild<QDoubleSpinBox *>(QLatin1String(f.minimo))->value() >= findChild<QDoubleSpinBox *>(QLatin1String(f.maximo))->value()) {
                 Dialogos::Informacao(QString::fromUtf8(f.mensagem));
@@ -180,7 +182,7 @@ bool TFormConfigUSObstetrico::validar()
             }
     // The report counts the weeks with this number: anything but a whole week from 8 to 13 is refused
     // here rather than replaced by 10 when the form reads it.
-    const QString semana = findChild<QComboBox *>(QStringLiteral("cbChamarEmbriaoDeFeto"))->currentText().trimmed();
+    const QString semana = cbChamarEmbriaoDeFeto->currentText().trimmed();
     bool ok = false;
     const int n = semana.toInt(&ok);
     if (!ok || n < 8 || n > 13 || !StringContemApenasNumeros(semana)) {

@@ -8,6 +8,9 @@
 #include "ConfigObstetrico_Secao.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 
+class QCheckBox;
+class QComboBox;
+
 class TFormConfigUSObstetrico : public TJanelaDeConfiguracoesDeExame
 {
     Q_OBJECT
@@ -32,6 +35,11 @@ protected:
 
 private:
     QList<QWidget *> controlesDosIndices() const;
+
+    // The controls the window's own rules read, found once after the key rows built them.
+    QCheckBox *chbChamarEmbriaoDeFeto = nullptr;
+    QComboBox *cbChamarEmbriaoDeFeto = nullptr;
+    QCheckBox *chbCitarValoresNormaisIndicesObstetricos = nullptr;
 };
 
 // Non-empty only while the window is open.

@@ -21,8 +21,11 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <span>
+
 using namespace Linhas;
 namespace Obst = AritmeticaClinica::Obstetricia;
+namespace MF = MedidasFetais;
 
 namespace {
 
@@ -45,72 +48,6 @@ const QString kInsercoesDaPlacenta = QStringLiteral(
     "corporal posterior|corporal anterior|corporal direita|corporal esquerda|fúndico-corporal posterior|fúndico-corporal anterior|fúndica|"
     "fúndica posterior|fúndica anterior");
 
-// The organ codes of the settings lists and the boxes they tick.
-struct Orgao {
-    const char *codigo;
-    const char *caixa;
-};
-const Orgao kOrgaosDoPrimeiroTrimestre[] = {
-    {"sac", "chbUSObst1TrimCitar_o_SG"}, {"ves", "chbUSObst1TrimVesiculaVitelina"}, {"mem", "chbUSObst1TrimCitarMembrosNormais"},
-    {"ins", "chbUSObst1TrimCitarInsercaoNormalDoCordao"}, {"cer", "chbUSObst1TrimCitarCerebroNormal"},
-    {"est", "chbUSObst1TrimCitarEstomagoNormal"}, {"glo", "chbUSObst1TrimCitarGlobosOcularesNormais"},
-};
-const Orgao kOrgaosFetais[] = {
-    {"col", "chbObstColunaNormal"}, {"cran", "chbObstCranioNormal"}, {"cer", "chbObstCerebroNormal"}, {"fac", "chbObstFaceNormal"},
-    {"tor", "chbObstToraxNormal"}, {"pul", "chbObstPulmaoNormal"}, {"cor", "chbObstCoracaoNormal"}, {"vas", "chbObstVasosDaBaseNormais"},
-    {"est", "chbObstEstomagoNormal"}, {"fig", "chbObstFigadoNormal"}, {"ves", "chbObstVesiculaBiliarNormal"}, {"alc", "chbObstAlcasNormais"},
-    {"rim", "chbObstRimNormal"}, {"bex", "chbObstBexigaNormal"}, {"par", "chbObstParedeAbdominalNormal"},
-    {"gen", "chbObstGenitaliaExternaNormal"}, {"mem", "chbObstMembrosNormal"}, {"fal", "chbObstFalangeDoQuintoDedoNormal"},
-};
-
-// The fourteen further measures of the biometry: name, caption, "mm" label, centimetre default, whole in millimetres.
-struct MedidaOpcional {
-    const char *nome;        // "Fibula": chbObstCitarFibula, nudObstFibula
-    const char *campo;       // the field's own name where it differs (nudObsPregaNucal)
-    const char *legenda;
-    const char *rotulo;
-    double padraoCm;
-};
-const MedidaOpcional kMedidasOpcionais[] = {
-    {"Fibula", nullptr, "Fíbula", "Label28", 3.9},
-    {"Radio", nullptr, "Rádio", "Label23", 3.7},
-    {"Tibia", nullptr, "Tíbia", "Label1", 3.9},
-    {"Ulna", nullptr, "Ulna", "Label6", 3.7},
-    {"ComprimentoDoPe", nullptr, "Comprimento do pé", "Label7", 3.0},
-    {"DiametroBinocular", nullptr, "Diâmetro Binocular", "Label8", 4.1},
-    {"DiametroInterocular", nullptr, "Diâmetro Interocular", "Label9", 1.4},
-    {"DiametroCerebelar", nullptr, "Diâmetro cerebelar transverso", "Label10", 2.6},
-    {"DiametroDoVentriculoLateral", nullptr, "Diâmetro do ventrículo lateral", "Label11", 0.8},
-    {"CisternaMagna", nullptr, "Cisterna magna", "Label12", 0.6},
-    {"DiametroToracicoTransverso", nullptr, "Diâmetro torácico transverso", "Label13", 8.0},
-    {"DiametroToracicoAP", nullptr, "Diâmetro torácico anteroposterior", "Label14", 5.0},
-    {"OssoNasal", nullptr, "Osso nasal", "Label15", 0.9},
-    {"PregaNucal", "nudObsPregaNucal", "Prega nucal", "Label16", 0.3},
-};
-
-QString campoOpcional(const MedidaOpcional &m)
-{
-    return m.campo ? QLatin1String(m.campo) : QStringLiteral("nudObst") + QLatin1String(m.nome);
-}
-
-// The six main measures of the biometry: name, caption, "mm" label, "I.G.:" label, age label, chart button.
-struct MedidaPrincipal {
-    const char *nome;
-    const char *legenda;
-    const char *rotulo;
-    const char *ig;
-    const char *idade;
-    const char *curva;
-    double padraoCm;
-};
-const MedidaPrincipal kMedidasPrincipais[] = {
-    {"DBP", "DBP", "Label221", "Label232", "lblIGDBP", "btCurvaDeDBP", 6.0},
-    {"DOF", "DOF", "Label220", "Label233", "lblIGDOF", nullptr, 8.0},
-    {"CC", "CC", "Label222", "Label234", "lblIGCC", "btCurvaDeCC", 22.5},
-    {"CA", "CA", "Label223", "Label235", "lblIGCA", "btCurvaDeCA", 19.8},
-    {"Umero", "Úmero", "Label224", "Label236", "lblIGUmero", nullptr, 4.1},
-    {"Femur", "Fêmur", "Label225", "Label237", "lblIGFL", "btCurvaDeFemur", 4.4},
-};
 
 TFormularioDeExame::Descricao descricaoDoObstetrico()
 {
@@ -142,13 +79,12 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
     conectarCalculos();
     adicionarRegras();
     conectarGemelar();
-    const std::pair<const char *, void (TFormObstetrico::*)()> curvas[] = {
-        {"btCurvaDePesoFetal", &TFormObstetrico::btCurvaDePesoFetalClick}, {"btCurvaDeCC", &TFormObstetrico::btCurvaDeCCClick},
-        {"btCurvaDeDBP", &TFormObstetrico::btCurvaDeDBPClick}, {"btCurvaDeCA", &TFormObstetrico::btCurvaDeCAClick},
-        {"btCurvaDeFemur", &TFormObstetrico::btCurvaDeFemurClick}};
-    for (const auto &[nome, tratador] : curvas)
-        connect(controle<QPushButton>(QLatin1String(nome)), &QPushButton::clicked, this,
-                [this, tratador] { Executa_Protegido([this, tratador] { (this->*tratador)(); }); });
+    const std::pair<QPushButton *, void (TFormObstetrico::*)()> curvas[] = {
+        {m_ui.peso.btCurvaDePesoFetal, &TFormObstetrico::btCurvaDePesoFetalClick},
+        {m_medidas[MF::CC].curva, &TFormObstetrico::btCurvaDeCCClick}, {m_medidas[MF::DBP].curva, &TFormObstetrico::btCurvaDeDBPClick},
+        {m_medidas[MF::CA].curva, &TFormObstetrico::btCurvaDeCAClick}, {m_medidas[MF::Femur].curva, &TFormObstetrico::btCurvaDeFemurClick}};
+    for (const auto &[botao, tratador] : curvas)
+        connect(botao, &QPushButton::clicked, this, [this, tratador] { Executa_Protegido([this, tratador] { (this->*tratador)(); }); });
     // After a report with its weight cited, the weight chart on a page of its own in the editor the
     // report went to (none in tests without a main window); then the clipboard holds the whole
     // document, chart included, and the caret goes back to the start.
@@ -181,7 +117,7 @@ void TFormObstetrico::construirFaixa()
     TCategoryPanel *subtipo = GroupBox20->adicionarPainel(QStringLiteral("GroupBox201"), QStringLiteral("Subtipo de exame"), 62);
     registrarPainelFixo(subtipo);
     TConstrutorDeSecao(*this, subtipo->corpo())
-        .construir({listaFixa("cbUsObstetricoSubtipo", Subtipos().join(QLatin1Char('|')), 300).itemInicial(Subtipos().at(kSubtipoPadrao))});
+        .construir({listaFixa(VELMORA_CONTROLE(m_ui.gemelar.cbUsObstetricoSubtipo), Subtipos().join(QLatin1Char('|')), 300).itemInicial(Subtipos().at(kSubtipoPadrao))});
     GroupBox20->ajustarAltura();
     linhaDaFaixa->addWidget(GroupBox20, 0, Qt::AlignTop);
 
@@ -192,28 +128,47 @@ void TFormObstetrico::construirFaixa()
     TConstrutorDeSecao(*this, gemelar)
         .construir({
             Linhas::grupo("gbTipoDeGestacaoGemelar", QString()).com(kLarguraDaColuna - 12),
-                caixa("chbGemelar", "GEMELAR"), botao("btnFeto1", "CONCEPTO 1", 90).desabilitada(), botao("btnFeto2", "CONCEPTO 2", 90).desabilitada(),
-                rotulo(QString(), "lblFlagGemelar"), botao("btnFeto1Aux", "CONCEPTO 1", 90), botao("btnFeto2Aux", "CONCEPTO 2", 90),
-                linha(), radio("rbSGGestacaoGemelarMonocorMonoamnio", "gestação monocoriônica monoamniótica").desabilitada(),
-                linha(), radio("rbSGGestacaoGemelarMonocorDiamnio", "gestação monocoriônica diamniótica").desabilitada(),
-                linha(), radio("rbSGGestacaoGemelarDicorDiamnio", "gestação dicoriônica diamniótica").desabilitada(),
+                caixa(VELMORA_CONTROLE(m_ui.gemelar.chbGemelar), "GEMELAR"),
+                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1), "CONCEPTO 1", 90).desabilitada(),
+                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2), "CONCEPTO 2", 90).desabilitada(),
+                rotulo(QString(), VELMORA_CONTROLE(m_ui.gemelar.lblFlagGemelar)),
+                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1Aux), "CONCEPTO 1", 90),
+                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2Aux), "CONCEPTO 2", 90),
+                linha(),
+                radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio), "gestação monocoriônica monoamniótica").desabilitada(),
+                linha(),
+                radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio), "gestação monocoriônica diamniótica").desabilitada(),
+                linha(),
+                radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio), "gestação dicoriônica diamniótica").desabilitada(),
             fim(),
         });
-    auto *feto1 = controle<QPushButton>(QStringLiteral("btnFeto1"));
+    auto *feto1 = m_ui.gemelar.btnFeto1;
     feto1->setCheckable(true);
     feto1->setChecked(true);
-    controle<QPushButton>(QStringLiteral("btnFeto2"))->setCheckable(true);
-    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(false);
-    controle<QPushButton>(QStringLiteral("btnFeto2Aux"))->setVisible(false);
+    m_ui.gemelar.btnFeto2->setCheckable(true);
+    m_ui.gemelar.btnFeto1Aux->setVisible(false);
+    m_ui.gemelar.btnFeto2Aux->setVisible(false);
 }
 
 namespace {
 
+// A panel of the columns and the member it fills, named by the member: PAINEL(m_ui.paineis.gbDUM).
+struct PainelVinculado {
+    TCategoryPanel *&ponteiro;
+    QString nome;
+};
+#define PAINEL(membro) PainelVinculado{(membro), VinculoDeControle::nomeDoMembro(#membro)}
+
+TCategoryPanel *adicionarPainel(TCategoryPanelGroup *grupo, const PainelVinculado &painel, const QString &legenda)
+{
+    return painel.ponteiro = grupo->adicionarPainel(painel.nome, legenda, 100);
+}
+
 // Adds a panel built from a table to a column group.
-TCategoryPanel *painelDaTabela(TFormularioDeExame &form, TCategoryPanelGroup *grupo, const QString &nome, const QString &legenda,
+TCategoryPanel *painelDaTabela(TFormularioDeExame &form, TCategoryPanelGroup *grupo, const PainelVinculado &painel, const QString &legenda,
                                const TabelaDeControles &tabela)
 {
-    TCategoryPanel *p = grupo->adicionarPainel(nome, legenda, 100);
+    TCategoryPanel *p = adicionarPainel(grupo, painel, legenda);
     TConstrutorDeSecao construtor(form, p->corpo());
     construtor.construir(tabela);
     p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
@@ -230,128 +185,168 @@ void TFormObstetrico::construirColunaEsquerda()
     registrarSecao(CategoryPanelGroupD);
     TCategoryPanelGroup *g = CategoryPanelGroupD;
 
-    painelDaTabela(*this, g, QStringLiteral("gbDUM"), QStringLiteral("D.U.M./Idade gestacional"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbDUM), QStringLiteral("D.U.M./Idade gestacional"), {
         Linhas::grupo("AdvGroupBox4", "Idade Gestacional pela D.U.M.").com(kLarguraDaColuna - 16),
-            bloco(), radio("rbObstIncluirDUM", "Usar a D.U.M."), linha(), radio("rbObstDUMDesconhecida", "D.U.M. desconhecida").marcada(),
-                linha(), radio("rbObstNaoIncluirADUM", "NÃO usar a D.U.M."), fim(),
-            bloco(), Linhas::data("dtpDUMObstetrico", 119).com(100).desabilitada(), rotulo("I.G. pela D.U.M.:", "lblIG_pela_DUM").desabilitada(),
-                linha(), caixa("chbCitarDUM", "exibir a data"), caixa("chbCitarDPPpelaDUM", "citar D.P.P. pela D.U.M."), fim(),
-            linha(), caixa("chbUsarDUMcomoIGDoExameAtual", "Usar a D.U.M. como base da idade gestacional deste exame").desabilitada(),
+            bloco(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstIncluirDUM), "Usar a D.U.M."), linha(),
+            radio(VELMORA_CONTROLE(m_ui.dum.rbObstDUMDesconhecida), "D.U.M. desconhecida").marcada(),
+                linha(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstNaoIncluirADUM), "NÃO usar a D.U.M."), fim(),
+            bloco(), Linhas::data(VELMORA_CONTROLE(m_ui.dum.dtpDUMObstetrico), 119).com(100).desabilitada(),
+            rotulo("I.G. pela D.U.M.:", VELMORA_CONTROLE(m_ui.dum.lblIG_pela_DUM)).desabilitada(),
+                linha(), caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDUM), "exibir a data"),
+                caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDPPpelaDUM), "citar D.P.P. pela D.U.M."), fim(),
+            linha(),
+            caixa(VELMORA_CONTROLE(m_ui.dum.chbUsarDUMcomoIGDoExameAtual), "Usar a D.U.M. como base da idade gestacional deste exame").desabilitada(),
         fim(),
         linha(), Linhas::grupo("AdvGroupBox5", "Idade Gestacional Corrigida por exame anterior").com(kLarguraDaColuna - 16),
-            caixa("chbCorrigirIGPorExameAnterior", "Referir Idade Gestacional com base em US anterior"),
-            linha(), rotulo("Data do exame:", "Label24").desabilitada(), Linhas::data("dtpDataExameAnteriorParaIGCorrigida", 119).com(100).desabilitada(),
-            rotulo("IG no exame:", "Label25").desabilitada(), numero("nudIGCorrigidaSemanas", "5", 0, 44).limites(5, 42).desabilitada(),
-            rotulo("s", "Label26").desabilitada(), numero("nudIGCorrigidaDias", "0", 0, 40).limites(0, 6).desabilitada(),
-            rotulo("d", "Label27").desabilitada(),
-            linha(), rotulo("I.G. corrigida.:", "lblIG_Corrigida").desabilitada(),
-            caixa("chbCitarDPPpelaIGCorrigida", "citar D.P.P. pela IG corrigida").desabilitada(),
-            linha(), caixa("chbUsarIGCorrigidaComoIGDoExameAtual", "Usar o exame anterior como base da idade gestacional deste exame").desabilitada(),
+            caixa(VELMORA_CONTROLE(m_ui.dum.chbCorrigirIGPorExameAnterior), "Referir Idade Gestacional com base em US anterior"),
+            linha(), rotulo("Data do exame:", VELMORA_CONTROLE(m_ui.dum.Label24)).desabilitada(),
+            Linhas::data(VELMORA_CONTROLE(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida), 119).com(100).desabilitada(),
+            rotulo("IG no exame:", VELMORA_CONTROLE(m_ui.dum.Label25)).desabilitada(),
+            numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaSemanas), "5", 0, 44).limites(5, 42).desabilitada(),
+            rotulo("s", VELMORA_CONTROLE(m_ui.dum.Label26)).desabilitada(),
+            numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaDias), "0", 0, 40).limites(0, 6).desabilitada(),
+            rotulo("d", VELMORA_CONTROLE(m_ui.dum.Label27)).desabilitada(),
+            linha(), rotulo("I.G. corrigida.:", VELMORA_CONTROLE(m_ui.dum.lblIG_Corrigida)).desabilitada(),
+            caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDPPpelaIGCorrigida), "citar D.P.P. pela IG corrigida").desabilitada(),
+            linha(),
+            caixa(VELMORA_CONTROLE(m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual), "Usar o exame anterior como base da idade gestacional deste exame").desabilitada(),
         fim(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimViaDeAvaliacao"), QStringLiteral("Via de avaliação"), {
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimViaDeAvaliacao), QStringLiteral("Via de avaliação"), {
         rotulo("exame realizado por via:", "Label30"),
-        listaFixa("cbUSObst1TrimViaDeAvaliacao", "não citar|transvaginal|suprapúbica|endovaginal|abdominal", 120),
+        listaFixa(VELMORA_CONTROLE(m_ui.via.cbUSObst1TrimViaDeAvaliacao), "não citar|transvaginal|suprapúbica|endovaginal|abdominal", 120),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimUtero"), QStringLiteral("Útero"), {
-        caixa("chbUSObst1TrimCitarMedidasUtero", "citar medidas:").marcada(), comprimento("nudUSObst1TrimUtero1", 8.0, 48),
-        rotulo("x", "lblXUtero1"), comprimento("nudUSObst1TrimUtero2", 4.0, 48), rotulo("x", "lblXUtero2"),
-        comprimento("nudUSObst1TrimUtero3", 4.0, 48), unidade("Label241"),
-        linha(), caixa("chbUSObst1TrimColoFechado", "colo de aspecto normal (fechado)").marcada(),
-        linha(), caixa("chbUteroNoduloUnico", "nódulo miometrial medindo"), comprimento("nudUteroNoduloUnico", 1.0, 48).desabilitada(),
-        rotulo("x", "lblXNodulo").desabilitada(), comprimento("nudUteroNoduloUnico2", 1.0, 48).desabilitada(),
-        unidade("Label37", ",").desabilitada(),
-        linha(20), listaFixa("cbUteroNoduloUnico1", "subseroso|intramural|submucoso|subseroso pediculado", 130).desabilitada(),
-        rotulo("em localização", "Label38").desabilitada(), listaFixa("cbUteroNoduloUnico2", kLocaisDoNodulo, 130).desabilitada(),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimUtero), QStringLiteral("Útero"), {
+        caixa(VELMORA_CONTROLE(m_ui.utero.chbUSObst1TrimCitarMedidasUtero), "citar medidas:").marcada(),
+        comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero1), 8.0, 48),
+        rotulo("x", "lblXUtero1"), comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero2), 4.0, 48), rotulo("x", "lblXUtero2"),
+        comprimento(VELMORA_CONTROLE(m_ui.utero.nudUSObst1TrimUtero3), 4.0, 48), unidade("Label241"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.utero.chbUSObst1TrimColoFechado), "colo de aspecto normal (fechado)").marcada(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.utero.chbUteroNoduloUnico), "nódulo miometrial medindo"),
+        comprimento(VELMORA_CONTROLE(m_ui.utero.nudUteroNoduloUnico), 1.0, 48).desabilitada(),
+        rotulo("x", VELMORA_CONTROLE(m_ui.utero.lblXNodulo)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.utero.nudUteroNoduloUnico2), 1.0, 48).desabilitada(),
+        unidade(VELMORA_CONTROLE(m_ui.utero.Label37), ",").desabilitada(),
+        linha(20),
+        listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico1), "subseroso|intramural|submucoso|subseroso pediculado", 130).desabilitada(),
+        rotulo("em localização", VELMORA_CONTROLE(m_ui.utero.Label38)).desabilitada(),
+        listaFixa(VELMORA_CONTROLE(m_ui.utero.cbUteroNoduloUnico2), kLocaisDoNodulo, 130).desabilitada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimAnexos"), QStringLiteral("Anexos"), {
-        rotulo("corpo lúteo gestacional no ovário:", "Label247"), listaFixa("cbUSObst1TrimCistoLuteo", "não citar|direito|esquerdo", 90),
-        linha(), caixa("chbUSObst1TrimCitarMedidasCorpoLuteo", "citar medidas:").desabilitada(),
-        comprimento("nudUSObst1TrimCorpoLuteo1", 2.0, 48).desabilitada(), rotulo("x", "lblXCorpoLuteo1").desabilitada(),
-        comprimento("nudUSObst1TrimCorpoLuteo2", 2.0, 48).desabilitada(), rotulo("x", "lblXCorpoLuteo2").desabilitada(),
-        comprimento("nudUSObst1TrimCorpoLuteo3", 2.0, 48).desabilitada(), unidade("Label33").desabilitada(),
-        caixa("chbUSObst1TrimCitarVolumeCorpoLuteo", "calcular volume").marcada().desabilitada(),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimAnexos), QStringLiteral("Anexos"), {
+        rotulo("corpo lúteo gestacional no ovário:", "Label247"),
+        listaFixa(VELMORA_CONTROLE(m_ui.anexos.cbUSObst1TrimCistoLuteo), "não citar|direito|esquerdo", 90),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.anexos.chbUSObst1TrimCitarMedidasCorpoLuteo), "citar medidas:").desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo1), 2.0, 48).desabilitada(),
+        rotulo("x", VELMORA_CONTROLE(m_ui.anexos.lblXCorpoLuteo1)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo2), 2.0, 48).desabilitada(),
+        rotulo("x", VELMORA_CONTROLE(m_ui.anexos.lblXCorpoLuteo2)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.anexos.nudUSObst1TrimCorpoLuteo3), 2.0, 48).desabilitada(),
+        unidade(VELMORA_CONTROLE(m_ui.anexos.Label33)).desabilitada(),
+        caixa(VELMORA_CONTROLE(m_ui.anexos.chbUSObst1TrimCitarVolumeCorpoLuteo), "calcular volume").marcada().desabilitada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbPosicaoApresentacao"), QStringLiteral("Dados iniciais"), {
-        rotulo("situação", "Label156").com(70), listaFixa("cbObstSituacao", "longitudinal|transversa", 110),
-        rotulo("apresentação", "Label161").com(92), listaFixa("cbObstApresentacao", "cefálica|pélvica|córmica", 100),
-        linha(), rotulo("dorso", "Label166").com(70), listaFixa("cbObstDorso", "à esquerda|à direita|anterior|posterior", 110),
-        rotulo("polo cefálico", "Label171").com(92), listaFixa("cbObstPoloCefalicoLado", "à esquerda|à direita", 100).desabilitada(),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPosicaoApresentacao), QStringLiteral("Dados iniciais"), {
+        rotulo("situação", "Label156").com(70), listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstSituacao), "longitudinal|transversa", 110),
+        rotulo("apresentação", "Label161").com(92),
+        listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstApresentacao), "cefálica|pélvica|córmica", 100),
+        linha(), rotulo("dorso", "Label166").com(70),
+        listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstDorso), "à esquerda|à direita|anterior|posterior", 110),
+        rotulo("polo cefálico", "Label171").com(92),
+        listaFixa(VELMORA_CONTROLE(m_ui.posicao.cbObstPoloCefalicoLado), "à esquerda|à direita", 100).desabilitada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbMorfologiaFetal"), QStringLiteral("Morfologia fetal"), {
-        bloco(), caixa("chbObstColunaNormal", "citar coluna normal").marcada(), linha(), caixa("chbObstCranioNormal", "citar crânio normal"),
-            linha(), caixa("chbObstCerebroNormal", "citar cérebro normal"), linha(), caixa("chbObstFaceNormal", "citar face normal"),
-            linha(), caixa("chbObstToraxNormal", "citar tórax normal"), linha(), caixa("chbObstPulmaoNormal", "citar pulmões normais"),
-            linha(), caixa("chbObstCoracaoNormal", "citar coração normal").marcada(),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbMorfologiaFetal), QStringLiteral("Morfologia fetal"), {
+        bloco(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstColunaNormal), "citar coluna normal").marcada(), linha(),
+        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCranioNormal), "citar crânio normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCerebroNormal), "citar cérebro normal"), linha(),
+            caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFaceNormal), "citar face normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstToraxNormal), "citar tórax normal"), linha(),
+            caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstPulmaoNormal), "citar pulmões normais"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstCoracaoNormal), "citar coração normal").marcada(),
         fim(),
-        bloco(), caixa("chbObstVasosDaBaseNormais", "citar vasos da base normais"), linha(), caixa("chbObstEstomagoNormal", "citar estômago normal"),
-            linha(), caixa("chbObstFigadoNormal", "citar fígado normal"), linha(), caixa("chbObstVesiculaBiliarNormal", "citar vesícula biliar normal"),
-            linha(), caixa("chbObstAlcasNormais", "citar alças intestinais normais"), linha(), caixa("chbObstRimNormal", "citar rins normais"),
-            linha(), caixa("chbObstBexigaNormal", "citar bexiga normal"),
+        bloco(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstVasosDaBaseNormais), "citar vasos da base normais"), linha(),
+        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstEstomagoNormal), "citar estômago normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFigadoNormal), "citar fígado normal"), linha(),
+            caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstVesiculaBiliarNormal), "citar vesícula biliar normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstAlcasNormais), "citar alças intestinais normais"), linha(),
+            caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstRimNormal), "citar rins normais"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstBexigaNormal), "citar bexiga normal"),
         fim(),
-        linha(), caixa("chbObstParedeAbdominalNormal", "citar parede abdominal íntegra"), caixa("chbObstMembrosNormal", "citar membros normais"),
-        linha(), caixa("chbObstFalangeDoQuintoDedoNormal", "citar falange média do 5º dedo normal"),
-        linha(), caixa("chbObstGenitaliaExternaNormal", "citar genitália externa normal"),
-        caixa("chbGenitaliaCitarSexo", "citar o sexo: ").desabilitada(), listaFixa("cbGenitaliaSexo", "MASC|FEM", 70).desabilitada(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstParedeAbdominalNormal), "citar parede abdominal íntegra"),
+        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstMembrosNormal), "citar membros normais"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal), "citar falange média do 5º dedo normal"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.morfologia.chbObstGenitaliaExternaNormal), "citar genitália externa normal"),
+        caixa(VELMORA_CONTROLE(m_ui.morfologia.chbGenitaliaCitarSexo), "citar o sexo: ").desabilitada(),
+        listaFixa(VELMORA_CONTROLE(m_ui.morfologia.cbGenitaliaSexo), "MASC|FEM", 70).desabilitada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbVitalidadeFetal"), QStringLiteral("Vitalidade fetal"), {
-        rotulo("BCF presentes com frequência de ", "Label218"), numero("nudObstBPM", "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
-        linha(), caixa("chbObstMovimentacaoAtiva", "movimentação ativa").marcada(), caixa("chbObstDegluticaoPresente", "deglutição presente"),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbVitalidadeFetal), QStringLiteral("Vitalidade fetal"), {
+        rotulo("BCF presentes com frequência de ", "Label218"),
+        numero(VELMORA_CONTROLE(m_ui.vitalidade.nudObstBPM), "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstMovimentacaoAtiva), "movimentação ativa").marcada(),
+        caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstDegluticaoPresente), "deglutição presente"),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbCordao"), QStringLiteral("Cordão umbilical"), {
-        caixa("chbObstCordaoNormal", "citar cordão normal (c/2 artérias e 1 veia)").marcada(),
-        linha(), rotulo("Circular:", "Label238"), listaFixa("cbObstTipoDeCircular", "não citar|ausente|completa|incompleta", 110),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbCordao), QStringLiteral("Cordão umbilical"), {
+        caixa(VELMORA_CONTROLE(m_ui.cordao.chbObstCordaoNormal), "citar cordão normal (c/2 artérias e 1 veia)").marcada(),
+        linha(), rotulo("Circular:", "Label238"),
+        listaFixa(VELMORA_CONTROLE(m_ui.cordao.cbObstTipoDeCircular), "não citar|ausente|completa|incompleta", 110),
     });
-    construirDoppler(g->adicionarPainel(QStringLiteral("gbDopplerObstetrico"), QStringLiteral("Doppler"), 100));
+    construirDoppler(adicionarPainel(g, PAINEL(m_ui.paineis.gbDopplerObstetrico), QStringLiteral("Doppler")));
     g->ajustarAltura();
 }
 
 void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
 {
-    const auto vaso = [](const char *nome, const char *legenda, const char *sd, const QString &itens, const char *inicial, const char *rotSD,
-                         const char *rotIR, const char *ir, const char *caixaIP, const char *ip, const char *nomeDoIP) {
+    // One vessel's row, binding its members; its S/D list is red while on its initial item.
+    std::vector<std::pair<const Controles::Vaso *, QString>> intocados;
+    const auto vaso = [&intocados](Controles::Vaso &v, const char *nome, const char *legenda, const char *sd, const QString &itens, const char *inicial,
+                             const char *rotSD, const char *rotIR, const char *ir, const char *caixaIP, const char *ip,
+                             const char *nomeDoIP) {
+        intocados.emplace_back(&v, QLatin1String(inicial));
+        using V = VinculoDeControle;
         return TabelaDeControles{
-            linha(), Linhas::caixa(nome, legenda).marcada().desabilitada().com(170), rotulo("S/D", rotSD).desabilitada(),
-            lista(sd, itens, 52).itemInicial(inicial).desabilitada(), rotulo("I.R.", rotIR).desabilitada(),
-            indice(ir, QStringLiteral("0,65"), 52).desabilitada(), Linhas::caixa(caixaIP, "I.P.").desabilitada(),
-            indice(ip, QStringLiteral("1,50"), 52).desabilitada().naMensagem(QString::fromUtf8(nomeDoIP)),
+            linha(), Linhas::caixa(V::chamado(v.caixa, QLatin1String(nome)), legenda).marcada().desabilitada().com(170),
+            rotulo("S/D", V::chamado(v.rotuloSD, QLatin1String(rotSD))).desabilitada(),
+            lista(V::chamado(v.sd, QLatin1String(sd)), itens, 52).itemInicial(inicial).desabilitada(),
+            rotulo("I.R.", V::chamado(v.rotuloIR, QLatin1String(rotIR))).desabilitada(),
+            indice(V::chamado(v.ir, QLatin1String(ir)), QStringLiteral("0,65"), 52).desabilitada(),
+            Linhas::caixa(V::chamado(v.citarIP, QLatin1String(caixaIP)), "I.P.").desabilitada(),
+            indice(V::chamado(v.ip, QLatin1String(ip)), QStringLiteral("1,50"), 52).desabilitada().naMensagem(QString::fromUtf8(nomeDoIP)),
         };
     };
     const TabelaDeControles t = juntar({
-        {caixa("chbIncluirDopplerObstetrico", "Incluir Doppler")},
-        vaso("chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
+        {caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncluirDopplerObstetrico), "Incluir Doppler")},
+        vaso(m_ui.doppler.uterinaD, "chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
              "chbCitarIPArtUterinaD", "nudIPArtUterinaD", "I.P. da artéria uterina direita"),
-        {linha(20), caixa("chbIncisuraArtUterinaD", "incisura protodiastólica presente").desabilitada()},
-        vaso("chbArtUterinaE", "Artéria uterina ESQ", "cbSDArtUterinaE", itensDeSD(18, 35), "2,3", "Label313", "Label314", "nudRIArtUterinaE",
+        {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncisuraArtUterinaD), "incisura protodiastólica presente").desabilitada()},
+        vaso(m_ui.doppler.uterinaE, "chbArtUterinaE", "Artéria uterina ESQ", "cbSDArtUterinaE", itensDeSD(18, 35), "2,3", "Label313", "Label314", "nudRIArtUterinaE",
              "chbCitarIPArtUterinaE", "nudIPArtUterinaE", "I.P. da artéria uterina esquerda"),
-        {linha(20), caixa("chbIncisuraArtUterinaE", "incisura protodiastólica presente").desabilitada(),
-         linha(20), caixa("chbCitarIPMedioArtUterinas", "I.P. médio").desabilitada(), indice("nudIPMedioArtUterinas", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. médio das artérias uterinas")},
-        vaso("chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
+        {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncisuraArtUterinaE), "incisura protodiastólica presente").desabilitada(),
+         linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbCitarIPMedioArtUterinas), "I.P. médio").desabilitada(), indice(VELMORA_CONTROLE(m_ui.doppler.nudIPMedioArtUterinas), QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. médio das artérias uterinas")},
+        vaso(m_ui.doppler.umbilicais, "chbArtUmbilicais", "Artérias umbilicais", "cbSDArtUmbilicais", itensDeSD(26, 43), "2,9", "Label315", "Label316",
              "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais", "I.P. das artérias umbilicais"),
-        {linha(20), caixa("chbArtUmbilicaisNormais", "traçado normal").marcada().desabilitada(),
-         caixa("chbDiastBaixaArtUmbilicais", "diástole \"baixa\"").desabilitada(),
-         linha(20), caixa("chbDiastZeroArtUmbilicais", "diástole \"zero\"").desabilitada(),
-         caixa("chbDiastReversaArtUmbilicais", "diástole reversa").desabilitada()},
-        vaso("chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
+        {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtUmbilicaisNormais), "traçado normal").marcada().desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDiastBaixaArtUmbilicais), "diástole \"baixa\"").desabilitada(),
+         linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDiastZeroArtUmbilicais), "diástole \"zero\"").desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDiastReversaArtUmbilicais), "diástole reversa").desabilitada()},
+        vaso(m_ui.doppler.cerebralMedia, "chbArtCerebrMedia", "Artéria cerebral média", "cbSDArtCerebrMedia", itensDeSD(28, 43) + QStringLiteral("|"), "3,5", "Label317",
              "Label318", "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia", "I.P. da artéria cerebral média"),
-        {linha(20), caixa("chbArtCerebrMediaNormal", "traçado normal").marcada().desabilitada(),
-         caixa("chbArtCerebrMediaDiastoleAlta", "diástole \"alta\"").desabilitada(),
-         linha(), caixa("chbDuctoVenoso", "Ducto Venoso").marcada().desabilitada().com(170), caixa("chbCitarIPDuctoVenoso", "I.P.").desabilitada(),
-         indice("nudIPDuctoVenoso", QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. do ducto venoso"),
-         linha(20), caixa("chbDuctoVenosoTracadoNormal", "traçado normal").marcada().desabilitada(),
-         caixa("chbDuctoVenosoOndaAZero", "onda A \"zero\"").desabilitada(), caixa("chbDuctoVenosoOndaAReversa", "onda A reversa").desabilitada(),
+        {linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtCerebrMediaNormal), "traçado normal").marcada().desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbArtCerebrMediaDiastoleAlta), "diástole \"alta\"").desabilitada(),
+         linha(), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenoso), "Ducto Venoso").marcada().desabilitada().com(170),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbCitarIPDuctoVenoso), "I.P.").desabilitada(),
+         indice(VELMORA_CONTROLE(m_ui.doppler.nudIPDuctoVenoso), QStringLiteral("1,50"), 52).desabilitada().naMensagem("I.P. do ducto venoso"),
+         linha(20), caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoTracadoNormal), "traçado normal").marcada().desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAZero), "onda A \"zero\"").desabilitada(),
+         caixa(VELMORA_CONTROLE(m_ui.doppler.chbDuctoVenosoOndaAReversa), "onda A reversa").desabilitada(),
          linha(), Linhas::grupo("gbObservacaoDopplerObstetrico", QString()),
              rotulo("A avaliação dos parâmetros do Doppler é \nmuitas vezes subjetiva e consiste em ato\nexclusivamente médico, portanto os\n"
-                    "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", "Label59").desabilitada(),
+                    "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", VELMORA_CONTROLE(m_ui.doppler.Label59)).desabilitada(),
          fim()},
     });
     TConstrutorDeSecao construtor(*this, painel->corpo());
     construtor.construir(t);
     painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
     registrarPainelExpansivel(painel, EstadoNoReset::Expandido);
-    for (const auto &[nome, intocado] : {std::pair{"cbSDArtUterinaD", "2,3"}, {"cbSDArtUterinaE", "2,3"}, {"cbSDArtUmbilicais", "2,9"},
-                                        {"cbSDArtCerebrMedia", "3,5"}})
-        registrarListaVermelha(controle<QComboBox>(QLatin1String(nome)), QLatin1String(intocado));
+    for (const auto &[v, intocado] : intocados)
+        registrarListaVermelha(v->sd, intocado);
 }
 
 void TFormObstetrico::construirColunaDireita()
@@ -361,113 +356,152 @@ void TFormObstetrico::construirColunaDireita()
     registrarSecao(CategoryPanelGroupE);
     TCategoryPanelGroup *g = CategoryPanelGroupE;
 
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimSacoGestacional"), QStringLiteral("Saco gestacional / Cavidade Uterina"), {
-        caixa("chbUSObst1TrimCitar_o_SG", "citar o SG").marcada(), rotulo("em localização", "Label249"),
-        listaFixa("cbUSObst1TrimSGLocal", "fúndica|corporal|ístmica", 80), rotulo("medindo", "Label243"),
-        linha(20), comprimento("nudUSObst1TrimSG1", 1.0, 52).limites(0, 100), rotulo("x", "lblXSG1"),
-        comprimento("nudUSObst1TrimSG2", 1.0, 52).limites(0, 100), rotulo("x", "lblXSG2"), comprimento("nudUSObst1TrimSG3", 1.0, 52).limites(0, 100),
-        unidade("Label248"), rotulo("DMSG:", "Label254"), rotulo("10,0", "lblDMSG"), rotulo("mm", "Label256"), rotulo("I.G.:", "Label253"),
-        rotulo("6,0", "lblObstIGDMSG"), rotulo(QString(), "lblFlagGemelarSG"),
-        linha(), rotulo("Trofoblasto: inserção", "Label250"), listaFixa("cbUSObst1TrimTrofoblasto", "não citar|posterior|anterior", 90),
-        linha(), caixa("chbUSObst1TrimSGSemDescolamento", "sem sinais de descolamento ovular").normal(),
-        linha(), caixa("chbUSObst1TrimSGComDescolamento", "área de descolamento medindo"),
-        comprimento("nudUSObst1TrimDescolamento1", 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", "lblXDescolamento1").desabilitada(),
-        comprimento("nudUSObst1TrimDescolamento2", 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), rotulo("x", "lblXDescolamento2").desabilitada(),
-        comprimento("nudUSObst1TrimDescolamento3", 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"), unidade("Label4").desabilitada(),
-        linha(), caixa("chbUSObst1TrimAbortamentoIncompleto", "ABORTAMENTO INCOMPLETO: cavidade uterina preenchida por restos ovulares"),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimSacoGestacional), QStringLiteral("Saco gestacional / Cavidade Uterina"), {
+        caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimCitar_o_SG), "citar o SG").marcada(),
+        rotulo("em localização", VELMORA_CONTROLE(m_ui.saco.Label249)),
+        listaFixa(VELMORA_CONTROLE(m_ui.saco.cbUSObst1TrimSGLocal), "fúndica|corporal|ístmica", 80),
+        rotulo("medindo", VELMORA_CONTROLE(m_ui.saco.Label243)),
+        linha(20), comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG1), 1.0, 52).limites(0, 100),
+        rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXSG1)),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG2), 1.0, 52).limites(0, 100),
+        rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXSG2)),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimSG3), 1.0, 52).limites(0, 100),
+        unidade(VELMORA_CONTROLE(m_ui.saco.Label248)), rotulo("DMSG:", VELMORA_CONTROLE(m_ui.saco.Label254)),
+        rotulo("10,0", VELMORA_CONTROLE(m_ui.saco.lblDMSG)), rotulo("mm", VELMORA_CONTROLE(m_ui.saco.Label256)),
+        rotulo("I.G.:", VELMORA_CONTROLE(m_ui.saco.Label253)),
+        rotulo("6,0", VELMORA_CONTROLE(m_ui.saco.lblObstIGDMSG)), rotulo(QString(), VELMORA_CONTROLE(m_ui.saco.lblFlagGemelarSG)),
+        linha(), rotulo("Trofoblasto: inserção", VELMORA_CONTROLE(m_ui.saco.Label250)),
+        listaFixa(VELMORA_CONTROLE(m_ui.saco.cbUSObst1TrimTrofoblasto), "não citar|posterior|anterior", 90),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimSGSemDescolamento), "sem sinais de descolamento ovular").normal(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimSGComDescolamento), "área de descolamento medindo"),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento1), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"),
+        rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXDescolamento1)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento2), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"),
+        rotulo("x", VELMORA_CONTROLE(m_ui.saco.lblXDescolamento2)).desabilitada(),
+        comprimento(VELMORA_CONTROLE(m_ui.saco.nudUSObst1TrimDescolamento3), 1.0, 48).limites(0, 100).desabilitada().naMensagem("área de descolamento"),
+        unidade(VELMORA_CONTROLE(m_ui.saco.Label4)).desabilitada(),
+        linha(),
+        caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimAbortamentoIncompleto), "ABORTAMENTO INCOMPLETO: cavidade uterina preenchida por restos ovulares"),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObst1TrimEmbriao"), QStringLiteral("Embrião"), {
-        caixa("chbUSObst1TrimEmbriaoIndetectavel", "não identificado no presente exame"),
-        linha(), rotulo("Comprimento cabeça-nádegas (CCN):", "lblComprimento"), comprimento("nudUSObst1TrimCCN", 1.0, 52).limites(0, 250),
-        unidade("Label245"), rotulo("I.G.:", "Label252"), rotulo("7,1", "lblUSObstIGCCN"),
-        linha(), rotulo("BCF presentes com frequência de ", "Label244"), numero("nudUSObst1TrimBPM", "145", 0, 52).limites(0, 250),
-        rotulo("bpm", "Label246"), caixa("chbUSObst1TrimBCF_Indetectavel", "BCF indetectável"),
-        linha(), caixa("chbUSObst1TrimMovimentacaoAtiva", "movimentação ativa"),
-        caixa("chbUSObst1TrimVesiculaVitelina", "citar vesícula vitelina normal").marcada(),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimEmbriao), QStringLiteral("Embrião"), {
+        caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel), "não identificado no presente exame"),
+        linha(), rotulo("Comprimento cabeça-nádegas (CCN):", VELMORA_CONTROLE(m_ui.embriao.lblComprimento)),
+        comprimento(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimCCN), 1.0, 52).limites(0, 250),
+        unidade(VELMORA_CONTROLE(m_ui.embriao.Label245)), rotulo("I.G.:", VELMORA_CONTROLE(m_ui.embriao.Label252)),
+        rotulo("7,1", VELMORA_CONTROLE(m_ui.embriao.lblUSObstIGCCN)),
+        linha(), rotulo("BCF presentes com frequência de ", VELMORA_CONTROLE(m_ui.embriao.Label244)),
+        numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimBPM), "145", 0, 52).limites(0, 250),
+        rotulo("bpm", VELMORA_CONTROLE(m_ui.embriao.Label246)),
+        caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimBCF_Indetectavel), "BCF indetectável"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva), "movimentação ativa"),
+        caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimVesiculaVitelina), "citar vesícula vitelina normal").marcada(),
         linha(), Linhas::grupo("AdvGroupBox2", "Morfologia").com(kLarguraDaColuna - 16),
-            rotulo("Osso nasal:", "Label17"), listaFixa("cbObst1OssoNasal", "não citar|presente|ausente", 90),
-            linha(), caixa("chbUSObst1TrimCitarMembrosNormais", "citar membros normais"),
-            caixa("chbUSObst1TrimCitarGlobosOcularesNormais", "citar globos oculares normais"),
-            linha(), caixa("chbUSObst1TrimCitarInsercaoNormalDoCordao", "citar inserção normal do cordão"),
-            caixa("chbUSObst1TrimCitarCerebroNormal", "citar cérebro normal"),
-            linha(), caixa("chbUSObst1TrimCitarEstomagoNormal", "citar estômago normal"),
+            rotulo("Osso nasal:", VELMORA_CONTROLE(m_ui.embriao.Label17)),
+            listaFixa(VELMORA_CONTROLE(m_ui.embriao.cbObst1OssoNasal), "não citar|presente|ausente", 90),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarMembrosNormais), "citar membros normais"),
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais), "citar globos oculares normais"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao), "citar inserção normal do cordão"),
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarCerebroNormal), "citar cérebro normal"),
+            linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal), "citar estômago normal"),
         fim(),
         linha(), Linhas::grupo("AdvGroupBox1", "TN"),
-            caixa("chbUSObst1TrimCitarTranslucencia", "citar translucência nucal:"),
-            numero("nudUSObst1TrimTranslucencia", "1,0", 1, 52).limites(0, 10).desabilitada(), rotulo("mm", "Label5").desabilitada(),
-            linha(), caixa("chbUSObst1TrimCitarObservacaoDeTranslucencia", "incluir observação no final do laudo (vide configurações do US Obstétrico)")
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarTranslucencia), "citar translucência nucal:"),
+            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimTranslucencia), "1,0", 1, 52).limites(0, 10).desabilitada(),
+            rotulo("mm", VELMORA_CONTROLE(m_ui.embriao.Label5)).desabilitada(),
+            linha(),
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia), "incluir observação no final do laudo (vide configurações do US Obstétrico)")
                          .marcada().desabilitada(),
-            linha(), caixa("chbUSObst1TrimCitarRiscoParaTrissomia", "citar risco para trissomia do 21:").desabilitada(),
-            linha(20), rotulo("risco basal para a idade materna: 1/", "Label19").desabilitada(),
-            numero("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna", "1000", 0, 80).limites(0, 999999999).desabilitada()
+            linha(),
+            caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia), "citar risco para trissomia do 21:").desabilitada(),
+            linha(20), rotulo("risco basal para a idade materna: 1/", VELMORA_CONTROLE(m_ui.embriao.Label19)).desabilitada(),
+            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna), "1000", 0, 80).limites(0, 999999999).desabilitada()
                 .naMensagem("risco basal para a idade materna"),
-            linha(20), rotulo("risco corrigido pela TN: 1/", "Label20").desabilitada(),
-            numero("nudUSObst1TrimRiscoParaTrissomiaPelaTN", "1000", 0, 80).limites(0, 999999999).desabilitada()
+            linha(20), rotulo("risco corrigido pela TN: 1/", VELMORA_CONTROLE(m_ui.embriao.Label20)).desabilitada(),
+            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN), "1000", 0, 80).limites(0, 999999999).desabilitada()
                 .naMensagem("risco corrigido pela TN"),
         fim(),
     });
-    construirBiometria(g->adicionarPainel(QStringLiteral("gbBiometriaFetal"), QStringLiteral("Biometria fetal"), 100));
-    painelDaTabela(*this, g, QStringLiteral("gbIndicesObstetricos"), QStringLiteral("Índices"), {
-        caixa("chbObstCitarIC", "Índice cefálico").marcada().com(130), rotulo("75,00", "lblIC"),
-        linha(), caixa("chbObstCitarRelacaoCCCA", "Relação CC/CA").marcada().com(130), rotulo("1,10", "lblRelacaoCCCA"),
-        linha(), caixa("chbObstCitarRelacaoCFCA", "Relação  CF/CA").marcada().com(130), rotulo("22,00", "lblRelacaoCFCA"),
-        linha(), caixa("chbObstCitarRelacaoCFDBP", "Relação  CF/DBP").com(130), rotulo("73,33", "lblRelacaoCFDBP"),
-        linha(), caixa("chbObstCitarRelacaoCFCC", "Relação  CF/CC").com(130), rotulo("20,00", "lblRelacaoCFCC"),
-        linha(), caixa("chbCitarValoresNormaisIndicesObstetricos", "citar no laudo os valores normais após cada índice").marcada(),
+    construirBiometria(adicionarPainel(g, PAINEL(m_ui.paineis.gbBiometriaFetal), QStringLiteral("Biometria fetal")));
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbIndicesObstetricos), QStringLiteral("Índices"), {
+        caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarIC), "Índice cefálico").marcada().com(130),
+        rotulo("75,00", VELMORA_CONTROLE(m_ui.indices.lblIC)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCCCA), "Relação CC/CA").marcada().com(130),
+        rotulo("1,10", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCCCA)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCA), "Relação  CF/CA").marcada().com(130),
+        rotulo("22,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCA)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFDBP), "Relação  CF/DBP").com(130),
+        rotulo("73,33", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFDBP)),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarRelacaoCFCC), "Relação  CF/CC").com(130),
+        rotulo("20,00", VELMORA_CONTROLE(m_ui.indices.lblRelacaoCFCC)),
+        linha(),
+        caixa(VELMORA_CONTROLE(m_ui.indices.chbCitarValoresNormaisIndicesObstetricos), "citar no laudo os valores normais após cada índice").marcada(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbPesoFetal"), QStringLiteral("Peso fetal"), {
-        caixa("chbObstCitarPeso", "Peso estimado em").marcada(), numero("nudObstPeso", "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(), rotulo("g", "Label226"),
-        botao("btCurvaDePesoFetal", "Curva de peso", 110),
-        linha(), caixa("chbInserirGraficoNoLaudo", "inserir curva de peso no fim do laudo"),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPesoFetal), QStringLiteral("Peso fetal"), {
+        caixa(VELMORA_CONTROLE(m_ui.peso.chbObstCitarPeso), "Peso estimado em").marcada(),
+        numero(VELMORA_CONTROLE(m_ui.peso.nudObstPeso), "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(),
+        rotulo("g", VELMORA_CONTROLE(m_ui.peso.Label226)),
+        botao(VELMORA_CONTROLE(m_ui.peso.btCurvaDePesoFetal), "Curva de peso", 110),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.peso.chbInserirGraficoNoLaudo), "inserir curva de peso no fim do laudo"),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbPlacenta"), QStringLiteral("Placenta"), {
-        rotulo("inserção", "Label227").com(50), listaFixa("cbObstPlacentaInsercao", kInsercoesDaPlacenta, 170),
-        rotulo("grau", "Label228"), lista("cbObstPlacentaGrau", "0|I|II|III", 52).itemInicial("II"), rotulo("de Grannun", "Label229"),
-        linha(), caixa("chbCitarEspessuraPlacentaria", "citar espessura:").marcada(), comprimento("nudObstPlacentaEspessura", 3.0, 52).limites(0, 250).naMensagem("espessura placentária"),
-        unidade("Label230"),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPlacenta), QStringLiteral("Placenta"), {
+        rotulo("inserção", "Label227").com(50),
+        listaFixa(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaInsercao), kInsercoesDaPlacenta, 170),
+        rotulo("grau", "Label228"), lista(VELMORA_CONTROLE(m_ui.placenta.cbObstPlacentaGrau), "0|I|II|III", 52).itemInicial("II"),
+        rotulo("de Grannun", "Label229"),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.placenta.chbCitarEspessuraPlacentaria), "citar espessura:").marcada(),
+        comprimento(VELMORA_CONTROLE(m_ui.placenta.nudObstPlacentaEspessura), 3.0, 52).limites(0, 250).naMensagem("espessura placentária"),
+        unidade(VELMORA_CONTROLE(m_ui.placenta.Label230)),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbLiquidoAmniotico"), QStringLiteral("Líquido amniótico"), {
-        bloco(), radio("chbObstLiqAmnioticoNormal", "volume normal").marcada(), caixa("chbObstCitarILA", "citar ILA = "),
-            numero("nudObstILA", "30,0", 1, 60).limites(0, 250).desabilitada(),
-            linha(), radio("chbObstLiqAmnioticoReduzido", "volume reduzido"), linha(), radio("chbObstLiqAmnioticoAumentado", "volume aumentado"),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbLiquidoAmniotico), QStringLiteral("Líquido amniótico"), {
+        bloco(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoNormal), "volume normal").marcada(),
+        caixa(VELMORA_CONTROLE(m_ui.liquido.chbObstCitarILA), "citar ILA = "),
+            numero(VELMORA_CONTROLE(m_ui.liquido.nudObstILA), "30,0", 1, 60).limites(0, 250).desabilitada(),
+            linha(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoReduzido), "volume reduzido"), linha(),
+            radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoAumentado), "volume aumentado"),
         fim(),
     });
-    painelDaTabela(*this, g, QStringLiteral("gbObstConclusao"), QStringLiteral("Conclusão"), {
-        caixa("chbConcluirDesenvolvimentoNormal", "Concluir DESENVOLVIMENTO como NORMAL"),
-        linha(), caixa("chbConcluirTranslucenciaNucalComoNormal", "Concluir TRANSLUCÊNCIA NUCAL como NORMAL").desabilitada(),
-        linha(), caixa("chbConcluirDopplerObstetricoComoNormal", "Concluir DOPPLER como NORMAL").desabilitada(),
-        linha(), caixa("chbConcluirMorfologiaNormal", "Concluir MORFOLOGIA como NORMAL").desabilitada(),
+    painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObstConclusao), QStringLiteral("Conclusão"), {
+        caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDesenvolvimentoNormal), "Concluir DESENVOLVIMENTO como NORMAL"),
+        linha(),
+        caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal), "Concluir TRANSLUCÊNCIA NUCAL como NORMAL").desabilitada(),
+        linha(),
+        caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal), "Concluir DOPPLER como NORMAL").desabilitada(),
+        linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirMorfologiaNormal), "Concluir MORFOLOGIA como NORMAL").desabilitada(),
     });
     g->ajustarAltura();
 
-    auto *peso = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"));
+    auto *peso = m_ui.peso.nudObstPeso;
     peso->setSpecialValueText(QStringLiteral("N/A"));
-    registrarListaVermelha(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), QStringLiteral("II"));
+    registrarListaVermelha(m_ui.placenta.cbObstPlacentaGrau, QStringLiteral("II"));
 }
 
 void TFormObstetrico::construirBiometria(TCategoryPanel *painel)
 {
-    TabelaDeControles principais;
-    for (const MedidaPrincipal &m : kMedidasPrincipais) {
-        const QString n = QLatin1String(m.nome);
+    // The main six, each with its age and its box for the age by biometry, then the further
+    // measures of the morphological exam in a box of their own.
+    TabelaDeControles principais, opcionais = {linha(), bloco(VELMORA_CONTROLE(m_ui.paineis.gbBiometriaOpcional))};
+    for (int i = 0; i < MF::kQuantas; ++i) {
+        const MF::Linha &m = MF::Tabela()[i];
+        ControlesDaMedida &c = m_medidas[i];
+        const auto caixa = Linhas::caixa(VinculoDeControle::chamado(c.citar, QLatin1String(m.caixa)), QString::fromUtf8(m.legenda));
+        const auto campo = comprimento(VinculoDeControle::chamado(c.campo, QLatin1String(m.campo)), m.padraoCm, 52);
+        if (!MF::principal(MF::Medida(i))) {
+            opcionais.insert(opcionais.end(), {linha(), LinhaDeControle(caixa).com(230), LinhaDeControle(campo).limites(0, 400).desabilitada(),
+                                               unidade(QLatin1String(m.rotuloDaUnidade)).desabilitada()});
+            continue;
+        }
         principais.insert(principais.end(), {
-            linha(), caixa("chbObstCitar" + n, QString::fromUtf8(m.legenda)).marcada().com(60),
-            comprimento("nudObst" + n, m.padraoCm, 52), unidade(QLatin1String(m.rotulo)), rotulo("I.G.:", QLatin1String(m.ig)),
-            rotulo(QString(), QLatin1String(m.idade)).com(34), caixa("chbObstIncluir" + n + "NaIG", "incluir no cálculo da I.G.").marcada(),
+            linha(), LinhaDeControle(caixa).marcada().com(60), campo, unidade(QLatin1String(m.rotuloDaUnidade)),
+            rotulo("I.G.:", QLatin1String(m.rotuloIG)),
+            rotulo(QString(), VinculoDeControle::chamado(c.idade, QLatin1String(m.rotuloDaIdade))).com(34),
+            Linhas::caixa(VinculoDeControle::chamado(c.incluirNaIG, QLatin1String(m.incluirNaIG)), "incluir no cálculo da I.G.").marcada(),
         });
         if (m.curva)
-            principais.push_back(botao(QLatin1String(m.curva), "Curva", 60));
+            principais.push_back(botao(VinculoDeControle::chamado(c.curva, QLatin1String(m.curva)), "Curva", 60));
     }
     TConstrutorDeSecao construtor(*this, painel->corpo());
     construtor.construir(principais);
     const int alturaConvencional = construtor.alturaDoConteudo();
-
-    TabelaDeControles opcionais = {linha(), bloco("gbBiometriaOpcional")};
-    for (const MedidaOpcional &m : kMedidasOpcionais) {
-        opcionais.insert(opcionais.end(), {linha(), caixa("chbObstCitar" + QLatin1String(m.nome), QString::fromUtf8(m.legenda)).com(230),
-                                           comprimento(campoOpcional(m), m.padraoCm, 52).limites(0, 400).desabilitada(),
-                                           unidade(QLatin1String(m.rotulo)).desabilitada()});
-    }
     opcionais.push_back(fim());
     construtor.construir(opcionais);
     painel->setProperty("alturaConvencional", TCategoryPanel::kAlturaRecolhida + alturaConvencional);
@@ -481,12 +515,12 @@ void TFormObstetrico::construirBiometria(TCategoryPanel *painel)
 void TFormObstetrico::Le_Configuracoes_do_Arquivo_INI()
 {
     m_limites = Le_Secao_ConfiguracoesUSObstetrico();
-    const auto dica = [this](const char *rotulo, const QString &min, const QString &max) {
-        controle<QLabel>(QLatin1String(rotulo))->setToolTip(QStringLiteral("normal de ") + min + QStringLiteral(" a ") + max);
+    const auto dica = [](QLabel *rotulo, const QString &min, const QString &max) {
+        rotulo->setToolTip(QStringLiteral("normal de ") + min + QStringLiteral(" a ") + max);
     };
-    dica("lblIC", IndiceCefalicoMin, IndiceCefalicoMax);
-    dica("lblRelacaoCFCA", RelacaoCF_CAmin, RelacaoCF_CAmax);
-    dica("lblRelacaoCFDBP", RelacaoCF_DBPmin, RelacaoCF_DBPmax);
+    dica(m_ui.indices.lblIC, IndiceCefalicoMin, IndiceCefalicoMax);
+    dica(m_ui.indices.lblRelacaoCFCA, RelacaoCF_CAmin, RelacaoCF_CAmax);
+    dica(m_ui.indices.lblRelacaoCFDBP, RelacaoCF_DBPmin, RelacaoCF_DBPmax);
     definirSeparadorDeParagrafos(Secao_ConfiguracoesUSObstetrico().separadorDeParagrafos());
 }
 
@@ -498,23 +532,25 @@ void TFormObstetrico::lblConfiguracoesClick()
 void TFormObstetrico::aplicarCaixasDasConfiguracoes()
 {
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesUSObstetrico();
-    const std::pair<const char *, const QString *> caixas[] = {
-        {"chbCitarDUM", &CitarDUMNosLaudosObstetricos}, {"chbCitarDPPpelaDUM", &CitarDPPNosLaudosObstetricos},
-        {"chbCitarEspessuraPlacentaria", &CitarSempreEspessuraDaPlacenta}, {"chbObstCordaoNormal", &CitarSempreCordaoUmbilicalNormal},
-        {"chbObstCitarDBP", &SempreCitarDBP}, {"chbObstCitarDOF", &SempreCitarDOF}, {"chbObstCitarCC", &SempreCitarCC},
-        {"chbObstCitarCA", &SempreCitarCA}, {"chbObstCitarFemur", &SempreCitarFemur}, {"chbObstCitarUmero", &SempreCitarUmero},
-        {"chbCitarValoresNormaisIndicesObstetricos", &CitarValoresNormaisIndicesObstetricos},
+    const std::pair<QCheckBox *, const QString *> caixas[] = {
+        {m_ui.dum.chbCitarDUM, &CitarDUMNosLaudosObstetricos}, {m_ui.dum.chbCitarDPPpelaDUM, &CitarDPPNosLaudosObstetricos},
+        {m_ui.placenta.chbCitarEspessuraPlacentaria, &CitarSempreEspessuraDaPlacenta},
+        {m_ui.cordao.chbObstCordaoNormal, &CitarSempreCordaoUmbilicalNormal},
+        {m_ui.indices.chbCitarValoresNormaisIndicesObstetricos, &CitarValoresNormaisIndicesObstetricos},
     };
     for (const auto &[caixa, global] : caixas)
-        controle<QCheckBox>(QLatin1String(caixa))->setChecked(s.ligada(*global));
+        caixa->setChecked(s.ligada(*global));
+    for (int i = 0; i < MF::kQuantas; ++i)
+        if (const QString *sempre = MF::Tabela()[i].sempreCitar)
+            m_medidas[i].citar->setChecked(s.ligada(*sempre));
 }
 
 void TFormObstetrico::aoCriar()
 {
     aplicarCaixasDasConfiguracoes();
-    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
-    controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(QString());
-    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QString());
+    m_ui.dum.lblIG_Corrigida->setText(QStringLiteral("I.G. corrigida:"));
+    m_ui.gemelar.lblFlagGemelar->setText(QString());
+    m_ui.saco.lblFlagGemelarSG->setText(QString());
     colorirGrupos(0);
     recalcularTudo();
     dtpDUMObstetricoChange();
@@ -537,19 +573,19 @@ void TFormObstetrico::aposAplicarConfiguracoes()
 void TFormObstetrico::reiniciarFormulario()
 {
     aplicarCaixasDasConfiguracoes();
-    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
+    m_ui.dum.lblIG_Corrigida->setText(QStringLiteral("I.G. corrigida:"));
     interlocks().executar(QStringLiteral("cbUsObstetricoSubtipoChange"));
 }
 
 void TFormObstetrico::aposReiniciar()
 {
     // The reset's own values where they differ from the form as drawn.
-    controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimBPM"))->setText(QStringLiteral("155"));
+    m_ui.embriao.nudUSObst1TrimBPM->setText(QStringLiteral("155"));
     // The labels and the weight from the reset measures (never a weight that matches neither formula).
     recalcularTudo();
     dtpDUMObstetricoChange();
     // No corrected age until the physician asks for one (the report reads the bare caption so).
-    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))->setText(QStringLiteral("I.G. corrigida:"));
+    m_ui.dum.lblIG_Corrigida->setText(QStringLiteral("I.G. corrigida:"));
     Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
 }
 
@@ -560,18 +596,18 @@ void TFormObstetrico::ajustarExcecoesDeUnidade(const QString &unidade)
     const bool mm = unidade == QLatin1String("mm");
     if (!cm && !mm)
         return;
-    const std::pair<const char *, double> maximos[] = {{"nudObstDBP", 13}, {"nudObstDOF", 14.5}, {"nudObstCC", 44.2},
-                                                        {"nudObstCA", 51.5}, {"nudObstUmero", 8.5}, {"nudObstFemur", 10.8}};
-    for (const auto &[nome, maximoCm] : maximos)
-        controle<TCampoNumerico>(QLatin1String(nome))->setMaximum(cm ? maximoCm : maximoCm * 10);
-    for (const char *nome : {"nudUSObst1TrimCCN", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3"}) {
-        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
+    for (int i = 0; i < MF::kQuantas; ++i) {
+        const MF::Linha &m = MF::Tabela()[i];
+        TCampoNumerico *c = m_medidas[i].campo;
+        if (m.maximoCm > 0)
+            c->setMaximum(cm ? m.maximoCm : m.maximoCm * 10);
+        if (m.fina)
+            cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
+    }
+    const auto [sg1, sg2, sg3] = medidasDoSaco();
+    for (TCampoNumerico *c : {m_ui.embriao.nudUSObst1TrimCCN, sg1, sg2, sg3}) {
         cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
         c->setMaximum(cm ? 10 : 100);
-    }
-    for (const char *nome : {"nudObstDiametroDoVentriculoLateral", "nudObstCisternaMagna", "nudObstOssoNasal", "nudObsPregaNucal"}) {
-        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
-        cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
     }
 }
 
@@ -579,16 +615,17 @@ void TFormObstetrico::ajustarExcecoesDeUnidade(const QString &unidade)
 
 bool TFormObstetrico::primeiroTrimestre() const
 {
-    return controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText() == Subtipos().at(0);
+    return m_ui.gemelar.cbUsObstetricoSubtipo->currentText() == Subtipos().at(0);
 }
 
 void TFormObstetrico::cbUsObstetricoSubtipoChange()
 {
-    desmarcar({"chbUSObst1TrimAbortamentoIncompleto", "chbUSObst1TrimEmbriaoIndetectavel", "chbUSObst1TrimCitarTranslucencia",
-               "chbConcluirDesenvolvimentoNormal", "chbConcluirMorfologiaNormal", "chbConcluirDopplerObstetricoComoNormal",
-               "chbConcluirTranslucenciaNucalComoNormal", "chbUteroNoduloUnico"});
-    controle<QCheckBox>(QStringLiteral("chbDuctoVenoso"))->setChecked(primeiroTrimestre());
-    const QString subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+    desmarcar({m_ui.saco.chbUSObst1TrimAbortamentoIncompleto, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel, m_ui.embriao.chbUSObst1TrimCitarTranslucencia,
+               m_ui.conclusao.chbConcluirDesenvolvimentoNormal, m_ui.conclusao.chbConcluirMorfologiaNormal,
+               m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal,
+               m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal, m_ui.utero.chbUteroNoduloUnico});
+    m_ui.doppler.chbDuctoVenoso->setChecked(primeiroTrimestre());
+    const QString subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();
     if (subtipo == Subtipos().at(1))
         Reposiciona_Boxes_no_US_Obst_23_Trim();
     if (subtipo == Subtipos().at(2))
@@ -599,19 +636,22 @@ void TFormObstetrico::cbUsObstetricoSubtipoChange()
     interlocks().executar(QStringLiteral("chbObstColunaNormalClick"));
 }
 
-namespace {
-const QStringList kPaineisDoPrimeiroTrimestre = {"gbObst1TrimViaDeAvaliacao", "gbObst1TrimUtero", "gbObst1TrimAnexos",
-                                                 "gbObst1TrimSacoGestacional", "gbObst1TrimEmbriao"};
-const QStringList kPaineisTardios = {"gbPosicaoApresentacao", "gbMorfologiaFetal", "gbVitalidadeFetal", "gbCordao", "gbBiometriaFetal",
-                                     "gbIndicesObstetricos", "gbPesoFetal", "gbPlacenta", "gbLiquidoAmniotico"};
-} // namespace
-
-void TFormObstetrico::mostrarPaineis(const QStringList &mostrar, const QStringList &ocultar)
+std::vector<TCategoryPanel *> TFormObstetrico::paineisDoPrimeiroTrimestre() const
 {
-    for (const QString &p : ocultar)
-        painel(p)->setVisible(false);
-    for (const QString &p : mostrar)
-        painel(p)->setVisible(true);
+    return {m_ui.paineis.gbObst1TrimViaDeAvaliacao, m_ui.paineis.gbObst1TrimUtero, m_ui.paineis.gbObst1TrimAnexos, m_ui.paineis.gbObst1TrimSacoGestacional, m_ui.paineis.gbObst1TrimEmbriao};
+}
+
+std::vector<TCategoryPanel *> TFormObstetrico::paineisTardios() const
+{
+    return {m_ui.paineis.gbPosicaoApresentacao, m_ui.paineis.gbMorfologiaFetal, m_ui.paineis.gbVitalidadeFetal, m_ui.paineis.gbCordao, m_ui.paineis.gbBiometriaFetal, m_ui.paineis.gbIndicesObstetricos, m_ui.paineis.gbPesoFetal, m_ui.paineis.gbPlacenta, m_ui.paineis.gbLiquidoAmniotico};
+}
+
+void TFormObstetrico::mostrarPaineis(const std::vector<TCategoryPanel *> &mostrar, const std::vector<TCategoryPanel *> &ocultar)
+{
+    for (TCategoryPanel *p : ocultar)
+        p->setVisible(false);
+    for (TCategoryPanel *p : mostrar)
+        p->setVisible(true);
     CategoryPanelGroupD->ajustarAltura();
     CategoryPanelGroupE->ajustarAltura();
     ajustarPainelDeFundo();
@@ -619,64 +659,65 @@ void TFormObstetrico::mostrarPaineis(const QStringList &mostrar, const QStringLi
 
 void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_1_Trim()
 {
-    mostrarPaineis(kPaineisDoPrimeiroTrimestre, kPaineisTardios);
+    mostrarPaineis(paineisDoPrimeiroTrimestre(), paineisTardios());
     aplicarOrgaosACitar(Orgaos_a_Citar_No_US_Obst_1_Trim, true);
 }
 
 void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_23_Trim()
 {
-    auto *biometria = painel(QStringLiteral("gbBiometriaFetal"));
-    findChild<QWidget *>(QStringLiteral("gbBiometriaOpcional"))->setVisible(false);
+    auto *biometria = m_ui.paineis.gbBiometriaFetal;
+    m_ui.paineis.gbBiometriaOpcional->setVisible(false);
     biometria->definirAlturaExpandida(biometria->property("alturaConvencional").toInt());
-    mostrarPaineis(kPaineisTardios, kPaineisDoPrimeiroTrimestre);
+    mostrarPaineis(paineisTardios(), paineisDoPrimeiroTrimestre());
     aplicarOrgaosACitar(Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional, false);
 }
 
 void TFormObstetrico::Reposiciona_Boxes_no_US_Obst_23_Trim_Morfologico()
 {
-    auto *biometria = painel(QStringLiteral("gbBiometriaFetal"));
-    findChild<QWidget *>(QStringLiteral("gbBiometriaOpcional"))->setVisible(true);
+    auto *biometria = m_ui.paineis.gbBiometriaFetal;
+    m_ui.paineis.gbBiometriaOpcional->setVisible(true);
     biometria->definirAlturaExpandida(biometria->property("alturaMorfologica").toInt());
-    mostrarPaineis(kPaineisTardios, kPaineisDoPrimeiroTrimestre);
+    mostrarPaineis(paineisTardios(), paineisDoPrimeiroTrimestre());
     aplicarOrgaosACitar(Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico, false);
 }
 
 void TFormObstetrico::aplicarOrgaosACitar(const QString &lista, bool primeiro)
 {
-    const auto marcar = [&](const Orgao &o) { controle<QCheckBox>(QLatin1String(o.caixa))->setChecked(lista.contains(QLatin1String(o.codigo))); };
-    if (primeiro)
-        for (const Orgao &o : kOrgaosDoPrimeiroTrimestre)
-            marcar(o);
-    else
-        for (const Orgao &o : kOrgaosFetais)
-            marcar(o);
+    // The organ codes of the settings lists and the boxes they tick.
+    using Orgao = std::pair<const char *, QCheckBox *>;
+    const Orgao doPrimeiroTrimestre[] = {
+        {"sac", m_ui.saco.chbUSObst1TrimCitar_o_SG}, {"ves", m_ui.embriao.chbUSObst1TrimVesiculaVitelina},
+        {"mem", m_ui.embriao.chbUSObst1TrimCitarMembrosNormais}, {"ins", m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao},
+        {"cer", m_ui.embriao.chbUSObst1TrimCitarCerebroNormal}, {"est", m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal},
+        {"glo", m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais},
+    };
+    const Orgao fetais[] = {
+        {"col", m_ui.morfologia.chbObstColunaNormal}, {"cran", m_ui.morfologia.chbObstCranioNormal},
+        {"cer", m_ui.morfologia.chbObstCerebroNormal}, {"fac", m_ui.morfologia.chbObstFaceNormal},
+        {"tor", m_ui.morfologia.chbObstToraxNormal}, {"pul", m_ui.morfologia.chbObstPulmaoNormal},
+        {"cor", m_ui.morfologia.chbObstCoracaoNormal}, {"vas", m_ui.morfologia.chbObstVasosDaBaseNormais},
+        {"est", m_ui.morfologia.chbObstEstomagoNormal}, {"fig", m_ui.morfologia.chbObstFigadoNormal},
+        {"ves", m_ui.morfologia.chbObstVesiculaBiliarNormal}, {"alc", m_ui.morfologia.chbObstAlcasNormais},
+        {"rim", m_ui.morfologia.chbObstRimNormal}, {"bex", m_ui.morfologia.chbObstBexigaNormal},
+        {"par", m_ui.morfologia.chbObstParedeAbdominalNormal}, {"gen", m_ui.morfologia.chbObstGenitaliaExternaNormal},
+        {"mem", m_ui.morfologia.chbObstMembrosNormal}, {"fal", m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal},
+    };
+    for (const auto &[codigo, caixa] : primeiro ? std::span<const Orgao>(doPrimeiroTrimestre) : std::span<const Orgao>(fetais))
+        caixa->setChecked(lista.contains(QLatin1String(codigo)));
 }
 
 // ---- Small helpers ------------------------------------------------------------------------------
 
-TCategoryPanel *TFormObstetrico::painel(const QString &nome) const
+void TFormObstetrico::habilitar(std::initializer_list<QWidget *> controles, bool habilitado)
 {
-    auto *p = findChild<TCategoryPanel *>(nome);
-    if (!p)
-        throw EVelmora(QStringLiteral("Painel ausente no formulário TFormObstetrico: ") + nome);
-    return p;
+    for (QWidget *c : controles)
+        c->setEnabled(habilitado);
 }
 
-void TFormObstetrico::habilitar(const QStringList &nomes, bool habilitado)
+void TFormObstetrico::desmarcar(std::initializer_list<QAbstractButton *> caixas)
 {
-    for (const QString &n : nomes)
-        controle<QWidget>(n)->setEnabled(habilitado);
-}
-
-void TFormObstetrico::desmarcar(const QStringList &nomes)
-{
-    for (const QString &n : nomes)
-        controle<QAbstractButton>(n)->setChecked(false);
-}
-
-bool TFormObstetrico::marcada(const char *nome) const
-{
-    return controle<QAbstractButton>(QLatin1String(nome))->isChecked();
+    for (QAbstractButton *c : caixas)
+        c->setChecked(false);
 }
 
 bool TFormObstetrico::confirmar(const QString &texto) const

@@ -5,23 +5,33 @@
 // types (AritmeticaClinica, Obstetricia) and shown beside the fields; the field checks guard them
 // and the report. Built from control tables and interlock rules.
 //
-// What the report, the charts and the twin code read: the controls by name (controle<T>("...")),
-// the calculations below under their usual names, and the clock `agora()`.
+// What the report, the charts and the twin code read: the fetal measures through their row table
+// (MedidasFetais.h, medida()), the other controls through the pointers their rows fill, panel by
+// panel (Controles, ui()), the calculations below under their usual names, and the clock `agora()`.
 
 #include "Moldura/FormularioDeExame.h"
 
 #include "ConceptosGemelares.h"
 #include "ConfigObstetrico_Secao.h"
+#include "MedidasFetais.h"
 
 #include <QDateTime>
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QRadioButton;
 class QLabel;
+class QPushButton;
 class QTextEdit;
 class TJanelaDeCurvaDeCrescimento;
 
@@ -50,8 +60,178 @@ public:
     void Reposiciona_Boxes_no_US_Obst_23_Trim();
     void Reposiciona_Boxes_no_US_Obst_23_Trim_Morfologico();
     bool primeiroTrimestre() const;
-    // A panel of the columns by its name; EVelmora when there is none.
-    TCategoryPanel *painel(const QString &nome) const;
+
+    // ---- Controls -------------------------------------------------------------------------------
+    // The controls of one fetal measure, bound by its rows (MedidasFetais.h).
+    struct ControlesDaMedida {
+        TCampoNumerico *campo = nullptr;
+        QCheckBox *citar = nullptr;
+        QCheckBox *incluirNaIG = nullptr;   // the main six
+        QLabel *idade = nullptr;            // the main six
+        QPushButton *curva = nullptr;       // the measures with a chart
+    };
+    const ControlesDaMedida &medida(MedidasFetais::Medida m) const { return m_medidas[m]; }
+    // The controls of each panel that the report, the calculations and the twin code read, bound
+    // by their rows (the member's name is the control's).
+    struct Controles {
+        // Position and presentation ("Dados iniciais").
+        struct PosicaoEApresentacao {
+            QComboBox *cbObstSituacao = nullptr, *cbObstApresentacao = nullptr, *cbObstDorso = nullptr, *cbObstPoloCefalicoLado = nullptr;
+        } posicao;
+        // Fetal vitality.
+        struct Vitalidade {
+            TCampoNumerico *nudObstBPM = nullptr;
+            QCheckBox *chbObstMovimentacaoAtiva = nullptr, *chbObstDegluticaoPresente = nullptr;
+        } vitalidade;
+        // Umbilical cord.
+        struct Cordao {
+            QCheckBox *chbObstCordaoNormal = nullptr;
+            QComboBox *cbObstTipoDeCircular = nullptr;
+        } cordao;
+        // Biometric ratios.
+        struct Indices {
+            QCheckBox *chbObstCitarIC = nullptr, *chbObstCitarRelacaoCCCA = nullptr, *chbObstCitarRelacaoCFCA = nullptr,
+                      *chbObstCitarRelacaoCFDBP = nullptr, *chbObstCitarRelacaoCFCC = nullptr,
+                      *chbCitarValoresNormaisIndicesObstetricos = nullptr;
+            QLabel *lblIC = nullptr, *lblRelacaoCCCA = nullptr, *lblRelacaoCFCA = nullptr, *lblRelacaoCFDBP = nullptr,
+                   *lblRelacaoCFCC = nullptr;
+        } indices;
+        // Fetal weight.
+        struct PesoFetal {
+            QCheckBox *chbObstCitarPeso = nullptr, *chbInserirGraficoNoLaudo = nullptr;
+            TCampoNumerico *nudObstPeso = nullptr;
+            QPushButton *btCurvaDePesoFetal = nullptr;
+            QLabel *Label226 = nullptr;
+        } peso;
+        // Placenta.
+        struct Placenta {
+            QComboBox *cbObstPlacentaInsercao = nullptr, *cbObstPlacentaGrau = nullptr;
+            QCheckBox *chbCitarEspessuraPlacentaria = nullptr;
+            TCampoNumerico *nudObstPlacentaEspessura = nullptr;
+            QLabel *Label230 = nullptr;
+        } placenta;
+        // Amniotic fluid.
+        struct LiquidoAmniotico {
+            QRadioButton *chbObstLiqAmnioticoNormal = nullptr, *chbObstLiqAmnioticoReduzido = nullptr,
+                         *chbObstLiqAmnioticoAumentado = nullptr;
+            QCheckBox *chbObstCitarILA = nullptr;
+            TCampoNumerico *nudObstILA = nullptr;
+        } liquido;
+        // Conclusion.
+        struct Conclusao {
+            QCheckBox *chbConcluirDesenvolvimentoNormal = nullptr, *chbConcluirTranslucenciaNucalComoNormal = nullptr,
+                      *chbConcluirDopplerObstetricoComoNormal = nullptr, *chbConcluirMorfologiaNormal = nullptr;
+        } conclusao;
+        // The band: subtype and the twin box.
+        struct Gemelar {
+            QComboBox *cbUsObstetricoSubtipo = nullptr;
+            QCheckBox *chbGemelar = nullptr;
+            QPushButton *btnFeto1 = nullptr, *btnFeto2 = nullptr, *btnFeto1Aux = nullptr, *btnFeto2Aux = nullptr;
+            QRadioButton *rbSGGestacaoGemelarMonocorMonoamnio = nullptr, *rbSGGestacaoGemelarMonocorDiamnio = nullptr,
+                         *rbSGGestacaoGemelarDicorDiamnio = nullptr;
+            QLabel *lblFlagGemelar = nullptr;
+        } gemelar;
+        // Dating: last menstrual period and the age corrected by a previous exam.
+        struct Datacao {
+            QRadioButton *rbObstIncluirDUM = nullptr, *rbObstDUMDesconhecida = nullptr, *rbObstNaoIncluirADUM = nullptr;
+            QDateEdit *dtpDUMObstetrico = nullptr, *dtpDataExameAnteriorParaIGCorrigida = nullptr;
+            QCheckBox *chbCitarDUM = nullptr, *chbCitarDPPpelaDUM = nullptr, *chbUsarDUMcomoIGDoExameAtual = nullptr,
+                      *chbCorrigirIGPorExameAnterior = nullptr, *chbCitarDPPpelaIGCorrigida = nullptr,
+                      *chbUsarIGCorrigidaComoIGDoExameAtual = nullptr;
+            TCampoNumerico *nudIGCorrigidaSemanas = nullptr, *nudIGCorrigidaDias = nullptr;
+            QLabel *lblIG_pela_DUM = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr,
+                   *lblIG_Corrigida = nullptr;
+        } dum;
+        // Approach (first trimester).
+        struct ViaDeAvaliacao {
+            QComboBox *cbUSObst1TrimViaDeAvaliacao = nullptr;
+        } via;
+        // Uterus (first trimester).
+        struct Utero {
+            QCheckBox *chbUSObst1TrimCitarMedidasUtero = nullptr, *chbUSObst1TrimColoFechado = nullptr, *chbUteroNoduloUnico = nullptr;
+            TCampoNumerico *nudUSObst1TrimUtero1 = nullptr, *nudUSObst1TrimUtero2 = nullptr, *nudUSObst1TrimUtero3 = nullptr,
+                           *nudUteroNoduloUnico = nullptr, *nudUteroNoduloUnico2 = nullptr;
+            QLabel *Label37 = nullptr, *lblXNodulo = nullptr, *Label38 = nullptr;
+            QComboBox *cbUteroNoduloUnico1 = nullptr, *cbUteroNoduloUnico2 = nullptr;
+        } utero;
+        // Adnexa (first trimester).
+        struct Anexos {
+            QComboBox *cbUSObst1TrimCistoLuteo = nullptr;
+            QCheckBox *chbUSObst1TrimCitarMedidasCorpoLuteo = nullptr, *chbUSObst1TrimCitarVolumeCorpoLuteo = nullptr;
+            TCampoNumerico *nudUSObst1TrimCorpoLuteo1 = nullptr, *nudUSObst1TrimCorpoLuteo2 = nullptr, *nudUSObst1TrimCorpoLuteo3 = nullptr;
+            QLabel *Label33 = nullptr, *lblXCorpoLuteo1 = nullptr, *lblXCorpoLuteo2 = nullptr;
+        } anexos;
+        // Fetal morphology.
+        struct Morfologia {
+            QCheckBox *chbObstColunaNormal = nullptr, *chbObstCranioNormal = nullptr, *chbObstCerebroNormal = nullptr,
+                      *chbObstFaceNormal = nullptr, *chbObstToraxNormal = nullptr, *chbObstPulmaoNormal = nullptr,
+                      *chbObstCoracaoNormal = nullptr, *chbObstVasosDaBaseNormais = nullptr, *chbObstEstomagoNormal = nullptr,
+                      *chbObstFigadoNormal = nullptr, *chbObstVesiculaBiliarNormal = nullptr, *chbObstAlcasNormais = nullptr,
+                      *chbObstRimNormal = nullptr, *chbObstBexigaNormal = nullptr, *chbObstParedeAbdominalNormal = nullptr,
+                      *chbObstMembrosNormal = nullptr, *chbObstFalangeDoQuintoDedoNormal = nullptr,
+                      *chbObstGenitaliaExternaNormal = nullptr, *chbGenitaliaCitarSexo = nullptr;
+            QComboBox *cbGenitaliaSexo = nullptr;
+        } morfologia;
+        // Doppler, besides the four vessels' rows.
+        // One Doppler vessel's row: its box, S/D list, resistance index, pulsatility box and field.
+        struct Vaso {
+            QCheckBox *caixa = nullptr, *citarIP = nullptr;
+            QComboBox *sd = nullptr;
+            TCampoNumerico *ir = nullptr, *ip = nullptr;
+            QLabel *rotuloSD = nullptr, *rotuloIR = nullptr;
+        };
+        struct Doppler {
+            QCheckBox *chbIncluirDopplerObstetrico = nullptr, *chbIncisuraArtUterinaD = nullptr, *chbIncisuraArtUterinaE = nullptr,
+                      *chbCitarIPMedioArtUterinas = nullptr, *chbArtUmbilicaisNormais = nullptr, *chbDiastBaixaArtUmbilicais = nullptr,
+                      *chbDiastZeroArtUmbilicais = nullptr, *chbDiastReversaArtUmbilicais = nullptr, *chbArtCerebrMediaNormal = nullptr,
+                      *chbArtCerebrMediaDiastoleAlta = nullptr, *chbDuctoVenoso = nullptr, *chbCitarIPDuctoVenoso = nullptr,
+                      *chbDuctoVenosoTracadoNormal = nullptr, *chbDuctoVenosoOndaAZero = nullptr, *chbDuctoVenosoOndaAReversa = nullptr;
+            TCampoNumerico *nudIPMedioArtUterinas = nullptr, *nudIPDuctoVenoso = nullptr;
+            Vaso uterinaD, uterinaE, umbilicais, cerebralMedia;
+            QLabel *Label59 = nullptr;
+        } doppler;
+        // Gestational sac (first trimester).
+        struct SacoGestacional {
+            QCheckBox *chbUSObst1TrimCitar_o_SG = nullptr, *chbUSObst1TrimSGSemDescolamento = nullptr,
+                      *chbUSObst1TrimSGComDescolamento = nullptr, *chbUSObst1TrimAbortamentoIncompleto = nullptr;
+            QComboBox *cbUSObst1TrimSGLocal = nullptr, *cbUSObst1TrimTrofoblasto = nullptr;
+            TCampoNumerico *nudUSObst1TrimSG1 = nullptr, *nudUSObst1TrimSG2 = nullptr, *nudUSObst1TrimSG3 = nullptr,
+                           *nudUSObst1TrimDescolamento1 = nullptr, *nudUSObst1TrimDescolamento2 = nullptr,
+                           *nudUSObst1TrimDescolamento3 = nullptr;
+            QLabel *Label248 = nullptr, *Label4 = nullptr, *Label249 = nullptr, *Label243 = nullptr, *lblXSG1 = nullptr,
+                   *lblXSG2 = nullptr, *Label254 = nullptr, *lblDMSG = nullptr, *Label256 = nullptr, *Label253 = nullptr,
+                   *lblObstIGDMSG = nullptr, *lblFlagGemelarSG = nullptr, *Label250 = nullptr, *lblXDescolamento1 = nullptr,
+                   *lblXDescolamento2 = nullptr;
+        } saco;
+        // Embryo (first trimester).
+        struct Embriao {
+            QCheckBox *chbUSObst1TrimEmbriaoIndetectavel = nullptr, *chbUSObst1TrimBCF_Indetectavel = nullptr,
+                      *chbUSObst1TrimMovimentacaoAtiva = nullptr, *chbUSObst1TrimVesiculaVitelina = nullptr,
+                      *chbUSObst1TrimCitarMembrosNormais = nullptr, *chbUSObst1TrimCitarGlobosOcularesNormais = nullptr,
+                      *chbUSObst1TrimCitarInsercaoNormalDoCordao = nullptr, *chbUSObst1TrimCitarCerebroNormal = nullptr,
+                      *chbUSObst1TrimCitarEstomagoNormal = nullptr, *chbUSObst1TrimCitarTranslucencia = nullptr,
+                      *chbUSObst1TrimCitarObservacaoDeTranslucencia = nullptr, *chbUSObst1TrimCitarRiscoParaTrissomia = nullptr;
+            TCampoNumerico *nudUSObst1TrimCCN = nullptr, *nudUSObst1TrimBPM = nullptr, *nudUSObst1TrimTranslucencia = nullptr,
+                           *nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna = nullptr, *nudUSObst1TrimRiscoParaTrissomiaPelaTN = nullptr;
+            QLabel *Label245 = nullptr, *lblComprimento = nullptr, *Label252 = nullptr, *lblUSObstIGCCN = nullptr, *Label244 = nullptr,
+                   *Label246 = nullptr, *Label17 = nullptr, *Label5 = nullptr, *Label19 = nullptr, *Label20 = nullptr;
+            QComboBox *cbObst1OssoNasal = nullptr;
+        } embriao;
+        // The panels of the two columns, and the box of the morphological exam's further measures.
+        struct Paineis {
+            TCategoryPanel *gbDUM = nullptr, *gbObst1TrimViaDeAvaliacao = nullptr, *gbObst1TrimUtero = nullptr,
+                           *gbObst1TrimAnexos = nullptr, *gbPosicaoApresentacao = nullptr, *gbMorfologiaFetal = nullptr,
+                           *gbVitalidadeFetal = nullptr, *gbCordao = nullptr, *gbDopplerObstetrico = nullptr,
+                           *gbObst1TrimSacoGestacional = nullptr, *gbObst1TrimEmbriao = nullptr, *gbBiometriaFetal = nullptr,
+                           *gbIndicesObstetricos = nullptr, *gbPesoFetal = nullptr, *gbPlacenta = nullptr, *gbLiquidoAmniotico = nullptr,
+                           *gbObstConclusao = nullptr;
+            QWidget *gbBiometriaOpcional = nullptr;
+        } paineis;
+    };
+    const Controles &ui() const { return m_ui; }
+    // The three sac and the three detachment measures.
+    std::array<TCampoNumerico *, 3> medidasDoSaco() const;
+    std::array<TCampoNumerico *, 3> medidasDoDescolamento() const;
 
     // ---- Calculations ---------------------------------------------------------------------------
     // The exam's ages in weeks; -1 when none can be computed (the biometry says why in a box).
@@ -70,8 +250,8 @@ public:
     void Calcula_e_Exibe_Relacao_CF_DBP();
     void Calcula_e_Exibe_Relacao_CF_CC();
     // A measure of a field in centimetres or millimetres, whatever the form's unit.
-    double emCm(const QString &campo) const;
-    double emMm(const QString &campo) const;
+    double emCm(const TCampoNumerico *campo) const;
+    double emMm(const TCampoNumerico *campo) const;
 
     // The biometric age without the box that says why there is none (the dating by another source
     // only cites it beside its own).
@@ -124,7 +304,7 @@ public:
     void Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor);
 
     // ---- Field checks ---------------------------------------------------------------------------
-    // The 41 fields of the blank and zero checks, in the order tested.
+    // The 41 fields of the blank and zero checks (the fetal measures last).
     static const QStringList &CamposChecados();
     bool Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() const;
     // Any of the 41 fields that reads zero, however it is written ("0", "0,0", "00", "0,00").
@@ -201,15 +381,17 @@ private:
     void adicionarRegrasDaGestacaoTardia();
     void aplicarCaixasDasConfiguracoes();
     void aplicarOrgaosACitar(const QString &lista, bool primeiro);
-    void mostrarPaineis(const QStringList &mostrar, const QStringList &ocultar);
+    void mostrarPaineis(const std::vector<TCategoryPanel *> &mostrar, const std::vector<TCategoryPanel *> &ocultar);
+    std::vector<TCategoryPanel *> paineisDoPrimeiroTrimestre() const;
+    std::vector<TCategoryPanel *> paineisTardios() const;
     // Every age label, ratio, the mean sac diameter and the weight from the fields as they stand
     // (creation, settings applied, reset, and a field check that stops blocking).
     void recalcularTudo();
     void verificarPendencia();
     // A biometry change handler: age label, then the listed calculations, then black.
-    void medidaMudou(const QString &campo, const std::function<void()> &depois);
-    void nudUSObst1TrimSG1Change(const QString &campo);
-    void exibirRazao(const char *rotulo, const char *caixa, bool citadas, std::optional<float> valor, const double *limites);
+    void medidaMudou(TCampoNumerico *campo, const std::function<void()> &depois);
+    void nudUSObst1TrimSG1Change(TCampoNumerico *campo);
+    void exibirRazao(QLabel *rotulo, QCheckBox *caixa, bool citadas, std::optional<float> valor, const double *limites);
     void dtpDUMObstetricoChange();
     void atualizarIGCorrigida();
     // The conclusion and Doppler switches shared by both trimesters.
@@ -220,9 +402,8 @@ private:
     void Ativa_ou_Desativa_Doppler();
     void Ativa_ou_Desativa_Controles_do_Embriao();
     bool embriaoAusente() const;
-    void habilitar(const QStringList &nomes, bool habilitado);
-    void desmarcar(const QStringList &nomes);
-    bool marcada(const char *nome) const;
+    static void habilitar(std::initializer_list<QWidget *> controles, bool habilitado);
+    static void desmarcar(std::initializer_list<QAbstractButton *> caixas);
     bool confirmar(const QString &texto) const;
     // Twin pregnancy.
     void conectarGemelar();
@@ -238,8 +419,21 @@ private:
     TReplicaDoConcepto &outraReplica();
     void registrarNaReplica(bool pulaAoRestaurar, bool copiar, const std::function<void(TReplicaDoConcepto &)> &gravar);
     void cbUSObst1TrimTrofoblastoChange();
-    bool painelVisivel(const char *nome) const;
+    static bool painelVisivel(const TCategoryPanel *painel);
+    // The pregnancy-type buttons, the fluid volume buttons with their keyword, a concept's main and
+    // auxiliary buttons.
+    std::array<QRadioButton *, 3> radiosDoTipo() const;
+    std::array<std::pair<QRadioButton *, QLatin1String>, 3> volumesDoLiquido() const;
+    QPushButton *botaoDoConcepto(int concepto) const;
+    QPushButton *botaoAuxiliarDoConcepto(int concepto) const;
 
+    // The age label of a measure from its field, as its change handler writes it.
+    void exibirIdade(MedidasFetais::Medida m);
+    // The ratios and the weight a measure's change or cite box computes again.
+    void recalcular(MedidasFetais::Recalculo r);
+
+    std::array<ControlesDaMedida, MedidasFetais::kQuantas> m_medidas{};
+    Controles m_ui;
     LimitesDasRazoes m_limites;
     // A change handler skipped its work while a field was blank or zero.
     bool m_calculoPendente = false;

@@ -17,6 +17,7 @@
 #include <QPalette>
 
 namespace Obst = AritmeticaClinica::Obstetricia;
+namespace MF = MedidasFetais;
 
 namespace {
 
@@ -40,87 +41,108 @@ std::optional<double> numeroDe(const QString &texto)
 
 } // namespace
 
-double TFormObstetrico::emCm(const QString &campo) const
+double TFormObstetrico::emCm(const TCampoNumerico *campo) const
 {
-    const double v = numeroDe(controle<TCampoNumerico>(campo)->Text()).value_or(0.0);
+    const double v = numeroDe(campo->Text()).value_or(0.0);
     return UnidadeAUsarNosFormularios == QLatin1String("mm") ? v / 10.0 : v;
 }
 
-double TFormObstetrico::emMm(const QString &campo) const
+double TFormObstetrico::emMm(const TCampoNumerico *campo) const
 {
-    const double v = numeroDe(controle<TCampoNumerico>(campo)->Text()).value_or(0.0);
+    const double v = numeroDe(campo->Text()).value_or(0.0);
     return UnidadeAUsarNosFormularios == QLatin1String("mm") ? v : v * 10.0;
 }
 
 // ---- Change handlers ----------------------------------------------------------------------------
 
+void TFormObstetrico::exibirIdade(MF::Medida m)
+{
+    const MF::Linha &l = MF::linha(m);
+    const TCampoNumerico *campo = m_medidas[m].campo;
+    m_medidas[m].idade->setText(umaCasa(l.idade(l.idadeEmMm ? emMm(campo) : emCm(campo))));
+}
+
+void TFormObstetrico::recalcular(MF::Recalculo r)
+{
+    if (r & MF::IndiceCefalico)
+        Calcula_e_Exibe_Indice_Cefalico();
+    if (r & MF::RelacaoCCCA)
+        Calcula_e_Exibe_Relacao_CC_CA();
+    if (r & MF::RelacaoCFCA)
+        Calcula_e_Exibe_Relacao_CF_CA();
+    if (r & MF::RelacaoCFDBP)
+        Calcula_e_Exibe_Relacao_CF_DBP();
+    if (r & MF::RelacaoCFCC)
+        Calcula_e_Exibe_Relacao_CF_CC();
+    if (r & MF::Peso)
+        Calcula_Peso_Fetal();
+}
+
 void TFormObstetrico::conectarCalculos()
 {
-    const auto idade = [this](const char *rotulo, float semanas) { controle<QLabel>(QLatin1String(rotulo))->setText(umaCasa(semanas)); };
-    const std::pair<const char *, std::function<void()>> medidas[] = {
-        {"nudObstDBP", [=, this] { idade("lblIGDBP", Obst::igPeloDBP(emCm("nudObstDBP"))); Calcula_e_Exibe_Indice_Cefalico();
-                                   Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
-        {"nudObstCC", [=, this] { idade("lblIGCC", Obst::igPeloCC(emCm("nudObstCC"))); Calcula_e_Exibe_Relacao_CC_CA();
-                                  Calcula_e_Exibe_Relacao_CF_CC(); Calcula_Peso_Fetal(); }},
-        {"nudObstCA", [=, this] { idade("lblIGCA", Obst::igPeloCA(emCm("nudObstCA"))); Calcula_e_Exibe_Relacao_CC_CA();
-                                  Calcula_e_Exibe_Relacao_CF_CA(); Calcula_Peso_Fetal(); }},
-        {"nudObstDOF", [=, this] { idade("lblIGDOF", Obst::igPeloDOF(emMm("nudObstDOF"))); Calcula_e_Exibe_Indice_Cefalico(); }},
-        {"nudObstFemur", [=, this] { idade("lblIGFL", Obst::igPeloFemur(emMm("nudObstFemur"))); Calcula_e_Exibe_Relacao_CF_CA();
-                                     Calcula_e_Exibe_Relacao_CF_CC(); Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
-        {"nudObstUmero", [=, this] { idade("lblIGUmero", Obst::igPeloUmero(emMm("nudObstUmero"))); }},
-        {"nudUSObst1TrimCCN", [=, this] { idade("lblUSObstIGCCN", Obst::igPeloCCN(emCm("nudUSObst1TrimCCN"))); }},
-    };
-    for (const auto &[nome, calculo] : medidas) {
-        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
+    // The measures with an age: the age label, then the ratios and the weight that use the measure.
+    for (int i = 0; i < MF::kQuantas; ++i) {
+        const auto m = MF::Medida(i);
+        if (!MF::linha(m).idade)
+            continue;
+        TCampoNumerico *c = m_medidas[m].campo;
         semTrocaDeCor(c);
-        const QString n = QLatin1String(nome);
-        connect(c, &QDoubleSpinBox::valueChanged, this, [this, n, calculo = calculo] { Executa_Protegido([&] { medidaMudou(n, calculo); }); });
+        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c, m] {
+            Executa_Protegido([&] { medidaMudou(c, [this, m] { exibirIdade(m); recalcular(MF::linha(m).aoMudar); }); });
+        });
     }
-    for (const char *nome : {"nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3"}) {
-        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
+    {
+        auto *c = m_ui.embriao.nudUSObst1TrimCCN;
         semTrocaDeCor(c);
-        const QString n = QLatin1String(nome);
-        connect(c, &QDoubleSpinBox::valueChanged, this, [this, n] { Executa_Protegido([&] { nudUSObst1TrimSG1Change(n); }); });
+        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c] {
+            Executa_Protegido([&] { medidaMudou(c, [this] {
+                m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(m_ui.embriao.nudUSObst1TrimCCN))));
+            }); });
+        });
+    }
+    for (TCampoNumerico *c : medidasDoSaco()) {
+        semTrocaDeCor(c);
+        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c] { Executa_Protegido([&] { nudUSObst1TrimSG1Change(c); }); });
     }
     // Any checked field that gets a number again lets the skipped calculations run.
     for (const QString &nome : CamposChecados())
         connect(controle<TCampoNumerico>(nome), &QDoubleSpinBox::valueChanged, this, [this] { Executa_Protegido([this] { verificarPendencia(); }); });
-    connect(controle<QDateEdit>(QStringLiteral("dtpDUMObstetrico")), &QDateEdit::dateChanged, this,
+    connect(m_ui.dum.dtpDUMObstetrico, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { dtpDUMObstetricoChange(); }); });
-    connect(controle<QDateEdit>(QStringLiteral("dtpDataExameAnteriorParaIGCorrigida")), &QDateEdit::dateChanged, this,
+    connect(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
-    for (const char *nome : {"nudIGCorrigidaSemanas", "nudIGCorrigidaDias"})
-        connect(controle<TCampoNumerico>(QLatin1String(nome)), &QDoubleSpinBox::valueChanged, this,
+    for (TCampoNumerico *c : {m_ui.dum.nudIGCorrigidaSemanas, m_ui.dum.nudIGCorrigidaDias})
+        connect(c, &QDoubleSpinBox::valueChanged, this,
                 [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
 }
 
-void TFormObstetrico::medidaMudou(const QString &campo, const std::function<void()> &depois)
+void TFormObstetrico::medidaMudou(TCampoNumerico *campo, const std::function<void()> &depois)
 {
     if (Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico()) {
         m_calculoPendente = true;
         return;
     }
     depois();
-    Gerencia_Cor_dos_Controles_Numericos(controle<TCampoNumerico>(campo));
+    Gerencia_Cor_dos_Controles_Numericos(campo);
 }
 
-void TFormObstetrico::nudUSObst1TrimSG1Change(const QString &campo)
+void TFormObstetrico::nudUSObst1TrimSG1Change(TCampoNumerico *campo)
 {
     if (Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico()) {
         m_calculoPendente = true;
         return;
     }
-    const float dmsg = Obst::diametroMedioDoSaco(emMm(QStringLiteral("nudUSObst1TrimSG1")), emMm(QStringLiteral("nudUSObst1TrimSG2")),
-                                                 emMm(QStringLiteral("nudUSObst1TrimSG3")));
-    controle<QLabel>(QStringLiteral("lblDMSG"))->setText(umaCasa(dmsg));
-    controle<QLabel>(QStringLiteral("lblObstIGDMSG"))->setText(umaCasa(Obst::igPeloSaco(dmsg)));
-    if (!campo.isEmpty()) {
-        Gerencia_Cor_dos_Controles_Numericos(controle<TCampoNumerico>(campo));
+    const auto [sg1, sg2, sg3] = medidasDoSaco();
+    const float dmsg = Obst::diametroMedioDoSaco(emMm(sg1), emMm(sg2), emMm(sg3));
+    m_ui.saco.lblDMSG->setText(umaCasa(dmsg));
+    m_ui.saco.lblObstIGDMSG->setText(umaCasa(Obst::igPeloSaco(dmsg)));
+    if (campo) {
+        Gerencia_Cor_dos_Controles_Numericos(campo);
         // Twins: the shown concept's sac, shared by a monochorionic pair.
         registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
-            r.saco = {controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimSG1"))->Text(),
-                      controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimSG2"))->Text(),
-                      controle<TCampoNumerico>(QStringLiteral("nudUSObst1TrimSG3"))->Text()};
+            r.saco = {m_ui.saco.nudUSObst1TrimSG1->Text(),
+                      m_ui.saco.nudUSObst1TrimSG2->Text(),
+                      m_ui.saco.nudUSObst1TrimSG3->Text()};
         });
     }
 }
@@ -139,15 +161,11 @@ void TFormObstetrico::recalcularTudo()
         return;
     }
     m_calculoPendente = false;
-    const auto idade = [this](const char *rotulo, float semanas) { controle<QLabel>(QLatin1String(rotulo))->setText(umaCasa(semanas)); };
-    idade("lblIGDBP", Obst::igPeloDBP(emCm(QStringLiteral("nudObstDBP"))));
-    idade("lblIGCC", Obst::igPeloCC(emCm(QStringLiteral("nudObstCC"))));
-    idade("lblIGCA", Obst::igPeloCA(emCm(QStringLiteral("nudObstCA"))));
-    idade("lblIGDOF", Obst::igPeloDOF(emMm(QStringLiteral("nudObstDOF"))));
-    idade("lblIGFL", Obst::igPeloFemur(emMm(QStringLiteral("nudObstFemur"))));
-    idade("lblIGUmero", Obst::igPeloUmero(emMm(QStringLiteral("nudObstUmero"))));
-    idade("lblUSObstIGCCN", Obst::igPeloCCN(emCm(QStringLiteral("nudUSObst1TrimCCN"))));
-    nudUSObst1TrimSG1Change(QString());
+    for (int i = 0; i < MF::kQuantas; ++i)
+        if (MF::Tabela()[i].idade)
+            exibirIdade(MF::Medida(i));
+    m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(m_ui.embriao.nudUSObst1TrimCCN))));
+    nudUSObst1TrimSG1Change(nullptr);
     Calcula_e_Exibe_Indice_Cefalico();
     Calcula_e_Exibe_Relacao_CC_CA();
     Calcula_e_Exibe_Relacao_CF_CA();
@@ -171,47 +189,44 @@ float TFormObstetrico::CalculaIdadeGestacionalPelaBiometria()
 std::optional<float> TFormObstetrico::idadePelaBiometria() const
 {
     QList<float> idades;
-    const auto somar = [&](const char *rotulo) {
-        if (const std::optional<double> v = numeroDe(controle<QLabel>(QLatin1String(rotulo))->text()))
+    const auto somar = [&](const QLabel *rotulo) {
+        if (const std::optional<double> v = numeroDe(rotulo->text()))
             idades.append(static_cast<float>(*v));
     };
-    if (painel(QStringLiteral("gbBiometriaFetal"))->isVisibleTo(this)) {
-        const std::pair<const char *, const char *> medidas[] = {{"DBP", "lblIGDBP"}, {"DOF", "lblIGDOF"}, {"CC", "lblIGCC"},
-                                                                 {"CA", "lblIGCA"}, {"Umero", "lblIGUmero"}, {"Femur", "lblIGFL"}};
-        for (const auto &[n, rotulo] : medidas)
-            if (controle<QCheckBox>(QStringLiteral("chbObstCitar") + QLatin1String(n))->isChecked()
-                && controle<QCheckBox>(QStringLiteral("chbObstIncluir") + QLatin1String(n) + QStringLiteral("NaIG"))->isChecked())
-                somar(rotulo);
-    } else if (marcada("chbUSObst1TrimEmbriaoIndetectavel")) {
-        if (marcada("chbUSObst1TrimCitar_o_SG"))
-            somar("lblObstIGDMSG");
-    } else if (!marcada("chbUSObst1TrimAbortamentoIncompleto")) {
-        somar("lblUSObstIGCCN");
+    if (m_ui.paineis.gbBiometriaFetal->isVisibleTo(this)) {
+        for (const ControlesDaMedida &m : m_medidas)
+            if (m.incluirNaIG && m.citar->isChecked() && m.incluirNaIG->isChecked())
+                somar(m.idade);
+    } else if (m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel->isChecked()) {
+        if (m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked())
+            somar(m_ui.saco.lblObstIGDMSG);
+    } else if (!m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked()) {
+        somar(m_ui.embriao.lblUSObstIGCCN);
     }
     if (const std::optional<float> media = Obst::mediaDasIdades(idades))
         return *media;
-    if (marcada("chbUSObst1TrimAbortamentoIncompleto"))
+    if (m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked())
         return 0.0f;
     return std::nullopt;
 }
 
 float TFormObstetrico::CalculaIdadeGestacionalPelaDUM() const
 {
-    return Obst::igPelaDUM(controle<QDateEdit>(QStringLiteral("dtpDUMObstetrico"))->date(), agora()).value_or(-1.0f);
+    return Obst::igPelaDUM(m_ui.dum.dtpDUMObstetrico->date(), agora()).value_or(-1.0f);
 }
 
 QDateTime TFormObstetrico::InicioPelaIGCorrigida() const
 {
-    return Obst::inicioPeloExameAnterior(controle<QDateEdit>(QStringLiteral("dtpDataExameAnteriorParaIGCorrigida"))->date(),
-                                         static_cast<int>(controle<TCampoNumerico>(QStringLiteral("nudIGCorrigidaSemanas"))->value()),
-                                         static_cast<int>(controle<TCampoNumerico>(QStringLiteral("nudIGCorrigidaDias"))->value()));
+    return Obst::inicioPeloExameAnterior(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida->date(),
+                                         static_cast<int>(m_ui.dum.nudIGCorrigidaSemanas->value()),
+                                         static_cast<int>(m_ui.dum.nudIGCorrigidaDias->value()));
 }
 
 float TFormObstetrico::CalculaIdadeGestacionalCorrigida() const
 {
-    return Obst::igCorrigida(controle<QDateEdit>(QStringLiteral("dtpDataExameAnteriorParaIGCorrigida"))->date(),
-                             static_cast<int>(controle<TCampoNumerico>(QStringLiteral("nudIGCorrigidaSemanas"))->value()),
-                             static_cast<int>(controle<TCampoNumerico>(QStringLiteral("nudIGCorrigidaDias"))->value()), agora())
+    return Obst::igCorrigida(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida->date(),
+                             static_cast<int>(m_ui.dum.nudIGCorrigidaSemanas->value()),
+                             static_cast<int>(m_ui.dum.nudIGCorrigidaDias->value()), agora())
         .value_or(-1.0f);
 }
 
@@ -234,14 +249,14 @@ void TFormObstetrico::dtpDUMObstetricoChange()
 {
     const float ig = CalculaIdadeGestacionalPelaDUM();
     // A date ahead of today has no age: the label keeps its bare caption.
-    controle<QLabel>(QStringLiteral("lblIG_pela_DUM"))
+    m_ui.dum.lblIG_pela_DUM
         ->setText(ig < 0 ? QStringLiteral("I.G. pela D.U.M.:") : QStringLiteral("I.G. pela D.U.M.: ") + ConverteIdadeGestacionalEmStringAbreviada(ig));
 }
 
 void TFormObstetrico::atualizarIGCorrigida()
 {
     const float ig = CalculaIdadeGestacionalCorrigida();
-    controle<QLabel>(QStringLiteral("lblIG_Corrigida"))
+    m_ui.dum.lblIG_Corrigida
         ->setText(ig < 0 ? QStringLiteral("I.G. corrigida:") : QStringLiteral("I.G. corrigida: ") + ConverteIdadeGestacionalEmStringAbreviada(ig));
 }
 
@@ -254,15 +269,15 @@ void TFormObstetrico::Calcula_Peso_Fetal()
     std::optional<double> peso;
     bool citadas = false;
     if (FormulaPreferidaPesoFetal == QLatin1String("shepard")) {
-        citadas = marcada("chbObstCitarDBP") && marcada("chbObstCitarCA");
-        peso = Obst::pesoFetalShepard(emMm(QStringLiteral("nudObstDBP")), emMm(QStringLiteral("nudObstCA")));
+        citadas = m_medidas[MF::DBP].citar->isChecked() && m_medidas[MF::CA].citar->isChecked();
+        peso = Obst::pesoFetalShepard(emMm(m_medidas[MF::DBP].campo), emMm(m_medidas[MF::CA].campo));
     } else if (FormulaPreferidaPesoFetal == QLatin1String("hadlock")) {
-        citadas = marcada("chbObstCitarFemur") && marcada("chbObstCitarCA");
-        peso = Obst::pesoFetalHadlock(emCm(QStringLiteral("nudObstCA")), emCm(QStringLiteral("nudObstFemur")));
+        citadas = m_medidas[MF::Femur].citar->isChecked() && m_medidas[MF::CA].citar->isChecked();
+        peso = Obst::pesoFetalHadlock(emCm(m_medidas[MF::CA].campo), emCm(m_medidas[MF::Femur].campo));
     } else {
         return;
     }
-    auto *campo = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"));
+    auto *campo = m_ui.peso.nudObstPeso;
     if (citadas && peso) {
         // Written only when it changes, so an untouched weight stays red.
         const QString texto = FormatFloat(QStringLiteral("#,##0.0"), *peso);
@@ -270,15 +285,13 @@ void TFormObstetrico::Calcula_Peso_Fetal()
             campo->setText(texto);
     } else {
         campo->setValue(campo->minimum());   // shows "N/A"
-        controle<QCheckBox>(QStringLiteral("chbObstCitarPeso"))->setChecked(false);
+        m_ui.peso.chbObstCitarPeso->setChecked(false);
     }
-    habilitar({QStringLiteral("nudObstPeso"), QStringLiteral("chbObstCitarPeso"), QStringLiteral("Label226")}, citadas && peso);
+    habilitar({m_ui.peso.nudObstPeso, m_ui.peso.chbObstCitarPeso, m_ui.peso.Label226}, citadas && peso);
 }
 
-void TFormObstetrico::exibirRazao(const char *rotulo, const char *caixa, bool citadas, std::optional<float> valor, const double *limites)
+void TFormObstetrico::exibirRazao(QLabel *l, QCheckBox *c, bool citadas, std::optional<float> valor, const double *limites)
 {
-    auto *l = controle<QLabel>(QLatin1String(rotulo));
-    auto *c = controle<QCheckBox>(QLatin1String(caixa));
     if (!citadas) {
         l->setText(QStringLiteral("N/A"));
         c->setChecked(false);
@@ -300,9 +313,13 @@ bool bloqueado(const TFormObstetrico &f)
 {
     return f.Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || f.Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico();
 }
-double valor(const TFormObstetrico &f, const char *campo)
+double valor(const TFormObstetrico &f, MF::Medida m)
 {
-    return numeroDe(f.controle<TCampoNumerico>(QLatin1String(campo))->Text()).value_or(0.0);
+    return numeroDe(f.medida(m).campo->Text()).value_or(0.0);
+}
+bool citadas(const TFormObstetrico &f, MF::Medida a, MF::Medida b)
+{
+    return f.medida(a).citar->isChecked() && f.medida(b).citar->isChecked();
 }
 } // namespace
 
@@ -311,16 +328,16 @@ void TFormObstetrico::Calcula_e_Exibe_Indice_Cefalico()
     if (bloqueado(*this))
         return;
     const double l[] = {m_limites.indiceCefalicoMin, m_limites.indiceCefalicoMax};
-    exibirRazao("lblIC", "chbObstCitarIC", marcada("chbObstCitarDBP") && marcada("chbObstCitarDOF"),
-                Obst::indiceCefalico(valor(*this, "nudObstDBP"), valor(*this, "nudObstDOF")), l);
+    exibirRazao(m_ui.indices.lblIC, m_ui.indices.chbObstCitarIC, citadas(*this, MF::DBP, MF::DOF),
+                Obst::indiceCefalico(valor(*this, MF::DBP), valor(*this, MF::DOF)), l);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CC_CA()
 {
     if (bloqueado(*this))
         return;
-    exibirRazao("lblRelacaoCCCA", "chbObstCitarRelacaoCCCA", marcada("chbObstCitarCC") && marcada("chbObstCitarCA"),
-                Obst::relacaoCCCA(valor(*this, "nudObstCC"), valor(*this, "nudObstCA")), nullptr);
+    exibirRazao(m_ui.indices.lblRelacaoCCCA, m_ui.indices.chbObstCitarRelacaoCCCA, citadas(*this, MF::CC, MF::CA),
+                Obst::relacaoCCCA(valor(*this, MF::CC), valor(*this, MF::CA)), nullptr);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CA()
@@ -328,8 +345,8 @@ void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CA()
     if (bloqueado(*this))
         return;
     const double l[] = {m_limites.relacaoCF_CAmin, m_limites.relacaoCF_CAmax};
-    exibirRazao("lblRelacaoCFCA", "chbObstCitarRelacaoCFCA", marcada("chbObstCitarFemur") && marcada("chbObstCitarCA"),
-                Obst::relacaoCFCA(valor(*this, "nudObstFemur"), valor(*this, "nudObstCA")), l);
+    exibirRazao(m_ui.indices.lblRelacaoCFCA, m_ui.indices.chbObstCitarRelacaoCFCA, citadas(*this, MF::Femur, MF::CA),
+                Obst::relacaoCFCA(valor(*this, MF::Femur), valor(*this, MF::CA)), l);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_DBP()
@@ -337,32 +354,33 @@ void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_DBP()
     if (bloqueado(*this))
         return;
     const double l[] = {m_limites.relacaoCF_DBPmin, m_limites.relacaoCF_DBPmax};
-    exibirRazao("lblRelacaoCFDBP", "chbObstCitarRelacaoCFDBP", marcada("chbObstCitarFemur") && marcada("chbObstCitarDBP"),
-                Obst::relacaoCFDBP(valor(*this, "nudObstFemur"), valor(*this, "nudObstDBP")), l);
+    exibirRazao(m_ui.indices.lblRelacaoCFDBP, m_ui.indices.chbObstCitarRelacaoCFDBP, citadas(*this, MF::Femur, MF::DBP),
+                Obst::relacaoCFDBP(valor(*this, MF::Femur), valor(*this, MF::DBP)), l);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CC()
 {
     if (bloqueado(*this))
         return;
-    exibirRazao("lblRelacaoCFCC", "chbObstCitarRelacaoCFCC", marcada("chbObstCitarFemur") && marcada("chbObstCitarCC"),
-                Obst::relacaoCFCC(valor(*this, "nudObstFemur"), valor(*this, "nudObstCC")), nullptr);
+    exibirRazao(m_ui.indices.lblRelacaoCFCC, m_ui.indices.chbObstCitarRelacaoCFCC, citadas(*this, MF::Femur, MF::CC),
+                Obst::relacaoCFCC(valor(*this, MF::Femur), valor(*this, MF::CC)), nullptr);
 }
 
 // ---- Field checks -------------------------------------------------------------------------------
 
 const QStringList &TFormObstetrico::CamposChecados()
 {
-    static const QStringList c = {
-        "nudObstBPM", "nudObstDBP", "nudObstDOF", "nudObstCC", "nudObstCA", "nudObstFemur", "nudObstUmero", "nudObstILA",
-        "nudUSObst1TrimUtero1", "nudUSObst1TrimUtero2", "nudUSObst1TrimUtero3", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3",
-        "nudUSObst1TrimCCN", "nudUSObst1TrimBPM", "nudRIArtUterinaD", "nudRIArtUterinaE", "nudRIArtUmbilicais", "nudRIArtCerebrMedia",
-        "nudObstPeso", "nudObstUlna", "nudObstTibia", "nudObstRadio", "nudObstFibula", "nudObstComprimentoDoPe", "nudObstDiametroBinocular",
-        "nudObstDiametroInterocular", "nudObstDiametroCerebelar", "nudObstDiametroDoVentriculoLateral", "nudObstCisternaMagna",
-        "nudObstDiametroToracicoTransverso", "nudObstDiametroToracicoAP", "nudObstOssoNasal", "nudObsPregaNucal",
-        "nudUSObst1TrimTranslucencia", "nudUteroNoduloUnico2", "nudUteroNoduloUnico", "nudUSObst1TrimCorpoLuteo1",
-        "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3",
-    };
+    static const QStringList c = [] {
+        QStringList l = {"nudObstBPM", "nudObstILA", "nudUSObst1TrimUtero1", "nudUSObst1TrimUtero2", "nudUSObst1TrimUtero3", "nudUSObst1TrimSG1",
+                         "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "nudUSObst1TrimCCN", "nudUSObst1TrimBPM", "nudRIArtUterinaD",
+                         "nudRIArtUterinaE",
+                         "nudRIArtUmbilicais", "nudRIArtCerebrMedia", "nudObstPeso", "nudUSObst1TrimTranslucencia", "nudUteroNoduloUnico2",
+                         "nudUteroNoduloUnico", "nudUSObst1TrimCorpoLuteo1", "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3"};
+        // The fetal measures.
+        for (const MF::Linha &m : MF::Tabela())
+            l.append(QLatin1String(m.campo));
+        return l;
+    }();
     return c;
 }
 
@@ -387,56 +405,39 @@ bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico() const
 
 QString TFormObstetrico::Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() const
 {
-    const auto visivel = [this](const char *g) { return painel(QLatin1String(g))->isVisibleTo(this); };
-    const auto vermelho = [this](const QString &c) { return controle<TCampoNumerico>(c)->intocado(); };
-    const auto habilitado = [this](const char *c) { return controle<QWidget>(QLatin1String(c))->isEnabled(); };
+    const auto visivel = [this](const QWidget *g) { return g->isVisibleTo(this); };
+    const auto vermelho = [](const TCampoNumerico *c) { return c->intocado(); };
     QString nome;
-    if (visivel("gbObst1TrimUtero") && marcada("chbUSObst1TrimCitarMedidasUtero") && vermelho("nudUSObst1TrimUtero1")
-        && vermelho("nudUSObst1TrimUtero2") && vermelho("nudUSObst1TrimUtero3"))
+    if (visivel(m_ui.paineis.gbObst1TrimUtero) && m_ui.utero.chbUSObst1TrimCitarMedidasUtero->isChecked() && vermelho(m_ui.utero.nudUSObst1TrimUtero1)
+        && vermelho(m_ui.utero.nudUSObst1TrimUtero2) && vermelho(m_ui.utero.nudUSObst1TrimUtero3))
         nome = QStringLiteral("Útero");
-    if (visivel("gbObst1TrimSacoGestacional") && marcada("chbUSObst1TrimSGComDescolamento") && vermelho("nudUSObst1TrimDescolamento1")
-        && vermelho("nudUSObst1TrimDescolamento2") && vermelho("nudUSObst1TrimDescolamento3"))
+    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked() && vermelho(m_ui.saco.nudUSObst1TrimDescolamento1)
+        && vermelho(m_ui.saco.nudUSObst1TrimDescolamento2) && vermelho(m_ui.saco.nudUSObst1TrimDescolamento3))
         nome = QStringLiteral("Área de descolamento");
-    if (visivel("gbObst1TrimSacoGestacional") && marcada("chbUSObst1TrimCitar_o_SG") && vermelho("nudUSObst1TrimSG1")
-        && vermelho("nudUSObst1TrimSG2") && vermelho("nudUSObst1TrimSG3"))
+    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked() && vermelho(m_ui.saco.nudUSObst1TrimSG1)
+        && vermelho(m_ui.saco.nudUSObst1TrimSG2) && vermelho(m_ui.saco.nudUSObst1TrimSG3))
         nome = QStringLiteral("DMSG");
-    if (visivel("gbObst1TrimEmbriao") && marcada("chbUSObst1TrimCitarTranslucencia") && vermelho("nudUSObst1TrimTranslucencia"))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && vermelho(m_ui.embriao.nudUSObst1TrimTranslucencia))
         nome = QStringLiteral("Translucência nucal");
-    if (visivel("gbObst1TrimEmbriao") && marcada("chbUSObst1TrimCitarTranslucencia") && marcada("chbUSObst1TrimCitarRiscoParaTrissomia")
-        && (vermelho("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna") || vermelho("nudUSObst1TrimRiscoParaTrissomiaPelaTN")))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia->isChecked()
+        && (vermelho(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna) || vermelho(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN)))
         nome = QStringLiteral("Risco para trissomia");
-    if (visivel("gbObst1TrimEmbriao") && habilitado("nudUSObst1TrimBPM") && vermelho("nudUSObst1TrimBPM"))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.nudUSObst1TrimBPM->isEnabled() && vermelho(m_ui.embriao.nudUSObst1TrimBPM))
         nome = QStringLiteral("BCF");
-    if (visivel("gbObst1TrimEmbriao") && habilitado("nudUSObst1TrimCCN") && vermelho("nudUSObst1TrimCCN"))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.nudUSObst1TrimCCN->isEnabled() && vermelho(m_ui.embriao.nudUSObst1TrimCCN))
         nome = QStringLiteral("CCN");
-    if (visivel("gbLiquidoAmniotico") && marcada("chbObstCitarILA") && vermelho("nudObstILA"))
+    if (visivel(m_ui.paineis.gbLiquidoAmniotico) && m_ui.liquido.chbObstCitarILA->isChecked() && vermelho(m_ui.liquido.nudObstILA))
         nome = QStringLiteral("I.L.A.");
-    if (visivel("gbPlacenta") && marcada("chbCitarEspessuraPlacentaria") && vermelho("nudObstPlacentaEspessura"))
+    if (visivel(m_ui.paineis.gbPlacenta) && m_ui.placenta.chbCitarEspessuraPlacentaria->isChecked() && vermelho(m_ui.placenta.nudObstPlacentaEspessura))
         nome = QStringLiteral("Espessura placentária");
-    if (visivel("gbPesoFetal") && marcada("chbObstCitarPeso") && vermelho("nudObstPeso"))
+    if (visivel(m_ui.paineis.gbPesoFetal) && m_ui.peso.chbObstCitarPeso->isChecked() && vermelho(m_ui.peso.nudObstPeso))
         nome = QStringLiteral("Peso fetal");
-    if (visivel("gbVitalidadeFetal") && vermelho("nudObstBPM"))
+    if (visivel(m_ui.paineis.gbVitalidadeFetal) && vermelho(m_ui.vitalidade.nudObstBPM))
         nome = QStringLiteral("BCF");
-    if (visivel("gbBiometriaFetal")) {
-        const std::tuple<const char *, const char *, const char *> pares[] = {
-            {"chbObstCitarUlna", "nudObstUlna", "Ulna"}, {"chbObstCitarTibia", "nudObstTibia", "Tíbia"},
-            {"chbObstCitarRadio", "nudObstRadio", "Rádio"}, {"chbObstCitarFibula", "nudObstFibula", "Fíbula"},
-            {"chbObstCitarComprimentoDoPe", "nudObstComprimentoDoPe", "Comprimento do Pé"},
-            {"chbObstCitarDiametroBinocular", "nudObstDiametroBinocular", "Diâmetro Binocular"},
-            {"chbObstCitarDiametroInterocular", "nudObstDiametroInterocular", "Diâmetro Interocular"},
-            {"chbObstCitarDiametroCerebelar", "nudObstDiametroCerebelar", "Diâmetro Cerebelar"},
-            {"chbObstCitarDiametroDoVentriculoLateral", "nudObstDiametroDoVentriculoLateral", "Diâmetro do Ventrículo Lateral"},
-            {"chbObstCitarCisternaMagna", "nudObstCisternaMagna", "Cisterna Magna"},
-            {"chbObstCitarDiametroToracicoTransverso", "nudObstDiametroToracicoTransverso", "Diâmetro Torácico Transverso"},
-            {"chbObstCitarDiametroToracicoAP", "nudObstDiametroToracicoAP", "Diâmetro Torácico AP"},
-            {"chbObstCitarOssoNasal", "nudObstOssoNasal", "Osso Nasal"}, {"chbObstCitarPregaNucal", "nudObsPregaNucal", "Prega Nucal"},
-            {"chbObstCitarDBP", "nudObstDBP", "DBP"}, {"chbObstCitarDOF", "nudObstDOF", "DOF"}, {"chbObstCitarCC", "nudObstCC", "CC"},
-            {"chbObstCitarCA", "nudObstCA", "CA"}, {"chbObstCitarUmero", "nudObstUmero", "Úmero"}, {"chbObstCitarFemur", "nudObstFemur", "Fêmur"},
-        };
-        for (const auto &[caixa, campo, n] : pares)
-            if (marcada(caixa) && vermelho(QLatin1String(campo)))
-                nome = QString::fromUtf8(n);
-    }
+    if (visivel(m_ui.paineis.gbBiometriaFetal))
+        for (const MF::Medida m : MF::NaOrdemDoAviso())
+            if (m_medidas[m].citar->isChecked() && m_medidas[m].campo->intocado())
+                nome = QString::fromUtf8(MF::linha(m).nomeNaMensagem);
     return nome;
 }
 

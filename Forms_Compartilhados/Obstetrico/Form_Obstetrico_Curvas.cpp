@@ -55,19 +55,19 @@ void abrirCurva(const TFormObstetrico &form, Janela *&global, const std::functio
 float TFormObstetrico::idadeDoExameNoGrafico(TJanelaDeCurvaDeCrescimento &grafico) const
 {
     float idade = -1;
-    if (marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual")) {
+    if (m_ui.dum.chbCorrigirIGPorExameAnterior->isChecked() && m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual->isChecked()) {
         idade = CalculaIdadeGestacionalCorrigida();
         grafico.acrescentarAoTitulo(QStringLiteral(" BASEADA EM EXAME PRÉVIO"));
-    } else if (auto *dum = controle<QCheckBox>(QStringLiteral("chbUsarDUMcomoIGDoExameAtual")); dum->isChecked() && dum->isEnabled()) {
+    } else if (auto *dum = m_ui.dum.chbUsarDUMcomoIGDoExameAtual; dum->isChecked() && dum->isEnabled()) {
         idade = CalculaIdadeGestacionalPelaDUM();
         grafico.acrescentarAoTitulo(QStringLiteral(" COM BASE NA D.U.M."));
     } else {
         idade = const_cast<TFormObstetrico *>(this)->CalculaIdadeGestacionalPelaBiometria();
     }
-    if (marcada("chbGemelar")) {
-        if (controle<QPushButton>(QStringLiteral("btnFeto1"))->isChecked())
+    if (m_ui.gemelar.chbGemelar->isChecked()) {
+        if (m_ui.gemelar.btnFeto1->isChecked())
             grafico.acrescentarAoTitulo(QStringLiteral(": CONCEPTO 1"));
-        if (controle<QPushButton>(QStringLiteral("btnFeto2"))->isChecked())
+        if (m_ui.gemelar.btnFeto2->isChecked())
             grafico.acrescentarAoTitulo(QStringLiteral(": CONCEPTO 2"));
     }
     return idade;
@@ -76,9 +76,9 @@ float TFormObstetrico::idadeDoExameNoGrafico(TJanelaDeCurvaDeCrescimento &grafic
 namespace {
 
 // A biometric measure in millimetres, the charts' unit, whatever the unit of the form.
-double emMilimetros(const TFormObstetrico &form, const char *campo)
+double emMilimetros(const TFormObstetrico &form, MedidasFetais::Medida m)
 {
-    const double valor = StrToFloat_Universal(form.controle<TCampoNumerico>(QLatin1String(campo))->Text());
+    const double valor = StrToFloat_Universal(form.medida(m).campo->Text());
     return form.Unidade_Aplicada_nos_Controles() == QLatin1String("cm") ? valor * 10.0 : valor;
 }
 
@@ -88,7 +88,7 @@ void TFormObstetrico::btCurvaDePesoFetalClick()
 {
     abrirCurva(*this, FormGraficoCurvaDePesoFetal, [this] {
         // Grams; a thousands point before the decimal comma is dropped ("1.234,5").
-        QString texto = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"))->Text();
+        QString texto = m_ui.peso.nudObstPeso->Text();
         if (const qsizetype ponto = texto.indexOf(QLatin1Char('.')); ponto >= 0)
             texto.remove(ponto, 1);
         return StrToFloat_Universal(texto);
@@ -97,22 +97,22 @@ void TFormObstetrico::btCurvaDePesoFetalClick()
 
 void TFormObstetrico::btCurvaDeCCClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeCC, [this] { return emMilimetros(*this, "nudObstCC"); });
+    abrirCurva(*this, FormGraficoCurvaDeCC, [this] { return emMilimetros(*this, MedidasFetais::CC); });
 }
 
 void TFormObstetrico::btCurvaDeDBPClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeDBP, [this] { return emMilimetros(*this, "nudObstDBP"); });
+    abrirCurva(*this, FormGraficoCurvaDeDBP, [this] { return emMilimetros(*this, MedidasFetais::DBP); });
 }
 
 void TFormObstetrico::btCurvaDeCAClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeCA, [this] { return emMilimetros(*this, "nudObstCA"); });
+    abrirCurva(*this, FormGraficoCurvaDeCA, [this] { return emMilimetros(*this, MedidasFetais::CA); });
 }
 
 void TFormObstetrico::btCurvaDeFemurClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeFemur, [this] { return emMilimetros(*this, "nudObstFemur"); });
+    abrirCurva(*this, FormGraficoCurvaDeFemur, [this] { return emMilimetros(*this, MedidasFetais::Femur); });
 }
 
 void TFormObstetrico::Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor)
@@ -124,7 +124,7 @@ void TFormObstetrico::Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor)
     }
     JanelaTemporaria<TFormGraficoCurvaDePesoFetal> janela(FormGraficoCurvaDePesoFetal);
     const float idade = idadeDoExameNoGrafico(*FormGraficoCurvaDePesoFetal);
-    FormGraficoCurvaDePesoFetal->adicionarPontoDoPaciente(idade, StrToFloat_Universal(controle<TCampoNumerico>(QStringLiteral("nudObstPeso"))->Text()));
+    FormGraficoCurvaDePesoFetal->adicionarPontoDoPaciente(idade, StrToFloat_Universal(m_ui.peso.nudObstPeso->Text()));
     FormGraficoCurvaDePesoFetal->Povoa_grafico_com_dados();
     // As wide as the text of the editor's page at most.
     Insere_Figura_em_Nova_Pagina(editor, FormGraficoCurvaDePesoFetal->imagem(), ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));

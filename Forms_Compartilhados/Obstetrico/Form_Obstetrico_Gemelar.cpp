@@ -20,6 +20,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <initializer_list>
+
+namespace MF = MedidasFetais;
+
 namespace {
 
 const QString kConcepto1 = QStringLiteral("CONCEPTO 1");
@@ -29,13 +33,6 @@ const QColor kCorDoConcepto1(0x80, 0xFF, 0x80);
 const QColor kCorDoConcepto2(0xEF, 0xFF, 0x80);
 const QColor kCreme(0xFF, 0xFB, 0xF0);
 const QColor kAzulCeu(0xA6, 0xCA, 0xF0);
-
-const char *const kRadiosDoTipo[] = {"rbSGGestacaoGemelarMonocorMonoamnio", "rbSGGestacaoGemelarMonocorDiamnio",
-                                     "rbSGGestacaoGemelarDicorDiamnio"};
-const char *const kSaco[] = {"nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3"};
-const char *const kDescolamento[] = {"nudUSObst1TrimDescolamento1", "nudUSObst1TrimDescolamento2", "nudUSObst1TrimDescolamento3"};
-const std::pair<const char *, const char *> kLiquido[] = {
-    {"chbObstLiqAmnioticoNormal", "normal"}, {"chbObstLiqAmnioticoAumentado", "aumentado"}, {"chbObstLiqAmnioticoReduzido", "reduzido"}};
 
 QString rotuloDoConcepto(int concepto)
 {
@@ -91,19 +88,52 @@ QColor corPropria(const QWidget *w)
 
 // ---- Wiring -------------------------------------------------------------------------------------
 
+std::array<TCampoNumerico *, 3> TFormObstetrico::medidasDoSaco() const
+{
+    return {m_ui.saco.nudUSObst1TrimSG1, m_ui.saco.nudUSObst1TrimSG2, m_ui.saco.nudUSObst1TrimSG3};
+}
+
+std::array<TCampoNumerico *, 3> TFormObstetrico::medidasDoDescolamento() const
+{
+    return {m_ui.saco.nudUSObst1TrimDescolamento1, m_ui.saco.nudUSObst1TrimDescolamento2, m_ui.saco.nudUSObst1TrimDescolamento3};
+}
+
+std::array<QRadioButton *, 3> TFormObstetrico::radiosDoTipo() const
+{
+    return {m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio, m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio,
+            m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio};
+}
+
+std::array<std::pair<QRadioButton *, QLatin1String>, 3> TFormObstetrico::volumesDoLiquido() const
+{
+    return {{{m_ui.liquido.chbObstLiqAmnioticoNormal, QLatin1String("normal")},
+             {m_ui.liquido.chbObstLiqAmnioticoAumentado, QLatin1String("aumentado")},
+             {m_ui.liquido.chbObstLiqAmnioticoReduzido, QLatin1String("reduzido")}}};
+}
+
+QPushButton *TFormObstetrico::botaoDoConcepto(int concepto) const
+{
+    return concepto == 1 ? m_ui.gemelar.btnFeto1 : m_ui.gemelar.btnFeto2;
+}
+
+QPushButton *TFormObstetrico::botaoAuxiliarDoConcepto(int concepto) const
+{
+    return concepto == 1 ? m_ui.gemelar.btnFeto1Aux : m_ui.gemelar.btnFeto2Aux;
+}
+
 void TFormObstetrico::conectarGemelar()
 {
     for (TReplicaDoConcepto &r : m_replicas)
         r = TReplicaDoConcepto::inicial(Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
     // The shown concept and its two buttons at the bottom, beside the report button.
-    for (const char *c : {"lblFlagGemelar", "btnFeto1Aux", "btnFeto2Aux"})
-        colocarNaBarraDeBotoes(controle<QWidget>(QLatin1String(c)));
-    for (const char *b : {"btnFeto1Aux", "btnFeto2Aux"})
-        controle<QPushButton>(QLatin1String(b))->setCheckable(true);
+    for (QWidget *c : std::initializer_list<QWidget *>{m_ui.gemelar.lblFlagGemelar, botaoAuxiliarDoConcepto(1), botaoAuxiliarDoConcepto(2)})
+        colocarNaBarraDeBotoes(c);
+    for (int concepto : {1, 2})
+        botaoAuxiliarDoConcepto(concepto)->setCheckable(true);
     // Concept 1 is the one shown at creation.
-    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setChecked(true);
-    for (const char *b : {"btnFeto1Aux", "btnFeto2Aux"}) {
-        auto *botao = controle<QPushButton>(QLatin1String(b));
+    m_ui.gemelar.btnFeto1Aux->setChecked(true);
+    for (int concepto : {1, 2}) {
+        QPushButton *botao = botaoAuxiliarDoConcepto(concepto);
         QFont f = botao->font();
         f.setBold(true);
         botao->setFont(f);
@@ -111,73 +141,72 @@ void TFormObstetrico::conectarGemelar()
         p.setColor(QPalette::ButtonText, QColor(0x80, 0, 0));
         botao->setPalette(p);
     }
-    auto *flag = controle<QLabel>(QStringLiteral("lblFlagGemelar"));
+    auto *flag = m_ui.gemelar.lblFlagGemelar;
     QFont negrito = flag->font();
     negrito.setBold(true);
     flag->setFont(negrito);
     // Apart from the settings link before it and the concept buttons after it.
     flag->setContentsMargins(8, 0, 4, 0);
-    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setFont(negrito);
+    m_ui.saco.lblFlagGemelarSG->setFont(negrito);
 
     const auto ligar = [this](auto *emissor, auto sinal, std::function<void()> acao) {
         connect(emissor, sinal, this, [acao = std::move(acao)] { Executa_Protegido(acao); });
     };
-    ligar(controle<QCheckBox>(QStringLiteral("chbGemelar")), &QCheckBox::toggled, [this] { chbGemelarClick(); });
-    for (const char *b : {"btnFeto1", "btnFeto1Aux"})
-        ligar(controle<QPushButton>(QLatin1String(b)), &QPushButton::clicked, [this] { btnFeto1Click(); });
-    for (const char *b : {"btnFeto2", "btnFeto2Aux"})
-        ligar(controle<QPushButton>(QLatin1String(b)), &QPushButton::clicked, [this] { btnFeto2Click(); });
-    ligar(controle<QRadioButton>(QStringLiteral("rbSGGestacaoGemelarDicorDiamnio")), &QRadioButton::toggled,
+    ligar(m_ui.gemelar.chbGemelar, &QCheckBox::toggled, [this] { chbGemelarClick(); });
+    for (QPushButton *b : {botaoDoConcepto(1), botaoAuxiliarDoConcepto(1)})
+        ligar(b, &QPushButton::clicked, [this] { btnFeto1Click(); });
+    for (QPushButton *b : {botaoDoConcepto(2), botaoAuxiliarDoConcepto(2)})
+        ligar(b, &QPushButton::clicked, [this] { btnFeto2Click(); });
+    ligar(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio, &QRadioButton::toggled,
           [this] { rbSGGestacaoGemelarDicorDiamnioClick(); });
-    ligar(controle<QRadioButton>(QStringLiteral("rbSGGestacaoGemelarMonocorDiamnio")), &QRadioButton::toggled,
+    ligar(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio, &QRadioButton::toggled,
           [this] { rbSGGestacaoGemelarMonocorDiamnioClick(); });
-    ligar(controle<QRadioButton>(QStringLiteral("rbSGGestacaoGemelarMonocorMonoamnio")), &QRadioButton::toggled,
+    ligar(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio, &QRadioButton::toggled,
           [this] { rbSGGestacaoGemelarMonocorMonoamnioClick(); });
 
     // What the handlers record for the twins (the sac measures: nudUSObst1TrimSG1Change).
-    ligar(controle<QComboBox>(QStringLiteral("cbUSObst1TrimTrofoblasto")), &QComboBox::currentTextChanged,
+    ligar(m_ui.saco.cbUSObst1TrimTrofoblasto, &QComboBox::currentTextChanged,
           [this] { cbUSObst1TrimTrofoblastoChange(); });
-    for (const char *c : kDescolamento)
-        ligar(controle<TCampoNumerico>(QLatin1String(c)), &QDoubleSpinBox::valueChanged, [this] {
+    for (TCampoNumerico *c : medidasDoDescolamento())
+        ligar(c, &QDoubleSpinBox::valueChanged, [this] {
             registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
                 r.descolamento.clear();
-                for (const char *d : kDescolamento)
-                    r.descolamento.append(controle<TCampoNumerico>(QLatin1String(d))->Text());
+                for (const TCampoNumerico *d : medidasDoDescolamento())
+                    r.descolamento.append(d->Text());
             });
         });
-    ligar(controle<QCheckBox>(QStringLiteral("chbUSObst1TrimSGComDescolamento")), &QCheckBox::toggled, [this] {
+    ligar(m_ui.saco.chbUSObst1TrimSGComDescolamento, &QCheckBox::toggled, [this] {
         registrarNaReplica(true, monocorionica(),
-                           [this](TReplicaDoConcepto &r) { r.comDescolamento = marcada("chbUSObst1TrimSGComDescolamento"); });
+                           [this](TReplicaDoConcepto &r) { r.comDescolamento = m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked(); });
     });
-    ligar(controle<QCheckBox>(QStringLiteral("chbUSObst1TrimAbortamentoIncompleto")), &QCheckBox::toggled, [this] {
-        registrarNaReplica(true, true, [this](TReplicaDoConcepto &r) { r.abortamentoIncompleto = marcada("chbUSObst1TrimAbortamentoIncompleto"); });
+    ligar(m_ui.saco.chbUSObst1TrimAbortamentoIncompleto, &QCheckBox::toggled, [this] {
+        registrarNaReplica(true, true, [this](TReplicaDoConcepto &r) { r.abortamentoIncompleto = m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked(); });
     });
-    ligar(controle<QComboBox>(QStringLiteral("cbObstPlacentaInsercao")), &QComboBox::currentTextChanged, [this] {
+    ligar(m_ui.placenta.cbObstPlacentaInsercao, &QComboBox::currentTextChanged, [this] {
         registrarNaReplica(false, monocorionica(),
-                           [this](TReplicaDoConcepto &r) { r.placentaInsercao = controle<QComboBox>(QStringLiteral("cbObstPlacentaInsercao"))->currentText(); });
+                           [this](TReplicaDoConcepto &r) { r.placentaInsercao = m_ui.placenta.cbObstPlacentaInsercao->currentText(); });
     });
-    ligar(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), &QComboBox::currentTextChanged, [this] {
+    ligar(m_ui.placenta.cbObstPlacentaGrau, &QComboBox::currentTextChanged, [this] {
         registrarNaReplica(false, monocorionica(),
-                           [this](TReplicaDoConcepto &r) { r.placentaGrau = controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau"))->currentText(); });
+                           [this](TReplicaDoConcepto &r) { r.placentaGrau = m_ui.placenta.cbObstPlacentaGrau->currentText(); });
     });
-    ligar(controle<TCampoNumerico>(QStringLiteral("nudObstPlacentaEspessura")), &QDoubleSpinBox::valueChanged, [this] {
+    ligar(m_ui.placenta.nudObstPlacentaEspessura, &QDoubleSpinBox::valueChanged, [this] {
         registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
-            r.placentaEspessura = controle<TCampoNumerico>(QStringLiteral("nudObstPlacentaEspessura"))->Text();
+            r.placentaEspessura = m_ui.placenta.nudObstPlacentaEspessura->Text();
         });
     });
-    for (const auto &[radio, palavra] : kLiquido) {
-        const QString p = QLatin1String(palavra);
-        auto *r = controle<QRadioButton>(QLatin1String(radio));
+    for (const auto &[r, palavra] : volumesDoLiquido()) {
+        const QString p = palavra;
         ligar(r, &QRadioButton::toggled, [this, r, p] {
             if (r->isChecked())
                 registrarNaReplica(true, monoamniotica(), [p](TReplicaDoConcepto &rep) { rep.liquido = p; });
         });
     }
-    ligar(controle<QCheckBox>(QStringLiteral("chbObstCitarILA")), &QCheckBox::toggled, [this] {
-        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.citarILA = marcada("chbObstCitarILA"); });
+    ligar(m_ui.liquido.chbObstCitarILA, &QCheckBox::toggled, [this] {
+        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.citarILA = m_ui.liquido.chbObstCitarILA->isChecked(); });
     });
-    ligar(controle<TCampoNumerico>(QStringLiteral("nudObstILA")), &QDoubleSpinBox::valueChanged, [this] {
-        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.ila = controle<TCampoNumerico>(QStringLiteral("nudObstILA"))->Text(); });
+    ligar(m_ui.liquido.nudObstILA, &QDoubleSpinBox::valueChanged, [this] {
+        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.ila = m_ui.liquido.nudObstILA->Text(); });
     });
 }
 
@@ -185,23 +214,23 @@ void TFormObstetrico::conectarGemelar()
 
 bool TFormObstetrico::gemelar() const
 {
-    return marcada("chbGemelar");
+    return m_ui.gemelar.chbGemelar->isChecked();
 }
 
 int TFormObstetrico::conceptoExibido() const
 {
-    const QString t = controle<QLabel>(QStringLiteral("lblFlagGemelar"))->text();
+    const QString t = m_ui.gemelar.lblFlagGemelar->text();
     return t == kConcepto1 ? 1 : t == kConcepto2 ? 2 : 0;
 }
 
 bool TFormObstetrico::monocorionica() const
 {
-    return marcada("rbSGGestacaoGemelarMonocorDiamnio") || marcada("rbSGGestacaoGemelarMonocorMonoamnio");
+    return m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio->isChecked() || m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio->isChecked();
 }
 
 bool TFormObstetrico::monoamniotica() const
 {
-    return marcada("rbSGGestacaoGemelarMonocorMonoamnio");
+    return m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio->isChecked();
 }
 
 const TEstadoDoConcepto &TFormObstetrico::estadoDoConcepto(int concepto) const
@@ -246,9 +275,9 @@ void TFormObstetrico::registrarNaReplica(bool pulaAoRestaurar, bool copiar, cons
         gravar(outraReplica());
 }
 
-bool TFormObstetrico::painelVisivel(const char *nome) const
+bool TFormObstetrico::painelVisivel(const TCategoryPanel *painel)
 {
-    return !painel(QLatin1String(nome))->isHidden();
+    return !painel->isHidden();
 }
 
 // ---- Concept stores -----------------------------------------------------------------------------
@@ -367,20 +396,19 @@ void TFormObstetrico::colorirGrupos(int concepto)
 
 void TFormObstetrico::botaoDoConcepto(int concepto, bool abaixado)
 {
-    const QString n = concepto == 1 ? QStringLiteral("btnFeto1") : QStringLiteral("btnFeto2");
-    controle<QPushButton>(n)->setChecked(abaixado);
-    controle<QPushButton>(n + QStringLiteral("Aux"))->setChecked(abaixado);
+    botaoDoConcepto(concepto)->setChecked(abaixado);
+    botaoAuxiliarDoConcepto(concepto)->setChecked(abaixado);
 }
 
 void TFormObstetrico::chbGemelarClick()
 {
     const bool c = gemelar();
     const SemAtualizacoes semAtualizacoes(this);
-    controle<QPushButton>(QStringLiteral("btnFeto1"))->setEnabled(c);
-    controle<QPushButton>(QStringLiteral("btnFeto2"))->setEnabled(c);
-    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(c);
-    controle<QPushButton>(QStringLiteral("btnFeto2Aux"))->setVisible(c);
-    const QString subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+    m_ui.gemelar.btnFeto1->setEnabled(c);
+    m_ui.gemelar.btnFeto2->setEnabled(c);
+    m_ui.gemelar.btnFeto1Aux->setVisible(c);
+    m_ui.gemelar.btnFeto2Aux->setVisible(c);
+    const QString subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();
     if (subtipo == Subtipos().at(1))
         Reposiciona_Boxes_no_US_Obst_23_Trim();
     if (subtipo == Subtipos().at(2))
@@ -389,25 +417,25 @@ void TFormObstetrico::chbGemelarClick()
         Reposiciona_Boxes_no_US_Obst_1_Trim();
     if (c) {
         for (int concepto : {1, 2}) {
-            if (!controle<QPushButton>(concepto == 1 ? QStringLiteral("btnFeto1") : QStringLiteral("btnFeto2"))->isChecked())
+            if (!botaoDoConcepto(concepto)->isChecked())
                 continue;
-            controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(rotuloDoConcepto(concepto));
+            m_ui.gemelar.lblFlagGemelar->setText(rotuloDoConcepto(concepto));
             colorirGrupos(concepto);
-            controle<QPushButton>(concepto == 1 ? QStringLiteral("btnFeto1Aux") : QStringLiteral("btnFeto2Aux"))->setChecked(true);
+            botaoAuxiliarDoConcepto(concepto)->setChecked(true);
             break;
         }
         // Each concept starts as a copy of the form.
         guardarConcepto(1);
         guardarConcepto(2);
     } else {
-        controle<QLabel>(QStringLiteral("lblFlagGemelar"))->setText(QString());
-        controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QString());
+        m_ui.gemelar.lblFlagGemelar->setText(QString());
+        m_ui.saco.lblFlagGemelarSG->setText(QString());
         colorirGrupos(0);
-        for (const char *r : kRadiosDoTipo)
-            marcar(controle<QAbstractButton>(QLatin1String(r)), false);
+        for (QRadioButton *r : radiosDoTipo())
+            marcar(r, false);
     }
-    for (const char *r : kRadiosDoTipo)
-        controle<QWidget>(QLatin1String(r))->setEnabled(c);
+    for (QRadioButton *r : radiosDoTipo())
+        r->setEnabled(c);
 }
 
 void TFormObstetrico::btnFeto1Click()
@@ -432,7 +460,7 @@ void TFormObstetrico::mostrarConceptoPelosBotoes(int n)
     const int o = n == 1 ? 2 : 1;
     const SemAtualizacoes semAtualizacoes(this);
     botaoDoConcepto(n, true);
-    auto *flag = controle<QLabel>(QStringLiteral("lblFlagGemelar"));
+    auto *flag = m_ui.gemelar.lblFlagGemelar;
     if (flag->text() == rotuloDoConcepto(n))
         return;
     flag->setText(rotuloDoConcepto(n));
@@ -441,13 +469,13 @@ void TFormObstetrico::mostrarConceptoPelosBotoes(int n)
     // The concept left keeps what the form shows; the fetus's findings go back to their defaults
     // and the concept shown comes back through the controls, so that the rules run.
     guardarConcepto(o);
-    Reseta_Formulario_Gestacao_Gemelar(controle<QPushButton>(n == 1 ? QStringLiteral("btnFeto1") : QStringLiteral("btnFeto2")));
+    Reseta_Formulario_Gestacao_Gemelar(botaoDoConcepto(n));
     AbrePaineisExpansiveis();
     {
         const Sinalizador restaurando(m_restaurandoConcepto);
         restaurarConcepto(n);
     }
-    if (controle<QPushButton>(o == 1 ? QStringLiteral("btnFeto1") : QStringLiteral("btnFeto2"))->isChecked())
+    if (botaoDoConcepto(o)->isChecked())
         botaoDoConcepto(o, false);
     rbSGGestacaoGemelarDicorDiamnioClick();
     Replica_Medidas_do_SG_em_Gestacoes_Monocorionicas();
@@ -463,33 +491,33 @@ void TFormObstetrico::mostrarConceptoPelosBotoes(int n)
 
 void TFormObstetrico::rbSGGestacaoGemelarDicorDiamnioClick()
 {
-    if (!marcada("rbSGGestacaoGemelarDicorDiamnio"))
+    if (!m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio->isChecked())
         return;
     const int c = conceptoExibido();
     if (c != 0)
-        controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(c == 1 ? QStringLiteral("SG 1") : QStringLiteral("SG 2"));
+        m_ui.saco.lblFlagGemelarSG->setText(c == 1 ? QStringLiteral("SG 1") : QStringLiteral("SG 2"));
 }
 
 void TFormObstetrico::rbSGGestacaoGemelarMonocorDiamnioClick()
 {
-    if (!marcada("rbSGGestacaoGemelarMonocorDiamnio"))
+    if (!m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio->isChecked())
         return;
-    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QStringLiteral("SG 1 + 2"));
+    m_ui.saco.lblFlagGemelarSG->setText(QStringLiteral("SG 1 + 2"));
     cbUSObst1TrimTrofoblastoChange();
 }
 
 void TFormObstetrico::rbSGGestacaoGemelarMonocorMonoamnioClick()
 {
-    if (!marcada("rbSGGestacaoGemelarMonocorMonoamnio"))
+    if (!m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio->isChecked())
         return;
-    controle<QLabel>(QStringLiteral("lblFlagGemelarSG"))->setText(QStringLiteral("SG 1 + 2"));
+    m_ui.saco.lblFlagGemelarSG->setText(QStringLiteral("SG 1 + 2"));
     cbUSObst1TrimTrofoblastoChange();
 }
 
 void TFormObstetrico::cbUSObst1TrimTrofoblastoChange()
 {
     registrarNaReplica(false, monocorionica(),
-                       [this](TReplicaDoConcepto &r) { r.trofoblasto = controle<QComboBox>(QStringLiteral("cbUSObst1TrimTrofoblasto"))->currentText(); });
+                       [this](TReplicaDoConcepto &r) { r.trofoblasto = m_ui.saco.cbUSObst1TrimTrofoblasto->currentText(); });
 }
 
 // ---- Shared items written back on a switch ------------------------------------------------------
@@ -497,73 +525,72 @@ void TFormObstetrico::cbUSObst1TrimTrofoblastoChange()
 void TFormObstetrico::Replica_Insercao_do_Trofoblasto_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional) || !monocorionica())
         return;
-    definirTextoDaLista(controle<QComboBox>(QStringLiteral("cbUSObst1TrimTrofoblasto")), r->trofoblasto);
+    definirTextoDaLista(m_ui.saco.cbUSObst1TrimTrofoblasto, r->trofoblasto);
 }
 
 void TFormObstetrico::Replica_Medidas_do_SG_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional) || !monocorionica())
         return;
     const TReplicaDoConcepto copia = *r;
     const Sinalizador restaurando(m_restaurandoConcepto);
     for (int i = 0; i < 3; ++i)
-        controle<TCampoNumerico>(QLatin1String(kSaco[i]))->setText(copia.saco.value(i));
+        medidasDoSaco()[i]->setText(copia.saco.value(i));
 }
 
 void TFormObstetrico::Replica_Medidas_do_Descolamento_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional) || !monocorionica())
         return;
     const TReplicaDoConcepto copia = *r;
     const Sinalizador restaurando(m_restaurandoConcepto);
     for (int i = 0; i < 3; ++i)
-        controle<TCampoNumerico>(QLatin1String(kDescolamento[i]))->setText(copia.descolamento.value(i));
+        medidasDoDescolamento()[i]->setText(copia.descolamento.value(i));
 }
 
 void TFormObstetrico::Replica_Presenca_de_Descolamento_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional) || !monocorionica())
         return;
     // The two boxes' own rules keep them exclusive.
-    controle<QCheckBox>(r->comDescolamento ? QStringLiteral("chbUSObst1TrimSGComDescolamento") : QStringLiteral("chbUSObst1TrimSGSemDescolamento"))
-        ->setChecked(true);
+    (r->comDescolamento ? m_ui.saco.chbUSObst1TrimSGComDescolamento : m_ui.saco.chbUSObst1TrimSGSemDescolamento)->setChecked(true);
 }
 
 void TFormObstetrico::Replica_Presenca_de_Abortamento_Incompleto()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbObst1TrimSacoGestacional"))
+    if (!r || !painelVisivel(m_ui.paineis.gbObst1TrimSacoGestacional))
         return;
-    controle<QCheckBox>(QStringLiteral("chbUSObst1TrimAbortamentoIncompleto"))->setChecked(r->abortamentoIncompleto);
+    m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->setChecked(r->abortamentoIncompleto);
 }
 
 void TFormObstetrico::Replica_Insercao_da_Placenta_em_Gestacoes_Monocorionicas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbPlacenta") || !monocorionica())
+    if (!r || !painelVisivel(m_ui.paineis.gbPlacenta) || !monocorionica())
         return;
     const TReplicaDoConcepto copia = *r;
-    definirTextoDaLista(controle<QComboBox>(QStringLiteral("cbObstPlacentaInsercao")), copia.placentaInsercao);
-    definirTextoDaLista(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), copia.placentaGrau);
-    controle<TCampoNumerico>(QStringLiteral("nudObstPlacentaEspessura"))->setText(copia.placentaEspessura);
+    definirTextoDaLista(m_ui.placenta.cbObstPlacentaInsercao, copia.placentaInsercao);
+    definirTextoDaLista(m_ui.placenta.cbObstPlacentaGrau, copia.placentaGrau);
+    m_ui.placenta.nudObstPlacentaEspessura->setText(copia.placentaEspessura);
 }
 
 void TFormObstetrico::Replica_Dados_do_Liq_Amniotico_em_Gestacoes_Monoamnioticas()
 {
     const TReplicaDoConcepto *r = replicaExibida();
-    if (!r || !painelVisivel("gbLiquidoAmniotico") || !monoamniotica())
+    if (!r || !painelVisivel(m_ui.paineis.gbLiquidoAmniotico) || !monoamniotica())
         return;
     const TReplicaDoConcepto copia = *r;
-    for (const auto &[radio, palavra] : kLiquido)
-        if (copia.liquido == QLatin1String(palavra))
-            controle<QRadioButton>(QLatin1String(radio))->setChecked(true);
-    controle<QCheckBox>(QStringLiteral("chbObstCitarILA"))->setChecked(copia.citarILA);
-    controle<TCampoNumerico>(QStringLiteral("nudObstILA"))->setText(copia.ila);
+    for (const auto &[radio, palavra] : volumesDoLiquido())
+        if (copia.liquido == palavra)
+            radio->setChecked(true);
+    m_ui.liquido.chbObstCitarILA->setChecked(copia.citarILA);
+    m_ui.liquido.nudObstILA->setText(copia.ila);
 }
 
 // ---- Reset --------------------------------------------------------------------------------------
@@ -580,7 +607,7 @@ void TFormObstetrico::btnReiniciarClick()
 
 void TFormObstetrico::Reseta_Formulario_Gestacao_Gemelar(QObject *Sender)
 {
-    const bool troca = Sender == controle<QPushButton>(QStringLiteral("btnFeto1")) || Sender == controle<QPushButton>(QStringLiteral("btnFeto2"));
+    const bool troca = Sender == m_ui.gemelar.btnFeto1 || Sender == m_ui.gemelar.btnFeto2;
     if (troca)
         resetarConcepto();
     else
@@ -592,92 +619,77 @@ void TFormObstetrico::Reseta_Formulario_Gestacao_Gemelar(QObject *Sender)
 void TFormObstetrico::resetarConcepto()
 {
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesUSObstetrico();
-    const auto caixa = [this](const char *nome, bool marcado) { marcar(controle<QAbstractButton>(QLatin1String(nome)), marcado); };
-    const auto lista = [this](const char *nome, const QString &texto) { definirTextoDaLista(controle<QComboBox>(QLatin1String(nome)), texto); };
-    const auto indice = [this](const char *nome, int i) {
-        auto *l = controle<QComboBox>(QLatin1String(nome));
-        definirTextoDaLista(l, l->itemText(i));
-    };
-    const auto campo = [this](const char *nome, const QString &texto) { controle<TCampoNumerico>(QLatin1String(nome))->setText(texto); };
-    const auto padrao = [this](const char *nome) {
-        auto *c = controle<TCampoNumerico>(QLatin1String(nome));
-        c->setText(textoPadraoDoCampo(c));
-    };
+    const auto caixa = [](QAbstractButton *b, bool marcado) { marcar(b, marcado); };
+    const auto lista = [](QComboBox *l, const QString &texto) { definirTextoDaLista(l, texto); };
+    const auto indice = [](QComboBox *l, int i) { definirTextoDaLista(l, l->itemText(i)); };
+    const auto padrao = [this](TCampoNumerico *c) { c->setText(textoPadraoDoCampo(c)); };
+    using Caixas = std::initializer_list<QAbstractButton *>;
 
     // The usual reset's steps, only what belongs to one fetus.
-    caixa("chbCitarValoresNormaisIndicesObstetricos", s.ligada(CitarValoresNormaisIndicesObstetricos));
-    caixa("chbObstCordaoNormal", s.ligada(CitarSempreCordaoUmbilicalNormal));
-    const std::pair<const char *, const QString *> biometria[] = {
-        {"chbObstCitarDBP", &SempreCitarDBP}, {"chbObstCitarDOF", &SempreCitarDOF}, {"chbObstCitarCC", &SempreCitarCC},
-        {"chbObstCitarCA", &SempreCitarCA}, {"chbObstCitarFemur", &SempreCitarFemur}, {"chbObstCitarUmero", &SempreCitarUmero}};
-    for (const auto &[nome, global] : biometria)
-        caixa(nome, s.ligada(*global));
+    caixa(m_ui.indices.chbCitarValoresNormaisIndicesObstetricos, s.ligada(CitarValoresNormaisIndicesObstetricos));
+    caixa(m_ui.cordao.chbObstCordaoNormal, s.ligada(CitarSempreCordaoUmbilicalNormal));
+    for (int i = 0; i < MF::kQuantas; ++i)
+        if (const QString *sempre = MF::Tabela()[i].sempreCitar)
+            marcar(m_medidas[i].citar, s.ligada(*sempre));
 
-    lista("cbObstSituacao", QStringLiteral("longitudinal"));
-    lista("cbObstApresentacao", QStringLiteral("cefálica"));
-    lista("cbObstDorso", QStringLiteral("à esquerda"));
-    controle<QWidget>(QStringLiteral("cbObstDorso"))->setEnabled(true);
-    controle<QWidget>(QStringLiteral("cbObstPoloCefalicoLado"))->setEnabled(false);
-    caixa("chbConcluirMorfologiaNormal", false);
-    lista("cbObstTipoDeCircular", QStringLiteral("não citar"));
-    caixa("chbConcluirDopplerObstetricoComoNormal", false);
-    pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbObstPlacentaGrau")), true);
+    lista(m_ui.posicao.cbObstSituacao, QStringLiteral("longitudinal"));
+    lista(m_ui.posicao.cbObstApresentacao, QStringLiteral("cefálica"));
+    lista(m_ui.posicao.cbObstDorso, QStringLiteral("à esquerda"));
+    m_ui.posicao.cbObstDorso->setEnabled(true);
+    m_ui.posicao.cbObstPoloCefalicoLado->setEnabled(false);
+    caixa(m_ui.conclusao.chbConcluirMorfologiaNormal, false);
+    lista(m_ui.cordao.cbObstTipoDeCircular, QStringLiteral("não citar"));
+    caixa(m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal, false);
+    pintarListaVermelha(m_ui.placenta.cbObstPlacentaGrau, true);
 
-    for (const char *c : {"chbObstIncluirDBPNaIG", "chbObstIncluirDOFNaIG", "chbObstIncluirCCNaIG", "chbObstIncluirCANaIG", "chbObstIncluirUmeroNaIG",
-                          "chbObstIncluirFemurNaIG", "chbObstCitarIC", "chbObstCitarRelacaoCCCA", "chbObstCitarRelacaoCFCA"})
+    for (const ControlesDaMedida &m : m_medidas)
+        if (m.incluirNaIG)
+            marcar(m.incluirNaIG, true);
+    for (QAbstractButton *c : Caixas{m_ui.indices.chbObstCitarIC, m_ui.indices.chbObstCitarRelacaoCCCA, m_ui.indices.chbObstCitarRelacaoCFCA})
         caixa(c, true);
-    for (const char *c : {"chbObstCitarRelacaoCFDBP", "chbObstCitarRelacaoCFCC", "chbGenitaliaCitarSexo"})
+    for (QAbstractButton *c : Caixas{m_ui.indices.chbObstCitarRelacaoCFDBP, m_ui.indices.chbObstCitarRelacaoCFCC, m_ui.morfologia.chbGenitaliaCitarSexo})
         caixa(c, false);
 
-    caixa("chbObstCitarPeso", true);
-    caixa("chbObstMovimentacaoAtiva", true);
-    caixa("chbObstDegluticaoPresente", false);
-    caixa("chbUSObst1TrimEmbriaoIndetectavel", false);
-    caixa("chbUSObst1TrimMovimentacaoAtiva", false);
-    caixa("chbUSObst1TrimVesiculaVitelina", true);
+    caixa(m_ui.peso.chbObstCitarPeso, true);
+    caixa(m_ui.vitalidade.chbObstMovimentacaoAtiva, true);
+    caixa(m_ui.vitalidade.chbObstDegluticaoPresente, false);
+    caixa(m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel, false);
+    caixa(m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva, false);
+    caixa(m_ui.embriao.chbUSObst1TrimVesiculaVitelina, true);
 
-    for (const char *c : {"chbArtUmbilicais", "chbArtCerebrMedia", "chbArtUmbilicaisNormais", "chbArtCerebrMediaNormal", "chbDuctoVenosoTracadoNormal"})
+    for (QAbstractButton *c : Caixas{m_ui.doppler.umbilicais.caixa, m_ui.doppler.cerebralMedia.caixa, m_ui.doppler.chbArtUmbilicaisNormais, m_ui.doppler.chbArtCerebrMediaNormal, m_ui.doppler.chbDuctoVenosoTracadoNormal})
         caixa(c, true);
-    for (const char *c : {"chbDiastZeroArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbCitarIPArtUmbilicais", "chbCitarIPArtCerebralMedia",
-                          "chbCitarIPDuctoVenoso", "chbDuctoVenosoOndaAZero", "chbDuctoVenosoOndaAReversa"})
+    for (QAbstractButton *c : Caixas{m_ui.doppler.chbDiastZeroArtUmbilicais, m_ui.doppler.chbDiastReversaArtUmbilicais, m_ui.doppler.umbilicais.citarIP, m_ui.doppler.cerebralMedia.citarIP, m_ui.doppler.chbCitarIPDuctoVenoso, m_ui.doppler.chbDuctoVenosoOndaAZero, m_ui.doppler.chbDuctoVenosoOndaAReversa})
         caixa(c, false);
-    indice("cbObst1OssoNasal", 0);
-    lista("cbGenitaliaSexo", QStringLiteral("MASC"));
+    indice(m_ui.embriao.cbObst1OssoNasal, 0);
+    lista(m_ui.morfologia.cbGenitaliaSexo, QStringLiteral("MASC"));
 
-    caixa("chbUSObst1TrimBCF_Indetectavel", false);
-    caixa("chbUSObst1TrimCitarTranslucencia", false);
-    caixa("chbUSObst1TrimCitarObservacaoDeTranslucencia", true);
-    for (const char *c : {"chbObstCitarDiametroBinocular", "chbObstCitarDiametroCerebelar", "chbObstCitarDiametroDoVentriculoLateral",
-                          "chbObstCitarCisternaMagna", "chbObstCitarDiametroToracicoTransverso", "chbObstCitarDiametroToracicoAP",
-                          "chbObstCitarDiametroInterocular", "chbObstCitarUlna", "chbObstCitarTibia", "chbObstCitarRadio", "chbObstCitarFibula",
-                          "chbObstCitarOssoNasal", "chbObstCitarPregaNucal", "chbObstCitarComprimentoDoPe", "chbConcluirDesenvolvimentoNormal",
-                          "chbConcluirTranslucenciaNucalComoNormal", "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal",
-                          "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarGlobosOcularesNormais",
-                          "chbUSObst1TrimCitarInsercaoNormalDoCordao", "chbUSObst1TrimCitarRiscoParaTrissomia"})
+    caixa(m_ui.embriao.chbUSObst1TrimBCF_Indetectavel, false);
+    caixa(m_ui.embriao.chbUSObst1TrimCitarTranslucencia, false);
+    caixa(m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia, true);
+    for (int i = MF::kPrincipais; i < MF::kQuantas; ++i)
+        marcar(m_medidas[i].citar, false);
+    for (QAbstractButton *c : Caixas{m_ui.conclusao.chbConcluirDesenvolvimentoNormal, m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal, m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal, m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais, m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia})
         caixa(c, false);
 
-    for (const char *c : {"nudObstPeso", "nudObstBPM", "nudUSObst1TrimTranslucencia", "nudIPArtUmbilicais", "nudIPArtCerebrMedia", "nudIPDuctoVenoso",
-                          "nudRIArtUmbilicais", "nudRIArtCerebrMedia", "nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna",
-                          "nudUSObst1TrimRiscoParaTrissomiaPelaTN"})
+    for (TCampoNumerico *c : {m_ui.peso.nudObstPeso, m_ui.vitalidade.nudObstBPM, m_ui.embriao.nudUSObst1TrimTranslucencia, m_ui.doppler.umbilicais.ip, m_ui.doppler.cerebralMedia.ip, m_ui.doppler.nudIPDuctoVenoso, m_ui.doppler.umbilicais.ir, m_ui.doppler.cerebralMedia.ir, m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna, m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN})
         padrao(c);
-    campo("nudUSObst1TrimBPM", QStringLiteral("155"));
-    indice("cbSDArtUmbilicais", 3);
-    indice("cbSDArtCerebrMedia", 7);
-    pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbSDArtUmbilicais")), true);
-    pintarListaVermelha(controle<QComboBox>(QStringLiteral("cbSDArtCerebrMedia")), true);
+    m_ui.embriao.nudUSObst1TrimBPM->setText(QStringLiteral("155"));
+    for (const auto &[sd, i] : {std::pair{m_ui.doppler.umbilicais.sd, 3}, {m_ui.doppler.cerebralMedia.sd, 7}}) {
+        definirTextoDaLista(sd, sd->itemText(i));
+        pintarListaVermelha(sd, true);
+    }
 
-    controle<QLabel>(QStringLiteral("Label37"))->setText(UnidadeAUsarNosFormularios + QStringLiteral(","));
+    m_ui.utero.Label37->setText(UnidadeAUsarNosFormularios + QStringLiteral(","));
 
     // The fetal measurements; a shared sac keeps its measures.
-    for (const char *c : {"nudObstDBP", "nudObstDOF", "nudObstCC", "nudObstCA", "nudObstUmero", "nudObstFemur", "nudObstUlna", "nudObstTibia",
-                          "nudObstRadio", "nudObstFibula", "nudObstComprimentoDoPe", "nudObstDiametroBinocular", "nudObstDiametroInterocular",
-                          "nudObstDiametroCerebelar", "nudObstDiametroToracicoTransverso", "nudObstDiametroToracicoAP",
-                          "nudObstDiametroDoVentriculoLateral", "nudObstCisternaMagna", "nudObstOssoNasal", "nudObsPregaNucal", "nudUSObst1TrimCCN"})
-        padrao(c);
+    for (const ControlesDaMedida &m : m_medidas)
+        m.campo->setText(textoPadraoDoCampo(m.campo));
+    padrao(m_ui.embriao.nudUSObst1TrimCCN);
     if (!monocorionica()) {
-        for (const char *c : kSaco)
+        for (TCampoNumerico *c : medidasDoSaco())
             padrao(c);
-        for (const char *c : kDescolamento)
+        for (TCampoNumerico *c : medidasDoDescolamento())
             padrao(c);
     }
 }
@@ -686,13 +698,13 @@ void TFormObstetrico::resetarExameGemelar()
 {
     // The usual reset gives every value the exam-wide part and the fetus's part give (the twin
     // reset leaves the weight chart's box alone); then twin mode goes off and the stores restart.
-    const bool grafico = marcada("chbInserirGraficoNoLaudo");
+    const bool grafico = m_ui.peso.chbInserirGraficoNoLaudo->isChecked();
     TFormularioDeExame::btnReiniciarClick();
-    controle<QCheckBox>(QStringLiteral("chbInserirGraficoNoLaudo"))->setChecked(grafico);
-    marcar(controle<QAbstractButton>(QStringLiteral("chbGemelar")), false);
+    m_ui.peso.chbInserirGraficoNoLaudo->setChecked(grafico);
+    marcar(m_ui.gemelar.chbGemelar, false);
     chbGemelarClick();
-    controle<QPushButton>(QStringLiteral("btnFeto1Aux"))->setVisible(false);
-    controle<QPushButton>(QStringLiteral("btnFeto2Aux"))->setVisible(false);
+    m_ui.gemelar.btnFeto1Aux->setVisible(false);
+    m_ui.gemelar.btnFeto2Aux->setVisible(false);
     for (TReplicaDoConcepto &r : m_replicas)
         r = TReplicaDoConcepto::inicial(Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
     botaoDoConcepto(1, true);

@@ -34,9 +34,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Obst = AritmeticaClinica::Obstetricia;
+namespace MF = MedidasFetais;
 
 namespace {
 
@@ -80,30 +83,31 @@ const QStringList kForaDaVerificacao = {
 };
 
 // The morphology boxes in report order: box, short-form phrase, subtitled-form phrase.
+using Morfologia = TFormObstetrico::Controles::Morfologia;
 struct OrgaoDaMorfologia {
-    const char *caixa;
+    QCheckBox *Morfologia::*caixa;
     QLatin1String curta;
     QLatin1String subtitulada;
 };
 const OrgaoDaMorfologia kMorfologiaFetal[] = {
-    {"chbObstColunaNormal", Chave::Frase_Coluna_Normal, Chave::Frase_Coluna_Normal_Ex_Morfologico},
-    {"chbObstCranioNormal", Chave::Frase_Cranio_Normal, Chave::Frase_Cranio_Normal_Ex_Morfologico},
-    {"chbObstCerebroNormal", Chave::Frase_Cerebro_Normal, Chave::Frase_Cerebro_Normal_Ex_Morfologico},
-    {"chbObstFaceNormal", Chave::Frase_Face_Normal, Chave::Frase_Face_Normal_Ex_Morfologico},
-    {"chbObstToraxNormal", Chave::Frase_Torax_Normal, Chave::Frase_Torax_Normal_Ex_Morfologico},
-    {"chbObstPulmaoNormal", Chave::Frase_Pulmoes_Normais, Chave::Frase_Pulmoes_Normais_Ex_Morfologico},
-    {"chbObstCoracaoNormal", Chave::Frase_Coracao_Normal, Chave::Frase_Coracao_Normal_Ex_Morfologico},
-    {"chbObstVasosDaBaseNormais", Chave::Frase_Vasos_da_Base_Normais, Chave::Frase_Vasos_da_Base_Normais_Ex_Morfologico},
-    {"chbObstEstomagoNormal", Chave::Frase_Estomago_Normal, Chave::Frase_Estomago_Normal_Ex_Morfologico},
-    {"chbObstFigadoNormal", Chave::Frase_Figado_Normal, Chave::Frase_Figado_Normal_Ex_Morfologico},
-    {"chbObstVesiculaBiliarNormal", Chave::Frase_Vesicula_Biliar_Normal, Chave::Frase_Vesicula_Biliar_Normal_Ex_Morfologico},
-    {"chbObstAlcasNormais", Chave::Frase_Alcas_Intestinais_Normais, Chave::Frase_Alcas_Intestinais_Normais_Ex_Morfologico},
-    {"chbObstRimNormal", Chave::Frase_Rins_Normais, Chave::Frase_Rins_Normais_Ex_Morfologico},
-    {"chbObstBexigaNormal", Chave::Frase_Bexiga_Obst_Normal, Chave::Frase_Bexiga_Obst_Normal_Ex_Morfologico},
-    {"chbObstParedeAbdominalNormal", Chave::Frase_Parede_Abdominal_Normal, Chave::Frase_Parede_Abdominal_Normal_Ex_Morfologico},
-    {"chbObstGenitaliaExternaNormal", Chave::Frase_Genitalia_Externa_Normal, Chave::Frase_Genitalia_Externa_Normal_Ex_Morfologico},
-    {"chbObstMembrosNormal", Chave::Frase_Membros_Normais, Chave::Frase_Membros_Normais_Ex_Morfologico},
-    {"chbObstFalangeDoQuintoDedoNormal", Chave::Frase_Falange_do_Quinto_Dedo_Normal, Chave::Frase_Falange_do_Quinto_Dedo_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstColunaNormal, Chave::Frase_Coluna_Normal, Chave::Frase_Coluna_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstCranioNormal, Chave::Frase_Cranio_Normal, Chave::Frase_Cranio_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstCerebroNormal, Chave::Frase_Cerebro_Normal, Chave::Frase_Cerebro_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstFaceNormal, Chave::Frase_Face_Normal, Chave::Frase_Face_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstToraxNormal, Chave::Frase_Torax_Normal, Chave::Frase_Torax_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstPulmaoNormal, Chave::Frase_Pulmoes_Normais, Chave::Frase_Pulmoes_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstCoracaoNormal, Chave::Frase_Coracao_Normal, Chave::Frase_Coracao_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstVasosDaBaseNormais, Chave::Frase_Vasos_da_Base_Normais, Chave::Frase_Vasos_da_Base_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstEstomagoNormal, Chave::Frase_Estomago_Normal, Chave::Frase_Estomago_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstFigadoNormal, Chave::Frase_Figado_Normal, Chave::Frase_Figado_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstVesiculaBiliarNormal, Chave::Frase_Vesicula_Biliar_Normal, Chave::Frase_Vesicula_Biliar_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstAlcasNormais, Chave::Frase_Alcas_Intestinais_Normais, Chave::Frase_Alcas_Intestinais_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstRimNormal, Chave::Frase_Rins_Normais, Chave::Frase_Rins_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstBexigaNormal, Chave::Frase_Bexiga_Obst_Normal, Chave::Frase_Bexiga_Obst_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstParedeAbdominalNormal, Chave::Frase_Parede_Abdominal_Normal, Chave::Frase_Parede_Abdominal_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstGenitaliaExternaNormal, Chave::Frase_Genitalia_Externa_Normal, Chave::Frase_Genitalia_Externa_Normal_Ex_Morfologico},
+    {&Morfologia::chbObstMembrosNormal, Chave::Frase_Membros_Normais, Chave::Frase_Membros_Normais_Ex_Morfologico},
+    {&Morfologia::chbObstFalangeDoQuintoDedoNormal, Chave::Frase_Falange_do_Quinto_Dedo_Normal, Chave::Frase_Falange_do_Quinto_Dedo_Normal_Ex_Morfologico},
 };
 constexpr int kGenitalia = 15;
 
@@ -122,70 +126,9 @@ const GrupoDaMorfologia kGruposDaMorfologia[] = {
     {Chave::Frase_Subtitulo_Morfologia_Membros, {16, 17}, {16, 17}},
 };
 
-// The biometry table's rows: the first six in every later subtype, the others in the morphological one.
-struct LinhaDaBiometria {
-    const char *caixa;
-    const char *campo;
-    QLatin1String rotulo;
-    int decimais;
-};
-const LinhaDaBiometria kLinhasDaBiometria[] = {
-    {"chbObstCitarDBP", "nudObstDBP", Chave::Frase_Subtitulo_DBP, 0},
-    {"chbObstCitarDOF", "nudObstDOF", Chave::Frase_Subtitulo_DOF, 0},
-    {"chbObstCitarCC", "nudObstCC", Chave::Frase_Subtitulo_CC, 0},
-    {"chbObstCitarCA", "nudObstCA", Chave::Frase_Subtitulo_CA, 0},
-    {"chbObstCitarUmero", "nudObstUmero", Chave::Frase_Subtitulo_Comprimento_Umeral, 0},
-    {"chbObstCitarFemur", "nudObstFemur", Chave::Frase_Subtitulo_Comprimento_Femoral, 0},
-    {"chbObstCitarRadio", "nudObstRadio", Chave::Frase_Subtitulo_Comprimento_Radio, 0},
-    {"chbObstCitarUlna", "nudObstUlna", Chave::Frase_Subtitulo_Comprimento_Ulnar, 0},
-    {"chbObstCitarTibia", "nudObstTibia", Chave::Frase_Subtitulo_Comprimento_Tibial, 0},
-    {"chbObstCitarFibula", "nudObstFibula", Chave::Frase_Subtitulo_Comprimento_Fibular, 0},
-    {"chbObstCitarComprimentoDoPe", "nudObstComprimentoDoPe", Chave::Frase_Subtitulo_Comprimento_do_Pe, 0},
-    {"chbObstCitarDiametroBinocular", "nudObstDiametroBinocular", Chave::Frase_Subtitulo_Diametro_Binocular, 0},
-    {"chbObstCitarDiametroInterocular", "nudObstDiametroInterocular", Chave::Frase_Subtitulo_Diametro_Interocular, 0},
-    {"chbObstCitarDiametroCerebelar", "nudObstDiametroCerebelar", Chave::Frase_Subtitulo_Diametro_Cerebelar, 0},
-    {"chbObstCitarDiametroDoVentriculoLateral", "nudObstDiametroDoVentriculoLateral",
-     Chave::Frase_Subtitulo_Diametro_do_Atrio_dos_Ventriculos_Laterais, 1},
-    {"chbObstCitarCisternaMagna", "nudObstCisternaMagna", Chave::Frase_Subtitulo_Cisterna_Magna, 1},
-    {"chbObstCitarDiametroToracicoTransverso", "nudObstDiametroToracicoTransverso", Chave::Frase_Subtitulo_Diametro_Toracico_Transverso, 0},
-    {"chbObstCitarDiametroToracicoAP", "nudObstDiametroToracicoAP", Chave::Frase_Subtitulo_Diametro_Toracico_AP, 0},
-    {"chbObstCitarOssoNasal", "nudObstOssoNasal", Chave::Frase_Subtitulo_Osso_Nasal, 1},
-    {"chbObstCitarPregaNucal", "nudObsPregaNucal", Chave::Frase_Subtitulo_Prega_Nucal, 1},
-};
-constexpr int kLinhasDeTodoExameTardio = 6;
-
-// The plausibility of the age each main measure implies, in the order it is tested.
-// The message names the measure ("o DBP"), and in a twin report the concept after it.
-struct IdadeDaMedida {
-    const char *caixa;
-    const char *rotulo;
-    const char *medida;
-};
-const IdadeDaMedida kPlausibilidade[] = {
-    {"chbObstCitarDBP", "lblIGDBP", "o DBP"},   {"chbObstCitarDOF", "lblIGDOF", "o DOF"},
-    {"chbObstCitarCC", "lblIGCC", "a CC"},      {"chbObstCitarCA", "lblIGCA", "a CA"},
-    {"chbObstCitarUmero", "lblIGUmero", "o ÚMERO"}, {"chbObstCitarFemur", "lblIGFL", "o FÊMUR"},
-};
 // No measure implies an age beyond this many weeks.
 constexpr double kIdadeMaximaPlausivel = 70.0;
 
-// A Doppler vessel's lines: subtitle, S/D list, resistance and pulsatility fields.
-struct VasoDoDoppler {
-    const char *caixa;
-    QLatin1String subtitulo;
-    const char *sd;
-    const char *ir;
-    const char *citarIP;
-    const char *ip;
-};
-const VasoDoDoppler kUterinaDireita = {"chbArtUterinaD", Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Direita, "cbSDArtUterinaD",
-                                        "nudRIArtUterinaD", "chbCitarIPArtUterinaD", "nudIPArtUterinaD"};
-const VasoDoDoppler kUterinaEsquerda = {"chbArtUterinaE", Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Esquerda, "cbSDArtUterinaE",
-                                         "nudRIArtUterinaE", "chbCitarIPArtUterinaE", "nudIPArtUterinaE"};
-const VasoDoDoppler kUmbilicais = {"chbArtUmbilicais", Chave::Frase_Subtitulo_Doppler_Arterias_Umbilicais, "cbSDArtUmbilicais",
-                                   "nudRIArtUmbilicais", "chbCitarIPArtUmbilicais", "nudIPArtUmbilicais"};
-const VasoDoDoppler kCerebralMedia = {"chbArtCerebrMedia", Chave::Frase_Subtitulo_Doppler_Arteria_Cerebral_Media, "cbSDArtCerebrMedia",
-                                      "nudRIArtCerebrMedia", "chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia"};
 
 // A number as a label or field shows it; none for a text that holds no number.
 std::optional<double> numeroDoRotulo(const QString &texto)
@@ -207,37 +150,34 @@ class LaudoObstetrico
 {
 public:
     // passe 0: the single-pregnancy report; 1 or 2: that pass of the twin report.
-    LaudoObstetrico(TFormObstetrico &form, TGeradorDeLaudo &gerador, int passe = 0) : f(form), g(gerador), m_passe(passe) {}
+    LaudoObstetrico(TFormObstetrico &form, TGeradorDeLaudo &gerador, int passe = 0) : f(form), ui(form.ui()), g(gerador), m_passe(passe) {}
 
     TFormObstetrico::IdadeDoExame gerar();
     // One twin pass; a stop throws EInterrupcaoDoLaudo. Pass 2 ends with the report assembled.
     TFormObstetrico::IdadeDoExame passeGemelar(bool interrompido, QString &laudoDoConcepto1, QString &laudoDoConcepto2);
 
 private:
-    template <typename T = QWidget>
-    T *c(const char *nome) const { return f.controle<T>(QLatin1String(nome)); }
-    bool marcada(const char *nome) const { return c<QAbstractButton>(nome)->isChecked(); }
-    bool habilitada(const char *nome) const { return c(nome)->isEnabled(); }
-    bool visivel(const char *painel) const { return f.painel(QLatin1String(painel))->isVisibleTo(&f); }
-    QString lista(const char *nome) const { return c<QComboBox>(nome)->currentText(); }
-    QString texto(const char *lista) const { return g.texto(c<QComboBox>(lista)); }
+    bool visivel(const TCategoryPanel *painel) const { return painel->isVisibleTo(&f); }
     QString frase(const QString &chave) const { return g.frase(chave); }
-    QString rotulo(const char *nome) const { return Escapa_Texto_para_RTF(c<QLabel>(nome)->text()); }
-    // A field whose text the report copies: it must hold a number, or the report stops naming it.
-    QString valor(const char *campo) const
+    static QString configuracao(const QString &texto) { return TGeradorDeLaudo::textoDeConfiguracao(texto); }
+    // Readers of the bound controls; a field whose text the report copies must hold a number, or the
+    // report stops naming it.
+    static bool marcada(const QAbstractButton *b) { return b->isChecked(); }
+    static bool habilitada(const QWidget *w) { return w->isEnabled(); }
+    static QString lista(const QComboBox *l) { return l->currentText(); }
+    QString texto(const QComboBox *l) const { return g.texto(l); }
+    static QString rotulo(const QLabel *l) { return Escapa_Texto_para_RTF(l->text()); }
+    QString valor(TCampoNumerico *n) const
     {
-        auto *n = c<TCampoNumerico>(campo);
         g.numero(n);
         return g.texto(n);
     }
-    // A length in centimetres and in millimetres, one decimal.
-    QString cm(const char *campo) const { return g.cm(c<TCampoNumerico>(campo)); }
-    QString mm(const char *campo) const
+    QString cm(TCampoNumerico *n) const { return g.cm(n); }
+    QString mm(TCampoNumerico *n) const
     {
-        const double v = g.numero(c<TCampoNumerico>(campo));
+        const double v = g.numero(n);
         return TGeradorDeLaudo::umaCasa(UnidadeAUsarNosFormularios == QLatin1String("cm") ? v * 10 : v);
     }
-    static QString configuracao(const QString &texto) { return TGeradorDeLaudo::textoDeConfiguracao(texto); }
 
     // Where a paragraph's sentences go: its slot, or the text a twin pass sends it to.
     QString &alvo(const QString &paragrafo) { return m_desvios.contains(paragrafo) ? *m_desvios.value(paragrafo) : g.slot(paragrafo); }
@@ -247,7 +187,8 @@ private:
     class Desvio
     {
     public:
-        Desvio(LaudoObstetrico &l, const QString &paragrafo, QString &destino) : m_l(l), m_p(paragrafo) { m_l.m_desvios.insert(m_p, &destino); }
+        Desvio(LaudoObstetrico &l, const QString &paragrafo, QString &destino) : m_l(l),
+        m_p(paragrafo) { m_l.m_desvios.insert(m_p, &destino); }
         ~Desvio() { m_l.m_desvios.remove(m_p); }
         Desvio(const Desvio &) = delete;
         Desvio &operator=(const Desvio &) = delete;
@@ -277,7 +218,7 @@ private:
     void dopplerMaterno();
     void dopplerFetal(bool primeiroTrimestre);
     void dopplerDoConcepto(bool primeiroTrimestre);
-    void vaso(const VasoDoDoppler &v);
+    void vaso(const TFormObstetrico::Controles::Vaso &v);
     void utero();
     void sacoGestacional();
     void trofoblasto();
@@ -294,6 +235,7 @@ private:
     void montarLaudoGemelar(const QString &laudoDoConcepto1, const QString &laudoDoConcepto2);
 
     TFormObstetrico &f;
+    const TFormObstetrico::Controles &ui;
     TGeradorDeLaudo &g;
     int m_passe = 0;
     bool m_primeiroTrimestre = false;
@@ -316,8 +258,8 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
     g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
     g.calcularPosicoes(m_primeiroTrimestre ? kParagrafosIniciais : kParagrafosTardios,
                        m_primeiroTrimestre ? Ordem_dos_Paragrafos_US_Obstetrico_Inicial : Ordem_dos_Paragrafos_US_Obstetrico_Tardio);
-    if (visivel("gbObst1TrimViaDeAvaliacao") && lista("cbUSObst1TrimViaDeAvaliacao") != kNaoCitar)
-        g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto("cbUSObst1TrimViaDeAvaliacao") + QLatin1Char('.');
+    if (visivel(ui.paineis.gbObst1TrimViaDeAvaliacao) && lista(ui.via.cbUSObst1TrimViaDeAvaliacao) != kNaoCitar)
+        g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto(ui.via.cbUSObst1TrimViaDeAvaliacao) + QLatin1Char('.');
 
     anexa(kDUM, g.separador());
     datacao();
@@ -330,9 +272,9 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
     g.fecharTexto();
     g.passesFinais({});
 
-    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia")
-                                                                   && marcada("chbUSObst1TrimCitarTranslucencia")
-                                                                   && marcada("chbUSObst1TrimCitarObservacaoDeTranslucencia"));
+    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia));
     if (m_primeiroTrimestre && ligada(ChamarEmbriaoDeFeto) && w >= SemanaQueDefineFeto.toInt())
         g.RTF_String() = TFormObstetrico::Troca_Embriao_por_Feto(g.RTF_String());
     return idade;
@@ -344,36 +286,36 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
 // the concept's Doppler text.
 void LaudoObstetrico::achadosDoFeto()
 {
-    const bool comDoppler = marcada("chbIncluirDopplerObstetrico");
-    if (visivel("gbPosicaoApresentacao"))
+    const bool comDoppler = marcada(ui.doppler.chbIncluirDopplerObstetrico);
+    if (visivel(ui.paineis.gbPosicaoApresentacao))
         posicaoEApresentacao();
-    if (visivel("gbMorfologiaFetal"))
+    if (visivel(ui.paineis.gbMorfologiaFetal))
         morfologiaFetal();
-    if (visivel("gbVitalidadeFetal"))
+    if (visivel(ui.paineis.gbVitalidadeFetal))
         vitalidadeFetal();
-    if (visivel("gbCordao"))
+    if (visivel(ui.paineis.gbCordao))
         cordaoUmbilical();
-    if (visivel("gbBiometriaFetal"))
+    if (visivel(ui.paineis.gbBiometriaFetal))
         biometriaFetal();
-    if (visivel("gbIndicesObstetricos"))
+    if (visivel(ui.paineis.gbIndicesObstetricos))
         indicesBiometricos();
-    if (visivel("gbPesoFetal"))
+    if (visivel(ui.paineis.gbPesoFetal))
         pesoFetal();
-    if (visivel("gbPlacenta") && !(gemelar() && f.monocorionica()))
+    if (visivel(ui.paineis.gbPlacenta) && !(gemelar() && f.monocorionica()))
         placenta();
-    if (visivel("gbLiquidoAmniotico") && !(gemelar() && f.monoamniotica()))
+    if (visivel(ui.paineis.gbLiquidoAmniotico) && !(gemelar() && f.monoamniotica()))
         liquidoAmniotico();
     if (comDoppler && !m_primeiroTrimestre)
         gemelar() ? dopplerDoConcepto(false) : doppler(false);
-    if (!gemelar() && visivel("gbObst1TrimUtero"))
+    if (!gemelar() && visivel(ui.paineis.gbObst1TrimUtero))
         utero();
-    if (!gemelar() && visivel("gbObst1TrimSacoGestacional")) {
+    if (!gemelar() && visivel(ui.paineis.gbObst1TrimSacoGestacional)) {
         sacoGestacional();
         trofoblasto();
     }
-    if (visivel("gbObst1TrimEmbriao"))
+    if (visivel(ui.paineis.gbObst1TrimEmbriao))
         embriao();
-    if (!gemelar() && visivel("gbObst1TrimAnexos"))
+    if (!gemelar() && visivel(ui.paineis.gbObst1TrimAnexos))
         anexos();
     if (comDoppler && m_primeiroTrimestre)
         gemelar() ? dopplerDoConcepto(true) : doppler(true);
@@ -395,11 +337,11 @@ void LaudoObstetrico::checarFormulario()
 
 QString LaudoObstetrico::titulo() const
 {
-    const QString subtipo = lista("cbUsObstetricoSubtipo");
-    const bool comDoppler = marcada("chbIncluirDopplerObstetrico");
+    const QString subtipo = lista(ui.gemelar.cbUsObstetricoSubtipo);
+    const bool comDoppler = marcada(ui.doppler.chbIncluirDopplerObstetrico);
     QString t;
     if (subtipo == TFormObstetrico::Subtipos().at(0))
-        t = marcada("chbUSObst1TrimCitarTranslucencia") ? TituloUSObstetrico1TrimestreComTN : TituloUSObstetrico1Trimestre;
+        t = marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia) ? TituloUSObstetrico1TrimestreComTN : TituloUSObstetrico1Trimestre;
     if (subtipo == TFormObstetrico::Subtipos().at(1))
         t = comDoppler ? TituloUSObstetrico2TrimestreComDoppler : TituloUSObstetrico2Trimestre;
     if (subtipo == TFormObstetrico::Subtipos().at(2))
@@ -412,32 +354,32 @@ QString LaudoObstetrico::titulo() const
 void LaudoObstetrico::datacao()
 {
     const QDateTime agora = f.agora();
-    if (!marcada("rbObstNaoIncluirADUM")) {
-        const bool desconhecida = marcada("rbObstDUMDesconhecida");
-        const QDate dum = c<QDateEdit>("dtpDUMObstetrico")->date();
-        if (marcada("chbCitarDUM"))
+    if (!marcada(ui.dum.rbObstNaoIncluirADUM)) {
+        const bool desconhecida = marcada(ui.dum.rbObstDUMDesconhecida);
+        const QDate dum = ui.dum.dtpDUMObstetrico->date();
+        if (marcada(ui.dum.chbCitarDUM))
             anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DUM), desconhecida ? QStringLiteral(" ignorada     ") : DateToStr(dum) + QStringLiteral("     ")));
         if (desconhecida) {
-            if (!marcada("chbCitarDUM"))
+            if (!marcada(ui.dum.chbCitarDUM))
                 anexa(kDUM, QStringLiteral("D.U.M. desconhecida"));
         } else {
             if (agora < QDateTime(dum, QTime(0, 1)))
                 g.pararComMensagem(QStringLiteral("A D.U.M. não pode ser posterior à data atual!"));
             anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_DUM),
                                        TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalPelaDUM())));
-            if (marcada("chbCitarDPPpelaDUM"))
+            if (marcada(ui.dum.chbCitarDPPpelaDUM))
                 anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP), DateToStr(TFormObstetrico::DataProvavelDoParto(dum))));
         }
     }
-    if (marcada("chbCorrigirIGPorExameAnterior")) {
-        const QDate anterior = c<QDateEdit>("dtpDataExameAnteriorParaIGCorrigida")->date();
+    if (marcada(ui.dum.chbCorrigirIGPorExameAnterior)) {
+        const QDate anterior = ui.dum.dtpDataExameAnteriorParaIGCorrigida->date();
         if (QDateTime(anterior, QTime(0, 1)) >= agora)
             g.pararComMensagem(QStringLiteral("A data do exame anterior não pode ser igual ou posterior à data atual!"));
-        if (c<QLabel>("lblIG_Corrigida")->text() == QLatin1String("I.G. corrigida:"))
+        if (ui.dum.lblIG_Corrigida->text() == QLatin1String("I.G. corrigida:"))
             g.pararComMensagem(QStringLiteral("Para usar IG corrigida informe a data do exame anterior e a IG na ocasião do exame"));
         anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_IG_Corrigida), DateToStr(anterior),
                                    TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalCorrigida())));
-        if (marcada("chbCitarDPPpelaIGCorrigida"))
+        if (marcada(ui.dum.chbCitarDPPpelaIGCorrigida))
             anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP_pela_IG_Corrigida),
                                        DateToStr(TFormObstetrico::DataProvavelDoParto(f.InicioPelaIGCorrigida().date()))));
     }
@@ -448,10 +390,10 @@ void LaudoObstetrico::datacao()
 TFormObstetrico::IdadeDoExame LaudoObstetrico::idadeDoExame()
 {
     TFormObstetrico::IdadeDoExame idade;
-    if (marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual")) {
+    if (marcada(ui.dum.chbCorrigirIGPorExameAnterior) && marcada(ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual)) {
         idade.origem = TFormObstetrico::OrigemDaIdade::ExameAnterior;
         G = f.CalculaIdadeGestacionalCorrigida();
-    } else if (marcada("chbUsarDUMcomoIGDoExameAtual") && habilitada("chbUsarDUMcomoIGDoExameAtual")) {
+    } else if (marcada(ui.dum.chbUsarDUMcomoIGDoExameAtual) && habilitada(ui.dum.chbUsarDUMcomoIGDoExameAtual)) {
         idade.origem = TFormObstetrico::OrigemDaIdade::DUM;
         G = f.CalculaIdadeGestacionalPelaDUM();
     } else {
@@ -471,24 +413,24 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::idadeDoExame()
 void LaudoObstetrico::posicaoEApresentacao()
 {
     nova(kPosicao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Situacao_e_Apresentacao_Fetal_Gemelar : Chave::Frase_Situacao_e_Apresentacao_Fetal),
-                                  texto("cbObstSituacao"), texto("cbObstApresentacao")));
-    if (lista("cbObstSituacao") == QLatin1String("longitudinal"))
-        anexa(kPosicao, QStringLiteral(", com dorso ") + texto("cbObstDorso") + QLatin1Char('.'));
+                                  texto(ui.posicao.cbObstSituacao), texto(ui.posicao.cbObstApresentacao)));
+    if (lista(ui.posicao.cbObstSituacao) == QLatin1String("longitudinal"))
+        anexa(kPosicao, QStringLiteral(", com dorso ") + texto(ui.posicao.cbObstDorso) + QLatin1Char('.'));
     else
-        anexa(kPosicao, QStringLiteral(", com pólo cefálico ") + texto("cbObstPoloCefalicoLado") + QLatin1Char('.'));
+        anexa(kPosicao, QStringLiteral(", com pólo cefálico ") + texto(ui.posicao.cbObstPoloCefalicoLado) + QLatin1Char('.'));
 }
 
 void LaudoObstetrico::morfologiaFetal()
 {
-    const bool subtitulada = lista("cbUsObstetricoSubtipo") == TFormObstetrico::Subtipos().at(2);
-    const auto marcadaN = [this](int i) { return marcada(kMorfologiaFetal[i].caixa); };
+    const bool subtitulada = lista(ui.gemelar.cbUsObstetricoSubtipo) == TFormObstetrico::Subtipos().at(2);
+    const auto marcadaN = [this](int i) { return marcada(ui.morfologia.*kMorfologiaFetal[i].caixa); };
     bool alguma = false;
     for (int i = 0; i < int(std::size(kMorfologiaFetal)); ++i)
         alguma = alguma || marcadaN(i);
     const auto fraseDoOrgao = [&](int i) {
-        if (i != kGenitalia || !marcada("chbGenitaliaCitarSexo"))
+        if (i != kGenitalia || !marcada(ui.morfologia.chbGenitaliaCitarSexo))
             return frase(subtitulada ? kMorfologiaFetal[i].subtitulada : kMorfologiaFetal[i].curta);
-        const QString sexo = lista("cbGenitaliaSexo");
+        const QString sexo = lista(ui.morfologia.cbGenitaliaSexo);
         const QString palavra = sexo == QLatin1String("MASC") ? QStringLiteral("masculino")
                                 : sexo == QLatin1String("FEM") ? QStringLiteral("feminino")
                                                                 : QString();
@@ -517,25 +459,25 @@ void LaudoObstetrico::morfologiaFetal()
 
 void LaudoObstetrico::vitalidadeFetal()
 {
-    nova(kVitalidade, Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos), valor("nudObstBPM")));
-    if (marcada("chbObstMovimentacaoAtiva"))
+    nova(kVitalidade, Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos), valor(ui.vitalidade.nudObstBPM)));
+    if (marcada(ui.vitalidade.chbObstMovimentacaoAtiva))
         nova(kVitalidade, frase(Chave::Frase_Movimentos_Presentes));
-    if (marcada("chbObstDegluticaoPresente"))
+    if (marcada(ui.vitalidade.chbObstDegluticaoPresente))
         nova(kVitalidade, frase(Chave::Frase_Degluticao_Presente));
 }
 
 void LaudoObstetrico::cordaoUmbilical()
 {
-    const QString circular = lista("cbObstTipoDeCircular");
+    const QString circular = lista(ui.cordao.cbObstTipoDeCircular);
     const QString subtitulo = frase(Chave::Frase_Subtitulo_Cordao);
-    if (!subtitulo.isEmpty() && (marcada("chbObstCordaoNormal") || circular != kNaoCitar))
+    if (!subtitulo.isEmpty() && (marcada(ui.cordao.chbObstCordaoNormal) || circular != kNaoCitar))
         nova(kCordao, subtitulo);
-    if (marcada("chbObstCordaoNormal"))
+    if (marcada(ui.cordao.chbObstCordaoNormal))
         nova(kCordao, frase(Chave::Frase_Cordao_Umbilical_Normal));
     if (circular == QLatin1String("ausente"))
         nova(kCordao, frase(Chave::Frase_Ausencia_de_Circular_de_Cordao));
     else if (circular != kNaoCitar)
-        nova(kCordao, QStringLiteral("Presença de circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."));
+        nova(kCordao, QStringLiteral("Presença de circular ") + texto(ui.cordao.cbObstTipoDeCircular) + QStringLiteral(" de cordão."));
 }
 
 // The measures as a borderless table in millimetres, then the plausibility of the age each main
@@ -545,24 +487,29 @@ void LaudoObstetrico::biometriaFetal()
     const QString cabecalho = frase(Chave::Frase_Titulo_Biometria_Fetal);
     if (!cabecalho.isEmpty())
         nova(kBiometria, cabecalho);
-    const bool morfologico = lista("cbUsObstetricoSubtipo") == TFormObstetrico::Subtipos().at(2);
-    for (int i = 0; i < int(std::size(kLinhasDaBiometria)); ++i) {
-        const LinhaDaBiometria &l = kLinhasDaBiometria[i];
-        if (!marcada(l.caixa) || (i >= kLinhasDeTodoExameTardio && !morfologico))
+    // The main six in every later subtype, the others in the morphological one.
+    const bool morfologico = lista(ui.gemelar.cbUsObstetricoSubtipo) == TFormObstetrico::Subtipos().at(2);
+    bool primeira = true;
+    for (const MF::Medida m : MF::NaOrdemDoLaudo()) {
+        const MF::Linha &l = MF::linha(m);
+        const TFormObstetrico::ControlesDaMedida &c = f.medida(m);
+        const bool linhaDoTopo = std::exchange(primeira, false);
+        if (!c.citar->isChecked() || (!MF::principal(m) && !morfologico))
             continue;
-        double v = g.numero(c<TCampoNumerico>(l.campo));
+        double v = g.numero(c.campo);
         if (UnidadeAUsarNosFormularios == QLatin1String("cm"))
             v *= 10;
-        const QString medida = FormatFloat(l.decimais == 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.0"), v) + QStringLiteral(" mm");
-        anexa(kBiometria, Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.rotulo),
-                                                                                medida, i == 0));
+        const QString medida = FormatFloat(l.fina ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0"), v) + QStringLiteral(" mm");
+        anexa(kBiometria, Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.subtitulo),
+                                                                                medida, linhaDoTopo));
     }
     anexa(kBiometria, Finaliza_Tabela_em_RTF(EspacamentoEntreLinhas));
-    for (const IdadeDaMedida &m : kPlausibilidade) {
-        const QString idade = c<QLabel>(m.rotulo)->text();
+    for (int i = 0; i < MF::kPrincipais; ++i) {
+        const TFormObstetrico::ControlesDaMedida &c = f.medida(MF::Medida(i));
+        const QString idade = c.idade->text();
         const std::optional<double> semanas = numeroDoRotulo(idade);
-        if (marcada(m.caixa) && semanas && *semanas > kIdadeMaximaPlausivel)
-            g.pararComMensagem(QStringLiteral("A medida informada para ") + QString::fromUtf8(m.medida)
+        if (c.citar->isChecked() && semanas && *semanas > kIdadeMaximaPlausivel)
+            g.pararComMensagem(QStringLiteral("A medida informada para ") + QString::fromUtf8(MF::Tabela()[i].nomeNaIdade)
                                + (gemelar() ? QStringLiteral(" do CONCEPTO ") + QString::number(m_passe) : QString())
                                + QStringLiteral(" deve estar incorreta, pois corresponderia a uma idade gestacional de ") + idade
                                + QStringLiteral(" semanas!\n\r\n\rPor favor, corrija o valor informado."));
@@ -571,7 +518,7 @@ void LaudoObstetrico::biometriaFetal()
 
 void LaudoObstetrico::indicesBiometricos()
 {
-    const bool referencias = marcada("chbCitarValoresNormaisIndicesObstetricos");
+    const bool referencias = marcada(ui.indices.chbCitarValoresNormaisIndicesObstetricos);
     const auto faixa = [referencias](const QString &minimo, const QString &maximo) {
         return referencias && StringRepresentaUmNumero(minimo) && StringRepresentaUmNumero(maximo)
                    ? QStringLiteral(" (normal de ") + minimo + QStringLiteral(" a ") + maximo + QLatin1Char(')')
@@ -580,14 +527,14 @@ void LaudoObstetrico::indicesBiometricos()
     const QString semanas = QString::number(w);
     const QString cabecalho = frase(Chave::Frase_Titulo_Indices_Biometricos);
     if (!cabecalho.isEmpty()
-        && (marcada("chbObstCitarIC") || marcada("chbObstCitarRelacaoCCCA") || marcada("chbObstCitarRelacaoCFCA")
-            || marcada("chbObstCitarRelacaoCFCC") || marcada("chbObstCitarRelacaoCFDBP")))
+        && (marcada(ui.indices.chbObstCitarIC) || marcada(ui.indices.chbObstCitarRelacaoCCCA) || marcada(ui.indices.chbObstCitarRelacaoCFCA)
+            || marcada(ui.indices.chbObstCitarRelacaoCFCC) || marcada(ui.indices.chbObstCitarRelacaoCFDBP)))
         nova(kIndices, cabecalho);
-    if (marcada("chbObstCitarIC"))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + rotulo("lblIC") + QLatin1Char('%')
+    if (marcada(ui.indices.chbObstCitarIC))
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + rotulo(ui.indices.lblIC) + QLatin1Char('%')
                            + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
-    if (marcada("chbObstCitarRelacaoCCCA")) {
-        QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCCCA");
+    if (marcada(ui.indices.chbObstCitarRelacaoCCCA)) {
+        QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCCCA);
         if (referencias) {
             const QString p5 = Obst::percentil5DaRelacaoCCCA(G);
             const QString p95 = Obst::percentil95DaRelacaoCCCA(G);
@@ -597,11 +544,11 @@ void LaudoObstetrico::indicesBiometricos()
         }
         nova(kIndices, s);
     }
-    if (marcada("chbObstCitarRelacaoCFCA"))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + rotulo("lblRelacaoCFCA")
+    if (marcada(ui.indices.chbObstCitarRelacaoCFCA))
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCFCA)
                            + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
-    if (marcada("chbObstCitarRelacaoCFCC")) {
-        QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + rotulo("lblRelacaoCFCC");
+    if (marcada(ui.indices.chbObstCitarRelacaoCFCC)) {
+        QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCFCC);
         if (referencias) {
             const QString media = Obst::mediaDaRelacaoCFCC(G);
             const QString media2DP = Obst::mediaMais2DPDaRelacaoCFCC(G);
@@ -612,17 +559,17 @@ void LaudoObstetrico::indicesBiometricos()
         }
         nova(kIndices, s);
     }
-    if (marcada("chbObstCitarRelacaoCFDBP"))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + rotulo("lblRelacaoCFDBP")
+    if (marcada(ui.indices.chbObstCitarRelacaoCFDBP))
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCFDBP)
                            + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
 }
 
 void LaudoObstetrico::pesoFetal()
 {
-    if (!marcada("chbObstCitarPeso"))
+    if (!marcada(ui.peso.chbObstCitarPeso))
         return;
     // One blank line further apart than the other paragraphs.
-    anexa(kPeso, QStringLiteral("\\par") + g.separador() + Preenche_Frase(frase(Chave::Frase_Peso_Fetal), valor("nudObstPeso")));
+    anexa(kPeso, QStringLiteral("\\par") + g.separador() + Preenche_Frase(frase(Chave::Frase_Peso_Fetal), valor(ui.peso.nudObstPeso)));
     if (FormulaPreferidaPesoFetal == QLatin1String("shepard"))
         anexa(kPeso, QStringLiteral(" segundo Shepard (margem de erro de +/- 15%)."));
     else if (FormulaPreferidaPesoFetal == QLatin1String("hadlock"))
@@ -631,13 +578,13 @@ void LaudoObstetrico::pesoFetal()
 
 void LaudoObstetrico::placenta()
 {
-    if (!marcada("chbCitarEspessuraPlacentaria")) {
-        nova(kPlacenta, Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto("cbObstPlacentaInsercao"),
-                                       texto("cbObstPlacentaGrau")));
+    if (!marcada(ui.placenta.chbCitarEspessuraPlacentaria)) {
+        nova(kPlacenta, Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto(ui.placenta.cbObstPlacentaInsercao),
+                                       texto(ui.placenta.cbObstPlacentaGrau)));
         return;
     }
-    QString s = Preenche_Frase(frase(Chave::Frase_Placenta), texto("cbObstPlacentaInsercao"), texto("cbObstPlacentaGrau"),
-                               valor("nudObstPlacentaEspessura"));
+    QString s = Preenche_Frase(frase(Chave::Frase_Placenta), texto(ui.placenta.cbObstPlacentaInsercao), texto(ui.placenta.cbObstPlacentaGrau),
+                               valor(ui.placenta.nudObstPlacentaEspessura));
     if (UnidadeAUsarNosFormularios != QLatin1String("mm")) {
         const qsizetype i = s.indexOf(QStringLiteral("mm"));
         if (i >= 0)
@@ -648,19 +595,19 @@ void LaudoObstetrico::placenta()
 
 void LaudoObstetrico::liquidoAmniotico()
 {
-    if (marcada("chbObstLiqAmnioticoNormal"))
+    if (marcada(ui.liquido.chbObstLiqAmnioticoNormal))
         nova(kLiquido, frase(Chave::Frase_Volume_Normal_de_Liq_Amniotico));
-    if (marcada("chbObstLiqAmnioticoReduzido"))
+    if (marcada(ui.liquido.chbObstLiqAmnioticoReduzido))
         nova(kLiquido, frase(Chave::Frase_Volume_Reduzido_de_Liq_Amniotico));
-    if (marcada("chbObstLiqAmnioticoAumentado"))
+    if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
         nova(kLiquido, frase(Chave::Frase_Volume_Aumentado_de_Liq_Amniotico));
-    if (marcada("chbObstCitarILA"))
-        nova(kLiquido, Preenche_Frase(frase(Chave::Frase_Indice_de_Liquido_Amniotico), valor("nudObstILA")));
+    if (marcada(ui.liquido.chbObstCitarILA))
+        nova(kLiquido, Preenche_Frase(frase(Chave::Frase_Indice_de_Liquido_Amniotico), valor(ui.liquido.nudObstILA)));
 }
 
 // ---- Doppler ------------------------------------------------------------------------------------------
 
-void LaudoObstetrico::vaso(const VasoDoDoppler &v)
+void LaudoObstetrico::vaso(const TFormObstetrico::Controles::Vaso &v)
 {
     nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Relacao_S_D) + QLatin1Char(' ') + texto(v.sd));
     nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IR) + QLatin1Char(' ') + valor(v.ir));
@@ -695,71 +642,74 @@ void LaudoObstetrico::dopplerDoConcepto(bool primeiroTrimestre)
 
 void LaudoObstetrico::subtituloDoDoppler(bool primeiroTrimestre)
 {
-    const bool cerebral = !primeiroTrimestre && marcada("chbArtCerebrMedia");
+    const bool cerebral = !primeiroTrimestre && marcada(ui.doppler.cerebralMedia.caixa);
     const QString cabecalho = frase(Chave::Frase_Subtitulo_do_Doppler_Obstetrico);
     if (!cabecalho.isEmpty()
-        && (marcada("chbArtUterinaD") || marcada("chbArtUterinaE") || marcada("chbArtUmbilicais") || cerebral || marcada("chbDuctoVenoso")))
+        && (marcada(ui.doppler.uterinaD.caixa) || marcada(ui.doppler.uterinaE.caixa) || marcada(ui.doppler.umbilicais.caixa) || cerebral || marcada(ui.doppler.chbDuctoVenoso)))
         nova(kDoppler, cabecalho);
 }
 
 void LaudoObstetrico::dopplerMaterno()
 {
-    for (const auto &[uterina, incisura] : {std::pair{&kUterinaDireita, "chbIncisuraArtUterinaD"}, {&kUterinaEsquerda, "chbIncisuraArtUterinaE"}}) {
+    const std::tuple<const TFormObstetrico::Controles::Vaso *, QLatin1String, const QCheckBox *> uterinas[] = {
+        {&ui.doppler.uterinaD, Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Direita, ui.doppler.chbIncisuraArtUterinaD},
+        {&ui.doppler.uterinaE, Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Esquerda, ui.doppler.chbIncisuraArtUterinaE}};
+    for (const auto &[uterina, subtitulo, incisura] : uterinas) {
         if (!marcada(uterina->caixa))
             continue;
-        nova(kDoppler, frase(uterina->subtitulo));
+        nova(kDoppler, frase(subtitulo));
         nova(kDoppler, frase(marcada(incisura) ? Chave::Frase_Doppler_Incisura_Protodiastolica_Presente
                                                : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
         vaso(*uterina);
     }
-    if (marcada("chbCitarIPMedioArtUterinas"))
-        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP_Medio_Art_Uterinas) + QLatin1Char(' ') + valor("nudIPMedioArtUterinas"));
+    if (marcada(ui.doppler.chbCitarIPMedioArtUterinas))
+        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP_Medio_Art_Uterinas) + QLatin1Char(' ') + valor(ui.doppler.nudIPMedioArtUterinas));
 }
 
 void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
 {
-    const bool cerebral = !primeiroTrimestre && marcada("chbArtCerebrMedia");
-    if (marcada("chbArtUmbilicais")) {
-        nova(kDoppler, frase(kUmbilicais.subtitulo));
-        const std::pair<const char *, QLatin1String> padroes[] = {
-            {"chbArtUmbilicaisNormais", Chave::Frase_Doppler_Umbilicais_Normal},
-            {"chbDiastBaixaArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Baixa},
-            {"chbDiastZeroArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Zero},
-            {"chbDiastReversaArtUmbilicais", Chave::Frase_Doppler_Umbilicais_Diastole_Reversa},
+    const bool cerebral = !primeiroTrimestre && marcada(ui.doppler.cerebralMedia.caixa);
+    if (marcada(ui.doppler.umbilicais.caixa)) {
+        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Arterias_Umbilicais));
+        const std::pair<const QCheckBox *, QLatin1String> padroes[] = {
+            {ui.doppler.chbArtUmbilicaisNormais, Chave::Frase_Doppler_Umbilicais_Normal},
+            {ui.doppler.chbDiastBaixaArtUmbilicais, Chave::Frase_Doppler_Umbilicais_Diastole_Baixa},
+            {ui.doppler.chbDiastZeroArtUmbilicais, Chave::Frase_Doppler_Umbilicais_Diastole_Zero},
+            {ui.doppler.chbDiastReversaArtUmbilicais, Chave::Frase_Doppler_Umbilicais_Diastole_Reversa},
         };
         for (const auto &[caixa, chave] : padroes)
             if (marcada(caixa))
                 nova(kDoppler, frase(chave));
-        vaso(kUmbilicais);
+        vaso(ui.doppler.umbilicais);
     }
     if (cerebral) {
-        nova(kDoppler, frase(kCerebralMedia.subtitulo));
-        if (marcada("chbArtCerebrMediaNormal"))
+        nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_Arteria_Cerebral_Media));
+        if (marcada(ui.doppler.chbArtCerebrMediaNormal))
             nova(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Normal));
-        if (marcada("chbArtCerebrMediaDiastoleAlta"))
+        if (marcada(ui.doppler.chbArtCerebrMediaDiastoleAlta))
             nova(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Diastole_Alta));
-        vaso(kCerebralMedia);
-        if (marcada("chbArtUmbilicais")) {
+        vaso(ui.doppler.cerebralMedia);
+        if (marcada(ui.doppler.umbilicais.caixa)) {
             const std::optional<QString> razao = TFormObstetrico::RazaoDosIndicesDeResistencia(
-                g.numero(c<TCampoNumerico>("nudRIArtUmbilicais")), g.numero(c<TCampoNumerico>("nudRIArtCerebrMedia")));
+                g.numero(ui.doppler.umbilicais.ir), g.numero(ui.doppler.cerebralMedia.ir));
             if (razao)
                 nova(kDoppler, Preenche_Frase(frase(Chave::Frase_Doppler_Razao_IR_Umbilical_IR_Cerebral), *razao));
         }
     }
-    if (marcada("chbDuctoVenoso")) {
+    if (marcada(ui.doppler.chbDuctoVenoso)) {
         const QString subtitulo = frase(Chave::Frase_Subtitulo_Doppler_Ducto_Venoso);
         if (!subtitulo.isEmpty())
             nova(kDoppler, subtitulo);
-        const std::pair<const char *, QLatin1String> padroes[] = {
-            {"chbDuctoVenosoTracadoNormal", Chave::Frase_Doppler_Ducto_Venoso_Normal},
-            {"chbDuctoVenosoOndaAZero", Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Zero},
-            {"chbDuctoVenosoOndaAReversa", Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Reversa},
+        const std::pair<const QCheckBox *, QLatin1String> padroes[] = {
+            {ui.doppler.chbDuctoVenosoTracadoNormal, Chave::Frase_Doppler_Ducto_Venoso_Normal},
+            {ui.doppler.chbDuctoVenosoOndaAZero, Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Zero},
+            {ui.doppler.chbDuctoVenosoOndaAReversa, Chave::Frase_Doppler_Ducto_Venoso_Onda_A_Reversa},
         };
         for (const auto &[caixa, chave] : padroes)
             if (marcada(caixa))
                 nova(kDoppler, frase(chave));
-        if (marcada("chbCitarIPDuctoVenoso"))
-            nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor("nudIPDuctoVenoso"));
+        if (marcada(ui.doppler.chbCitarIPDuctoVenoso))
+            nova(kDoppler, frase(Chave::Frase_Subtitulo_Doppler_IP) + QLatin1Char(' ') + valor(ui.doppler.nudIPDuctoVenoso));
     }
 }
 
@@ -767,16 +717,16 @@ void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
 
 void LaudoObstetrico::utero()
 {
-    const bool medidas = marcada("chbUSObst1TrimCitarMedidasUtero");
-    const bool nodulo = marcada("chbUteroNoduloUnico");
+    const bool medidas = marcada(ui.utero.chbUSObst1TrimCitarMedidasUtero);
+    const bool nodulo = marcada(ui.utero.chbUteroNoduloUnico);
     QString m;
     if (nodulo)
-        m = QLatin1Char(' ') + frase(Chave::Frase_Utero_com_Mioma) + QLatin1Char(' ') + texto("cbUteroNoduloUnico2") + QStringLiteral(", ")
-            + texto("cbUteroNoduloUnico1") + QStringLiteral(", medindo ") + cm("nudUteroNoduloUnico") + QStringLiteral(" x ")
-            + cm("nudUteroNoduloUnico2") + QStringLiteral(" cm.");
+        m = QLatin1Char(' ') + frase(Chave::Frase_Utero_com_Mioma) + QLatin1Char(' ') + texto(ui.utero.cbUteroNoduloUnico2) + QStringLiteral(", ")
+            + texto(ui.utero.cbUteroNoduloUnico1) + QStringLiteral(", medindo ") + cm(ui.utero.nudUteroNoduloUnico) + QStringLiteral(" x ")
+            + cm(ui.utero.nudUteroNoduloUnico2) + QStringLiteral(" cm.");
     if (medidas) {
-        const QString dimensoes = cm("nudUSObst1TrimUtero1") + QStringLiteral(" x ") + cm("nudUSObst1TrimUtero2") + QStringLiteral(" x ")
-                                  + cm("nudUSObst1TrimUtero3") + QStringLiteral(" cm.");
+        const QString dimensoes = cm(ui.utero.nudUSObst1TrimUtero1) + QStringLiteral(" x ") + cm(ui.utero.nudUSObst1TrimUtero2) + QStringLiteral(" x ")
+                                  + cm(ui.utero.nudUSObst1TrimUtero3) + QStringLiteral(" cm.");
         anexa(kUtero, QStringLiteral("\\par") + g.separador()
                           + (nodulo ? QStringLiteral("Útero com contornos regulares, medindo ") + dimensoes + m
                                     : QStringLiteral("Útero com contornos regulares e ecotextura homogênea, medindo ") + dimensoes));
@@ -784,61 +734,61 @@ void LaudoObstetrico::utero()
         nova(kUtero, nodulo ? QStringLiteral("Útero com contornos regulares.") + m
                             : QStringLiteral("Útero com contornos regulares e ecotextura homogênea."));
     }
-    if (marcada("chbUSObst1TrimColoFechado"))
+    if (marcada(ui.utero.chbUSObst1TrimColoFechado))
         anexa(kUtero, QLatin1Char(' ') + frase(Chave::Frase_Colo_Uterino_Fechado));
 }
 
 void LaudoObstetrico::sacoGestacional()
 {
-    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
-    const bool citado = marcada("chbUSObst1TrimCitar_o_SG") && !abortamento;
+    const bool abortamento = marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto);
+    const bool citado = marcada(ui.saco.chbUSObst1TrimCitar_o_SG) && !abortamento;
     if (abortamento)
         nova(kSaco, frase(Chave::Frase_Abortamento_Incompleto));
     if (citado)
-        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto("cbUSObst1TrimSGLocal"), mm("nudUSObst1TrimSG1"),
-                                   mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")));
-    if (marcada("chbUSObst1TrimSGSemDescolamento"))
+        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto(ui.saco.cbUSObst1TrimSGLocal), mm(ui.saco.nudUSObst1TrimSG1),
+                                   mm(ui.saco.nudUSObst1TrimSG2), mm(ui.saco.nudUSObst1TrimSG3)));
+    if (marcada(ui.saco.chbUSObst1TrimSGSemDescolamento))
         nova(kSaco, frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular));
     // Joined to the sentence before it; the clean-up puts the blank after its full stop.
-    if (marcada("chbUSObst1TrimSGComDescolamento"))
-        anexa(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm("nudUSObst1TrimDescolamento1"), cm("nudUSObst1TrimDescolamento2"),
-                                    cm("nudUSObst1TrimDescolamento3")));
+    if (marcada(ui.saco.chbUSObst1TrimSGComDescolamento))
+        anexa(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm(ui.saco.nudUSObst1TrimDescolamento1), cm(ui.saco.nudUSObst1TrimDescolamento2),
+                                    cm(ui.saco.nudUSObst1TrimDescolamento3)));
     if (citado)
-        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo("lblDMSG")));
+        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo(ui.saco.lblDMSG)));
 }
 
 void LaudoObstetrico::trofoblasto()
 {
-    if (lista("cbUSObst1TrimTrofoblasto") != kNaoCitar)
-        nova(kTrofoblasto, Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto("cbUSObst1TrimTrofoblasto")));
+    if (lista(ui.saco.cbUSObst1TrimTrofoblasto) != kNaoCitar)
+        nova(kTrofoblasto, Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto(ui.saco.cbUSObst1TrimTrofoblasto)));
 }
 
 void LaudoObstetrico::embriao()
 {
-    if (marcada("chbUSObst1TrimEmbriaoIndetectavel")) {
+    if (marcada(ui.embriao.chbUSObst1TrimEmbriaoIndetectavel)) {
         nova(kEmbriao, frase(Chave::Frase_Embriao_Nao_Caracterizado));
-        if (marcada("chbUSObst1TrimVesiculaVitelina"))
+        if (marcada(ui.embriao.chbUSObst1TrimVesiculaVitelina))
             nova(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
         return;
     }
-    if (!marcada("chbUSObst1TrimAbortamentoIncompleto")) {
-        nova(kEmbriao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Embriao_Gemelar : Chave::Frase_Embriao_Unico), mm("nudUSObst1TrimCCN")));
-        nova(kEmbriao, marcada("chbUSObst1TrimBCF_Indetectavel")
+    if (!marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto)) {
+        nova(kEmbriao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Embriao_Gemelar : Chave::Frase_Embriao_Unico), mm(ui.embriao.nudUSObst1TrimCCN)));
+        nova(kEmbriao, marcada(ui.embriao.chbUSObst1TrimBCF_Indetectavel)
                            ? frase(Chave::Frase_BCF_Nao_Identificado)
-                           : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor("nudUSObst1TrimBPM")));
+                           : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor(ui.embriao.nudUSObst1TrimBPM)));
     }
-    if (marcada("chbUSObst1TrimMovimentacaoAtiva"))
+    if (marcada(ui.embriao.chbUSObst1TrimMovimentacaoAtiva))
         anexa(kEmbriao, QStringLiteral(" Movimentação ativa presente."));
-    if (marcada("chbUSObst1TrimVesiculaVitelina"))
+    if (marcada(ui.embriao.chbUSObst1TrimVesiculaVitelina))
         nova(kEmbriao, frase(Chave::Frase_Vesicula_Vitelina));
-    const std::pair<const char *, QLatin1String> morfologia[] = {
-        {"chbUSObst1TrimCitarCerebroNormal", Chave::Frase_Cerebro_Normal_Primeiro_Trimestre},
-        {"chbUSObst1TrimCitarGlobosOcularesNormais", Chave::Frase_Globos_Oculares_Normais_Primeiro_Trimestre},
-        {"chbUSObst1TrimCitarInsercaoNormalDoCordao", Chave::Frase_Insercao_Normal_do_Cordao_Primeiro_Trimestre},
-        {"chbUSObst1TrimCitarEstomagoNormal", Chave::Frase_Estomago_Normal_Primeiro_Trimestre},
-        {"chbUSObst1TrimCitarMembrosNormais", Chave::Frase_Membros_Normais_Primeiro_Trimestre},
+    const std::pair<const QCheckBox *, QLatin1String> morfologia[] = {
+        {ui.embriao.chbUSObst1TrimCitarCerebroNormal, Chave::Frase_Cerebro_Normal_Primeiro_Trimestre},
+        {ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais, Chave::Frase_Globos_Oculares_Normais_Primeiro_Trimestre},
+        {ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, Chave::Frase_Insercao_Normal_do_Cordao_Primeiro_Trimestre},
+        {ui.embriao.chbUSObst1TrimCitarEstomagoNormal, Chave::Frase_Estomago_Normal_Primeiro_Trimestre},
+        {ui.embriao.chbUSObst1TrimCitarMembrosNormais, Chave::Frase_Membros_Normais_Primeiro_Trimestre},
     };
-    const QString ossoNasal = lista("cbObst1OssoNasal");
+    const QString ossoNasal = lista(ui.embriao.cbObst1OssoNasal);
     const QString cabecalho = frase(Chave::Frase_Titulo_Morfologia_Primeiro_Trimestre);
     if (!cabecalho.isEmpty()
         && (ossoNasal != kNaoCitar
@@ -851,32 +801,32 @@ void LaudoObstetrico::embriao()
         nova(kEmbriao, frase(Chave::Frase_Osso_Nasal_Presente));
     else if (ossoNasal == QLatin1String("ausente"))
         nova(kEmbriao, frase(Chave::Frase_Osso_Nasal_Ausente));
-    if (marcada("chbUSObst1TrimCitarTranslucencia")) {
-        nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal), valor("nudUSObst1TrimTranslucencia")));
-        if (marcada("chbUSObst1TrimCitarRiscoParaTrissomia"))
+    if (marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)) {
+        nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal), valor(ui.embriao.nudUSObst1TrimTranslucencia)));
+        if (marcada(ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia))
             nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal_Risco_para_Trissomia),
-                                          valor("nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna"),
-                                          valor("nudUSObst1TrimRiscoParaTrissomiaPelaTN")));
+                                          valor(ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna),
+                                          valor(ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN)));
     }
 }
 
 void LaudoObstetrico::anexos()
 {
-    if (lista("cbUSObst1TrimCistoLuteo") == kNaoCitar)
+    if (lista(ui.anexos.cbUSObst1TrimCistoLuteo) == kNaoCitar)
         return;
-    const QString lado = texto("cbUSObst1TrimCistoLuteo");
-    if (!marcada("chbUSObst1TrimCitarMedidasCorpoLuteo")) {
+    const QString lado = texto(ui.anexos.cbUSObst1TrimCistoLuteo);
+    if (!marcada(ui.anexos.chbUSObst1TrimCitarMedidasCorpoLuteo)) {
         nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_sem_Medidas), lado));
         return;
     }
-    const char *campos[] = {"nudUSObst1TrimCorpoLuteo1", "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3"};
-    if (!marcada("chbUSObst1TrimCitarVolumeCorpoLuteo")) {
+    TCampoNumerico *const campos[] = {ui.anexos.nudUSObst1TrimCorpoLuteo1, ui.anexos.nudUSObst1TrimCorpoLuteo2, ui.anexos.nudUSObst1TrimCorpoLuteo3};
+    if (!marcada(ui.anexos.chbUSObst1TrimCitarVolumeCorpoLuteo)) {
         nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas), lado, cm(campos[0]), cm(campos[1]), cm(campos[2])));
         return;
     }
     double produto = 1.0;
-    for (const char *campo : campos)
-        produto *= g.numero(c<TCampoNumerico>(campo));
+    for (TCampoNumerico *campo : campos)
+        produto *= g.numero(campo);
     const double volume = produto * AritmeticaClinica::kFatorElipsoide9Casas / Indice_de_Divisao_mm_ou_cm_para_volumes;
     nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume), lado, cm(campos[0]), cm(campos[1]),
                                  cm(campos[2]), TGeradorDeLaudo::umaCasa(volume)));
@@ -890,10 +840,10 @@ void LaudoObstetrico::anexos()
 QString LaudoObstetrico::afirmacaoDaIdade() const
 {
     const QString idade = TFormObstetrico::ConverteIdadeGestacionalEmString(G);
-    const bool anterior = marcada("chbCorrigirIGPorExameAnterior") && marcada("chbUsarIGCorrigidaComoIGDoExameAtual");
-    const bool dum = marcada("chbUsarDUMcomoIGDoExameAtual") && habilitada("chbUsarDUMcomoIGDoExameAtual");
+    const bool anterior = marcada(ui.dum.chbCorrigirIGPorExameAnterior) && marcada(ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual);
+    const bool dum = marcada(ui.dum.chbUsarDUMcomoIGDoExameAtual) && habilitada(ui.dum.chbUsarDUMcomoIGDoExameAtual);
     if (anterior || dum) {
-        const QString data = c<QDateEdit>("dtpDataExameAnteriorParaIGCorrigida")->date().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString data = ui.dum.dtpDataExameAnteriorParaIGCorrigida->date().toString(QStringLiteral("dd/MM/yyyy"));
         const std::optional<float> biometria = f.idadePelaBiometria();
         if (!biometria)
             return anterior ? Preenche_Frase(QStringLiteral("Idade gestacional estimada em %1 com base na ultrassonografia anterior de %2."), idade, data)
@@ -921,39 +871,39 @@ void LaudoObstetrico::conclusao()
 void LaudoObstetrico::linhasDaConclusao()
 {
     const auto preferida = [](const QString &texto) { return configuracao(texto); };
-    if (!gemelar() && visivel("gbObst1TrimUtero") && marcada("chbUteroNoduloUnico"))
+    if (!gemelar() && visivel(ui.paineis.gbObst1TrimUtero) && marcada(ui.utero.chbUteroNoduloUnico))
         g.conclusao(kUtero, preferida(ConclusaoPreferidaMioma));
-    if (!marcada("chbUSObst1TrimAbortamentoIncompleto"))
+    if (!marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto))
         g.conclusao(kDUM, afirmacaoDaIdade());
-    if (marcada("chbConcluirDesenvolvimentoNormal"))
+    if (marcada(ui.conclusao.chbConcluirDesenvolvimentoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDesenvolvimentoNormal));
-    if (marcada("chbConcluirMorfologiaNormal"))
+    if (marcada(ui.conclusao.chbConcluirMorfologiaNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaMorfologiaNormal));
-    if (visivel("gbLiquidoAmniotico") && !(gemelar() && f.monoamniotica())) {
-        if (marcada("chbObstLiqAmnioticoReduzido"))
+    if (visivel(ui.paineis.gbLiquidoAmniotico) && !(gemelar() && f.monoamniotica())) {
+        if (marcada(ui.liquido.chbObstLiqAmnioticoReduzido))
             g.conclusao(kDUM, preferida(ConclusaoPreferidaOligoamnio));
-        if (marcada("chbObstLiqAmnioticoAumentado"))
+        if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
             g.conclusao(kDUM, preferida(ConclusaoPreferidaPolidramnio));
     }
-    if (m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia") && marcada("chbUSObst1TrimCitarTranslucencia")
-        && marcada("chbConcluirTranslucenciaNucalComoNormal"))
+    if (m_primeiroTrimestre && habilitada(ui.embriao.chbUSObst1TrimCitarTranslucencia) && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+        && marcada(ui.conclusao.chbConcluirTranslucenciaNucalComoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaTNNormal));
-    if (marcada("chbIncluirDopplerObstetrico") && marcada("chbConcluirDopplerObstetricoComoNormal"))
+    if (marcada(ui.doppler.chbIncluirDopplerObstetrico) && marcada(ui.conclusao.chbConcluirDopplerObstetricoComoNormal))
         g.conclusao(kDUM, preferida(ConclusaoPreferidaDopplerObstetricoNormal));
-    const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
-    if (!gemelar() && embriaoVisivel && marcada("chbUSObst1TrimAbortamentoIncompleto"))
+    const bool embriaoVisivel = visivel(ui.paineis.gbObst1TrimEmbriao);
+    if (!gemelar() && embriaoVisivel && marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto))
         g.conclusao(kSaco, preferida(ConclusaoPreferidaAbortamentoIncompleto), QStringLiteral("abortamento"));
-    if (visivel("gbCordao")) {
-        const QString circular = lista("cbObstTipoDeCircular");
+    if (visivel(ui.paineis.gbCordao)) {
+        const QString circular = lista(ui.cordao.cbObstTipoDeCircular);
         if (circular != kNaoCitar && circular != QLatin1String("ausente"))
-            g.conclusao(kCordao, QStringLiteral("Circular ") + texto("cbObstTipoDeCircular") + QStringLiteral(" de cordão."),
+            g.conclusao(kCordao, QStringLiteral("Circular ") + texto(ui.cordao.cbObstTipoDeCircular) + QStringLiteral(" de cordão."),
                         QStringLiteral("circular_de_cordao"));
     }
-    if (embriaoVisivel && marcada("chbUSObst1TrimSGComDescolamento") && !(gemelar() && f.monocorionica()))
+    if (embriaoVisivel && marcada(ui.saco.chbUSObst1TrimSGComDescolamento) && !(gemelar() && f.monocorionica()))
         g.conclusao(kSaco, preferida(ConclusaoPreferidaDescolamentoOvular), QStringLiteral("descolamento_ovular"));
-    if (embriaoVisivel && marcada("chbUSObst1TrimBCF_Indetectavel"))
+    if (embriaoVisivel && marcada(ui.embriao.chbUSObst1TrimBCF_Indetectavel))
         g.conclusao(kEmbriao, preferida(ConclusaoPreferidaBCFIndetectavel), QStringLiteral("bcf_indetectavel"));
-    if (embriaoVisivel && marcada("chbUSObst1TrimEmbriaoIndetectavel"))
+    if (embriaoVisivel && marcada(ui.embriao.chbUSObst1TrimEmbriaoIndetectavel))
         g.conclusao(kEmbriao, preferida(ConclusaoPreferidaEmbriaoNaoCaracterizado), QStringLiteral("embriao_nao_caracterizado"));
 }
 
@@ -993,8 +943,8 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
         g.escreverTitulo(TGeradorDeLaudo::decorarTitulo(QLatin1Char(' ') + configuracao(t)), ligada(IncluirTituloUSObstetrico),
                          QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
         g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
-        if (visivel("gbObst1TrimViaDeAvaliacao") && lista("cbUSObst1TrimViaDeAvaliacao") != kNaoCitar)
-            g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto("cbUSObst1TrimViaDeAvaliacao") + QLatin1Char('.');
+        if (visivel(ui.paineis.gbObst1TrimViaDeAvaliacao) && lista(ui.via.cbUSObst1TrimViaDeAvaliacao) != kNaoCitar)
+            g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto(ui.via.cbUSObst1TrimViaDeAvaliacao) + QLatin1Char('.');
         // The dating paragraph straight into the report text: it has no slot in a twin report.
         g.RTF_String() += g.separador();
         const Desvio desvio(*this, kDUM, g.RTF_String());
@@ -1003,26 +953,26 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
         g.RTF_String().clear();
     }
     const TFormObstetrico::IdadeDoExame idade = idadeDoExame();
-    if (m_passe == 1 && visivel("gbObst1TrimUtero")) {
+    if (m_passe == 1 && visivel(ui.paineis.gbObst1TrimUtero)) {
         const Desvio desvio(*this, kUtero, g.RTF_String());
         utero();
     }
-    if (!f.monocorionica() && !marcada("rbSGGestacaoGemelarDicorDiamnio")) {
+    if (!f.monocorionica() && !marcada(ui.gemelar.rbSGGestacaoGemelarDicorDiamnio)) {
         if (m_passe == 1)
             g.pararComMensagem(QStringLiteral("Por favor, selecione o tipo de gestação gemelar."));
         throw EInterrupcaoDoLaudo(QStringLiteral("tipo de gestação gemelar não selecionado"));
     }
     if (m_passe == 1) {
         parteDoExameTardio();
-        if (visivel("gbObst1TrimSacoGestacional"))
+        if (visivel(ui.paineis.gbObst1TrimSacoGestacional))
             parteDoPrimeiroTrimestre();
-        if (visivel("gbObst1TrimAnexos")) {
+        if (visivel(ui.paineis.gbObst1TrimAnexos)) {
             const Desvio desvio(*this, kAnexos, g.RTF_String());
             anexos();
         }
     }
 
-    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    const bool abortamento = marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto);
     const QString n = QString::number(m_passe);
     if (!abortamento)
         g.RTF_String() += g.separador() + QStringLiteral("\\par\\b\\ul CONCEPTO ") + n + QStringLiteral(":\\ulnone\\b0\\par ");
@@ -1052,17 +1002,17 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
 // pair shares and the fluid of a monoamniotic pair.
 void LaudoObstetrico::parteDoExameTardio()
 {
-    const QString subtipo = lista("cbUsObstetricoSubtipo");
+    const QString subtipo = lista(ui.gemelar.cbUsObstetricoSubtipo);
     if (subtipo == TFormObstetrico::Subtipos().at(1) || subtipo == TFormObstetrico::Subtipos().at(2))
         g.RTF_String() += g.separador()
             + frase(f.monoamniotica()    ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Monoamniotica_2_ou_3_Trimestre
                     : f.monocorionica() ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Diamniotica_2_ou_3_Trimestre
                                         : Chave::Frase_Gestacao_Gemelar_Dicorionica_Diamniotica_2_ou_3_Trimestre);
-    if (visivel("gbPlacenta") && f.monocorionica()) {
+    if (visivel(ui.paineis.gbPlacenta) && f.monocorionica()) {
         const Desvio desvio(*this, kPlacenta, g.RTF_String());
         placenta();
     }
-    if (visivel("gbLiquidoAmniotico") && f.monoamniotica()) {
+    if (visivel(ui.paineis.gbLiquidoAmniotico) && f.monoamniotica()) {
         const Desvio desvio(*this, kLiquido, g.RTF_String());
         liquidoAmniotico();
     }
@@ -1073,28 +1023,28 @@ void LaudoObstetrico::parteDoExameTardio()
 // put briefly into the form while concept 1 is shown.
 void LaudoObstetrico::parteDoPrimeiroTrimestre()
 {
-    const bool citado = marcada("chbUSObst1TrimCitar_o_SG");
-    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    const bool citado = marcada(ui.saco.chbUSObst1TrimCitar_o_SG);
+    const bool abortamento = marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto);
     const bool monocorionica = f.monocorionica();
     TReplicaDoConcepto &r1 = f.replicaDoConcepto(1);
     TReplicaDoConcepto &r2 = f.replicaDoConcepto(2);
     const auto textosDoDescolamento = [this] {
         QStringList t;
-        for (const char *campo : {"nudUSObst1TrimDescolamento1", "nudUSObst1TrimDescolamento2", "nudUSObst1TrimDescolamento3"})
-            t.append(c<TCampoNumerico>(campo)->Text());
+        for (const TCampoNumerico *campo : f.medidasDoDescolamento())
+            t.append(campo->Text());
         return t;
     };
     QStringList s1, s2;
     QString d2;
     if (citado) {
-        s1 = {mm("nudUSObst1TrimSG1"), mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")};
+        s1 = {mm(ui.saco.nudUSObst1TrimSG1), mm(ui.saco.nudUSObst1TrimSG2), mm(ui.saco.nudUSObst1TrimSG3)};
         r1.descolamento = textosDoDescolamento();
         if (!monocorionica) {
             f.restaurarConceptoNoFormulario(2);
             try {
-                s2 = {mm("nudUSObst1TrimSG1"), mm("nudUSObst1TrimSG2"), mm("nudUSObst1TrimSG3")};
+                s2 = {mm(ui.saco.nudUSObst1TrimSG1), mm(ui.saco.nudUSObst1TrimSG2), mm(ui.saco.nudUSObst1TrimSG3)};
                 r2.descolamento = textosDoDescolamento();
-                d2 = rotulo("lblDMSG");
+                d2 = rotulo(ui.saco.lblDMSG);
             } catch (...) {
                 f.restaurarConceptoNoFormulario(1);
                 throw;
@@ -1109,7 +1059,7 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     if (!citado || abortamento)
         return;
 
-    const QString local = texto("cbUSObst1TrimSGLocal");
+    const QString local = texto(ui.saco.cbUSObst1TrimSGLocal);
     if (f.monoamniotica())
         rtf += sep + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Monocorionico_Monoamniotico), local, s1[0], s1[1], s1[2]);
     else if (monocorionica)
@@ -1117,13 +1067,13 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     else
         rtf += sep + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Dicorionico_Diamniotico), local, s1[0], s1[1], s1[2], s2[0], s2[1], s2[2]);
 
-    const QString insercao = lista("cbUSObst1TrimTrofoblasto");
+    const QString insercao = lista(ui.saco.cbUSObst1TrimTrofoblasto);
     const QString i1 = r1.trofoblasto;
     const QString i2 = r2.trofoblasto;
     if (insercao != kNaoCitar || i2 != kNaoCitar) {
         if (monocorionica) {
             if (i1 != kNaoCitar)
-                rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto("cbUSObst1TrimTrofoblasto"));
+                rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto), texto(ui.saco.cbUSObst1TrimTrofoblasto));
         } else if (i1 == i2) {
             rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto_Gemelar_Dicorionico_com_Insercoes_Iguais), Escapa_Texto_para_RTF(i1));
         } else if (i1 == kNaoCitar) {
@@ -1138,11 +1088,11 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
 
     // Joined to the sentence before it; the clean-up puts the blank after its full stop.
     if (monocorionica) {
-        if (marcada("chbUSObst1TrimSGSemDescolamento"))
+        if (marcada(ui.saco.chbUSObst1TrimSGSemDescolamento))
             rtf += sep + frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular);
-        if (marcada("chbUSObst1TrimSGComDescolamento"))
-            rtf += Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm("nudUSObst1TrimDescolamento1"), cm("nudUSObst1TrimDescolamento2"),
-                                  cm("nudUSObst1TrimDescolamento3"));
+        if (marcada(ui.saco.chbUSObst1TrimSGComDescolamento))
+            rtf += Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm(ui.saco.nudUSObst1TrimDescolamento1), cm(ui.saco.nudUSObst1TrimDescolamento2),
+                                  cm(ui.saco.nudUSObst1TrimDescolamento3));
     } else {
         // A concept's stored measures in centimetres, one decimal; a text that holds no number
         // stops the report as an empty field does.
@@ -1152,7 +1102,7 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
                 const std::optional<double> v = numeroDoRotulo(t);
                 if (!v)
                     g.pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.")
-                                           .arg(c<TCampoNumerico>("nudUSObst1TrimDescolamento1")->nomeNaMensagem()));
+                                           .arg(ui.saco.nudUSObst1TrimDescolamento1->nomeNaMensagem()));
                 cms.append(TGeradorDeLaudo::umaCasa(*v / Indice_de_Divisao_mm_ou_cm));
             }
             return cms;
@@ -1171,9 +1121,9 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     }
 
     if (monocorionica)
-        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo("lblDMSG"));
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo(ui.saco.lblDMSG));
     else
-        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_dos_Sacos_Gestacionais_Gemelares), rotulo("lblDMSG"), d2);
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_dos_Sacos_Gestacionais_Gemelares), rotulo(ui.saco.lblDMSG), d2);
 }
 
 // The conclusion heading and the lines that concern the whole pregnancy.
@@ -1193,13 +1143,13 @@ void LaudoObstetrico::conclusaoDoExame()
     if (tabela)
         texto += QStringLiteral("\\cell ");
     const QString sep = g.separador();
-    const bool abortamento = marcada("chbUSObst1TrimAbortamentoIncompleto");
+    const bool abortamento = marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto);
     if (!abortamento)
         texto += sep + configuracao(f.monoamniotica()    ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica
                                     : f.monocorionica() ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica
                                                         : Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica);
-    const bool embriaoVisivel = visivel("gbObst1TrimEmbriao");
-    if (embriaoVisivel && marcada("chbUSObst1TrimSGComDescolamento") && f.monocorionica()) {
+    const bool embriaoVisivel = visivel(ui.paineis.gbObst1TrimEmbriao);
+    if (embriaoVisivel && marcada(ui.saco.chbUSObst1TrimSGComDescolamento) && f.monocorionica()) {
         texto += sep + configuracao(ConclusaoPreferidaDescolamentoOvular);
         g.acrescentarTag(QStringLiteral("descolamento_ovular"));
     }
@@ -1207,13 +1157,13 @@ void LaudoObstetrico::conclusaoDoExame()
         texto += sep + configuracao(ConclusaoPreferidaAbortamentoIncompleto);
         g.acrescentarTag(QStringLiteral("abortamento"));
     }
-    if (visivel("gbLiquidoAmniotico") && f.monoamniotica()) {
-        if (marcada("chbObstLiqAmnioticoReduzido"))
+    if (visivel(ui.paineis.gbLiquidoAmniotico) && f.monoamniotica()) {
+        if (marcada(ui.liquido.chbObstLiqAmnioticoReduzido))
             texto += sep + configuracao(ConclusaoPreferidaOligoamnio);
-        if (marcada("chbObstLiqAmnioticoAumentado"))
+        if (marcada(ui.liquido.chbObstLiqAmnioticoAumentado))
             texto += sep + configuracao(ConclusaoPreferidaPolidramnio);
     }
-    if (visivel("gbObst1TrimUtero") && marcada("chbUteroNoduloUnico"))
+    if (visivel(ui.paineis.gbObst1TrimUtero) && marcada(ui.utero.chbUteroNoduloUnico))
         texto += sep + configuracao(ConclusaoPreferidaMioma);
 }
 
@@ -1252,9 +1202,9 @@ void LaudoObstetrico::montarLaudoGemelar(const QString &laudoDoConcepto1, const 
         r.Insere_Tags_no_Texto(g.tags());
     rtf += QStringLiteral("\\cf0\\par\\par }");
     g.passesFinais({});
-    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada("chbUSObst1TrimCitarTranslucencia")
-                                                                   && marcada("chbUSObst1TrimCitarTranslucencia")
-                                                                   && marcada("chbUSObst1TrimCitarObservacaoDeTranslucencia"));
+    TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia));
     if (m_primeiroTrimestre && ligada(ChamarEmbriaoDeFeto) && w >= SemanaQueDefineFeto.toInt())
         rtf = TFormObstetrico::Troca_Embriao_por_Feto(rtf);
 }
@@ -1273,7 +1223,7 @@ bool TFormObstetrico::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     m_ultimoLaudo.reset();
     m_ultimoLaudoGemelar.reset();
-    if (marcada("chbGemelar"))
+    if (m_ui.gemelar.chbGemelar->isChecked())
         return GeraLaudoGestacaoGemelar(gerador);
     return GeraLaudoGestacaoUnica(gerador);
 }
@@ -1288,7 +1238,8 @@ namespace {
 class CoresSuspensas
 {
 public:
-    CoresSuspensas(TFormObstetrico &f, bool &suspensas) : m_f(f), m_suspensas(suspensas), m_exibido(f.conceptoExibido()) { m_suspensas = true; }
+    CoresSuspensas(TFormObstetrico &f, bool &suspensas) : m_f(f), m_suspensas(suspensas),
+    m_exibido(f.conceptoExibido()) { m_suspensas = true; }
     ~CoresSuspensas()
     {
         m_suspensas = false;
@@ -1355,15 +1306,15 @@ void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
 {
     if (!Ao_Entregar_Laudo_com_Curva_de_Peso || (!m_ultimoLaudo && !m_ultimoLaudoGemelar))
         return;
-    if (!marcada("chbInserirGraficoNoLaudo") || !painel(QStringLiteral("gbPesoFetal"))->isVisibleTo(this))
+    if (!m_ui.peso.chbInserirGraficoNoLaudo->isChecked() || !m_ui.paineis.gbPesoFetal->isVisibleTo(this))
         return;
     const auto curvaDoFormulario = [this](const IdadeDoExame &idade) {
-        if (!marcada("chbObstCitarPeso"))
+        if (!m_ui.peso.chbObstCitarPeso->isChecked())
             return;
         CurvaDePesoNoLaudo curva;
-        curva.subtipo = controle<QComboBox>(QStringLiteral("cbUsObstetricoSubtipo"))->currentText();
+        curva.subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();
         curva.idade = idade;
-        curva.peso = controle<TCampoNumerico>(QStringLiteral("nudObstPeso"))->Text();
+        curva.peso = m_ui.peso.nudObstPeso->Text();
         const std::optional<double> gramas = numeroDoRotulo(curva.peso);
         if (!gramas)
             return;
@@ -1403,7 +1354,7 @@ void TFormObstetrico::aoTerminarGerarLaudo()
         if (gemelar()) {
             if (conceptoExibido() != 2)
                 mostrarConcepto(2);
-        } else if (!controle<QPushButton>(QStringLiteral("btnFeto2"))->isChecked()) {
+        } else if (!botaoDoConcepto(2)->isChecked()) {
             botaoDoConcepto(1, false);
             botaoDoConcepto(2, true);
         }

@@ -10,6 +10,7 @@
 #include <QLabel>
 
 using C = RegraDeInterlock::Condicao;
+namespace MF = MedidasFetais;
 
 void TFormObstetrico::adicionarRegras()
 {
@@ -27,22 +28,22 @@ void TFormObstetrico::adicionarRegras()
                       "Label27", "lblIG_Corrigida", "chbCitarDPPpelaIGCorrigida", "chbUsarIGCorrigidaComoIGDoExameAtual"}},
     });
     // At most one base of the exam's age, each after the physician agrees.
-    const auto base = [this](const char *caixa, const char *outra, const QString &texto) {
+    const auto base = [this](QCheckBox *caixa, QCheckBox *outra, const QString &texto) {
         return [this, caixa, outra, texto] {
-            if (!marcada(caixa))
+            if (!caixa->isChecked())
                 return;
             if (confirmar(texto))
-                desmarcar({QLatin1String(outra)});
+                desmarcar({outra});
             else
-                desmarcar({QLatin1String(caixa)});
+                desmarcar({caixa});
         };
     };
     interlocks().registrar(QStringLiteral("chbUsarDUMcomoIGDoExameAtualClick"), QStringLiteral("chbUsarDUMcomoIGDoExameAtual"),
-                           base("chbUsarDUMcomoIGDoExameAtual", "chbUsarIGCorrigidaComoIGDoExameAtual",
+                           base(m_ui.dum.chbUsarDUMcomoIGDoExameAtual, m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual,
                                 QStringLiteral("Ao ativar esta opção, a idade gestacional usada como referência em gráficos e valores de normalidade "
                                                "será baseada na data da última menstruação, e não na biometria atual.")));
     interlocks().registrar(QStringLiteral("chbUsarIGCorrigidaComoIGDoExameAtualClick"), QStringLiteral("chbUsarIGCorrigidaComoIGDoExameAtual"),
-                           base("chbUsarIGCorrigidaComoIGDoExameAtual", "chbUsarDUMcomoIGDoExameAtual",
+                           base(m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual, m_ui.dum.chbUsarDUMcomoIGDoExameAtual,
                                 QStringLiteral("Ao ativar esta opção, a idade gestacional usada como referência em gráficos e valores de normalidade "
                                                "será baseada na idage gestacional do exame prévio, e não na biometria atual.")));
 }
@@ -76,14 +77,14 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
     });
     // Nuchal translucency: its details while it is usable and cited, then its conclusion and the risk.
     interlocks().registrar(QStringLiteral("chbUSObst1TrimCitarTranslucenciaClick"), QStringLiteral("chbUSObst1TrimCitarTranslucencia"), [this] {
-        auto *tn = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarTranslucencia"));
-        habilitar({"nudUSObst1TrimTranslucencia", "chbUSObst1TrimCitarRiscoParaTrissomia", "Label5", "chbUSObst1TrimCitarObservacaoDeTranslucencia"},
+        auto *tn = m_ui.embriao.chbUSObst1TrimCitarTranslucencia;
+        habilitar({m_ui.embriao.nudUSObst1TrimTranslucencia, m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia, m_ui.embriao.Label5, m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia},
                   tn->isEnabled() && tn->isChecked());
         Ativa_ou_Desativa_Concl_TN_Normal();
         interlocks().executar(QStringLiteral("chbUSObst1TrimCitarRiscoParaTrissomiaClick"));
     });
     // The risk is ticked only after the physician agrees that the program does not compute it.
-    auto *risco = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarRiscoParaTrissomia"));
+    auto *risco = m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia;
     const auto perguntarRisco = [this, risco] {
         if (risco->isChecked())
             return false;
@@ -96,21 +97,27 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
     registrarTecla(risco, perguntarRisco);
 
     interlocks().registrar(QStringLiteral("chbUSObst1TrimAbortamentoIncompletoClick"), QStringLiteral("chbUSObst1TrimAbortamentoIncompleto"), [this] {
-        const bool a = marcada("chbUSObst1TrimAbortamentoIncompleto");
-        habilitar({"Label249", "Label243", "cbUSObst1TrimSGLocal", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "lblXSG1",
-                   "lblXSG2", "Label248", "chbUSObst1TrimSGSemDescolamento", "chbUSObst1TrimSGComDescolamento", "Label254", "lblDMSG",
-                   "Label256", "Label253", "lblObstIGDMSG", "chbUSObst1TrimEmbriaoIndetectavel", "lblComprimento", "Label244",
-                   "nudUSObst1TrimBPM", "Label246", "chbUSObst1TrimCitarTranslucencia", "chbUSObst1TrimCitarObservacaoDeTranslucencia", "Label17",
-                   "chbUSObst1TrimCitar_o_SG", "chbUSObst1TrimColoFechado"},
+        const bool a = m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked();
+        habilitar({m_ui.saco.Label249, m_ui.saco.Label243, m_ui.saco.cbUSObst1TrimSGLocal, m_ui.saco.nudUSObst1TrimSG1, m_ui.saco.nudUSObst1TrimSG2, m_ui.saco.nudUSObst1TrimSG3, m_ui.saco.lblXSG1,
+                   m_ui.saco.lblXSG2, m_ui.saco.Label248, m_ui.saco.chbUSObst1TrimSGSemDescolamento,
+                   m_ui.saco.chbUSObst1TrimSGComDescolamento, m_ui.saco.Label254, m_ui.saco.lblDMSG,
+                   m_ui.saco.Label256, m_ui.saco.Label253, m_ui.saco.lblObstIGDMSG, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel,
+                   m_ui.embriao.lblComprimento, m_ui.embriao.Label244,
+                   m_ui.embriao.nudUSObst1TrimBPM, m_ui.embriao.Label246, m_ui.embriao.chbUSObst1TrimCitarTranslucencia,
+                   m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia, m_ui.embriao.Label17,
+                   m_ui.saco.chbUSObst1TrimCitar_o_SG, m_ui.utero.chbUSObst1TrimColoFechado},
                   !a);
         if (a) {
-            desmarcar({"chbUSObst1TrimSGSemDescolamento", "chbUSObst1TrimSGComDescolamento", "chbUSObst1TrimEmbriaoIndetectavel",
-                       "chbUSObst1TrimMovimentacaoAtiva", "chbUSObst1TrimVesiculaVitelina", "chbUSObst1TrimCitar_o_SG",
-                       "chbUSObst1TrimCitarObservacaoDeTranslucencia", "chbUSObst1TrimCitarTranslucencia", "chbUSObst1TrimBCF_Indetectavel",
-                       "chbUSObst1TrimColoFechado", "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal",
-                       "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarGlobosOcularesNormais",
-                       "chbUSObst1TrimCitarInsercaoNormalDoCordao", "chbConcluirMorfologiaNormal"});
-            controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->setCurrentIndex(0);
+            desmarcar({m_ui.saco.chbUSObst1TrimSGSemDescolamento, m_ui.saco.chbUSObst1TrimSGComDescolamento, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel,
+                       m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva, m_ui.embriao.chbUSObst1TrimVesiculaVitelina,
+                       m_ui.saco.chbUSObst1TrimCitar_o_SG,
+                       m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia, m_ui.embriao.chbUSObst1TrimCitarTranslucencia,
+                       m_ui.embriao.chbUSObst1TrimBCF_Indetectavel,
+                       m_ui.utero.chbUSObst1TrimColoFechado, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal,
+                       m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal,
+                       m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais,
+                       m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, m_ui.conclusao.chbConcluirMorfologiaNormal});
+            m_ui.embriao.cbObst1OssoNasal->setCurrentIndex(0);
         }
         Ativa_ou_Desativa_Controles_do_Embriao();
         Ativa_ou_Desativa_Concl_Desenvolvimento_Normal();
@@ -131,19 +138,24 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
 {
     // Doppler inclusion: the middle cerebral artery is never offered in the first trimester.
     interlocks().registrar(QStringLiteral("chbIncluirDopplerObstetricoClick"), QStringLiteral("chbIncluirDopplerObstetrico"), [this] {
-        const bool d = marcada("chbIncluirDopplerObstetrico");
+        const bool d = m_ui.doppler.chbIncluirDopplerObstetrico->isChecked();
         const bool l = d && !primeiroTrimestre();
         if (!d)
-            desmarcar({QStringLiteral("chbConcluirDopplerObstetricoComoNormal")});
-        habilitar({"chbArtUterinaD", "chbArtUterinaE", "chbArtUmbilicais", "chbDiastZeroArtUmbilicais", "chbDiastReversaArtUmbilicais",
-                   "chbIncisuraArtUterinaD", "chbIncisuraArtUterinaE", "cbSDArtUterinaD", "cbSDArtUterinaE", "nudRIArtUterinaD",
-                   "nudRIArtUterinaE", "cbSDArtUmbilicais", "nudRIArtUmbilicais", "chbArtUmbilicaisNormais", "chbDiastBaixaArtUmbilicais",
-                   "Label59", "chbCitarIPArtUterinaD", "chbCitarIPArtUterinaE", "chbCitarIPMedioArtUterinas", "Label310", "Label311",
-                   "Label313", "Label314", "Label315", "Label316", "chbCitarIPArtUmbilicais", "chbDuctoVenoso", "chbCitarIPDuctoVenoso",
-                   "chbDuctoVenosoTracadoNormal", "chbDuctoVenosoOndaAZero", "chbDuctoVenosoOndaAReversa"},
+            desmarcar({m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal});
+        habilitar({m_ui.doppler.uterinaD.caixa, m_ui.doppler.uterinaE.caixa, m_ui.doppler.umbilicais.caixa, m_ui.doppler.chbDiastZeroArtUmbilicais, m_ui.doppler.chbDiastReversaArtUmbilicais,
+                   m_ui.doppler.chbIncisuraArtUterinaD, m_ui.doppler.chbIncisuraArtUterinaE, m_ui.doppler.uterinaD.sd,
+                   m_ui.doppler.uterinaE.sd, m_ui.doppler.uterinaD.ir,
+                   m_ui.doppler.uterinaE.ir, m_ui.doppler.umbilicais.sd, m_ui.doppler.umbilicais.ir, m_ui.doppler.chbArtUmbilicaisNormais,
+                   m_ui.doppler.chbDiastBaixaArtUmbilicais,
+                   m_ui.doppler.Label59, m_ui.doppler.uterinaD.citarIP, m_ui.doppler.uterinaE.citarIP,
+                   m_ui.doppler.chbCitarIPMedioArtUterinas, m_ui.doppler.uterinaD.rotuloSD, m_ui.doppler.uterinaD.rotuloIR,
+                   m_ui.doppler.uterinaE.rotuloSD, m_ui.doppler.uterinaE.rotuloIR, m_ui.doppler.umbilicais.rotuloSD,
+                   m_ui.doppler.umbilicais.rotuloIR, m_ui.doppler.umbilicais.citarIP, m_ui.doppler.chbDuctoVenoso,
+                   m_ui.doppler.chbCitarIPDuctoVenoso,
+                   m_ui.doppler.chbDuctoVenosoTracadoNormal, m_ui.doppler.chbDuctoVenosoOndaAZero, m_ui.doppler.chbDuctoVenosoOndaAReversa},
                   d);
-        habilitar({"chbArtCerebrMedia", "cbSDArtCerebrMedia", "nudRIArtCerebrMedia", "chbArtCerebrMediaNormal", "chbArtCerebrMediaDiastoleAlta",
-                   "Label317", "Label318", "chbCitarIPArtCerebralMedia"},
+        habilitar({m_ui.doppler.cerebralMedia.caixa, m_ui.doppler.cerebralMedia.sd, m_ui.doppler.cerebralMedia.ir, m_ui.doppler.chbArtCerebrMediaNormal, m_ui.doppler.chbArtCerebrMediaDiastoleAlta,
+                   m_ui.doppler.cerebralMedia.rotuloSD, m_ui.doppler.cerebralMedia.rotuloIR, m_ui.doppler.cerebralMedia.citarIP},
                   l);
         for (const char *ip : {"chbCitarIPArtUterinaDClick", "chbCitarIPArtUterinaEClick", "chbCitarIPMedioArtUterinasClick",
                                "chbCitarIPArtUmbilicaisClick", "chbCitarIPArtCerebralMediaClick", "chbCitarIPDuctoVenosoClick"})
@@ -164,46 +176,26 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
 
     // Fetal morphology: the sex follows the external genitalia, then the morphology conclusion.
     interlocks().registrar(QStringLiteral("chbObstColunaNormalClick"), QString(), [this] {
-        auto *sexo = controle<QCheckBox>(QStringLiteral("chbGenitaliaCitarSexo"));
-        sexo->setEnabled(marcada("chbObstGenitaliaExternaNormal"));
+        auto *sexo = m_ui.morfologia.chbGenitaliaCitarSexo;
+        sexo->setEnabled(m_ui.morfologia.chbObstGenitaliaExternaNormal->isChecked());
         if (!sexo->isEnabled())
             sexo->setChecked(false);
         interlocks().executar(QStringLiteral("chbGenitaliaCitarSexoClick"));
         Ativa_ou_Desativa_Concl_Morfologia_Normal();
     });
-    // The main biometry: each cite box makes its measure's controls follow it and re-runs what uses it.
-    struct Principal { const char *n, *mm, *ig, *idade, *curva; std::function<void()> recalculo; };
-    const Principal principais[] = {
-        {"DBP", "Label221", "Label232", "lblIGDBP", nullptr, [this] { Calcula_e_Exibe_Indice_Cefalico(); Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
-        {"DOF", "Label220", "Label233", "lblIGDOF", nullptr, [this] { Calcula_e_Exibe_Indice_Cefalico(); }},
-        {"CC", "Label222", "Label234", "lblIGCC", "btCurvaDeCC", [this] { Calcula_e_Exibe_Relacao_CC_CA(); Calcula_e_Exibe_Relacao_CF_CC(); }},
-        {"CA", "Label223", "Label235", "lblIGCA", nullptr, [this] { Calcula_e_Exibe_Relacao_CC_CA(); Calcula_e_Exibe_Relacao_CF_CA(); Calcula_Peso_Fetal(); }},
-        {"Umero", "Label224", "Label236", "lblIGUmero", nullptr, {}},
-        {"Femur", "Label225", "Label237", "lblIGFL", nullptr,
-         [this] { Calcula_e_Exibe_Relacao_CF_CA(); Calcula_e_Exibe_Relacao_CF_CC(); Calcula_e_Exibe_Relacao_CF_DBP(); Calcula_Peso_Fetal(); }},
-    };
+    // The biometry: each cite box makes its measure's controls follow it (the main six: with their
+    // age and its box) and re-runs what uses the measure.
     QList<RegraDeInterlock> biometria;
-    for (const Principal &m : principais) {
-        const QString n = QLatin1String(m.n);
-        QStringList segue = {"nudObst" + n, QLatin1String(m.mm), QLatin1String(m.ig), QLatin1String(m.idade), "chbObstIncluir" + n + "NaIG"};
-        if (m.curva)
+    for (const MF::Linha &m : MF::Tabela()) {
+        QStringList segue = {QLatin1String(m.campo), QLatin1String(m.rotuloDaUnidade)};
+        if (m.incluirNaIG)
+            segue << QLatin1String(m.rotuloIG) << QLatin1String(m.rotuloDaIdade) << QLatin1String(m.incluirNaIG);
+        if (m.caixaHabilitaCurva)
             segue.append(QLatin1String(m.curva));
-        RegraDeInterlock r{.nome = "chbObstCitar" + n + "Click", .gatilho = "chbObstCitar" + n, .habilita = segue};
-        if (m.recalculo)
-            r.codigo = [f = m.recalculo](bool) { f(); };
+        RegraDeInterlock r{.nome = QLatin1String(m.caixa) + QStringLiteral("Click"), .gatilho = QLatin1String(m.caixa), .habilita = segue};
+        if (m.aoCitar != MF::Nada)
+            r.codigo = [this, recalculo = m.aoCitar](bool) { recalcular(recalculo); };
         biometria.append(r);
-    }
-    // The fourteen further measures and their "mm" labels.
-    const std::pair<const char *, const char *> opcionais[] = {
-        {"Fibula", "Label28"}, {"Radio", "Label23"}, {"Tibia", "Label1"}, {"Ulna", "Label6"}, {"ComprimentoDoPe", "Label7"},
-        {"DiametroBinocular", "Label8"}, {"DiametroInterocular", "Label9"}, {"DiametroCerebelar", "Label10"},
-        {"DiametroDoVentriculoLateral", "Label11"}, {"CisternaMagna", "Label12"}, {"DiametroToracicoTransverso", "Label13"},
-        {"DiametroToracicoAP", "Label14"}, {"OssoNasal", "Label15"}, {"PregaNucal", "Label16"},
-    };
-    for (const auto &[n, rotulo] : opcionais) {
-        const QString nome = QLatin1String(n);
-        const QString campo = nome == QLatin1String("PregaNucal") ? QStringLiteral("nudObsPregaNucal") : "nudObst" + nome;
-        biometria.append({.nome = "chbObstCitar" + nome + "Click", .gatilho = "chbObstCitar" + nome, .habilita = {campo, QLatin1String(rotulo)}});
     }
     biometria.append({.nome = "chbObstCitarPesoClick", .gatilho = "chbObstCitarPeso", .habilita = {"btCurvaDePesoFetal", "chbInserirGraficoNoLaudo"}});
     biometria.append({.nome = "chbCitarEspessuraPlacentariaClick", .gatilho = "chbCitarEspessuraPlacentaria",
@@ -231,22 +223,27 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
 
     // The fetal situation decides which position choice is offered.
     interlocks().registrar(QStringLiteral("cbObstSituacaoChange"), QStringLiteral("cbObstSituacao"), [this] {
-        const bool longitudinal = controle<QComboBox>(QStringLiteral("cbObstSituacao"))->currentText() == QLatin1String("longitudinal");
-        controle<QComboBox>(QStringLiteral("cbObstPoloCefalicoLado"))->setEnabled(!longitudinal);
-        controle<QComboBox>(QStringLiteral("cbObstDorso"))->setEnabled(longitudinal);
-        auto *apresentacao = controle<QComboBox>(QStringLiteral("cbObstApresentacao"));
+        const bool longitudinal = m_ui.posicao.cbObstSituacao->currentText() == QLatin1String("longitudinal");
+        m_ui.posicao.cbObstPoloCefalicoLado->setEnabled(!longitudinal);
+        m_ui.posicao.cbObstDorso->setEnabled(longitudinal);
+        auto *apresentacao = m_ui.posicao.cbObstApresentacao;
         apresentacao->setCurrentIndex(apresentacao->findText(longitudinal ? QStringLiteral("cefálica") : QStringLiteral("córmica")));
     });
     // The 25 controls of the morphology handler.
-    for (const char *c : {"chbObstColunaNormal", "chbObstCranioNormal", "chbObstCerebroNormal", "chbObstFaceNormal", "chbObstToraxNormal",
-                          "chbObstPulmaoNormal", "chbObstCoracaoNormal", "chbObstVasosDaBaseNormais", "chbObstEstomagoNormal", "chbObstFigadoNormal",
-                          "chbObstVesiculaBiliarNormal", "chbObstAlcasNormais", "chbObstRimNormal", "chbObstBexigaNormal",
-                          "chbObstParedeAbdominalNormal", "chbObstGenitaliaExternaNormal", "chbObstMembrosNormal", "chbObstFalangeDoQuintoDedoNormal",
-                          "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarInsercaoNormalDoCordao",
-                          "chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal", "chbUSObst1TrimVesiculaVitelina"})
-        connect(controle<QCheckBox>(QLatin1String(c)), &QCheckBox::toggled, this,
+    for (QCheckBox *c : {m_ui.morfologia.chbObstColunaNormal, m_ui.morfologia.chbObstCranioNormal, m_ui.morfologia.chbObstCerebroNormal,
+                         m_ui.morfologia.chbObstFaceNormal, m_ui.morfologia.chbObstToraxNormal, m_ui.morfologia.chbObstPulmaoNormal,
+                         m_ui.morfologia.chbObstCoracaoNormal, m_ui.morfologia.chbObstVasosDaBaseNormais,
+                         m_ui.morfologia.chbObstEstomagoNormal, m_ui.morfologia.chbObstFigadoNormal,
+                         m_ui.morfologia.chbObstVesiculaBiliarNormal, m_ui.morfologia.chbObstAlcasNormais,
+                         m_ui.morfologia.chbObstRimNormal, m_ui.morfologia.chbObstBexigaNormal,
+                         m_ui.morfologia.chbObstParedeAbdominalNormal, m_ui.morfologia.chbObstGenitaliaExternaNormal,
+                         m_ui.morfologia.chbObstMembrosNormal, m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal,
+                         m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais,
+                         m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal,
+                         m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal, m_ui.embriao.chbUSObst1TrimVesiculaVitelina})
+        connect(c, &QCheckBox::toggled, this,
                 [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
-    connect(controle<QComboBox>(QStringLiteral("cbObst1OssoNasal")), &QComboBox::currentTextChanged, this,
+    connect(m_ui.embriao.cbObst1OssoNasal, &QComboBox::currentTextChanged, this,
             [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
 
     interlocks().adicionar({{.nome = "chbGenitaliaCitarSexoClick", .gatilho = "chbGenitaliaCitarSexo", .condicao = C::MarcadaEHabilitada,
@@ -257,51 +254,45 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
 
 bool TFormObstetrico::embriaoAusente() const
 {
-    return marcada("chbUSObst1TrimEmbriaoIndetectavel") || marcada("chbUSObst1TrimAbortamentoIncompleto");
+    return m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel->isChecked() || m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked();
 }
 
 void TFormObstetrico::Ativa_ou_Desativa_Concl_Desenvolvimento_Normal()
 {
     const bool x = embriaoAusente();
-    controle<QCheckBox>(QStringLiteral("chbConcluirDesenvolvimentoNormal"))->setEnabled(!x);
+    m_ui.conclusao.chbConcluirDesenvolvimentoNormal->setEnabled(!x);
     if (x)
-        desmarcar({QStringLiteral("chbConcluirDesenvolvimentoNormal")});
+        desmarcar({m_ui.conclusao.chbConcluirDesenvolvimentoNormal});
 }
 
 void TFormObstetrico::Ativa_ou_Desativa_Concl_Doppler_Normal()
 {
     const bool x = embriaoAusente();
-    controle<QCheckBox>(QStringLiteral("chbConcluirDopplerObstetricoComoNormal"))->setEnabled(marcada("chbIncluirDopplerObstetrico") && !x);
+    m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal->setEnabled(m_ui.doppler.chbIncluirDopplerObstetrico->isChecked() && !x);
     if (x)
-        desmarcar({QStringLiteral("chbConcluirDopplerObstetricoComoNormal")});
+        desmarcar({m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal});
 }
 
 void TFormObstetrico::Ativa_ou_Desativa_Concl_TN_Normal()
 {
-    auto *tn = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimCitarTranslucencia"));
-    controle<QCheckBox>(QStringLiteral("chbConcluirTranslucenciaNucalComoNormal"))->setEnabled(tn->isEnabled() && tn->isChecked());
+    auto *tn = m_ui.embriao.chbUSObst1TrimCitarTranslucencia;
+    m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal->setEnabled(tn->isEnabled() && tn->isChecked());
     if (!tn->isChecked())
-        desmarcar({QStringLiteral("chbConcluirTranslucenciaNucalComoNormal")});
+        desmarcar({m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal});
 }
 
 void TFormObstetrico::Ativa_ou_Desativa_Concl_Morfologia_Normal()
 {
     bool f = false;
     if (!primeiroTrimestre()) {
-        for (const char *c : {"chbObstColunaNormal", "chbObstCranioNormal", "chbObstCerebroNormal", "chbObstFaceNormal", "chbObstToraxNormal",
-                              "chbObstPulmaoNormal", "chbObstCoracaoNormal", "chbObstVasosDaBaseNormais", "chbObstEstomagoNormal",
-                              "chbObstFigadoNormal", "chbObstVesiculaBiliarNormal", "chbObstAlcasNormais", "chbObstRimNormal",
-                              "chbObstBexigaNormal", "chbObstParedeAbdominalNormal", "chbObstGenitaliaExternaNormal", "chbObstMembrosNormal",
-                              "chbObstFalangeDoQuintoDedoNormal"})
-            f = f || marcada(c);
+        for (const QAbstractButton *c : {m_ui.morfologia.chbObstColunaNormal, m_ui.morfologia.chbObstCranioNormal, m_ui.morfologia.chbObstCerebroNormal, m_ui.morfologia.chbObstFaceNormal, m_ui.morfologia.chbObstToraxNormal, m_ui.morfologia.chbObstPulmaoNormal, m_ui.morfologia.chbObstCoracaoNormal, m_ui.morfologia.chbObstVasosDaBaseNormais, m_ui.morfologia.chbObstEstomagoNormal, m_ui.morfologia.chbObstFigadoNormal, m_ui.morfologia.chbObstVesiculaBiliarNormal, m_ui.morfologia.chbObstAlcasNormais, m_ui.morfologia.chbObstRimNormal, m_ui.morfologia.chbObstBexigaNormal, m_ui.morfologia.chbObstParedeAbdominalNormal, m_ui.morfologia.chbObstGenitaliaExternaNormal, m_ui.morfologia.chbObstMembrosNormal, m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal})
+            f = f || c->isChecked();
     } else {
-        for (const char *c : {"chbUSObst1TrimVesiculaVitelina", "chbUSObst1TrimCitarMembrosNormais", "chbUSObst1TrimCitarCerebroNormal",
-                              "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarEstomagoNormal",
-                              "chbUSObst1TrimCitarInsercaoNormalDoCordao"})
-            f = f || marcada(c);
-        f = f || controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->currentText() == QLatin1String("presente");
+        for (const QAbstractButton *c : {m_ui.embriao.chbUSObst1TrimVesiculaVitelina, m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais, m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal, m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao})
+            f = f || c->isChecked();
+        f = f || m_ui.embriao.cbObst1OssoNasal->currentText() == QLatin1String("presente");
     }
-    auto *c = controle<QCheckBox>(QStringLiteral("chbConcluirMorfologiaNormal"));
+    auto *c = m_ui.conclusao.chbConcluirMorfologiaNormal;
     c->setEnabled(f && !embriaoAusente());
     if (!c->isEnabled())
         c->setChecked(false);
@@ -310,31 +301,28 @@ void TFormObstetrico::Ativa_ou_Desativa_Concl_Morfologia_Normal()
 void TFormObstetrico::Ativa_ou_Desativa_Doppler()
 {
     const bool x = embriaoAusente();
-    controle<QCheckBox>(QStringLiteral("chbIncluirDopplerObstetrico"))->setEnabled(!x);
+    m_ui.doppler.chbIncluirDopplerObstetrico->setEnabled(!x);
     if (x)
-        desmarcar({QStringLiteral("chbIncluirDopplerObstetrico")});
+        desmarcar({m_ui.doppler.chbIncluirDopplerObstetrico});
 }
 
 void TFormObstetrico::Ativa_ou_Desativa_Controles_do_Embriao()
 {
     const bool n = embriaoAusente();
-    const QStringList morfologia = {"chbUSObst1TrimCitarCerebroNormal", "chbUSObst1TrimCitarEstomagoNormal", "chbUSObst1TrimCitarMembrosNormais",
-                                    "chbUSObst1TrimCitarGlobosOcularesNormais", "chbUSObst1TrimCitarInsercaoNormalDoCordao"};
-    const QStringList controles = QStringList{"nudUSObst1TrimCCN", "nudUSObst1TrimBPM", "chbUSObst1TrimMovimentacaoAtiva", "lblComprimento",
-                                              "Label245", "Label246", "Label244", "Label252", "lblUSObstIGCCN", "chbUSObst1TrimBCF_Indetectavel",
-                                              "chbUSObst1TrimCitarTranslucencia", "Label17", "cbObst1OssoNasal"}
-        + morfologia;
+    const auto &e = m_ui.embriao;
+    const std::initializer_list<QWidget *> controles = {e.nudUSObst1TrimCCN, e.nudUSObst1TrimBPM, e.chbUSObst1TrimMovimentacaoAtiva, e.lblComprimento, e.Label245, e.Label246, e.Label244, e.Label252, e.lblUSObstIGCCN, e.chbUSObst1TrimBCF_Indetectavel, e.chbUSObst1TrimCitarTranslucencia, e.Label17, e.cbObst1OssoNasal,
+                                                       e.chbUSObst1TrimCitarCerebroNormal, e.chbUSObst1TrimCitarEstomagoNormal, e.chbUSObst1TrimCitarMembrosNormais, e.chbUSObst1TrimCitarGlobosOcularesNormais, e.chbUSObst1TrimCitarInsercaoNormalDoCordao};
     if (n) {
-        desmarcar({QStringLiteral("chbUSObst1TrimBCF_Indetectavel")});
+        desmarcar({e.chbUSObst1TrimBCF_Indetectavel});
         habilitar(controles, false);
-        desmarcar(QStringList{"chbUSObst1TrimMovimentacaoAtiva", "chbUSObst1TrimCitarTranslucencia"} + morfologia);
-        controle<QComboBox>(QStringLiteral("cbObst1OssoNasal"))->setCurrentIndex(0);
+        desmarcar({e.chbUSObst1TrimMovimentacaoAtiva, e.chbUSObst1TrimCitarTranslucencia, e.chbUSObst1TrimCitarCerebroNormal, e.chbUSObst1TrimCitarEstomagoNormal, e.chbUSObst1TrimCitarMembrosNormais, e.chbUSObst1TrimCitarGlobosOcularesNormais, e.chbUSObst1TrimCitarInsercaoNormalDoCordao});
+        e.cbObst1OssoNasal->setCurrentIndex(0);
     } else {
         habilitar(controles, true);
     }
     interlocks().executar(QStringLiteral("chbUSObst1TrimCitarTranslucenciaClick"));
-    auto *vesicula = controle<QCheckBox>(QStringLiteral("chbUSObst1TrimVesiculaVitelina"));
-    vesicula->setEnabled(!marcada("chbUSObst1TrimAbortamentoIncompleto"));
+    auto *vesicula = m_ui.embriao.chbUSObst1TrimVesiculaVitelina;
+    vesicula->setEnabled(!m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked());
     if (!vesicula->isEnabled())
         vesicula->setChecked(false);
 }

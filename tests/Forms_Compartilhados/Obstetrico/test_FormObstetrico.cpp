@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 
 class FormObstetricoTeste : public KitDeExame<TFormObstetrico>
 {
@@ -366,4 +367,37 @@ TEST(TrocaEmbriaoPorFeto, TresGrafiasEOPluralIntacto)
     EXPECT_EQ(TFormObstetrico::Troca_Embriao_por_Feto(QStringLiteral("Embrião único. O embrião mede. EMBRIÃO: sim. embriões")),
               QStringLiteral("Feto único. O feto mede. FETO: sim. embriões"));
     EXPECT_EQ(TFormObstetrico::Troca_Embriao_por_Feto(QStringLiteral("Nada a trocar.")), QStringLiteral("Nada a trocar."));
+}
+
+// The fetal measures' table: the report and the untouched-field check each walk every row once, and
+// each row's controls are the ones bound to it (the main six with their age and its box).
+TEST_F(FormObstetricoTeste, TabelaDasMedidasFetaisLigaCadaLinhaAosSeusControles)
+{
+    namespace MF = MedidasFetais;
+    for (const auto *ordem : {&MF::NaOrdemDoLaudo(), &MF::NaOrdemDoAviso()}) {
+        QSet<int> vistas;
+        for (const MF::Medida m : *ordem)
+            vistas.insert(m);
+        EXPECT_EQ(vistas.size(), MF::kQuantas);
+    }
+    for (int i = 0; i < MF::kQuantas; ++i) {
+        const auto m = MF::Medida(i);
+        const MF::Linha &l = MF::linha(m);
+        const TFormObstetrico::ControlesDaMedida &c = form->medida(m);
+        SCOPED_TRACE(l.campo);
+        ASSERT_NE(c.campo, nullptr);
+        EXPECT_EQ(c.campo->objectName(), QLatin1String(l.campo));
+        EXPECT_EQ(c.citar->objectName(), QLatin1String(l.caixa));
+        EXPECT_EQ(MF::principal(m), l.idade != nullptr);
+        if (MF::principal(m)) {
+            EXPECT_EQ(c.incluirNaIG->objectName(), QLatin1String(l.incluirNaIG));
+            EXPECT_EQ(c.idade->objectName(), QLatin1String(l.rotuloDaIdade));
+            // The report's table opens with the main six, in the table's order.
+            EXPECT_EQ(MF::NaOrdemDoLaudo()[i], m);
+        } else {
+            EXPECT_EQ(c.incluirNaIG, nullptr);
+            EXPECT_EQ(c.idade, nullptr);
+        }
+        EXPECT_EQ(c.curva != nullptr, l.curva != nullptr);
+    }
 }
