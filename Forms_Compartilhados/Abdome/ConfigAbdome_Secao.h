@@ -8,9 +8,9 @@
 
 #include <QString>
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
 #include "ConfigAbdome_Chaves.inc"
-#undef VELMORA_CHAVE
+
+VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_ABDOME)
 
 // The default paragraph order, also the reference of the order check.
 QString Ordem_Padrao_dos_Paragrafos_USAbdome();

@@ -177,12 +177,11 @@ void TFormAbdome::construirSecoes()
     TConstrutorDeSecao(*this, painelSubtipo->corpo())
         .construir({listaFixa(VELMORA_CONTROLE(cbUsAbdomeSubtipo), subtipos.join(QLatin1Char('|')), 420).itemInicial(subtipos.at(kSubtipoPadrao))});
 
-    // Expanded heights at design resolution of the sections whose heights the tables do not give;
-    // the liver's follows the screen (inches), as the kidneys' and the ovaries' do (their parts set them).
-    const QHash<QString, int> alturas = {
-        {QStringLiteral("gbLimitacoesTecnicas"), 70}, {QStringLiteral("gbFigado"), pixelsDePolegadas(3.42)},
-        {QStringLiteral("gbLiquidoLivre"), 80},
-    };
+    // Every other section takes its rows' height when they are built (construirSecao); the liver's,
+    // the kidneys' and the ovaries' follow the screen (inches) and their boxes (their parts set
+    // them). Two keep the design's expanded height, which is not their rows': the technical
+    // limitations (70 pixels, also when the re-layout shows them) and the free fluid (80 pixels).
+    const QHash<QString, int> alturasDoDesenho = {{QStringLiteral("gbLimitacoesTecnicas"), 70}, {QStringLiteral("gbLiquidoLivre"), 80}};
     // The pancreas and aorta panels carry names of their own.
     const QHash<QString, QString> nomesDosPaineis = {{QStringLiteral("gbPancreas"), QStringLiteral("fhh")},
                                                      {QStringLiteral("gbAorta"), QStringLiteral("erttr")}};
@@ -191,7 +190,8 @@ void TFormAbdome::construirSecoes()
         auto *g = new TCategoryPanelGroup(n, fundo);
         QString nomeDoPainel = n;
         nomeDoPainel.replace(0, 2, QStringLiteral("CategoryPanel"));
-        TCategoryPanel *p = g->adicionarPainel(nomesDosPaineis.value(n, nomeDoPainel), QString::fromUtf8(titulo), alturas.value(n, 100));
+        TCategoryPanel *p = g->adicionarPainel(nomesDosPaineis.value(n, nomeDoPainel), QString::fromUtf8(titulo),
+                                               alturasDoDesenho.value(n, TCategoryPanel::kAlturaRecolhida));
         g->resize(kLarguraDaColuna, g->height());
         registrarSecao(g);
         registrarPainelExpansivel(p);
@@ -286,7 +286,7 @@ void TFormAbdome::Reposiciona_Boxes_da_Aba_Abdome()
     } else {
         limitacoes->setEnabled(true);
         limitacoes->show();
-        limitacoes->setFixedHeight(limitacoes->primeiroPainel()->Collapsed() ? 30 : 70);
+        limitacoes->setFixedHeight(limitacoes->primeiroPainel()->alturaAtual());
     }
 
     for (const auto &[nome, titulo] : Grupos_de_Secoes()) {

@@ -37,7 +37,8 @@ TAbdomeSuperior::TAbdomeSuperior(TFormAbdome &form)
 
 void TAbdomeSuperior::construirTabelas()
 {
-    // The limitations group takes the height the re-layout gives it (70 pixels, 30 folded).
+    // The limitations panel keeps its design height (Form_Abdome.cpp), which the re-layout gives its
+    // group (30 pixels folded).
     construir(corpo(QStringLiteral("gbLimitacoesTecnicas")),
               {radio(VELMORA_CONTROLE(rbExameLimitadoPorMeteorismo), "meteorismo intestinal"), espaco(12),
                radio(VELMORA_CONTROLE(rbExameLimitadoPorObesidade), "biotipo (obesidade)"), linha(),

@@ -2,25 +2,13 @@
 
 #include <QRegularExpression>
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigCarotidas_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesCarotidas()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesCarotidas", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigCarotidas_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasCarotidas",
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesCarotidas, "ConfiguracoesCarotidas", VELMORA_CHAVES_CAROTIDAS, "SaltarLinhasCarotidas",
     // The form's reader takes the keys in this order.
     {"TituloUSCarotidas", "NaoExibirTabelaCarotidas", "IncluirTituloUSCarotidas", "ConclusaoPreferidaCarotidasNormais",
      "edtConclusaoPreferidaSoEspessamentoMedioIntimal", "edtConclusaoPreferidaAteromatoseMinimaComFluxoNormal",
      "ConclusaoPreferidaAteromatoseLeve", "IncluirReferenciaConsenso", "SaltarLinhasCarotidas", "TabelaCarotidasComBordasVisiveis",
      "IncluirVertebraisNoLaudo", "NaoCitarVelCarExternas", "Layout_da_Tabela", "NaoCitarVelVertebrais", "EspessuraMedioIntimalNormal",
-     "Ordem_dos_Paragrafos_USCarotidas"});
-    return secao;
-}
+     "Ordem_dos_Paragrafos_USCarotidas"})
 
 QString Ordem_Padrao_dos_Paragrafos_USCarotidas()
 {

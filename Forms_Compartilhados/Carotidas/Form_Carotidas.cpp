@@ -159,13 +159,6 @@ TFormCarotidas::RegrasDoLado TFormCarotidas::construirColuna(Lado lado)
     auto *grupo = new TCategoryPanelGroup(daDireita ? QStringLiteral("AdvPanelGroup1") : QStringLiteral("AdvPanelGroup3"), coluna);
     coluna->layout()->addWidget(grupo);
     registrarSecao(grupo);
-    const auto painel = [&](const QString &nome, const QString &legenda, const TabelaDeControles &tabela) {
-        TCategoryPanel *p = grupo->adicionarPainel(nome + l, legenda, 100);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(tabela);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p, EstadoNoReset::Expandido);
-    };
 
     const GrupoDeControles comum = placas(segmento(0), "CarComum", l, true, kLocaisDaCarotidaComum, "no terço médio",
                                           " da carótida comum " + palavra);
@@ -177,20 +170,20 @@ TFormCarotidas::RegrasDoLado TFormCarotidas::construirColuna(Lado lado)
     const V citarEspessura = V::chamado(d.citarEspessura, "chbEspessuraMedioIntimal" + l);
     const V espessura = V::chamado(d.espessura, "cbEspessuraMedioIntimal" + l);
 
-    painel(QStringLiteral("gbCarotidaComum"), QStringLiteral("A. Carótida comum ") + palavra,
-           juntar({comum.linhas,
-                   {linha(), caixa(citarEspessura, "citar espessura do complexo mediointimal:  "),
-                    listaSemTeclado(espessura, kEspessurasMedioIntimais, 52).itemInicial(kEspessuraIntocada).desabilitada(), rotulo("mm")},
-                   velocidades(d.sistComum, d.diastComum, "CarComum", l, "90", 300.0, "15")}));
-    painel(QStringLiteral("gbCarotidaInterna"), QStringLiteral("A. Carótida interna ") + palavra,
-           juntar({interna.linhas, {linha(), caixa(V::chamado(d.tortuosa, "chbCarInt" + l + "Tortuosa"), "trajeto tortuoso")},
-                   velocidades(d.sistInterna, d.diastInterna, "CarInterna", l, "60", 500.0, "20")}));
-    painel(QStringLiteral("gbBulbo"), (daDireita ? QStringLiteral("Bulbo à direita") : QStringLiteral("Bulbo à esquerda")), bulbo.linhas);
-    painel(QStringLiteral("gbCarotidaExterna"), QStringLiteral("A. Carótida externa ") + palavra,
-           juntar({externa.linhas, velocidades(d.sistExterna, d.diastExterna, "CarExterna", l, "80", 300.0, "25")}));
-    painel(QStringLiteral("gbVertebral"), QStringLiteral("A. vertebral ") + palavra,
-           juntar({{rotulo("fluxo:", "lblFluxoVertebral" + l), listaFixa(V::chamado(d.fluxoVertebral, "cbVert" + l + "Fluxo"), kFluxosVertebrais, 110)},
-                   velocidades(d.sistVertebral, d.diastVertebral, "Vertebral", l, "50", 300.0, "15")}));
+    painelDeLinhas(*grupo, QStringLiteral("gbCarotidaComum") + l, QStringLiteral("A. Carótida comum ") + palavra,
+                   juntar({comum.linhas,
+                           {linha(), caixa(citarEspessura, "citar espessura do complexo mediointimal:  "),
+                            listaSemTeclado(espessura, kEspessurasMedioIntimais, 52).itemInicial(kEspessuraIntocada).desabilitada(), rotulo("mm")},
+                           velocidades(d.sistComum, d.diastComum, "CarComum", l, "90", 300.0, "15")}));
+    painelDeLinhas(*grupo, QStringLiteral("gbCarotidaInterna") + l, QStringLiteral("A. Carótida interna ") + palavra,
+                   juntar({interna.linhas, {linha(), caixa(V::chamado(d.tortuosa, "chbCarInt" + l + "Tortuosa"), "trajeto tortuoso")},
+                           velocidades(d.sistInterna, d.diastInterna, "CarInterna", l, "60", 500.0, "20")}));
+    painelDeLinhas(*grupo, QStringLiteral("gbBulbo") + l, (daDireita ? QStringLiteral("Bulbo à direita") : QStringLiteral("Bulbo à esquerda")), bulbo.linhas);
+    painelDeLinhas(*grupo, QStringLiteral("gbCarotidaExterna") + l, QStringLiteral("A. Carótida externa ") + palavra,
+                   juntar({externa.linhas, velocidades(d.sistExterna, d.diastExterna, "CarExterna", l, "80", 300.0, "25")}));
+    painelDeLinhas(*grupo, QStringLiteral("gbVertebral") + l, QStringLiteral("A. vertebral ") + palavra,
+                   juntar({{rotulo("fluxo:", "lblFluxoVertebral" + l), listaFixa(V::chamado(d.fluxoVertebral, "cbVert" + l + "Fluxo"), kFluxosVertebrais, 110)},
+                           velocidades(d.sistVertebral, d.diastVertebral, "Vertebral", l, "50", 300.0, "15")}));
     grupo->ajustarAltura();
     registrarListaVermelha(d.espessura, kEspessuraIntocada);
     return {.placas = {comum.regras, interna.regras, bulbo.regras, externa.regras},

@@ -1,19 +1,6 @@
 #include "ConfigCotovelos_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigCotovelos_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesCotovelos()
-{
-    using M = VinculoNaJanela::Marcacao;
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesCotovelos", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigCotovelos_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasCotovelo");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesCotovelos, "ConfiguracoesCotovelos", VELMORA_CHAVES_COTOVELOS, "SaltarLinhasCotovelo")
 
 QString Ordem_Padrao_dos_Paragrafos_USCotovelo()
 {

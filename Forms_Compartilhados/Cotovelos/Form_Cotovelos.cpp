@@ -73,13 +73,6 @@ void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
     Cotovelo &c = m_cotovelos[lado == Lado::Direito ? 0 : 1];
     RegrasDoLado &regras = m_regras[lado == Lado::Direito ? 0 : 1];
     const auto n = [lado](const QString &nome) { return nomeDoLado(nome, lado); };
-    const auto painel = [&](const QString &nome, const QString &titulo, EstadoNoReset estado, const TabelaDeControles &tabela) {
-        TCategoryPanel *p = g.adicionarPainel(n(nome), titulo, 100);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(tabela);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p, estado);
-    };
     // The two common tendons differ only in their names and in the epicondyle they name; the
     // partial-rupture measures only with "rotura parcial medindo".
     const auto tendaoComum = [&](const QString &t, const QString &epicondilite, Cotovelo::TendaoComum &m,
@@ -102,11 +95,11 @@ void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
             linha(), caixa(V::chamado(m.pequenasCalcificacoes, n("chbTendao" + t + "PeqCalcif")), "pequenas calcificações junto à inserção"),
         };
     };
-    painel(QStringLiteral("cpTendaoExtensores"), QStringLiteral("tendão comum dos extensores do antebraço"), EstadoNoReset::Expandido,
-           tendaoComum(QStringLiteral("Extensores"), QStringLiteral("epicondilite lateral"), c.extensores, regras.extensores));
-    painel(QStringLiteral("cpTendaoFlexores"), QStringLiteral("tendão comum dos flexores do antebraço"), EstadoNoReset::Expandido,
-           tendaoComum(QStringLiteral("Flexores"), QStringLiteral("epicondilite medial"), c.flexores, regras.flexores));
-    painel(QStringLiteral("cpTendaoBiceps"), QStringLiteral("tendão do bíceps braquial"), EstadoNoReset::Expandido, {
+    painelDeLinhas(g, n(QStringLiteral("cpTendaoExtensores")), QStringLiteral("tendão comum dos extensores do antebraço"), EstadoNoReset::Expandido,
+                   tendaoComum(QStringLiteral("Extensores"), QStringLiteral("epicondilite lateral"), c.extensores, regras.extensores));
+    painelDeLinhas(g, n(QStringLiteral("cpTendaoFlexores")), QStringLiteral("tendão comum dos flexores do antebraço"), EstadoNoReset::Expandido,
+                   tendaoComum(QStringLiteral("Flexores"), QStringLiteral("epicondilite medial"), c.flexores, regras.flexores));
+    painelDeLinhas(g, n(QStringLiteral("cpTendaoBiceps")), QStringLiteral("tendão do bíceps braquial"), EstadoNoReset::Expandido, {
         radio(V::chamado(c.bicepsNormal, n("rbTendaoBicepsNormal")), "aspecto normal").marcada(),
         linha(), radio(V::chamado(c.bicepsTendinopatia, n("rbTendaoBicepsTendinopatiaSemRotura")), "tendinopatia sem rotura"),
         linha(20), lista(V::chamado(c.bicepsCalcificacoes, n("cbTendaoBicepsTendinopatiaSemRotura")),
@@ -123,26 +116,26 @@ void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
         linha(20), caixa(V::chamado(c.bicepsRetracao, n("chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao")), "com retração do coto"),
         linha(), caixa(V::chamado(c.bicepsPequenasCalcificacoes, n("chbTendaoBicepsPeqCalcif")), "pequenas calcificações junto à inserção"),
     });
-    painel(QStringLiteral("cpTendaoTriceps"), QStringLiteral("tendão do tríceps braquial"), EstadoNoReset::Recolhido, {
+    painelDeLinhas(g, n(QStringLiteral("cpTendaoTriceps")), QStringLiteral("tendão do tríceps braquial"), EstadoNoReset::Recolhido, {
         radio(V::chamado(c.tricepsNormal, n("rbTendaoTricepsNormal")), "aspecto normal").marcada(),
         linha(), radio(V::chamado(c.tricepsEntesofito, n("rbTendaoTricepsEntesofito")), "entesófito medindo"),
         medida(V::chamado(c.tricepsMedida, n("nudTendaoTricepsEntesofito"))), unidade(n("lblUnidadeTriceps")),
     });
-    painel(QStringLiteral("cpLiquidoPeritendineo"), QStringLiteral("Líquido peritendíneo"), EstadoNoReset::Recolhido, {
+    painelDeLinhas(g, n(QStringLiteral("cpLiquidoPeritendineo")), QStringLiteral("Líquido peritendíneo"), EstadoNoReset::Recolhido, {
         radio(n("rbCotoveloLiqPeritendineoAusente"), "ausente").marcada(), espaco(12),
         radio(V::chamado(c.liquidoPeritendineoPresente, n("rbCotoveloLiqPeritendineoPresente")), "presente"),
     });
-    painel(QStringLiteral("cpNervoUlnar"), QStringLiteral("Nervo ulnar"), EstadoNoReset::Recolhido, {
+    painelDeLinhas(g, n(QStringLiteral("cpNervoUlnar")), QStringLiteral("Nervo ulnar"), EstadoNoReset::Recolhido, {
         radio(n("rbNervoUlnarNormal"), "espessura normal").marcada(), espaco(12),
         radio(V::chamado(c.nervoUlnarEspessado, n("rbNervoUlnarEspessado")), "espessura aumentada"),
         linha(), caixa(V::chamado(c.nervoUlnarSubluxacao, n("chbNervoUlnarSubluxacao")), "sofre subluxação durante manobra de flexão do cotovelo"),
         linha(), caixa(V::chamado(c.nervoUlnarLuxacao, n("chbNervoUlnarLuxacao")), "sofre luxação durante manobra de flexão do cotovelo"),
     });
-    painel(QStringLiteral("cpBolsaOlecraniana"), QStringLiteral("Bolsa olecraniana"), EstadoNoReset::Recolhido, {
+    painelDeLinhas(g, n(QStringLiteral("cpBolsaOlecraniana")), QStringLiteral("Bolsa olecraniana"), EstadoNoReset::Recolhido, {
         radio(n("rbBolsaOlecranianaSemLiquido"), "sem líquido").marcada(), espaco(12),
         radio(V::chamado(c.bolsaComLiquido, n("rbBolsaOlecranianaComLiquido")), "com líquido e espessamento parietal"),
     });
-    painel(QStringLiteral("cpDerrameArticular"), QStringLiteral("Derrame articular"), EstadoNoReset::Recolhido, {
+    painelDeLinhas(g, n(QStringLiteral("cpDerrameArticular")), QStringLiteral("Derrame articular"), EstadoNoReset::Recolhido, {
         radio(n("rbCotoveloDerrameArticularAusente"), "ausente").marcada(), espaco(12),
         radio(V::chamado(c.derramePresente, n("rbCotoveloDerrameArticularPresente")), "presente"),
     });

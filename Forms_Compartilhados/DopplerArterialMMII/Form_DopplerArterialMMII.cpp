@@ -89,10 +89,8 @@ QWidget *TFormDopplerArterialMMII::construirParede(QWidget *faixa)
 {
     // "Parede arterial" beside "Lado examinado" across the top; neither folds.
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupParede"), faixa);
-    TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Parede arterial"), 60);
-    TConstrutorDeSecao construtor(*this, painel->corpo());
-    construtor.construir({caixa(VELMORA_CONTROLE(chbDopplerArterialPlacasDifusas), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
-    painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Parede arterial"), TCategoryPanel::kAlturaRecolhida);
+    construirNoPainel(painel, {caixa(VELMORA_CONTROLE(chbDopplerArterialPlacasDifusas), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
     grupo->ajustarAltura();
     registrarPainelFixo(painel);
     return grupo;
@@ -117,11 +115,7 @@ void TFormDopplerArterialMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
             LinhaDeControle c = caixa(V::chamado(m.arterias[achado][a], caixaDaArteria(achado, a, S)), u(kArteriasDoLaudo[a].legenda));
             t.push_back(a % 2 == 0 ? c.com(170) : c);
         }
-        TCategoryPanel *p = g.adicionarPainel(u(kPaineisDeAchado[achado].painel) + S, u(kPaineisDeAchado[achado].titulo), 60);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(t);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p, EstadoNoReset::Expandido);
+        painelDeLinhas(g, u(kPaineisDeAchado[achado].painel) + S, u(kPaineisDeAchado[achado].titulo), EstadoNoReset::Expandido, t);
     }
 
     const std::vector<std::pair<QString, TabelaDeControles>> sitios = {
@@ -144,11 +138,7 @@ void TFormDopplerArterialMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
           linha(), caixa(V::chamado(m.somentePseudoaneurisma, "chbCitarSoPseudoAneurisma" + S), "o exame é só para pesquisa de pseudoaneurisma")}},
     };
     for (const auto &[titulo, tabela] : sitios) {
-        TCategoryPanel *p = g.adicionarPainel("gb" + titulo + S, titulo, 60);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(tabela);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p, EstadoNoReset::Recolhido);
+        painelDeLinhas(g, "gb" + titulo + S, titulo, EstadoNoReset::Recolhido, tabela);
     }
 }
 

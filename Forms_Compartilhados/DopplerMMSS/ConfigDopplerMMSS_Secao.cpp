@@ -1,18 +1,6 @@
 #include "ConfigDopplerMMSS_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigDopplerMMSS_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesDopplerMMSS()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesDopplerMMSS", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigDopplerMMSS_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasMMSS");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerMMSS, "ConfiguracoesDopplerMMSS", VELMORA_CHAVES_DOPPLER_MMSS, "SaltarLinhasMMSS")
 
 QString Ordem_Padrao_dos_Paragrafos_DopplerMMSS()
 {

@@ -146,16 +146,6 @@ QWidget *TFormDopplerMMSS::construirSubtipo(QWidget *faixa)
     return grupo;
 }
 
-TCategoryPanel *TFormDopplerMMSS::painel(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo, const TabelaDeControles &tabela)
-{
-    TCategoryPanel *p = grupo.adicionarPainel(nome, titulo, 100);
-    TConstrutorDeSecao construtor(*this, p->corpo());
-    construtor.construir(tabela);
-    p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-    registrarPainelExpansivel(p, EstadoNoReset::Expandido);
-    return p;
-}
-
 TCategoryPanelGroup *TFormDopplerMMSS::tituloFixo(const QString &nome, const QString &titulo, QWidget *pai)
 {
     auto *g = new TCategoryPanelGroup(nome, pai);
@@ -170,24 +160,24 @@ void TFormDopplerMMSS::construirFAV()
 {
     cpgFAV = new TCategoryPanelGroup(QStringLiteral("cpgFAV"), faixaDoTopo());
     faixaDoTopo()->layout()->addWidget(cpgFAV);
-    cpFAV = painel(*cpgFAV, QStringLiteral("cpFAV"), QStringLiteral("Avaliação de FAV para Hemodiálise"),
-                   {caixa(VELMORA_CONTROLE(chbFAVH), "presença de fístula"), listaFixa(VELMORA_CONTROLE(cbTipoDeFAV), kTiposDeFAV, 260).desabilitada(),
-                    listaFixa(VELMORA_CONTROLE(cbLocalDaFAV), "no punho|no antebraço|na fossa cubital|no braço", 130).desabilitada(),
-                    listaFixa(VELMORA_CONTROLE(cbLadoDaFAV), "à direita|à esquerda", 95).desabilitada(),
-                    linha(), caixa(VELMORA_CONTROLE(chbCalibreFAV), "com calibre de").desabilitada(),
-                    comprimento(VELMORA_CONTROLE(nudCalibreFAV), 0.5).limites(0, 100).desabilitada(), unidade("lblUnidadeCalibreFAV").desabilitada(),
-                    espaco(12), caixa(VELMORA_CONTROLE(chbFluxoFAV), "fluxo de").desabilitada(),
-                    numero(VELMORA_CONTROLE(nudFluxoFAV), "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
-                    rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
-                    linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaFAV), "Veloc. na anastomose:").com(170).desabilitada(),
-                    numero(VELMORA_CONTROLE(nudVelocidadeNaFAV), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
-                    rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
-                    espaco(12), caixa(VELMORA_CONTROLE(chbVelocidadeNaArteria), "Veloc. na artéria aferente:").desabilitada(),
-                    numero(VELMORA_CONTROLE(nudVelocidadeNaArteria), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
-                    rotulo("cm/s", "lblUnidadeVelocidadeNaArteria").desabilitada(),
-                    linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaVeia), "Veloc. na veia eferente:").com(170).desabilitada(),
-                    numero(VELMORA_CONTROLE(nudVelocidadeNaVeia), "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
-                    rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
+    cpFAV = painelDeLinhas(*cpgFAV, QStringLiteral("cpFAV"), QStringLiteral("Avaliação de FAV para Hemodiálise"),
+                           {caixa(VELMORA_CONTROLE(chbFAVH), "presença de fístula"), listaFixa(VELMORA_CONTROLE(cbTipoDeFAV), kTiposDeFAV, 260).desabilitada(),
+                            listaFixa(VELMORA_CONTROLE(cbLocalDaFAV), "no punho|no antebraço|na fossa cubital|no braço", 130).desabilitada(),
+                            listaFixa(VELMORA_CONTROLE(cbLadoDaFAV), "à direita|à esquerda", 95).desabilitada(),
+                            linha(), caixa(VELMORA_CONTROLE(chbCalibreFAV), "com calibre de").desabilitada(),
+                            comprimento(VELMORA_CONTROLE(nudCalibreFAV), 0.5).limites(0, 100).desabilitada(), unidade("lblUnidadeCalibreFAV").desabilitada(),
+                            espaco(12), caixa(VELMORA_CONTROLE(chbFluxoFAV), "fluxo de").desabilitada(),
+                            numero(VELMORA_CONTROLE(nudFluxoFAV), "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
+                            linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaFAV), "Veloc. na anastomose:").com(170).desabilitada(),
+                            numero(VELMORA_CONTROLE(nudVelocidadeNaFAV), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
+                            espaco(12), caixa(VELMORA_CONTROLE(chbVelocidadeNaArteria), "Veloc. na artéria aferente:").desabilitada(),
+                            numero(VELMORA_CONTROLE(nudVelocidadeNaArteria), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            rotulo("cm/s", "lblUnidadeVelocidadeNaArteria").desabilitada(),
+                            linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaVeia), "Veloc. na veia eferente:").com(170).desabilitada(),
+                            numero(VELMORA_CONTROLE(nudVelocidadeNaVeia), "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
     // The unit switch leaves the flow and the velocities as typed: they are never converted.
     cpgFAV->ajustarAltura();
     // The fistula's fields have no change handler: edited, they stay red.
@@ -206,7 +196,7 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
     TabelaDeControles trombos;
     for (size_t i = 0; i < 5; ++i)
         trombos.push_back(caixa(V::chamado(m.trombo[i], "chbTrombo" + u(kVeiasProfundas[i]) + S), u(kNomesDasVeiasProfundas[i])));
-    painel(g, "gbVenosoTromboseProfunda" + S, QStringLiteral("Veias profundas com trombo"), trombos);
+    painelDeLinhas(g, "gbVenosoTromboseProfunda" + S, QStringLiteral("Veias profundas com trombo"), trombos);
 
     // One line per third, the basílica beside the cefálica, so that every caption is whole.
     TabelaDeControles flebite;
@@ -222,7 +212,7 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
                                   .com(kLarguraDaColuna / 2 - 14));
         }
     }
-    painel(g, "gbVenosoTromboflebite" + S, QStringLiteral("Veias superficiais com tromboflebite "), flebite);
+    painelDeLinhas(g, "gbVenosoTromboflebite" + S, QStringLiteral("Veias superficiais com tromboflebite "), flebite);
 
     // The two veins one under the other: a site's caption, field and unit need the column's width.
     // A site's field and unit follow its box.
@@ -248,7 +238,7 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
         }
         medidas.push_back(fim());
     }
-    painel(g, "gbVenosoMedidasSuperf" + S, QStringLiteral("Veias superficiais (medidas)"), medidas);
+    painelDeLinhas(g, "gbVenosoMedidasSuperf" + S, QStringLiteral("Veias superficiais (medidas)"), medidas);
     g.ajustarAltura();
 
     QWidget *coluna = this->coluna(lado);
@@ -261,8 +251,8 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
     auto *arterial = new TCategoryPanelGroup("cpgArterial" + S, coluna);
     pilha->addWidget(arterial);
     registrarSecao(arterial);
-    painel(*arterial, "cpAteromatoseDifusa" + S, QStringLiteral("Ateromatose difusa"),
-           {caixa(V::chamado(m.ateromatoseDifusa, "chbAteromatoseDifusa" + S), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
+    painelDeLinhas(*arterial, "cpAteromatoseDifusa" + S, QStringLiteral("Ateromatose difusa"),
+                   {caixa(V::chamado(m.ateromatoseDifusa, "chbAteromatoseDifusa" + S), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
     struct Familia {
         const char *painel, *titulo, *caixa;
         std::array<QCheckBox *, 5> &caixas;
@@ -275,7 +265,7 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
         TabelaDeControles t;
         for (size_t a = 0; a < 5; ++a)
             t.push_back(caixa(V::chamado(f.caixas[a], u(f.caixa) + u(kArterias[a]) + S), u(kNomesDasArterias[a])));
-        painel(*arterial, u(f.painel) + S, u(f.titulo), t);
+        painelDeLinhas(*arterial, u(f.painel) + S, u(f.titulo), t);
     }
     // One artery of one limb holds one finding at most.
     for (const char *a : kArterias) {
@@ -299,8 +289,8 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
         LinhaDeControle r = radio(V::chamado(m.desfiladeiro[size_t(i)], nomeDoDesfiladeiro(i, lado)), u(kDesfiladeiro[i].legenda));
         escolhas.push_back(i == 0 ? r.marcada() : r);
     }
-    painel(*desfiladeiro, lado == Lado::Direito ? QStringLiteral("CategoryPanel7") : QStringLiteral("CategoryPanel8"),
-           QStringLiteral("SÍNDROME DO DESFILADEIRO TORÁCICO:"), escolhas);
+    painelDeLinhas(*desfiladeiro, lado == Lado::Direito ? QStringLiteral("CategoryPanel7") : QStringLiteral("CategoryPanel8"),
+                   QStringLiteral("SÍNDROME DO DESFILADEIRO TORÁCICO:"), escolhas);
     desfiladeiro->ajustarAltura();
 
     m.tituloVenoso = tituloVenoso;

@@ -78,7 +78,6 @@ private:
     // One limb's groups, binding the members of its Membro, and its rules (kept for adicionarRegrasDoLado()).
     void construirLado(TCategoryPanelGroup &grupo, Lado lado);
     TCategoryPanelGroup *tituloFixo(const QString &nome, const QString &titulo, QWidget *pai);
-    TCategoryPanel *painel(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo, const TabelaDeControles &tabela);
     // The column's order and widths, once the frame has made the side's title.
     void arrumarColuna(Lado lado);
     void adicionarRegras();

@@ -136,11 +136,9 @@ QWidget *TFormDopplerVenosoMMII::construirMetodologia(QWidget *faixa)
 {
     // "Metodologia" beside "Lado examinado" across the top.
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupMetodologia"), faixa);
-    TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Metodologia"), 60);
-    TConstrutorDeSecao construtor(*this, painel->corpo());
-    construtor.construir({caixa(VELMORA_CONTROLE(chbDopplerVenosoDecubitoOrtostase), "exame realizado em decúbito e ortostase"),
-                          linha(), caixa(VELMORA_CONTROLE(chbDopplerVenosoAvaliarSomenteTVP), "exame é somente para pesquisa de T.V.P.")});
-    painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Metodologia"), TCategoryPanel::kAlturaRecolhida);
+    construirNoPainel(painel, {caixa(VELMORA_CONTROLE(chbDopplerVenosoDecubitoOrtostase), "exame realizado em decúbito e ortostase"),
+                               linha(), caixa(VELMORA_CONTROLE(chbDopplerVenosoAvaliarSomenteTVP), "exame é somente para pesquisa de T.V.P.")});
     grupo->ajustarAltura();
     registrarPainelFixo(painel);
     return grupo;
@@ -258,11 +256,7 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
     };
     for (size_t i = 0; i < std::size(kPaineis); ++i) {
         const PainelDaColuna &p = kPaineis[i];
-        TCategoryPanel *painel = g.adicionarPainel(nomeDoPainel(p, lado), QString::fromUtf8(p.titulo), 60);
-        TConstrutorDeSecao construtor(*this, painel->corpo());
-        construtor.construir(tabelas[i]);
-        painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(painel, p.estado);
+        TCategoryPanel *painel = painelDeLinhas(g, nomeDoPainel(p, lado), QString::fromUtf8(p.titulo), p.estado, tabelas[i]);
         if (p.superficial)
             definirCondicaoDeAbertura(painel, [this] { return !somenteTVP(); });
         m.paineis[i] = painel;

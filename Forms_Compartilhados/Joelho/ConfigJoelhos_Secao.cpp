@@ -1,19 +1,6 @@
 #include "ConfigJoelhos_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigJoelhos_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesJoelhos()
-{
-    using M = VinculoNaJanela::Marcacao;
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesJoelhos", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigJoelhos_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasJoelho");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesJoelhos, "ConfiguracoesJoelhos", VELMORA_CHAVES_JOELHOS, "SaltarLinhasJoelho")
 
 QString Ordem_Padrao_dos_Paragrafos_USJoelhos()
 {

@@ -80,14 +80,6 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     // reset) the one of the selected button decides, because the button that enables comes last
     // in each group. The rules are kept in this order: effusion, tendons, cysts, enthesophytes.
     QList<RegraDeInterlock> regrasDosTendoes, regrasDosCistos;
-    // A panel of the side, built from its rows and as tall as they are.
-    const auto painel = [&](const char *nome, const QString &titulo, EstadoNoReset estado, const TabelaDeControles &linhas) {
-        TCategoryPanel *p = grupo.adicionarPainel(n(QLatin1String(nome)), titulo, 100);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(linhas);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p, estado);
-    };
     // A tendon: "aspecto normal", "tendinopatia sem rotura", the rows of `entre` (the patellar
     // tendon's post-surgical button), then "lesão parcial medindo" and its three fields, which
     // only that button enables.
@@ -135,38 +127,38 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         {.nome = ausente + "Click", .gatilho = ausente, .desabilita = detalhesDoDerrame},
         {.nome = presente + "Click", .gatilho = presente, .habilita = detalhesDoDerrame},
     };
-    painel("CategoryPanelDerrameArticular", QStringLiteral("Derrame articular"), EstadoNoReset::Recolhido, {
+    painelDeLinhas(grupo, n("CategoryPanelDerrameArticular"), QStringLiteral("Derrame articular"), EstadoNoReset::Recolhido, {
         radio(ausente, "ausente").marcada(), espaco(12),
         radio(V::chamado(c.derramePresente, presente), "presente"),
         lista(V::chamado(c.derrameVolume, detalhesDoDerrame[0]), kVolumes, 110).itemInicial("pequeno").desabilitada(),
         linha(), caixa(V::chamado(c.espessamentoSinovial, detalhesDoDerrame[1]), "com espessamento sinovial").desabilitada(),
     });
-    painel("CategoryPanelLigColateralTibial", QStringLiteral("ligamento colateral tibial/medial"), EstadoNoReset::Expandido, {
+    painelDeLinhas(grupo, n("CategoryPanelLigColateralTibial"), QStringLiteral("ligamento colateral tibial/medial"), EstadoNoReset::Expandido, {
         radio(V::chamado(c.tibialNormal, n("rbJoelhoLigColateralTibialNormal")), "aspecto normal").marcada(),
         linha(), radio(V::chamado(c.tibialAfilamento, n("rbJoelhoLigColateralTibiaLesaoComAfilamento")), kLesaoComAfilamento),
         linha(), radio(V::chamado(c.tibialEspessamento, n("rbJoelhoLigColateralTibiaLesaoComEspessamento")), kLesaoComEspessamento),
     });
-    painel("CategoryPanelLigColateralFibular", QStringLiteral("ligamento colateral fibular/lateral"), EstadoNoReset::Expandido, {
+    painelDeLinhas(grupo, n("CategoryPanelLigColateralFibular"), QStringLiteral("ligamento colateral fibular/lateral"), EstadoNoReset::Expandido, {
         radio(V::chamado(c.fibularNormal, n("rbJoelhoLigColateralFibularNormal")), "aspecto normal").marcada(),
         linha(), radio(V::chamado(c.fibularAfilamento, n("rbJoelhoLigColateralFibularLesaoComAfilamento")), kLesaoComAfilamento),
         linha(), radio(V::chamado(c.fibularEspessamento, n("rbJoelhoLigColateralFibularLesaoComEspessamento")), kLesaoComEspessamento),
     });
-    painel("CategoryPanelPataDeGanso", QStringLiteral("tendões da \"pata de ganso\" (sartório, grácil, semitendinoso)"), EstadoNoReset::Expandido, {
+    painelDeLinhas(grupo, n("CategoryPanelPataDeGanso"), QStringLiteral("tendões da \"pata de ganso\" (sartório, grácil, semitendinoso)"), EstadoNoReset::Expandido, {
         radio(n("rbJoelhoPataDeGansoNaoCitar"), "não citar").marcada(), espaco(12),
         radio(V::chamado(c.pataNormal, n("rbJoelhoPataDeGansoNormal")), "aspecto normal"),
         linha(), radio(V::chamado(c.pataTendinopatia, n("rbJoelhoPataDeGansoTendinopatia")), "tendinopatia (\"Tendinite/tendinopatia da pata de ganso\")"),
         linha(), radio(V::chamado(c.pataBursite, n("rbJoelhoPataDeGansoBursite")), "líquido na bolsa sinovial (\"Bursite da pata de ganso\")"),
     });
-    painel("CategoryPanelQuadriceps", QStringLiteral("tendão do quadríceps femoral"), EstadoNoReset::Expandido, juntar({
+    painelDeLinhas(grupo, n("CategoryPanelQuadriceps"), QStringLiteral("tendão do quadríceps femoral"), EstadoNoReset::Expandido, juntar({
         tendao(QStringLiteral("Quadriceps"), QStringLiteral("tendão do quadríceps femoral"), c.quadriceps, false),
         {linha(), caixa(V::chamado(c.quadricepsEntesofito, n("chbJoelhoQuadricepsEntesofitos")), "presença de entesófito"),
          caixa(V::chamado(c.quadricepsEntesofitoMedida, n("chbJoelhoQuadricepsEntesofitoCitarMedida")), "medindo").desabilitada(),
          medida(V::chamado(c.quadricepsEntesofitoValor, n("nudJoelhoQuadricepsEntesofitoMedida")),
                 QStringLiteral("entesófito do tendão do quadríceps femoral (") + j + QLatin1Char(')')),
          unidade(n("lblUnidadeJoelhoQuadricepsEntesofito"))}}));
-    painel("CategoryPanelBiceps", QStringLiteral("tendão do bíceps femoral"), EstadoNoReset::Expandido,
-           tendao(QStringLiteral("Biceps"), QStringLiteral("tendão do bíceps femoral"), c.biceps, false));
-    painel("CategoryPanelPatelar", QStringLiteral("tendão patelar"), EstadoNoReset::Expandido, juntar({
+    painelDeLinhas(grupo, n("CategoryPanelBiceps"), QStringLiteral("tendão do bíceps femoral"), EstadoNoReset::Expandido,
+                   tendao(QStringLiteral("Biceps"), QStringLiteral("tendão do bíceps femoral"), c.biceps, false));
+    painelDeLinhas(grupo, n("CategoryPanelPatelar"), QStringLiteral("tendão patelar"), EstadoNoReset::Expandido, juntar({
         tendao(QStringLiteral("Patelar"), QStringLiteral("tendão patelar"), c.patelar, true),
         {linha(), radio(V::chamado(c.patelarPosCirurgico, n("rbJoelhoPatelarAspectoPosCirurgico")), "aspecto pós cirúrgico"),
          linha(), caixa(V::chamado(c.patelarEntesofito, n("chbJoelhoPatelarEntesofitos")), "presença de entesófito"),
@@ -195,7 +187,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
             linha(20), lista(V::chamado(c.parameniscalParedes, listasParameniscais[0]), kParedes, 140).desabilitada(),
             lista(V::chamado(c.parameniscalCorno, listasParameniscais[1]), "corno anterior|corno posterior", 130).desabilitada(),
             lista(V::chamado(c.parameniscalLado, listasParameniscais[2]), "menisco lateral|menisco medial", 140).desabilitada()});
-    painel("CategoryPanelCistos", QStringLiteral("Cistos"), EstadoNoReset::Recolhido, juntar({cistoDeBaker, cistoParameniscal}));
+    painelDeLinhas(grupo, n("CategoryPanelCistos"), QStringLiteral("Cistos"), EstadoNoReset::Recolhido, juntar({cistoDeBaker, cistoParameniscal}));
 
     const QString quadricepsEntesofitos = n("chbJoelhoQuadricepsEntesofitos"), quadricepsMedida = n("chbJoelhoQuadricepsEntesofitoCitarMedida");
     const QString patelarEntesofitos = n("chbJoelhoPatelarEntesofitos"), patelarMedidas = n("chbJoelhoPatelarEntesofitoCitarMedidas");

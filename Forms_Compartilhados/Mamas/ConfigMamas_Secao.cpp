@@ -1,16 +1,6 @@
 #include "ConfigMamas_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigMamas_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesMamas()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesMamas", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigMamas_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasMamas",
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesMamas, "ConfiguracoesMamas", VELMORA_CHAVES_MAMAS, "SaltarLinhasMamas",
     // The form's reader takes the keys in this order (keys are matched without regard to case, so
     // the skin switch is the same entry however its letters are written).
     {"TituloUSMamas", "IncluirTituloUSMamas", "ConclusaoPreferidaCistosSimples", "ConclusaoPreferidaCistoEspesso",
@@ -20,9 +10,7 @@ const TSecaoDeConfiguracoes &Secao_ConfiguracoesMamas()
      "MamaReferirImagemNodular", "SaltarLinhasMamas", "FraseDemaisAchadosNormaisMamas", "Ordem_dos_Paragrafos_USMamas",
      "MamasNaoReferirMotivoDoExame", "MamasIncluirSubtituloMotivoDoExame", "ConclusaoPreferidaNormal",
      "InicioPreferidoFraseMamasSingular", "InicioPreferidoFraseMamasPlural", "MamasUsarSuperoLateral",
-     "Expressao_para_referir_topografia", "ComparacaoAntesDaConclusao"});
-    return secao;
-}
+     "Expressao_para_referir_topografia", "ComparacaoAntesDaConclusao"})
 
 QString Ordem_Padrao_dos_Paragrafos_USMamas()
 {

@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
 #include "ConfigMamas_Chaves.inc"
-#undef VELMORA_CHAVE
+
+VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_MAMAS)
 
 // The section's table, in the order its keys are written (the form reads them in its own order).
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesMamas();

@@ -242,25 +242,6 @@ TFormMamas::TFormMamas(QWidget *parent)
     FormCreate();
 }
 
-namespace {
-
-// A column's panel group, its panels built from tables, each as tall as its rows.
-struct ColunaDePaineis {
-    TFormularioDeExame &form;
-    TCategoryPanelGroup *grupo;
-
-    void painel(const QString &nome, const QString &legenda, const TabelaDeControles &tabela)
-    {
-        TCategoryPanel *p = grupo->adicionarPainel(nome, legenda, 100);
-        TConstrutorDeSecao construtor(form, p->corpo());
-        construtor.construir(tabela);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        form.registrarPainelExpansivel(p, TFormularioDeExame::EstadoNoReset::Expandido);
-    }
-};
-
-} // namespace
-
 void TFormMamas::construirColunaEsquerda(const GruposRepetidos &grupos)
 {
     // The frame's left half is the column of the right side's sections.
@@ -269,82 +250,81 @@ void TFormMamas::construirColunaEsquerda(const GruposRepetidos &grupos)
     coluna->layout()->addWidget(grupoE);
     registrarSecao(grupoE);
     ControlesDoLaudo &c = *m_laudo;
-    ColunaDePaineis paineis{*this, grupoE};
 
-    paineis.painel(QStringLiteral("cpMotivoDoExame"), QStringLiteral("Motivo do exame"),
-             {caixa(VELMORA_CONTROLE(c.chbMamasDescreverMotivoDoExame), "Descrever Motivo do Exame"),
-              linha(20), caixa(VELMORA_CONTROLE(c.chbMamasRotina), "rotina").marcada().desabilitada(),
-              caixa(VELMORA_CONTROLE(c.chbMamasHistFamiliarPositiva), "história familiar positiva").desabilitada(),
-              caixa(VELMORA_CONTROLE(c.chbMamasControleDeNodulo), "controle de nódulo").desabilitada(),
-              linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMastalgia), "mastalgia").desabilitada(),
-              caixa(VELMORA_CONTROLE(c.chbMamasControleDeCisto), "controle de cisto").desabilitada(),
-              caixa(VELMORA_CONTROLE(c.chbMamasComplementoDeMamografia), "complementação de mamografia").desabilitada(),
-              linha(20), caixa(VELMORA_CONTROLE(c.chbHistoriaPreviaDeCADeMama), "história pregressa de neoplasia de mama").desabilitada()});
+    painelDeLinhas(*grupoE, QStringLiteral("cpMotivoDoExame"), QStringLiteral("Motivo do exame"),
+                   {caixa(VELMORA_CONTROLE(c.chbMamasDescreverMotivoDoExame), "Descrever Motivo do Exame"),
+                    linha(20), caixa(VELMORA_CONTROLE(c.chbMamasRotina), "rotina").marcada().desabilitada(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasHistFamiliarPositiva), "história familiar positiva").desabilitada(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasControleDeNodulo), "controle de nódulo").desabilitada(),
+                    linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMastalgia), "mastalgia").desabilitada(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasControleDeCisto), "controle de cisto").desabilitada(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasComplementoDeMamografia), "complementação de mamografia").desabilitada(),
+                    linha(20), caixa(VELMORA_CONTROLE(c.chbHistoriaPreviaDeCADeMama), "história pregressa de neoplasia de mama").desabilitada()});
 
-    paineis.painel(QStringLiteral("cpExameNormal"), QStringLiteral("Exame normal, BI-RADS®, Padrão de substituição"),
-             {caixa("chbMamasNormais", "Mamas normais").normal(),
-              linha(), Linhas::grupo("gbPadraoDeSubstituicao", "Padrão de substituição"),
-              radio(VELMORA_CONTROLE(c.rbMamasPredominioFibroglandular), "predomínio de tecido fibroglandular"),
-              linha(), radio(VELMORA_CONTROLE(c.rbMamasPredominioAdiposo), "substituição gordurosa"),
-              linha(), radio(VELMORA_CONTROLE(c.rbMamasSemPredominio), "distribuição habitual com ecotextura homogênea").marcada(), fim(),
-              Linhas::grupo("gbBIRADS", "BI-RADS®").justaAoConteudo(),
-              listaFixa(VELMORA_CONTROLE(c.cbUSMamasBIRADS), "não citar|1|2|3|4|5|6|0", 80), fim()});
+    painelDeLinhas(*grupoE, QStringLiteral("cpExameNormal"), QStringLiteral("Exame normal, BI-RADS®, Padrão de substituição"),
+                   {caixa("chbMamasNormais", "Mamas normais").normal(),
+                    linha(), Linhas::grupo("gbPadraoDeSubstituicao", "Padrão de substituição"),
+                    radio(VELMORA_CONTROLE(c.rbMamasPredominioFibroglandular), "predomínio de tecido fibroglandular"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbMamasPredominioAdiposo), "substituição gordurosa"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbMamasSemPredominio), "distribuição habitual com ecotextura homogênea").marcada(), fim(),
+                    Linhas::grupo("gbBIRADS", "BI-RADS®").justaAoConteudo(),
+                    listaFixa(VELMORA_CONTROLE(c.cbUSMamasBIRADS), "não citar|1|2|3|4|5|6|0", 80), fim()});
 
-    paineis.painel(QStringLiteral("cpImplantes"), QStringLiteral("Implantes"),
-             {caixa(VELMORA_CONTROLE(c.chbMamasImplantesNormais), "implantes sem anormalidades"),
-              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaIntracapsular), "rotura intracapsular "),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaIntracapsularLado), kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaExtracapsular), "rotura extracapsular"),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaExtracapsularLado), kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesDobras), "dobras do elastômero"),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesDobras), kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesConteudoHeterogeneo), "conteúdo heterogêneo"),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesConteudoHeterogeneo), kLadosDoImplante, 110).desabilitada(),
-              linha(), caixa(VELMORA_CONTROLE(c.chbCitarTipodeImplante), "citar tipo:").desabilitada(),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbCitarTipoDeImplante), "retroglandular|retromuscular", 120).desabilitada()});
+    painelDeLinhas(*grupoE, QStringLiteral("cpImplantes"), QStringLiteral("Implantes"),
+                   {caixa(VELMORA_CONTROLE(c.chbMamasImplantesNormais), "implantes sem anormalidades"),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaIntracapsular), "rotura intracapsular "),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaIntracapsularLado), kLadosDoImplante, 110).desabilitada(),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaExtracapsular), "rotura extracapsular"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaExtracapsularLado), kLadosDoImplante, 110).desabilitada(),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesDobras), "dobras do elastômero"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesDobras), kLadosDoImplante, 110).desabilitada(),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesConteudoHeterogeneo), "conteúdo heterogêneo"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesConteudoHeterogeneo), kLadosDoImplante, 110).desabilitada(),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbCitarTipodeImplante), "citar tipo:").desabilitada(),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbCitarTipoDeImplante), "retroglandular|retromuscular", 120).desabilitada()});
 
-    paineis.painel(QStringLiteral("cpCirurgias"), QStringLiteral("Cirurgias"),
-             {caixa(VELMORA_CONTROLE(c.chbMamasMastectomia), "mastectomia"),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMastectomiaLado), kLados, 90).desabilitada(),
-              linha(), caixa(VELMORA_CONTROLE(c.chbMamasQuadrantectomia), "quadrantectomia"),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasQuadrantectomiaLado), kLados + QStringLiteral("|bilateral"), 90).desabilitada()});
+    painelDeLinhas(*grupoE, QStringLiteral("cpCirurgias"), QStringLiteral("Cirurgias"),
+                   {caixa(VELMORA_CONTROLE(c.chbMamasMastectomia), "mastectomia"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMastectomiaLado), kLados, 90).desabilitada(),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasQuadrantectomia), "quadrantectomia"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasQuadrantectomiaLado), kLados + QStringLiteral("|bilateral"), 90).desabilitada()});
 
     const QStringList &locais = Locais_em_Horas();
     const QString itensDeLocal = locais.join(QLatin1Char('|'));
-    paineis.painel(QStringLiteral("cpCistos"), QStringLiteral("Cistos"),
-             {sequencia(grupos.cistos[0].linhas), sequencia(grupos.cistos[1].linhas), sequencia(grupos.cistos[2].linhas),
-              sequencia(grupos.cistos[3].linhas),
-              Linhas::grupo("gbMicrocistos", "Microcistos agrupados"),
-              caixa(VELMORA_CONTROLE(c.chbMamasAglomeradoCistos), "Agrupamento de microcistos"),
-              medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos1), 0.4).naMensagem("Microcistos agrupados"), rotulo("x", "lblAglomeradoCistosX"),
-              medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos2), 0.4).naMensagem("Microcistos agrupados (segunda medida)"),
-              unidade("lblUnidadeAglomeradoCistos"),
-              linha(20), lista(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLocal), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLado), kLados, 95).desabilitada(), fim(),
-              linha(), Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"),
-              caixa(VELMORA_CONTROLE(c.chbMamasMultiplosCistos), "cistos simples"),
-              lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLado), "bilaterais|na mama direita|na mama esquerda", 130).desabilitada(),
-              rotulo("de até"), medida(VELMORA_CONTROLE(c.nudMamasCistosMedida), 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"),
-              unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
-              linha(20), rotulo("localizado"),
-              lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLocalDoMaior), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLadoDoMaior), kLados, 95).desabilitada(), fim()});
+    painelDeLinhas(*grupoE, QStringLiteral("cpCistos"), QStringLiteral("Cistos"),
+                   {sequencia(grupos.cistos[0].linhas), sequencia(grupos.cistos[1].linhas), sequencia(grupos.cistos[2].linhas),
+                    sequencia(grupos.cistos[3].linhas),
+                    Linhas::grupo("gbMicrocistos", "Microcistos agrupados"),
+                    caixa(VELMORA_CONTROLE(c.chbMamasAglomeradoCistos), "Agrupamento de microcistos"),
+                    medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos1), 0.4).naMensagem("Microcistos agrupados"), rotulo("x", "lblAglomeradoCistosX"),
+                    medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos2), 0.4).naMensagem("Microcistos agrupados (segunda medida)"),
+                    unidade("lblUnidadeAglomeradoCistos"),
+                    linha(20), lista(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLocal), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLado), kLados, 95).desabilitada(), fim(),
+                    linha(), Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"),
+                    caixa(VELMORA_CONTROLE(c.chbMamasMultiplosCistos), "cistos simples"),
+                    lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLado), "bilaterais|na mama direita|na mama esquerda", 130).desabilitada(),
+                    rotulo("de até"), medida(VELMORA_CONTROLE(c.nudMamasCistosMedida), 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"),
+                    unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
+                    linha(20), rotulo("localizado"),
+                    lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLocalDoMaior), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLadoDoMaior), kLados, 95).desabilitada(), fim()});
 
-    paineis.painel(QStringLiteral("cpEctasias"), QStringLiteral("Ectasias ductais"),
-             {radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAusentes), "ausentes").marcada(),
-              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasBILAT), "presentes, de conteúdo anecogênico, bilaterais"),
-              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasDIR), "presentes, de conteúdo anecogênico à DIREITA"),
-              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasESQ), "presentes, de conteúdo anecogênico à ESQUERDA"),
-              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasBILAT), "presentes, de conteúdo espesso, bilaterais"),
-              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasDIR), "presentes, de conteúdo espesso à DIREITA"),
-              linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasESQ), "presentes, de conteúdo espesso, à ESQUERDA")});
+    painelDeLinhas(*grupoE, QStringLiteral("cpEctasias"), QStringLiteral("Ectasias ductais"),
+                   {radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAusentes), "ausentes").marcada(),
+                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasBILAT), "presentes, de conteúdo anecogênico, bilaterais"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasDIR), "presentes, de conteúdo anecogênico à DIREITA"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasESQ), "presentes, de conteúdo anecogênico à ESQUERDA"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasBILAT), "presentes, de conteúdo espesso, bilaterais"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasDIR), "presentes, de conteúdo espesso à DIREITA"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasESQ), "presentes, de conteúdo espesso, à ESQUERDA")});
 
-    paineis.painel(QStringLiteral("cpGinecomastia"), QStringLiteral("Ginecomastia (MAMA MASCULINA)"),
-             {radio(VELMORA_CONTROLE(c.rbGinecomastiaNaoCitar), "não citar").marcada(), radio(VELMORA_CONTROLE(c.rbGinecomastiaAusente), "ausente"),
-              linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaDireita), "presente, à DIREITA"),
-              radio(VELMORA_CONTROLE(c.rbGinecomastiaEsquerda), "presente, à ESQUERDA"),
-              linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaBilateral), "presente, BILATERAL"),
-              linha(), radio(VELMORA_CONTROLE(c.rbPseudoginecomastia), "pseudoginecomastia (tecido adiposo retroareolar)")});
+    painelDeLinhas(*grupoE, QStringLiteral("cpGinecomastia"), QStringLiteral("Ginecomastia (MAMA MASCULINA)"),
+                   {radio(VELMORA_CONTROLE(c.rbGinecomastiaNaoCitar), "não citar").marcada(), radio(VELMORA_CONTROLE(c.rbGinecomastiaAusente), "ausente"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaDireita), "presente, à DIREITA"),
+                    radio(VELMORA_CONTROLE(c.rbGinecomastiaEsquerda), "presente, à ESQUERDA"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaBilateral), "presente, BILATERAL"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbPseudoginecomastia), "pseudoginecomastia (tecido adiposo retroareolar)")});
     grupoE->ajustarAltura();
 }
 
@@ -355,45 +335,44 @@ void TFormMamas::construirColunaDireita(const GruposRepetidos &grupos)
     coluna->layout()->addWidget(grupoD);
     registrarSecao(grupoD);
     ControlesDoLaudo &c = *m_laudo;
-    ColunaDePaineis paineis{*this, grupoD};
 
     const QString orientacoes = Itens_de_Nodulo(ListaDeNodulo::Orientacao, true, false).join(QLatin1Char('|'));
-    paineis.painel(QStringLiteral("cpNodulos"), QStringLiteral("Nódulos"),
-             TabelaDeControles{
-                 sequencia(grupos.nodulos[0].linhas), sequencia(grupos.nodulos[1].linhas), sequencia(grupos.nodulos[2].linhas),
-                 sequencia(grupos.nodulos[3].linhas), sequencia(grupos.nodulos[4].linhas), sequencia(grupos.nodulos[5].linhas),
-                 Linhas::grupo("gbMultiplosNodulos", ""),
-                 caixa(VELMORA_CONTROLE(c.chbMamasDescreverMultiplosNodulos), "Descrever Múltiplos Nódulo Sólidos"),
-                 linha(20), rotulo("Medindo até ", "lblMedindoAte").desabilitada(),
-                 medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods1), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à direita)"),
-                 unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(),
-                 medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods2), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à esquerda)"),
-                 unidade("lblUnidadeMultiplosNodsEsquerda", " à esquerda").desabilitada(),
-                 linha(20),
-                 lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEcogenicidade),
-                       Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, true).join(QLatin1Char('|')), 150)
-                     .desabilitada().mantida(),
-                 lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsContornos),
-                       Itens_de_Nodulo(ListaDeNodulo::Contornos, true, true).join(QLatin1Char('|')), 170)
-                     .desabilitada().mantida(),
-                 linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMultiplosNodsOrientacao), "orientação espacial").desabilitada(),
-                 lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsOrientacao), orientacoes, 140).desabilitada().mantida(),
-                 linha(20), caixa(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEfeitoAcustico), "efeito acústico").desabilitada(),
-                 lista(VELMORA_CONTROLE(c.cmbMamasMultiplosNodsEfeitoAcustico), kEfeitosAcusticos, 100).desabilitada(), fim()});
+    painelDeLinhas(*grupoD, QStringLiteral("cpNodulos"), QStringLiteral("Nódulos"),
+                   TabelaDeControles{
+                       sequencia(grupos.nodulos[0].linhas), sequencia(grupos.nodulos[1].linhas), sequencia(grupos.nodulos[2].linhas),
+                       sequencia(grupos.nodulos[3].linhas), sequencia(grupos.nodulos[4].linhas), sequencia(grupos.nodulos[5].linhas),
+                       Linhas::grupo("gbMultiplosNodulos", ""),
+                       caixa(VELMORA_CONTROLE(c.chbMamasDescreverMultiplosNodulos), "Descrever Múltiplos Nódulo Sólidos"),
+                       linha(20), rotulo("Medindo até ", "lblMedindoAte").desabilitada(),
+                       medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods1), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à direita)"),
+                       unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(),
+                       medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods2), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à esquerda)"),
+                       unidade("lblUnidadeMultiplosNodsEsquerda", " à esquerda").desabilitada(),
+                       linha(20),
+                       lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEcogenicidade),
+                             Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, true).join(QLatin1Char('|')), 150)
+                           .desabilitada().mantida(),
+                       lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsContornos),
+                             Itens_de_Nodulo(ListaDeNodulo::Contornos, true, true).join(QLatin1Char('|')), 170)
+                           .desabilitada().mantida(),
+                       linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMultiplosNodsOrientacao), "orientação espacial").desabilitada(),
+                       lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsOrientacao), orientacoes, 140).desabilitada().mantida(),
+                       linha(20), caixa(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEfeitoAcustico), "efeito acústico").desabilitada(),
+                       lista(VELMORA_CONTROLE(c.cmbMamasMultiplosNodsEfeitoAcustico), kEfeitosAcusticos, 100).desabilitada(), fim()});
 
-    paineis.painel(QStringLiteral("cpPlanosMusculares"), QStringLiteral("Planos musculares"),
-             {caixa(VELMORA_CONTROLE(c.chbMamasCitarPlanosMuscularesNormais), "Citar planos musculares normais")});
-    paineis.painel(QStringLiteral("cpAxilas"), QStringLiteral("Axilas"),
-             {caixa(VELMORA_CONTROLE(c.chbMamasCitarAxilas), "Citar axilas"),
-              linha(20),
-              radio(VELMORA_CONTROLE(c.rbMamasCitarAusenciaDeLinfonodomegalias), "frase de ausência de linfonodomegalias").marcada().desabilitada(),
-              linha(20), radio("rbMamasCitarLinfonodosNormais", "frase de linfonodos normais").desabilitada()});
-    paineis.painel(QStringLiteral("cpObservacoes"), QStringLiteral("Observações opcionais"),
-             {caixa(VELMORA_CONTROLE(c.chbMamasRessaltarLimitacoesDoMetodo), "ressaltar limitação do método quando efetuado isoladamente"),
-              linha(), caixa(VELMORA_CONTROLE(c.chbMamasMamografiaNaoDisponivelParaEstudoDirigido), "mamografia não disponível para exame dirigido"),
-              linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosNaAreaDaQueixa), "ausência de achados ultrassonográficos na área da queixa clínica"),
-              linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosSubjacentesACicatriz), "ausência de achados subjacentes à cicatriz na mama"),
-              listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAusenciaDeAchadosSubjacentesACicatrizLado), kLados, 95).desabilitada()});
+    painelDeLinhas(*grupoD, QStringLiteral("cpPlanosMusculares"), QStringLiteral("Planos musculares"),
+                   {caixa(VELMORA_CONTROLE(c.chbMamasCitarPlanosMuscularesNormais), "Citar planos musculares normais")});
+    painelDeLinhas(*grupoD, QStringLiteral("cpAxilas"), QStringLiteral("Axilas"),
+                   {caixa(VELMORA_CONTROLE(c.chbMamasCitarAxilas), "Citar axilas"),
+                    linha(20),
+                    radio(VELMORA_CONTROLE(c.rbMamasCitarAusenciaDeLinfonodomegalias), "frase de ausência de linfonodomegalias").marcada().desabilitada(),
+                    linha(20), radio("rbMamasCitarLinfonodosNormais", "frase de linfonodos normais").desabilitada()});
+    painelDeLinhas(*grupoD, QStringLiteral("cpObservacoes"), QStringLiteral("Observações opcionais"),
+                   {caixa(VELMORA_CONTROLE(c.chbMamasRessaltarLimitacoesDoMetodo), "ressaltar limitação do método quando efetuado isoladamente"),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasMamografiaNaoDisponivelParaEstudoDirigido), "mamografia não disponível para exame dirigido"),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosNaAreaDaQueixa), "ausência de achados ultrassonográficos na área da queixa clínica"),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosSubjacentesACicatriz), "ausência de achados subjacentes à cicatriz na mama"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAusenciaDeAchadosSubjacentesACicatrizLado), kLados, 95).desabilitada()});
     grupoD->ajustarAltura();
 }
 

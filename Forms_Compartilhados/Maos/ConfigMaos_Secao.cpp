@@ -1,18 +1,6 @@
 #include "ConfigMaos_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigMaos_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesMaos()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesMaos", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigMaos_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasMao");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesMaos, "ConfiguracoesMaos", VELMORA_CHAVES_MAOS, "SaltarLinhasMao")
 
 QString Ordem_Padrao_dos_Paragrafos_USMaos()
 {

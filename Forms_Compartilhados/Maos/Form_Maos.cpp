@@ -102,13 +102,6 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     using V = VinculoDeControle;
     const QString L = letraDoLado(lado);
     Mao &m = m_maos[lado == Lado::Direito ? 0 : 1];
-    const auto painel = [&](const QString &nome, const QString &titulo, const TabelaDeControles &tabela) {
-        TCategoryPanel *p = grupo.adicionarPainel(nome + L, titulo, 100);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(tabela);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p);
-    };
     const auto medida = [&](TCampoNumerico *&campo, const QString &nome) {
         return comprimento(V::chamado(campo, nome), 1.0, kCampo).limites(0.0, 100.0).desabilitada();
     };
@@ -220,35 +213,35 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         "interfalangeana(s) do %1 dedo:", 200, "lblDerrame", articulacoes, &Dedo::derrame, "chbDerrameMetacarpo", &Dedo::derrameMetacarpofalangeana,
         "metacarpofalangeana(s):");
 
-    painel(QStringLiteral("gbRoturaFlexores"), QStringLiteral("Rotura dos Flexores"), roturas(QStringLiteral("Flexor")));
-    painel(QStringLiteral("gbTenossinoviteFlexores"), QStringLiteral("Tenossinovite dos Flexores"), tenossinovite("Flexor"));
-    painel(QStringLiteral("gbLiquidoFlexores"), QStringLiteral("Líquido peritendíneo nos Flexores"), liquido);
-    painel(QStringLiteral("gbPolias"), QStringLiteral("Polias"), polias);
-    painel(QStringLiteral("gbRoturaExtensores"), QStringLiteral("Rotura dos Extensores"), roturas(QStringLiteral("Extensor")));
-    painel(QStringLiteral("gbTenossinoviteExtensores"), QStringLiteral("Tenossinovite dos Extensores"), tenossinovite("Extensor"));
-    painel(QStringLiteral("gbCistos"), QStringLiteral("Cistos"), cistos);
-    painel(QStringLiteral("gbOssos"), QStringLiteral("Ossos"), ossos);
-    painel(QStringLiteral("gbDerrame"), QStringLiteral("Derrame articular"), derrame);
-    painel(QStringLiteral("gbPosCirurgico"), QStringLiteral("Alterações pós-cirúrgicas"),
-           {caixa(V::chamado(m.artefato, "chbArtefatoCirurgico1" + L), "artefato cirúrgico (fixação) no metacarpo"), linha(),
-            caixa(V::chamado(m.artefatoTransfixando, "chbArtefatoCirurgico2" + L), "artefato cirúrgico (fixação) no metacarpo, transfixando"),
-            linha(24), rotulo("o tendão extensor do"), lista(V::chamado(m.artefatoDedo, "cbArtefatoCirurgico2" + L), kItensDosDedos, 56).desabilitada(),
-            rotulo("dedo")});
-    painel(QStringLiteral("gbColecao"), QStringLiteral("Coleção"),
-           {caixa(V::chamado(m.colecao, "chbColecao" + L), "coleção"), rotulo("na face", "lblColecaoNaFace" + L).desabilitada(),
-            lista(V::chamado(m.colecaoFace, "cbColecaoFace" + L), "dorsal|ventral", 80).desabilitada(),
-            rotulo("da mão", "lblColecaoDaMao" + L).desabilitada(), linha(24),
-            lista(V::chamado(m.colecaoConteudo, "cbColecaoConteudo" + L), "anecogênica|hipoecogênica (líquido espesso)", 200).desabilitada(),
-            linha(24), rotulo("medindo", "lblColecaoMedindo" + L).desabilitada(), medida(m.colecao1, "nudColecao1" + L),
-            rotulo("x", "lblColecaoX1" + L).desabilitada(), medida(m.colecao2, "nudColecao2" + L), rotulo("x", "lblColecaoX2" + L).desabilitada(),
-            medida(m.colecao3, "nudColecao3" + L), unidade("lblUnidadeColecao" + L)});
-    painel(QStringLiteral("gbCorpoEstranho"), QStringLiteral("Corpo estranho"),
-           {caixa(V::chamado(m.corpoEstranho, "chbCE" + L), "corpo estranho"),
-            lista(V::chamado(m.corpoEstranhoProfundidade, "chbCEProfundidade" + L), "no subcutâneo|na pele", 110).desabilitada(),
-            rotulo("da face", "lblCEDaFace" + L).desabilitada(), lista(V::chamado(m.corpoEstranhoFace, "chbCEFace" + L), "dorsal|ventral", 80).desabilitada(),
-            linha(24), lista(V::chamado(m.corpoEstranhoLocal, "chbCELocal" + L), "da mão|do I dedo|do II dedo|do III dedo|do IV dedo|do V dedo", 100)
-                .desabilitada(),
-            rotulo("medindo", "lblCEMedindo" + L).desabilitada(), medida(m.corpoEstranhoMedida, "nudCE" + L), unidade("lblUnidadeCE" + L)});
+    painelDeLinhas(grupo, QStringLiteral("gbRoturaFlexores") + L, QStringLiteral("Rotura dos Flexores"), roturas(QStringLiteral("Flexor")));
+    painelDeLinhas(grupo, QStringLiteral("gbTenossinoviteFlexores") + L, QStringLiteral("Tenossinovite dos Flexores"), tenossinovite("Flexor"));
+    painelDeLinhas(grupo, QStringLiteral("gbLiquidoFlexores") + L, QStringLiteral("Líquido peritendíneo nos Flexores"), liquido);
+    painelDeLinhas(grupo, QStringLiteral("gbPolias") + L, QStringLiteral("Polias"), polias);
+    painelDeLinhas(grupo, QStringLiteral("gbRoturaExtensores") + L, QStringLiteral("Rotura dos Extensores"), roturas(QStringLiteral("Extensor")));
+    painelDeLinhas(grupo, QStringLiteral("gbTenossinoviteExtensores") + L, QStringLiteral("Tenossinovite dos Extensores"), tenossinovite("Extensor"));
+    painelDeLinhas(grupo, QStringLiteral("gbCistos") + L, QStringLiteral("Cistos"), cistos);
+    painelDeLinhas(grupo, QStringLiteral("gbOssos") + L, QStringLiteral("Ossos"), ossos);
+    painelDeLinhas(grupo, QStringLiteral("gbDerrame") + L, QStringLiteral("Derrame articular"), derrame);
+    painelDeLinhas(grupo, QStringLiteral("gbPosCirurgico") + L, QStringLiteral("Alterações pós-cirúrgicas"),
+                   {caixa(V::chamado(m.artefato, "chbArtefatoCirurgico1" + L), "artefato cirúrgico (fixação) no metacarpo"), linha(),
+                    caixa(V::chamado(m.artefatoTransfixando, "chbArtefatoCirurgico2" + L), "artefato cirúrgico (fixação) no metacarpo, transfixando"),
+                    linha(24), rotulo("o tendão extensor do"), lista(V::chamado(m.artefatoDedo, "cbArtefatoCirurgico2" + L), kItensDosDedos, 56).desabilitada(),
+                    rotulo("dedo")});
+    painelDeLinhas(grupo, QStringLiteral("gbColecao") + L, QStringLiteral("Coleção"),
+                   {caixa(V::chamado(m.colecao, "chbColecao" + L), "coleção"), rotulo("na face", "lblColecaoNaFace" + L).desabilitada(),
+                    lista(V::chamado(m.colecaoFace, "cbColecaoFace" + L), "dorsal|ventral", 80).desabilitada(),
+                    rotulo("da mão", "lblColecaoDaMao" + L).desabilitada(), linha(24),
+                    lista(V::chamado(m.colecaoConteudo, "cbColecaoConteudo" + L), "anecogênica|hipoecogênica (líquido espesso)", 200).desabilitada(),
+                    linha(24), rotulo("medindo", "lblColecaoMedindo" + L).desabilitada(), medida(m.colecao1, "nudColecao1" + L),
+                    rotulo("x", "lblColecaoX1" + L).desabilitada(), medida(m.colecao2, "nudColecao2" + L), rotulo("x", "lblColecaoX2" + L).desabilitada(),
+                    medida(m.colecao3, "nudColecao3" + L), unidade("lblUnidadeColecao" + L)});
+    painelDeLinhas(grupo, QStringLiteral("gbCorpoEstranho") + L, QStringLiteral("Corpo estranho"),
+                   {caixa(V::chamado(m.corpoEstranho, "chbCE" + L), "corpo estranho"),
+                    lista(V::chamado(m.corpoEstranhoProfundidade, "chbCEProfundidade" + L), "no subcutâneo|na pele", 110).desabilitada(),
+                    rotulo("da face", "lblCEDaFace" + L).desabilitada(), lista(V::chamado(m.corpoEstranhoFace, "chbCEFace" + L), "dorsal|ventral", 80).desabilitada(),
+                    linha(24), lista(V::chamado(m.corpoEstranhoLocal, "chbCELocal" + L), "da mão|do I dedo|do II dedo|do III dedo|do IV dedo|do V dedo", 100)
+                        .desabilitada(),
+                    rotulo("medindo", "lblCEMedindo" + L).desabilitada(), medida(m.corpoEstranhoMedida, "nudCE" + L), unidade("lblUnidadeCE" + L)});
     // Only the cyst diameters turn black when edited; the other fields keep the untouched red.
     for (const Dedo &o : m.dedos) {
         semTrocaDeCor(o.intervaloFlexor);

@@ -840,6 +840,31 @@ void TFormularioDeExame::registrarPainelExpansivel(TCategoryPanel *painel, std::
     conectarPainel(painel);
 }
 
+TCategoryPanel *TFormularioDeExame::painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo,
+                                                   const TabelaDeControles &linhas)
+{
+    TCategoryPanel *painel = grupo.adicionarPainel(nome, titulo, TCategoryPanel::kAlturaRecolhida);
+    construirNoPainel(painel, linhas);
+    registrarPainelExpansivel(painel);
+    return painel;
+}
+
+TCategoryPanel *TFormularioDeExame::painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo,
+                                                   EstadoNoReset estado, const TabelaDeControles &linhas)
+{
+    TCategoryPanel *painel = grupo.adicionarPainel(nome, titulo, TCategoryPanel::kAlturaRecolhida);
+    construirNoPainel(painel, linhas);
+    registrarPainelExpansivel(painel, estado);
+    return painel;
+}
+
+void TFormularioDeExame::construirNoPainel(TCategoryPanel *painel, const TabelaDeControles &linhas)
+{
+    TConstrutorDeSecao construtor(*this, painel->corpo());
+    construtor.construir(linhas);
+    painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+}
+
 void TFormularioDeExame::rotinaDePaineis(const std::function<void()> &rotina)
 {
     if (!m_descricao.suspenderReLayoutNosPaineis || m_reLayoutSuspenso) {

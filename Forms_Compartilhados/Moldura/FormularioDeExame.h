@@ -21,6 +21,7 @@
 #include "Interlocks.h"
 #include "Lado.h"
 #include "PainelDeCategoria.h"
+#include "TabelaDeControles.h"
 
 #include <QDate>
 #include <QHash>
@@ -215,6 +216,17 @@ public:
     // A section whose panel the three panel routines fold and unfold; without a state of its own it
     // takes the form's (paineisRecolhidosNoReset).
     void registrarPainelExpansivel(TCategoryPanel *painel, std::optional<EstadoNoReset> estado = std::nullopt);
+    // A panel at the end of a section group, built from its rows and as tall as they are (its
+    // caption bar and the rows' height), registered as above with the form's state or its own:
+    //     painelDeLinhas(*grupo, n("gbLiquido"), "Líquido", {radio(...), linha(), ...});
+    //     painelDeLinhas(grupo, "CategoryPanelCistos", "Cistos", EstadoNoReset::Recolhido, cistos);
+    TCategoryPanel *painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo,
+                                   const TabelaDeControles &linhas);
+    TCategoryPanel *painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo,
+                                   EstadoNoReset estado, const TabelaDeControles &linhas);
+    // Builds rows in the body of a panel already there and gives the panel their height (a panel
+    // that is not folded and unfolded by the panel routines, a section a part builds).
+    void construirNoPainel(TCategoryPanel *painel, const TabelaDeControles &linhas);
     // A numeric field that has no change handler: edited, it stays red.
     void semTrocaDeCor(TCampoNumerico *campo) { campo->definirTrocaDeCor(false); }
     // A numeric field without the key-up handler of the zeroed value.

@@ -28,9 +28,7 @@ void TParteDoFormulario::construir(QWidget *corpo, const TabelaDeControles &tabe
 
 void TParteDoFormulario::construirSecao(const QString &grupo, const TabelaDeControles &tabela)
 {
-    TConstrutorDeSecao construtor(m_form, corpo(grupo));
-    construtor.construir(tabela);
-    painel(grupo)->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    m_form.construirNoPainel(painel(grupo), tabela);
 }
 
 void TParteDoFormulario::blocoDoLaudo(const QString &grupo, std::function<void(TGeradorDeLaudo &)> achados,

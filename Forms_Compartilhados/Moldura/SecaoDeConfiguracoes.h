@@ -263,3 +263,27 @@ private:
     std::vector<size_t> m_ordemDeLeitura;   // indices into m_itens
     void (*m_aposLer)() = nullptr;
 };
+
+// ---- An exam's section, written once -----------------------------------------------------------------
+// An exam's keys are one list macro in its Config<Exame>_Chaves.inc, a VELMORA_CHAVE row per key
+// (each line but the last ending in a backslash):
+//     #define VELMORA_CHAVES_ABDOME(VELMORA_CHAVE)
+//         VELMORA_CHAVE(SaltarLinhasAbdome, "SaltarLinhasAbdome", "true", Ligada, NaJanela::escolha(...))
+//         VELMORA_CHAVE(IncluirTitulosUSAbdome, "IncluirTitulosUSAbdome", "true", Ligada, NaJanela::caixaDeTitulo(...))
+// Its header declares one text global per row:
+//     VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_ABDOME)
+// and its section file defines them and the function that returns the section's table, in row
+// order, from the section's name, the rows and the skip-lines key, then the reader's own key order
+// and the check after reading where the section has them (the constructors above):
+//     VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesAbdome, "ConfiguracoesAbdome", VELMORA_CHAVES_ABDOME, "SaltarLinhasAbdome")
+#define VELMORA_GLOBAL_DECLARADO(global, chave, padrao, tipo, vinculo) extern QString global;
+#define VELMORA_GLOBAL_DEFINIDO(global, chave, padrao, tipo, vinculo) QString global;
+#define VELMORA_ITEM_DA_SECAO(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
+#define VELMORA_GLOBAIS_DA_SECAO(chaves) chaves(VELMORA_GLOBAL_DECLARADO)
+#define VELMORA_SECAO_DE_CONFIGURACOES(funcao, secao, chaves, ...)                                        \
+    chaves(VELMORA_GLOBAL_DEFINIDO)                                                                       \
+    const TSecaoDeConfiguracoes &funcao()                                                                 \
+    {                                                                                                     \
+        static const TSecaoDeConfiguracoes tabela(secao, {chaves(VELMORA_ITEM_DA_SECAO)}, __VA_ARGS__); \
+        return tabela;                                                                                    \
+    }

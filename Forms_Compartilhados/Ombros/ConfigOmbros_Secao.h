@@ -8,9 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
 #include "ConfigOmbros_Chaves.inc"
-#undef VELMORA_CHAVE
+
+VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_OMBROS)
 
 // The section's table, in the order its keys are written.
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesOmbros();

@@ -239,31 +239,24 @@ void TFormOmbros::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     Ombro &o = m_ombros[i];
     QList<RegraDeInterlock> &regras = m_regras[i];
     using E = EstadoNoReset;
-    const auto painel = [&](const QString &nome, const QString &titulo, E estado, const TabelaDeControles &tabela) {
-        TCategoryPanel *p = grupo.adicionarPainel(nome + L, titulo, 100);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(tabela);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p, estado);
-    };
     const auto painelDoTendao = [&](size_t n) {
         const NomesDoTendao &t = kTendoes[n];
         const GrupoDeControles g = tendao(t, o.tendoes[n], L);
-        painel(QLatin1String(t.painel), QString::fromUtf8(t.titulo), E::Expandido, g.linhas);
+        painelDeLinhas(grupo, QLatin1String(t.painel) + L, QString::fromUtf8(t.titulo), E::Expandido, g.linhas);
         regras += g.regras;
     };
 
     painelDoTendao(0);
-    painel(QStringLiteral("gb2"), QStringLiteral("ventre do Supraespinhal"), E::Recolhido,
-           {radio(V::chamado(o.ventreSupraNormal, "chbVentreSupraEspinhalNormal" + L), "normal").marcada(), espaco(12),
-            radio(V::chamado(o.ventreSupraAdiposo, "chbVentreSupraEspinhalAdiposo" + L), "substituição adiposa")});
+    painelDeLinhas(grupo, QStringLiteral("gb2") + L, QStringLiteral("ventre do Supraespinhal"), E::Recolhido,
+                   {radio(V::chamado(o.ventreSupraNormal, "chbVentreSupraEspinhalNormal" + L), "normal").marcada(), espaco(12),
+                    radio(V::chamado(o.ventreSupraAdiposo, "chbVentreSupraEspinhalAdiposo" + L), "substituição adiposa")});
     painelDoTendao(1);
-    painel(QStringLiteral("gb4"), QStringLiteral("ventre do Infraespinhal"), E::Recolhido,
-           {radio(V::chamado(o.ventreInfraNormal, "chbVentreInfraEspinhalNormal" + L), "normal").marcada(), espaco(12),
-            radio(V::chamado(o.ventreInfraAdiposo, "chbVentreInfraEspinhalAdiposo" + L), "substituição adiposa")});
+    painelDeLinhas(grupo, QStringLiteral("gb4") + L, QStringLiteral("ventre do Infraespinhal"), E::Recolhido,
+                   {radio(V::chamado(o.ventreInfraNormal, "chbVentreInfraEspinhalNormal" + L), "normal").marcada(), espaco(12),
+                    radio(V::chamado(o.ventreInfraAdiposo, "chbVentreInfraEspinhalAdiposo" + L), "substituição adiposa")});
     painelDoTendao(2);
     const GrupoDeControles b = biceps(o.biceps, L);
-    painel(QStringLiteral("gb6"), QStringLiteral("tendão da cabeça longa do Bíceps"), E::Expandido, b.linhas);
+    painelDeLinhas(grupo, QStringLiteral("gb6") + L, QStringLiteral("tendão da cabeça longa do Bíceps"), E::Expandido, b.linhas);
     regras += b.regras;
 
     // The bursa: its fluid's amount and the synovial thickening only with "líquido". The fluid's
@@ -273,11 +266,11 @@ void TFormOmbros::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const V comLiquido = V::chamado(o.bolsaComLiquido, "chbBolsaSubacromialComLiquido" + L);
     const V quantidade = V::chamado(o.bolsaQuantidade, "cbBolsaSubacromialLiquidoQuantidade" + L);
     const V espessamento = V::chamado(o.bolsaEspessamento, "chbBolsaSubacromialComEspessamentoSinovial" + L);
-    painel(QStringLiteral("gb7"), QStringLiteral("bolsa Subacromial-subdeltoídea"), E::Recolhido,
-           {radio(semLiquido, "sem líquido").marcada(),
-            linha(), radio(comLiquido, liquido),
-            lista(quantidade, "não citar volume|pequena|moderada|acentuada", 130).desabilitada(),
-            linha(24), caixa(espessamento, "com espessamento da sinóvia").desabilitada()});
+    painelDeLinhas(grupo, QStringLiteral("gb7") + L, QStringLiteral("bolsa Subacromial-subdeltoídea"), E::Recolhido,
+                   {radio(semLiquido, "sem líquido").marcada(),
+                    linha(), radio(comLiquido, liquido),
+                    lista(quantidade, "não citar volume|pequena|moderada|acentuada", 130).desabilitada(),
+                    linha(24), caixa(espessamento, "com espessamento da sinóvia").desabilitada()});
     const QStringList bolsa = {quantidade.nome, espessamento.nome};
     regras.append({.nome = comLiquido.nome + "Click", .gatilho = comLiquido.nome, .seVerdadeira = {.habilita = bolsa}});
     regras.append({.nome = semLiquido.nome + "Click", .gatilho = semLiquido.nome, .seVerdadeira = {.desabilita = bolsa}});
@@ -286,10 +279,10 @@ void TFormOmbros::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const V normal = V::chamado(o.acromioclavicularNormal, "chbArtAcromioclavicularNormal" + L);
     const V osteofitose = V::chamado(o.acromioclavicularOsteofitose, "chbArtAcromioclavicularOsteofitose" + L);
     const V capsula = V::chamado(o.acromioclavicularEspessamento, osteofitose.nome + "ComEspessamentoCapsulosinovial");
-    painel(QStringLiteral("gb8"), QStringLiteral("articulação Acromioclavicular"), E::Recolhido,
-           {radio(normal, "normal").marcada(),
-            linha(), radio(osteofitose, "osteófitos marginais"),
-            caixa(capsula, "com espessamento capsulosinovial").desabilitada()});
+    painelDeLinhas(grupo, QStringLiteral("gb8") + L, QStringLiteral("articulação Acromioclavicular"), E::Recolhido,
+                   {radio(normal, "normal").marcada(),
+                    linha(), radio(osteofitose, "osteófitos marginais"),
+                    caixa(capsula, "com espessamento capsulosinovial").desabilitada()});
     regras.append({.nome = osteofitose.nome + "Click", .gatilho = osteofitose.nome, .seVerdadeira = {.habilita = {capsula.nome}}});
     regras.append({.nome = normal.nome + "Click", .gatilho = normal.nome, .seVerdadeira = {.desabilita = {capsula.nome}}});
 }

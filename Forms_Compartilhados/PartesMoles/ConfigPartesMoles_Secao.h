@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
 #include "ConfigPartesMoles_Chaves.inc"
-#undef VELMORA_CHAVE
+
+VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_PARTES_MOLES)
 
 // The section's table, in the order its keys are read and written.
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesPartesMoles();

@@ -1,23 +1,11 @@
 #include "ConfigPenis_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigPenis_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesPenis()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesPenis", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigPenis_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasPenis",
-        // The form reads the drug and the Peyronie conclusion before the line-skip switch.
-        {"TituloUSPenis", "TituloUSDopplerPenis", "IncluirTituloUSPenis", "ConclusaoPreferidaPenisNormal",
-         "ConclusaoPreferidaDopplerDePenisNormal", "ConfigFraseDemaisAchadosNormaisPenis", "NaoCitarCalibreArtCavernosas",
-         "NaoCitarIRArtCavernosas", "NaoExibirTabelaDopplerPeniano", "PenisFarmacoUtilizado", "ConclusaoPreferidaPeyronie",
-         "SaltarLinhasPenis", "Ordem_dos_Paragrafos_USPenis"});
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPenis, "ConfiguracoesPenis", VELMORA_CHAVES_PENIS, "SaltarLinhasPenis",
+    // The form reads the drug and the Peyronie conclusion before the line-skip switch.
+    {"TituloUSPenis", "TituloUSDopplerPenis", "IncluirTituloUSPenis", "ConclusaoPreferidaPenisNormal",
+     "ConclusaoPreferidaDopplerDePenisNormal", "ConfigFraseDemaisAchadosNormaisPenis", "NaoCitarCalibreArtCavernosas",
+     "NaoCitarIRArtCavernosas", "NaoExibirTabelaDopplerPeniano", "PenisFarmacoUtilizado", "ConclusaoPreferidaPeyronie",
+     "SaltarLinhasPenis", "Ordem_dos_Paragrafos_USPenis"})
 
 QString Ordem_Padrao_dos_Paragrafos_USPenis()
 {

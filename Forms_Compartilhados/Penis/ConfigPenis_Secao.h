@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
 #include "ConfigPenis_Chaves.inc"
-#undef VELMORA_CHAVE
+
+VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_PENIS)
 
 // The section's table, in the order the settings window writes its keys (the form reads them in
 // the order of ordemDeLeitura()).

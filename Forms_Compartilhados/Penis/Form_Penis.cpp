@@ -155,55 +155,48 @@ void TFormPenis::construirPaineis(const GrupoDeControles &tabela)
         registrarSecao(g);
         return g;
     };
-    const auto painel = [this](TCategoryPanelGroup *grupo, const QString &nome, const QString &legenda, const TabelaDeControles &linhas) {
-        TCategoryPanel *p = grupo->adicionarPainel(nome, legenda, 100);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(linhas);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p, EstadoNoReset::Expandido);
-    };
 
     // Left column: structures, calcifications, tunica albuginea.
     TCategoryPanelGroup *achados = grupoNaColuna(QStringLiteral("CategoryPanelGroup1"), Lado::Direito);
-    painel(achados, QStringLiteral("CategoryPanel1"), QStringLiteral("Estruturas descritas"),
-           {caixa(VELMORA_CONTROLE(c.chbPenisCitarPeleNormal), "citar pele normal").marcada(),
-            linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarCorpoEsponjosoNormal), "citar corpo esponjoso normal").marcada(),
-            linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarCorposCavernososNormais), "citar corpos cavernosos normais").marcada(),
-            linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarUretraNormal), "citar uretra normal").marcada()});
-    painel(achados, QStringLiteral("CategoryPanel2"), QStringLiteral("Calcificações arteriais"),
-           {radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAusentes), "ausentes").marcada(),
-            linha(), radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisNormais), "presentes em quantidade habitual para faixa etária"),
-            linha(), radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAbundantes), "abundantes")});
-    painel(achados, QStringLiteral("CategoryPanel3"), QStringLiteral("Túnica albugínea"),
-           {radio(VELMORA_CONTROLE(c.rbPenisAlbugineaNormal), "normal").marcada(),
-            linha(), radio(VELMORA_CONTROLE(c.rbPenisAlbugineaPlacaCalcificada), "placa medindo"),
-            comprimento(VELMORA_CONTROLE(c.nudPenisAlbugineaPlacaCalcificada1), 0.5).limites(0.0, 100.0).desabilitada(),
-            rotulo("x", "lblPlacaX").desabilitada(),
-            comprimento(VELMORA_CONTROLE(c.nudPenisAlbugineaPlacaCalcificada2), 0.5).limites(0.0, 100.0).desabilitada(),
-            unidade("lblUnidadePlaca").desabilitada(),
-            lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificacao), "calcificada|não calcificada", 120).desabilitada(),
-            linha(20),
-            lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaFace),
-                  "anterior|anterolateral esquerda|anterolateral direita|lateral esquerda|lateral direita", 165)
-                .desabilitada(),
-            lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaTerco),
-                  "no terço distal do pênis|no terço médio do pênis|no terço proximal do pênis", 185)
-                .itemInicial("no terço médio do pênis")
-                .desabilitada(),
-            linha(20), rotulo("desvio:", "lblDesvio").desabilitada(),
-            lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaDesvio), "ausente|discreto|moderado|acentuado", 110).desabilitada()});
+    painelDeLinhas(*achados, QStringLiteral("CategoryPanel1"), QStringLiteral("Estruturas descritas"),
+                   {caixa(VELMORA_CONTROLE(c.chbPenisCitarPeleNormal), "citar pele normal").marcada(),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarCorpoEsponjosoNormal), "citar corpo esponjoso normal").marcada(),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarCorposCavernososNormais), "citar corpos cavernosos normais").marcada(),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarUretraNormal), "citar uretra normal").marcada()});
+    painelDeLinhas(*achados, QStringLiteral("CategoryPanel2"), QStringLiteral("Calcificações arteriais"),
+                   {radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAusentes), "ausentes").marcada(),
+                    linha(), radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisNormais), "presentes em quantidade habitual para faixa etária"),
+                    linha(), radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAbundantes), "abundantes")});
+    painelDeLinhas(*achados, QStringLiteral("CategoryPanel3"), QStringLiteral("Túnica albugínea"),
+                   {radio(VELMORA_CONTROLE(c.rbPenisAlbugineaNormal), "normal").marcada(),
+                    linha(), radio(VELMORA_CONTROLE(c.rbPenisAlbugineaPlacaCalcificada), "placa medindo"),
+                    comprimento(VELMORA_CONTROLE(c.nudPenisAlbugineaPlacaCalcificada1), 0.5).limites(0.0, 100.0).desabilitada(),
+                    rotulo("x", "lblPlacaX").desabilitada(),
+                    comprimento(VELMORA_CONTROLE(c.nudPenisAlbugineaPlacaCalcificada2), 0.5).limites(0.0, 100.0).desabilitada(),
+                    unidade("lblUnidadePlaca").desabilitada(),
+                    lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificacao), "calcificada|não calcificada", 120).desabilitada(),
+                    linha(20),
+                    lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaFace),
+                          "anterior|anterolateral esquerda|anterolateral direita|lateral esquerda|lateral direita", 165)
+                        .desabilitada(),
+                    lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaTerco),
+                          "no terço distal do pênis|no terço médio do pênis|no terço proximal do pênis", 185)
+                        .itemInicial("no terço médio do pênis")
+                        .desabilitada(),
+                    linha(20), rotulo("desvio:", "lblDesvio").desabilitada(),
+                    lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaDesvio), "ausente|discreto|moderado|acentuado", 110).desabilitada()});
 
     // Right column: the Doppler chain.
     TCategoryPanelGroup *doppler = grupoNaColuna(QStringLiteral("CategoryPanelGroup2"), Lado::Esquerdo);
-    painel(doppler, QStringLiteral("CategoryPanel4"), QStringLiteral("Doppler"),
-           {caixa(VELMORA_CONTROLE(c.chbPenisIncluirDoppler), "Incluir Doppler"),
-            linha(), rotulo("Dose de fármaco injetada:", "lblDoseDeFarmaco").desabilitada(),
-            numero(VELMORA_CONTROLE(c.nudPenisDopplerDose), "20").limites(0.0, 100.0).foraDaTrocaDeUnidade().desabilitada(),
-            rotulo("mcg", "lblUnidadeDose").desabilitada(),
-            linha(), caixa(VELMORA_CONTROLE(c.chbPenisDopplerCitarErecao), "citar resposta erétil").marcada().desabilitada(),
-            lista(VELMORA_CONTROLE(c.cbbPenisDopplerErecao), "máxima|satisfatória|discreta|ausente", 110).desabilitada(),
-            linha(), Linhas::grupo("GroupBox79", QString()).desabilitada(), rotulo(kNotaDoDoppler, "Label59").desabilitada(), fim(),
-            sequencia(tabela.linhas)});
+    painelDeLinhas(*doppler, QStringLiteral("CategoryPanel4"), QStringLiteral("Doppler"),
+                   {caixa(VELMORA_CONTROLE(c.chbPenisIncluirDoppler), "Incluir Doppler"),
+                    linha(), rotulo("Dose de fármaco injetada:", "lblDoseDeFarmaco").desabilitada(),
+                    numero(VELMORA_CONTROLE(c.nudPenisDopplerDose), "20").limites(0.0, 100.0).foraDaTrocaDeUnidade().desabilitada(),
+                    rotulo("mcg", "lblUnidadeDose").desabilitada(),
+                    linha(), caixa(VELMORA_CONTROLE(c.chbPenisDopplerCitarErecao), "citar resposta erétil").marcada().desabilitada(),
+                    lista(VELMORA_CONTROLE(c.cbbPenisDopplerErecao), "máxima|satisfatória|discreta|ausente", 110).desabilitada(),
+                    linha(), Linhas::grupo("GroupBox79", QString()).desabilitada(), rotulo(kNotaDoDoppler, "Label59").desabilitada(), fim(),
+                    sequencia(tabela.linhas)});
     for (const Arteria *a : {&c.direita, &c.esquerda})
         for (TCampoNumerico *calibre : {a->calibrePre, a->calibrePos})
             calibre->definirLimites(0.01, 100.0);

@@ -1,18 +1,6 @@
 #include "ConfigPunhos_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigPunhos_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesPunhos()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesPunhos", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigPunhos_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasPunho");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPunhos, "ConfiguracoesPunhos", VELMORA_CHAVES_PUNHOS, "SaltarLinhasPunho")
 
 QString Ordem_Padrao_dos_Paragrafos_USPunhos()
 {

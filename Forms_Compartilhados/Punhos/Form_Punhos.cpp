@@ -125,31 +125,24 @@ void TFormPunhos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     using V = VinculoDeControle;
     const QString L = letraDoLado(lado);
     Punho &p = m_punhos[lado == Lado::Direito ? 0 : 1];
-    const auto painel = [&](const QString &nome, const QString &titulo, const TabelaDeControles &tabela) {
-        TCategoryPanel *pn = grupo.adicionarPainel(nome + L, titulo, 100);
-        TConstrutorDeSecao construtor(*this, pn->corpo());
-        construtor.construir(tabela);
-        pn->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(pn);
-    };
-    painel(QStringLiteral("gbFlexores"), QStringLiteral("Tendões flexores com tenossinovite"), caixas(kFlexores, p.flexores, L));
-    painel(QStringLiteral("gbExtensores"), QStringLiteral("Tendões extensores com tenossinovite"), caixas(kExtensores, p.extensores, L));
+    painelDeLinhas(grupo, QStringLiteral("gbFlexores") + L, QStringLiteral("Tendões flexores com tenossinovite"), caixas(kFlexores, p.flexores, L));
+    painelDeLinhas(grupo, QStringLiteral("gbExtensores") + L, QStringLiteral("Tendões extensores com tenossinovite"), caixas(kExtensores, p.extensores, L));
 
     const V citarArea = V::chamado(p.citarArea, "chbNervoMedianoCitarEspessura" + L);
     const V area = V::chamado(p.area, "nudNervoMedianoEspessura" + L);
     const QString unidadeDaArea = "lblNervoMedianoEspessura" + L;
-    painel(QStringLiteral("gbNervoMediano"), QStringLiteral("Nervo mediano"),
-           {radio(V::chamado(p.nervoNormal, "rbNervoMedianoNormal" + L), "espessura normal").marcada(), espaco(12),
-            radio(V::chamado(p.nervoEspessado, "rbNervoMedianoEspessado" + L), "espessura aumentada"),
-            linha(), caixa(citarArea, "citar área seccional:"),
-            // A whole number of square millimetres, whatever the unit of the lengths.
-            numero(area, "9", 0, 48).limites(0.0, 100.0).desabilitada().foraDaTrocaDeUnidade(),
-            rotulo("mm²", unidadeDaArea).desabilitada()});
-    painel(QStringLiteral("gbRetinaculo"), QStringLiteral("Retináculo dos flexores"),
-           {radio(V::chamado(p.retinaculoNaoCitar, "rbRetinaculoFlexoresNaoCitar" + L), "não citar").marcada(), espaco(12),
-            radio(V::chamado(p.retinaculoNormal, "rbRetinaculoFlexoresNormal" + L), "aspecto normal"), espaco(12),
-            radio(V::chamado(p.retinaculoAbaulado, "rbRetinaculoFlexoresAbaulado" + L), "abaulado"),
-            linha(), radio(V::chamado(p.retinaculoDescontinuo, "rbRetinaculoFlexoresDescontinuo" + L), "descontínuo (pós cirúrgico)")});
+    painelDeLinhas(grupo, QStringLiteral("gbNervoMediano") + L, QStringLiteral("Nervo mediano"),
+                   {radio(V::chamado(p.nervoNormal, "rbNervoMedianoNormal" + L), "espessura normal").marcada(), espaco(12),
+                    radio(V::chamado(p.nervoEspessado, "rbNervoMedianoEspessado" + L), "espessura aumentada"),
+                    linha(), caixa(citarArea, "citar área seccional:"),
+                    // A whole number of square millimetres, whatever the unit of the lengths.
+                    numero(area, "9", 0, 48).limites(0.0, 100.0).desabilitada().foraDaTrocaDeUnidade(),
+                    rotulo("mm²", unidadeDaArea).desabilitada()});
+    painelDeLinhas(grupo, QStringLiteral("gbRetinaculo") + L, QStringLiteral("Retináculo dos flexores"),
+                   {radio(V::chamado(p.retinaculoNaoCitar, "rbRetinaculoFlexoresNaoCitar" + L), "não citar").marcada(), espaco(12),
+                    radio(V::chamado(p.retinaculoNormal, "rbRetinaculoFlexoresNormal" + L), "aspecto normal"), espaco(12),
+                    radio(V::chamado(p.retinaculoAbaulado, "rbRetinaculoFlexoresAbaulado" + L), "abaulado"),
+                    linha(), radio(V::chamado(p.retinaculoDescontinuo, "rbRetinaculoFlexoresDescontinuo" + L), "descontínuo (pós cirúrgico)")});
 
     // The dorsal cyst also says between which extensor compartments it lies.
     const QString situado = "lblPunhoCistoDorsalSituado" + L, compartimentos = "lblPunhoCistoDorsalCompartimentos" + L;
@@ -160,7 +153,7 @@ void TFormPunhos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
                rotulo("compartimentos sinoviais", compartimentos).desabilitada()},
               {situado, compartimentos, local.nome});
     const GrupoDeControles volar = cisto(p.volar, QStringLiteral("Ventral"), QStringLiteral("face VOLAR (palmar) medindo "), L);
-    painel(QStringLiteral("gbCistos"), QStringLiteral("Cistos"), {sequencia(dorsal.linhas), linha(), sequencia(volar.linhas)});
+    painelDeLinhas(grupo, QStringLiteral("gbCistos") + L, QStringLiteral("Cistos"), {sequencia(dorsal.linhas), linha(), sequencia(volar.linhas)});
 
     m_regras[lado == Lado::Direito ? 0 : 1] = dorsal.regras + volar.regras + QList<RegraDeInterlock>{
         // The area is cited with either nerve choice.

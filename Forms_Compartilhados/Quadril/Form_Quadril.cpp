@@ -103,17 +103,6 @@ QWidget *TFormQuadril::construirTipoDeExame(QWidget *faixa)
     return grupo;
 }
 
-TCategoryPanel *TFormQuadril::secao(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo, const TabelaDeControles &tabela,
-                                    EstadoNoReset estado)
-{
-    TCategoryPanel *painel = grupo.adicionarPainel(nome, titulo, 100);
-    TConstrutorDeSecao construtor(*this, painel->corpo());
-    construtor.construir(tabela);
-    painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-    registrarPainelExpansivel(painel, estado);
-    return painel;
-}
-
 TabelaDeControles TFormQuadril::derrameArticular(const QString &sufixo, QRadioButton *&ausente, QRadioButton *&presente, QComboBox *&volume,
                                                 QCheckBox *&sinovial, QList<RegraDeInterlock> &regras)
 {
@@ -137,18 +126,17 @@ void TFormQuadril::construirLadoAdulto(TCategoryPanelGroup &g, Lado lado)
     LadoAdulto &a = m_adulto[lado == Lado::Direito ? 0 : 1];
     RegrasDoLado &regras = m_regras[lado == Lado::Direito ? 0 : 1];
     using E = EstadoNoReset;
-    secao(g, n("CategoryPanelDerrameArticular"), QStringLiteral("Derrame articular"),
-          derrameArticular(L, a.derrameAusente, a.derramePresente, a.volume, a.sinovial, regras.derrameAdulto), E::Expandido);
+    painelDeLinhas(g, n("CategoryPanelDerrameArticular"), QStringLiteral("Derrame articular"), E::Expandido,
+                   derrameArticular(L, a.derrameAusente, a.derramePresente, a.volume, a.sinovial, regras.derrameAdulto));
     for (const auto &[tendao, titulo, normal, tendinopatia, calcificacao] :
          {std::tuple{"GluteoMedio", "tendão do glúteo médio", &a.medioNormal, &a.medioTendinopatia, &a.medioCalcificacao},
           std::tuple{"GluteoMinimo", "tendão do glúteo mínimo", &a.minimoNormal, &a.minimoTendinopatia, &a.minimoCalcificacao}}) {
         const QString t = QLatin1String(tendao);
-        secao(g, QStringLiteral("CategoryPanel") + t + L, QString::fromUtf8(titulo),
-              {radio(V::chamado(*normal, QStringLiteral("rbQuadril") + t + QStringLiteral("Normal") + L), "aspecto normal").marcada(),
-               radio(V::chamado(*tendinopatia, QStringLiteral("rbQuadril") + t + QStringLiteral("Tendinopatia") + L), "tendinopatia"), linha(),
-               caixa(V::chamado(*calcificacao, QStringLiteral("chbQuadril") + t + QStringLiteral("PeqCalcificacao") + L),
-                     "pequena calcificação junto à inserção")},
-              E::Expandido);
+        painelDeLinhas(g, QStringLiteral("CategoryPanel") + t + L, QString::fromUtf8(titulo), E::Expandido,
+                       {radio(V::chamado(*normal, QStringLiteral("rbQuadril") + t + QStringLiteral("Normal") + L), "aspecto normal").marcada(),
+                        radio(V::chamado(*tendinopatia, QStringLiteral("rbQuadril") + t + QStringLiteral("Tendinopatia") + L), "tendinopatia"), linha(),
+                        caixa(V::chamado(*calcificacao, QStringLiteral("chbQuadril") + t + QStringLiteral("PeqCalcificacao") + L),
+                              "pequena calcificação junto à inserção")});
     }
     // Fluid in any bursa unticks "sem líquido", and "sem líquido" unticks the four.
     const QString semLiquido = n("chbQuadrilBolsasSemLiquido");
@@ -157,17 +145,15 @@ void TFormQuadril::construirLadoAdulto(TCategoryPanelGroup &g, Lado lado)
     for (const QString &b : bolsas)
         regras.bolsas.append({.nome = b + QStringLiteral("Click"), .gatilho = b, .seVerdadeira = {.desmarca = {semLiquido}}});
     regras.bolsas.append({.nome = semLiquido + QStringLiteral("Click"), .gatilho = semLiquido, .seVerdadeira = {.desmarca = bolsas}});
-    secao(g, n("CategoryPanelBolsas"), QStringLiteral("bolsas"),
-          {caixa(semLiquido, "sem líquido").normal(), linha(),
-           caixa(V::chamado(a.trocanterica, bolsas[0]), "líquido na bolsa trocantérica"), linha(),
-           caixa(V::chamado(a.subgluteaMedia, bolsas[1]), "líquido na bolsa subglútea média"), linha(),
-           caixa(V::chamado(a.subgluteaMinima, bolsas[2]), "líquido na bolsa subglútea mínima"), linha(),
-           caixa(V::chamado(a.iliopsoas, bolsas[3]), "líquido na bolsa do iliopsoas")},
-          E::Recolhido);
-    secao(g, n("CategoryPanelFasciaLata"), QStringLiteral("fáscia lata"),
-          {radio(n("rbQuadrilFasciaLataNormal"), "aspecto normal").marcada(),
-           radio(V::chamado(a.fasciaEspessada, n("rbQuadrilFasciaLataEspessada")), "espessamento")},
-          E::Recolhido);
+    painelDeLinhas(g, n("CategoryPanelBolsas"), QStringLiteral("bolsas"), E::Recolhido,
+                   {caixa(semLiquido, "sem líquido").normal(), linha(),
+                    caixa(V::chamado(a.trocanterica, bolsas[0]), "líquido na bolsa trocantérica"), linha(),
+                    caixa(V::chamado(a.subgluteaMedia, bolsas[1]), "líquido na bolsa subglútea média"), linha(),
+                    caixa(V::chamado(a.subgluteaMinima, bolsas[2]), "líquido na bolsa subglútea mínima"), linha(),
+                    caixa(V::chamado(a.iliopsoas, bolsas[3]), "líquido na bolsa do iliopsoas")});
+    painelDeLinhas(g, n("CategoryPanelFasciaLata"), QStringLiteral("fáscia lata"), E::Recolhido,
+                   {radio(n("rbQuadrilFasciaLataNormal"), "aspecto normal").marcada(),
+                    radio(V::chamado(a.fasciaEspessada, n("rbQuadrilFasciaLataEspessada")), "espessamento")});
 }
 
 void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
@@ -179,34 +165,28 @@ void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
     const auto n = [&L](const char *nome) { return QLatin1String(nome) + L; };
     const auto ni = [&L](const char *nome) { return QLatin1String(nome) + L + QStringLiteral("Infantil"); };
     using E = EstadoNoReset;
-    secao(g, ni("CategoryPanelDerrameArticular"), QStringLiteral("Derrame articular"),
-          derrameArticular(L + QStringLiteral("Infantil"), i.derrameAusente, i.derramePresente, i.volume, i.sinovial,
-                           m_regras[lado == Lado::Direito ? 0 : 1].derrameInfantil),
-          E::Expandido);
-    secao(g, n("CategoryPanelCabecaFemoralInfantil"), QStringLiteral("Cabeça femoral (em repouso)"),
-          {radio(V::chamado(i.cabecaNormal, n("rbCabecaFemoralNormalInfantil")), "aspecto normal").marcada(),
-           radio(V::chamado(i.subluxacao, n("rbCabecaFemoralSubluxacaoInfantil")), "subluxação lateral"),
-           radio(V::chamado(i.luxacao, n("rbCabecaFemoralLuxacaoInfantil")), "luxação lateral")},
-          E::Expandido);
-    secao(g, n("CategoryPanelAcetabuloInfantil"), QStringLiteral("Acetábulo"),
-          {radio(V::chamado(i.acetabuloNormal, n("rbAcetabuloNormalInfantil")), "aspecto normal").marcada(),
-           radio(V::chamado(i.acetabuloRaso, n("rbAcetabuloRasoInfantil")), "raso")},
-          E::Expandido);
-    secao(g, n("CategoryPanelPromontorioInfantil"), QStringLiteral("Promontório"),
-          {radio(V::chamado(i.promontorioNormal, n("rbPromontorioNormalInfantil")), "aspecto normal").marcada(),
-           radio(V::chamado(i.promontorioArredondado, n("rbPromontorioArredondadoInfantil")), "arredondado")},
-          E::Expandido);
+    painelDeLinhas(g, ni("CategoryPanelDerrameArticular"), QStringLiteral("Derrame articular"), E::Expandido,
+                   derrameArticular(L + QStringLiteral("Infantil"), i.derrameAusente, i.derramePresente, i.volume, i.sinovial,
+                                    m_regras[lado == Lado::Direito ? 0 : 1].derrameInfantil));
+    painelDeLinhas(g, n("CategoryPanelCabecaFemoralInfantil"), QStringLiteral("Cabeça femoral (em repouso)"), E::Expandido,
+                   {radio(V::chamado(i.cabecaNormal, n("rbCabecaFemoralNormalInfantil")), "aspecto normal").marcada(),
+                    radio(V::chamado(i.subluxacao, n("rbCabecaFemoralSubluxacaoInfantil")), "subluxação lateral"),
+                    radio(V::chamado(i.luxacao, n("rbCabecaFemoralLuxacaoInfantil")), "luxação lateral")});
+    painelDeLinhas(g, n("CategoryPanelAcetabuloInfantil"), QStringLiteral("Acetábulo"), E::Expandido,
+                   {radio(V::chamado(i.acetabuloNormal, n("rbAcetabuloNormalInfantil")), "aspecto normal").marcada(),
+                    radio(V::chamado(i.acetabuloRaso, n("rbAcetabuloRasoInfantil")), "raso")});
+    painelDeLinhas(g, n("CategoryPanelPromontorioInfantil"), QStringLiteral("Promontório"), E::Expandido,
+                   {radio(V::chamado(i.promontorioNormal, n("rbPromontorioNormalInfantil")), "aspecto normal").marcada(),
+                    radio(V::chamado(i.promontorioArredondado, n("rbPromontorioArredondadoInfantil")), "arredondado")});
     // Both angles stand once per side: an emptied one is named with its hip in the report's message.
     const QString quadril = lado == Lado::Direito ? QStringLiteral(" (quadril direito)") : QStringLiteral(" (quadril esquerdo)");
-    secao(g, n("CategoryPanelAngulosDeGraf"), QStringLiteral("Ângulos de Graf"),
-          {rotulo("Alfa:"), numero(V::chamado(i.alfa, n("nudAnguloAlfaQuadril")), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
-           espaco(24), rotulo("Beta:"),
-           numero(V::chamado(i.beta, n("nudAnguloBetaQuadril")), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)},
-          E::Expandido);
-    secao(g, n("CategoryPanelAvaliacaoDinamicaInfantil"), QStringLiteral("Avaliação dinâmica"),
-          {radio(V::chamado(i.dinamicaNormal, n("rbAvaliacaoDinamicaNormalInfantil")), "normal").marcada(),
-           radio(V::chamado(i.instabilidade, n("rbAvaliacaoDinamicaInstabilidadeInfantil")), "instabilidade")},
-          E::Expandido);
+    painelDeLinhas(g, n("CategoryPanelAngulosDeGraf"), QStringLiteral("Ângulos de Graf"), E::Expandido,
+                   {rotulo("Alfa:"), numero(V::chamado(i.alfa, n("nudAnguloAlfaQuadril")), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
+                    espaco(24), rotulo("Beta:"),
+                    numero(V::chamado(i.beta, n("nudAnguloBetaQuadril")), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)});
+    painelDeLinhas(g, n("CategoryPanelAvaliacaoDinamicaInfantil"), QStringLiteral("Avaliação dinâmica"), E::Expandido,
+                   {radio(V::chamado(i.dinamicaNormal, n("rbAvaliacaoDinamicaNormalInfantil")), "normal").marcada(),
+                    radio(V::chamado(i.instabilidade, n("rbAvaliacaoDinamicaInstabilidadeInfantil")), "instabilidade")});
     TabelaDeControles tipos;
     for (size_t k = 0; k < i.graf.size(); ++k) {
         const TipoDeGraf &t = kTiposDeGraf[k];
@@ -217,7 +197,7 @@ void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
             r.marcada();
         tipos.insert(tipos.end(), {r, rotulo(QString::fromUtf8(t.alfa)).com(78), rotulo(QString::fromUtf8(t.beta)).com(78)});
     }
-    TCategoryPanel *tipo = secao(g, n("CategoryPanelTipoDeQuadril"), QStringLiteral("Tipo de quadril (Classificação de Graf)"), tipos, E::Expandido);
+    TCategoryPanel *tipo = painelDeLinhas(g, n("CategoryPanelTipoDeQuadril"), QStringLiteral("Tipo de quadril (Classificação de Graf)"), E::Expandido, tipos);
     // The note beside the type buttons: it says the type is the physician's choice.
     auto *nota = new QPlainTextEdit(tipo->corpo());
     nota->setPlainText(QStringLiteral("É importante ressaltar que\na classificação de Graf usa\noutros parâmetros além dos\nângulos alfa e beta."));

@@ -74,8 +74,6 @@ private:
     QWidget *construirTipoDeExame(QWidget *faixa);
     void construirLadoAdulto(TCategoryPanelGroup &grupo, Lado lado);
     void construirLadoInfantil(TCategoryPanelGroup &grupo, Lado lado);
-    TCategoryPanel *secao(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo, const TabelaDeControles &tabela,
-                          EstadoNoReset estado);
     // The joint effusion panel of one column (sufixo "D", "E", "DInfantil", "EInfantil"), binding the
     // members given, and its two rules.
     TabelaDeControles derrameArticular(const QString &sufixo, QRadioButton *&ausente, QRadioButton *&presente, QComboBox *&volume,

@@ -1,18 +1,6 @@
 #include "ConfigRegInguinais_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigRegInguinais_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesRegioes_Inguinais()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesRegioes_Inguinais", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigRegInguinais_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasRegioes_Inguinais");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesRegioes_Inguinais, "ConfiguracoesRegioes_Inguinais", VELMORA_CHAVES_REG_INGUINAIS, "SaltarLinhasRegioes_Inguinais")
 
 QString Ordem_Padrao_dos_Paragrafos_USRegioes_Inguinais()
 {

@@ -1,18 +1,6 @@
 #include "ConfigTesticulos_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigTesticulos_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesTesticulos()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesTesticulos", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigTesticulos_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasTesticulos");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTesticulos, "ConfiguracoesTesticulos", VELMORA_CHAVES_TESTICULOS, "SaltarLinhasTesticulos")
 
 QString Ordem_Padrao_dos_Paragrafos_USTesticulos()
 {

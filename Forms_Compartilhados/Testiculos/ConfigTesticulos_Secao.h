@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
 #include "ConfigTesticulos_Chaves.inc"
-#undef VELMORA_CHAVE
+
+VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_TESTICULOS)
 
 // The section's table, in the order its keys are written.
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesTesticulos();

@@ -88,22 +88,15 @@ void TFormTesticulos::construirLado(Lado lado)
     auto *grupo = new TCategoryPanelGroup(daDireita ? QStringLiteral("CategoryPanelGroupE") : QStringLiteral("CategoryPanelGroupD"), col);
     col->layout()->addWidget(grupo);
     registrarSecao(grupo);
-    const auto painel = [&](const QString &nome, const QString &caption, const TabelaDeControles &tabela) {
-        TCategoryPanel *p = grupo->adicionarPainel(nome, caption, 100);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(tabela);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p, EstadoNoReset::Expandido);
-    };
 
-    painel(n("gbLiquido"), QStringLiteral("Líquido"), {
+    painelDeLinhas(*grupo, n("gbLiquido"), QStringLiteral("Líquido"), {
         radio(V::chamado(c.liquidoNormal, n("rbTest", "LiqNormal")), "líquido em quantidade fisiológica").marcada(),
         linha(), radio(V::chamado(c.hidrocele, n("rbTest", "Hidrocele")), "hidrocele"),
         lista(V::chamado(c.hidroceleGrau, n("cbTest", "HidroceleGrau")), "discreta|discreta/moderada|moderada|acentuada", 130).desabilitada(),
         lista(V::chamado(c.hidroceleAspecto, n("cbAspectoHidrocele")),
               "de aspecto anecogênico|com septações|com septações e debris|com debris", 170).desabilitada(),
     });
-    painel(n("gbTesticulo"), QStringLiteral("Testículo"), {
+    painelDeLinhas(*grupo, n("gbTesticulo"), QStringLiteral("Testículo"), {
         rotulo("mede:"), campo(V::chamado(c.medida1, n("nudTest", "1")), 4.0), rotulo("x"),
         campo(V::chamado(c.medida2, n("nudTest", "2")), 2.5), rotulo("x"), campo(V::chamado(c.medida3, n("nudTest", "3")), 2.0),
         unidade(V::chamado(c.unidadeDasMedidas, QLatin1String(r.tamanhos))), rotulo("= dimensões"),
@@ -138,7 +131,7 @@ void TFormTesticulos::construirLado(Lado lado)
         linha(20), caixa(V::chamado(c.citarIndiceDoNodulo, n("chbTest", "DopplerNoduloRI")), "índice de resistividade: ").desabilitada(),
         indice(V::chamado(c.indiceDoNodulo, n("nudTest", "DopplerNoduloRI")), "0,65").desabilitada().foraDaTrocaDeUnidade(),
     });
-    painel(n("gbPlexo"), QStringLiteral("Plexo pampiniforme"), {
+    painelDeLinhas(*grupo, n("gbPlexo"), QStringLiteral("Plexo pampiniforme"), {
         radio(V::chamado(c.semVaricocele, n("rbTest", "SemVaricocele")), "plexo pampiniforme normal").marcada(),
         linha(20), caixa(V::chamado(c.ausenciaDeRefluxo, n("chbTest", "CitarAusenciaRefluxo")), "citar ausência de refluxo ao Doppler"),
         linha(), radio(V::chamado(c.veiasEctasiadas, n("rbTest", "VaricoceleModoB")), "veias ectasiadas"),
@@ -147,7 +140,7 @@ void TFormTesticulos::construirLado(Lado lado)
         campo(V::chamado(c.calibre, n("nudTest", "CitarCalibreVeias")), 0.4).desabilitada(),
         unidade(V::chamado(c.unidadeDoCalibre, QLatin1String(r.calibre))),
     });
-    painel(n("gbEpididimo"), QStringLiteral("Epidídimo"), {
+    painelDeLinhas(*grupo, n("gbEpididimo"), QStringLiteral("Epidídimo"), {
         radio(V::chamado(c.epididimoNormal, n("rbTest", "EpididimoNormal")), "ecotextura homogênea").marcada(),
         linha(), radio(V::chamado(c.epididimoHeterogeneo, n("rbTest", "EpididimoHeterogeneo")), "ecotextura heterogênea, sem outros achados"),
         linha(), radio(V::chamado(c.epididimite, n("rbEpididimite")), "epididimite (aumentado e heterogêneo)"),

@@ -1,19 +1,6 @@
 #include "ConfigTireoide_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigTireoide_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesTireoide()
-{
-    using M = VinculoNaJanela::Marcacao;
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesTireoide", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigTireoide_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasTireoide");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTireoide, "ConfiguracoesTireoide", VELMORA_CHAVES_TIREOIDE, "SaltarLinhasTireoide")
 
 QString Ordem_Padrao_dos_Paragrafos_USCervical()
 {

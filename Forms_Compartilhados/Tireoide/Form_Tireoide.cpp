@@ -267,8 +267,7 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
             indice(VinculoDeControle::chamado(a.indice, "nudIRArtTir" + s), QStringLiteral("0,65"))};
     };
 
-    TConstrutorDeSecao construtor(*this, gbTireoide->corpo());
-    construtor.construir({
+    construirNoPainel(gbTireoide, {
         Linhas::grupo("gbTireoideMedidas", "Medidas"),
             sequencia(loboDireito.linhas), linha(), sequencia(loboEsquerdo.linhas), linha(), sequencia(istmo.linhas),
             linha(), caixa(VELMORA_CONTROLE(c.chbTireoideIstmoFiliforme), "o istmo é filiforme? (não mensurável)"),
@@ -327,7 +326,6 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
             sequencia(arteria(3, "InfE", "Label509", "A. Tir. Inferior E:", "Label510")),
         fim(),
     });
-    gbTireoide->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
     return regrasDosGrupos(nodulos);
 }
 
@@ -335,8 +333,7 @@ void TFormTireoide::construirLinfonodos()
 {
     ControlesDoLaudo &c = *m_laudo;
     const QString contornos = QStringLiteral("contornos regulares|contornos lobulados|contornos irregulares");
-    TConstrutorDeSecao construtor(*this, gbLinfonodomegalias->corpo());
-    construtor.construir({
+    construirNoPainel(gbLinfonodomegalias, {
         Linhas::grupo("gbLinfonodoIsolado", QString()).com(kLarguraDosPaineis - 14),
             caixa(VELMORA_CONTROLE(c.chbTireoideLinfonodoIsoladoAtivar), "Descrever Linfonodomegalia isolada"), espaco(24),
             botao("btnMostraSitiosNodaisCervicais", "Sítios nodais", 110).comDica("Sítios nodais cervicais"),
@@ -367,7 +364,6 @@ void TFormTireoide::construirLinfonodos()
             indice(VELMORA_CONTROLE(c.edtTirMultiplosLinfonodosIR), QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
         fim(),
     });
-    gbLinfonodomegalias->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
 }
 
 // One salivary gland's box and the rules of its options; `grupoEOpcoes` names the box and its
@@ -494,9 +490,7 @@ std::vector<TFormTireoide::GrupoDaGlandula> TFormTireoide::construirGlandulas()
         grupos.push_back(glandulaSalivar(k, glandulas[size_t(k)], c));
         t.push_back(sequencia(grupos.back().linhas));
     }
-    TConstrutorDeSecao construtor(*this, gbGlandulasSalivares->corpo());
-    construtor.construir(t);
-    gbGlandulasSalivares->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
+    construirNoPainel(gbGlandulasSalivares, t);
     return grupos;
 }
 

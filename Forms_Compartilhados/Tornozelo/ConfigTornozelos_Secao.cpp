@@ -1,19 +1,6 @@
 #include "ConfigTornozelos_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigTornozelos_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesTornozelos()
-{
-    using M = VinculoNaJanela::Marcacao;
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesTornozelos", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigTornozelos_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasTornozelo");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTornozelos, "ConfiguracoesTornozelos", VELMORA_CHAVES_TORNOZELOS, "SaltarLinhasTornozelo")
 
 QString Ordem_Padrao_dos_Paragrafos_USTornozelos()
 {

@@ -50,12 +50,6 @@ const QStringList kCaixasDaLesaoLongitudinal = {
     QStringLiteral("chbTornozeloFibularLongoLesaoLongitudinalComLiquidoPeritendineo#"),
 };
 
-// Reset state of the sixteen panels: the effusion, the nine tendons and the bursa fold.
-bool recolhidoNoReset(int numero)
-{
-    return numero <= 10 || numero == 13;
-}
-
 TFormularioDeExame::Descricao descricaoDoTornozelo()
 {
     TFormularioDeExame::Descricao d;
@@ -132,13 +126,6 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const auto campo = [&](TCampoNumerico *&membro, const QString &nome) {
         return comprimento(V::chamado(membro, N(nome)), 1.0, kCampo).limites(0.0, 100.0);
     };
-    const auto painel = [&](int numero, const QString &titulo, const TabelaDeControles &tabela) {
-        TCategoryPanel *p = grupo.adicionarPainel(QStringLiteral("gb%1").arg(numero) + letraDoLado(lado), titulo, 100);
-        TConstrutorDeSecao construtor(*this, p->corpo());
-        construtor.construir(tabela);
-        p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
-        registrarPainelExpansivel(p, recolhidoNoReset(numero) ? EstadoNoReset::Recolhido : EstadoNoReset::Expandido);
-    };
     const auto tendao = [&](const TendaoDoPainel &t, ControlesDoLado::Tendao &m) {
         const QString r = QStringLiteral("Tornozelo") + QLatin1String(t.radical);
         TabelaDeControles tabela = {
@@ -165,7 +152,9 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         return tabela;
     };
 
-    painel(1, QStringLiteral("Derrame articular"), {
+    // The sixteen panels, "gb1#" to "gb16#"; the effusion, the nine tendons and the bursa fold at reset.
+    using E = EstadoNoReset;
+    painelDeLinhas(grupo, N("gb1#"), QStringLiteral("Derrame articular"), E::Recolhido, {
         radio(N("rbTornozeloDerrameArticularAusente#"), "ausente").marcada(),
         linha(), radio(V::chamado(c.derramePresente, N("rbTornozeloDerrameArticularPresente#")), "presente"),
         lista(V::chamado(c.derrameVolume, N("cbTornozeloDerrameArticularPresenteVolume#")),
@@ -173,8 +162,9 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         linha(20), caixa(V::chamado(c.espessamentoSinovial, N("rbTornozeloEspessamentoSinovial#")), "com espessamento sinovial"),
     });
     for (size_t i = 0; i < std::size(kTendoes); ++i)
-        painel(int(i) + 2, QString::fromUtf8(kTendoes[i].titulo), tendao(kTendoes[i], c.tendoes[i]));
-    painel(10, QStringLiteral("tendão calcâneo"), {
+        painelDeLinhas(grupo, N(QLatin1String(kTendoes[i].painel)), QString::fromUtf8(kTendoes[i].titulo), E::Recolhido,
+                       tendao(kTendoes[i], c.tendoes[i]));
+    painelDeLinhas(grupo, N("gb10#"), QStringLiteral("tendão calcâneo"), E::Recolhido, {
         radio(V::chamado(c.calcaneoNormal, N("rbTornozeloCalcaneoNormal#")), "aspecto normal").marcada(), espaco(12),
         radio(V::chamado(c.calcaneoTendinopatia, N("rbTornozeloCalcaneoTendinopatia#")), "tendinopatia sem rotura"),
         linha(), radio(V::chamado(c.calcaneoLesaoParcial, N("rbTornozeloCalcaneoLesaoParcial#")), "lesão parcial medindo"),
@@ -186,7 +176,7 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         linha(), caixa(V::chamado(c.calcaneoEntesofito, N("rbTornozeloCalcaneoEntesofito#")), "entesófito medindo"),
         campo(c.calcaneoEntesofitoMedida, "nudTornozeloCalcaneoEntesofito#"), unidade(),
     });
-    painel(11, QStringLiteral("Estruturas ligamentares"), {
+    painelDeLinhas(grupo, N("gb11#"), QStringLiteral("Estruturas ligamentares"), E::Expandido, {
         radio(N("rbTornozeloLigamentosNaoCitar#"), "não citar"), espaco(12),
         radio(V::chamado(c.ligamentosNormais, N("rbTornozeloLigamentosNormais#")), "normais").marcada(),
         linha(), radio(V::chamado(c.lesaoParcialFibulotalar, N("rbTornozeloLesaoParcialFibrotalarAnt#")), "sinais de lesão parcial do fibulotalar anterior"),
@@ -194,22 +184,22 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         linha(20), lista(V::chamado(c.liquidoPeriligamentar, N("cbTornozeloLesaoCompletaFibrotalarAnt#")),
                          "com líquido periligamentar|sem líquido periligamentar", 200),
     });
-    painel(12, QStringLiteral("Cisto"), {
+    painelDeLinhas(grupo, N("gb12#"), QStringLiteral("Cisto"), E::Expandido, {
         radio(N("rbTornozeloCistoNaoCitar#"), "não citar"), espaco(12),
         radio(V::chamado(c.cistoAusente, N("rbTornozeloCistoAusente#")), "ausente").marcada(),
         linha(), radio(V::chamado(c.cistoPresente, N("rbTornozeloCistoPresente#")), "presente na"),
         lista(V::chamado(c.cistoLocal, N("cbTornozeloCistoPresenteLocal#")), "face anterior do tornozelo|face lateral do tornozelo|face medial do tornozelo", 200),
         linha(20), rotulo("medindo"), campo(c.cisto1, "nudTornozeloCistoPresente#1"), rotulo("x"), campo(c.cisto2, "nudTornozeloCistoPresente#2"), unidade(),
     });
-    painel(13, QStringLiteral("Bolsas"), {
+    painelDeLinhas(grupo, N("gb13#"), QStringLiteral("Bolsas"), E::Recolhido, {
         radio(V::chamado(c.semBursite, N("rbTornozeloAusenciaDeBursite#")), "ausência de líquido").marcada(),
         linha(), radio(V::chamado(c.bursite, N("rbTornozeloBursiteRetrocalcaneana#")), "líquido na bolsa retrocalcaniana"),
     });
-    painel(14, QStringLiteral("Gordura de Kager"), {
+    painelDeLinhas(grupo, N("gb14#"), QStringLiteral("Gordura de Kager"), E::Expandido, {
         radio(V::chamado(c.kagerNaoCitar, N("rbTornozeloGorduraKagerNaoCitar#")), "não citar").marcada(), espaco(12),
         radio(V::chamado(c.kagerNormal, N("rbTornozeloGorduraKagerNormal#")), "normal"),
     });
-    painel(15, QStringLiteral("Fáscia plantar"), {
+    painelDeLinhas(grupo, N("gb15#"), QStringLiteral("Fáscia plantar"), E::Expandido, {
         radio(N("rbTornozeloFasciaPlantarNaoCitar#"), "não citar"), espaco(12),
         radio(V::chamado(c.fasciaNormal, N("rbTornozeloFasciaPlantarNormal#")), "normal").marcada(),
         linha(), radio(V::chamado(c.fasceite, N("rbTornozeloFasciaFasceite#")), "fasciíte: espessamento e hipoecogenicidade focal medindo"),
@@ -219,7 +209,7 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         linha(20), rotulo("com"), campo(c.fibromatoseMedidas[0], "nudTornozeloFibromatose1#"), rotulo("x"),
         campo(c.fibromatoseMedidas[1], "nudTornozeloFibromatose2#"), rotulo("x"), campo(c.fibromatoseMedidas[2], "nudTornozeloFibromatose3#"), unidade(),
     });
-    painel(16, QStringLiteral("Neuroma de Morton"), {
+    painelDeLinhas(grupo, N("gb16#"), QStringLiteral("Neuroma de Morton"), E::Expandido, {
         radio(N("rbTornozeloNeuromaMortonNaoCitar#"), "não citar").marcada(), espaco(12),
         radio(V::chamado(c.mortonAusente, N("rbTornozeloNeuromaMortonAusente#")), "ausente"),
         linha(), radio(V::chamado(c.mortonPresente, N("rbTornozeloNeuromaMortonPresente#")), "presente no"),

@@ -1,18 +1,6 @@
 #include "ConfigTransfontanela_Secao.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigTransfontanela_Chaves.inc"
-#undef VELMORA_CHAVE
-
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesTransfontanela()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesTransfontanela", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigTransfontanela_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasTransfontanela");
-    return secao;
-}
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTransfontanela, "ConfiguracoesTransfontanela", VELMORA_CHAVES_TRANSFONTANELA, "SaltarLinhasTransfontanela")
 
 QString Ordem_Padrao_dos_Paragrafos_USTransfontanela()
 {

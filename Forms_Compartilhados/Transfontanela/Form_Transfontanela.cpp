@@ -118,18 +118,15 @@ void TFormTransfontanela::construirPaineis()
     for (TCategoryPanel *p : {normais, patologico})
         registrarPainelExpansivel(p, EstadoNoReset::Expandido);
 
-    TConstrutorDeSecao construtorDosNormais(*this, normais->corpo());
-    construtorDosNormais.construir({
+    construirNoPainel(normais, {
         caixa(VELMORA_CONTROLE(c.chbCitarParenquimaNormal), "citar parênquima cerebral normal").marcada(),
         linha(), caixa(VELMORA_CONTROLE(c.chbCitarVentriculosNormais), "citar ventrículos normais").marcada(),
         linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeMassasOuColecoes), "citar ausência de massas ou coleções").marcada(),
         linha(), caixa(VELMORA_CONTROLE(c.chbCitarLinhaMediaCentrada), "citar linha média normal (centrada)").marcada(),
         linha(), caixa(VELMORA_CONTROLE(c.chbCitarFossaPosteriorNormal), "citar fossa posterior normal").marcada(),
     });
-    normais->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtorDosNormais.alturaDoConteudo());
 
-    TConstrutorDeSecao construtor(*this, patologico->corpo());
-    construtor.construir({
+    construirNoPainel(patologico, {
         Linhas::grupo("gbHemorragiaGrauI", "Hemorragia Grau I").com(kLarguraDosPaineis - 14),
             caixa(VELMORA_CONTROLE(c.chbAreasPeriventriculares), "área(s )"),
             lista(VELMORA_CONTROLE(c.cbAreasPeriventricularesEcogenicidade), "hiperecogênica(s)|hipoecogênica(s)", 140).desabilitada(),
@@ -158,7 +155,6 @@ void TFormTransfontanela::construirPaineis()
             sequencia(regioesIntraparenquimatosas(c.regioes)),
         fim(),
     });
-    patologico->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
     grupo->setGeometry(0, 0, kLarguraDosPaineis, grupo->height());
 }
 

@@ -469,3 +469,49 @@ TEST_F(AmbienteDeFormularios, JanelaComEscolhaDeQuatroETrilha)
     dialogos->responder(ID_NAO);
     outra.close();
 }
+
+namespace {
+
+// Two panels built from rows by the frame: one of one line, one of three lines that folds at reset.
+class FormDePaineisDeLinhas : public TFormularioDeExame
+{
+public:
+    FormDePaineisDeLinhas()
+        : TFormularioDeExame(Descricao{QStringLiteral("TFormDePaineisDeLinhas")})
+    {
+        grupo = new TCategoryPanelGroup(QStringLiteral("gbPaineis"), painelDeFundo());
+        registrarSecao(grupo);
+        curto = painelDeLinhas(*grupo, QStringLiteral("CategoryPanelCurto"), QStringLiteral("Curto"), {caixa("chbCurto", "uma linha")});
+        longo = painelDeLinhas(*grupo, QStringLiteral("CategoryPanelLongo"), QStringLiteral("Longo"), EstadoNoReset::Recolhido,
+                               {radio("rbLongo1", "um").marcada(), linha(), radio("rbLongo2", "dois"), linha(), caixa("chbLongo", "três")});
+        FormCreate();
+    }
+
+    TCategoryPanelGroup *grupo;
+    TCategoryPanel *curto, *longo;
+};
+
+} // namespace
+
+TEST_F(AmbienteDeFormularios, PainelDeLinhasTemAAlturaDasLinhasEEntraNasRotinasDePaineis)
+{
+    FormDePaineisDeLinhas f;
+    for (TCategoryPanel *p : {f.curto, f.longo}) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        EXPECT_EQ(p->alturaExpandida(), TCategoryPanel::kAlturaRecolhida + p->corpo()->layout()->sizeHint().height());
+    }
+    EXPECT_GT(f.longo->alturaExpandida(), f.curto->alturaExpandida());
+    EXPECT_TRUE(f.longo->corpo()->isAncestorOf(f.controle<QCheckBox>(QStringLiteral("chbLongo"))));
+
+    // Registered with the panel routines, each with its reset state (the creation resets them).
+    EXPECT_FALSE(f.curto->Collapsed());
+    EXPECT_TRUE(f.longo->Collapsed());
+    EXPECT_EQ(f.grupo->height(), f.curto->alturaExpandida() + TCategoryPanel::kAlturaRecolhida);
+    f.AbrePaineisExpansiveis();
+    EXPECT_EQ(f.grupo->height(), f.curto->alturaExpandida() + f.longo->alturaExpandida());
+    f.FechaPaineisExpansiveis();
+    EXPECT_EQ(f.grupo->height(), 2 * TCategoryPanel::kAlturaRecolhida);
+    f.ResetaPaineisExpansiveis();
+    EXPECT_FALSE(f.curto->Collapsed());
+    EXPECT_TRUE(f.longo->Collapsed());
+}
