@@ -3,10 +3,6 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) QString global;
-#include "ConfigObstetrico_Chaves.inc"
-#undef VELMORA_CHAVE
-
 namespace {
 
 // A limit text the form can compute with: what StringRepresentaUmNumero accepts and also converts.
@@ -54,14 +50,9 @@ void verificarAposLer()
 
 } // namespace
 
-const TSecaoDeConfiguracoes &Secao_ConfiguracoesUSObstetrico()
-{
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesUSObstetrico", {
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#include "ConfigObstetrico_Chaves.inc"
-#undef VELMORA_CHAVE
-    }, "SaltarLinhasObstetrico",
-    // The form's reader takes the keys in this order.
+// The form's reader takes the keys in the order given after the skip-lines key.
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesUSObstetrico, "ConfiguracoesUSObstetrico", VELMORA_CHAVES_OBSTETRICO,
+                               "SaltarLinhasObstetrico",
     {"ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM", "ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio",
      "Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica",
      "Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica",
@@ -79,9 +70,7 @@ const TSecaoDeConfiguracoes &Secao_ConfiguracoesUSObstetrico()
      "CitarSempreCordaoUmbilicalNormal", "SempreCitarDBP", "SempreCitarDOF", "SempreCitarCC", "SempreCitarCA",
      "SempreCitarFemur", "SempreCitarUmero", "CitarValoresNormaisIndicesObstetricos", "IndiceCefalicoMin", "IndiceCefalicoMax",
      "RelacaoCF_CAmin", "RelacaoCF_CAmax", "RelacaoCF_DBPmin", "RelacaoCF_DBPmax"},
-    &verificarAposLer);
-    return secao;
-}
+    &verificarAposLer)
 
 LimitesDasRazoes Limites_das_Razoes()
 {

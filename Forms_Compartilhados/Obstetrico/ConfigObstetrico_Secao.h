@@ -9,9 +9,9 @@
 
 #include <QString>
 
-#define VELMORA_CHAVE(global, chave, padrao, tipo, vinculo) extern QString global;
 #include "ConfigObstetrico_Chaves.inc"
-#undef VELMORA_CHAVE
+
+VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_OBSTETRICO)
 
 // The section's table.
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesUSObstetrico();
