@@ -1,7 +1,6 @@
 #include "AcessoAsConfiguracoes.h"
 
 #include "Configuracoes.h"
-#include "ConfiguracoesDeExames.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/TabelaDeExames.h"
 
@@ -52,10 +51,7 @@ const Regras &regras()
             QStringLiteral("Exportarlistademdicosassinantes1"),
             QStringLiteral("Importarlistademdicosassinantes1"),
         };
-        for (const ItemDeConfiguracoesDeExame &i : Itens_de_Configuracoes_de_Exames())
-            x.restritos.append(QLatin1String(i.item));
-        for (const ExameDaAba &e : Tabela_de_Exames())
-            x.restritos.append(QLatin1String(e.itemDeMenu));
+        x.restritos.append(Comandos_Protegidos_dos_Exames());
         x.soAdministradores.insert(QStringLiteral("ConfiguraesAvanadas1"), textoAvancadas());
         x.soAdministradores.insert(QStringLiteral("Assistentedeconfiguraesavanadas1"), textoAvancadas());
         const QString soAdministradores =
