@@ -1,6 +1,7 @@
 #include "JanelasRegistradas.h"
 
 #include "Atualizacoes/Janela_de_Atualizacoes.h"
+#include "Comum/AcessoAsConfiguracoes.h"
 #include "Comum/Comandos.h"
 #include "Configuracoes/Config_Editor_Novo.h"
 #include "Configuracoes/Config_Internet.h"
@@ -58,6 +59,8 @@ void Registra_Janelas_do_Programa()
     TComandos::registrar(QStringLiteral("PesquisarExamesAnteriores"), std::function<void()>(&PesquisarExamesAnterioresExecute));
 
     // Exam settings windows ("Configurações de exames"): each row of the tab table names its command.
+    // They and the tabs' hide commands are settings: the access guard learns them first.
+    AcessoAsConfiguracoes::protegerComandos(Comandos_Protegidos_dos_Exames());
     for (const ExameDaAba &e : Tabela_de_Exames()) {
         TComandos::registrar(QLatin1String(e.itemDeConfiguracoes), std::function<void()>(e.abrirConfiguracoes));
         if (e.outroComandoDasConfiguracoes)
