@@ -12,7 +12,6 @@
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Principal/JanelasRegistradas.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -6,7 +6,6 @@
 
 #include "AmbienteDeFormularios.h"
 #include "ContratoDaJanelaDeConfiguracoes.h"
-#include "Configuracoes/ArquivosDoConjunto.h"
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
@@ -444,8 +443,11 @@ TEST_F(JanelaObstetricoTeste, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartida
         return gravarNovo();
     };
     const int n = Matar_em_Cada_Operacao_de_Arquivo(voltarAoVelho, gravarNoFilho, [&](bool) {
-        // The next start.
-        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        // What the next start does for a settings save (ConjuntoDeConfiguracoes::
+        // concluirOperacoesInterrompidas): one cut off after its journal is completed, and the
+        // temporary files of one killed before it are removed.
+        EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(pasta()));
+        EXPECT_TRUE(TextoArquivo::removerTemporariosAbandonados(pasta()));
         const auto agora = conjunto();
         EXPECT_TRUE(agora == velho || agora == novo) << "TN: " << agora[0].toStdString() << " fim: " << agora[1].toStdString();
         inteirosVelhos += agora == velho;
