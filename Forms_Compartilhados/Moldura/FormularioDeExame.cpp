@@ -2,7 +2,6 @@
 
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Comum/Configuracoes.h"
-#include "Comum/ConfiguracoesDeExames.h"
 #include "Comum/RelatorioRTF.h"
 #include "ControlesDeFormulario.h"
 #include "ControlesDoExame.h"
@@ -51,16 +50,6 @@ QPushButton *criarBotao(QWidget *pai, const char *nome, const QString &texto, co
     b->setToolTip(dica);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-// The command of the settings menu's item that opens the settings of an exam form class; empty
-// for a class the menu does not list.
-QString comandoDasConfiguracoes(const QString &classe)
-{
-    for (const ItemDeConfiguracoesDeExame &i : Itens_de_Configuracoes_de_Exames())
-        if (classe == QLatin1String(i.classe))
-            return QLatin1String(i.item);
-    return QString();
 }
 
 } // namespace
@@ -148,8 +137,7 @@ void TFormularioDeExame::construir()
         Executa_Protegido([this] {
             // The link leads to the settings of the exam's item in the settings menu: the same
             // access guard decides.
-            const QString comando = comandoDasConfiguracoes(objectName());
-            if (comando.isEmpty() || AcessoAsConfiguracoes::permitir(comando))
+            if (m_comandoDasConfiguracoes.isEmpty() || AcessoAsConfiguracoes::permitir(m_comandoDasConfiguracoes))
                 lblConfiguracoesClick();
         });
     });

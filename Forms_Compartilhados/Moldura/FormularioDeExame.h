@@ -99,10 +99,14 @@ public:
     TFormularioDeExame(const QString &nomeDaClasse, QWidget *parent = nullptr);
     TFormularioDeExame(const Descricao &descricao, QWidget *parent = nullptr);
 
-    // The main window's "settings applied" flag of this exam. While it is false, the next paint
-    // re-reads the exam's settings, applies them and sets it to true.
+    // The "settings applied" flag of this exam (its settings section's, handed over by the main
+    // window). While it is false, the next paint re-reads the exam's settings, applies them and
+    // sets it to true.
     void definirIndicadorDeConfiguracoesAplicadas(bool *indicador) { m_configuracoesAplicadas = indicador; }
     bool *indicadorDeConfiguracoesAplicadas() const { return m_configuracoesAplicadas; }
+    // The settings-menu command whose access rule the "Configurações" link obeys (the main window
+    // hands over the one of the exam's row); without one the link opens the window unguarded.
+    void definirComandoDasConfiguracoes(const QString &comando) { m_comandoDasConfiguracoes = comando; }
 
     QSize sizeHint() const override { return {979, 617}; }
 
@@ -412,6 +416,7 @@ private:
 
     Descricao m_descricao;
     bool *m_configuracoesAplicadas = nullptr;
+    QString m_comandoDasConfiguracoes;
     bool m_criado = false;
     QString m_unidadeAplicada;
     QString m_separadorDeParagrafos = QStringLiteral("\\par\\par ");

@@ -256,12 +256,18 @@ public:
     // A value is acceptable for its kind (whole numbers: digits only, optional blanks around).
     static bool valorValido(const ItemDeConfiguracao &item, const QString &valor);
 
+    // The exam's applied flag: false makes the exam's form re-read the section on its next paint.
+    // It lives with the section, which exists before the form: the main window hands it to the
+    // form it builds and clears it when the section was written or the file rewritten.
+    bool *indicadorDeConfiguracoesAplicadas() const { return &m_configuracoesAplicadas; }
+
 private:
     const char *m_secao;
     std::vector<ItemDeConfiguracao> m_itens;
     const char *m_chaveSaltarLinhas;
     std::vector<size_t> m_ordemDeLeitura;   // indices into m_itens
     void (*m_aposLer)() = nullptr;
+    mutable bool m_configuracoesAplicadas = false;
 };
 
 // ---- An exam's section, written once -----------------------------------------------------------------

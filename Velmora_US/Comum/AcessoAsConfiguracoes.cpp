@@ -1,9 +1,7 @@
 #include "AcessoAsConfiguracoes.h"
 
 #include "Configuracoes.h"
-#include "ConfiguracoesDeExames.h"
 #include "Ostrak_RotinasGerais.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QHash>
 
@@ -32,7 +30,8 @@ const Regras &regras()
     static const Regras r = [] {
         Regras x;
         // Every command of the settings menu that changes settings or files of the configuration
-        // folder. The window-size and backup-folder commands of that menu change nothing and stay free.
+        // folder (the exams' own are handed over, protegerComandos). The window-size and
+        // backup-folder commands of that menu change nothing and stay free.
         x.restritos = {
             QStringLiteral("AssistentedeConfiguraesiniciais1"),
             QStringLiteral("btnAbreTutorial"),   // opens the basic settings wizard
@@ -52,10 +51,6 @@ const Regras &regras()
             QStringLiteral("Exportarlistademdicosassinantes1"),
             QStringLiteral("Importarlistademdicosassinantes1"),
         };
-        for (const ItemDeConfiguracoesDeExame &i : Itens_de_Configuracoes_de_Exames())
-            x.restritos.append(QLatin1String(i.item));
-        for (const ExameDaAba &e : Tabela_de_Exames())
-            x.restritos.append(QLatin1String(e.itemDeMenu));
         x.soAdministradores.insert(QStringLiteral("ConfiguraesAvanadas1"), textoAvancadas());
         x.soAdministradores.insert(QStringLiteral("Assistentedeconfiguraesavanadas1"), textoAvancadas());
         const QString soAdministradores =
@@ -67,7 +62,21 @@ const Regras &regras()
     return r;
 }
 
+// The commands handed over at start-up, in the order given.
+QStringList &comandosProtegidos()
+{
+    static QStringList c;
+    return c;
+}
+
 } // namespace
+
+void AcessoAsConfiguracoes::protegerComandos(const QStringList &comandos)
+{
+    for (const QString &c : comandos)
+        if (!comandosProtegidos().contains(c))
+            comandosProtegidos().append(c);
+}
 
 AcessoAsConfiguracoes::Identidade AcessoAsConfiguracoes::identidade()
 {
@@ -97,7 +106,7 @@ QString AcessoAsConfiguracoes::recusaDoMenu()
 
 bool AcessoAsConfiguracoes::ehRestrito(const QString &comando)
 {
-    return regras().restritos.contains(comando);
+    return regras().restritos.contains(comando) || comandosProtegidos().contains(comando);
 }
 
 QString AcessoAsConfiguracoes::textoSoParaAdministradores(const QString &comando)
@@ -107,7 +116,7 @@ QString AcessoAsConfiguracoes::textoSoParaAdministradores(const QString &comando
 
 QStringList AcessoAsConfiguracoes::comandosControlados()
 {
-    QStringList todos = regras().restritos;
+    QStringList todos = regras().restritos + comandosProtegidos();
     for (auto i = regras().soAdministradores.cbegin(); i != regras().soAdministradores.cend(); ++i)
         if (!todos.contains(i.key()))
             todos.append(i.key());

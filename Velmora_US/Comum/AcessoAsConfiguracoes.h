@@ -25,6 +25,10 @@ public:
     // may use it, otherwise the text of the box that says why not.
     static QString recusaDoMenu();
 
+    // Puts more commands under the settings-menu restriction: the exams' settings and tab-hide
+    // commands, which the main window hands over from its tab table at start-up, before it
+    // registers them. A command once protected stays so.
+    static void protegerComandos(const QStringList &comandos);
     // Commands under the settings-menu restriction.
     static bool ehRestrito(const QString &comando);
     // The box text of a command reserved for administrators; empty for the others.

@@ -2,7 +2,6 @@
 
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Comum/Comandos.h"
-#include "Comum/ConfiguracoesDeExames.h"
 #include "Ostrak_RotinasGerais.h"
 #include "TabelaDeExames.h"
 
@@ -26,28 +25,24 @@ TMenuPrincipal::TMenuPrincipal(QWidget *parent)
     novoItem(MenuConfigUS, "ConfiguraesAvanadas1", QStringLiteral("Configurações Avançadas (modo manual)"));
     MenuConfigUS->addSeparator();
     Configuraesdeexames2 = novoMenu(MenuConfigUS, "Configuraesdeexames2", QStringLiteral("Configurações de exames"));
-    for (const ItemDeConfiguracoesDeExame &i : Itens_de_Configuracoes_de_Exames()) {
-        QAction *a = Configuraesdeexames2->addAction(QString::fromUtf8(i.titulo));
-        a->setObjectName(QLatin1String(i.item));
+    for (const ExameDaAba *e : Exames_na_Ordem_dos_Menus()) {
+        QAction *a = Configuraesdeexames2->addAction(QString::fromUtf8(e->tituloDasConfiguracoes));
+        a->setObjectName(QLatin1String(e->itemDeConfiguracoes));
         connect(a, &QAction::triggered, this, [this, a] { Abre_Configuracoes_de_um_Exame(a); });
     }
     MenuConfigUS->addSeparator();
     ExibirOcultarexames1 = novoMenu(MenuConfigUS, "ExibirOcultarexames1", QStringLiteral("Exibir/Ocultar exames"));
     novoItem(ExibirOcultarexames1, "Exibirtodasasabas1", QStringLiteral("Exibir todas as abas"));
     ExibirOcultarexames1->addSeparator();
-    for (const QString &classe : Ordem_do_Menu_de_Abas()) {
-        for (const ExameDaAba &e : Tabela_de_Exames()) {
-            if (classe != QLatin1String(e.classe))
-                continue;
-            QAction *a = ExibirOcultarexames1->addAction(QString::fromUtf8(e.tituloDoMenu));
-            a->setObjectName(QLatin1String(e.itemDeMenu));
-            a->setCheckable(true);
-            // The check mark is the tab's state, set by the command: undo the toggle of the click.
-            connect(a, &QAction::triggered, this, [a] {
-                a->setChecked(!a->isChecked());
-                TComandos::executar(a->objectName(), a);
-            });
-        }
+    for (const ExameDaAba *e : Exames_na_Ordem_dos_Menus()) {
+        QAction *a = ExibirOcultarexames1->addAction(QString::fromUtf8(e->tituloDoMenu));
+        a->setObjectName(QLatin1String(e->itemDeMenu));
+        a->setCheckable(true);
+        // The check mark is the tab's state, set by the command: undo the toggle of the click.
+        connect(a, &QAction::triggered, this, [a] {
+            a->setChecked(!a->isChecked());
+            TComandos::executar(a->objectName(), a);
+        });
     }
     MenuConfigUS->addSeparator();
     novoItem(MenuConfigUS, "Exportarconfiguraes1", QStringLiteral("Exportar configurações"));
@@ -167,8 +162,8 @@ void TMenuPrincipal::Abre_Configuracoes_de_um_Exame(QAction *Sender)
 {
     if (!Sender)
         return;
-    for (const ItemDeConfiguracoesDeExame &i : Itens_de_Configuracoes_de_Exames())
-        if (Sender->objectName() == QLatin1String(i.item)) {
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        if (Sender->objectName() == QLatin1String(e.itemDeConfiguracoes)) {
             TComandos::executar(Sender->objectName(), Sender);
             return;
         }

@@ -81,9 +81,8 @@ public:
     QWidget *janelaVisivel() override { return m_principal.isVisible() ? &m_principal : nullptr; }
     void configuracoesDoExameGravadas(const QString &classeDoFormulario) override
     {
-        for (const ExameDaAba &e : Tabela_de_Exames())
-            if (classeDoFormulario == QLatin1String(e.classe))
-                m_principal.*e.configuracoesAplicadas = false;
+        if (const ExameDaAba *e = Exame_da_Classe(classeDoFormulario))
+            *e->configuracoesAplicadas() = false;
         // The exam forms re-apply their settings on their next paint.
         for (TFormularioDeExame *f : m_principal.findChildren<TFormularioDeExame *>())
             f->update();
@@ -447,10 +446,12 @@ void TFormPrincipal::FormCreate()
     // here all the same: its settings window, the wizards, the configuration sets and its first
     // report all expect the stored values before the form exists.
     for (const ExameDaAba &e : Tabela_de_Exames()) {
-        if (e.secao)
-            Executa_Protegido([&e] { e.secao().ler(); });
-        auto *aba = new TAbaDeExame(e, [this, flag = &(this->*e.configuracoesAplicadas)](TFormularioDeExame &form) {
-            form.definirIndicadorDeConfiguracoesAplicadas(flag);
+        Executa_Protegido([&e] { e.secao().ler(); });
+        // The form of this window paints its settings once before it trusts the flag.
+        *e.configuracoesAplicadas() = false;
+        auto *aba = new TAbaDeExame(e, [this, &e](TFormularioDeExame &form) {
+            form.definirIndicadorDeConfiguracoesAplicadas(e.configuracoesAplicadas());
+            form.definirComandoDasConfiguracoes(QLatin1String(e.itemDeConfiguracoes));
             if (m_linksDeConfiguracoesDesabilitados)
                 form.lblConfiguracoes->setEnabled(false);
         });
@@ -794,8 +795,7 @@ void TFormPrincipal::Le_Configuracoes_do_Arquivo_INI()
 void TFormPrincipal::Le_Configuracoes_dos_Exames()
 {
     for (const ExameDaAba &e : Tabela_de_Exames())
-        if (e.secao)
-            Executa_Protegido([&e] { e.secao().ler(); });
+        Executa_Protegido([&e] { e.secao().ler(); });
 }
 
 void TFormPrincipal::limparIndicadoresDeConfiguracoesAplicadas()
@@ -805,7 +805,7 @@ void TFormPrincipal::limparIndicadoresDeConfiguracoesAplicadas()
     // settings window or report of any exam sees what is stored.
     Le_Configuracoes_dos_Exames();
     for (const ExameDaAba &e : Tabela_de_Exames())
-        this->*e.configuracoesAplicadas = false;
+        *e.configuracoesAplicadas() = false;
 }
 
 TAbaDeExame *TFormPrincipal::abaDoExame(const QString &classe) const

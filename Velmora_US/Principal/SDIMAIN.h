@@ -59,28 +59,8 @@ public:
     int Largura_Padrao_da_Janela = 1002;
     int Altura_Padrao_da_Janela = 690;
 
-    // ---- Per-exam applied flags: false makes the exam re-read its settings on its next paint ----
-    bool Configuracoes_US_Abdome_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Tireoide_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Mamas_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Carotidas_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Venoso_MMII_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Arterial_MMII_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Doppler_MMSS_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Testiculos_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Obstetrico_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Transfontanela_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Ombros_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Cotovelos_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Punhos_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Maos_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Quadril_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Joelhos_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Tornozelos_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Penis_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Regiao_Inguinal_ja_foram_aplicadas = false;
-    bool Configuracoes_US_Partes_Moles_ja_foram_aplicadas = false;
-    // Clears every exam's applied flag (the general settings and the basic wizard do).
+    // Clears every exam's applied flag, kept with its settings section (the general settings and the
+    // basic wizard do).
     void limparIndicadoresDeConfiguracoesAplicadas();
 
     // ---- Controls ----------------------------------------------------------------------------------

@@ -1,11 +1,13 @@
 #pragma once
-// The twenty exam tabs of the main window: creation order, captions, tab names, loading texts,
-// splash progress, hide keys and hide commands, and the factory of each exam form.
+// The twenty exam tabs of the main window, one row per exam and the one place that names it:
+// creation order, captions, tab names, loading texts, splash progress, hide keys and hide
+// commands, the place and captions of its two menu items, the command that opens its settings
+// window, the factory of its form and its settings section (which holds its applied flag).
 
+#include <QList>
 #include <QString>
-#include <functional>
+#include <QStringList>
 
-class TFormPrincipal;
 class TFormularioDeExame;
 class TSecaoDeConfiguracoes;
 class QWidget;
@@ -20,15 +22,31 @@ struct ExameDaAba {
     const char *abaProcurada;    // tab name looked up by the hide commands (letter case as they write it)
     const char *itemDeMenu;      // hide command ("OcultaraabaUSdeAbdomePelve1")
     const char *tituloDoMenu;    // hide command caption
-    bool TFormPrincipal::*configuracoesAplicadas;  // the exam's applied flag
+    // The exam's place in "Exibir/Ocultar exames" and in "Configurações de exames" (both menus list
+    // the exams in the same order, 1 first).
+    int posicaoNosMenus;
+    const char *itemDeConfiguracoes;     // settings-menu item and its command ("ConfiguraesUSdeAbdomePelve1")
+    const char *tituloDasConfiguracoes;  // its caption
+    void (*abrirConfiguracoes)();        // what the command runs: the exam's settings window, modal
     TFormularioDeExame *(*criar)(QWidget *dono);
     // The exam's section of the settings file: the main window reads it at start-up, where it adds
     // the tab, and again whenever the settings file was rewritten, so what the settings window,
-    // the wizards and the reports find is what is stored, whether or not the form was built.
-    const TSecaoDeConfiguracoes &(*secao)() = nullptr;
+    // the wizards and the reports find is what is stored, whether or not the form was built. Its
+    // applied flag is the one the form paints with.
+    const TSecaoDeConfiguracoes &(*secao)();
+    // A second command that opens the same settings window (the hand's "ConfiguraesUSdaMo1"); none
+    // for the others.
+    const char *outroComandoDasConfiguracoes = nullptr;
+
+    // The flag that makes the form re-read its settings on its next paint when false.
+    bool *configuracoesAplicadas() const;
 };
 
 // The twenty rows in creation order (which is also the order the hidden-tab list is applied in).
 const QList<ExameDaAba> &Tabela_de_Exames();
-// The hide commands in their menu order (class names).
-const QStringList &Ordem_do_Menu_de_Abas();
+// The same rows in their menu order.
+const QList<const ExameDaAba *> &Exames_na_Ordem_dos_Menus();
+// The row of an exam form class; null for a class the table does not list.
+const ExameDaAba *Exame_da_Classe(const QString &classe);
+// The exams' commands that the access guard protects: each hide command and each settings command.
+QStringList Comandos_Protegidos_dos_Exames();

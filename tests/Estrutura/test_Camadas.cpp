@@ -44,10 +44,7 @@ constexpr int kCamadaDosExames = 3;
 
 // The includes that still run back up, each with the reason. An entry that no longer happens
 // fails too, so that the list only shrinks.
-const QSet<QString> kExcecoes = {
-    // The access guard protects the tabs' hide commands, which only the tab table lists.
-    QStringLiteral("Velmora_US/Comum/AcessoAsConfiguracoes.cpp -> Velmora_US/Principal/TabelaDeExames.h"),
-};
+const QSet<QString> kExcecoes = {};
 
 bool ehPastaDeExame(const QString &pasta)
 {

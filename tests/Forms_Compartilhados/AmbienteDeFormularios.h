@@ -11,6 +11,7 @@
 #include "Localizar.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 #include "Moldura/SaidaDoLaudo.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
 #include "Principal/TabelaDeExames.h"
 
 #include <QAbstractButton>
@@ -49,6 +50,16 @@ protected:
         Configuracoes::Le_Configuracoes_do_Arquivo_INI();
     }
     void criarBancoDeFrases() { Resetar_Banco_de_Frases(); }
+    // Puts values (UTF-8) into keys of a section, each named by the global that holds it (which
+    // must be one of the section's), and writes the section to the settings file.
+    void gravarNaSecao(const TSecaoDeConfiguracoes &secao, std::initializer_list<std::pair<QString *, const char *>> valores)
+    {
+        for (const auto &[global, valor] : valores) {
+            ASSERT_NE(secao.item(global), nullptr) << "global fora da seção " << secao.secao().toStdString();
+            *global = QString::fromUtf8(valor);
+        }
+        ASSERT_TRUE(secao.gravar());
+    }
     // A control of a window (or form) by its objectName.
     template <typename T = QWidget>
     T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }

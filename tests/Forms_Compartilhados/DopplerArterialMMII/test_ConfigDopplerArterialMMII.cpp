@@ -11,7 +11,6 @@
 #include "Localizar.h"
 #include "Moldura/JanelaPrincipalDosExames.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Principal/JanelasRegistradas.h"
 
 #include <QCheckBox>
 #include <QDir>

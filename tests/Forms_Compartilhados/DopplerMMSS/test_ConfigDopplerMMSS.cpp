@@ -12,7 +12,6 @@
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Principal/JanelasRegistradas.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -155,15 +154,11 @@ TEST_F(ConfigDopplerMMSSTeste, JanelaMostraEGravaOsTitulosComACaixaDesmarcada)
 
 TEST_F(ConfigDopplerMMSSTeste, ResetarGravaOsPadroesEFecharPergunta)
 {
-    IncluirTituloDopplerMMSS = QStringLiteral("false");
-    SaltarLinhasMMSS = QStringLiteral("false");
-    TituloDopplerVenosoMMSS = QStringLiteral("Outro título");
-    FraseDemaisAchadosNormaisDopplerMMSS = QStringLiteral("Demais achados normais.");
-    ConclusaoPreferidaNormalDopplerArterialMMSS = QStringLiteral("Arterial normal.");
-    ConclusaoPreferidaNormalDopplerVenosoMMSS = QStringLiteral("Venoso normal.");
-    ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS = QStringLiteral("Ambos normais.");
-    Ordem_dos_Paragrafos_DopplerMMSS = QStringLiteral("sistema_arterial*fav*sindrome_do_desfiladeiro*sistema_venoso_profundo*sistema_venoso_superficial");
-    ASSERT_TRUE(secao().gravar());
+    ASSERT_NO_FATAL_FAILURE(gravarNaSecao(secao(), {
+        {&IncluirTituloDopplerMMSS, "false"}, {&SaltarLinhasMMSS, "false"}, {&TituloDopplerVenosoMMSS, "Outro título"},
+        {&FraseDemaisAchadosNormaisDopplerMMSS, "Demais achados normais."}, {&ConclusaoPreferidaNormalDopplerArterialMMSS, "Arterial normal."},
+        {&ConclusaoPreferidaNormalDopplerVenosoMMSS, "Venoso normal."}, {&ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS, "Ambos normais."},
+        {&Ordem_dos_Paragrafos_DopplerMMSS, "sistema_arterial*fav*sindrome_do_desfiladeiro*sistema_venoso_profundo*sistema_venoso_superficial"}}));
     {
         // "Resetar configurações" then "Gravar e fechar": exactly the defaults and an empty closing text.
         TFormConfigDopplerMMSS janela;

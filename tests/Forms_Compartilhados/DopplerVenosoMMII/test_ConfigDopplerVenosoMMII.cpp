@@ -10,7 +10,6 @@
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
-#include "Principal/JanelasRegistradas.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 
 #include "AmbienteDeFormularios.h"
 #include "ContratoDaJanelaDeConfiguracoes.h"
-#include "Configuracoes/ArquivosDoConjunto.h"
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
+#include "MorteEmCadaOperacao.h"
 #include "Obstetrico/ConfigObstetrico.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "TextoArquivo.h"
@@ -27,8 +27,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -438,28 +436,18 @@ TEST_F(JanelaObstetricoTeste, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartida
     const auto novo = conjunto();
     for (qsizetype i = 0; i < nomes.size(); ++i)
         ASSERT_NE(novo[i], velho[i]) << nomes[i].toStdString();
-    int inteirosVelhos = 0, inteirosNovos = 0, n = 1;
-    for (;; ++n) {
-        SCOPED_TRACE(n);
-        voltarAoVelho();
-        const pid_t filho = fork();
-        ASSERT_GE(filho, 0);
-        if (filho == 0) {
-            int operacoes = 0;
-            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
-                if (++operacoes == n)
-                    _exit(0);   // killed just before its n-th file operation
-            };
-            // No thread of the system's proxy lookup survives the fork.
-            Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
-            gravarNovo();
-            _exit(3);
-        }
-        int estado = 0;
-        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-        ASSERT_TRUE(WIFEXITED(estado));
-        // The next start.
-        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+    int inteirosVelhos = 0, inteirosNovos = 0;
+    const auto gravarNoFilho = [&] {
+        // No thread of the system's proxy lookup survives the fork.
+        Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
+        return gravarNovo();
+    };
+    const int n = Matar_em_Cada_Operacao_de_Arquivo(voltarAoVelho, gravarNoFilho, [&](bool) {
+        // What the next start does for a settings save (ConjuntoDeConfiguracoes::
+        // concluirOperacoesInterrompidas): one cut off after its journal is completed, and the
+        // temporary files of one killed before it are removed.
+        EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(pasta()));
+        EXPECT_TRUE(TextoArquivo::removerTemporariosAbandonados(pasta()));
         const auto agora = conjunto();
         EXPECT_TRUE(agora == velho || agora == novo) << "TN: " << agora[0].toStdString() << " fim: " << agora[1].toStdString();
         inteirosVelhos += agora == velho;
@@ -467,10 +455,7 @@ TEST_F(JanelaObstetricoTeste, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartida
         EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
                                             QDir::AllEntries | QDir::Hidden | QDir::System)
                         .isEmpty());
-        if (WEXITSTATUS(estado) == 3)
-            break;
-        ASSERT_LT(n, 200);
-    }
+    }, 200);
     // The kills fell before the journal and after it.
     EXPECT_GT(n, 8);
     EXPECT_GT(inteirosVelhos, 0);

@@ -214,12 +214,10 @@ TEST_F(LaudoTransfontanelaTeste, UnidadesETextoDigitadoEscapado)
 TEST_F(LaudoTransfontanelaTeste, ConfiguracoesDoLaudo)
 {
     // Title off, no blank line, another order, a rest-normal sentence and a typed conclusion.
-    IncluirTituloUSTransfontanela = QStringLiteral("True");
-    SaltarLinhasTransfontanela = QStringLiteral("false");
-    Ordem_dos_Paragrafos_USTransfontanela = QStringLiteral("massas_ou_coleções*ventrículos*parênquima*fossa_posterior*linha_média");
-    ConfigFraseDemaisAchadosNormaisTransfontanela = QStringLiteral("Demais estruturas normais.");
-    ConclusaoPreferidaHemorragiaGrauII = QStringLiteral("Grau {II}.");
-    ASSERT_TRUE(Secao_ConfiguracoesTransfontanela().gravar());
+    ASSERT_NO_FATAL_FAILURE(gravarNaSecao(Secao_ConfiguracoesTransfontanela(), {
+        {&IncluirTituloUSTransfontanela, "True"}, {&SaltarLinhasTransfontanela, "false"},
+        {&Ordem_dos_Paragrafos_USTransfontanela, "massas_ou_coleções*ventrículos*parênquima*fossa_posterior*linha_média"},
+        {&ConfigFraseDemaisAchadosNormaisTransfontanela, "Demais estruturas normais."}, {&ConclusaoPreferidaHemorragiaGrauII, "Grau {II}."}}));
     aplicado = false;
     form->FormPaint();
     verificarLaudos({

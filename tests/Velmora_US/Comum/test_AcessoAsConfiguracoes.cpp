@@ -100,3 +100,24 @@ TEST_F(AcessoTeste, ComandoRegistradoPassaPeloGuardaEmQualquerEntrada)
     EXPECT_FALSE(TComandos::executar(QStringLiteral("ConfiguraesdoEditordetexto1")));
     EXPECT_EQ(aberturas, 1);
 }
+
+// Commands handed over at start-up (the exams' settings and tab-hide commands) fall under the
+// settings-menu restriction like the menu's own; the others stay free.
+TEST_F(AcessoTeste, ComandosEntreguesNaPartidaFicamSobARestricaoDoMenu)
+{
+    const QString doExame = QStringLiteral("ComandoDeUmExameDeTeste1");
+    const QString livre = QStringLiteral("ComandoLivreDeTeste1");
+    RestringirConfiguracoesAosAdminstradores = QStringLiteral("true");
+    quem(false, QStringLiteral("ana"));
+    EXPECT_FALSE(AcessoAsConfiguracoes::ehRestrito(doExame));
+    EXPECT_TRUE(AcessoAsConfiguracoes::permitir(doExame));
+
+    AcessoAsConfiguracoes::protegerComandos({doExame});
+    EXPECT_TRUE(AcessoAsConfiguracoes::ehRestrito(doExame));
+    EXPECT_TRUE(AcessoAsConfiguracoes::comandosControlados().contains(doExame));
+    EXPECT_FALSE(AcessoAsConfiguracoes::permitir(doExame));
+    EXPECT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(AcessoAsConfiguracoes::permitir(livre));
+    quem(true, QStringLiteral("ana"));
+    EXPECT_TRUE(AcessoAsConfiguracoes::permitir(doExame));
+}

@@ -1,4 +1,5 @@
 #include "AmbienteDeConjuntos.h"
+#include "MorteEmCadaOperacao.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "Configuracoes/ConjuntosDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais.h"
@@ -741,26 +742,12 @@ TEST_F(ConjuntosTeste, ImportacaoMortaEmCadaOperacaoDeArquivoFicaInteiraVelhaOuI
     const auto novo = retrato(pasta());
     ASSERT_NE(novo, velho);
 
-    int inteirosVelhos = 0, inteirosNovos = 0, n = 1;
-    for (;; ++n) {
-        SCOPED_TRACE(n);
-        voltarAoVelho();
-        const pid_t filho = fork();
-        ASSERT_GE(filho, 0);
-        if (filho == 0) {
-            int operacoes = 0;
-            ConjuntoDeConfiguracoes::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
-                if (++operacoes == n)
-                    _exit(0);   // killed just before its n-th file operation
-            };
-            importar();
-            _exit(3);   // the import ended before its n-th operation
-        }
-        int estado = 0;
-        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-        ASSERT_TRUE(WIFEXITED(estado));
-        const bool terminou = WEXITSTATUS(estado) == 3;
-
+    int inteirosVelhos = 0, inteirosNovos = 0;
+    const auto importarNoFilho = [&] {
+        importar();
+        return true;
+    };
+    const int n = Matar_em_Cada_Operacao_de_Arquivo(voltarAoVelho, importarNoFilho, [&](bool) {
         // The next start.
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
         const auto agora = retrato(pasta());
@@ -770,10 +757,7 @@ TEST_F(ConjuntosTeste, ImportacaoMortaEmCadaOperacaoDeArquivoFicaInteiraVelhaOuI
         EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral(".importacao-*"), QStringLiteral("*.TMP"), QStringLiteral(".substituicao*")},
                                             QDir::AllEntries | QDir::Hidden | QDir::System)
                         .isEmpty());
-        if (terminou)
-            break;
-        ASSERT_LT(n, 500);
-    }
+    }, 500);
     // The kills fell before the swap, inside it and after it.
     EXPECT_GT(n, 15);
     EXPECT_GT(inteirosVelhos, 0);
@@ -814,44 +798,31 @@ TEST_F(ConjuntosTeste, TrocaDasMascarasComoUmTodoMortaEmCadaOperacaoTerminaIntei
             r.insert(e.fileName(), ler(e.filePath()));
         return r;
     };
-    int inteirasNovas = 0, n = 1;
-    for (;; ++n) {
-        SCOPED_TRACE(n);
+    const auto velhasEAtualizacoes = [&] {
         QDir(pasta()).removeRecursively();
         QDir().mkpath(pasta());
         for (auto i = velhas.cbegin(); i != velhas.cend(); ++i)
             gravar(caminho(QStringLiteral("Mascaras/") + i.key()), i.value());
         for (auto i = novas.cbegin(); i != novas.cend(); ++i)
             gravar(caminho(QStringLiteral("Mascaras/") + i.key() + QStringLiteral(".UPDATE")), i.value());
-        const pid_t filho = fork();
-        ASSERT_GE(filho, 0);
-        if (filho == 0) {
-            int operacoes = 0;
-            ConjuntoDeConfiguracoes::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
-                if (++operacoes == n)
-                    _exit(0);
-            };
-            ConjuntoDeConfiguracoes::TPastaDeCopias copias(QStringLiteral("atualizacao_centralizada"));
-            ConjuntoDeConfiguracoes::TSubstituicao troca(pasta(), copias);
-            for (const QString &nome : velhas.keys())
-                troca.remover(QStringLiteral("Mascaras/") + nome);
-            for (const QString &nome : novas.keys())
-                troca.substituir(caminho(QStringLiteral("Mascaras/") + nome + QStringLiteral(".UPDATE")), QStringLiteral("Mascaras/") + nome);
-            QString erro;
-            _exit(troca.executar(&erro) ? 3 : 4);
-        }
-        int estado = 0;
-        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-        ASSERT_TRUE(WIFEXITED(estado));
-        ASSERT_NE(WEXITSTATUS(estado), 4);
+    };
+    const auto trocar = [&] {
+        ConjuntoDeConfiguracoes::TPastaDeCopias copias(QStringLiteral("atualizacao_centralizada"));
+        ConjuntoDeConfiguracoes::TSubstituicao troca(pasta(), copias);
+        for (const QString &nome : velhas.keys())
+            troca.remover(QStringLiteral("Mascaras/") + nome);
+        for (const QString &nome : novas.keys())
+            troca.substituir(caminho(QStringLiteral("Mascaras/") + nome + QStringLiteral(".UPDATE")), QStringLiteral("Mascaras/") + nome);
+        QString erro;
+        return troca.executar(&erro);
+    };
+    int inteirasNovas = 0;
+    const int n = Matar_em_Cada_Operacao_de_Arquivo(velhasEAtualizacoes, trocar, [&](bool) {
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
         const auto agora = mascaras();
         EXPECT_TRUE(agora == velhas || agora == novas) << nomes(agora).join(QLatin1Char(' ')).toStdString();
         inteirasNovas += agora == novas;
-        if (WEXITSTATUS(estado) == 3)
-            break;
-        ASSERT_LT(n, 200);
-    }
+    }, 200);
     EXPECT_GT(n, 6);
     // Every kill after the journal was written whole: before it come the folder of copies and the
     // journal's own safe write (create, write, rename).

@@ -10,6 +10,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/AbaDeExame.h"
 #include "Principal/ModoDeExercicio.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
 #include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
@@ -17,6 +18,12 @@
 #include <QPushButton>
 
 namespace {
+
+// An exam's applied flag, kept with its settings section.
+bool &aplicadas(const char *classe)
+{
+    return *Exame_da_Classe(QLatin1String(classe))->secao().indicadorDeConfiguracoesAplicadas();
+}
 
 const QString kAbdome = QStringLiteral("TFormAbdome");
 const QString kTireoide = QStringLiteral("TFormTireoide");
@@ -81,21 +88,21 @@ TEST_F(AbaDeExameTeste, FormularioConstruidoDepoisAplicaAsConfiguracoesNaPrimeir
     const QString outra = UnidadeAUsarNosFormularios == QLatin1String("mm") ? QStringLiteral("cm") : QStringLiteral("mm");
     UnidadeAUsarNosFormularios = outra;
     p->limparIndicadoresDeConfiguracoesAplicadas();
-    EXPECT_FALSE(p->Configuracoes_US_Tireoide_ja_foram_aplicadas);
+    EXPECT_FALSE(aplicadas("TFormTireoide"));
 
     mostrarAba(kTireoide);
     TFormularioDeExame *tireoide = p->formularioJaCriado(kTireoide);
     ASSERT_NE(tireoide, nullptr);
     tireoide->repaint();
-    EXPECT_EQ(tireoide->indicadorDeConfiguracoesAplicadas(), &p->Configuracoes_US_Tireoide_ja_foram_aplicadas);
-    EXPECT_TRUE(p->Configuracoes_US_Tireoide_ja_foram_aplicadas);
+    EXPECT_EQ(tireoide->indicadorDeConfiguracoesAplicadas(), &aplicadas("TFormTireoide"));
+    EXPECT_TRUE(aplicadas("TFormTireoide"));
     EXPECT_EQ(tireoide->Unidade_Aplicada_nos_Controles(), outra);
 
     // Reached before any showing: it waits for its paint as a hidden form did.
     TFormularioDeExame *mamas = p->formularioDeExame(QStringLiteral("TFormMamas"));
     ASSERT_NE(mamas, nullptr);
-    EXPECT_EQ(mamas->indicadorDeConfiguracoesAplicadas(), &p->Configuracoes_US_Mamas_ja_foram_aplicadas);
-    EXPECT_FALSE(p->Configuracoes_US_Mamas_ja_foram_aplicadas);
+    EXPECT_EQ(mamas->indicadorDeConfiguracoesAplicadas(), &aplicadas("TFormMamas"));
+    EXPECT_FALSE(aplicadas("TFormMamas"));
 }
 
 TEST_F(AbaDeExameTeste, AbaOcultaSoConstroiAoSerExibidaDepoisDeMostrada)

@@ -11,7 +11,6 @@
 #include "Configuracoes/AssistenteAvancado.h"
 #include "Configuracoes/AssistenteBasico.h"
 #include "Configuracoes/AtualizacaoCentral.h"
-#include "Comum/ConfiguracoesDeExames.h"
 #include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
 #include "IniFile.h"
@@ -42,6 +41,12 @@
 #include <QTextEdit>
 
 namespace {
+
+// An exam's applied flag, kept with its settings section.
+bool &aplicadas(const char *classe)
+{
+    return *Exame_da_Classe(QLatin1String(classe))->secao().indicadorDeConfiguracoesAplicadas();
+}
 
 using Tipo = ItemDeConfiguracao::Tipo;
 using Vinculo = VinculoNaJanela::Tipo;
@@ -248,9 +253,8 @@ const ExameDaAba &exameDaClasse(const QString &classe)
 
 QString comandoDoExame(const QString &classe)
 {
-    for (const ItemDeConfiguracoesDeExame &i : Itens_de_Configuracoes_de_Exames())
-        if (classe == QLatin1String(i.classe))
-            return QLatin1String(i.item);
+    if (const ExameDaAba *e = Exame_da_Classe(classe))
+        return QLatin1String(e->itemDeConfiguracoes);
     return {};
 }
 
@@ -412,12 +416,12 @@ TEST_P(ConfiguracoesDeCadaExame, JanelaAntesDaAbaMostraOArquivoEGravarNaoMudaNad
     TFormularioDeExame *form = p->formularioJaCriado(classe);
     ASSERT_NE(form, nullptr);
     // The form paints with its own row's flag, and saving clears that flag and no other.
-    EXPECT_EQ(form->indicadorDeConfiguracoesAplicadas(), &(p->*exame.configuracoesAplicadas));
+    EXPECT_EQ(form->indicadorDeConfiguracoesAplicadas(), secao.indicadorDeConfiguracoesAplicadas());
     for (const ExameDaAba &e : Tabela_de_Exames())
-        p->*e.configuracoesAplicadas = true;
+        *e.secao().indicadorDeConfiguracoesAplicadas() = true;
     const JanelaVista depois = abrirPeloMenu(classe);
     for (const ExameDaAba &e : Tabela_de_Exames())
-        EXPECT_EQ(p->*e.configuracoesAplicadas, &e != &exame) << e.classe;
+        EXPECT_EQ(*e.secao().indicadorDeConfiguracoesAplicadas(), &e != &exame) << e.classe;
     EXPECT_EQ(depois.classe, antes.classe);
     EXPECT_EQ(diferencas(depois.fotografia, antes.fotografia), QStringList());
     EXPECT_EQ(linhasDiferentes(m_preparado, lerArquivo(QStringLiteral("Velmora_US.ini"))), QStringList());
@@ -712,7 +716,7 @@ TEST_P(LaudosDeFormularioTardio, LaudoIgualAoDeUmFormularioConstruidoNaPartida)
     TFormularioDeExame *construido = p->formularioJaCriado(kTireoide);
     ASSERT_NE(construido, nullptr);
     QApplication::processEvents();
-    ASSERT_TRUE(p->Configuracoes_US_Tireoide_ja_foram_aplicadas);
+    ASSERT_TRUE(aplicadas("TFormTireoide"));
     construido->btnGerarLaudo->click();
     const QString referencia = p->WPRichText1->toPlainText();
     const ItemDeConfiguracao *demais = exameDaClasse(kTireoide).secao().item(QStringLiteral("FraseDemaisAchadosNormaisTireoide"));
@@ -826,7 +830,7 @@ TEST_F(ConfiguracoesDosExamesTeste, JanelasDeUmaPastaNovaMostramOsPadroesDosExam
 TEST_F(ConfiguracoesDosExamesTeste, SegundoComandoDaMaoAbreAJanelaELimpaOIndicador)
 {
     TFormPrincipal *p = iniciar();
-    p->Configuracoes_US_Maos_ja_foram_aplicadas = true;
+    aplicadas("TFormMaos") = true;
     QString classe;
     quandoAbrirJanela([&](QDialog *d) {
         classe = d->objectName();
@@ -835,5 +839,5 @@ TEST_F(ConfiguracoesDosExamesTeste, SegundoComandoDaMaoAbreAJanelaELimpaOIndicad
     });
     EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfiguraesUSdaMo1")));
     EXPECT_EQ(classe, QStringLiteral("TFormConfigMaos"));
-    EXPECT_FALSE(p->Configuracoes_US_Maos_ja_foram_aplicadas);
+    EXPECT_FALSE(aplicadas("TFormMaos"));
 }

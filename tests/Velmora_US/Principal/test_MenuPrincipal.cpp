@@ -1,7 +1,6 @@
 #include "AmbienteDoPrincipal.h"
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Comum/Comandos.h"
-#include "Comum/ConfiguracoesDeExames.h"
 #include "Localizar.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Principal/BarraDeStatus.h"
@@ -241,8 +240,10 @@ TEST_F(MenuTeste, UsuarioRecusadoNaoExecutaNenhumComandoProtegidoDeNenhumaEntrad
     TFormPrincipal *p = iniciar();
     QStringList protegidos = itensDeConfiguracao();
     protegidos << QStringLiteral("btnAbreTutorial");
-    for (const ItemDeConfiguracoesDeExame &i : Itens_de_Configuracoes_de_Exames())
-        protegidos << QLatin1String(i.item);
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        protegidos << QLatin1String(e.itemDeConfiguracoes);
+    // The hand's second command opens the same window as its menu item.
+    protegidos << QStringLiteral("ConfiguraesUSdaMo1");
     for (const QString &c : protegidos)
         falso(c);
     RestringirConfiguracoesAosAdminstradores = QStringLiteral("true");
@@ -257,10 +258,11 @@ TEST_F(MenuTeste, UsuarioRecusadoNaoExecutaNenhumComandoProtegidoDeNenhumaEntrad
         }
     // Other entry points: the editor's action, the status-bar button, a wizard's button.
     TComandos::executar(QStringLiteral("ConfiguraesdoEditordetexto1"));
+    TComandos::executar(QStringLiteral("ConfiguraesUSdaMo1"));
     findByName<QToolButton>(p->StatusBar1, QStringLiteral("btnAbreTutorial"))->click();
     EXPECT_FALSE(AcessoAsConfiguracoes::permitir(QStringLiteral("Importarconfiguraes1")));
     EXPECT_TRUE(execucoes.isEmpty()) << execucoes.keys().join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(dialogos->textos().size(), itens + 3);
+    EXPECT_EQ(dialogos->textos().size(), itens + 4);
     // The hide commands are settings too.
     const QString antes = Lista_de_Abas_Ocultas;
     menu()->item(QStringLiteral("OcultaraabaUSdeMamas1"))->trigger();

@@ -13,6 +13,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/InstanciaUnica.h"
 #include "Principal/SDIMAIN.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
 #include "Principal/TabelaDeExames.h"
 
 #include <QAction>
@@ -29,6 +30,12 @@
 #include <memory>
 
 namespace {
+
+// An exam's applied flag, kept with its settings section.
+bool &aplicadas(const char *classe)
+{
+    return *Exame_da_Classe(QLatin1String(classe))->secao().indicadorDeConfiguracoesAplicadas();
+}
 
 // Answers the legal notice as soon as it is the active modal window.
 void responderAvisoLegal(bool concordo)
@@ -348,12 +355,12 @@ TEST_F(PrincipalTeste, IndicadorAplicadoFazOFormularioRelerNaPintura)
 {
     TFormPrincipal *p = iniciar();
     p->limparIndicadoresDeConfiguracoesAplicadas();
-    EXPECT_FALSE(p->Configuracoes_US_Abdome_ja_foram_aplicadas);
+    EXPECT_FALSE(aplicadas("TFormAbdome"));
     TFormularioDeExame *abdome = p->formularioDeExame(QStringLiteral("TFormAbdome"));
     ASSERT_NE(abdome, nullptr);
     abdome->repaint();
-    EXPECT_TRUE(p->Configuracoes_US_Abdome_ja_foram_aplicadas);
-    EXPECT_FALSE(p->Configuracoes_US_Tireoide_ja_foram_aplicadas) << "a hidden form is not painted";
+    EXPECT_TRUE(aplicadas("TFormAbdome"));
+    EXPECT_FALSE(aplicadas("TFormTireoide")) << "a hidden form is not painted";
 }
 
 TEST(InstanciaUnicaTeste, SegundaInstanciaNaoPegaATravaMasUmaTravaOrfaNaoBloqueia)

@@ -1,0 +1,55 @@
+#pragma once
+// A write killed at each of its file operations in turn, for the tests of writes that must end
+// whole after the next start: the n-th run goes in a child process killed just before its n-th
+// file operation (TextoArquivo::antesDeCadaOperacaoDeArquivo), n = 1, 2, ... until a run ends by
+// itself.
+
+#include "TextoArquivo.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Before each run `preparar` puts back the state before the write; the child runs `escrever`
+// (false: the write failed, which no run may do without a kill); after each run `conferir` checks
+// what the next start finds, told whether the write ran to its end. Returns the number of runs,
+// the last one the whole write; stops early at a failure of its own or a fatal one of
+// `conferir`, and after `limite` runs.
+inline int Matar_em_Cada_Operacao_de_Arquivo(const std::function<void()> &preparar, const std::function<bool()> &escrever,
+                                             const std::function<void(bool terminou)> &conferir, int limite)
+{
+    constexpr int kTerminou = 3, kFalhou = 4;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        preparar();
+        const pid_t filho = fork();
+        if (filho < 0) {
+            ADD_FAILURE() << "fork";
+            return n;
+        }
+        if (filho == 0) {
+            int operacoes = 0;
+            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0);   // killed just before its n-th file operation
+            };
+            _exit(escrever() ? kTerminou : kFalhou);
+        }
+        int estado = 0;
+        if (waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado) || WEXITSTATUS(estado) == kFalhou) {
+            ADD_FAILURE() << "the write did not end by a kill or by itself, status " << estado;
+            return n;
+        }
+        const bool terminou = WEXITSTATUS(estado) == kTerminou;
+        conferir(terminou);
+        if (terminou || ::testing::Test::HasFatalFailure())
+            return n;
+        if (n >= limite) {
+            ADD_FAILURE() << "the write did not end in " << limite << " file operations";
+            return n;
+        }
+    }
+}
