@@ -20,7 +20,7 @@ class ConfigPartesMolesTeste : public AmbienteDaSecao<Secao_ConfiguracoesPartesM
 
 TEST_F(ConfigPartesMolesTeste, ChavesPadroesEOrdemDeLeitura)
 {
-    const QList<std::pair<QString, QString>> esperado = {
+    conferirChavesEPadroes({
         {"ConclusaoPreferidaHerniaUmbilical", "Hérnia umbilical."},
         {"ConclusaoPreferidaColecao", "Coleção líquida com volume estimado em %1 cm³."},
         {"ConclusaoPreferidaCistoSebaceo", "Provável cisto sebáceo."},
@@ -36,11 +36,7 @@ TEST_F(ConfigPartesMolesTeste, ChavesPadroesEOrdemDeLeitura)
         {"ConfigFraseDemaisAchadosNormaisPartesMoles", "Restante do exame sem particularidades."},
         {"SaltarLinhasPartesMoles", "true"},
         {"Ordem_dos_Paragrafos_USPartesMoles", "área_examinada*pele_e_subcutâneo*nódulos_massas_ou_coleções*planos_musculares*herniações"},
-    };
-    QList<std::pair<QString, QString>> obtido;
-    for (const ItemDeConfiguracao &i : secao().itens())
-        obtido.append({i.chaveTexto(), i.padraoTexto()});
-    EXPECT_EQ(obtido, esperado);
+    });
     EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesPartesMoles"));
     TFormPartesMoles form;
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par\\par "));

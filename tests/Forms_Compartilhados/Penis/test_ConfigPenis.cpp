@@ -22,7 +22,7 @@ class ConfigPenisTeste : public AmbienteDaSecao<Secao_ConfiguracoesPenis> {};
 
 TEST_F(ConfigPenisTeste, ChavesPadroesEOrdens)
 {
-    const QList<std::pair<QString, QString>> esperado = {
+    conferirChavesEPadroes({
         {"TituloUSPenis", "Ultrassonografia de Pênis"},
         {"TituloUSDopplerPenis", "Ultrassonografia de Pênis com Doppler"},
         {"IncluirTituloUSPenis", "true"},
@@ -37,11 +37,7 @@ TEST_F(ConfigPenisTeste, ChavesPadroesEOrdens)
         {"ConclusaoPreferidaPeyronie", "Sinais compatíveis com Doença de Peyronie."},
         {"Ordem_dos_Paragrafos_USPenis",
          "frase_de_introdução_do_Doppler*frase_estruturas_descritas*calcificações_arteriais*túnica_albugínea*achados_do_Doppler"},
-    };
-    QList<std::pair<QString, QString>> obtido;
-    for (const ItemDeConfiguracao &i : secao().itens())
-        obtido.append({i.chaveTexto(), i.padraoTexto()});
-    EXPECT_EQ(obtido, esperado);
+    });
     EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesPenis"));
     // The form reads the drug and the Peyronie conclusion before the line-skip switch.
     EXPECT_EQ(secao().ordemDeLeitura(),

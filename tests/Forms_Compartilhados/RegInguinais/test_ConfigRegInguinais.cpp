@@ -22,7 +22,7 @@ class ConfigRegInguinaisTeste : public AmbienteDaSecao<Secao_ConfiguracoesRegioe
 
 TEST_F(ConfigRegInguinaisTeste, ChavesPadroesEOrdem)
 {
-    const QList<std::pair<QString, QString>> esperado = {
+    conferirChavesEPadroes({
         {"Conclusao_Preferida_para_Hernia_de_Spiegel", "Sinais compatíveis com hérnia de Spiegel %1."},
         {"Conclusao_Preferida_para_Hernia_Inguinal_Direta", "Hérnia inguinal %1, provavelmente direta."},
         {"Conclusao_Preferida_para_Hernia_Inguinal_Indireta", "Hérnia inguinal %1, provavelmente indireta."},
@@ -36,11 +36,7 @@ TEST_F(ConfigRegInguinaisTeste, ChavesPadroesEOrdem)
         {"RegInguinaisCitarPeleNormal", "true"},
         {"Ordem_dos_Paragrafos_USRegioes_Inguinais",
          "pele_e_subcutâneo*hérnias_não_especificadas*hérnias_indiretas*hérnias_diretas*hérnias_de_Spiegel*ausência_de_hérnias*linfonodomegalias"},
-    };
-    QList<std::pair<QString, QString>> obtido;
-    for (const ItemDeConfiguracao &i : secao().itens())
-        obtido.append({i.chaveTexto(), i.padraoTexto()});
-    EXPECT_EQ(obtido, esperado);
+    });
     EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesRegioes_Inguinais"));
 
     TFormRegInguinais form;

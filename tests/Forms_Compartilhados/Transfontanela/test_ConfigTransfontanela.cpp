@@ -23,7 +23,7 @@ class ConfigTransfontanelaTeste : public AmbienteDaSecao<Secao_ConfiguracoesTran
 
 TEST_F(ConfigTransfontanelaTeste, ChavesPadroesEOrdemDeLeitura)
 {
-    const QList<std::pair<QString, QString>> esperado = {
+    conferirChavesEPadroes({
         {"ConclusaoPreferidaCistoPeriventricular", "Cisto subependimário, podendo representar sequela de hemorragia pregressa."},
         {"ConclusaoPreferidaCistosPeriventriculares", "Cistos subependimários, podendo representar sequela de hemorragia pregressa."},
         {"ConclusaoPreferidaHemorragiaGrauIV",
@@ -39,11 +39,7 @@ TEST_F(ConfigTransfontanelaTeste, ChavesPadroesEOrdemDeLeitura)
         {"ConfigFraseDemaisAchadosNormaisTransfontanela", ""},
         {"SaltarLinhasTransfontanela", "true"},
         {"Ordem_dos_Paragrafos_USTransfontanela", "parênquima*ventrículos*fossa_posterior*linha_média*massas_ou_coleções"},
-    };
-    QList<std::pair<QString, QString>> obtido;
-    for (const ItemDeConfiguracao &i : secao().itens())
-        obtido.append({i.chaveTexto(), i.padraoTexto()});
-    EXPECT_EQ(obtido, esperado);
+    });
     EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesTransfontanela"));
 
     // No file: the defaults and the blank line between paragraphs. A changed order is kept; one
