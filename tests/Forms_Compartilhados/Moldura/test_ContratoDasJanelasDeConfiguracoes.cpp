@@ -1,6 +1,7 @@
 // The settings-window contract (ContratoDaJanelaDeConfiguracoes.h) for each of the twenty exams.
 
 #include "ContratoDaJanelaDeConfiguracoes.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QDir>
 #include <QTextEdit>
@@ -96,6 +97,10 @@ TEST_P(ContratoDaJanelaDeConfiguracoes, GravarLimpaOIndicadorDoExameEOFormulario
         dialogos->responder(Dialogos::mrYes);
         EXPECT_TRUE(janela->btGravarConfiguracoesClick());
         EXPECT_FALSE(janela->isVisible());
+        // One question before the save, with "Não" as its default.
+        ASSERT_EQ(dialogos->perguntas().size(), 1) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogos->perguntas().at(0).texto, QStringLiteral("Gravar as alterações efetuadas?"));
+        EXPECT_EQ(dialogos->perguntas().at(0).padrao, ID_NAO);
     });
     ASSERT_NE(escolhida, nullptr);
     // Every key stands in the file, in the order of the section's table, and the closing text is
