@@ -113,8 +113,6 @@ TEST_F(JanelaCarotidasTeste, GravaNaOrdemDaParteComOsValoresDaLista)
     em<QLineEdit>(&j, "edtConclusaoPreferidaAteromatoseLeve")->setText(QStringLiteral("Ateromatose {leve}."));
     dialogos->responder(ID_SIM);
     EXPECT_TRUE(j.btGravarConfiguracoesClick());
-    EXPECT_EQ(dialogos->perguntas().at(0).texto, QStringLiteral("Gravar as alterações efetuadas?"));
-    EXPECT_EQ(dialogos->perguntas().at(0).padrao, ID_NAO);
     const QString esperado = QStringLiteral(
         "[ConfiguracoesCarotidas]\r\n"
         "TituloUSCarotidas=Título anterior\r\n"

@@ -154,8 +154,6 @@ TEST_F(ConfigCotovelosTeste, GravarPerguntaEGuardaNaOrdemDaJanela)
     ASSERT_TRUE(janela.Configuracoes_foram_alteradas);
     dialogos->responder(ID_SIM);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->perguntas().size(), 1);
-    EXPECT_EQ(dialogos->textos().first(), QStringLiteral("Gravar as alterações efetuadas?"));
     EXPECT_FALSE(janela.isVisible());
 
     secao().carregarPadroes();

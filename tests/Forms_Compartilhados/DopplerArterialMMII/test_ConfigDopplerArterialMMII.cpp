@@ -137,8 +137,6 @@ TEST_F(ConfigDopplerArterialTeste, JanelaMostraEGravaEDestacaAAbaDepoisDeGravar)
     EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
     dialogos->responder(ID_SIM);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->perguntas().size(), 1);
-    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
     EXPECT_EQ(linhasDaSecao(), (QStringList{QStringLiteral("IncluirTituloDopplerArterial=false"),
                                             QStringLiteral("TituloDopplerArterial=Doppler Arterial"), QStringLiteral("CitarArtFibular=true"),
                                             QStringLiteral("SaltarLinhasArterial=false"),

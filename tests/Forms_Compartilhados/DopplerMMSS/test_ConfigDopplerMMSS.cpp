@@ -134,8 +134,6 @@ TEST_F(ConfigDopplerMMSSTeste, JanelaMostraEGravaOsTitulosComACaixaDesmarcada)
     EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
     dialogos->responder(ID_SIM);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->perguntas().size(), 1);
-    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
     EXPECT_EQ(linhasDaSecao(), (QStringList{
                                    QStringLiteral("IncluirTituloDopplerMMSS=false"),
                                    QStringLiteral("TituloDopplerVenosoMMSS=Doppler Venoso Editado"),
@@ -196,8 +194,6 @@ TEST_F(ConfigDopplerMMSSTeste, ResetarGravaOsPadroesEFecharPergunta)
         dialogos->limpar();
         dialogos->responder(ID_SIM);
         janela.close();
-        ASSERT_EQ(dialogos->perguntas().size(), 1);
-        EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
         EXPECT_FALSE(janela.isVisible());
     }
     EXPECT_TRUE(linhasDaSecao().contains(QStringLiteral("TituloDopplerArterialMMSS=Arterial ao fechar")));

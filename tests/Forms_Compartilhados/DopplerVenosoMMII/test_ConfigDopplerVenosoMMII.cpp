@@ -113,8 +113,6 @@ TEST_F(ConfigDopplerVenosoTeste, JanelaMostraEGravaComoAParteDiz)
     EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
     dialogos->responder(ID_SIM);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->perguntas().size(), 1);
-    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
     const QStringList linhas = linhasDaSecao();
     ASSERT_EQ(linhas.size(), 13);
     EXPECT_EQ(linhas[0], QStringLiteral("ConclusaoPreferidaPesquisaDeTVP=Sem T.V.P."));

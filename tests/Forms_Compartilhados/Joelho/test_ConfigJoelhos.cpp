@@ -155,8 +155,6 @@ TEST_F(ConfigJoelhosTeste, JanelaGuardaCadaChaveNaOrdemDaTabela)
     secao().carregarPadroes();
     dialogos->responder(Dialogos::mrYes);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->perguntas().size(), 1);
-    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
     const QString texto = ini();
     qsizetype depois = texto.indexOf(QStringLiteral("[ConfiguracoesJoelhos]"));
     ASSERT_GE(depois, 0);

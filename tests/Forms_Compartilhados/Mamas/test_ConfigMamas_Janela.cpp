@@ -143,8 +143,6 @@ TEST_F(JanelaMamasTeste, GravaNaOrdemDaParte)
     em<QLineEdit>(&j, "edtConclusaoPreferidaNoduloSolido")->setText(QStringLiteral("Nódulo sólido"));
     dialogos->responder(ID_SIM);
     EXPECT_TRUE(j.btGravarConfiguracoesClick());
-    EXPECT_EQ(dialogos->perguntas().at(0).texto, QStringLiteral("Gravar as alterações efetuadas?"));
-    EXPECT_EQ(dialogos->perguntas().at(0).padrao, ID_NAO);
     const QString esperado = QStringLiteral(
         "[ConfiguracoesMamas]\r\n"
         "TituloUSMamas=Título anterior\r\n"

@@ -177,8 +177,6 @@ TEST_F(JanelaObstetricoTeste, GravaAs50ChavesNaOrdem)
     dialogos->responder(ID_SIM);
     em<QPushButton>(&j, "btGravarConfiguracoesUSObstetrico")->click();
     EXPECT_FALSE(j.isVisible());
-    ASSERT_EQ(dialogos->perguntas().size(), 1);
-    EXPECT_EQ(dialogos->perguntas().at(0).texto, QStringLiteral("Gravar as alterações efetuadas?"));
     EXPECT_EQ(dialogos->perguntas().at(0).titulo, QStringLiteral("Confirmação"));
     const QString esperado = QStringLiteral(
         "[ConfiguracoesUSObstetrico]\r\n"

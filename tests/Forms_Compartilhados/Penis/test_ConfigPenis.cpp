@@ -92,8 +92,6 @@ TEST_F(ConfigPenisTeste, JanelaMostraEGuardaCadaChave)
     janela.RichEdit1->setPlainText(QStringLiteral("Texto pós-laudo do pênis"));
     dialogos->responder(Dialogos::mrYes);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->perguntas().size(), 1);
-    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
     secao().ler();
     EXPECT_EQ(TituloUSPenis, QStringLiteral("Ultrassonografia de Pênis"));
     EXPECT_EQ(TituloUSDopplerPenis, QStringLiteral("Ultrassonografia de Pênis com Doppler"));

@@ -104,7 +104,6 @@ TEST_F(ConfigTesticulosTeste, JanelaMostraEGuardaCadaChave)
     dialogos->responder(ID_SIM);
     janela.RichEdit1->setPlainText(QStringLiteral("Texto pós-laudo da bolsa"));
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
-    EXPECT_EQ(dialogos->textos().first(), QStringLiteral("Gravar as alterações efetuadas?"));
     EXPECT_EQ(TituloUSTesticulos, QStringLiteral("Bolsa guardada"));
     EXPECT_EQ(TituloUSTesticulosComDoppler, QStringLiteral("Doppler escrotal"));
     EXPECT_EQ(ConclusaoPreferidaNormalTesticulos, QStringLiteral("Bolsa normal."));

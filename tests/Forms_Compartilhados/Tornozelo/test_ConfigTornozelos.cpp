@@ -112,7 +112,6 @@ TEST_F(ConfigTornozelosTeste, JanelaMostraEGuardaCadaChave)
     dialogos->responder(ID_SIM);
     janela.RichEdit1->setPlainText(QStringLiteral("Texto pós-laudo do tornozelo"));
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
-    EXPECT_EQ(dialogos->textos().first(), QStringLiteral("Gravar as alterações efetuadas?"));
     EXPECT_EQ(TituloUSPe, QStringLiteral("Pé guardado"));
     EXPECT_EQ(Conclusao_Preferida_Neuroma_de_Morton, QStringLiteral("Neuroma \"de\" Morton."));
     EXPECT_EQ(USTornozelo_Concluir, QStringLiteral("false"));

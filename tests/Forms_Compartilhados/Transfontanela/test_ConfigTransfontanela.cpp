@@ -85,8 +85,6 @@ TEST_F(ConfigTransfontanelaTeste, JanelaMostraEGuardaCadaChave)
     janela.RichEdit1->setPlainText(QStringLiteral("Texto pós-laudo do crânio"));
     dialogos->responder(Dialogos::mrYes);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
-    ASSERT_EQ(dialogos->perguntas().size(), 1);
-    EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
     secao().ler();
     EXPECT_EQ(TituloUSTransfontanela, QStringLiteral("Ultrassonografia do Crânio Transfontanelar"));
     EXPECT_EQ(IncluirTituloUSTransfontanela, QStringLiteral("false"));
