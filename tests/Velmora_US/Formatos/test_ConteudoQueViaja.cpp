@@ -10,6 +10,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include "LibreOfficeDeTeste.h"
 #include "PacoteZip.h"
 #include <QBuffer>
 #include <QFile>
@@ -58,29 +59,6 @@ QByteArray png(int w, int h)
     b.open(QIODevice::WriteOnly);
     img.save(&b, "PNG");
     return r;
-}
-
-// Converts the files to `formato` with LibreOffice; the converted files are in `pasta`/saida.
-void converter(const QTemporaryDir &pasta, const QList<std::pair<QString, QByteArray>> &arquivos, const QString &formato)
-{
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ausente: instale libreoffice-writer-nogui";
-    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(pasta.filePath(QStringLiteral("perfil"))).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), formato,
-                              QStringLiteral("--outdir"), pasta.filePath(QStringLiteral("saida"))};
-    for (const auto &[nome, bytes] : arquivos) {
-        QFile f(pasta.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        argumentos << f.fileName();
-    }
-    QProcess conversao;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("HOME"), pasta.path());
-    conversao.setProcessEnvironment(ambiente);
-    conversao.start(soffice, argumentos);
-    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
 }
 
 // The pictures (as "imagem WxH") and links ("link -> endereço") of a document, in text order.
@@ -162,7 +140,7 @@ TEST(ConteudoQueViajaTeste, CabecalhoERodapeDoDocxLevamImagensELinks)
     // LibreOffice: the pictures and links inside the page style's header and footer.
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    converter(pasta, {{QStringLiteral("laudo.docx"), bytes}}, QStringLiteral("fodt"));
+    convertidosPeloLibreOffice(pasta.path(), {{QStringLiteral("laudo.docx"), bytes}}, QStringLiteral("fodt"));
     QFile fodt(pasta.filePath(QStringLiteral("saida/laudo.fodt")));
     ASSERT_TRUE(fodt.open(QIODevice::ReadOnly));
     QStringList achados;
@@ -414,8 +392,9 @@ TEST(ConteudoQueViajaTeste, MarcadorDeUmPontoFicaNosDoisSentidos)
     // LibreOffice: a bookmark of a point and a range, and the link to the point.
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    converter(pasta, {{QStringLiteral("escrito_rtf.rtf"), rtfEscrito}, {QStringLiteral("escrito_docx.docx"), docxEscrito}},
-              QStringLiteral("fodt"));
+    convertidosPeloLibreOffice(pasta.path(),
+                               {{QStringLiteral("escrito_rtf.rtf"), rtfEscrito}, {QStringLiteral("escrito_docx.docx"), docxEscrito}},
+                               QStringLiteral("fodt"));
     for (const char *nome : {"escrito_rtf", "escrito_docx"}) {
         SCOPED_TRACE(nome);
         QFile fodt(pasta.filePath(QStringLiteral("saida/%1.fodt").arg(QLatin1String(nome))));

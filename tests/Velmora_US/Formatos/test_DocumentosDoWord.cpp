@@ -12,6 +12,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include "LibreOfficeDeTeste.h"
 #include "PacoteZip.h"
 #include <QBuffer>
 #include <QFile>
@@ -566,32 +567,14 @@ namespace {
 QMap<QString, QByteArray> convertidosPeloLibreOffice(const QList<std::pair<QString, QByteArray>> &arquivos, const QString &formato)
 {
     QMap<QString, QByteArray> r;
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        ADD_FAILURE() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ausente: instale libreoffice-writer-nogui";
-        return r;
-    }
     QTemporaryDir dir;
     EXPECT_TRUE(dir.isValid());
-    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), formato, QStringLiteral("--outdir"),
-                              dir.filePath(QStringLiteral("saida"))};
-    for (const auto &[nome, bytes] : arquivos) {
-        QFile f(dir.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        argumentos << f.fileName();
-    }
-    QProcess conversao;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("HOME"), dir.path());
-    conversao.setProcessEnvironment(ambiente);
-    conversao.start(soffice, argumentos);
-    EXPECT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
-    for (const auto &[nome, bytes] : arquivos) {
-        QFile f(dir.filePath(QStringLiteral("saida/") + nome.section(u'.', 0, -2) + u'.' + formato));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString() << ": " << conversao.readAllStandardError().toStdString();
-        r.insert(nome, f.readAll());
+    QString mensagens;
+    const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), arquivos, formato, &mensagens);
+    for (auto it = convertidos.cbegin(); it != convertidos.cend(); ++it) {
+        QFile f(it.value());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << it.key().toStdString() << ": " << mensagens.toStdString();
+        r.insert(it.key(), f.readAll());
     }
     return r;
 }

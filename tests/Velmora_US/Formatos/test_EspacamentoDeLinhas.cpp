@@ -5,6 +5,7 @@
 
 #include "EspacamentoDeLinhas.h"
 #include "ImpressaoDePaginas.h"
+#include "LibreOfficeDeTeste.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -163,22 +164,11 @@ TEST(EspacamentoDeLinhas, LibreOfficeEOPdfDoEditorTemAsMesmasPaginas)
                                    + paragrafos(QString(), 47 * 6 - 20) + u'}',
          6},
     };
-    QStringList argumentos = {QStringLiteral("-env:UserInstallation=")
-                                  + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"), dir.filePath(QStringLiteral("libreoffice"))};
-    for (const auto &d : documentos) {
-        QFile f(dir.filePath(QString::fromLatin1(d.nome) + QStringLiteral(".rtf")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(d.rtf.toLatin1());
-        argumentos << f.fileName();
-    }
-    QProcess conversao;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("HOME"), dir.path());
-    conversao.setProcessEnvironment(ambiente);
-    conversao.start(soffice, argumentos);
-    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+    QList<std::pair<QString, QByteArray>> arquivos;
+    for (const auto &d : documentos)
+        arquivos.append({QString::fromLatin1(d.nome) + QStringLiteral(".rtf"), d.rtf.toLatin1()});
+    QString mensagens;
+    const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), arquivos, QStringLiteral("pdf"), &mensagens);
     const auto paginasDoPdf = [](const QString &pdf) {
         QProcess p;
         p.start(QStringLiteral("pdfinfo"), {pdf});
@@ -188,8 +178,8 @@ TEST(EspacamentoDeLinhas, LibreOfficeEOPdfDoEditorTemAsMesmasPaginas)
     };
     for (const auto &d : documentos) {
         SCOPED_TRACE(d.nome);
-        const int libreOffice = paginasDoPdf(dir.filePath(QStringLiteral("libreoffice/%1.pdf").arg(QString::fromLatin1(d.nome))));
-        EXPECT_EQ(libreOffice, d.paginas) << QString::fromUtf8(conversao.readAllStandardError()).toStdString();
+        const int libreOffice = paginasDoPdf(convertidos.value(QString::fromLatin1(d.nome) + QStringLiteral(".rtf")));
+        EXPECT_EQ(libreOffice, d.paginas) << mensagens.toStdString();
 
         QTextDocument doc;
         RtfReader leitor;

@@ -6,6 +6,7 @@
 #include "AuxiliarRtf.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "LibreOfficeDeTeste.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -221,22 +222,8 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
     const Lido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
     const QList<QPair<QString, QByteArray>> escritos = {{QStringLiteral("laudo_rtf.rtf"), escreverRtf(l)},
                                                         {QStringLiteral("laudo_docx.docx"), escreverDocx(l)}};
-    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                              QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"), dir.path()};
-    for (const auto &[nome, bytes] : escritos) {
-        QFile f(dir.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        argumentos << f.fileName();
-    }
-    QProcess conversao;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("HOME"), dir.path());
-    conversao.setProcessEnvironment(ambiente);
-    conversao.start(soffice, argumentos);
-    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+    QString mensagens;
+    const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
     auto executar = [](const QString &programa, const QStringList &args) {
         QProcess p;
         p.start(programa, args);
@@ -245,10 +232,10 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
     };
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
-        const QString pdf = dir.filePath(nome.section(u'.', 0, 0) + QStringLiteral(".pdf"));
+        const QString pdf = convertidos.value(nome);
         const QString info = executar(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                                    QStringLiteral("99"), pdf});
-        ASSERT_FALSE(info.isEmpty()) << QString::fromUtf8(conversao.readAllStandardError()).toStdString();
+        ASSERT_FALSE(info.isEmpty()) << mensagens.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
         // pdfinfo gives each page's size as "Page    N size: W x H pts".
         const QRegularExpression tamanho(QStringLiteral("Page\\s+(\\d+) size:\\s+([\\d.]+) x ([\\d.]+)"));

@@ -6,6 +6,7 @@
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "FormatosExtras.h"
+#include "LibreOfficeDeTeste.h"
 #include "LimitesDeLeitura.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -239,25 +240,12 @@ TEST(FormatosMenoresTeste, LibreOfficeLeOQueOEditorEscreve)
     const auto doc = lerDocx(arquivo(QStringLiteral("docx/formatos_menores_libreoffice.docx")));
     const QList<QPair<QString, QByteArray>> escritos = {{QStringLiteral("escrito_rtf.rtf"), escreverRtf(*doc)},
                                                         {QStringLiteral("escrito_docx.docx"), escreverDocx(*doc)}};
-    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fodt"),
-                              QStringLiteral("--outdir"), dir.filePath(QStringLiteral("saida"))};
-    for (const auto &[nome, bytes] : escritos) {
-        QFile f(dir.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        argumentos << f.fileName();
-    }
-    QProcess conversao;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("HOME"), dir.path());
-    conversao.setProcessEnvironment(ambiente);
-    conversao.start(soffice, argumentos);
-    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+    QString mensagens;
+    const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("fodt"), &mensagens);
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
-        QFile fodt(dir.filePath(QStringLiteral("saida/") + nome.section(u'.', 0, 0) + QStringLiteral(".fodt")));
-        ASSERT_TRUE(fodt.open(QIODevice::ReadOnly)) << QString::fromUtf8(conversao.readAllStandardError()).toStdString();
+        QFile fodt(convertidos.value(nome));
+        ASSERT_TRUE(fodt.open(QIODevice::ReadOnly)) << mensagens.toStdString();
         const QString odf = QString::fromUtf8(fodt.readAll());
         // 2.85 pt of letter spacing is 0.1 cm; the thinnest DOCX border is a quarter point.
         for (const char *marca : {"fo:font-variant=\"small-caps\"", "fo:text-transform=\"uppercase\"",

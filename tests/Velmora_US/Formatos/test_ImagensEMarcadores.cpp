@@ -5,6 +5,7 @@
 
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "LibreOfficeDeTeste.h"
 #include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -148,25 +149,12 @@ TEST(ImagensEMarcadoresTeste, LibreOfficeLeOQueOEditorEscreve)
     const auto doc = ler(arquivo(QStringLiteral("rtf/imagens_e_marcadores_libreoffice.rtf")), false);
     const QList<QPair<QString, QByteArray>> escritos = {{QStringLiteral("escrito_rtf.rtf"), escrever(*doc, false)},
                                                         {QStringLiteral("escrito_docx.docx"), escrever(*doc, true)}};
-    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fodt"),
-                              QStringLiteral("--outdir"), dir.filePath(QStringLiteral("saida"))};
-    for (const auto &[nome, bytes] : escritos) {
-        QFile f(dir.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        argumentos << f.fileName();
-    }
-    QProcess conversao;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("HOME"), dir.path());
-    conversao.setProcessEnvironment(ambiente);
-    conversao.start(soffice, argumentos);
-    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+    QString mensagens;
+    const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("fodt"), &mensagens);
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
-        QFile fodt(dir.filePath(QStringLiteral("saida/") + nome.section(u'.', 0, 0) + QStringLiteral(".fodt")));
-        ASSERT_TRUE(fodt.open(QIODevice::ReadOnly)) << QString::fromUtf8(conversao.readAllStandardError()).toStdString();
+        QFile fodt(convertidos.value(nome));
+        ASSERT_TRUE(fodt.open(QIODevice::ReadOnly)) << mensagens.toStdString();
         // The graphic styles' horizontal places, then each frame: its anchor and its style's place.
         QHash<QString, QString> lugares;
         QStringList quadros, marcadores, links;

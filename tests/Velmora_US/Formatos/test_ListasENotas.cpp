@@ -3,6 +3,7 @@
 // written back, read again, and shown by LibreOffice as they were.
 
 #include "AuxiliarRtf.h"
+#include "LibreOfficeDeTeste.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "RtfReader.h"
@@ -181,29 +182,16 @@ TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
     RtfWriter rtf;
     const QList<QPair<QString, QByteArray>> escritos = {{QStringLiteral("laudo_rtf.rtf"), rtf.escrever(doc.get())},
                                                         {QStringLiteral("laudo_docx.docx"), escreverDocx(*doc)}};
-    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"), dir.path()};
-    for (const auto &[nome, bytes] : escritos) {
-        QFile f(dir.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        argumentos << f.fileName();
-    }
-    QProcess conversao;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("HOME"), dir.path());
-    conversao.setProcessEnvironment(ambiente);
-    conversao.start(soffice, argumentos);
-    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+    QString mensagens;
+    const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
-        const QString pdf = dir.filePath(nome.section(u'.', 0, 0) + QStringLiteral(".pdf"));
+        const QString pdf = convertidos.value(nome);
         QProcess texto;
         texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         ASSERT_TRUE(texto.waitForFinished(60'000));
         const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
-        ASSERT_FALSE(lido.isEmpty()) << QString::fromUtf8(conversao.readAllStandardError()).toStdString();
+        ASSERT_FALSE(lido.isEmpty()) << mensagens.toStdString();
         for (const char *padrao : {"1\\.\\s+Fígado normal", "2\\.\\s+Baço normal", "1\\.\\s+Exame sem alterações",
                                    "2\\.\\s+Controle em um ano", "a\\)\\s+Hidratação", "b\\)\\s+Jejum de oito horas",
                                    "1\\s+Nota sobre o preparo do paciente\\.", "2\\s+Segunda nota\\."})

@@ -3,6 +3,7 @@
 
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "LibreOfficeDeTeste.h"
 #include "ModeloDePagina.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -326,28 +327,15 @@ TEST(TabelasMescladasTeste, LibreOfficeMostraAsMesclas)
     const auto doc = tabelaDoEditor(largo);
     const QList<QPair<QString, QByteArray>> escritos = {{QStringLiteral("tabela_rtf.rtf"), escreverRtf(*doc)},
                                                         {QStringLiteral("tabela_docx.docx"), escreverDocx(*doc)}};
-    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"), dir.path()};
-    for (const auto &[nome, bytes] : escritos) {
-        QFile f(dir.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        argumentos << f.fileName();
-    }
-    QProcess conversao;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("HOME"), dir.path());
-    conversao.setProcessEnvironment(ambiente);
-    conversao.start(soffice, argumentos);
-    ASSERT_TRUE(conversao.waitForFinished(240'000)) << "soffice não terminou";
+    QString mensagens;
+    const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
         QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(nome.section(u'.', 0, 0) + QStringLiteral(".pdf")), QStringLiteral("-")});
+        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), convertidos.value(nome), QStringLiteral("-")});
         ASSERT_TRUE(texto.waitForFinished(60'000));
         const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
-        ASSERT_FALSE(lido.isEmpty()) << QString::fromUtf8(conversao.readAllStandardError()).toStdString();
+        ASSERT_FALSE(lido.isEmpty()) << mensagens.toStdString();
         const QStringList linhas = lido.split(u'\n');
         EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString &l) { return l.contains(largo); })) << lido.toStdString();
         // The last column's texts start at one place on their lines.
@@ -365,7 +353,7 @@ TEST(TabelasMescladasTeste, LibreOfficeMostraAsMesclas)
         const QString imagem = dir.filePath(nome.section(u'.', 0, 0));
         QProcess pagina;
         pagina.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                                  dir.filePath(nome.section(u'.', 0, 0) + QStringLiteral(".pdf")), imagem});
+                                                  convertidos.value(nome), imagem});
         ASSERT_TRUE(pagina.waitForFinished(60'000));
         const QImage img(imagem + QStringLiteral(".png"));
         ASSERT_FALSE(img.isNull());

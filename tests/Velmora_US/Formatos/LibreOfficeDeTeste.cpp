@@ -1,0 +1,46 @@
+#include "LibreOfficeDeTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QList<std::pair<QString, QByteArray>> &arquivos,
+                                                  const QString &formato, QString *mensagens)
+{
+    QMap<QString, QString> r;
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        ADD_FAILURE() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ausente: instale libreoffice-writer-nogui";
+        return r;
+    }
+    const QDir dir(pasta);
+    QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), formato, QStringLiteral("--outdir"),
+                              dir.filePath(QStringLiteral("saida"))};
+    for (const auto &[nome, bytes] : arquivos) {
+        QFile f(dir.filePath(nome));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            ADD_FAILURE() << "não foi possível escrever " << f.fileName().toStdString();
+            return r;
+        }
+        argumentos << f.fileName();
+    }
+    QProcess conversao;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("HOME"), pasta);
+    conversao.setProcessEnvironment(ambiente);
+    conversao.start(soffice, argumentos);
+    if (!conversao.waitForFinished(240'000)) {
+        ADD_FAILURE() << "soffice não terminou";
+        return r;
+    }
+    if (mensagens)
+        *mensagens = QString::fromUtf8(conversao.readAllStandardError());
+    for (const auto &[nome, bytes] : arquivos)
+        r.insert(nome, dir.filePath(QStringLiteral("saida/") + nome.section(u'.', 0, -2) + u'.' + formato));
+    return r;
+}

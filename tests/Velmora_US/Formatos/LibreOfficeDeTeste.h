@@ -1,0 +1,18 @@
+#pragma once
+// LibreOffice as the format tests run it, to read what the editor writes as its users' word
+// processor does.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <utility>
+
+// Each file written into `pasta` and all of them converted in one run to `formato` ("fodt", "pdf",
+// "docx") into `pasta`/saida, with a LibreOffice profile of their own in `pasta`. Returns the
+// converted files' paths by the names given (a path whose file is missing where LibreOffice made
+// none; its messages in `*mensagens`). No soffice, a file that cannot be written or a run that
+// does not end fails the test.
+QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QList<std::pair<QString, QByteArray>> &arquivos,
+                                                  const QString &formato, QString *mensagens = nullptr);
