@@ -4,6 +4,7 @@
 // and centred floating pictures; each written back and, where it matters, shown by LibreOffice.
 
 #include "AuxiliarRtf.h"
+#include "DocumentoLido.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "EspacamentoDeLinhas.h"
@@ -50,54 +51,6 @@ QByteArray corpo(const QByteArray &conteudo)
 QByteArray estilos(const QByteArray &conteudo)
 {
     return QByteArray("<w:styles ") + kEspacoW + ">" + conteudo + "</w:styles>";
-}
-
-struct Lido {
-    std::unique_ptr<QTextDocument> doc = std::make_unique<QTextDocument>();
-    ModeloDePagina pagina;
-    QStringList notas;
-};
-
-Lido lerDocx(const QByteArray &bytes)
-{
-    Lido r;
-    DocxReader leitor;
-    EXPECT_TRUE(leitor.ler(bytes, r.doc.get())) << leitor.errorString().toStdString();
-    r.pagina = leitor.pagina();
-    r.notas = leitor.notas();
-    return r;
-}
-
-QByteArray escreverDocx(const Lido &l)
-{
-    DocxWriter escritor;
-    const QByteArray r = escritor.escrever(l.doc.get(), l.pagina);
-    EXPECT_FALSE(r.isEmpty()) << escritor.errorString().toStdString();
-    return r;
-}
-
-QByteArray escreverRtf(const Lido &l)
-{
-    RtfWriter escritor;
-    return escritor.escrever(l.doc.get(), l.pagina);
-}
-
-Lido lerRtf(const QByteArray &bytes)
-{
-    Lido r;
-    RtfReader leitor;
-    EXPECT_TRUE(leitor.ler(bytes, r.doc.get())) << leitor.errorString().toStdString();
-    r.pagina = leitor.pagina();
-    return r;
-}
-
-QTextBlock blocoComTexto(const QTextDocument &doc, const QString &texto)
-{
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        if (b.text() == texto)
-            return b;
-    ADD_FAILURE() << "sem o parágrafo " << texto.toStdString();
-    return {};
 }
 
 // Each paragraph's list label as the editor shows it ("1.", "•" for a bullet), "-" outside a list.
@@ -161,7 +114,7 @@ TEST(DocumentosDoWordTeste, NumeracaoVindaDoEstilo)
                                     {QStringLiteral("word/numbering.xml"), kNumeracao}});
     const QStringList esperados = {QStringLiteral("I -"), QStringLiteral("1."), QStringLiteral("a)"), QStringLiteral("2."),
                                    QStringLiteral("-"), QStringLiteral("•"), QStringLiteral("3."), QStringLiteral("II -")};
-    const Lido l = lerDocx(docx);
+    const DocumentoLido l = lerDocx(docx);
     EXPECT_EQ(rotulos(*l.doc), esperados);
     EXPECT_EQ(blocoComTexto(*l.doc, QStringLiteral("Achados")).blockFormat().headingLevel(), 1);
     // Written by the editor and read again, in both formats.
@@ -252,7 +205,7 @@ TEST(DocumentosDoWordTeste, BordasVindasDoEstiloDaTabela)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        const Lido l = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo(c.tabela)},
+        const DocumentoLido l = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo(c.tabela)},
                                        {QStringLiteral("word/styles.xml"), kEstilosDeTabela}}));
         EXPECT_EQ(linhasDasCelulas(*l.doc), c.esperado);
         // The editor writes each cell's lines: they come back from its DOCX and its RTF.
@@ -312,7 +265,7 @@ TEST(DocumentosDoWordTeste, PadroesDoDocumentoDoWord)
                                     {QStringLiteral("word/styles.xml"), kEstilosDoWord},
                                     {QStringLiteral("word/_rels/document.xml.rels"), kRelacoesComTema},
                                     {QStringLiteral("word/theme/tema.xml"), kTema}});
-    const Lido l = lerDocx(docx);
+    const DocumentoLido l = lerDocx(docx);
     const QTextDocument &doc = *l.doc;
     EXPECT_EQ(doc.defaultFont().family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_DOUBLE_EQ(doc.defaultFont().pointSizeF(), 11);
@@ -326,7 +279,7 @@ TEST(DocumentosDoWordTeste, PadroesDoDocumentoDoWord)
     const QStringList textos = {QStringLiteral("Achados"), QStringLiteral("Fígado normal."), QStringLiteral("Sem espaço"), QStringLiteral("Colado")};
     const QStringList esperados = {QStringLiteral("240/0/259"), QStringLiteral("0/160/259"), QStringLiteral("0/0/simples"), QStringLiteral("0/0/259")};
     QStringList lidos, relidos;
-    const Lido relido = lerDocx(escreverDocx(l));
+    const DocumentoLido relido = lerDocx(escreverDocx(l));
     for (const QString &t : textos) {
         lidos << espacamentoDe(doc, t);
         relidos << espacamentoDe(*relido.doc, t);
@@ -418,7 +371,7 @@ TEST(DocumentosDoWordTeste, CabecalhoERodapeDaPrimeiraSecao)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         DocxReader leitor;
-        Lido l;
+        DocumentoLido l;
         ASSERT_TRUE(leitor.ler(comBlocos(c.corpo), l.doc.get()));
         l.pagina = leitor.pagina();
         EXPECT_EQ(blocosDasPaginas(l.pagina), c.esperado);
@@ -452,7 +405,7 @@ TEST(DocumentosDoWordTeste, GuiasDeTabulacaoDesenhadas)
                                      "</Relationships>"},
                                     {QStringLiteral("word/header1.xml"),
                                      QByteArray("<w:hdr ") + kEspacoW + "><w:p><w:pPr>" + tabs + "</w:pPr><w:r><w:t>Paciente</w:t><w:tab/><w:t>Página 1</w:t></w:r></w:p></w:hdr>"}});
-    const Lido l = lerDocx(docx);
+    const DocumentoLido l = lerDocx(docx);
     QBuffer pdf;
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
     QString erro;
@@ -546,7 +499,7 @@ TEST(DocumentosDoWordTeste, ImagemAncoradaAoCentro)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        const Lido l = lerDocx(comImagem(c.corpo));
+        const DocumentoLido l = lerDocx(comImagem(c.corpo));
         EXPECT_EQ(paragrafosComImagens(*l.doc), c.esperado);
         const QByteArray docx = escreverDocx(l);
         const QByteArray xml = parteDoPacote(docx, QStringLiteral("word/document.xml"));
@@ -662,17 +615,17 @@ QStringList quadrosNoOdf(const QByteArray &fodt)
 // "Table Grid" and of pandoc's header row, and a centred logo anchored at the middle (DOCX and RTF).
 TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
 {
-    const Lido listas = lerDocx(pacote({{QStringLiteral("word/document.xml"),
+    const DocumentoLido listas = lerDocx(pacote({{QStringLiteral("word/document.xml"),
                                          corpo(paragrafoComEstilo("ListNumber", "Fígado") + paragrafoComEstilo("ListNumber2", "Lobo direito")
                                                + paragrafoComEstilo("Meu", "Baço"))},
                                         {QStringLiteral("word/styles.xml"), kEstilosDeLista},
                                         {QStringLiteral("word/numbering.xml"), kNumeracao}}));
-    const Lido grade = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo(tabela2x2("<w:tblStyle w:val=\"TableGrid\"/>"))},
+    const DocumentoLido grade = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo(tabela2x2("<w:tblStyle w:val=\"TableGrid\"/>"))},
                                        {QStringLiteral("word/styles.xml"), kEstilosDeTabela}}));
-    const Lido pandoc = lerDocx(pacote({{QStringLiteral("word/document.xml"),
+    const DocumentoLido pandoc = lerDocx(pacote({{QStringLiteral("word/document.xml"),
                                          corpo(tabela2x2("<w:tblStyle w:val=\"Table\"/><w:tblLook w:firstRow=\"1\"/>"))},
                                         {QStringLiteral("word/styles.xml"), kEstilosDeTabela}}));
-    Lido secoes = lerDocx(comBlocos("<w:p><w:r><w:t>Laudo</w:t></w:r></w:p>" + kFimDaSecaoComTimbre + kSecaoDasDemais));
+    DocumentoLido secoes = lerDocx(comBlocos("<w:p><w:r><w:t>Laudo</w:t></w:r></w:p>" + kFimDaSecaoComTimbre + kSecaoDasDemais));
     const QMap<QString, QByteArray> pdf = convertidosPeloLibreOffice({{QStringLiteral("listas.docx"), escreverDocx(listas)},
                                                                       {QStringLiteral("secoes.docx"), escreverDocx(secoes)}},
                                                                      QStringLiteral("pdf"));
@@ -689,7 +642,7 @@ TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("a\\)\\s+Lobo direito")))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("2\\.\\s+Baço")))) << texto.toStdString();
 
-    const Lido logo = lerDocx(comImagem("<w:p>" + imagemAncorada("center", "<wp:wrapTopAndBottom/>") + "</w:p><w:p><w:r><w:t>Laudo</w:t></w:r></w:p>"));
+    const DocumentoLido logo = lerDocx(comImagem("<w:p>" + imagemAncorada("center", "<wp:wrapTopAndBottom/>") + "</w:p><w:p><w:r><w:t>Laudo</w:t></w:r></w:p>"));
     const QMap<QString, QByteArray> odf = convertidosPeloLibreOffice({{QStringLiteral("grade.docx"), escreverDocx(grade)},
                                                                       {QStringLiteral("pandoc.docx"), escreverDocx(pandoc)},
                                                                       {QStringLiteral("logo.docx"), escreverDocx(logo)},

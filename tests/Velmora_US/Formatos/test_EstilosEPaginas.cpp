@@ -4,6 +4,7 @@
 // a landscape page stays landscape when written in either format and shown by LibreOffice.
 
 #include "AuxiliarRtf.h"
+#include "DocumentoLido.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "LibreOfficeDeTeste.h"
@@ -40,15 +41,6 @@ QByteArray arquivo(const QString &caminho)
 
 constexpr char kEspacoW[] = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
 
-QTextBlock blocoComTexto(const QTextDocument &doc, const QString &texto)
-{
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        if (b.text() == texto)
-            return b;
-    ADD_FAILURE() << "sem o parágrafo " << texto.toStdString();
-    return {};
-}
-
 // The character format of the text `trecho` inside the paragraph `texto`.
 QTextCharFormat formatoDe(const QTextDocument &doc, const QString &texto, const QString &trecho)
 {
@@ -58,43 +50,6 @@ QTextCharFormat formatoDe(const QTextDocument &doc, const QString &texto, const 
             return it.fragment().charFormat();
     ADD_FAILURE() << "sem o trecho " << trecho.toStdString();
     return {};
-}
-
-struct Lido {
-    std::unique_ptr<QTextDocument> doc = std::make_unique<QTextDocument>();
-    ModeloDePagina pagina;
-};
-
-Lido lerDocx(const QByteArray &bytes)
-{
-    Lido r;
-    DocxReader leitor;
-    EXPECT_TRUE(leitor.ler(bytes, r.doc.get())) << leitor.errorString().toStdString();
-    r.pagina = leitor.pagina();
-    return r;
-}
-
-Lido lerRtf(const QByteArray &bytes)
-{
-    Lido r;
-    RtfReader leitor;
-    EXPECT_TRUE(leitor.ler(bytes, r.doc.get())) << leitor.errorString().toStdString();
-    r.pagina = leitor.pagina();
-    return r;
-}
-
-QByteArray escreverDocx(const Lido &l)
-{
-    DocxWriter escritor;
-    const QByteArray r = escritor.escrever(l.doc.get(), l.pagina);
-    EXPECT_FALSE(r.isEmpty()) << escritor.errorString().toStdString();
-    return r;
-}
-
-QByteArray escreverRtf(const Lido &l)
-{
-    RtfWriter escritor;
-    return escritor.escrever(l.doc.get(), l.pagina);
 }
 
 const QString kTitulo = QStringLiteral("Laudo de ultrassonografia");
@@ -138,7 +93,7 @@ void confereEstilos(const QTextDocument &doc)
 }
 
 // Heading levels, the page break the section gives and the landscape page.
-void confereNiveisEPaginas(const Lido &l, const char *onde)
+void confereNiveisEPaginas(const DocumentoLido &l, const char *onde)
 {
     SCOPED_TRACE(onde);
     const QTextDocument &doc = *l.doc;
@@ -160,7 +115,7 @@ void confereNiveisEPaginas(const Lido &l, const char *onde)
 
 TEST(EstilosEPaginasTeste, DocxDoLibreOfficeAplicaEstilosNiveisEPaginas)
 {
-    const Lido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
+    const DocumentoLido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
     confereEstilos(*l.doc);
     confereNiveisEPaginas(l, "DOCX do LibreOffice");
     EXPECT_TRUE(blocoComTexto(*l.doc, kFimDaSecao).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
@@ -169,7 +124,7 @@ TEST(EstilosEPaginasTeste, DocxDoLibreOfficeAplicaEstilosNiveisEPaginas)
 
 TEST(EstilosEPaginasTeste, RtfDoLibreOfficeGuardaAparenciaNiveisEPaginaDeitada)
 {
-    const Lido l = lerRtf(arquivo(QStringLiteral("rtf/estilos_e_paginas_libreoffice.rtf")));
+    const DocumentoLido l = lerRtf(arquivo(QStringLiteral("rtf/estilos_e_paginas_libreoffice.rtf")));
     confereEstilos(*l.doc);
     confereNiveisEPaginas(l, "RTF do LibreOffice");
 }
@@ -178,14 +133,14 @@ TEST(EstilosEPaginasTeste, RtfDoLibreOfficeGuardaAparenciaNiveisEPaginaDeitada)
 // across from one format to the other.
 TEST(EstilosEPaginasTeste, IdaEVoltaNosDoisFormatos)
 {
-    const Lido docx = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
-    const Lido viaRtf = lerRtf(escreverRtf(docx));
+    const DocumentoLido docx = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
+    const DocumentoLido viaRtf = lerRtf(escreverRtf(docx));
     confereEstilos(*viaRtf.doc);
     confereNiveisEPaginas(viaRtf, "DOCX → RTF");
-    const Lido viaDocx = lerDocx(escreverDocx(docx));
+    const DocumentoLido viaDocx = lerDocx(escreverDocx(docx));
     confereEstilos(*viaDocx.doc);
     confereNiveisEPaginas(viaDocx, "DOCX → DOCX");
-    const Lido rtf = lerRtf(arquivo(QStringLiteral("rtf/estilos_e_paginas_libreoffice.rtf")));
+    const DocumentoLido rtf = lerRtf(arquivo(QStringLiteral("rtf/estilos_e_paginas_libreoffice.rtf")));
     for (const auto &[lido, onde] : {std::pair{lerDocx(escreverDocx(rtf)), "RTF → DOCX"}, std::pair{lerRtf(escreverRtf(rtf)), "RTF → RTF"}}) {
         confereEstilos(*lido.doc);
         confereNiveisEPaginas(lido, onde);
@@ -204,7 +159,7 @@ TEST(EstilosEPaginasTeste, PaginaDeitadaEscritaComoEsta)
     EXPECT_TRUE(escrito.contains(QStringLiteral("\\paperw16838\\paperh11906"))) << escrito.toStdString();
     EXPECT_TRUE(escrito.contains(QStringLiteral("\\landscape")));
     DocxWriter docx;
-    const Lido lido = lerDocx(docx.escrever(&doc, pagina));
+    const DocumentoLido lido = lerDocx(docx.escrever(&doc, pagina));
     EXPECT_TRUE(lido.pagina.paisagem);
     EXPECT_GT(lido.pagina.tamanhoEmPixels().width(), lido.pagina.tamanhoEmPixels().height());
 }
@@ -219,7 +174,7 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
         GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice, pdfinfo ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const Lido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
+    const DocumentoLido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
     const QList<QPair<QString, QByteArray>> escritos = {{QStringLiteral("laudo_rtf.rtf"), escreverRtf(l)},
                                                         {QStringLiteral("laudo_docx.docx"), escreverDocx(l)}};
     QString mensagens;
@@ -276,7 +231,7 @@ TEST(EstilosEPaginasTeste, EstilosDoWordEEstilosHostis)
         "<w:p><w:r><w:t xml:space=\"preserve\">Normal </w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"Forte\"/><w:sz w:val=\"16\"/></w:rPr><w:t>forte</w:t></w:r></w:p>"
         "<w:p><w:pPr><w:pStyle w:val=\"Inexistente\"/></w:pPr><w:r><w:t>Sem estilo</w:t></w:r></w:p>"
         "</w:body></w:document>";
-    const Lido l = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo}, {QStringLiteral("word/styles.xml"), estilos}}));
+    const DocumentoLido l = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo}, {QStringLiteral("word/styles.xml"), estilos}}));
     const QTextDocument &doc = *l.doc;
 
     const QTextBlock achados = blocoComTexto(doc, QStringLiteral("Achados"));
