@@ -99,25 +99,6 @@ void TEditorDoTextoPosLaudo::carregar()
     RichEdit->ensureCursorVisible();
 }
 
-bool TEditorDoTextoPosLaudo::salvar(QString *erro)
-{
-    const QString arquivo = TextoPosLaudo::caminho(m_descricao.codigoDoExame);
-    // An unreadable file stays as it is while the editor is empty (nothing typed, or a reset).
-    if (m_ilegivel.protegido() && RichEdit->document()->isEmpty()) {
-        Alimenta_Log(QStringLiteral("O texto pós-laudo ilegível não foi alterado e continua como está: ") + arquivo);
-        return true;
-    }
-    Alimenta_Log(QStringLiteral("Gravando o texto pós-laudo ") + arquivo);
-    if (!m_ilegivel.afastar(erro))
-        return false;
-    if (!TextoPosLaudo::gravar(arquivo, *RichEdit->document(), erro)) {
-        m_ilegivel.devolver();
-        return false;
-    }
-    m_ilegivel.concluir();
-    return true;
-}
-
 bool TEditorDoTextoPosLaudo::prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, QString *erro)
 {
     m_preparado = false;

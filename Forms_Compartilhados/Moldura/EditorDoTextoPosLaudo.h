@@ -30,10 +30,9 @@ public:
     // Loads the file into the editor (missing or unreadable: logged, editor empty; an unreadable
     // file that exists is kept until something is typed) and scrolls to the top.
     void carregar();
-    // Writes the editor into the file; false, with erro, when it could not be written.
-    bool salvar(QString *erro);
-    // The same, as one file of a write of several (the settings window's save): the file is
-    // prepared in gravacao; concluirGravacao says whether the whole write was done.
+    // Writes the editor into the file as one file of a write of several (the settings window's
+    // save): the file is prepared in gravacao, false with erro when it cannot be; concluirGravacao
+    // says whether the whole write was done.
     bool prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, QString *erro);
     void concluirGravacao(bool gravou);
 

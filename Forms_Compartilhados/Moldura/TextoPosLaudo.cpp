@@ -36,15 +36,4 @@ QByteArray rtf(const QTextDocument &documento)
     return escritor.escrever(&documento, ModeloDePagina());
 }
 
-bool gravar(const QString &arquivo, const QTextDocument &documento, QString *erro)
-{
-    RtfWriter escritor;
-    if (!escritor.gravar(arquivo, &documento, ModeloDePagina())) {
-        if (erro)
-            *erro = arquivo + QStringLiteral(": ") + escritor.errorString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace TextoPosLaudo

@@ -14,10 +14,8 @@ QString caminho(const QString &codigoDoExame);
 // Fills the document from the RTF file; false, with erro, when the file is missing or is not
 // readable RTF (the document then holds what could be read).
 bool carregar(const QString &caminho, QTextDocument *documento, QString *erro);
-// Writes the document as RTF through a temporary file and an atomic rename; false, with erro,
-// when it could not be written (the previous file is then untouched).
-bool gravar(const QString &caminho, const QTextDocument &documento, QString *erro);
-// The RTF that gravar writes.
+// The document as the RTF of a closing-text file (a settings window writes it with its other
+// files as one TextoArquivo::GravacaoUnica).
 QByteArray rtf(const QTextDocument &documento);
 
 } // namespace TextoPosLaudo
