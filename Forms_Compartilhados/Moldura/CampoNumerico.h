@@ -7,6 +7,9 @@
 // zeroed field selects its text.
 
 #include <QDoubleSpinBox>
+#include <QValidator>
+
+#include <optional>
 
 class TCampoNumerico : public QDoubleSpinBox
 {
@@ -22,8 +25,23 @@ public:
     // The smallest and largest value the field accepts (a negative minimum accepts a minus sign).
     void definirLimites(double minimo, double maximo);
 
-    // The text the field shows, as the report generators read it ("3,5", "10").
+    // The text the field shows, as the report generators read it ("3,5", "10", "1.411,5").
     QString Text() const;
+    // The number that text is, read as the field reads what is typed; none when it is no number
+    // (empty, "N/A", a thousands group left unfinished).
+    std::optional<double> numeroMostrado() const;
+
+    // How a field reads a text: digits with one decimal mark ("1411,5", "1411.5"), or grouped in
+    // thousands by points, with a comma before the decimals ("1.411,5", "1.411"). A single point
+    // with three digits after it is a thousands point in a field of fewer than three decimals.
+    // `valor` is the number the text is (whatever the field's decimals and limits), when it is one;
+    // `estado` is the text's state for a field of `casas` decimals, limits not counted.
+    struct Leitura {
+        QValidator::State estado = QValidator::Invalid;
+        std::optional<double> valor;
+        bool milhares = false;   // written with thousands points
+    };
+    static Leitura ler(const QString &texto, int casas, bool aceitaNegativo);
     // Sets the text from code, shown with the field's decimals; a text that changes the value runs
     // the change handler (black). A text that is no number is shown as given, with the value zero.
     void setText(const QString &texto);
@@ -63,5 +81,7 @@ private:
     bool m_selecaoDeZerado = true;
     // A text that is no number, last given by setText, shown while the value stays zero.
     QString m_textoDefinido;
+    // The field shows thousands points ("1.411,5"), as its text was last given or typed.
+    bool m_comMilhares = false;
     QString m_nomeNaMensagem;
 };

@@ -413,22 +413,20 @@ void TGeradorDeLaudo::passesFinais(const std::function<void(MomentoDosPasses)> &
 
 double TGeradorDeLaudo::numero(TCampoNumerico *campo)
 {
-    const QString texto = campo->Text();
-    try {
-        return StrToFloat_Universal(texto);
-    } catch (const EConvertError &e) {
-        Alimenta_Log(QStringLiteral("Erro: ") + e.mensagem() + QStringLiteral(" (") + campo->objectName() + QLatin1Char(')'));
-        QString secao;
-        for (QWidget *w = campo->parentWidget(); w && secao.isEmpty(); w = w->parentWidget())
-            if (auto *painel = qobject_cast<TCategoryPanel *>(w))
-                secao = painel->Caption();
-        campo->setFocus();
-        if (auto *edicao = campo->findChild<QLineEdit *>())
-            edicao->selectAll();
-        if (!campo->nomeNaMensagem().isEmpty())
-            pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.").arg(campo->nomeNaMensagem()));
-        pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(secao));
-    }
+    // Read as the field reads what is typed: "1.411" in a whole-number field is 1411.
+    if (const std::optional<double> v = campo->numeroMostrado())
+        return *v;
+    Alimenta_Log(QStringLiteral("Erro: '%1' is not a valid floating point value (%2)").arg(campo->Text(), campo->objectName()));
+    QString secao;
+    for (QWidget *w = campo->parentWidget(); w && secao.isEmpty(); w = w->parentWidget())
+        if (auto *painel = qobject_cast<TCategoryPanel *>(w))
+            secao = painel->Caption();
+    campo->setFocus();
+    if (auto *edicao = campo->findChild<QLineEdit *>())
+        edicao->selectAll();
+    if (!campo->nomeNaMensagem().isEmpty())
+        pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.").arg(campo->nomeNaMensagem()));
+    pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(secao));
 }
 
 QString TGeradorDeLaudo::cm(TCampoNumerico *campo)

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -429,4 +430,37 @@ TEST_F(LaudoObstetricoTeste, CurvaDePesoVaiParaOEditorDaSaida)
     EXPECT_TRUE(documento->lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
     EXPECT_EQ(documento->lastBlock().text(), QString(QChar::ObjectReplacementCharacter));
     EXPECT_EQ(comEditor.editor.textCursor().position(), 0);
+}
+
+// The computed weight of over a thousand grams keeps its value when the form is hidden after the
+// report (the editor comes to the front) and after a switch of concept, so the corrected form gives
+// a second report with the new weight.
+TEST_F(LaudoObstetricoTeste, SegundoLaudoComPesoAcimaDeMil)
+{
+    form->resize(979, 617);
+    form->show();
+    iniciarCaso([this] { tudoDigitado(); }, {});
+    ajustar({{"nudObstDBP", "75"}, {"nudObstDOF", "95"}, {"nudObstCC", "270"}, {"nudObstCA", "250"}, {"nudObstUmero", "50"},
+             {"nudObstFemur", "55"}, {"nudObstBPM", "140"}, {"nudObstPlacentaEspessura", "35"}});
+    TCampoNumerico *peso = controle<TCampoNumerico>("nudObstPeso");
+    const QString primeiro = gerar();
+    EXPECT_TRUE(primeiro.contains(QStringLiteral("\\par\\par Peso fetal estimado em 1.411,5 g segundo Shepard"))) << primeiro.toStdString();
+    form->hide();
+    form->show();
+    EXPECT_EQ(peso->Text(), QStringLiteral("1.411,5"));
+    EXPECT_DOUBLE_EQ(peso->value(), 1411.5);
+
+    ajustar({{"nudObstCA", "255"}});
+    const QString segundo = gerar();
+    EXPECT_TRUE(segundo.contains(QStringLiteral("\\par\\par Peso fetal estimado em 1.454,6 g segundo Shepard"))) << segundo.toStdString();
+    EXPECT_EQ(dialogos->textos(), QStringList());
+
+    // Twins: the weight goes to the other concept's store and comes back whole.
+    ajustar({{"chbGemelar", "1"}});
+    controle<QPushButton>("btnFeto2")->click();
+    controle<QPushButton>("btnFeto1")->click();
+    form->hide();
+    form->show();
+    EXPECT_EQ(peso->Text(), QStringLiteral("1.454,6"));
+    EXPECT_DOUBLE_EQ(peso->value(), 1454.6);
 }

@@ -6,6 +6,7 @@
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
+#include "Moldura/CampoNumerico.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/AbaDeExame.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -185,4 +187,46 @@ TEST_F(AbaDeExameTeste, ModoDeExercicioConstroiCadaAbaVisitada)
     ASSERT_EQ(encerramentos, 1);
     EXPECT_EQ(construidos(), (QStringList{kAbdome, kTireoide}));
     EXPECT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("TIREO")) << "the last visited tab handed its report off";
+}
+
+// The physician types the measures, asks for the report (the editor comes to the front), goes back
+// to the form, corrects a measure and asks again: a computed weight of over a thousand grams keeps
+// its value through the editor's coming to the front, so the second report comes, with the new
+// weight.
+TEST_F(AbaDeExameTeste, SegundoLaudoObstetricoComPesoAcimaDeMil)
+{
+    TFormPrincipal *p = iniciar();
+    const QString obstetrico = QStringLiteral("TFormObstetrico");
+    mostrarAba(obstetrico);
+    TFormularioDeExame *form = p->formularioJaCriado(obstetrico);
+    ASSERT_NE(form, nullptr);
+    const auto digitar = [&](const char *nome, const char *texto) {
+        auto *campo = form->findChild<TCampoNumerico *>(QLatin1String(nome));
+        ASSERT_NE(campo, nullptr) << nome;
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, QLatin1String(texto));
+    };
+    const auto peso = [&] { return form->findChild<TCampoNumerico *>(QStringLiteral("nudObstPeso"))->Text(); };
+    for (const auto &[nome, texto] : {std::pair{"nudObstDBP", "75"}, {"nudObstDOF", "95"}, {"nudObstCC", "270"}, {"nudObstCA", "250"},
+                                      {"nudObstUmero", "50"}, {"nudObstFemur", "55"}, {"nudObstBPM", "140"},
+                                      {"nudObstPlacentaEspessura", "35"}})
+        digitar(nome, texto);
+
+    for (const auto &[circunferencia, esperado] : {std::pair{"", "1.411,5"}, {"255", "1.454,6"}, {"255", "1.454,6"}}) {
+        SCOPED_TRACE(esperado);
+        if (*circunferencia)
+            digitar("nudObstCA", circunferencia);
+        dialogos->limpar();
+        p->WPRichText1->clear();
+        QTest::mouseClick(form->btnGerarLaudo, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(p->PageControl2->currentWidget(), p->tpEditorDeLaudosWPTools) << "the report preview is on by default";
+        const QString texto = p->WPRichText1->toPlainText();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Peso fetal estimado em %1 g segundo Shepard").arg(QLatin1String(esperado))))
+            << texto.toStdString();
+        mostrarAba(obstetrico);
+        EXPECT_EQ(peso(), QLatin1String(esperado)) << "the weight field, back on the form";
+    }
 }
