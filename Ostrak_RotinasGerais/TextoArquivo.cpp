@@ -207,22 +207,55 @@ bool ler(const QString &caminho, QString *texto, QString *erro)
     return true;
 }
 
+namespace {
+
+// The rights of a folder this process made: in the shared configuration folder, the owner's and
+// the group's (set-group-ID, so that what is made inside belongs to the group too) and none for
+// others; the group may write unless it may only read. Elsewhere, the umask rules, except for a
+// folder the group may only read, which says so itself.
+void darDireitosDePasta(const QString &caminho, AcessoDoGrupo acesso, bool pastaCompartilhada)
+{
+    const QByteArray nome = QFile::encodeName(QFileInfo(caminho).absoluteFilePath());
+    struct stat st {};
+    if (::lstat(nome.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    mode_t novo = st.st_mode & 07777;
+    if (pastaCompartilhada)
+        novo = S_ISGID | S_IRWXU | (acesso == AcessoDoGrupo::Escrita ? S_IRWXG : (S_IRGRP | S_IXGRP));
+    else if (acesso == AcessoDoGrupo::Leitura)
+        novo = S_IRWXU | S_IRGRP | S_IXGRP;
+    if (novo != (st.st_mode & 07777))
+        ::chmod(nome.constData(), novo);
+}
+
+bool pastaDeGrupo(const QString &pasta)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(pasta).constData(), &st) == 0 && (st.st_mode & S_ISGID);
+}
+
+} // namespace
+
 void compartilharComOGrupo(const QString &caminho)
 {
     const QFileInfo info(caminho);
-    struct stat pasta {}, st {};
-    if (::stat(QFile::encodeName(info.absolutePath()).constData(), &pasta) != 0 || !(pasta.st_mode & S_ISGID))
+    if (!pastaDeGrupo(info.absolutePath()))
         return;
     const QByteArray nome = QFile::encodeName(info.absoluteFilePath());
+    struct stat st {};
     if (::lstat(nome.constData(), &st) != 0 || S_ISLNK(st.st_mode) || st.st_uid != ::geteuid())
         return;
+    if (S_ISDIR(st.st_mode)) {
+        darDireitosDePasta(caminho, AcessoDoGrupo::Escrita, true);
+        return;
+    }
     const mode_t atual = st.st_mode & 07777;
     const mode_t novo = (atual & ~mode_t(S_IRWXG)) | ((atual & S_IRWXU) >> 3);
     if (novo != atual)
         ::chmod(nome.constData(), novo);
 }
 
-bool criarPastas(const QString &pasta, QString *erro)
+bool criarPastas(const QString &pasta, QString *erro, AcessoDoGrupo acesso)
 {
     if (const QString link = linkNoCaminhoDaConfiguracao(pasta); !link.isEmpty()) {
         const QString texto = QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link);
@@ -240,8 +273,9 @@ bool criarPastas(const QString &pasta, QString *erro)
             *erro = QStringLiteral("não foi possível criar a pasta %1").arg(pasta);
         return false;
     }
+    // Level by level from the top, so that each level knows whether its parent is shared.
     for (const QString &p : std::as_const(novas))
-        compartilharComOGrupo(p);
+        darDireitosDePasta(p, p == novas.last() ? acesso : AcessoDoGrupo::Escrita, pastaDeGrupo(QFileInfo(p).path()));
     return true;
 }
 

@@ -109,13 +109,19 @@ QString nomeTemporario(const QString &caminho);
 bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos = nullptr, QString *erro = nullptr);
 
 // The configuration folder is shared by the group of the program's users: it is set-group-ID, and
-// so is every folder made inside it. What this process creates in such a folder (file or folder)
-// gets for the group the rights its owner has, so that every physician of the group can rewrite
-// it; anywhere else (a physician's own folders) the user's umask rules, as in any program.
+// so is every folder made inside it. What this process creates in such a folder gets for the group
+// the rights its owner has, so that every physician of the group can rewrite it: a file as its
+// owner may use it, a folder rwx for owner and group, set-group-ID, nothing for others, whatever
+// the umask; anywhere else (a physician's own folders) the user's umask rules, as in any program.
 void compartilharComOGrupo(const QString &caminho);
-// QDir::mkpath, each level it makes shared with the group as above. Refused (false, logged, with
-// the reason in erro) when a level below the configuration folder is a symbolic link.
-bool criarPastas(const QString &pasta, QString *erro = nullptr);
+// What the group may do in a folder the program makes: write (every folder of the configuration
+// folder), or only read (the plug-in's return folder: the RIS reads it, the account that wrote it
+// alone changes it), also outside a shared folder.
+enum class AcessoDoGrupo { Escrita, Leitura };
+// QDir::mkpath, each level it makes given the rights above (the last level with `acesso`).
+// Refused (false, logged, with the reason in erro) when a level below the configuration folder is a
+// symbolic link. Every folder the program makes in the configuration folder is made here.
+bool criarPastas(const QString &pasta, QString *erro = nullptr, AcessoDoGrupo acesso = AcessoDoGrupo::Escrita);
 
 // Moves a damaged file aside as "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado" and returns the new
 // path (empty when it could not be moved).

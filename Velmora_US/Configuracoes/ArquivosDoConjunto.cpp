@@ -4,6 +4,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "uCiaXml.h"
+#include "TextoArquivo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -424,7 +425,7 @@ QString TSubstituicao::lugarDaCopia(const QString &existente, const QString &sub
         pasta += QLatin1Char('/') + subpasta;
     if (!QFileInfo(pasta).isDir()) {
         operacaoDeArquivo();
-        if (!QDir().mkpath(pasta))
+        if (!TextoArquivo::criarPastas(pasta))
             throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1").arg(pasta));
     }
     return pasta + QLatin1Char('/') + QFileInfo(existente).fileName();
@@ -484,7 +485,7 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
     }
     if (!QFileInfo(pastaDoAlvo).isDir()) {
         operacaoDeArquivo();
-        if (!QDir().mkpath(pastaDoAlvo))
+        if (!TextoArquivo::criarPastas(pastaDoAlvo))
             throw EVelmora(QStringLiteral("não foi possível criar a pasta %1").arg(pastaDoAlvo));
     }
     QString erro;

@@ -10,6 +10,7 @@
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
+#include "TextoArquivo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,7 +202,7 @@ Busca buscar(const QString &servidor, const QString &pasta, const std::function<
     if (!infoDasMascaras.isDir() || infoDasMascaras.isSymLink())
         return busca;
     QString mascarasLocais = localizar(pasta, pastaDeMascaras());
-    if (!QFileInfo(mascarasLocais).isDir() && !QDir().mkpath(mascarasLocais))
+    if (!QFileInfo(mascarasLocais).isDir() && !TextoArquivo::criarPastas(mascarasLocais))
         registrar(QStringLiteral("Erro: não foi possível criar a pasta ") + mascarasLocais);
     try {
         // Only base names of the listing are used, so a mask always lands directly in the local

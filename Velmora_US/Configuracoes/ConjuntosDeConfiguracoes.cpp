@@ -10,6 +10,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "TextoArquivo.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -146,7 +147,7 @@ bool importarArquivo(const QString &origem, const QString &nome, TPastaDeCopias 
 // created when missing). An empty masks folder copies nothing and is no failure.
 bool copiarMascaras(const QString &origem, const QString &destino, QString *erro)
 {
-    if (!QDir().mkpath(destino)) {
+    if (!TextoArquivo::criarPastas(destino)) {
         *erro = QStringLiteral("não foi possível criar a pasta ") + destino;
         return false;
     }

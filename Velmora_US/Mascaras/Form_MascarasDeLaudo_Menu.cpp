@@ -124,7 +124,7 @@ void Carrega_Mascaras_de_Laudo_do_Usuario()
     const QString pasta = Pasta_de_Mascaras();
     if (!QFileInfo(pasta).isDir()) {
         // The first run creates the folder; the menus keep their captions this time.
-        if (!QDir().mkpath(pasta))
+        if (!TextoArquivo::criarPastas(pasta))
             Alimenta_Log(QStringLiteral("Erro: não foi possível criar a pasta de máscaras ") + pasta);
         return;
     }

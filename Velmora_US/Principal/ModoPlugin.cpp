@@ -5,6 +5,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
+#include "TextoArquivo.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -133,8 +134,7 @@ bool TModoPlugin::Devolve_XML_e_RTF()
     QString erro;
     bool ok = true;
     // Patient data: the folder is for the user, and the group of the program's users may read it.
-    if (!QFileInfo(pasta).isDir()
-        && !QDir().mkdir(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup)) {
+    if (!QFileInfo(pasta).isDir() && !TextoArquivo::criarPastas(pasta, nullptr, TextoArquivo::AcessoDoGrupo::Leitura)) {
         erro = QStringLiteral("não foi possível criar a pasta ") + pasta;
         ok = false;
     }

@@ -1,0 +1,126 @@
+// Every folder the program makes in the shared configuration folder, as a physician's account
+// started first (as root, with any umask) leaves it, can be used by another account of the group:
+// the masks, the backups, the copies kept before a replacement, and the plug-in's return folder,
+// which the group reads but only its writer changes.
+
+#include "AmbienteDoPrincipal.h"
+#include "Editor/DocumentosDoEditor.h"
+#include "Editor/WPRichText.h"
+#include "Ostrak_RotinasGerais_Arquivos.h"
+#include "Principal/ModoPlugin.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A group of the program's users that no account of the machine names: the test's own.
+constexpr gid_t kGrupo = 4242;
+
+struct PastaFeita {
+    QString caminho;
+    bool grupoEscreve;
+};
+
+// What another account of the group does in each folder: 0 when it can list it and (where the
+// group writes) create a file in it; otherwise 10 + the folder's index, or 50 + that index when
+// it could create a file where only reading is allowed.
+int usarComoOutraConta(const QList<PastaFeita> &pastas)
+{
+    for (int i = 0; i < pastas.size(); ++i) {
+        const QByteArray pasta = QFile::encodeName(pastas[i].caminho);
+        if (::access(pasta.constData(), R_OK | X_OK) != 0)
+            return 10 + i;
+        const QByteArray arquivo = pasta + "/de_outra_conta.txt";
+        const int fd = ::open(arquivo.constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+        if (fd >= 0)
+            ::close(fd);
+        if ((fd >= 0) != pastas[i].grupoEscreve)
+            return (fd >= 0 ? 50 : 10) + i;
+    }
+    return 0;
+}
+
+} // namespace
+
+class PastasDoGrupoTeste : public AmbienteDoPrincipal
+{
+protected:
+    void TearDown() override
+    {
+        ::umask(m_umask);
+        AmbienteDoPrincipal::TearDown();
+    }
+    mode_t m_umask = ::umask(022);
+};
+
+TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
+{
+    for (const mode_t umask : {mode_t(077), mode_t(022), mode_t(002)}) {
+        SCOPED_TRACE(umask);
+        QDir(pasta()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(pasta()));
+        // The configuration folder as the setup leaves it.
+        if (::geteuid() == 0)
+            ASSERT_EQ(::chown(QFile::encodeName(pasta()).constData(), uid_t(-1), kGrupo), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 02770), 0);
+        ::umask(umask);
+
+        // A start makes the masks folder; saving a report makes its backup's folders; a replacement
+        // keeps copies in a dated folder; the plug-in's hand-back makes the return folder.
+        TFormPrincipal *p = iniciar();
+        p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Laudo.\\par}"));
+        p->Documentos->Cria_Copia_Backup_do_Laudo(m_temp.path() + QStringLiteral("/laudo.rtf"));
+        const QString copias = Cria_Pasta_Datada_de_Copias(QStringLiteral("teste"));
+        m_principal.reset();
+        p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026")});
+        p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Laudo.\\par}"));
+        ASSERT_TRUE(p->ModoPlugin->Devolve_XML_e_RTF());
+        m_principal.reset();
+
+        QList<PastaFeita> pastas = {{caminho(QStringLiteral("Mascaras")), true},
+                                    {caminho(QStringLiteral("Backup")), true},
+                                    {QFileInfo(copias).path(), true},
+                                    {copias, true},
+                                    {caminho(QStringLiteral("Retorno")), false}};
+        const QStringList dias = QDir(caminho(QStringLiteral("Backup"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(dias.size(), 1);
+        pastas.insert(2, {caminho(QStringLiteral("Backup/")) + dias.first(), true});
+
+        for (const PastaFeita &f : pastas) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(f.caminho).constData(), &st), 0) << f.caminho.toStdString();
+            EXPECT_EQ(st.st_mode & 07777, f.grupoEscreve ? 02770u : 02750u) << f.caminho.toStdString();
+            if (::geteuid() == 0)
+                EXPECT_EQ(st.st_gid, kGrupo) << f.caminho.toStdString();
+        }
+        if (::geteuid() != 0)
+            continue;   // another account needs root to become one; the rights above are what it meets
+
+        // Another physician's account of the group: nobody, with the group.
+        ASSERT_EQ(::chmod(QFile::encodeName(m_temp.path()).constData(), 0711), 0);
+        const passwd *ninguem = ::getpwnam("nobody");
+        ASSERT_NE(ninguem, nullptr);
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            const gid_t grupos[] = {kGrupo};
+            if (::setgroups(1, grupos) != 0 || ::setgid(ninguem->pw_gid) != 0 || ::setuid(ninguem->pw_uid) != 0)
+                _exit(2);
+            _exit(usarComoOutraConta(pastas));
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        const int r = WEXITSTATUS(estado);
+        const int indice = r >= 50 ? r - 50 : r - 10;
+        EXPECT_EQ(r, 0) << (indice >= 0 && indice < pastas.size() ? pastas[indice].caminho.toStdString() : std::string());
+    }
+}
