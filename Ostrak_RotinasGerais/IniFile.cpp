@@ -3,7 +3,11 @@
 #include "Ostrak_RotinasGerais.h"
 #include "TextoArquivo.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,17 +44,101 @@ bool chaveValor(const QString &linha, QString *chave, QString *valor)
     return !chave->isEmpty();
 }
 
+// What makes a file read before the same file still: the same file (device and inode), the
+// same size, and the same times of its last change.
+struct Identidade {
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t tamanho = -1;
+    qint64 modificado = 0, alterado = 0;
+    bool operator==(const Identidade &) const = default;
+};
+
+std::optional<Identidade> identidadeDe(const QString &caminho)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return Identidade{st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                      qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+struct LinhasLidas {
+    Identidade identidade;
+    QStringList linhas;
+};
+
+// The shared state of every TIniFile: the single-reading sessions with the lines they keep, the
+// count of readings from the disk, the unreadable files to tell about.
+struct Estado {
+    QMutex trava;
+    int sessoes = 0;
+    QHash<QString, LinhasLidas> lidas;
+    QHash<QString, int> leituras;
+    QList<TIniFile::Ilegivel> ilegiveis;
+};
+
+Estado &estado()
+{
+    static Estado e;
+    return e;
+}
+
+thread_local TIniFile::SubstituicaoConfirmada *t_substituicao = nullptr;
+
+// Reads the file as text: at most `limite` bytes, and text (no NUL character once decoded).
+bool lerTexto(const QString &caminho, qint64 limite, QString *texto, QString *erro)
+{
+    {
+        QMutexLocker trava(&estado().trava);
+        ++estado().leituras[caminho];
+    }
+    QByteArray bytes;
+    if (!TextoArquivo::lerBytes(caminho, &bytes, erro, limite))
+        return false;
+    *texto = TextoArquivo::decodificar(bytes);
+    if (texto->contains(QChar(0))) {
+        *erro = QStringLiteral("o arquivo %1 não é um arquivo de texto").arg(caminho);
+        texto->clear();
+        return false;
+    }
+    return true;
+}
+
+void anotarIlegivel(const QString &caminho, const QString &motivo)
+{
+    QMutexLocker trava(&estado().trava);
+    for (const TIniFile::Ilegivel &i : std::as_const(estado().ilegiveis))
+        if (i.caminho == caminho)
+            return;
+    estado().ilegiveis.append({caminho, motivo});
+}
+
 } // namespace
 
-TIniFile::TIniFile(const QString &caminho)
+TIniFile::TIniFile(const QString &caminho, qint64 limite)
     : m_trava(Trava_da_Pasta_de_Configuracoes)
     , m_caminho(TextoArquivo::resolverSemCaixa(caminho))
 {
-    QString texto;
     if (!QFileInfo::exists(m_caminho))
         return;
-    if (!TextoArquivo::ler(m_caminho, &texto, &m_erro)) {
+    // Within a single-reading session, the lines already read, while the file is the one read.
+    const std::optional<Identidade> identidade = identidadeDe(m_caminho);
+    {
+        QMutexLocker trava(&estado().trava);
+        if (estado().sessoes > 0 && identidade) {
+            const auto lidas = estado().lidas.constFind(m_caminho);
+            if (lidas != estado().lidas.cend() && lidas->identidade == *identidade) {
+                m_linhas = lidas->linhas;
+                m_existia = true;
+                return;
+            }
+        }
+    }
+    QString texto;
+    if (!lerTexto(m_caminho, limite, &texto, &m_erro)) {
         m_ilegivel = true;
+        anotarIlegivel(m_caminho, m_erro);
         return;
     }
     m_existia = true;
@@ -59,6 +147,77 @@ TIniFile::TIniFile(const QString &caminho)
     m_linhas = texto.split(QLatin1Char('\n'));
     if (!m_linhas.isEmpty() && m_linhas.last().isEmpty())
         m_linhas.removeLast();
+    QMutexLocker trava(&estado().trava);
+    if (estado().sessoes > 0 && identidade)
+        estado().lidas.insert(m_caminho, {*identidade, m_linhas});
+}
+
+bool TIniFile::podeGravar()
+{
+    if (!m_ilegivel)
+        return true;
+    // Only a save the user confirmed replaces an unreadable file, and only a regular one: a
+    // folder, FIFO or device holds nothing to keep, and the write fails and says why.
+    struct stat st {};
+    if (!t_substituicao || ::lstat(QFile::encodeName(m_caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return recusarEscrita();
+    const QString destino = TextoArquivo::moverParaOLado(m_caminho);
+    if (destino.isEmpty()) {
+        m_erro = QStringLiteral("o arquivo %1 não pôde ser lido (%2) nem guardado com outro nome; nada foi gravado nele").arg(m_caminho, m_erro);
+        Alimenta_Log(QStringLiteral("Erro: ") + m_erro);
+        return false;
+    }
+    Alimenta_Log(QStringLiteral("Arquivo de configurações ilegível (%1) guardado como %2 para a gravação confirmada pelo usuário")
+                     .arg(m_erro, destino));
+    t_substituicao->m_afastados.append({m_caminho, destino});
+    m_ilegivel = false;
+    m_erro.clear();
+    return true;
+}
+
+TIniFile::LeituraUnica::LeituraUnica()
+{
+    QMutexLocker trava(&estado().trava);
+    ++estado().sessoes;
+}
+
+TIniFile::LeituraUnica::~LeituraUnica()
+{
+    QMutexLocker trava(&estado().trava);
+    if (--estado().sessoes == 0)
+        estado().lidas.clear();
+}
+
+int TIniFile::leiturasDoDisco(const QString &caminho)
+{
+    QMutexLocker trava(&estado().trava);
+    return estado().leituras.value(TextoArquivo::resolverSemCaixa(caminho));
+}
+
+QList<TIniFile::Ilegivel> TIniFile::tomarIlegiveis()
+{
+    QMutexLocker trava(&estado().trava);
+    return std::exchange(estado().ilegiveis, {});
+}
+
+TIniFile::SubstituicaoConfirmada::SubstituicaoConfirmada()
+    : m_anterior(t_substituicao)
+{
+    t_substituicao = this;
+}
+
+TIniFile::SubstituicaoConfirmada::~SubstituicaoConfirmada()
+{
+    t_substituicao = m_anterior;
+    if (m_concluida)
+        return;
+    // The save failed: each file goes back to its place, over what the failed save left there.
+    for (auto it = m_afastados.crbegin(); it != m_afastados.crend(); ++it) {
+        if (::rename(QFile::encodeName(it->second).constData(), QFile::encodeName(it->first).constData()) == 0)
+            Alimenta_Log(QStringLiteral("A gravação não foi concluída: %1 voltou ao seu lugar").arg(it->first));
+        else
+            Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao seu lugar; ele continua em %2").arg(it->first, it->second));
+    }
 }
 
 TIniFile::Lote::~Lote()
@@ -69,10 +228,20 @@ TIniFile::Lote::~Lote()
 
 int TIniFile::linhaDaSecao(const QString &secao) const
 {
-    for (int i = 0; i < m_linhas.size(); ++i)
-        if (ehSecao(m_linhas[i]) && nomeDeSecao(m_linhas[i]).compare(secao, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    if (!m_indiceDeSecoes) {
+        // Back to front, so that the first header of a name is the one kept.
+        QHash<QString, int> indice;
+        for (int i = int(m_linhas.size()) - 1; i >= 0; --i)
+            if (ehSecao(m_linhas[i]))
+                indice.insert(nomeDeSecao(m_linhas[i]).toCaseFolded(), i);
+        m_indiceDeSecoes = std::move(indice);
+    }
+    return m_indiceDeSecoes->value(secao.toCaseFolded(), -1);
+}
+
+void TIniFile::linhasMudaram()
+{
+    m_indiceDeSecoes.reset();
 }
 
 int TIniFile::fimDaSecao(int linhaSecao) const
@@ -120,13 +289,14 @@ bool TIniFile::recusarEscrita()
 
 bool TIniFile::WriteString(const QString &secao, const QString &chave, const QString &valor)
 {
-    if (m_ilegivel)
-        return recusarEscrita();
+    if (!podeGravar())
+        return false;
     const QString linha = chave + QLatin1Char('=') + valor;
     int s = linhaDaSecao(secao);
     if (s < 0) {
         m_linhas.append(QLatin1Char('[') + secao + QLatin1Char(']'));
         m_linhas.append(linha);
+        linhasMudaram();
     } else if (const int l = linhaDaChave(s, chave); l >= 0) {
         if (m_linhas[l] == linha)
             return true;
@@ -137,6 +307,7 @@ bool TIniFile::WriteString(const QString &secao, const QString &chave, const QSt
         while (fim > s + 1 && m_linhas[fim - 1].trimmed().isEmpty())
             --fim;
         m_linhas.insert(fim, linha);
+        linhasMudaram();
     }
     m_modificado = true;
     return salvarSeNecessario();
@@ -144,8 +315,8 @@ bool TIniFile::WriteString(const QString &secao, const QString &chave, const QSt
 
 bool TIniFile::DeleteKey(const QString &secao, const QString &chave)
 {
-    if (m_ilegivel)
-        return recusarEscrita();
+    if (!podeGravar())
+        return false;
     const int s = linhaDaSecao(secao);
     if (s < 0)
         return true;
@@ -153,19 +324,21 @@ bool TIniFile::DeleteKey(const QString &secao, const QString &chave)
     if (l < 0)
         return true;
     m_linhas.removeAt(l);
+    linhasMudaram();
     m_modificado = true;
     return salvarSeNecessario();
 }
 
 bool TIniFile::EraseSection(const QString &secao)
 {
-    if (m_ilegivel)
-        return recusarEscrita();
+    if (!podeGravar())
+        return false;
     const int s = linhaDaSecao(secao);
     if (s < 0)
         return true;
     const int fim = fimDaSecao(s);
     m_linhas.erase(m_linhas.begin() + s, m_linhas.begin() + fim);
+    linhasMudaram();
     m_modificado = true;
     return salvarSeNecessario();
 }
@@ -216,8 +389,8 @@ QString TIniFile::texto() const
 
 bool TIniFile::UpdateFile()
 {
-    if (m_ilegivel)
-        return recusarEscrita();
+    if (!podeGravar())
+        return false;
     if (!m_modificado)
         return true;
     if (!TextoArquivo::gravar(m_caminho, texto(), &m_erro))

@@ -10,24 +10,38 @@
 // (batch) is open, in which case the file is saved once when the last batch closes.
 //
 // A file that is there but could not be read (no read permission, an I/O error, a FIFO in its
-// place) reads as empty, so callers get their defaults, and is never written: rewriting it from
-// what was read would replace the whole file by the keys just written. Every write then fails,
-// with LastError() naming the file and one "Erro: ..." line in the event log.
+// place, larger than its limit, not text) reads as empty, so callers get their defaults, and is
+// never written: rewriting it from what was read would replace the whole file by the keys just
+// written. Every write then fails, with LastError() naming the file and one "Erro: ..." line in
+// the event log. Such a file is also noted for the notice the program shows at start
+// (tomarIlegiveis). Only a save the user confirmed (SubstituicaoConfirmada) replaces it, after
+// moving it aside whole.
+//
+// Reading is cheap however large the file may be up to its limit: sections are found through an
+// index, and within a LeituraUnica (the program's start-up) each file is read from the disk once
+// and every further reading of it takes the lines already read.
 //
 // A TIniFile holds the configuration-folder lock (Trava_da_Pasta_de_Configuracoes) from its
 // reading to its end, so a read-modify-write of one thread never interleaves with another's:
 // keep one only for the length of a read or a write.
 
+#include <QHash>
+#include <QList>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 
 #include <mutex>
+#include <optional>
 
 class TIniFile
 {
 public:
-    explicit TIniFile(const QString &caminho);
+    // The largest settings file read (4 MiB, as a configuration set's INI text); a larger one is
+    // unreadable.
+    static constexpr qint64 kLimitePadrao = 4 * 1024 * 1024;
+
+    explicit TIniFile(const QString &caminho, qint64 limite = kLimitePadrao);
 
     QString FileName() const { return m_caminho; }
 
@@ -43,6 +57,9 @@ public:
 
     // Saves pending changes now. False, with LastError(), when the write failed.
     bool UpdateFile();
+    // Whether the file may be written: read whole, missing, or unreadable and moved aside by a
+    // confirmed save (SubstituicaoConfirmada); otherwise false, with LastError(). Every write asks.
+    bool podeGravar();
     QString LastError() const { return m_erro; }
     bool existia() const { return m_existia; }   // the file was there when it was read
     bool ilegivel() const { return m_ilegivel; } // the file was there but could not be read
@@ -60,6 +77,49 @@ public:
         TIniFile &m_ini;
     };
 
+    // While one is alive (on any thread), each file is read from the disk once: later TIniFiles
+    // of the same path take its lines, and what a TIniFile of this process saves replaces them.
+    class LeituraUnica
+    {
+    public:
+        LeituraUnica();
+        ~LeituraUnica();
+        LeituraUnica(const LeituraUnica &) = delete;
+        LeituraUnica &operator=(const LeituraUnica &) = delete;
+    };
+    // How many times a file was read from the disk by a TIniFile (tests count them).
+    static int leiturasDoDisco(const QString &caminho);
+
+    // The files found unreadable since the last call, once each, with the reason: the program
+    // tells the physician at start.
+    struct Ilegivel {
+        QString caminho;
+        QString motivo;
+    };
+    static QList<Ilegivel> tomarIlegiveis();
+
+    // A save the user asked for and confirmed, on this thread: while one is alive, a TIniFile that
+    // is about to write a (regular) file it found unreadable moves it aside whole
+    // ("<name>.<date>.danificado", logged) and writes a new one from the empty file it read. Unless concluir() was called (the save
+    // succeeded), the files moved aside go back to their places when it ends.
+    class SubstituicaoConfirmada
+    {
+    public:
+        SubstituicaoConfirmada();
+        ~SubstituicaoConfirmada();
+        SubstituicaoConfirmada(const SubstituicaoConfirmada &) = delete;
+        SubstituicaoConfirmada &operator=(const SubstituicaoConfirmada &) = delete;
+        void concluir() { m_concluida = true; }
+        // Where each file moved aside went (original, new place).
+        const QList<std::pair<QString, QString>> &afastados() const { return m_afastados; }
+
+    private:
+        friend class TIniFile;
+        SubstituicaoConfirmada *m_anterior = nullptr;
+        QList<std::pair<QString, QString>> m_afastados;
+        bool m_concluida = false;
+    };
+
     // The whole text as it would be written.
     QString texto() const;
     // Forgets the pending changes: nothing is saved for them (the text was written otherwise).
@@ -69,13 +129,17 @@ private:
     std::unique_lock<QRecursiveMutex> m_trava;   // first: taken before the file is read
 
     int linhaDaSecao(const QString &secao) const;            // index of "[secao]", or -1
+    void linhasMudaram();                                      // lines inserted or removed
     int fimDaSecao(int linhaSecao) const;                      // index after the section's last line
     int linhaDaChave(int linhaSecao, const QString &chave) const;
     bool salvarSeNecessario();
     bool recusarEscrita();
 
+
     QString m_caminho;
     QStringList m_linhas;
+    // Folded section name -> line of its first header; built when first needed.
+    mutable std::optional<QHash<QString, int>> m_indiceDeSecoes;
     QString m_erro;
     bool m_modificado = false;
     bool m_existia = false;

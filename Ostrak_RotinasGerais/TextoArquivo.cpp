@@ -198,6 +198,31 @@ bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro)
     return false;
 }
 
+bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro, qint64 limite)
+{
+    QFile f(caminho);
+    if (!abrirArquivoComum(f, QIODevice::ReadOnly, erro))
+        return false;
+    const auto grandeDemais = [&](qint64 tamanho) {
+        if (erro)
+            *erro = QStringLiteral("%1 tem %2 bytes, mais que os %3 que um arquivo deste tipo pode ter").arg(caminho).arg(tamanho).arg(limite);
+        bytes->clear();
+        return false;
+    };
+    if (f.size() > limite)
+        return grandeDemais(f.size());
+    *bytes = f.read(limite + 1);
+    if (f.error() != QFileDevice::NoError) {
+        if (erro)
+            *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString());
+        bytes->clear();
+        return false;
+    }
+    if (bytes->size() > limite)
+        return grandeDemais(qMax(f.size(), qint64(bytes->size())));
+    return true;
+}
+
 bool ler(const QString &caminho, QString *texto, QString *erro)
 {
     QByteArray bytes;

@@ -36,6 +36,10 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro =
 // Reads a whole regular file as bytes. False (with an error text naming the file) when it cannot
 // be read.
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro = nullptr);
+// The same for a file that may hold at most `limite` bytes: a larger one is refused without being
+// read ("<file> tem N bytes, mais que os L que um arquivo deste tipo pode ter"), also when it grew
+// while it was read.
+bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro, qint64 limite);
 
 // Reads a whole text file. False (with an error text) when it cannot be read.
 bool ler(const QString &caminho, QString *texto, QString *erro = nullptr);

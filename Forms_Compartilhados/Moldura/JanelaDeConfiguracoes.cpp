@@ -11,6 +11,7 @@
 #include "RecursosDoDocumento.h"
 #include "SecaoDeConfiguracoes.h"
 #include "TextoPosLaudo.h"
+#include "IniFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -691,6 +692,8 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
     // GravacaoUnica). The closing texts are prepared first: when one cannot be written nothing
     // is, the window stays open with every edit and the settings in memory are those of the file.
     QString erro;
+    // Confirmed: a settings file that could not be read is kept aside and written anew.
+    TIniFile::SubstituicaoConfirmada confirmada;
     TextoArquivo::GravacaoUnica gravacao(Descobre_Pasta_de_Configuracoes());
     if (!prepararTextosPosLaudo(gravacao, &erro)) {
         concluirTextosPosLaudo(false);
@@ -734,6 +737,7 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
         Dialogos::Erro(QStringLiteral("Não foi possível gravar as configurações: ") + erro);
         return false;
     }
+    confirmada.concluir();
     aposGravar();
     if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
         principal->configuracoesDoExameGravadas(m_descricao.classeDoFormulario);

@@ -154,8 +154,7 @@ bool TSecaoDeConfiguracoes::prepararGravacao(TextoArquivo::GravacaoUnica &gravac
     const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
     Alimenta_Log(QStringLiteral("Gravando a seção %1 em %2").arg(secao(), caminho));
     TIniFile ini(caminho);
-    if (ini.ilegivel()) {
-        ini.UpdateFile();   // refused: says why
+    if (!ini.podeGravar()) {
         if (erro)
             *erro = ini.LastError();
         return false;

@@ -1,6 +1,7 @@
 #include "Configuracoes.h"
 
 #include "ArquivosDeAtualizacao.h"
+#include "Dialogos.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
@@ -667,6 +668,22 @@ QRect Geometria_na_Tela(const QSize &tamanho, const QSize &minimo, const QRect &
     const int x = disponivel.x() + std::max(0, (disponivel.width() - largura) / 2);
     const int y = disponivel.y() + std::max(0, (disponivel.height() - altura) / 2);
     return QRect(x, y, largura, altura);
+}
+
+void avisarArquivosIlegiveis()
+{
+    const QList<TIniFile::Ilegivel> ilegiveis = TIniFile::tomarIlegiveis();
+    if (ilegiveis.isEmpty())
+        return;
+    QString lista;
+    for (const TIniFile::Ilegivel &i : ilegiveis)
+        lista += QStringLiteral("\"%1\":\r\n%2.\r\n\r\n").arg(i.caminho, i.motivo);
+    Dialogos::Aviso((ilegiveis.size() == 1 ? QStringLiteral("Não foi possível ler o arquivo de configurações ")
+                                           : QStringLiteral("Não foi possível ler os arquivos de configurações "))
+                    + lista
+                    + QStringLiteral("O Velmora está usando as configurações padrão no lugar das que não puderam ser lidas. "
+                                     "O arquivo não será alterado, a não ser que você grave novas configurações e confirme: "
+                                     "ele será então guardado com outro nome, sem perder o que contém."));
 }
 
 void reiniciar()

@@ -231,6 +231,12 @@ QRect Geometria_na_Tela(const QSize &tamanho, const QSize &minimo, const QRect &
 // maximised) into "local.cfg". False, with an error text, when the file could not be written.
 bool GravaConfiguracoesLocais(const TamanhoDaJanela &atual, QString *erro = nullptr);
 
+// Tells the physician, in one box, of every settings file that could not be read so far
+// (a file of another account, a FIFO or folder in its place, one larger than the limit or not
+// text): the program works on the built-in settings and leaves that file as it is until the
+// physician saves settings and confirms. Nothing when every file was read.
+void avisarArquivosIlegiveis();
+
 // Back to the start-of-run state (tests).
 void reiniciar();
 

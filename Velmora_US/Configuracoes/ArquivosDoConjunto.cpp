@@ -242,34 +242,10 @@ bool lerArquivoInteiro(const QString &caminho, QByteArray *bytes, QString *erro,
         return false;
     }
     const qint64 tamanho = antes.size();
-    const auto grandeDemais = [&](qint64 bytesVistos) {
-        *erro = QStringLiteral("%1 tem %2 bytes, mais que os %3 que um arquivo deste tipo pode ter")
-                    .arg(caminho)
-                    .arg(bytesVistos)
-                    .arg(limite);
-        return false;
-    };
-    if (limite >= 0 && tamanho > limite)
-        return grandeDemais(tamanho);
     const QDateTime modificado = antes.lastModified();
-    if (limite < 0) {
-        if (!TextoArquivo::lerBytes(caminho, bytes, erro))
-            return false;
-    } else {
-        // A file that grows after its size was taken is still read no further than the limit.
-        QFile arquivo(caminho);
-        if (!TextoArquivo::abrirArquivoComum(arquivo, QIODevice::ReadOnly, erro))
-            return false;
-        *bytes = arquivo.read(limite + 1);
-        if (arquivo.error() != QFileDevice::NoError) {
-            *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, arquivo.errorString());
-            return false;
-        }
-        if (bytes->size() > limite) {
-            bytes->clear();
-            return grandeDemais(QFileInfo(caminho).size());
-        }
-    }
+    // A file that grows after its size was taken is still read no further than the limit.
+    if (!(limite < 0 ? TextoArquivo::lerBytes(caminho, bytes, erro) : TextoArquivo::lerBytes(caminho, bytes, erro, limite)))
+        return false;
     const QFileInfo depois(caminho);
     if (bytes->size() != tamanho || depois.size() != tamanho || depois.lastModified() != modificado) {
         *erro = QStringLiteral("%1 mudou enquanto era lido (%2 de %3 bytes)").arg(caminho).arg(bytes->size()).arg(depois.size());

@@ -2,6 +2,7 @@
 
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "IniFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -201,6 +202,8 @@ bool TJanelaDeConfiguracoesDoPrograma::Gravar()
     }
     QString erro;
     bool gravou = false;
+    // Confirmed: a settings file that could not be read is kept aside and written anew.
+    TIniFile::SubstituicaoConfirmada confirmada;
     try {
         gravou = gravarConfiguracoes(&erro);
     } catch (const EProcessoEncerrado &) {
@@ -215,6 +218,7 @@ bool TJanelaDeConfiguracoesDoPrograma::Gravar()
         }
         return false;
     }
+    confirmada.concluir();
     Configuracoes_foram_alteradas = false;
     Executa_Protegido([this] { aplicar(); });
     fechar();

@@ -19,6 +19,7 @@
 #include "EventosDoAplicativo.h"
 #include "FerramentasDoEditor.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
+#include "IniFile.h"
 #include "Janelas/OQueHaDeNovo.h"
 #include "Janelas/form_AvisoLegal.h"
 #include "Janelas/form_AvisoLegal_PluginMode.h"
@@ -387,6 +388,8 @@ void TFormPrincipal::FormCreate()
     Executa_Tarefas_Iniciais_Importantes();
     Prepara_Pasta_de_Configuracoes();
     Executa_Protegido([] { ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes()); });
+    // Start-up reads the settings file once for all its sections, however large it may be.
+    std::optional<TIniFile::LeituraUnica> leituraUnica(std::in_place);
     Define_Formatacao_Local();
     Cria_Janela_de_Atualizacoes();
     PanelOcultoParaBloqueio->setGeometry(centralWidget()->rect());
@@ -492,7 +495,10 @@ void TFormPrincipal::FormCreate()
     pausar(100);
     FormSplashScreen->ProgressBar1->hide();
     FormSplashScreen->FormHide();
+    leituraUnica.reset();
     Executa_Protegido([] { Carrega_Mascaras_de_Laudo_do_Usuario(); });
+    // Once the splash screen has gone, so that the box is not hidden behind it.
+    Executa_Protegido([] { Configuracoes::avisarArquivosIlegiveis(); });
     m_criado = true;
 }
 

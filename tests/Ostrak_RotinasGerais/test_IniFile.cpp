@@ -7,12 +7,16 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "TextoArquivo.h"
+
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 
 class IniFileTeste : public AmbienteDeTeste {};
 
@@ -187,4 +191,121 @@ TEST_F(IniFileTeste, ArquivoQueExisteMasNaoPodeSerLidoNuncaEhReescrito)
     EXPECT_EQ(QDir(pasta()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("VELMORA_LOG.LOG"),
                                                                                  QStringLiteral("Velmora_US.ini")}))
         << "no temporary file left behind";
+}
+
+// A settings file that is no small regular text file reads as empty, is never written, and is
+// noted once for the notice at start: a FIFO (which would block a read for good), a folder, one
+// larger than the limit (a sparse file costs no disk) and one that is not text.
+TEST_F(IniFileTeste, ArquivoQueNaoEhTextoPequenoEhIlegivelENotado)
+{
+    TIniFile::tomarIlegiveis();
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    const struct {
+        const char *nome;
+        std::function<void()> preparar;
+        const char *motivo;
+    } casos[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0600), 0); }, "não é um arquivo comum"},
+        {"pasta", [&] { ASSERT_TRUE(QDir().mkdir(arquivo)); }, "é uma pasta"},
+        {"grande demais",
+         [&] {
+             gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n");
+             ASSERT_EQ(::truncate(QFile::encodeName(arquivo).constData(), 50 * 1024 * 1024), 0);
+         },
+         "tem 52428800 bytes, mais que os 4194304 que um arquivo deste tipo pode ter"},
+        {"não é texto", [&] { gravarArquivo(QStringLiteral("Velmora_US.ini"), QByteArrayLiteral("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n\0\x01\x02")); },
+         "não é um arquivo de texto"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(arquivo);
+        QDir().rmdir(arquivo);
+        c.preparar();
+        QFileInfo antes(arquivo);
+        const QByteArray bytes = antes.isFile() && antes.size() < 1024 ? lerArquivo(QStringLiteral("Velmora_US.ini")) : QByteArray();
+        TIniFile ini(arquivo);
+        EXPECT_TRUE(ini.ilegivel());
+        EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Calibri")),
+                  QStringLiteral("Calibri"));
+        EXPECT_TRUE(ini.LastError().contains(arquivo)) << ini.LastError().toStdString();
+        EXPECT_TRUE(ini.LastError().contains(QString::fromUtf8(c.motivo))) << ini.LastError().toStdString();
+        EXPECT_FALSE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana")));
+        TIniFile outra(arquivo);   // read again: noted once
+        const QList<TIniFile::Ilegivel> notados = TIniFile::tomarIlegiveis();
+        ASSERT_EQ(notados.size(), 1);
+        EXPECT_EQ(notados.first().caminho, arquivo);
+        EXPECT_TRUE(notados.first().motivo.contains(QString::fromUtf8(c.motivo)));
+        EXPECT_EQ(QFileInfo(arquivo).size(), antes.size());
+        if (!bytes.isEmpty()) {
+            EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), bytes);
+        }
+    }
+    QFile::remove(arquivo);
+}
+
+// Only a save the user confirmed replaces an unreadable file: the file is first kept aside whole,
+// and goes back to its place when the save does not end well.
+TEST_F(IniFileTeste, GravacaoConfirmadaGuardaOIlegivelEGravaUmNovo)
+{
+    const QByteArray original = QByteArrayLiteral("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n\0binário");
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    const auto guardados = [&] { return QDir(pasta()).entryList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::Files); };
+    for (const bool concluida : {true, false}) {
+        SCOPED_TRACE(concluida);
+        for (const QString &g : guardados())
+            QFile::remove(caminho(g));
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), original);
+        QString guardado;
+        {
+            TIniFile::SubstituicaoConfirmada confirmada;
+            {
+                TIniFile ini(arquivo);
+                ASSERT_TRUE(ini.ilegivel());
+                ASSERT_TRUE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana")));
+            }
+            EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n"));
+            ASSERT_EQ(confirmada.afastados().size(), 1);
+            guardado = confirmada.afastados().first().second;
+            EXPECT_EQ(guardados(), QStringList{QFileInfo(guardado).fileName()});
+            EXPECT_EQ(lerArquivo(QFileInfo(guardado).fileName()), original) << "kept whole";
+            if (concluida)
+                confirmada.concluir();
+        }
+        if (concluida) {
+            EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n"));
+            EXPECT_TRUE(QFileInfo::exists(guardado));
+        } else {
+            // The save did not end well: the file is back in its place, whole.
+            EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), original);
+            EXPECT_TRUE(guardados().isEmpty());
+        }
+    }
+    // Outside a confirmed save, never.
+    TIniFile ini(arquivo);
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana")));
+    EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), original);
+    EXPECT_TRUE(guardados().isEmpty());
+}
+
+// Within a single reading, however many TIniFiles read a file, it is read from the disk once; a
+// file replaced meanwhile is read again.
+TEST_F(IniFileTeste, LeituraUnicaLeCadaArquivoUmaVez)
+{
+    gravarArquivo(QStringLiteral("u.ini"), "[A]\r\nx=1\r\n");
+    const QString arquivo = caminho(QStringLiteral("u.ini"));
+    const int antes = TIniFile::leiturasDoDisco(arquivo);
+    {
+        TIniFile::LeituraUnica leitura;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(TIniFile(arquivo).ReadString(QStringLiteral("a"), QStringLiteral("X"), QString()), QStringLiteral("1"));
+        EXPECT_EQ(TIniFile::leiturasDoDisco(arquivo), antes + 1);
+        TIniFile(arquivo).WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
+        EXPECT_EQ(TIniFile(arquivo).ReadString(QStringLiteral("A"), QStringLiteral("x"), QString()), QStringLiteral("2"));
+        ASSERT_TRUE(TextoArquivo::gravar(arquivo, QStringLiteral("[A]\r\nx=3\r\n")));
+        EXPECT_EQ(TIniFile(arquivo).ReadString(QStringLiteral("A"), QStringLiteral("x"), QString()), QStringLiteral("3"));
+    }
+    // Outside one, every TIniFile reads the disk.
+    const int depois = TIniFile::leiturasDoDisco(arquivo);
+    TIniFile(arquivo).ReadString(QStringLiteral("A"), QStringLiteral("x"), QString());
+    EXPECT_EQ(TIniFile::leiturasDoDisco(arquivo), depois + 1);
 }

@@ -1,6 +1,7 @@
 // Start-up of the main window: from its creation to the window shown with the twenty exam tabs,
-// as with "-nosplash" (the legal notice answered at once), with no settings file and with one
-// holding every key of every exam section; the reading of those twenty sections; the first showing
+// as with "-nosplash" (the legal notice answered at once), with no settings file, with one
+// holding every key of every exam section and with that file padded to the largest read (with
+// the count of its readings from the disk per start); the reading of those twenty sections; the first showing
 // of an exam's tab, which builds its form; and the abdomen form alone.
 
 #include "Abdome/Form_Abdome.h"
@@ -23,6 +24,8 @@ namespace {
 TFormPrincipal *abrirJanelaPrincipal()
 {
     Configuracoes::reiniciar();
+    // The installed program's name, whose settings file this is (not the benchmark's).
+    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
     // "-TESTMODE2" accepts the legal notice by itself; the intervals are immediate.
     auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
     principal->FormCreate();
@@ -45,19 +48,40 @@ void gravarAbasOcultas(const QByteArray &lista)
         f.write("[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
 }
 
+QString caminhoDoArquivoDeConfiguracoes()
+{
+    return Descobre_Pasta_de_Configuracoes() + QStringLiteral("Velmora_US.ini");
+}
+
 // A settings file as a physician's machine has it after a few saves: every key of every exam
-// section written (at its default). Empty: no settings file at all.
+// section written (at its default). Empty: no settings file at all. Padded: the same with a
+// section of foreign keys that brings it near the largest settings file read (4 MiB).
+enum class Arquivo { Nenhum, Completo, NoLimite };
+void gravarArquivoDeConfiguracoes(Arquivo arquivo)
+{
+    const QString caminho = caminhoDoArquivoDeConfiguracoes();
+    QFile::remove(caminho);
+    if (arquivo == Arquivo::Nenhum)
+        return;
+    {
+        TIniFile ini(caminho);
+        TIniFile::Lote lote(ini);
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            for (const ItemDeConfiguracao &i : e.secao().itens())
+                ini.WriteString(e.secao().secao(), i.chaveTexto(), i.padraoTexto());
+    }
+    if (arquivo == Arquivo::NoLimite) {
+        QFile f(caminho);
+        if (f.open(QIODevice::Append)) {
+            f.write("[Antiga]\r\n");
+            for (int i = 0; f.size() < TIniFile::kLimitePadrao - 64; ++i)
+                f.write(QByteArray("ChaveAntiga") + QByteArray::number(i) + "=um valor de uma versão antiga\r\n");
+        }
+    }
+}
 void gravarArquivoDeConfiguracoes(bool completo)
 {
-    const QString caminho = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Velmora_US.ini");
-    QFile::remove(caminho);
-    if (!completo)
-        return;
-    TIniFile ini(caminho);
-    TIniFile::Lote lote(ini);
-    for (const ExameDaAba &e : Tabela_de_Exames())
-        for (const ItemDeConfiguracao &i : e.secao().itens())
-            ini.WriteString(e.secao().secao(), i.chaveTexto(), i.padraoTexto());
+    gravarArquivoDeConfiguracoes(completo ? Arquivo::Completo : Arquivo::Nenhum);
 }
 
 } // namespace
@@ -65,8 +89,13 @@ void gravarArquivoDeConfiguracoes(bool completo)
 static void BM_InicioDaJanelaPrincipal(benchmark::State &state)
 {
     gravarAbasOcultas(QByteArray());
-    gravarArquivoDeConfiguracoes(state.range(0) == 1);
-    state.SetLabel(state.range(0) == 1 ? "com as 20 seções gravadas" : "sem arquivo de configurações");
+    const auto arquivo = Arquivo(state.range(0));
+    gravarArquivoDeConfiguracoes(arquivo);
+    state.SetLabel(arquivo == Arquivo::Nenhum     ? "sem arquivo de configurações"
+                   : arquivo == Arquivo::Completo ? "com as 20 seções gravadas"
+                                                  : "com as 20 seções num arquivo de 4 MiB");
+    const QString caminho = caminhoDoArquivoDeConfiguracoes();
+    const int antes = TIniFile::leiturasDoDisco(caminho);
     for (auto _ : state) {
         auto *principal = abrirJanelaPrincipal();
         benchmark::DoNotOptimize(principal->isVisible());
@@ -74,13 +103,17 @@ static void BM_InicioDaJanelaPrincipal(benchmark::State &state)
         fecharJanelaPrincipal(principal);
         state.ResumeTiming();
     }
+    // How many times each start read the settings file from the disk (goal: once).
+    state.counters["leituras_por_inicio"] = double(TIniFile::leiturasDoDisco(caminho) - antes) / double(state.iterations());
+    gravarArquivoDeConfiguracoes(Arquivo::Nenhum);
 }
-BENCHMARK(BM_InicioDaJanelaPrincipal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_InicioDaJanelaPrincipal)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The twenty exam sections read from a settings file that holds every key, as the start-up reads
 // them (and again after a wizard, an imported set or the general settings were saved).
 static void BM_LeituraDasSecoesDosExames(benchmark::State &state)
 {
+    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
     gravarArquivoDeConfiguracoes(true);
     for (auto _ : state)
         for (const ExameDaAba &e : Tabela_de_Exames())

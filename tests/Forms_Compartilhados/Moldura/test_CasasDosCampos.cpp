@@ -179,8 +179,9 @@ TEST(LeituraDoCampoNumerico, TextosComESemPontosDeMilhar)
         const TCampoNumerico::Leitura l = TCampoNumerico::ler(QString::fromUtf8(c.texto), c.casas, true);
         EXPECT_EQ(l.estado, c.estado);
         EXPECT_EQ(l.valor.has_value(), c.valor != -99);
-        if (l.valor && c.valor != -99)
+        if (l.valor && c.valor != -99) {
             EXPECT_DOUBLE_EQ(*l.valor, c.valor);
+        }
         EXPECT_EQ(l.milhares, c.milhares);
     }
     EXPECT_EQ(TCampoNumerico::ler(QStringLiteral("-1"), 1, false).estado, QValidator::Invalid);

@@ -361,6 +361,38 @@ TEST_F(JanelaObstetricoTeste, GravacaoQueFalhaMantemAJanela)
     }
 }
 
+// A settings file that could not be read: the confirmed save keeps it aside, whole, and writes the
+// section in a new file with the closing texts; a save that then fails puts it back.
+TEST_F(JanelaObstetricoTeste, GravacaoConfirmadaSobreArquivoIlegivelOGuardaAntes)
+{
+    PrincipalDeTeste principal;
+    const QByteArray ilegivel = QByteArrayLiteral("[ConfiguracoesUSObstetrico]\r\nFormulaPreferidaPesoFetal=hadlock\r\n\0");
+    const auto guardados = [&] { return QDir(pasta()).entryList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::Files); };
+    for (const bool falha : {true, false}) {
+        SCOPED_TRACE(falha);
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), ilegivel);
+        if (falha) {
+            ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("OBSTE.PLD/ocupado"))));
+        }
+        TFormConfigUSObstetrico j;
+        j.show();
+        marcar(&j, "rbPesoHadlock", true);
+        dialogos->limpar();
+        EXPECT_EQ(gravar(j), !falha);
+        if (falha) {
+            EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), ilegivel);
+            EXPECT_TRUE(guardados().isEmpty());
+            j.Configuracoes_foram_alteradas = false;
+            j.hide();
+            ASSERT_TRUE(QDir(caminho(QStringLiteral("OBSTE.PLD"))).removeRecursively());
+            continue;
+        }
+        ASSERT_EQ(guardados().size(), 1);
+        EXPECT_EQ(lerArquivo(guardados().first()), ilegivel);
+        EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))).contains(QStringLiteral("FormulaPreferidaPesoFetal=hadlock")));
+    }
+}
+
 // Both closing texts: shown from their files, cleared by the reset with every control back to the
 // reset values; the orders as well; closing after a reset asks.
 TEST_F(JanelaObstetricoTeste, TextosPosLaudoEReset)

@@ -332,3 +332,31 @@ TEST_F(ConfigGeraisTeste, FalhaNoArquivoLocalDesfazOArquivoDeConfiguracoes)
     EXPECT_EQ(piscadas, 0);
 }
 
+
+// A settings file that could not be read is never written by "Não"; "Sim" keeps it aside, whole,
+// and writes the window's settings in a new file.
+TEST_F(ConfigGeraisTeste, ArquivoIlegivelSoEhSubstituidoPelaGravacaoConfirmada)
+{
+    const QByteArray ilegivel = QByteArrayLiteral("[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n\0\x7f");
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), ilegivel);
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    EXPECT_EQ(TamanhoDaFonte, QStringLiteral("12")) << "the built-in size, not the unreadable file's";
+    const auto guardados = [&] { return QDir(pasta()).entryList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::Files); };
+    for (const int resposta : {int(Dialogos::mrNo), int(Dialogos::mrYes)}) {
+        SCOPED_TRACE(resposta);
+        dialogos->limpar();
+        dialogos->responder(resposta);
+        abrir([](TFormConfigGerais *j) {
+            controle<QRadioButton>(j, "rb10")->setChecked(true);
+            EXPECT_TRUE(fecharPelaCaixa(j));
+        });
+        EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Gravar as alterações efetuadas?")});
+        if (resposta == Dialogos::mrNo) {
+            EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), ilegivel);
+            EXPECT_TRUE(guardados().isEmpty());
+        }
+    }
+    EXPECT_EQ(noArquivo(C::TamanhoDaFonte), QStringLiteral("10"));
+    ASSERT_EQ(guardados().size(), 1);
+    EXPECT_EQ(lerArquivo(guardados().first()), ilegivel);
+}

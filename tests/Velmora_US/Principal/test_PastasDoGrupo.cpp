@@ -68,8 +68,9 @@ TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
         QDir(pasta()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(pasta()));
         // The configuration folder as the setup leaves it.
-        if (::geteuid() == 0)
+        if (::geteuid() == 0) {
             ASSERT_EQ(::chown(QFile::encodeName(pasta()).constData(), uid_t(-1), kGrupo), 0);
+        }
         ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 02770), 0);
         ::umask(umask);
 
@@ -98,8 +99,9 @@ TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
             struct stat st {};
             ASSERT_EQ(::stat(QFile::encodeName(f.caminho).constData(), &st), 0) << f.caminho.toStdString();
             EXPECT_EQ(st.st_mode & 07777, f.grupoEscreve ? 02770u : 02750u) << f.caminho.toStdString();
-            if (::geteuid() == 0)
+            if (::geteuid() == 0) {
                 EXPECT_EQ(st.st_gid, kGrupo) << f.caminho.toStdString();
+            }
         }
         if (::geteuid() != 0)
             continue;   // another account needs root to become one; the rights above are what it meets

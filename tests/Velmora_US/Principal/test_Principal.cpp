@@ -10,6 +10,7 @@
 #include "LaudosEsperados.h"
 #include "Localizar.h"
 #include "Moldura/FormularioDeExame.h"
+#include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/InstanciaUnica.h"
 #include "Principal/SDIMAIN.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,7 +29,11 @@
 #include <QScreen>
 #include "Comum/PageControl.h"
 #include <QTimer>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -412,4 +418,75 @@ TEST_F(PrincipalTeste, VerificacaoManualDeAtualizacoesEBalaoDaVersaoNova)
     ServicosDoPrincipal::Exibe_Balao(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização."));
     EXPECT_EQ(p->baloesExibidos().last(),
               QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização."));
+}
+
+// Start-up reads each settings file from the disk once, for the general settings and for every
+// exam's section.
+TEST_F(PrincipalTeste, InicioLeCadaArquivoDeConfiguracoesUmaVez)
+{
+    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n");
+    gravarArquivo(QStringLiteral("local.cfg"), "[ConfiguracoesLocais]\r\nLembrarTamanhoDaJanela=true\r\n");
+    gravarArquivo(QStringLiteral("abas.ini"), "[Configuracoes_Abas]\r\nAbas_Ocultas=\r\n");
+    const QStringList arquivos = {QStringLiteral("Velmora_US.ini"), QStringLiteral("local.cfg"), QStringLiteral("abas.ini")};
+    QList<int> antes;
+    for (const QString &a : arquivos)
+        antes.append(TIniFile::leiturasDoDisco(caminho(a)));
+    iniciar();
+    for (qsizetype i = 0; i < arquivos.size(); ++i)
+        EXPECT_EQ(TIniFile::leiturasDoDisco(caminho(arquivos[i])) - antes[i], 1) << arquivos[i].toStdString();
+    EXPECT_EQ(TamanhoDaFonte, QStringLiteral("14"));
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+}
+
+// A settings file that cannot be read (one of 50 MB, a FIFO, a folder, one that is not text):
+// the program starts on the built-in settings, says once which file it could not read and why,
+// and leaves the file as it was, also when it ends.
+TEST_F(PrincipalTeste, ArquivoDeConfiguracoesIlegivelEhAvisadoUmaVezENaoEhTocado)
+{
+    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    const struct {
+        const char *nome;
+        std::function<void()> preparar;
+        const char *motivo;
+    } casos[] = {
+        {"50 MB",
+         [&] {
+             gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n");
+             ASSERT_EQ(::truncate(QFile::encodeName(arquivo).constData(), 50 * 1024 * 1024), 0);
+         },
+         "tem 52428800 bytes, mais que os 4194304"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0600), 0); }, "não é um arquivo comum"},
+        {"pasta", [&] { ASSERT_TRUE(QDir().mkdir(arquivo)); }, "é uma pasta"},
+        {"não é texto", [&] { gravarArquivo(QStringLiteral("Velmora_US.ini"), QByteArrayLiteral("[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n\0")); },
+         "não é um arquivo de texto"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(arquivo);
+        QDir().rmdir(arquivo);
+        c.preparar();
+        const QFileInfo antes(arquivo);
+        const QByteArray bytes = antes.isFile() && antes.size() < 1024 ? lerArquivo(QStringLiteral("Velmora_US.ini")) : QByteArray();
+        dialogos->limpar();
+        TFormPrincipal *p = iniciar();
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(TamanhoDaFonte, QStringLiteral("12")) << "the built-in size";
+        const QStringList avisos = dialogos->textos().filter(QStringLiteral("Não foi possível ler o arquivo de configurações"));
+        ASSERT_EQ(avisos.size(), 1) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(avisos.first().contains(QStringLiteral("\"%1\"").arg(arquivo))) << avisos.first().toStdString();
+        EXPECT_TRUE(avisos.first().contains(QString::fromUtf8(c.motivo))) << avisos.first().toStdString();
+        EXPECT_TRUE(avisos.first().contains(QStringLiteral("configurações padrão")));
+        m_principal.reset();
+        const QFileInfo depois(arquivo);
+        EXPECT_EQ(depois.size(), antes.size());
+        EXPECT_EQ(depois.isDir(), antes.isDir());
+        if (!bytes.isEmpty()) {
+            EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), bytes);
+        }
+        EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("Velmora_US.ini.danificado"))));
+    }
+    QFile::remove(arquivo);
+    QDir().rmdir(arquivo);
 }
