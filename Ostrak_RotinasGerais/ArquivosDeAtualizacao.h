@@ -34,6 +34,8 @@ inline QString pacoteDoPrograma() { return QStringLiteral("velmora-us"); }
 constexpr qint64 kLimiteDoTextoDeVersao = 16 * 1024;
 constexpr qint64 kLimiteDaSoma = 16 * 1024;
 constexpr qint64 kLimiteDoInstalador = qint64(512) * 1024 * 1024;
+// The update switch file holds one section of one key: the service reads no more of it.
+constexpr qint64 kLimiteDaChaveDeAtualizacao = 16 * 1024;
 
 // Written by the service after an installation: the installer ran, or could not be started.
 inline QString sinalDeSucesso() { return QStringLiteral("UPDATE_OK.FLG"); }

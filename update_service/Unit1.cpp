@@ -32,6 +32,9 @@ const QString kNomeDaCopiaDoLog = QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.
 const QString kPrefixoDaCopiaPrivada = QStringLiteral("Instala_Velmora_US-");
 // A log of 4001 blocks of 128 bytes or more is rotated before the next line.
 constexpr off_t kTamanhoDeRotacao = 4001 * 128;
+// No log the service writes itself passes a full log and one line; a line never reaches a
+// mebibyte. A larger log was grown by someone else (the folder is the group's).
+constexpr off_t kMaiorLogDoServico = kTamanhoDeRotacao + 1024 * 1024;
 const QString kPrefixoDaValidacao = QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; ");
 
 QString textoDoErro(int erro)
@@ -185,16 +188,16 @@ void TVelmora_US_Update_Svc::Alimenta_Log_do_Velmora_US_Update(const QString &ev
         if (::fstat(log.get(), &st) != 0)
             return;
         if (st.st_size >= kTamanhoDeRotacao) {
-            // The dated copy takes at most the last kTamanhoDeRotacao bytes: a log that somebody
-            // of the folder's group grew (a sparse file of gigabytes) never makes a copy larger
-            // than a full log.
+            // The dated copy is the whole log, first line included. A log larger than the service
+            // ever writes (somebody of the folder's group grew it, as a sparse file of gigabytes)
+            // gives only its last full log's bytes, never a copy of its size.
             const QString copia = m_locais.pastaDeConfiguracoes + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"))
                 + QLatin1Char('-') + kNomeDaCopiaDoLog;
             ::unlink(QFile::encodeName(copia).constData());
             Descritor destino(abrirParaGravar(copia, O_EXCL));
             bool copiado = destino.valido();
             char bloco[65536];
-            off_t posicao = st.st_size - kTamanhoDeRotacao;
+            off_t posicao = st.st_size > kMaiorLogDoServico ? st.st_size - kTamanhoDeRotacao : 0;
             while (copiado && posicao < st.st_size) {
                 const ssize_t n = ::pread(log.get(), bloco, size_t(qMin<off_t>(sizeof(bloco), st.st_size - posicao)), posicao);
                 if (n < 0 && errno == EINTR)
@@ -296,7 +299,12 @@ void TVelmora_US_Update_Svc::Executa_Rotinas_Padrao()
 
 void TVelmora_US_Update_Svc::Le_Configuracoes_do_Aquivo_INI()
 {
-    const TIniFile ini(caminhoNaPasta(ArquivosDeAtualizacao::chaveDeAtualizacao()));
+    // Any member of the folder's group can put a file there: a switch file that is no small
+    // regular text file (a sparse file of gigabytes, a FIFO) is refused, and the cycle ends with
+    // its error line.
+    const TIniFile ini(caminhoNaPasta(ArquivosDeAtualizacao::chaveDeAtualizacao()), ArquivosDeAtualizacao::kLimiteDaChaveDeAtualizacao);
+    if (ini.ilegivel())
+        throw EVelmora(ini.LastError());
     AtivarAtualizacoesAutomaticas_do_Aplicativo =
         ini.ReadString(ArquivosDeAtualizacao::secaoDaChave(), ArquivosDeAtualizacao::nomeDaChave(), QStringLiteral("true"));
 }

@@ -787,10 +787,14 @@ TEST_F(ServicoDeAtualizacao, LogCheioGanhaCopiaDatadaERecomeca)
 {
     chave("false");
     // A short cycle (four lines) on a log far enough below the limit makes no copy; a log at the
-    // limit is copied and emptied before the first line.
-    for (const qint64 tamanho : {qint64(511000), qint64(512128)}) {
+    // limit, or past it by the line that reached it, is copied whole (its first line too) and
+    // emptied before the first line.
+    for (const qint64 tamanho : {qint64(511000), qint64(512128), qint64(512128 + 75)}) {
         SCOPED_TRACE(tamanho);
-        const QByteArray antigo(tamanho, 'a');
+        for (const QString &copia : QDir(ostrak()).entryList({QStringLiteral("*.OLD.LOG")}))
+            QFile::remove(ostrak() + copia);
+        QByteArray antigo = "2026-12-01-08:00:00-root = primeira linha do log antigo.\r\n";
+        antigo += QByteArray(tamanho - antigo.size(), 'a');
         gravar(log(), antigo);
         rodarCiclo();
         const QStringList copias = QDir(ostrak()).entryList({QStringLiteral("*-VELMORA_US_UPDATE_SERVICE_LOG.OLD.LOG")});
@@ -805,6 +809,34 @@ TEST_F(ServicoDeAtualizacao, LogCheioGanhaCopiaDatadaERecomeca)
                         .hasMatch());
         EXPECT_EQ(ler(ostrak() + copias.first()), antigo);
         EXPECT_EQ(eventos().first(), kTracos);
+    }
+}
+
+// A switch file planted larger than any switch file (a sparse file costs no disk), or a FIFO in its
+// place, is refused without being read: the cycle ends with the error line, the installer waits.
+TEST_F(ServicoDeAtualizacao, ChaveGrandeOuQueNaoEhArquivoEhRecusada)
+{
+    const QString arquivo = ostrak() + QStringLiteral("Velmora_US_update.ini");
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "512 MB");
+        QFile::remove(arquivo);
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0660), 0);
+        } else {
+            chave("true");
+            ASSERT_EQ(::truncate(QFile::encodeName(arquivo).constData(), qint64(512) * 1024 * 1024), 0);
+        }
+        publicar();
+        rodarCiclo();
+        const QStringList ciclo = eventosDoCiclo();
+        ASSERT_EQ(ciclo.size(), 2) << ciclo.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ciclo[1].startsWith(QStringLiteral("Erro: "))) << ciclo[1].toStdString();
+        EXPECT_TRUE(ciclo[1].contains(arquivo)) << ciclo[1].toStdString();
+        if (!fifo) {
+            EXPECT_TRUE(ciclo[1].contains(QStringLiteral("tem 536870912 bytes, mais que os 16384"))) << ciclo[1].toStdString();
+        }
+        EXPECT_TRUE(QFileInfo::exists(instalador()));
+        EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
     }
 }
 
