@@ -676,8 +676,14 @@ void avisarArquivosIlegiveis()
     if (ilegiveis.isEmpty())
         return;
     QString lista;
-    for (const TIniFile::Ilegivel &i : ilegiveis)
-        lista += QStringLiteral("\"%1\":\r\n%2.\r\n\r\n").arg(i.caminho, i.motivo);
+    for (const TIniFile::Ilegivel &i : ilegiveis) {
+        // The file is named once: a reason that starts with its path says only the rest.
+        QString motivo = i.motivo;
+        for (const QString &prefixo : {QStringLiteral("o arquivo ") + i.caminho + QLatin1Char(' '), i.caminho + QLatin1Char(' ')})
+            if (motivo.startsWith(prefixo))
+                motivo = motivo.mid(prefixo.size());
+        lista += QStringLiteral("\"%1\":\r\n%2.\r\n\r\n").arg(i.caminho, motivo);
+    }
     Dialogos::Aviso((ilegiveis.size() == 1 ? QStringLiteral("Não foi possível ler o arquivo de configurações ")
                                            : QStringLiteral("Não foi possível ler os arquivos de configurações "))
                     + lista
