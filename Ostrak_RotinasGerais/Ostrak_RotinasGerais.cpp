@@ -1,5 +1,6 @@
 #include "Ostrak_RotinasGerais.h"
 
+#include "IniFile.h"
 #include "LeitorDeElf.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "PacoteDebian.h"
@@ -377,4 +378,5 @@ void Reinicia_Estado_da_Biblioteca()
     Downloads::definirTempoLimite(60000);
     Downloads::permitir();
     Define_Formatacao_Local();
+    TIniFile::tomarIlegiveis();   // the unreadable settings files noted so far are forgotten
 }
