@@ -1,4 +1,5 @@
 #include "AmbienteDeTeste.h"
+#include "ArquivosIlegiveis.h"
 #include "Ostrak_RotinasGerais.h"
 
 #include <QDeadlineTimer>
@@ -200,33 +201,15 @@ TEST_F(IniFileTeste, ArquivoQueNaoEhTextoPequenoEhIlegivelENotado)
 {
     TIniFile::tomarIlegiveis();
     const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
-    const struct {
-        const char *nome;
-        std::function<void()> preparar;
-        const char *motivo;
-    } casos[] = {
-        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0600), 0); }, "não é um arquivo comum"},
-        {"pasta", [&] { ASSERT_TRUE(QDir().mkdir(arquivo)); }, "é uma pasta"},
-        {"grande demais",
-         [&] {
-             gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n");
-             ASSERT_EQ(::truncate(QFile::encodeName(arquivo).constData(), 50 * 1024 * 1024), 0);
-         },
-         "tem 52428800 bytes, mais que os 4194304 que um arquivo deste tipo pode ter"},
-        {"não é texto", [&] { gravarArquivo(QStringLiteral("Velmora_US.ini"), QByteArrayLiteral("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n\0\x01\x02")); },
-         "não é um arquivo de texto"},
-    };
-    for (const auto &c : casos) {
+    for (const ArquivoIlegivel &c : arquivosIlegiveis()) {
         SCOPED_TRACE(c.nome);
-        QFile::remove(arquivo);
-        QDir().rmdir(arquivo);
-        c.preparar();
+        prepararIlegivel(c, arquivo);
         QFileInfo antes(arquivo);
         const QByteArray bytes = antes.isFile() && antes.size() < 1024 ? lerArquivo(QStringLiteral("Velmora_US.ini")) : QByteArray();
         TIniFile ini(arquivo);
         EXPECT_TRUE(ini.ilegivel());
-        EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Calibri")),
-                  QStringLiteral("Calibri"));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("TamanhoDaFonte"), QStringLiteral("12")),
+                  QStringLiteral("12"));
         EXPECT_TRUE(ini.LastError().contains(arquivo)) << ini.LastError().toStdString();
         EXPECT_TRUE(ini.LastError().contains(QString::fromUtf8(c.motivo))) << ini.LastError().toStdString();
         EXPECT_FALSE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana")));

@@ -1,4 +1,5 @@
 #include "AmbienteDeTeste.h"
+#include "ArquivosIlegiveis.h"
 #include "Atualizacoes/Janela_de_Atualizacoes.h"
 #include "Comum/Comandos.h"
 #include "Comum/Configuracoes.h"
@@ -446,27 +447,9 @@ TEST_F(PrincipalTeste, ArquivoDeConfiguracoesIlegivelEhAvisadoUmaVezENaoEhTocado
 {
     Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
     const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
-    const struct {
-        const char *nome;
-        std::function<void()> preparar;
-        const char *motivo;
-    } casos[] = {
-        {"50 MB",
-         [&] {
-             gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n");
-             ASSERT_EQ(::truncate(QFile::encodeName(arquivo).constData(), 50 * 1024 * 1024), 0);
-         },
-         "tem 52428800 bytes, mais que os 4194304"},
-        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0600), 0); }, "não é um arquivo comum"},
-        {"pasta", [&] { ASSERT_TRUE(QDir().mkdir(arquivo)); }, "é uma pasta"},
-        {"não é texto", [&] { gravarArquivo(QStringLiteral("Velmora_US.ini"), QByteArrayLiteral("[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n\0")); },
-         "não é um arquivo de texto"},
-    };
-    for (const auto &c : casos) {
+    for (const ArquivoIlegivel &c : arquivosIlegiveis()) {
         SCOPED_TRACE(c.nome);
-        QFile::remove(arquivo);
-        QDir().rmdir(arquivo);
-        c.preparar();
+        prepararIlegivel(c, arquivo);
         const QFileInfo antes(arquivo);
         const QByteArray bytes = antes.isFile() && antes.size() < 1024 ? lerArquivo(QStringLiteral("Velmora_US.ini")) : QByteArray();
         dialogos->limpar();
