@@ -307,12 +307,8 @@ bool Prepara_Pasta_de_Configuracoes()
         Dialogos::Aviso(problema);
         return false;
     }
-    QStringList removidos;
-    QString erro;
-    if (!TextoArquivo::removerTemporariosAbandonados(pasta, &removidos, &erro))
-        Alimenta_Log(QStringLiteral("Erro: ") + erro);
-    if (!removidos.isEmpty())
-        Alimenta_Log(QStringLiteral("Arquivos temporários de gravações interrompidas removidos: ") + removidos.join(QStringLiteral(", ")));
+    // The temporary files of interrupted writes are swept by the program's start-up only after
+    // the journals that name them were completed.
     return true;
 }
 

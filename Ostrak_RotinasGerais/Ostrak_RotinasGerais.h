@@ -69,9 +69,9 @@ void Definir_Depurador_Presente(std::function<bool()> consulta);
 QString Descobre_Pasta_de_Configuracoes();
 // The program's first look at its configuration folder, once per start. A folder that exists but
 // cannot be written by this user is reported in a warning box that names the folder, the user and
-// the rights needed (the program goes on: reports can still be written, nothing is saved); in a
-// writable folder the temporary files that writes killed halfway left behind are removed
-// (TextoArquivo::removerTemporariosAbandonados). False when the folder cannot be written.
+// the rights needed (the program goes on: reports can still be written, nothing is saved). False
+// when the folder cannot be written. The temporary files that writes killed halfway left behind
+// are removed later, once the journals that may name them were completed.
 bool Prepara_Pasta_de_Configuracoes();
 // The text of that warning, or empty when the folder can be written.
 QString Problema_de_Permissao_na_Pasta(const QString &pasta);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -638,22 +639,111 @@ namespace {
 
 const QByteArray kCabecalhoDoDiarioDaGravacao = "VELMORA-GRAVACAO 1";
 
-QByteArray resumoDoArquivo(const QString &caminho)
-{
-    QFile arquivo(caminho);
-    if (QFileInfo(caminho).isSymLink() || !abrirArquivoComum(arquivo, QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    return hash.addData(&arquivo) ? hash.result().toHex() : QByteArray();
-}
-
 // A path of the journal: relative, inside the folder.
 bool relativoDentro(const QString &relativo)
 {
     return !relativo.isEmpty() && !relativo.startsWith(QLatin1Char('/')) && !relativo.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
+// The SHA-256 of the regular file `nome` inside the folder fd, opened without following a link;
+// empty when it is no regular file or cannot be read.
+QByteArray resumoEmPasta(int pasta, const QByteArray &nome)
+{
+    const int fd = ::openat(pasta, nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char bloco[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, bloco, sizeof(bloco));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        hash.addData(QByteArrayView(bloco, n));
+    }
+    ::close(fd);
+    return ok ? hash.result().toHex() : QByteArray();
+}
+
 } // namespace
+
+TravaDeGravacao::TravaDeGravacao(const QString &pasta)
+    : m_caminho((pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/')) + nome())
+{
+}
+
+TravaDeGravacao::~TravaDeGravacao()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);   // releases the lock
+}
+
+QString TravaDeGravacao::nome() { return QStringLiteral(".gravacao.trava"); }
+
+bool TravaDeGravacao::abrir(QString *erro)
+{
+    if (m_fd >= 0)
+        return true;
+    const QByteArray nome = QFile::encodeName(m_caminho);
+    m_fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0660);
+    struct stat st {};
+    if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(m_fd);
+        m_fd = -1;
+        errno = EINVAL;
+    }
+    if (m_fd < 0) {
+        if (erro)
+            *erro = QStringLiteral("não foi possível abrir a trava %1: %2").arg(m_caminho, textoDoErrno(errno));
+        return false;
+    }
+    compartilharComOGrupo(m_caminho);
+    return true;
+}
+
+bool TravaDeGravacao::tomar(QString *erro)
+{
+    if (!abrir(erro))
+        return false;
+    while (::flock(m_fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            if (erro)
+                *erro = QStringLiteral("não foi possível tomar a trava %1: %2").arg(m_caminho, textoDoErrno(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TravaDeGravacao::tentar()
+{
+    return abrir(nullptr) && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+PastaSemLinks::PastaSemLinks(const QString &pasta, const QString &relativo)
+{
+    m_fd = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const QString &parte : relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (m_fd < 0)
+            return;
+        const int proxima = parte == QLatin1String("..") || parte == QLatin1String(".")
+            ? -1
+            : ::openat(m_fd, QFile::encodeName(parte).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(m_fd);
+        m_fd = proxima;
+    }
+}
+
+PastaSemLinks::~PastaSemLinks()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
 
 GravacaoUnica::GravacaoUnica(const QString &pasta)
     : m_pasta(pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/'))
@@ -695,6 +785,10 @@ bool GravacaoUnica::executar(QString *erro)
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     if (m_arquivos.isEmpty())
         return true;
+    // No other program completes this journal while the files are being placed.
+    TravaDeGravacao travaEntreProgramas(m_pasta);
+    if (!travaEntreProgramas.tomar(erro))
+        return false;
     // The journal: from here on the next start completes what a kill leaves undone.
     QByteArray diario = kCabecalhoDoDiarioDaGravacao + '\n';
     for (const Arquivo &a : std::as_const(m_arquivos))
@@ -726,13 +820,20 @@ bool GravacaoUnica::executar(QString *erro)
     return true;
 }
 
-bool GravacaoUnica::concluirInterrompida(const QString &pasta, QString *erro)
+bool GravacaoUnica::concluirInterrompida(const QString &pasta, const std::function<bool(const QString &)> &aceito, QString *erro)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString base = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
     const QString diario = base + nomeDoDiario();
     if (!QFileInfo::exists(diario) && !QFileInfo(diario).isSymLink())
         return true;
+    // A journal whose writer still runs (another program on this folder, between its renames) is
+    // its writer's to finish.
+    TravaDeGravacao travaEntreProgramas(base);
+    if (!travaEntreProgramas.tentar()) {
+        Alimenta_Log(QStringLiteral("Gravação em andamento por outro programa em %1: o diário fica com ele").arg(base));
+        return true;
+    }
     QStringList falhas;
     QByteArray bytes;
     QFile arquivo(diario);
@@ -756,13 +857,28 @@ bool GravacaoUnica::concluirInterrompida(const QString &pasta, QString *erro)
                 falhas.append(QStringLiteral("linha %1 do diário ilegível").arg(i + 1));
                 continue;
             }
-            const QString novo = base + temporario, alvo = base + relativo;
-            const QFileInfo infoDoNovo(novo);
-            if (infoDoNovo.isFile() && !infoDoNovo.isSymLink() && resumoDoArquivo(novo) == c[2]) {
+            // Only a name a save writes, and only in the folder a save writes it in: the journal
+            // may have been planted by anyone of the group.
+            const QFileInfo infoDoNovo(temporario), infoDoAlvo(relativo);
+            if (!aceito || !aceito(relativo) || infoDoNovo.path() != infoDoAlvo.path()) {
+                falhas.append(QStringLiteral("linha %1 do diário recusada: %2 não é um arquivo que uma gravação escreve").arg(i + 1).arg(relativo));
+                continue;
+            }
+            const PastaSemLinks lugar(base, infoDoAlvo.path() == QLatin1String(".") ? QString() : infoDoAlvo.path());
+            if (!lugar.aberta()) {
+                falhas.append(QStringLiteral("linha %1 do diário recusada: a pasta de %2 não existe ou passa por um link simbólico")
+                                  .arg(i + 1)
+                                  .arg(relativo));
+                continue;
+            }
+            const QByteArray nomeDoNovo = QFile::encodeName(infoDoNovo.fileName()), nomeDoAlvo = QFile::encodeName(infoDoAlvo.fileName());
+            if (resumoEmPasta(lugar.fd(), nomeDoNovo) == c[2]) {
                 operacaoDeArquivo();
-                if (::rename(QFile::encodeName(novo).constData(), QFile::encodeName(alvo).constData()) != 0)
-                    falhas.append(QStringLiteral("%1: %2").arg(alvo, textoDoErrno(errno)));
-            } else if (resumoDoArquivo(alvo) != c[2]) {
+                if (::renameat(lugar.fd(), nomeDoNovo.constData(), lugar.fd(), nomeDoAlvo.constData()) != 0)
+                    falhas.append(QStringLiteral("%1: %2").arg(relativo, textoDoErrno(errno)));
+                else
+                    compartilharComOGrupo(base + relativo);
+            } else if (resumoEmPasta(lugar.fd(), nomeDoAlvo) != c[2]) {
                 falhas.append(QStringLiteral("%1: o arquivo novo %2 não existe mais").arg(relativo, temporario));
             }
         }
@@ -777,43 +893,6 @@ bool GravacaoUnica::concluirInterrompida(const QString &pasta, QString *erro)
     if (erro)
         *erro = falhas.join(QStringLiteral("; "));
     return falhas.isEmpty();
-}
-
-bool GravacaoEmConjunto::gravar(const QString &caminho, const std::function<bool(QString *)> &escrever, QString *erro)
-{
-    std::optional<QByteArray> antes;
-    if (QFileInfo::exists(caminho)) {
-        QByteArray bytes;
-        if (!lerBytes(caminho, &bytes, erro)) {
-            desfazer();
-            return false;
-        }
-        antes = bytes;
-    }
-    if (!escrever(erro)) {
-        desfazer();
-        return false;
-    }
-    m_anteriores.append({caminho, antes});
-    return true;
-}
-
-bool GravacaoEmConjunto::gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro)
-{
-    return gravar(caminho, [&](QString *e) { return TextoArquivo::gravarBytes(caminho, bytes, e); }, erro);
-}
-
-void GravacaoEmConjunto::desfazer()
-{
-    // The last file written first, so a file written twice ends as it was at the start.
-    for (auto it = m_anteriores.crbegin(); it != m_anteriores.crend(); ++it) {
-        const auto &[caminho, conteudo] = *it;
-        QString erro;
-        const bool desfeito = conteudo ? TextoArquivo::gravarBytes(caminho, *conteudo, &erro) : QFile::remove(caminho);
-        if (!desfeito)
-            Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(caminho, erro));
-    }
-    m_anteriores.clear();
 }
 
 } // namespace TextoArquivo

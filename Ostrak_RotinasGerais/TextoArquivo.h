@@ -163,15 +163,58 @@ private:
 extern std::function<void()> antesDeCadaOperacaoDeArquivo;
 void operacaoDeArquivo();
 
+// The inter-process lock of a folder's journaled writes ("<pasta>/.gravacao.trava", flock): a
+// journaled write holds it from its journal until the journal is gone, and the completion of a
+// journal left behind takes it only when no other program holds it, so that two programs on one
+// configuration folder never act on one journal. The lock file is opened without following a
+// link. Released when the object goes (or the process ends).
+class TravaDeGravacao
+{
+public:
+    explicit TravaDeGravacao(const QString &pasta);
+    ~TravaDeGravacao();
+    TravaDeGravacao(const TravaDeGravacao &) = delete;
+    TravaDeGravacao &operator=(const TravaDeGravacao &) = delete;
+    // Waits for the lock. False (with the reason) when the lock file cannot be opened.
+    bool tomar(QString *erro = nullptr);
+    // Takes the lock only when free: false when another program holds it (or it cannot be opened).
+    bool tentar();
+    static QString nome();   // ".gravacao.trava"
+
+private:
+    bool abrir(QString *erro);
+    QString m_caminho;
+    int m_fd = -1;
+};
+
+// A folder below pasta ("" for pasta itself, "Retorno", "Mascaras/Rotina") opened with no
+// symbolic link on the way: each level is opened from the one above it with O_NOFOLLOW, so a
+// level another account of the group replaced by a link is refused, even after a check. The
+// descriptor serves the *at() calls (openat, renameat) on names inside it.
+class PastaSemLinks
+{
+public:
+    PastaSemLinks(const QString &pasta, const QString &relativo);
+    ~PastaSemLinks();
+    PastaSemLinks(const PastaSemLinks &) = delete;
+    PastaSemLinks &operator=(const PastaSemLinks &) = delete;
+    bool aberta() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
 // Several files of the configuration folder (or of a folder inside it) replaced as one, also
 // across a killed process or a power loss. Every new file is first written whole beside its
 // place (GravacaoSegura, a ".TMP" name); then a journal (nomeDoDiario() in pasta) names each
 // temporary file, its place and the digest of its bytes; then the files are renamed into their
 // places, in the order given, and the journal removed. A process killed before the journal was
 // written leaves every file as it was (and ".TMP" files that removerTemporariosAbandonados removes
-// at the next start); killed after, the next start (concluirInterrompida) completes the renames,
-// so the files end wholly new and never as a mix. A failure that is no kill puts back what was
-// already replaced. Holds the configuration-folder lock while it works.
+// at the next start, after the journals were completed); killed after, the next start
+// (concluirInterrompida) completes the renames, so the files end wholly new and never as a mix.
+// A failure that is no kill puts back what was already replaced. Holds the configuration-folder
+// lock while it works, and the folder's TravaDeGravacao from the journal to its removal.
 class GravacaoUnica
 {
 public:
@@ -190,9 +233,15 @@ public:
     bool executar(QString *erro);
 
     // At program start: completes the write whose journal a killed process left in pasta, and
-    // removes the journal (one that is not whole, or names paths outside pasta, is only
-    // removed). Logged; false, with the reasons, when a file could not be completed.
-    static bool concluirInterrompida(const QString &pasta, QString *erro = nullptr);
+    // removes the journal. The journal lies in a folder every account of the group can write, so
+    // a line is acted on only when its target is a name a save writes (`aceito`, given the path
+    // relative to pasta) and no folder between pasta and the temporary file or the target is a
+    // link (the rename is made on folders opened without following links); any other line is
+    // refused and logged. A journal not whole is only removed. A journal whose writer still runs
+    // (its TravaDeGravacao is held) is left to it. Logged; false, with the reasons, when a line
+    // was refused or a file could not be completed.
+    static bool concluirInterrompida(const QString &pasta, const std::function<bool(const QString &relativo)> &aceito,
+                                     QString *erro = nullptr);
     static QString nomeDoDiario();   // ".gravacao.diario"
 
 private:
@@ -204,23 +253,6 @@ private:
     };
     QString m_pasta;
     QList<Arquivo> m_arquivos;
-};
-
-// Several files that belong together, written as one: each through a temporary file and an
-// atomic rename; when a write fails, the files already written get back what they held (a file
-// that did not exist is removed again), so that either every file is written or none.
-class GravacaoEmConjunto
-{
-public:
-    // `escrever` writes the file at `caminho` itself (atomically) and says why it could not. False
-    // when this file or the reading of its previous content failed; the group is then undone.
-    bool gravar(const QString &caminho, const std::function<bool(QString *erro)> &escrever, QString *erro);
-    bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro);
-    // Puts back every file written so far (a failing write does it by itself).
-    void desfazer();
-
-private:
-    QList<std::pair<QString, std::optional<QByteArray>>> m_anteriores;
 };
 
 } // namespace TextoArquivo

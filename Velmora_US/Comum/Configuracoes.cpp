@@ -6,6 +6,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "TextoArquivo.h"
 #include "TntLXCryptoUtils.h"
 
 #include <QCoreApplication>
@@ -370,34 +371,57 @@ bool gravar(Chave chave, const QString &valor, QString *erro)
 
 bool gravar(const QList<std::pair<Chave, QString>> &valores, QString *erro)
 {
+    TextoArquivo::GravacaoUnica gravacao(Descobre_Pasta_de_Configuracoes());
+    GravacaoDeChaves registro;
+    if (!prepararGravacao(gravacao, valores, erro, &registro) || !gravacao.executar(erro))
+        return false;
+    registro.aposGravar();
+    return true;
+}
+
+bool prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, const QList<std::pair<Chave, QString>> &valores, QString *erro,
+                      GravacaoDeChaves *registro)
+{
+    // Each file once, in the order its first key comes.
+    QList<Arquivo> ordem;
     QMap<int, QList<std::pair<Chave, QString>>> porArquivo;
-    for (const auto &v : valores)
-        porArquivo[int(item(v.first).arquivo)].append(v);
-    bool tudoGravado = true;
-    for (auto it = porArquivo.cbegin(); it != porArquivo.cend(); ++it) {
-        TIniFile ini(caminhoDoArquivo(Arquivo(it.key())));
-        QStringList alteradas;
-        {
-            TIniFile::Lote lote(ini);
-            for (const auto &[chave, valor] : it.value()) {
-                const Item &i = item(chave);
-                const QString antes = protegida(chave) ? ini.ReadString(i.secaoTexto(), i.nomeTexto(), i.padrao()) : valor;
-                if (antes != valor)
-                    alteradas.append(QStringLiteral("%1: \"%2\" -> \"%3\"").arg(i.nomeTexto(), antes, valor));
-                ini.WriteString(i.secaoTexto(), i.nomeTexto(), valor);
-            }
-        }
-        // The batch saved on closing; a failed save is still pending and fails again here.
-        if (!ini.UpdateFile()) {
-            tudoGravado = false;
+    for (const auto &v : valores) {
+        const Arquivo a = item(v.first).arquivo;
+        if (!ordem.contains(a))
+            ordem.append(a);
+        porArquivo[int(a)].append(v);
+    }
+    for (const Arquivo a : std::as_const(ordem)) {
+        TIniFile ini(caminhoDoArquivo(a));
+        if (!ini.podeGravar()) {
             if (erro)
                 *erro = ini.LastError();
-            continue;
+            return false;
         }
-        for (const QString &a : std::as_const(alteradas))
-            Alimenta_Log(QStringLiteral("Configuração alterada: ") + a);
+        QString texto;
+        {
+            TIniFile::Lote lote(ini);
+            for (const auto &[chave, valor] : porArquivo.value(int(a))) {
+                const Item &i = item(chave);
+                const QString antes = protegida(chave) ? ini.ReadString(i.secaoTexto(), i.nomeTexto(), i.padrao()) : valor;
+                if (antes != valor && registro)
+                    registro->alteradas.append(QStringLiteral("%1: \"%2\" -> \"%3\"").arg(i.nomeTexto(), antes, valor));
+                ini.WriteString(i.secaoTexto(), i.nomeTexto(), valor);
+            }
+            texto = ini.texto();
+            // Written by gravacao, not when the batch closes.
+            ini.DescartarAlteracoes();
+        }
+        if (!gravacao.acrescentar(ini.FileName(), texto.toUtf8(), erro))
+            return false;
     }
-    return tudoGravado;
+    return true;
+}
+
+void GravacaoDeChaves::aposGravar() const
+{
+    for (const QString &a : alteradas)
+        Alimenta_Log(QStringLiteral("Configuração alterada: ") + a);
 }
 
 bool protegida(Chave chave)
@@ -413,23 +437,6 @@ bool protegida(Chave chave)
     default:
         return false;
     }
-}
-
-bool gravarJuntos(const QList<std::pair<Chave, QString>> &valores, QString *erro)
-{
-    QList<Arquivo> ordem;
-    QMap<int, QList<std::pair<Chave, QString>>> porArquivo;
-    for (const auto &v : valores) {
-        const Arquivo a = item(v.first).arquivo;
-        if (!ordem.contains(a))
-            ordem.append(a);
-        porArquivo[int(a)].append(v);
-    }
-    TextoArquivo::GravacaoEmConjunto conjunto;
-    for (const Arquivo a : ordem)
-        if (!conjunto.gravar(caminhoDoArquivo(a), [&](QString *e) { return gravar(porArquivo.value(int(a)), e); }, erro))
-            return false;
-    return true;
 }
 
 QString cifrarCredencial(const QString &claro)
@@ -644,17 +651,21 @@ TamanhoDaJanela RestauraConfiguracoesLocais(int larguraPadrao, int alturaPadrao)
     return t;
 }
 
-bool GravaConfiguracoesLocais(const TamanhoDaJanela &atual, QString *erro)
+QList<std::pair<Chave, QString>> valoresLocais(const TamanhoDaJanela &atual)
 {
     const QString x = atual.maximizada ? kMaximizado : QString::number(atual.largura);
     const QString y = atual.maximizada ? kMaximizado : QString::number(atual.altura);
-    return gravar({{Chave::AtualizacaoAutomaticas_de_Configuracoes, AtualizacaoAutomaticas_de_Configuracoes},
-                   {Chave::LembrarTamanhoDaJanela, LembrarTamanhoDaJanela},
-                   {Chave::Imprimir_com_modo_alternativo, Imprimir_com_modo_alternativo},
-                   {Chave::Ultimo_Servidor_de_Configuracoes_Valido, Ultimo_Servidor_de_Configuracoes_Valido},
-                   {Chave::ResolucaoX, x},
-                   {Chave::ResolucaoY, y}},
-                  erro);
+    return {{Chave::AtualizacaoAutomaticas_de_Configuracoes, AtualizacaoAutomaticas_de_Configuracoes},
+            {Chave::LembrarTamanhoDaJanela, LembrarTamanhoDaJanela},
+            {Chave::Imprimir_com_modo_alternativo, Imprimir_com_modo_alternativo},
+            {Chave::Ultimo_Servidor_de_Configuracoes_Valido, Ultimo_Servidor_de_Configuracoes_Valido},
+            {Chave::ResolucaoX, x},
+            {Chave::ResolucaoY, y}};
+}
+
+bool GravaConfiguracoesLocais(const TamanhoDaJanela &atual, QString *erro)
+{
+    return gravar(valoresLocais(atual), erro);
 }
 
 QRect Geometria_na_Tela(const QSize &tamanho, const QSize &minimo, const QRect &disponivel)

@@ -64,6 +64,10 @@ extern int Indice_de_Divisao_mm_ou_cm_para_volumes, Indice_de_Divisao_mm_ou_cm_p
 // RTF alignment words: "\ql" only when the switch is exactly "false"; "\qc" and "\qj" otherwise.
 extern QString Alinhamento_do_Titulo, Alinhamento_do_Texto;
 
+namespace TextoArquivo {
+class GravacaoUnica;
+}
+
 namespace Configuracoes {
 
 enum class Arquivo { Configuracoes, Atualizacao, Local, Abas };
@@ -139,15 +143,21 @@ QString ler(Chave chave);
 // only in an administrator's hands.
 bool protegida(Chave chave);
 
-// Writes keys into their files, one save per file; every other line of the files stays as it was.
-// False, with an error text, when a file could not be written. The globals are not touched:
-// callers set them or read the files again.
+// Writes keys into their files, as one journaled write of every file they hold
+// (TextoArquivo::GravacaoUnica: either every key is stored or none, also across a kill); every
+// other line of the files stays as it was. False, with an error text, when a file could not be
+// written. The globals are not touched: callers set them or read the files again.
 bool gravar(Chave chave, const QString &valor, QString *erro = nullptr);
 bool gravar(const QList<std::pair<Chave, QString>> &valores, QString *erro = nullptr);
-// The same for keys of several files that belong together: the files are written one after the
-// other, and when one fails those already written get their previous contents back, so that
-// either every key is stored or none.
-bool gravarJuntos(const QList<std::pair<Chave, QString>> &valores, QString *erro = nullptr);
+// Prepares the same files in a journaled write that other files join (a settings window that also
+// writes a letterhead or a list). False, with the reason, when a file may not be written. What
+// changed in a protected key is logged once the write succeeds (aposGravar).
+struct GravacaoDeChaves {
+    QStringList alteradas;
+    void aposGravar() const;
+};
+bool prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, const QList<std::pair<Chave, QString>> &valores, QString *erro,
+                      GravacaoDeChaves *registro = nullptr);
 
 // The stored form of a proxy user name or password (empty for an empty text).
 QString cifrarCredencial(const QString &claro);
@@ -230,6 +240,8 @@ QRect Geometria_na_Tela(const QSize &tamanho, const QSize &minimo, const QRect &
 // Writes the four local globals and the window's current size ("maximizado" on both sides when
 // maximised) into "local.cfg". False, with an error text, when the file could not be written.
 bool GravaConfiguracoesLocais(const TamanhoDaJanela &atual, QString *erro = nullptr);
+// Those keys with their values, for a write that joins them to others.
+QList<std::pair<Chave, QString>> valoresLocais(const TamanhoDaJanela &atual);
 
 // Tells the physician, in one box, of every settings file that could not be read so far
 // (a file of another account, a FIFO or folder in its place, one larger than the limit or not

@@ -41,16 +41,19 @@ bool TListaDeMedicos::ler(QStringList *medicos, QString *erro)
     return true;
 }
 
-bool TListaDeMedicos::gravar(const QStringList &medicos, QString *erro)
+QByteArray TListaDeMedicos::bytes(const QStringList &medicos)
 {
     QString texto;
     for (const QString &m : medicos)
         texto += m + QStringLiteral("\r\n");
+    return TextoArquivo::cabeEmWindows1252(texto) ? TextoArquivo::paraWindows1252(texto) : texto.toUtf8();
+}
+
+bool TListaDeMedicos::gravar(const QStringList &medicos, QString *erro)
+{
     const QString arquivo = caminho();
     Alimenta_Log(QStringLiteral("Gravando a lista de médicos ") + arquivo);
-    if (TextoArquivo::cabeEmWindows1252(texto))
-        return TextoArquivo::gravarBytes(arquivo, TextoArquivo::paraWindows1252(texto), erro);
-    return TextoArquivo::gravar(arquivo, texto, erro);
+    return TextoArquivo::gravarBytes(arquivo, bytes(medicos), erro);
 }
 
 TListaDeMedicos::TListaDeMedicos(const QStringList &medicos)

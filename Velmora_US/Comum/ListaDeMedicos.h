@@ -4,6 +4,7 @@
 // order the stored selection (MedicoSelecionadoIndex) counts in. The settings window edits a
 // TListaDeMedicos; the report's signature reads the file with ler().
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ public:
     // the Windows code page the file has always had, or in UTF-8 when a name holds a character
     // that code page lacks. Through a temporary file and an atomic rename.
     static bool gravar(const QStringList &medicos, QString *erro = nullptr);
+    // The bytes gravar writes, for a save that writes the list with other files.
+    static QByteArray bytes(const QStringList &medicos);
     // The list's order: letters compared without accents or case, then with accents.
     static bool antes(const QString &a, const QString &b);
 

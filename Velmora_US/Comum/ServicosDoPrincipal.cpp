@@ -76,19 +76,17 @@ bool janelaPrincipalVisivel()
     return janela().visivel && janela().visivel();
 }
 
-bool GravaConfiguracoesLocais(QString *erro)
+QList<std::pair<Configuracoes::Chave, QString>> valoresLocais()
 {
-    if (janela().gravarConfiguracoesLocais)
-        return janela().gravarConfiguracoesLocais(erro);
+    if (janela().tamanhoDaJanela)
+        return Configuracoes::valoresLocais(janela().tamanhoDaJanela());
     // No window to measure: the size stored last stays.
     using C = Configuracoes::Chave;
-    return Configuracoes::gravar({{C::AtualizacaoAutomaticas_de_Configuracoes, AtualizacaoAutomaticas_de_Configuracoes},
-                                  {C::LembrarTamanhoDaJanela, LembrarTamanhoDaJanela},
-                                  {C::Imprimir_com_modo_alternativo, Imprimir_com_modo_alternativo},
-                                  {C::Ultimo_Servidor_de_Configuracoes_Valido, Ultimo_Servidor_de_Configuracoes_Valido},
-                                  {C::ResolucaoX, Configuracoes::ler(C::ResolucaoX)},
-                                  {C::ResolucaoY, Configuracoes::ler(C::ResolucaoY)}},
-                                 erro);
+    auto valores = Configuracoes::valoresLocais({});
+    for (auto &[chave, valor] : valores)
+        if (chave == C::ResolucaoX || chave == C::ResolucaoY)
+            valor = Configuracoes::ler(chave);
+    return valores;
 }
 
 void limparIndicadoresDeConfiguracoesAplicadas()

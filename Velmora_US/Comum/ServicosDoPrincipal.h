@@ -3,6 +3,9 @@
 // status bar, the exercise run). The main window registers the services when it is created;
 // without one, a call only logs that there is no main window.
 
+#include "Comum/Configuracoes.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -28,7 +31,7 @@ void definirEncerramento(std::function<void()> encerrar);
 // is then written with the stored window size).
 struct JanelaPrincipal {
     std::function<bool()> visivel;
-    std::function<bool(QString *erro)> gravarConfiguracoesLocais;
+    std::function<Configuracoes::TamanhoDaJanela()> tamanhoDaJanela;
     std::function<void()> limparIndicadoresDeConfiguracoesAplicadas;
     std::function<void()> ocultarUmDosEditoresDeLaudo;
     std::function<void()> aplicarPaginaPadraoNoEditor;
@@ -46,8 +49,9 @@ struct JanelaPrincipal {
 void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none again
 
 bool janelaPrincipalVisivel();
-// "local.cfg" with the main window's current size. False, with an error text, when not written.
-bool GravaConfiguracoesLocais(QString *erro);
+// The keys of "local.cfg" with the main window's current size (without a window, the size stored
+// last), for a save that writes them with other files.
+QList<std::pair<Configuracoes::Chave, QString>> valoresLocais();
 // The settings file was rewritten: every exam's section is read again at once, and every exam
 // form re-applies its settings on its next paint.
 void limparIndicadoresDeConfiguracoesAplicadas();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QCryptographicHash>
 #include <QMutexLocker>
 #include <QUrl>
@@ -18,6 +19,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace ConjuntoDeConfiguracoes {
 
@@ -62,6 +65,57 @@ bool ehPastaDeVerdade(const QString &caminho)
 {
     const QFileInfo info(caminho);
     return info.isDir() && !info.isSymLink();
+}
+
+// The files a journaled save writes, by their path relative to the configuration folder: the
+// settings files, the exams' closing texts, the letterhead, the physicians list, and the plug-in's
+// hand-back pair in "Retorno". Nothing else may be named by a journal.
+bool escritoPorUmaGravacao(const QString &relativo)
+{
+    const QFileInfo info(relativo);
+    const QString nome = info.fileName();
+    const auto igual = [&nome](const QString &outro) { return nome.compare(outro, Qt::CaseInsensitive) == 0; };
+    if (info.path() == QLatin1String(".")) {
+        using A = Configuracoes::Arquivo;
+        for (const A a : {A::Configuracoes, A::Atualizacao, A::Local, A::Abas})
+            if (igual(Configuracoes::nomeDoArquivo(a)))
+                return true;
+        for (const char *fechamento : kFechamentoDoConjunto)
+            if (igual(QLatin1String(fechamento)))
+                return true;
+        return igual(QStringLiteral("VELMORA.PRE")) || igual(QStringLiteral("MEDICOS.DAT"));
+    }
+    static const QRegularExpression retorno(QStringLiteral("^[A-Za-z0-9._-]+\\.(RTF|XML)$"));
+    return info.path() == QLatin1String("Retorno") && retorno.match(nome).hasMatch();
+}
+
+// A path inside the configuration folder (pasta, with its "/") whose folders on the way are real
+// folders, none a symbolic link (a level still missing is made by the step itself, refusing links).
+bool semLinksNoCaminho(const QString &pasta, const QString &caminho)
+{
+    if (!caminho.startsWith(pasta))
+        return false;
+    QString atual = pasta;
+    const QStringList partes = caminho.mid(pasta.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < partes.size(); ++i) {
+        atual += partes[i] + QLatin1Char('/');
+        struct stat st {};
+        if (::lstat(QFile::encodeName(atual.chopped(1)).constData(), &st) != 0)
+            return errno == ENOENT;
+        if (!S_ISDIR(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
+// A folder of copies the program made: "Copias_de_Seguranca/<date>-<reason>[-n]" of the
+// configuration folder, reached through no link.
+bool pastaDeCopiasDoPrograma(const QString &pasta, const QString &caminho)
+{
+    static const QRegularExpression nome(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d-[A-Za-z0-9_]+(-\\d+)?$"));
+    const QString base = pasta + QStringLiteral("Copias_de_Seguranca/");
+    return caminho.startsWith(base) && nome.match(caminho.mid(base.size())).hasMatch()
+        && TextoArquivo::PastaSemLinks(pasta, caminho.mid(pasta.size())).aberta();
 }
 
 // ---- Checks of fetched copies ----------------------------------------------------------------------
@@ -521,6 +575,10 @@ bool TSubstituicao::executar(QString *erro)
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     if (m_passos.isEmpty())
         return true;
+    // No other program completes this journal while the steps are done.
+    TextoArquivo::TravaDeGravacao travaEntreProgramas(m_pasta);
+    if (!travaEntreProgramas.tomar(erro))
+        return false;
     try {
         escreverDiario();
     } catch (const std::exception &e) {
@@ -553,6 +611,12 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
     const QString diario = pasta + nomeDoDiario();
     if (!QFileInfo::exists(diario) && !QFileInfo(diario).isSymLink())
         return true;
+    // A journal whose writer still runs is its writer's to finish.
+    TextoArquivo::TravaDeGravacao travaEntreProgramas(pasta);
+    if (!travaEntreProgramas.tentar()) {
+        Alimenta_Log(QStringLiteral("Substituição em andamento por outro programa em %1: o diário fica com ele").arg(pasta));
+        return true;
+    }
     QStringList falhas;
     QByteArray bytes;
     QString motivo;
@@ -564,14 +628,22 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
     } else {
         const QList<QByteArray> primeira = linhas[1].split('\t');
         const QString pastaDasCopias = primeira.size() == 2 ? deCampo(primeira[1]) : QString();
-        TPastaDeCopias copias = !pastaDasCopias.isEmpty() && ehPastaDeVerdade(pastaDasCopias) ? TPastaDeCopias::existente(pastaDasCopias)
-                                                                                               : TPastaDeCopias(QStringLiteral("recuperacao"));
+        // The journal may have been planted by anyone of the group: its copies go only into a
+        // folder of copies the program made, inside the configuration folder; any other gets a
+        // new one.
+        const bool copiasDoPrograma = !pastaDasCopias.isEmpty() && pastaDeCopiasDoPrograma(pasta, pastaDasCopias);
+        if (!pastaDasCopias.isEmpty() && !copiasDoPrograma)
+            Alimenta_Log(QStringLiteral("Erro: substituição interrompida: a pasta de cópias %1 do diário foi recusada; "
+                                        "as cópias vão para uma pasta nova")
+                             .arg(pastaDasCopias));
+        TPastaDeCopias copias = copiasDoPrograma ? TPastaDeCopias::existente(pastaDasCopias) : TPastaDeCopias(QStringLiteral("recuperacao"));
         TSubstituicao troca(pasta, copias);
         troca.m_retomando = true;
-        // Only names inside the configuration folder are acted on.
+        // Only names inside the configuration folder, reached through no link, are acted on.
         const auto dentro = [&pasta](const QString &caminho, bool relativo) {
             return !caminho.isEmpty() && !caminho.split(QLatin1Char('/')).contains(QStringLiteral(".."))
-                && (relativo ? !caminho.startsWith(QLatin1Char('/')) : caminho.startsWith(pasta));
+                && (relativo ? !caminho.startsWith(QLatin1Char('/')) && semLinksNoCaminho(pasta, pasta + caminho)
+                             : semLinksNoCaminho(pasta, caminho));
         };
         QList<Passo> passos;
         for (int i = 2; i < linhas.size() - 2; ++i) {
@@ -635,8 +707,9 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
     const QString pasta = pastaDeConfiguracoes.endsWith(QLatin1Char('/')) ? pastaDeConfiguracoes : pastaDeConfiguracoes + QLatin1Char('/');
     QString erro;
     TSubstituicao::retomar(pasta, &erro);
-    // A settings save or a hand-back to the RIS cut off after its journal: completed.
-    TextoArquivo::GravacaoUnica::concluirInterrompida(pasta);
+    // A settings save or a hand-back to the RIS cut off after its journal: completed, for the
+    // names such a save writes.
+    TextoArquivo::GravacaoUnica::concluirInterrompida(pasta, escritoPorUmaGravacao);
     // What a killed import staged is no longer wanted once any interrupted swap is complete...
     const QDir dir(pasta);
     // ...and so are the staging folders of a killed import and a journal whose write was cut

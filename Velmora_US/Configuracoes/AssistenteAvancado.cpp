@@ -190,7 +190,7 @@ bool TAssistenteAvancado::gravar()
         return false;
     QString erro;
     Alimenta_Log(QStringLiteral("Gravando as configurações do assistente de configurações avançadas"));
-    if (!Configuracoes::gravarJuntos({{C::ServidorAtualizacoes, m_copias.ServidorAtualizacoes},
+    if (!Configuracoes::gravar({{C::ServidorAtualizacoes, m_copias.ServidorAtualizacoes},
                                       {C::ServidorConfiguracoes, m_copias.ServidorConfiguracoes},
                                       {C::RestringirConfiguracoesAoUsuarioVelmora, m_copias.RestringirConfiguracoesAoUsuarioVelmora},
                                       {C::RestringirConfiguracoesAosAdminstradores, m_copias.RestringirConfiguracoesAosAdminstradores},

@@ -259,7 +259,13 @@ bool TAssistenteBasico::podeFechar(bool naoExibirNovamente)
 bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
 {
     const Respostas &r = m_respostas;
-    TextoArquivo::GravacaoEmConjunto conjunto;
+    // The letterhead and the settings file are one journaled write: both or neither, also across
+    // a kill.
+    TextoArquivo::GravacaoUnica gravacao(Descobre_Pasta_de_Configuracoes());
+    const auto falhar = [this] {
+        m_cabecalhoIlegivel.devolver();
+        return false;
+    };
     // The letterhead only while it is in use, and an unreadable one only when it was edited here.
     const bool cabecalhoMantido = m_cabecalhoIlegivel.protegido() && !m_cabecalhoEditado;
     if (r.InserirCabecalhosNosLaudos == kVerdadeiro && cabecalhoMantido) {
@@ -268,15 +274,18 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
         Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + caminhoDoCabecalho());
         if (!m_cabecalhoIlegivel.afastar(erro))
             return false;
-        if (!conjunto.gravarBytes(caminhoDoCabecalho(), rtfDoCabecalho, erro)) {
-            m_cabecalhoIlegivel.devolver();
-            return false;
-        }
+        if (!gravacao.acrescentar(caminhoDoCabecalho(), rtfDoCabecalho, erro))
+            return falhar();
     }
     const QString arquivo = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
     Alimenta_Log(QStringLiteral("Gravando as configurações do assistente de configurações básicas"));
-    const bool gravou = conjunto.gravar(arquivo, [&](QString *e) {
+    {
         TIniFile ini(arquivo);
+        if (!ini.podeGravar()) {
+            *erro = ini.LastError();
+            return falhar();
+        }
+        QString texto;
         {
             TIniFile::Lote lote(ini);
             for (const auto &[chave, resposta] : kGerais) {
@@ -287,17 +296,14 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
                 ini.WriteString(exame().secao(), exame().chaveSaltarLinhas(), r.SaltarLinhas);
             for (const LimiteDeExame &l : limites())
                 ini.WriteString(l.secao->secao(), l.chave, r.*l.resposta);
+            texto = ini.texto();
+            ini.DescartarAlteracoes();   // written by gravacao
         }
-        // The batch saved on closing; a failed save is still pending and fails again here.
-        if (ini.UpdateFile())
-            return true;
-        *e = ini.LastError();
-        return false;
-    }, erro);
-    if (!gravou) {
-        m_cabecalhoIlegivel.devolver();
-        return false;
+        if (!gravacao.acrescentar(ini.FileName(), texto.toUtf8(), erro))
+            return falhar();
     }
+    if (!gravacao.executar(erro))
+        return falhar();
     if (!cabecalhoMantido && r.InserirCabecalhosNosLaudos == kVerdadeiro)
         m_cabecalhoIlegivel.concluir();
     Configuracoes::Le_Configuracoes_do_Arquivo_INI();

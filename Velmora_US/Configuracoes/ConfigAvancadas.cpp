@@ -223,7 +223,7 @@ bool TFormConfigAvancadas::gravarConfiguracoes(QString *erro)
     // The refresh switch is this machine's own: it goes to "local.cfg" now rather than at close.
     const QString atualizarConfiguracoes = comoSwitch(chbAtivarAtualizacoesAutomaticas_de_Configuracoes);
     Alimenta_Log(QStringLiteral("Gravando as configurações avançadas"));
-    if (!Configuracoes::gravarJuntos({{C::ServidorAtualizacoes, atualizacoes},
+    if (!Configuracoes::gravar({{C::ServidorAtualizacoes, atualizacoes},
                                       {C::ServidorConfiguracoes, configuracoes},
                                       {C::RestringirConfiguracoesAoUsuarioVelmora, comoSwitch(chbRestringirConfiguracoesAoUsuarioVelmora)},
                                       {C::RestringirConfiguracoesAosAdminstradores, comoSwitch(chbRestringirConfiguracoesAosAdminstradores)},

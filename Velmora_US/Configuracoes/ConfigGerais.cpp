@@ -512,19 +512,13 @@ bool TFormConfigGerais::gravarConfiguracoes(QString *erro)
     for (C c : kOrdem)
         gerais.append({c, v.value(c)});
     Alimenta_Log(QStringLiteral("Gravando as configurações gerais"));
-    // The settings file and the local switches are written as one: when "local.cfg" cannot be
-    // written, the settings file gets back what it held, and memory keeps what it had.
-    TextoArquivo::GravacaoEmConjunto conjunto;
-    if (!conjunto.gravar(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes),
-                         [&](QString *e) { return Configuracoes::gravarJuntos(gerais, e); }, erro))
-        return false;
-
-    // The two local switches reach memory only together with their file.
+    // The settings file and the local switches are one write: when "local.cfg" cannot be written,
+    // neither is, and memory keeps what it had. The two local switches reach memory only together
+    // with their file.
     const QString lembrarAntes = LembrarTamanhoDaJanela, imprimirAntes = Imprimir_com_modo_alternativo;
     LembrarTamanhoDaJanela = v.value(C::LembrarTamanhoDaJanela);
     Imprimir_com_modo_alternativo = v.value(C::Imprimir_com_modo_alternativo);
-    if (!conjunto.gravar(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Local),
-                         [](QString *e) { return ServicosDoPrincipal::GravaConfiguracoesLocais(e); }, erro)) {
+    if (!Configuracoes::gravar(gerais + ServicosDoPrincipal::valoresLocais(), erro)) {
         LembrarTamanhoDaJanela = lembrarAntes;
         Imprimir_com_modo_alternativo = imprimirAntes;
         return false;

@@ -562,33 +562,34 @@ bool TFormConfigNovoEditor::gravarConfiguracoes(QString *erro)
     valores.append({C::MedicoSelecionadoIndex, gravarMedicos ? QString::number(m_medicos.selecionado()) : MedicoSelecionadoIndex});
     valores.append({C::FraseAssinatura, edtFraseAssinatura->text()});
 
-    // The letterhead (also while it is not in use), the physicians and the settings: all or none.
-    // An unreadable file that is replaced is moved aside first, and put back when the group fails.
+    // The letterhead (also while it is not in use), the physicians and the settings: one journaled
+    // write, all or none, also across a kill. An unreadable file that is replaced is moved aside
+    // first, and put back when the write fails.
     const auto desfazer = [this] {
         m_modeloIlegivel.devolver();
         m_medicosIlegiveis.devolver();
         return false;
     };
-    TextoArquivo::GravacaoEmConjunto conjunto;
+    TextoArquivo::GravacaoUnica gravacao(Descobre_Pasta_de_Configuracoes());
     if (!gravarModelo) {
         Alimenta_Log(QStringLiteral("O modelo de laudo ilegível não foi alterado e continua como está: ") + m_modeloIlegivel.caminho());
     } else {
         Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + TEditorDeModelo::caminhoDoModelo());
-        if (!m_modeloIlegivel.afastar(erro) || !conjunto.gravarBytes(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro))
+        if (!m_modeloIlegivel.afastar(erro) || !gravacao.acrescentar(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro))
             return desfazer();
     }
     if (!gravarMedicos) {
         Alimenta_Log(QStringLiteral("A lista de médicos ilegível não foi alterada e continua como está: ") + m_medicosIlegiveis.caminho());
-    } else if (!m_medicosIlegiveis.afastar(erro)
-               || !conjunto.gravar(TListaDeMedicos::caminho(), [this](QString *e) { return TListaDeMedicos::gravar(m_medicos.medicos(), e); },
-                                   erro)) {
-        conjunto.desfazer();
-        return desfazer();
+    } else {
+        Alimenta_Log(QStringLiteral("Gravando a lista de médicos ") + TListaDeMedicos::caminho());
+        if (!m_medicosIlegiveis.afastar(erro) || !gravacao.acrescentar(TListaDeMedicos::caminho(), TListaDeMedicos::bytes(m_medicos.medicos()), erro))
+            return desfazer();
     }
     Alimenta_Log(QStringLiteral("Gravando as configurações do editor de laudos"));
-    if (!conjunto.gravar(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes),
-                         [&valores](QString *e) { return Configuracoes::gravar(valores, e); }, erro))
+    Configuracoes::GravacaoDeChaves registro;
+    if (!Configuracoes::prepararGravacao(gravacao, valores, erro, &registro) || !gravacao.executar(erro))
         return desfazer();
+    registro.aposGravar();
     if (gravarModelo)
         m_modeloIlegivel.concluir();
     if (gravarMedicos)

@@ -236,7 +236,7 @@ bool TFormConfigInternet::gravarConfiguracoes(QString *erro)
         tipo = cbTipoDeProxy->currentText();
     }
     Alimenta_Log(QStringLiteral("Gravando as configurações de acesso à Internet"));
-    return Configuracoes::gravarJuntos({{C::Usar_Servidor_Proxy, uso},
+    return Configuracoes::gravar({{C::Usar_Servidor_Proxy, uso},
                                   {C::EnderecoDoServidorProxy, endereco},
                                   {C::Porta_do_Servidor_Proxy, porta},
                                   {C::Usuario_Do_Servidor_Proxy, Configuracoes::cifrarCredencial(usuario)},

@@ -257,7 +257,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     ServicosDoPrincipal::definirPiscaAJanela([this] { PiscaAJanelaParaAplicarNovasConfiguracoes(); });
     ServicosDoPrincipal::definirJanelaPrincipal({
         [this] { return isVisible(); },
-        [this](QString *erro) { return Configuracoes::GravaConfiguracoesLocais(tamanhoAtual(*this), erro); },
+        [this] { return tamanhoAtual(*this); },
         [this] { limparIndicadoresDeConfiguracoesAplicadas(); },
         [this] { Oculta_um_dos_Editores_de_Laudo(); },
         [this] { Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1(); },

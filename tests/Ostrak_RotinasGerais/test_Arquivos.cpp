@@ -314,7 +314,9 @@ TEST_F(ArquivosTeste, ProcessoPeloNomeCompletoDoPrograma)
 }
 
 // A journal left in the folder is acted on only for temporary files and places inside the folder
-// with the digest it names; any other is only removed.
+// with the digest it names, for the names a save writes, through no link; any other is only
+// removed. The folder is the group's: anyone of it may plant a journal, a temporary file, and a
+// link in place of a folder.
 TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
 {
     const auto ler = [](const QString &caminho) {
@@ -324,48 +326,74 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
     criar(QStringLiteral("cfg/a.ini"), "antigo");
     criar(QStringLiteral("cfg/a.ini.1-x.TMP"), "novo");
     criar(QStringLiteral("fora.TMP"), "novo");
+    criar(QStringLiteral("alheia/alvo.ini"), "de outra conta");
+    criar(QStringLiteral("cfg/sub/x.1-ab.TMP"), "novo");   // stands in "alheia" too once sub is a link
+    criar(QStringLiteral("alheia/x.1-ab.TMP"), "novo");
     const QByteArray resumo = QCryptographicHash::hash("novo", QCryptographicHash::Sha256).toHex();
     const QString diario = QStringLiteral("cfg/") + TextoArquivo::GravacaoUnica::nomeDoDiario();
-    const QList<QByteArray> recusados = {
-        "VELMORA-GRAVACAO 1\n..%2Ffora.TMP\ta.ini\t" + resumo + "\nfim\n",            // a file from outside
-        "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\t..%2Fb.ini\t" + resumo + "\nfim\n",        // a place outside
-        "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + QByteArray(64, '0') + "\nfim\n", // another digest
-        "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + resumo + "\n",                   // cut short
+    // The names a save writes: here every file called "a.ini" or "alvo.ini", in any folder.
+    const auto aceito = [](const QString &relativo) {
+        return QFileInfo(relativo).fileName() == QLatin1String("a.ini") || QFileInfo(relativo).fileName() == QLatin1String("alvo.ini");
     };
-    for (const QByteArray &texto : recusados) {
-        criar(diario, texto);
-        TextoArquivo::GravacaoUnica::concluirInterrompida(p(QStringLiteral("cfg")));
+    const auto ligarSub = [&](bool link) {
+        QDir(p(QStringLiteral("cfg/sub"))).removeRecursively();
+        QFile::remove(p(QStringLiteral("cfg/sub")));
+        if (link)
+            ASSERT_TRUE(QFile::link(p(QStringLiteral("alheia")), p(QStringLiteral("cfg/sub"))));
+        else
+            criar(QStringLiteral("cfg/sub/x.1-ab.TMP"), "novo");
+    };
+    const struct {
+        const char *nome;
+        QByteArray texto;
+        bool subEhLink;
+    } recusados[] = {
+        {"um arquivo de fora", "VELMORA-GRAVACAO 1\n..%2Ffora.TMP\ta.ini\t" + resumo + "\nfim\n", false},
+        {"um lugar de fora", "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\t..%2Fb.ini\t" + resumo + "\nfim\n", false},
+        {"outro resumo", "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + QByteArray(64, '0') + "\nfim\n", false},
+        {"diário cortado", "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + resumo + "\n", false},
+        {"nome que nenhuma gravação escreve", "VELMORA-GRAVACAO 1\nsub%2Fx.1-ab.TMP\tsub%2Foutro.txt\t" + resumo + "\nfim\n", false},
+        {"temporário de outra pasta", "VELMORA-GRAVACAO 1\nsub%2Fx.1-ab.TMP\ta.ini\t" + resumo + "\nfim\n", false},
+        {"pasta que é um link", "VELMORA-GRAVACAO 1\nsub%2Fx.1-ab.TMP\tsub%2Falvo.ini\t" + resumo + "\nfim\n", true},
+    };
+    for (const auto &c : recusados) {
+        SCOPED_TRACE(c.nome);
+        ligarSub(c.subEhLink);
+        criar(diario, c.texto);
+        TextoArquivo::GravacaoUnica::concluirInterrompida(p(QStringLiteral("cfg")), aceito);
         EXPECT_FALSE(QFileInfo::exists(p(diario)));
         EXPECT_EQ(ler(p(QStringLiteral("cfg/a.ini"))), QByteArray("antigo"));
         EXPECT_TRUE(QFileInfo::exists(p(QStringLiteral("fora.TMP"))));
         EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("b.ini"))));
+        EXPECT_EQ(ler(p(QStringLiteral("alheia/alvo.ini"))), QByteArray("de outra conta")) << "written through the link";
+        EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("cfg/sub/outro.txt"))));
     }
-    criar(diario, "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + resumo + "\nfim\n");
-    EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(p(QStringLiteral("cfg"))));
+    ligarSub(false);
+    criar(diario, "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + resumo + "\nsub%2Fx.1-ab.TMP\tsub%2Falvo.ini\t" + resumo + "\nfim\n");
+    EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(p(QStringLiteral("cfg")), aceito));
     EXPECT_EQ(ler(p(QStringLiteral("cfg/a.ini"))), QByteArray("novo"));
+    EXPECT_EQ(ler(p(QStringLiteral("cfg/sub/alvo.ini"))), QByteArray("novo"));
     EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("cfg/a.ini.1-x.TMP"))));
     EXPECT_FALSE(QFileInfo::exists(p(diario)));
 }
 
-// Files written as one: a failure puts back those already written, and removes the new ones.
-TEST_F(ArquivosTeste, GravacaoEmConjuntoTudoOuNada)
+// Files written as one: a file that cannot be written gives the whole write up, and nothing of it
+// reaches its place.
+TEST_F(ArquivosTeste, GravacaoUnicaTudoOuNada)
 {
     criar(QStringLiteral("a.txt"), "antigo");
     pasta(QStringLiteral("c.txt"));   // a folder where a file should go: no write replaces it
-    TextoArquivo::GravacaoEmConjunto conjunto;
     QString erro;
-    ASSERT_TRUE(conjunto.gravarBytes(p(QStringLiteral("a.txt")), "novo", &erro));
-    ASSERT_TRUE(conjunto.gravarBytes(p(QStringLiteral("b.txt")), "novo", &erro));
-    EXPECT_FALSE(conjunto.gravarBytes(p(QStringLiteral("c.txt")), "novo", &erro));
-    EXPECT_FALSE(erro.isEmpty());
+    {
+        TextoArquivo::GravacaoUnica gravacao(m_temp.path());
+        ASSERT_TRUE(gravacao.acrescentar(p(QStringLiteral("a.txt")), "novo", &erro));
+        ASSERT_TRUE(gravacao.acrescentar(p(QStringLiteral("b.txt")), "novo", &erro));
+        EXPECT_FALSE(gravacao.acrescentar(p(QStringLiteral("c.txt")), "novo", &erro));
+        EXPECT_FALSE(erro.isEmpty());
+    }
     QFile a(p(QStringLiteral("a.txt")));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), QByteArray("antigo"));
     EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("b.txt"))));
-
-    TextoArquivo::GravacaoEmConjunto outro;
-    ASSERT_TRUE(outro.gravarBytes(p(QStringLiteral("b.txt")), "1", &erro));
-    EXPECT_FALSE(outro.gravar(p(QStringLiteral("d.txt")), [](QString *e) { *e = QStringLiteral("recusado"); return false; }, &erro));
-    EXPECT_EQ(erro, QStringLiteral("recusado"));
-    EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("b.txt"))));
+    EXPECT_TRUE(QDir(m_temp.path()).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden).isEmpty());
 }

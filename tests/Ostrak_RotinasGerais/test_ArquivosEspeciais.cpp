@@ -158,9 +158,9 @@ TEST_F(ArquivosEspeciais, TemporariosTemNomesUnicosESoOsAbandonadosSaoRemovidos)
     EXPECT_TRUE(QFile::exists(caminho(deVivo)));
     EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("manter.txt"))));
 
-    // At start the same happens, and the log says what went.
+    // The first look at the folder leaves them: a journal left by a killed save may name them, and
+    // the start-up sweeps only once the journals were completed.
     gravarArquivo(deMorto, "x");
     Prepara_Pasta_de_Configuracoes();
-    EXPECT_FALSE(QFile::exists(caminho(deMorto)));
-    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).contains(deMorto));
+    EXPECT_TRUE(QFile::exists(caminho(deMorto)));
 }

@@ -476,7 +476,7 @@ TEST_F(JanelaObstetricoTeste, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartida
         // What the next start does for a settings save (ConjuntoDeConfiguracoes::
         // concluirOperacoesInterrompidas): one cut off after its journal is completed, and the
         // temporary files of one killed before it are removed.
-        EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(pasta()));
+        EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(pasta(), [](const QString &) { return true; }));
         EXPECT_TRUE(TextoArquivo::removerTemporariosAbandonados(pasta()));
         const auto agora = conjunto();
         EXPECT_TRUE(agora == velho || agora == novo) << "TN: " << agora[0].toStdString() << " fim: " << agora[1].toStdString();

@@ -7,6 +7,7 @@
 #include "AmbienteDeConfiguracoes.h"
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
+#include "TextoArquivo.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -99,8 +100,9 @@ protected:
         while (i.hasNext()) {
             const QString caminho = i.next();
             const QString relativo = base.relativeFilePath(caminho);
+            // The program's own bookkeeping: copies, log, backups and the lock of its journaled writes.
             if (relativo.startsWith(QLatin1String("Copias_de_Seguranca/")) || relativo.startsWith(QLatin1String("VELMORA_LOG"))
-                || relativo.endsWith(QLatin1String(".bak")))
+                || relativo.endsWith(QLatin1String(".bak")) || relativo == TextoArquivo::TravaDeGravacao::nome())
                 continue;
             r.insert(relativo, ler(caminho));
         }

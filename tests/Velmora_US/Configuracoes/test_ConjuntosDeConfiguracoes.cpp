@@ -622,7 +622,7 @@ TEST_F(ConjuntosTeste, QualquerGravacaoQueMudaUmaConfiguracaoProtegidaFicaNoLog)
 {
     // As the advanced settings window and wizard write them.
     using Configuracoes::Chave;
-    ASSERT_TRUE(Configuracoes::gravarJuntos({{Chave::ServidorAtualizacoes, QStringLiteral("/mnt/updates")},
+    ASSERT_TRUE(Configuracoes::gravar({{Chave::ServidorAtualizacoes, QStringLiteral("/mnt/updates")},
                                              {Chave::ServidorConfiguracoes, QString()},
                                              {Chave::AtivarAtualizacoesAutomaticas_do_Aplicativo, QStringLiteral("false")},
                                              {Chave::NomeDaFonte, QStringLiteral("Arial")}}));

@@ -1,0 +1,285 @@
+// The configuration folder is the group's: any member can put files in it, and two physicians'
+// programs can run on it at once. What a start does with journals found there: a planted journal
+// never writes or moves anything outside the folder, nor through a folder replaced by a link; a
+// save killed at any file call ends whole (all old or all new) after the next real start; and a
+// journal whose writer still runs is left to it.
+
+#include "AmbienteDoPrincipal.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
+#include "MorteEmCadaOperacao.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
+#include "Obstetrico/ConfigObstetrico.h"
+#include "Obstetrico/ConfigObstetrico_Secao.h"
+#include "TextoArquivo.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray resumo(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray campo(const QString &texto)
+{
+    return QUrl::toPercentEncoding(texto);
+}
+
+} // namespace
+
+class PastaCompartilhadaNaPartida : public AmbienteDoPrincipal
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDoPrincipal::SetUp();
+        Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
+        m_alheia = m_temp.path() + QStringLiteral("/alheia/");
+        ASSERT_TRUE(QDir().mkpath(m_alheia));
+        escreverAlheio(QStringLiteral("alvo.txt"), "de outra conta");
+    }
+    void escreverAlheio(const QString &nome, const QByteArray &bytes)
+    {
+        QFile f(m_alheia + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray lerAlheio(const QString &nome) const
+    {
+        QFile f(m_alheia + nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)");
+    }
+    // The program as a physician starts it, and closed again.
+    void iniciarEFechar()
+    {
+        iniciar();
+        m_principal.reset();
+    }
+    QString m_alheia;
+};
+
+// A planted save journal that names a temporary file and a target through a folder replaced by a
+// link (or the return folder made a link), or a name no save writes, is refused and removed: the
+// file outside keeps what it held.
+TEST_F(PastaCompartilhadaNaPartida, DiarioDeGravacaoPlantadoNaoGravaForaDaPasta)
+{
+    const QByteArray plantado = "texto plantado";
+    const QString diario = TextoArquivo::GravacaoUnica::nomeDoDiario();
+    const struct {
+        const char *nome;
+        QString link;         // the folder of the configuration folder made a link to the other account's
+        QString temporario;
+        QString alvo;
+    } casos[] = {
+        {"pasta que é um link", QStringLiteral("sub"), QStringLiteral("sub/x.1-ab.TMP"), QStringLiteral("sub/alvo.txt")},
+        {"Retorno que é um link", QStringLiteral("Retorno"), QStringLiteral("Retorno/x.1-ab.TMP"), QStringLiteral("Retorno/alvo.txt")},
+        {"Retorno que é um link, nome de retorno", QStringLiteral("Retorno"), QStringLiteral("Retorno/A.RTF.1-ab.TMP"),
+         QStringLiteral("Retorno/A.RTF")},
+        {"nome que nenhuma gravação escreve", QString(), QStringLiteral("frases.FRS.1-ab.TMP"), QStringLiteral("frases.FRS")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(pasta() + QStringLiteral("sub"));
+        QFile::remove(pasta() + QStringLiteral("Retorno"));
+        QDir(pasta() + QStringLiteral("Retorno")).removeRecursively();
+        QFile::remove(m_alheia + QStringLiteral("A.RTF"));
+        escreverAlheio(QStringLiteral("alvo.txt"), "de outra conta");
+        gravarArquivo(QStringLiteral("frases.FRS"), "");
+        QFile::remove(caminho(QStringLiteral("frases.FRS")));
+        if (!c.link.isEmpty())
+            ASSERT_TRUE(QFile::link(m_alheia, pasta() + c.link));
+        // The planted temporary file stands where the link leads (or in the folder itself).
+        if (c.link.isEmpty())
+            gravarArquivo(c.temporario, plantado);
+        else
+            escreverAlheio(QFileInfo(c.temporario).fileName(), plantado);
+        gravarArquivo(diario, "VELMORA-GRAVACAO 1\n" + campo(c.temporario) + '\t' + campo(c.alvo) + '\t' + resumo(plantado) + "\nfim\n");
+        iniciarEFechar();
+        EXPECT_EQ(lerAlheio(QStringLiteral("alvo.txt")), QByteArray("de outra conta"));
+        EXPECT_EQ(lerAlheio(QStringLiteral("A.RTF")), QByteArray("(ausente)"));
+        EXPECT_FALSE(QFileInfo::exists(caminho(diario)));
+        if (c.link.isEmpty()) {
+            EXPECT_NE(lerArquivo(QStringLiteral("frases.FRS")), plantado);
+        }
+        EXPECT_TRUE(log().contains(QStringLiteral("do diário recusada"))) << log().toStdString();
+    }
+}
+
+// A planted import journal whose folder of copies lies outside the configuration folder, or whose
+// step passes through a folder replaced by a link, moves nothing out of the folder nor through the
+// link.
+TEST_F(PastaCompartilhadaNaPartida, DiarioDeImportacaoPlantadoNaoMoveNadaParaFora)
+{
+    const QString diario = ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario();
+    escreverAlheio(QStringLiteral("segredo.txt"), "segredo");
+    const QString copiasAlheias = m_temp.path() + QStringLiteral("/copias_alheias");
+    ASSERT_TRUE(QDir().mkpath(copiasAlheias));
+    gravarArquivo(QStringLiteral("ABDOM.PLD"), "{\\rtf1 fechamento.\\par}");
+    const struct {
+        const char *nome;
+        QByteArray passo;
+    } casos[] = {
+        {"remover através de um link", "remover\t\tsub%2Fsegredo.txt\t\n"},
+        {"cópias fora da pasta", "remover\t\tABDOM.PLD\t\n"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(pasta() + QStringLiteral("sub"));
+        ASSERT_TRUE(QFile::link(m_alheia, pasta() + QStringLiteral("sub")));
+        gravarArquivo(diario, "VELMORA-SUBSTITUICAO 1\ncopias\t" + campo(copiasAlheias) + '\n' + c.passo + "fim\n");
+        iniciarEFechar();
+        EXPECT_EQ(lerAlheio(QStringLiteral("segredo.txt")), QByteArray("segredo"));
+        EXPECT_TRUE(QDir(copiasAlheias).isEmpty()) << QDir(copiasAlheias).entryList().join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(caminho(diario)));
+    }
+    // The closing text was moved, but into a folder of copies of the program's own.
+    EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("ABDOM.PLD"))));
+    const QStringList copias = QDir(pasta() + QStringLiteral("Copias_de_Seguranca")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(pasta() + QStringLiteral("Copias_de_Seguranca/") + copias.first() + QStringLiteral("/ABDOM.PLD")));
+}
+
+// The obstetric settings save (two closing texts and the settings file) killed before each of its
+// file calls: the next real start leaves the three files all as they were or all new.
+TEST_F(PastaCompartilhadaNaPartida, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartida)
+{
+    const QStringList nomes{QStringLiteral("OBSTN.PLD"), QStringLiteral("OBSTE.PLD"), QStringLiteral("Velmora_US.ini")};
+    const auto conjunto = [&] {
+        QList<QByteArray> r;
+        for (const QString &nome : nomes)
+            r.append(lerArquivo(nome));
+        return r;
+    };
+    const auto voltarAoVelho = [&] {
+        gravarArquivo(QStringLiteral("OBSTN.PLD"), "{\\rtf1\\ansi TN velha.\\par}");
+        gravarArquivo(QStringLiteral("OBSTE.PLD"), "{\\rtf1\\ansi Assinatura velha.\\par}");
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesUSObstetrico]\r\nSemanaQueDefineFeto=9\r\n");
+        Le_Secao_ConfiguracoesUSObstetrico();
+    };
+    const auto gravarNovo = [&] {
+        TFormConfigUSObstetrico j;
+        j.show();
+        j.findChild<QTextEdit *>(QStringLiteral("RichEditTN"))->setPlainText(QStringLiteral("TN nova."));
+        j.findChild<QTextEdit *>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("Assinatura nova."));
+        j.findChild<QComboBox *>(QStringLiteral("cbChamarEmbriaoDeFeto"))->setCurrentText(QStringLiteral("11"));
+        dialogos->responder(ID_SIM);
+        return j.btGravarConfiguracoesClick();
+    };
+    voltarAoVelho();
+    const auto velho = conjunto();
+    ASSERT_TRUE(gravarNovo());
+    const auto novo = conjunto();
+    int inteirosVelhos = 0, inteirosNovos = 0;
+    const int n = Matar_em_Cada_Operacao_de_Arquivo(
+        voltarAoVelho,
+        [&] {
+            Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
+            return gravarNovo();
+        },
+        [&](bool) {
+            iniciarEFechar();
+            const auto agora = conjunto();
+            EXPECT_TRUE(agora == velho || agora == novo) << "TN: " << agora[0].toStdString() << " fim: " << agora[1].toStdString();
+            inteirosVelhos += agora == velho;
+            inteirosNovos += agora == novo;
+            EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
+                                                QDir::AllEntries | QDir::Hidden | QDir::System)
+                            .isEmpty());
+        },
+        200);
+    EXPECT_GT(n, 8);
+    EXPECT_GT(inteirosVelhos, 0);
+    EXPECT_GT(inteirosNovos, 1);
+}
+
+// A program that starts while another is between the renames of its save leaves that save's
+// journal alone: the other finishes its save, which succeeds, and the set ends all new.
+TEST_F(PastaCompartilhadaNaPartida, OutroProgramaNoMeioDaGravacaoTerminaSozinho)
+{
+    gravarArquivo(QStringLiteral("OBSTN.PLD"), "velho N");
+    gravarArquivo(QStringLiteral("OBSTE.PLD"), "velho E");
+    int pausar[2], continuar[2];
+    ASSERT_EQ(::pipe(pausar), 0);
+    ASSERT_EQ(::pipe(continuar), 0);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        // The other program: its save stops after placing its first file, until told to go on.
+        bool pausou = false;
+        TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+            // The first file is in its place: the second rename is next.
+            QFile primeiro(caminho(QStringLiteral("OBSTN.PLD")));
+            if (!pausou && primeiro.open(QIODevice::ReadOnly) && primeiro.readAll() == "novo N") {
+                pausou = true;
+                char c = 'p';
+                (void)!::write(pausar[1], &c, 1);
+                (void)!::read(continuar[0], &c, 1);
+            }
+        };
+        TextoArquivo::GravacaoUnica gravacao(pasta());
+        QString erro;
+        const bool ok = gravacao.acrescentar(caminho(QStringLiteral("OBSTN.PLD")), "novo N", &erro)
+            && gravacao.acrescentar(caminho(QStringLiteral("OBSTE.PLD")), "novo E", &erro) && gravacao.executar(&erro);
+        _exit(ok ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(pausar[0], &c, 1), 1);
+    ASSERT_TRUE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
+    // This program starts now, on the same folder.
+    ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+    EXPECT_TRUE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()))) << "the other's journal was taken";
+    ASSERT_EQ(::write(continuar[1], &c, 1), 1);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "the other program's save failed";
+    EXPECT_EQ(lerArquivo(QStringLiteral("OBSTN.PLD")), QByteArray("novo N"));
+    EXPECT_EQ(lerArquivo(QStringLiteral("OBSTE.PLD")), QByteArray("novo E"));
+    for (int fd : {pausar[0], pausar[1], continuar[0], continuar[1]})
+        ::close(fd);
+}
+
+// Settings of two files saved together (the general settings window's settings file and
+// "local.cfg"), killed before each file call: after the next real start both files are as they
+// were, or both new.
+TEST_F(PastaCompartilhadaNaPartida, ChavesDeDoisArquivosMortasEmCadaOperacaoTerminamInteiras)
+{
+    using C = Configuracoes::Chave;
+    const auto conjunto = [&] { return QList<QByteArray>{lerArquivo(QStringLiteral("Velmora_US.ini")), lerArquivo(QStringLiteral("local.cfg"))}; };
+    const auto voltarAoVelho = [&] {
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nTamanhoDaFonte=12\r\n");
+        gravarArquivo(QStringLiteral("local.cfg"), "[ConfiguracoesLocais]\r\nLembrarTamanhoDaJanela=true\r\n");
+    };
+    const auto gravarNovo = [] {
+        return Configuracoes::gravar({{C::TamanhoDaFonte, QStringLiteral("14")}, {C::LembrarTamanhoDaJanela, QStringLiteral("false")}});
+    };
+    voltarAoVelho();
+    const auto velho = conjunto();
+    ASSERT_TRUE(gravarNovo());
+    const auto novo = conjunto();
+    ASSERT_NE(novo[0], velho[0]);
+    ASSERT_NE(novo[1], velho[1]);
+    int inteirosVelhos = 0, inteirosNovos = 0;
+    Matar_em_Cada_Operacao_de_Arquivo(voltarAoVelho, gravarNovo, [&](bool) {
+        iniciarEFechar();
+        // The close writes the window's size into "local.cfg": compare the keys the save wrote.
+        const QString ini = QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini")));
+        const QString local = QString::fromUtf8(lerArquivo(QStringLiteral("local.cfg")));
+        const bool iniNovo = ini.contains(QStringLiteral("TamanhoDaFonte=14")), localNovo = local.contains(QStringLiteral("LembrarTamanhoDaJanela=false"));
+        EXPECT_EQ(iniNovo, localNovo) << ini.toStdString() << "\n" << local.toStdString();
+        inteirosVelhos += !iniNovo && !localNovo;
+        inteirosNovos += iniNovo && localNovo;
+    }, 100);
+    EXPECT_GT(inteirosVelhos, 0);
+    EXPECT_GT(inteirosNovos, 1);
+}
