@@ -5,6 +5,7 @@
 #include <openssl/bio.h>
 #include <openssl/cms.h>
 #include <openssl/err.h>
+#include <openssl/evp.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -54,10 +55,11 @@ Resultado recusa(const QString &motivo)
     return r;
 }
 
-QString organizacaoDe(X509 *certificado)
+// One field of the certificate's subject (the first of its kind), empty when there is none.
+QString campoDoNome(X509 *certificado, int nid)
 {
     const X509_NAME *nome = X509_get_subject_name(certificado);
-    const int i = X509_NAME_get_index_by_NID(nome, NID_organizationName, -1);
+    const int i = X509_NAME_get_index_by_NID(nome, nid, -1);
     if (i < 0)
         return {};
     const ASN1_STRING *valor = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(nome, i));
@@ -90,6 +92,47 @@ QString nomeDoAlgoritmo(int nid)
 {
     const char *nome = nid == NID_undef ? nullptr : OBJ_nid2sn(nid);
     return nome ? QString::fromLatin1(nome) : QStringLiteral("desconhecido");
+}
+
+// The chain is held to 112 bits of security: every key (the anchor's too) RSA or DSA of 2048 bits
+// or an elliptic curve of 224 bits at least, and every certificate but the anchor's own
+// self-signature signed with SHA-224 or stronger, so MD5 and SHA-1 fail as they do in the
+// signer info.
+constexpr int kNivelDeSeguranca = 2;
+
+// Why the chain failed, in words: for a weak key or digest, which certificate and what is weak
+// (OpenSSL words a weak digest on the signer's own certificate as the CA's); otherwise OpenSSL's text.
+QString motivoDaCadeia(X509_STORE_CTX *contexto)
+{
+    const int erro = X509_STORE_CTX_get_error(contexto);
+    X509 *certificado = X509_STORE_CTX_get_current_cert(contexto);
+    const bool chaveFraca = erro == X509_V_ERR_EE_KEY_TOO_SMALL || erro == X509_V_ERR_CA_KEY_TOO_SMALL;
+    if (!certificado || (!chaveFraca && erro != X509_V_ERR_CA_MD_TOO_WEAK))
+        return QString::fromLatin1(X509_verify_cert_error_string(erro));
+    // The signer's own certificate (depth 0) is the subject of the sentence; another one is named.
+    QString daCadeia;
+    if (X509_STORE_CTX_get_error_depth(contexto) > 0) {
+        QString nome = campoDoNome(certificado, NID_commonName);
+        if (nome.isEmpty()) {
+            char texto[256];
+            nome = QString::fromUtf8(X509_NAME_oneline(X509_get_subject_name(certificado), texto, sizeof(texto)));
+        }
+        daCadeia = QStringLiteral("certificado \"%1\" da cadeia").arg(nome);
+    }
+    if (chaveFraca) {
+        const EVP_PKEY *chave = X509_get0_pubkey(certificado);
+        const char *tipo = chave ? EVP_PKEY_get0_type_name(chave) : nullptr;
+        const QString descricao = QStringLiteral("%1 de %2 bits; o mínimo é RSA de 2048 bits ou curva elíptica de 224 bits")
+                                      .arg(tipo ? QString::fromLatin1(tipo) : QStringLiteral("tipo desconhecido"))
+                                      .arg(chave ? EVP_PKEY_get_bits(chave) : 0);
+        return daCadeia.isEmpty() ? QStringLiteral("sua chave é fraca (%1)").arg(descricao)
+                                  : QStringLiteral("a chave do %1 é fraca (%2)").arg(daCadeia, descricao);
+    }
+    int resumo = NID_undef;
+    X509_get_signature_info(certificado, &resumo, nullptr, nullptr, nullptr);
+    const QString algoritmo = nomeDoAlgoritmo(resumo != NID_undef ? resumo : X509_get_signature_nid(certificado));
+    return daCadeia.isEmpty() ? QStringLiteral("foi assinado com um resumo fraco (%1)").arg(algoritmo)
+                              : QStringLiteral("o %1 foi assinado com um resumo fraco (%2)").arg(daCadeia, algoritmo);
 }
 
 } // namespace
@@ -151,10 +194,11 @@ Resultado verificar(const QByteArray &conteudo, const QByteArray &assinaturaDer,
     ContextoDaLoja contexto(X509_STORE_CTX_new());
     if (!contexto || X509_STORE_CTX_init(contexto.get(), loja.get(), signatario, intermediarios.get()) != 1)
         return recusa(QStringLiteral("a cadeia do signatário não pôde ser verificada: ") + erroDoOpenSsl());
-    // At the time of the check, no revocation fetch; the usage is checked on the signer below.
+    // At the time of the check, no revocation fetch, weak keys and digests refused; the usage is
+    // checked on the signer below.
+    X509_VERIFY_PARAM_set_auth_level(X509_STORE_CTX_get0_param(contexto.get()), kNivelDeSeguranca);
     if (X509_verify_cert(contexto.get()) != 1)
-        return recusa(QStringLiteral("o certificado do signatário não é confiável: ")
-                      + QString::fromLatin1(X509_verify_cert_error_string(X509_STORE_CTX_get_error(contexto.get()))));
+        return recusa(QStringLiteral("o certificado do signatário não é confiável: ") + motivoDaCadeia(contexto.get()));
 
     const uint32_t extensoes = X509_get_extension_flags(signatario);
     if (!(extensoes & EXFLAG_XKUSAGE) || !(X509_get_extended_key_usage(signatario) & XKU_CODE_SIGN))
@@ -162,7 +206,7 @@ Resultado verificar(const QByteArray &conteudo, const QByteArray &assinaturaDer,
 
     Resultado r;
     r.valida = true;
-    r.organizacao = organizacaoDe(signatario);
+    r.organizacao = campoDoNome(signatario, NID_organizationName);
     ERR_clear_error();
     return r;
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -70,7 +71,9 @@ QByteArray md5(const QByteArray &b)
 }
 
 // The maker's certificates: a test root with two code-signing certificates (ours and another
-// organisation's) and one for e-mail only, and an untrusted root with a certificate in our name.
+// organisation's) and one for e-mail only, and an untrusted root with a certificate in our name;
+// and certificates in our name whose chain is weak (a weak digest or key) or runs through an
+// intermediate, which the signature then carries.
 class Certificados
 {
 public:
@@ -81,6 +84,12 @@ public:
     }
     QString pasta() const { return m_pasta.path() + QLatin1Char('/'); }
     QString raiz() const { return pasta() + QStringLiteral("raiz.pem"); }
+    // The intermediate certificate that a signature by `assinante` carries; empty when none.
+    QString intermediaria(const QString &assinante) const
+    {
+        const QString nome = m_intermediarias.value(assinante);
+        return nome.isEmpty() ? QString() : pasta() + nome + QStringLiteral(".pem");
+    }
 
 private:
     Certificados()
@@ -91,13 +100,28 @@ private:
         criarAssinante(QStringLiteral("ostrak"), QStringLiteral("raiz"), QStringLiteral("Ostrak Vuravovi Ltda "), QStringLiteral("codeSigning"));
         // An RSA key, with which OpenSSL still signs with MD5.
         criarAssinante(QStringLiteral("ostrak_rsa"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"),
-                       QStringLiteral("30"), QStringLiteral("rsa"));
+                       QStringLiteral("30"), QStringLiteral("rsa:2048"));
         criarAssinante(QStringLiteral("outra"), QStringLiteral("raiz"), QStringLiteral("Outra Empresa Ltda"), QStringLiteral("codeSigning"));
         criarAssinante(QStringLiteral("email"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("emailProtection"));
         criarAssinante(QStringLiteral("falsa"), QStringLiteral("estranha"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"));
         // Expired yesterday: a signature made with it never passes, time stamp or not.
         criarAssinante(QStringLiteral("expirado"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"),
                        QStringLiteral("-1"));
+        // Weak chains: the signer's certificate signed with SHA-1, or with MD5 (by an RSA
+        // intermediate: an EC key signs no MD5), a 1024-bit RSA key, an intermediate signed with SHA-1.
+        criarAssinante(QStringLiteral("cert_sha1"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"),
+                       QStringLiteral("30"), QStringLiteral("ec"), QStringLiteral("sha1"));
+        criarIntermediaria(QStringLiteral("intermediaria_rsa"), QStringLiteral("Intermediaria RSA"), QStringLiteral("sha256"));
+        criarAssinante(QStringLiteral("cert_md5"), QStringLiteral("intermediaria_rsa"), QStringLiteral("OSTRAK VURAVOVI LTDA"),
+                       QStringLiteral("codeSigning"), QStringLiteral("30"), QStringLiteral("ec"), QStringLiteral("md5"));
+        criarAssinante(QStringLiteral("rsa_1024"), QStringLiteral("raiz"), QStringLiteral("OSTRAK VURAVOVI LTDA"), QStringLiteral("codeSigning"),
+                       QStringLiteral("30"), QStringLiteral("rsa:1024"));
+        criarIntermediaria(QStringLiteral("intermediaria_sha1"), QStringLiteral("Intermediaria SHA1"), QStringLiteral("sha1"));
+        criarAssinante(QStringLiteral("via_sha1"), QStringLiteral("intermediaria_sha1"), QStringLiteral("OSTRAK VURAVOVI LTDA"),
+                       QStringLiteral("codeSigning"));
+        // A sound chain through the RSA intermediate.
+        criarAssinante(QStringLiteral("via_rsa"), QStringLiteral("intermediaria_rsa"), QStringLiteral("OSTRAK VURAVOVI LTDA"),
+                       QStringLiteral("codeSigning"));
     }
     void criarRaiz(const QString &nome, const QString &organizacao)
     {
@@ -110,26 +134,47 @@ private:
                                              QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
                  pasta());
     }
-    void criarAssinante(const QString &nome, const QString &raiz, const QString &organizacao, const QString &uso,
-                        const QString &dias = QStringLiteral("30"), const QString &chave = QStringLiteral("ec"))
+    // A CA under the test root with a 2048-bit RSA key, its certificate signed with `resumo`.
+    void criarIntermediaria(const QString &nome, const QString &nomeComum, const QString &resumo)
     {
-        const QStringList parametros = chave == QLatin1String("rsa")
-            ? QStringList{QStringLiteral("rsa:2048")}
-            : QStringList{QStringLiteral("ec"), QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1")};
-        gravar(pasta() + nome + QStringLiteral(".ext"),
-               QStringLiteral("extendedKeyUsage=%1\nkeyUsage=critical,digitalSignature\n").arg(uso).toUtf8());
+        criarCertificado(nome, QStringLiteral("raiz"), QStringLiteral("/O=Raiz de Teste/CN=%1").arg(nomeComum),
+                         QStringLiteral("basicConstraints=critical,CA:true\nkeyUsage=critical,keyCertSign,cRLSign\n"), QStringLiteral("30"),
+                         QStringLiteral("rsa:2048"), resumo);
+        m_autoridadesIntermediarias << nome;
+    }
+    // chave: "ec" (P-256) or "rsa:BITS"; resumo: the digest of the certificate's signature
+    // (empty: OpenSSL's default).
+    void criarAssinante(const QString &nome, const QString &emissor, const QString &organizacao, const QString &uso,
+                        const QString &dias = QStringLiteral("30"), const QString &chave = QStringLiteral("ec"), const QString &resumo = QString())
+    {
+        criarCertificado(nome, emissor, QStringLiteral("/O=%1/CN=Assinatura").arg(organizacao),
+                         QStringLiteral("extendedKeyUsage=%1\nkeyUsage=critical,digitalSignature\n").arg(uso), dias, chave, resumo);
+        if (m_autoridadesIntermediarias.contains(emissor))
+            m_intermediarias.insert(nome, emissor);
+    }
+    void criarCertificado(const QString &nome, const QString &emissor, const QString &assunto, const QString &extensoes, const QString &dias,
+                          const QString &chave, const QString &resumo)
+    {
+        const QStringList parametros = chave == QLatin1String("ec")
+            ? QStringList{QStringLiteral("ec"), QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1")}
+            : QStringList{chave};
+        gravar(pasta() + nome + QStringLiteral(".ext"), extensoes.toUtf8());
         executar(QStringLiteral("openssl"),
                  QStringList{QStringLiteral("req"), QStringLiteral("-newkey")} + parametros
                      + QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), nome + QStringLiteral(".key"), QStringLiteral("-out"),
-                                   nome + QStringLiteral(".csr"), QStringLiteral("-subj"), QStringLiteral("/O=%1/CN=Assinatura").arg(organizacao)},
+                                   nome + QStringLiteral(".csr"), QStringLiteral("-subj"), assunto},
                  pasta());
-        executar(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), nome + QStringLiteral(".csr"),
-                                             QStringLiteral("-CA"), raiz + QStringLiteral(".pem"), QStringLiteral("-CAkey"), raiz + QStringLiteral(".key"),
-                                             QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), dias, QStringLiteral("-extfile"),
-                                             nome + QStringLiteral(".ext"), QStringLiteral("-out"), nome + QStringLiteral(".pem")},
-                 pasta());
+        QStringList assinatura{QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), nome + QStringLiteral(".csr"),
+                               QStringLiteral("-CA"), emissor + QStringLiteral(".pem"), QStringLiteral("-CAkey"), emissor + QStringLiteral(".key"),
+                               QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), dias, QStringLiteral("-extfile"),
+                               nome + QStringLiteral(".ext"), QStringLiteral("-out"), nome + QStringLiteral(".pem")};
+        if (!resumo.isEmpty())
+            assinatura << QLatin1Char('-') + resumo;
+        executar(QStringLiteral("openssl"), assinatura, pasta());
     }
     QTemporaryDir m_pasta;
+    QStringList m_autoridadesIntermediarias;
+    QHash<QString, QString> m_intermediarias;   // signer -> its intermediate
 };
 
 // A package whose installation only creates "opt/Velmora US/marca", made as the maker makes it:
@@ -176,6 +221,9 @@ QByteArray construirPacote(const Pacote &p, const QString &pasta)
     comandos.replace(QStringLiteral("assinatura.pem"), cert + QStringLiteral(".pem"))
         .replace(QStringLiteral("assinatura.key"), cert + QStringLiteral(".key"))
         .replace(QStringLiteral("-md sha256"), QStringLiteral("-md ") + p.resumo);
+    const QString intermediaria = Certificados::instancia().intermediaria(p.assinante);
+    if (!intermediaria.isEmpty())
+        comandos.replace(QStringLiteral(" -outform DER"), QStringLiteral(" -certfile '%1' -outform DER").arg(intermediaria));
     if (p.assinaturaDeOutroConteudo)
         comandos.replace(QStringLiteral("openssl cms"), QStringLiteral("echo outro >> declaracao\nopenssl cms"));
     executar(QStringLiteral("sh"), {QStringLiteral("-euc"), comandos}, membros);
@@ -374,6 +422,12 @@ std::vector<CasoDeRecusa> casosDeRecusa()
     sha1.resumo = QStringLiteral("sha1");
     Pacote outroPacote;
     outroPacote.nome = QStringLiteral("outro-programa");
+    const auto assinadoPor = [](const char *assinante) {
+        Pacote p;
+        p.assinante = QString::fromLatin1(assinante);
+        return p;
+    };
+    const QString cadeiaFraca = QStringLiteral("Motivo: o certificado do signatário não é confiável: ");
     const QString verificada = QStringLiteral("Verificação da assinatura digital do instalador = True");
     return {
         {"SomaErrada", Pacote(), true, md5("outro") + "\r\n", {kFalso + QStringLiteral("; Arquivo MD5 não confere"), kNaoExiste}},
@@ -388,6 +442,17 @@ std::vector<CasoDeRecusa> casosDeRecusa()
          {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: o certificado do signatário não é de assinatura de código"), kNaoExiste}},
         {"ResumoMd5", resumoMd5, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: a assinatura usa um resumo fraco (MD5)"), kNaoExiste}},
         {"ResumoSha1", sha1, true, QByteArray(), {assinaturaFalsa, semAssinatura, QStringLiteral("Motivo: a assinatura usa um resumo fraco (SHA1)"), kNaoExiste}},
+        // The chain holds weak keys and digests to the same bar as the signer info.
+        {"CertificadoAssinadoComSha1", assinadoPor("cert_sha1"), true, QByteArray(),
+         {assinaturaFalsa, semAssinatura, cadeiaFraca + QStringLiteral("foi assinado com um resumo fraco (SHA1)"), kNaoExiste}},
+        {"CertificadoAssinadoComMd5", assinadoPor("cert_md5"), true, QByteArray(),
+         {assinaturaFalsa, semAssinatura, cadeiaFraca + QStringLiteral("foi assinado com um resumo fraco (MD5)"), kNaoExiste}},
+        {"IntermediariaAssinadaComSha1", assinadoPor("via_sha1"), true, QByteArray(),
+         {assinaturaFalsa, semAssinatura,
+          cadeiaFraca + QStringLiteral("o certificado \"Intermediaria SHA1\" da cadeia foi assinado com um resumo fraco (SHA1)"), kNaoExiste}},
+        {"ChaveRsaDe1024Bits", assinadoPor("rsa_1024"), true, QByteArray(),
+         {assinaturaFalsa, semAssinatura,
+          cadeiaFraca + QStringLiteral("sua chave é fraca (RSA de 1024 bits; o mínimo é RSA de 2048 bits ou curva elíptica de 224 bits)"), kNaoExiste}},
         {"OutraOrganizacao", outra, true, QByteArray(), {verificada, kFalso + QStringLiteral("; CompanyName inválido"), kNaoExiste}},
         {"VersaoIgual", igual, true, QByteArray(),
          {verificada, QStringLiteral("Versao_do_instalador = %1; Versao_em_uso = %1").arg(kVersaoEmUso), kFalso, kNaoExiste}},
@@ -436,7 +501,9 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Recusas, ::testing::ValuesIn(casosDeRecusa()),
 
 TEST_F(ServicoDeAtualizacao, AssinaturasComResumoForteSaoAceitas)
 {
-    for (const auto &[assinante, resumo] : {std::pair{"ostrak_rsa", "sha256"}, std::pair{"ostrak", "sha512"}, std::pair{"ostrak", "sha384"}}) {
+    // via_rsa: a chain through an intermediate with a 2048-bit RSA key, all signed with SHA-256.
+    for (const auto &[assinante, resumo] : {std::pair{"ostrak_rsa", "sha256"}, std::pair{"ostrak", "sha512"}, std::pair{"ostrak", "sha384"},
+                                            std::pair{"via_rsa", "sha256"}}) {
         SCOPED_TRACE(std::string(assinante) + " " + resumo);
         Pacote p;
         p.assinante = QString::fromLatin1(assinante);
