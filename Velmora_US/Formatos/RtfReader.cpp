@@ -1182,9 +1182,12 @@ void RtfReader::Leitura::concluirImagem()
     const QString nome = QStringLiteral("rtfimg-")
                          + QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(20));
     Saida &o = saida();
+    // The notes' text goes into the body as a fragment, which carries no resources: a note's
+    // picture is the body's.
+    QTextDocument *recursos = o.nota ? m_saidas.front()->documento : o.documento;
     QSize pixels;
     const ImagensDaLeitura::Resultado lida = dados.isEmpty() ? ImagensDaLeitura::Resultado::Ilegivel
-                                                             : m_imagens.colocar(o.documento, nome, dados, &pixels);
+                                                             : m_imagens.colocar(recursos, nome, dados, &pixels);
     if (lida == ImagensDaLeitura::Resultado::Ilegivel) {
         m_omissoes.anotar(OmissoesDaLeitura::ImagensIlegiveis);
         anotarErro(QStringLiteral("Imagem que não pôde ser lida; foi deixada de fora."));
