@@ -30,6 +30,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace DocxComum;
@@ -409,6 +410,16 @@ bool emPaisagem(const QXmlStreamAttributes &pgSz)
     return pgSz.value(QLatin1String("w:orient")) == u"landscape" || inteiro(pgSz, "w:w") > inteiro(pgSz, "w:h");
 }
 
+// The two kinds of notes: footnotes and endnotes, each in a part of its own whose ids repeat the
+// other's. A note is known by its kind's prefix and its id ("fim:2"); both kinds are numbered on
+// together in the order the text refers to them, and their text follows the body.
+struct TipoDeNota {
+    const char *parte, *raiz, *elemento, *relacao, *prefixo, *nome;
+    bool deste(const QString &chave) const { return chave.startsWith(QLatin1String(prefixo)); }
+};
+constexpr TipoDeNota kNotasDeRodape{"word/footnotes.xml", "w:footnotes", "w:footnote", "footnotes", "rodape:", "notas de rodapé"};
+constexpr TipoDeNota kNotasDeFim{"word/endnotes.xml", "w:endnotes", "w:endnote", "endnotes", "fim:", "notas de fim"};
+
 // Reads one part (the body, a header or a footer) into items.
 class LeitorDeParte
 {
@@ -424,8 +435,8 @@ public:
     }
 
     QList<Item> itens;
-    // The footnotes the body refers to, by id in the order of their numbers; and, read from the
-    // part of footnotes, the text of each.
+    // The notes the body refers to, by key (TipoDeNota) in the order of their numbers; and, read
+    // from the part of notes, the text of each.
     static constexpr qsizetype kMaxNotas = 10'000;
     QStringList notasReferidas;
     QHash<QString, QList<Item>> textosDasNotas;
@@ -587,22 +598,22 @@ public:
             nota(QStringLiteral("XML cortado na linha %1").arg(m_x.lineNumber()));
     }
 
-    // Reads the part of footnotes: the text of each note in `referidas` (ids in number order).
-    void lerNotas(const QStringList &referidas)
+    // Reads a part of notes of `tipo`: the text of each note in `referidas` (keys in number order).
+    void lerNotas(const QStringList &referidas, const TipoDeNota &tipo)
     {
         QHash<QString, int> numeros;
         for (qsizetype i = 0; i < referidas.size(); ++i)
             numeros.insert(referidas[i], int(i) + 1);
         while (m_x.readNextStartElement()) {
-            if (m_x.qualifiedName() != u"w:footnotes") {
+            if (m_x.qualifiedName() != QLatin1String(tipo.raiz)) {
                 m_x.skipCurrentElement();
                 continue;
             }
             while (m_x.readNextStartElement()) {
-                const QString id = m_x.attributes().value(QLatin1String("w:id")).toString();
+                const QString id = QLatin1String(tipo.prefixo) + m_x.attributes().value(QLatin1String("w:id")).toString();
                 const int numero = numeros.value(id);
                 // Separators and notes no text refers to are no notes of the document.
-                if (m_x.qualifiedName() != u"w:footnote" || numero == 0 || textosDasNotas.contains(id)) {
+                if (m_x.qualifiedName() != QLatin1String(tipo.elemento) || numero == 0 || textosDasNotas.contains(id)) {
                     m_x.skipCurrentElement();
                     continue;
                 }
@@ -613,7 +624,7 @@ public:
         }
         m_numeroDaNota = 0;
         if (m_x.hasError())
-            nota(QStringLiteral("notas de rodapé danificadas na linha %1: %2").arg(m_x.lineNumber()).arg(m_x.errorString()));
+            nota(QStringLiteral("%1 danificadas na linha %2: %3").arg(QString::fromUtf8(tipo.nome)).arg(m_x.lineNumber()).arg(m_x.errorString()));
     }
 
 private:
@@ -1179,8 +1190,11 @@ private:
                     m_x.skipCurrentElement();
                 continue;
             }
-            if (n == u"w:footnoteReference" || n == u"w:footnoteRef") {
-                marcaDeNota(p, f, n == u"w:footnoteReference" ? a.value(QLatin1String("w:id")).toString() : QString());
+            if (n == u"w:footnoteReference" || n == u"w:endnoteReference") {
+                const TipoDeNota &tipo = n == u"w:footnoteReference" ? kNotasDeRodape : kNotasDeFim;
+                marcaDeNota(p, f, QLatin1String(tipo.prefixo) + a.value(QLatin1String("w:id")).toString());
+            } else if (n == u"w:footnoteRef" || n == u"w:endnoteRef") {
+                marcaDeNota(p, f, QString());
             } else if (n == u"w:tab") {
                 acrescentar(p, QStringLiteral("\t"), f);
             } else if (n == u"w:br" || n == u"w:cr") {
@@ -1281,8 +1295,8 @@ private:
             anotar(tipos);
     }
 
-    // A footnote's number: in the body, the next number (a note referred to again keeps its
-    // first); in a note's own text (no id), the number of that note.
+    // A note's number: in the body, the next number (a note referred to again keeps its first);
+    // in a note's own text (no key), the number of that note.
     void marcaDeNota(Paragrafo &p, QTextCharFormat f, const QString &id)
     {
         int numero = m_numeroDaNota;
@@ -1290,7 +1304,7 @@ private:
             numero = m_numerosDasNotas.value(id);
             if (numero == 0) {
                 if (notasReferidas.size() >= kMaxNotas) {
-                    nota(QStringLiteral("notas de rodapé demais; as seguintes foram deixadas de fora"));
+                    nota(QStringLiteral("notas demais; as seguintes foram deixadas de fora"));
                     return;
                 }
                 notasReferidas.append(id);
@@ -1974,30 +1988,36 @@ QFont fontePadrao(const QByteArray &xml, QFont fonte, const Estilos &tema)
     return fonte;
 }
 
-void colocarNotasDeRodape(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas, const Numeracoes &listas,
-                          QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes)
+void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas, const Numeracoes &listas,
+                  QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes)
 {
-    // The footnotes follow the body, each with its number: their text is kept where the page
-    // model has no place for notes.
-    QString alvo = QStringLiteral("word/footnotes.xml");
-    for (const Relacao &r : relacoes)
-        if (r.tipo == u"footnotes" && !r.externa)
-            alvo = r.alvo;
-    QString motivo;
-    const std::optional<QByteArray> xml = pacote.ler(alvo, &motivo);
-    if (!xml) {
-        notas << QStringLiteral("notas de rodapé deixadas de fora: %1").arg(motivo);
-        return;
+    // The notes follow the body, each with its number: their text is kept where the page model
+    // has no place for notes.
+    QHash<QString, QList<Item>> textos;
+    for (const TipoDeNota *tipo : {&kNotasDeRodape, &kNotasDeFim}) {
+        if (std::none_of(referidas.cbegin(), referidas.cend(), [&](const QString &chave) { return tipo->deste(chave); }))
+            continue;
+        QString alvo = QLatin1String(tipo->parte);
+        for (const Relacao &r : relacoes)
+            if (r.tipo == QLatin1String(tipo->relacao) && !r.externa)
+                alvo = r.alvo;
+        QString motivo;
+        const std::optional<QByteArray> xml = pacote.ler(alvo, &motivo);
+        if (!xml) {
+            notas << QStringLiteral("%1 deixadas de fora: %2").arg(QString::fromUtf8(tipo->nome), motivo);
+            continue;
+        }
+        const QString pasta = alvo.section(u'/', 0, -2) + u'/';
+        QHash<QString, Relacao> relsDasNotas;
+        if (const auto r = pacote.ler(pasta + QStringLiteral("_rels/") + alvo.section(u'/', -1) + QStringLiteral(".rels"), &motivo))
+            relsDasNotas = lerRelacoes(*r, pasta);
+        LeitorDeParte leitor(*xml, relsDasNotas, pacote, listas, documento, notas, imagens, &omissoes);
+        leitor.lerNotas(referidas, *tipo);
+        textos.insert(leitor.textosDasNotas);
     }
-    const QString pasta = alvo.section(u'/', 0, -2) + u'/';
-    QHash<QString, Relacao> relsDasNotas;
-    if (const auto r = pacote.ler(pasta + QStringLiteral("_rels/") + alvo.section(u'/', -1) + QStringLiteral(".rels"), &motivo))
-        relsDasNotas = lerRelacoes(*r, pasta);
-    LeitorDeParte leitor(*xml, relsDasNotas, pacote, listas, documento, notas, imagens, &omissoes);
-    leitor.lerNotas(referidas);
     QList<Item> itens;
     for (const QString &id : referidas)
-        itens += leitor.textosDasNotas.value(id);
+        itens += textos.value(id);
     Montagem::noFim(documento, listas).colocar(itens);
 }
 
@@ -2099,7 +2119,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         if (fimDaPrimeiraSecao >= 0)
             fimDaSecao.setPosition(fimDaPrimeiraSecao);
         if (!leitor.notasReferidas.isEmpty())
-            colocarNotasDeRodape(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
+            colocarNotas(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
         if (leitor.m_centradas)
             FormatosExtras::centrarImagensAncoradas(documento);
         edicao.endEditBlock();
