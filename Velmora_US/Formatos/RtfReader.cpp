@@ -1165,6 +1165,14 @@ void RtfReader::Leitura::colocarNotas()
     o.cursor.insertFragment(QTextDocumentFragment(m_notas.get()));
 }
 
+namespace {
+
+// How far from the column's middle (twips) the middle of a picture placed by its offsets may lie
+// and still be centred on it: a pixel.
+constexpr int kFolgaDoMeio = 15;
+
+} // namespace
+
 void RtfReader::Leitura::concluirImagem()
 {
     Imagem img = std::move(m_imagem);
@@ -1216,13 +1224,17 @@ void RtfReader::Leitura::concluirImagem()
             f.setHeight(altura / 15.0);
             trecho.formato = f;
         }
-        if (m_forma.alinhamento == 2) {
-            // Centred on the column ("posh" 2), whatever its wrap: a line of its own, centred.
+        const int larguraUtil = m_pagina.larguraUtil() > 0 ? m_pagina.larguraUtil() : 9638;
+        // LibreOffice gives a centred picture's place as its offsets in the column, not as "posh":
+        // offsets whose middle is the column's (within a pixel, for rounding) centre it too.
+        const bool noMeio = m_forma.alinhamento == 0 && largura > 0
+                            && qAbs(m_forma.esquerda + m_forma.direita - larguraUtil) <= 2 * kFolgaDoMeio;
+        if (m_forma.alinhamento == 2 || noMeio) {
+            // Centred on the column, whatever its wrap: a line of its own, centred.
             f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
             trecho.formato = f;
             m_imagensCentradas = true;
         } else if (m_forma.contorno != 1) {
-            const int larguraUtil = m_pagina.larguraUtil() > 0 ? m_pagina.larguraUtil() : 9638;
             const bool direita = m_forma.alinhamento == 3
                                  || (m_forma.alinhamento == 0 && m_forma.esquerda + largura / 2 > larguraUtil / 2);
             if (m_forma.alinhamento != 2)
