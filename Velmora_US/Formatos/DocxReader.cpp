@@ -175,6 +175,15 @@ struct SecaoAnterior {
     bool primeiraDiferente = false;
 };
 
+// One side of a table's or a cell's border as the package says it: 1 a line, 0 none said in
+// words, -1 not said (what lies under it tells); the line's width (w:sz, eighths of a point; 0
+// where not said) and colour (invalid for "auto").
+struct BordaLida {
+    int estado = -1;
+    int oitavos = 0;
+    QColor cor;
+};
+
 // The styles of the package (word/styles.xml), each with what it inherits already merged in.
 struct Estilos {
     struct Estilo {
@@ -208,12 +217,12 @@ struct Estilos {
     }
 
     // A table style's borders (w:tblBorders: top, left, bottom, right, inside horizontal, inside
-    // vertical) and those its first row's cells take (w:tblStylePr w:type="firstRow"): 1 a line,
-    // 0 none said in words, -1 not said (the style it is based on tells).
+    // vertical) and those its first row's cells take (w:tblStylePr w:type="firstRow"); a side not
+    // said is the style's it is based on.
     struct EstiloDeTabela {
         QString base;
-        int bordas[6] = {-1, -1, -1, -1, -1, -1};
-        int primeiraLinha[4] = {-1, -1, -1, -1};
+        BordaLida bordas[6];
+        BordaLida primeiraLinha[4];
     };
     QHash<QString, EstiloDeTabela> tabelas;
     QString padraoDaTabela;
@@ -234,10 +243,10 @@ struct Estilos {
         EstiloDeTabela r;
         for (const EstiloDeTabela *e : std::as_const(cadeia)) {
             for (int i = 0; i < 6; ++i)
-                if (e->bordas[i] >= 0)
+                if (e->bordas[i].estado >= 0)
                     r.bordas[i] = e->bordas[i];
             for (int i = 0; i < 4; ++i)
-                if (e->primeiraLinha[i] >= 0)
+                if (e->primeiraLinha[i].estado >= 0)
                     r.primeiraLinha[i] = e->primeiraLinha[i];
         }
         return r;
@@ -309,10 +318,10 @@ struct Celula {
     QList<Paragrafo> paragrafos;
     int colunas = 1;
     int mescla = 0;  // 0 none, 1 first of a vertical merge, 2 continues one
-    // Borders: top, left, bottom, right; the cell's own (w:tcBorders: 1 a line, 0 none, -1 not
-    // said), and those it shows once the table's and its style's are laid under them.
-    int proprias[4] = {-1, -1, -1, -1};
-    bool bordas[4] = {false, false, false, false};
+    // Borders: top, left, bottom, right; the cell's own (w:tcBorders), and those it shows once
+    // the table's and its style's are laid under them.
+    BordaLida proprias[4];
+    BordaLida bordas[4];
     // Shading ("w:shd"), invalid for none; padding of each side in the order of the borders, in
     // twips, -1 where the table's is used.
     QColor fundo;
@@ -328,13 +337,14 @@ struct Tabela {
     // The table style (w:tblStyle), the borders the table sets itself (as a table style's) and
     // whether its first row takes the style's first-row look (w:tblLook).
     QString estilo;
-    int bordas[6] = {-1, -1, -1, -1, -1, -1};
+    BordaLida bordas[6];
     bool primeiraLinha = false;
 };
 
 // Reads the sides of w:tblBorders or w:tcBorders into `destino` (top, left, bottom, right, inside
-// horizontal, inside vertical; `n` of them): 1 for a line, 0 for "nil" or "none".
-void lerBordas(QXmlStreamReader &x, int *destino, int n)
+// horizontal, inside vertical; `n` of them): a line with its width and colour, or none ("nil",
+// "none").
+void lerBordas(QXmlStreamReader &x, BordaLida *destino, int n)
 {
     while (x.readNextStartElement()) {
         const QStringView lado = x.qualifiedName();
@@ -346,8 +356,15 @@ void lerBordas(QXmlStreamReader &x, int *destino, int n)
                       : lado == u"w:insideH"                     ? 4
                       : lado == u"w:insideV"                     ? 5
                                                                  : -1;
-        if (i >= 0 && i < n && !v.isEmpty())
-            destino[i] = v == u"nil" || v == u"none" ? 0 : 1;
+        if (i >= 0 && i < n && !v.isEmpty()) {
+            BordaLida &b = destino[i];
+            b.estado = v == u"nil" || v == u"none" ? 0 : 1;
+            bool ok = false;
+            const int oitavos = x.attributes().value(QLatin1String("w:sz")).toInt(&ok);
+            b.oitavos = ok && oitavos > 0 ? qBound(2, oitavos, 96) : 0;
+            const QStringView cor = x.attributes().value(QLatin1String("w:color"));
+            b.cor = cor != u"auto" ? QColor(u'#' + cor.toString()) : QColor();
+        }
         x.skipCurrentElement();
     }
 }
@@ -1500,9 +1517,9 @@ private:
     void resolverBordas(Tabela &t) const
     {
         const Estilos::EstiloDeTabela estilo = m_estilos ? m_estilos->estiloDeTabela(t.estilo) : Estilos::EstiloDeTabela();
-        int daTabela[6];
+        BordaLida daTabela[6];
         for (int i = 0; i < 6; ++i)
-            daTabela[i] = t.bordas[i] >= 0 ? t.bordas[i] : estilo.bordas[i];
+            daTabela[i] = t.bordas[i].estado >= 0 ? t.bordas[i] : estilo.bordas[i];
         int colunas = 0;
         for (const QList<Celula> &l : std::as_const(t.linhas)) {
             int n = 0;
@@ -1516,12 +1533,12 @@ private:
             for (Celula &c : t.linhas[r]) {
                 const bool borda[4] = {r == 0, coluna == 0, r == t.linhas.size() - 1, coluna + c.colunas >= colunas};
                 for (int lado = 0; lado < 4; ++lado) {
-                    int v = c.proprias[lado];
-                    if (v < 0 && r == 0 && t.primeiraLinha)
+                    BordaLida v = c.proprias[lado];
+                    if (v.estado < 0 && r == 0 && t.primeiraLinha)
                         v = estilo.primeiraLinha[lado];
-                    if (v < 0)
+                    if (v.estado < 0)
                         v = daTabela[borda[lado] ? lado : lado % 2 == 0 ? 4 : 5];
-                    c.bordas[lado] = v > 0;
+                    c.bordas[lado] = v;
                 }
                 coluna += c.colunas;
             }
@@ -1825,18 +1842,17 @@ private:
                     }
                     celula.setFormat(f);
                 }
-                if (c.bordas[0] || c.bordas[1] || c.bordas[2] || c.bordas[3]) {
+                if (c.bordas[0].estado > 0 || c.bordas[1].estado > 0 || c.bordas[2].estado > 0 || c.bordas[3].estado > 0) {
+                    // Each line as wide as it says (eighths of a point, 6 a pixel; a pixel where it
+                    // does not say) and of its colour (black for "auto").
+                    RtfComum::BordaDaCelula lados[4];
+                    for (int lado = 0; lado < 4; ++lado) {
+                        const BordaLida &b = c.bordas[lado];
+                        if (b.estado > 0)
+                            lados[lado] = {b.oitavos > 0 ? b.oitavos / 6.0 : 1.0, b.cor.isValid() ? b.cor : QColor(Qt::black)};
+                    }
                     QTextTableCellFormat f = celula.format().toTableCellFormat();
-                    auto estilo = [](bool tem) { return tem ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None; };
-                    f.setTopBorder(c.bordas[0] ? 1 : 0);
-                    f.setLeftBorder(c.bordas[1] ? 1 : 0);
-                    f.setBottomBorder(c.bordas[2] ? 1 : 0);
-                    f.setRightBorder(c.bordas[3] ? 1 : 0);
-                    f.setTopBorderStyle(estilo(c.bordas[0]));
-                    f.setLeftBorderStyle(estilo(c.bordas[1]));
-                    f.setBottomBorderStyle(estilo(c.bordas[2]));
-                    f.setRightBorderStyle(estilo(c.bordas[3]));
-                    f.setBorderBrush(QBrush(Qt::black));
+                    RtfComum::definirBordasDaCelula(f, lados);
                     celula.setFormat(f);
                 }
                 for (int k = coluna; k < coluna + span; ++k)

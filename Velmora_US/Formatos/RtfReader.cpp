@@ -890,7 +890,7 @@ QTextTableFormat RtfReader::Leitura::formatoDaTabela(const DefLinha &linha)
     return tf;
 }
 
-void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula &d, const int margens[4], int margemDaTabela)
+void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula &d, const int margens[4], int margemDaTabela) const
 {
     bool alguma = false;
     for (const Borda &b : d.bordas)
@@ -902,18 +902,16 @@ void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula 
         return;
     QTextTableCellFormat f = celula.format().toTableCellFormat();
     if (alguma) {
-        auto estilo = [](const Borda &b) {
-            return b.efetiva() > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None;
+        // Each side with its width and its colour ("\brdrcf", black where none is named).
+        auto lado = [&](const Borda &b) {
+            RtfComum::BordaDaCelula r{px(b.efetiva())};
+            if (b.cor > 0 && b.cor < m_cores.size() && m_cores[b.cor].isValid())
+                r.cor = m_cores[b.cor];
+            return r;
         };
-        f.setLeftBorder(px(d.bordas[Esquerda].efetiva()));
-        f.setTopBorder(px(d.bordas[Cima].efetiva()));
-        f.setRightBorder(px(d.bordas[Direita].efetiva()));
-        f.setBottomBorder(px(d.bordas[Baixo].efetiva()));
-        f.setLeftBorderStyle(estilo(d.bordas[Esquerda]));
-        f.setTopBorderStyle(estilo(d.bordas[Cima]));
-        f.setRightBorderStyle(estilo(d.bordas[Direita]));
-        f.setBottomBorderStyle(estilo(d.bordas[Baixo]));
-        f.setBorderBrush(QBrush(Qt::black));
+        const RtfComum::BordaDaCelula lados[4] = {lado(d.bordas[Cima]), lado(d.bordas[Esquerda]), lado(d.bordas[Baixo]),
+                                                  lado(d.bordas[Direita])};
+        RtfComum::definirBordasDaCelula(f, lados);
     }
     if (d.fundo.isValid())
         f.setBackground(d.fundo);
