@@ -14,7 +14,6 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -80,35 +79,20 @@ QStringList linhasNoOdf(const QString &caminho)
         ADD_FAILURE() << "LibreOffice não converteu " << caminho.toStdString();
         return {};
     }
-    QXmlStreamReader x(&f);
-    QHash<QString, QString> estilos;
-    QString estilo;
-    QStringList celulas;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto a = x.attributes();
-        if (x.qualifiedName() == u"style:style") {
-            estilo = a.value(QLatin1String("style:name")).toString();
-        } else if (x.qualifiedName() == u"style:table-cell-properties") {
-            QStringList lados;
-            const char *nomes[] = {"fo:border-top", "fo:border-left", "fo:border-bottom", "fo:border-right"};
-            for (int lado = 0; lado < 4; ++lado) {
-                // "0.53mm solid #1f4e9a"; a side not named takes fo:border.
-                const QString v = (a.hasAttribute(QLatin1String(nomes[lado])) ? a.value(QLatin1String(nomes[lado]))
-                                                                               : a.value(QLatin1String("fo:border")))
-                                      .toString();
-                const QStringList partes = v.split(u' ', Qt::SkipEmptyParts);
-                if (partes.size() == 3)
-                    lados << QStringLiteral("TLBR").at(lado) + u' ' + linha(emPontos(partes[0]), QColor(partes[2]));
-            }
-            estilos.insert(estilo, lados.isEmpty() ? QStringLiteral("-") : lados.join(u' '));
-        } else if (x.qualifiedName() == u"table:table-cell") {
-            celulas << estilos.value(a.value(QLatin1String("table:style-name")).toString(), QStringLiteral("-"));
+    return celulasNoOdf(f.readAll(), [](const QXmlStreamAttributes &a) {
+        QStringList lados;
+        const char *nomes[] = {"fo:border-top", "fo:border-left", "fo:border-bottom", "fo:border-right"};
+        for (int lado = 0; lado < 4; ++lado) {
+            // "0.53mm solid #1f4e9a"; a side not named takes fo:border.
+            const QString v = (a.hasAttribute(QLatin1String(nomes[lado])) ? a.value(QLatin1String(nomes[lado]))
+                                                                           : a.value(QLatin1String("fo:border")))
+                                  .toString();
+            const QStringList partes = v.split(u' ', Qt::SkipEmptyParts);
+            if (partes.size() == 3)
+                lados << QStringLiteral("TLBR").at(lado) + u' ' + linha(emPontos(partes[0]), QColor(partes[2]));
         }
-    }
-    EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
-    return celulas;
+        return lados.isEmpty() ? QStringLiteral("-") : lados.join(u' ');
+    });
 }
 
 } // namespace

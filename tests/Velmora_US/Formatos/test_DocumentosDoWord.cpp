@@ -19,7 +19,6 @@
 #include "PacoteZip.h"
 #include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -426,17 +425,6 @@ TEST(DocumentosDoWordTeste, GuiasDeTabulacaoDesenhadas)
 
 namespace {
 
-QByteArray png()
-{
-    QImage imagem(60, 30, QImage::Format_RGB32);
-    imagem.fill(Qt::darkBlue);
-    QByteArray r;
-    QBuffer b(&r);
-    b.open(QIODevice::WriteOnly);
-    imagem.save(&b, "PNG");
-    return r;
-}
-
 // A picture anchored at the middle of the column, as Word writes a centred logo.
 QByteArray imagemAncorada(const char *alinhamento, const char *contorno)
 {
@@ -463,7 +451,7 @@ QByteArray comImagem(const QByteArray &conteudo)
                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                     "<Relationship Id=\"rIdImg\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/logo.png\"/>"
                     "</Relationships>"},
-                   {QStringLiteral("word/media/logo.png"), png()}});
+                   {QStringLiteral("word/media/logo.png"), pngDeUmaCor(60, 30)}});
 }
 
 // Each paragraph: "[c]" for a centred one, then "<img>" for a centred anchored picture, "<img
@@ -601,33 +589,19 @@ QString textoDoPdf(const QByteArray &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Flat ODF: the lines (fo:border*) each automatic cell style draws, "TLBR" as above, and the cells'
-// styles in document order.
+// Flat ODF: the lines (fo:border*) of each cell, "TLBR" as above, in document order.
 QString linhasDasCelulasNoOdf(const QByteArray &fodt)
 {
-    QXmlStreamReader x(fodt);
-    QHash<QString, QString> estilos;
-    QString estilo;
-    QStringList celulas;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto a = x.attributes();
-        if (x.qualifiedName() == u"style:style") {
-            estilo = a.value(QLatin1String("style:name")).toString();
-        } else if (x.qualifiedName() == u"style:table-cell-properties") {
-            auto lado = [&](const char *nome, char letra) {
-                const QString geral = a.value(QLatin1String("fo:border")).toString();
-                const QString v = a.hasAttribute(QLatin1String(nome)) ? a.value(QLatin1String(nome)).toString() : geral;
-                return !v.isEmpty() && v != u"none" ? QChar(letra) : QChar(u'-');
-            };
-            estilos.insert(estilo, QString(lado("fo:border-top", 'T')) + lado("fo:border-left", 'L') + lado("fo:border-bottom", 'B')
-                                       + lado("fo:border-right", 'R'));
-        } else if (x.qualifiedName() == u"table:table-cell") {
-            celulas << estilos.value(a.value(QLatin1String("table:style-name")).toString(), QStringLiteral("----"));
-        }
-    }
-    return celulas.join(u' ');
+    return celulasNoOdf(fodt, [](const QXmlStreamAttributes &a) {
+               auto lado = [&](const char *nome, char letra) {
+                   const QString geral = a.value(QLatin1String("fo:border")).toString();
+                   const QString v = a.hasAttribute(QLatin1String(nome)) ? a.value(QLatin1String(nome)).toString() : geral;
+                   return !v.isEmpty() && v != u"none" ? QChar(letra) : QChar(u'-');
+               };
+               return QString(lado("fo:border-top", 'T')) + lado("fo:border-left", 'L') + lado("fo:border-bottom", 'B')
+                      + lado("fo:border-right", 'R');
+           })
+        .join(u' ');
 }
 
 // Flat ODF: each picture frame's anchor, wrap and horizontal place ("center", or "from-left" and

@@ -9,9 +9,7 @@
 #include "PacoteZip.h"
 #include "RtfComum.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -24,13 +22,7 @@ namespace {
 
 QByteArray png()
 {
-    QImage imagem(40, 20, QImage::Format_RGB32);
-    imagem.fill(Qt::darkBlue);
-    QByteArray r;
-    QBuffer b(&r);
-    b.open(QIODevice::WriteOnly);
-    imagem.save(&b, "PNG");
-    return r;
+    return pngDeUmaCor(40, 20);
 }
 
 // ---------------------------------------------------------------------------------------------

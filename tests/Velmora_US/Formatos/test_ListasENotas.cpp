@@ -79,6 +79,15 @@ QByteArray arquivo(const QString &caminho)
     return f.readAll();
 }
 
+// The text pdftotext reads in the PDF at `caminho`, laid out as on the page.
+QString textoDoPdf(const QString &caminho)
+{
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
+    EXPECT_TRUE(texto.waitForFinished(60'000)) << "pdftotext ausente ou parado: instale poppler-utils";
+    return QString::fromUtf8(texto.readAllStandardOutput());
+}
+
 // The same labels after writing RTF and reading it, and after writing DOCX and reading it.
 void mesmosRotulosDepoisDeEscrito(const QTextDocument &doc, const QStringList &esperados)
 {
@@ -186,11 +195,7 @@ TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
     const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
-        const QString pdf = convertidos.value(nome);
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(texto.waitForFinished(60'000));
-        const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+        const QString lido = textoDoPdf(convertidos.value(nome));
         ASSERT_FALSE(lido.isEmpty()) << mensagens.toStdString();
         for (const char *padrao : {"1\\.\\s+Fígado normal", "2\\.\\s+Baço normal", "1\\.\\s+Exame sem alterações",
                                    "2\\.\\s+Controle em um ano", "a\\)\\s+Hidratação", "b\\)\\s+Jejum de oito horas",
@@ -234,10 +239,7 @@ TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
     const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfs.value(nome), QStringLiteral("-")});
-        ASSERT_TRUE(texto.waitForFinished(60'000)) << "pdftotext ausente ou parado: instale poppler-utils";
-        const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+        const QString lido = textoDoPdf(pdfs.value(nome));
         for (const char *padrao : {"Conclusão2 final\\.", "Controle3 em um ano\\.", "2\\s+Nota de fim\\.", "3\\s+Segunda nota de fim\\."})
             EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << lido.toStdString()
                                                                                        << mensagens.toStdString();
