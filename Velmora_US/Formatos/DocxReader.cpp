@@ -30,6 +30,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace DocxComum;
@@ -174,6 +175,15 @@ struct SecaoAnterior {
     bool primeiraDiferente = false;
 };
 
+// One side of a table's or a cell's border as the package says it: 1 a line, 0 none said in
+// words, -1 not said (what lies under it tells); the line's width (w:sz, eighths of a point; 0
+// where not said) and colour (invalid for "auto").
+struct BordaLida {
+    int estado = -1;
+    int oitavos = 0;
+    QColor cor;
+};
+
 // The styles of the package (word/styles.xml), each with what it inherits already merged in.
 struct Estilos {
     struct Estilo {
@@ -207,12 +217,12 @@ struct Estilos {
     }
 
     // A table style's borders (w:tblBorders: top, left, bottom, right, inside horizontal, inside
-    // vertical) and those its first row's cells take (w:tblStylePr w:type="firstRow"): 1 a line,
-    // 0 none said in words, -1 not said (the style it is based on tells).
+    // vertical) and those its first row's cells take (w:tblStylePr w:type="firstRow"); a side not
+    // said is the style's it is based on.
     struct EstiloDeTabela {
         QString base;
-        int bordas[6] = {-1, -1, -1, -1, -1, -1};
-        int primeiraLinha[4] = {-1, -1, -1, -1};
+        BordaLida bordas[6];
+        BordaLida primeiraLinha[4];
     };
     QHash<QString, EstiloDeTabela> tabelas;
     QString padraoDaTabela;
@@ -233,10 +243,10 @@ struct Estilos {
         EstiloDeTabela r;
         for (const EstiloDeTabela *e : std::as_const(cadeia)) {
             for (int i = 0; i < 6; ++i)
-                if (e->bordas[i] >= 0)
+                if (e->bordas[i].estado >= 0)
                     r.bordas[i] = e->bordas[i];
             for (int i = 0; i < 4; ++i)
-                if (e->primeiraLinha[i] >= 0)
+                if (e->primeiraLinha[i].estado >= 0)
                     r.primeiraLinha[i] = e->primeiraLinha[i];
         }
         return r;
@@ -308,10 +318,10 @@ struct Celula {
     QList<Paragrafo> paragrafos;
     int colunas = 1;
     int mescla = 0;  // 0 none, 1 first of a vertical merge, 2 continues one
-    // Borders: top, left, bottom, right; the cell's own (w:tcBorders: 1 a line, 0 none, -1 not
-    // said), and those it shows once the table's and its style's are laid under them.
-    int proprias[4] = {-1, -1, -1, -1};
-    bool bordas[4] = {false, false, false, false};
+    // Borders: top, left, bottom, right; the cell's own (w:tcBorders), and those it shows once
+    // the table's and its style's are laid under them.
+    BordaLida proprias[4];
+    BordaLida bordas[4];
     // Shading ("w:shd"), invalid for none; padding of each side in the order of the borders, in
     // twips, -1 where the table's is used.
     QColor fundo;
@@ -327,13 +337,14 @@ struct Tabela {
     // The table style (w:tblStyle), the borders the table sets itself (as a table style's) and
     // whether its first row takes the style's first-row look (w:tblLook).
     QString estilo;
-    int bordas[6] = {-1, -1, -1, -1, -1, -1};
+    BordaLida bordas[6];
     bool primeiraLinha = false;
 };
 
 // Reads the sides of w:tblBorders or w:tcBorders into `destino` (top, left, bottom, right, inside
-// horizontal, inside vertical; `n` of them): 1 for a line, 0 for "nil" or "none".
-void lerBordas(QXmlStreamReader &x, int *destino, int n)
+// horizontal, inside vertical; `n` of them): a line with its width and colour, or none ("nil",
+// "none").
+void lerBordas(QXmlStreamReader &x, BordaLida *destino, int n)
 {
     while (x.readNextStartElement()) {
         const QStringView lado = x.qualifiedName();
@@ -345,8 +356,15 @@ void lerBordas(QXmlStreamReader &x, int *destino, int n)
                       : lado == u"w:insideH"                     ? 4
                       : lado == u"w:insideV"                     ? 5
                                                                  : -1;
-        if (i >= 0 && i < n && !v.isEmpty())
-            destino[i] = v == u"nil" || v == u"none" ? 0 : 1;
+        if (i >= 0 && i < n && !v.isEmpty()) {
+            BordaLida &b = destino[i];
+            b.estado = v == u"nil" || v == u"none" ? 0 : 1;
+            bool ok = false;
+            const int oitavos = x.attributes().value(QLatin1String("w:sz")).toInt(&ok);
+            b.oitavos = ok && oitavos > 0 ? qBound(2, oitavos, 96) : 0;
+            const QStringView cor = x.attributes().value(QLatin1String("w:color"));
+            b.cor = cor != u"auto" ? QColor(u'#' + cor.toString()) : QColor();
+        }
         x.skipCurrentElement();
     }
 }
@@ -409,6 +427,16 @@ bool emPaisagem(const QXmlStreamAttributes &pgSz)
     return pgSz.value(QLatin1String("w:orient")) == u"landscape" || inteiro(pgSz, "w:w") > inteiro(pgSz, "w:h");
 }
 
+// The two kinds of notes: footnotes and endnotes, each in a part of its own whose ids repeat the
+// other's. A note is known by its kind's prefix and its id ("fim:2"); both kinds are numbered on
+// together in the order the text refers to them, and their text follows the body.
+struct TipoDeNota {
+    const char *parte, *raiz, *elemento, *relacao, *prefixo, *nome;
+    bool deste(const QString &chave) const { return chave.startsWith(QLatin1String(prefixo)); }
+};
+constexpr TipoDeNota kNotasDeRodape{"word/footnotes.xml", "w:footnotes", "w:footnote", "footnotes", "rodape:", "notas de rodapé"};
+constexpr TipoDeNota kNotasDeFim{"word/endnotes.xml", "w:endnotes", "w:endnote", "endnotes", "fim:", "notas de fim"};
+
 // Reads one part (the body, a header or a footer) into items.
 class LeitorDeParte
 {
@@ -424,8 +452,8 @@ public:
     }
 
     QList<Item> itens;
-    // The footnotes the body refers to, by id in the order of their numbers; and, read from the
-    // part of footnotes, the text of each.
+    // The notes the body refers to, by key (TipoDeNota) in the order of their numbers; and, read
+    // from the part of notes, the text of each.
     static constexpr qsizetype kMaxNotas = 10'000;
     QStringList notasReferidas;
     QHash<QString, QList<Item>> textosDasNotas;
@@ -587,22 +615,22 @@ public:
             nota(QStringLiteral("XML cortado na linha %1").arg(m_x.lineNumber()));
     }
 
-    // Reads the part of footnotes: the text of each note in `referidas` (ids in number order).
-    void lerNotas(const QStringList &referidas)
+    // Reads a part of notes of `tipo`: the text of each note in `referidas` (keys in number order).
+    void lerNotas(const QStringList &referidas, const TipoDeNota &tipo)
     {
         QHash<QString, int> numeros;
         for (qsizetype i = 0; i < referidas.size(); ++i)
             numeros.insert(referidas[i], int(i) + 1);
         while (m_x.readNextStartElement()) {
-            if (m_x.qualifiedName() != u"w:footnotes") {
+            if (m_x.qualifiedName() != QLatin1String(tipo.raiz)) {
                 m_x.skipCurrentElement();
                 continue;
             }
             while (m_x.readNextStartElement()) {
-                const QString id = m_x.attributes().value(QLatin1String("w:id")).toString();
+                const QString id = QLatin1String(tipo.prefixo) + m_x.attributes().value(QLatin1String("w:id")).toString();
                 const int numero = numeros.value(id);
                 // Separators and notes no text refers to are no notes of the document.
-                if (m_x.qualifiedName() != u"w:footnote" || numero == 0 || textosDasNotas.contains(id)) {
+                if (m_x.qualifiedName() != QLatin1String(tipo.elemento) || numero == 0 || textosDasNotas.contains(id)) {
                     m_x.skipCurrentElement();
                     continue;
                 }
@@ -613,7 +641,7 @@ public:
         }
         m_numeroDaNota = 0;
         if (m_x.hasError())
-            nota(QStringLiteral("notas de rodapé danificadas na linha %1: %2").arg(m_x.lineNumber()).arg(m_x.errorString()));
+            nota(QStringLiteral("%1 danificadas na linha %2: %3").arg(QString::fromUtf8(tipo.nome)).arg(m_x.lineNumber()).arg(m_x.errorString()));
     }
 
 private:
@@ -1179,8 +1207,11 @@ private:
                     m_x.skipCurrentElement();
                 continue;
             }
-            if (n == u"w:footnoteReference" || n == u"w:footnoteRef") {
-                marcaDeNota(p, f, n == u"w:footnoteReference" ? a.value(QLatin1String("w:id")).toString() : QString());
+            if (n == u"w:footnoteReference" || n == u"w:endnoteReference") {
+                const TipoDeNota &tipo = n == u"w:footnoteReference" ? kNotasDeRodape : kNotasDeFim;
+                marcaDeNota(p, f, QLatin1String(tipo.prefixo) + a.value(QLatin1String("w:id")).toString());
+            } else if (n == u"w:footnoteRef" || n == u"w:endnoteRef") {
+                marcaDeNota(p, f, QString());
             } else if (n == u"w:tab") {
                 acrescentar(p, QStringLiteral("\t"), f);
             } else if (n == u"w:br" || n == u"w:cr") {
@@ -1281,8 +1312,8 @@ private:
             anotar(tipos);
     }
 
-    // A footnote's number: in the body, the next number (a note referred to again keeps its
-    // first); in a note's own text (no id), the number of that note.
+    // A note's number: in the body, the next number (a note referred to again keeps its first);
+    // in a note's own text (no key), the number of that note.
     void marcaDeNota(Paragrafo &p, QTextCharFormat f, const QString &id)
     {
         int numero = m_numeroDaNota;
@@ -1290,7 +1321,7 @@ private:
             numero = m_numerosDasNotas.value(id);
             if (numero == 0) {
                 if (notasReferidas.size() >= kMaxNotas) {
-                    nota(QStringLiteral("notas de rodapé demais; as seguintes foram deixadas de fora"));
+                    nota(QStringLiteral("notas demais; as seguintes foram deixadas de fora"));
                     return;
                 }
                 notasReferidas.append(id);
@@ -1486,9 +1517,9 @@ private:
     void resolverBordas(Tabela &t) const
     {
         const Estilos::EstiloDeTabela estilo = m_estilos ? m_estilos->estiloDeTabela(t.estilo) : Estilos::EstiloDeTabela();
-        int daTabela[6];
+        BordaLida daTabela[6];
         for (int i = 0; i < 6; ++i)
-            daTabela[i] = t.bordas[i] >= 0 ? t.bordas[i] : estilo.bordas[i];
+            daTabela[i] = t.bordas[i].estado >= 0 ? t.bordas[i] : estilo.bordas[i];
         int colunas = 0;
         for (const QList<Celula> &l : std::as_const(t.linhas)) {
             int n = 0;
@@ -1502,12 +1533,12 @@ private:
             for (Celula &c : t.linhas[r]) {
                 const bool borda[4] = {r == 0, coluna == 0, r == t.linhas.size() - 1, coluna + c.colunas >= colunas};
                 for (int lado = 0; lado < 4; ++lado) {
-                    int v = c.proprias[lado];
-                    if (v < 0 && r == 0 && t.primeiraLinha)
+                    BordaLida v = c.proprias[lado];
+                    if (v.estado < 0 && r == 0 && t.primeiraLinha)
                         v = estilo.primeiraLinha[lado];
-                    if (v < 0)
+                    if (v.estado < 0)
                         v = daTabela[borda[lado] ? lado : lado % 2 == 0 ? 4 : 5];
-                    c.bordas[lado] = v > 0;
+                    c.bordas[lado] = v;
                 }
                 coluna += c.colunas;
             }
@@ -1811,18 +1842,17 @@ private:
                     }
                     celula.setFormat(f);
                 }
-                if (c.bordas[0] || c.bordas[1] || c.bordas[2] || c.bordas[3]) {
+                if (c.bordas[0].estado > 0 || c.bordas[1].estado > 0 || c.bordas[2].estado > 0 || c.bordas[3].estado > 0) {
+                    // Each line as wide as it says (eighths of a point, 6 a pixel; a pixel where it
+                    // does not say) and of its colour (black for "auto").
+                    RtfComum::BordaDaCelula lados[4];
+                    for (int lado = 0; lado < 4; ++lado) {
+                        const BordaLida &b = c.bordas[lado];
+                        if (b.estado > 0)
+                            lados[lado] = {b.oitavos > 0 ? b.oitavos / 6.0 : 1.0, b.cor.isValid() ? b.cor : QColor(Qt::black)};
+                    }
                     QTextTableCellFormat f = celula.format().toTableCellFormat();
-                    auto estilo = [](bool tem) { return tem ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None; };
-                    f.setTopBorder(c.bordas[0] ? 1 : 0);
-                    f.setLeftBorder(c.bordas[1] ? 1 : 0);
-                    f.setBottomBorder(c.bordas[2] ? 1 : 0);
-                    f.setRightBorder(c.bordas[3] ? 1 : 0);
-                    f.setTopBorderStyle(estilo(c.bordas[0]));
-                    f.setLeftBorderStyle(estilo(c.bordas[1]));
-                    f.setBottomBorderStyle(estilo(c.bordas[2]));
-                    f.setRightBorderStyle(estilo(c.bordas[3]));
-                    f.setBorderBrush(QBrush(Qt::black));
+                    RtfComum::definirBordasDaCelula(f, lados);
                     celula.setFormat(f);
                 }
                 for (int k = coluna; k < coluna + span; ++k)
@@ -1974,30 +2004,36 @@ QFont fontePadrao(const QByteArray &xml, QFont fonte, const Estilos &tema)
     return fonte;
 }
 
-void colocarNotasDeRodape(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas, const Numeracoes &listas,
-                          QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes)
+void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas, const Numeracoes &listas,
+                  QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes)
 {
-    // The footnotes follow the body, each with its number: their text is kept where the page
-    // model has no place for notes.
-    QString alvo = QStringLiteral("word/footnotes.xml");
-    for (const Relacao &r : relacoes)
-        if (r.tipo == u"footnotes" && !r.externa)
-            alvo = r.alvo;
-    QString motivo;
-    const std::optional<QByteArray> xml = pacote.ler(alvo, &motivo);
-    if (!xml) {
-        notas << QStringLiteral("notas de rodapé deixadas de fora: %1").arg(motivo);
-        return;
+    // The notes follow the body, each with its number: their text is kept where the page model
+    // has no place for notes.
+    QHash<QString, QList<Item>> textos;
+    for (const TipoDeNota *tipo : {&kNotasDeRodape, &kNotasDeFim}) {
+        if (std::none_of(referidas.cbegin(), referidas.cend(), [&](const QString &chave) { return tipo->deste(chave); }))
+            continue;
+        QString alvo = QLatin1String(tipo->parte);
+        for (const Relacao &r : relacoes)
+            if (r.tipo == QLatin1String(tipo->relacao) && !r.externa)
+                alvo = r.alvo;
+        QString motivo;
+        const std::optional<QByteArray> xml = pacote.ler(alvo, &motivo);
+        if (!xml) {
+            notas << QStringLiteral("%1 deixadas de fora: %2").arg(QString::fromUtf8(tipo->nome), motivo);
+            continue;
+        }
+        const QString pasta = alvo.section(u'/', 0, -2) + u'/';
+        QHash<QString, Relacao> relsDasNotas;
+        if (const auto r = pacote.ler(pasta + QStringLiteral("_rels/") + alvo.section(u'/', -1) + QStringLiteral(".rels"), &motivo))
+            relsDasNotas = lerRelacoes(*r, pasta);
+        LeitorDeParte leitor(*xml, relsDasNotas, pacote, listas, documento, notas, imagens, &omissoes);
+        leitor.lerNotas(referidas, *tipo);
+        textos.insert(leitor.textosDasNotas);
     }
-    const QString pasta = alvo.section(u'/', 0, -2) + u'/';
-    QHash<QString, Relacao> relsDasNotas;
-    if (const auto r = pacote.ler(pasta + QStringLiteral("_rels/") + alvo.section(u'/', -1) + QStringLiteral(".rels"), &motivo))
-        relsDasNotas = lerRelacoes(*r, pasta);
-    LeitorDeParte leitor(*xml, relsDasNotas, pacote, listas, documento, notas, imagens, &omissoes);
-    leitor.lerNotas(referidas);
     QList<Item> itens;
     for (const QString &id : referidas)
-        itens += leitor.textosDasNotas.value(id);
+        itens += textos.value(id);
     Montagem::noFim(documento, listas).colocar(itens);
 }
 
@@ -2099,7 +2135,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         if (fimDaPrimeiraSecao >= 0)
             fimDaSecao.setPosition(fimDaPrimeiraSecao);
         if (!leitor.notasReferidas.isEmpty())
-            colocarNotasDeRodape(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
+            colocarNotas(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
         if (leitor.m_centradas)
             FormatosExtras::centrarImagensAncoradas(documento);
         edicao.endEditBlock();

@@ -552,22 +552,22 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
                     w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("restart"));
             }
             w.writeStartElement(QStringLiteral("w:tcBorders"));
+            // Each side's own line, with its width (w:sz in eighths of a point: 6 a pixel) and
+            // colour; else the table's border, black.
             const struct {
                 const char *nome;
-                double largura;
-                QTextFrameFormat::BorderStyle estilo;
-            } bordas[] = {{"top", cf.topBorder(), cf.topBorderStyle()},
-                          {"left", cf.leftBorder(), cf.leftBorderStyle()},
-                          {"bottom", cf.bottomBorder(), cf.bottomBorderStyle()},
-                          {"right", cf.rightBorder(), cf.rightBorderStyle()}};
-            for (const auto &b : bordas) {
-                const bool tem = (b.largura > 0 && b.estilo != QTextFrameFormat::BorderStyle_None) || bordaDaTabela;
-                w.writeEmptyElement(QStringLiteral("w:") + QLatin1String(b.nome));
+                int lado;
+            } bordas[] = {{"top", FormatosExtras::Cima}, {"left", FormatosExtras::Esquerda}, {"bottom", FormatosExtras::Baixo},
+                          {"right", FormatosExtras::Direita}};
+            for (const auto &[nome, lado] : bordas) {
+                const RtfComum::BordaDaCelula b = RtfComum::bordaDaCelula(cf, lado);
+                const bool tem = b.largura > 0 || bordaDaTabela;
+                w.writeEmptyElement(QStringLiteral("w:") + QLatin1String(nome));
                 w.writeAttribute(QStringLiteral("w:val"), tem ? QStringLiteral("single") : QStringLiteral("nil"));
                 if (tem) {
                     const double l = b.largura > 0 ? b.largura : tf.border();
-                    w.writeAttribute(QStringLiteral("w:sz"), QString::number(qMax(2, qRound(l * 6))));
-                    w.writeAttribute(QStringLiteral("w:color"), QStringLiteral("000000"));
+                    w.writeAttribute(QStringLiteral("w:sz"), QString::number(qBound(2, qRound(l * 6), 96)));
+                    w.writeAttribute(QStringLiteral("w:color"), b.largura > 0 ? cor(b.cor) : QStringLiteral("000000"));
                 }
             }
             w.writeEndElement();

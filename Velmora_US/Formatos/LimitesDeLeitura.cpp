@@ -80,15 +80,27 @@ QString OmissoesDaLeitura::mensagem() const
     return texto;
 }
 
+void ImagensDaLeitura::porNoDocumento(QTextDocument *documento, const QString &nome, const Colocada &colocada)
+{
+    documento->addResource(QTextDocument::ImageResource, QUrl(nome), colocada.imagem);
+    if (colocada.resultado == Resultado::Colocada)
+        documento->addResource(QTextDocument::UserResource, RtfComum::enderecoDoOriginal(nome), colocada.dados);
+}
+
 ImagensDaLeitura::Resultado ImagensDaLeitura::colocar(QTextDocument *documento, const QString &nome,
                                                       const QByteArray &dados, QSize *pixels)
 {
     if (const auto ja = m_colocadas.constFind(nome); ja != m_colocadas.constEnd()) {
+        if (ja->resultado == Resultado::Colocada || ja->resultado == Resultado::Reduzida)
+            porNoDocumento(documento, nome, *ja);
         *pixels = ja->pixels;
         return ja->resultado;
     }
-    auto lembrar = [&](Resultado r, QSize p) {
-        m_colocadas.insert(nome, {r, p});
+    auto lembrar = [&](Resultado r, QSize p, const QImage &imagem = {}) {
+        const Colocada colocada{r, p, imagem, r == Resultado::Colocada ? dados : QByteArray()};
+        m_colocadas.insert(nome, colocada);
+        if (!imagem.isNull())
+            porNoDocumento(documento, nome, colocada);
         *pixels = p;
         return r;
     };
@@ -116,12 +128,7 @@ ImagensDaLeitura::Resultado ImagensDaLeitura::colocar(QTextDocument *documento, 
     m_area += area;
     if (imagem.isNull())
         return lembrar(Resultado::Ilegivel, {});
-    const QUrl url(nome);
-    documento->addResource(QTextDocument::ImageResource, url, imagem);
-    if (reduzir) {
+    if (reduzir)
         ++m_omissoes.imagensReduzidas;
-        return lembrar(Resultado::Reduzida, tamanho);
-    }
-    documento->addResource(QTextDocument::UserResource, RtfComum::enderecoDoOriginal(nome), dados);
-    return lembrar(Resultado::Colocada, tamanho);
+    return lembrar(reduzir ? Resultado::Reduzida : Resultado::Colocada, tamanho, imagem);
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -73,14 +74,19 @@ public:
     enum class Resultado { Colocada, Reduzida, Omitida, Ilegivel };
 
     // Places the picture held in `dados` (PNG or JPEG) in `documento` under `nome`; `pixels`
-    // gets its size in the file. A name placed before in this reading is not decoded again.
+    // gets its size in the file. A name placed before in this reading is not decoded again, but
+    // every document it comes in gets it: a header, a footer and the body are documents apart.
     Resultado colocar(QTextDocument *documento, const QString &nome, const QByteArray &dados, QSize *pixels);
 
 private:
     struct Colocada {
         Resultado resultado;
         QSize pixels;
+        // What a document keeps of it: the decoded image, and the file's bytes when kept at its size.
+        QImage imagem;
+        QByteArray dados;
     };
+    static void porNoDocumento(QTextDocument *documento, const QString &nome, const Colocada &colocada);
     OmissoesDaLeitura &m_omissoes;
     QHash<QString, Colocada> m_colocadas;
     qint64 m_area = 0;

@@ -94,6 +94,40 @@ QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int 
     return larguras;
 }
 
+namespace {
+
+// The properties of each side of a cell's border (top, left, bottom, right): width, style, brush.
+constexpr QTextFormat::Property kPropriedadesDaBorda[4][3] = {
+    {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
+    {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
+    {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
+    {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
+};
+
+} // namespace
+
+BordaDaCelula bordaDaCelula(const QTextTableCellFormat &formato, int lado)
+{
+    const auto &[largura, estilo, pincel] = kPropriedadesDaBorda[lado];
+    BordaDaCelula r;
+    if (formato.intProperty(estilo) != QTextFrameFormat::BorderStyle_None)
+        r.largura = qMax<qreal>(0, formato.doubleProperty(largura));
+    const QBrush b = formato.brushProperty(pincel);
+    if (b.style() != Qt::NoBrush && b.color().isValid())
+        r.cor = b.color();
+    return r;
+}
+
+void definirBordasDaCelula(QTextTableCellFormat &formato, const BordaDaCelula (&lados)[4])
+{
+    for (int lado = 0; lado < 4; ++lado) {
+        const auto &[largura, estilo, pincel] = kPropriedadesDaBorda[lado];
+        formato.setProperty(largura, lados[lado].largura);
+        formato.setProperty(estilo, lados[lado].largura > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+        formato.setProperty(pincel, QBrush(lados[lado].cor.isValid() ? lados[lado].cor : QColor(Qt::black)));
+    }
+}
+
 QByteArray tipoDaImagem(const QByteArray &dados)
 {
     if (dados.startsWith("\x89PNG\r\n\x1a\n"))

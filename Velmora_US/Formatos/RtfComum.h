@@ -3,6 +3,7 @@
 // properties they agree on and the picture resources of a document.
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,17 @@ inline QStringList marcadoresPontuais(const QTextFormat &f)
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
 // (twips), and the columns without a width share what is left (never under a quarter inch).
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil);
+
+// One side of a table cell's border: its width in document pixels (0 for no line) and its colour.
+// The sides go top, left, bottom, right (FormatosExtras::LadoDaBorda); a line the format gives
+// no colour is black.
+struct BordaDaCelula {
+    qreal largura = 0;
+    QColor cor = Qt::black;
+};
+BordaDaCelula bordaDaCelula(const QTextTableCellFormat &formato, int lado);
+// Sets the four sides: each as wide and of the colour given, solid, or no line where the width is 0.
+void definirBordasDaCelula(QTextTableCellFormat &formato, const BordaDaCelula (&lados)[4]);
 
 // The bytes of a picture of the document and their kind ("png" or "jpeg"): the file's own bytes
 // where the document keeps them (a picture read at its own size), else the picture as PNG. Empty

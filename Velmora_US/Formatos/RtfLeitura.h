@@ -311,7 +311,7 @@ private:
     void fecharTabela();
     static void escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos);
     static QTextTableFormat formatoDaTabela(const DefLinha &linha);
-    static void formatarCelula(QTextTableCell &celula, const DefCelula &definicao, const int margens[4], int margemDaTabela);
+    void formatarCelula(QTextTableCell &celula, const DefCelula &definicao, const int margens[4], int margemDaTabela) const;
     QTextBlockFormat formatoDeBloco(const PropsParagrafo &p) const;
     void concluirSaida();
     void concluirImagem();

@@ -890,7 +890,7 @@ QTextTableFormat RtfReader::Leitura::formatoDaTabela(const DefLinha &linha)
     return tf;
 }
 
-void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula &d, const int margens[4], int margemDaTabela)
+void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula &d, const int margens[4], int margemDaTabela) const
 {
     bool alguma = false;
     for (const Borda &b : d.bordas)
@@ -902,18 +902,16 @@ void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula 
         return;
     QTextTableCellFormat f = celula.format().toTableCellFormat();
     if (alguma) {
-        auto estilo = [](const Borda &b) {
-            return b.efetiva() > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None;
+        // Each side with its width and its colour ("\brdrcf", black where none is named).
+        auto lado = [&](const Borda &b) {
+            RtfComum::BordaDaCelula r{px(b.efetiva())};
+            if (b.cor > 0 && b.cor < m_cores.size() && m_cores[b.cor].isValid())
+                r.cor = m_cores[b.cor];
+            return r;
         };
-        f.setLeftBorder(px(d.bordas[Esquerda].efetiva()));
-        f.setTopBorder(px(d.bordas[Cima].efetiva()));
-        f.setRightBorder(px(d.bordas[Direita].efetiva()));
-        f.setBottomBorder(px(d.bordas[Baixo].efetiva()));
-        f.setLeftBorderStyle(estilo(d.bordas[Esquerda]));
-        f.setTopBorderStyle(estilo(d.bordas[Cima]));
-        f.setRightBorderStyle(estilo(d.bordas[Direita]));
-        f.setBottomBorderStyle(estilo(d.bordas[Baixo]));
-        f.setBorderBrush(QBrush(Qt::black));
+        const RtfComum::BordaDaCelula lados[4] = {lado(d.bordas[Cima]), lado(d.bordas[Esquerda]), lado(d.bordas[Baixo]),
+                                                  lado(d.bordas[Direita])};
+        RtfComum::definirBordasDaCelula(f, lados);
     }
     if (d.fundo.isValid())
         f.setBackground(d.fundo);
@@ -1165,6 +1163,14 @@ void RtfReader::Leitura::colocarNotas()
     o.cursor.insertFragment(QTextDocumentFragment(m_notas.get()));
 }
 
+namespace {
+
+// How far from the column's middle (twips) the middle of a picture placed by its offsets may lie
+// and still be centred on it: a pixel.
+constexpr int kFolgaDoMeio = 15;
+
+} // namespace
+
 void RtfReader::Leitura::concluirImagem()
 {
     Imagem img = std::move(m_imagem);
@@ -1182,9 +1188,12 @@ void RtfReader::Leitura::concluirImagem()
     const QString nome = QStringLiteral("rtfimg-")
                          + QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(20));
     Saida &o = saida();
+    // The notes' text goes into the body as a fragment, which carries no resources: a note's
+    // picture is the body's.
+    QTextDocument *recursos = o.nota ? m_saidas.front()->documento : o.documento;
     QSize pixels;
     const ImagensDaLeitura::Resultado lida = dados.isEmpty() ? ImagensDaLeitura::Resultado::Ilegivel
-                                                             : m_imagens.colocar(o.documento, nome, dados, &pixels);
+                                                             : m_imagens.colocar(recursos, nome, dados, &pixels);
     if (lida == ImagensDaLeitura::Resultado::Ilegivel) {
         m_omissoes.anotar(OmissoesDaLeitura::ImagensIlegiveis);
         anotarErro(QStringLiteral("Imagem que não pôde ser lida; foi deixada de fora."));
@@ -1213,13 +1222,17 @@ void RtfReader::Leitura::concluirImagem()
             f.setHeight(altura / 15.0);
             trecho.formato = f;
         }
-        if (m_forma.alinhamento == 2) {
-            // Centred on the column ("posh" 2), whatever its wrap: a line of its own, centred.
+        const int larguraUtil = m_pagina.larguraUtil() > 0 ? m_pagina.larguraUtil() : 9638;
+        // LibreOffice gives a centred picture's place as its offsets in the column, not as "posh":
+        // offsets whose middle is the column's (within a pixel, for rounding) centre it too.
+        const bool noMeio = m_forma.alinhamento == 0 && largura > 0
+                            && qAbs(m_forma.esquerda + m_forma.direita - larguraUtil) <= 2 * kFolgaDoMeio;
+        if (m_forma.alinhamento == 2 || noMeio) {
+            // Centred on the column, whatever its wrap: a line of its own, centred.
             f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
             trecho.formato = f;
             m_imagensCentradas = true;
         } else if (m_forma.contorno != 1) {
-            const int larguraUtil = m_pagina.larguraUtil() > 0 ? m_pagina.larguraUtil() : 9638;
             const bool direita = m_forma.alinhamento == 3
                                  || (m_forma.alinhamento == 0 && m_forma.esquerda + largura / 2 > larguraUtil / 2);
             if (m_forma.alinhamento != 2)

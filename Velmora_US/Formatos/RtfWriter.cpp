@@ -181,6 +181,10 @@ void Escrita::recolherTabelas(const QTextFrame *frame)
                     if (cel.row() == r && cel.column() == c && f.hasProperty(QTextFormat::BackgroundBrush)
                         && f.background().style() != Qt::NoBrush && !m_cores.contains(f.background().color()))
                         m_cores << f.background().color();
+                    for (int lado = 0; lado < 4; ++lado)
+                        if (const RtfComum::BordaDaCelula b = RtfComum::bordaDaCelula(f.toTableCellFormat(), lado);
+                            b.largura > 0 && b.cor != Qt::black)
+                            recolherCor(b.cor);
                 }
             }
         }
@@ -451,19 +455,24 @@ void Escrita::escreverTabela(const QTextTable *tabela)
                 m_saida += cel.row() == r ? "\\clvmgf" : "\\clvmrg";
             if (cel.columnSpan() > 1)
                 m_saida += cel.column() == c ? "\\clmgf" : "\\clmrg";
+            // Each side's line with its width and, but for black (a reader's own default), its colour.
             const struct {
                 const char *nome;
-                qreal largura;
-                QTextFrameFormat::BorderStyle estilo;
+                int lado;
             } bordas[] = {
-                {"\\clbrdrl", cf.leftBorder(), cf.leftBorderStyle()},
-                {"\\clbrdrt", cf.topBorder(), cf.topBorderStyle()},
-                {"\\clbrdrr", cf.rightBorder(), cf.rightBorderStyle()},
-                {"\\clbrdrb", cf.bottomBorder(), cf.bottomBorderStyle()},
+                {"\\clbrdrl", FormatosExtras::Esquerda},
+                {"\\clbrdrt", FormatosExtras::Cima},
+                {"\\clbrdrr", FormatosExtras::Direita},
+                {"\\clbrdrb", FormatosExtras::Baixo},
             };
-            for (const auto &b : bordas)
-                if (b.largura > 0 && b.estilo != QTextFrameFormat::BorderStyle_None)
-                    m_saida += QByteArray(b.nome) + "\\brdrs\\brdrw" + QByteArray::number(twips(b.largura));
+            for (const auto &[nome, lado] : bordas) {
+                const RtfComum::BordaDaCelula b = RtfComum::bordaDaCelula(cf, lado);
+                if (b.largura <= 0)
+                    continue;
+                m_saida += QByteArray(nome) + "\\brdrs\\brdrw" + QByteArray::number(twips(b.largura));
+                if (b.cor != Qt::black)
+                    m_saida += "\\brdrcf" + QByteArray::number(indiceDaCor(b.cor));
+            }
             if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
                 m_saida += "\\clcbpat" + QByteArray::number(indiceDaCor(cf.background().color()));
             // A cell's own padding; Word reads "\clpadl" as the top one and "\clpadt" as the left one.

@@ -5,7 +5,9 @@
 #include "RtfComum.h"
 #include "TextoOculto.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -131,4 +133,15 @@ QStringList textosDosBlocos(const QTextDocument &doc)
 QString arquivoDeTeste(const QString &nome)
 {
     return QStringLiteral(VELMORA_TEST_DATA_DIR "/rtf/") + nome;
+}
+
+QByteArray pngDeUmaCor(int largura, int altura)
+{
+    QImage imagem(largura, altura, QImage::Format_RGB32);
+    imagem.fill(Qt::darkBlue);
+    QByteArray r;
+    QBuffer b(&r);
+    b.open(QIODevice::WriteOnly);
+    imagem.save(&b, "PNG");
+    return r;
 }

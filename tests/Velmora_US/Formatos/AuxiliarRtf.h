@@ -3,6 +3,7 @@
 // paragraph, tables and their cells, pictures and hidden runs) so that two documents compare as
 // text with a readable difference, and a few shorthands.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ QString descrever(const QTextDocument &doc);
 QStringList textosDosBlocos(const QTextDocument &doc);
 // A test file under tests/data/rtf.
 QString arquivoDeTeste(const QString &nome);
+// A PNG of `largura` x `altura` pixels, all dark blue.
+QByteArray pngDeUmaCor(int largura, int altura);
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString &s, std::ostream *os)

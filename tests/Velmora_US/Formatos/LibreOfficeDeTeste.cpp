@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -43,4 +44,25 @@ QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QL
     for (const auto &[nome, bytes] : arquivos)
         r.insert(nome, dir.filePath(QStringLiteral("saida/") + nome.section(u'.', 0, -2) + u'.' + formato));
     return r;
+}
+
+QStringList celulasNoOdf(const QByteArray &fodt, const std::function<QString(const QXmlStreamAttributes &)> &descrever)
+{
+    QXmlStreamReader x(fodt);
+    QHash<QString, QString> estilos;
+    QString estilo;
+    QStringList celulas;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = x.attributes();
+        if (x.qualifiedName() == u"style:style")
+            estilo = a.value(QLatin1String("style:name")).toString();
+        else if (x.qualifiedName() == u"style:table-cell-properties")
+            estilos.insert(estilo, descrever(a));
+        else if (x.qualifiedName() == u"table:table-cell")
+            celulas << estilos.value(a.value(QLatin1String("table:style-name")).toString(), descrever({}));
+    }
+    EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+    return celulas;
 }

@@ -6,7 +6,10 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QXmlStreamAttributes>
 
+#include <functional>
 #include <utility>
 
 // Each file written into `pasta` and all of them converted in one run to `formato` ("fodt", "pdf",
@@ -16,3 +19,8 @@
 // does not end fails the test.
 QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QList<std::pair<QString, QByteArray>> &arquivos,
                                                   const QString &formato, QString *mensagens = nullptr);
+
+// The table cells of a flat ODF document (LibreOffice's "fodt"), in document order, each as
+// `descrever` tells the table-cell-properties of its automatic style (no attributes for a cell
+// whose style has none).
+QStringList celulasNoOdf(const QByteArray &fodt, const std::function<QString(const QXmlStreamAttributes &)> &descrever);

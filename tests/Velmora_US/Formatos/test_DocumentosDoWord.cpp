@@ -1,7 +1,8 @@
 // Word's documents as Word shows them, from small hand-made packages of what Word and pandoc
 // write: numbering carried by paragraph styles, table borders from table styles, the document
 // defaults (theme fonts, paragraph spacing), the first section's header and footer, tab leaders
-// and centred floating pictures; each written back and, where it matters, shown by LibreOffice.
+// and centred floating pictures (and LibreOffice's RTF of one); each written back and, where it
+// matters, shown by LibreOffice.
 
 #include "AuxiliarRtf.h"
 #include "DocumentoLido.h"
@@ -10,6 +11,7 @@
 #include "EspacamentoDeLinhas.h"
 #include "FormatosExtras.h"
 #include "ImpressaoDePaginas.h"
+#include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -17,7 +19,6 @@
 #include "PacoteZip.h"
 #include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -39,6 +40,8 @@
 namespace {
 
 QString textoDoPdf(const QByteArray &pdf);
+QMap<QString, QByteArray> convertidosPeloLibreOffice(const QList<std::pair<QString, QByteArray>> &arquivos, const QString &formato);
+QStringList quadrosNoOdf(const QByteArray &fodt);
 
 constexpr char kEspacoW[] = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
                             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
@@ -422,17 +425,6 @@ TEST(DocumentosDoWordTeste, GuiasDeTabulacaoDesenhadas)
 
 namespace {
 
-QByteArray png()
-{
-    QImage imagem(60, 30, QImage::Format_RGB32);
-    imagem.fill(Qt::darkBlue);
-    QByteArray r;
-    QBuffer b(&r);
-    b.open(QIODevice::WriteOnly);
-    imagem.save(&b, "PNG");
-    return r;
-}
-
 // A picture anchored at the middle of the column, as Word writes a centred logo.
 QByteArray imagemAncorada(const char *alinhamento, const char *contorno)
 {
@@ -459,11 +451,12 @@ QByteArray comImagem(const QByteArray &conteudo)
                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                     "<Relationship Id=\"rIdImg\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/logo.png\"/>"
                     "</Relationships>"},
-                   {QStringLiteral("word/media/logo.png"), png()}});
+                   {QStringLiteral("word/media/logo.png"), pngDeUmaCor(60, 30)}});
 }
 
 // Each paragraph: "[c]" for a centred one, then "<img>" for a centred anchored picture, "<img
-// inline>" for any other picture, and its text.
+// esquerda>" and "<img direita>" for a picture floating at that side, "<img inline>" for one in
+// the line, and its text.
 QStringList paragrafosComImagens(const QTextDocument &doc)
 {
     QStringList r;
@@ -471,8 +464,11 @@ QStringList paragrafosComImagens(const QTextDocument &doc)
         QString p = (b.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("[c]") : QString();
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            if (f.isImageFormat())
-                p += f.boolProperty(FormatosExtras::kPropriedadeImagemCentrada) ? QStringLiteral("<img>") : QStringLiteral("<img inline>");
+            if (f.isImageFormat() && f.boolProperty(FormatosExtras::kPropriedadeImagemCentrada))
+                p += QStringLiteral("<img>");
+            else if (f.isImageFormat())
+                p += QStringList{QStringLiteral("<img inline>"), QStringLiteral("<img esquerda>"), QStringLiteral("<img direita>")}.value(
+                    int(RtfComum::ladoDaImagem(&doc, f.toImageFormat())));
             else
                 p += it.fragment().text();
         }
@@ -511,6 +507,53 @@ TEST(DocumentosDoWordTeste, ImagemAncoradaAoCentro)
     }
 }
 
+// LibreOffice's RTF gives a floating picture's place as its offsets in the column ("\\shpleft",
+// "\\shpright"), a centred one too: offsets whose middle is the column's middle are a centred
+// picture, on a line of its own; others float at the side of their middle. The centred picture
+// stays so in the editor's RTF and DOCX, and LibreOffice reads it back at the middle.
+TEST(DocumentosDoWordTeste, ImagemDoRtfDoLibreOfficeNoMeioDaColuna)
+{
+    QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/rtf/imagem_centrada_libreoffice.rtf"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray doLibreOffice = arquivo.readAll();
+    // A 3 cm picture (1699 twips) in a column of 9638 twips.
+    const QByteArray noMeio = "\\shpleft3969\\shptop0\\shpright5668";
+    ASSERT_TRUE(doLibreOffice.contains(noMeio));
+    const struct {
+        const char *caso;
+        QByteArray lugar;
+        QStringList esperado;
+    } casos[] = {
+        {"no meio da coluna", noMeio, {QStringLiteral("Antes."), QStringLiteral("[c]<img>"), QStringLiteral("Figura centrada."), QStringLiteral("Depois.")}},
+        {"junto à margem esquerda", "\\shpleft0\\shptop0\\shpright1699",
+         {QStringLiteral("Antes."), QStringLiteral("<img esquerda>Figura centrada."), QStringLiteral("Depois.")}},
+        {"junto à margem direita", "\\shpleft7939\\shptop0\\shpright9638",
+         {QStringLiteral("Antes."), QStringLiteral("<img direita>Figura centrada."), QStringLiteral("Depois.")}},
+        {"um pouco à direita do meio", "\\shpleft4269\\shptop0\\shpright5968",
+         {QStringLiteral("Antes."), QStringLiteral("<img direita>Figura centrada."), QStringLiteral("Depois.")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const DocumentoLido l = lerRtf(QByteArray(doLibreOffice).replace(noMeio, c.lugar));
+        EXPECT_EQ(paragrafosComImagens(*l.doc), c.esperado);
+        EXPECT_EQ(paragrafosComImagens(*lerRtf(escreverRtf(l)).doc), c.esperado) << "gravado em RTF";
+        EXPECT_EQ(paragrafosComImagens(*lerDocx(escreverDocx(l)).doc), c.esperado) << "gravado em DOCX";
+    }
+    const DocumentoLido centrada = lerRtf(doLibreOffice);
+    const QMap<QString, QByteArray> odf = convertidosPeloLibreOffice({{QStringLiteral("centrada.rtf"), escreverRtf(centrada)},
+                                                                      {QStringLiteral("centrada.docx"), escreverDocx(centrada)}},
+                                                                     QStringLiteral("fodt"));
+    for (auto it = odf.cbegin(); it != odf.cend(); ++it) {
+        const QStringList quadros = quadrosNoOdf(it.value());
+        ASSERT_EQ(quadros.size(), 1) << it.key().toStdString();
+        // At the middle: by name, or half the column less half the 30 mm picture from its left.
+        const int meio = qRound((centrada.pagina.larguraUtil() - 1699) * 25.4 / 1440 / 2);
+        EXPECT_TRUE(quadros[0].contains(QRegularExpression(QStringLiteral("^(char|paragraph) \\w+ (center|from-left (%1|%2|%3))$")
+                                                               .arg(meio - 1).arg(meio).arg(meio + 1))))
+            << it.key().toStdString() << ": " << quadros[0].toStdString();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // LibreOffice reads what the editor writes.
 
@@ -546,33 +589,19 @@ QString textoDoPdf(const QByteArray &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Flat ODF: the lines (fo:border*) each automatic cell style draws, "TLBR" as above, and the cells'
-// styles in document order.
+// Flat ODF: the lines (fo:border*) of each cell, "TLBR" as above, in document order.
 QString linhasDasCelulasNoOdf(const QByteArray &fodt)
 {
-    QXmlStreamReader x(fodt);
-    QHash<QString, QString> estilos;
-    QString estilo;
-    QStringList celulas;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto a = x.attributes();
-        if (x.qualifiedName() == u"style:style") {
-            estilo = a.value(QLatin1String("style:name")).toString();
-        } else if (x.qualifiedName() == u"style:table-cell-properties") {
-            auto lado = [&](const char *nome, char letra) {
-                const QString geral = a.value(QLatin1String("fo:border")).toString();
-                const QString v = a.hasAttribute(QLatin1String(nome)) ? a.value(QLatin1String(nome)).toString() : geral;
-                return !v.isEmpty() && v != u"none" ? QChar(letra) : QChar(u'-');
-            };
-            estilos.insert(estilo, QString(lado("fo:border-top", 'T')) + lado("fo:border-left", 'L') + lado("fo:border-bottom", 'B')
-                                       + lado("fo:border-right", 'R'));
-        } else if (x.qualifiedName() == u"table:table-cell") {
-            celulas << estilos.value(a.value(QLatin1String("table:style-name")).toString(), QStringLiteral("----"));
-        }
-    }
-    return celulas.join(u' ');
+    return celulasNoOdf(fodt, [](const QXmlStreamAttributes &a) {
+               auto lado = [&](const char *nome, char letra) {
+                   const QString geral = a.value(QLatin1String("fo:border")).toString();
+                   const QString v = a.hasAttribute(QLatin1String(nome)) ? a.value(QLatin1String(nome)).toString() : geral;
+                   return !v.isEmpty() && v != u"none" ? QChar(letra) : QChar(u'-');
+               };
+               return QString(lado("fo:border-top", 'T')) + lado("fo:border-left", 'L') + lado("fo:border-bottom", 'B')
+                      + lado("fo:border-right", 'R');
+           })
+        .join(u' ');
 }
 
 // Flat ODF: each picture frame's anchor, wrap and horizontal place ("center", or "from-left" and

@@ -1,6 +1,6 @@
 // Lists keep their numbering (a list that starts over starts over, "a)" stays "a)") and footnotes
-// keep their text with their numbers, in RTF and DOCX: read from what LibreOffice and Word write,
-// written back, read again, and shown by LibreOffice as they were.
+// and endnotes keep their text with their numbers, in RTF and DOCX: read from what LibreOffice and
+// Word write, written back, read again, and shown by LibreOffice as they were.
 
 #include "AuxiliarRtf.h"
 #include "LibreOfficeDeTeste.h"
@@ -77,6 +77,15 @@ QByteArray arquivo(const QString &caminho)
     QFile f(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + caminho);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
     return f.readAll();
+}
+
+// The text pdftotext reads in the PDF at `caminho`, laid out as on the page.
+QString textoDoPdf(const QString &caminho)
+{
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
+    EXPECT_TRUE(texto.waitForFinished(60'000)) << "pdftotext ausente ou parado: instale poppler-utils";
+    return QString::fromUtf8(texto.readAllStandardOutput());
 }
 
 // The same labels after writing RTF and reading it, and after writing DOCX and reading it.
@@ -186,15 +195,53 @@ TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
     const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
-        const QString pdf = convertidos.value(nome);
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(texto.waitForFinished(60'000));
-        const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+        const QString lido = textoDoPdf(convertidos.value(nome));
         ASSERT_FALSE(lido.isEmpty()) << mensagens.toStdString();
         for (const char *padrao : {"1\\.\\s+Fígado normal", "2\\.\\s+Baço normal", "1\\.\\s+Exame sem alterações",
                                    "2\\.\\s+Controle em um ano", "a\\)\\s+Hidratação", "b\\)\\s+Jejum de oito horas",
                                    "1\\s+Nota sobre o preparo do paciente\\.", "2\\s+Segunda nota\\."})
             EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << lido.toStdString();
+    }
+}
+
+// Endnotes are notes as footnotes are: their marks stay in the text, numbered on with the
+// footnotes in the order the text refers to them, and their text follows the body (DOCX keeps
+// them in a part of their own, word/endnotes.xml, with ids that repeat the footnotes'). Saved by
+// the editor in both formats, LibreOffice shows them.
+TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
+{
+    const QStringList esperados = {QStringLiteral("Achados1 do exame."), QStringLiteral("Conclusão2 final."),
+                                   QStringLiteral("Controle3 em um ano."), QStringLiteral("1\tNota de rodapé."),
+                                   QStringLiteral("2\tNota de fim."), QStringLiteral("3\tSegunda nota de fim.")};
+    const auto docx = lerDocx(arquivo(QStringLiteral("docx/notas_de_fim_libreoffice.docx")));
+    const auto rtf = lerRtf(arquivo(QStringLiteral("rtf/notas_de_fim_libreoffice.rtf")));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<std::pair<QString, QByteArray>> escritos;
+    for (const auto &[nome, doc] : {std::pair{"docx", docx.get()}, std::pair{"rtf", rtf.get()}}) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(paragrafos(*doc), esperados);
+        // Each mark is raised, in the text and before its note.
+        QTextCursor marca(const_cast<QTextDocument *>(doc));
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            marca.setPosition(b.position() + int(b.text().indexOf(QRegularExpression(QStringLiteral("\\d")))) + 1);
+            EXPECT_EQ(marca.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript) << b.text().toStdString();
+        }
+        RtfWriter escritor;
+        const QByteArray comoRtf = escritor.escrever(doc);
+        const QByteArray comoDocx = escreverDocx(*doc);
+        EXPECT_EQ(paragrafos(*lerRtf(comoRtf)), esperados);
+        EXPECT_EQ(paragrafos(*lerDocx(comoDocx)), esperados);
+        escritos.append({QStringLiteral("de_%1_rtf.rtf").arg(QLatin1String(nome)), comoRtf});
+        escritos.append({QStringLiteral("de_%1_docx.docx").arg(QLatin1String(nome)), comoDocx});
+    }
+    QString mensagens;
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
+    for (const auto &[nome, bytes] : escritos) {
+        SCOPED_TRACE(nome.toStdString());
+        const QString lido = textoDoPdf(pdfs.value(nome));
+        for (const char *padrao : {"Conclusão2 final\\.", "Controle3 em um ano\\.", "2\\s+Nota de fim\\.", "3\\s+Segunda nota de fim\\."})
+            EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << lido.toStdString()
+                                                                                       << mensagens.toStdString();
     }
 }
