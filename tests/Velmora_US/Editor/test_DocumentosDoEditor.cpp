@@ -14,6 +14,7 @@
 #include "Editor/Form_IdentificacaoDoLaudo.h"
 #include "Editor/LeituraDeLaudos.h"
 #include "Editor/WPRichText.h"
+#include "Formatos/LaudoEmPaginas.h"
 #include "JanelaModal.h"
 #include "LimitesDeLeitura.h"
 #include "Localizar.h"
@@ -35,6 +36,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -838,4 +840,48 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoAlemDosLimitesDizOQueFicouDeFora)
                                               .arg(enorme.fileName()));
     EXPECT_EQ(w->textoVisivel(), texto);
     EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
+}
+
+TEST_F(DocumentosDoEditorTeste, AbrirDocumentoCortadoNoMeioDosParagrafosMostraAsPaginasDoPapel)
+{
+    // Three pages whose second and third start inside a paragraph: the page view shows as many
+    // pages as the paper has, and each page's text starts as far below its header as the first
+    // page's, without the foot of the page before's last line above it.
+    const QString arquivo = m_laudos + QStringLiteral("/paginas.rtf");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(laudoEmPaginas(148).toLatin1());
+    f.close();
+    dialogos->limpar();
+    dialogos->responderArquivo(arquivo);
+    d->ActionAbrirExecute();
+    ASSERT_EQ(w->numeroDePaginas(), 3);
+    p->resize(1000, 760);
+    p->show();
+    w->definirZoom(1);
+    w->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+
+    // The first row of ink between the header and the text of page `i`, from the paper's top.
+    const double cabecalho = ModeloDePagina::twipsParaPixels(w->pagina().distanciaCabecalho);
+    const double corpo = ModeloDePagina::twipsParaPixels(w->pagina().margemSuperior);
+    const auto primeiraTinta = [&](int i) {
+        QScrollBar *barra = w->verticalScrollBar();
+        barra->setValue(barra->value() + int(w->retanguloDaPagina(i).top()) - 10);
+        const QRectF pagina = w->retanguloDaPagina(i);
+        const QImage imagem = w->viewport()->grab().toImage();
+        // Below the one-line header, above the text's first line.
+        const int esquerda = qMax(0, int(pagina.left()) + 10), direita = qMin(imagem.width(), int(pagina.right()) - 10);
+        for (int y = int(pagina.top() + (cabecalho + 20 + corpo) / 2); y < pagina.top() + corpo + 40 && y < imagem.height(); ++y)
+            for (int x = esquerda; x < direita; ++x)
+                if (qGray(imagem.pixel(x, y)) < 128)
+                    return y - pagina.top();
+        return -1.0;
+    };
+    w->horizontalScrollBar()->setValue(0);
+    const double primeira = primeiraTinta(0);
+    EXPECT_NEAR(primeira, corpo, 4);
+    EXPECT_NEAR(primeiraTinta(1), primeira, 1);
+    EXPECT_NEAR(primeiraTinta(2), primeira, 1);
+    p->hide();
 }
