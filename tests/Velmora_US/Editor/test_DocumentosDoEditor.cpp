@@ -43,6 +43,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTextList>
 
 #include <functional>
 #include <memory>
@@ -884,4 +885,44 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoCortadoNoMeioDosParagrafosMostraAs
     EXPECT_NEAR(primeiraTinta(1), primeira, 1);
     EXPECT_NEAR(primeiraTinta(2), primeira, 1);
     p->hide();
+}
+
+TEST_F(DocumentosDoEditorTeste, AbrirListaDeDoisNiveisETitulosDoLibreOfficeESalvar)
+{
+    // LibreOffice's list of two levels shown, between headings that its outline leaves without a
+    // number: the editor shows "1." and "1.1." and nothing before the headings, and so does what it
+    // saves, as RTF and as DOCX, read back.
+    const auto rotulos = [](const QTextDocument &doc) {
+        QStringList r;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            r << (b.textList() ? b.textList()->itemText(b) : QStringLiteral("-"));
+        return r;
+    };
+    const QStringList esperados = {QStringLiteral("-"), QStringLiteral("1."), QStringLiteral("1.1."), QStringLiteral("-")};
+    for (const char *nome : {"docx/niveis_libreoffice.docx", "rtf/niveis_libreoffice.rtf"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = m_laudos + u'/' + QString::fromLatin1(nome).section(u'/', 1);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome), arquivo));
+        dialogos->limpar();
+        dialogos->responderArquivo(arquivo);
+        d->ActionAbrirExecute();
+        EXPECT_EQ(w->textoVisivel(), QStringLiteral("Abdome total\nFígado\nLobo direito\nConclusão"));
+        EXPECT_EQ(rotulos(*w->document()), esperados);
+        for (const char *formato : {"RTF", "DOCX"}) {
+            const QString salvo = arquivo + QStringLiteral(".salvo.") + QLatin1String(formato);
+            dialogos->limpar();
+            dialogos->responderArquivo(salvo);
+            d->WPASaveAs1Execute();
+            ASSERT_EQ(dialogos->textos(), QStringList{QStringLiteral("Arquivo gravado com sucesso.")}) << formato;
+            QFile f(salvo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QTextDocument lido;
+            if (DocxReader::canRead(bytes.left(4)))
+                EXPECT_TRUE(DocxReader().ler(bytes, &lido)) << formato;
+            else
+                EXPECT_TRUE(RtfReader().ler(bytes, &lido)) << formato;
+            EXPECT_EQ(rotulos(lido), esperados) << formato;
+        }
+    }
 }
