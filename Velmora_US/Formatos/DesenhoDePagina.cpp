@@ -57,7 +57,8 @@ void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRec
         const QTextLayout *tl = b.layout();
         for (qsizetype i = texto.indexOf(u'\t'); i >= 0; i = texto.indexOf(u'\t', i + 1)) {
             const QTextLine linha = tl->lineForTextPosition(int(i));
-            if (!linha.isValid())
+            // Only the lines of the area: a paragraph cut by a page has lines on the page before.
+            if (!linha.isValid() || !area.contains(QPointF(area.left(), caixa.top() + linha.y() + linha.height() / 2)))
                 continue;
             const double x1 = linha.cursorToX(int(i)), x2 = linha.cursorToX(int(i) + 1);
             // The stop the tab goes to is the first past where it starts.
@@ -109,6 +110,54 @@ void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRec
     }
 }
 
+// Draws the lines `de` to before `ate` of a paragraph of the body as the layout draws them (the
+// paragraph's shading, selections, the caret), without the line above them, which the layout's
+// own drawing adds: a paragraph cut by the page's start shows on the page only its lines there.
+void desenharLinhas(QPainter *painter, const QTextDocument *documento, const QTextBlock &bloco, int de, int ate,
+                    const QAbstractTextDocumentLayout::PaintContext &contexto)
+{
+    const QTextLayout *tl = bloco.isValid() ? bloco.layout() : nullptr;
+    if (!tl || de < 0 || ate > tl->lineCount() || de >= ate)
+        return;
+    const QRectF caixa = documento->documentLayout()->blockBoundingRect(bloco);
+    // Of the body: the layout's origin is the block's place on the sheet.
+    const QPointF origem = tl->position();
+    const double topo = origem.y() + tl->lineAt(de).y();
+    const QTextLine ultima = tl->lineAt(ate - 1);
+    const double fundo = origem.y() + ultima.y() + ultima.height();
+    painter->save();
+    if (const QBrush fundoDoParagrafo = bloco.blockFormat().background(); fundoDoParagrafo.style() != Qt::NoBrush)
+        painter->fillRect(QRectF(caixa.left(), topo, caixa.width(), fundo - topo), fundoDoParagrafo);
+    painter->setPen(contexto.palette.color(QPalette::Text));
+    // The selections over the paragraph, as the layout takes them.
+    QList<QTextLayout::FormatRange> selecoes;
+    const int inicio = bloco.position(), tamanho = bloco.length();
+    for (const QAbstractTextDocumentLayout::Selection &s : contexto.selections) {
+        const int a = s.cursor.selectionStart() - inicio, b = s.cursor.selectionEnd() - inicio;
+        if (a < tamanho && b > 0 && b > a) {
+            selecoes.append({a, b - a, s.format});
+        } else if (!s.cursor.hasSelection() && s.format.hasProperty(QTextFormat::FullWidthSelection)
+                   && bloco.contains(s.cursor.position())) {
+            const QTextLine l = tl->lineForTextPosition(s.cursor.position() - inicio);
+            selecoes.append({l.textStart(), l.textLength() + (l.textStart() + l.textLength() == tamanho - 1 ? 1 : 0), s.format});
+        }
+    }
+    const bool caret = contexto.cursorPosition >= inicio && contexto.cursorPosition < inicio + tamanho;
+    if (selecoes.isEmpty() && !caret) {
+        for (int i = de; i < ate; ++i)
+            tl->lineAt(i).draw(painter, origem);
+    } else {
+        // With selections the layout draws them: the line above is kept out of sight.
+        painter->setClipRect(QRectF(0, topo, documento->pageSize().width(), fundo - topo), Qt::IntersectClip);
+        tl->draw(painter, QPointF(), selecoes, QRectF(caixa.left(), topo, caixa.width(), fundo - topo));
+        if (caret) {
+            const QVariant largura = documento->documentLayout()->property("cursorWidth");
+            tl->drawCursor(painter, QPointF(), contexto.cursorPosition - inicio, largura.isValid() ? largura.toInt() : 1);
+        }
+    }
+    painter->restore();
+}
+
 } // namespace
 
 void DesenhoDePagina::definirPagina(const ModeloDePagina &pagina)
@@ -153,11 +202,15 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
     painter->setClipRect(QRectF(0, p.topo - folga, largura, qMin(papel, p.topo + p.fim - p.inicio + folga) - p.topo + folga),
                          Qt::IntersectClip);
     painter->translate(0, p.topo - p.inicio);
-    constexpr double kDentro = 0.02;
-    const QRectF daPagina(0, p.inicioDoDesenho + kDentro, largura, qMax(kDentro, p.fim - p.inicioDoDesenho - 2 * kDentro));
-    contexto.clip = contexto.clip.isValid() ? contexto.clip.intersected(daPagina) : daPagina;
-    documento->documentLayout()->draw(painter, contexto);
-    desenharGuias(painter, documento, daPagina);
+    if (p.paragrafoCortado >= 0)
+        desenharLinhas(painter, documento, documento->findBlock(p.paragrafoCortado), p.primeiraLinha, p.fimDasLinhas, contexto);
+    constexpr double kDentro = PaginasDoDocumento::kDentro;
+    if (p.fim - p.inicioDoDesenho > 2 * kDentro) {
+        const QRectF daPagina(0, p.inicioDoDesenho + kDentro, largura, p.fim - p.inicioDoDesenho - 2 * kDentro);
+        contexto.clip = contexto.clip.isValid() ? contexto.clip.intersected(daPagina) : daPagina;
+        documento->documentLayout()->draw(painter, contexto);
+    }
+    desenharGuias(painter, documento, QRectF(0, p.inicio, largura, p.fim - p.inicio));
     painter->restore();
     desenharCabecalhoERodape(painter, indice, paginas.total());
 }

@@ -68,6 +68,8 @@ QTextListFormat::Style estiloDeNumeracao(const QString &formato)
         return QTextListFormat::ListLowerRoman;
     if (formato == QLatin1String("upperRoman"))
         return QTextListFormat::ListUpperRoman;
+    if (formato == QLatin1String("none"))
+        return QTextListFormat::ListStyleUndefined;
     return QTextListFormat::ListDecimal;
 }
 

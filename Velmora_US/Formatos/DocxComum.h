@@ -35,7 +35,8 @@ void escreverEspacosDeNomes(QXmlStreamWriter &w);
 QByteArray tiposDeConteudo(bool numeracao, const QList<ParteDoPacote> &outras);
 QByteArray relacoesDoPacote();
 
-// "bullet", "decimal", "lowerLetter"... for a list style, and back.
+// "bullet", "decimal", "lowerLetter"... for a list style, and back ("none", no number at all, is
+// ListStyleUndefined).
 QString formatoDeNumeracao(QTextListFormat::Style estilo);
 QTextListFormat::Style estiloDeNumeracao(const QString &formato);
 

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace DocxComum;
 
@@ -291,11 +292,18 @@ struct Estilos {
     }
 };
 
-// A level of a list: its numbering style and the text around its number ("%1)" is "" and ")").
+// A level of a list: its numbering style and its level text ("%1)", "%1.%2."), when it has one.
 struct NivelDeLista {
     QTextListFormat::Style estilo = QTextListFormat::ListDisc;
-    bool temTexto = false;
-    QString antes, depois;
+    std::optional<RtfComum::TextoDoNivel> texto;
+    // A level of no number (w:numFmt "none", or a numbered level whose text shows no number, as
+    // LibreOffice's outline of the headings has): its paragraphs are in no list, as word
+    // processors show them.
+    bool semNumero() const
+    {
+        return estilo == QTextListFormat::ListStyleUndefined
+               || (texto && texto->niveis.isEmpty() && estilo != QTextListFormat::ListDisc);
+    }
 };
 
 // A numbering (w:num): the abstract list it shows, its levels, and the levels it starts over
@@ -1706,7 +1714,7 @@ private:
     {
         QTextBlockFormat bloco = p.bloco;
         const auto numeracao = m_listas.constFind(p.numId);
-        const bool naLista = p.numId > 0 && numeracao != m_listas.constEnd();
+        const bool naLista = p.numId > 0 && numeracao != m_listas.constEnd() && !numeracao->niveis.value(p.nivel).semNumero();
         if (naLista) {
             // The list's level gives the indent.
             bloco.clearProperty(QTextFormat::BlockLeftMargin);
@@ -1757,9 +1765,18 @@ private:
         QTextListFormat lf;
         lf.setStyle(nivel.estilo);
         lf.setIndent(p.nivel + 1);
-        if (nivel.temTexto && nivel.estilo != QTextListFormat::ListDisc) {
-            lf.setNumberPrefix(nivel.antes);
-            lf.setNumberSuffix(nivel.depois);
+        // The numbers of the levels above, where the level's text shows them ("%1.%2."): the
+        // items of those levels that this one follows.
+        const auto rotuloAcima = [&](int acima) {
+            const QTextList *l = m_porLista.value(QPair<int, int>(lista, acima));
+            return l && l->count() > 0 ? RtfComum::numeroNoEstilo(l->format().style(), l->count())
+                                       : RtfComum::numeroNoEstilo(numeracao.niveis.value(acima).estilo, 1);
+        };
+        QString antes, depois;
+        if (nivel.texto && nivel.estilo != QTextListFormat::ListDisc
+            && RtfComum::textoAoRedorDoNumero(*nivel.texto, p.nivel, rotuloAcima, &antes, &depois)) {
+            lf.setNumberPrefix(antes);
+            lf.setNumberSuffix(depois);
         }
         m_porLista.insert(chave, m_cursor.createList(lf));
     }
@@ -1879,25 +1896,20 @@ private:
     bool m_aposTabela = false;
 };
 
-// The text around a level's number in its w:lvlText ("%1)" for level 0 is "" and ")"); only the
-// text outside every number counts ("%1.%2." keeps "" and ".").
-bool textoAoRedorDoNumero(const QString &texto, int nivel, QString *antes, QString *depois)
+// A w:lvlText in pieces: "%1" to "%9" stand for the numbers of levels 0 to 8.
+RtfComum::TextoDoNivel textoDoNivel(const QString &texto)
 {
-    qsizetype primeiro = -1, ultimo = -1;
-    bool temONivel = false;
-    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
-        if (texto.at(i) == u'%' && texto.at(i + 1) >= u'1' && texto.at(i + 1) <= u'9') {
-            if (primeiro < 0)
-                primeiro = i;
-            ultimo = i + 1;
-            temONivel = temONivel || texto.at(i + 1).unicode() - u'1' == nivel;
+    RtfComum::TextoDoNivel r;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == u'%' && i + 1 < texto.size() && texto.at(i + 1) >= u'1' && texto.at(i + 1) <= u'9') {
+            r.niveis.append(texto.at(i + 1).unicode() - u'1');
+            r.textos.append(QString());
+            ++i;
+        } else {
+            r.textos.last() += texto.at(i);
         }
     }
-    if (!temONivel)
-        return false;
-    *antes = texto.left(primeiro);
-    *depois = texto.mid(ultimo + 1);
-    return true;
+    return r;
 }
 
 // numId to its abstract list, the style and text of each level and the levels it starts over.
@@ -1935,8 +1947,7 @@ Numeracoes lerNumeracao(const QByteArray &xml)
         } else if (n == u"w:numFmt" && abstrata >= 0 && nivel >= 0 && nivel < 9) {
             nivelAtual().estilo = estiloDeNumeracao(a.value(QLatin1String("w:val")).toString());
         } else if (n == u"w:lvlText" && abstrata >= 0 && nivel >= 0 && nivel < 9) {
-            NivelDeLista &l = nivelAtual();
-            l.temTexto = textoAoRedorDoNumero(a.value(QLatin1String("w:val")).left(64).toString(), nivel, &l.antes, &l.depois);
+            nivelAtual().texto = textoDoNivel(a.value(QLatin1String("w:val")).left(64).toString());
         } else if (n == u"w:num") {
             num = inteiro(a, "w:numId", -1);
         } else if (n == u"w:abstractNumId" && num >= 0) {

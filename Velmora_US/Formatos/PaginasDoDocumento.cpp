@@ -11,17 +11,21 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
-// A line of the sheet: where it starts, how far down it must fit on its page (as Qt's own layout
-// breaks pages: the line's height, or the fixed or minimum height its paragraph sets) and where
-// its box ends (a line box may reach into the next line's when the paragraph's spacing is less
-// than single).
+// A line of the sheet: where it starts, how far down it must fit on its page (the height word
+// processors give it: its font's ascent and descent in the paragraph's spacing, as the line's
+// pitch is laid out, without the leading the layout adds to its box) and where its box ends (a
+// line box reaches into the next line's when the paragraph's spacing is less than the box). Its
+// paragraph (the block's position) and its place among the paragraph's lines.
 struct Linha {
     double topo;
     double limite;
     double fundo;
+    int bloco;
+    int indice;
 };
 
 // A stretch that moves to the next page whole: a table row, a floating frame.
@@ -35,6 +39,7 @@ constexpr double kFolga = 0.01;
 struct Conteudo {
     QList<Linha> linhas;      // by topo
     QList<Grupo> grupos;
+    QList<Grupo> flutuantes;  // the frames beside the text, whatever their height
     QList<double> quebras;    // where a paragraph asks for a new page, in order
     double fim = 0;           // where the content ends on the sheet
 };
@@ -51,14 +56,12 @@ void juntarLinhas(const QTextDocument *documento, Conteudo &c)
         // The lines lie in the layout's own coordinates; the block's rectangle is on the sheet.
         const double origem = retangulo.top() - l->boundingRect().top();
         const QTextBlockFormat formato = b.blockFormat();
-        const bool alturaPropria = formato.lineHeightType() == QTextBlockFormat::FixedHeight
-                                   || formato.lineHeightType() == QTextBlockFormat::MinimumHeight;
         for (int i = 0; i < l->lineCount(); ++i) {
             const QTextLine linha = l->lineAt(i);
             const double topo = origem + linha.y();
             const double bruta = std::ceil(linha.ascent() + linha.descent() + linha.leading());
-            const double altura = alturaPropria ? formato.lineHeight(bruta, 1.0) : linha.height();
-            c.linhas.append({topo, topo + altura, topo + linha.height()});
+            const double altura = formato.lineHeight(bruta, 1.0);
+            c.linhas.append({topo, topo + altura, topo + linha.height(), b.position(), i});
         }
         const QTextLine primeira = l->lineAt(0);
         const QTextLine ultima = l->lineAt(l->lineCount() - 1);
@@ -97,6 +100,7 @@ void juntarQuadros(const QTextDocument *documento, const QTextFrame *quadro, dou
             }
         } else if (filho->frameFormat().position() != QTextFrameFormat::InFlow) {
             const QRectF r = layout->frameBoundingRect(const_cast<QTextFrame *>(filho));
+            c.flutuantes.append({r.top(), r.bottom()});
             if (r.height() <= alturaMinima)
                 c.grupos.append({r.top(), r.bottom()});
         }
@@ -161,6 +165,23 @@ double fundoAcima(const Conteudo &c, double y)
     return r;
 }
 
+// The paragraph a page starts inside of, when its first line is not its paragraph's first: that
+// line, and the end of the paragraph's lines on the page.
+void marcarParagrafoCortado(const Conteudo &c, PaginasDoDocumento::Pagina &p)
+{
+    auto l = std::lower_bound(c.linhas.cbegin(), c.linhas.cend(), p.inicio - kFolga,
+                              [](const Linha &a, double v) { return a.topo < v; });
+    if (l == c.linhas.cend() || l->topo > p.inicio + kFolga || l->indice == 0)
+        return;
+    p.paragrafoCortado = l->bloco;
+    p.primeiraLinha = l->indice;
+    p.fimDasLinhas = l->indice + 1;
+    // The lines of a frame beside the paragraph may come between its own.
+    for (; l != c.linhas.cend() && l->topo < p.fim - kFolga; ++l)
+        if (l->bloco == p.paragrafoCortado)
+            p.fimDasLinhas = l->indice + 1;
+}
+
 QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const ModeloDePagina &modelo, int total)
 {
     QList<PaginasDoDocumento::Pagina> paginas;
@@ -177,10 +198,51 @@ QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const ModeloDePagina
         const double seguinte = proximoInicio(c, fim);
         const bool ultima = seguinte >= c.fim - kFolga;
         p.fim = ultima ? qMax(c.fim, inicio + altura) : fim;
+        marcarParagrafoCortado(c, p);
         paginas.append(p);
         if (ultima)
             return paginas;
         inicio = seguinte;
+    }
+}
+
+// Whether the document holds pictures beside its text: the layout draws those only along with
+// the text.
+bool temObjetosFlutuantes(const QTextDocument *documento)
+{
+    for (const QTextFormat &f : documento->allFormats())
+        if (f.isFrameFormat() && f.toFrameFormat().position() != QTextFrameFormat::InFlow)
+            return true;
+    return false;
+}
+
+// Keeps the cut paragraphs that can be drawn apart from the layout's drawing of the rest of their
+// page, and has the layout draw from below them: paragraphs of the body (a table draws its cells
+// itself) beside no frame (the layout draws a frame only where it draws), and, where such a
+// paragraph takes the rest of its page, in a document without pictures beside its text.
+void conferirCortes(const QTextDocument *documento, const Conteudo &c, QList<PaginasDoDocumento::Pagina> &paginas)
+{
+    std::optional<bool> flutuantes;
+    for (PaginasDoDocumento::Pagina &p : paginas) {
+        if (p.paragrafoCortado < 0)
+            continue;
+        const QTextBlock b = documento->findBlock(p.paragrafoCortado);
+        bool serve = b.isValid() && b.layout() && documento->frameAt(p.paragrafoCortado) == documento->rootFrame();
+        // Where the layout's drawing of the paragraph ends (its lines' boxes).
+        const double fundo = serve ? documento->documentLayout()->blockBoundingRect(b).top() + b.layout()->boundingRect().bottom() : 0;
+        for (const Grupo &g : c.flutuantes)
+            serve = serve && !(g.topo < fundo && g.base > p.inicio);
+        if (serve && fundo + 2 * PaginasDoDocumento::kDentro >= p.fim) {
+            if (!flutuantes)
+                flutuantes = temObjetosFlutuantes(documento);
+            serve = !*flutuantes;
+        }
+        if (serve) {
+            p.inicioDoDesenho = qMax(p.inicioDoDesenho, fundo);
+        } else {
+            p.paragrafoCortado = -1;
+            p.primeiraLinha = p.fimDasLinhas = 0;
+        }
     }
 }
 
@@ -229,6 +291,8 @@ PaginasDoDocumento::PaginasDoDocumento(const QTextDocument *documento, const Mod
             if (igual)
                 break;
         }
+    if (!documento->pageSize().isNull())
+        conferirCortes(documento, c, m_paginas);
 }
 
 int PaginasDoDocumento::paginaDe(double y) const

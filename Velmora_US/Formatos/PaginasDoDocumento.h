@@ -21,10 +21,24 @@ public:
         double inicio = 0;   // where the page's stretch of the sheet begins (document pixels)
         double fim = 0;      // and where it ends (the next page begins at its next line)
         double topo = 0;     // where the stretch begins on the paper: the page's top margin
-        // Above this the lines belong to the page before (a line box may reach a little into the
-        // next line's): the page draws the lines that reach below it.
+        // Where the layout's drawing of the page begins: above it are the lines of the page
+        // before (a line box may reach a little into the next line's) and those of the cut
+        // paragraph below, drawn apart; the page has the layout draw the lines that reach below
+        // it, when there is room for any (more than 2 kDentro before `fim`).
         double inicioDoDesenho = 0;
+        // A paragraph of the body that began on the page before and goes on here: its position in
+        // the document and its lines on this page, from `primeiraLinha` to before `fimDasLinhas`;
+        // -1 for none. The layout, asked to draw from the page's start, would draw the line above
+        // them too (it draws the last line of a paragraph above what it is asked for), so these
+        // lines are drawn apart and the layout draws from below the paragraph.
+        int paragrafoCortado = -1;
+        int primeiraLinha = 0;
+        int fimDasLinhas = 0;
     };
+
+    // How far inside its stretch a page has the layout draw, so that the lines of the pages
+    // before and after, which end and begin right at its edges, stay out.
+    static constexpr double kDentro = 0.02;
 
     PaginasDoDocumento() = default;
     // Cuts `documento`, laid out on the sheet of `pagina`, into its pages.

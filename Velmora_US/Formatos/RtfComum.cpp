@@ -280,4 +280,59 @@ QString caractereDoCampoSymbol(QStringView instrucao)
     return caractereDeFonte(fonte, codigo);
 }
 
+bool textoAoRedorDoNumero(const TextoDoNivel &texto, int nivel, const std::function<QString(int)> &rotuloAcima,
+                          QString *antes, QString *depois)
+{
+    const qsizetype proprio = texto.niveis.indexOf(nivel);
+    if (proprio < 0 || texto.textos.size() != texto.niveis.size() + 1)
+        return false;
+    // The numbers of the levels above in their places; a level below this one has no item to
+    // count yet.
+    const auto juntar = [&](qsizetype de, qsizetype ate) {
+        QString r = texto.textos[de];
+        for (qsizetype i = de; i < ate; ++i) {
+            if (texto.niveis[i] < nivel)
+                r += rotuloAcima(texto.niveis[i]);
+            r += texto.textos[i + 1];
+        }
+        return r;
+    };
+    *antes = juntar(0, proprio);
+    *depois = juntar(proprio + 1, texto.niveis.size());
+    return true;
+}
+
+QString numeroNoEstilo(QTextListFormat::Style estilo, int n)
+{
+    switch (estilo) {
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha: {
+        // a to z, then aa, ab...
+        QString r;
+        for (int c = n; c > 0; c /= 26) {
+            --c;
+            r.prepend(QChar(u'a' + c % 26));
+        }
+        return estilo == QTextListFormat::ListUpperAlpha ? r.toUpper() : r;
+    }
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman: {
+        if (n <= 0 || n >= 5000)
+            return QString::number(n);
+        static const std::pair<int, const char *> kRomanos[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
+                                                                {90, "xc"},  {50, "l"},   {40, "xl"}, {10, "x"},   {9, "ix"},
+                                                                {5, "v"},    {4, "iv"},   {1, "i"}};
+        QString r;
+        for (const auto &[valor, letras] : kRomanos)
+            for (; n >= valor; n -= valor)
+                r += QLatin1String(letras);
+        return estilo == QTextListFormat::ListUpperRoman ? r.toUpper() : r;
+    }
+    case QTextListFormat::ListDecimal:
+        return QString::number(n);
+    default:
+        return QString();
+    }
+}
+
 } // namespace RtfComum

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using namespace RtfLeituraInterna;
@@ -709,29 +710,38 @@ void RtfReader::Leitura::emitirNoCorpo(Terminador t)
 
 namespace {
 
-// The text before and after a level's own number in a list level's text ("\'02\'00)" is "" and
-// ")"): the level text's first character is its length, bytes 0 to 8 stand for the numbers of the
-// levels. Only the text outside every number counts ("1.1." keeps "" and ".").
-bool textoAoRedorDoNumero(const QString &texto, int nivel, QString *antes, QString *depois)
+// A list level's text in pieces ("\'05\'00.\'01." is "", "." and "." around the numbers of
+// levels 0 and 1): its first character is its length, the bytes 0 to 8 (at the places
+// "\levelnumbers" gives) stand for the numbers of the levels.
+RtfComum::TextoDoNivel textoDoNivel(const QString &texto)
 {
+    RtfComum::TextoDoNivel r;
     if (texto.isEmpty())
-        return false;
-    const QString corpo = texto.mid(1, texto.at(0).unicode()).section(u';', 0, 0);
-    qsizetype primeiro = -1, ultimo = -1;
-    bool temONivel = false;
-    for (qsizetype i = 0; i < corpo.size(); ++i) {
-        if (corpo.at(i).unicode() < 9) {
-            if (primeiro < 0)
-                primeiro = i;
-            ultimo = i;
-            temONivel = temONivel || corpo.at(i).unicode() == nivel;
+        return r;
+    for (const QChar c : texto.mid(1, texto.at(0).unicode()).section(u';', 0, 0)) {
+        if (c.unicode() < 9) {
+            r.niveis.append(c.unicode());
+            r.textos.append(QString());
+        } else {
+            r.textos.last() += c;
         }
     }
-    if (!temONivel)
-        return false;
-    *antes = corpo.left(primeiro);
-    *depois = corpo.mid(ultimo + 1);
-    return true;
+    return r;
+}
+
+// The numbering style of a list level ("\levelnfc"): 0 decimal, 1 and 2 upper and lower roman, 3
+// and 4 upper and lower letters, 23 bullet, 255 none (no style); other numberings are decimal.
+QTextListFormat::Style estiloDoNfc(int nfc)
+{
+    switch (nfc) {
+    case 255: return QTextListFormat::ListStyleUndefined;
+    case 1: return QTextListFormat::ListUpperRoman;
+    case 2: return QTextListFormat::ListLowerRoman;
+    case 3: return QTextListFormat::ListUpperAlpha;
+    case 4: return QTextListFormat::ListLowerAlpha;
+    case 23: return QTextListFormat::ListDisc;
+    default: return QTextListFormat::ListDecimal;
+    }
 }
 
 // Whether a label ("1.", "a)", "(i)") is the first of its numbering: a list that shows it again
@@ -758,17 +768,20 @@ bool rotuloDoPrimeiroItem(QString rotulo, const QTextListFormat &formato)
 
 void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
 {
-    // The numbering style of the list's level ("\levelnfc"): 0 decimal, 1 and 2 upper and lower
-    // roman, 3 and 4 upper and lower letters, 23 bullet, 255 none.
     int nfc = 23;
     QString antes, depois;
     bool temTexto = false;
     QPair<int, int> chave(p.lista, p.nivel);
+    // The levels of the paragraph's list in the list table, and its level's text.
+    const QList<NivelDeLista> *niveis = nullptr;
+    std::optional<RtfComum::TextoDoNivel> texto;
     if (p.lista > 0) {
         const auto lista = m_listas.constFind(m_sobreposicoes.value(p.lista, -1));
         if (lista != m_listas.constEnd() && p.nivel < lista->size()) {
+            niveis = &*lista;
             nfc = lista->at(p.nivel).nfc;
-            temTexto = textoAoRedorDoNumero(lista->at(p.nivel).texto, p.nivel, &antes, &depois);
+            if (!lista->at(p.nivel).texto.isEmpty())
+                texto = textoDoNivel(lista->at(p.nivel).texto);
         }
     } else {
         static const int kAntigas[] = {23, 23, 0, 4, 3, 2, 1};
@@ -778,17 +791,11 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
         depois = p.depoisDoNumero;
         temTexto = !antes.isEmpty() || !depois.isEmpty();
     }
-    QTextListFormat::Style estilo = QTextListFormat::ListDisc;
-    switch (nfc) {
-    case 255: return;
-    case 0: estilo = QTextListFormat::ListDecimal; break;
-    case 1: estilo = QTextListFormat::ListUpperRoman; break;
-    case 2: estilo = QTextListFormat::ListLowerRoman; break;
-    case 3: estilo = QTextListFormat::ListUpperAlpha; break;
-    case 4: estilo = QTextListFormat::ListLowerAlpha; break;
-    case 23: estilo = QTextListFormat::ListDisc; break;
-    default: estilo = QTextListFormat::ListDecimal; break;
-    }
+    const QTextListFormat::Style estilo = estiloDoNfc(nfc);
+    // A level of no number, or a numbered level whose text shows no number (LibreOffice's outline
+    // of the headings): the paragraph is in no list.
+    if (estilo == QTextListFormat::ListStyleUndefined || (texto && texto->niveis.isEmpty() && estilo != QTextListFormat::ListDisc))
+        return;
     // An item of a level starts the deeper levels of its list over, as word processors number.
     for (int mais = chave.second + 1; mais <= 8; ++mais)
         o.listas.remove(QPair<int, int>(chave.first, mais));
@@ -801,6 +808,15 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
         existente->add(o.cursor.block());
         return;
     }
+    // The numbers of the levels above, where the level's text shows them ("1.1."): the items of
+    // those levels that this one follows.
+    const auto rotuloAcima = [&](int acima) {
+        const QTextList *l = o.listas.value(QPair<int, int>(chave.first, acima));
+        return l && l->count() > 0 ? RtfComum::numeroNoEstilo(l->format().style(), l->count())
+                                   : RtfComum::numeroNoEstilo(estiloDoNfc(niveis->value(acima).nfc), 1);
+    };
+    if (texto)
+        temTexto = RtfComum::textoAoRedorDoNumero(*texto, p.nivel, rotuloAcima, &antes, &depois);
     QTextListFormat lf;
     lf.setStyle(estilo);
     lf.setIndent(p.nivel + 1);

@@ -14,6 +14,7 @@
 #include "Editor/Form_IdentificacaoDoLaudo.h"
 #include "Editor/LeituraDeLaudos.h"
 #include "Editor/WPRichText.h"
+#include "Formatos/LaudoEmPaginas.h"
 #include "JanelaModal.h"
 #include "LimitesDeLeitura.h"
 #include "Localizar.h"
@@ -35,12 +36,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTextList>
 
 #include <functional>
 #include <memory>
@@ -838,4 +841,88 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoAlemDosLimitesDizOQueFicouDeFora)
                                               .arg(enorme.fileName()));
     EXPECT_EQ(w->textoVisivel(), texto);
     EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
+}
+
+TEST_F(DocumentosDoEditorTeste, AbrirDocumentoCortadoNoMeioDosParagrafosMostraAsPaginasDoPapel)
+{
+    // Three pages whose second and third start inside a paragraph: the page view shows as many
+    // pages as the paper has, and each page's text starts as far below its header as the first
+    // page's, without the foot of the page before's last line above it.
+    const QString arquivo = m_laudos + QStringLiteral("/paginas.rtf");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(laudoEmPaginas(148).toLatin1());
+    f.close();
+    dialogos->limpar();
+    dialogos->responderArquivo(arquivo);
+    d->ActionAbrirExecute();
+    ASSERT_EQ(w->numeroDePaginas(), 3);
+    p->resize(1000, 760);
+    p->show();
+    w->definirZoom(1);
+    w->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+
+    // The first row of ink between the header and the text of page `i`, from the paper's top.
+    const double cabecalho = ModeloDePagina::twipsParaPixels(w->pagina().distanciaCabecalho);
+    const double corpo = ModeloDePagina::twipsParaPixels(w->pagina().margemSuperior);
+    const auto primeiraTinta = [&](int i) {
+        QScrollBar *barra = w->verticalScrollBar();
+        barra->setValue(barra->value() + int(w->retanguloDaPagina(i).top()) - 10);
+        const QRectF pagina = w->retanguloDaPagina(i);
+        const QImage imagem = w->viewport()->grab().toImage();
+        // Below the one-line header, above the text's first line.
+        const int esquerda = qMax(0, int(pagina.left()) + 10), direita = qMin(imagem.width(), int(pagina.right()) - 10);
+        for (int y = int(pagina.top() + (cabecalho + 20 + corpo) / 2); y < pagina.top() + corpo + 40 && y < imagem.height(); ++y)
+            for (int x = esquerda; x < direita; ++x)
+                if (qGray(imagem.pixel(x, y)) < 128)
+                    return y - pagina.top();
+        return -1.0;
+    };
+    w->horizontalScrollBar()->setValue(0);
+    const double primeira = primeiraTinta(0);
+    EXPECT_NEAR(primeira, corpo, 4);
+    EXPECT_NEAR(primeiraTinta(1), primeira, 1);
+    EXPECT_NEAR(primeiraTinta(2), primeira, 1);
+    p->hide();
+}
+
+TEST_F(DocumentosDoEditorTeste, AbrirListaDeDoisNiveisETitulosDoLibreOfficeESalvar)
+{
+    // LibreOffice's list of two levels shown, between headings that its outline leaves without a
+    // number: the editor shows "1." and "1.1." and nothing before the headings, and so does what it
+    // saves, as RTF and as DOCX, read back.
+    const auto rotulos = [](const QTextDocument &doc) {
+        QStringList r;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            r << (b.textList() ? b.textList()->itemText(b) : QStringLiteral("-"));
+        return r;
+    };
+    const QStringList esperados = {QStringLiteral("-"), QStringLiteral("1."), QStringLiteral("1.1."), QStringLiteral("-")};
+    for (const char *nome : {"docx/niveis_libreoffice.docx", "rtf/niveis_libreoffice.rtf"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = m_laudos + u'/' + QString::fromLatin1(nome).section(u'/', 1);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome), arquivo));
+        dialogos->limpar();
+        dialogos->responderArquivo(arquivo);
+        d->ActionAbrirExecute();
+        EXPECT_EQ(w->textoVisivel(), QStringLiteral("Abdome total\nFígado\nLobo direito\nConclusão"));
+        EXPECT_EQ(rotulos(*w->document()), esperados);
+        for (const char *formato : {"RTF", "DOCX"}) {
+            const QString salvo = arquivo + QStringLiteral(".salvo.") + QLatin1String(formato);
+            dialogos->limpar();
+            dialogos->responderArquivo(salvo);
+            d->WPASaveAs1Execute();
+            ASSERT_EQ(dialogos->textos(), QStringList{QStringLiteral("Arquivo gravado com sucesso.")}) << formato;
+            QFile f(salvo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QTextDocument lido;
+            if (DocxReader::canRead(bytes.left(4)))
+                EXPECT_TRUE(DocxReader().ler(bytes, &lido)) << formato;
+            else
+                EXPECT_TRUE(RtfReader().ler(bytes, &lido)) << formato;
+            EXPECT_EQ(rotulos(lido), esperados) << formato;
+        }
+    }
 }

@@ -125,6 +125,58 @@ TEST(DocumentosDoWordTeste, NumeracaoVindaDoEstilo)
     EXPECT_EQ(rotulos(*lerRtf(escreverRtf(l)).doc), esperados);
 }
 
+// A heading style that numbers through a level of no number numbers nothing: LibreOffice writes
+// every heading style with its outline list, whose levels show "none" with an empty text, and a
+// level whose text names no number ("", "Item") shows none either. The headings are in no list,
+// as read, as written in RTF and DOCX (no label there) and as read back; a level that shows its
+// number still numbers.
+TEST(DocumentosDoWordTeste, NivelSemNumeroNaoNumera)
+{
+    const struct {
+        const char *formato;
+        const char *texto;
+        QStringList esperados;
+    } casos[] = {
+        {"none", "", {"-", "-", "-"}},
+        {"none", "%1.", {"-", "-", "-"}},
+        {"decimal", "", {"-", "-", "-"}},
+        {"decimal", "Item", {"-", "-", "-"}},
+        {"decimal", "%1.", {"1.", "-", "2."}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.formato) + " \"" + c.texto + "\"");
+        const QByteArray numeracao = QByteArray("<w:numbering ") + kEspacoW + "><w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\">"
+                                     + "<w:numFmt w:val=\"" + c.formato + "\"/><w:lvlText w:val=\"" + c.texto + "\"/></w:lvl>"
+                                     + "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num></w:numbering>";
+        const QByteArray titulos = estilos(
+            "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
+            "<w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>");
+        const DocumentoLido l = lerDocx(pacote({{QStringLiteral("word/document.xml"),
+                                                 corpo(paragrafoComEstilo("Heading1", "Abdome total") + paragrafoComEstilo("Normal", "Fígado normal.")
+                                                       + paragrafoComEstilo("Heading1", "Conclusão"))},
+                                                {QStringLiteral("word/styles.xml"), titulos},
+                                                {QStringLiteral("word/numbering.xml"), numeracao}}));
+        EXPECT_EQ(rotulos(*l.doc), c.esperados);
+        const QByteArray docx = escreverDocx(l), rtf = escreverRtf(l);
+        EXPECT_EQ(rotulos(*lerDocx(docx).doc), c.esperados);
+        EXPECT_EQ(rotulos(*lerRtf(rtf).doc), c.esperados);
+        const bool numera = c.esperados.first() != u"-";
+        EXPECT_EQ(parteDoPacote(docx, QStringLiteral("word/document.xml")).contains("<w:numPr>"), numera);
+        EXPECT_EQ(rtf.contains("\\listtext"), numera);
+    }
+
+    // LibreOffice's own headings, in DOCX and in RTF.
+    for (const char *arquivo : {"docx/niveis_libreoffice.docx", "rtf/niveis_libreoffice.rtf"}) {
+        SCOPED_TRACE(arquivo);
+        QFile f(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(arquivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const DocumentoLido l = QByteArray(arquivo).endsWith("docx") ? lerDocx(f.readAll()) : lerRtf(f.readAll());
+        for (const char *titulo : {"Abdome total", "Conclusão"})
+            EXPECT_EQ(blocoComTexto(*l.doc, QString::fromUtf8(titulo)).textList(), nullptr) << titulo;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Table borders from table styles.
 

@@ -151,6 +151,47 @@ TEST(ListasENotasTeste, LetraComParenteseERecomecoNasListasDoWord)
     EXPECT_TRUE(numeracao.contains("<w:numFmt w:val=\"lowerLetter\"/><w:lvlText w:val=\"%1)\"/>")) << numeracao.toStdString();
 }
 
+// A level whose text names the levels above ("%1.%2." in DOCX, "\\'00.\\'01." with its
+// "\\levelnumbers" in RTF) shows their numbers before its own: LibreOffice's list of two levels
+// shown, Word's "1.1" headings and a legal list, as read and as written and read back (the upper
+// numbers go into the written level's text, so that other word processors show them too).
+TEST(ListasENotasTeste, RotuloComOsNumerosDosNiveisAcima)
+{
+    // A DOCX of items at the levels given, in a list whose levels are {w:numFmt, w:lvlText}.
+    const auto docx = [](const QList<std::pair<const char *, const char *>> &niveis, const QList<int> &itens) {
+        QByteArray numeracao = "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                               "<w:abstractNum w:abstractNumId=\"4\">";
+        for (qsizetype i = 0; i < niveis.size(); ++i)
+            numeracao += "<w:lvl w:ilvl=\"" + QByteArray::number(i) + "\"><w:numFmt w:val=\"" + niveis[i].first
+                         + "\"/><w:lvlText w:val=\"" + niveis[i].second + "\"/></w:lvl>";
+        numeracao += "</w:abstractNum><w:num w:numId=\"2\"><w:abstractNumId w:val=\"4\"/></w:num></w:numbering>";
+        QByteArray corpo = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
+        for (const int nivel : itens)
+            corpo += "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"" + QByteArray::number(nivel)
+                     + "\"/><w:numId w:val=\"2\"/></w:numPr></w:pPr><w:r><w:t>item</w:t></w:r></w:p>";
+        corpo += "</w:body></w:document>";
+        return pacote({{QStringLiteral("word/document.xml"), corpo}, {QStringLiteral("word/numbering.xml"), numeracao}});
+    };
+    struct Caso {
+        const char *nome;
+        std::unique_ptr<QTextDocument> doc;
+        QStringList esperados;
+    };
+    Caso casos[] = {
+        {"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/niveis_libreoffice.docx"))), {"-", "1.", "1.1.", "-"}},
+        {"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/niveis_libreoffice.rtf"))), {"-", "1.", "1.1.", "-"}},
+        {"títulos do Word", lerDocx(docx({{"decimal", "%1"}, {"decimal", "%1.%2"}}, {0, 1, 1, 0, 1})),
+         {"1", "1.1", "1.2", "2", "2.1"}},
+        {"lista jurídica", lerDocx(docx({{"upperRoman", "%1."}, {"decimal", "%1.%2."}, {"lowerLetter", "%1.%2.%3)"}}, {0, 0, 1, 2, 2, 1})),
+         {"I.", "II.", "II.1.", "II.1.a)", "II.1.b)", "II.2."}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(rotulos(*c.doc), c.esperados);
+        mesmosRotulosDepoisDeEscrito(*c.doc, c.esperados);
+    }
+}
+
 TEST(ListasENotasTeste, ListasENotasDoLibreOfficeEmDocxERtf)
 {
     const QStringList esperados = {
@@ -179,7 +220,9 @@ TEST(ListasENotasTeste, ListasENotasDoLibreOfficeEmDocxERtf)
     }
 }
 
-// LibreOffice shows what the editor writes as it was read: lists that start over, "a)", notes.
+// LibreOffice shows what the editor writes as it was read: lists that start over, "a)", notes,
+// the numbers of the levels above ("1.1.") and headings that LibreOffice's outline leaves without
+// a number.
 TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -188,19 +231,25 @@ TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto doc = lerDocx(arquivo(QStringLiteral("docx/listas_e_notas_libreoffice.docx")));
+    const auto niveisDoDocx = lerDocx(arquivo(QStringLiteral("docx/niveis_libreoffice.docx")));
+    const auto niveisDoRtf = lerRtf(arquivo(QStringLiteral("rtf/niveis_libreoffice.rtf")));
     RtfWriter rtf;
     const QList<QPair<QString, QByteArray>> escritos = {{QStringLiteral("laudo_rtf.rtf"), rtf.escrever(doc.get())},
-                                                        {QStringLiteral("laudo_docx.docx"), escreverDocx(*doc)}};
+                                                        {QStringLiteral("laudo_docx.docx"), escreverDocx(*doc)},
+                                                        {QStringLiteral("niveis_rtf.rtf"), rtf.escrever(niveisDoDocx.get())},
+                                                        {QStringLiteral("niveis_docx.docx"), escreverDocx(*niveisDoRtf)}};
+    const QStringList listasENotas = {"1\\.\\s+Fígado normal", "2\\.\\s+Baço normal", "1\\.\\s+Exame sem alterações",
+                                      "2\\.\\s+Controle em um ano", "a\\)\\s+Hidratação", "b\\)\\s+Jejum de oito horas",
+                                      "1\\s+Nota sobre o preparo do paciente\\.", "2\\s+Segunda nota\\."};
+    const QStringList niveis = {"(?m)^\\s*Abdome total", "1\\.\\s*Fígado", "1\\.1\\.\\s*Lobo direito", "(?m)^\\s*Conclusão"};
     QString mensagens;
     const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
         const QString lido = textoDoPdf(convertidos.value(nome));
         ASSERT_FALSE(lido.isEmpty()) << mensagens.toStdString();
-        for (const char *padrao : {"1\\.\\s+Fígado normal", "2\\.\\s+Baço normal", "1\\.\\s+Exame sem alterações",
-                                   "2\\.\\s+Controle em um ano", "a\\)\\s+Hidratação", "b\\)\\s+Jejum de oito horas",
-                                   "1\\s+Nota sobre o preparo do paciente\\.", "2\\s+Segunda nota\\."})
-            EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << lido.toStdString();
+        for (const QString &padrao : nome.startsWith(u"niveis") ? niveis : listasENotas)
+            EXPECT_TRUE(lido.contains(QRegularExpression(padrao))) << padrao.toStdString() << "\n" << lido.toStdString();
     }
 }
 

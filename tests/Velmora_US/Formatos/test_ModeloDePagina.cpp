@@ -1,5 +1,8 @@
 #include "AuxiliarRtf.h"
+#include "DocumentoLido.h"
 #include "ImpressaoDePaginas.h"
+#include "LaudoEmPaginas.h"
+#include "LibreOfficeDeTeste.h"
 #include "ModeloDePagina.h"
 #include "PaginasDoDocumento.h"
 
@@ -76,8 +79,13 @@ TEST(ModeloDePaginaTeste, PalavrasDePaginaDoRtf)
 
 namespace {
 
-// The top of the first word `palavra` on page `numero` of a PDF, in points, as pdftotext places it.
-double topoDaPalavra(const QString &pdf, const QString &palavra, int numero = 1)
+struct Palavra {
+    QString texto;
+    double topo;   // in points, as pdftotext places it
+};
+
+// The words of page `numero` of a PDF, in the order pdftotext reads them.
+QList<Palavra> palavrasDaPagina(const QString &pdf, int numero)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(numero),
@@ -85,13 +93,31 @@ double topoDaPalavra(const QString &pdf, const QString &palavra, int numero = 1)
     EXPECT_TRUE(p.waitForFinished(20000));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     const QRegularExpression palavraRe(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
+    QList<Palavra> r;
     for (auto it = palavraRe.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        if (m.captured(2) == palavra)
-            return m.captured(1).toDouble();
+        r.append({m.captured(2), m.captured(1).toDouble()});
     }
+    return r;
+}
+
+// The top of the first word `palavra` on page `numero` of a PDF, in points.
+double topoDaPalavra(const QString &pdf, const QString &palavra, int numero = 1)
+{
+    for (const Palavra &p : palavrasDaPagina(pdf, numero))
+        if (p.texto == palavra)
+            return p.topo;
     ADD_FAILURE() << "sem " << palavra.toStdString() << " no PDF";
     return 0;
+}
+
+// The number of pages of a PDF, as pdftotext reads it.
+int paginasDoPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return int(p.readAllStandardOutput().count('\f'));
 }
 
 } // namespace
@@ -150,4 +176,42 @@ TEST(ModeloDePaginaTeste, CabecalhoAltoEmpurraOCorpoDaSuaPagina)
     const double segunda = topoDaPalavra(pdf, QStringLiteral("Paciente:"), 2);
     EXPECT_GT(segunda, 1417 / 20.0 - 1);
     EXPECT_LT(segunda, 1417 / 20.0 + 8);
+}
+
+TEST(ModeloDePaginaTeste, PaginasQueComecamNoMeioDeUmParagrafoComoAPrimeira)
+{
+    // Three pages of three-line paragraphs under a one-line header on every page; the second and
+    // the third start inside a paragraph. Their first line lies as far from the top of the paper
+    // as the first page's (the line before it, the last of the page before, is not drawn again
+    // above it), and a page holds as many lines as LibreOffice gives it: a line takes the height
+    // of its font, not the font's leading too.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: sem pdftotext para ler o PDF";
+    const QByteArray rtf = laudoEmPaginas(148).toLatin1();
+    const DocumentoLido l = lerRtf(rtf);
+    QTemporaryDir pasta;
+    const QString nosso = pasta.filePath(QStringLiteral("nosso.pdf"));
+    QString erro;
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, nosso, &erro)) << erro.toStdString();
+    const QString doLibreOffice =
+        convertidosPeloLibreOffice(pasta.path(), {{QStringLiteral("laudo.rtf"), rtf}}, QStringLiteral("pdf")).value(QStringLiteral("laudo.rtf"));
+    EXPECT_EQ(paginasDoPdf(doLibreOffice), 3);
+    ASSERT_EQ(paginasDoPdf(nosso), 3);
+
+    // The top of the page's first line of text, and that line's number.
+    const auto primeiraLinha = [](const QString &pdf, int numero) {
+        const QList<Palavra> palavras = palavrasDaPagina(pdf, numero);
+        std::pair<double, QString> r(1e9, QString());
+        for (qsizetype i = 0; i + 1 < palavras.size(); ++i)
+            if (palavras[i].texto == u"Linha" && palavras[i].topo < r.first)
+                r = {palavras[i].topo, palavras[i + 1].texto};
+        return r;
+    };
+    const double topo = primeiraLinha(nosso, 1).first;
+    EXPECT_NEAR(topo, 72, 3);
+    for (const int numero : {2, 3}) {
+        SCOPED_TRACE(numero);
+        EXPECT_NEAR(primeiraLinha(nosso, numero).first, topo, 0.5);
+        EXPECT_EQ(primeiraLinha(nosso, numero).second, primeiraLinha(doLibreOffice, numero).second);
+    }
 }
