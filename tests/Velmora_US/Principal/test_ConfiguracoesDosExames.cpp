@@ -829,7 +829,7 @@ TEST_F(ConfiguracoesDosExamesTeste, JanelasDeUmaPastaNovaMostramOsPadroesDosExam
 // window, and saving there clears the hand's flag too.
 TEST_F(ConfiguracoesDosExamesTeste, SegundoComandoDaMaoAbreAJanelaELimpaOIndicador)
 {
-    TFormPrincipal *p = iniciar();
+    ASSERT_NE(iniciar(), nullptr);
     aplicadas("TFormMaos") = true;
     QString classe;
     quandoAbrirJanela([&](QDialog *d) {
