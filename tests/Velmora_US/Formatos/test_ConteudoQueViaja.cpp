@@ -12,7 +12,6 @@
 
 #include "LibreOfficeDeTeste.h"
 #include "PacoteZip.h"
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -50,17 +49,6 @@ QByteArray docx(const QByteArray &corpo, const QList<std::pair<QString, QByteArr
     return pacote(partes);
 }
 
-QByteArray png(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::darkBlue);
-    QByteArray r;
-    QBuffer b(&r);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return r;
-}
-
 // The pictures (as "imagem WxH") and links ("link -> endereço") of a document, in text order.
 QStringList imagensELinks(const QTextDocument &doc)
 {
@@ -84,7 +72,7 @@ QString blocoComLogo(int largura, const QString &texto, const QString &endereco)
 {
     QTextDocument d;
     const QString nome = QStringLiteral("logo%1.png").arg(largura);
-    d.addResource(QTextDocument::ImageResource, QUrl(nome), png(largura, 20));
+    d.addResource(QTextDocument::ImageResource, QUrl(nome), pngDeUmaCor(largura, 20));
     QTextCursor c(&d);
     QTextImageFormat imagem;
     imagem.setName(nome);

@@ -11,7 +11,6 @@
 #include "TextoOculto.h"
 
 #include "PacoteZip.h"
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -33,17 +32,6 @@ QByteArray documento(const QByteArray &corpo)
            "wordprocessingml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
            "<w:body>"
            + corpo + "</w:body></w:document>";
-}
-
-QByteArray png(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    QByteArray r;
-    QBuffer b(&r);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return r;
 }
 
 } // namespace
@@ -71,7 +59,7 @@ TEST(DocxTeste, EscritoELidoDeVoltaIgual)
     ASSERT_TRUE(r.ler(rtf, &original)) << r.errorString().toStdString();
     QTextCursor c(&original);
     c.movePosition(QTextCursor::End);
-    original.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("imagem")), png(40, 20));
+    original.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("imagem")), pngDeUmaCor(40, 20));
     QTextImageFormat img;
     img.setName(QStringLiteral("imagem"));
     img.setWidth(80);
@@ -216,8 +204,8 @@ TEST(DocxTeste, ImagensEmAlternateContentVemUmaVez)
                                      documento("<w:p><w:r><w:t>Logo:</w:t></w:r><w:r>" + escolha + "</w:r><w:r>" + soNoFallback
                                                + "</w:r><w:r><w:t>fim</w:t></w:r></w:p>")},
                                     {"word/_rels/document.xml.rels", rels},
-                                    {"word/media/image1.png", png(40, 20)},
-                                    {"word/media/image2.png", png(10, 10)}});
+                                    {"word/media/image1.png", pngDeUmaCor(40, 20)},
+                                    {"word/media/image2.png", pngDeUmaCor(10, 10)}});
     QTextDocument doc;
     DocxReader leitor;
     ASSERT_TRUE(leitor.ler(docx, &doc)) << leitor.errorString().toStdString();

@@ -2,6 +2,7 @@
 // forty huge pictures and an RTF table of too many rows keep what fits, say what was left out,
 // and each picture is decoded once, at a bounded size.
 
+#include "AuxiliarRtf.h"
 #include "DocxReader.h"
 #include "LimitesDeLeitura.h"
 #include "RtfComum.h"
@@ -9,7 +10,6 @@
 #include "RtfWriter.h"
 
 #include "PacoteZip.h"
-#include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -29,17 +29,6 @@ QByteArray documento(const QByteArray &corpo)
            "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
            "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>"
            + corpo + "</w:body></w:document>";
-}
-
-QByteArray png(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    QByteArray r;
-    QBuffer b(&r);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return r;
 }
 
 int imagensNoDocumento(const QTextDocument &doc, QStringList *nomes = nullptr)
@@ -80,7 +69,7 @@ TEST(LimitesDeLeituraTeste, DocxDeQuarentaImagensEnormesDecodificaPoucasReduzida
 {
     // Forty different pictures of 5000 x 5000 pixels (one encoding, told apart by bytes after
     // its end, which decoders ignore), each shown twice.
-    const QByteArray base = png(5000, 5000);
+    const QByteArray base = pngDeUmaCor(5000, 5000);
     QByteArray corpo, relacoes = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     QList<std::pair<QString, QByteArray>> partes;
     for (int i = 0; i < 40; ++i) {
@@ -127,7 +116,7 @@ TEST(LimitesDeLeituraTeste, DocxDeQuarentaImagensEnormesDecodificaPoucasReduzida
 TEST(LimitesDeLeituraTeste, ImagemDentroDosLimitesGuardaOsBytesDoArquivo)
 {
     // A picture of normal size is decoded once and saved back with its own bytes.
-    const QByteArray dados = png(300, 200);
+    const QByteArray dados = pngDeUmaCor(300, 200);
     QString rtf = QStringLiteral("{\\rtf1\\ansi {\\pict\\pngblip\\picw300\\pich200 ") + QString::fromLatin1(dados.toHex())
                   + QStringLiteral("}\\par}");
     QTextDocument doc;

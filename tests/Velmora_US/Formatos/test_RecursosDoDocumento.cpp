@@ -1,9 +1,9 @@
 // A document loads only what it carries: "data:" pictures, never a file it names.
 
 #include "RecursosDoDocumento.h"
+#include "AuxiliarRtf.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -11,17 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray png(int largura, int altura)
-{
-    QImage imagem(largura, altura, QImage::Format_RGB32);
-    imagem.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    imagem.save(&buf, "PNG");
-    return bytes;
-}
 
 // The size of the picture a resource holds; invalid for none.
 QSize tamanho(const QVariant &recurso)
@@ -40,9 +29,9 @@ TEST(RecursosDoDocumentoTeste, SoEnderecosDataSaoLidosENenhumArquivo)
     {
         QFile f(figura);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(png(4, 4));
+        f.write(pngDeUmaCor(4, 4));
     }
-    const QByteArray pequena = png(3, 2);
+    const QByteArray pequena = pngDeUmaCor(3, 2);
     struct Caso {
         const char *nome;
         QString endereco;
@@ -72,7 +61,7 @@ TEST(RecursosDoDocumentoTeste, SoEnderecosDataSaoLidosENenhumArquivo)
         EXPECT_EQ(tamanho(doEditor), c.esperado);
     }
     // A picture whose header claims a huge area is not taken.
-    QByteArray cabecalho = png(1, 1);
+    QByteArray cabecalho = pngDeUmaCor(1, 1);
     // IHDR width and height (bytes 16..23) set to 60000 x 60000; the CRC no longer matches, which
     // the reader reports as unreadable as well.
     const char dimensoes[] = {0, 0, char(0xEA), 0x60, 0, 0, char(0xEA), 0x60};
