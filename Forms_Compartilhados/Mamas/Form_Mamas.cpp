@@ -45,7 +45,6 @@ TFormularioDeExame::Descricao descricaoDasMamas()
     d.grade = GradeDoFormulario::DuasColunas;
     // "não houve modificações significativas" opens the description as "observou-se" does.
     d.inalteradoHabilitaDescricao = true;
-    d.sufixoDosTratadoresDaComparacao = QStringLiteral("3");
     d.sufixoDosNomesDaComparacao = QStringLiteral("3");
     return d;
 }

@@ -56,7 +56,6 @@ public:
     // Whether a change paints the field black (true unless the exam gives the field no change
     // handler: such a field stays red when edited).
     void definirTrocaDeCor(bool ativa) { m_trocaDeCor = ativa; }
-    bool trocaDeCor() const { return m_trocaDeCor; }
     // Whether Backspace or Delete on a zeroed value selects the text (the shared key-up handler).
     void definirSelecaoDeZerado(bool ativa);
     bool selecaoDeZerado() const { return m_selecaoDeZerado; }

@@ -258,12 +258,6 @@ QLineEdit *edicao(QWidget *pai, const QString &nome)
     return e;
 }
 
-void adicionarEdicoes(QFormLayout *formulario, QWidget *pai, std::span<const EdicaoRotulada> edicoes)
-{
-    for (const EdicaoRotulada &e : edicoes)
-        formulario->addRow(QString::fromUtf8(e.rotulo), edicao(pai, QLatin1String(e.nome)));
-}
-
 // ---- Check box whose caption wraps ---------------------------------------------------------------
 
 namespace {

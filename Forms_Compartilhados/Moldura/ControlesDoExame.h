@@ -6,12 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QStringList>
 
 #include <initializer_list>
-#include <span>
 
 class QAbstractButton;
 class QGroupBox;
@@ -139,11 +137,3 @@ void tornarEditavel(QComboBox *lista);
 
 QLabel *rotulo(QWidget *pai, const QString &texto, const QString &nome = QString());
 QLineEdit *edicao(QWidget *pai, const QString &nome);
-
-// An edit of a settings window and the caption above it.
-struct EdicaoRotulada {
-    const char *nome;
-    const char *rotulo;
-};
-// One row per edit in `formulario`: the caption (UTF-8) and the named edit, made inside `pai`.
-void adicionarEdicoes(QFormLayout *formulario, QWidget *pai, std::span<const EdicaoRotulada> edicoes);

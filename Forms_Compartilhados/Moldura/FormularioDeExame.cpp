@@ -178,11 +178,6 @@ void TFormularioDeExame::construirGrade()
     grade->addWidget(m_colunaEsquerda, 1, 1, Qt::AlignTop);
 }
 
-QString TFormularioDeExame::tratadorDaComparacao(const QAbstractButton *radio) const
-{
-    return radio->objectName() + m_descricao.sufixoDosTratadoresDaComparacao + QStringLiteral("Click");
-}
-
 void TFormularioDeExame::construirComparacao()
 {
     gbComparacao = new TCategoryPanelGroup(QStringLiteral("gbComparacao"), this);

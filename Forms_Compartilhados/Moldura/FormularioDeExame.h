@@ -89,8 +89,6 @@ public:
         bool suspenderReLayoutNosPaineis = false;
         GradeDoFormulario grade = GradeDoFormulario::Livre;
         int larguraDoPainelDeFundo = 948;
-        // Names of the comparison radios' handlers (the transfontanellar form adds "13").
-        QString sufixoDosTratadoresDaComparacao;
         // Appended to the names of the comparison panel's own controls (the breast form's
         // "rbNaoComparar3", "dtpExameAnterior3", "edtDescricaoAlteracoes3").
         QString sufixoDosNomesDaComparacao;
@@ -186,14 +184,6 @@ public:
         return c;
     }
     bool temControle(const QString &nome) const { return m_controles.contains(nome); }
-    // Fills pointers from their own names: vincularPorNome("a, b", a, b) (see VELMORA_VINCULAR).
-    template <typename... T>
-    void vincularPorNome(const char *nomes, T *&...ponteiros)
-    {
-        const QStringList lista = QString::fromLatin1(nomes).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        int i = 0;
-        ((ponteiros = controle<T>(lista.at(i++).trimmed())), ...);
-    }
     // The reset leaves this control as it stands.
     void manterNoReset(QWidget *controle) { m_mantidos.insert(controle); }
     // The unit switch leaves this field's value alone (only the reset writes its default): an index
@@ -247,8 +237,6 @@ public:
     // form laid out freely. Widgets added to them are stacked top to bottom.
     QWidget *faixaDoTopo() const { return m_faixaDoTopo; }
     QWidget *coluna(Lado lado) const { return lado == Lado::Direito ? m_colunaDireita : m_colunaEsquerda; }
-    // The handler name of a comparison radio ("rbNaoCompararClick", "rbNaoComparar13Click").
-    QString tratadorDaComparacao(const QAbstractButton *radio) const;
     // One more choice of the comparison panel, under the four of every exam: a radio button and,
     // on the line below it, a "citar data" box with its date (at the previous exam's default
     // distance before today, at creation and at every reset). The box and the date are enabled only
@@ -451,8 +439,3 @@ private:
     QWidget *m_colunaDireita = nullptr;
     QWidget *m_colunaEsquerda = nullptr;
 };
-
-// Fills each pointer from the registered control of its own name:
-// VELMORA_VINCULAR(form, chbFigadoNormal, cbFigadoEsteatose) looks up "chbFigadoNormal" and
-// "cbFigadoEsteatose" and fails at once when one is missing or of another kind.
-#define VELMORA_VINCULAR(form, ...) (form).vincularPorNome(#__VA_ARGS__, __VA_ARGS__)

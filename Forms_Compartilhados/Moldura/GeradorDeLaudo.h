@@ -205,7 +205,6 @@ public:
     // The conclusion table row, when one is open: "\\cell\\row}\\pard ". A row is closed only
     // when one was opened, so the text stays balanced whatever the blocks and switches.
     void fecharLinhaDaTabela();
-    bool linhaDaTabelaAberta() const { return m_linhaDaTabelaAberta; }
     // The comparison with a previous exam (nothing for "não comparar"). "Unchanged" is written with
     // the phrase chaveDoInalterado, a key read by lerFrases.
     void escreverComparacao(const EstadoDaComparacao &comparacao,

@@ -282,9 +282,6 @@ public:
     // Raised by a twin pass that stopped, for the next pass of the same report; always lowered
     // when a twin report ends.
     bool Laudo_Gemelar_Interrompido() const { return m_laudoGemelarInterrompido; }
-    // The two passes' texts of the last twin report (exam-wide part and concept 1; concept 2).
-    const QString &Laudo_Concepto_1() const { return m_laudoConcepto1; }
-    const QString &Laudo_Concepto_2() const { return m_laudoConcepto2; }
     bool GeraLaudoGestacaoUnica(TGeradorDeLaudo &gerador);
     // Umbilical RI / middle cerebral RI with two decimals; none when it has no value (a zero index).
     static std::optional<QString> RazaoDosIndicesDeResistencia(double irUmbilical, double irCerebral);
@@ -339,8 +336,6 @@ public:
     bool monoamniotica() const;
     // The three groups in the colours of the concept shown (none outside twin mode).
     void colorirGruposDoConceptoExibido() { colorirGrupos(conceptoExibido()); }
-    // True while a concept's stored state is being put back into the form.
-    bool Restaurando_Concepto() const { return m_restaurandoConcepto; }
 
     void chbGemelarClick();
     void btnFeto1Click();
@@ -447,6 +442,7 @@ private:
     // While the twin report reads the concepts in turn, a switch leaves the groups' colours alone
     // (the report ends on the concept it started from).
     bool m_coresSuspensas = false;
+    // The two passes' texts of the last twin report (exam-wide part and concept 1; concept 2).
     QString m_laudoConcepto1, m_laudoConcepto2;
     // Twin pregnancy: the stores of the two concepts, their shared items, the restore flag, and
     // whether the unit switch ran since the settings were last applied.

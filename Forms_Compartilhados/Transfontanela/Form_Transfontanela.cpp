@@ -18,7 +18,6 @@ TFormularioDeExame::Descricao descricaoDaTransfontanela()
     TFormularioDeExame::Descricao d;
     d.classe = QStringLiteral("TFormTransfontanela");
     d.codigoDoExame = QStringLiteral("CRANIO");
-    d.sufixoDosTratadoresDaComparacao = QStringLiteral("13");
     return d;
 }
 

@@ -49,7 +49,6 @@ public:
         d.paineisRecolhidosNoReset = true;
         d.suspenderReLayoutNosPaineis = suspender;
         d.grade = GradeDoFormulario::DuasColunas;
-        d.sufixoDosTratadoresDaComparacao = QStringLiteral("13");
         return d;
     }
 
@@ -279,7 +278,7 @@ TEST_F(ExameDeTesteTeste, PaineisNoResetEReLayoutSuspenso)
     }
 }
 
-TEST_F(ExameDeTesteTeste, ComparacaoInalteradoHabilitaDescricaoENomesDosTratadores)
+TEST_F(ExameDeTesteTeste, ComparacaoInalteradoHabilitaDescricao)
 {
     TFormExameDeTeste form;
     form.rbInalterado->setChecked(true);
@@ -287,8 +286,6 @@ TEST_F(ExameDeTesteTeste, ComparacaoInalteradoHabilitaDescricaoENomesDosTratador
     EXPECT_TRUE(form.chbCitarDataExameAnterior->isEnabled());
     form.rbNaoDisponivel->setChecked(true);
     EXPECT_FALSE(form.edtDescricaoAlteracoes->isEnabled());
-    EXPECT_EQ(form.tratadorDaComparacao(form.rbNaoComparar), QStringLiteral("rbNaoComparar13Click"));
-    EXPECT_EQ(form.tratadorDaComparacao(form.rbAlterado), QStringLiteral("rbAlterado13Click"));
 }
 
 // The exam's own comparison choice and the suffix on the comparison panel's names.

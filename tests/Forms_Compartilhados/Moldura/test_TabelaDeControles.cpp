@@ -70,7 +70,9 @@ public:
         interlocks().adicionar(regrasDosGrupos(grupos));
         interlocks().adicionar({{.nome = "chbTireoideMultiplosNodulosAtivarClick", .gatilho = "chbTireoideMultiplosNodulosAtivar",
                                  .seVerdadeira = {.desmarca = {"chbTireoideNodulo1Ativar", "chbTireoideNodulo2Ativar", "chbTireoideNodulo3Ativar"}}}});
-        VELMORA_VINCULAR(*this, chbTireoideNodulo2Ativar, nudTirNodSolido2IR, cbTirNodSolido2Calcificacoes);
+        chbTireoideNodulo2Ativar = controle<QCheckBox>(QStringLiteral("chbTireoideNodulo2Ativar"));
+        nudTirNodSolido2IR = controle<TCampoNumerico>(QStringLiteral("nudTirNodSolido2IR"));
+        cbTirNodSolido2Calcificacoes = controle<QComboBox>(QStringLiteral("cbTirNodSolido2Calcificacoes"));
         if (!ponteiroAusente.isEmpty())
             controle<QWidget>(ponteiroAusente);
         FormCreate();

@@ -1,7 +1,7 @@
 // The transfontanellar form through the exam test kit: the interlocks of the normal findings and
 // the four haemorrhage grades as a table of actions and expected states; the reset against a
 // freshly built form and against the values the exam describes; the unit switch of the cyst size;
-// the comparison handlers' names; the checked-in inventory.
+// the checked-in inventory.
 
 #include "KitDeExame.h"
 #include "Transfontanela/Form_Transfontanela.h"
@@ -141,12 +141,6 @@ TEST_F(FormTransfontanelaTeste, TrocaDeUnidadeDoTamanhoDoCisto)
     form->FormPaint();
     EXPECT_EQ(tamanho->Text(), QStringLiteral("0,7"));
     EXPECT_FALSE(tamanho->intocado());
-}
-
-TEST_F(FormTransfontanelaTeste, TratadoresDaComparacaoComSufixo13)
-{
-    EXPECT_EQ(form->tratadorDaComparacao(form->rbNaoComparar), QStringLiteral("rbNaoComparar13Click"));
-    EXPECT_EQ(form->tratadorDaComparacao(form->rbAlterado), QStringLiteral("rbAlterado13Click"));
 }
 
 TEST_F(FormTransfontanelaTeste, FormularioRecemCriadoComoFoiConferido)
