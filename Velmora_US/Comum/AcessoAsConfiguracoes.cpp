@@ -123,20 +123,18 @@ QStringList AcessoAsConfiguracoes::comandosControlados()
     return todos;
 }
 
-bool AcessoAsConfiguracoes::permitir(const QString &comando, bool mostrarAviso)
+bool AcessoAsConfiguracoes::permitir(const QString &comando)
 {
     if (ehRestrito(comando)) {
         const QString recusa = recusaDoMenu();
         if (!recusa.isEmpty()) {
-            if (mostrarAviso)
-                Dialogos::Informacao(recusa);
+            Dialogos::Informacao(recusa);
             return false;
         }
     }
     const QString soAdmin = textoSoParaAdministradores(comando);
     if (!soAdmin.isEmpty() && !identidade().administrador) {
-        if (mostrarAviso)
-            Dialogos::Informacao(soAdmin);
+        Dialogos::Informacao(soAdmin);
         return false;
     }
     return true;

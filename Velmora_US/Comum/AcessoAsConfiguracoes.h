@@ -36,11 +36,9 @@ public:
     // Every command the guard has a rule for.
     static QStringList comandosControlados();
 
-    // The gate of a command: true when it may run now. Otherwise its box is shown (when
-    // mostrarAviso) and false is returned; nothing else changes.
-    static bool permitir(const QString &comando, bool mostrarAviso = true);
-    // Silent form, for windows that open for everyone but let only some users save (the advanced
-    // wizard opened by "Testar configurações avançadas" asks it for
-    // "Assistentedeconfiguraesavanadas1" before committing).
-    static bool podeAlterar(const QString &comando) { return permitir(comando, false); }
+    // The gate of a command: true when it may run now. Otherwise its box is shown and false is
+    // returned; nothing else changes. A window that opens for everyone but lets only some users
+    // save asks it before saving (the advanced wizard opened by "Testar configurações avançadas"
+    // asks it for "Assistentedeconfiguraesavanadas1").
+    static bool permitir(const QString &comando);
 };

@@ -148,11 +148,6 @@ bool TPageControl::isTabEnabled(int indice) const
     return indice >= 0 && indice < m_paginas.size() && m_paginas[indice].botao->isEnabled();
 }
 
-QToolButton *TPageControl::botaoDaAba(int indice) const
-{
-    return indice >= 0 && indice < m_paginas.size() ? m_paginas[indice].botao : nullptr;
-}
-
 void TPageControl::setTabVisible(int indice, bool visivel)
 {
     if (indice < 0 || indice >= m_paginas.size())

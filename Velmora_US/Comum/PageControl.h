@@ -43,9 +43,6 @@ public:
     void setTabHighlighted(int indice, bool destacada);
     bool isTabHighlighted(int indice) const;
 
-    // The button of a tab (tests click it).
-    QToolButton *botaoDaAba(int indice) const;
-
 signals:
     void currentChanged(int indice);
 

@@ -207,14 +207,6 @@ Membro referenciasRapidas() { return {QStringLiteral("REFRAP.RTF"), Conteudo::Rt
 Membro bancoDeFrases() { return {QStringLiteral("frases.FRS"), Conteudo::BancoDeFrases}; }
 QString pastaDeMascaras() { return QStringLiteral("Mascaras"); }
 
-QStringList textosDeFechamento()
-{
-    QStringList r;
-    for (const char *nome : kFechamentoDoConjunto)
-        r.append(QLatin1String(nome));
-    return r;
-}
-
 QList<Membro> membrosDaAtualizacao()
 {
     QList<Membro> r = primeirosCinco();

@@ -40,8 +40,6 @@ Membro listaDeMedicos();       // "MEDICOS.DAT" (5), also imported on its own
 Membro referenciasRapidas();   // "REFRAP.RTF" (26)
 Membro bancoDeFrases();        // "frases.FRS" (27)
 QString pastaDeMascaras();     // "Mascaras" (28)
-// The twenty closing texts of the set, in export order ("DMMSS.PLD" is not one of them).
-QStringList textosDeFechamento();
 
 // The central refresh: members 1 to 27 in fetch order, and the order in which staged copies
 // replace the local files (the masks come last in both).

@@ -43,7 +43,6 @@ public:
     // value: red in the lowest byte).
     QString corDoTitulo() const { return m_cores[0]; }
     QString corDoLaudo() const { return m_cores[1]; }
-    QString corDaConclusao() const { return m_cores[2]; }
 
     QFontComboBox *JvFontComboBoxTitulo, *JvFontComboBoxLaudo;
     QComboBox *cbEspacamentoEntreLinhas, *cbCodificacaoHTML;

@@ -123,10 +123,6 @@ public:
     void editarCabecalhoERodape();
     void editarCabecalhoERodape(ParteDaPagina parte, FaixaDePaginas faixa);
 
-signals:
-    // Shows a text of the editor in the window's status area.
-    void mensagemDeStatus(const QString &texto);
-
 private:
     // The editor's commands that change the text (all but copy and find).
     QList<QAction *> acoesDeEdicao() const;

@@ -160,25 +160,6 @@ int formatoPrincipal(const QTextBlock &bloco)
     return algum ? kSoObjetos : bloco.charFormatIndex();
 }
 
-QFont fonteDoFormato(const QTextDocument *documento, int indice)
-{
-    const QFont padrao = documento->defaultFont();
-    const QTextFormat f = documento->allFormats().value(indice);
-    return f.toCharFormat().font().resolve(padrao);
-}
-
-} // namespace
-
-QFont fonteDoBloco(const QTextBlock &bloco)
-{
-    if (!bloco.isValid() || !bloco.document())
-        return QFont();
-    const int indice = formatoPrincipal(bloco);
-    return fonteDoFormato(bloco.document(), indice == kSoObjetos ? bloco.charFormatIndex() : indice);
-}
-
-namespace {
-
 // One change of formats, kept out of the undo history and of the document's modified state: it
 // joins the last undo step, or, where there is none, is made with undo off.
 class Mudanca

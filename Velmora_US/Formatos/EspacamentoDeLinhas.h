@@ -37,10 +37,6 @@ QTextBlockFormat ajustado(const QTextBlockFormat &formato, const QFont &fonte);
 // document pixels.
 double alturaDaLinha(const QFont &fonte);
 
-// The font most of a block's text is in (its own character format when it has no text), resolved
-// against the document's default font.
-QFont fonteDoBloco(const QTextBlock &bloco);
-
 // Adjusts the blocks that touch positions `de` to `ate`: each one's spacing laid out for its font.
 // The change joins the document's last undo step (nothing new to undo); false when nothing changed.
 bool ajustar(QTextDocument *documento, int de = 0, int ate = -1);

@@ -77,7 +77,6 @@ public:
     };
     // The blocks there are: the headers, then the footers, each in the order of kFaixas.
     QList<Bloco> blocos() const;
-    bool temBlocos() const { return !blocos().isEmpty(); }
     void limparBlocos();
     // Takes every header and footer block of `origem` in place of these.
     void copiarBlocos(const ModeloDePagina &origem);

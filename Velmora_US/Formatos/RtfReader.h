@@ -47,7 +47,6 @@ public:
     static QString decodificar(const QByteArray &bytes);
 
     QString errorString() const { return m_erro; }
-    bool temErro() const { return !m_erro.isEmpty(); }
     // What the last reading left out or reduced to stay within LimitesDeLeitura.
     const OmissoesDaLeitura &omissoes() const { return m_omissoes; }
 

@@ -1,7 +1,6 @@
 #include "Dicas_Avancadas.h"
 
 #include "Comum/ArquivosDoPrograma.h"
-#include "Comum/JanelaModal.h"
 #include "Ostrak_RotinasGerais.h"
 #include "RtfReader.h"
 #include "TextoArquivo.h"
@@ -56,9 +55,4 @@ void TFormDicasAvancadas::FormShow()
 void TFormDicasAvancadas::OKButtonClick()
 {
     accept();
-}
-
-void Exibe_Dicas_Avancadas()
-{
-    Exibe_Janela_Modal(FormDicasAvancadas);
 }

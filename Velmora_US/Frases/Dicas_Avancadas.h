@@ -23,7 +23,5 @@ protected:
     void showEvent(QShowEvent *evento) override;
 };
 
+// The open help window, if any; the phrase editor's help button shows it modally.
 extern TFormDicasAvancadas *FormDicasAvancadas;
-
-// Opens the help modally (the phrase editor's help button).
-void Exibe_Dicas_Avancadas();

@@ -55,7 +55,6 @@ public:
     // no longer delivered).
     void iniciar(const QString &pasta, const QString &mascara1, const QString &mascara2);
     void cancelar();
-    bool emAndamento() const { return m_emAndamento; }
     // Waits for the running walk to end, delivering its findings (tests).
     bool aguardar(int milissegundos = 30000);
 
