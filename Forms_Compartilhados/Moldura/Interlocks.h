@@ -1,9 +1,9 @@
 #pragma once
 // The interlocks of an exam form as rows: a rule names its trigger control and what a change of it
-// does ("Checked: uncheck A and B; enable C and D"), under the handler name the exam's Parts give,
-// so searching for that name finds the rule. Rules that are not of this shape (a message that
-// depends on the focus, lists cut by another choice) are code, registered under their names too,
-// so that other rules can run them.
+// does ("Checked: uncheck A and B; enable C and D"), under its handler's name (the trigger's name
+// and its event: "chbFigadoEsteatoticoClick"), so searching for that name finds the rule. Rules
+// that are not of this shape (a message that depends on the focus, lists cut by another choice)
+// are code, registered under their names too, so that other rules can run them.
 //
 // How changes propagate, as the forms rely on it: a check box's rule runs whenever its state
 // changes, from a click or from code, so a rule that unticks another box also runs that box's
@@ -80,8 +80,8 @@ public:
     // name that does not fails here, at the form's creation. Rules named in `executa` are checked
     // by verificar(), once every rule is in.
     void adicionar(const QList<RegraDeInterlock> &regras);
-    // A handler in code under its Part's name; with a trigger it runs on the trigger's changes
-    // as a rule does.
+    // A handler in code under its handler's name ("cbTipoDeFAVChange", or a routine's own name);
+    // with a trigger it runs on the trigger's changes as a rule does.
     void registrar(const QString &nome, const QString &gatilho, std::function<void()> codigo);
     // Fails (EVelmora) when a rule runs a name that is neither a rule nor a handler.
     void verificar() const;

@@ -1,5 +1,5 @@
 // The carotid settings window: showing the stored values, the table-options and vertebral rules,
-// saving in the Part's write order (with the table choice's values and an empty selection), the
+// saving in the key rows' order (with the table choice's values and an empty selection), the
 // refusal of a normal thickness that is not a number, the reset, and the checked-in inventory.
 
 #include "AmbienteDeFormularios.h"
@@ -98,7 +98,7 @@ TEST_F(JanelaCarotidasTeste, RegrasDaTabelaEDasVertebrais)
     j.hide();
 }
 
-TEST_F(JanelaCarotidasTeste, GravaNaOrdemDaParteComOsValoresDaLista)
+TEST_F(JanelaCarotidasTeste, GravaNaOrdemDasChavesComOsValoresDaLista)
 {
     gravarNoArquivo({{"TituloUSCarotidas", "Título anterior"}});
     TFormConfigCarotidas j;
@@ -174,7 +174,7 @@ TEST_F(JanelaCarotidasTeste, EspessuraNormalQueNaoEhNumeroERecusada)
     }
 }
 
-TEST_F(JanelaCarotidasTeste, ResetarPoeOsPadroesDaParte)
+TEST_F(JanelaCarotidasTeste, ResetarPoeOsPadroes)
 {
     gravarNoArquivo({{"NaoExibirTabelaCarotidas", "true"}, {"IncluirVertebraisNoLaudo", "false"}, {"NaoCitarVelCarExternas", "false"},
                      {"TabelaCarotidasComBordasVisiveis", "true"}, {"Layout_da_Tabela", "DIREITA_ESQUERDA"}, {"EspessuraMedioIntimalNormal", "1,2"},

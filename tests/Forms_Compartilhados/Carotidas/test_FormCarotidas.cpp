@@ -1,5 +1,5 @@
-// The carotid form: its controls with the Part's items and defaults, the interlocks as a table, the
-// reset against the Part's values (which differ from creation in two places), the red painting at
+// The carotid form: its controls with their items and defaults, the interlocks as a table, the
+// reset against its own values (which differ from creation in two places), the red painting at
 // every application of the settings, the informed-velocity flag and the vertebral panels.
 
 #include "Carotidas/ConfigCarotidas_Secao.h"
@@ -132,11 +132,11 @@ TEST_F(FormCarotidasTeste, BotaoDeAteromatoseIncipiente)
     }
 }
 
-// "Começar novo laudo" gives the Part's values: every plaque kind "calcificada" and the external
+// "Começar novo laudo" gives the reset values: every plaque kind "calcificada" and the external
 // carotid diastolic velocities 25, where the form was drawn with "fibrocalcificada" and 20; all
 // else as drawn, every panel expanded, the comparison closed, every velocity and both thickness
 // lists red, and no velocity informed.
-TEST_F(FormCarotidasTeste, ReinicioComOsValoresDaParte)
+TEST_F(FormCarotidasTeste, ReinicioComOsValoresDeReinicio)
 {
     const Fotografia recemCriado = fotografar();
     mexerEmTudo();
@@ -151,7 +151,7 @@ TEST_F(FormCarotidasTeste, ReinicioComOsValoresDaParte)
         esperada[QStringLiteral("nudVelDiastCarExterna%1").arg(QLatin1String(l))].replace(QStringLiteral("texto=20"), QStringLiteral("texto=25"));
     EXPECT_EQ(diferencas(esperada, fotografar()), QStringList());
 
-    // Against the Part directly.
+    // The reset values written out, field by field.
     const std::pair<const char *, const char *> valores[] = {
         {"nudVelSistCarComumDir", "90"}, {"nudVelDiastCarComumDir", "15"}, {"nudVelSistCarInternaEsq", "60"}, {"nudVelDiastCarInternaEsq", "20"},
         {"nudVelSistCarExternaDir", "80"}, {"nudVelDiastCarExternaDir", "25"}, {"nudVelDiastCarExternaEsq", "25"},

@@ -1,7 +1,7 @@
 // The lower-limb arterial Doppler form: its interlocks as a table (one finding per artery and leg,
 // the site lists that open their sizes, the pseudoaneurysm-only boxes that follow each other), the
 // side choice that clears every finding, the fibular boxes the settings hide, the panels and the
-// reset against the Part's values, the unit switch, and the inventory of the freshly built form.
+// reset against the reset values, the unit switch, and the inventory of the freshly built form.
 
 #include "DopplerArterialMMII/ConfigDopplerArterialMMII_Secao.h"
 #include "DopplerArterialMMII/Form_DopplerArterialMMII.h"
@@ -111,14 +111,14 @@ TEST_F(FormDopplerArterialTeste, SemFibularAsCaixasSomemEPerdemOAchado)
     EXPECT_TRUE(controle("chbDopplerArterialOclusaoFibularD")->isVisibleTo(form.get()));
 }
 
-TEST_F(FormDopplerArterialTeste, ReinicioDaOsValoresDaParte)
+TEST_F(FormDopplerArterialTeste, ReinicioDaOsValoresDeReinicio)
 {
     const Fotografia nova = fotografar();
     mexerEmTudo();
     form->btnReiniciar->click();
     EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
 
-    // The Part's reset values.
+    // The reset values, control by control.
     EXPECT_TRUE(marcada("rbDopplerArterialMMII"));
     EXPECT_FALSE(marcada("chbDopplerArterialPlacasDifusas"));
     for (const char *c : {"chbDopplerArterialEstenoseComumD", "chbDopplerArterialPosEstenoseTibAntE", "chbDopplerArterialOclusaoFibularD",

@@ -1,6 +1,6 @@
 // The lower-limb arterial Doppler report through the exam test kit: two reports typed out whole (a
 // normal bilateral study; stenoses, post-stenotic flow, occlusions, an aneurysm and a
-// pseudoaneurysm), then a table of the Part's edge cases, the settings that change the report,
+// pseudoaneurysm), then a table of the report's edge cases, the settings that change the report,
 // a measurement left empty that stops the report, and the typed site that must reach the RTF
 // escaped.
 
@@ -132,7 +132,7 @@ protected:
     }
 };
 
-TEST_F(TrechosDoLaudoArterial, CasosDaParte)
+TEST_F(TrechosDoLaudoArterial, CasosLimite)
 {
     const QString conclusao = QStringLiteral("CONCLUSÃO:\\cf0\\cf2\\b0 ");
     verificarTrechos({

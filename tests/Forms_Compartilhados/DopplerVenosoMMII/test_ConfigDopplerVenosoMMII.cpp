@@ -83,7 +83,7 @@ TEST_F(ConfigDopplerVenosoTeste, SecaoInteiraComPadroesEOrdem)
     EXPECT_EQ(Ordem_dos_Paragrafos_DopplerVenosoMMII, trocada);
 }
 
-TEST_F(ConfigDopplerVenosoTeste, JanelaMostraEGravaComoAParteDiz)
+TEST_F(ConfigDopplerVenosoTeste, JanelaMostraEGravaCadaChave)
 {
     ConfigVenosoCrossa = QStringLiteral("Croça");
     UsarVeiaFemoralSuperficial = QStringLiteral("sim");

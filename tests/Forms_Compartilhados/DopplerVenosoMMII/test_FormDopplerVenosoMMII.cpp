@@ -1,5 +1,5 @@
 // The lower-limb venous Doppler form: its interlocks as a table, the side choice that clears the
-// findings, the thrombosis-only mode and the panels, the reset against the Part's values (and the
+// findings, the thrombosis-only mode and the panels, the reset against the reset values (and the
 // controls the reset leaves alone), the unit switch, the word form and calibre sites the settings
 // give, and the inventory of the freshly built form.
 
@@ -159,7 +159,7 @@ TEST_F(FormDopplerVenosoTeste, PesquisaDeTVPDesligaOSistemaSuperficial)
     EXPECT_FALSE(painel("CategoryPanel2")->Collapsed());
 }
 
-TEST_F(FormDopplerVenosoTeste, ReinicioDaOsValoresDaParte)
+TEST_F(FormDopplerVenosoTeste, ReinicioDaOsValoresDeReinicio)
 {
     const Fotografia nova = fotografar();
     mexerEmTudo();
@@ -180,7 +180,7 @@ TEST_F(FormDopplerVenosoTeste, ReinicioDaOsValoresDaParte)
     }
     EXPECT_EQ(diferencas(semOsMantidos, depois), QStringList());
 
-    // The Part's reset values.
+    // The reset values, control by control.
     EXPECT_TRUE(marcada("rbDopplerVenosoMMII"));
     EXPECT_FALSE(marcada("chbDopplerVenosoAvaliarSomenteTVP"));
     EXPECT_FALSE(marcada("chbDopplerVenosoDecubitoOrtostase"));

@@ -202,7 +202,7 @@ TEST_F(TrechosDoLaudoVenoso, ListasDoSistemaProfundo)
 
 TEST_F(TrechosDoLaudoVenoso, ParagrafosSemSaltarLinhas)
 {
-    // The Part's example, with one "\par " between paragraphs.
+    // A report of several findings, with one "\par " between paragraphs.
     definir(SaltarLinhasVenoso, QStringLiteral("false"));
     verificarTrechos({
         {"refluxo à direita e à esquerda",

@@ -1,6 +1,6 @@
-// The breast form: its controls with the Part's captions, items and defaults, the vocabularies and
+// The breast form: its controls with their captions, items and defaults, the vocabularies and
 // locations refilled only when their setting changed, the interlocks as a table, the comparison
-// choices that follow the nodules and cysts, the reset against the Part's values, and the unit
+// choices that follow the nodules and cysts, the reset against the reset values, and the unit
 // switch.
 
 #include "IniFile.h"
@@ -329,7 +329,7 @@ TEST_F(FormMamasTeste, Interlocks)
     });
 }
 
-TEST_F(FormMamasTeste, ReiniciarDaOsValoresDaParte)
+TEST_F(FormMamasTeste, ReiniciarDaOsValoresDeReinicio)
 {
     const Fotografia nova = fotografar();
     mexerEmTudo();
@@ -337,7 +337,7 @@ TEST_F(FormMamasTeste, ReiniciarDaOsValoresDaParte)
     form->btnReiniciar->click();
     EXPECT_EQ(fotografar(), nova) << diferencas(nova, fotografar()).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(form->gbComparacao->isHidden());
-    // The Part's values, millimetres.
+    // The reset values, in millimetres.
     EXPECT_TRUE(marcado("chbMamasNormais"));
     EXPECT_TRUE(marcado("rbMamasCitarAusenciaDeLinfonodomegalias"));
     EXPECT_TRUE(marcado("rbMamasSemPredominio"));

@@ -1,10 +1,10 @@
-// The breast report's cases from the edge lists of its Parts, as tables of whole reports built from
-// the paragraphs of a default exam: the exam reason, surgery, cysts, nodules, implants, retroareolar
-// regions, ectasias, the male breast, the axillae, the conclusion lines and the closing choices;
-// the location text of every clock item on both sides, the plural of a shared nodule description
-// and the spelling pass; the three faults the report mends (a typed location keeps its own text,
-// the settings are never changed by a report, an empty measure stops the report naming its field);
-// a stop that hands nothing off, and what the physician types reaching the RTF escaped.
+// The breast report's edge cases, as tables of whole reports built from the paragraphs of a default
+// exam: the exam reason, surgery, cysts, nodules, implants, retroareolar regions, ectasias, the
+// male breast, the axillae, the conclusion lines and the closing choices; the location text of
+// every clock item on both sides, the plural of a shared nodule description and the spelling pass;
+// the three faults the report mends (a typed location keeps its own text, the settings are never
+// changed by a report, an empty measure stops the report naming its field); a stop that hands
+// nothing off, and what the physician types reaching the RTF escaped.
 
 #include "IniFile.h"
 #include "KitDeExame.h"

@@ -299,7 +299,7 @@ TEST_F(GemelarObstetricoTeste, ResetDeUmConceptoSoVolvaOsAchadosDoFeto)
                  {"chbObstLiqAmnioticoAumentado", "1"}, {"chbObstCitarILA", "1"}, {"chbInserirGraficoNoLaudo", "1"},
                  {"chbUteroNoduloUnico", "1"}});
         form->Reseta_Formulario_Gestacao_Gemelar(controle<QPushButton>("btnFeto2"));
-        // The Part's values of the fetus's findings.
+        // The fetus's findings back at their reset values.
         EXPECT_EQ(lista("cbObstSituacao"), QStringLiteral("longitudinal"));
         EXPECT_EQ(lista("cbObstApresentacao"), QStringLiteral("cefálica"));
         EXPECT_TRUE(controle("cbObstDorso")->isEnabled());
@@ -363,7 +363,7 @@ TEST_F(GemelarObstetricoTeste, ComecarNovoLaudoEmModoGemelar)
         EXPECT_FALSE(controle(r)->isEnabled()) << r;
     }
     EXPECT_EQ(lista("cbUsObstetricoSubtipo"), QStringLiteral("US Obstétrico 2º e 3º trimestres"));
-    // The Part's values.
+    // The reset values, field by field.
     EXPECT_EQ(lista("cbUSObst1TrimTrofoblasto"), QStringLiteral("não citar"));
     EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("10,0"));
     EXPECT_EQ(campo("nudUSObst1TrimCCN"), QStringLiteral("10,0"));

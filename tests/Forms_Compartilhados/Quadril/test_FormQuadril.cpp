@@ -1,6 +1,6 @@
 // The hip form: the exam type shows its own columns (the infant one always bilateral), the side
 // choice, the interlocks of effusion and bursae as tables, the NORMAL bursa box, the panels, and the
-// reset against the Part's reset list and against a freshly built form; its inventory.
+// reset against the reset values, field by field, and against a freshly built form; its inventory.
 
 #include "KitDeExame.h"
 #include "Moldura/LadosDoFormulario.h"
@@ -132,7 +132,7 @@ TEST_F(FormQuadrilTeste, PaineisFixosEEstadoDoReset)
     }
 }
 
-TEST_F(FormQuadrilTeste, ReinicioDaOsValoresDaParte)
+TEST_F(FormQuadrilTeste, ReinicioDaOsValoresDeReinicio)
 {
     // Created: the angles black; every reset paints them red.
     EXPECT_FALSE(controle<TCampoNumerico>("nudAnguloAlfaQuadrilD")->intocado());

@@ -1,6 +1,6 @@
 // The hip report: one report of each family typed out whole (a normal adult hip on both sides, an
 // adult hip with effusion and bursitis on one side, with its tags, and an infant hip with its
-// angle table and Graf types), then tables of the cases the Parts single out, and the emptied
+// angle table and Graf types), then tables of the report's edge cases, and the emptied
 // angle field that stops the report naming the field.
 
 #include "KitDeExame.h"

@@ -1,6 +1,6 @@
 // The scrotal form through the exam test kit: the interlocks of each panel as tables of actions and
 // expected states, run on each side while the other side keeps its reset state; the calibre boxes
-// that always agree; the normal box's guard; the reset against the Part's values and against a
+// that always agree; the normal box's guard; the reset against the reset values and against a
 // freshly built form; the unit switch; the columns and panels.
 
 #include "Comum/Configuracoes.h"
@@ -178,7 +178,7 @@ TEST_F(FormTesticulosTeste, CaixaNormalMarcadaNaoDesmarcaPorClique)
     EXPECT_TRUE(dialogos->textos().isEmpty());
 }
 
-TEST_F(FormTesticulosTeste, ReinicioDaOsValoresDaParte)
+TEST_F(FormTesticulosTeste, ReinicioDaOsValoresDeReinicio)
 {
     form->resize(979, 617);
     form->show();
@@ -193,7 +193,7 @@ TEST_F(FormTesticulosTeste, ReinicioDaOsValoresDaParte)
     form->btnReiniciar->click();
     EXPECT_EQ(diferencas(nova, fotografarMostrado()), QStringList());
 
-    // The Part's reset values, read one by one on both sides.
+    // The reset values, read one by one on both sides.
     for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
         const auto n = [lado](const char *nome) { return TFormTesticulos::nomeDoLado(nome, lado).toUtf8(); };
         for (const char *marcado : {"rbTest#LiqNormal", "chbTest#Normal", "rbTest#SemVaricocele", "rbTest#EpididimoNormal"})

@@ -1,5 +1,5 @@
 // The scrotal report through the exam test kit: a normal exam with both testicular volumes and a
-// left varicocele with a right testicular nodule, each typed out whole; then a table of the Parts'
+// left varicocele with a right testicular nodule, each typed out whole; then a table of the report's
 // edge cases (Doppler of the testicles, cryptorchidism by paragraph, hydroceles, microlithiasis with
 // a nodule, the calibre of a bilateral varicocele, the epididymis, titles and normal conclusions),
 // the switches of the settings section, the paragraph order, escaping, an emptied field, and the
@@ -111,7 +111,7 @@ TEST_F(LaudoTesticulosTeste, VaricoceleEsquerdaENoduloDireitoComDoppler)
                   "\\par\\par Restante do exame sem anormalidades detectáveis pelo método. \\cf0\\v #nodulo_testicular #varicocele\\v0 \\cf0\\par\\par }"));
 }
 
-TEST_F(LaudoTesticulosTeste, CasosDaParte)
+TEST_F(LaudoTesticulosTeste, CasosLimite)
 {
     Paragrafos p;
     const auto com = [](std::function<void(Paragrafos &)> mudar) {
@@ -366,7 +366,7 @@ TEST_F(LaudoTesticulosTeste, ChavesDaSecao)
 }
 
 // An emptied measurement field stops the report with a message naming its panel: nothing is
-// handed off and the form keeps its state (the Part lets the conversion error end it silently).
+// handed off and the form keeps its state (an empty number never reaches the report as a zero).
 TEST_F(LaudoTesticulosTeste, CampoEsvaziadoParaSemEntregar)
 {
     ajustar({{"rbTestEEpididimoCisto", "1"}});
@@ -380,7 +380,7 @@ TEST_F(LaudoTesticulosTeste, CampoEsvaziadoParaSemEntregar)
 
 TEST_F(LaudoTesticulosTeste, FrasesPadraoDaSecao)
 {
-    // The thirty keys of the section with their built-in texts, as the Part gives them.
+    // The thirty keys of the section with their built-in texts, character for character.
     const QList<std::pair<const char *, const char *>> frases = {
         {"_Frase_Introdutoria_Testiculos", ""},
         {"Frase_Ausencia_de_Hidrocele", "Líquido em quantidade fisiológica na bolsa testicular."},

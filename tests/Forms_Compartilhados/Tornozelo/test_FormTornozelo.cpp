@@ -1,6 +1,6 @@
 // The ankle and foot form through the exam test kit: the interlocks of each panel as tables of
 // actions and expected states, on both sides and independently; the Kager message; the reset
-// against the Part's values and against a freshly built form; the unit switch; the side choice
+// against the reset values and against a freshly built form; the unit switch; the side choice
 // and the panels' reset states.
 
 #include "Comum/Configuracoes.h"
@@ -158,7 +158,7 @@ TEST_F(FormTornozeloTeste, InterlocksDosDemaisPaineis)
                           {{"rbTornozeloGorduraKagerNormal#", 1, 1}, {"rbTornozeloBursiteRetrocalcaneana#", 0, 1}});
 }
 
-TEST_F(FormTornozeloTeste, ReinicioDaOsValoresDaParte)
+TEST_F(FormTornozeloTeste, ReinicioDaOsValoresDeReinicio)
 {
     const Fotografia nova = fotografar();
     mexerEmTudo();
@@ -166,7 +166,7 @@ TEST_F(FormTornozeloTeste, ReinicioDaOsValoresDaParte)
     ASSERT_FALSE(diferencas(nova, fotografar()).isEmpty());
     form->btnReiniciar->click();
     EXPECT_EQ(diferencas(nova, fotografar()), QStringList());
-    // The reset values the Part lists, read one by one.
+    // The reset values, read one by one.
     EXPECT_EQ(form->cbUsTornozeloSubtipo->currentText(), QStringLiteral("US do Tornozelo"));
     EXPECT_TRUE(controle<QRadioButton>("rbUSTornozeloBilateral")->isChecked());
     for (const char *l : {"D", "E"}) {

@@ -1,6 +1,6 @@
 // The ankle and foot report through the exam test kit: a normal exam on both sides typed out
 // whole; a plantar fasciitis, tendon tears with tenosynovitis in the grouped lists and a Morton
-// neuroma under another title, each typed out paragraph by paragraph; then a table of the Parts'
+// neuroma under another title, each typed out paragraph by paragraph; then a table of the report's
 // edge cases (lists, physiological fluid, ligaments, calcaneal tendon, sides, switches, order,
 // units, capitals, escaping) and the phrase bank's defaults of the section.
 
@@ -501,7 +501,7 @@ TEST_F(LaudoTornozeloConfiguracoesTeste, SemiautoRespondidoNaoMantemOFormulario)
 }
 
 // An emptied measurement field stops the report with a message naming its panel: nothing is
-// handed off and the form keeps its state (the Part lets the conversion error end it silently).
+// handed off and the form keeps its state (an empty number never reaches the report as a zero).
 TEST_F(LaudoTornozeloTeste, MedidaInvalidaParaOLaudoSemEntregar)
 {
     ajustar({{"rbTornozeloCistoPresenteD", "1"}});
