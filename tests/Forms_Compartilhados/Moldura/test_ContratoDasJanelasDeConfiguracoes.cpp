@@ -1,4 +1,5 @@
-// The settings-window contract (ContratoDaJanelaDeConfiguracoes.h) for each of the twenty exams.
+// The settings-window contract (ContratoDaJanelaDeConfiguracoes.h) for every exam of the tab table:
+// one instance per row, so an exam added to the table is checked without a line here.
 
 #include "ContratoDaJanelaDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -142,4 +143,5 @@ TEST_P(ContratoDaJanelaDeConfiguracoes, GravarLimpaOIndicadorDoExameEOFormulario
     EXPECT_EQ(*escolhida->global, texto);
 }
 
-INSTANTIATE_TEST_SUITE_P(VinteExames, ContratoDaJanelaDeConfiguracoes, ::testing::Range(0, 20), nomeDoExame);
+INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ContratoDaJanelaDeConfiguracoes, ::testing::Range(0, int(Tabela_de_Exames().size())),
+                         nomeDoExame);

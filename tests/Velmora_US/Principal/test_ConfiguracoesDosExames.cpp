@@ -463,7 +463,8 @@ TEST_P(ConfiguracoesDeCadaExame, JanelaAntesDaAbaMostraOArquivoEGravarNaoMudaNad
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(VinteExames, ConfiguracoesDeCadaExame, ::testing::Range(0, 20), [](const auto &info) {
+// One instance per row of the tab table, so an exam added to it is checked here too.
+INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ConfiguracoesDeCadaExame, ::testing::Range(0, int(Tabela_de_Exames().size())), [](const auto &info) {
     return std::string(Tabela_de_Exames().at(info.param).classe);
 });
 
