@@ -4,7 +4,8 @@
 // from then on any change to the window shows in review as a changed line, and a failing test
 // names the first line that differs.
 //
-// VELMORA_GRAVAR_INVENTARIOS=1 rewrites the files from the windows (then read the difference).
+// VELMORA_GRAVAR_INVENTARIOS=1 rewrites the files from the windows (then read the difference): a
+// test that rewrote its file compared nothing, so it ends skipped ("rewrote <file>"), never passed.
 
 #include <QFile>
 #include <QString>
@@ -29,16 +30,18 @@ inline QString primeiraDiferenca(const QStringList &esperado, const QStringList 
     return QString();
 }
 
-// Compares `atual` with the checked-in inventory `arquivo` (under tests/data/inventarios); `onde`
-// names what the lines were taken from in the failure ("na janela", "no formulário").
-inline void compararComArquivo(const QStringList &atual, const QString &arquivo, const QString &onde)
+// Compares `atual` with the inventory `arquivo` in the folder `pasta`; `onde` names what the lines
+// were taken from in the failure ("na janela", "no formulário"). In the rewrite mode it writes the
+// file instead and skips the test.
+inline void compararComArquivoEm(const QString &pasta, const QStringList &atual, const QString &arquivo, const QString &onde)
 {
-    const QString caminho = QStringLiteral(VELMORA_TEST_DATA_DIR "/inventarios/") + arquivo;
+    const QString caminho = pasta + QLatin1Char('/') + arquivo;
     if (qEnvironmentVariableIntValue("VELMORA_GRAVAR_INVENTARIOS") == 1) {
         QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-        f.write((atual.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        return;
+        const QByteArray bytes = (atual.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+        ASSERT_EQ(f.write(bytes), bytes.size()) << caminho.toStdString();
+        GTEST_SKIP() << "rewrote " << caminho.toStdString();
     }
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "inventário ausente: " << caminho.toStdString();
@@ -48,6 +51,12 @@ inline void compararComArquivo(const QStringList &atual, const QString &arquivo,
     const QString diferenca = primeiraDiferenca(esperado, atual, onde);
     if (!diferenca.isEmpty())
         ADD_FAILURE() << arquivo.toStdString() << ", " << diferenca.toStdString();
+}
+
+// The same against the checked-in inventory `arquivo` under tests/data/inventarios.
+inline void compararComArquivo(const QStringList &atual, const QString &arquivo, const QString &onde)
+{
+    compararComArquivoEm(QStringLiteral(VELMORA_TEST_DATA_DIR "/inventarios"), atual, arquivo, onde);
 }
 
 } // namespace inventario
