@@ -13,7 +13,3 @@ VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_QUADRIL)
 
 // The section's table, in the order its keys are written.
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesQuadril();
-// The default paragraph orders of the adult and the infant report, also the references of the
-// order checks.
-QString Ordem_Padrao_dos_Paragrafos_USQuadril_Adulto();
-QString Ordem_Padrao_dos_Paragrafos_USQuadril_Infantil();
