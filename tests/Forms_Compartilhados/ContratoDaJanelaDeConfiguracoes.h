@@ -2,8 +2,8 @@
 // The settings-window contract every exam keeps, driven through the exam frame alone: the form's
 // "Configurações" opener, its applied-flag pointer and a stand-in for the main window that does
 // what the real one does when a section was saved (clears that exam's flag). No main window is
-// built; the main window's own wiring (menu command, which flag) is tested once for the twenty
-// rows in tests/Velmora_US/Principal.
+// built; the main window's own wiring (menu command, which flag) is tested once for every row of
+// the tab table in tests/Velmora_US/Principal.
 //
 // The checks, each on the window the form's opener shows:
 // - a save that cannot write the file says so, keeps the window open with its edits and leaves the
@@ -127,7 +127,7 @@ protected:
     TFormularioDeExame *form() const { return m_form.get(); }
 };
 
-// The twenty exams by their form class, for the test names.
+// The exams of the tab table by their form class, for the test names.
 inline std::string nomeDoExame(const ::testing::TestParamInfo<int> &info)
 {
     return std::string(Tabela_de_Exames().at(info.param).classe);
