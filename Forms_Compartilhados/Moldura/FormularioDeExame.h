@@ -223,8 +223,6 @@ public:
     void construirNoPainel(TCategoryPanel *painel, const TabelaDeControles &linhas);
     // A numeric field that has no change handler: edited, it stays red.
     void semTrocaDeCor(TCampoNumerico *campo) { campo->definirTrocaDeCor(false); }
-    // A numeric field without the key-up handler of the zeroed value.
-    void semTeclaSolta(TCampoNumerico *campo) { campo->definirSelecaoDeZerado(false); }
     // A list painted red with the numeric fields (reset, unit switch, settings application) and
     // black when the focus leaves it showing another text than textoIntocado (the carotid
     // intima-media thickness). Its property "intocada" says which colour it shows.

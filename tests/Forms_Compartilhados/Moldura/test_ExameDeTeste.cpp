@@ -1,13 +1,13 @@
 // A small exam built on every parameter of the frame: the unit switch policy, red at every
-// application, the comparison memo on "inalterado", fields without change or key-up handler,
-// panels folded by the reset, re-layout suspended in the panel routines, the two-column grid with
-// the side choice and mirrored sides, and a side-by-side report with hand-built lists and
-// measurements; plus the single-block report hooks (introduction key, normal and rest-normal
-// policies, the exam's passes and their moments, stops as results); the default text of a field,
-// a group's colours, one red list painted by itself and a control moved into the bottom bar; an
-// exam's own comparison choice with the suffix on the panel's names, a field without key-up
-// handler, the conclusion's closing literal with the words after it and after the comparison, and
-// a side choice that resets the form with a box of the exam's own before it on the band.
+// application, the comparison memo on "inalterado", fields without change or key-up handler, panels
+// folded by the reset, re-layout suspended in the panel routines, the two-column grid with the side
+// choice and mirrored sides, and a side-by-side report with hand-built lists and measurements; plus
+// the single-block report hooks (introduction key, normal and rest-normal policies, the exam's
+// passes and their moments, stops as results); the default text of a field, a group's colours, one
+// red list painted by itself and a control moved into the bottom bar; an exam's own comparison
+// choice with the suffix on the panel's names, the conclusion's closing literal with the words
+// after it and after the comparison, and a side choice that resets the form with a box of the
+// exam's own before it on the band.
 
 #include "AmbienteDeFormularios.h"
 #include "Comum/RelatorioRTF.h"
@@ -101,9 +101,8 @@ public:
         auto *chbCisto = new QCheckBox(QStringLiteral("cisto"), cisto->corpo());
         chbCisto->setObjectName(QStringLiteral("chbCisto") + L);
         registrarControle(chbCisto);
-        for (const char *nome : {"nudCistoA", "nudCistoB"})
+        for (const char *nome : {"nudCistoA", "nudCistoB", "nudCistoC"})
             criarCampoDeComprimento(cisto->corpo(), QLatin1String(nome) + L, 1.0);
-        semTeclaSolta(criarCampoDeComprimento(cisto->corpo(), QStringLiteral("nudCistoC") + L, 1.0));
         semTrocaDeCor(criarCampoDeComprimento(cisto->corpo(), QStringLiteral("nudCistoSemCor") + L, 0.5));
     }
 
@@ -233,15 +232,6 @@ TEST_F(ExameDeTesteTeste, CamposSemTrocaDeCorESemTeclaSolta)
         QApplication::sendEvent(comCor, &solta);
         EXPECT_EQ(edicao->hasSelectedText(), teclaSolta);
         EXPECT_EQ(comCor->selecaoDeZerado(), teclaSolta);
-        // A field of its own without the key-up handler, whatever the form's choice.
-        TCampoNumerico *semTecla = form.porNome<TCampoNumerico>(QStringLiteral("nudCistoC"), Lado::Esquerdo);
-        semTecla->setText(QStringLiteral("0"));
-        QLineEdit *edicaoSemTecla = semTecla->findChild<QLineEdit *>();
-        ASSERT_NE(edicaoSemTecla, nullptr);
-        edicaoSemTecla->deselect();
-        QApplication::sendEvent(semTecla, &solta);
-        EXPECT_FALSE(edicaoSemTecla->hasSelectedText());
-        EXPECT_FALSE(semTecla->selecaoDeZerado());
     }
 }
 
