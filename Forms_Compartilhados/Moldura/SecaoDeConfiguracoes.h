@@ -271,25 +271,28 @@ private:
 };
 
 // ---- An exam's section, written once -----------------------------------------------------------------
-// An exam's keys are one list macro in its Config<Exame>_Chaves.inc, a VELMORA_CHAVE row per key
-// (each line but the last ending in a backslash):
-//     #define VELMORA_CHAVES_ABDOME(VELMORA_CHAVE)
-//         VELMORA_CHAVE(SaltarLinhasAbdome, "SaltarLinhasAbdome", "true", Ligada, NaJanela::escolha(...))
-//         VELMORA_CHAVE(IncluirTitulosUSAbdome, "IncluirTitulosUSAbdome", "true", Ligada, NaJanela::caixaDeTitulo(...))
+// An exam's keys are one list macro in its Config<Exame>_Chaves.inc, a row per key (each line but
+// the last ending in a backslash). A key stored under its global's name names it once, and the key
+// is that name as text; the few keys stored under another name take the row of two names:
+//     #define VELMORA_CHAVES_ABDOME(VELMORA_CHAVE, VELMORA_CHAVE_GRAVADA_COMO)
+//         VELMORA_CHAVE(SaltarLinhasAbdome, "true", Ligada, NaJanela::escolha(...))
+//         VELMORA_CHAVE(IncluirTitulosUSAbdome, "true", Ligada, NaJanela::caixaDeTitulo(...))
+//         VELMORA_CHAVE_GRAVADA_COMO(ConclusaoPreferidaNormalAbdome, "ConclusaoPreferidaNormal", "...", Texto, NaJanela::texto(...))
 // Its header declares one text global per row:
 //     VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_ABDOME)
 // and its section file defines them and the function that returns the section's table, in row
 // order, from the section's name, the rows and the skip-lines key, then the reader's own key order
 // and the check after reading where the section has them (the constructors above):
 //     VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesAbdome, "ConfiguracoesAbdome", VELMORA_CHAVES_ABDOME, "SaltarLinhasAbdome")
-#define VELMORA_GLOBAL_DECLARADO(global, chave, padrao, tipo, vinculo) extern QString global;
-#define VELMORA_GLOBAL_DEFINIDO(global, chave, padrao, tipo, vinculo) QString global;
-#define VELMORA_ITEM_DA_SECAO(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
-#define VELMORA_GLOBAIS_DA_SECAO(chaves) chaves(VELMORA_GLOBAL_DECLARADO)
-#define VELMORA_SECAO_DE_CONFIGURACOES(funcao, secao, chaves, ...)                                        \
-    chaves(VELMORA_GLOBAL_DEFINIDO)                                                                       \
-    const TSecaoDeConfiguracoes &funcao()                                                                 \
-    {                                                                                                     \
-        static const TSecaoDeConfiguracoes tabela(secao, {chaves(VELMORA_ITEM_DA_SECAO)}, __VA_ARGS__); \
-        return tabela;                                                                                    \
+#define VELMORA_GLOBAL_DECLARADO(global, ...) extern QString global;
+#define VELMORA_GLOBAL_DEFINIDO(global, ...) QString global;
+#define VELMORA_ITEM_GRAVADO_COMO(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
+#define VELMORA_ITEM_DA_SECAO(global, padrao, tipo, vinculo) VELMORA_ITEM_GRAVADO_COMO(global, #global, padrao, tipo, vinculo)
+#define VELMORA_GLOBAIS_DA_SECAO(chaves) chaves(VELMORA_GLOBAL_DECLARADO, VELMORA_GLOBAL_DECLARADO)
+#define VELMORA_SECAO_DE_CONFIGURACOES(funcao, secao, chaves, ...)                                                                 \
+    chaves(VELMORA_GLOBAL_DEFINIDO, VELMORA_GLOBAL_DEFINIDO)                                                                       \
+    const TSecaoDeConfiguracoes &funcao()                                                                                          \
+    {                                                                                                                              \
+        static const TSecaoDeConfiguracoes tabela(secao, {chaves(VELMORA_ITEM_DA_SECAO, VELMORA_ITEM_GRAVADO_COMO)}, __VA_ARGS__); \
+        return tabela;                                                                                                             \
     }
