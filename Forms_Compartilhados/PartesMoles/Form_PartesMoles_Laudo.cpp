@@ -218,7 +218,8 @@ TFormPartesMoles::~TFormPartesMoles() = default;
 bool TFormPartesMoles::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
     const ControlesDoLaudo &c = *m_laudo;
-    // The area as chosen or typed (empty when it is not cited), and the nodules described.
+    // What the findings leave for the conclusion: the area as chosen or typed (empty when it is not
+    // cited), the nodules described and the collection's volume.
     QString area;
     int nodulos = 0;
     double volume = 0.0;
