@@ -88,6 +88,17 @@ private:
     struct Listas;
     void achados(TGeradorDeLaudo &g, Lado lado);
     void conclusoes(TGeradorDeLaudo &g, Lado lado);
+    // One hand's findings, a paragraph each, in the default order; the lists keep what the
+    // conclusion needs.
+    static void paragrafoFlexores(TGeradorDeLaudo &g, const Mao &m, Listas &l);
+    static void paragrafoExtensores(TGeradorDeLaudo &g, const Mao &m, Listas &l);
+    static void paragrafoPolias(TGeradorDeLaudo &g, const Mao &m, Listas &l);
+    static void paragrafoCistos(TGeradorDeLaudo &g, const Mao &m);
+    static void paragrafoOssos(TGeradorDeLaudo &g, const Mao &m, Listas &l);
+    static void paragrafoDerrameArticular(TGeradorDeLaudo &g, const Mao &m, Listas &l, Lado lado);
+    static void paragrafoPosCirurgico(TGeradorDeLaudo &g, const Mao &m);
+    static void paragrafoColecao(TGeradorDeLaudo &g, const Mao &m);
+    static void paragrafoCorpoEstranho(TGeradorDeLaudo &g, const Mao &m);
 
     TLadosDoFormulario *m_lados = nullptr;
     std::array<Mao, 2> m_maos{};

@@ -125,6 +125,56 @@ const PalavrasDosLocais kPalavrasDasArticulacoes = {" nas interfalangeanas ", " 
 
 const QString kMensagemPolias = QStringLiteral("Você assinalou a opção \"Descontinuidade de polias\" mas não marcou nenhuma polia com lesão.");
 
+// Each finger whose tendon of a group is torn: its rupture sentence with the gap, the finger added
+// to the hand's list.
+void roturasDeTendoes(TGeradorDeLaudo &g, const TFormMaos::Mao &m, QCheckBox *TFormMaos::Dedo::*rotura, TCampoNumerico *TFormMaos::Dedo::*intervalo,
+                      const QString &chave, Juntada &lista, const QString &paragrafo)
+{
+    for (int i = 0; i < 5; ++i) {
+        const TFormMaos::Dedo &d = m.dedos[size_t(i)];
+        if ((d.*rotura)->isChecked()) {
+            lista.acrescentar(QLatin1String(kDedos[i]));
+            g.novaFrase(paragrafo, Preenche_Frase(g.frase(chave), QLatin1String(kDedos[i]), g.cm(d.*intervalo)));
+        }
+    }
+}
+
+// Adds each finger whose box is ticked to every list given, in finger order.
+void acrescentarDedosMarcados(const TFormMaos::Mao &m, QCheckBox *TFormMaos::Dedo::*caixa, std::initializer_list<Juntada *> listas)
+{
+    for (int i = 0; i < 5; ++i)
+        if ((m.dedos[size_t(i)].*caixa)->isChecked())
+            for (Juntada *lista : listas)
+                lista->acrescentar(QLatin1String(kDedos[i]));
+}
+
+// One tenosynovitis kind as a sentence: nothing when none of its fingers is ticked.
+void tenossinovite(TGeradorDeLaudo &g, const Juntada &lista, const QString &singular, const QString &plural, const QString &palavra,
+                   const QString &palavraPlural, const QString &paragrafo)
+{
+    if (lista.quantidade == 0)
+        return;
+    g.novaFrase(paragrafo, Preenche_Frase(g.frase(lista.quantidade == 1 ? singular : plural), lista.quantidade == 1 ? palavra : palavraPlural,
+                                          lista.texto()));
+}
+
+// The normal sentence of a tendon group by the number of its findings: the whole group, the
+// others, or each free finger when four findings leave one or more free.
+void tendoesNormais(TGeradorDeLaudo &g, const TFormMaos::Mao &m, int t, const QString &paragrafo, const QString &grupo, const QString &porDedo,
+                    bool (*livre)(const TFormMaos::Dedo &))
+{
+    const QString normal = g.frase(Chave::Frase_Tendao_Normal_Mao);
+    if (t == 0) {
+        g.novaFrase(paragrafo, QStringLiteral("Tendões ") + grupo + QLatin1Char(' ') + normal);
+    } else if (t <= 3) {
+        g.novaFrase(paragrafo, QStringLiteral("Demais tendões ") + grupo + QLatin1Char(' ') + normal);
+    } else if (t == 4) {
+        for (int i = 0; i < 5; ++i)
+            if (livre(m.dedos[size_t(i)]))
+                g.novaFrase(paragrafo, porDedo.arg(QLatin1String(kDedos[i])) + normal);
+    }
+}
+
 } // namespace
 
 // What a hand's findings leave for its conclusion.
@@ -166,95 +216,61 @@ void TFormMaos::achados(TGeradorDeLaudo &g, Lado lado)
 {
     const Mao &m = mao(lado);
     Listas &l = *m_listas[lado == Lado::Direito ? 0 : 1];
-    const QString normal = g.frase(Chave::Frase_Tendao_Normal_Mao);
+    paragrafoFlexores(g, m, l);
+    paragrafoExtensores(g, m, l);
+    paragrafoPolias(g, m, l);
+    paragrafoCistos(g, m);
+    paragrafoOssos(g, m, l);
+    paragrafoDerrameArticular(g, m, l, lado);
+    paragrafoPosCirurgico(g, m);
+    paragrafoColecao(g, m);
+    paragrafoCorpoEstranho(g, m);
+}
 
-    // One tenosynovitis kind as a sentence: nothing when none of its fingers is ticked.
-    const auto tenossinovite = [&](const Juntada &lista, const QString &singular, const QString &plural, const QString &palavra,
-                                   const QString &palavraPlural, const QString &paragrafo) {
-        if (lista.quantidade == 0)
-            return;
-        g.novaFrase(paragrafo, Preenche_Frase(g.frase(lista.quantidade == 1 ? singular : plural), lista.quantidade == 1 ? palavra : palavraPlural,
-                                              lista.texto()));
-    };
-    // The normal sentence of a tendon group by the number of its findings.
-    const auto tendoesNormais = [&](int t, const QString &paragrafo, const QString &grupo, const QString &porDedo, auto livre) {
-        if (t == 0) {
-            g.novaFrase(paragrafo, QStringLiteral("Tendões ") + grupo + QLatin1Char(' ') + normal);
-        } else if (t <= 3) {
-            g.novaFrase(paragrafo, QStringLiteral("Demais tendões ") + grupo + QLatin1Char(' ') + normal);
-        } else if (t == 4) {
-            for (int i = 0; i < 5; ++i)
-                if (livre(m.dedos[size_t(i)]))
-                    g.novaFrase(paragrafo, porDedo.arg(QLatin1String(kDedos[i])) + normal);
-        }
-    };
-
-    // Flexor tendons.
-    for (int i = 0; i < 5; ++i) {
-        const Dedo &d = m.dedos[size_t(i)];
-        if (d.roturaFlexor->isChecked()) {
-            l.roturaFlexor.acrescentar(QLatin1String(kDedos[i]));
-            g.novaFrase(kFlexores, Preenche_Frase(g.frase(Chave::Frase_Mao_Rotura_Tendinea_Flexores), QLatin1String(kDedos[i]), g.cm(d.intervaloFlexor)));
-        }
-    }
+// Flexor tendons: ruptures, the two tenosynovitis kinds, peritendinous fluid, then what is normal.
+void TFormMaos::paragrafoFlexores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
+{
+    roturasDeTendoes(g, m, &Dedo::roturaFlexor, &Dedo::intervaloFlexor, Chave::Frase_Mao_Rotura_Tendinea_Flexores, l.roturaFlexor, kFlexores);
     Juntada sinovial, sinovialETendineo;
-    for (int i = 0; i < 5; ++i)
-        if (m.dedos[size_t(i)].flexorSinovial->isChecked()) {
-            sinovial.acrescentar(QLatin1String(kDedos[i]));
-            l.tenossinoviteFlexor.acrescentar(QLatin1String(kDedos[i]));
-        }
-    for (int i = 0; i < 5; ++i)
-        if (m.dedos[size_t(i)].flexorSinovialETendineo->isChecked()) {
-            sinovialETendineo.acrescentar(QLatin1String(kDedos[i]));
-            l.tenossinoviteFlexor.acrescentar(QLatin1String(kDedos[i]));
-        }
+    acrescentarDedosMarcados(m, &Dedo::flexorSinovial, {&sinovial, &l.tenossinoviteFlexor});
+    acrescentarDedosMarcados(m, &Dedo::flexorSinovialETendineo, {&sinovialETendineo, &l.tenossinoviteFlexor});
     const QString flexores = QStringLiteral("flexores");
-    tenossinovite(sinovial, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural,
+    tenossinovite(g, sinovial, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural,
                   flexores, flexores, kFlexores);
-    tenossinovite(sinovialETendineo, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
+    tenossinovite(g, sinovialETendineo, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
                   Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural, flexores, flexores, kFlexores);
-    for (int i = 0; i < 5; ++i)
-        if (m.dedos[size_t(i)].liquido->isChecked())
-            l.liquido.acrescentar(QLatin1String(kDedos[i]));
-    tenossinovite(l.liquido, Chave::Frase_Mao_Liquido_Peritendineo, Chave::Frase_Mao_Liquido_Peritendineo_no_Plural, flexores, flexores, kFlexores);
-    tendoesNormais(l.tenossinoviteFlexor.quantidade + l.roturaFlexor.quantidade + l.liquido.quantidade, kFlexores, flexores,
+    acrescentarDedosMarcados(m, &Dedo::liquido, {&l.liquido});
+    tenossinovite(g, l.liquido, Chave::Frase_Mao_Liquido_Peritendineo, Chave::Frase_Mao_Liquido_Peritendineo_no_Plural, flexores, flexores, kFlexores);
+    tendoesNormais(g, m, l.tenossinoviteFlexor.quantidade + l.roturaFlexor.quantidade + l.liquido.quantidade, kFlexores, flexores,
                    QStringLiteral("Tendões flexores do %1 dedo "), [](const Dedo &d) {
                        return !d.flexorSinovial->isChecked() && !d.flexorSinovialETendineo->isChecked() && !d.roturaFlexor->isChecked()
                               && !d.liquido->isChecked();
                    });
+}
 
-    // Extensor tendons.
-    for (int i = 0; i < 5; ++i) {
-        const Dedo &d = m.dedos[size_t(i)];
-        if (d.roturaExtensor->isChecked()) {
-            l.roturaExtensor.acrescentar(QLatin1String(kDedos[i]));
-            g.novaFrase(kExtensores,
-                        Preenche_Frase(g.frase(Chave::Frase_Mao_Rotura_Tendinea_extensores), QLatin1String(kDedos[i]), g.cm(d.intervaloExtensor)));
-        }
-    }
+// Extensor tendons: ruptures, the two tenosynovitis kinds, then what is normal.
+void TFormMaos::paragrafoExtensores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
+{
+    roturasDeTendoes(g, m, &Dedo::roturaExtensor, &Dedo::intervaloExtensor, Chave::Frase_Mao_Rotura_Tendinea_extensores, l.roturaExtensor,
+                     kExtensores);
     Juntada extensorSinovial, extensorSinovialETendineo;
-    for (int i = 0; i < 5; ++i)
-        if (m.dedos[size_t(i)].extensorSinovial->isChecked()) {
-            extensorSinovial.acrescentar(QLatin1String(kDedos[i]));
-            l.tenossinoviteExtensor.acrescentar(QLatin1String(kDedos[i]));
-        }
-    for (int i = 0; i < 5; ++i)
-        if (m.dedos[size_t(i)].extensorSinovialETendineo->isChecked()) {
-            extensorSinovialETendineo.acrescentar(QLatin1String(kDedos[i]));
-            l.tenossinoviteExtensor.acrescentar(QLatin1String(kDedos[i]));
-        }
+    acrescentarDedosMarcados(m, &Dedo::extensorSinovial, {&extensorSinovial, &l.tenossinoviteExtensor});
+    acrescentarDedosMarcados(m, &Dedo::extensorSinovialETendineo, {&extensorSinovialETendineo, &l.tenossinoviteExtensor});
     const QString extensor = QStringLiteral("extensor");
     const QString extensores = QStringLiteral("extensores");
-    tenossinovite(extensorSinovial, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial,
+    tenossinovite(g, extensorSinovial, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial,
                   Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural, extensor, extensores, kExtensores);
-    tenossinovite(extensorSinovialETendineo, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
+    tenossinovite(g, extensorSinovialETendineo, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
                   Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural, extensor, extensores, kExtensores);
-    tendoesNormais(l.tenossinoviteExtensor.quantidade + l.roturaExtensor.quantidade, kExtensores, extensores,
+    tendoesNormais(g, m, l.tenossinoviteExtensor.quantidade + l.roturaExtensor.quantidade, kExtensores, extensores,
                    QStringLiteral("Tendão extensor do %1 dedo "), [](const Dedo &d) {
                        return !d.extensorSinovial->isChecked() && !d.extensorSinovialETendineo->isChecked() && !d.roturaExtensor->isChecked();
                    });
+}
 
-    // Pulleys.
+// Normal pulleys, or the torn ones finger by finger; torn pulleys with none ticked stop the report.
+void TFormMaos::paragrafoPolias(TGeradorDeLaudo &g, const Mao &m, Listas &l)
+{
     if (m.poliasNormais->isChecked()) {
         g.novaFrase(kPolias, g.frase(Chave::Frase_Mao_Polias_Normais));
     } else if (m.poliasDescontinuidade->isChecked()) {
@@ -282,8 +298,12 @@ void TFormMaos::achados(TGeradorDeLaudo &g, Lado lado)
         else
             g.novaFrase(kPolias, Preenche_Frase(g.frase(Chave::Frase_Mao_Descontinuidade_de_Polias_em_mais_de_um_Dedo), porDedo.texto()));
     }
+}
 
-    // Cysts: a cyst of the thumb cannot lie at a middle phalanx it does not have.
+// Cysts: a cyst of the thumb cannot lie at a middle phalanx it does not have. Two cysts of one
+// finger share a sentence.
+void TFormMaos::paragrafoCistos(TGeradorDeLaudo &g, const Mao &m)
+{
     for (const Cisto &c : m.cistos)
         if (c.caixa->isChecked() && c.dedo->currentText() == QLatin1String("I") && c.local->currentText() == QStringLiteral("da falange média"))
             g.pararComMensagem(QStringLiteral("Você assinalou a opção \"CISTO\" no I dedo, mas escolheu como local \"FALANGE MÉDIA\".\r\n"
@@ -299,8 +319,11 @@ void TFormMaos::achados(TGeradorDeLaudo &g, Lado lado)
                 g.novaFrase(kCistos, Preenche_Frase(g.frase(Chave::Frase_Mao_Presenca_de_Cisto), g.texto(c.dedo), g.texto(c.local), g.cm(c.medida1),
                                                     g.cm(c.medida2)));
     }
+}
 
-    // Bones.
+// Normal bones, or osteophytes where they were ticked; osteophytes with none ticked stop the report.
+void TFormMaos::paragrafoOssos(TGeradorDeLaudo &g, const Mao &m, Listas &l)
+{
     if (m.ossosNormais->isChecked()) {
         g.novaFrase(kOssos, g.frase(Chave::Frase_Mao_Ossos_Normais));
     } else if (m.osteofitos->isChecked()) {
@@ -310,8 +333,12 @@ void TFormMaos::achados(TGeradorDeLaudo &g, Lado lado)
         l.osteofitos = o.dedos + o.metacarpos;
         g.novaFrase(kOssos, Preenche_Frase(g.frase(Chave::Frase_Mao_Osteofitose), o.texto));
     }
+}
 
-    // Joint effusion.
+// No joint effusion, or the joints where it was ticked; an effusion with none ticked stops the
+// report (each hand with its own wording).
+void TFormMaos::paragrafoDerrameArticular(TGeradorDeLaudo &g, const Mao &m, Listas &l, Lado lado)
+{
     if (m.derrameAusente->isChecked()) {
         g.novaFrase(kDerrame, g.frase(Chave::Frase_Mao_Ausencia_de_Derrame_Articular));
     } else if (m.derrame->isChecked()) {
@@ -323,19 +350,31 @@ void TFormMaos::achados(TGeradorDeLaudo &g, Lado lado)
         l.derrames = d.dedos + d.metacarpos;
         g.novaFrase(kDerrame, Preenche_Frase(g.frase(Chave::Frase_Mao_Derrame_Articular), d.texto));
     }
+}
 
-    // Post-surgical changes, collection, foreign body.
+// Post-surgical changes, with or without a tendon transfixed.
+void TFormMaos::paragrafoPosCirurgico(TGeradorDeLaudo &g, const Mao &m)
+{
     if (m.artefato->isChecked())
         g.novaFrase(kPosCirurgicas, g.frase(Chave::Frase_Mao_Alteracoes_Pos_Cirurgicas));
     if (m.artefatoTransfixando->isChecked())
         g.novaFrase(kPosCirurgicas,
                     Preenche_Frase(g.frase(Chave::Frase_Mao_Alteracoes_Pos_Cirurgicas_com_Transfixacao_de_Tendao_Extensor), g.texto(m.artefatoDedo)));
-    if (m.colecao->isChecked()) {
-        const double volume = g.numero(m.colecao1) * g.numero(m.colecao2) * g.numero(m.colecao3) * AritmeticaClinica::kFatorElipsoide9Casas
-                              / Indice_de_Divisao_mm_ou_cm_para_volumes;
-        g.novaFrase(kColecao, Preenche_Frase(g.frase(Chave::Frase_Mao_Colecao), g.texto(m.colecaoFace), g.texto(m.colecaoConteudo), g.cm(m.colecao1),
-                                             g.cm(m.colecao2), g.cm(m.colecao3), TGeradorDeLaudo::umaCasa(volume)));
-    }
+}
+
+// The collection with its ellipsoid volume.
+void TFormMaos::paragrafoColecao(TGeradorDeLaudo &g, const Mao &m)
+{
+    if (!m.colecao->isChecked())
+        return;
+    const double volume = g.numero(m.colecao1) * g.numero(m.colecao2) * g.numero(m.colecao3) * AritmeticaClinica::kFatorElipsoide9Casas
+                          / Indice_de_Divisao_mm_ou_cm_para_volumes;
+    g.novaFrase(kColecao, Preenche_Frase(g.frase(Chave::Frase_Mao_Colecao), g.texto(m.colecaoFace), g.texto(m.colecaoConteudo), g.cm(m.colecao1),
+                                         g.cm(m.colecao2), g.cm(m.colecao3), TGeradorDeLaudo::umaCasa(volume)));
+}
+
+void TFormMaos::paragrafoCorpoEstranho(TGeradorDeLaudo &g, const Mao &m)
+{
     if (m.corpoEstranho->isChecked())
         g.novaFrase(kCorpoEstranho, Preenche_Frase(g.frase(Chave::Frase_Mao_Corpo_Estranho), g.texto(m.corpoEstranhoProfundidade),
                                                    g.texto(m.corpoEstranhoFace), g.texto(m.corpoEstranhoLocal), g.cm(m.corpoEstranhoMedida)));
