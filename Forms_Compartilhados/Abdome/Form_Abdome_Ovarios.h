@@ -78,6 +78,15 @@ private:
     void adicionarRegras(const GruposDosOvarios &grupos);
     void aplicarAlturas();
     QString linhaDaArteriaOvariana(int lado, bool primeiraLinha) const;
+    // The ovary paragraph's parts, in the report's order, each ovary right (0) then left (1).
+    void calcularVolumesOvarianos(TGeradorDeLaudo &g);
+    void paragrafoDoOvario(TGeradorDeLaudo &g, int l);
+    void perguntasDoOvario(TGeradorDeLaudo &g, int l);
+    void dimensoesDoOvario(TGeradorDeLaudo &g, int l);
+    void achadoDeCistosOvarianos(TGeradorDeLaudo &g, int l);
+    void padroesDosOvarios(TGeradorDeLaudo &g);
+    void paragrafoDoDopplerOvariano(TGeradorDeLaudo &g);
+    void achadoDeHidrossalpinge(TGeradorDeLaudo &g);
 
     TFormAbdome &m_form;
     TAbdomeUtero &m_utero;

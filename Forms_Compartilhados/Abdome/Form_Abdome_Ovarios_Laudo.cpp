@@ -54,11 +54,59 @@ const TipoDeCisto *tipoDoCisto(const QString &texto)
     return nullptr;
 }
 
+using Ovario = TAbdomeOvarios::Ovario;
+
+// A cyst's size in centimetres: one measure, or two joined by "x" when the setting asks for two.
+QString medidasDoCisto(TGeradorDeLaudo &g, const Ovario &o, int c)
+{
+    return g.cm(o.cistoA[c]) + (CistosOvarioUmaMedida == QLatin1String("false") ? QStringLiteral(" x ") + g.cm(o.cistoB[c]) : QString());
+}
+
+// A cyst's sentence by its kind; "" for a kind with no phrase.
+QString textoDoCisto(TGeradorDeLaudo &g, const Ovario &o, int c)
+{
+    const TipoDeCisto *t = tipoDoCisto(o.tipoDoCisto[c]->currentText());
+    return t ? g.frase(t->um) + QLatin1Char(' ') + medidasDoCisto(g, o, c) + QStringLiteral(" cm.") : QString();
+}
+
+// The Doppler sentence of a cyst's walls; "" when its flow is not cited.
+QString dopplerDoCisto(TGeradorDeLaudo &g, const Ovario &o, int c)
+{
+    const QString fluxo = o.dopplerDoCisto[c]->currentText();
+    if (fluxo == QStringLiteral("fluxo indetectável"))
+        return QStringLiteral(" A avaliação com Doppler não demonstra fluxo nas paredes do cisto.");
+    if (fluxo == QStringLiteral("fluxo periférico escasso") || fluxo == QStringLiteral("fluxo periférico")
+        || fluxo == QStringLiteral("fluxo periférico exuberante"))
+        return QStringLiteral(" A avaliação com Doppler demonstra ") + g.texto(o.dopplerDoCisto[c]) + QStringLiteral(", com índice de resistividade de ")
+            + g.texto(o.irCisto[c]) + QLatin1Char('.');
+    return QString();
+}
+
+QString medidasDaHidrossalpinge(TGeradorDeLaudo &g, const Ovario &o)
+{
+    return g.cm(o.hidrossalpingeMedida[0]) + QStringLiteral(" x ") + g.cm(o.hidrossalpingeMedida[1]) + QStringLiteral(" x ")
+        + g.cm(o.hidrossalpingeMedida[2]);
+}
+
 } // namespace
 
 void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
 {
     quantidadeDeCistos[0] = quantidadeDeCistos[1] = 0;
+    calcularVolumesOvarianos(g);
+    g.subtitulo(kOvarios, Chave::Frase_Subtitulo_Ovario);
+    paragrafoDoOvario(g, 0);
+    paragrafoDoOvario(g, 1);
+    padroesDosOvarios(g);
+    if (chbAbdomeIncluirDopplerOvariano->isChecked())
+        paragrafoDoDopplerOvariano(g);
+    achadoDeHidrossalpinge(g);
+    if (chbEndometrioseOvariosMedianizadosEFixos->isChecked())
+        g.slot(kOvarios) += g.separador() + g.frase(Chave::Frase_Ovarios_Medianizados_e_Fixos);
+}
+
+void TAbdomeOvarios::calcularVolumesOvarianos(TGeradorDeLaudo &g)
+{
     for (int l = 0; l < 2; ++l) {
         const Ovario &o = ovario[l];
         // The diameters are read third, second, first, as the volume was always computed.
@@ -67,101 +115,102 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
         volumeOvariano[l] = AritmeticaClinica::volumeDoElipsoide(segundo, g.numero(o.diametro[0]), terceiro, AritmeticaClinica::kFatorElipsoide9Casas);
     }
     limiteOvariano = (rbOvarioIdadeFertil->isChecked() ? VolMaxOvarioIdadeFertil : VolMaxOvarioMenopausa).trimmed() + QStringLiteral(",0");
+}
 
+void TAbdomeOvarios::dimensoesDoOvario(TGeradorDeLaudo &g, int l)
+{
+    const Ovario &o = ovario[l];
+    QString &slot = g.slot(kOvarios);
+    const QString chave = l == 0 ? Chave::Frase_Ovario_Direito_Medidas_e_Contornos : Chave::Frase_Ovario_Esquerdo_Medidas_e_Contornos;
+    slot += g.separador()
+        + Remove_Ponto_do_Final(Preenche_Frase(g.frase(chave), g.cm(o.diametro[0]), g.cm(o.diametro[1]), g.cm(o.diametro[2]),
+                                               TGeradorDeLaudo::umaCasa(volumeOvariano[l] / Indice_de_Divisao_mm_ou_cm_para_volumes)));
+    if (ligada(CitarValoresNormaisOvario))
+        slot += QStringLiteral(" (normal até ") + limiteOvariano + QStringLiteral(" cm³)");
+    slot += QLatin1Char('.');
+}
+
+void TAbdomeOvarios::perguntasDoOvario(TGeradorDeLaudo &g, int l)
+{
+    const Ovario &o = ovario[l];
+    const QString nome = l == 0 ? QStringLiteral("OVÁRIO DIREITO") : QStringLiteral("OVÁRIO ESQUERDO");
+    // Untouched measures, then a follicle in menopause.
+    if (!o.ausente->isChecked() && o.diametro[0]->intocado() && o.diametro[1]->intocado() && o.diametro[2]->intocado())
+        g.perguntarRevisao(QStringLiteral("Parece que você se esqueceu de fornecer as medidas do ") + nome
+                           + QStringLiteral(".\r\n\r\nQuer rever isso agora antes de gerar o laudo?"));
+    const auto foliculo = [&](int c) { return o.cisto[c]->isChecked() && o.tipoDoCisto[c]->currentText() == QStringLiteral("folículo"); };
+    if ((foliculo(0) || foliculo(1)) && rbOvarioMenopausada->isChecked())
+        g.pararComMensagem(QStringLiteral("Você selecionou a opção \"FOLÍCULO\" no ") + nome
+                           + QStringLiteral(", mas informou que a paciente é MENOPAUSADA.\r\n\r\nPor favor, corrija essa incompatibilidade antes de gerar o laudo"));
+}
+
+void TAbdomeOvarios::paragrafoDoOvario(TGeradorDeLaudo &g, int l)
+{
+    const Ovario &o = ovario[l];
+    const Ovario &outro = ovario[1 - l];
     const QString sep = g.separador();
     QString &slot = g.slot(kOvarios);
-    g.subtitulo(kOvarios, Chave::Frase_Subtitulo_Ovario);
-    const bool duasMedidas = CistosOvarioUmaMedida == QLatin1String("false");
+    perguntasDoOvario(g, l);
 
-    for (int l = 0; l < 2; ++l) {
-        const Ovario &o = ovario[l];
-        const QString nome = l == 0 ? QStringLiteral("OVÁRIO DIREITO") : QStringLiteral("OVÁRIO ESQUERDO");
-        const auto dimensoes = [&] {
-            const QString chave = l == 0 ? Chave::Frase_Ovario_Direito_Medidas_e_Contornos : Chave::Frase_Ovario_Esquerdo_Medidas_e_Contornos;
-            slot += sep + Remove_Ponto_do_Final(Preenche_Frase(g.frase(chave), g.cm(o.diametro[0]), g.cm(o.diametro[1]), g.cm(o.diametro[2]),
-                                                               TGeradorDeLaudo::umaCasa(volumeOvariano[l] / Indice_de_Divisao_mm_ou_cm_para_volumes)));
-            if (ligada(CitarValoresNormaisOvario))
-                slot += QStringLiteral(" (normal até ") + limiteOvariano + QStringLiteral(" cm³)");
-            slot += QLatin1Char('.');
-        };
-        const auto medidas = [&](int c) {
-            return g.cm(o.cistoA[c]) + (duasMedidas ? QStringLiteral(" x ") + g.cm(o.cistoB[c]) : QString());
-        };
-        const auto cisto = [&](int c) {
-            const TipoDeCisto *t = tipoDoCisto(o.tipoDoCisto[c]->currentText());
-            return t ? g.frase(t->um) + QLatin1Char(' ') + medidas(c) + QStringLiteral(" cm.") : QString();
-        };
-        const auto doppler = [&](int c) {
-            const QString fluxo = o.dopplerDoCisto[c]->currentText();
-            if (fluxo == QStringLiteral("fluxo indetectável"))
-                return QStringLiteral(" A avaliação com Doppler não demonstra fluxo nas paredes do cisto.");
-            if (fluxo == QStringLiteral("fluxo periférico escasso") || fluxo == QStringLiteral("fluxo periférico")
-                || fluxo == QStringLiteral("fluxo periférico exuberante"))
-                return QStringLiteral(" A avaliação com Doppler demonstra ") + g.texto(o.dopplerDoCisto[c]) + QStringLiteral(", com índice de resistividade de ")
-                    + g.texto(o.irCisto[c]) + QLatin1Char('.');
-            return QString();
-        };
-
-        // 1. Untouched measures; 2. a follicle in menopause.
-        if (!o.ausente->isChecked() && o.diametro[0]->intocado() && o.diametro[1]->intocado() && o.diametro[2]->intocado())
-            g.perguntarRevisao(QStringLiteral("Parece que você se esqueceu de fornecer as medidas do ") + nome
-                               + QStringLiteral(".\r\n\r\nQuer rever isso agora antes de gerar o laudo?"));
-        const auto foliculo = [&](int c) { return o.cisto[c]->isChecked() && o.tipoDoCisto[c]->currentText() == QStringLiteral("folículo"); };
-        if ((foliculo(0) || foliculo(1)) && rbOvarioMenopausada->isChecked())
-            g.pararComMensagem(QStringLiteral("Você selecionou a opção \"FOLÍCULO\" no ") + nome
-                               + QStringLiteral(", mas informou que a paciente é MENOPAUSADA.\r\n\r\nPor favor, corrija essa incompatibilidade antes de gerar o laudo"));
-
-        // 3. Normal.
-        if (o.normal->isChecked()) {
-            dimensoes();
-            if (!o.policistico->isChecked())
-                slot += QLatin1Char(' ') + g.frase(Chave::Frase_Ovario_Ecotextura_Normal_do_Parenquima);
-        }
-        // 4. Not characterised (both: the left side's wording).
-        const Ovario &outro = ovario[1 - l];
-        if (o.ausente->isChecked() && !outro.ausente->isChecked()) {
-            slot += sep + g.frase(l == 0 ? Chave::Frase_Ovario_Direito_Nao_Identificado : Chave::Frase_Ovario_Esquerdo_Nao_Identificado);
-            if (l == 0 ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre)
-                slot += QLatin1Char(' ')
-                    + g.frase(l == 0 ? Chave::Frase_Regiao_Anexial_Direita_Livre : Chave::Frase_Regiao_Anexial_Esquerda_Livre);
-        }
-        if (l == 1 && o.ausente->isChecked() && outro.ausente->isChecked()) {
-            slot += sep + g.frase(Chave::Frase_Ovarios_Nao_Identificados);
-            if (RegiaoAnexialEsquerdaLivre && RegiaoAnexialDireitaLivre)
-                slot += QLatin1Char(' ') + g.frase(Chave::Frase_Regioes_Anexiais_Livres);
-        }
-        // 5 to 7. Cysts.
-        const int n = (o.cisto[0]->isChecked() ? 1 : 0) + (o.cisto[1]->isChecked() ? 1 : 0);
-        quantidadeDeCistos[l] = n;
-        if (n == 1) {
-            dimensoes();
-            for (int c = 0; c < 2; ++c)
-                if (o.cisto[c]->isChecked())
-                    slot += QStringLiteral(" Presença de ") + cisto(c) + doppler(c);
-        } else if (n == 2) {
-            dimensoes();
-            const QString tipo = o.tipoDoCisto[0]->currentText(), fluxo = o.dopplerDoCisto[0]->currentText();
-            if (tipo == o.tipoDoCisto[1]->currentText() && fluxo == o.dopplerDoCisto[1]->currentText()
-                && (fluxo == QStringLiteral("não citar") || fluxo == QStringLiteral("fluxo indetectável"))) {
-                if (const TipoDeCisto *t = tipoDoCisto(tipo))
-                    slot += QLatin1Char(' ') + g.frase(t->dois) + QLatin1Char(' ') + medidas(0) + QStringLiteral(" cm e ") + medidas(1)
-                        + QStringLiteral(" cm.");
-                if (fluxo == QStringLiteral("fluxo indetectável"))
-                    slot += QStringLiteral(" A avaliação com Doppler não demonstra fluxo nas paredes destes cistos.");
-            } else {
-                slot += QStringLiteral(" Presença de dois cistos assim caracterizados:");
-                for (int c = 0; c < 2; ++c)
-                    slot += QStringLiteral("\\par  - ") + cisto(c) + doppler(c);
-            }
-        }
-        // 8 and 9. One side's pattern, glued to the sentence before.
-        if (l == 0 && o.policistico->isChecked() && !outro.policistico->isChecked())
-            slot += g.frase(Chave::Frase_Ovario_Direito_Policistico);
-        if (l == 0 && o.multifolicular->isChecked() && !outro.multifolicular->isChecked())
-            slot += Preenche_Frase(g.frase(Chave::Frase_Ovario_Direito_com_Padrao_Multifolicular), g.cm(o.multifolicularMedida));
+    if (o.normal->isChecked()) {
+        dimensoesDoOvario(g, l);
+        if (!o.policistico->isChecked())
+            slot += QLatin1Char(' ') + g.frase(Chave::Frase_Ovario_Ecotextura_Normal_do_Parenquima);
     }
+    // Not characterised (both: the left side's wording).
+    if (o.ausente->isChecked() && !outro.ausente->isChecked()) {
+        slot += sep + g.frase(l == 0 ? Chave::Frase_Ovario_Direito_Nao_Identificado : Chave::Frase_Ovario_Esquerdo_Nao_Identificado);
+        if (l == 0 ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre)
+            slot += QLatin1Char(' ') + g.frase(l == 0 ? Chave::Frase_Regiao_Anexial_Direita_Livre : Chave::Frase_Regiao_Anexial_Esquerda_Livre);
+    }
+    if (l == 1 && o.ausente->isChecked() && outro.ausente->isChecked()) {
+        slot += sep + g.frase(Chave::Frase_Ovarios_Nao_Identificados);
+        if (RegiaoAnexialEsquerdaLivre && RegiaoAnexialDireitaLivre)
+            slot += QLatin1Char(' ') + g.frase(Chave::Frase_Regioes_Anexiais_Livres);
+    }
+    achadoDeCistosOvarianos(g, l);
+    // The right side's pattern, glued to the sentence before.
+    if (l == 0 && o.policistico->isChecked() && !outro.policistico->isChecked())
+        slot += g.frase(Chave::Frase_Ovario_Direito_Policistico);
+    if (l == 0 && o.multifolicular->isChecked() && !outro.multifolicular->isChecked())
+        slot += Preenche_Frase(g.frase(Chave::Frase_Ovario_Direito_com_Padrao_Multifolicular), g.cm(o.multifolicularMedida));
+}
 
-    // Patterns after the left ovary.
+void TAbdomeOvarios::achadoDeCistosOvarianos(TGeradorDeLaudo &g, int l)
+{
+    const Ovario &o = ovario[l];
+    QString &slot = g.slot(kOvarios);
+    const int n = (o.cisto[0]->isChecked() ? 1 : 0) + (o.cisto[1]->isChecked() ? 1 : 0);
+    quantidadeDeCistos[l] = n;
+    if (n == 1) {
+        dimensoesDoOvario(g, l);
+        for (int c = 0; c < 2; ++c)
+            if (o.cisto[c]->isChecked())
+                slot += QStringLiteral(" Presença de ") + textoDoCisto(g, o, c) + dopplerDoCisto(g, o, c);
+    } else if (n == 2) {
+        dimensoesDoOvario(g, l);
+        // Two cysts of one kind with no flow cited, or none found, share one sentence.
+        const QString tipo = o.tipoDoCisto[0]->currentText(), fluxo = o.dopplerDoCisto[0]->currentText();
+        if (tipo == o.tipoDoCisto[1]->currentText() && fluxo == o.dopplerDoCisto[1]->currentText()
+            && (fluxo == QStringLiteral("não citar") || fluxo == QStringLiteral("fluxo indetectável"))) {
+            if (const TipoDeCisto *t = tipoDoCisto(tipo))
+                slot += QLatin1Char(' ') + g.frase(t->dois) + QLatin1Char(' ') + medidasDoCisto(g, o, 0) + QStringLiteral(" cm e ") + medidasDoCisto(g, o, 1)
+                    + QStringLiteral(" cm.");
+            if (fluxo == QStringLiteral("fluxo indetectável"))
+                slot += QStringLiteral(" A avaliação com Doppler não demonstra fluxo nas paredes destes cistos.");
+        } else {
+            slot += QStringLiteral(" Presença de dois cistos assim caracterizados:");
+            for (int c = 0; c < 2; ++c)
+                slot += QStringLiteral("\\par  - ") + textoDoCisto(g, o, c) + dopplerDoCisto(g, o, c);
+        }
+    }
+}
+
+void TAbdomeOvarios::padroesDosOvarios(TGeradorDeLaudo &g)
+{
+    // The left ovary's pattern, glued to the sentence before, or both ovaries' in a sentence of its own.
+    const QString sep = g.separador();
+    QString &slot = g.slot(kOvarios);
     const Ovario &d = ovario[0], &e = ovario[1];
     if (e.policistico->isChecked() && !d.policistico->isChecked())
         slot += g.frase(Chave::Frase_Ovario_Esquerdo_Policistico);
@@ -171,45 +220,48 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
         slot += Preenche_Frase(g.frase(Chave::Frase_Ovario_Esquerdo_com_Padrao_Multifolicular), g.cm(e.multifolicularMedida));
     if (e.multifolicular->isChecked() && d.multifolicular->isChecked())
         slot += sep + Preenche_Frase(g.frase(Chave::Frase_Ovarios_com_Padrao_Multifolicular), g.cm(d.multifolicularMedida), g.cm(e.multifolicularMedida));
+}
 
+void TAbdomeOvarios::paragrafoDoDopplerOvariano(TGeradorDeLaudo &g)
+{
     // The ovarian arteries, alone or with the uterine ones, and their index table.
-    const bool ovariano = chbAbdomeIncluirDopplerOvariano->isChecked(), uterino = m_utero.chbAbdomeIncluirDopplerUterino->isChecked();
-    if (ovariano) {
-        QString linhas;
-        if (!d.ausente->isChecked() && !e.ausente->isChecked()) {
-            slot += sep + g.frase(uterino ? Chave::Frase_Doppler_Arterias_Uterinas_e_Ovarianas : Chave::Frase_Doppler_Arterias_Ovarianas);
-        } else {
-            const QString chave = uterino ? Chave::Frase_Doppler_Ooforectomia_Art_Ovariana_Contralat_e_Art_Uterinas
-                                          : Chave::Frase_Doppler_Ooforectomia_Arteria_Ovariana_Contralateral;
-            if (d.ausente->isChecked())
-                slot += sep + Preenche_Frase(g.frase(chave), QStringLiteral("esquerda"));
-            if (e.ausente->isChecked())
-                slot += sep + Preenche_Frase(g.frase(chave), QStringLiteral("direita"));
-        }
-        if (uterino)
-            linhas += m_utero.linhasDasArteriasUterinas(true);
-        for (int l = 0; l < 2; ++l)
-            if (!ovario[l].ausente->isChecked())
-                linhas += linhaDaArteriaOvariana(l, linhas.isEmpty());
-        if (!linhas.isEmpty())
-            slot += linhas + Finaliza_Tabela_em_RTF(QStringLiteral("276"));
+    const QString sep = g.separador();
+    QString &slot = g.slot(kOvarios);
+    const Ovario &d = ovario[0], &e = ovario[1];
+    const bool uterino = m_utero.chbAbdomeIncluirDopplerUterino->isChecked();
+    QString linhas;
+    if (!d.ausente->isChecked() && !e.ausente->isChecked()) {
+        slot += sep + g.frase(uterino ? Chave::Frase_Doppler_Arterias_Uterinas_e_Ovarianas : Chave::Frase_Doppler_Arterias_Ovarianas);
+    } else {
+        const QString chave = uterino ? Chave::Frase_Doppler_Ooforectomia_Art_Ovariana_Contralat_e_Art_Uterinas
+                                      : Chave::Frase_Doppler_Ooforectomia_Arteria_Ovariana_Contralateral;
+        if (d.ausente->isChecked())
+            slot += sep + Preenche_Frase(g.frase(chave), QStringLiteral("esquerda"));
+        if (e.ausente->isChecked())
+            slot += sep + Preenche_Frase(g.frase(chave), QStringLiteral("direita"));
     }
+    if (uterino)
+        linhas += m_utero.linhasDasArteriasUterinas(true);
+    for (int l = 0; l < 2; ++l)
+        if (!ovario[l].ausente->isChecked())
+            linhas += linhaDaArteriaOvariana(l, linhas.isEmpty());
+    if (!linhas.isEmpty())
+        slot += linhas + Finaliza_Tabela_em_RTF(QStringLiteral("276"));
+}
 
-    // Hydrosalpinx.
-    const auto medidasDaHidrossalpinge = [&](const Ovario &o) {
-        return g.cm(o.hidrossalpingeMedida[0]) + QStringLiteral(" x ") + g.cm(o.hidrossalpingeMedida[1]) + QStringLiteral(" x ")
-            + g.cm(o.hidrossalpingeMedida[2]);
-    };
+void TAbdomeOvarios::achadoDeHidrossalpinge(TGeradorDeLaudo &g)
+{
+    const QString sep = g.separador();
+    QString &slot = g.slot(kOvarios);
+    const Ovario &d = ovario[0], &e = ovario[1];
     if (d.hidrossalpinge->isChecked() && e.hidrossalpinge->isChecked())
         slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Bilateral),
-                                     medidasDaHidrossalpinge(d) + QStringLiteral(" cm à direita e ") + medidasDaHidrossalpinge(e) + QStringLiteral(" cm à esquerda"));
+                                     medidasDaHidrossalpinge(g, d) + QStringLiteral(" cm à direita e ") + medidasDaHidrossalpinge(g, e)
+                                         + QStringLiteral(" cm à esquerda"));
     else if (d.hidrossalpinge->isChecked())
-        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("direita"), medidasDaHidrossalpinge(d) + QStringLiteral(" cm "));
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("direita"), medidasDaHidrossalpinge(g, d) + QStringLiteral(" cm "));
     else if (e.hidrossalpinge->isChecked())
-        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("esquerda"), medidasDaHidrossalpinge(e) + QStringLiteral(" cm "));
-
-    if (chbEndometrioseOvariosMedianizadosEFixos->isChecked())
-        slot += sep + g.frase(Chave::Frase_Ovarios_Medianizados_e_Fixos);
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("esquerda"), medidasDaHidrossalpinge(g, e) + QStringLiteral(" cm "));
 }
 
 QString TAbdomeOvarios::linhaDaArteriaOvariana(int lado, bool primeiraLinha) const

@@ -76,6 +76,20 @@ private:
     GruposDosRins construirTabela();
     void adicionarRegras(const GruposDosRins &grupos);
     bool algumRimAusente() const;
+    // The kidney paragraph's sentences and findings, in the report's order.
+    void fraseDoParenquimaRenal(TGeradorDeLaudo &g);
+    void achadoDeNoduloRenal(TGeradorDeLaudo &g);
+    void achadoDeCistosRenais(TGeradorDeLaudo &g);
+    void achadoDeCalculosCalicinais(TGeradorDeLaudo &g);
+    void achadoDeDilatacao(TGeradorDeLaudo &g);
+    void dilatacaoDeUmLado(TGeradorDeLaudo &g, Lado lado);
+    void achadoDeCalculoUreteral(TGeradorDeLaudo &g);
+    void paragrafoDoDopplerRenal(TGeradorDeLaudo &g);
+    void relacaoRenaisSobreAorta(TGeradorDeLaudo &g);
+    void arteriasSegmentares(TGeradorDeLaudo &g);
+    void arteriasSegmentaresDoRim(TGeradorDeLaudo &g, Lado lado);
+    void medidasRenais(TGeradorDeLaudo &g);
+    void medidasDoRim(TGeradorDeLaudo &g, Lado lado);
     // The inner boxes' heights for the measures and Doppler boxes, and the section's height.
     void aplicarAlturas();
     int m_alturaSemAsCaixas = -1;

@@ -35,6 +35,28 @@ void acompanharLado(QString &lado, const QString &rim, const QString &bilateral)
         lado = lado == QStringLiteral(" à esquerda.") ? bilateral : QStringLiteral(" à direita.");
 }
 
+// The rows (0 to 3) of a repeated finding whose box is ticked.
+QList<int> linhasMarcadas(QCheckBox *const (&caixas)[4])
+{
+    QList<int> linhas;
+    for (int i = 0; i < 4; ++i)
+        if (caixas[i]->isChecked())
+            linhas.append(i);
+    return linhas;
+}
+
+// The rows of a cyst or calculus list, one line each: the size, the place, the kidney when the
+// finding is bilateral; then the list's end.
+void listaDeAchados(TGeradorDeLaudo &g, const QList<int> &linhas, TCampoNumerico *const (&medidas)[4], const QString &antesDoLocal,
+                    QComboBox *const (&locais)[4], QComboBox *const (&lados)[4], bool comLado)
+{
+    QString &slot = g.slot(kRins);
+    for (int i : linhas)
+        slot += QStringLiteral("\\par - ") + g.cm(medidas[i]) + antesDoLocal + g.texto(locais[i])
+            + (comLado ? QStringLiteral(" do ") + g.texto(lados[i]) : QString()) + QStringLiteral(". ");
+    slot += QStringLiteral("\\par ");
+}
+
 } // namespace
 
 void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
@@ -44,12 +66,26 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
     quantidadeDeCalculos = 0;
     ladoDosCalculos.clear();
     calculoUreteralDireito = calculoUreteralEsquerdo = false;
-    const QString sep = g.separador();
-    QString &slot = g.slot(kRins);
 
     g.subtitulo(kRins, Chave::Frase_Subtitulo_Rins);
+    fraseDoParenquimaRenal(g);
+    // The sentences that follow continue the paragraph opened above.
+    achadoDeNoduloRenal(g);
+    achadoDeCistosRenais(g);
+    achadoDeCalculosCalicinais(g);
+    achadoDeDilatacao(g);
+    achadoDeCalculoUreteral(g);
+    if (chbAbdomeIncluirDopplerRins->isChecked())
+        paragrafoDoDopplerRenal(g);
+    if (chbAbdomeIncluirMedidasRins->isChecked())
+        medidasRenais(g);
+}
 
-    // Base sentence; an absent kidney gives the pair "absent" and "remaining".
+void TAbdomeRins::fraseDoParenquimaRenal(TGeradorDeLaudo &g)
+{
+    const QString sep = g.separador();
+    QString &slot = g.slot(kRins);
+    // An absent kidney gives the pair "absent" and "remaining".
     const bool semD = chbAusenciaDoRimD->isChecked(), semE = chbAusenciaDoRimE->isChecked();
     const QString ausente = semD ? QStringLiteral("direito") : QStringLiteral("esquerdo");
     const QString remanescente = semD ? QStringLiteral("esquerdo") : QStringLiteral("direito");
@@ -76,20 +112,23 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
     } else {
         slot += sep + g.frase(Chave::Frase_Rins_Dimensoes_e_Parenquima_Normais) + QLatin1Char(' ');
     }
+    // Normal kidneys say at once that they hold no calculi.
     if (normais)
         slot += g.frase(Chave::Frase_Rins_Sem_Calculos_Calicinais) + QLatin1Char(' ');
+}
 
-    // The sentences that follow continue the paragraph opened above.
+void TAbdomeRins::achadoDeNoduloRenal(TGeradorDeLaudo &g)
+{
     if (chbRinsNodulo->isChecked())
-        slot += QStringLiteral("Presença de um nódulo ") + g.texto(cbRinsNoduloEcogenicidade) + QStringLiteral(" de ") + g.texto(cbRinsNoduloContornos)
-            + QStringLiteral(", medindo ") + g.cm(nudRinsNodulo1) + QStringLiteral(" x ") + g.cm(nudRinsNodulo2) + QStringLiteral(" cm localizado no ")
-            + g.texto(cbRinsNoduloLocal) + QStringLiteral(" do ") + g.texto(cbRinsNoduloLado) + QLatin1Char('.');
+        g.slot(kRins) += QStringLiteral("Presença de um nódulo ") + g.texto(cbRinsNoduloEcogenicidade) + QStringLiteral(" de ")
+            + g.texto(cbRinsNoduloContornos) + QStringLiteral(", medindo ") + g.cm(nudRinsNodulo1) + QStringLiteral(" x ") + g.cm(nudRinsNodulo2)
+            + QStringLiteral(" cm localizado no ") + g.texto(cbRinsNoduloLocal) + QStringLiteral(" do ") + g.texto(cbRinsNoduloLado) + QLatin1Char('.');
+}
 
-    // Cysts 1 to 4.
-    QList<int> cistos;
-    for (int i = 0; i < 4; ++i)
-        if (chbRinsCisto[i]->isChecked())
-            cistos.append(i);
+void TAbdomeRins::achadoDeCistosRenais(TGeradorDeLaudo &g)
+{
+    QString &slot = g.slot(kRins);
+    const QList<int> cistos = linhasMarcadas(chbRinsCisto);
     quantidadeDeCistos = int(cistos.size());
     if (cistos.size() == 1) {
         const int i = cistos.first();
@@ -107,10 +146,7 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
         else
             slot += (ladoDosCistos == QStringLiteral(" à direita.") ? QStringLiteral("No rim direito há ") : QStringLiteral("No rim esquerdo há "))
                 + quantos + QLatin1Char(' ') + frase;
-        for (int i : cistos)
-            slot += QStringLiteral("\\par - ") + g.cm(nudRinsCisto[i]) + QStringLiteral(" cm, no ") + g.texto(cbRinsCistoLocal[i])
-                + (bilaterais ? QStringLiteral(" do ") + g.texto(cbRinsCistoLado[i]) : QString()) + QStringLiteral(". ");
-        slot += QStringLiteral("\\par ");
+        listaDeAchados(g, cistos, nudRinsCisto, QStringLiteral(" cm, no "), cbRinsCistoLocal, cbRinsCistoLado, bilaterais);
     }
     if (chbRinsMultiplosCistos->isChecked()) {
         quantidadeDeCistos = 10;
@@ -118,12 +154,12 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
             + QStringLiteral(" cm, o maior localizado no ") + g.texto(cbRinsMultiplosCistos1) + QStringLiteral(" do ") + g.texto(cbRinsMultiplosCistos2)
             + QStringLiteral(". ");
     }
+}
 
-    // Calyceal calculi 1 to 4.
-    QList<int> calculos;
-    for (int i = 0; i < 4; ++i)
-        if (chbRinsCalculo[i]->isChecked())
-            calculos.append(i);
+void TAbdomeRins::achadoDeCalculosCalicinais(TGeradorDeLaudo &g)
+{
+    QString &slot = g.slot(kRins);
+    const QList<int> calculos = linhasMarcadas(chbRinsCalculo);
     quantidadeDeCalculos = int(calculos.size());
     if (calculos.size() == 1) {
         const int i = calculos.first();
@@ -139,10 +175,7 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
                              : ladoDosCalculos == QStringLiteral(" à direita.") ? QStringLiteral(" no rim direito")
                                                                                 : QStringLiteral(" no rim esquerdo");
         slot += Preenche_Frase(g.frase(Chave::Frase_Rins_Mais_de_Um_Calculo_Calicinal), NumeroPorExtenso(int(calculos.size())), onde);
-        for (int i : calculos)
-            slot += QStringLiteral("\\par - ") + g.cm(nudRinsCalculo[i]) + QStringLiteral(" cm, no grupamento ") + g.texto(cbRinsCalculoLocal[i])
-                + (bilateral ? QStringLiteral(" do ") + g.texto(cbRinsCalculoLado[i]) : QString()) + QStringLiteral(". ");
-        slot += QStringLiteral("\\par ");
+        listaDeAchados(g, calculos, nudRinsCalculo, QStringLiteral(" cm, no grupamento "), cbRinsCalculoLocal, cbRinsCalculoLado, bilateral);
     }
     if (chbRinsMultiplosCalculos->isChecked()) {
         slot += Preenche_Frase(g.frase(Chave::Frase_Rins_Multiplos_Calculos), g.cm(nudRinsMultiplosCalculos), g.texto(cbRinsMultiplosCalculos1),
@@ -152,17 +185,16 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
     }
     if (chbRinsMicrocalculos->isChecked())
         slot += g.frase(Chave::Frase_Rins_Microcalculos_ou_Calcificacoes_Vasculares) + QLatin1Char(' ');
-    if (!normais && calculos.isEmpty() && !chbRinsMultiplosCalculos->isChecked() && !chbRinsMicrocalculos->isChecked())
+    if (!rbRinsNormais->isChecked() && calculos.isEmpty() && !chbRinsMultiplosCalculos->isChecked() && !chbRinsMicrocalculos->isChecked())
         slot += g.frase(Chave::Frase_Rins_Sem_Calculos_Calicinais) + QLatin1Char(' ');
+}
 
-    // Dilatation.
+void TAbdomeRins::achadoDeDilatacao(TGeradorDeLaudo &g)
+{
+    QString &slot = g.slot(kRins);
     const QString d = g.texto(cbHidronefroseDir), e = g.texto(cbHidronefroseEsq);
     const bool ud = chbDilatacaoUreteralDir->isChecked(), ue = chbDilatacaoUreteralEsq->isChecked();
     const bool semDilatacaoD = d == QLatin1String("ausente"), semDilatacaoE = e == QLatin1String("ausente");
-    const QString ladoDoCalculoUreteral = g.texto(cbRinsCalculoUreteral2);
-    const auto calculoUreteral = [&] {
-        return QStringLiteral(", à custa de um cálculo de ") + g.cm(nudRinsCalculoUreteral) + QStringLiteral(" cm ") + g.texto(cbRinsCalculoUreteral1);
-    };
     if (semDilatacaoD && semDilatacaoE) {
         slot += g.frase(Chave::Frase_Rins_Ausencia_de_Dilatacao_Pielocalicinal) + QLatin1Char(' ');
     } else if (!semDilatacaoD && !semDilatacaoE) {
@@ -185,131 +217,167 @@ void TAbdomeRins::laudoRins(TGeradorDeLaudo &g)
         } else {
             slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal bilateral. ");
         }
-    } else if (!semDilatacaoD) {
-        slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal ") + (ud ? QStringLiteral("e ureteral") : QString())
-            + QStringLiteral(" à direita");
-        if (chbRinsCalculoUreteral->isChecked() && ladoDoCalculoUreteral == QStringLiteral("à direita")) {
-            calculoUreteralDireito = true;
-            slot += calculoUreteral();
-        }
-        slot += QLatin1Char('.');
     } else {
-        slot += QStringLiteral(" Presença de ") + e + QStringLiteral(" dilatação pielocalicinal ") + (ue ? QStringLiteral("e ureteral") : QString())
-            + QStringLiteral(" à esquerda");
-        if (chbRinsCalculoUreteral->isChecked() && ladoDoCalculoUreteral == QStringLiteral("à esquerda")) {
-            calculoUreteralEsquerdo = true;
-            slot += calculoUreteral();
-        }
-        slot += QLatin1Char('.');
+        dilatacaoDeUmLado(g, semDilatacaoD ? Lado::Esquerdo : Lado::Direito);
     }
+}
+
+void TAbdomeRins::dilatacaoDeUmLado(TGeradorDeLaudo &g, Lado lado)
+{
+    const bool direito = lado == Lado::Direito;
+    const QString onde = direito ? QStringLiteral("à direita") : QStringLiteral("à esquerda");
+    QString &slot = g.slot(kRins);
+    slot += QStringLiteral(" Presença de ") + g.texto(direito ? cbHidronefroseDir : cbHidronefroseEsq) + QStringLiteral(" dilatação pielocalicinal ")
+        + ((direito ? chbDilatacaoUreteralDir : chbDilatacaoUreteralEsq)->isChecked() ? QStringLiteral("e ureteral") : QString()) + QLatin1Char(' ')
+        + onde;
+    // The ureteral calculus on the same side is named as the dilatation's cause.
+    if (chbRinsCalculoUreteral->isChecked() && g.texto(cbRinsCalculoUreteral2) == onde) {
+        (direito ? calculoUreteralDireito : calculoUreteralEsquerdo) = true;
+        slot += QStringLiteral(", à custa de um cálculo de ") + g.cm(nudRinsCalculoUreteral) + QStringLiteral(" cm ") + g.texto(cbRinsCalculoUreteral1);
+    }
+    slot += QLatin1Char('.');
+}
+
+void TAbdomeRins::achadoDeCalculoUreteral(TGeradorDeLaudo &g)
+{
     // A ureteral calculus not named by a one-sided dilatation.
+    const QString lado = g.texto(cbRinsCalculoUreteral2);
     if (chbRinsCalculoUreteral->isChecked()
-        && ((ladoDoCalculoUreteral == QStringLiteral("à esquerda") && !calculoUreteralEsquerdo)
-            || (ladoDoCalculoUreteral == QStringLiteral("à direita") && !calculoUreteralDireito)))
-        slot += QStringLiteral(" Cálculo de ") + g.cm(nudRinsCalculoUreteral) + QStringLiteral(" cm ") + g.texto(cbRinsCalculoUreteral1)
-            + QLatin1Char(' ') + ladoDoCalculoUreteral + QLatin1Char('.');
+        && ((lado == QStringLiteral("à esquerda") && !calculoUreteralEsquerdo) || (lado == QStringLiteral("à direita") && !calculoUreteralDireito)))
+        g.slot(kRins) += QStringLiteral(" Cálculo de ") + g.cm(nudRinsCalculoUreteral) + QStringLiteral(" cm ") + g.texto(cbRinsCalculoUreteral1)
+            + QLatin1Char(' ') + lado + QLatin1Char('.');
+}
 
-    // Renal-artery Doppler.
-    if (chbAbdomeIncluirDopplerRins->isChecked()) {
-        const bool inacD = chbARenalDirInacessivel->isChecked(), inacE = chbARenalEsqInacessivel->isChecked();
-        const QString vd = g.texto(nudVPSARenalDir), ve = g.texto(nudVPSARenalEsq);
-        const QString normal = g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_Normal);
-        if (inacD && inacE) {
-            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Inacessiveis);
-        } else if (inacD) {
-            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_D_Inacessivel);
-            if (!semE)
-                slot += Preenche_Frase(normal, QStringLiteral("esquerda"), ve);
-        } else if (inacE) {
-            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_E_Inacessivel);
-            if (!semD)
-                slot += Preenche_Frase(normal, QStringLiteral("direita"), vd);
-        } else if (!semD && !semE) {
-            slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Normal), vd, ve);
-        } else if (semD) {
-            slot += sep + Preenche_Frase(normal, QString(), ve);
-        } else {
-            slot += sep + Preenche_Frase(normal, QString(), vd);
-        }
-
-        // The renal-to-aortic ratio needs the aorta's cited velocity.
-        if (chbCitarRelacaoVPSAARenaisVPSAorta->isChecked() && habilitado(chbCitarRelacaoVPSAARenaisVPSAorta)) {
-            if (!m_form.controle<QCheckBox>(QStringLiteral("chbCitarDopplerNormalDaAorta"))->isChecked()
-                || !m_form.controle<QCheckBox>(QStringLiteral("chbCitarVPSDopplerAorta"))->isChecked())
-                g.pararComMensagem(QStringLiteral("Você assinalou a opção \"Citar relação VPS artérias renais / aorta\", mas não informou a velocidade "
-                                                  "sistólica da aorta! Por favor, faça-o agora."));
-            const double aorta = g.numero(m_form.controle<TCampoNumerico>(QStringLiteral("nudDopplerAortaVPS")));
-            if (aorta <= 0.0)
-                g.pararComMensagem(QStringLiteral("A velocidade sistólica da aorta é zero: a relação VPS artérias renais / aorta não pode ser "
-                                                  "calculada. Por favor, informe a velocidade da aorta."));
-            const QString rd = TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalDir) / aorta);
-            const QString re = TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalEsq) / aorta);
-            QString valor;
-            if (habilitado(chbARenalDirInacessivel) && habilitado(chbARenalEsqInacessivel) && !inacD && !inacE) {
-                valor = rd + QStringLiteral(" à direita e ") + re + QStringLiteral(" à esquerda");
-            } else {
-                if (inacD && !semE)
-                    valor = re + QStringLiteral(" à esquerda");
-                if (!inacD && semE)
-                    valor = rd;
-                if (inacE && !semD)
-                    valor = rd + QStringLiteral(" à direita");
-                if (!inacE && semD)
-                    valor = re;
-            }
-            slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Relacao_VPS_aa_Renais_sobre_Aorta), valor);
-        }
-
-        // Segmental arteries.
-        const auto arterias = [&](int primeira, const QLatin1String *subtitulos) {
-            for (int k = 0; k < 3; ++k)
-                if (chbCitarSegmentar[primeira + k]->isChecked())
-                    slot += QStringLiteral("\\par ") + g.frase(subtitulos[k]) + QStringLiteral("  Aceleração = ")
-                        + g.texto(nudAcelSegmentar[primeira + k]) + QStringLiteral(" m/s²");
-        };
-        const QLatin1String direitas[3] = {Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Dir, Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Dir,
-                                   Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Dir};
-        const QLatin1String esquerdas[3] = {Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Esq, Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Esq,
-                                    Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Esq};
-        const bool segD = chbCitarAaSegmentaresDir->isChecked(), segE = chbCitarAaSegmentaresEsq->isChecked();
-        if (segD && segE) {
-            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Segmentares_Bilateral);
-            arterias(0, direitas);
-            arterias(3, esquerdas);
-        } else if (segE) {
-            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Segmentares_Rim_ESQ);
-            arterias(3, esquerdas);
-        } else if (segD) {
-            slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Segmentares_Rim_DIR);
-            arterias(0, direitas);
-        }
+void TAbdomeRins::paragrafoDoDopplerRenal(TGeradorDeLaudo &g)
+{
+    const QString sep = g.separador();
+    QString &slot = g.slot(kRins);
+    const bool semD = chbAusenciaDoRimD->isChecked(), semE = chbAusenciaDoRimE->isChecked();
+    const bool inacD = chbARenalDirInacessivel->isChecked(), inacE = chbARenalEsqInacessivel->isChecked();
+    const QString vd = g.texto(nudVPSARenalDir), ve = g.texto(nudVPSARenalEsq);
+    const QString normal = g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_Normal);
+    if (inacD && inacE) {
+        slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Inacessiveis);
+    } else if (inacD) {
+        slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_D_Inacessivel);
+        if (!semE)
+            slot += Preenche_Frase(normal, QStringLiteral("esquerda"), ve);
+    } else if (inacE) {
+        slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_E_Inacessivel);
+        if (!semD)
+            slot += Preenche_Frase(normal, QStringLiteral("direita"), vd);
+    } else if (!semD && !semE) {
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Normal), vd, ve);
+    } else if (semD) {
+        slot += sep + Preenche_Frase(normal, QString(), ve);
+    } else {
+        slot += sep + Preenche_Frase(normal, QString(), vd);
     }
+    if (chbCitarRelacaoVPSAARenaisVPSAorta->isChecked() && habilitado(chbCitarRelacaoVPSAARenaisVPSAorta))
+        relacaoRenaisSobreAorta(g);
+    arteriasSegmentares(g);
+}
 
-    // Measures.
-    if (!chbAbdomeIncluirMedidasRins->isChecked())
-        return;
-    slot += QLatin1Char(' ') + g.frase(Chave::Frase_Rins_Titulo_Dimensoes);
-    const auto rim = [&](const QString &inicio, TCampoNumerico *l, QCheckBox *citarT, TCampoNumerico *t, QCheckBox *citarAP, TCampoNumerico *ap,
-                         QCheckBox *citarCortical, TCampoNumerico *cortical, QLatin1String tituloCortical) {
-        slot += inicio + g.cm(l);
-        if (citarT->isChecked())
-            slot += QStringLiteral(" x ") + g.cm(t);
-        if (citarAP->isChecked())
-            slot += QStringLiteral(" x ") + g.cm(ap);
-        slot += QStringLiteral(" cm.");
-        if (citarT->isChecked() && citarAP->isChecked() && ligada(Citar_Volume_Renal))
-            slot += QStringLiteral(" Volume: ") + TGeradorDeLaudo::umaCasa(TFormAbdome::volumeElipsoide(g, l, t, ap)) + QStringLiteral(" cm³.");
-        if (citarCortical->isChecked())
-            slot += g.frase(tituloCortical) + QLatin1Char(' ') + g.cm(cortical) + QStringLiteral(" cm");
-    };
-    if (!semD)
-        rim(QLatin1Char(' ') + g.frase(Chave::Frase_Rins_Titulo_Dimensoes_Rim_DIR) + QLatin1Char(' '), nudComprimentoRimDireito,
-            chbCitarTransRimDireito, nudTransRimDireito, chbCitarAPRimDireito, nudAPRimDireito, chbCitarCorticalRimDireito, nudCorticalRimDireito,
-            Chave::Frase_Rins_Titulo_Espessura_Cortical_Rim_DIR);
-    if (!semE)
-        rim(g.frase(Chave::Frase_Rins_Titulo_Dimensoes_Rim_ESQ) + QLatin1Char(' '), nudComprimentoRimEsquerdo, chbCitarTransRimEsquerdo,
-            nudTransRimEsquerdo, chbCitarAPRimEsquerdo, nudAPRimEsquerdo, chbCitarCorticalRimEsquerdo, nudCorticalRimEsquerdo,
-            Chave::Frase_Rins_Titulo_Espessura_Cortical_Rim_ESQ);
+void TAbdomeRins::relacaoRenaisSobreAorta(TGeradorDeLaudo &g)
+{
+    // The ratio needs the aorta's cited velocity.
+    if (!m_form.controle<QCheckBox>(QStringLiteral("chbCitarDopplerNormalDaAorta"))->isChecked()
+        || !m_form.controle<QCheckBox>(QStringLiteral("chbCitarVPSDopplerAorta"))->isChecked())
+        g.pararComMensagem(QStringLiteral("Você assinalou a opção \"Citar relação VPS artérias renais / aorta\", mas não informou a velocidade "
+                                          "sistólica da aorta! Por favor, faça-o agora."));
+    const double aorta = g.numero(m_form.controle<TCampoNumerico>(QStringLiteral("nudDopplerAortaVPS")));
+    if (aorta <= 0.0)
+        g.pararComMensagem(QStringLiteral("A velocidade sistólica da aorta é zero: a relação VPS artérias renais / aorta não pode ser "
+                                          "calculada. Por favor, informe a velocidade da aorta."));
+    const QString rd = TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalDir) / aorta);
+    const QString re = TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalEsq) / aorta);
+    const bool semD = chbAusenciaDoRimD->isChecked(), semE = chbAusenciaDoRimE->isChecked();
+    const bool inacD = chbARenalDirInacessivel->isChecked(), inacE = chbARenalEsqInacessivel->isChecked();
+    QString valor;
+    if (habilitado(chbARenalDirInacessivel) && habilitado(chbARenalEsqInacessivel) && !inacD && !inacE) {
+        valor = rd + QStringLiteral(" à direita e ") + re + QStringLiteral(" à esquerda");
+    } else {
+        if (inacD && !semE)
+            valor = re + QStringLiteral(" à esquerda");
+        if (!inacD && semE)
+            valor = rd;
+        if (inacE && !semD)
+            valor = rd + QStringLiteral(" à direita");
+        if (!inacE && semD)
+            valor = re;
+    }
+    g.slot(kRins) += g.separador() + Preenche_Frase(g.frase(Chave::Frase_Rins_Relacao_VPS_aa_Renais_sobre_Aorta), valor);
+}
+
+void TAbdomeRins::arteriasSegmentares(TGeradorDeLaudo &g)
+{
+    const QString sep = g.separador();
+    QString &slot = g.slot(kRins);
+    const bool segD = chbCitarAaSegmentaresDir->isChecked(), segE = chbCitarAaSegmentaresEsq->isChecked();
+    if (segD && segE) {
+        slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Segmentares_Bilateral);
+        arteriasSegmentaresDoRim(g, Lado::Direito);
+        arteriasSegmentaresDoRim(g, Lado::Esquerdo);
+    } else if (segE) {
+        slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Segmentares_Rim_ESQ);
+        arteriasSegmentaresDoRim(g, Lado::Esquerdo);
+    } else if (segD) {
+        slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Segmentares_Rim_DIR);
+        arteriasSegmentaresDoRim(g, Lado::Direito);
+    }
+}
+
+void TAbdomeRins::arteriasSegmentaresDoRim(TGeradorDeLaudo &g, Lado lado)
+{
+    static const QLatin1String direitas[3] = {Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Dir,
+                                              Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Dir,
+                                              Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Dir};
+    static const QLatin1String esquerdas[3] = {Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Superior_Esq,
+                                               Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Media_Esq,
+                                               Chave::Subtitulo_Tabela_Doppler_Art_Segmentar_Inferior_Esq};
+    // The right kidney's three arteries are rows 0 to 2, the left one's 3 to 5.
+    const int primeira = lado == Lado::Direito ? 0 : 3;
+    const QLatin1String *subtitulos = lado == Lado::Direito ? direitas : esquerdas;
+    QString &slot = g.slot(kRins);
+    for (int k = 0; k < 3; ++k)
+        if (chbCitarSegmentar[primeira + k]->isChecked())
+            slot += QStringLiteral("\\par ") + g.frase(subtitulos[k]) + QStringLiteral("  Aceleração = ") + g.texto(nudAcelSegmentar[primeira + k])
+                + QStringLiteral(" m/s²");
+}
+
+void TAbdomeRins::medidasRenais(TGeradorDeLaudo &g)
+{
+    g.slot(kRins) += QLatin1Char(' ') + g.frase(Chave::Frase_Rins_Titulo_Dimensoes);
+    if (!chbAusenciaDoRimD->isChecked())
+        medidasDoRim(g, Lado::Direito);
+    if (!chbAusenciaDoRimE->isChecked())
+        medidasDoRim(g, Lado::Esquerdo);
+}
+
+void TAbdomeRins::medidasDoRim(TGeradorDeLaudo &g, Lado lado)
+{
+    const bool direito = lado == Lado::Direito;
+    TCampoNumerico *l = direito ? nudComprimentoRimDireito : nudComprimentoRimEsquerdo;
+    TCampoNumerico *t = direito ? nudTransRimDireito : nudTransRimEsquerdo;
+    TCampoNumerico *ap = direito ? nudAPRimDireito : nudAPRimEsquerdo;
+    QCheckBox *citarT = direito ? chbCitarTransRimDireito : chbCitarTransRimEsquerdo;
+    QCheckBox *citarAP = direito ? chbCitarAPRimDireito : chbCitarAPRimEsquerdo;
+    QCheckBox *citarCortical = direito ? chbCitarCorticalRimDireito : chbCitarCorticalRimEsquerdo;
+    // The right kidney's title has a blank before it, the left one's follows the right's measures.
+    const QString inicio = direito ? QLatin1Char(' ') + g.frase(Chave::Frase_Rins_Titulo_Dimensoes_Rim_DIR) + QLatin1Char(' ')
+                                   : g.frase(Chave::Frase_Rins_Titulo_Dimensoes_Rim_ESQ) + QLatin1Char(' ');
+    QString &slot = g.slot(kRins);
+    slot += inicio + g.cm(l);
+    if (citarT->isChecked())
+        slot += QStringLiteral(" x ") + g.cm(t);
+    if (citarAP->isChecked())
+        slot += QStringLiteral(" x ") + g.cm(ap);
+    slot += QStringLiteral(" cm.");
+    if (citarT->isChecked() && citarAP->isChecked() && ligada(Citar_Volume_Renal))
+        slot += QStringLiteral(" Volume: ") + TGeradorDeLaudo::umaCasa(TFormAbdome::volumeElipsoide(g, l, t, ap)) + QStringLiteral(" cm³.");
+    if (citarCortical->isChecked())
+        slot += g.frase(direito ? Chave::Frase_Rins_Titulo_Espessura_Cortical_Rim_DIR : Chave::Frase_Rins_Titulo_Espessura_Cortical_Rim_ESQ)
+            + QLatin1Char(' ') + g.cm(direito ? nudCorticalRimDireito : nudCorticalRimEsquerdo) + QStringLiteral(" cm");
 }
 
 void TAbdomeRins::conclusaoRins(TGeradorDeLaudo &g)

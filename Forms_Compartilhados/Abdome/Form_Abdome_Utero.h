@@ -63,6 +63,19 @@ private:
     void adicionarRegras(const std::vector<GrupoDeControles> &miomas);
     // The D.U.M. paragraph.
     void laudoDUM(TGeradorDeLaudo &g);
+    // The uterus paragraph's questions, sentences and findings, in the report's order; the volume
+    // and its limit are computed before the sentences that cite them.
+    void perguntarPelasMedidasEsquecidas(TGeradorDeLaudo &g);
+    void calcularVolumeUterino(TGeradorDeLaudo &g);
+    void fraseDasDimensoesUterinas(TGeradorDeLaudo &g);
+    void fraseDoMiometrio(TGeradorDeLaudo &g);
+    void achadoDeMiomas(TGeradorDeLaudo &g);
+    void achadoDeMiomatose(TGeradorDeLaudo &g);
+    void achadoDeHisterectomia(TGeradorDeLaudo &g);
+    void paragrafoDoEndometrio(TGeradorDeLaudo &g);
+    void achadosDaCavidadeUterina(TGeradorDeLaudo &g);
+    void achadosDoColoUterino(TGeradorDeLaudo &g);
+    void paragrafoDoDopplerUterino(TGeradorDeLaudo &g);
 
     TFormAbdome &m_form;
     // The total hysterectomy as its rule last saw it: the caption turns blue when it is unticked.

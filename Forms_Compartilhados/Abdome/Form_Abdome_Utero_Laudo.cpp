@@ -40,6 +40,12 @@ double limite(const QString &texto)
     return StrToFloat_Universal(texto);
 }
 
+// A myoma's size in centimetres: one measure, or two joined by "x" when the setting asks for two.
+QString medidasDoMioma(TGeradorDeLaudo &g, TCampoNumerico *a, TCampoNumerico *b)
+{
+    return g.cm(a) + (MiomasUmaMedida == QLatin1String("false") ? QStringLiteral(" x ") + g.cm(b) : QString());
+}
+
 } // namespace
 
 void TAbdomeUtero::laudoDUM(TGeradorDeLaudo &g)
@@ -99,11 +105,26 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
     volumeUterino = 0.0;
     limiteUterino.clear();
     quantidadeDeMiomas = 0;
-    const QString sep = g.separador();
-    QString &U = g.slot(kUtero);
     g.subtitulo(kUtero, Chave::Frase_Subtitulo_Utero);
+    perguntarPelasMedidasEsquecidas(g);
+    laudoDUM(g);
+    calcularVolumeUterino(g);
+    fraseDasDimensoesUterinas(g);
+    fraseDoMiometrio(g);
+    achadoDeMiomas(g);
+    achadoDeMiomatose(g);
+    achadoDeHisterectomia(g);
+    if (habilitado(chbCitarEspessuraEndometrial))
+        paragrafoDoEndometrio(g);
+    achadosDaCavidadeUterina(g);
+    achadosDoColoUterino(g);
+    // The uterine arteries alone (with the ovarian ones the ovaries' paragraph writes them).
+    if (chbAbdomeIncluirDopplerUterino->isChecked() && !m_form.chbAbdomeIncluirDopplerOvariano->isChecked())
+        paragrafoDoDopplerUterino(g);
+}
 
-    // Forgotten values.
+void TAbdomeUtero::perguntarPelasMedidasEsquecidas(TGeradorDeLaudo &g)
+{
     const QString rever = QStringLiteral("\r\n\r\nQuer rever isso agora antes de gerar o laudo?");
     if (nudUtero1->isEnabled() && nudUtero1->intocado() && nudUtero2->intocado() && nudUtero3->intocado())
         g.perguntarRevisao(QStringLiteral("Parece que você se esqueceu de fornecer as medidas do ÚTERO.") + rever);
@@ -113,17 +134,16 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
     if (chbUteroHisterectomiaParcial->isChecked() && nudCotoUterino1->isEnabled() && nudCotoUterino1->intocado() && nudCotoUterino2->intocado()
         && nudCotoUterino3->intocado())
         g.perguntarRevisao(QStringLiteral("Parece que você se esqueceu de fornecer as medidas do COTO UTERINO.") + rever);
+}
 
-    laudoDUM(g);
-
-    // Volume and its limit by age and parity.
-    const bool parcial = chbUteroHisterectomiaParcial->isChecked();
-    const bool total = chbUteroHisterectomiaTotal->isChecked();
+void TAbdomeUtero::calcularVolumeUterino(TGeradorDeLaudo &g)
+{
     using AritmeticaClinica::kFatorElipsoide9Casas;
     using AritmeticaClinica::volumeDoElipsoide;
-    volumeUterino = parcial ? volumeDoElipsoide(g.numero(nudCotoUterino1), g.numero(nudCotoUterino2), g.numero(nudCotoUterino3), kFatorElipsoide9Casas)
-                            : volumeDoElipsoide(g.numero(nudUtero1), g.numero(nudUtero2), g.numero(nudUtero3), kFatorElipsoide9Casas);
-    const bool paridade = rbUteroIdadeFertil->isChecked() && rbUteroUsarGesta->isChecked();
+    volumeUterino = chbUteroHisterectomiaParcial->isChecked()
+        ? volumeDoElipsoide(g.numero(nudCotoUterino1), g.numero(nudCotoUterino2), g.numero(nudCotoUterino3), kFatorElipsoide9Casas)
+        : volumeDoElipsoide(g.numero(nudUtero1), g.numero(nudUtero2), g.numero(nudUtero3), kFatorElipsoide9Casas);
+    // The limit by age, and in the fertile age by parity when it is used.
     if (rbUteroIdadeFertil->isChecked()) {
         QString limiteDaIdade = VolMaxUteroIdadeFertil;
         if (rbUteroUsarGesta->isChecked()) {
@@ -141,117 +161,137 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
     } else {
         limiteUterino = VolMaxUteroMenopausa.trimmed() + QStringLiteral(",0");
     }
+}
+
+void TAbdomeUtero::fraseDasDimensoesUterinas(TGeradorDeLaudo &g)
+{
     const double volume = volumeUterino / Indice_de_Divisao_mm_ou_cm_para_volumes;
     const QString tamanho = volume <= limite(limiteUterino) ? QStringLiteral(" normais,") : QStringLiteral(" aumentadas,");
+    if (chbUteroHisterectomiaParcial->isChecked() || chbUteroHisterectomiaTotal->isChecked())
+        return;
+    const bool paridade = rbUteroIdadeFertil->isChecked() && rbUteroUsarGesta->isChecked();
+    QString &U = g.slot(kUtero);
+    U += g.separador()
+        + Remove_Ponto_do_Final(Preenche_Frase(g.frase(Chave::Frase_Utero_Medidas_e_Posicao), g.texto(cbUteroPosicao), tamanho, g.cm(nudUtero1),
+                                               g.cm(nudUtero2), g.cm(nudUtero3), TGeradorDeLaudo::umaCasa(volume)));
+    if (ligada(CitarValoresNormaisUtero))
+        U += QStringLiteral(" (normal até ") + limiteUterino + QStringLiteral(" cm³") + (paridade ? QStringLiteral(" para a paridade") : QString())
+            + QLatin1Char(')');
+    U += QLatin1Char('.');
+}
 
-    // Dimensions.
-    if (!parcial && !total) {
-        U += sep + Remove_Ponto_do_Final(Preenche_Frase(g.frase(Chave::Frase_Utero_Medidas_e_Posicao), g.texto(cbUteroPosicao), tamanho,
-                                                        g.cm(nudUtero1), g.cm(nudUtero2), g.cm(nudUtero3), TGeradorDeLaudo::umaCasa(volume)));
-        if (ligada(CitarValoresNormaisUtero))
-            U += QStringLiteral(" (normal até ") + limiteUterino + QStringLiteral(" cm³") + (paridade ? QStringLiteral(" para a paridade") : QString())
-                + QLatin1Char(')');
-        U += QLatin1Char('.');
-    }
-
-    // Myometrium.
+void TAbdomeUtero::fraseDoMiometrio(TGeradorDeLaudo &g)
+{
+    QString &U = g.slot(kUtero);
     if (chbUteroNormal->isChecked()
-        || !(chbUteroHeterogeneo->isChecked() || chbUteroMultiplosNodulos->isChecked() || chbUteroNodulos->isChecked() || total || parcial))
+        || !(chbUteroHeterogeneo->isChecked() || chbUteroMultiplosNodulos->isChecked() || chbUteroNodulos->isChecked()
+             || chbUteroHisterectomiaTotal->isChecked() || chbUteroHisterectomiaParcial->isChecked()))
         U += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Homogeneo);
     if (chbUteroHeterogeneo->isChecked())
         U += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Heterogeneo_Sem_Nodulos);
+}
 
-    // Described myomas.
-    const bool duasMedidas = MiomasUmaMedida == QLatin1String("false");
-    const auto tamanhoDoMioma = [&](TCampoNumerico *a, TCampoNumerico *b) {
-        return g.cm(a) + (duasMedidas ? QStringLiteral(" x ") + g.cm(b) : QString());
-    };
-    if (chbUteroNodulos->isChecked()) {
-        QList<int> linhas;
-        for (int i = 0; i < 4; ++i)
-            if (chbCitarMioma[i]->isChecked())
-                linhas.append(i);
-        quantidadeDeMiomas = int(linhas.size());
-        if (linhas.isEmpty())
-            g.pararComMensagem(QStringLiteral("Você assinalou a opção \"NÓDULO(S) MIOMETRIAL(IS)\" mas não marcou nenhum nódulo. Por favor corrija "
-                                              "suas opções."));
-        if (linhas.size() == 1) {
-            const int i = linhas.first();
-            U += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Mioma_Unico) + QLatin1Char(' ') + g.texto(cbMiomaLocal[i]) + QStringLiteral(", ")
-                + g.texto(cbMiomaTipo[i]) + QStringLiteral(", medindo ") + tamanhoDoMioma(nudMiomaA[i], nudMiomaB[i]) + QStringLiteral(" cm.");
+void TAbdomeUtero::achadoDeMiomas(TGeradorDeLaudo &g)
+{
+    if (!chbUteroNodulos->isChecked())
+        return;
+    QString &U = g.slot(kUtero);
+    QList<int> linhas;
+    for (int i = 0; i < 4; ++i)
+        if (chbCitarMioma[i]->isChecked())
+            linhas.append(i);
+    quantidadeDeMiomas = int(linhas.size());
+    if (linhas.isEmpty())
+        g.pararComMensagem(QStringLiteral("Você assinalou a opção \"NÓDULO(S) MIOMETRIAL(IS)\" mas não marcou nenhum nódulo. Por favor corrija "
+                                          "suas opções."));
+    if (linhas.size() == 1) {
+        const int i = linhas.first();
+        U += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Mioma_Unico) + QLatin1Char(' ') + g.texto(cbMiomaLocal[i]) + QStringLiteral(", ")
+            + g.texto(cbMiomaTipo[i]) + QStringLiteral(", medindo ") + medidasDoMioma(g, nudMiomaA[i], nudMiomaB[i]) + QStringLiteral(" cm.");
+    } else {
+        U += QLatin1Char(' ') + Preenche_Frase(g.frase(Chave::Frase_Utero_Mioma_Multiplo), NumeroPorExtenso(int(linhas.size())));
+        if (DescreverMiomasComoLista == QLatin1String("true")) {
+            U += QLatin1Char(':');
+            for (int i : linhas)
+                U += QStringLiteral("\\par - parede ") + g.texto(cbMiomaLocal[i]) + QStringLiteral(", ") + g.texto(cbMiomaTipo[i])
+                    + QStringLiteral(", medindo ") + medidasDoMioma(g, nudMiomaA[i], nudMiomaB[i]) + QStringLiteral(" cm.");
         } else {
-            U += QLatin1Char(' ') + Preenche_Frase(g.frase(Chave::Frase_Utero_Mioma_Multiplo), NumeroPorExtenso(int(linhas.size())));
-            if (DescreverMiomasComoLista == QLatin1String("true")) {
-                U += QLatin1Char(':');
-                for (int i : linhas)
-                    U += QStringLiteral("\\par - parede ") + g.texto(cbMiomaLocal[i]) + QStringLiteral(", ") + g.texto(cbMiomaTipo[i])
-                        + QStringLiteral(", medindo ") + tamanhoDoMioma(nudMiomaA[i], nudMiomaB[i]) + QStringLiteral(" cm.");
-            } else {
-                QString descricoes, locais;
-                for (int i : linhas) {
-                    descricoes += QLatin1Char('&') + g.texto(cbMiomaTipo[i]) + QStringLiteral(" com ") + tamanhoDoMioma(nudMiomaA[i], nudMiomaB[i])
-                        + QStringLiteral(" cm");
-                    locais += QStringLiteral("&na parede ") + g.texto(cbMiomaLocal[i]);
-                }
-                U += GerenciaLesoesFocaisSimilares(descricoes, locais) + QLatin1Char('.');
+            QString descricoes, locais;
+            for (int i : linhas) {
+                descricoes += QLatin1Char('&') + g.texto(cbMiomaTipo[i]) + QStringLiteral(" com ") + medidasDoMioma(g, nudMiomaA[i], nudMiomaB[i])
+                    + QStringLiteral(" cm");
+                locais += QStringLiteral("&na parede ") + g.texto(cbMiomaLocal[i]);
             }
+            U += GerenciaLesoesFocaisSimilares(descricoes, locais) + QLatin1Char('.');
         }
     }
-    if (chbUteroMultiplosNodulos->isChecked())
-        U += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Miomatose) + QStringLiteral(" na parede ") + g.texto(cbUteroMiomatoseLocal)
-            + QStringLiteral(", ") + g.texto(cbUteroMiomatoseTipo) + QStringLiteral(", medindo ") + tamanhoDoMioma(nudUteroMiomatose1, nudUteroMiomatose2)
-            + QStringLiteral(" cm.");
+}
 
-    // Hysterectomies.
-    if (parcial)
+void TAbdomeUtero::achadoDeMiomatose(TGeradorDeLaudo &g)
+{
+    if (chbUteroMultiplosNodulos->isChecked())
+        g.slot(kUtero) += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Miomatose) + QStringLiteral(" na parede ") + g.texto(cbUteroMiomatoseLocal)
+            + QStringLiteral(", ") + g.texto(cbUteroMiomatoseTipo) + QStringLiteral(", medindo ") + medidasDoMioma(g, nudUteroMiomatose1, nudUteroMiomatose2)
+            + QStringLiteral(" cm.");
+}
+
+void TAbdomeUtero::achadoDeHisterectomia(TGeradorDeLaudo &g)
+{
+    const QString sep = g.separador();
+    QString &U = g.slot(kUtero);
+    if (chbUteroHisterectomiaParcial->isChecked())
         U += sep + g.frase(Chave::Frase_Utero_Histerectomia_Parcial) + QLatin1Char(' ') + g.cm(nudCotoUterino1) + QStringLiteral(" x ")
             + g.cm(nudCotoUterino2) + QStringLiteral(" x ") + g.cm(nudCotoUterino3) + QStringLiteral(" cm, com volume de ")
-            + TGeradorDeLaudo::umaCasa(volume) + QStringLiteral(" cm³. ");
-    if (total)
+            + TGeradorDeLaudo::umaCasa(volumeUterino / Indice_de_Divisao_mm_ou_cm_para_volumes) + QStringLiteral(" cm³. ");
+    if (chbUteroHisterectomiaTotal->isChecked())
         U += sep + g.frase(Chave::Frase_Utero_Histerectomia_Total);
+}
 
-    // Endometrium, while its thickness box is enabled.
-    if (habilitado(chbCitarEspessuraEndometrial)) {
-        const bool citada = chbCitarEspessuraEndometrial->isChecked();
-        const QString T = EndometrioUsarMedidasSubmilimetricas == QLatin1String("true")
-            ? FormatFloat(QStringLiteral("#,##0.00"), g.numero(nudUteroEndometrio) / Indice_de_Divisao_mm_ou_cm)
-            : g.cm(nudUteroEndometrio);
-        const bool polipo = chbUteroPolipo->isChecked();
-        const bool heterogeneo = chbEndometrioHeterogeneo->isChecked();
-        const QString polipoTexto = g.frase(Chave::Frase_Utero_Polipo_Endometrial) + QStringLiteral(" no segmento ")
-            + g.texto(cbUteroPolipo) + QStringLiteral(", medindo ") + g.cm(nudUteroPolipo) + QStringLiteral(" x ") + g.cm(nudUteroPolipob)
-            + QStringLiteral(" cm.");
-        if (!polipo && !heterogeneo) {
-            const QString aspecto = g.texto(cbPadraoEndometrial);
-            if (cbPadraoEndometrial->currentText() == QStringLiteral("não citar o aspecto")) {
-                U += sep + (citada ? Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal), T)
-                                   : g.frase(Chave::Frase_Endometrio_Normal_Sem_Medida));
-            } else {
-                static const QStringList ciclicos = {QStringLiteral("proliferativo"), QStringLiteral("trilaminar (periovulatório)"),
-                                                     QStringLiteral("hiperecogênico (secretor)"), QStringLiteral("periovulatório"),
-                                                     QStringLiteral("secretor")};
-                if (rbUteroMenopausada->isChecked() && ciclicos.contains(cbPadraoEndometrial->currentText()))
-                    g.perguntarRevisao(QStringLiteral("Você selecionou endométrio de aspecto proliferativo, periovulatório ou secretor,mas também "
-                                                      "assinalou a opção \"menopausa\".\r\nDeseja rever essas seleções agora antes de gerar o laudo?"));
-                U += sep + (citada ? Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade), aspecto, T)
-                                   : Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade_sem_Medida), aspecto));
-            }
-        }
-        if (heterogeneo) {
-            U += sep + (citada ? QStringLiteral("Endométrio com espessura de ") + T + QStringLiteral(" cm, de aspecto heterogêneo")
-                               : QStringLiteral("Endométrio de aspecto heterogêneo"));
-            if (chbEndometrioComAreasCisticas->isChecked())
-                U += QStringLiteral(", apresentando pequenas imagens císticas anecogênicas de permeio");
-            U += QStringLiteral(". ");
-            if (polipo)
-                U += QLatin1Char(' ') + polipoTexto;
-        } else if (polipo) {
-            U += sep + (citada ? QStringLiteral("Endométrio com espessura de ") + T + QStringLiteral(" cm. ") : QStringLiteral("Endométrio com espessura normal. "))
-                + polipoTexto;
+void TAbdomeUtero::paragrafoDoEndometrio(TGeradorDeLaudo &g)
+{
+    const QString sep = g.separador();
+    QString &U = g.slot(kUtero);
+    const bool citada = chbCitarEspessuraEndometrial->isChecked();
+    const QString T = EndometrioUsarMedidasSubmilimetricas == QLatin1String("true")
+        ? FormatFloat(QStringLiteral("#,##0.00"), g.numero(nudUteroEndometrio) / Indice_de_Divisao_mm_ou_cm)
+        : g.cm(nudUteroEndometrio);
+    const bool polipo = chbUteroPolipo->isChecked();
+    const bool heterogeneo = chbEndometrioHeterogeneo->isChecked();
+    const QString polipoTexto = g.frase(Chave::Frase_Utero_Polipo_Endometrial) + QStringLiteral(" no segmento ") + g.texto(cbUteroPolipo)
+        + QStringLiteral(", medindo ") + g.cm(nudUteroPolipo) + QStringLiteral(" x ") + g.cm(nudUteroPolipob) + QStringLiteral(" cm.");
+    if (!polipo && !heterogeneo) {
+        const QString aspecto = g.texto(cbPadraoEndometrial);
+        if (cbPadraoEndometrial->currentText() == QStringLiteral("não citar o aspecto")) {
+            U += sep + (citada ? Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal), T) : g.frase(Chave::Frase_Endometrio_Normal_Sem_Medida));
+        } else {
+            static const QStringList ciclicos = {QStringLiteral("proliferativo"), QStringLiteral("trilaminar (periovulatório)"),
+                                                 QStringLiteral("hiperecogênico (secretor)"), QStringLiteral("periovulatório"),
+                                                 QStringLiteral("secretor")};
+            if (rbUteroMenopausada->isChecked() && ciclicos.contains(cbPadraoEndometrial->currentText()))
+                g.perguntarRevisao(QStringLiteral("Você selecionou endométrio de aspecto proliferativo, periovulatório ou secretor,mas também "
+                                                  "assinalou a opção \"menopausa\".\r\nDeseja rever essas seleções agora antes de gerar o laudo?"));
+            U += sep + (citada ? Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade), aspecto, T)
+                               : Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade_sem_Medida), aspecto));
         }
     }
+    if (heterogeneo) {
+        U += sep + (citada ? QStringLiteral("Endométrio com espessura de ") + T + QStringLiteral(" cm, de aspecto heterogêneo")
+                           : QStringLiteral("Endométrio de aspecto heterogêneo"));
+        if (chbEndometrioComAreasCisticas->isChecked())
+            U += QStringLiteral(", apresentando pequenas imagens císticas anecogênicas de permeio");
+        U += QStringLiteral(". ");
+        if (polipo)
+            U += QLatin1Char(' ') + polipoTexto;
+    } else if (polipo) {
+        U += sep + (citada ? QStringLiteral("Endométrio com espessura de ") + T + QStringLiteral(" cm. ") : QStringLiteral("Endométrio com espessura normal. "))
+            + polipoTexto;
+    }
+}
 
-    // Whatever the endometrium gate says.
+void TAbdomeUtero::achadosDaCavidadeUterina(TGeradorDeLaudo &g)
+{
+    const QString sep = g.separador();
+    QString &U = g.slot(kUtero);
     if (chbEndometrioMalCaracterizado->isChecked())
         U += sep + QStringLiteral("Endométrio mal caracterizado, com avaliação impossibilitada.");
     if (chbEndometrioComLaminaLiquida->isChecked())
@@ -265,21 +305,28 @@ void TAbdomeUtero::laudoUtero(TGeradorDeLaudo &g)
         else
             U += sep + QStringLiteral("D.I.U. na cavidade uterina, distando ") + g.cm(nudUteroDiu2) + QStringLiteral(" cm da serosa fúndica, sem mucosa livre.");
     }
+}
+
+void TAbdomeUtero::achadosDoColoUterino(TGeradorDeLaudo &g)
+{
+    const QString sep = g.separador();
+    QString &U = g.slot(kUtero);
     if (chbUteroPolipoEndocervical->isChecked())
         U += sep + Preenche_Frase(g.frase(Chave::Frase_Utero_Polipo_Endocervical), g.cm(edtUteroPolipoEndocervical1), g.cm(edtUteroPolipoEndocervical2));
     if (chbCervicite->isChecked())
         U += sep + g.frase(Chave::Frase_Utero_Cervicite);
     if (chbUteroCistosRetencao->isChecked())
-        U += sep + g.frase(Chave::Frase_Utero_Cistos_de_Retencao) + QLatin1Char(' ') + g.texto(cbUteroCistosRetencao1)
-            + QStringLiteral(", medindo até ") + g.cm(cbUteroCistosRetencao2) + QStringLiteral(" cm.");
+        U += sep + g.frase(Chave::Frase_Utero_Cistos_de_Retencao) + QLatin1Char(' ') + g.texto(cbUteroCistosRetencao1) + QStringLiteral(", medindo até ")
+            + g.cm(cbUteroCistosRetencao2) + QStringLiteral(" cm.");
+}
 
-    // The uterine arteries alone (with the ovarian ones the ovaries' paragraph writes them).
-    if (chbAbdomeIncluirDopplerUterino->isChecked() && !m_form.chbAbdomeIncluirDopplerOvariano->isChecked()) {
-        U += sep + QLatin1Char(' ') + g.frase(Chave::Frase_Doppler_das_Arterias_Uterinas);
-        const QString linhas = linhasDasArteriasUterinas(true);
-        if (!linhas.isEmpty())
-            U += linhas + Finaliza_Tabela_em_RTF(QStringLiteral("276"));
-    }
+void TAbdomeUtero::paragrafoDoDopplerUterino(TGeradorDeLaudo &g)
+{
+    QString &U = g.slot(kUtero);
+    U += g.separador() + QLatin1Char(' ') + g.frase(Chave::Frase_Doppler_das_Arterias_Uterinas);
+    const QString linhas = linhasDasArteriasUterinas(true);
+    if (!linhas.isEmpty())
+        U += linhas + Finaliza_Tabela_em_RTF(QStringLiteral("276"));
 }
 
 QString TAbdomeUtero::linhasDasArteriasUterinas(bool primeiraLinha) const

@@ -33,6 +33,7 @@ const QString kTituloSuperficial = QStringLiteral("Titulo_Sistema_Venoso_Superfi
 const QString kTituloProfundo = QStringLiteral("Titulo_Sistema_Venoso_Profundo");
 const QString kTrombose = QStringLiteral("trombose_venosa_profunda");
 const QString kRefluxo = QStringLiteral("refluxo_profundo");
+const QString kNaoCitar = QStringLiteral("não citar");
 
 // The deep veins in report order, with the index of their boxes in Membro::refluxo / trombo.
 struct VeiaProfunda {
@@ -70,6 +71,18 @@ QString listaDoLado(const VeiaProfunda (&veias)[N], const auto &caixas, const QS
         --restantes;
     }
     return texto;
+}
+
+// Whether a leg's great saphenous vein has a finding: reflux, removal or thrombophlebitis.
+bool magnaAlterada(const Membro &mb)
+{
+    return mb.refluxoSafMagna->isChecked() || mb.safMagnaAusente->isChecked() || mb.tromboflebiteMagna->isChecked();
+}
+
+// Whether a leg's small saphenous vein has a finding: reflux or thrombophlebitis.
+bool parvaAlterada(const Membro &mb)
+{
+    return mb.refluxoSafParva->isChecked() || mb.tromboflebiteParva->isChecked();
 }
 
 } // namespace
@@ -269,8 +282,26 @@ private:
         achado(l).quantasPerfurantes = int(n);
     }
 
+    void tituloDoSistemaSuperficial()
+    {
+        const QString titulo = g.frase(Chave::Frase_Titulo_Sistema_Venoso_Superficial);
+        if (!titulo.isEmpty())
+            g.novaFrase(kTituloSuperficial, titulo);
+    }
+
     void superficialDeUmLado(Lado l);
     void superficialBilateral();
+    // The two-leg layout's paragraphs, in the report's order.
+    void safenasMagnas();
+    void calibresDasMagnas();
+    void safenasParvas();
+    void juncoesSafenopopliteas();
+    void calibresDasParvas();
+    // A finding told by face and place (collaterals, reticular veins): one sentence for both legs,
+    // merged when they read alike.
+    void faceELocalBilateral(const QString &paragrafo, QComboBox *Membro::*face, QComboBox *Membro::*local, bool Achados::*achadoDoLado,
+                             const QString &frase);
+    void perfurantesBilaterais();
 
     const TFormDopplerVenosoMMII &f;
     TGeradorDeLaudo &g;
@@ -285,9 +316,7 @@ void TLaudoVenoso::superficialDeUmLado(Lado l)
 {
     const Membro &mb = m(l);
     const bool daDireita = l == Lado::Direito;
-    const QString tituloSuperficial = g.frase(Chave::Frase_Titulo_Sistema_Venoso_Superficial);
-    if (!tituloSuperficial.isEmpty())
-        g.novaFrase(kTituloSuperficial, tituloSuperficial);
+    tituloDoSistemaSuperficial();
 
     if (mb.refluxoSafMagna->isChecked()) {
         achado(l).refluxoMagna = true;
@@ -339,68 +368,79 @@ void TLaudoVenoso::superficialDeUmLado(Lado l)
 
 void TLaudoVenoso::superficialBilateral()
 {
+    tituloDoSistemaSuperficial();
+    safenasMagnas();
+    calibresDasMagnas();
+    safenasParvas();
+    juncoesSafenopopliteas();
+    calibresDasParvas();
+    faceELocalBilateral(kColaterais, &Membro::colateraisFace, &Membro::colateraisLocal, &Achados::colaterais,
+                        g.frase(Chave::Frase_Varicosidades_Insuficientes));
+    faceELocalBilateral(kReticulares, &Membro::reticularesFace, &Membro::reticularesLocal, &Achados::reticulares, g.frase(Chave::Frase_Veias_Reticulares));
+    perfurantesBilaterais();
+}
+
+void TLaudoVenoso::safenasMagnas()
+{
     const Membro &d = m(Lado::Direito);
     const Membro &e = m(Lado::Esquerdo);
-    const QString tituloSuperficial = g.frase(Chave::Frase_Titulo_Sistema_Venoso_Superficial);
-    if (!tituloSuperficial.isEmpty())
-        g.novaFrase(kTituloSuperficial, tituloSuperficial);
-
-    // Great saphenous veins.
-    const auto magnaAlterada = [](const Membro &mb) {
-        return mb.refluxoSafMagna->isChecked() || mb.safMagnaAusente->isChecked() || mb.tromboflebiteMagna->isChecked();
-    };
-    const auto parvaAlterada = [](const Membro &mb) { return mb.refluxoSafParva->isChecked() || mb.tromboflebiteParva->isChecked(); };
-    const bool magnasAlteradas = magnaAlterada(d) || magnaAlterada(e);
-    if (!magnasAlteradas) {
+    if (!magnaAlterada(d) && !magnaAlterada(e)) {
         g.novaFrase(kSafenas, g.frase(parvaAlterada(d) || parvaAlterada(e) ? Chave::Frase_Safenas_Magnas_Normais
                                                                              : Chave::Frase_Safenas_Magnas_e_Parvas_Normais));
-    } else {
-        QString frasesDeRefluxo[2];
-        for (const Lado l : {Lado::Direito, Lado::Esquerdo}) {
-            if (!m(l).refluxoSafMagna->isChecked())
-                continue;
-            achado(l).refluxoMagna = true;
-            frasesDeRefluxo[l == Lado::Direito ? 0 : 1] = (l == Lado::Direito ? QStringLiteral("Veia safena magna direita insuficiente desde ")
-                                                                               : QStringLiteral("Veia safena magna esquerda insuficiente desde "))
-                + extensao(l) + QLatin1Char('.');
-        }
-        const QString &R = frasesDeRefluxo[0];
-        const QString &L = frasesDeRefluxo[1];
-        if (!R.isEmpty() && !L.isEmpty() && R == QString(L).replace(QStringLiteral("esquerda"), QStringLiteral("direita"))) {
-            g.novaFrase(kSafenas, QStringLiteral("Veia safena magna insuficiente desde ") + extensao(Lado::Direito) + QStringLiteral(" bilateralmente."));
-        } else {
-            if (!R.isEmpty())
-                g.novaFrase(kSafenas, R);
-            if (!L.isEmpty())
-                g.novaFrase(kSafenas, L);
-        }
-        if (d.safMagnaAusente->isChecked() && e.safMagnaAusente->isChecked()) {
-            g.novaFrase(kSafenas, g.frase(Chave::Frase_Safenectomia_Interna_Bilateral));
-        } else {
-            for (const Lado l : {Lado::Direito, Lado::Esquerdo}) {
-                const Membro &mb = m(l);
-                const bool daDireita = l == Lado::Direito;
-                if (mb.safMagnaAusente->isChecked())
-                    g.novaFrase(kSafenas, g.frase(daDireita ? Chave::Frase_Safenectomia_Interna_Direita : Chave::Frase_Safenectomia_Interna_Esquerda));
-                else if (mb.refluxoSafMagna->isChecked())
-                    continue;
-                else if (mb.tromboflebiteMagna->isChecked())
-                    g.novaFrase(kSafenas, tromboflebite(daDireita ? QStringLiteral("safena magna direita") : QStringLiteral("safena magna esquerda")));
-                else
-                    g.novaFrase(kSafenas, (daDireita ? QStringLiteral("Veia safena magna direita ") : QStringLiteral("Veia safena magna esquerda "))
-                                              + g.frase(Chave::Frase_Safena_Magna_Normal));
-            }
-        }
+        return;
     }
+    QString frasesDeRefluxo[2];
+    for (const Lado l : {Lado::Direito, Lado::Esquerdo}) {
+        if (!m(l).refluxoSafMagna->isChecked())
+            continue;
+        achado(l).refluxoMagna = true;
+        frasesDeRefluxo[l == Lado::Direito ? 0 : 1] = (l == Lado::Direito ? QStringLiteral("Veia safena magna direita insuficiente desde ")
+                                                                           : QStringLiteral("Veia safena magna esquerda insuficiente desde "))
+            + extensao(l) + QLatin1Char('.');
+    }
+    const QString &R = frasesDeRefluxo[0];
+    const QString &L = frasesDeRefluxo[1];
+    if (!R.isEmpty() && !L.isEmpty() && R == QString(L).replace(QStringLiteral("esquerda"), QStringLiteral("direita"))) {
+        g.novaFrase(kSafenas, QStringLiteral("Veia safena magna insuficiente desde ") + extensao(Lado::Direito) + QStringLiteral(" bilateralmente."));
+    } else {
+        if (!R.isEmpty())
+            g.novaFrase(kSafenas, R);
+        if (!L.isEmpty())
+            g.novaFrase(kSafenas, L);
+    }
+    if (d.safMagnaAusente->isChecked() && e.safMagnaAusente->isChecked()) {
+        g.novaFrase(kSafenas, g.frase(Chave::Frase_Safenectomia_Interna_Bilateral));
+        return;
+    }
+    for (const Lado l : {Lado::Direito, Lado::Esquerdo}) {
+        const Membro &mb = m(l);
+        const bool daDireita = l == Lado::Direito;
+        if (mb.safMagnaAusente->isChecked())
+            g.novaFrase(kSafenas, g.frase(daDireita ? Chave::Frase_Safenectomia_Interna_Direita : Chave::Frase_Safenectomia_Interna_Esquerda));
+        else if (mb.refluxoSafMagna->isChecked())
+            continue;
+        else if (mb.tromboflebiteMagna->isChecked())
+            g.novaFrase(kSafenas, tromboflebite(daDireita ? QStringLiteral("safena magna direita") : QStringLiteral("safena magna esquerda")));
+        else
+            g.novaFrase(kSafenas, (daDireita ? QStringLiteral("Veia safena magna direita ") : QStringLiteral("Veia safena magna esquerda "))
+                                      + g.frase(Chave::Frase_Safena_Magna_Normal));
+    }
+}
 
-    // Calibres of the great saphenous veins, never merged.
-    if (d.incluirCalibresMagna->isChecked())
+void TLaudoVenoso::calibresDasMagnas()
+{
+    // Never merged.
+    if (m(Lado::Direito).incluirCalibresMagna->isChecked())
         frasesDeCalibres(Lado::Direito, QStringLiteral("O calibre da safena magna direita é de "));
-    if (e.incluirCalibresMagna->isChecked())
+    if (m(Lado::Esquerdo).incluirCalibresMagna->isChecked())
         frasesDeCalibres(Lado::Esquerdo, QStringLiteral("O calibre da safena magna esquerda é de "));
+}
 
-    // Small saphenous veins.
-    if (parvaAlterada(d) || parvaAlterada(e) || !magnasAlteradas) {
+void TLaudoVenoso::safenasParvas()
+{
+    const Membro &d = m(Lado::Direito);
+    const Membro &e = m(Lado::Esquerdo);
+    if (parvaAlterada(d) || parvaAlterada(e) || !(magnaAlterada(d) || magnaAlterada(e))) {
         for (const Lado l : {Lado::Direito, Lado::Esquerdo}) {
             const Membro &mb = m(l);
             const Membro &outro = m(l == Lado::Direito ? Lado::Esquerdo : Lado::Direito);
@@ -419,11 +459,14 @@ void TLaudoVenoso::superficialBilateral()
     } else {
         g.novaFrase(kSafenas, g.frase(Chave::Frase_Safenas_Parvas_Normais));
     }
+}
 
-    // Sapheno-popliteal junctions.
-    const QString naoCitar = QStringLiteral("não citar");
-    const bool juncaoD = d.juncao->currentText() != naoCitar;
-    const bool juncaoE = e.juncao->currentText() != naoCitar;
+void TLaudoVenoso::juncoesSafenopopliteas()
+{
+    const Membro &d = m(Lado::Direito);
+    const Membro &e = m(Lado::Esquerdo);
+    const bool juncaoD = d.juncao->currentText() != kNaoCitar;
+    const bool juncaoE = e.juncao->currentText() != kNaoCitar;
     if (juncaoD && juncaoE) {
         if (d.juncao->currentText() != e.juncao->currentText())
             g.novaFrase(kSafenas, QStringLiteral("A junção safenopoplítea direita situa-se ") + g.texto(d.juncao) + QStringLiteral(", e a esquerda ")
@@ -436,8 +479,13 @@ void TLaudoVenoso::superficialBilateral()
         if (juncaoE)
             g.novaFrase(kSafenas, QStringLiteral("A junção safenopoplítea esquerda situa-se ") + g.texto(e.juncao) + QLatin1Char('.'));
     }
+}
 
-    // Small-saphenous calibres: merged when the two fields show the same text.
+void TLaudoVenoso::calibresDasParvas()
+{
+    // Merged when the two fields show the same text.
+    const Membro &d = m(Lado::Direito);
+    const Membro &e = m(Lado::Esquerdo);
     const bool calibreD = d.incluirCalibreParva->isChecked();
     const bool calibreE = e.incluirCalibreParva->isChecked();
     if (calibreD && calibreE) {
@@ -452,33 +500,33 @@ void TLaudoVenoso::superficialBilateral()
         if (calibreE)
             g.novaFrase(kSafenas, QStringLiteral("O calibre da safena parva esquerda é de ") + calibre(e.calibreParva) + QStringLiteral(" cm."));
     }
+}
 
-    // Collaterals and reticular veins: one sentence, merged when both legs read alike.
-    const auto faceELocal = [&](const QString &paragrafo, QComboBox *Membro::*face, QComboBox *Membro::*local, bool Achados::*achadoDoLado,
-                                const QString &frase) {
-        const bool comD = (d.*face)->currentText() != naoCitar;
-        const bool comE = (e.*face)->currentText() != naoCitar;
-        const auto descricao = [&](const Membro &mb) { return g.texto(mb.*face) + QLatin1Char(' ') + g.texto(mb.*local); };
-        if (comD && comE) {
-            direito.*achadoDoLado = esquerdo.*achadoDoLado = true;
-            if ((d.*face)->currentText() != (e.*face)->currentText() || (d.*local)->currentText() != (e.*local)->currentText())
-                g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(d) + QStringLiteral(" à direita, e na ") + descricao(e)
-                                           + QStringLiteral(" à esquerda."));
-            else
-                g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(d) + QStringLiteral(" bilateralmente."));
-        } else if (comD) {
-            direito.*achadoDoLado = true;
-            g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(d) + QStringLiteral(" à direita."));
-        } else if (comE) {
-            esquerdo.*achadoDoLado = true;
-            g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(e) + QStringLiteral(" à esquerda."));
-        }
-    };
-    faceELocal(kColaterais, &Membro::colateraisFace, &Membro::colateraisLocal, &Achados::colaterais,
-               g.frase(Chave::Frase_Varicosidades_Insuficientes));
-    faceELocal(kReticulares, &Membro::reticularesFace, &Membro::reticularesLocal, &Achados::reticulares, g.frase(Chave::Frase_Veias_Reticulares));
+void TLaudoVenoso::faceELocalBilateral(const QString &paragrafo, QComboBox *Membro::*face, QComboBox *Membro::*local, bool Achados::*achadoDoLado,
+                                       const QString &frase)
+{
+    const Membro &d = m(Lado::Direito);
+    const Membro &e = m(Lado::Esquerdo);
+    const bool comD = (d.*face)->currentText() != kNaoCitar;
+    const bool comE = (e.*face)->currentText() != kNaoCitar;
+    const auto descricao = [&](const Membro &mb) { return g.texto(mb.*face) + QLatin1Char(' ') + g.texto(mb.*local); };
+    if (comD && comE) {
+        direito.*achadoDoLado = esquerdo.*achadoDoLado = true;
+        if ((d.*face)->currentText() != (e.*face)->currentText() || (d.*local)->currentText() != (e.*local)->currentText())
+            g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(d) + QStringLiteral(" à direita, e na ") + descricao(e) + QStringLiteral(" à esquerda."));
+        else
+            g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(d) + QStringLiteral(" bilateralmente."));
+    } else if (comD) {
+        direito.*achadoDoLado = true;
+        g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(d) + QStringLiteral(" à direita."));
+    } else if (comE) {
+        esquerdo.*achadoDoLado = true;
+        g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(e) + QStringLiteral(" à esquerda."));
+    }
+}
 
-    // Perforators.
+void TLaudoVenoso::perfurantesBilaterais()
+{
     const bool perfD = !perfurantesCitadas(Lado::Direito).isEmpty();
     const bool perfE = !perfurantesCitadas(Lado::Esquerdo).isEmpty();
     if (!perfD && !perfE) {
