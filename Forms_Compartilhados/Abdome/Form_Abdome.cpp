@@ -328,6 +328,15 @@ double TFormAbdome::volumeElipsoide(TGeradorDeLaudo &g, TCampoNumerico *a, TCamp
                                                       Indice_de_Divisao_mm_ou_cm_para_volumes);
 }
 
+QList<int> TFormAbdome::linhasMarcadas(QCheckBox *const (&caixas)[4])
+{
+    QList<int> linhas;
+    for (int i = 0; i < 4; ++i)
+        if (caixas[i]->isChecked())
+            linhas.append(i);
+    return linhas;
+}
+
 void TFormAbdome::lblConfiguracoesClick()
 {
     abrirConfiguracoes();

@@ -50,6 +50,8 @@ public:
     // The ellipsoid volume of three diameters in cm³: their product (in the form's unit) times the
     // abdomen's factor (AritmeticaClinica::kFatorElipsoide9Casas), through the volume divisor.
     static double volumeElipsoide(TGeradorDeLaudo &g, TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c);
+    // The rows (0 to 3) of a repeated finding whose box is ticked.
+    static QList<int> linhasMarcadas(QCheckBox *const (&caixas)[4]);
     // The abdomen's own wording pass, first among the finishing passes.
     void Refina_Laudo_Abdome_Pelve(TGeradorDeLaudo &gerador);
     void registrarRefinamento(std::function<void(TGeradorDeLaudo &)> passo) { m_refinamentos.append(std::move(passo)); }

@@ -35,16 +35,6 @@ void acompanharLado(QString &lado, const QString &rim, const QString &bilateral)
         lado = lado == QStringLiteral(" à esquerda.") ? bilateral : QStringLiteral(" à direita.");
 }
 
-// The rows (0 to 3) of a repeated finding whose box is ticked.
-QList<int> linhasMarcadas(QCheckBox *const (&caixas)[4])
-{
-    QList<int> linhas;
-    for (int i = 0; i < 4; ++i)
-        if (caixas[i]->isChecked())
-            linhas.append(i);
-    return linhas;
-}
-
 // The rows of a cyst or calculus list, one line each: the size, the place, the kidney when the
 // finding is bilateral; then the list's end.
 void listaDeAchados(TGeradorDeLaudo &g, const QList<int> &linhas, TCampoNumerico *const (&medidas)[4], const QString &antesDoLocal,
@@ -128,7 +118,7 @@ void TAbdomeRins::achadoDeNoduloRenal(TGeradorDeLaudo &g)
 void TAbdomeRins::achadoDeCistosRenais(TGeradorDeLaudo &g)
 {
     QString &slot = g.slot(kRins);
-    const QList<int> cistos = linhasMarcadas(chbRinsCisto);
+    const QList<int> cistos = TFormAbdome::linhasMarcadas(chbRinsCisto);
     quantidadeDeCistos = int(cistos.size());
     if (cistos.size() == 1) {
         const int i = cistos.first();
@@ -159,7 +149,7 @@ void TAbdomeRins::achadoDeCistosRenais(TGeradorDeLaudo &g)
 void TAbdomeRins::achadoDeCalculosCalicinais(TGeradorDeLaudo &g)
 {
     QString &slot = g.slot(kRins);
-    const QList<int> calculos = linhasMarcadas(chbRinsCalculo);
+    const QList<int> calculos = TFormAbdome::linhasMarcadas(chbRinsCalculo);
     quantidadeDeCalculos = int(calculos.size());
     if (calculos.size() == 1) {
         const int i = calculos.first();

@@ -196,10 +196,7 @@ void TAbdomeUtero::achadoDeMiomas(TGeradorDeLaudo &g)
     if (!chbUteroNodulos->isChecked())
         return;
     QString &U = g.slot(kUtero);
-    QList<int> linhas;
-    for (int i = 0; i < 4; ++i)
-        if (chbCitarMioma[i]->isChecked())
-            linhas.append(i);
+    const QList<int> linhas = TFormAbdome::linhasMarcadas(chbCitarMioma);
     quantidadeDeMiomas = int(linhas.size());
     if (linhas.isEmpty())
         g.pararComMensagem(QStringLiteral("Você assinalou a opção \"NÓDULO(S) MIOMETRIAL(IS)\" mas não marcou nenhum nódulo. Por favor corrija "
