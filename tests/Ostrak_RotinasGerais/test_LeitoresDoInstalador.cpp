@@ -209,8 +209,9 @@ TEST(PacoteDebian, ArquivoDeControleComoUmParagrafo)
         const bool lida = PacoteDebian::lerVersao(PacoteDeTeste::tar(c.entradas), &versao, &erro);
         EXPECT_EQ(lida, !c.versao.isEmpty()) << c.nome << ": " << erro.toStdString();
         EXPECT_EQ(versao, c.versao) << c.nome;
-        if (!lida)
+        if (!lida) {
             EXPECT_FALSE(erro.isEmpty()) << c.nome;
+        }
     }
 }
 

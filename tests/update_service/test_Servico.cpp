@@ -922,8 +922,9 @@ TEST_F(ServicoDeAtualizacao, LogEsparsoGrandeNaoEhCopiadoInteiro)
             QFile::remove(ostrak() + copia);
         QFile::remove(log());
         gravar(log(), "linha antiga\r\n");
-        if (!doServico)
+        if (!doServico) {
             ASSERT_EQ(::chown(QFile::encodeName(log()).constData(), ninguem->pw_uid, ninguem->pw_gid), 0);
+        }
         ASSERT_EQ(::truncate(QFile::encodeName(log()).constData(), 40 * 1024 * 1024), 0);
         rodarCiclo();
         const QStringList copias = QDir(ostrak()).entryList({QStringLiteral("*.OLD.LOG")});

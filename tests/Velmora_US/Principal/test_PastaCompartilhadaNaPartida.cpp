@@ -96,8 +96,9 @@ TEST_F(PastaCompartilhadaNaPartida, DiarioDeGravacaoPlantadoNaoGravaForaDaPasta)
         escreverAlheio(QStringLiteral("alvo.txt"), "de outra conta");
         gravarArquivo(QStringLiteral("frases.FRS"), "");
         QFile::remove(caminho(QStringLiteral("frases.FRS")));
-        if (!c.link.isEmpty())
+        if (!c.link.isEmpty()) {
             ASSERT_TRUE(QFile::link(m_alheia, pasta() + c.link));
+        }
         // The planted temporary file stands where the link leads (or in the folder itself).
         if (c.link.isEmpty())
             gravarArquivo(c.temporario, plantado);
