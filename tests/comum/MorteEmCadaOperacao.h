@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,4 +53,28 @@ inline int Matar_em_Cada_Operacao_de_Arquivo(const std::function<void()> &prepar
             return n;
         }
     }
+}
+
+// A write of several files that must end whole, killed at each of its file operations in turn:
+// after each run `partida` does what the next start does, and then `retrato` (what counts of the
+// files) is `velho` (as `preparar` leaves them) or `novo` (as the whole write leaves them), never
+// a mix; `descrever` shows a mix in the failure. Both ends must be seen: kills before the write
+// took effect and after. Returns the number of runs.
+template <typename Retrato>
+int Conferir_Inteiro_em_Cada_Morte(const std::function<void()> &preparar, const std::function<bool()> &escrever,
+                                   const std::function<void()> &partida, const std::function<Retrato()> &retrato,
+                                   const Retrato &velho, const Retrato &novo,
+                                   const std::function<std::string(const Retrato &)> &descrever, int limite)
+{
+    int inteirosVelhos = 0, inteirosNovos = 0;
+    const int n = Matar_em_Cada_Operacao_de_Arquivo(preparar, escrever, [&](bool) {
+        partida();
+        const Retrato agora = retrato();
+        EXPECT_TRUE(agora == velho || agora == novo) << descrever(agora);
+        inteirosVelhos += agora == velho;
+        inteirosNovos += agora == novo;
+    }, limite);
+    EXPECT_GT(inteirosVelhos, 0);
+    EXPECT_GT(inteirosNovos, 1);
+    return n;
 }

@@ -466,30 +466,28 @@ TEST_F(JanelaObstetricoTeste, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartida
     const auto novo = conjunto();
     for (qsizetype i = 0; i < nomes.size(); ++i)
         ASSERT_NE(novo[i], velho[i]) << nomes[i].toStdString();
-    int inteirosVelhos = 0, inteirosNovos = 0;
+    const auto descreverTnEFim = [](const QList<QByteArray> &agora) {
+        return "TN: " + agora[0].toStdString() + " fim: " + agora[1].toStdString();
+    };
     const auto gravarNoFilho = [&] {
         // No thread of the system's proxy lookup survives the fork.
         Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
         return gravarNovo();
     };
-    const int n = Matar_em_Cada_Operacao_de_Arquivo(voltarAoVelho, gravarNoFilho, [&](bool) {
+    const auto partida = [&] {
         // What the next start does for a settings save (ConjuntoDeConfiguracoes::
         // concluirOperacoesInterrompidas): one cut off after its journal is completed, and the
         // temporary files of one killed before it are removed.
         EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(pasta(), [](const QString &) { return true; }));
         EXPECT_TRUE(TextoArquivo::removerTemporariosAbandonados(pasta()));
-        const auto agora = conjunto();
-        EXPECT_TRUE(agora == velho || agora == novo) << "TN: " << agora[0].toStdString() << " fim: " << agora[1].toStdString();
-        inteirosVelhos += agora == velho;
-        inteirosNovos += agora == novo;
         EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
                                             QDir::AllEntries | QDir::Hidden | QDir::System)
                         .isEmpty());
-    }, 200);
+    };
+    const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(voltarAoVelho, gravarNoFilho, partida, conjunto, velho, novo,
+                                                                    descreverTnEFim, 200);
     // The kills fell before the journal and after it.
     EXPECT_GT(n, 8);
-    EXPECT_GT(inteirosVelhos, 0);
-    EXPECT_GT(inteirosNovos, 1);
 }
 
 // Opening and closing untouched asks nothing and writes nothing; "Não" closes without writing; a

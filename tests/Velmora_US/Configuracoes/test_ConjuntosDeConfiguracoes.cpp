@@ -742,26 +742,22 @@ TEST_F(ConjuntosTeste, ImportacaoMortaEmCadaOperacaoDeArquivoFicaInteiraVelhaOuI
     const auto novo = retrato(pasta());
     ASSERT_NE(novo, velho);
 
-    int inteirosVelhos = 0, inteirosNovos = 0;
     const auto importarNoFilho = [&] {
         importar();
         return true;
     };
-    const int n = Matar_em_Cada_Operacao_de_Arquivo(voltarAoVelho, importarNoFilho, [&](bool) {
-        // The next start.
+    const auto partida = [&] {
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
-        const auto agora = retrato(pasta());
-        EXPECT_TRUE(agora == velho || agora == novo) << "arquivos: " << nomes(agora).join(QLatin1Char(' ')).toStdString();
-        inteirosVelhos += agora == velho;
-        inteirosNovos += agora == novo;
         EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral(".importacao-*"), QStringLiteral("*.TMP"), QStringLiteral(".substituicao*")},
                                             QDir::AllEntries | QDir::Hidden | QDir::System)
                         .isEmpty());
-    }, 500);
+    };
+    using Retrato = QMap<QString, QByteArray>;
+    const int n = Conferir_Inteiro_em_Cada_Morte<Retrato>(
+        voltarAoVelho, importarNoFilho, partida, [&] { return retrato(pasta()); }, velho, novo,
+        [&](const Retrato &agora) { return "arquivos: " + nomes(agora).join(QLatin1Char(' ')).toStdString(); }, 500);
     // The kills fell before the swap, inside it and after it.
     EXPECT_GT(n, 15);
-    EXPECT_GT(inteirosVelhos, 0);
-    EXPECT_GT(inteirosNovos, 1);
 }
 
 TEST_F(ConjuntosTeste, DiarioDeSubstituicaoDanificadoOuForaDaPastaNaoMexeEmNada)

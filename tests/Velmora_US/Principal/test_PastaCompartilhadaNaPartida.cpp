@@ -180,27 +180,22 @@ TEST_F(PastaCompartilhadaNaPartida, GravacaoMortaEmCadaOperacaoTerminaInteiraNaP
     const auto velho = conjunto();
     ASSERT_TRUE(gravarNovo());
     const auto novo = conjunto();
-    int inteirosVelhos = 0, inteirosNovos = 0;
-    const int n = Matar_em_Cada_Operacao_de_Arquivo(
-        voltarAoVelho,
-        [&] {
-            Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
-            return gravarNovo();
-        },
-        [&](bool) {
-            iniciarEFechar();
-            const auto agora = conjunto();
-            EXPECT_TRUE(agora == velho || agora == novo) << "TN: " << agora[0].toStdString() << " fim: " << agora[1].toStdString();
-            inteirosVelhos += agora == velho;
-            inteirosNovos += agora == novo;
-            EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
-                                                QDir::AllEntries | QDir::Hidden | QDir::System)
-                            .isEmpty());
-        },
-        200);
+    const auto descreverTnEFim = [](const QList<QByteArray> &agora) {
+        return "TN: " + agora[0].toStdString() + " fim: " + agora[1].toStdString();
+    };
+    const auto gravarNoFilho = [&] {
+        Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
+        return gravarNovo();
+    };
+    const auto partida = [&] {
+        iniciarEFechar();
+        EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
+                                            QDir::AllEntries | QDir::Hidden | QDir::System)
+                        .isEmpty());
+    };
+    const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(voltarAoVelho, gravarNoFilho, partida, conjunto, velho, novo,
+                                                                    descreverTnEFim, 200);
     EXPECT_GT(n, 8);
-    EXPECT_GT(inteirosVelhos, 0);
-    EXPECT_GT(inteirosNovos, 1);
 }
 
 // A program that starts while another is between the renames of its save leaves that save's
@@ -270,17 +265,14 @@ TEST_F(PastaCompartilhadaNaPartida, ChavesDeDoisArquivosMortasEmCadaOperacaoTerm
     const auto novo = conjunto();
     ASSERT_NE(novo[0], velho[0]);
     ASSERT_NE(novo[1], velho[1]);
-    int inteirosVelhos = 0, inteirosNovos = 0;
-    Matar_em_Cada_Operacao_de_Arquivo(voltarAoVelho, gravarNovo, [&](bool) {
-        iniciarEFechar();
-        // The close writes the window's size into "local.cfg": compare the keys the save wrote.
-        const QString ini = QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini")));
-        const QString local = QString::fromUtf8(lerArquivo(QStringLiteral("local.cfg")));
-        const bool iniNovo = ini.contains(QStringLiteral("TamanhoDaFonte=14")), localNovo = local.contains(QStringLiteral("LembrarTamanhoDaJanela=false"));
-        EXPECT_EQ(iniNovo, localNovo) << ini.toStdString() << "\n" << local.toStdString();
-        inteirosVelhos += !iniNovo && !localNovo;
-        inteirosNovos += iniNovo && localNovo;
-    }, 100);
-    EXPECT_GT(inteirosVelhos, 0);
-    EXPECT_GT(inteirosNovos, 1);
+    // The close writes the window's size into "local.cfg": what counts is the keys the save wrote.
+    const auto chavesNovas = [&] {
+        return QList<bool>{lerArquivo(QStringLiteral("Velmora_US.ini")).contains("TamanhoDaFonte=14"),
+                           lerArquivo(QStringLiteral("local.cfg")).contains("LembrarTamanhoDaJanela=false")};
+    };
+    const auto descrever = [&](const QList<bool> &) {
+        return (lerArquivo(QStringLiteral("Velmora_US.ini")) + '\n' + lerArquivo(QStringLiteral("local.cfg"))).toStdString();
+    };
+    Conferir_Inteiro_em_Cada_Morte<QList<bool>>(voltarAoVelho, gravarNovo, [&] { iniciarEFechar(); }, chavesNovas, {false, false},
+                                                {true, true}, descrever, 100);
 }
