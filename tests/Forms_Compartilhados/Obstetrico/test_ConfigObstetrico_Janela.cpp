@@ -6,6 +6,7 @@
 
 #include "AmbienteDeFormularios.h"
 #include "ContratoDaJanelaDeConfiguracoes.h"
+#include "GravacaoObstetricaDeTeste.h"
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
@@ -41,7 +42,7 @@ const char *const kConvencional[] = {"chbObstColunaNormal", "chbObstCranioNormal
 
 } // namespace
 
-class JanelaObstetricoTeste : public AmbienteDeFormularios
+class JanelaObstetricoTeste : public ComGravacaoObstetrica<AmbienteDeFormularios>
 {
 protected:
     void SetUp() override
@@ -439,41 +440,13 @@ TEST_F(JanelaObstetricoTeste, TextosPosLaudoEReset)
 // before or the three new ones, and no temporary file or journal.
 TEST_F(JanelaObstetricoTeste, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartidaSeguinte)
 {
-    const QStringList nomes{QStringLiteral("OBSTN.PLD"), QStringLiteral("OBSTE.PLD"), QStringLiteral("Velmora_US.ini")};
-    const auto conjunto = [&] {
-        QList<QByteArray> r;
-        for (const QString &nome : nomes)
-            r.append(lerArquivo(nome));
-        return r;
-    };
-    const auto voltarAoVelho = [&] {
-        gravarArquivo(QStringLiteral("OBSTN.PLD"), "{\\rtf1\\ansi TN velha.\\par}");
-        gravarArquivo(QStringLiteral("OBSTE.PLD"), "{\\rtf1\\ansi Assinatura velha.\\par}");
-        gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesUSObstetrico]\r\nSemanaQueDefineFeto=9\r\n");
-        Le_Secao_ConfiguracoesUSObstetrico();
-    };
-    const auto gravarNovo = [&] {
-        TFormConfigUSObstetrico j;
-        j.show();
-        em<QTextEdit>(&j, "RichEditTN")->setPlainText(QStringLiteral("TN nova."));
-        em<QTextEdit>(&j, "RichEdit1")->setPlainText(QStringLiteral("Assinatura nova."));
-        em<QComboBox>(&j, "cbChamarEmbriaoDeFeto")->setCurrentText(QStringLiteral("11"));
-        return gravar(j);
-    };
-    voltarAoVelho();
-    const auto velho = conjunto();
-    ASSERT_TRUE(gravarNovo());
-    const auto novo = conjunto();
+    const QStringList nomes = arquivosDaGravacaoObstetrica();
+    voltarGravacaoObstetricaAoVelho();
+    const auto velho = gravacaoObstetricaNoDisco();
+    ASSERT_TRUE(gravarObstetricaNova());
+    const auto novo = gravacaoObstetricaNoDisco();
     for (qsizetype i = 0; i < nomes.size(); ++i)
         ASSERT_NE(novo[i], velho[i]) << nomes[i].toStdString();
-    const auto descreverTnEFim = [](const QList<QByteArray> &agora) {
-        return "TN: " + agora[0].toStdString() + " fim: " + agora[1].toStdString();
-    };
-    const auto gravarNoFilho = [&] {
-        // No thread of the system's proxy lookup survives the fork.
-        Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
-        return gravarNovo();
-    };
     const auto partida = [&] {
         // What the next start does for a settings save (ConjuntoDeConfiguracoes::
         // concluirOperacoesInterrompidas): one cut off after its journal is completed, and the
@@ -484,8 +457,9 @@ TEST_F(JanelaObstetricoTeste, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartida
                                             QDir::AllEntries | QDir::Hidden | QDir::System)
                         .isEmpty());
     };
-    const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(voltarAoVelho, gravarNoFilho, partida, conjunto, velho, novo,
-                                                                    descreverTnEFim, 200);
+    const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(
+        [&] { voltarGravacaoObstetricaAoVelho(); }, [&] { return gravarObstetricaNovaNoFilho(); }, partida,
+        [&] { return gravacaoObstetricaNoDisco(); }, velho, novo, descreverGravacaoObstetrica, 200);
     // The kills fell before the journal and after it.
     EXPECT_GT(n, 8);
 }

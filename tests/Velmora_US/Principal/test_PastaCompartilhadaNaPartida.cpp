@@ -6,18 +6,13 @@
 
 #include "AmbienteDoPrincipal.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
+#include "GravacaoObstetricaDeTeste.h"
 #include "MorteEmCadaOperacao.h"
-#include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Moldura/SecaoDeConfiguracoes.h"
-#include "Obstetrico/ConfigObstetrico.h"
-#include "Obstetrico/ConfigObstetrico_Secao.h"
 #include "TextoArquivo.h"
 
-#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QTextEdit>
 #include <QUrl>
 
 #include <sys/wait.h>
@@ -37,7 +32,7 @@ QByteArray campo(const QString &texto)
 
 } // namespace
 
-class PastaCompartilhadaNaPartida : public AmbienteDoPrincipal
+class PastaCompartilhadaNaPartida : public ComGravacaoObstetrica<AmbienteDoPrincipal>
 {
 protected:
     void SetUp() override
@@ -154,47 +149,19 @@ TEST_F(PastaCompartilhadaNaPartida, DiarioDeImportacaoPlantadoNaoMoveNadaParaFor
 // file calls: the next real start leaves the three files all as they were or all new.
 TEST_F(PastaCompartilhadaNaPartida, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartida)
 {
-    const QStringList nomes{QStringLiteral("OBSTN.PLD"), QStringLiteral("OBSTE.PLD"), QStringLiteral("Velmora_US.ini")};
-    const auto conjunto = [&] {
-        QList<QByteArray> r;
-        for (const QString &nome : nomes)
-            r.append(lerArquivo(nome));
-        return r;
-    };
-    const auto voltarAoVelho = [&] {
-        gravarArquivo(QStringLiteral("OBSTN.PLD"), "{\\rtf1\\ansi TN velha.\\par}");
-        gravarArquivo(QStringLiteral("OBSTE.PLD"), "{\\rtf1\\ansi Assinatura velha.\\par}");
-        gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesUSObstetrico]\r\nSemanaQueDefineFeto=9\r\n");
-        Le_Secao_ConfiguracoesUSObstetrico();
-    };
-    const auto gravarNovo = [&] {
-        TFormConfigUSObstetrico j;
-        j.show();
-        j.findChild<QTextEdit *>(QStringLiteral("RichEditTN"))->setPlainText(QStringLiteral("TN nova."));
-        j.findChild<QTextEdit *>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("Assinatura nova."));
-        j.findChild<QComboBox *>(QStringLiteral("cbChamarEmbriaoDeFeto"))->setCurrentText(QStringLiteral("11"));
-        dialogos->responder(ID_SIM);
-        return j.btGravarConfiguracoesClick();
-    };
-    voltarAoVelho();
-    const auto velho = conjunto();
-    ASSERT_TRUE(gravarNovo());
-    const auto novo = conjunto();
-    const auto descreverTnEFim = [](const QList<QByteArray> &agora) {
-        return "TN: " + agora[0].toStdString() + " fim: " + agora[1].toStdString();
-    };
-    const auto gravarNoFilho = [&] {
-        Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
-        return gravarNovo();
-    };
+    voltarGravacaoObstetricaAoVelho();
+    const auto velho = gravacaoObstetricaNoDisco();
+    ASSERT_TRUE(gravarObstetricaNova());
+    const auto novo = gravacaoObstetricaNoDisco();
     const auto partida = [&] {
         iniciarEFechar();
         EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
                                             QDir::AllEntries | QDir::Hidden | QDir::System)
                         .isEmpty());
     };
-    const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(voltarAoVelho, gravarNoFilho, partida, conjunto, velho, novo,
-                                                                    descreverTnEFim, 200);
+    const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(
+        [&] { voltarGravacaoObstetricaAoVelho(); }, [&] { return gravarObstetricaNovaNoFilho(); }, partida,
+        [&] { return gravacaoObstetricaNoDisco(); }, velho, novo, descreverGravacaoObstetrica, 200);
     EXPECT_GT(n, 8);
 }
 
