@@ -3,6 +3,7 @@
 // at-least spacing count from that height, exact spacing stays exact, and what is written back is
 // the paragraph's own spacing. LibreOffice and the editor's PDF put the same text on as many pages.
 
+#include "AuxiliarRtf.h"
 #include "EspacamentoDeLinhas.h"
 #include "ImpressaoDePaginas.h"
 #include "LibreOfficeDeTeste.h"
@@ -10,9 +11,7 @@
 #include "RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -108,12 +107,7 @@ TEST(EspacamentoDeLinhas, CadaEspacamentoComoOsProcessadoresDeTexto)
 // clear of the next one; a DOCX paragraph is spaced as an RTF one.
 TEST(EspacamentoDeLinhas, SegueAFonteDeCadaParagrafoEAsImagens)
 {
-    QImage imagem(20, 100, QImage::Format_RGB32);
-    imagem.fill(Qt::blue);
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    imagem.save(&b, "PNG");
+    const QByteArray png = pngDeUmaCor(20, 100);
     const QString rtf = QStringLiteral(
         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}{\\f1 Liberation Serif;}}"
         "\\pard\\f0\\fs48 Grande\\par"
