@@ -120,14 +120,13 @@ void TAbdomeRins::achadoDeCistosRenais(TGeradorDeLaudo &g)
     QString &slot = g.slot(kRins);
     const QList<int> cistos = TFormAbdome::linhasMarcadas(chbRinsCisto);
     quantidadeDeCistos = int(cistos.size());
+    for (int i : cistos)
+        acompanharLado(ladoDosCistos, g.texto(cbRinsCistoLado[i]), QStringLiteral(" bilaterais."));
     if (cistos.size() == 1) {
         const int i = cistos.first();
         slot += g.frase(Chave::Frase_Rins_Cisto_Unico) + QLatin1Char(' ') + g.cm(nudRinsCisto[i]) + QStringLiteral(" cm, visível no ")
             + g.texto(cbRinsCistoLocal[i]) + QStringLiteral(" do ") + g.texto(cbRinsCistoLado[i]) + QStringLiteral(". ");
-        acompanharLado(ladoDosCistos, g.texto(cbRinsCistoLado[i]), QStringLiteral(" bilaterais."));
     } else if (cistos.size() > 1) {
-        for (int i : cistos)
-            acompanharLado(ladoDosCistos, g.texto(cbRinsCistoLado[i]), QStringLiteral(" bilaterais."));
         const QString quantos = NumeroPorExtenso(int(cistos.size()));
         const QString frase = g.frase(Chave::Frase_Rins_Mais_de_um_Cisto);
         const bool bilaterais = ladoDosCistos == QStringLiteral(" bilaterais.");
@@ -151,15 +150,14 @@ void TAbdomeRins::achadoDeCalculosCalicinais(TGeradorDeLaudo &g)
     QString &slot = g.slot(kRins);
     const QList<int> calculos = TFormAbdome::linhasMarcadas(chbRinsCalculo);
     quantidadeDeCalculos = int(calculos.size());
+    for (int i : calculos)
+        acompanharLado(ladoDosCalculos, g.texto(cbRinsCalculoLado[i]), QStringLiteral(" bilateral."));
     if (calculos.size() == 1) {
         const int i = calculos.first();
         slot += Preenche_Frase(g.frase(Chave::Frase_Rins_Calculo_Calicinal_Unico), g.cm(nudRinsCalculo[i]), g.texto(cbRinsCalculoLocal[i]),
-                               g.texto(cbRinsCalculoLado[i]));
-        acompanharLado(ladoDosCalculos, g.texto(cbRinsCalculoLado[i]), QStringLiteral(" bilateral."));
-        slot += QLatin1Char(' ');
+                               g.texto(cbRinsCalculoLado[i]))
+            + QLatin1Char(' ');
     } else if (calculos.size() > 1) {
-        for (int i : calculos)
-            acompanharLado(ladoDosCalculos, g.texto(cbRinsCalculoLado[i]), QStringLiteral(" bilateral."));
         const bool bilateral = ladoDosCalculos == QStringLiteral(" bilateral.");
         const QString onde = bilateral ? QStringLiteral(" bilaterais")
                              : ladoDosCalculos == QStringLiteral(" à direita.") ? QStringLiteral(" no rim direito")
