@@ -52,6 +52,11 @@ public:
     static double volumeElipsoide(TGeradorDeLaudo &g, TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c);
     // The rows (0 to 3) of a repeated finding whose box is ticked.
     static QList<int> linhasMarcadas(QCheckBox *const (&caixas)[4]);
+    // One row of a Doppler index table (uterine and ovarian arteries): the artery, then its
+    // resistive index, pulsatility index or both, as the exam's settings ask; empty when they ask
+    // for neither.
+    static QString linhaDeIndicesDaArteria(const QString &arteria, const TCampoNumerico *ir, const TCampoNumerico *ip, bool citarIR,
+                                           bool citarIP, bool primeiraLinha);
     // The abdomen's own wording pass, first among the finishing passes.
     void Refina_Laudo_Abdome_Pelve(TGeradorDeLaudo &gerador);
     void registrarRefinamento(std::function<void(TGeradorDeLaudo &)> passo) { m_refinamentos.append(std::move(passo)); }

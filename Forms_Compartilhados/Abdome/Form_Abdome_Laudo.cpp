@@ -5,8 +5,11 @@
 
 #include "Chaves_de_Frases.h"
 #include "Comum/Configuracoes.h"
+#include "Comum/RelatorioRTF.h"
 #include "ConfigAbdome_Secao.h"
+#include "Moldura/CampoNumerico.h"
 #include "Moldura/GeradorDeLaudo.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 
 #include <QCheckBox>
@@ -18,6 +21,17 @@ const QStringList &TFormAbdome::Paragrafos_do_Laudo()
 {
     static const QStringList nomes = Ordem_Padrao_dos_Paragrafos_USAbdome().split(QLatin1Char('*'));
     return nomes;
+}
+
+QString TFormAbdome::linhaDeIndicesDaArteria(const QString &arteria, const TCampoNumerico *ir, const TCampoNumerico *ip, bool citarIR,
+                                             bool citarIP, bool primeiraLinha)
+{
+    if (!citarIR && !citarIP)
+        return {};
+    const QString indices = citarIR && citarIP ? QStringLiteral("IR:") + Escapa_Texto_para_RTF(ir->Text()) + QStringLiteral("       IP:") + Escapa_Texto_para_RTF(ip->Text())
+                            : citarIR          ? QStringLiteral("IR:") + Escapa_Texto_para_RTF(ir->Text())
+                                               : QStringLiteral("IP:") + Escapa_Texto_para_RTF(ip->Text());
+    return Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("4300"), QStringLiteral("7654"), arteria, indices, primeiraLinha);
 }
 
 QString TFormAbdome::tituloDoLaudo() const

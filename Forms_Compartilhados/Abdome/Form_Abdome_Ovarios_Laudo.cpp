@@ -266,21 +266,10 @@ void TAbdomeOvarios::achadoDeHidrossalpinge(TGeradorDeLaudo &g)
 
 QString TAbdomeOvarios::linhaDaArteriaOvariana(int lado, bool primeiraLinha) const
 {
-    const bool ip = chbCitarIPArtOvarianaD->isChecked(), ir = chbCitarIRArtOvarianaD->isChecked();
-    if (!ip && !ir)
-        return {};
-    const TCampoNumerico *campoIR = lado == 0 ? nudArtOvarianaDirIR : nudArtOvarianaEsqIR;
-    const TCampoNumerico *campoIP = lado == 0 ? nudArtOvarianaDirIP : nudArtOvarianaEsqIP;
-    QString celula;
-    if (ip && ir)
-        celula = QStringLiteral("IR:") + Escapa_Texto_para_RTF(campoIR->Text()) + QStringLiteral("       IP:") + Escapa_Texto_para_RTF(campoIP->Text());
-    else if (ir)
-        celula = QStringLiteral("IR:") + Escapa_Texto_para_RTF(campoIR->Text());
-    else
-        celula = QStringLiteral("IP:") + Escapa_Texto_para_RTF(campoIP->Text());
-    return Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("4300"), QStringLiteral("7654"),
-                                                                lado == 0 ? QStringLiteral("- art. ovariana direita:") : QStringLiteral("- art. ovariana esquerda:"),
-                                                                celula, primeiraLinha);
+    return TFormAbdome::linhaDeIndicesDaArteria(lado == 0 ? QStringLiteral("- art. ovariana direita:") : QStringLiteral("- art. ovariana esquerda:"),
+                                                lado == 0 ? nudArtOvarianaDirIR : nudArtOvarianaEsqIR,
+                                                lado == 0 ? nudArtOvarianaDirIP : nudArtOvarianaEsqIP, chbCitarIRArtOvarianaD->isChecked(),
+                                                chbCitarIPArtOvarianaD->isChecked(), primeiraLinha);
 }
 
 void TAbdomeOvarios::laudoEndometriose(TGeradorDeLaudo &g)

@@ -328,20 +328,9 @@ void TAbdomeUtero::paragrafoDoDopplerUterino(TGeradorDeLaudo &g)
 
 QString TAbdomeUtero::linhasDasArteriasUterinas(bool primeiraLinha) const
 {
-    const bool ip = chbCitarIPArtUterinaD->isChecked(), ir = chbCitarIRArtUterinaD->isChecked();
-    if (!ip && !ir)
-        return {};
-    const auto celula = [&](const TCampoNumerico *campoIR, const TCampoNumerico *campoIP) {
-        if (ip && ir)
-            return QStringLiteral("IR:") + Escapa_Texto_para_RTF(campoIR->Text()) + QStringLiteral("       IP:") + Escapa_Texto_para_RTF(campoIP->Text());
-        if (ip)
-            return QStringLiteral("IP:") + Escapa_Texto_para_RTF(campoIP->Text());
-        return QStringLiteral("IR:") + Escapa_Texto_para_RTF(campoIR->Text());
-    };
-    return Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("4300"), QStringLiteral("7654"), QStringLiteral("- art. uterina direita:"),
-                                                                celula(nudArtUterinaDirIR, nudIPArtUterinaD), primeiraLinha)
-        + Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("4300"), QStringLiteral("7654"), QStringLiteral("- art. uterina esquerda:"),
-                                                               celula(nudArtUterinaEsqIR, nudIPArtUterinaE), false);
+    const bool ir = chbCitarIRArtUterinaD->isChecked(), ip = chbCitarIPArtUterinaD->isChecked();
+    return TFormAbdome::linhaDeIndicesDaArteria(QStringLiteral("- art. uterina direita:"), nudArtUterinaDirIR, nudIPArtUterinaD, ir, ip, primeiraLinha)
+        + TFormAbdome::linhaDeIndicesDaArteria(QStringLiteral("- art. uterina esquerda:"), nudArtUterinaEsqIR, nudIPArtUterinaE, ir, ip, false);
 }
 
 void TAbdomeUtero::conclusaoUtero(TGeradorDeLaudo &g)
