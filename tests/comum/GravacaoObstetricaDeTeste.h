@@ -1,42 +1,76 @@
 #pragma once
-// The obstetric settings window's save as the tests of a save killed at each file call take it:
-// its three files (both closing texts and the settings file) put back to an old state, the same
-// three saved new through the window with "Sim", and what the three files hold read as one.
-// A fixture derives from ComGravacaoObstetrica<its own base fixture>.
+// The obstetric settings window's save (both closing texts and the settings file: three files in
+// one journaled write) killed before each of its file calls in turn, for the tests of what the
+// next start makes of it. A fixture derives from ComGravacaoObstetrica<its own base fixture>.
 
 #include "AmbienteDeTeste.h"
 #include "Comum/Configuracoes.h"
+#include "MorteEmCadaOperacao.h"
 #include "Obstetrico/ConfigObstetrico.h"
 #include "Obstetrico/ConfigObstetrico_Secao.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "TextoArquivo.h"
 
 #include <QByteArray>
 #include <QComboBox>
+#include <QDir>
 #include <QList>
 #include <QStringList>
 #include <QTextEdit>
 
+#include <functional>
 #include <string>
 
 template <typename Ambiente>
 class ComGravacaoObstetrica : public Ambiente
 {
 protected:
-    // The files one save writes: the two closing texts and the settings file.
-    static QStringList arquivosDaGravacaoObstetrica()
+    // After each kill `partida` does what the next start does; then the three files are all as
+    // before the save or all as the whole save leaves them, and no temporary file or journal is
+    // left. The kills must fall before the journal and after it.
+    void conferirGravacaoObstetricaMortaEmCadaOperacao(const std::function<void()> &partida)
+    {
+        const QStringList nomes = arquivos();
+        voltarAoVelho();
+        const QList<QByteArray> velho = noDisco();
+        ASSERT_TRUE(gravarNova());
+        const QList<QByteArray> novo = noDisco();
+        for (qsizetype i = 0; i < nomes.size(); ++i)
+            ASSERT_NE(novo[i], velho[i]) << nomes[i].toStdString();
+        const auto partidaSemSobras = [&] {
+            partida();
+            EXPECT_TRUE(QDir(this->pasta())
+                            .entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
+                                       QDir::AllEntries | QDir::Hidden | QDir::System)
+                            .isEmpty());
+        };
+        const auto gravarNoFilho = [&] {
+            // No thread of the system's proxy lookup survives the fork.
+            Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
+            return gravarNova();
+        };
+        const auto descrever = [](const QList<QByteArray> &agora) {
+            return "TN: " + agora[0].toStdString() + " fim: " + agora[1].toStdString();
+        };
+        const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>([&] { voltarAoVelho(); }, gravarNoFilho, partidaSemSobras,
+                                                                        [&] { return noDisco(); }, velho, novo, descrever, 200);
+        EXPECT_GT(n, 8);
+    }
+
+private:
+    static QStringList arquivos()
     {
         return {QStringLiteral("OBSTN.PLD"), QStringLiteral("OBSTE.PLD"), QStringLiteral("Velmora_US.ini")};
     }
-    // What the three files hold, in that order.
-    QList<QByteArray> gravacaoObstetricaNoDisco() const
+    QList<QByteArray> noDisco() const
     {
         QList<QByteArray> r;
-        for (const QString &nome : arquivosDaGravacaoObstetrica())
+        for (const QString &nome : arquivos())
             r.append(this->lerArquivo(nome));
         return r;
     }
     // The three files as before the save, and the section read from them.
-    void voltarGravacaoObstetricaAoVelho() const
+    void voltarAoVelho() const
     {
         this->gravarArquivo(QStringLiteral("OBSTN.PLD"), "{\\rtf1\\ansi TN velha.\\par}");
         this->gravarArquivo(QStringLiteral("OBSTE.PLD"), "{\\rtf1\\ansi Assinatura velha.\\par}");
@@ -45,7 +79,7 @@ protected:
     }
     // Changes both closing texts and a key in the window and saves with "Sim"; true when the
     // window closed.
-    bool gravarObstetricaNova()
+    bool gravarNova()
     {
         TFormConfigUSObstetrico j;
         j.show();
@@ -54,16 +88,5 @@ protected:
         j.findChild<QComboBox *>(QStringLiteral("cbChamarEmbriaoDeFeto"))->setCurrentText(QStringLiteral("11"));
         this->dialogos->responder(ID_SIM);
         return j.btGravarConfiguracoesClick();
-    }
-    // The same save in a forked child: no thread of the system's proxy lookup survives the fork.
-    bool gravarObstetricaNovaNoFilho()
-    {
-        Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
-        return gravarObstetricaNova();
-    }
-    // A mix of old and new files as a failure shows it.
-    static std::string descreverGravacaoObstetrica(const QList<QByteArray> &agora)
-    {
-        return "TN: " + agora[0].toStdString() + " fim: " + agora[1].toStdString();
     }
 };

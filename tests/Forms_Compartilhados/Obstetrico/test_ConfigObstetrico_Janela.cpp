@@ -10,7 +10,6 @@
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
-#include "MorteEmCadaOperacao.h"
 #include "Obstetrico/ConfigObstetrico.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "TextoArquivo.h"
@@ -440,28 +439,13 @@ TEST_F(JanelaObstetricoTeste, TextosPosLaudoEReset)
 // before or the three new ones, and no temporary file or journal.
 TEST_F(JanelaObstetricoTeste, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartidaSeguinte)
 {
-    const QStringList nomes = arquivosDaGravacaoObstetrica();
-    voltarGravacaoObstetricaAoVelho();
-    const auto velho = gravacaoObstetricaNoDisco();
-    ASSERT_TRUE(gravarObstetricaNova());
-    const auto novo = gravacaoObstetricaNoDisco();
-    for (qsizetype i = 0; i < nomes.size(); ++i)
-        ASSERT_NE(novo[i], velho[i]) << nomes[i].toStdString();
-    const auto partida = [&] {
+    conferirGravacaoObstetricaMortaEmCadaOperacao([&] {
         // What the next start does for a settings save (ConjuntoDeConfiguracoes::
         // concluirOperacoesInterrompidas): one cut off after its journal is completed, and the
         // temporary files of one killed before it are removed.
         EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(pasta(), [](const QString &) { return true; }));
         EXPECT_TRUE(TextoArquivo::removerTemporariosAbandonados(pasta()));
-        EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System)
-                        .isEmpty());
-    };
-    const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(
-        [&] { voltarGravacaoObstetricaAoVelho(); }, [&] { return gravarObstetricaNovaNoFilho(); }, partida,
-        [&] { return gravacaoObstetricaNoDisco(); }, velho, novo, descreverGravacaoObstetrica, 200);
-    // The kills fell before the journal and after it.
-    EXPECT_GT(n, 8);
+    });
 }
 
 // Opening and closing untouched asks nothing and writes nothing; "Não" closes without writing; a

@@ -149,20 +149,7 @@ TEST_F(PastaCompartilhadaNaPartida, DiarioDeImportacaoPlantadoNaoMoveNadaParaFor
 // file calls: the next real start leaves the three files all as they were or all new.
 TEST_F(PastaCompartilhadaNaPartida, GravacaoMortaEmCadaOperacaoTerminaInteiraNaPartida)
 {
-    voltarGravacaoObstetricaAoVelho();
-    const auto velho = gravacaoObstetricaNoDisco();
-    ASSERT_TRUE(gravarObstetricaNova());
-    const auto novo = gravacaoObstetricaNoDisco();
-    const auto partida = [&] {
-        iniciarEFechar();
-        EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral("*.TMP"), TextoArquivo::GravacaoUnica::nomeDoDiario() + QLatin1Char('*')},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System)
-                        .isEmpty());
-    };
-    const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(
-        [&] { voltarGravacaoObstetricaAoVelho(); }, [&] { return gravarObstetricaNovaNoFilho(); }, partida,
-        [&] { return gravacaoObstetricaNoDisco(); }, velho, novo, descreverGravacaoObstetrica, 200);
-    EXPECT_GT(n, 8);
+    conferirGravacaoObstetricaMortaEmCadaOperacao([&] { iniciarEFechar(); });
 }
 
 // A program that starts while another is between the renames of its save leaves that save's
