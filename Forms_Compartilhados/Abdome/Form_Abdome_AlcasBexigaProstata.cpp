@@ -205,16 +205,16 @@ void TAbdomeAlcasBexigaProstata::vigiarVolume(TCampoNumerico *volume, TCampoNume
 
 namespace {
 
-// The ellipsoid volume of three diameters, in whole millilitres; empty when a diameter is empty
-// or holds no number.
+// The ellipsoid volume of three diameters, in whole millilitres; empty when a diameter holds no
+// measure (empty, not a number, past its limits).
 QString volumeDosDiametros(TCampoNumerico *const diametros[3])
 {
     double d[3];
     for (int i = 0; i < 3; ++i) {
-        const QString t = diametros[i]->Text().trimmed();
-        if (t.isEmpty() || !StringRepresentaUmNumero(t))
+        const std::optional<double> v = diametros[i]->medida();
+        if (!v)
             return {};
-        d[i] = StrToFloat_Universal(t);
+        d[i] = *v;
     }
     // Whole millilitres without a thousands point, so that the report reads them back as written.
     return FormatFloat(QStringLiteral("0"), AritmeticaClinica::volumeDoElipsoideEmCm3(d[0], d[1], d[2], AritmeticaClinica::kFatorElipsoide9Casas,
@@ -239,9 +239,9 @@ void TAbdomeAlcasBexigaProstata::Calculo_Volume_Pre_Miccional()
 
 void TAbdomeAlcasBexigaProstata::nudProtrusaoProstaticaIVChange()
 {
-    const QString t = nudProtrusaoProstaticaIV->Text().trimmed();
-    if (t.isEmpty() || !StringRepresentaUmNumero(t))
+    const std::optional<double> medida = nudProtrusaoProstaticaIV->medida();
+    if (!medida)
         return;
-    const double v = StrToFloat_Universal(t) / Indice_de_Divisao_mm_ou_cm;
+    const double v = *medida / Indice_de_Divisao_mm_ou_cm;
     chbCitarGrauPPI->setText(v < 0.5 ? QStringLiteral("grau I") : v <= 1.0 ? QStringLiteral("grau II") : QStringLiteral("grau III"));
 }

@@ -459,7 +459,7 @@ void TFormDopplerVenosoMMII::ajustarExcecoesDeUnidade(const QString &)
     // millimetres its least value is what the field can show.
     for (const Membro *m : {&direito, &esquerdo})
         for (const Perfurante &p : m->perfurantes)
-            p.calibre->setMinimum(0.2);
+            p.calibre->definirMinimo(0.2);
 }
 
 void TFormDopplerVenosoMMII::aplicarFormaDaCrossa()

@@ -1,174 +1,43 @@
 #include "CampoNumerico.h"
 
-#include "Comum/Configuracoes.h"
 #include "ControlesDeFormulario.h"
 #include "FormatoLocal.h"
-#include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QLineEdit>
-#include <QWheelEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <cmath>
 
 namespace {
 
-bool ehAlgarismo(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
+// The spin box's own range: wide enough for any number the reader takes (15 digits).
+constexpr double kFaixaDoControle = 1e13;
 
-bool soAlgarismos(QStringView t)
-{
-    return std::all_of(t.begin(), t.end(), ehAlgarismo);
-}
-
-// A whole part grouped in thousands by points ("1.411", "12.000.000"): the first group one to three
-// digits, each further group three. `aindaDigitando`: the text ends here, so a last group still
-// short of three digits is a number being typed, not a wrong one.
-enum class Grupos { Certos, Incompletos, Errados };
-Grupos conferirGrupos(QStringView inteira, bool aindaDigitando)
-{
-    const QList<QStringView> grupos = inteira.split(QLatin1Char('.'));
-    if (grupos.first().isEmpty() || grupos.first().size() > 3)
-        return Grupos::Errados;
-    for (qsizetype i = 0; i < grupos.size(); ++i) {
-        if (!soAlgarismos(grupos[i]))
-            return Grupos::Errados;
-        if (i == 0 || grupos[i].size() == 3)
-            continue;
-        return (aindaDigitando && i == grupos.size() - 1 && grupos[i].size() < 3) ? Grupos::Incompletos : Grupos::Errados;
-    }
-    return Grupos::Certos;
-}
-
-double converter(const QString &inteira, const QString &decimais)
-{
-    QString t = inteira;
-    t.remove(QLatin1Char('.'));
-    if (t.isEmpty())
-        t = QStringLiteral("0");
-    if (!decimais.isEmpty())
-        t += QLatin1Char('.') + decimais;
-    return t.toDouble();   // C locale, digits and one point only
-}
-
-// The number with the field's decimals and thousands points ("1.379,4").
-QString comMilhares(double valor, int casas)
-{
-    return FormatFloat(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("#,##0"), valor);
-}
+using NumeroDigitado::Estado;
 
 } // namespace
-
-TCampoNumerico::Leitura TCampoNumerico::ler(const QString &texto, int casas, bool aceitaNegativo)
-{
-    Leitura r;
-    QString t = texto.trimmed();
-    const auto intermediario = [&r] {
-        r.estado = QValidator::Intermediate;
-        return r;
-    };
-    if (t.isEmpty())
-        return intermediario();
-    bool negativo = false;
-    if (t.startsWith(QLatin1Char('-'))) {
-        if (!aceitaNegativo)
-            return r;
-        negativo = true;
-        t.remove(0, 1);
-        if (t.isEmpty())
-            return intermediario();
-    }
-    for (const QChar c : std::as_const(t))
-        if (!ehAlgarismo(c) && c != QLatin1Char(',') && c != QLatin1Char('.'))
-            return r;
-    const qsizetype virgulas = t.count(QLatin1Char(','));
-    const qsizetype pontos = t.count(QLatin1Char('.'));
-    if (virgulas > 1 || t == QLatin1String(",") || t == QLatin1String("."))
-        return virgulas > 1 ? r : intermediario();
-
-    QString inteira, decimais;
-    bool marcaDecimal = false;
-    if (virgulas == 1) {
-        // "1.411,5": the comma marks the decimals, points before it group thousands.
-        const qsizetype v = t.indexOf(QLatin1Char(','));
-        inteira = t.left(v);
-        decimais = t.mid(v + 1);
-        marcaDecimal = true;
-        if (decimais.contains(QLatin1Char('.')))
-            return r;
-    } else if (pontos == 1) {
-        // "1411.5" or "1.411": one point is a thousands point when three digits follow it, one to
-        // three precede it and the field has fewer than three decimals; else it marks the decimals.
-        const qsizetype p = t.indexOf(QLatin1Char('.'));
-        const qsizetype depois = t.size() - p - 1;
-        const bool podeSerMilhar = casas < 3 && p >= 1 && p <= 3;
-        if (podeSerMilhar && depois == 3) {
-            inteira = t;
-        } else if (podeSerMilhar && depois > casas && depois < 3) {
-            // Too many decimals for the field, too few digits for a thousands group: "1.41"
-            // on its way to "1.411".
-            return intermediario();
-        } else {
-            inteira = t.left(p);
-            decimais = t.mid(p + 1);
-            marcaDecimal = true;
-        }
-    } else {
-        inteira = t;
-    }
-
-    if (inteira.contains(QLatin1Char('.'))) {
-        switch (conferirGrupos(inteira, !marcaDecimal)) {
-        case Grupos::Certos:
-            r.milhares = true;
-            break;
-        case Grupos::Incompletos:
-            return intermediario();
-        case Grupos::Errados:
-            // Left for the physician to mend (a digit deleted inside "1.411,5"): no number yet.
-            return intermediario();
-        }
-    }
-    if (inteira.isEmpty() && decimais.isEmpty())
-        return intermediario();
-    r.valor = converter(inteira, decimais) * (negativo ? -1.0 : 1.0);
-    if (marcaDecimal && (virgulas == 1 ? casas == 0 : false)) {
-        r.estado = QValidator::Invalid;   // a whole-number field takes no decimal comma
-        return r;
-    }
-    if (marcaDecimal && decimais.isEmpty())
-        return intermediario();   // "12," keeps its number, still being typed
-    if (marcaDecimal && decimais.size() > casas) {
-        r.estado = QValidator::Invalid;   // more decimals than the field shows
-        return r;
-    }
-    r.estado = QValidator::Acceptable;
-    return r;
-}
 
 TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
     : QDoubleSpinBox(parent)
 {
     if (!nome.isEmpty())
         setObjectName(nome);
-    setRange(0.0, 500.0);
+    QDoubleSpinBox::setRange(-kFaixaDoControle, kFaixaDoControle);
     setDecimals(1);
     setSingleStep(0.1);
+    setValue(0.0);
     setKeyboardTracking(true);
     setAccelerated(false);
-    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    connect(this, &QDoubleSpinBox::valueChanged, this, [this] {
+    // A text that is no number keeps the value it had; the text itself stays (textFromValue).
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this](double valor) {
+        valorMudou(valor);
+        atualizarLimites();
         if (m_trocaDeCor)
             pintarDePreto();
     });
-    // What the physician types replaces a text set from code, and keeps the thousands points the
-    // physician wrote (or wrote none).
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &texto) {
-        m_textoDefinido.clear();
-        const Leitura l = ler(texto, decimals(), minimum() < 0.0);
-        if (l.valor)
-            m_comMilhares = l.milhares;
-    });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &texto) { textoMudou(texto); });
     Instala_Selecao_de_Campo_Zerado(this);
 }
 
@@ -183,21 +52,32 @@ void TCampoNumerico::definirSelecaoDeZerado(bool ativa)
         Remove_Selecao_de_Campo_Zerado(this);
 }
 
+// The limits as given; the field compares and shows them with its decimals (a maximum of 0,25 is
+// 0,3 in a one-decimal field and 0,25 again when the field takes two).
+double TCampoNumerico::comAsCasas(double valor) const
+{
+    return QString::number(valor, 'f', decimals()).toDouble();
+}
+
 void TCampoNumerico::definirDecimal(int casas, double passo)
 {
     setDecimals(casas);
     setSingleStep(passo);
+    updateGeometry();
+    atualizarLimites();
 }
 
 void TCampoNumerico::definirInteiro()
 {
-    setDecimals(0);
-    setSingleStep(1.0);
+    definirDecimal(0, 1.0);
 }
 
 void TCampoNumerico::definirLimites(double minimo, double maximo)
 {
-    setRange(minimo, maximo);
+    m_minimo = minimo;
+    m_maximo = std::max(minimo, maximo);
+    updateGeometry();
+    atualizarLimites();
 }
 
 QString TCampoNumerico::Text() const
@@ -205,86 +85,207 @@ QString TCampoNumerico::Text() const
     return lineEdit()->text();
 }
 
-std::optional<double> TCampoNumerico::numeroMostrado() const
+NumeroDigitado::Leitura TCampoNumerico::leitura() const
 {
-    return ler(lineEdit()->text(), decimals(), minimum() < 0.0).valor;
+    return ler(lineEdit()->text());
 }
 
 void TCampoNumerico::setText(const QString &texto)
 {
-    const Leitura l = ler(texto, decimals(), minimum() < 0.0);
+    const NumeroDigitado::Leitura l = ler(texto);
     // A number shows with the field's decimals ("3" in a one-decimal field shows "3,0"), with
-    // thousands points when it was given so ("1.379,4"); a text that is no number is shown as
-    // given while the value stays zero.
-    m_textoDefinido = l.valor ? QString() : texto.trimmed();
-    if (l.valor)
+    // thousands points when it was given so ("1.379,4"), also past the limits (framed in red); a
+    // text that is no number is shown as given while the value stays zero.
+    if (l.valor) {
+        m_textoMantido.reset();
         m_comMilhares = l.milhares;
-    setValue(l.valor.value_or(0.0));
+        setValue(*l.valor);
+    } else {
+        // The value first, then the text that stands in its place.
+        m_textoMantido.reset();
+        setValue(0.0);
+        m_textoMantido = texto.trimmed();
+    }
     // setValue only redraws when the value changed; a new spelling of the same value must show too.
+    const QString mostrado = textFromValue(value());
+    if (lineEdit()->text() != mostrado)
+        lineEdit()->setText(mostrado);
+    atualizarLimites();
+}
+
+void TCampoNumerico::concluirEdicao()
+{
+    const QString t = lineEdit()->text();
+    const NumeroDigitado::Leitura l = ler(t);
+    if (!l.valida()) {
+        // Not a measure of this field: the text stays as typed, for the report to name the field;
+        // a number past the limits is the value too, so the field and its value agree.
+        m_textoMantido = t;
+        if (l.valor && !qFuzzyCompare(1.0 + *l.valor, 1.0 + value()))
+            setValue(*l.valor);
+        return;
+    }
+    m_textoMantido.reset();
+    m_comMilhares = l.milhares;
+    setValue(*l.valor);
     const QString mostrado = textFromValue(value());
     if (lineEdit()->text() != mostrado)
         lineEdit()->setText(mostrado);
 }
 
-void TCampoNumerico::concluirEdicao()
+void TCampoNumerico::textoMudou(const QString &texto)
 {
-    // As leaving the field does, but a text that is not yet a number stays as typed (the report
-    // names the field instead of taking a number the physician did not write).
-    QString t = lineEdit()->text();
-    int pos = 0;
-    if (validate(t, pos) != QValidator::Acceptable)
+    // Whatever puts a text in the edit (a key, a paste, code): a measure of the field is shown
+    // formatted from its value when the field is left; anything else is kept as it stands.
+    const NumeroDigitado::Leitura l = ler(texto);
+    if (l.valida()) {
+        m_textoMantido.reset();
+        m_comMilhares = l.milhares;
+    } else {
+        m_textoMantido = texto;
+    }
+    atualizarLimites();
+}
+
+void TCampoNumerico::valorMudou(double valor)
+{
+    // A value set from code that is not the number the kept text stands for replaces that text.
+    if (!m_textoMantido)
         return;
-    const double v = valueFromText(t);
-    if (t != specialValueText() || specialValueText().isEmpty())
-        m_comMilhares = ler(t, decimals(), minimum() < 0.0).milhares;
-    m_textoDefinido.clear();
-    setValue(v);
-    const QString mostrado = (specialValueText().isEmpty() || value() != minimum()) ? textFromValue(value()) : specialValueText();
+    const NumeroDigitado::Leitura l = ler(lineEdit()->text());
+    if (l.valor && qFuzzyCompare(1.0 + *l.valor, 1.0 + valor))
+        return;
+    m_textoMantido.reset();
+    const QString mostrado = textFromValue(valor);
     if (lineEdit()->text() != mostrado)
         lineEdit()->setText(mostrado);
 }
 
+void TCampoNumerico::atualizarLimites()
+{
+    const bool fora = leitura().estado == Estado::ForaDosLimites;
+    if (fora) {
+        if (!m_foraDosLimites)
+            m_dicaPropria = toolTip();
+        setToolTip(QStringLiteral("Valor fora dos limites deste campo: de %1.").arg(NumeroDigitado::limitesPorExtenso(formato())));
+    } else if (m_foraDosLimites) {
+        setToolTip(m_dicaPropria);
+    }
+    if (fora != m_foraDosLimites) {
+        m_foraDosLimites = fora;
+        setProperty("foraDosLimites", fora);
+        update();
+    }
+}
+
+QString TCampoNumerico::formatado(double valor) const
+{
+    // Exactly the field's decimals: "0,70" and "3,0" keep their zeros, as the reports copy them.
+    const QString casas = decimals() > 0 ? QStringLiteral(".") + QString(decimals(), QLatin1Char('0')) : QString();
+    return FormatFloat((m_comMilhares ? QStringLiteral("#,##0") : QStringLiteral("0")) + casas, valor);
+}
+
 QString TCampoNumerico::textFromValue(double valor) const
 {
-    if (!m_textoDefinido.isEmpty() && qFuzzyIsNull(valor))
-        return m_textoDefinido;
-    // Exactly the field's decimals: "0,70" and "3,0" keep their zeros, as the reports copy them.
-    if (m_comMilhares)
-        return comMilhares(valor, decimals());
-    return FormatFloat(decimals() > 0 ? QStringLiteral("0.") + QString(decimals(), QLatin1Char('0')) : QStringLiteral("0"), valor);
+    if (m_textoMantido)
+        return *m_textoMantido;
+    return formatado(valor);
 }
 
 double TCampoNumerico::valueFromText(const QString &texto) const
 {
-    if (!specialValueText().isEmpty() && texto == specialValueText())
-        return minimum();
-    return ler(texto, decimals(), minimum() < 0.0).valor.value_or(0.0);
+    return ler(texto).valor.value_or(value());
 }
 
 QValidator::State TCampoNumerico::validate(QString &texto, int &) const
 {
-    if (!specialValueText().isEmpty() && texto == specialValueText())
+    switch (ler(texto).estado) {
+    case Estado::Numero:
+    case Estado::ForaDosLimites:
         return QValidator::Acceptable;
-    const Leitura l = ler(texto, decimals(), minimum() < 0.0);
-    if (l.estado != QValidator::Acceptable || !l.valor)
-        return l.estado;
-    if (*l.valor > maximum())
-        return QValidator::Invalid;
-    if (*l.valor < minimum())
+    case Estado::Vazio:
+    case Estado::Incompleto:
         return QValidator::Intermediate;
-    return QValidator::Acceptable;
+    case Estado::Invalido:
+        break;
+    }
+    return QValidator::Invalid;
 }
 
-void TCampoNumerico::fixup(QString &texto) const
+void TCampoNumerico::fixup(QString &) const
 {
-    const Leitura l = ler(texto, decimals(), minimum() < 0.0);
-    texto = textFromValue(std::clamp(l.valor.value_or(minimum()), minimum(), maximum()));
+    // Nothing is put in place of what was typed: a text that is not a number stays as it is.
 }
 
-void TCampoNumerico::wheelEvent(QWheelEvent *evento)
+QAbstractSpinBox::StepEnabled TCampoNumerico::stepEnabled() const
 {
-    // The application's event filter keeps the wheel away while the settings say exactly "false".
-    QDoubleSpinBox::wheelEvent(evento);
+    if (isReadOnly())
+        return StepNone;
+    StepEnabled passos = StepNone;
+    if (value() < limiteMaximo())
+        passos |= StepUpEnabled;
+    if (value() > limiteMinimo())
+        passos |= StepDownEnabled;
+    return passos;
+}
+
+void TCampoNumerico::stepBy(int passos)
+{
+    // The arrows and the wheel stay within the limits; from a value past them they go to the
+    // nearest limit first.
+    const double minimo = limiteMinimo(), maximo = limiteMaximo();
+    const double atual = value();
+    double novo = atual + passos * singleStep();
+    if (atual > maximo || atual < minimo)
+        novo = std::clamp(atual, minimo, maximo);
+    novo = std::clamp(novo, minimo, maximo);
+    m_textoMantido.reset();
+    setValue(novo);
+    const QString mostrado = textFromValue(value());
+    if (lineEdit()->text() != mostrado)
+        lineEdit()->setText(mostrado);
+    selectAll();
+}
+
+void TCampoNumerico::focusOutEvent(QFocusEvent *evento)
+{
+    concluirEdicao();
+    QDoubleSpinBox::focusOutEvent(evento);
+}
+
+void TCampoNumerico::paintEvent(QPaintEvent *evento)
+{
+    QDoubleSpinBox::paintEvent(evento);
+    if (!m_foraDosLimites)
+        return;
+    QPainter p(this);
+    p.setPen(QPen(QColor(0xE0, 0, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+QSize TCampoNumerico::tamanho(const QSize &doTexto) const
+{
+    // As the spin box measures itself, from the field's own limits rather than its wide range.
+    const QFontMetrics fm(fontMetrics());
+    int largura = 0;
+    for (const double limite : {limiteMinimo(), limiteMaximo()})
+        largura = std::max(largura, fm.horizontalAdvance(formatado(limite).left(18) + QLatin1Char(' ')));
+    QStyleOptionSpinBox opcao;
+    initStyleOption(&opcao);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &opcao, QSize(largura + 2, doTexto.height()), this);
+}
+
+QSize TCampoNumerico::sizeHint() const
+{
+    ensurePolished();
+    return tamanho(lineEdit()->sizeHint());
+}
+
+QSize TCampoNumerico::minimumSizeHint() const
+{
+    ensurePolished();
+    return tamanho(lineEdit()->minimumSizeHint());
 }
 
 void TCampoNumerico::pintarDeVermelho()

@@ -1,10 +1,19 @@
 #pragma once
 // The measurement field of every exam form: a spin edit that shows and reads numbers with the
 // program's decimal comma whatever the machine's language, always with exactly its decimals
-// ("0,70" in a two-decimal field, "3,0" in a one-decimal one, "12" in a whole one: after typing,
+// ("0,70" in a two-decimal field, "3,0" in a one-decimal one, "12" in a whole one: when it is left,
 // after a text set from code and after a change of decimals), and is painted red while it still
 // holds its default (untouched) and black from its first change on. Backspace or Delete on a
 // zeroed field selects its text.
+//
+// What the physician types is read by NumeroDigitado::ler, as every reader of the field reads it:
+// "," and "." alike mark the decimals, a number with more decimals than the field holds is rounded
+// to them when the field is left ("7,5" in a whole-number field shows "8"), and a number past the
+// field's limits stays as typed, framed in red with the limits in its tooltip, for the report to
+// refuse. A text that is not a number (yet) also stays as typed: the field never puts another
+// number in its place.
+
+#include "NumeroDigitado.h"
 
 #include <QDoubleSpinBox>
 #include <QValidator>
@@ -22,31 +31,29 @@ public:
     void definirDecimal(int casas = 1, double passo = 0.1);
     void definirInteiro();
     bool ehInteiro() const { return decimals() == 0; }
-    // The smallest and largest value the field accepts (a negative minimum accepts a minus sign).
+    // The smallest and largest value the field accepts as a measure (a negative minimum accepts a
+    // minus sign). A value outside them is kept and shown as out of range, never cut.
     void definirLimites(double minimo, double maximo);
+    void definirMaximo(double maximo) { definirLimites(m_minimo, maximo); }
+    void definirMinimo(double minimo) { definirLimites(minimo, m_maximo); }
+    double limiteMinimo() const { return comAsCasas(m_minimo); }
+    double limiteMaximo() const { return comAsCasas(m_maximo); }
+    NumeroDigitado::Formato formato() const { return {decimals(), limiteMinimo(), limiteMaximo()}; }
 
-    // The text the field shows, as the report generators read it ("3,5", "10", "1.411,5").
+    // The text the field shows, as the report generators copy it ("3,5", "10", "1.411,5").
     QString Text() const;
-    // The number that text is, read as the field reads what is typed; none when it is no number
-    // (empty, "N/A", a thousands group left unfinished).
-    std::optional<double> numeroMostrado() const;
+    // How this field reads a text, and the text it shows.
+    NumeroDigitado::Leitura ler(const QString &texto) const { return NumeroDigitado::ler(texto, formato()); }
+    NumeroDigitado::Leitura leitura() const;
+    // The measure the field holds: the number it shows when it is one within its limits.
+    std::optional<double> medida() const { return leitura().medida(); }
+    bool foraDosLimites() const { return m_foraDosLimites; }
 
-    // How a field reads a text: digits with one decimal mark ("1411,5", "1411.5"), or grouped in
-    // thousands by points, with a comma before the decimals ("1.411,5", "1.411"). A single point
-    // with three digits after it is a thousands point in a field of fewer than three decimals.
-    // `valor` is the number the text is (whatever the field's decimals and limits), when it is one;
-    // `estado` is the text's state for a field of `casas` decimals, limits not counted.
-    struct Leitura {
-        QValidator::State estado = QValidator::Invalid;
-        std::optional<double> valor;
-        bool milhares = false;   // written with thousands points
-    };
-    static Leitura ler(const QString &texto, int casas, bool aceitaNegativo);
     // Sets the text from code, shown with the field's decimals; a text that changes the value runs
-    // the change handler (black). A text that is no number is shown as given, with the value zero.
+    // the change handler (black). A text that is no number ("N/A") is shown as given.
     void setText(const QString &texto);
-    // Ends an edit as leaving the field does: a typed number takes the field's decimals ("3" shows
-    // "3,0"); a text that is not a number, or not yet one, stays as it is.
+    // Ends an edit as leaving the field does: a number within the limits takes the field's decimals
+    // ("3" shows "3,0", "7,5" in a whole-number field shows "8"); any other text stays as typed.
     void concluirEdicao();
 
     // Untouched: red. Only the unit switch and the reset paint red; every change paints black.
@@ -65,22 +72,49 @@ public:
     void definirNomeNaMensagem(const QString &nome) { m_nomeNaMensagem = nome; }
     QString nomeNaMensagem() const { return m_nomeNaMensagem; }
 
+    void stepBy(int passos) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     QString textFromValue(double valor) const override;
     double valueFromText(const QString &texto) const override;
     QValidator::State validate(QString &texto, int &pos) const override;
     void fixup(QString &texto) const override;
-    void wheelEvent(QWheelEvent *evento) override;
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent *evento) override;
+    void paintEvent(QPaintEvent *evento) override;
 
 private:
+    // The spin box's own range is left wide: the limits are the field's, and a value past them is
+    // held as typed. Code states limits with definirLimites.
+    using QDoubleSpinBox::maximum;
+    using QDoubleSpinBox::minimum;
+    using QDoubleSpinBox::setMaximum;
+    using QDoubleSpinBox::setMinimum;
+    using QDoubleSpinBox::setRange;
+    using QDoubleSpinBox::setSpecialValueText;
+    using QDoubleSpinBox::setDecimals;
+
     void aplicarCor(bool vermelho);
+    void textoMudou(const QString &texto);
+    void valorMudou(double valor);
+    void atualizarLimites();
+    QString formatado(double valor) const;
+    double comAsCasas(double valor) const;
+    QSize tamanho(const QSize &doTexto) const;
 
     bool m_vermelho = false;
     bool m_trocaDeCor = true;
     bool m_selecaoDeZerado = true;
-    // A text that is no number, last given by setText, shown while the value stays zero.
-    QString m_textoDefinido;
+    double m_minimo = 0.0;
+    double m_maximo = 500.0;
+    // A text that is no measure of this field (not a number yet, or past the limits), shown as
+    // typed or as given whatever the value.
+    std::optional<QString> m_textoMantido;
     // The field shows thousands points ("1.411,5"), as its text was last given or typed.
     bool m_comMilhares = false;
+    bool m_foraDosLimites = false;
+    QString m_dicaPropria;
     QString m_nomeNaMensagem;
 };

@@ -418,7 +418,7 @@ TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const 
                                                            const QString &textoFixo, bool sempreInteiro)
 {
     auto *campo = new TCampoNumerico(pai, nome);
-    campo->setMaximum(maximo);
+    campo->definirMaximo(maximo);
     if (sempreInteiro)
         campo->definirInteiro();
     m_camposDeComprimento.append({campo, padraoCm, textoFixo, sempreInteiro});

@@ -413,10 +413,20 @@ void TGeradorDeLaudo::passesFinais(const std::function<void(MomentoDosPasses)> &
 
 double TGeradorDeLaudo::numero(TCampoNumerico *campo)
 {
-    // Read as the field reads what is typed: "1.411" in a whole-number field is 1411.
-    if (const std::optional<double> v = campo->numeroMostrado())
+    if (const std::optional<double> v = campo->medida())
         return *v;
-    Alimenta_Log(QStringLiteral("Erro: '%1' is not a valid floating point value (%2)").arg(campo->Text(), campo->objectName()));
+    pararPorMedidaInvalida(campo);
+}
+
+void TGeradorDeLaudo::pararPorMedidaInvalida(const TCampoNumerico *campoLido)
+{
+    // The field takes the focus, its text selected, to be mended.
+    auto *campo = const_cast<TCampoNumerico *>(campoLido);
+    if (campo->foraDosLimites())
+        Alimenta_Log(QStringLiteral("Erro: '%1' fora dos limites de %2 (%3)")
+                         .arg(campo->Text(), campo->objectName(), NumeroDigitado::limitesPorExtenso(campo->formato())));
+    else
+        Alimenta_Log(QStringLiteral("Erro: '%1' is not a valid floating point value (%2)").arg(campo->Text(), campo->objectName()));
     QString secao;
     for (QWidget *w = campo->parentWidget(); w && secao.isEmpty(); w = w->parentWidget())
         if (auto *painel = qobject_cast<TCategoryPanel *>(w))
@@ -450,8 +460,11 @@ QString TGeradorDeLaudo::medindo(TCampoNumerico *campo, bool entreParenteses)
     return entreParenteses ? QStringLiteral(" (") + medida + QLatin1Char(')') : QLatin1Char(' ') + medida;
 }
 
-QString TGeradorDeLaudo::texto(const TCampoNumerico *campo) const
+QString TGeradorDeLaudo::texto(const TCampoNumerico *campo)
 {
+    // Copied as the field shows it, once it is a measure the field accepts.
+    if (!campo->medida())
+        pararPorMedidaInvalida(campo);
     return Escapa_Texto_para_RTF(campo->Text());
 }
 

@@ -221,10 +221,11 @@ public:
                   const QList<PasseDoExame> &passes);
 
     // ---- Readers of the form ---------------------------------------------------------------------------
-    // The number a measurement field shows. A field left empty or holding no number ends the
-    // report with a message naming its section (or the field, when it has a name for messages),
-    // and the field takes the focus to be mended.
+    // The number a measurement field shows. A field left empty, holding no number or a number past
+    // its limits ends the report with a message naming its section (or the field, when it has a
+    // name for messages), and the field takes the focus to be mended, its text as typed.
     double numero(TCampoNumerico *campo);
+    [[noreturn]] void pararPorMedidaInvalida(const TCampoNumerico *campo);
     // A length field in centimetres, whatever unit the form measures in, with one decimal ("1,2").
     QString cm(TCampoNumerico *campo);
     // A number with one decimal, a decimal comma and a point between thousands ("1.234,5").
@@ -233,8 +234,9 @@ public:
     QString tresDimensoes(TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c);
     // One length in centimetres: " (medindo 1,2 cm)", or " medindo 1,2 cm" without parentheses.
     QString medindo(TCampoNumerico *campo, bool entreParenteses);
-    // A number field's text as it shows it (velocities, indices), escaped for RTF.
-    QString texto(const TCampoNumerico *campo) const;
+    // A number field's text as it shows it (velocities, indices), escaped for RTF; a field that
+    // holds no measure stops the report as numero() does.
+    QString texto(const TCampoNumerico *campo);
     // The text of a list (chosen or typed), always escaped for RTF: report code reads list text
     // only through here.
     QString texto(const QComboBox *lista) const;

@@ -560,7 +560,7 @@ void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString
             const ItemDeConfiguracao *item = m_descricao.secao ? m_descricao.secao->item(v.global) : nullptr;
             numero = item ? StrToFloat_Universal(item->padraoTexto()) : 0.0;
         }
-        static_cast<QDoubleSpinBox *>(c)->setValue(numero);
+        static_cast<TCampoNumerico *>(c)->setText(FloatToStr(numero));
         break;
     }
     case T::Ordem: {
@@ -686,7 +686,7 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
         fechar();
         return true;
     }
-    if (!validar())
+    if (!camposNumericosValidos() || !validar())
         return false;
     // One write for the closing texts and the settings file, also across a kill (the journal of
     // GravacaoUnica). The closing texts are prepared first: when one cannot be written nothing
@@ -743,6 +743,23 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
         principal->configuracoesDoExameGravadas(m_descricao.classeDoFormulario);
     Configuracoes_foram_alteradas = false;
     fechar();
+    return true;
+}
+
+bool TJanelaDeConfiguracoesDeExame::camposNumericosValidos()
+{
+    // A number field is read as the exam forms read theirs: one left empty, holding no number or a
+    // number past its limits keeps the window open, with the field to mend and nothing written.
+    for (TCampoNumerico *campo : findChildren<TCampoNumerico *>()) {
+        campo->concluirEdicao();
+        if (campo->medida())
+            continue;
+        Dialogos::Informacao(QStringLiteral("Há um valor vazio ou inválido (\"%1\"): informe um número de %2 e grave novamente.")
+                                 .arg(campo->Text(), NumeroDigitado::limitesPorExtenso(campo->formato())));
+        campo->setFocus();
+        campo->selectAll();
+        return false;
+    }
     return true;
 }
 

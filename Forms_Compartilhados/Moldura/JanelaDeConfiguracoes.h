@@ -174,6 +174,9 @@ protected:
     // Required values, checked before anything is stored. Shows its own message and returns false
     // to keep the window open with the edits.
     virtual bool validar() { return true; }
+    // Every number field holds a number within its limits; else a message names it and it takes
+    // the focus.
+    bool camposNumericosValidos();
     // Right after the section was written, whether the write succeeded or not, before the
     // settings are re-read (the arterial window highlights the main window's active tab).
     virtual void aposFecharArquivoDeConfiguracoes() {}

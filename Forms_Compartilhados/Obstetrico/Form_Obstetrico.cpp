@@ -470,8 +470,6 @@ void TFormObstetrico::construirColunaDireita()
     });
     g->ajustarAltura();
 
-    auto *peso = m_ui.peso.nudObstPeso;
-    peso->setSpecialValueText(QStringLiteral("N/A"));
     registrarListaVermelha(m_ui.placenta.cbObstPlacentaGrau, QStringLiteral("II"));
 }
 
@@ -600,14 +598,14 @@ void TFormObstetrico::ajustarExcecoesDeUnidade(const QString &unidade)
         const MF::Linha &m = MF::Tabela()[i];
         TCampoNumerico *c = m_medidas[i].campo;
         if (m.maximoCm > 0)
-            c->setMaximum(cm ? m.maximoCm : m.maximoCm * 10);
+            c->definirMaximo(cm ? m.maximoCm : m.maximoCm * 10);
         if (m.fina)
             cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
     }
     const auto [sg1, sg2, sg3] = medidasDoSaco();
     for (TCampoNumerico *c : {m_ui.embriao.nudUSObst1TrimCCN, sg1, sg2, sg3}) {
         cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
-        c->setMaximum(cm ? 10 : 100);
+        c->definirMaximo(cm ? 10 : 100);
     }
 }
 

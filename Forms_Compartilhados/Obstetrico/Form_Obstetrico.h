@@ -306,6 +306,11 @@ public:
     bool Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() const;
     // Any of the 41 fields that reads zero, however it is written ("0", "0,0", "00", "0,00").
     bool Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico() const;
+    // The first enabled one of the 41 fields that holds text but no measure (past its limits, or
+    // not yet a number); none when every one holds a measure or nothing.
+    TCampoNumerico *campoNumericoInvalido() const;
+    // No age, weight or ratio is worked out while a field is blank, zero or holds no measure.
+    bool calculosBloqueados() const;
     // The name of the last cited measurement still untouched (red); empty when there is none.
     QString Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() const;
     // "embrião" → "feto", "Embrião" → "Feto", "EMBRIÃO" → "FETO".

@@ -26,30 +26,23 @@ QString umaCasa(double v)
     return FormatFloat(QStringLiteral("#,##0.0"), v);
 }
 
-// A field's number whatever separator it is written with; nullopt when it holds none.
-std::optional<double> numeroDe(const QString &texto)
+// A number as an age or ratio label shows it ("24,5"); none for "N/A" or an empty label.
+std::optional<double> numeroDoRotulo(const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (!StringRepresentaUmNumero(t))
-        return std::nullopt;
-    try {
-        return StrToFloat_Universal(t);
-    } catch (...) {
-        return std::nullopt;
-    }
+    return NumeroDigitado::ler(texto, {.casas = 2, .minimo = -1e9, .maximo = 1e9}).valor;
 }
 
 } // namespace
 
 double TFormObstetrico::emCm(const TCampoNumerico *campo) const
 {
-    const double v = numeroDe(campo->Text()).value_or(0.0);
+    const double v = campo->medida().value_or(0.0);
     return UnidadeAUsarNosFormularios == QLatin1String("mm") ? v / 10.0 : v;
 }
 
 double TFormObstetrico::emMm(const TCampoNumerico *campo) const
 {
-    const double v = numeroDe(campo->Text()).value_or(0.0);
+    const double v = campo->medida().value_or(0.0);
     return UnidadeAUsarNosFormularios == QLatin1String("mm") ? v : v * 10.0;
 }
 
@@ -118,7 +111,7 @@ void TFormObstetrico::conectarCalculos()
 
 void TFormObstetrico::medidaMudou(TCampoNumerico *campo, const std::function<void()> &depois)
 {
-    if (Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico()) {
+    if (calculosBloqueados()) {
         m_calculoPendente = true;
         return;
     }
@@ -128,7 +121,7 @@ void TFormObstetrico::medidaMudou(TCampoNumerico *campo, const std::function<voi
 
 void TFormObstetrico::nudUSObst1TrimSG1Change(TCampoNumerico *campo)
 {
-    if (Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico()) {
+    if (calculosBloqueados()) {
         m_calculoPendente = true;
         return;
     }
@@ -149,14 +142,14 @@ void TFormObstetrico::nudUSObst1TrimSG1Change(TCampoNumerico *campo)
 
 void TFormObstetrico::verificarPendencia()
 {
-    if (!m_calculoPendente || Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico())
+    if (!m_calculoPendente || calculosBloqueados())
         return;
     recalcularTudo();
 }
 
 void TFormObstetrico::recalcularTudo()
 {
-    if (Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico()) {
+    if (calculosBloqueados()) {
         m_calculoPendente = true;
         return;
     }
@@ -190,7 +183,7 @@ std::optional<float> TFormObstetrico::idadePelaBiometria() const
 {
     QList<float> idades;
     const auto somar = [&](const QLabel *rotulo) {
-        if (const std::optional<double> v = numeroDe(rotulo->text()))
+        if (const std::optional<double> v = numeroDoRotulo(rotulo->text()))
             idades.append(static_cast<float>(*v));
     };
     if (m_ui.paineis.gbBiometriaFetal->isVisibleTo(this)) {
@@ -264,7 +257,7 @@ void TFormObstetrico::atualizarIGCorrigida()
 
 void TFormObstetrico::Calcula_Peso_Fetal()
 {
-    if (Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico())
+    if (calculosBloqueados())
         return;
     std::optional<double> peso;
     bool citadas = false;
@@ -284,7 +277,7 @@ void TFormObstetrico::Calcula_Peso_Fetal()
         if (campo->Text() != texto)
             campo->setText(texto);
     } else {
-        campo->setValue(campo->minimum());   // shows "N/A"
+        campo->setText(QStringLiteral("N/A"));
         m_ui.peso.chbObstCitarPeso->setChecked(false);
     }
     habilitar({m_ui.peso.nudObstPeso, m_ui.peso.chbObstCitarPeso, m_ui.peso.Label226}, citadas && peso);
@@ -315,7 +308,7 @@ bool bloqueado(const TFormObstetrico &f)
 }
 double valor(const TFormObstetrico &f, MF::Medida m)
 {
-    return numeroDe(f.medida(m).campo->Text()).value_or(0.0);
+    return f.medida(m).campo->medida().value_or(0.0);
 }
 bool citadas(const TFormObstetrico &f, MF::Medida a, MF::Medida b)
 {
@@ -384,6 +377,11 @@ const QStringList &TFormObstetrico::CamposChecados()
     return c;
 }
 
+bool TFormObstetrico::calculosBloqueados() const
+{
+    return Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico() || campoNumericoInvalido();
+}
+
 bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() const
 {
     for (const QString &n : CamposChecados())
@@ -394,13 +392,25 @@ bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() const
 
 bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico() const
 {
-    // Caught by its value, however the zero is written ("0", "0,0", "00").
+    // Caught by its value, however the zero is written ("0", "0,0", "00", "0,4" in a whole field).
     for (const QString &n : CamposChecados()) {
-        const std::optional<double> v = numeroDe(controle<TCampoNumerico>(n)->Text());
+        const std::optional<double> v = controle<TCampoNumerico>(n)->leitura().valor;
         if (v && *v == 0.0)
             return true;
     }
     return false;
+}
+
+TCampoNumerico *TFormObstetrico::campoNumericoInvalido() const
+{
+    // An enabled field that holds text but no measure it accepts: a number past its limits or a
+    // text not yet a number. A disabled one holds what the form wrote there ("N/A").
+    for (const QString &n : CamposChecados()) {
+        auto *c = controle<TCampoNumerico>(n);
+        if (c->isEnabled() && !c->Text().trimmed().isEmpty() && !c->medida())
+            return c;
+    }
+    return nullptr;
 }
 
 QString TFormObstetrico::Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() const

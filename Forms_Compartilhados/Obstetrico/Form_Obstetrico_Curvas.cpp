@@ -39,15 +39,31 @@ struct JanelaTemporaria {
     JanelaTemporaria &operator=(const JanelaTemporaria &) = delete;
 };
 
+// The chart of one measure, with the patient's point; a field that holds no measure (empty, past
+// its limits) is named instead of drawing a point that is not the physician's.
 template <typename Janela>
-void abrirCurva(const TFormObstetrico &form, Janela *&global, const std::function<double()> &valor)
+void abrirCurva(const TFormObstetrico &form, Janela *&global, TCampoNumerico *campo, double fator)
 {
     if (Modo_de_Teste)
         return;
+    campo->concluirEdicao();
+    const std::optional<double> valor = campo->medida();
+    if (!valor) {
+        Dialogos::Informacao(QStringLiteral("A medida \"%1\" está vazia ou fora dos limites do campo (de %2). Corrija-a e abra a curva novamente.")
+                                 .arg(campo->Text(), NumeroDigitado::limitesPorExtenso(campo->formato())));
+        campo->setFocus();
+        return;
+    }
     JanelaTemporaria<Janela> janela(global);
     const float idade = form.idadeDoExameNoGrafico(*global);
-    global->adicionarPontoDoPaciente(idade, valor());
+    global->adicionarPontoDoPaciente(idade, *valor * fator);
     global->exec();
+}
+
+// Biometric measures go to the charts in millimetres, whatever the unit of the form.
+double paraMilimetros(const TFormObstetrico &form)
+{
+    return form.Unidade_Aplicada_nos_Controles() == QLatin1String("cm") ? 10.0 : 1.0;
 }
 
 } // namespace
@@ -73,46 +89,29 @@ float TFormObstetrico::idadeDoExameNoGrafico(TJanelaDeCurvaDeCrescimento &grafic
     return idade;
 }
 
-namespace {
-
-// A biometric measure in millimetres, the charts' unit, whatever the unit of the form.
-double emMilimetros(const TFormObstetrico &form, MedidasFetais::Medida m)
-{
-    const double valor = StrToFloat_Universal(form.medida(m).campo->Text());
-    return form.Unidade_Aplicada_nos_Controles() == QLatin1String("cm") ? valor * 10.0 : valor;
-}
-
-} // namespace
-
 void TFormObstetrico::btCurvaDePesoFetalClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDePesoFetal, [this] {
-        // Grams; a thousands point before the decimal comma is dropped ("1.234,5").
-        QString texto = m_ui.peso.nudObstPeso->Text();
-        if (const qsizetype ponto = texto.indexOf(QLatin1Char('.')); ponto >= 0)
-            texto.remove(ponto, 1);
-        return StrToFloat_Universal(texto);
-    });
+    abrirCurva(*this, FormGraficoCurvaDePesoFetal, m_ui.peso.nudObstPeso, 1.0);   // grams
 }
 
 void TFormObstetrico::btCurvaDeCCClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeCC, [this] { return emMilimetros(*this, MedidasFetais::CC); });
+    abrirCurva(*this, FormGraficoCurvaDeCC, medida(MedidasFetais::CC).campo, paraMilimetros(*this));
 }
 
 void TFormObstetrico::btCurvaDeDBPClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeDBP, [this] { return emMilimetros(*this, MedidasFetais::DBP); });
+    abrirCurva(*this, FormGraficoCurvaDeDBP, medida(MedidasFetais::DBP).campo, paraMilimetros(*this));
 }
 
 void TFormObstetrico::btCurvaDeCAClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeCA, [this] { return emMilimetros(*this, MedidasFetais::CA); });
+    abrirCurva(*this, FormGraficoCurvaDeCA, medida(MedidasFetais::CA).campo, paraMilimetros(*this));
 }
 
 void TFormObstetrico::btCurvaDeFemurClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDeFemur, [this] { return emMilimetros(*this, MedidasFetais::Femur); });
+    abrirCurva(*this, FormGraficoCurvaDeFemur, medida(MedidasFetais::Femur).campo, paraMilimetros(*this));
 }
 
 void TFormObstetrico::Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor)
@@ -122,9 +121,14 @@ void TFormObstetrico::Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor)
                                             "\"Copiar o texto em formato HTML\" selecionada na janela de Configurações Gerais."));
         return;
     }
+    const std::optional<double> peso = m_ui.peso.nudObstPeso->medida();
+    if (!peso) {
+        Alimenta_Log(QStringLiteral("Erro: curva de peso não inserida: o peso fetal \"%1\" não é uma medida válida").arg(m_ui.peso.nudObstPeso->Text()));
+        return;
+    }
     JanelaTemporaria<TFormGraficoCurvaDePesoFetal> janela(FormGraficoCurvaDePesoFetal);
     const float idade = idadeDoExameNoGrafico(*FormGraficoCurvaDePesoFetal);
-    FormGraficoCurvaDePesoFetal->adicionarPontoDoPaciente(idade, StrToFloat_Universal(m_ui.peso.nudObstPeso->Text()));
+    FormGraficoCurvaDePesoFetal->adicionarPontoDoPaciente(idade, *peso);
     FormGraficoCurvaDePesoFetal->Povoa_grafico_com_dados();
     // As wide as the text of the editor's page at most.
     Insere_Figura_em_Nova_Pagina(editor, FormGraficoCurvaDePesoFetal->imagem(), ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));

@@ -130,16 +130,10 @@ const GrupoDaMorfologia kGruposDaMorfologia[] = {
 constexpr double kIdadeMaximaPlausivel = 70.0;
 
 
-// A number as a label or field shows it; none for a text that holds no number.
+// A number as an age or ratio label shows it ("24,5"); none for "N/A" or an empty label.
 std::optional<double> numeroDoRotulo(const QString &texto)
 {
-    if (!StringRepresentaUmNumero(texto))
-        return std::nullopt;
-    try {
-        return StrToFloat_Universal(texto.trimmed());
-    } catch (const EConvertError &) {
-        return std::nullopt;
-    }
+    return NumeroDigitado::ler(texto, {.casas = 2, .minimo = -1e9, .maximo = 1e9}).valor;
 }
 
 // One generation of the obstetric report over the form as it stands: the whole single-pregnancy
@@ -325,6 +319,8 @@ void LaudoObstetrico::checarFormulario()
 {
     if (f.Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico())
         g.pararComMensagem(QStringLiteral("Há medidas em branco no formulário! Por favor forneça um valor."));
+    if (TCampoNumerico *invalido = f.campoNumericoInvalido())
+        g.pararPorMedidaInvalida(invalido);
     if (f.Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico())
         g.pararComMensagem(QStringLiteral("Há medidas com valor zero no formulário! Por favor forneça um valor válido."));
     const QString esquecida = f.Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico();
@@ -1099,7 +1095,7 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
         const auto emCm = [this](const QStringList &textos) {
             QStringList cms;
             for (const QString &t : textos) {
-                const std::optional<double> v = numeroDoRotulo(t);
+                const std::optional<double> v = ui.saco.nudUSObst1TrimDescolamento1->ler(t).medida();
                 if (!v)
                     g.pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.")
                                            .arg(ui.saco.nudUSObst1TrimDescolamento1->nomeNaMensagem()));
@@ -1315,7 +1311,7 @@ void TFormObstetrico::aposEntregarLaudo(TGeradorDeLaudo &)
         curva.subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();
         curva.idade = idade;
         curva.peso = m_ui.peso.nudObstPeso->Text();
-        const std::optional<double> gramas = numeroDoRotulo(curva.peso);
+        const std::optional<double> gramas = m_ui.peso.nudObstPeso->medida();
         if (!gramas)
             return;
         curva.pesoEmGramas = *gramas;

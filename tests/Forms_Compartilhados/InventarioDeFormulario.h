@@ -59,7 +59,7 @@ inline QString descricao(const QWidget *w)
         r += QStringLiteral(" = %1 (%2, %3 a %4%5)")
                  .arg(citar(c->Text()),
                       c->ehInteiro() ? QStringLiteral("inteiro") : QStringLiteral("%1 casas").arg(c->decimals()),
-                      QString::number(c->minimum()), QString::number(c->maximum()),
+                      QString::number(c->limiteMinimo()), QString::number(c->limiteMaximo()),
                       c->intocado() ? QStringLiteral(", vermelho") : QString());
     } else if (auto *l = qobject_cast<const QComboBox *>(w)) {
         QStringList itens;

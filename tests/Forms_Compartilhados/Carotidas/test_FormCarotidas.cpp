@@ -72,8 +72,8 @@ TEST_F(FormCarotidasTeste, ItensPadroesELimites)
     for (const Vel &v : vels) {
         auto *c = controle<TCampoNumerico>(v.nome);
         EXPECT_EQ(c->Text(), QLatin1String(v.texto)) << v.nome;
-        EXPECT_DOUBLE_EQ(c->maximum(), v.maximo) << v.nome;
-        EXPECT_DOUBLE_EQ(c->minimum(), 0.0) << v.nome;
+        EXPECT_DOUBLE_EQ(c->limiteMaximo(), v.maximo) << v.nome;
+        EXPECT_DOUBLE_EQ(c->limiteMinimo(), 0.0) << v.nome;
         EXPECT_TRUE(c->ehInteiro()) << v.nome;
     }
     EXPECT_FALSE(form->Velocidade_Foi_Informada) << "the form's own values are no velocities informed";

@@ -228,8 +228,8 @@ TEST_F(FormDopplerVenosoTeste, TrocaDeUnidade)
     EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("cbCitarCalibrePerf2E")->singleStep(), 0.1);
     EXPECT_TRUE(controle<TCampoNumerico>("nudPerf1DDist")->ehInteiro());
     // A perforator's calibre from 0.2 to 15.
-    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("cbCitarCalibrePerf2E")->minimum(), 0.2);
-    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("cbCitarCalibrePerf2E")->maximum(), 15.0);
+    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("cbCitarCalibrePerf2E")->limiteMinimo(), 0.2);
+    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("cbCitarCalibrePerf2E")->limiteMaximo(), 15.0);
     EXPECT_TRUE(controle<TCampoNumerico>("nudRefluxoSafMagnaTerminoCmD")->ehInteiro());
     for (const char *u : {"Label191b", "Label386b", "Label206", "Label388", "Label499", "Label502", "Label484", "Label485", "Label487", "Label493",
                           "Label494", "Label495"})

@@ -255,7 +255,7 @@ TEST_F(FormJoelhoTeste, TrocaDeUnidadeDas34MedidasE14Rotulos)
             EXPECT_EQ(f->Text(), QLatin1String(c.texto)) << n.toStdString();
             EXPECT_EQ(f->decimals(), c.casas) << n.toStdString();
             EXPECT_TRUE(f->intocado()) << n.toStdString();
-            EXPECT_EQ(f->maximum(), 100.0) << n.toStdString();
+            EXPECT_EQ(f->limiteMaximo(), 100.0) << n.toStdString();
         }
         for (const QString &n : rotulos)
             EXPECT_EQ(findByName<QLabel>(form.get(), n)->text(), QLatin1String(c.unidade)) << n.toStdString();

@@ -401,7 +401,7 @@ TEST_F(FormMamasTeste, TrocaDeUnidade)
             EXPECT_EQ(f->Text(), QLatin1String(cm == 1.0 ? c.um : c.quatroDecimos)) << n.toStdString();
             EXPECT_EQ(f->decimals(), c.casas) << n.toStdString();
             EXPECT_TRUE(f->intocado()) << n.toStdString();
-            EXPECT_EQ(f->maximum(), 100.0) << n.toStdString();
+            EXPECT_EQ(f->limiteMaximo(), 100.0) << n.toStdString();
         }
         const QString u = QLatin1String(c.unidade);
         EXPECT_EQ(controle<QLabel>("lblUnidadeNod4")->text(), u);

@@ -144,49 +144,6 @@ TEST_F(CasasDosCampos, CadaCampoMostraEEntregaExatamenteSuasCasas)
     EXPECT_EQ(ir->Text(), QString());
 }
 
-// How a field reads a text, typed or given: plain numbers with either decimal mark, and numbers
-// grouped in thousands by points.
-TEST(LeituraDoCampoNumerico, TextosComESemPontosDeMilhar)
-{
-    using S = QValidator::State;
-    const struct {
-        const char *texto;
-        int casas;
-        S estado;
-        double valor;   // -99: no number
-        bool milhares;
-    } casos[] = {
-        {"1411,5", 1, S::Acceptable, 1411.5, false},   {"1411.5", 1, S::Acceptable, 1411.5, false},
-        {"1.411,5", 1, S::Acceptable, 1411.5, true},   {"1.411", 1, S::Acceptable, 1411, true},
-        {"1.411", 0, S::Acceptable, 1411, true},       {"12.000.000", 0, S::Acceptable, 12000000, true},
-        {"1.234.567,89", 2, S::Acceptable, 1234567.89, true},
-        {"1.41", 2, S::Acceptable, 1.41, false},       {"1.411", 3, S::Acceptable, 1.411, false},
-        {"0,70", 2, S::Acceptable, 0.7, false},        {",5", 1, S::Acceptable, 0.5, false},
-        {"-1,5", 2, S::Acceptable, -1.5, false},
-        // On the way to a number: no value taken yet, but the keys are not refused.
-        {"1.", 1, S::Intermediate, 1, false},        {"1.41", 1, S::Intermediate, -99, false},
-        {"1.4", 0, S::Intermediate, -99, false},       {"1.411,", 1, S::Intermediate, 1411, true},
-        {"12,", 1, S::Intermediate, 12, false},        {"", 1, S::Intermediate, -99, false},
-        {"1.41,5", 1, S::Intermediate, -99, false},    {"12.000.0", 0, S::Intermediate, -99, false},
-        // Never a number in this field.
-        {"3,46", 1, S::Invalid, 3.46, false},          {"90,0", 0, S::Invalid, 90, false},
-        {"1.411,55", 1, S::Invalid, 1411.55, true},    {"1,2,3", 2, S::Invalid, -99, false},
-        {"1,411.5", 1, S::Invalid, -99, false},        {"1a", 1, S::Invalid, -99, false},
-        {"N/A", 1, S::Invalid, -99, false},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(std::string(c.texto) + " / " + std::to_string(c.casas));
-        const TCampoNumerico::Leitura l = TCampoNumerico::ler(QString::fromUtf8(c.texto), c.casas, true);
-        EXPECT_EQ(l.estado, c.estado);
-        EXPECT_EQ(l.valor.has_value(), c.valor != -99);
-        if (l.valor && c.valor != -99) {
-            EXPECT_DOUBLE_EQ(*l.valor, c.valor);
-        }
-        EXPECT_EQ(l.milhares, c.milhares);
-    }
-    EXPECT_EQ(TCampoNumerico::ler(QStringLiteral("-1"), 1, false).estado, QValidator::Invalid);
-}
-
 // Every field of every exam whose limits reach a thousand keeps a value of a thousand or more, as
 // the code sets it ("1.411,5") and as the physician types it (with or without the thousands
 // point), through the end of a pending edit before the report and through the form's hiding (the
@@ -208,11 +165,11 @@ TEST_F(CamposDeMilOuMais, GuardamOValorAoConcluirEAoOcultar)
             form->show();
             form->FormPaint();
             for (TCampoNumerico *f : form->findChildren<TCampoNumerico *>()) {
-                if (f->maximum() < 1000.0)
+                if (f->limiteMaximo() < 1000.0)
                     continue;
                 ++campos;
                 const int casas = f->decimals();
-                const double valor = std::min(f->maximum(), casas > 0 ? 1411.5 : 1411.0);
+                const double valor = std::min(f->limiteMaximo(), casas > 0 ? 1411.5 : 1411.0);
                 const QString agrupado = FormatFloat(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("#,##0"), valor);
                 const QString simples = FormatFloat(casas > 0 ? QStringLiteral("0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("0"), valor);
                 // A field its panel keeps disabled takes no keys: only code sets it.

@@ -6,6 +6,7 @@
 #include "AmbienteDeFormularios.h"
 #include "IniFile.h"
 #include "Localizar.h"
+#include "Moldura/CampoNumerico.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
@@ -71,9 +72,9 @@ TEST_F(CodigosNaJanelaTeste, CodigosDecimalEChaveCondicional)
     EXPECT_TRUE(findByName<QCheckBox>(&j, QStringLiteral("chbA"))->isChecked());
     EXPECT_TRUE(findByName<QCheckBox>(&j, QStringLiteral("chbB"))->isChecked());
     EXPECT_FALSE(findByName<QCheckBox>(&j, QStringLiteral("chbC"))->isChecked());
-    auto *limite = findByName<QDoubleSpinBox>(&j, QStringLiteral("nudLimite"));
+    auto *limite = findByName<TCampoNumerico>(&j, QStringLiteral("nudLimite"));
     EXPECT_EQ(limite->value(), 22.5);
-    EXPECT_EQ(limite->maximum(), 40.0);
+    EXPECT_EQ(limite->limiteMaximo(), 40.0);
     EXPECT_EQ(findByName<QTextEdit>(&j, QStringLiteral("RichEditN"))->toPlainText().trimmed(), QStringLiteral("Outro."));
     ASSERT_NE(findByName<QWidget>(&j, QStringLiteral("tbtNegritoN")), nullptr);
     EXPECT_FALSE(j.Configuracoes_foram_alteradas);

@@ -5,6 +5,7 @@
 #include "Moldura/CampoNumerico.h"
 #include "Moldura/TabelaDeControles.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace Linhas;
@@ -47,8 +48,8 @@ TEST_F(LinhasDeIndiceEVelocidade, LimitesPassoECasas)
     for (const Caso &c : casos) {
         auto *f = controle<TCampoNumerico>(c.nome);
         EXPECT_EQ(f->Text(), QString::fromUtf8(c.inicial)) << c.nome;
-        EXPECT_DOUBLE_EQ(f->minimum(), c.minimo) << c.nome;
-        EXPECT_DOUBLE_EQ(f->maximum(), c.maximo) << c.nome;
+        EXPECT_DOUBLE_EQ(f->limiteMinimo(), c.minimo) << c.nome;
+        EXPECT_DOUBLE_EQ(f->limiteMaximo(), c.maximo) << c.nome;
         EXPECT_DOUBLE_EQ(f->singleStep(), c.passo) << c.nome;
         EXPECT_EQ(f->decimals(), c.casas) << c.nome;
         EXPECT_EQ(f->width(), c.largura) << c.nome;
@@ -57,7 +58,10 @@ TEST_F(LinhasDeIndiceEVelocidade, LimitesPassoECasas)
 
 TEST_F(LinhasDeIndiceEVelocidade, DigitadoPassoAPassoEForaDosLimites)
 {
+    // The window active, as the physician's is: Tab then moves the focus and the field is left.
     form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     struct Caso { const char *nome; const char *digitado; const char *esperado; };
     const Caso casos[] = {
         {"nudIRArtDir", "-0,65", "-0,65"},
@@ -82,19 +86,23 @@ TEST_F(LinhasDeIndiceEVelocidade, DigitadoPassoAPassoEForaDosLimites)
     vps->stepDown();
     vps->stepDown();
     EXPECT_EQ(vps->Text(), QStringLiteral("0")) << "no velocity below 0";
-    // Out of range: nothing beyond the limits, no decimals in a velocity, no minus sign.
-    for (const char *digitado : {"-5", "612", "12,5"}) {
-        vps->setFocus();
-        vps->selectAll();
-        QTest::keyClicks(vps, QString::fromUtf8(digitado));
-        QTest::keyClick(vps, Qt::Key_Tab);
-        EXPECT_GE(vps->value(), 0.0) << digitado;
-        EXPECT_LE(vps->value(), 500.0) << digitado;
-        EXPECT_FALSE(vps->Text().contains(QLatin1Char(','))) << digitado;
+    // A velocity takes no minus sign and rounds decimals to a whole number; a number past the
+    // limits stays as typed, marked, never cut to them.
+    const struct {
+        TCampoNumerico *campo;
+        const char *digitado, *mostrado;
+        bool fora;
+    } foraDosLimites[] = {
+        {vps, "-5", "5", false}, {vps, "612", "612", true}, {vps, "12,5", "13", false}, {vps, "12.5", "13", false},
+        {ir, "-9", "-9", true},  {ir, "0,655", "0,66", false},
+    };
+    for (const auto &c : foraDosLimites) {
+        c.campo->setFocus();
+        c.campo->selectAll();
+        QTest::keyClicks(c.campo, QString::fromUtf8(c.digitado));
+        QTest::keyClick(c.campo, Qt::Key_Tab);
+        EXPECT_EQ(c.campo->Text(), QString::fromUtf8(c.mostrado)) << c.digitado;
+        EXPECT_EQ(c.campo->foraDosLimites(), c.fora) << c.digitado;
+        EXPECT_EQ(c.campo->medida().has_value(), !c.fora) << c.digitado;
     }
-    ir->setFocus();
-    ir->selectAll();
-    QTest::keyClicks(ir, QStringLiteral("-9"));
-    QTest::keyClick(ir, Qt::Key_Tab);
-    EXPECT_GE(ir->value(), -4.0);
 }

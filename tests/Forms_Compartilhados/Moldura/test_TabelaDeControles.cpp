@@ -108,8 +108,8 @@ TEST_F(TabelaDeControlesTeste, CampoDeMenosQuatroAQuatroEmCentesimos)
 {
     TCampoNumerico *ir = form->nudTirNodSolido2IR;
     EXPECT_EQ(ir->Text(), QStringLiteral("0,60"));
-    EXPECT_DOUBLE_EQ(ir->minimum(), -4.0);
-    EXPECT_DOUBLE_EQ(ir->maximum(), 4.0);
+    EXPECT_DOUBLE_EQ(ir->limiteMinimo(), -4.0);
+    EXPECT_DOUBLE_EQ(ir->limiteMaximo(), 4.0);
     EXPECT_DOUBLE_EQ(ir->singleStep(), 0.01);
     ir->setText(QStringLiteral("-0,65"));
     EXPECT_DOUBLE_EQ(ir->value(), -0.65);
@@ -127,7 +127,9 @@ TEST_F(TabelaDeControlesTeste, CampoDeMenosQuatroAQuatroEmCentesimos)
     ir->selectAll();
     QTest::keyClicks(ir, QStringLiteral("-9"));
     QTest::keyClick(ir, Qt::Key_Tab);
-    EXPECT_GE(ir->value(), -4.0) << "nothing below the minimum";
+    EXPECT_EQ(ir->Text(), QStringLiteral("-9")) << "below the minimum: kept as typed, and marked";
+    EXPECT_TRUE(ir->foraDosLimites());
+    EXPECT_EQ(ir->medida(), std::nullopt);
     // A field whose minimum is 0 takes no minus sign.
     auto *comprimento = controle<TCampoNumerico>("nudTirNod1a");
     comprimento->setFocus();

@@ -10,6 +10,7 @@
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"
+#include "Moldura/CampoNumerico.h"
 #include "Obstetrico/ConfigObstetrico.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "TextoArquivo.h"
@@ -87,8 +88,8 @@ TEST_F(JanelaObstetricoTeste, MostraOsValoresGuardados)
         EXPECT_EQ(em<QComboBox>(&j, "cbChamarEmbriaoDeFeto")->currentText(), QStringLiteral("10"));
         EXPECT_EQ(em<QDoubleSpinBox>(&j, "nudIndiceCefalicoMin")->value(), 70.0);
         EXPECT_EQ(em<QDoubleSpinBox>(&j, "nudRelacaoCF_CAmax")->value(), 24.0);
-        EXPECT_EQ(em<QDoubleSpinBox>(&j, "nudRelacaoCF_CAmax")->maximum(), 40.0);
-        EXPECT_EQ(em<QDoubleSpinBox>(&j, "nudRelacaoCF_DBPmax")->maximum(), 100.0);
+        EXPECT_EQ(em<TCampoNumerico>(&j, "nudRelacaoCF_CAmax")->limiteMaximo(), 40.0);
+        EXPECT_EQ(em<TCampoNumerico>(&j, "nudRelacaoCF_DBPmax")->limiteMaximo(), 100.0);
         EXPECT_EQ(em<TListaDeParagrafos>(&j, "lbOrdemDosParagrafosUSObstInicial")->itens(), kInicial.split(QLatin1Char('*')));
         EXPECT_EQ(em<TListaDeParagrafos>(&j, "lbOrdemDosParagrafosUSObstTardio")->itens(), kTardio.split(QLatin1Char('*')));
         EXPECT_EQ(em<QLineEdit>(&j, "edtConclusaoPreferidaMioma")->text(), QStringLiteral("Nódulo miometrial (provável mioma)."));

@@ -227,10 +227,10 @@ TEST_F(FormObstetricoTeste, CentimetrosDaoAsMesmasIdades)
     auto *ccn = controle<TCampoNumerico>("nudUSObst1TrimCCN");
     EXPECT_EQ(ccn->decimals(), 2);
     EXPECT_DOUBLE_EQ(ccn->singleStep(), 0.01);
-    EXPECT_DOUBLE_EQ(ccn->maximum(), 10.0);
+    EXPECT_DOUBLE_EQ(ccn->limiteMaximo(), 10.0);
     auto *dbp = controle<TCampoNumerico>("nudObstDBP");
     EXPECT_EQ(dbp->decimals(), 1);
-    EXPECT_DOUBLE_EQ(dbp->maximum(), 13.0);
+    EXPECT_DOUBLE_EQ(dbp->limiteMaximo(), 13.0);
     EXPECT_EQ(texto("Label221"), QStringLiteral("cm"));
     EXPECT_EQ(texto("Label37"), QStringLiteral("cm,"));
     EXPECT_EQ(texto("Label256"), QStringLiteral("mm"));   // the mean sac diameter stays in millimetres
@@ -240,10 +240,10 @@ TEST_F(FormObstetricoTeste, CentimetrosDaoAsMesmasIdades)
 
     definirUnidade("mm");
     EXPECT_EQ(ccn->decimals(), 1);
-    EXPECT_DOUBLE_EQ(ccn->maximum(), 100.0);
+    EXPECT_DOUBLE_EQ(ccn->limiteMaximo(), 100.0);
     EXPECT_EQ(dbp->decimals(), 0);
-    EXPECT_DOUBLE_EQ(dbp->maximum(), 130.0);
-    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("nudObstCC")->maximum(), 442.0);
+    EXPECT_DOUBLE_EQ(dbp->limiteMaximo(), 130.0);
+    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("nudObstCC")->limiteMaximo(), 442.0);
     EXPECT_EQ(campo("nudObstCC"), QStringLiteral("225"));
     EXPECT_TRUE(controle<TCampoNumerico>("nudObstCC")->intocado());
 }

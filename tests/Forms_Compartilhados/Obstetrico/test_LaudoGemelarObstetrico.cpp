@@ -254,11 +254,11 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaPrimeiroTrimestreDoisSacos)
         }
         novoExameGemelar("rbSGGestacaoGemelarDicorDiamnio", {{"cbUsObstetricoSubtipo", kPrimeiro}});
         concepto(1, {{"nudUSObst1TrimSG1", emCm ? "1,0" : "10"}, {"nudUSObst1TrimSG2", emCm ? "1,2" : "12"}, {"nudUSObst1TrimSG3", emCm ? "1,4" : "14"},
-                     {"cbUSObst1TrimTrofoblasto", "posterior"}, {"nudUSObst1TrimCCN", "20"}});
+                     {"cbUSObst1TrimTrofoblasto", "posterior"}, {"nudUSObst1TrimCCN", emCm ? "2,0" : "20"}});
         concepto(2, {{"nudUSObst1TrimSG1", emCm ? "1,1" : "11"}, {"nudUSObst1TrimSG2", emCm ? "1,1" : "11"}, {"nudUSObst1TrimSG3", emCm ? "1,1" : "11"},
                      {"cbUSObst1TrimTrofoblasto", "posterior"}, {"chbUSObst1TrimSGComDescolamento", "1"},
                      {"nudUSObst1TrimDescolamento1", emCm ? "2,0" : "20"}, {"nudUSObst1TrimDescolamento2", emCm ? "1,0" : "10"},
-                     {"nudUSObst1TrimDescolamento3", emCm ? "1,5" : "15"}, {"nudUSObst1TrimCCN", "21"}});
+                     {"nudUSObst1TrimDescolamento3", emCm ? "1,5" : "15"}, {"nudUSObst1TrimCCN", emCm ? "2,1" : "21"}});
         controle<QPushButton>("btnFeto1Aux")->click();
         const QString rtf = gerar();
         EXPECT_TRUE(rtf.contains(QStringLiteral(

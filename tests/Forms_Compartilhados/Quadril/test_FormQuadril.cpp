@@ -193,8 +193,8 @@ TEST_F(FormQuadrilTeste, AngulosInteirosDe0A180)
     for (const char *n : {"nudAnguloAlfaQuadrilD", "nudAnguloBetaQuadrilE"}) {
         auto *c = controle<TCampoNumerico>(n);
         EXPECT_TRUE(c->ehInteiro()) << n;
-        EXPECT_EQ(c->minimum(), 0.0);
-        EXPECT_EQ(c->maximum(), 180.0);
+        EXPECT_EQ(c->limiteMinimo(), 0.0);
+        EXPECT_EQ(c->limiteMaximo(), 180.0);
     }
     // A typed angle turns its field black; nothing else follows from it.
     form->btnReiniciar->click();

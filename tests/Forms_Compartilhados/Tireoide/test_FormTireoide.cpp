@@ -370,7 +370,7 @@ TEST_F(FormTireoideTeste, TrocaDeUnidadeECamposDeIndice)
     EXPECT_EQ(texto("nudParotidasNoduloIR"), QStringLiteral("0,60"));
     EXPECT_TRUE(inteiro("nudTirLoboDir3"));
     EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("nudTirLoboDir3")->singleStep(), 1.0);
-    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("nudTirLoboDir3")->maximum(), 100.0);
+    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("nudTirLoboDir3")->limiteMaximo(), 100.0);
     EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("nudIRArtTirSupD")->singleStep(), 0.01);
     for (const char *rotulo : {"Label54", "Label64", "Label70", "Label9", "Label391", "Label595", "Label13", "Label629"})
         EXPECT_EQ(controle<QLabel>(rotulo)->text(), QStringLiteral("mm")) << rotulo;
@@ -416,8 +416,8 @@ TEST_F(FormTireoideTeste, TrocaDeUnidadeECamposDeIndice)
 
     // The indices take -4 to 4 in hundredths.
     auto *ir = controle<TCampoNumerico>("nudTirNodSolido1IR");
-    EXPECT_DOUBLE_EQ(ir->minimum(), -4.0);
-    EXPECT_DOUBLE_EQ(ir->maximum(), 4.0);
+    EXPECT_DOUBLE_EQ(ir->limiteMinimo(), -4.0);
+    EXPECT_DOUBLE_EQ(ir->limiteMaximo(), 4.0);
     EXPECT_DOUBLE_EQ(ir->singleStep(), 0.01);
     ir->setText(QStringLiteral("-3,99"));
     EXPECT_EQ(ir->Text(), QStringLiteral("-3,99"));

@@ -204,7 +204,7 @@ TEST_F(FormTornozeloTeste, ReinicioDaOsValoresDeReinicio)
     for (TCampoNumerico *c : campos) {
         EXPECT_EQ(c->Text(), QStringLiteral("10")) << c->objectName().toStdString();
         EXPECT_TRUE(c->intocado()) << c->objectName().toStdString();
-        EXPECT_EQ(c->maximum(), 100.0);
+        EXPECT_EQ(c->limiteMaximo(), 100.0);
         EXPECT_EQ(c->isEnabled(), c->objectName().startsWith(QStringLiteral("nudTornozeloCalcaneoEntesofito"))) << c->objectName().toStdString();
     }
     // Panels: the effusion, the nine tendons and the bursa folded; the others unfolded.

@@ -1,0 +1,57 @@
+#pragma once
+// How a measurement typed by the physician is read: by the measurement field while it is typed and
+// when it is left, by the report, by the form's rules and by the clinical arithmetic. One reader, so
+// that no two of them can take one text for two numbers.
+//
+// "," and "." are both the decimal mark ("7,5" and "7.5" are seven and a half). A point is a
+// thousands point only in a field whose limits reach 1000, and only where exactly three digits
+// follow it ("1.411,5", "1.000"); a comma then marks the decimals. A number typed with more decimals
+// than the field holds is taken as typed and rounded to the field's decimals, half away from zero on
+// the digits typed ("2.35" in a one-decimal field is 2,4; "7,5" in a whole-number field is 8). A
+// number past the field's limits is read, never cut or clamped: the reading says that it is out of
+// range, and whoever needs a measure refuses it.
+
+#include <QString>
+
+#include <optional>
+
+namespace NumeroDigitado {
+
+// What a field holds: its decimals and its limits.
+struct Formato {
+    int casas = 1;
+    double minimo = 0.0;
+    double maximo = 500.0;
+
+    bool aceitaNegativo() const { return minimo < 0.0; }
+    // Thousands points are read only where a value of a thousand or more fits.
+    bool aceitaMilhares() const { return maximo >= 1000.0 || minimo <= -1000.0; }
+};
+
+enum class Estado {
+    Vazio,            // nothing typed
+    Incompleto,       // on its way to a number ("-", ",", "12.000.0" in a field of thousands)
+    Invalido,         // never a number here: a letter, a second comma, a sign the field refuses
+    Numero,           // a number within the field's limits
+    ForaDosLimites,   // a number the field's limits do not reach
+};
+
+struct Leitura {
+    Estado estado = Estado::Invalido;
+    // The number, rounded to the field's decimals (Numero and ForaDosLimites only).
+    std::optional<double> valor;
+    bool milhares = false;      // written with thousands points
+    bool arredondado = false;   // typed with more decimals than the field holds
+
+    // A measure the field accepts: a number within its limits.
+    bool valida() const { return estado == Estado::Numero; }
+    // The measure, when it is one the field accepts.
+    std::optional<double> medida() const { return valida() ? valor : std::nullopt; }
+};
+
+Leitura ler(const QString &texto, const Formato &formato);
+
+// The limits as the physician reads them ("0,0 a 13,0"), with the field's decimals.
+QString limitesPorExtenso(const Formato &formato);
+
+} // namespace NumeroDigitado
