@@ -144,9 +144,10 @@ Leitura ler(const QString &texto, const Formato &formato)
     if (!v)
         return com(Estado::Invalido);
     r.valor = (negativo && *v != 0.0) ? -*v : *v;
-    // The limits are compared with the number as the field holds it (rounded to its decimals).
-    const double folga = 1e-9 * std::max(1.0, std::abs(*r.valor));
-    const bool dentro = *r.valor >= formato.minimo - folga && *r.valor <= formato.maximo + folga;
+    // The limits are compared with the number as the field holds it, in units of its last decimal.
+    const double escala = std::pow(10.0, std::max(0, formato.casas));
+    const auto emUnidades = [escala](double v) { return std::llround(v * escala); };
+    const bool dentro = emUnidades(*r.valor) >= emUnidades(formato.minimo) && emUnidades(*r.valor) <= emUnidades(formato.maximo);
     return com(dentro ? Estado::Numero : Estado::ForaDosLimites);
 }
 

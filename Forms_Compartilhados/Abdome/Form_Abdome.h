@@ -55,8 +55,8 @@ public:
     // One row of a Doppler index table (uterine and ovarian arteries): the artery, then its
     // resistive index, pulsatility index or both, as the exam's settings ask; empty when they ask
     // for neither.
-    static QString linhaDeIndicesDaArteria(const QString &arteria, const TCampoNumerico *ir, const TCampoNumerico *ip, bool citarIR,
-                                           bool citarIP, bool primeiraLinha);
+    static QString linhaDeIndicesDaArteria(TGeradorDeLaudo &g, const QString &arteria, const TCampoNumerico *ir, const TCampoNumerico *ip,
+                                           bool citarIR, bool citarIP, bool primeiraLinha);
     // The abdomen's own wording pass, first among the finishing passes.
     void Refina_Laudo_Abdome_Pelve(TGeradorDeLaudo &gerador);
     void registrarRefinamento(std::function<void(TGeradorDeLaudo &)> passo) { m_refinamentos.append(std::move(passo)); }

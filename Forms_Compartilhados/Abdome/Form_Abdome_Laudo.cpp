@@ -23,14 +23,14 @@ const QStringList &TFormAbdome::Paragrafos_do_Laudo()
     return nomes;
 }
 
-QString TFormAbdome::linhaDeIndicesDaArteria(const QString &arteria, const TCampoNumerico *ir, const TCampoNumerico *ip, bool citarIR,
-                                             bool citarIP, bool primeiraLinha)
+QString TFormAbdome::linhaDeIndicesDaArteria(TGeradorDeLaudo &g, const QString &arteria, const TCampoNumerico *ir, const TCampoNumerico *ip,
+                                             bool citarIR, bool citarIP, bool primeiraLinha)
 {
     if (!citarIR && !citarIP)
         return {};
-    const QString indices = citarIR && citarIP ? QStringLiteral("IR:") + Escapa_Texto_para_RTF(ir->Text()) + QStringLiteral("       IP:") + Escapa_Texto_para_RTF(ip->Text())
-                            : citarIR          ? QStringLiteral("IR:") + Escapa_Texto_para_RTF(ir->Text())
-                                               : QStringLiteral("IP:") + Escapa_Texto_para_RTF(ip->Text());
+    const QString indices = citarIR && citarIP ? QStringLiteral("IR:") + g.texto(ir) + QStringLiteral("       IP:") + g.texto(ip)
+                            : citarIR          ? QStringLiteral("IR:") + g.texto(ir)
+                                               : QStringLiteral("IP:") + g.texto(ip);
     return Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("4300"), QStringLiteral("7654"), arteria, indices, primeiraLinha);
 }
 

@@ -77,7 +77,7 @@ private:
     GruposDosOvarios construirTabela();
     void adicionarRegras(const GruposDosOvarios &grupos);
     void aplicarAlturas();
-    QString linhaDaArteriaOvariana(int lado, bool primeiraLinha) const;
+    QString linhaDaArteriaOvariana(TGeradorDeLaudo &g, int lado, bool primeiraLinha) const;
     // The ovary paragraph's parts, in the report's order, each ovary right (0) then left (1).
     void calcularVolumesOvarianos(TGeradorDeLaudo &g);
     void paragrafoDoOvario(TGeradorDeLaudo &g, int l);

@@ -241,10 +241,10 @@ void TAbdomeOvarios::paragrafoDoDopplerOvariano(TGeradorDeLaudo &g)
             slot += sep + Preenche_Frase(g.frase(chave), QStringLiteral("direita"));
     }
     if (uterino)
-        linhas += m_utero.linhasDasArteriasUterinas(true);
+        linhas += m_utero.linhasDasArteriasUterinas(g, true);
     for (int l = 0; l < 2; ++l)
         if (!ovario[l].ausente->isChecked())
-            linhas += linhaDaArteriaOvariana(l, linhas.isEmpty());
+            linhas += linhaDaArteriaOvariana(g, l, linhas.isEmpty());
     if (!linhas.isEmpty())
         slot += linhas + Finaliza_Tabela_em_RTF(QStringLiteral("276"));
 }
@@ -264,9 +264,9 @@ void TAbdomeOvarios::achadoDeHidrossalpinge(TGeradorDeLaudo &g)
         slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("esquerda"), medidasDaHidrossalpinge(g, e) + QStringLiteral(" cm "));
 }
 
-QString TAbdomeOvarios::linhaDaArteriaOvariana(int lado, bool primeiraLinha) const
+QString TAbdomeOvarios::linhaDaArteriaOvariana(TGeradorDeLaudo &g, int lado, bool primeiraLinha) const
 {
-    return TFormAbdome::linhaDeIndicesDaArteria(lado == 0 ? QStringLiteral("- art. ovariana direita:") : QStringLiteral("- art. ovariana esquerda:"),
+    return TFormAbdome::linhaDeIndicesDaArteria(g, lado == 0 ? QStringLiteral("- art. ovariana direita:") : QStringLiteral("- art. ovariana esquerda:"),
                                                 lado == 0 ? nudArtOvarianaDirIR : nudArtOvarianaEsqIR,
                                                 lado == 0 ? nudArtOvarianaDirIP : nudArtOvarianaEsqIP, chbCitarIRArtOvarianaD->isChecked(),
                                                 chbCitarIPArtOvarianaD->isChecked(), primeiraLinha);

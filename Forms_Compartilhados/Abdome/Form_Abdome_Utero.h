@@ -29,7 +29,7 @@ public:
     void laudoUtero(TGeradorDeLaudo &g);
     void conclusaoUtero(TGeradorDeLaudo &g);
     // The uterine-artery rows of the two-column index table; "" when no index is cited.
-    QString linhasDasArteriasUterinas(bool primeiraLinha) const;
+    QString linhasDasArteriasUterinas(TGeradorDeLaudo &g, bool primeiraLinha) const;
 
     QRadioButton *rbUteroMenopausada, *rbUteroIdadeFertil, *rbDUM_Data_Exata, *rbDUM_Ha_N_Dias;
     QCheckBox *rbUteroUsarGesta;   // a check box in spite of its prefix

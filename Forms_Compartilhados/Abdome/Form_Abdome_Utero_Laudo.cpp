@@ -321,16 +321,16 @@ void TAbdomeUtero::paragrafoDoDopplerUterino(TGeradorDeLaudo &g)
 {
     QString &U = g.slot(kUtero);
     U += g.separador() + QLatin1Char(' ') + g.frase(Chave::Frase_Doppler_das_Arterias_Uterinas);
-    const QString linhas = linhasDasArteriasUterinas(true);
+    const QString linhas = linhasDasArteriasUterinas(g, true);
     if (!linhas.isEmpty())
         U += linhas + Finaliza_Tabela_em_RTF(QStringLiteral("276"));
 }
 
-QString TAbdomeUtero::linhasDasArteriasUterinas(bool primeiraLinha) const
+QString TAbdomeUtero::linhasDasArteriasUterinas(TGeradorDeLaudo &g, bool primeiraLinha) const
 {
     const bool ir = chbCitarIRArtUterinaD->isChecked(), ip = chbCitarIPArtUterinaD->isChecked();
-    return TFormAbdome::linhaDeIndicesDaArteria(QStringLiteral("- art. uterina direita:"), nudArtUterinaDirIR, nudIPArtUterinaD, ir, ip, primeiraLinha)
-        + TFormAbdome::linhaDeIndicesDaArteria(QStringLiteral("- art. uterina esquerda:"), nudArtUterinaEsqIR, nudIPArtUterinaE, ir, ip, false);
+    return TFormAbdome::linhaDeIndicesDaArteria(g, QStringLiteral("- art. uterina direita:"), nudArtUterinaDirIR, nudIPArtUterinaD, ir, ip, primeiraLinha)
+        + TFormAbdome::linhaDeIndicesDaArteria(g, QStringLiteral("- art. uterina esquerda:"), nudArtUterinaEsqIR, nudIPArtUterinaE, ir, ip, false);
 }
 
 void TAbdomeUtero::conclusaoUtero(TGeradorDeLaudo &g)

@@ -222,7 +222,7 @@ void LaudoDeCarotidas::tabela()
     const bool vertebrais = NaoCitarVelVertebrais == QLatin1String("false");
     TTabelaRTF t(kCelulasDaTabela, ligada(TabelaCarotidasComBordasVisiveis) ? TTabelaRTF::Bordas::Com : TTabelaRTF::Bordas::Sem);
     const auto rotulo = [this](const QString &chave) { return CelulaRTF::frase(g.frase(chave)); };
-    const auto valor = [](const TCampoNumerico *c) { return CelulaRTF::texto(c->Text()); };
+    const auto valor = [this](const TCampoNumerico *c) { return CelulaRTF::texto(g.comoMostrada(c)); };
     if (layoutA) {
         t.linha({CelulaRTF{}, CelulaRTF::negrito(QStringLiteral("SÍSTOLE")), CelulaRTF::negrito(QStringLiteral("DIÁSTOLE"))});
         const auto lado = [&](const TFormCarotidas::Vasos &l, const VelocidadesDoLado &v, bool daDireita) {

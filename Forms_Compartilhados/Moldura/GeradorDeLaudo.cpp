@@ -462,10 +462,15 @@ QString TGeradorDeLaudo::medindo(TCampoNumerico *campo, bool entreParenteses)
 
 QString TGeradorDeLaudo::texto(const TCampoNumerico *campo)
 {
+    return Escapa_Texto_para_RTF(comoMostrada(campo));
+}
+
+QString TGeradorDeLaudo::comoMostrada(const TCampoNumerico *campo)
+{
     // Copied as the field shows it, once it is a measure the field accepts.
     if (!campo->medida())
         pararPorMedidaInvalida(campo);
-    return Escapa_Texto_para_RTF(campo->Text());
+    return campo->Text();
 }
 
 QString TGeradorDeLaudo::texto(const QComboBox *lista) const

@@ -237,6 +237,8 @@ public:
     // A number field's text as it shows it (velocities, indices), escaped for RTF; a field that
     // holds no measure stops the report as numero() does.
     QString texto(const TCampoNumerico *campo);
+    // The same text unescaped, for a table cell that escapes its own text.
+    QString comoMostrada(const TCampoNumerico *campo);
     // The text of a list (chosen or typed), always escaped for RTF: report code reads list text
     // only through here.
     QString texto(const QComboBox *lista) const;

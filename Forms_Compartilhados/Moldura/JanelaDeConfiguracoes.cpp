@@ -748,9 +748,13 @@ bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
 
 bool TJanelaDeConfiguracoesDeExame::camposNumericosValidos()
 {
-    // A number field is read as the exam forms read theirs: one left empty, holding no number or a
-    // number past its limits keeps the window open, with the field to mend and nothing written.
-    for (TCampoNumerico *campo : findChildren<TCampoNumerico *>()) {
+    // A number field is read as the exam forms read theirs: one to be written that is left empty,
+    // holds no number or a number past its limits keeps the window open, with the field to mend
+    // and nothing written.
+    for (const Vinculo &v : std::as_const(m_vinculos)) {
+        if (v.tipo != VinculoNaJanela::Tipo::Decimal || !gravadoAgora(v))
+            continue;
+        auto *campo = static_cast<TCampoNumerico *>(v.controles.first());
         campo->concluirEdicao();
         if (campo->medida())
             continue;

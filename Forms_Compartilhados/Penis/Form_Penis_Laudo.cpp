@@ -48,7 +48,7 @@ QString tabelaDeVelocidades(TGeradorDeLaudo &g, const TFormPenis::ControlesDoLau
                  CelulaRTF::texto(QStringLiteral("Pós: ") + calibre(g, e.calibrePos) + QStringLiteral(" cm"))});
     }
     const auto par = [&](const QString &chave, TCampoNumerico *direita, TCampoNumerico *esquerda, const QString &unidade) {
-        t.linha({CelulaRTF::frase(g.frase(chave)), CelulaRTF::texto(direita->Text() + unidade), CelulaRTF::texto(esquerda->Text() + unidade)});
+        t.linha({CelulaRTF::frase(g.frase(chave)), CelulaRTF::texto(g.comoMostrada(direita) + unidade), CelulaRTF::texto(g.comoMostrada(esquerda) + unidade)});
     };
     par(Chave::Frase_Tabela_Subtitulo_Vel_Sistolica_Pre, d.velSistPre, e.velSistPre, QStringLiteral(" cm/s"));
     par(Chave::Frase_Tabela_Subtitulo_Vel_Sistolica_Pos, d.velSistPos, e.velSistPos, QStringLiteral(" cm/s"));

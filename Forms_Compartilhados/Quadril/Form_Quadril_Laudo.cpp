@@ -284,8 +284,8 @@ void TFormQuadril::tabelaDeAngulos(TGeradorDeLaudo &g) const
         g.anexar(kAngulos, QStringLiteral("\\par\\par \\b ") + titulo + QStringLiteral("\\b0 "));
     TTabelaRTF tabela({1276, 4820, 8536}, TTabelaRTF::Bordas::Com);
     tabela.linha({CelulaRTF{}, CelulaRTF::negrito(QStringLiteral("QUADRIL DIREITO")), CelulaRTF::negrito(QStringLiteral("QUADRIL ESQUERDO"))});
-    tabela.linha({CelulaRTF::texto(QStringLiteral("Ângulo alfa")), CelulaRTF::texto(d.alfa->Text()), CelulaRTF::texto(e.alfa->Text())});
-    tabela.linha({CelulaRTF::texto(QStringLiteral("Ângulo beta")), CelulaRTF::texto(d.beta->Text()), CelulaRTF::texto(e.beta->Text())});
+    tabela.linha({CelulaRTF::texto(QStringLiteral("Ângulo alfa")), CelulaRTF::texto(g.comoMostrada(d.alfa)), CelulaRTF::texto(g.comoMostrada(e.alfa))});
+    tabela.linha({CelulaRTF::texto(QStringLiteral("Ângulo beta")), CelulaRTF::texto(g.comoMostrada(d.beta)), CelulaRTF::texto(g.comoMostrada(e.beta))});
     // After the table: the body's line spacing, justification and colour again.
     g.anexar(kAngulos, QStringLiteral("\\par") + tabela.rtf() + QStringLiteral("\\sl") + EspacamentoEntreLinhas + QStringLiteral("\\slmult0\\qj\\cf2 "));
 }

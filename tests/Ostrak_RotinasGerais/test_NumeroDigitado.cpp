@@ -66,6 +66,8 @@ TEST(NumeroDigitado, CadaTextoComoOFormatoDoCampoOLe)
         {"12.000", kPeso, Estado::ForaDosLimites, 12000, true},
         {"-4,5", kIndice, Estado::ForaDosLimites, -4.5},
         {"-1,25", kIndice, Estado::Numero, -1.25},
+        {"1000000000", {.casas = 0, .minimo = 0, .maximo = 999999999}, Estado::ForaDosLimites, 1e9},
+        {"999999999", {.casas = 0, .minimo = 0, .maximo = 999999999}, Estado::Numero, 999999999},
         // On the way to a number: the keys are taken, no number yet.
         {"", kUmaCasaCm, Estado::Vazio, kSemNumero},
         {"  ", kUmaCasaCm, Estado::Vazio, kSemNumero},

@@ -11,7 +11,9 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDoubleSpinBox>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -102,6 +104,45 @@ TEST_F(CodigosNaJanelaTeste, CodigosDecimalEChaveCondicional)
     EXPECT_TRUE(k.btGravarConfiguracoesClick());
     EXPECT_TRUE(ini().contains(QStringLiteral("Lista=cc*\r\nCitar=false\r\nLimite=abc\r\n"))) << ini().toStdString();
     EXPECT_EQ(cLimite, QStringLiteral("30,0"));
+}
+
+// A number typed past the field's limits (or left empty) is neither cut to the limit nor written:
+// "Gravar" names it and the window stays open with every edit; a number with more decimals than
+// the field holds is written rounded.
+TEST_F(CodigosNaJanelaTeste, DecimalForaDosLimitesNaoEhGravado)
+{
+    secaoDeCodigos().carregarPadroes();
+    JanelaDeCodigos j;
+    j.show();
+    QApplication::setActiveWindow(&j);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    auto *limite = findByName<TCampoNumerico>(&j, QStringLiteral("nudLimite"));
+    const QByteArray antes = lerArquivo(QStringLiteral("Velmora_US.ini"));
+    for (const char *digitado : {"45", ""}) {
+        SCOPED_TRACE(digitado);
+        limite->setFocus();
+        limite->selectAll();
+        QTest::keyClicks(limite, QString::fromUtf8(digitado));
+        if (!*digitado)
+            QTest::keyClick(limite, Qt::Key_Backspace);
+        dialogos->limpar();
+        dialogos->responder(ID_SIM);
+        EXPECT_FALSE(j.btGravarConfiguracoesClick());
+        EXPECT_EQ(dialogos->textos().value(1), QStringLiteral("Há um valor vazio ou inválido (\"%1\"): informe um número de 9,0 a 40,0 e grave novamente.")
+                                                   .arg(QString::fromUtf8(digitado)));
+        EXPECT_EQ(limite->Text(), QString::fromUtf8(digitado));
+        EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), antes);
+        EXPECT_EQ(cLimite, QStringLiteral("20"));
+    }
+    limite->setFocus();
+    limite->selectAll();
+    QTest::keyClicks(limite, QStringLiteral("12.25"));
+    QTest::keyClick(limite, Qt::Key_Tab);
+    EXPECT_EQ(limite->Text(), QStringLiteral("12,3"));
+    dialogos->limpar();
+    dialogos->responder(ID_SIM);
+    EXPECT_TRUE(j.btGravarConfiguracoesClick());
+    EXPECT_TRUE(ini().contains(QStringLiteral("Limite=12,3\r\n"))) << ini().toStdString();
 }
 
 TEST_F(CodigosNaJanelaTeste, SoltarForaDosItensNaoMudaNada)

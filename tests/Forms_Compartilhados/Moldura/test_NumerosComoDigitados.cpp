@@ -1,0 +1,403 @@
+// Numbers as physicians type them, key by key, into the real forms of every exam, in millimetres
+// and in centimetres: "," and "." alike mark the decimals, more decimals than the field holds are
+// rounded to it when the field is left (Tab) or when "Gerar Laudo" is clicked with the field still
+// being typed in, and a number past the limits stays as typed and stops the report. The report
+// reads the number the field shows: a rounded value gives the very report that value typed whole
+// gives. No field ever becomes another number without a word.
+
+#include "AmbienteDeFormularios.h"
+#include "FormatoLocal.h"
+#include "Localizar.h"
+#include "Moldura/CampoNumerico.h"
+#include "Moldura/FormularioDeExame.h"
+#include "Moldura/PainelDeCategoria.h"
+#include "Ostrak_RotinasGerais.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "Principal/TabelaDeExames.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <memory>
+
+namespace {
+
+// One row of the table: what is typed, what the field shows after Tab (the rounded number, or the
+// text as typed when it is past the limits) and the number it stands for (none: past the limits).
+struct Digitacao {
+    QString nome;
+    QString digitado;
+    QString mostrado;
+    std::optional<double> valor;
+};
+
+QString comCasas(double valor, int casas, bool milhares = false)
+{
+    const QString decimais = casas > 0 ? QStringLiteral(".") + QString(casas, QLatin1Char('0')) : QString();
+    return FormatFloat((milhares ? QStringLiteral("#,##0") : QStringLiteral("0")) + decimais, valor);
+}
+
+// The rows for a field of `casas` decimals and these limits: a number that fits, with "," and with
+// "."; one decimal too many, with "," and with "."; a text with a thousands point; a number above
+// the maximum.
+std::vector<Digitacao> linhasDaTabela(int casas, double minimo, double maximo)
+{
+    // A whole part that leaves room below the maximum ("7" where it fits, as in "7,5").
+    const int inteira = maximo >= 8.0 ? 7 : std::max(int(std::ceil(minimo)), int(std::floor(maximo / 2.0)));
+    const QString digitos(casas, QLatin1Char('3'));
+    const QString inteiraTexto = QString::number(inteira);
+    std::vector<Digitacao> r;
+    const double cabe = inteira + (casas > 0 ? QStringLiteral("0.%1").arg(digitos).toDouble() : 0.0);
+    r.push_back({QStringLiteral("cabe, vírgula"), casas > 0 ? inteiraTexto + QLatin1Char(',') + digitos : inteiraTexto, comCasas(cabe, casas), cabe});
+    if (casas > 0)
+        r.push_back({QStringLiteral("cabe, ponto"), inteiraTexto + QLatin1Char('.') + digitos, comCasas(cabe, casas), cabe});
+    // One more decimal, a 5: rounded up on the last decimal the field holds.
+    const double arredondado = cabe + std::pow(10.0, -casas);
+    for (const QChar marca : {QLatin1Char(','), QLatin1Char('.')})
+        r.push_back({QStringLiteral("uma casa a mais, '%1'").arg(marca), inteiraTexto + marca + digitos + QLatin1Char('5'),
+                     comCasas(arredondado, casas), arredondado});
+    // "1.000": a thousand where a thousand fits, else one with three decimals.
+    if (maximo >= 1000.0)
+        r.push_back({QStringLiteral("milhar"), QStringLiteral("1.000"), comCasas(1000.0, casas, true), 1000.0});
+    else if (minimo <= 1.0)
+        r.push_back({QStringLiteral("milhar"), QStringLiteral("1.000"), comCasas(1.0, casas), 1.0});
+    // Above the maximum: the whole number after it, as typed.
+    const QString acima = QString::number(qint64(std::floor(maximo)) + 1);
+    r.push_back({QStringLiteral("acima do máximo"), acima, acima, std::nullopt});
+    return r;
+}
+
+class NumerosComoDigitados : public AmbienteDeFormularios
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeFormularios::SetUp();
+        criarBancoDeFrases();
+        Modo_de_Teste = true;
+        definirLaudoSemDecoracao(false);
+    }
+    void TearDown() override
+    {
+        Modo_de_Teste = false;
+        AmbienteDeFormularios::TearDown();
+    }
+
+    // The exam's form as the physician has it: built, painted, every section open, the window active.
+    std::unique_ptr<TFormularioDeExame> abrir(const ExameDaAba &e)
+    {
+        std::unique_ptr<TFormularioDeExame> form(e.criar(nullptr));
+        form->definirIndicadorDeConfiguracoesAplicadas(&m_aplicado);
+        m_aplicado = false;
+        form->resize(1200, 900);
+        form->show();
+        form->FormPaint();
+        abrirSecoes(*form);
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        return form;
+    }
+
+    // Every section open, as after "Começar novo laudo" the physician opens the one to fill in.
+    static void abrirSecoes(TFormularioDeExame &form)
+    {
+        for (TCategoryPanel *p : form.findChildren<TCategoryPanel *>())
+            if (p->Collapsed())
+                p->Expand();
+    }
+    void reiniciar(TFormularioDeExame &form)
+    {
+        form.btnReiniciar->click();
+        abrirSecoes(form);
+    }
+
+    // The text handed off by a click on "Gerar Laudo" (questions answered "Não"), or empty.
+    QString gerar(TFormularioDeExame &form, QStringList *caixas = nullptr)
+    {
+        dialogos->limpar();
+        for (int i = 0; i < 30; ++i)
+            dialogos->responder(ID_NAO);
+        const qsizetype antes = saida.laudosEntregues.size();
+        form.btnGerarLaudo->click();
+        if (caixas)
+            *caixas = dialogos->textos();
+        dialogos->limpar();
+        return saida.laudosEntregues.size() > antes ? saida.laudosEntregues.last() : QString();
+    }
+
+    static void digitar(TCampoNumerico *f, const QString &texto, bool comTab)
+    {
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, texto);
+        if (comTab)
+            QTest::keyClick(f, Qt::Key_Tab);
+    }
+
+    // Sets a control as the physician would: "1" ticks a box or selects a radio button, any other
+    // value chooses that item of a list; questions on the way are answered "Não".
+    void ajustar(TFormularioDeExame &form, const char *nome, const char *valor)
+    {
+        dialogos->limpar();
+        for (int i = 0; i < 30; ++i)
+            dialogos->responder(ID_NAO);
+        if (auto *b = form.findChild<QAbstractButton *>(QString::fromUtf8(nome))) {
+            b->setChecked(true);
+        } else if (auto *l = form.findChild<QComboBox *>(QString::fromUtf8(nome))) {
+            if (l->isEditable())
+                l->setEditText(QString::fromUtf8(valor));
+            else
+                l->setCurrentIndex(l->findText(QString::fromUtf8(valor)));
+            EXPECT_EQ(l->currentText(), QString::fromUtf8(valor)) << nome;
+        } else {
+            ADD_FAILURE() << "controle sem ajuste: " << nome;
+        }
+        dialogos->limpar();
+    }
+
+    // Whether the report reads the field: another number given to it from code changes the report.
+    bool laudoLe(TFormularioDeExame &form, TCampoNumerico *f)
+    {
+        const QString base = gerar(form);
+        const QString antes = f->Text();
+        const double minimo = std::max(0.0, f->limiteMinimo());
+        const double outro = minimo + (f->limiteMaximo() - minimo) / 3.0;
+        f->setText(comCasas(outro, f->decimals()));
+        const QString laudo = gerar(form);
+        f->setText(antes);
+        return !base.isEmpty() && !laudo.isEmpty() && laudo != base;
+    }
+
+    TCampoNumerico *campo(TFormularioDeExame &form, const char *nome)
+    {
+        auto *f = findByName<TCampoNumerico>(&form, QString::fromUtf8(nome));
+        EXPECT_NE(f, nullptr) << nome;
+        return f;
+    }
+
+    static const ExameDaAba &exame(const char *classe)
+    {
+        for (const ExameDaAba &e : Tabela_de_Exames())
+            if (QLatin1String(e.classe) == QLatin1String(classe))
+                return e;
+        throw std::runtime_error(classe);
+    }
+
+    bool m_aplicado = false;
+};
+
+// Per exam, fields the report reads once the controls before them are set: one of each kind the
+// exam has (a length, whole in millimetres and with one decimal in centimetres; a velocity or an
+// angle; an index of two decimals; a volume or a weight that reaches a thousand).
+struct CampoDoExame {
+    const char *exame;
+    std::vector<std::pair<const char *, const char *>> antes;
+    const char *campo;
+};
+
+const CampoDoExame kCamposDosExames[] = {
+    {"TFormAbdome", {{"chbApendicite", "1"}}, "nudCalibreApendice"},
+    {"TFormAbdome", {{"chbCitarDopplerNormalDaAorta", "1"}, {"chbCitarVPSDopplerAorta", "1"}}, "nudDopplerAortaVPS"},
+    {"TFormAbdome",
+     {{"cbUsAbdomeSubtipo", "Doppler de artérias renais (com aorta, sem bexiga)"}, {"chbCitarAaSegmentaresDir", "1"}, {"chbCitarSegmentarSupD", "1"}},
+     "nudAcelSegmentarSupD"},
+    {"TFormAbdome",
+     {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Feminina"}, {"chbAbdomeIncluirDopplerOvariano", "1"}, {"chbCitarIRArtOvarianaD", "1"}},
+     "nudArtOvarianaDirIR"},
+    {"TFormAbdome", {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}}, "nudVolResiduo"},
+    {"TFormTireoide", {}, "nudTirLoboDir3"},
+    {"TFormTireoide", {{"chbTireoideDopplerDescreverFluxoParenquima", "1"}, {"rbTireoideDopplerHiperfluxo", "1"}, {"chbCitarVelSistArtTirInfE", "1"}},
+     "nudVelSistArtTirInfE"},
+    {"TFormTireoide", {{"chbTireoideLinfonodoIsoladoAtivar", "1"}, {"chbTirLinfonodoIsoladoVasc", "1"}, {"chbTirLinfonodoIsoladoIR", "1"}}, "edtTirLinfonodoIsoladoIR"},
+    {"TFormMamas", {{"chbMamasCisto1", "1"}}, "nudMamasCisto1Medida"},
+    {"TFormCarotidas", {}, "nudVelSistCarComumDir"},
+    {"TFormDopplerVenosoMMII", {}, "nudCalibreSafMagnaD1b"},
+    {"TFormDopplerVenosoMMII", {{"rbDopplerVenosoMMII", "1"}, {"cbPerf1EFace", "face medial"}}, "nudPerf1EDist"},
+    {"TFormDopplerArterialMMII", {{"rbDopplerArterialMMII", "1"}, {"cbDopplerArtAneurismaE", "poplítea"}}, "nudAneurismaE1"},
+    {"TFormDopplerMMSS", {{"rbDopplerMMSS", "1"}, {"chbCitarCalibreBasilicaTercoSupBracoE", "1"}}, "nudCalibreBasilicaTercoSupBracoE"},
+    {"TFormDopplerMMSS", {{"chbFAVH", "1"}, {"chbFluxoFAV", "1"}}, "nudFluxoFAV"},
+    {"TFormTesticulos", {}, "nudTestD1"},
+    {"TFormTesticulos", {{"chbTestDNodulo", "1"}, {"chbTestDDopplerNodulo", "1"}, {"chbTestDDopplerNoduloRI", "1"}}, "nudTestDDopplerNoduloRI"},
+    {"TFormObstetrico", {}, "nudObstDBP"},
+    {"TFormObstetrico", {}, "nudObstBPM"},
+    {"TFormObstetrico", {}, "nudObstPeso"},
+    {"TFormObstetrico", {{"chbObstCitarILA", "1"}}, "nudObstILA"},
+    {"TFormObstetrico", {{"chbIncluirDopplerObstetrico", "1"}}, "nudRIArtUterinaD"},
+    {"TFormObstetrico",
+     {{"cbUsObstetricoSubtipo", "US Obstétrico 1º trimestre"}, {"chbUSObst1TrimCitarTranslucencia", "1"}, {"chbUSObst1TrimCitarRiscoParaTrissomia", "1"}},
+     "nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna"},
+    {"TFormTransfontanela", {{"chbCistosPeriventriculares", "1"}, {"chbCistosPeriventricularesVDCorpo", "1"}}, "nudCistosPeriventricularesTamanhoMaximo"},
+    {"TFormOmbros", {{"rbUSOmbroBilateral", "1"}, {"chbSupraEspinhalRoturaParcialE", "1"}}, "nudSupra1E"},
+    {"TFormCotovelos", {{"rbUSCotoveloBilateral", "1"}, {"rbTendaoExtensoresTendinopatiaComRoturaParcialE", "1"}},
+     "nudTendaoExtensoresTendinopatiaComRoturaParcial1E"},
+    {"TFormPunhos", {{"rbUSPunhoBilateral", "1"}, {"chbNervoMedianoCitarEspessuraE", "1"}}, "nudNervoMedianoEspessuraE"},
+    {"TFormPunhos", {{"rbUSPunhoBilateral", "1"}, {"chbPunhoCistoDorsalE", "1"}}, "nudPunhoCistoDorsal1E"},
+    {"TFormMaos", {{"rbUSMaoBilateral", "1"}, {"chbRoturaFlexorIE", "1"}}, "nudRoturaFlexorIE"},
+    {"TFormQuadril", {{"cbUsQuadrilSubtipo", "Quadril Infantil"}}, "nudAnguloBetaQuadrilD"},
+    {"TFormJoelho", {{"rbUSJoelhoBilateral", "1"}, {"rbJoelhoQuadricepsLesaoParcialE", "1"}}, "nudJoelhoQuadricepsLesaoParcial1E"},
+    {"TFormTornozelo", {{"rbUSTornozeloBilateral", "1"}, {"rbTornozeloTibialAnteriorLesaoParcialE", "1"}}, "nudTornozeloTibialAnteriorLesaoParcialE1"},
+    {"TFormPenis", {{"rbPenisAlbugineaPlacaCalcificada", "1"}}, "nudPenisAlbugineaPlacaCalcificada1"},
+    {"TFormPenis", {{"chbPenisIncluirDoppler", "1"}}, "nudPenisDopplerDose"},
+    {"TFormPenis", {{"chbPenisIncluirDoppler", "1"}, {"chbExibirTabelaDeVelocidades", "1"}}, "cbbPenisDopplerAceleracaoD"},
+    {"TFormPenis", {{"chbPenisIncluirDoppler", "1"}, {"chbExibirTabelaDeVelocidades", "1"}, {"chbCitarIR", "1"}}, "nudPenisDopplerRID"},
+    {"TFormRegInguinais", {{"rbBilateral", "1"}, {"rbHerniaInguinalNaoEspecificadaE", "1"}}, "nudSacoHerniarioE1"},
+    {"TFormPartesMoles", {{"cbCitarAreaExaminadaLocal", "do tórax"}, {"chbCistoSebaceo", "1"}}, "nudCistoSebaceo1"},
+};
+
+} // namespace
+
+TEST_F(NumerosComoDigitados, CadaTipoDeCampoDeCadaExameEmMmEEmCm)
+{
+    std::set<std::string> exames;
+    std::map<std::string, std::set<std::pair<int, bool>>> tiposPorExame;
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        for (const CampoDoExame &c : kCamposDosExames) {
+            std::unique_ptr<TFormularioDeExame> form = abrir(exame(c.exame));
+            for (const auto &[nome, valor] : c.antes)
+                ajustar(*form, nome, valor);
+            TCampoNumerico *f = campo(*form, c.campo);
+            ASSERT_NE(f, nullptr);
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3 (%4 casas, %5 a %6)")
+                             .arg(QLatin1String(c.exame), QLatin1String(unidade), f->objectName())
+                             .arg(f->decimals())
+                             .arg(f->limiteMinimo())
+                             .arg(f->limiteMaximo())
+                             .toStdString());
+            EXPECT_TRUE(f->isEnabled() && f->isVisibleTo(form.get()));
+            EXPECT_TRUE(laudoLe(*form, f)) << "the report reads the field";
+            exames.insert(c.exame);
+            tiposPorExame[std::string(c.exame) + " " + unidade].insert({f->decimals(), f->limiteMaximo() >= 1000.0});
+
+            const QString original = f->Text();
+            for (const Digitacao &d : linhasDaTabela(f->decimals(), f->limiteMinimo(), f->limiteMaximo())) {
+                SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(d.nome, d.digitado).toStdString());
+                // The report of the number typed whole, for comparison.
+                if (d.valor)
+                    f->setText(d.mostrado);
+                const QString esperado = d.valor ? gerar(*form) : QString();
+                EXPECT_EQ(esperado.isEmpty(), !d.valor.has_value());
+                f->setText(original);
+
+                // Typed key by key and left with Tab: the rounded number, or the text as typed
+                // past the limits, marked, and a report that stops on it.
+                digitar(f, d.digitado, true);
+                EXPECT_EQ(f->Text(), d.mostrado);
+                QStringList caixas;
+                const QString laudo = gerar(*form, &caixas);
+                if (d.valor) {
+                    EXPECT_NEAR(f->value(), *d.valor, 1e-9);
+                    EXPECT_FALSE(f->toolTip().contains(QStringLiteral("fora dos limites")));
+                    EXPECT_EQ(laudo, esperado);
+                } else {
+                    EXPECT_TRUE(f->toolTip().contains(QStringLiteral("fora dos limites"))) << f->toolTip().toStdString();
+                    EXPECT_EQ(laudo, QString());
+                    EXPECT_TRUE(caixas.join(QLatin1Char('|')).contains(QStringLiteral("Há uma medida vazia ou inválida")))
+                        << caixas.join(QLatin1Char('|')).toStdString();
+                    EXPECT_EQ(f->Text(), d.mostrado) << "the text typed is still there";
+                }
+
+                // Typed, and "Gerar Laudo" clicked with the focus still in the field.
+                f->setText(original);
+                digitar(f, d.digitado, false);
+                EXPECT_EQ(gerar(*form), esperado);
+                EXPECT_EQ(f->Text(), d.mostrado);
+                f->setText(original);
+            }
+        }
+    }
+    EXPECT_EQ(exames.size(), Tabela_de_Exames().size()) << "every exam has a row";
+    // Every kind of field an exam has, in each unit, is in the table.
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        for (const ExameDaAba &e : Tabela_de_Exames()) {
+            std::unique_ptr<TFormularioDeExame> form = abrir(e);
+            for (TCampoNumerico *f : form->findChildren<TCampoNumerico *>())
+                EXPECT_TRUE(tiposPorExame[std::string(e.classe) + " " + unidade].contains({f->decimals(), f->limiteMaximo() >= 1000.0}))
+                    << e.classe << " " << unidade << ": no row for a field like " << f->objectName().toStdString() << " (" << f->decimals()
+                    << " casas, até " << f->limiteMaximo() << ")";
+        }
+    }
+}
+
+// The rows physicians met, typed as they typed them, with the report line each gives now.
+TEST_F(NumerosComoDigitados, AsLinhasDosMedicos)
+{
+    const auto contem = [](const QString &laudo, const QString &linha) {
+        EXPECT_TRUE(laudo.contains(linha)) << linha.toStdString() << "\n" << laudo.toStdString();
+    };
+    const QString dbp = QStringLiteral("Diâmetro biparietal (DBP):\\cell %1\\cell");
+    {
+        SCOPED_TRACE("obstétrico em milímetros");
+        std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormObstetrico"));
+        TCampoNumerico *dbpCampo = campo(*form, "nudObstDBP");
+        TCampoNumerico *femur = campo(*form, "nudObstFemur");
+        for (const char *digitado : {"7,5", "7.5"}) {
+            digitar(dbpCampo, QString::fromUtf8(digitado), true);
+            EXPECT_EQ(dbpCampo->Text(), QStringLiteral("8")) << digitado;
+            contem(gerar(*form), dbp.arg(QStringLiteral("8 mm")));
+        }
+        digitar(dbpCampo, QStringLiteral("7.5"), true);
+        digitar(femur, QStringLiteral("5.5"), true);
+        EXPECT_EQ(femur->Text(), QStringLiteral("6"));
+        QStringList caixas;
+        const QString laudo = gerar(*form, &caixas);
+        contem(laudo, dbp.arg(QStringLiteral("8 mm")));
+        contem(laudo, QStringLiteral("Comprimento femoral:\\cell 6 mm\\cell"));
+        EXPECT_FALSE(caixas.join(QLatin1Char('|')).contains(QStringLiteral("valor zero")));
+        // "Gerar Laudo" before leaving the field: the typed text is read, rounded, and shown so.
+        digitar(dbpCampo, QStringLiteral("9.5"), false);
+        contem(gerar(*form), dbp.arg(QStringLiteral("10 mm")));
+        EXPECT_EQ(dbpCampo->Text(), QStringLiteral("10"));
+    }
+    definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
+    {
+        SCOPED_TRACE("obstétrico em centímetros, DBP até 13 cm");
+        std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormObstetrico"));
+        TCampoNumerico *dbpCampo = campo(*form, "nudObstDBP");
+        // "75" is typed key by key: the weight follows "7" and nothing is worked out from 75.
+        digitar(dbpCampo, QStringLiteral("7"), true);
+        const QString peso = campo(*form, "nudObstPeso")->Text();
+        digitar(dbpCampo, QStringLiteral("75"), true);
+        EXPECT_EQ(dbpCampo->Text(), QStringLiteral("75"));
+        EXPECT_TRUE(dbpCampo->toolTip().contains(QStringLiteral("de 0,0 a 13,0"))) << dbpCampo->toolTip().toStdString();
+        EXPECT_EQ(campo(*form, "nudObstPeso")->Text(), peso) << "no weight from a diameter past the limits";
+        QStringList caixas;
+        EXPECT_EQ(gerar(*form, &caixas), QString());
+        EXPECT_EQ(caixas, QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Biometria fetal\". Corrija-a e gere o laudo novamente.")});
+        EXPECT_EQ(dbpCampo->Text(), QStringLiteral("75"));
+        digitar(dbpCampo, QStringLiteral("7.45"), true);
+        EXPECT_EQ(dbpCampo->Text(), QStringLiteral("7,5"));
+        contem(gerar(*form), dbp.arg(QStringLiteral("75 mm")));
+    }
+    {
+        SCOPED_TRACE("tireoide em centímetros");
+        std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormTireoide"));
+        const std::pair<const char *, const char *> lobo[] = {{"nudTirLoboDir3", "2.35"}, {"nudTirLoboDir2", "0.75"}, {"nudTirLoboDir1", "1.00"}};
+        for (const auto &[nome, digitado] : lobo)
+            digitar(campo(*form, nome), QString::fromUtf8(digitado), true);
+        EXPECT_EQ(campo(*form, "nudTirLoboDir3")->Text(), QStringLiteral("2,4"));
+        EXPECT_EQ(campo(*form, "nudTirLoboDir2")->Text(), QStringLiteral("0,8"));
+        EXPECT_EQ(campo(*form, "nudTirLoboDir1")->Text(), QStringLiteral("1,0"));
+        contem(gerar(*form), QStringLiteral("O lobo direito mede 2,4 x 0,8 x 1,0 cm."));
+    }
+    definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("mm")}});
+    {
+        SCOPED_TRACE("nódulo hepático em milímetros");
+        std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormAbdome"));
+        ajustar(*form, "chbFigadoNoduloSolido", "1");
+        ajustar(*form, "cbFigadoNoduloSolido1", "hipoecogênico");
+        digitar(campo(*form, "nudFigadoNoduloSolido1"), QStringLiteral("7,5"), true);
+        digitar(campo(*form, "nudFigadoNoduloSolido2"), QStringLiteral("12.5"), true);
+        EXPECT_EQ(campo(*form, "nudFigadoNoduloSolido1")->Text(), QStringLiteral("8"));
+        EXPECT_EQ(campo(*form, "nudFigadoNoduloSolido2")->Text(), QStringLiteral("13"));
+        contem(gerar(*form), QStringLiteral("Nódulo hipoecogênico de contornos regulares, medindo 0,8 x 1,3 cm, situado no segmento I."));
+    }
+}
