@@ -239,6 +239,7 @@ public:
     float CalculaIdadeGestacionalPelaDUM() const;
     float CalculaIdadeGestacionalCorrigida() const;
     // The start of the pregnancy that the previous exam implies (the corrected due date counts from it).
+    std::optional<std::pair<int, int>> idadeNoExameAnterior() const;
     QDateTime InicioPelaIGCorrigida() const;
     static QString ConverteIdadeGestacionalEmString(float semanas);
     static QString ConverteIdadeGestacionalEmStringAbreviada(float semanas);

@@ -208,19 +208,31 @@ float TFormObstetrico::CalculaIdadeGestacionalPelaDUM() const
     return Obst::igPelaDUM(m_ui.dum.dtpDUMObstetrico->date(), agora()).value_or(-1.0f);
 }
 
+// The age at the previous exam as its two fields hold it (weeks 5 to 42, days 0 to 6); none while
+// either holds no measure.
+std::optional<std::pair<int, int>> TFormObstetrico::idadeNoExameAnterior() const
+{
+    const std::optional<double> semanas = m_ui.dum.nudIGCorrigidaSemanas->medida();
+    const std::optional<double> dias = m_ui.dum.nudIGCorrigidaDias->medida();
+    if (!semanas || !dias)
+        return std::nullopt;
+    return std::pair{static_cast<int>(*semanas), static_cast<int>(*dias)};
+}
+
 QDateTime TFormObstetrico::InicioPelaIGCorrigida() const
 {
-    return Obst::inicioPeloExameAnterior(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida->date(),
-                                         static_cast<int>(m_ui.dum.nudIGCorrigidaSemanas->value()),
-                                         static_cast<int>(m_ui.dum.nudIGCorrigidaDias->value()));
+    const auto anterior = idadeNoExameAnterior();
+    if (!anterior)
+        return {};
+    return Obst::inicioPeloExameAnterior(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida->date(), anterior->first, anterior->second);
 }
 
 float TFormObstetrico::CalculaIdadeGestacionalCorrigida() const
 {
-    return Obst::igCorrigida(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida->date(),
-                             static_cast<int>(m_ui.dum.nudIGCorrigidaSemanas->value()),
-                             static_cast<int>(m_ui.dum.nudIGCorrigidaDias->value()), agora())
-        .value_or(-1.0f);
+    const auto anterior = idadeNoExameAnterior();
+    if (!anterior)
+        return -1.0f;
+    return Obst::igCorrigida(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida->date(), anterior->first, anterior->second, agora()).value_or(-1.0f);
 }
 
 QString TFormObstetrico::ConverteIdadeGestacionalEmString(float semanas)

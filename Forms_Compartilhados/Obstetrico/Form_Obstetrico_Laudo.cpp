@@ -368,6 +368,9 @@ void LaudoObstetrico::datacao()
         }
     }
     if (marcada(ui.dum.chbCorrigirIGPorExameAnterior)) {
+        // Weeks and days past their limits name their section rather than give another age.
+        g.numero(ui.dum.nudIGCorrigidaSemanas);
+        g.numero(ui.dum.nudIGCorrigidaDias);
         const QDate anterior = ui.dum.dtpDataExameAnteriorParaIGCorrigida->date();
         if (QDateTime(anterior, QTime(0, 1)) >= agora)
             g.pararComMensagem(QStringLiteral("A data do exame anterior não pode ser igual ou posterior à data atual!"));
@@ -388,6 +391,8 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::idadeDoExame()
     TFormObstetrico::IdadeDoExame idade;
     if (marcada(ui.dum.chbCorrigirIGPorExameAnterior) && marcada(ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual)) {
         idade.origem = TFormObstetrico::OrigemDaIdade::ExameAnterior;
+        g.numero(ui.dum.nudIGCorrigidaSemanas);
+        g.numero(ui.dum.nudIGCorrigidaDias);
         G = f.CalculaIdadeGestacionalCorrigida();
     } else if (marcada(ui.dum.chbUsarDUMcomoIGDoExameAtual) && habilitada(ui.dum.chbUsarDUMcomoIGDoExameAtual)) {
         idade.origem = TFormObstetrico::OrigemDaIdade::DUM;

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -142,7 +143,8 @@ protected:
     }
 
     // Sets a control as the physician would: "1" ticks a box or selects a radio button, any other
-    // value chooses that item of a list; questions on the way are answered "Não".
+    // value chooses that item of a list, or is the number of days before today of a date;
+    // questions on the way are answered "Não".
     void ajustar(TFormularioDeExame &form, const char *nome, const char *valor)
     {
         dialogos->limpar();
@@ -156,6 +158,8 @@ protected:
             else
                 l->setCurrentIndex(l->findText(QString::fromUtf8(valor)));
             EXPECT_EQ(l->currentText(), QString::fromUtf8(valor)) << nome;
+        } else if (auto *d = form.findChild<QDateEdit *>(QString::fromUtf8(nome))) {
+            d->setDate(QDate::currentDate().addDays(-QString::fromUtf8(valor).toInt()));
         } else {
             ADD_FAILURE() << "controle sem ajuste: " << nome;
         }
@@ -229,6 +233,7 @@ const CampoDoExame kCamposDosExames[] = {
     {"TFormObstetrico", {}, "nudObstBPM"},
     {"TFormObstetrico", {}, "nudObstPeso"},
     {"TFormObstetrico", {{"chbObstCitarILA", "1"}}, "nudObstILA"},
+    {"TFormObstetrico", {{"chbCorrigirIGPorExameAnterior", "1"}, {"dtpDataExameAnteriorParaIGCorrigida", "30"}}, "nudIGCorrigidaDias"},
     {"TFormObstetrico", {{"chbIncluirDopplerObstetrico", "1"}}, "nudRIArtUterinaD"},
     {"TFormObstetrico",
      {{"cbUsObstetricoSubtipo", "US Obstétrico 1º trimestre"}, {"chbUSObst1TrimCitarTranslucencia", "1"}, {"chbUSObst1TrimCitarRiscoParaTrissomia", "1"}},
