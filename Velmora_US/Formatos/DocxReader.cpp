@@ -292,10 +292,12 @@ struct Estilos {
     }
 };
 
-// A level of a list: its numbering style and its level text ("%1)", "%1.%2."), when it has one.
+// A level of a list: its numbering style, its level text ("%1)", "%1.%2."), when it has one, and
+// the number of its first item (w:start).
 struct NivelDeLista {
     QTextListFormat::Style estilo = QTextListFormat::ListDisc;
     std::optional<RtfComum::TextoDoNivel> texto;
+    int inicio = 1;
     // A level of no number (w:numFmt "none", or a numbered level whose text shows no number, as
     // LibreOffice's outline of the headings has): its paragraphs are in no list, as word
     // processors show them.
@@ -307,11 +309,14 @@ struct NivelDeLista {
 };
 
 // A numbering (w:num): the abstract list it shows, its levels, and the levels it starts over
-// (w:startOverride).
+// (w:startOverride) with the number each starts at.
 struct Numeracao {
     int abstrata = -1;
     QList<NivelDeLista> niveis;
-    QList<int> reinicios;
+    QHash<int, int> reinicios;
+    // The number the level's lists start at: the numbering's own start where it starts the level
+    // over, else the level's.
+    int inicio(int nivel) const { return reinicios.value(nivel, niveis.value(nivel).inicio); }
 };
 using Numeracoes = QHash<int, Numeracao>;
 
@@ -1758,7 +1763,7 @@ private:
             reinicia = true;
         }
         if (QTextList *l = reinicia ? nullptr : m_porLista.value(chave)) {
-            l->add(m_cursor.block());
+            FormatosExtras::incluirNaLista(l, m_cursor.block());
             return;
         }
         const NivelDeLista nivel = numeracao.niveis.value(p.nivel);
@@ -1769,8 +1774,9 @@ private:
         // items of those levels that this one follows.
         const auto rotuloAcima = [&](int acima) {
             const QTextList *l = m_porLista.value(QPair<int, int>(lista, acima));
-            return l && l->count() > 0 ? RtfComum::numeroNoEstilo(l->format().style(), l->count())
-                                       : RtfComum::numeroNoEstilo(numeracao.niveis.value(acima).estilo, 1);
+            return l && l->count() > 0
+                       ? RtfComum::numeroNoEstilo(l->format().style(), FormatosExtras::inicioDaLista(l->format()) + l->count() - 1)
+                       : RtfComum::numeroNoEstilo(numeracao.niveis.value(acima).estilo, numeracao.inicio(acima));
         };
         QString antes, depois;
         if (nivel.texto && nivel.estilo != QTextListFormat::ListDisc
@@ -1778,7 +1784,10 @@ private:
             lf.setNumberPrefix(antes);
             lf.setNumberSuffix(depois);
         }
-        m_porLista.insert(chave, m_cursor.createList(lf));
+        QTextList *nova = m_cursor.createList(lf);
+        if (numeracao.inicio(p.nivel) != 1)
+            FormatosExtras::definirInicioDaLista(nova, numeracao.inicio(p.nivel));
+        m_porLista.insert(chave, nova);
     }
 
     void tabela(const Tabela &t)
@@ -1954,9 +1963,11 @@ Numeracoes lerNumeracao(const QByteArray &xml)
             r[num].abstrata = inteiro(a, "w:val", -1);
         } else if (n == u"w:lvlOverride" && num >= 0) {
             nivelSobreposto = inteiro(a, "w:ilvl", -1);
+        } else if (n == u"w:start" && abstrata >= 0 && nivel >= 0 && nivel < 9) {
+            nivelAtual().inicio = qBound(0, inteiro(a, "w:val", 1), 32767);
         } else if (n == u"w:startOverride" && num >= 0 && nivelSobreposto >= 0 && nivelSobreposto < 9) {
             if (!r[num].reinicios.contains(nivelSobreposto))
-                r[num].reinicios.append(nivelSobreposto);
+                r[num].reinicios.insert(nivelSobreposto, qBound(0, inteiro(a, "w:val", 1), 32767));
         }
         if (abstratas.size() > 1000 || r.size() > 1000)
             break;

@@ -765,11 +765,14 @@ QByteArray Pacote::numeracao() const
         const QTextListFormat::Style estilo = m_listas[i]->format().style();
         w.writeStartElement(QStringLiteral("w:abstractNum"));
         w.writeAttribute(QStringLiteral("w:abstractNumId"), QString::number(i + 1));
+        // The list's own level starts where the list does.
+        const int nivelDaLista = qBound(0, m_listas[i]->format().indent() - 1, 8);
         for (int nivel = 0; nivel < 9; ++nivel) {
             w.writeStartElement(QStringLiteral("w:lvl"));
             w.writeAttribute(QStringLiteral("w:ilvl"), QString::number(nivel));
             w.writeEmptyElement(QStringLiteral("w:start"));
-            w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("1"));
+            w.writeAttribute(QStringLiteral("w:val"),
+                             QString::number(nivel == nivelDaLista ? FormatosExtras::inicioDaLista(m_listas[i]->format()) : 1));
             w.writeEmptyElement(QStringLiteral("w:numFmt"));
             w.writeAttribute(QStringLiteral("w:val"), formatoDeNumeracao(estilo));
             w.writeEmptyElement(QStringLiteral("w:lvlText"));

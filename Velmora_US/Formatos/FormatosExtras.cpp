@@ -1,5 +1,7 @@
 #include "FormatosExtras.h"
 
+#include "RtfComum.h"
+
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -129,6 +131,67 @@ void centrarImagensAncoradas(QTextDocument *documento)
 bool sublinhadoDuplo(const QTextFormat &formato)
 {
     return formato.boolProperty(kPropriedadeSublinhadoDuplo);
+}
+
+int inicioDaLista(const QTextListFormat &formato)
+{
+    return formato.hasProperty(kPropriedadeInicioDaLista) ? formato.intProperty(kPropriedadeInicioDaLista) : 1;
+}
+
+void definirInicioDaLista(QTextList *lista, int inicio)
+{
+    QTextListFormat f = lista->format();
+    // Bullets have no numbers.
+    if (RtfComum::numeroNoEstilo(f.style(), 1).isEmpty())
+        inicio = 1;
+    if (inicio == 1)
+        f.clearProperty(kPropriedadeInicioDaLista);
+    else
+        f.setProperty(kPropriedadeInicioDaLista, inicio);
+    lista->setFormat(f);
+    for (int i = 0; i < lista->count(); ++i) {
+        const QTextBlock b = lista->item(i);
+        QTextBlockFormat bloco = b.blockFormat();
+        if (inicio == 1)
+            bloco.clearProperty(QTextFormat::ListStyle);
+        else
+            bloco.setProperty(QTextFormat::ListStyle, int(QTextListFormat::ListStyleUndefined));
+        QTextCursor(b).setBlockFormat(bloco);
+    }
+}
+
+void incluirNaLista(QTextList *lista, const QTextBlock &bloco)
+{
+    lista->add(bloco);
+    if (inicioDaLista(lista->format()) == 1)
+        return;
+    QTextBlockFormat f = bloco.blockFormat();
+    f.setProperty(QTextFormat::ListStyle, int(QTextListFormat::ListStyleUndefined));
+    QTextCursor(bloco).setBlockFormat(f);
+}
+
+bool rotuloDesenhadoAParte(const QTextBlock &bloco)
+{
+    const QTextBlockFormat f = bloco.blockFormat();
+    return bloco.textList() && f.hasProperty(QTextFormat::ListStyle)
+           && f.intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
+}
+
+QString rotuloDoItem(const QTextBlock &bloco)
+{
+    const QTextList *lista = bloco.textList();
+    if (!lista)
+        return QString();
+    const QTextListFormat f = lista->format();
+    switch (f.style()) {
+    case QTextListFormat::ListDisc: return QString(QChar(0x2022));
+    case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
+    case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
+    case QTextListFormat::ListStyleUndefined: return QString();
+    default: break;
+    }
+    const int numero = inicioDaLista(f) + lista->itemNumber(bloco);
+    return f.numberPrefix() + RtfComum::numeroNoEstilo(f.style(), numero) + RtfComum::sufixoDaLista(f);
 }
 
 } // namespace FormatosExtras

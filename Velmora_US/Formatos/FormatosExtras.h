@@ -8,7 +8,9 @@
 #include <QString>
 #include <QTextFormat>
 
+class QTextBlock;
 class QTextDocument;
+class QTextList;
 
 namespace FormatosExtras {
 
@@ -57,5 +59,22 @@ constexpr int kPropriedadeImagemCentrada = QTextFormat::UserProperty + 62;
 // paragraph that holds nothing else is centred; one with text gets its pictures in a new paragraph
 // before it. After a reading, where the pictures were met.
 void centrarImagensAncoradas(QTextDocument *documento);
+
+// List: the number of its first item where it is not 1 (a list that starts at 4). The layout
+// numbers every list from 1, so the items of such a list carry the block list style "undefined",
+// which keeps the layout from drawing their labels, and DesenhoDePagina draws them (rotuloDoItem)
+// in their place; an item that carries it in any list has its label drawn so.
+constexpr int kPropriedadeInicioDaLista = QTextFormat::UserProperty + 63;
+int inicioDaLista(const QTextListFormat &formato);
+// Sets the first number of `lista` and marks its items as above (a list that starts at 1 again
+// leaves its items' labels to the layout).
+void definirInicioDaLista(QTextList *lista, int inicio);
+// Puts `bloco` in `lista`, its label drawn as those of the list's other items.
+void incluirNaLista(QTextList *lista, const QTextBlock &bloco);
+// Whether the label of the list item `bloco` is drawn by DesenhoDePagina instead of the layout.
+bool rotuloDesenhadoAParte(const QTextBlock &bloco);
+// The label of the list item `bloco` as the editor shows it ("4.", "c)", "II.1."); a bullet's
+// character for a bullet, empty outside a list.
+QString rotuloDoItem(const QTextBlock &bloco);
 
 } // namespace FormatosExtras

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QTextDocument;
 
@@ -101,6 +102,9 @@ bool textoAoRedorDoNumero(const TextoDoNivel &texto, int nivel, const std::funct
 // Number `n` (from 1) as a list of `estilo` counts it: "3", "c", "C", "iii", "III"; empty for a
 // bullet.
 QString numeroNoEstilo(QTextListFormat::Style estilo, int n);
+// The number a label shows in `estilo` ("iv" is 4 in lower roman), the inverse of numeroNoEstilo;
+// none for a text that is no number of the style.
+std::optional<int> valorNoEstilo(QTextListFormat::Style estilo, QStringView numero);
 
 // The kind of picture held in the bytes: "png", "jpeg" or empty.
 QByteArray tipoDaImagem(const QByteArray &dados);

@@ -213,11 +213,13 @@ struct Saida {
     bool linhaFechada = false;
 };
 
-// A level of a list of the list table: its numbering ("\levelnfc") and its text ("\leveltext":
-// its length, then the text with the level numbers as bytes 0 to 8).
+// A level of a list of the list table: its numbering ("\levelnfc"), its text ("\leveltext":
+// its length, then the text with the level numbers as bytes 0 to 8) and its start.
 struct NivelDeLista {
     int nfc = 0;
     QString texto;
+    // The number of its first item ("\levelstartat").
+    int inicio = 1;
 };
 
 struct Imagem {

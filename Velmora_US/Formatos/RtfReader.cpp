@@ -744,24 +744,16 @@ QTextListFormat::Style estiloDoNfc(int nfc)
     }
 }
 
-// Whether a label ("1.", "a)", "(i)") is the first of its numbering: a list that shows it again
-// starts over.
-bool rotuloDoPrimeiroItem(QString rotulo, const QTextListFormat &formato)
+// The number a label ("4.", "c)", "(iv)", "1.2.") shows in a list of `formato`: the label without
+// the text the list puts around its numbers, read in the list's style; none where the label is
+// not one of the list's.
+std::optional<int> numeroDoRotulo(QString rotulo, const QTextListFormat &formato)
 {
     rotulo = rotulo.trimmed();
-    if (!formato.numberPrefix().isEmpty() && rotulo.startsWith(formato.numberPrefix()))
-        rotulo.remove(0, formato.numberPrefix().size());
-    const QString sufixo = RtfComum::sufixoDaLista(formato);
-    if (!sufixo.isEmpty() && rotulo.endsWith(sufixo))
-        rotulo.chop(sufixo.size());
-    switch (formato.style()) {
-    case QTextListFormat::ListDecimal: return rotulo == u"1";
-    case QTextListFormat::ListLowerAlpha: return rotulo == u"a";
-    case QTextListFormat::ListUpperAlpha: return rotulo == u"A";
-    case QTextListFormat::ListLowerRoman: return rotulo == u"i";
-    case QTextListFormat::ListUpperRoman: return rotulo == u"I";
-    default: return false;
-    }
+    const QString prefixo = formato.numberPrefix(), sufixo = RtfComum::sufixoDaLista(formato);
+    if (!rotulo.startsWith(prefixo) || !rotulo.endsWith(sufixo) || rotulo.size() < prefixo.size() + sufixo.size())
+        return std::nullopt;
+    return RtfComum::valorNoEstilo(formato.style(), QStringView(rotulo).mid(prefixo.size(), rotulo.size() - prefixo.size() - sufixo.size()));
 }
 
 } // namespace
@@ -800,20 +792,24 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
     for (int mais = chave.second + 1; mais <= 8; ++mais)
         o.listas.remove(QPair<int, int>(chave.first, mais));
     QTextList *existente = o.listas.value(chave);
-    // A list whose label as text is its first number again starts over (LibreOffice names the
-    // same list for both).
-    if (existente && existente->count() > 0 && rotuloDoPrimeiroItem(m_rotuloDoParagrafo, existente->format()))
-        existente = nullptr;
+    // A list whose label as text is not its next number starts again there (LibreOffice names the
+    // same list for a list that starts over, and writes a list's start only in its labels).
+    if (existente && existente->count() > 0) {
+        if (const std::optional<int> numero = numeroDoRotulo(m_rotuloDoParagrafo, existente->format());
+            numero && *numero != FormatosExtras::inicioDaLista(existente->format()) + existente->count())
+            existente = nullptr;
+    }
     if (existente) {
-        existente->add(o.cursor.block());
+        FormatosExtras::incluirNaLista(existente, o.cursor.block());
         return;
     }
     // The numbers of the levels above, where the level's text shows them ("1.1."): the items of
     // those levels that this one follows.
     const auto rotuloAcima = [&](int acima) {
         const QTextList *l = o.listas.value(QPair<int, int>(chave.first, acima));
-        return l && l->count() > 0 ? RtfComum::numeroNoEstilo(l->format().style(), l->count())
-                                   : RtfComum::numeroNoEstilo(estiloDoNfc(niveis->value(acima).nfc), 1);
+        return l && l->count() > 0
+                   ? RtfComum::numeroNoEstilo(l->format().style(), FormatosExtras::inicioDaLista(l->format()) + l->count() - 1)
+                   : RtfComum::numeroNoEstilo(estiloDoNfc(niveis->value(acima).nfc), niveis->value(acima).inicio);
     };
     if (texto)
         temTexto = RtfComum::textoAoRedorDoNumero(*texto, p.nivel, rotuloAcima, &antes, &depois);
@@ -824,7 +820,14 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
         lf.setNumberPrefix(antes);
         lf.setNumberSuffix(depois);
     }
-    o.listas.insert(chave, o.cursor.createList(lf));
+    // The list starts at its level's start, or at the number its first label shows.
+    int inicio = niveis ? niveis->at(p.nivel).inicio : 1;
+    if (const std::optional<int> numero = numeroDoRotulo(m_rotuloDoParagrafo, lf))
+        inicio = *numero;
+    QTextList *nova = o.cursor.createList(lf);
+    if (inicio != 1)
+        FormatosExtras::definirInicioDaLista(nova, inicio);
+    o.listas.insert(chave, nova);
 }
 
 void RtfReader::Leitura::descarregarVazios(Saida &o)

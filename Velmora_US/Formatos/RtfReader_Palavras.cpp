@@ -134,6 +134,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"levelnfc", &L::hDefinicaoDeLista, 2, false},
             {u"levelnfcn", &L::hDefinicaoDeLista, 2, false},
             {u"listid", &L::hDefinicaoDeLista, 3, false},
+            {u"levelstartat", &L::hDefinicaoDeLista, 4, false},
             {u"pnlvlblt", &L::hNumeracaoAntiga, 1, false},
             {u"pnlvlbody", &L::hNumeracaoAntiga, 2, false},
             {u"pndec", &L::hNumeracaoAntiga, 2, false},
@@ -963,6 +964,10 @@ void RtfReader::Leitura::hDefinicaoDeLista(const Token &t, int qual)
     case 2:  // \levelnfc
         if (!m_listaEmDefinicao.isEmpty() && t.temValor)
             m_listaEmDefinicao.back().nfc = t.valor;
+        break;
+    case 4:  // \levelstartat
+        if (d == Destino::Listas && !m_listaEmDefinicao.isEmpty() && t.temValor)
+            m_listaEmDefinicao.back().inicio = qBound(0, t.valor, 32767);
         break;
     default:  // \listid
         m_idDaLista = t.temValor ? t.valor : 0;

@@ -281,11 +281,15 @@ void Escrita::escreverListas(QByteArray &r) const
     for (qsizetype i = 0; i < m_listas.size(); ++i) {
         const int nfc = nfcDoEstilo(m_listas[i]->format().style());
         const QByteArray id = QByteArray::number(i + 1);
+        // The list's own level starts where the list does.
+        const int nivelDaLista = qBound(0, m_listas[i]->format().indent() - 1, 8);
+        const QByteArray inicio = QByteArray::number(FormatosExtras::inicioDaLista(m_listas[i]->format()));
         r += "{\\list\\listtemplateid" + id + "\\listhybrid";
         for (int nivel = 0; nivel < 9; ++nivel) {
             const QByteArray recuo = QByteArray::number(720 * (nivel + 1));
             r += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" + QByteArray::number(nfc)
-                 + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0";
+                 + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + (nivel == nivelDaLista ? inicio : QByteArray("1"))
+                 + "\\levelspace0\\levelindent0";
             if (nfc == 23)
                 r += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
             else
@@ -796,7 +800,7 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
     escreverPropsCaractere(bloco);
     if (const QTextList *lista = listaDe(bloco)) {
         // The label as text too, for readers that know no lists.
-        QString rotulo = lista->itemText(bloco);
+        QString rotulo = FormatosExtras::rotuloDoItem(bloco);
         if (lista->format().style() == QTextListFormat::ListDisc || lista->format().style() == QTextListFormat::ListCircle
             || lista->format().style() == QTextListFormat::ListSquare)
             rotulo = QString(QChar(0x2022));

@@ -61,8 +61,7 @@ QStringList rotulos(const QTextDocument &doc)
 {
     QStringList r;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        const QTextList *l = b.textList();
-        r << (!l ? QStringLiteral("-") : l->format().style() == QTextListFormat::ListDisc ? QStringLiteral("•") : l->itemText(b));
+        r << (b.textList() ? FormatosExtras::rotuloDoItem(b) : QStringLiteral("-"));
     }
     return r;
 }

@@ -6,11 +6,14 @@
 #include "LibreOfficeDeTeste.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "FormatosExtras.h"
+#include "ImpressaoDePaginas.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
 #include "PacoteZip.h"
 #include <QBuffer>
+#include <QHash>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,7 +38,7 @@ QStringList rotulos(const QTextDocument &doc)
 {
     QStringList r;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        r << (b.textList() ? b.textList()->itemText(b) : QStringLiteral("-"));
+        r << (b.textList() ? FormatosExtras::rotuloDoItem(b) : QStringLiteral("-"));
     return r;
 }
 
@@ -95,6 +98,83 @@ void mesmosRotulosDepoisDeEscrito(const QTextDocument &doc, const QStringList &e
     const QByteArray escrito = rtf.escrever(&doc);
     EXPECT_EQ(rotulos(*lerRtf(escrito)), esperados) << escrito.toStdString();
     EXPECT_EQ(rotulos(*lerDocx(escreverDocx(doc))), esperados);
+}
+
+// The paragraphs that hold text, each a list item's label, a blank and its text ("4. Quarto item."),
+// blanks run together: as LibreOffice's text export writes them.
+QStringList linhasComRotulos(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString linha = (FormatosExtras::rotuloDoItem(b) + u' ' + b.text()).simplified();
+        if (!linha.isEmpty())
+            r << linha;
+    }
+    return r;
+}
+
+// The lines of a text file that LibreOffice exported, blanks run together, empty lines left out.
+QStringList linhasDoTexto(const QString &caminho)
+{
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    QStringList r;
+    for (const QString &linha : QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(u'\n'))
+        if (!linha.simplified().isEmpty())
+            r << linha.simplified();
+    return r;
+}
+
+struct DocumentoComRotulos {
+    const char *nome;
+    std::unique_ptr<QTextDocument> doc;
+    QStringList esperados;
+    // The document as LibreOffice's users keep it (under tests/data: the document from which
+    // LibreOffice made the file read, or the file read), for LibreOffice to show; empty for a text
+    // made here.
+    QString original;
+};
+
+// Each document shows the labels expected: in the editor, as read; in its PDF, drawn where they
+// stand; read back from what the editor writes as RTF and DOCX; and LibreOffice shows the original
+// and what the editor writes with the labels and text of the editor's paragraphs.
+void conferirRotulos(const QList<DocumentoComRotulos *> &documentos)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<std::pair<QString, QByteArray>> escritos;
+    QHash<QString, const DocumentoComRotulos *> deQual;
+    for (qsizetype i = 0; i < documentos.size(); ++i) {
+        const DocumentoComRotulos &d = *documentos[i];
+        SCOPED_TRACE(d.nome);
+        EXPECT_EQ(rotulos(*d.doc), d.esperados);
+        mesmosRotulosDepoisDeEscrito(*d.doc, d.esperados);
+        const QString pdf = dir.filePath(QStringLiteral("editor%1.pdf").arg(i));
+        QString erro;
+        ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(d.doc.get(), ModeloDePagina(), pdf, &erro)) << erro.toStdString();
+        const QString noPdf = textoDoPdf(pdf);
+        for (QTextBlock b = d.doc->begin(); b.isValid(); b = b.next())
+            if (b.textList()) {
+                EXPECT_TRUE(noPdf.contains(QRegularExpression(QRegularExpression::escape(FormatosExtras::rotuloDoItem(b)) + QStringLiteral("\\s+")
+                                                              + QRegularExpression::escape(b.text()))))
+                    << FormatosExtras::rotuloDoItem(b).toStdString() << " " << b.text().toStdString() << "\n" << noPdf.toStdString();
+            }
+        RtfWriter rtf;
+        const QString n = QString::number(i);
+        escritos.append({QStringLiteral("editor%1_rtf.rtf").arg(n), rtf.escrever(d.doc.get())});
+        escritos.append({QStringLiteral("editor%1_docx.docx").arg(n), escreverDocx(*d.doc)});
+        if (!d.original.isEmpty())
+            escritos.append({QStringLiteral("original%1.%2").arg(n, d.original.section(u'.', -1)), arquivo(d.original)});
+        for (qsizetype k = escritos.size() - (d.original.isEmpty() ? 2 : 3); k < escritos.size(); ++k)
+            deQual.insert(escritos[k].first, &d);
+    }
+    QString mensagens;
+    const QMap<QString, QString> textos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("txt"), &mensagens);
+    for (const auto &[nome, bytes] : escritos) {
+        const DocumentoComRotulos &d = *deQual.value(nome);
+        SCOPED_TRACE(std::string(d.nome) + ": " + nome.toStdString());
+        EXPECT_EQ(linhasDoTexto(textos.value(nome)), linhasComRotulos(*d.doc)) << mensagens.toStdString();
+    }
 }
 
 } // namespace
@@ -293,4 +373,29 @@ TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
             EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << lido.toStdString()
                                                                                        << mensagens.toStdString();
     }
+}
+
+// A list that starts at another number than 1 keeps it: DOCX's level start (w:start) and its
+// numbering's start over (w:startOverride), as LibreOffice and pandoc write them; RTF's level start
+// ("\\levelstartat") and, where LibreOffice writes the start only in the label as text
+// ("\\listtext"), the label's number.
+TEST(ListasENotasTeste, ListaQueComecaEmOutroNumero)
+{
+    const QStringList doLibreOffice = {"-", "4.", "5.", "-", "c)", "d)", "-"};
+    DocumentoComRotulos docx{"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_inicio_libreoffice.docx"))),
+                             doLibreOffice, QStringLiteral("libreoffice/listas_inicio.fodt")};
+    DocumentoComRotulos rtf{"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/listas_inicio_libreoffice.rtf"))), doLibreOffice,
+                            QStringLiteral("libreoffice/listas_inicio.fodt")};
+    // printf '4. Quarto item.\n5. Quinto item.\n' | pandoc -o listas_inicio_pandoc.docx
+    DocumentoComRotulos pandoc{"pandoc, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_inicio_pandoc.docx"))),
+                               {"4.", "5."}, QStringLiteral("docx/listas_inicio_pandoc.docx")};
+    // The level's start alone, no label as text.
+    DocumentoComRotulos nivel{"RTF, \\levelstartat",
+                              lerRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+                                     "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc2\\levelstartat4"
+                                     "{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid9}}"
+                                     "{\\*\\listoverridetable{\\listoverride\\listid9\\listoverridecount0\\ls1}}"
+                                     "\\pard\\ls1\\ilvl0 rim\\par\\pard\\ls1\\ilvl0 ba\\'e7o\\par}"),
+                              {"iv)", "v)"}, QString()};
+    conferirRotulos({&docx, &rtf, &pandoc, &nivel});
 }
