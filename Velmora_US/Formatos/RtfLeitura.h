@@ -200,8 +200,10 @@ struct Saida {
     bool quebraDePagina = false;
     // The footnotes of the document: their text goes after the body.
     bool nota = false;
-    // The lists of this output by override number and level.
+    // The lists of this output by override number and level: the one that goes on, and all read
+    // under the key in their order (a list may go on after another of its key started over).
     QHash<QPair<int, int>, QTextList *> listas;
+    QHash<QPair<int, int>, QList<QTextList *>> todasAsListas;
 
     std::unique_ptr<TabelaLida> tabela;
     // The row being read is past the limit of rows: its cells are dropped.

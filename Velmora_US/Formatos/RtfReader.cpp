@@ -789,17 +789,27 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
     if (estilo == QTextListFormat::ListStyleUndefined || (texto && texto->niveis.isEmpty() && estilo != QTextListFormat::ListDisc))
         return;
     // An item of a level starts the deeper levels of its list over, as word processors number.
-    for (int mais = chave.second + 1; mais <= 8; ++mais)
+    for (int mais = chave.second + 1; mais <= 8; ++mais) {
         o.listas.remove(QPair<int, int>(chave.first, mais));
+        o.todasAsListas.remove(QPair<int, int>(chave.first, mais));
+    }
+    // The label as text tells the lists of one key apart where they number otherwise than one
+    // after the other (LibreOffice names the same list for all): a list goes on where the label
+    // is its next number; a label of another number goes on from the list read before whose
+    // next number it is (a list that goes on after another started over), or starts a list there.
     QTextList *existente = o.listas.value(chave);
-    // A list whose label as text is not its next number starts again there (LibreOffice names the
-    // same list for a list that starts over, and writes a list's start only in its labels).
     if (existente && existente->count() > 0) {
         if (const std::optional<int> numero = numeroDoRotulo(m_rotuloDoParagrafo, existente->format());
-            numero && *numero != FormatosExtras::inicioDaLista(existente->format()) + existente->count())
+            numero && *numero != FormatosExtras::inicioDaLista(existente->format()) + existente->count()) {
             existente = nullptr;
+            const QList<QTextList *> &anteriores = o.todasAsListas[chave];
+            for (qsizetype i = anteriores.size() - 1; i >= 0 && !existente; --i)
+                if (anteriores[i]->count() > 0 && FormatosExtras::inicioDaLista(anteriores[i]->format()) + anteriores[i]->count() == *numero)
+                    existente = anteriores[i];
+        }
     }
     if (existente) {
+        o.listas.insert(chave, existente);
         FormatosExtras::incluirNaLista(existente, o.cursor.block());
         return;
     }
@@ -828,6 +838,7 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
     if (inicio != 1)
         FormatosExtras::definirInicioDaLista(nova, inicio);
     o.listas.insert(chave, nova);
+    o.todasAsListas[chave].append(nova);
 }
 
 void RtfReader::Leitura::descarregarVazios(Saida &o)

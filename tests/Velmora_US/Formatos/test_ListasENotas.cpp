@@ -399,3 +399,16 @@ TEST(ListasENotasTeste, ListaQueComecaEmOutroNumero)
                               {"iv)", "v)"}, QString()};
     conferirRotulos({&docx, &rtf, &pandoc, &nivel});
 }
+
+// A list that goes on after another list of its style started over: LibreOffice's RTF names the
+// same list for all three and tells them apart only by the labels as text ("4." goes on from
+// "3."); its DOCX numbers the list that goes on with the numbering of the first.
+TEST(ListasENotasTeste, ListaQueContinuaDepoisDeOutraRecomecada)
+{
+    const QStringList esperados = {"1.", "2.", "3.", "-", "1.", "2.", "-", "4.", "5."};
+    DocumentoComRotulos docx{"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_continuadas_libreoffice.docx"))),
+                             esperados, QStringLiteral("libreoffice/listas_continuadas.fodt")};
+    DocumentoComRotulos rtf{"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/listas_continuadas_libreoffice.rtf"))),
+                            esperados, QStringLiteral("libreoffice/listas_continuadas.fodt")};
+    conferirRotulos({&docx, &rtf});
+}
