@@ -1173,17 +1173,23 @@ private:
             f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
             trecho.formato = f;
             m_centradas = true;
-        } else if (ancorado && !linhasLivres) {
+        } else if (ancorado) {
             const QString lado = alinhamento.trimmed();
-            if (lado == u"right" || lado == u"outside") {
-                trecho.lado = QTextFrameFormat::FloatRight;
-            } else if (lado == u"left" || lado == u"inside") {
-                trecho.lado = QTextFrameFormat::FloatLeft;
-            } else if (lado.isEmpty()) {
+            const bool conhecido = lado.isEmpty() || lado == u"right" || lado == u"outside" || lado == u"left" || lado == u"inside";
+            bool direita = lado == u"right" || lado == u"outside";
+            if (lado.isEmpty()) {
                 // Placed by its distance from the column: the side its middle is on.
                 const double meio = deslocamento.trimmed().toLongLong() / kEmuPorPixel + largura / 2;
                 const double coluna = ModeloDePagina::twipsParaPixels(pagina.larguraUtil());
-                trecho.lado = meio > coluna / 2 ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+                direita = meio > coluna / 2;
+            }
+            if (linhasLivres && direita) {
+                // At the right with the lines beside it free: a line of its own, at the right.
+                f.setProperty(FormatosExtras::kPropriedadeImagemADireita, true);
+                trecho.formato = f;
+                m_centradas = true;
+            } else if (!linhasLivres && conhecido) {
+                trecho.lado = direita ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
             }
         }
         p.trechos.append(trecho);
@@ -1632,7 +1638,7 @@ private:
     OmissoesDaLeitura *m_limites;
     const Estilos *m_estilos = nullptr;
 public:
-    // Whether a centred anchored picture was met (FormatosExtras::centrarImagensAncoradas).
+    // Whether a centred or right anchored picture was met (FormatosExtras::alinharImagensAncoradas).
     bool m_centradas = false;
 private:
     // Where the theme's fonts are found (the styles being read, or those read).
@@ -2159,7 +2165,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         if (!leitor.notasReferidas.isEmpty())
             colocarNotas(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
         if (leitor.m_centradas)
-            FormatosExtras::centrarImagensAncoradas(documento);
+            FormatosExtras::alinharImagensAncoradas(documento);
         edicao.endEditBlock();
     }
     if (fimDaPrimeiraSecao >= 0)
@@ -2195,7 +2201,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         l.ler();
         Montagem(&doc, listas).colocar(l.itens);
         if (l.m_centradas)
-            FormatosExtras::centrarImagensAncoradas(&doc);
+            FormatosExtras::alinharImagensAncoradas(&doc);
         RtfWriter escritor;
         destino = QString::fromLatin1(escritor.escrever(&doc));
     };

@@ -78,15 +78,22 @@ void definirGuias(QTextFormat &formato, const QString &g)
         formato.clearProperty(kPropriedadeGuias);
 }
 
-void centrarImagensAncoradas(QTextDocument *documento)
+void alinharImagensAncoradas(QTextDocument *documento)
 {
     QTextCursor c(documento);
     for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
         QList<int> posicoes;
         bool texto = false;
+        Qt::Alignment alinhamento = Qt::AlignHCenter;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (f.charFormat().isImageFormat() && f.charFormat().boolProperty(kPropriedadeImagemCentrada)) {
+            const QTextCharFormat cf = f.charFormat();
+            const bool centrada = cf.isImageFormat() && cf.boolProperty(kPropriedadeImagemCentrada);
+            const bool aDireita = cf.isImageFormat() && cf.boolProperty(kPropriedadeImagemADireita);
+            if (centrada || aDireita) {
+                // The paragraph takes the place of its first such picture.
+                if (posicoes.isEmpty())
+                    alinhamento = aDireita ? Qt::AlignRight : Qt::AlignHCenter;
                 for (int i = 0; i < f.length(); ++i)
                     posicoes << f.position() + i;
             } else if (!f.text().trimmed().isEmpty()) {
@@ -95,11 +102,11 @@ void centrarImagensAncoradas(QTextDocument *documento)
         }
         if (posicoes.isEmpty())
             continue;
-        QTextBlockFormat centrado;
-        centrado.setAlignment(Qt::AlignHCenter);
         if (!texto) {
+            QTextBlockFormat alinhado;
+            alinhado.setAlignment(alinhamento);
             c.setPosition(b.position());
-            c.mergeBlockFormat(centrado);
+            c.mergeBlockFormat(alinhado);
             continue;
         }
         // The pictures leave the paragraph (from its end, so the positions hold) for a new one
@@ -117,10 +124,11 @@ void centrarImagensAncoradas(QTextDocument *documento)
         if (QTextList *lista = c.block().textList())
             lista->remove(c.block());
         QTextBlockFormat bloco = c.blockFormat();
-        bloco.setAlignment(Qt::AlignHCenter);
+        bloco.setAlignment(alinhamento);
         bloco.setIndent(0);
         bloco.setTextIndent(0);
         bloco.clearProperty(QTextFormat::PageBreakPolicy);
+        bloco.clearProperty(QTextFormat::ListStyle);
         c.setBlockFormat(bloco);
         for (const QTextImageFormat &f : std::as_const(imagens))
             c.insertImage(f);

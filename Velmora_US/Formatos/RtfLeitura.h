@@ -66,6 +66,8 @@ struct PropsParagrafo {
     int numeracaoAntiga = 0;
     // The text before and after an old-style number ("\pntxtb", "\pntxta").
     QString antesDoNumero, depoisDoNumero;
+    // The side of the column a frame holding the paragraph is placed at ("\posxr", "\posxc").
+    Qt::Alignment quadro = Qt::AlignLeft;
     // A bottom border ("\brdrb"): an empty paragraph with one alone is a horizontal line.
     bool bordaInferior = false;
     int corDaBorda = 0;
@@ -343,6 +345,7 @@ private:
     void hPard(const Token &t, int);
     void hPlain(const Token &t, int);
     void hAlinhamento(const Token &t, int alinhamento);
+    void hQuadro(const Token &t, int lado);
     void hRecuo(const Token &t, int qual);
     void hSl(const Token &t, int);
     void hSlmult(const Token &t, int);
@@ -479,11 +482,12 @@ private:
         QString propriedade, valor;
     } m_forma;
     int m_profundidadeDaForma = -1;
-    // Whether a shape's picture centred on the column was met (FormatosExtras::centrarImagensAncoradas).
-    bool m_imagensCentradas = false;
+    // Whether a picture centred on the column or anchored at its right was met
+    // (FormatosExtras::alinharImagensAncoradas).
+    bool m_imagensAlinhadas = false;
 
 public:
-    bool imagensCentradas() const { return m_imagensCentradas; }
+    bool imagensAlinhadas() const { return m_imagensAlinhadas; }
 
 private:
     void concluirPropriedadeDaForma();

@@ -1261,13 +1261,27 @@ void RtfReader::Leitura::concluirImagem()
             // Centred on the column, whatever its wrap: a line of its own, centred.
             f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
             trecho.formato = f;
-            m_imagensCentradas = true;
-        } else if (m_forma.contorno != 1) {
+            m_imagensAlinhadas = true;
+        } else {
             const bool direita = m_forma.alinhamento == 3
                                  || (m_forma.alinhamento == 0 && m_forma.esquerda + largura / 2 > larguraUtil / 2);
-            if (m_forma.alinhamento != 2)
+            if (m_forma.contorno != 1) {
                 trecho.lado = direita ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+            } else if (direita) {
+                // At the right with the lines beside it free: a line of its own, at the right.
+                f.setProperty(FormatosExtras::kPropriedadeImagemADireita, true);
+                trecho.formato = f;
+                m_imagensAlinhadas = true;
+            }
         }
+    } else if (estado().par.quadro != Qt::AlignLeft) {
+        // The picture of a frame placed at the right or the middle ("\posxr", "\posxc") is
+        // anchored there; the frame's other text stays in its paragraph.
+        f.setProperty(estado().par.quadro == Qt::AlignRight ? FormatosExtras::kPropriedadeImagemADireita
+                                                            : FormatosExtras::kPropriedadeImagemCentrada,
+                      true);
+        trecho.formato = f;
+        m_imagensAlinhadas = true;
     }
     o.pendente.append(trecho);
 }
@@ -1501,8 +1515,8 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
     if (leitura.terminaComQuebraDeParagrafo() && !fim.atBlockEnd())
         fim.insertBlock(formatoDaLinha, caracteresDaLinha);
     m_tabulacao = leitura.tabulacaoPadrao() > 0 ? leitura.tabulacaoPadrao() : 720;
-    if (leitura.imagensCentradas())
-        FormatosExtras::centrarImagensAncoradas(documento);
+    if (leitura.imagensAlinhadas())
+        FormatosExtras::alinharImagensAncoradas(documento);
     cursor.endEditBlock();
     if (temLayout)
         documento->setPageSize(tamanhoDaPagina);

@@ -167,6 +167,8 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"qc", &L::hAlinhamento, int(Qt::AlignHCenter), false},
             {u"qr", &L::hAlinhamento, int(Qt::AlignRight), false},
             {u"qj", &L::hAlinhamento, int(Qt::AlignJustify), false},
+            {u"posxr", &L::hQuadro, int(Qt::AlignRight), false},
+            {u"posxc", &L::hQuadro, int(Qt::AlignHCenter), false},
             {u"li", &L::hRecuo, 0, false},
             {u"ri", &L::hRecuo, 1, false},
             {u"fi", &L::hRecuo, 2, false},
@@ -519,6 +521,11 @@ void RtfReader::Leitura::hPlain(const Token &, int)
 void RtfReader::Leitura::hAlinhamento(const Token &, int alinhamento)
 {
     estado().par.alinhamento = Qt::Alignment(alinhamento);
+}
+
+void RtfReader::Leitura::hQuadro(const Token &, int lado)
+{
+    estado().par.quadro = Qt::Alignment(lado);
 }
 
 void RtfReader::Leitura::hRecuo(const Token &t, int qual)
