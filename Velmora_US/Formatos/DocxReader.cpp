@@ -441,8 +441,9 @@ bool emPaisagem(const QXmlStreamAttributes &pgSz)
 }
 
 // The two kinds of notes: footnotes and endnotes, each in a part of its own whose ids repeat the
-// other's. A note is known by its kind's prefix and its id ("fim:2"); both kinds are numbered on
-// together in the order the text refers to them, and their text follows the body.
+// other's. A note is known by its kind's prefix and its id ("fim:2"); each kind is numbered in its
+// own sequence and format in the order the text refers to its notes, and their text follows the
+// body, the footnotes' first.
 struct TipoDeNota {
     const char *parte, *raiz, *elemento, *relacao, *prefixo, *nome;
     bool deste(const QString &chave) const { return chave.startsWith(QLatin1String(prefixo)); }
@@ -465,10 +466,11 @@ public:
     }
 
     QList<Item> itens;
-    // The notes the body refers to, by key (TipoDeNota) in the order of their numbers; and, read
-    // from the part of notes, the text of each.
+    // The notes the body refers to, by key (TipoDeNota) in the order the body refers to them, with
+    // the mark each shows; and, read from the part of notes, the text of each.
     static constexpr qsizetype kMaxNotas = 10'000;
     QStringList notasReferidas;
+    QHash<QString, QString> marcasDasNotas;
     QHash<QString, QList<Item>> textosDasNotas;
     // The body's last section.
     bool temSecao = false;
@@ -480,6 +482,12 @@ public:
     QList<bool> orientacoesDasSecoes;
     // The sections before the last, in order.
     QList<SecaoAnterior> secoesAnteriores;
+
+    // How footnotes and endnotes are numbered (numeracoesDasNotas).
+    void usarNumeracoesDasNotas(const std::pair<RtfComum::NumeracaoDeNotas, RtfComum::NumeracaoDeNotas> &numeracoes)
+    {
+        std::tie(m_numeracaoDeRodape, m_numeracaoDeFim) = numeracoes;
+    }
 
     void usarEstilos(const Estilos *estilos)
     {
@@ -628,12 +636,10 @@ public:
             nota(QStringLiteral("XML cortado na linha %1").arg(m_x.lineNumber()));
     }
 
-    // Reads a part of notes of `tipo`: the text of each note in `referidas` (keys in number order).
-    void lerNotas(const QStringList &referidas, const TipoDeNota &tipo)
+    // Reads a part of notes of `tipo`: the text of each note the body marked, by key, with the
+    // mark it shows (`marcas`).
+    void lerNotas(const QHash<QString, QString> &marcas, const TipoDeNota &tipo)
     {
-        QHash<QString, int> numeros;
-        for (qsizetype i = 0; i < referidas.size(); ++i)
-            numeros.insert(referidas[i], int(i) + 1);
         while (m_x.readNextStartElement()) {
             if (m_x.qualifiedName() != QLatin1String(tipo.raiz)) {
                 m_x.skipCurrentElement();
@@ -641,18 +647,18 @@ public:
             }
             while (m_x.readNextStartElement()) {
                 const QString id = QLatin1String(tipo.prefixo) + m_x.attributes().value(QLatin1String("w:id")).toString();
-                const int numero = numeros.value(id);
+                const QString marca = marcas.value(id);
                 // Separators and notes no text refers to are no notes of the document.
-                if (m_x.qualifiedName() != QLatin1String(tipo.elemento) || numero == 0 || textosDasNotas.contains(id)) {
+                if (m_x.qualifiedName() != QLatin1String(tipo.elemento) || marca.isEmpty() || textosDasNotas.contains(id)) {
                     m_x.skipCurrentElement();
                     continue;
                 }
-                m_numeroDaNota = numero;
+                m_marcaDaNota = marca;
                 conteudo(textosDasNotas[id], 0);
             }
             break;
         }
-        m_numeroDaNota = 0;
+        m_marcaDaNota.clear();
         if (m_x.hasError())
             nota(QStringLiteral("%1 danificadas na linha %2: %3").arg(QString::fromUtf8(tipo.nome)).arg(m_x.lineNumber()).arg(m_x.errorString()));
     }
@@ -1331,28 +1337,28 @@ private:
             anotar(tipos);
     }
 
-    // A note's number: in the body, the next number (a note referred to again keeps its first);
-    // in a note's own text (no key), the number of that note.
+    // A note's mark: in the body, the next of its kind's sequence (a note referred to again keeps
+    // its first); in a note's own text (no key), the mark of that note.
     void marcaDeNota(Paragrafo &p, QTextCharFormat f, const QString &id)
     {
-        int numero = m_numeroDaNota;
+        QString marca = m_marcaDaNota;
         if (!id.isEmpty()) {
-            numero = m_numerosDasNotas.value(id);
-            if (numero == 0) {
+            marca = marcasDasNotas.value(id);
+            if (marca.isEmpty()) {
                 if (notasReferidas.size() >= kMaxNotas) {
                     nota(QStringLiteral("notas demais; as seguintes foram deixadas de fora"));
                     return;
                 }
                 notasReferidas.append(id);
-                numero = int(notasReferidas.size());
-                m_numerosDasNotas.insert(id, numero);
+                marca = kNotasDeFim.deste(id) ? m_numeracaoDeFim.marca(++m_numeroDeFim) : m_numeracaoDeRodape.marca(++m_numeroDeRodape);
+                marcasDasNotas.insert(id, marca);
             }
         }
-        if (numero <= 0)
+        if (marca.isEmpty())
             return;
         if (f.verticalAlignment() == QTextCharFormat::AlignNormal)
             f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-        acrescentar(p, QString::number(numero), f);
+        acrescentar(p, marca, f);
     }
 
     void conteudoDoParagrafo(QList<Item> &destino, Paragrafo &p, const QTextCharFormat &base, int profundidade)
@@ -1647,8 +1653,10 @@ private:
     qint64 m_linhas = 0;
     QHash<QString, ImagemDoPacote> m_imagens;
     QString m_campo;
-    QHash<QString, int> m_numerosDasNotas;
-    int m_numeroDaNota = 0;
+    int m_numeroDeRodape = 0, m_numeroDeFim = 0;
+    RtfComum::NumeracaoDeNotas m_numeracaoDeRodape = RtfComum::numeracaoDasNotasDeRodape();
+    RtfComum::NumeracaoDeNotas m_numeracaoDeFim = RtfComum::numeracaoDasNotasDeFim();
+    QString m_marcaDaNota;
     bool m_campoAberto = false;
     bool m_naResposta = false;
     // The result of the open field only repeats what its instruction gave (a SYMBOL field's character).
@@ -2032,11 +2040,60 @@ QFont fontePadrao(const QByteArray &xml, QFont fonte, const Estilos &tema)
     return fonte;
 }
 
-void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas, const Numeracoes &listas,
+// How the document numbers footnotes and endnotes: as its settings say (w:footnotePr and
+// w:endnotePr: w:numFmt, w:numStart), or its last section (the w:sectPr that ends the body), which
+// is read ahead here since the marks are numbered as the body is read; as word processors number
+// them where neither says.
+std::pair<RtfComum::NumeracaoDeNotas, RtfComum::NumeracaoDeNotas> numeracoesDasNotas(const std::optional<QByteArray> &ajustes,
+                                                                                     const QByteArray &corpo)
+{
+    std::pair r{RtfComum::numeracaoDasNotasDeRodape(), RtfComum::numeracaoDasNotasDeFim()};
+    const auto ler = [&](QXmlStreamReader &x) {
+        RtfComum::NumeracaoDeNotas *atual = nullptr;
+        while (!x.atEnd()) {
+            const auto t = x.readNext();
+            const QStringView n = x.qualifiedName();
+            if (t == QXmlStreamReader::EndElement && (n == u"w:footnotePr" || n == u"w:endnotePr"))
+                atual = nullptr;
+            if (t == QXmlStreamReader::EndElement && n == u"w:sectPr")
+                break;
+            if (t != QXmlStreamReader::StartElement)
+                continue;
+            const auto a = x.attributes();
+            if (n == u"w:footnotePr") {
+                atual = &r.first;
+            } else if (n == u"w:endnotePr") {
+                atual = &r.second;
+            } else if (atual && n == u"w:numFmt") {
+                const QStringView v = a.value(QLatin1String("w:val"));
+                atual->simbolos = v == u"chicago";
+                const QTextListFormat::Style estilo = estiloDeNumeracao(v.toString());
+                if (!atual->simbolos && estilo != QTextListFormat::ListDisc && estilo != QTextListFormat::ListStyleUndefined)
+                    atual->estilo = estilo;
+            } else if (atual && n == u"w:numStart") {
+                atual->inicio = qBound(0, inteiro(a, "w:val", 1), 32767);
+            }
+        }
+    };
+    if (ajustes) {
+        QXmlStreamReader x(*ajustes);
+        ler(x);
+    }
+    // The last section, which ends the body: its own XML, without the declarations of the names.
+    if (const qsizetype secao = corpo.lastIndexOf("<w:sectPr"); secao >= 0) {
+        QXmlStreamReader x(corpo.mid(secao));
+        x.setNamespaceProcessing(false);
+        ler(x);
+    }
+    return r;
+}
+
+void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas,
+                  const QHash<QString, QString> &marcas, const Numeracoes &listas,
                   QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes)
 {
-    // The notes follow the body, each with its number: their text is kept where the page model
-    // has no place for notes.
+    // The footnotes follow the body and the endnotes the footnotes, each with its mark: their text
+    // is kept where the page model has no place for notes.
     QHash<QString, QList<Item>> textos;
     for (const TipoDeNota *tipo : {&kNotasDeRodape, &kNotasDeFim}) {
         if (std::none_of(referidas.cbegin(), referidas.cend(), [&](const QString &chave) { return tipo->deste(chave); }))
@@ -2056,12 +2113,14 @@ void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const
         if (const auto r = pacote.ler(pasta + QStringLiteral("_rels/") + alvo.section(u'/', -1) + QStringLiteral(".rels"), &motivo))
             relsDasNotas = lerRelacoes(*r, pasta);
         LeitorDeParte leitor(*xml, relsDasNotas, pacote, listas, documento, notas, imagens, &omissoes);
-        leitor.lerNotas(referidas, *tipo);
+        leitor.lerNotas(marcas, *tipo);
         textos.insert(leitor.textosDasNotas);
     }
     QList<Item> itens;
-    for (const QString &id : referidas)
-        itens += textos.value(id);
+    for (const TipoDeNota *tipo : {&kNotasDeRodape, &kNotasDeFim})
+        for (const QString &id : referidas)
+            if (tipo->deste(id))
+                itens += textos.value(id);
     Montagem::noFim(documento, listas).colocar(itens);
 }
 
@@ -2150,6 +2209,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
 
     LeitorDeParte leitor(*corpo, relacoes, pacote, listas, documento, m_notas, imagens, &m_omissoes);
     leitor.usarEstilos(&estilos);
+    leitor.usarNumeracoesDasNotas(numeracoesDasNotas(pacote.ler(QStringLiteral("word/settings.xml"), &motivo), *corpo));
     leitor.ler();
     int fimDaPrimeiraSecao = -1;
     QTextCursor fimDaSecao(documento);
@@ -2163,7 +2223,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         if (fimDaPrimeiraSecao >= 0)
             fimDaSecao.setPosition(fimDaPrimeiraSecao);
         if (!leitor.notasReferidas.isEmpty())
-            colocarNotas(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
+            colocarNotas(pacote, relacoes, leitor.notasReferidas, leitor.marcasDasNotas, listas, documento, imagens, m_notas, m_omissoes);
         if (leitor.m_centradas)
             FormatosExtras::alinharImagensAncoradas(documento);
         edicao.endEditBlock();

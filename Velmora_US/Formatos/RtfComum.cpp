@@ -335,6 +335,19 @@ QString numeroNoEstilo(QTextListFormat::Style estilo, int n)
     }
 }
 
+QString NumeracaoDeNotas::marca(int n) const
+{
+    const int numero = qBound(0, inicio, 32767) + n - 1;
+    if (simbolos) {
+        static const char16_t kSimbolos[] = {u'*', u'\u2020', u'\u2021', u'\u00A7'};
+        if (numero <= 0)
+            return QString();
+        return QString(qMin((numero - 1) / 4 + 1, 10), QChar(kSimbolos[(numero - 1) % 4]));
+    }
+    const QString r = numeroNoEstilo(estilo, numero);
+    return r.isEmpty() ? QString::number(numero) : r;
+}
+
 std::optional<int> valorNoEstilo(QTextListFormat::Style estilo, QStringView numero)
 {
     if (numero.isEmpty() || numero.size() > 12)

@@ -5,6 +5,7 @@
 
 #include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
+#include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfTokenizer.h"
 
@@ -200,8 +201,21 @@ struct Saida {
     bool novoBloco = false;
     bool formatarBloco = true;
     bool quebraDePagina = false;
-    // The footnotes of the document: their text goes after the body.
+    // A note of the document (a footnote, or an endnote: "\ftnalt"): its text goes after the
+    // body. Its mark, once numbered, and where the body's mark of it lies (the trecho of the
+    // body's pending paragraph, and where in its text), to be numbered again when the note turns
+    // out to be an endnote.
     bool nota = false;
+    bool notaDeFim = false;
+    QString marca;
+    struct MarcaNoCorpo {
+        Saida *saida = nullptr;
+        qsizetype trecho = -1, inicio = 0;
+        QString texto;
+    } marcaNoCorpo;
+    // The size of the document of notes when the note began: an endnote must be told so before
+    // any of its text is read.
+    int tamanhoNoInicio = 0;
     // The lists of this output by override number and level: the one that goes on, and all read
     // under the key in their order (a list may go on after another of its key started over).
     QHash<QPair<int, int>, QTextList *> listas;
@@ -394,6 +408,8 @@ private:
     void hTextoDeNumeracao(const Token &t, int qual);
     void hNota(const Token &t, int);
     void hMarcaDeNota(const Token &t, int);
+    void hNotaDeFim(const Token &t, int);
+    void hNumeracaoDasNotas(const Token &t, int qual);
     void hFldrslt(const Token &t, int);
     void hBordaParagrafo(const Token &t, int);
     void hBordaCor(const Token &t, int);
@@ -445,9 +461,16 @@ private:
     QString m_rotulo;
     QString m_rotuloDoParagrafo;
     QString m_antesDoNumero, m_depoisDoNumero;
-    // The footnotes read, one after the other, and the number of the last one.
-    std::unique_ptr<QTextDocument> m_notas;
-    int m_numeroDaNota = 0;
+    // The footnotes and the endnotes read, each kind one after the other; how many of each were
+    // numbered, and how each kind is numbered ("\ftnnar", "\aftnnrlc"...); the body's mark of the
+    // note that follows it ("\chftn" before "\footnote"), numbered as the next footnote until the
+    // note says it is an endnote.
+    std::unique_ptr<QTextDocument> m_notas, m_notasDeFim;
+    int m_numeroDeRodape = 0, m_numeroDeFim = 0;
+    RtfComum::NumeracaoDeNotas m_numeracaoDeRodape = RtfComum::numeracaoDasNotasDeRodape();
+    RtfComum::NumeracaoDeNotas m_numeracaoDeFim = RtfComum::numeracaoDasNotasDeFim();
+    RtfLeituraInterna::Saida::MarcaNoCorpo m_marcaPendente;
+    QTextDocument *documentoDeNotas(std::unique_ptr<QTextDocument> &notas);
     int m_idDaLista = 0;
     QHash<int, int> m_sobreposicoes;
     QString m_instrucao;

@@ -493,8 +493,11 @@ void RtfReader::Leitura::acrescentar(QStringView s)
 
 void RtfReader::Leitura::emitirParagrafo(Terminador t)
 {
-    // The label read as text belongs to this paragraph only.
+    // The label read as text belongs to this paragraph only, and so does a note's mark that no
+    // note followed.
     m_rotuloDoParagrafo = std::exchange(m_rotulo, QString());
+    if (m_marcaPendente.saida == &saida())
+        m_marcaPendente = {};
     if (m_secaoPendente) {
         saida().quebraDePagina = true;
         m_secaoPendente = false;
@@ -1170,6 +1173,8 @@ void RtfReader::Leitura::concluirSaida()
         m_saidas.pop_back();
         return;
     }
+    if (m_marcaPendente.saida == &o)
+        m_marcaPendente = {};
     RtfWriter escritor;
     ModeloDePagina::BlocosDoArquivo &lidos = m_blocosLidos[o.bloco / kBlocosPorParte];
     QString *destinos[kBlocosPorParte] = {&lidos.todas, &lidos.direitas, &lidos.esquerdas, &lidos.primeira,
@@ -1180,17 +1185,20 @@ void RtfReader::Leitura::concluirSaida()
 
 void RtfReader::Leitura::colocarNotas()
 {
-    // The footnotes follow the body, each with its number, as a document printed with its notes
-    // at the end: their text is kept where the page model has no place for notes.
-    if (!m_notas || m_notas->isEmpty())
-        return;
+    // The footnotes follow the body and the endnotes the footnotes, each with its mark, as a
+    // document printed with its notes at the end: their text is kept where the page model has no
+    // place for notes.
     Saida &o = *m_saidas.front();
-    // The fragment's first paragraph joins the block it goes into: that block takes its formats.
-    const QTextBlock primeiro = m_notas->firstBlock();
-    QTextBlockFormat formato = primeiro.blockFormat();
-    formato.clearProperty(QTextFormat::ObjectIndex);
-    o.cursor.insertBlock(formato, primeiro.charFormat());
-    o.cursor.insertFragment(QTextDocumentFragment(m_notas.get()));
+    for (const std::unique_ptr<QTextDocument> *notas : {&m_notas, &m_notasDeFim}) {
+        if (!*notas || (*notas)->isEmpty())
+            continue;
+        // The fragment's first paragraph joins the block it goes into: that block takes its formats.
+        const QTextBlock primeiro = (*notas)->firstBlock();
+        QTextBlockFormat formato = primeiro.blockFormat();
+        formato.clearProperty(QTextFormat::ObjectIndex);
+        o.cursor.insertBlock(formato, primeiro.charFormat());
+        o.cursor.insertFragment(QTextDocumentFragment(notas->get()));
+    }
 }
 
 namespace {

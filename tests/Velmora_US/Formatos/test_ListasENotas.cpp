@@ -125,6 +125,33 @@ QStringList linhasDoTexto(const QString &caminho)
     return r;
 }
 
+// The raised text of each paragraph (a note's mark), its raised runs joined by "|".
+QStringList marcasElevadas(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QStringList elevados;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript)
+                elevados << it.fragment().text();
+        r << elevados.join(u'|');
+    }
+    return r;
+}
+
+// A pattern that finds the paragraphs in the text of a PDF in their order, a tab as any blanks.
+QString emOrdem(const QStringList &paragrafos)
+{
+    QStringList partes;
+    for (const QString &p : paragrafos) {
+        QStringList pedacos;
+        for (const QString &pedaco : p.split(u'\t'))
+            pedacos << QRegularExpression::escape(pedaco);
+        partes << pedacos.join(QStringLiteral("\\s+"));
+    }
+    return QStringLiteral("(?s)") + partes.join(QStringLiteral(".*"));
+}
+
 struct DocumentoComRotulos {
     const char *nome;
     std::unique_ptr<QTextDocument> doc;
@@ -333,15 +360,15 @@ TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
     }
 }
 
-// Endnotes are notes as footnotes are: their marks stay in the text, numbered on with the
-// footnotes in the order the text refers to them, and their text follows the body (DOCX keeps
-// them in a part of their own, word/endnotes.xml, with ids that repeat the footnotes'). Saved by
-// the editor in both formats, LibreOffice shows them.
+// Endnotes are notes as footnotes are: their marks stay in the text, numbered in a sequence of
+// their own ("i", "ii"), and their text follows the footnotes' (DOCX keeps them in a part of their
+// own, word/endnotes.xml, with ids that repeat the footnotes'). Saved by the editor in both
+// formats, LibreOffice shows them.
 TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
 {
-    const QStringList esperados = {QStringLiteral("Achados1 do exame."), QStringLiteral("Conclusão2 final."),
-                                   QStringLiteral("Controle3 em um ano."), QStringLiteral("1\tNota de rodapé."),
-                                   QStringLiteral("2\tNota de fim."), QStringLiteral("3\tSegunda nota de fim.")};
+    const QStringList esperados = {QStringLiteral("Achados1 do exame."), QStringLiteral("Conclusãoi final."),
+                                   QStringLiteral("Controleii em um ano."), QStringLiteral("1\tNota de rodapé."),
+                                   QStringLiteral("i\tNota de fim."), QStringLiteral("ii\tSegunda nota de fim.")};
     const auto docx = lerDocx(arquivo(QStringLiteral("docx/notas_de_fim_libreoffice.docx")));
     const auto rtf = lerRtf(arquivo(QStringLiteral("rtf/notas_de_fim_libreoffice.rtf")));
     QTemporaryDir dir;
@@ -351,11 +378,7 @@ TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
         SCOPED_TRACE(nome);
         EXPECT_EQ(paragrafos(*doc), esperados);
         // Each mark is raised, in the text and before its note.
-        QTextCursor marca(const_cast<QTextDocument *>(doc));
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            marca.setPosition(b.position() + int(b.text().indexOf(QRegularExpression(QStringLiteral("\\d")))) + 1);
-            EXPECT_EQ(marca.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript) << b.text().toStdString();
-        }
+        EXPECT_EQ(marcasElevadas(*doc), QStringList({"1", "i", "ii", "1", "i", "ii"}));
         RtfWriter escritor;
         const QByteArray comoRtf = escritor.escrever(doc);
         const QByteArray comoDocx = escreverDocx(*doc);
@@ -369,7 +392,7 @@ TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
         const QString lido = textoDoPdf(pdfs.value(nome));
-        for (const char *padrao : {"Conclusão2 final\\.", "Controle3 em um ano\\.", "2\\s+Nota de fim\\.", "3\\s+Segunda nota de fim\\."})
+        for (const char *padrao : {"Conclusãoi final\\.", "Controleii em um ano\\.", "(?m)^\\s*i\\s+Nota de fim\\.", "ii\\s+Segunda nota de fim\\."})
             EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << lido.toStdString()
                                                                                        << mensagens.toStdString();
     }
@@ -411,4 +434,96 @@ TEST(ListasENotasTeste, ListaQueContinuaDepoisDeOutraRecomecada)
     DocumentoComRotulos rtf{"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/listas_continuadas_libreoffice.rtf"))),
                             esperados, QStringLiteral("libreoffice/listas_continuadas.fodt")};
     conferirRotulos({&docx, &rtf});
+}
+
+// Footnotes and endnotes are two sequences, each numbered in its own format: footnotes in arabic
+// numbers and endnotes in lower roman ones where the document says nothing, as word processors
+// number them, or as its settings say (DOCX w:footnotePr and w:endnotePr in the settings and the
+// section, RTF "\\ftnnalc", "\\aftnnruc"...). The footnotes' text follows the body and the
+// endnotes' the footnotes', in the editor and in what it saves; LibreOffice shows the original and
+// what the editor saves with the same marks and notes in the same order.
+TEST(ListasENotasTeste, NotasDeRodapeENotasDeFimEmDuasSequencias)
+{
+    const auto alternadas = [](const QStringList &rodape, const QStringList &fim) {
+        return QStringList{QStringLiteral("Fígado%1 normal%2.").arg(rodape[0], fim[0]), QStringLiteral("Baço%1 normal%2.").arg(rodape[1], fim[1]),
+                           QStringLiteral("Rins%1 normais%2.").arg(rodape[2], fim[2]), rodape[0] + QStringLiteral("\tNota de rodapé um."),
+                           rodape[1] + QStringLiteral("\tNota de rodapé dois."), rodape[2] + QStringLiteral("\tNota de rodapé três."),
+                           fim[0] + QStringLiteral("\tNota de fim um."), fim[1] + QStringLiteral("\tNota de fim dois."),
+                           fim[2] + QStringLiteral("\tNota de fim três.")};
+    };
+    const auto marcas = [](const QStringList &rodape, const QStringList &fim) {
+        return QStringList{rodape[0] + u'|' + fim[0], rodape[1] + u'|' + fim[1], rodape[2] + u'|' + fim[2], rodape[0], rodape[1],
+                           rodape[2], fim[0], fim[1], fim[2]};
+    };
+    const QStringList arabicos = {"1", "2", "3"}, romanos = {"i", "ii", "iii"}, letras = {"a", "b", "c"}, romanosMaiusculos = {"I", "II", "III"};
+    // Word's way, with no settings: one footnote and one endnote, whose ids repeat each other's.
+    const QByteArray kW = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    const auto nota = [&](const char *tipo, const char *id, const char *texto) {
+        return "<w:" + QByteArray(tipo) + " w:id=\"" + id + "\"><w:p><w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:" + tipo
+               + "Ref/></w:r><w:r><w:tab/><w:t>" + texto + "</w:t></w:r></w:p></w:" + tipo + ">";
+    };
+    const auto referencia = [](const char *tipo, const char *id) {
+        return "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:" + QByteArray(tipo) + "Reference w:id=\"" + id + "\"/></w:r>";
+    };
+    const QByteArray docxSemAjustes = pacote(
+        {{QStringLiteral("word/document.xml"),
+          "<w:document " + kW + "><w:body><w:p><w:r><w:t>Fígado</w:t></w:r>" + referencia("footnote", "2")
+              + "<w:r><w:t xml:space=\"preserve\"> normal</w:t></w:r>" + referencia("endnote", "2") + "<w:r><w:t>.</w:t></w:r></w:p></w:body></w:document>"},
+         {QStringLiteral("word/_rels/document.xml.rels"),
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"r1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes\" Target=\"footnotes.xml\"/>"
+          "<Relationship Id=\"r2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes\" Target=\"endnotes.xml\"/>"
+          "</Relationships>"},
+         {QStringLiteral("word/footnotes.xml"), "<w:footnotes " + kW + ">" + nota("footnote", "2", "Nota de rodapé um.") + "</w:footnotes>"},
+         {QStringLiteral("word/endnotes.xml"), "<w:endnotes " + kW + ">" + nota("endnote", "2", "Nota de fim um.") + "</w:endnotes>"}});
+    const QByteArray rtfSemAjustes = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard F\\'edgado{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn}"
+                                     "\\tab Nota de rodap\\'e9 um.}} normal{\\super\\chftn{\\footnote\\ftnalt\\pard\\plain{\\super\\chftn}\\tab Nota de fim um.}}.\\par}";
+    const QStringList umaDeCada = {QStringLiteral("Fígado1 normali."), QStringLiteral("1\tNota de rodapé um."), QStringLiteral("i\tNota de fim um.")};
+    struct Caso {
+        const char *nome;
+        std::unique_ptr<QTextDocument> doc;
+        QStringList esperados, elevadas;
+        QString original;
+    };
+    Caso casos[] = {
+        {"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/notas_alternadas_libreoffice.docx"))), alternadas(arabicos, romanos),
+         marcas(arabicos, romanos), QStringLiteral("libreoffice/notas_alternadas.fodt")},
+        {"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/notas_alternadas_libreoffice.rtf"))), alternadas(arabicos, romanos),
+         marcas(arabicos, romanos), QStringLiteral("libreoffice/notas_alternadas.fodt")},
+        {"LibreOffice com formatos, DOCX", lerDocx(arquivo(QStringLiteral("docx/notas_com_formatos_libreoffice.docx"))),
+         alternadas(letras, romanosMaiusculos), marcas(letras, romanosMaiusculos), QStringLiteral("libreoffice/notas_com_formatos.fodt")},
+        {"LibreOffice com formatos, RTF", lerRtf(arquivo(QStringLiteral("rtf/notas_com_formatos_libreoffice.rtf"))),
+         alternadas(letras, romanosMaiusculos), marcas(letras, romanosMaiusculos), QStringLiteral("libreoffice/notas_com_formatos.fodt")},
+        {"DOCX sem ajustes", lerDocx(docxSemAjustes), umaDeCada, {"1|i", "1", "i"}, QString()},
+        {"RTF sem ajustes", lerRtf(rtfSemAjustes), umaDeCada, {"1|i", "1", "i"}, QString()},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<std::pair<QString, QByteArray>> escritos;
+    QHash<QString, const Caso *> deQual;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(paragrafos(*c.doc), c.esperados);
+        EXPECT_EQ(marcasElevadas(*c.doc), c.elevadas);
+        RtfWriter escritor;
+        const QByteArray rtf = escritor.escrever(c.doc.get()), docx = escreverDocx(*c.doc);
+        EXPECT_EQ(paragrafos(*lerRtf(rtf)), c.esperados) << "gravado em RTF";
+        EXPECT_EQ(paragrafos(*lerDocx(docx)), c.esperados) << "gravado em DOCX";
+        const QString n = QString::number(deQual.size());
+        escritos.append({QStringLiteral("editor%1_rtf.rtf").arg(n), rtf});
+        escritos.append({QStringLiteral("editor%1_docx.docx").arg(n), docx});
+        if (!c.original.isEmpty())
+            escritos.append({QStringLiteral("original%1.fodt").arg(n), arquivo(c.original)});
+        for (const auto &[nome, bytes] : escritos)
+            if (!deQual.contains(nome))
+                deQual.insert(nome, &c);
+    }
+    QString mensagens;
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
+    for (const auto &[nome, bytes] : escritos) {
+        const Caso &c = *deQual.value(nome);
+        SCOPED_TRACE(std::string(c.nome) + ": " + nome.toStdString());
+        const QString lido = textoDoPdf(pdfs.value(nome));
+        EXPECT_TRUE(lido.contains(QRegularExpression(emOrdem(c.esperados)))) << lido.toStdString() << mensagens.toStdString();
+    }
 }
