@@ -164,9 +164,10 @@ QList<TrechoDeTexto> TOrtografiaDoEditor::errosEntre(const QTextBlock &bloco, in
     QTextCursor c(m_texto->document());
     c.setPosition(bloco.position() + de);
     c.setPosition(bloco.position() + ate, QTextCursor::KeepAnchor);
-    const QString texto = c.selectedText();
+    QString texto = c.selectedText();
     if (texto.isEmpty())
         return {};
+    TVerificacaoDoDocumento::apagarTextoElevado(bloco, de, texto);
     qsizetype a = 0, z = texto.size();
     if (de > 0) {
         a = qBound(qsizetype(0), qsizetype(inicio - de), z - 1);

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
 #include <QVBoxLayout>
 
 TFormVerificacaoOrtografica *FormVerificacaoOrtografica = nullptr;
@@ -41,13 +42,28 @@ TVerificacaoDoDocumento::TVerificacaoDoDocumento(QTextDocument *documento, TCorr
 {
 }
 
+void TVerificacaoDoDocumento::apagarTextoElevado(const QTextBlock &bloco, int de, QString &texto)
+{
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (f.charFormat().verticalAlignment() != QTextCharFormat::AlignSuperScript)
+            continue;
+        const int a = qMax(0, f.position() - bloco.position() - de);
+        const int z = qMin(int(texto.size()), f.position() + f.length() - bloco.position() - de);
+        for (int i = a; i < z; ++i)
+            texto[i] = u' ';
+    }
+}
+
 QTextCursor TVerificacaoDoDocumento::proxima()
 {
     m_atual = QTextCursor();
     m_palavra.clear();
     for (QTextBlock b = m_documento->findBlock(m_posicao.position()); b.isValid(); b = b.next()) {
         const QString texto = b.text();
-        for (const TrechoDeTexto &t : m_corretor->palavrasErradas(texto)) {
+        QString verificado = texto;
+        apagarTextoElevado(b, 0, verificado);
+        for (const TrechoDeTexto &t : m_corretor->palavrasErradas(verificado)) {
             if (b.position() + t.inicio < m_posicao.position())
                 continue;
             m_atual = QTextCursor(m_documento);

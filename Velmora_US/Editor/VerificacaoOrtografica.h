@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTextBlock;
 class QTextDocument;
 class QTextEdit;
 class TCorretorOrtografico;
@@ -20,6 +21,10 @@ class TWPRichText;
 class TVerificacaoDoDocumento
 {
 public:
+    // The text of `bloco` from its position `de` on (the length of `texto`), as the checker reads
+    // it: its raised runs (a note's mark, as "i" in "normali") blanked, so that they join no word.
+    static void apagarTextoElevado(const QTextBlock &bloco, int de, QString &texto);
+
     TVerificacaoDoDocumento(QTextDocument *documento, TCorretorOrtografico *corretor);
 
     // Moves to the next misspelt word after the current one and returns it selected; a null

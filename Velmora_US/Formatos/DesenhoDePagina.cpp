@@ -110,6 +110,56 @@ void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRec
     }
 }
 
+// The labels of the list items within `area` (document coordinates) that the layout leaves
+// undrawn (FormatosExtras::rotuloDesenhadoAParte: a list that starts at another number than 1),
+// where and as the layout draws a label: in the item's font and colour, ending a blank before the
+// first line's text.
+void desenharRotulos(QPainter *painter, const QTextDocument *documento, const QRectF &area)
+{
+    bool algum = false;
+    for (const QTextFormat &f : documento->allFormats())
+        if (f.isBlockFormat() && f.hasProperty(QTextFormat::ListStyle)) {
+            algum = true;
+            break;
+        }
+    if (!algum)
+        return;
+    QAbstractTextDocumentLayout *layout = documento->documentLayout();
+    const int inicio = layout->hitTest(QPointF(0, area.top()), Qt::FuzzyHit);
+    for (QTextBlock b = documento->findBlock(qMax(0, inicio)); b.isValid(); b = b.next()) {
+        const QRectF caixa = layout->blockBoundingRect(b);
+        // Blocks of table cells follow the table's rows, so the walk stops only well below.
+        if (caixa.top() > area.bottom() + area.height())
+            break;
+        const QTextLayout *tl = b.layout();
+        if (!FormatosExtras::rotuloDesenhadoAParte(b) || !tl || tl->lineCount() == 0)
+            continue;
+        const QTextLine linha = tl->lineAt(0);
+        const QRectF texto = linha.naturalTextRect();
+        const QPointF origem = (tl->position() + texto.topLeft()).toPoint();
+        if (!area.contains(QPointF(area.left(), origem.y() + linha.height() / 2)))
+            continue;
+        const QString rotulo = FormatosExtras::rotuloDoItem(b);
+        const QTextCharFormat formato = b.charFormat();
+        QFont fonte = formato.font().resolve(documento->defaultFont());
+        if (layout->paintDevice())
+            fonte = QFont(fonte, layout->paintDevice());
+        const QFontMetricsF medidas(fonte);
+        QTextLayout desenho(rotulo, fonte, layout->paintDevice());
+        desenho.setTextOption(QTextOption(Qt::AlignLeft | Qt::AlignAbsolute));
+        desenho.beginLayout();
+        QTextLine l = desenho.createLine();
+        if (l.isValid())
+            l.setLeadingIncluded(true);
+        desenho.endLayout();
+        const double x = origem.x() - medidas.horizontalAdvance(u' ') - medidas.horizontalAdvance(rotulo);
+        painter->save();
+        painter->setPen(QPen(formato.hasProperty(QTextFormat::ForegroundBrush) ? formato.foreground().color() : QColor(Qt::black), 0));
+        desenho.draw(painter, QPointF(x, origem.y()));
+        painter->restore();
+    }
+}
+
 // Draws the lines `de` to before `ate` of a paragraph of the body as the layout draws them (the
 // paragraph's shading, selections, the caret), without the line above them, which the layout's
 // own drawing adds: a paragraph cut by the page's start shows on the page only its lines there.
@@ -211,6 +261,7 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
         documento->documentLayout()->draw(painter, contexto);
     }
     desenharGuias(painter, documento, QRectF(0, p.inicio, largura, p.fim - p.inicio));
+    desenharRotulos(painter, documento, QRectF(0, p.inicio, largura, p.fim - p.inicio));
     painter->restore();
     desenharCabecalhoERodape(painter, indice, paginas.total());
 }
@@ -254,6 +305,7 @@ void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, double y,
     ctx.clip = QRectF(QPointF(0, 0), parte->size());
     parte->documentLayout()->draw(painter, ctx);
     desenharGuias(painter, parte, ctx.clip);
+    desenharRotulos(painter, parte, ctx.clip);
     painter->restore();
 }
 

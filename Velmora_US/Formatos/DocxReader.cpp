@@ -292,10 +292,12 @@ struct Estilos {
     }
 };
 
-// A level of a list: its numbering style and its level text ("%1)", "%1.%2."), when it has one.
+// A level of a list: its numbering style, its level text ("%1)", "%1.%2."), when it has one, and
+// the number of its first item (w:start).
 struct NivelDeLista {
     QTextListFormat::Style estilo = QTextListFormat::ListDisc;
     std::optional<RtfComum::TextoDoNivel> texto;
+    int inicio = 1;
     // A level of no number (w:numFmt "none", or a numbered level whose text shows no number, as
     // LibreOffice's outline of the headings has): its paragraphs are in no list, as word
     // processors show them.
@@ -307,11 +309,14 @@ struct NivelDeLista {
 };
 
 // A numbering (w:num): the abstract list it shows, its levels, and the levels it starts over
-// (w:startOverride).
+// (w:startOverride) with the number each starts at.
 struct Numeracao {
     int abstrata = -1;
     QList<NivelDeLista> niveis;
-    QList<int> reinicios;
+    QHash<int, int> reinicios;
+    // The number the level's lists start at: the numbering's own start where it starts the level
+    // over, else the level's.
+    int inicio(int nivel) const { return reinicios.value(nivel, niveis.value(nivel).inicio); }
 };
 using Numeracoes = QHash<int, Numeracao>;
 
@@ -436,8 +441,9 @@ bool emPaisagem(const QXmlStreamAttributes &pgSz)
 }
 
 // The two kinds of notes: footnotes and endnotes, each in a part of its own whose ids repeat the
-// other's. A note is known by its kind's prefix and its id ("fim:2"); both kinds are numbered on
-// together in the order the text refers to them, and their text follows the body.
+// other's. A note is known by its kind's prefix and its id ("fim:2"); each kind is numbered in its
+// own sequence and format in the order the text refers to its notes, and their text follows the
+// body, the footnotes' first.
 struct TipoDeNota {
     const char *parte, *raiz, *elemento, *relacao, *prefixo, *nome;
     bool deste(const QString &chave) const { return chave.startsWith(QLatin1String(prefixo)); }
@@ -460,10 +466,11 @@ public:
     }
 
     QList<Item> itens;
-    // The notes the body refers to, by key (TipoDeNota) in the order of their numbers; and, read
-    // from the part of notes, the text of each.
+    // The notes the body refers to, by key (TipoDeNota) in the order the body refers to them, with
+    // the mark each shows; and, read from the part of notes, the text of each.
     static constexpr qsizetype kMaxNotas = 10'000;
     QStringList notasReferidas;
+    QHash<QString, QString> marcasDasNotas;
     QHash<QString, QList<Item>> textosDasNotas;
     // The body's last section.
     bool temSecao = false;
@@ -475,6 +482,12 @@ public:
     QList<bool> orientacoesDasSecoes;
     // The sections before the last, in order.
     QList<SecaoAnterior> secoesAnteriores;
+
+    // How footnotes and endnotes are numbered (numeracoesDasNotas).
+    void usarNumeracoesDasNotas(const std::pair<RtfComum::NumeracaoDeNotas, RtfComum::NumeracaoDeNotas> &numeracoes)
+    {
+        std::tie(m_numeracaoDeRodape, m_numeracaoDeFim) = numeracoes;
+    }
 
     void usarEstilos(const Estilos *estilos)
     {
@@ -623,12 +636,10 @@ public:
             nota(QStringLiteral("XML cortado na linha %1").arg(m_x.lineNumber()));
     }
 
-    // Reads a part of notes of `tipo`: the text of each note in `referidas` (keys in number order).
-    void lerNotas(const QStringList &referidas, const TipoDeNota &tipo)
+    // Reads a part of notes of `tipo`: the text of each note the body marked, by key, with the
+    // mark it shows (`marcas`).
+    void lerNotas(const QHash<QString, QString> &marcas, const TipoDeNota &tipo)
     {
-        QHash<QString, int> numeros;
-        for (qsizetype i = 0; i < referidas.size(); ++i)
-            numeros.insert(referidas[i], int(i) + 1);
         while (m_x.readNextStartElement()) {
             if (m_x.qualifiedName() != QLatin1String(tipo.raiz)) {
                 m_x.skipCurrentElement();
@@ -636,18 +647,18 @@ public:
             }
             while (m_x.readNextStartElement()) {
                 const QString id = QLatin1String(tipo.prefixo) + m_x.attributes().value(QLatin1String("w:id")).toString();
-                const int numero = numeros.value(id);
+                const QString marca = marcas.value(id);
                 // Separators and notes no text refers to are no notes of the document.
-                if (m_x.qualifiedName() != QLatin1String(tipo.elemento) || numero == 0 || textosDasNotas.contains(id)) {
+                if (m_x.qualifiedName() != QLatin1String(tipo.elemento) || marca.isEmpty() || textosDasNotas.contains(id)) {
                     m_x.skipCurrentElement();
                     continue;
                 }
-                m_numeroDaNota = numero;
+                m_marcaDaNota = marca;
                 conteudo(textosDasNotas[id], 0);
             }
             break;
         }
-        m_numeroDaNota = 0;
+        m_marcaDaNota.clear();
         if (m_x.hasError())
             nota(QStringLiteral("%1 danificadas na linha %2: %3").arg(QString::fromUtf8(tipo.nome)).arg(m_x.lineNumber()).arg(m_x.errorString()));
     }
@@ -1168,17 +1179,23 @@ private:
             f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
             trecho.formato = f;
             m_centradas = true;
-        } else if (ancorado && !linhasLivres) {
+        } else if (ancorado) {
             const QString lado = alinhamento.trimmed();
-            if (lado == u"right" || lado == u"outside") {
-                trecho.lado = QTextFrameFormat::FloatRight;
-            } else if (lado == u"left" || lado == u"inside") {
-                trecho.lado = QTextFrameFormat::FloatLeft;
-            } else if (lado.isEmpty()) {
+            const bool conhecido = lado.isEmpty() || lado == u"right" || lado == u"outside" || lado == u"left" || lado == u"inside";
+            bool direita = lado == u"right" || lado == u"outside";
+            if (lado.isEmpty()) {
                 // Placed by its distance from the column: the side its middle is on.
                 const double meio = deslocamento.trimmed().toLongLong() / kEmuPorPixel + largura / 2;
                 const double coluna = ModeloDePagina::twipsParaPixels(pagina.larguraUtil());
-                trecho.lado = meio > coluna / 2 ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+                direita = meio > coluna / 2;
+            }
+            if (linhasLivres && direita) {
+                // At the right with the lines beside it free: a line of its own, at the right.
+                f.setProperty(FormatosExtras::kPropriedadeImagemADireita, true);
+                trecho.formato = f;
+                m_centradas = true;
+            } else if (!linhasLivres && conhecido) {
+                trecho.lado = direita ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
             }
         }
         p.trechos.append(trecho);
@@ -1320,28 +1337,28 @@ private:
             anotar(tipos);
     }
 
-    // A note's number: in the body, the next number (a note referred to again keeps its first);
-    // in a note's own text (no key), the number of that note.
+    // A note's mark: in the body, the next of its kind's sequence (a note referred to again keeps
+    // its first); in a note's own text (no key), the mark of that note.
     void marcaDeNota(Paragrafo &p, QTextCharFormat f, const QString &id)
     {
-        int numero = m_numeroDaNota;
+        QString marca = m_marcaDaNota;
         if (!id.isEmpty()) {
-            numero = m_numerosDasNotas.value(id);
-            if (numero == 0) {
+            marca = marcasDasNotas.value(id);
+            if (marca.isEmpty()) {
                 if (notasReferidas.size() >= kMaxNotas) {
                     nota(QStringLiteral("notas demais; as seguintes foram deixadas de fora"));
                     return;
                 }
                 notasReferidas.append(id);
-                numero = int(notasReferidas.size());
-                m_numerosDasNotas.insert(id, numero);
+                marca = kNotasDeFim.deste(id) ? m_numeracaoDeFim.marca(++m_numeroDeFim) : m_numeracaoDeRodape.marca(++m_numeroDeRodape);
+                marcasDasNotas.insert(id, marca);
             }
         }
-        if (numero <= 0)
+        if (marca.isEmpty())
             return;
         if (f.verticalAlignment() == QTextCharFormat::AlignNormal)
             f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-        acrescentar(p, QString::number(numero), f);
+        acrescentar(p, marca, f);
     }
 
     void conteudoDoParagrafo(QList<Item> &destino, Paragrafo &p, const QTextCharFormat &base, int profundidade)
@@ -1627,7 +1644,7 @@ private:
     OmissoesDaLeitura *m_limites;
     const Estilos *m_estilos = nullptr;
 public:
-    // Whether a centred anchored picture was met (FormatosExtras::centrarImagensAncoradas).
+    // Whether a centred or right anchored picture was met (FormatosExtras::alinharImagensAncoradas).
     bool m_centradas = false;
 private:
     // Where the theme's fonts are found (the styles being read, or those read).
@@ -1636,8 +1653,10 @@ private:
     qint64 m_linhas = 0;
     QHash<QString, ImagemDoPacote> m_imagens;
     QString m_campo;
-    QHash<QString, int> m_numerosDasNotas;
-    int m_numeroDaNota = 0;
+    int m_numeroDeRodape = 0, m_numeroDeFim = 0;
+    RtfComum::NumeracaoDeNotas m_numeracaoDeRodape = RtfComum::numeracaoDasNotasDeRodape();
+    RtfComum::NumeracaoDeNotas m_numeracaoDeFim = RtfComum::numeracaoDasNotasDeFim();
+    QString m_marcaDaNota;
     bool m_campoAberto = false;
     bool m_naResposta = false;
     // The result of the open field only repeats what its instruction gave (a SYMBOL field's character).
@@ -1758,7 +1777,7 @@ private:
             reinicia = true;
         }
         if (QTextList *l = reinicia ? nullptr : m_porLista.value(chave)) {
-            l->add(m_cursor.block());
+            FormatosExtras::incluirNaLista(l, m_cursor.block());
             return;
         }
         const NivelDeLista nivel = numeracao.niveis.value(p.nivel);
@@ -1769,8 +1788,9 @@ private:
         // items of those levels that this one follows.
         const auto rotuloAcima = [&](int acima) {
             const QTextList *l = m_porLista.value(QPair<int, int>(lista, acima));
-            return l && l->count() > 0 ? RtfComum::numeroNoEstilo(l->format().style(), l->count())
-                                       : RtfComum::numeroNoEstilo(numeracao.niveis.value(acima).estilo, 1);
+            return l && l->count() > 0
+                       ? RtfComum::numeroNoEstilo(l->format().style(), FormatosExtras::inicioDaLista(l->format()) + l->count() - 1)
+                       : RtfComum::numeroNoEstilo(numeracao.niveis.value(acima).estilo, numeracao.inicio(acima));
         };
         QString antes, depois;
         if (nivel.texto && nivel.estilo != QTextListFormat::ListDisc
@@ -1778,7 +1798,10 @@ private:
             lf.setNumberPrefix(antes);
             lf.setNumberSuffix(depois);
         }
-        m_porLista.insert(chave, m_cursor.createList(lf));
+        QTextList *nova = m_cursor.createList(lf);
+        if (numeracao.inicio(p.nivel) != 1)
+            FormatosExtras::definirInicioDaLista(nova, numeracao.inicio(p.nivel));
+        m_porLista.insert(chave, nova);
     }
 
     void tabela(const Tabela &t)
@@ -1954,9 +1977,11 @@ Numeracoes lerNumeracao(const QByteArray &xml)
             r[num].abstrata = inteiro(a, "w:val", -1);
         } else if (n == u"w:lvlOverride" && num >= 0) {
             nivelSobreposto = inteiro(a, "w:ilvl", -1);
+        } else if (n == u"w:start" && abstrata >= 0 && nivel >= 0 && nivel < 9) {
+            nivelAtual().inicio = qBound(0, inteiro(a, "w:val", 1), 32767);
         } else if (n == u"w:startOverride" && num >= 0 && nivelSobreposto >= 0 && nivelSobreposto < 9) {
             if (!r[num].reinicios.contains(nivelSobreposto))
-                r[num].reinicios.append(nivelSobreposto);
+                r[num].reinicios.insert(nivelSobreposto, qBound(0, inteiro(a, "w:val", 1), 32767));
         }
         if (abstratas.size() > 1000 || r.size() > 1000)
             break;
@@ -2015,11 +2040,60 @@ QFont fontePadrao(const QByteArray &xml, QFont fonte, const Estilos &tema)
     return fonte;
 }
 
-void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas, const Numeracoes &listas,
+// How the document numbers footnotes and endnotes: as its settings say (w:footnotePr and
+// w:endnotePr: w:numFmt, w:numStart), or its last section (the w:sectPr that ends the body), which
+// is read ahead here since the marks are numbered as the body is read; as word processors number
+// them where neither says.
+std::pair<RtfComum::NumeracaoDeNotas, RtfComum::NumeracaoDeNotas> numeracoesDasNotas(const std::optional<QByteArray> &ajustes,
+                                                                                     const QByteArray &corpo)
+{
+    std::pair r{RtfComum::numeracaoDasNotasDeRodape(), RtfComum::numeracaoDasNotasDeFim()};
+    const auto ler = [&](QXmlStreamReader &x) {
+        RtfComum::NumeracaoDeNotas *atual = nullptr;
+        while (!x.atEnd()) {
+            const auto t = x.readNext();
+            const QStringView n = x.qualifiedName();
+            if (t == QXmlStreamReader::EndElement && (n == u"w:footnotePr" || n == u"w:endnotePr"))
+                atual = nullptr;
+            if (t == QXmlStreamReader::EndElement && n == u"w:sectPr")
+                break;
+            if (t != QXmlStreamReader::StartElement)
+                continue;
+            const auto a = x.attributes();
+            if (n == u"w:footnotePr") {
+                atual = &r.first;
+            } else if (n == u"w:endnotePr") {
+                atual = &r.second;
+            } else if (atual && n == u"w:numFmt") {
+                const QStringView v = a.value(QLatin1String("w:val"));
+                atual->simbolos = v == u"chicago";
+                const QTextListFormat::Style estilo = estiloDeNumeracao(v.toString());
+                if (!atual->simbolos && estilo != QTextListFormat::ListDisc && estilo != QTextListFormat::ListStyleUndefined)
+                    atual->estilo = estilo;
+            } else if (atual && n == u"w:numStart") {
+                atual->inicio = qBound(0, inteiro(a, "w:val", 1), 32767);
+            }
+        }
+    };
+    if (ajustes) {
+        QXmlStreamReader x(*ajustes);
+        ler(x);
+    }
+    // The last section, which ends the body: its own XML, without the declarations of the names.
+    if (const qsizetype secao = corpo.lastIndexOf("<w:sectPr"); secao >= 0) {
+        QXmlStreamReader x(corpo.mid(secao));
+        x.setNamespaceProcessing(false);
+        ler(x);
+    }
+    return r;
+}
+
+void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas,
+                  const QHash<QString, QString> &marcas, const Numeracoes &listas,
                   QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes)
 {
-    // The notes follow the body, each with its number: their text is kept where the page model
-    // has no place for notes.
+    // The footnotes follow the body and the endnotes the footnotes, each with its mark: their text
+    // is kept where the page model has no place for notes.
     QHash<QString, QList<Item>> textos;
     for (const TipoDeNota *tipo : {&kNotasDeRodape, &kNotasDeFim}) {
         if (std::none_of(referidas.cbegin(), referidas.cend(), [&](const QString &chave) { return tipo->deste(chave); }))
@@ -2039,12 +2113,14 @@ void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const
         if (const auto r = pacote.ler(pasta + QStringLiteral("_rels/") + alvo.section(u'/', -1) + QStringLiteral(".rels"), &motivo))
             relsDasNotas = lerRelacoes(*r, pasta);
         LeitorDeParte leitor(*xml, relsDasNotas, pacote, listas, documento, notas, imagens, &omissoes);
-        leitor.lerNotas(referidas, *tipo);
+        leitor.lerNotas(marcas, *tipo);
         textos.insert(leitor.textosDasNotas);
     }
     QList<Item> itens;
-    for (const QString &id : referidas)
-        itens += textos.value(id);
+    for (const TipoDeNota *tipo : {&kNotasDeRodape, &kNotasDeFim})
+        for (const QString &id : referidas)
+            if (tipo->deste(id))
+                itens += textos.value(id);
     Montagem::noFim(documento, listas).colocar(itens);
 }
 
@@ -2133,6 +2209,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
 
     LeitorDeParte leitor(*corpo, relacoes, pacote, listas, documento, m_notas, imagens, &m_omissoes);
     leitor.usarEstilos(&estilos);
+    leitor.usarNumeracoesDasNotas(numeracoesDasNotas(pacote.ler(QStringLiteral("word/settings.xml"), &motivo), *corpo));
     leitor.ler();
     int fimDaPrimeiraSecao = -1;
     QTextCursor fimDaSecao(documento);
@@ -2146,9 +2223,9 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         if (fimDaPrimeiraSecao >= 0)
             fimDaSecao.setPosition(fimDaPrimeiraSecao);
         if (!leitor.notasReferidas.isEmpty())
-            colocarNotas(pacote, relacoes, leitor.notasReferidas, listas, documento, imagens, m_notas, m_omissoes);
+            colocarNotas(pacote, relacoes, leitor.notasReferidas, leitor.marcasDasNotas, listas, documento, imagens, m_notas, m_omissoes);
         if (leitor.m_centradas)
-            FormatosExtras::centrarImagensAncoradas(documento);
+            FormatosExtras::alinharImagensAncoradas(documento);
         edicao.endEditBlock();
     }
     if (fimDaPrimeiraSecao >= 0)
@@ -2184,7 +2261,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
         l.ler();
         Montagem(&doc, listas).colocar(l.itens);
         if (l.m_centradas)
-            FormatosExtras::centrarImagensAncoradas(&doc);
+            FormatosExtras::alinharImagensAncoradas(&doc);
         RtfWriter escritor;
         destino = QString::fromLatin1(escritor.escrever(&doc));
     };

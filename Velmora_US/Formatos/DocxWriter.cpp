@@ -224,10 +224,12 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
     w.writeStartElement(QStringLiteral("w:drawing"));
     // A floating picture is anchored at the side of the column, the text wrapped around it.
     const QTextFrameFormat::Position lado = RtfComum::ladoDaImagem(doc, f);
-    // A centred anchored picture stays anchored at the middle of the column, with the text above
-    // and below it, as the editor shows it.
+    // A centred anchored picture stays anchored at the middle of the column, one anchored at the
+    // right at the right, with the text above and below it, as the editor shows them.
     const bool centrada = lado == QTextFrameFormat::InFlow && f.boolProperty(FormatosExtras::kPropriedadeImagemCentrada);
-    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight || centrada) {
+    const bool aDireita = lado == QTextFrameFormat::InFlow && !centrada && f.boolProperty(FormatosExtras::kPropriedadeImagemADireita);
+    const bool linhasLivres = centrada || aDireita;
+    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight || linhasLivres) {
         w.writeStartElement(QStringLiteral("wp:anchor"));
         for (const auto &[nome, valor] : {std::pair{"distT", "0"}, {"distB", "0"}, {"distL", "114300"}, {"distR", "114300"},
                                           {"simplePos", "0"}, {"relativeHeight", "1"}, {"behindDoc", "0"}, {"locked", "0"},
@@ -238,9 +240,9 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
         w.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
         w.writeStartElement(QStringLiteral("wp:positionH"));
         w.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("column"));
-        w.writeTextElement(QStringLiteral("wp:align"), centrada ? QStringLiteral("center")
-                                                       : lado == QTextFrameFormat::FloatRight ? QStringLiteral("right")
-                                                                                               : QStringLiteral("left"));
+        w.writeTextElement(QStringLiteral("wp:align"), centrada                                          ? QStringLiteral("center")
+                                                       : lado == QTextFrameFormat::FloatRight || aDireita ? QStringLiteral("right")
+                                                                                                          : QStringLiteral("left"));
         w.writeEndElement();
         w.writeStartElement(QStringLiteral("wp:positionV"));
         w.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
@@ -252,11 +254,11 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
     w.writeEmptyElement(QStringLiteral("wp:extent"));
     w.writeAttribute(QStringLiteral("cx"), cx);
     w.writeAttribute(QStringLiteral("cy"), cy);
-    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight || centrada) {
+    if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight || linhasLivres) {
         w.writeEmptyElement(QStringLiteral("wp:effectExtent"));
         for (const char *l : {"l", "t", "r", "b"})
             w.writeAttribute(QLatin1String(l), QStringLiteral("0"));
-        if (centrada) {
+        if (linhasLivres) {
             w.writeEmptyElement(QStringLiteral("wp:wrapTopAndBottom"));
         } else {
             w.writeEmptyElement(QStringLiteral("wp:wrapSquare"));
@@ -765,11 +767,14 @@ QByteArray Pacote::numeracao() const
         const QTextListFormat::Style estilo = m_listas[i]->format().style();
         w.writeStartElement(QStringLiteral("w:abstractNum"));
         w.writeAttribute(QStringLiteral("w:abstractNumId"), QString::number(i + 1));
+        // The list's own level starts where the list does.
+        const int nivelDaLista = qBound(0, m_listas[i]->format().indent() - 1, 8);
         for (int nivel = 0; nivel < 9; ++nivel) {
             w.writeStartElement(QStringLiteral("w:lvl"));
             w.writeAttribute(QStringLiteral("w:ilvl"), QString::number(nivel));
             w.writeEmptyElement(QStringLiteral("w:start"));
-            w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("1"));
+            w.writeAttribute(QStringLiteral("w:val"),
+                             QString::number(nivel == nivelDaLista ? FormatosExtras::inicioDaLista(m_listas[i]->format()) : 1));
             w.writeEmptyElement(QStringLiteral("w:numFmt"));
             w.writeAttribute(QStringLiteral("w:val"), formatoDeNumeracao(estilo));
             w.writeEmptyElement(QStringLiteral("w:lvlText"));

@@ -1,5 +1,7 @@
 #include "FormatosExtras.h"
 
+#include "RtfComum.h"
+
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -76,15 +78,22 @@ void definirGuias(QTextFormat &formato, const QString &g)
         formato.clearProperty(kPropriedadeGuias);
 }
 
-void centrarImagensAncoradas(QTextDocument *documento)
+void alinharImagensAncoradas(QTextDocument *documento)
 {
     QTextCursor c(documento);
     for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
         QList<int> posicoes;
         bool texto = false;
+        Qt::Alignment alinhamento = Qt::AlignHCenter;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (f.charFormat().isImageFormat() && f.charFormat().boolProperty(kPropriedadeImagemCentrada)) {
+            const QTextCharFormat cf = f.charFormat();
+            const bool centrada = cf.isImageFormat() && cf.boolProperty(kPropriedadeImagemCentrada);
+            const bool aDireita = cf.isImageFormat() && cf.boolProperty(kPropriedadeImagemADireita);
+            if (centrada || aDireita) {
+                // The paragraph takes the place of its first such picture.
+                if (posicoes.isEmpty())
+                    alinhamento = aDireita ? Qt::AlignRight : Qt::AlignHCenter;
                 for (int i = 0; i < f.length(); ++i)
                     posicoes << f.position() + i;
             } else if (!f.text().trimmed().isEmpty()) {
@@ -93,11 +102,11 @@ void centrarImagensAncoradas(QTextDocument *documento)
         }
         if (posicoes.isEmpty())
             continue;
-        QTextBlockFormat centrado;
-        centrado.setAlignment(Qt::AlignHCenter);
         if (!texto) {
+            QTextBlockFormat alinhado;
+            alinhado.setAlignment(alinhamento);
             c.setPosition(b.position());
-            c.mergeBlockFormat(centrado);
+            c.mergeBlockFormat(alinhado);
             continue;
         }
         // The pictures leave the paragraph (from its end, so the positions hold) for a new one
@@ -115,10 +124,11 @@ void centrarImagensAncoradas(QTextDocument *documento)
         if (QTextList *lista = c.block().textList())
             lista->remove(c.block());
         QTextBlockFormat bloco = c.blockFormat();
-        bloco.setAlignment(Qt::AlignHCenter);
+        bloco.setAlignment(alinhamento);
         bloco.setIndent(0);
         bloco.setTextIndent(0);
         bloco.clearProperty(QTextFormat::PageBreakPolicy);
+        bloco.clearProperty(QTextFormat::ListStyle);
         c.setBlockFormat(bloco);
         for (const QTextImageFormat &f : std::as_const(imagens))
             c.insertImage(f);
@@ -129,6 +139,67 @@ void centrarImagensAncoradas(QTextDocument *documento)
 bool sublinhadoDuplo(const QTextFormat &formato)
 {
     return formato.boolProperty(kPropriedadeSublinhadoDuplo);
+}
+
+int inicioDaLista(const QTextListFormat &formato)
+{
+    return formato.hasProperty(kPropriedadeInicioDaLista) ? formato.intProperty(kPropriedadeInicioDaLista) : 1;
+}
+
+void definirInicioDaLista(QTextList *lista, int inicio)
+{
+    QTextListFormat f = lista->format();
+    // Bullets have no numbers.
+    if (RtfComum::numeroNoEstilo(f.style(), 1).isEmpty())
+        inicio = 1;
+    if (inicio == 1)
+        f.clearProperty(kPropriedadeInicioDaLista);
+    else
+        f.setProperty(kPropriedadeInicioDaLista, inicio);
+    lista->setFormat(f);
+    for (int i = 0; i < lista->count(); ++i) {
+        const QTextBlock b = lista->item(i);
+        QTextBlockFormat bloco = b.blockFormat();
+        if (inicio == 1)
+            bloco.clearProperty(QTextFormat::ListStyle);
+        else
+            bloco.setProperty(QTextFormat::ListStyle, int(QTextListFormat::ListStyleUndefined));
+        QTextCursor(b).setBlockFormat(bloco);
+    }
+}
+
+void incluirNaLista(QTextList *lista, const QTextBlock &bloco)
+{
+    lista->add(bloco);
+    if (inicioDaLista(lista->format()) == 1)
+        return;
+    QTextBlockFormat f = bloco.blockFormat();
+    f.setProperty(QTextFormat::ListStyle, int(QTextListFormat::ListStyleUndefined));
+    QTextCursor(bloco).setBlockFormat(f);
+}
+
+bool rotuloDesenhadoAParte(const QTextBlock &bloco)
+{
+    const QTextBlockFormat f = bloco.blockFormat();
+    return bloco.textList() && f.hasProperty(QTextFormat::ListStyle)
+           && f.intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
+}
+
+QString rotuloDoItem(const QTextBlock &bloco)
+{
+    const QTextList *lista = bloco.textList();
+    if (!lista)
+        return QString();
+    const QTextListFormat f = lista->format();
+    switch (f.style()) {
+    case QTextListFormat::ListDisc: return QString(QChar(0x2022));
+    case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
+    case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
+    case QTextListFormat::ListStyleUndefined: return QString();
+    default: break;
+    }
+    const int numero = inicioDaLista(f) + lista->itemNumber(bloco);
+    return f.numberPrefix() + RtfComum::numeroNoEstilo(f.style(), numero) + RtfComum::sufixoDaLista(f);
 }
 
 } // namespace FormatosExtras

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QTextFormat>
 
+class QTextBlock;
 class QTextDocument;
+class QTextList;
 
 namespace FormatosExtras {
 
@@ -53,9 +55,30 @@ bool sublinhadoDuplo(const QTextFormat &formato);
 // Picture: anchored at the middle of the column (Word's and LibreOffice's centred floating
 // picture); the editor shows it centred on a line of its own, and the writers anchor it so again.
 constexpr int kPropriedadeImagemCentrada = QTextFormat::UserProperty + 62;
-// Puts each centred anchored picture of `documento` on a paragraph of its own, centred: a
-// paragraph that holds nothing else is centred; one with text gets its pictures in a new paragraph
-// before it. After a reading, where the pictures were met.
-void centrarImagensAncoradas(QTextDocument *documento);
+// Picture: anchored at the right of the column with the lines beside it kept free (LibreOffice's
+// "Right" with no wrap, Word's "Top and bottom"); the editor shows it at the right on a line of its
+// own, and the writers anchor it so again.
+constexpr int kPropriedadeImagemADireita = QTextFormat::UserProperty + 64;
+// Puts each centred or right anchored picture of `documento` on a paragraph of its own, centred or
+// at the right: a paragraph that holds nothing else is aligned so; one with text gets its pictures
+// in a new paragraph before it. After a reading, where the pictures were met.
+void alinharImagensAncoradas(QTextDocument *documento);
+
+// List: the number of its first item where it is not 1 (a list that starts at 4). The layout
+// numbers every list from 1, so the items of such a list carry the block list style "undefined",
+// which keeps the layout from drawing their labels, and DesenhoDePagina draws them (rotuloDoItem)
+// in their place; an item that carries it in any list has its label drawn so.
+constexpr int kPropriedadeInicioDaLista = QTextFormat::UserProperty + 63;
+int inicioDaLista(const QTextListFormat &formato);
+// Sets the first number of `lista` and marks its items as above (a list that starts at 1 again
+// leaves its items' labels to the layout).
+void definirInicioDaLista(QTextList *lista, int inicio);
+// Puts `bloco` in `lista`, its label drawn as those of the list's other items.
+void incluirNaLista(QTextList *lista, const QTextBlock &bloco);
+// Whether the label of the list item `bloco` is drawn by DesenhoDePagina instead of the layout.
+bool rotuloDesenhadoAParte(const QTextBlock &bloco);
+// The label of the list item `bloco` as the editor shows it ("4.", "c)", "II.1."); a bullet's
+// character for a bullet, empty outside a list.
+QString rotuloDoItem(const QTextBlock &bloco);
 
 } // namespace FormatosExtras

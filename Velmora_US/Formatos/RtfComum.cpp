@@ -335,4 +335,63 @@ QString numeroNoEstilo(QTextListFormat::Style estilo, int n)
     }
 }
 
+QString NumeracaoDeNotas::marca(int n) const
+{
+    const int numero = qBound(0, inicio, 32767) + n - 1;
+    if (simbolos) {
+        static const char16_t kSimbolos[] = {u'*', u'\u2020', u'\u2021', u'\u00A7'};
+        if (numero <= 0)
+            return QString();
+        return QString(qMin((numero - 1) / 4 + 1, 10), QChar(kSimbolos[(numero - 1) % 4]));
+    }
+    const QString r = numeroNoEstilo(estilo, numero);
+    return r.isEmpty() ? QString::number(numero) : r;
+}
+
+std::optional<int> valorNoEstilo(QTextListFormat::Style estilo, QStringView numero)
+{
+    if (numero.isEmpty() || numero.size() > 12)
+        return std::nullopt;
+    switch (estilo) {
+    case QTextListFormat::ListDecimal: {
+        bool ok = false;
+        const int n = numero.toInt(&ok);
+        return ok && n >= 0 && numero.front().isDigit() ? std::optional<int>(n) : std::nullopt;
+    }
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha: {
+        // a to z, then aa, ab...: a number in base 26 whose digits run from 1 to 26.
+        const char16_t a = estilo == QTextListFormat::ListUpperAlpha ? u'A' : u'a';
+        int n = 0;
+        for (const QChar c : numero) {
+            if (c.unicode() < a || c.unicode() > a + 25)
+                return std::nullopt;
+            n = n * 26 + (c.unicode() - a + 1);
+        }
+        return n;
+    }
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman: {
+        const QString minusculo = numero.toString().toLower();
+        if ((estilo == QTextListFormat::ListUpperRoman) != (numero.toString() == numero.toString().toUpper()))
+            return std::nullopt;
+        int n = 0, anterior = 0;
+        for (qsizetype i = minusculo.size() - 1; i >= 0; --i) {
+            static const QString kLetras = QStringLiteral("ivxlcdm");
+            static const int kValores[] = {1, 5, 10, 50, 100, 500, 1000};
+            const qsizetype k = kLetras.indexOf(minusculo[i]);
+            if (k < 0)
+                return std::nullopt;
+            const int v = kValores[k];
+            n += v < anterior ? -v : v;
+            anterior = qMax(anterior, v);
+        }
+        // Only the numeral written as the list writes it ("iv", not "iiii").
+        return n > 0 && numeroNoEstilo(QTextListFormat::ListLowerRoman, n) == minusculo ? std::optional<int>(n) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace RtfComum

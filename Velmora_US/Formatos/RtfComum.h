@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QTextDocument;
 
@@ -101,6 +102,23 @@ bool textoAoRedorDoNumero(const TextoDoNivel &texto, int nivel, const std::funct
 // Number `n` (from 1) as a list of `estilo` counts it: "3", "c", "C", "iii", "III"; empty for a
 // bullet.
 QString numeroNoEstilo(QTextListFormat::Style estilo, int n);
+// The number a label shows in `estilo` ("iv" is 4 in lower roman), the inverse of numeroNoEstilo;
+// none for a text that is no number of the style.
+std::optional<int> valorNoEstilo(QTextListFormat::Style estilo, QStringView numero);
+
+// How one kind of notes (footnotes, endnotes) is numbered: in a list style, or in Chicago's
+// symbols ("*", "†", "‡", "§", then doubled), from its first number.
+struct NumeracaoDeNotas {
+    QTextListFormat::Style estilo = QTextListFormat::ListDecimal;
+    bool simbolos = false;
+    int inicio = 1;
+    // The mark of the `n`-th note (from 1).
+    QString marca(int n) const;
+};
+// As word processors number notes where the document says nothing: footnotes in arabic numbers,
+// endnotes in lower roman ones.
+inline NumeracaoDeNotas numeracaoDasNotasDeRodape() { return {}; }
+inline NumeracaoDeNotas numeracaoDasNotasDeFim() { return {QTextListFormat::ListLowerRoman, false, 1}; }
 
 // The kind of picture held in the bytes: "png", "jpeg" or empty.
 QByteArray tipoDaImagem(const QByteArray &dados);

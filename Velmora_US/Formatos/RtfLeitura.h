@@ -5,6 +5,7 @@
 
 #include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
+#include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfTokenizer.h"
 
@@ -66,6 +67,8 @@ struct PropsParagrafo {
     int numeracaoAntiga = 0;
     // The text before and after an old-style number ("\pntxtb", "\pntxta").
     QString antesDoNumero, depoisDoNumero;
+    // The side of the column a frame holding the paragraph is placed at ("\posxr", "\posxc").
+    Qt::Alignment quadro = Qt::AlignLeft;
     // A bottom border ("\brdrb"): an empty paragraph with one alone is a horizontal line.
     bool bordaInferior = false;
     int corDaBorda = 0;
@@ -198,10 +201,25 @@ struct Saida {
     bool novoBloco = false;
     bool formatarBloco = true;
     bool quebraDePagina = false;
-    // The footnotes of the document: their text goes after the body.
+    // A note of the document (a footnote, or an endnote: "\ftnalt"): its text goes after the
+    // body. Its mark, once numbered, and where the body's mark of it lies (the trecho of the
+    // body's pending paragraph, and where in its text), to be numbered again when the note turns
+    // out to be an endnote.
     bool nota = false;
-    // The lists of this output by override number and level.
+    bool notaDeFim = false;
+    QString marca;
+    struct MarcaNoCorpo {
+        Saida *saida = nullptr;
+        qsizetype trecho = -1, inicio = 0;
+        QString texto;
+    } marcaNoCorpo;
+    // The size of the document of notes when the note began: an endnote must be told so before
+    // any of its text is read.
+    int tamanhoNoInicio = 0;
+    // The lists of this output by override number and level: the one that goes on, and all read
+    // under the key in their order (a list may go on after another of its key started over).
     QHash<QPair<int, int>, QTextList *> listas;
+    QHash<QPair<int, int>, QList<QTextList *>> todasAsListas;
 
     std::unique_ptr<TabelaLida> tabela;
     // The row being read is past the limit of rows: its cells are dropped.
@@ -213,11 +231,13 @@ struct Saida {
     bool linhaFechada = false;
 };
 
-// A level of a list of the list table: its numbering ("\levelnfc") and its text ("\leveltext":
-// its length, then the text with the level numbers as bytes 0 to 8).
+// A level of a list of the list table: its numbering ("\levelnfc"), its text ("\leveltext":
+// its length, then the text with the level numbers as bytes 0 to 8) and its start.
 struct NivelDeLista {
     int nfc = 0;
     QString texto;
+    // The number of its first item ("\levelstartat").
+    int inicio = 1;
 };
 
 struct Imagem {
@@ -339,6 +359,7 @@ private:
     void hPard(const Token &t, int);
     void hPlain(const Token &t, int);
     void hAlinhamento(const Token &t, int alinhamento);
+    void hQuadro(const Token &t, int lado);
     void hRecuo(const Token &t, int qual);
     void hSl(const Token &t, int);
     void hSlmult(const Token &t, int);
@@ -387,6 +408,8 @@ private:
     void hTextoDeNumeracao(const Token &t, int qual);
     void hNota(const Token &t, int);
     void hMarcaDeNota(const Token &t, int);
+    void hNotaDeFim(const Token &t, int);
+    void hNumeracaoDasNotas(const Token &t, int qual);
     void hFldrslt(const Token &t, int);
     void hBordaParagrafo(const Token &t, int);
     void hBordaCor(const Token &t, int);
@@ -438,9 +461,16 @@ private:
     QString m_rotulo;
     QString m_rotuloDoParagrafo;
     QString m_antesDoNumero, m_depoisDoNumero;
-    // The footnotes read, one after the other, and the number of the last one.
-    std::unique_ptr<QTextDocument> m_notas;
-    int m_numeroDaNota = 0;
+    // The footnotes and the endnotes read, each kind one after the other; how many of each were
+    // numbered, and how each kind is numbered ("\ftnnar", "\aftnnrlc"...); the body's mark of the
+    // note that follows it ("\chftn" before "\footnote"), numbered as the next footnote until the
+    // note says it is an endnote.
+    std::unique_ptr<QTextDocument> m_notas, m_notasDeFim;
+    int m_numeroDeRodape = 0, m_numeroDeFim = 0;
+    RtfComum::NumeracaoDeNotas m_numeracaoDeRodape = RtfComum::numeracaoDasNotasDeRodape();
+    RtfComum::NumeracaoDeNotas m_numeracaoDeFim = RtfComum::numeracaoDasNotasDeFim();
+    RtfLeituraInterna::Saida::MarcaNoCorpo m_marcaPendente;
+    QTextDocument *documentoDeNotas(std::unique_ptr<QTextDocument> &notas);
     int m_idDaLista = 0;
     QHash<int, int> m_sobreposicoes;
     QString m_instrucao;
@@ -475,11 +505,12 @@ private:
         QString propriedade, valor;
     } m_forma;
     int m_profundidadeDaForma = -1;
-    // Whether a shape's picture centred on the column was met (FormatosExtras::centrarImagensAncoradas).
-    bool m_imagensCentradas = false;
+    // Whether a picture centred on the column or anchored at its right was met
+    // (FormatosExtras::alinharImagensAncoradas).
+    bool m_imagensAlinhadas = false;
 
 public:
-    bool imagensCentradas() const { return m_imagensCentradas; }
+    bool imagensAlinhadas() const { return m_imagensAlinhadas; }
 
 private:
     void concluirPropriedadeDaForma();

@@ -493,8 +493,11 @@ void RtfReader::Leitura::acrescentar(QStringView s)
 
 void RtfReader::Leitura::emitirParagrafo(Terminador t)
 {
-    // The label read as text belongs to this paragraph only.
+    // The label read as text belongs to this paragraph only, and so does a note's mark that no
+    // note followed.
     m_rotuloDoParagrafo = std::exchange(m_rotulo, QString());
+    if (m_marcaPendente.saida == &saida())
+        m_marcaPendente = {};
     if (m_secaoPendente) {
         saida().quebraDePagina = true;
         m_secaoPendente = false;
@@ -744,24 +747,16 @@ QTextListFormat::Style estiloDoNfc(int nfc)
     }
 }
 
-// Whether a label ("1.", "a)", "(i)") is the first of its numbering: a list that shows it again
-// starts over.
-bool rotuloDoPrimeiroItem(QString rotulo, const QTextListFormat &formato)
+// The number a label ("4.", "c)", "(iv)", "1.2.") shows in a list of `formato`: the label without
+// the text the list puts around its numbers, read in the list's style; none where the label is
+// not one of the list's.
+std::optional<int> numeroDoRotulo(QString rotulo, const QTextListFormat &formato)
 {
     rotulo = rotulo.trimmed();
-    if (!formato.numberPrefix().isEmpty() && rotulo.startsWith(formato.numberPrefix()))
-        rotulo.remove(0, formato.numberPrefix().size());
-    const QString sufixo = RtfComum::sufixoDaLista(formato);
-    if (!sufixo.isEmpty() && rotulo.endsWith(sufixo))
-        rotulo.chop(sufixo.size());
-    switch (formato.style()) {
-    case QTextListFormat::ListDecimal: return rotulo == u"1";
-    case QTextListFormat::ListLowerAlpha: return rotulo == u"a";
-    case QTextListFormat::ListUpperAlpha: return rotulo == u"A";
-    case QTextListFormat::ListLowerRoman: return rotulo == u"i";
-    case QTextListFormat::ListUpperRoman: return rotulo == u"I";
-    default: return false;
-    }
+    const QString prefixo = formato.numberPrefix(), sufixo = RtfComum::sufixoDaLista(formato);
+    if (!rotulo.startsWith(prefixo) || !rotulo.endsWith(sufixo) || rotulo.size() < prefixo.size() + sufixo.size())
+        return std::nullopt;
+    return RtfComum::valorNoEstilo(formato.style(), QStringView(rotulo).mid(prefixo.size(), rotulo.size() - prefixo.size() - sufixo.size()));
 }
 
 } // namespace
@@ -797,23 +792,37 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
     if (estilo == QTextListFormat::ListStyleUndefined || (texto && texto->niveis.isEmpty() && estilo != QTextListFormat::ListDisc))
         return;
     // An item of a level starts the deeper levels of its list over, as word processors number.
-    for (int mais = chave.second + 1; mais <= 8; ++mais)
+    for (int mais = chave.second + 1; mais <= 8; ++mais) {
         o.listas.remove(QPair<int, int>(chave.first, mais));
+        o.todasAsListas.remove(QPair<int, int>(chave.first, mais));
+    }
+    // The label as text tells the lists of one key apart where they number otherwise than one
+    // after the other (LibreOffice names the same list for all): a list goes on where the label
+    // is its next number; a label of another number goes on from the list read before whose
+    // next number it is (a list that goes on after another started over), or starts a list there.
     QTextList *existente = o.listas.value(chave);
-    // A list whose label as text is its first number again starts over (LibreOffice names the
-    // same list for both).
-    if (existente && existente->count() > 0 && rotuloDoPrimeiroItem(m_rotuloDoParagrafo, existente->format()))
-        existente = nullptr;
+    if (existente && existente->count() > 0) {
+        if (const std::optional<int> numero = numeroDoRotulo(m_rotuloDoParagrafo, existente->format());
+            numero && *numero != FormatosExtras::inicioDaLista(existente->format()) + existente->count()) {
+            existente = nullptr;
+            const QList<QTextList *> &anteriores = o.todasAsListas[chave];
+            for (qsizetype i = anteriores.size() - 1; i >= 0 && !existente; --i)
+                if (anteriores[i]->count() > 0 && FormatosExtras::inicioDaLista(anteriores[i]->format()) + anteriores[i]->count() == *numero)
+                    existente = anteriores[i];
+        }
+    }
     if (existente) {
-        existente->add(o.cursor.block());
+        o.listas.insert(chave, existente);
+        FormatosExtras::incluirNaLista(existente, o.cursor.block());
         return;
     }
     // The numbers of the levels above, where the level's text shows them ("1.1."): the items of
     // those levels that this one follows.
     const auto rotuloAcima = [&](int acima) {
         const QTextList *l = o.listas.value(QPair<int, int>(chave.first, acima));
-        return l && l->count() > 0 ? RtfComum::numeroNoEstilo(l->format().style(), l->count())
-                                   : RtfComum::numeroNoEstilo(estiloDoNfc(niveis->value(acima).nfc), 1);
+        return l && l->count() > 0
+                   ? RtfComum::numeroNoEstilo(l->format().style(), FormatosExtras::inicioDaLista(l->format()) + l->count() - 1)
+                   : RtfComum::numeroNoEstilo(estiloDoNfc(niveis->value(acima).nfc), niveis->value(acima).inicio);
     };
     if (texto)
         temTexto = RtfComum::textoAoRedorDoNumero(*texto, p.nivel, rotuloAcima, &antes, &depois);
@@ -824,7 +833,15 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
         lf.setNumberPrefix(antes);
         lf.setNumberSuffix(depois);
     }
-    o.listas.insert(chave, o.cursor.createList(lf));
+    // The list starts at its level's start, or at the number its first label shows.
+    int inicio = niveis ? niveis->at(p.nivel).inicio : 1;
+    if (const std::optional<int> numero = numeroDoRotulo(m_rotuloDoParagrafo, lf))
+        inicio = *numero;
+    QTextList *nova = o.cursor.createList(lf);
+    if (inicio != 1)
+        FormatosExtras::definirInicioDaLista(nova, inicio);
+    o.listas.insert(chave, nova);
+    o.todasAsListas[chave].append(nova);
 }
 
 void RtfReader::Leitura::descarregarVazios(Saida &o)
@@ -1156,6 +1173,8 @@ void RtfReader::Leitura::concluirSaida()
         m_saidas.pop_back();
         return;
     }
+    if (m_marcaPendente.saida == &o)
+        m_marcaPendente = {};
     RtfWriter escritor;
     ModeloDePagina::BlocosDoArquivo &lidos = m_blocosLidos[o.bloco / kBlocosPorParte];
     QString *destinos[kBlocosPorParte] = {&lidos.todas, &lidos.direitas, &lidos.esquerdas, &lidos.primeira,
@@ -1166,17 +1185,20 @@ void RtfReader::Leitura::concluirSaida()
 
 void RtfReader::Leitura::colocarNotas()
 {
-    // The footnotes follow the body, each with its number, as a document printed with its notes
-    // at the end: their text is kept where the page model has no place for notes.
-    if (!m_notas || m_notas->isEmpty())
-        return;
+    // The footnotes follow the body and the endnotes the footnotes, each with its mark, as a
+    // document printed with its notes at the end: their text is kept where the page model has no
+    // place for notes.
     Saida &o = *m_saidas.front();
-    // The fragment's first paragraph joins the block it goes into: that block takes its formats.
-    const QTextBlock primeiro = m_notas->firstBlock();
-    QTextBlockFormat formato = primeiro.blockFormat();
-    formato.clearProperty(QTextFormat::ObjectIndex);
-    o.cursor.insertBlock(formato, primeiro.charFormat());
-    o.cursor.insertFragment(QTextDocumentFragment(m_notas.get()));
+    for (const std::unique_ptr<QTextDocument> *notas : {&m_notas, &m_notasDeFim}) {
+        if (!*notas || (*notas)->isEmpty())
+            continue;
+        // The fragment's first paragraph joins the block it goes into: that block takes its formats.
+        const QTextBlock primeiro = (*notas)->firstBlock();
+        QTextBlockFormat formato = primeiro.blockFormat();
+        formato.clearProperty(QTextFormat::ObjectIndex);
+        o.cursor.insertBlock(formato, primeiro.charFormat());
+        o.cursor.insertFragment(QTextDocumentFragment(notas->get()));
+    }
 }
 
 namespace {
@@ -1247,13 +1269,27 @@ void RtfReader::Leitura::concluirImagem()
             // Centred on the column, whatever its wrap: a line of its own, centred.
             f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
             trecho.formato = f;
-            m_imagensCentradas = true;
-        } else if (m_forma.contorno != 1) {
+            m_imagensAlinhadas = true;
+        } else {
             const bool direita = m_forma.alinhamento == 3
                                  || (m_forma.alinhamento == 0 && m_forma.esquerda + largura / 2 > larguraUtil / 2);
-            if (m_forma.alinhamento != 2)
+            if (m_forma.contorno != 1) {
                 trecho.lado = direita ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+            } else if (direita) {
+                // At the right with the lines beside it free: a line of its own, at the right.
+                f.setProperty(FormatosExtras::kPropriedadeImagemADireita, true);
+                trecho.formato = f;
+                m_imagensAlinhadas = true;
+            }
         }
+    } else if (estado().par.quadro != Qt::AlignLeft) {
+        // The picture of a frame placed at the right or the middle ("\posxr", "\posxc") is
+        // anchored there; the frame's other text stays in its paragraph.
+        f.setProperty(estado().par.quadro == Qt::AlignRight ? FormatosExtras::kPropriedadeImagemADireita
+                                                            : FormatosExtras::kPropriedadeImagemCentrada,
+                      true);
+        trecho.formato = f;
+        m_imagensAlinhadas = true;
     }
     o.pendente.append(trecho);
 }
@@ -1487,8 +1523,8 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
     if (leitura.terminaComQuebraDeParagrafo() && !fim.atBlockEnd())
         fim.insertBlock(formatoDaLinha, caracteresDaLinha);
     m_tabulacao = leitura.tabulacaoPadrao() > 0 ? leitura.tabulacaoPadrao() : 720;
-    if (leitura.imagensCentradas())
-        FormatosExtras::centrarImagensAncoradas(documento);
+    if (leitura.imagensAlinhadas())
+        FormatosExtras::alinharImagensAncoradas(documento);
     cursor.endEditBlock();
     if (temLayout)
         documento->setPageSize(tamanhoDaPagina);

@@ -61,6 +61,35 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"generator", &L::hIgnorarGrupo, 0, true},
             {u"footnote", &L::hNota, 0, true},
             {u"chftn", &L::hMarcaDeNota, 0, false},
+            {u"ftnalt", &L::hNotaDeFim, 0, false},
+            {u"ftnnar", &L::hNumeracaoDasNotas, 0, false},
+            {u"ftnnalc", &L::hNumeracaoDasNotas, 1, false},
+            {u"ftnnauc", &L::hNumeracaoDasNotas, 2, false},
+            {u"ftnnrlc", &L::hNumeracaoDasNotas, 3, false},
+            {u"ftnnruc", &L::hNumeracaoDasNotas, 4, false},
+            {u"ftnnchi", &L::hNumeracaoDasNotas, 5, false},
+            {u"ftnstart", &L::hNumeracaoDasNotas, 9, false},
+            {u"sftnnar", &L::hNumeracaoDasNotas, 0, false},
+            {u"sftnnalc", &L::hNumeracaoDasNotas, 1, false},
+            {u"sftnnauc", &L::hNumeracaoDasNotas, 2, false},
+            {u"sftnnrlc", &L::hNumeracaoDasNotas, 3, false},
+            {u"sftnnruc", &L::hNumeracaoDasNotas, 4, false},
+            {u"sftnnchi", &L::hNumeracaoDasNotas, 5, false},
+            {u"sftnstart", &L::hNumeracaoDasNotas, 9, false},
+            {u"aftnnar", &L::hNumeracaoDasNotas, 10, false},
+            {u"aftnnalc", &L::hNumeracaoDasNotas, 11, false},
+            {u"aftnnauc", &L::hNumeracaoDasNotas, 12, false},
+            {u"aftnnrlc", &L::hNumeracaoDasNotas, 13, false},
+            {u"aftnnruc", &L::hNumeracaoDasNotas, 14, false},
+            {u"aftnnchi", &L::hNumeracaoDasNotas, 15, false},
+            {u"aftnstart", &L::hNumeracaoDasNotas, 19, false},
+            {u"saftnnar", &L::hNumeracaoDasNotas, 10, false},
+            {u"saftnnalc", &L::hNumeracaoDasNotas, 11, false},
+            {u"saftnnauc", &L::hNumeracaoDasNotas, 12, false},
+            {u"saftnnrlc", &L::hNumeracaoDasNotas, 13, false},
+            {u"saftnnruc", &L::hNumeracaoDasNotas, 14, false},
+            {u"saftnnchi", &L::hNumeracaoDasNotas, 15, false},
+            {u"saftnstart", &L::hNumeracaoDasNotas, 19, false},
             {u"annotation", &L::hNaoMantido, OmissoesDaLeitura::Comentarios, true},
             {u"atnid", &L::hIgnorarGrupo, 0, true},
             {u"atnauthor", &L::hIgnorarGrupo, 0, true},
@@ -134,6 +163,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"levelnfc", &L::hDefinicaoDeLista, 2, false},
             {u"levelnfcn", &L::hDefinicaoDeLista, 2, false},
             {u"listid", &L::hDefinicaoDeLista, 3, false},
+            {u"levelstartat", &L::hDefinicaoDeLista, 4, false},
             {u"pnlvlblt", &L::hNumeracaoAntiga, 1, false},
             {u"pnlvlbody", &L::hNumeracaoAntiga, 2, false},
             {u"pndec", &L::hNumeracaoAntiga, 2, false},
@@ -166,6 +196,8 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"qc", &L::hAlinhamento, int(Qt::AlignHCenter), false},
             {u"qr", &L::hAlinhamento, int(Qt::AlignRight), false},
             {u"qj", &L::hAlinhamento, int(Qt::AlignJustify), false},
+            {u"posxr", &L::hQuadro, int(Qt::AlignRight), false},
+            {u"posxc", &L::hQuadro, int(Qt::AlignHCenter), false},
             {u"li", &L::hRecuo, 0, false},
             {u"ri", &L::hRecuo, 1, false},
             {u"fi", &L::hRecuo, 2, false},
@@ -518,6 +550,11 @@ void RtfReader::Leitura::hPlain(const Token &, int)
 void RtfReader::Leitura::hAlinhamento(const Token &, int alinhamento)
 {
     estado().par.alinhamento = Qt::Alignment(alinhamento);
+}
+
+void RtfReader::Leitura::hQuadro(const Token &, int lado)
+{
+    estado().par.quadro = Qt::Alignment(lado);
 }
 
 void RtfReader::Leitura::hRecuo(const Token &t, int qual)
@@ -964,6 +1001,10 @@ void RtfReader::Leitura::hDefinicaoDeLista(const Token &t, int qual)
         if (!m_listaEmDefinicao.isEmpty() && t.temValor)
             m_listaEmDefinicao.back().nfc = t.valor;
         break;
+    case 4:  // \levelstartat
+        if (d == Destino::Listas && !m_listaEmDefinicao.isEmpty() && t.temValor)
+            m_listaEmDefinicao.back().inicio = qBound(0, t.valor, 32767);
+        break;
     default:  // \listid
         m_idDaLista = t.temValor ? t.valor : 0;
         if (d == Destino::Listas)
@@ -1007,40 +1048,109 @@ QString *RtfReader::Leitura::textoDeNumeracao()
     }
 }
 
+QTextDocument *RtfReader::Leitura::documentoDeNotas(std::unique_ptr<QTextDocument> &notas)
+{
+    if (!notas) {
+        notas = std::make_unique<QTextDocument>();
+        QTextOption opcao = notas->defaultTextOption();
+        opcao.setTabStopDistance(px(720));
+        notas->setDefaultTextOption(opcao);
+    }
+    return notas.get();
+}
+
 void RtfReader::Leitura::hNota(const Token &, int)
 {
-    // A footnote's text goes into the document of notes, placed after the body when the reading
-    // ends; a note inside a header, a footer or another note is left out.
+    // A note's text goes into the document of its kind's notes, placed after the body when the
+    // reading ends; a note inside a header, a footer or another note is left out. A footnote until
+    // "\ftnalt" says otherwise.
     if (estado().destino != Destino::Texto || m_saidas.size() > 1) {
         estado().destino = Destino::Ignorar;
         return;
     }
-    if (!m_notas) {
-        m_notas = std::make_unique<QTextDocument>();
-        QTextOption opcao = m_notas->defaultTextOption();
-        opcao.setTabStopDistance(px(720));
-        m_notas->setDefaultTextOption(opcao);
-    }
     auto s = std::make_unique<Saida>();
-    s->documento = m_notas.get();
+    s->documento = documentoDeNotas(m_notas);
     s->cursor = QTextCursor(s->documento);
     s->cursor.movePosition(QTextCursor::End);
-    s->novoBloco = !m_notas->isEmpty();
+    s->novoBloco = !s->documento->isEmpty();
+    s->tamanhoNoInicio = s->documento->characterCount();
     s->profundidade = qsizetype(m_estados.size()) - 1;
     s->nota = true;
+    // The body's mark just before the note is this note's.
+    if (m_marcaPendente.saida == &saida()) {
+        s->marcaNoCorpo = std::exchange(m_marcaPendente, {});
+        s->marca = s->marcaNoCorpo.texto;
+    }
     m_saidas.push_back(std::move(s));
     estado().par = PropsParagrafo();
     estado().oculto = false;
 }
 
+void RtfReader::Leitura::hNotaDeFim(const Token &, int)
+{
+    // "\ftnalt": the note is an endnote. Its text goes with the endnotes, and its mark in the
+    // body, numbered as a footnote until now, takes the endnotes' next number.
+    Saida &o = saida();
+    if (!o.nota || o.notaDeFim || !o.pendente.isEmpty() || o.vazios > 0 || o.documento->characterCount() != o.tamanhoNoInicio)
+        return;
+    o.notaDeFim = true;
+    o.documento = documentoDeNotas(m_notasDeFim);
+    o.cursor = QTextCursor(o.documento);
+    o.cursor.movePosition(QTextCursor::End);
+    o.novoBloco = !o.documento->isEmpty();
+    o.tamanhoNoInicio = o.documento->characterCount();
+    Saida::MarcaNoCorpo &m = o.marcaNoCorpo;
+    if (o.marca.isEmpty() || !m.saida)
+        return;
+    const QString marca = m_numeracaoDeFim.marca(++m_numeroDeFim);
+    --m_numeroDeRodape;
+    o.marca = marca;
+    // The mark is still in the body's paragraph being read, which the note interrupts.
+    if (m.trecho >= 0 && m.trecho < m.saida->pendente.size() && m.saida->pendente[m.trecho].texto.mid(m.inicio, m.texto.size()) == m.texto)
+        m.saida->pendente[m.trecho].texto.replace(m.inicio, m.texto.size(), marca);
+}
+
 void RtfReader::Leitura::hMarcaDeNota(const Token &, int)
 {
-    // "\chftn": the note's number, in the body (the next note) and in the note's own text.
+    // "\chftn": the note's mark, in the body (the next note's, a footnote's until the note says it
+    // is an endnote) and in the note's own text.
     if (estado().destino != Destino::Texto)
         return;
-    if (!saida().nota)
-        ++m_numeroDaNota;
-    acrescentar(QString::number(qMax(1, m_numeroDaNota)));
+    Saida &o = saida();
+    if (!o.nota) {
+        const QString marca = m_numeracaoDeRodape.marca(++m_numeroDeRodape);
+        const qsizetype antes = o.pendente.size();
+        const qsizetype tamanho = antes > 0 ? o.pendente.back().texto.size() : 0;
+        acrescentar(marca);
+        m_marcaPendente = {};
+        // Where it went: the end of the last piece of text, which it joined or began.
+        if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Texto && o.pendente.back().texto.endsWith(marca)
+            && (o.pendente.size() > antes || o.pendente.back().texto.size() == tamanho + marca.size()))
+            m_marcaPendente = {&o, o.pendente.size() - 1, o.pendente.back().texto.size() - marca.size(), marca};
+        return;
+    }
+    if (o.marca.isEmpty())
+        o.marca = o.notaDeFim ? m_numeracaoDeFim.marca(++m_numeroDeFim) : m_numeracaoDeRodape.marca(++m_numeroDeRodape);
+    acrescentar(o.marca);
+}
+
+void RtfReader::Leitura::hNumeracaoDasNotas(const Token &t, int qual)
+{
+    // Footnotes' numbering ("\ftnnar", "\sftnnar"...) and endnotes' ("\aftnnar", "\saftnnar"...):
+    // the kind in the tens, the numbering in the units (0 arabic, 1 and 2 lower and upper letters,
+    // 3 and 4 lower and upper roman, 5 Chicago's symbols, 9 the first number).
+    RtfComum::NumeracaoDeNotas &n = qual / 10 == 0 ? m_numeracaoDeRodape : m_numeracaoDeFim;
+    static const QTextListFormat::Style kEstilos[] = {QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha,
+                                                      QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerRoman,
+                                                      QTextListFormat::ListUpperRoman, QTextListFormat::ListDecimal};
+    const int numeracao = qual % 10;
+    if (numeracao == 9) {
+        if (t.temValor)
+            n.inicio = qBound(0, t.valor, 32767);
+        return;
+    }
+    n.estilo = kEstilos[numeracao];
+    n.simbolos = numeracao == 5;
 }
 
 void RtfReader::Leitura::hFldrslt(const Token &, int)

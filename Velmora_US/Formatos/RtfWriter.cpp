@@ -281,11 +281,15 @@ void Escrita::escreverListas(QByteArray &r) const
     for (qsizetype i = 0; i < m_listas.size(); ++i) {
         const int nfc = nfcDoEstilo(m_listas[i]->format().style());
         const QByteArray id = QByteArray::number(i + 1);
+        // The list's own level starts where the list does.
+        const int nivelDaLista = qBound(0, m_listas[i]->format().indent() - 1, 8);
+        const QByteArray inicio = QByteArray::number(FormatosExtras::inicioDaLista(m_listas[i]->format()));
         r += "{\\list\\listtemplateid" + id + "\\listhybrid";
         for (int nivel = 0; nivel < 9; ++nivel) {
             const QByteArray recuo = QByteArray::number(720 * (nivel + 1));
             r += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" + QByteArray::number(nfc)
-                 + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0";
+                 + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + (nivel == nivelDaLista ? inicio : QByteArray("1"))
+                 + "\\levelspace0\\levelindent0";
             if (nfc == 23)
                 r += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
             else
@@ -718,21 +722,25 @@ void Escrita::escreverImagem(const QTextImageFormat &f)
     const double h = f.height() > 0 ? f.height() : pixels.height();
     // A floating picture is a picture shape at the side of the column, the text wrapped around it.
     const QTextFrameFormat::Position lado = RtfComum::ladoDaImagem(m_doc, f);
-    // A centred anchored picture is a shape at the middle of the column, the text above and below.
+    // A centred anchored picture is a shape at the middle of the column, one anchored at the right
+    // with the lines beside it free a shape at the right: the text above and below them.
     const bool centrada = lado == QTextFrameFormat::InFlow && f.boolProperty(FormatosExtras::kPropriedadeImagemCentrada);
-    const bool flutua = lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight || centrada;
+    const bool aDireita = lado == QTextFrameFormat::InFlow && !centrada && f.boolProperty(FormatosExtras::kPropriedadeImagemADireita);
+    const bool linhasLivres = centrada || aDireita;
+    const bool flutua = lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight || linhasLivres;
+    const bool direita = lado == QTextFrameFormat::FloatRight || aDireita;
     // The shape's place is given both as its side ("posh") and as its distance from the column's
     // left edge, which is what LibreOffice reads.
-    const int esquerda = lado == QTextFrameFormat::FloatRight ? qMax(0, m_larguraUtil - twips(w))
-                         : centrada                          ? qMax(0, (m_larguraUtil - twips(w)) / 2)
-                                                             : 0;
+    const int esquerda = direita    ? qMax(0, m_larguraUtil - twips(w))
+                         : centrada ? qMax(0, (m_larguraUtil - twips(w)) / 2)
+                                    : 0;
     if (flutua)
         m_saida += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(esquerda) + "\\shptop0\\shpright"
                    + QByteArray::number(esquerda + twips(w)) + "\\shpbottom" + QByteArray::number(twips(h))
-                   + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore" + QByteArray(centrada ? "\\shpwr1" : "\\shpwr2")
+                   + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore" + QByteArray(linhasLivres ? "\\shpwr1" : "\\shpwr2")
                    + "\\shpwrk0\\shpfblwtxt0\\shpz0"
                      "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn posh}{\\sv "
-                   + QByteArray(centrada ? "2" : lado == QTextFrameFormat::FloatRight ? "3" : "1")
+                   + QByteArray(centrada ? "2" : direita ? "3" : "1")
                    + "}}{\\sp{\\sn posrelh}{\\sv 2}}{\\sp{\\sn posrelv}{\\sv 2}}{\\sp{\\sn pib}{\\sv ";
     m_saida += "{\\pict" + QByteArray(tipo == "png" ? "\\pngblip" : "\\jpegblip") + "\\picw"
                + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height()) + "\\picwgoal"
@@ -796,7 +804,7 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
     escreverPropsCaractere(bloco);
     if (const QTextList *lista = listaDe(bloco)) {
         // The label as text too, for readers that know no lists.
-        QString rotulo = lista->itemText(bloco);
+        QString rotulo = FormatosExtras::rotuloDoItem(bloco);
         if (lista->format().style() == QTextListFormat::ListDisc || lista->format().style() == QTextListFormat::ListCircle
             || lista->format().style() == QTextListFormat::ListSquare)
             rotulo = QString(QChar(0x2022));

@@ -179,6 +179,27 @@ TEST_F(OrtografiaDoEditorTeste, PalavraErradaSublinhadaAoDigitar)
     EXPECT_EQ(f.charFormat().underlineStyle(), QTextCharFormat::NoUnderline);
 }
 
+// A raised run (a note's mark: "normal" with the endnote mark "ii") joins no word: neither the
+// underlines nor "Verificar ortografia" take "normalii" for a word, while the same letters in
+// the line are one.
+TEST_F(OrtografiaDoEditorTeste, MarcaDeNotaElevadaNaoEntraNaPalavra)
+{
+    w->clear();
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    QTextCursor c(w->document());
+    QTextCharFormat elevado;
+    elevado.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    c.insertText(QStringLiteral("Fígado normal"), QTextCharFormat());
+    c.insertText(QStringLiteral("ii"), elevado);
+    c.insertText(QStringLiteral(" e baço normalii."), QTextCharFormat());
+    QApplication::processEvents();
+    EXPECT_EQ(sublinhadas(), QStringList{QStringLiteral("normalii")});
+    TVerificacaoDoDocumento verificacao(w->document(), o->corretor());
+    EXPECT_EQ(verificacao.proxima().selectedText(), QStringLiteral("normalii"));
+    EXPECT_EQ(verificacao.atual().selectionStart(), posicaoDe(QStringLiteral(" e baço")) + 8);
+    EXPECT_TRUE(verificacao.proxima().isNull());
+}
+
 TEST_F(OrtografiaDoEditorTeste, MenuDeContextoComSugestoes)
 {
     w->setPlainText(QStringLiteral("Figdo com ecotextura homogênea. Kistos."));

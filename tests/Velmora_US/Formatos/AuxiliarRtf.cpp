@@ -1,5 +1,7 @@
 #include "AuxiliarRtf.h"
 
+#include "FormatosExtras.h"
+
 #include "EspacamentoDeLinhas.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
@@ -60,7 +62,7 @@ QString paragrafo(const QTextDocument &doc, const QTextBlock &b)
                     .arg(caracteres(b.charFormat()));
     if (const QTextList *l = b.textList())
         r += QStringLiteral(" LISTA estilo%1 nivel%2 item%3 \"%4\"").arg(int(l->format().style())).arg(l->format().indent())
-                 .arg(l->itemNumber(b) + 1).arg(l->itemText(b));
+                 .arg(l->itemNumber(b) + 1).arg(FormatosExtras::rotuloDoItem(b));
     for (const QTextOption::Tab &t : f.tabPositions())
         r += QStringLiteral(" TAB%1@%2").arg(int(t.type)).arg(qRound(t.position * 15));
     for (auto it = b.begin(); !it.atEnd(); ++it) {

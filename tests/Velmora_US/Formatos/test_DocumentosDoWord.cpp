@@ -61,8 +61,7 @@ QStringList rotulos(const QTextDocument &doc)
 {
     QStringList r;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        const QTextList *l = b.textList();
-        r << (!l ? QStringLiteral("-") : l->format().style() == QTextListFormat::ListDisc ? QStringLiteral("•") : l->itemText(b));
+        r << (b.textList() ? FormatosExtras::rotuloDoItem(b) : QStringLiteral("-"));
     }
     return r;
 }
@@ -506,18 +505,23 @@ QByteArray comImagem(const QByteArray &conteudo)
                    {QStringLiteral("word/media/logo.png"), pngDeUmaCor(60, 30)}});
 }
 
-// Each paragraph: "[c]" for a centred one, then "<img>" for a centred anchored picture, "<img
-// esquerda>" and "<img direita>" for a picture floating at that side, "<img inline>" for one in
-// the line, and its text.
+// Each paragraph: "[c]" for a centred one, "[d]" for one at the right, then "<img>" for a centred
+// anchored picture, "<img à direita>" for one anchored at the right with the lines beside it free,
+// "<img esquerda>" and "<img direita>" for a picture floating at that side, "<img inline>" for one
+// in the line, and its text.
 QStringList paragrafosComImagens(const QTextDocument &doc)
 {
     QStringList r;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        QString p = (b.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("[c]") : QString();
+        QString p = (b.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("[c]")
+                    : (b.blockFormat().alignment() & Qt::AlignRight)  ? QStringLiteral("[d]")
+                                                                       : QString();
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (f.isImageFormat() && f.boolProperty(FormatosExtras::kPropriedadeImagemCentrada))
                 p += QStringLiteral("<img>");
+            else if (f.isImageFormat() && f.boolProperty(FormatosExtras::kPropriedadeImagemADireita))
+                p += QStringLiteral("<img à direita>");
             else if (f.isImageFormat())
                 p += QStringList{QStringLiteral("<img inline>"), QStringLiteral("<img esquerda>"), QStringLiteral("<img direita>")}.value(
                     int(RtfComum::ladoDaImagem(&doc, f.toImageFormat())));
@@ -602,6 +606,82 @@ TEST(DocumentosDoWordTeste, ImagemDoRtfDoLibreOfficeNoMeioDaColuna)
         const int meio = qRound((centrada.pagina.larguraUtil() - 1699) * 25.4 / 1440 / 2);
         EXPECT_TRUE(quadros[0].contains(QRegularExpression(QStringLiteral("^(char|paragraph) \\w+ (center|from-left (%1|%2|%3))$")
                                                                .arg(meio - 1).arg(meio).arg(meio + 1))))
+            << it.key().toStdString() << ": " << quadros[0].toStdString();
+    }
+}
+
+// A picture anchored at the right of the column with the lines beside it kept free (LibreOffice's
+// "Right" with no wrap, DOCX wp:wrapTopAndBottom, RTF "\\shpwr1" with "posh" 3 or offsets at the
+// right) stays at the right on a line of its own, before its paragraph's text; so does the picture
+// of an RTF frame placed at the right ("\\posxr") that holds nothing else. The editor's DOCX and
+// RTF anchor it at the right again, and LibreOffice reads them so.
+TEST(DocumentosDoWordTeste, ImagemAncoradaADireita)
+{
+    QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/rtf/imagem_a_direita_libreoffice.rtf"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray rtfDoLibreOffice = arquivo.readAll();
+    // LibreOffice's RTF: a 3 cm picture (1699 twips) at the right of a column of 9638 twips, with
+    // text running through ("\\shpwr3"); Word keeps the lines beside it free with "\\shpwr1".
+    const QByteArray lugar = "\\shpleft7937\\shptop0\\shpright9636\\shpbottom1699\\shpwr3";
+    ASSERT_TRUE(rtfDoLibreOffice.contains(lugar));
+    QFile docx(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/imagem_a_direita_libreoffice.docx"));
+    ASSERT_TRUE(docx.open(QIODevice::ReadOnly));
+    const QStringList comOTexto = {QStringLiteral("Antes."), QStringLiteral("[d]<img à direita>"), QStringLiteral("Figura à direita."),
+                                   QStringLiteral("Depois.")};
+    struct Caso {
+        const char *caso;
+        DocumentoLido lido;
+        QStringList esperado;
+    };
+    Caso casos[] = {
+        {"DOCX do LibreOffice", lerDocx(docx.readAll()), comOTexto},
+        {"DOCX, com o texto do parágrafo",
+         lerDocx(comImagem("<w:p><w:r><w:t>Laudo</w:t></w:r>" + imagemAncorada("right", "<wp:wrapTopAndBottom/>") + "</w:p>")),
+         {QStringLiteral("[d]<img à direita>"), QStringLiteral("Laudo")}},
+        {"RTF, deslocamentos à direita",
+         lerRtf(QByteArray(rtfDoLibreOffice).replace(lugar, "\\shpleft7937\\shptop0\\shpright9636\\shpbottom1699\\shpwr1")), comOTexto},
+        {"RTF, posh 3",
+         lerRtf(QByteArray(rtfDoLibreOffice)
+                    .replace(lugar, "\\shpleft0\\shptop0\\shpright1699\\shpbottom1699\\shpwr1")
+                    .replace("{\\sp{\\sn posrelh}{\\sv 3}}", "{\\sp{\\sn posh}{\\sv 3}}")),
+         comOTexto},
+        {"RTF, quadro à direita",
+         lerRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\margl1134\\margr1134 Antes.\\par"
+                "\\pard\\phmrg\\posxr\\posy0\\absw1699{\\pict\\pngblip\\picwgoal1699\\pichgoal1699 "
+                + pngDeUmaCor(30, 30).toHex() + "}\\par\\pard Depois.\\par}"),
+         {QStringLiteral("Antes."), QStringLiteral("[d]<img à direita>"), QStringLiteral("Depois.")}},
+    };
+    QList<std::pair<QString, QByteArray>> escritos;
+    QHash<QString, int> direitas;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(paragrafosComImagens(*c.lido.doc), c.esperado);
+        const QByteArray comoDocx = escreverDocx(c.lido);
+        const QByteArray xml = parteDoPacote(comoDocx, QStringLiteral("word/document.xml"));
+        EXPECT_TRUE(xml.contains("<wp:anchor") && xml.contains("<wp:align>right</wp:align>") && xml.contains("<wp:wrapTopAndBottom/>"))
+            << xml.toStdString();
+        EXPECT_EQ(paragrafosComImagens(*lerDocx(comoDocx).doc), c.esperado) << "gravado em DOCX";
+        const QByteArray comoRtf = escreverRtf(c.lido);
+        EXPECT_TRUE(comoRtf.contains("{\\sn posh}{\\sv 3}") && comoRtf.contains("\\shpwr1")) << comoRtf.toStdString();
+        EXPECT_EQ(paragrafosComImagens(*lerRtf(comoRtf).doc), c.esperado) << "gravado em RTF";
+        const QString n = QString::number(escritos.size() / 2);
+        escritos.append({QStringLiteral("direita%1.rtf").arg(n), comoRtf});
+        escritos.append({QStringLiteral("direita%1.docx").arg(n), comoDocx});
+        // The picture's width in twips.
+        const QTextImageFormat imagem = c.lido.doc->findBlockByNumber(c.esperado.indexOf(QStringLiteral("[d]<img à direita>")))
+                                            .begin().fragment().charFormat().toImageFormat();
+        for (const QString &nome : {escritos[escritos.size() - 2].first, escritos.back().first})
+            direitas.insert(nome, qRound((c.lido.pagina.larguraUtil() - imagem.width() * 15) * 25.4 / 1440));
+    }
+    // LibreOffice: at the right by name, or the column less the picture from its left (mm); the
+    // lines beside it free.
+    const QMap<QString, QByteArray> odf = convertidosPeloLibreOffice(escritos, QStringLiteral("fodt"));
+    for (auto it = odf.cbegin(); it != odf.cend(); ++it) {
+        const QStringList quadros = quadrosNoOdf(it.value());
+        ASSERT_EQ(quadros.size(), 1) << it.key().toStdString();
+        const int direita = direitas.value(it.key());
+        EXPECT_TRUE(quadros[0].contains(QRegularExpression(QStringLiteral("^(char|paragraph) none (right|from-left (%1|%2|%3))$")
+                                                               .arg(direita - 1).arg(direita).arg(direita + 1))))
             << it.key().toStdString() << ": " << quadros[0].toStdString();
     }
 }

@@ -6,11 +6,14 @@
 #include "LibreOfficeDeTeste.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "FormatosExtras.h"
+#include "ImpressaoDePaginas.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
 #include "PacoteZip.h"
 #include <QBuffer>
+#include <QHash>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,7 +38,7 @@ QStringList rotulos(const QTextDocument &doc)
 {
     QStringList r;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        r << (b.textList() ? b.textList()->itemText(b) : QStringLiteral("-"));
+        r << (b.textList() ? FormatosExtras::rotuloDoItem(b) : QStringLiteral("-"));
     return r;
 }
 
@@ -95,6 +98,110 @@ void mesmosRotulosDepoisDeEscrito(const QTextDocument &doc, const QStringList &e
     const QByteArray escrito = rtf.escrever(&doc);
     EXPECT_EQ(rotulos(*lerRtf(escrito)), esperados) << escrito.toStdString();
     EXPECT_EQ(rotulos(*lerDocx(escreverDocx(doc))), esperados);
+}
+
+// The paragraphs that hold text, each a list item's label, a blank and its text ("4. Quarto item."),
+// blanks run together: as LibreOffice's text export writes them.
+QStringList linhasComRotulos(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString linha = (FormatosExtras::rotuloDoItem(b) + u' ' + b.text()).simplified();
+        if (!linha.isEmpty())
+            r << linha;
+    }
+    return r;
+}
+
+// The lines of a text file that LibreOffice exported, blanks run together, empty lines left out.
+QStringList linhasDoTexto(const QString &caminho)
+{
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    QStringList r;
+    for (const QString &linha : QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(u'\n'))
+        if (!linha.simplified().isEmpty())
+            r << linha.simplified();
+    return r;
+}
+
+// The raised text of each paragraph (a note's mark), its raised runs joined by "|".
+QStringList marcasElevadas(const QTextDocument &doc)
+{
+    QStringList r;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QStringList elevados;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript)
+                elevados << it.fragment().text();
+        r << elevados.join(u'|');
+    }
+    return r;
+}
+
+// A pattern that finds the paragraphs in the text of a PDF in their order, a tab as any blanks.
+QString emOrdem(const QStringList &paragrafos)
+{
+    QStringList partes;
+    for (const QString &p : paragrafos) {
+        QStringList pedacos;
+        for (const QString &pedaco : p.split(u'\t'))
+            pedacos << QRegularExpression::escape(pedaco);
+        partes << pedacos.join(QStringLiteral("\\s+"));
+    }
+    return QStringLiteral("(?s)") + partes.join(QStringLiteral(".*"));
+}
+
+struct DocumentoComRotulos {
+    const char *nome;
+    std::unique_ptr<QTextDocument> doc;
+    QStringList esperados;
+    // The document as LibreOffice's users keep it (under tests/data: the document from which
+    // LibreOffice made the file read, or the file read), for LibreOffice to show; empty for a text
+    // made here.
+    QString original;
+};
+
+// Each document shows the labels expected: in the editor, as read; in its PDF, drawn where they
+// stand; read back from what the editor writes as RTF and DOCX; and LibreOffice shows the original
+// and what the editor writes with the labels and text of the editor's paragraphs.
+void conferirRotulos(const QList<DocumentoComRotulos *> &documentos)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<std::pair<QString, QByteArray>> escritos;
+    QHash<QString, const DocumentoComRotulos *> deQual;
+    for (qsizetype i = 0; i < documentos.size(); ++i) {
+        const DocumentoComRotulos &d = *documentos[i];
+        SCOPED_TRACE(d.nome);
+        EXPECT_EQ(rotulos(*d.doc), d.esperados);
+        mesmosRotulosDepoisDeEscrito(*d.doc, d.esperados);
+        const QString pdf = dir.filePath(QStringLiteral("editor%1.pdf").arg(i));
+        QString erro;
+        ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(d.doc.get(), ModeloDePagina(), pdf, &erro)) << erro.toStdString();
+        const QString noPdf = textoDoPdf(pdf);
+        for (QTextBlock b = d.doc->begin(); b.isValid(); b = b.next())
+            if (b.textList()) {
+                EXPECT_TRUE(noPdf.contains(QRegularExpression(QRegularExpression::escape(FormatosExtras::rotuloDoItem(b)) + QStringLiteral("\\s+")
+                                                              + QRegularExpression::escape(b.text()))))
+                    << FormatosExtras::rotuloDoItem(b).toStdString() << " " << b.text().toStdString() << "\n" << noPdf.toStdString();
+            }
+        RtfWriter rtf;
+        const QString n = QString::number(i);
+        escritos.append({QStringLiteral("editor%1_rtf.rtf").arg(n), rtf.escrever(d.doc.get())});
+        escritos.append({QStringLiteral("editor%1_docx.docx").arg(n), escreverDocx(*d.doc)});
+        if (!d.original.isEmpty())
+            escritos.append({QStringLiteral("original%1.%2").arg(n, d.original.section(u'.', -1)), arquivo(d.original)});
+        for (qsizetype k = escritos.size() - (d.original.isEmpty() ? 2 : 3); k < escritos.size(); ++k)
+            deQual.insert(escritos[k].first, &d);
+    }
+    QString mensagens;
+    const QMap<QString, QString> textos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("txt"), &mensagens);
+    for (const auto &[nome, bytes] : escritos) {
+        const DocumentoComRotulos &d = *deQual.value(nome);
+        SCOPED_TRACE(std::string(d.nome) + ": " + nome.toStdString());
+        EXPECT_EQ(linhasDoTexto(textos.value(nome)), linhasComRotulos(*d.doc)) << mensagens.toStdString();
+    }
 }
 
 } // namespace
@@ -253,15 +360,15 @@ TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
     }
 }
 
-// Endnotes are notes as footnotes are: their marks stay in the text, numbered on with the
-// footnotes in the order the text refers to them, and their text follows the body (DOCX keeps
-// them in a part of their own, word/endnotes.xml, with ids that repeat the footnotes'). Saved by
-// the editor in both formats, LibreOffice shows them.
+// Endnotes are notes as footnotes are: their marks stay in the text, numbered in a sequence of
+// their own ("i", "ii"), and their text follows the footnotes' (DOCX keeps them in a part of their
+// own, word/endnotes.xml, with ids that repeat the footnotes'). Saved by the editor in both
+// formats, LibreOffice shows them.
 TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
 {
-    const QStringList esperados = {QStringLiteral("Achados1 do exame."), QStringLiteral("Conclusão2 final."),
-                                   QStringLiteral("Controle3 em um ano."), QStringLiteral("1\tNota de rodapé."),
-                                   QStringLiteral("2\tNota de fim."), QStringLiteral("3\tSegunda nota de fim.")};
+    const QStringList esperados = {QStringLiteral("Achados1 do exame."), QStringLiteral("Conclusãoi final."),
+                                   QStringLiteral("Controleii em um ano."), QStringLiteral("1\tNota de rodapé."),
+                                   QStringLiteral("i\tNota de fim."), QStringLiteral("ii\tSegunda nota de fim.")};
     const auto docx = lerDocx(arquivo(QStringLiteral("docx/notas_de_fim_libreoffice.docx")));
     const auto rtf = lerRtf(arquivo(QStringLiteral("rtf/notas_de_fim_libreoffice.rtf")));
     QTemporaryDir dir;
@@ -271,11 +378,7 @@ TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
         SCOPED_TRACE(nome);
         EXPECT_EQ(paragrafos(*doc), esperados);
         // Each mark is raised, in the text and before its note.
-        QTextCursor marca(const_cast<QTextDocument *>(doc));
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            marca.setPosition(b.position() + int(b.text().indexOf(QRegularExpression(QStringLiteral("\\d")))) + 1);
-            EXPECT_EQ(marca.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript) << b.text().toStdString();
-        }
+        EXPECT_EQ(marcasElevadas(*doc), QStringList({"1", "i", "ii", "1", "i", "ii"}));
         RtfWriter escritor;
         const QByteArray comoRtf = escritor.escrever(doc);
         const QByteArray comoDocx = escreverDocx(*doc);
@@ -289,8 +392,138 @@ TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
         const QString lido = textoDoPdf(pdfs.value(nome));
-        for (const char *padrao : {"Conclusão2 final\\.", "Controle3 em um ano\\.", "2\\s+Nota de fim\\.", "3\\s+Segunda nota de fim\\."})
+        for (const char *padrao : {"Conclusãoi final\\.", "Controleii em um ano\\.", "(?m)^\\s*i\\s+Nota de fim\\.", "ii\\s+Segunda nota de fim\\."})
             EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << lido.toStdString()
                                                                                        << mensagens.toStdString();
+    }
+}
+
+// A list that starts at another number than 1 keeps it: DOCX's level start (w:start) and its
+// numbering's start over (w:startOverride), as LibreOffice and pandoc write them; RTF's level start
+// ("\\levelstartat") and, where LibreOffice writes the start only in the label as text
+// ("\\listtext"), the label's number.
+TEST(ListasENotasTeste, ListaQueComecaEmOutroNumero)
+{
+    const QStringList doLibreOffice = {"-", "4.", "5.", "-", "c)", "d)", "-"};
+    DocumentoComRotulos docx{"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_inicio_libreoffice.docx"))),
+                             doLibreOffice, QStringLiteral("libreoffice/listas_inicio.fodt")};
+    DocumentoComRotulos rtf{"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/listas_inicio_libreoffice.rtf"))), doLibreOffice,
+                            QStringLiteral("libreoffice/listas_inicio.fodt")};
+    // printf '4. Quarto item.\n5. Quinto item.\n' | pandoc -o listas_inicio_pandoc.docx
+    DocumentoComRotulos pandoc{"pandoc, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_inicio_pandoc.docx"))),
+                               {"4.", "5."}, QStringLiteral("docx/listas_inicio_pandoc.docx")};
+    // The level's start alone, no label as text.
+    DocumentoComRotulos nivel{"RTF, \\levelstartat",
+                              lerRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+                                     "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc2\\levelstartat4"
+                                     "{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid9}}"
+                                     "{\\*\\listoverridetable{\\listoverride\\listid9\\listoverridecount0\\ls1}}"
+                                     "\\pard\\ls1\\ilvl0 rim\\par\\pard\\ls1\\ilvl0 ba\\'e7o\\par}"),
+                              {"iv)", "v)"}, QString()};
+    conferirRotulos({&docx, &rtf, &pandoc, &nivel});
+}
+
+// A list that goes on after another list of its style started over: LibreOffice's RTF names the
+// same list for all three and tells them apart only by the labels as text ("4." goes on from
+// "3."); its DOCX numbers the list that goes on with the numbering of the first.
+TEST(ListasENotasTeste, ListaQueContinuaDepoisDeOutraRecomecada)
+{
+    const QStringList esperados = {"1.", "2.", "3.", "-", "1.", "2.", "-", "4.", "5."};
+    DocumentoComRotulos docx{"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_continuadas_libreoffice.docx"))),
+                             esperados, QStringLiteral("libreoffice/listas_continuadas.fodt")};
+    DocumentoComRotulos rtf{"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/listas_continuadas_libreoffice.rtf"))),
+                            esperados, QStringLiteral("libreoffice/listas_continuadas.fodt")};
+    conferirRotulos({&docx, &rtf});
+}
+
+// Footnotes and endnotes are two sequences, each numbered in its own format: footnotes in arabic
+// numbers and endnotes in lower roman ones where the document says nothing, as word processors
+// number them, or as its settings say (DOCX w:footnotePr and w:endnotePr in the settings and the
+// section, RTF "\\ftnnalc", "\\aftnnruc"...). The footnotes' text follows the body and the
+// endnotes' the footnotes', in the editor and in what it saves; LibreOffice shows the original and
+// what the editor saves with the same marks and notes in the same order.
+TEST(ListasENotasTeste, NotasDeRodapeENotasDeFimEmDuasSequencias)
+{
+    const auto alternadas = [](const QStringList &rodape, const QStringList &fim) {
+        return QStringList{QStringLiteral("Fígado%1 normal%2.").arg(rodape[0], fim[0]), QStringLiteral("Baço%1 normal%2.").arg(rodape[1], fim[1]),
+                           QStringLiteral("Rins%1 normais%2.").arg(rodape[2], fim[2]), rodape[0] + QStringLiteral("\tNota de rodapé um."),
+                           rodape[1] + QStringLiteral("\tNota de rodapé dois."), rodape[2] + QStringLiteral("\tNota de rodapé três."),
+                           fim[0] + QStringLiteral("\tNota de fim um."), fim[1] + QStringLiteral("\tNota de fim dois."),
+                           fim[2] + QStringLiteral("\tNota de fim três.")};
+    };
+    const auto marcas = [](const QStringList &rodape, const QStringList &fim) {
+        return QStringList{rodape[0] + u'|' + fim[0], rodape[1] + u'|' + fim[1], rodape[2] + u'|' + fim[2], rodape[0], rodape[1],
+                           rodape[2], fim[0], fim[1], fim[2]};
+    };
+    const QStringList arabicos = {"1", "2", "3"}, romanos = {"i", "ii", "iii"}, letras = {"a", "b", "c"}, romanosMaiusculos = {"I", "II", "III"};
+    // Word's way, with no settings: one footnote and one endnote, whose ids repeat each other's.
+    const QByteArray kW = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    const auto nota = [&](const char *tipo, const char *id, const char *texto) {
+        return "<w:" + QByteArray(tipo) + " w:id=\"" + id + "\"><w:p><w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:" + tipo
+               + "Ref/></w:r><w:r><w:tab/><w:t>" + texto + "</w:t></w:r></w:p></w:" + tipo + ">";
+    };
+    const auto referencia = [](const char *tipo, const char *id) {
+        return "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:" + QByteArray(tipo) + "Reference w:id=\"" + id + "\"/></w:r>";
+    };
+    const QByteArray docxSemAjustes = pacote(
+        {{QStringLiteral("word/document.xml"),
+          "<w:document " + kW + "><w:body><w:p><w:r><w:t>Fígado</w:t></w:r>" + referencia("footnote", "2")
+              + "<w:r><w:t xml:space=\"preserve\"> normal</w:t></w:r>" + referencia("endnote", "2") + "<w:r><w:t>.</w:t></w:r></w:p></w:body></w:document>"},
+         {QStringLiteral("word/_rels/document.xml.rels"),
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"r1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes\" Target=\"footnotes.xml\"/>"
+          "<Relationship Id=\"r2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes\" Target=\"endnotes.xml\"/>"
+          "</Relationships>"},
+         {QStringLiteral("word/footnotes.xml"), "<w:footnotes " + kW + ">" + nota("footnote", "2", "Nota de rodapé um.") + "</w:footnotes>"},
+         {QStringLiteral("word/endnotes.xml"), "<w:endnotes " + kW + ">" + nota("endnote", "2", "Nota de fim um.") + "</w:endnotes>"}});
+    const QByteArray rtfSemAjustes = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard F\\'edgado{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn}"
+                                     "\\tab Nota de rodap\\'e9 um.}} normal{\\super\\chftn{\\footnote\\ftnalt\\pard\\plain{\\super\\chftn}\\tab Nota de fim um.}}.\\par}";
+    const QStringList umaDeCada = {QStringLiteral("Fígado1 normali."), QStringLiteral("1\tNota de rodapé um."), QStringLiteral("i\tNota de fim um.")};
+    struct Caso {
+        const char *nome;
+        std::unique_ptr<QTextDocument> doc;
+        QStringList esperados, elevadas;
+        QString original;
+    };
+    Caso casos[] = {
+        {"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/notas_alternadas_libreoffice.docx"))), alternadas(arabicos, romanos),
+         marcas(arabicos, romanos), QStringLiteral("libreoffice/notas_alternadas.fodt")},
+        {"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/notas_alternadas_libreoffice.rtf"))), alternadas(arabicos, romanos),
+         marcas(arabicos, romanos), QStringLiteral("libreoffice/notas_alternadas.fodt")},
+        {"LibreOffice com formatos, DOCX", lerDocx(arquivo(QStringLiteral("docx/notas_com_formatos_libreoffice.docx"))),
+         alternadas(letras, romanosMaiusculos), marcas(letras, romanosMaiusculos), QStringLiteral("libreoffice/notas_com_formatos.fodt")},
+        {"LibreOffice com formatos, RTF", lerRtf(arquivo(QStringLiteral("rtf/notas_com_formatos_libreoffice.rtf"))),
+         alternadas(letras, romanosMaiusculos), marcas(letras, romanosMaiusculos), QStringLiteral("libreoffice/notas_com_formatos.fodt")},
+        {"DOCX sem ajustes", lerDocx(docxSemAjustes), umaDeCada, {"1|i", "1", "i"}, QString()},
+        {"RTF sem ajustes", lerRtf(rtfSemAjustes), umaDeCada, {"1|i", "1", "i"}, QString()},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<std::pair<QString, QByteArray>> escritos;
+    QHash<QString, const Caso *> deQual;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(paragrafos(*c.doc), c.esperados);
+        EXPECT_EQ(marcasElevadas(*c.doc), c.elevadas);
+        RtfWriter escritor;
+        const QByteArray rtf = escritor.escrever(c.doc.get()), docx = escreverDocx(*c.doc);
+        EXPECT_EQ(paragrafos(*lerRtf(rtf)), c.esperados) << "gravado em RTF";
+        EXPECT_EQ(paragrafos(*lerDocx(docx)), c.esperados) << "gravado em DOCX";
+        const QString n = QString::number(deQual.size());
+        escritos.append({QStringLiteral("editor%1_rtf.rtf").arg(n), rtf});
+        escritos.append({QStringLiteral("editor%1_docx.docx").arg(n), docx});
+        if (!c.original.isEmpty())
+            escritos.append({QStringLiteral("original%1.fodt").arg(n), arquivo(c.original)});
+        for (const auto &[nome, bytes] : escritos)
+            if (!deQual.contains(nome))
+                deQual.insert(nome, &c);
+    }
+    QString mensagens;
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
+    for (const auto &[nome, bytes] : escritos) {
+        const Caso &c = *deQual.value(nome);
+        SCOPED_TRACE(std::string(c.nome) + ": " + nome.toStdString());
+        const QString lido = textoDoPdf(pdfs.value(nome));
+        EXPECT_TRUE(lido.contains(QRegularExpression(emOrdem(c.esperados)))) << lido.toStdString() << mensagens.toStdString();
     }
 }
