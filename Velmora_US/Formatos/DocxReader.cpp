@@ -2070,9 +2070,13 @@ bool cabeNaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina
     const QSizeF tamanho = documento->pageSize();
     const QTextFrameFormat raiz = documento->rootFrame()->frameFormat();
     pagina.aplicarAoDocumento(documento);
-    const QRectF r = documento->documentLayout()->blockBoundingRect(documento->findBlock(posicao));
+    // Its last line begins on the first page (a page ends between lines).
+    const QTextBlock bloco = documento->findBlock(posicao);
+    const QRectF r = documento->documentLayout()->blockBoundingRect(bloco);
+    const QTextLayout *l = bloco.layout();
+    const double ultima = l && l->lineCount() > 0 ? r.top() - l->boundingRect().top() + l->lineAt(l->lineCount() - 1).y() : r.top();
     const PaginasDoDocumento paginas(documento, pagina);
-    const bool cabe = paginas.total() == 1 || r.bottom() <= paginas.pagina(0).fim + 0.5;
+    const bool cabe = paginas.total() == 1 || paginas.paginaDe(ultima) == 0;
     documento->rootFrame()->setFrameFormat(raiz);
     documento->setPageSize(tamanho);
     return cabe;

@@ -631,7 +631,7 @@ void Pacote::corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *fr
                 tabela(w, doc, t);
             else
                 corpo(w, doc, filho);
-        } else {
+        } else if (!RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())) {
             paragrafo(w, doc, it.currentBlock());
         }
     }

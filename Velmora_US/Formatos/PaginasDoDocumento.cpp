@@ -77,13 +77,14 @@ void juntarLinhas(const QTextDocument *documento, Conteudo &c)
             const double altura = formato.lineHeight(bruta, 1.0);
             c.linhas.append({topo, topo + altura, topo + linha.height() + folgaDoDesenho, b.position(), i});
         }
-        const QTextLine primeira = l->lineAt(0);
-        const QTextLine ultima = l->lineAt(l->lineCount() - 1);
         const auto politica = formato.pageBreakPolicy();
         if (politica & QTextFormat::PageBreak_AlwaysBefore)
-            c.quebras.append(origem + primeira.y());
+            c.quebras.append(origem + l->lineAt(0).y());
+        // A page that ends after the paragraph ends where its last line does as the lines are
+        // spaced, where the next paragraph begins: its box may reach past that, and a break
+        // below the next paragraph's top would leave that paragraph between the two pages.
         if (politica & QTextFormat::PageBreak_AlwaysAfter)
-            c.quebras.append(origem + ultima.y() + ultima.height() + kFolga);
+            c.quebras.append(c.linhas.back().limite);
     }
 }
 

@@ -410,7 +410,7 @@ void Escrita::escreverFrame(const QTextFrame *frame)
                 escreverTabela(tabela);
             else
                 escreverFrame(filho);
-        } else {
+        } else if (!RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())) {
             escreverParagrafo(it.currentBlock(), false, "\\par\r\n");
         }
     }
