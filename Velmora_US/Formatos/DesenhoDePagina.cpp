@@ -243,6 +243,26 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
 {
     const double largura = m_pagina.tamanhoEmPixels().width();
     const PaginasDoDocumento::Pagina &p = paginas.pagina(indice);
+    constexpr double kDentro = PaginasDoDocumento::kDentro;
+    if (const double repetidas = p.fimDasRepetidas - p.inicioDasRepetidas; repetidas > 2 * kDentro) {
+        // The rows a table repeats at the top of the page, drawn as they lie at the table's top
+        // (without the caret or the selections, which belong there): from the page's top margin
+        // (and the border above them) to where the page's own stretch begins, whose drawing
+        // gives the line under them.
+        painter->save();
+        const double topo = p.topo - repetidas;
+        painter->setClipRect(QRectF(0, topo - 2, largura, repetidas + 2), Qt::IntersectClip);
+        painter->translate(0, topo - p.inicioDasRepetidas);
+        QAbstractTextDocumentLayout::PaintContext repetidasContexto;
+        repetidasContexto.palette = contexto.palette;
+        if (p.fimDasRepetidas - p.inicioDoDesenhoDasRepetidas > 2 * kDentro) {
+            repetidasContexto.clip = QRectF(0, p.inicioDoDesenhoDasRepetidas + kDentro, largura,
+                                            p.fimDasRepetidas - p.inicioDoDesenhoDasRepetidas - 2 * kDentro);
+            documento->documentLayout()->draw(painter, repetidasContexto);
+        }
+        desenharGuias(painter, documento, QRectF(0, p.inicioDasRepetidas, largura, repetidas));
+        painter->restore();
+    }
     painter->save();
     // The page's stretch of the sheet, from the page's top margin down. The lines drawn are those
     // of the stretch (they may reach a pixel or two past it, as glyphs reach past their line);
@@ -254,7 +274,6 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
     painter->translate(0, p.topo - p.inicio);
     if (p.paragrafoCortado >= 0)
         desenharLinhas(painter, documento, documento->findBlock(p.paragrafoCortado), p.primeiraLinha, p.fimDasLinhas, contexto);
-    constexpr double kDentro = PaginasDoDocumento::kDentro;
     if (p.fim - p.inicioDoDesenho > 2 * kDentro) {
         const QRectF daPagina(0, p.inicioDoDesenho + kDentro, largura, p.fim - p.inicioDoDesenho - 2 * kDentro);
         contexto.clip = contexto.clip.isValid() ? contexto.clip.intersected(daPagina) : daPagina;

@@ -352,6 +352,9 @@ struct Tabela {
     QString estilo;
     BordaLida bordas[6];
     bool primeiraLinha = false;
+    // The rows at its top repeated on each page it goes on to (w:tblHeader), as many as follow one
+    // another from the first.
+    int repetidas = 0;
 };
 
 // Reads the sides of w:tblBorders or w:tcBorders into `destino` (top, left, bottom, right, inside
@@ -1523,12 +1526,22 @@ private:
                 }
                 ++m_linhas;
                 QList<Celula> linha;
+                bool repetida = false;
                 while (m_x.readNextStartElement()) {
-                    if (m_x.qualifiedName() == u"w:tc" && linha.size() < 63)
+                    if (m_x.qualifiedName() == u"w:tc" && linha.size() < 63) {
                         linha.append(celula(profundidade));
-                    else
+                    } else if (m_x.qualifiedName() == u"w:trPr") {
+                        while (m_x.readNextStartElement()) {
+                            if (m_x.qualifiedName() == u"w:tblHeader")
+                                repetida = ligado(m_x.attributes());
+                            m_x.skipCurrentElement();
+                        }
+                    } else {
                         m_x.skipCurrentElement();
+                    }
                 }
+                if (repetida && t.repetidas == t.linhas.size())
+                    ++t.repetidas;
                 t.linhas.append(std::move(linha));
             } else {
                 m_x.skipCurrentElement();
@@ -1825,6 +1838,8 @@ private:
         tf.setBorderCollapse(true);
         tf.setAlignment(t.alinhamento);
         tf.setProperty(RtfComum::kPropriedadeRecuoDaTabela, t.recuo);
+        if (t.repetidas > 0)
+            tf.setHeaderRowCount(t.repetidas);
         QList<QTextLength> larguras;
         for (int i = 0; i < colunas; ++i)
             larguras << (i < t.grade.size() && t.grade[i] > 0 ? QTextLength(QTextLength::FixedLength, px(t.grade[i]))
@@ -2131,9 +2146,13 @@ bool cabeNaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina
     const QSizeF tamanho = documento->pageSize();
     const QTextFrameFormat raiz = documento->rootFrame()->frameFormat();
     pagina.aplicarAoDocumento(documento);
-    const QRectF r = documento->documentLayout()->blockBoundingRect(documento->findBlock(posicao));
+    // Its last line begins on the first page (a page ends between lines).
+    const QTextBlock bloco = documento->findBlock(posicao);
+    const QRectF r = documento->documentLayout()->blockBoundingRect(bloco);
+    const QTextLayout *l = bloco.layout();
+    const double ultima = l && l->lineCount() > 0 ? r.top() - l->boundingRect().top() + l->lineAt(l->lineCount() - 1).y() : r.top();
     const PaginasDoDocumento paginas(documento, pagina);
-    const bool cabe = paginas.total() == 1 || r.bottom() <= paginas.pagina(0).fim + 0.5;
+    const bool cabe = paginas.total() == 1 || paginas.paginaDe(ultima) == 0;
     documento->rootFrame()->setFrameFormat(raiz);
     documento->setPageSize(tamanho);
     return cabe;

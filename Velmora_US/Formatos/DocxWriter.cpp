@@ -529,8 +529,15 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
     }
     w.writeEndElement();
     const bool bordaDaTabela = tf.borderStyle() != QTextFrameFormat::BorderStyle_None && tf.border() > 0;
+    const int repetidas = qMin(tf.headerRowCount(), t->rows());
     for (int r = 0; r < t->rows(); ++r) {
         w.writeStartElement(QStringLiteral("w:tr"));
+        if (r < repetidas) {
+            // A row repeated at the top of each page the table goes on to.
+            w.writeStartElement(QStringLiteral("w:trPr"));
+            w.writeEmptyElement(QStringLiteral("w:tblHeader"));
+            w.writeEndElement();
+        }
         for (int c = 0; c < colunas; ++c) {
             const QTextTableCell cel = t->cellAt(r, c);
             if (cel.column() != c)
@@ -626,7 +633,7 @@ void Pacote::corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *fr
                 tabela(w, doc, t);
             else
                 corpo(w, doc, filho);
-        } else {
+        } else if (!RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())) {
             paragrafo(w, doc, it.currentBlock());
         }
     }

@@ -17,9 +17,10 @@ namespace {
 
 // A line of the sheet: where it starts, how far down it must fit on its page (the height word
 // processors give it: its font's ascent and descent in the paragraph's spacing, as the line's
-// pitch is laid out, without the leading the layout adds to its box) and where its box ends (a
-// line box reaches into the next line's when the paragraph's spacing is less than the box). Its
-// paragraph (the block's position) and its place among the paragraph's lines.
+// pitch is laid out, without the leading the layout adds to its box) and down to where the layout
+// may draw it: where its box ends (a line box reaches into the next line's when the paragraph's
+// spacing is less than the box), a pixel lower in a table cell. Its paragraph (the block's
+// position) and its place among the paragraph's lines.
 struct Linha {
     double topo;
     double limite;
@@ -34,13 +35,23 @@ struct Grupo {
     double base;
 };
 
+// A table whose first rows repeat at the top of every page its other rows go on to: the stretch
+// of those rows (from the table's top) and where the table's last row ends.
+struct Repeticao {
+    double topo;
+    double base;
+    double fim;
+};
+
 constexpr double kFolga = 0.01;
+constexpr double kFolgaDasCelulas = 1;
 
 struct Conteudo {
     QList<Linha> linhas;      // by topo
     QList<Grupo> grupos;
     QList<Grupo> flutuantes;  // the frames beside the text, whatever their height
     QList<double> quebras;    // where a paragraph asks for a new page, in order
+    QList<Repeticao> repeticoes;  // outer tables before the tables inside their cells
     double fim = 0;           // where the content ends on the sheet
 };
 
@@ -56,48 +67,129 @@ void juntarLinhas(const QTextDocument *documento, Conteudo &c)
         // The lines lie in the layout's own coordinates; the block's rectangle is on the sheet.
         const double origem = retangulo.top() - l->boundingRect().top();
         const QTextBlockFormat formato = b.blockFormat();
+        // The layout tells whether to draw a table cell's paragraph by where the cell places it,
+        // up to a pixel below the rectangle it gives for it: a page after it draws from below that.
+        const double folgaDoDesenho = documento->frameAt(b.position()) == documento->rootFrame() ? 0 : kFolgaDasCelulas;
         for (int i = 0; i < l->lineCount(); ++i) {
             const QTextLine linha = l->lineAt(i);
             const double topo = origem + linha.y();
             const double bruta = std::ceil(linha.ascent() + linha.descent() + linha.leading());
             const double altura = formato.lineHeight(bruta, 1.0);
-            c.linhas.append({topo, topo + altura, topo + linha.height(), b.position(), i});
+            c.linhas.append({topo, topo + altura, topo + linha.height() + folgaDoDesenho, b.position(), i});
         }
-        const QTextLine primeira = l->lineAt(0);
-        const QTextLine ultima = l->lineAt(l->lineCount() - 1);
         const auto politica = formato.pageBreakPolicy();
         if (politica & QTextFormat::PageBreak_AlwaysBefore)
-            c.quebras.append(origem + primeira.y());
+            c.quebras.append(origem + l->lineAt(0).y());
+        // A page that ends after the paragraph ends where its last line does as the lines are
+        // spaced, where the next paragraph begins: its box may reach past that, and a break
+        // below the next paragraph's top would leave that paragraph between the two pages.
         if (politica & QTextFormat::PageBreak_AlwaysAfter)
-            c.quebras.append(origem + ultima.y() + ultima.height() + kFolga);
+            c.quebras.append(c.linhas.back().limite);
     }
 }
 
-// A table row that fits on a page goes to the next page whole; a floating frame too.
+// Where the lines of a paragraph laid out at `retangulo` end as the layout spaces them (a line's
+// box may reach past the line that follows it; the last line's, past the paragraph).
+double fimDasLinhas(const QTextBlock &b, const QRectF &retangulo)
+{
+    const QTextLayout *l = b.layout();
+    if (!l || l->lineCount() == 0)
+        return retangulo.bottom();
+    const QTextLine ultima = l->lineAt(l->lineCount() - 1);
+    const double bruta = std::ceil(ultima.ascent() + ultima.descent() + ultima.leading());
+    return retangulo.top() - l->boundingRect().top() + ultima.y() + b.blockFormat().lineHeight(bruta, 1.0);
+}
+
+// How far a table's edge lies from the text of a cell of its first row (`cima`) or of its last
+// row: the cell's padding, the wider of its border and the table's, and the spacing.
+double margemDaBorda(const QTextTableFormat &tabela, const QTextTableCell &celula, bool cima)
+{
+    const QTextTableCellFormat f = celula.format().toTableCellFormat();
+    const auto propriedade = cima ? QTextFormat::TableCellTopPadding : QTextFormat::TableCellBottomPadding;
+    const double preenchimento = f.hasProperty(propriedade) ? f.doubleProperty(propriedade) : tabela.cellPadding();
+    const double borda = qMax(tabela.border(), cima ? f.topBorder() : f.bottomBorder());
+    return qMax(0.0, preenchimento) + qMax(0.0, borda) + qMax(0.0, tabela.cellSpacing());
+}
+
+// The rows of a table on the sheet, each from where the one above it ends to where the one below
+// it begins: the room between the texts of two rows (their padding, borders and the spacing
+// between them) is split halfway, so no row reaches into the next (a cut moved to the top of a row
+// would otherwise move on up through the rows above it) and a page can end between any two of
+// them; the first row takes the table's top edge and the last its bottom edge. A row whose cells
+// all span rows has no stretch of its own (an empty one).
+QList<Grupo> linhasDaTabela(const QTextDocument *documento, const QTextTable *tabela)
+{
+    QAbstractTextDocumentLayout *layout = documento->documentLayout();
+    const QTextTableFormat f = tabela->format();
+    const int n = tabela->rows();
+    struct Texto {
+        double topo = std::numeric_limits<double>::max();
+        double base = std::numeric_limits<double>::lowest();
+        double acima = 0;   // the edge above the text, for a first row
+        double abaixo = 0;  // and below, for a last row
+    };
+    QList<Texto> texto(n);
+    for (int linha = 0; linha < n; ++linha) {
+        for (int coluna = 0; coluna < tabela->columns(); ++coluna) {
+            const QTextTableCell celula = tabela->cellAt(linha, coluna);
+            if (!celula.isValid() || celula.row() != linha || celula.column() != coluna || celula.rowSpan() != 1)
+                continue;
+            for (QTextBlock b = documento->findBlock(celula.firstPosition());
+                 b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
+                const QRectF r = layout->blockBoundingRect(b);
+                texto[linha].topo = qMin(texto[linha].topo, r.top());
+                texto[linha].base = qMax(texto[linha].base, fimDasLinhas(b, r));
+            }
+            texto[linha].acima = qMax(texto[linha].acima, margemDaBorda(f, celula, true));
+            texto[linha].abaixo = qMax(texto[linha].abaixo, margemDaBorda(f, celula, false));
+        }
+    }
+    QList<Grupo> r(n, Grupo{0, 0});
+    int anterior = -1;
+    for (int linha = 0; linha < n; ++linha) {
+        if (texto[linha].topo >= texto[linha].base)
+            continue;
+        if (anterior < 0) {
+            r[linha].topo = texto[linha].topo - texto[linha].acima;
+        } else {
+            // A line box may reach past its line into the row below (a paragraph spaced closer
+            // than its font's box): the row below then begins where its text begins.
+            const double entre = texto[anterior].base <= texto[linha].topo ? (texto[anterior].base + texto[linha].topo) / 2
+                                                                           : texto[linha].topo;
+            r[anterior].base = entre;
+            r[linha].topo = entre;
+        }
+        r[linha].base = texto[linha].base + texto[linha].abaixo;
+        anterior = linha;
+    }
+    return r;
+}
+
+// A table row that fits on a page goes to the next page whole, the rows repeated at the top of
+// its pages along with the first row under them; a floating frame too.
 void juntarQuadros(const QTextDocument *documento, const QTextFrame *quadro, double alturaMinima, Conteudo &c)
 {
     QAbstractTextDocumentLayout *layout = documento->documentLayout();
     for (const QTextFrame *filho : quadro->childFrames()) {
         if (const auto *tabela = qobject_cast<const QTextTable *>(filho)) {
-            const QTextTableFormat f = tabela->format();
-            const double borda = f.border() + qMax(0.0, f.cellSpacing()) + qMax(0.0, f.cellPadding());
-            for (int linha = 0; linha < tabela->rows(); ++linha) {
-                double topo = std::numeric_limits<double>::max();
-                double base = std::numeric_limits<double>::lowest();
-                for (int coluna = 0; coluna < tabela->columns(); ++coluna) {
-                    const QTextTableCell celula = tabela->cellAt(linha, coluna);
-                    if (!celula.isValid() || celula.row() != linha || celula.rowSpan() != 1)
-                        continue;
-                    for (QTextBlock b = documento->findBlock(celula.firstPosition());
-                         b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
-                        const QRectF r = layout->blockBoundingRect(b);
-                        topo = qMin(topo, r.top());
-                        base = qMax(base, r.bottom());
-                    }
-                }
-                if (topo < base && base - topo + 2 * borda <= alturaMinima)
-                    c.grupos.append({topo - borda, base + borda});
+            const QList<Grupo> linhas = linhasDaTabela(documento, tabela);
+            const auto tem = [&](int i) { return linhas[i].topo < linhas[i].base; };
+            // Rows repeated on a page take room from every page they repeat on; repeated rows
+            // taller than half a page are not repeated.
+            const int repetidas = qMin(tabela->format().headerRowCount(), int(linhas.size()) - 1);
+            bool repete = repetidas > 0;
+            for (int i = 0; repete && i <= repetidas; ++i)
+                repete = tem(i);
+            double livre = alturaMinima;
+            if (repete && linhas[repetidas - 1].base - linhas[0].topo <= alturaMinima / 2) {
+                c.repeticoes.append({linhas[0].topo, linhas[repetidas - 1].base, linhas.back().base});
+                livre -= linhas[repetidas - 1].base - linhas[0].topo;
+                if (linhas[repetidas].base - linhas[0].topo <= alturaMinima)
+                    c.grupos.append({linhas[0].topo, linhas[repetidas].base});
             }
+            for (const Grupo &g : linhas)
+                if (g.topo < g.base && g.base - g.topo <= livre)
+                    c.grupos.append(g);
         } else if (filho->frameFormat().position() != QTextFrameFormat::InFlow) {
             const QRectF r = layout->frameBoundingRect(const_cast<QTextFrame *>(filho));
             c.flutuantes.append({r.top(), r.bottom()});
@@ -182,6 +274,16 @@ void marcarParagrafoCortado(const Conteudo &c, PaginasDoDocumento::Pagina &p)
             p.fimDasLinhas = l->indice + 1;
 }
 
+// The rows a page that begins at `inicio` repeats at its top: those of the outermost table that
+// goes on there past its repeated rows, when they take less than half of the page's `altura`.
+const Repeticao *repeticaoEm(const Conteudo &c, double inicio, double altura)
+{
+    for (const Repeticao &r : c.repeticoes)
+        if (inicio > r.base - kFolga && inicio < r.fim - kFolga && r.base - r.topo <= altura / 2)
+            return &r;
+    return nullptr;
+}
+
 QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const ModeloDePagina &modelo, int total)
 {
     QList<PaginasDoDocumento::Pagina> paginas;
@@ -189,10 +291,18 @@ QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const ModeloDePagina
     double inicio = 0;
     for (int numero = 1;; ++numero) {
         const QMarginsF m = modelo.margensDoCorpo(numero, total);
-        const double altura = qMax(1.0, papel - m.top() - m.bottom());
+        double altura = qMax(1.0, papel - m.top() - m.bottom());
         PaginasDoDocumento::Pagina p;
         p.inicio = inicio;
         p.topo = m.top();
+        if (const Repeticao *r = repeticaoEm(c, inicio, altura)) {
+            // The repeated rows come first; the page's own stretch below them.
+            p.inicioDasRepetidas = r->topo;
+            p.fimDasRepetidas = r->base;
+            p.inicioDoDesenhoDasRepetidas = fundoAcima(c, r->topo);
+            p.topo += r->base - r->topo;
+            altura -= r->base - r->topo;
+        }
         p.inicioDoDesenho = fundoAcima(c, inicio);
         const double fim = corte(c, inicio, altura);
         const double seguinte = proximoInicio(c, fim);

@@ -3,8 +3,10 @@
 // the width between the margins: which stretch of the sheet each page's body holds and where on
 // its paper that stretch lies. Each page has the top and bottom of its own header and footer
 // (a tall letterhead on the first page pushes only the first page's text down), a page ends
-// between lines, never inside one, a table row moves whole to the next page when it fits on
-// one, and a paragraph's "page break before" or "after" starts a new page.
+// between lines, never inside one, a table goes on to the next page from its first row that does
+// not fit (a row taller than a page is cut between its lines), the rows a table repeats at the
+// top of its pages (QTextTableFormat::headerRowCount) head each page it goes on to, and a
+// paragraph's "page break before" or "after" starts a new page.
 // The page view, printing, PDF and the page count all take their pages from here.
 
 #include "ModeloDePagina.h"
@@ -20,7 +22,15 @@ public:
     struct Pagina {
         double inicio = 0;   // where the page's stretch of the sheet begins (document pixels)
         double fim = 0;      // and where it ends (the next page begins at its next line)
-        double topo = 0;     // where the stretch begins on the paper: the page's top margin
+        // Where the stretch begins on the paper: the page's top margin, below the rows a table
+        // repeats there.
+        double topo = 0;
+        // The stretch of the sheet of the rows a table repeats at the top of the page (drawn
+        // from the page's top margin down to `topo`); empty for none. As for the page's own
+        // stretch, the layout draws them from below the lines above them.
+        double inicioDasRepetidas = 0;
+        double fimDasRepetidas = 0;
+        double inicioDoDesenhoDasRepetidas = 0;
         // Where the layout's drawing of the page begins: above it are the lines of the page
         // before (a line box may reach a little into the next line's) and those of the cut
         // paragraph below, drawn apart; the page has the layout draw the lines that reach below

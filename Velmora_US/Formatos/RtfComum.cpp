@@ -68,6 +68,21 @@ int paraCp1252(QChar c)
     return -1;
 }
 
+bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco)
+{
+    if (!bloco.isValid() || bloco.position() != 0 || bloco.length() != 1)
+        return false;
+    const QTextBlockFormat f = bloco.blockFormat();
+    if (f.hasProperty(QTextFormat::BackgroundBrush) || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        return false;
+    const QTextDocument *doc = bloco.document();
+    auto it = doc->rootFrame()->begin();
+    if (it.atEnd() || it.currentBlock() != bloco)
+        return false;
+    ++it;
+    return !it.atEnd() && qobject_cast<QTextTable *>(it.currentFrame()) && it.currentFrame()->firstPosition() == 1;
+}
+
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil)
 {
     const QList<QTextLength> restricoes = formato.columnWidthConstraints();

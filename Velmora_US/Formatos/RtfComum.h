@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QList>
+#include <QTextBlock>
 #include <QTextFormat>
 #include <QUrl>
 
@@ -51,6 +52,12 @@ inline QStringList marcadoresPontuais(const QTextFormat &f)
 {
     return f.property(kPropriedadeMarcadoresPontuais).toStringList();
 }
+
+// Whether `bloco` is the empty paragraph a document keeps before the table it begins with: the
+// layout hides it on the table's border (the document takes no line for it), so the writers leave
+// it out; written, other word processors would give it a line (a letterhead in a table would grow
+// a line taller and push the first page's text down).
+bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco);
 
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
 // (twips), and the columns without a width share what is left (never under a quarter inch).

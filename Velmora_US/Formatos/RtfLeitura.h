@@ -146,6 +146,8 @@ struct DefLinha {
     bool temGap = false;
     int recuo = 0;
     Qt::Alignment alinhamento = Qt::AlignLeft;
+    // A row repeated at the top of each page the table goes on to ("\trhdr").
+    bool repetida = false;
     Borda bordas[4];
     Margem margens[4];
     QList<DefCelula> celulas;
@@ -380,6 +382,7 @@ private:
     void hTrgaph(const Token &t, int);
     void hTrleft(const Token &t, int);
     void hTrq(const Token &t, int alinhamento);
+    void hTrhdr(const Token &t, int);
     void hBordaCelula(const Token &t, int lado);
     void hMesclaCelula(const Token &t, int qual);
     void hFundoCelula(const Token &t, int);

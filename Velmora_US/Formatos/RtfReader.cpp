@@ -1102,6 +1102,12 @@ void RtfReader::Leitura::fecharTabela()
     if (margemComum >= 0)
         tf.setCellPadding(px(margemComum));
     tf.setColumnWidthConstraints(larguras);
+    // The rows at the table's top marked to repeat on each page it goes on to.
+    int repetidas = 0;
+    while (repetidas < lida->linhas.size() && lida->linhas[repetidas].definicao.repetida)
+        ++repetidas;
+    if (repetidas > 0)
+        tf.setHeaderRowCount(repetidas);
     // The cells are made with the plain paragraph format and the characters of the first cell,
     // which most cells share: only the cells that differ are formatted afterwards.
     QTextCharFormat caracteresDasCelulas = o.cursor.charFormat();

@@ -244,6 +244,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {u"trql", &L::hTrq, int(Qt::AlignLeft), false},
             {u"trqc", &L::hTrq, int(Qt::AlignHCenter), false},
             {u"trqr", &L::hTrq, int(Qt::AlignRight), false},
+            {u"trhdr", &L::hTrhdr, 0, false},
             {u"clbrdrl", &L::hBordaCelula, Esquerda, false},
             {u"clbrdrt", &L::hBordaCelula, Cima, false},
             {u"clbrdrr", &L::hBordaCelula, Direita, false},
@@ -735,6 +736,11 @@ void RtfReader::Leitura::hTrleft(const Token &t, int)
 void RtfReader::Leitura::hTrq(const Token &, int alinhamento)
 {
     m_linha.alinhamento = Qt::Alignment(alinhamento);
+}
+
+void RtfReader::Leitura::hTrhdr(const Token &t, int)
+{
+    m_linha.repetida = !t.temValor || t.valor != 0;
 }
 
 void RtfReader::Leitura::hBordaCelula(const Token &, int lado)

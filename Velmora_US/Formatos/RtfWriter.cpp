@@ -414,7 +414,7 @@ void Escrita::escreverFrame(const QTextFrame *frame)
                 escreverTabela(tabela);
             else
                 escreverFrame(filho);
-        } else {
+        } else if (!RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())) {
             escreverParagrafo(it.currentBlock(), false, "\\par\r\n");
         }
     }
@@ -435,8 +435,11 @@ void Escrita::escreverTabela(const QTextTable *tabela)
     const int bordaTabela = tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? twips(tf.border()) : 0;
     const Qt::Alignment alinhamento = tf.alignment() & Qt::AlignHorizontal_Mask;
 
+    const int repetidas = qMin(tf.headerRowCount(), tabela->rows());
     for (int r = 0; r < tabela->rows(); ++r) {
         m_saida += "\\trowd\\trgaph" + QByteArray::number(gap) + "\\trleft" + QByteArray::number(recuo);
+        if (r < repetidas)
+            m_saida += "\\trhdr";
         if (alinhamento == Qt::AlignHCenter || alinhamento == Qt::AlignCenter)
             m_saida += "\\trqc";
         else if (alinhamento == Qt::AlignRight)

@@ -15,6 +15,7 @@
 #include "Editor/LeituraDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "Formatos/LaudoEmPaginas.h"
+#include "Formatos/TabelaLonga.h"
 #include "JanelaModal.h"
 #include "LimitesDeLeitura.h"
 #include "Localizar.h"
@@ -503,6 +504,52 @@ TEST_F(DocumentosDoEditorTeste, NovoLaudoSobreLaudoEditadoDeixaOAnteriorAUmDesfa
     EXPECT_EQ(w->textoVisivel(), editado) << "one \"Desfazer\" brings the edited report back";
     w->redo();
     EXPECT_EQ(w->rtfCompleto(), gerado);
+}
+
+// Tables longer than a page, opened in the editor: the status bar, the PDF export and the print
+// count the pages of the page view, which go on from the first row that does not fit (LibreOffice
+// lays them out on 2 and 3 pages; the DOCX's rows are a little taller here).
+TEST_F(DocumentosDoEditorTeste, TabelaLongaComAsMesmasPaginasNaBarraNoPdfENaImpressao)
+{
+    const QString rtf = m_laudos + QStringLiteral("/tabela.rtf");
+    const QString docx = m_laudos + QStringLiteral("/tabela.docx");
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tabelaLongaRtf(80));
+    f.close();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/tabela_longa_pandoc.docx"), docx));
+    for (const auto &[arquivo, paginas] : {std::pair{rtf, 2}, std::pair{docx, 4}}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        dialogos->limpar();
+        dialogos->responderArquivo(arquivo);
+        d->ActionAbrirExecute();
+        ASSERT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
+        EXPECT_EQ(w->numeroDePaginas(), paginas);
+        EXPECT_TRUE(p->EditorDeLaudos1->lblPaginas->text().endsWith(QStringLiteral(" de %1").arg(paginas)))
+            << p->EditorDeLaudos1->lblPaginas->text().toStdString();
+
+        const QString pdf = arquivo + QStringLiteral(".PDF");
+        dialogos->limpar();
+        dialogos->responderArquivo(pdf);
+        d->ExportarPDFExecute();
+        QFile exportado(pdf);
+        ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+        EXPECT_EQ(paginasDoPdf(exportado.readAll()), paginas);
+
+        const QString impresso = arquivo + QStringLiteral(".impresso.pdf");
+        int paginasOferecidas = 0;
+        d->dialogoDeImpressao = [&](QPrinter &impressora, int n) {
+            paginasOferecidas = n;
+            impressora.setOutputFormat(QPrinter::PdfFormat);
+            impressora.setOutputFileName(impresso);
+            return true;
+        };
+        d->WPAPrintExecute();
+        EXPECT_EQ(paginasOferecidas, paginas);
+        QFile fi(impresso);
+        ASSERT_TRUE(fi.open(QIODevice::ReadOnly));
+        EXPECT_EQ(paginasDoPdf(fi.readAll()), paginas);
+    }
 }
 
 TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)

@@ -35,3 +35,15 @@ QByteArray parteDoPacote(const QByteArray &pacote, const QString &nome)
         return {};
     return f.readAll();
 }
+
+QByteArray comParteTrocada(const QByteArray &original, const QString &nome, const QByteArray &dados)
+{
+    QByteArray bytes = original;
+    QBuffer b(&bytes);
+    QuaZip zip(&b);
+    EXPECT_TRUE(zip.open(QuaZip::mdUnzip));
+    QList<std::pair<QString, QByteArray>> partes;
+    for (const QString &parte : zip.getFileNameList())
+        partes.append({parte, parte == nome ? dados : parteDoPacote(original, parte)});
+    return pacote(partes);
+}

@@ -11,3 +11,5 @@
 QByteArray pacote(const QList<std::pair<QString, QByteArray>> &partes);
 // A part of a package, empty when it is not there.
 QByteArray parteDoPacote(const QByteArray &pacote, const QString &nome);
+// The package with part `nome` in place of its own (the others as they are, in their order).
+QByteArray comParteTrocada(const QByteArray &pacote, const QString &nome, const QByteArray &dados);

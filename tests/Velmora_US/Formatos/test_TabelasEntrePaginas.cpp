@@ -1,0 +1,253 @@
+// Tables longer than a page: a table goes on to the next page from its first row that does not fit
+// (a row taller than a page is cut between its lines), the rows marked to repeat head every page
+// the table goes on to, and LibreOffice lays the same documents out on as many pages (within one).
+// The rows marked to repeat ("\trhdr", "w:tblHeader") are read and written back so that
+// LibreOffice repeats them too.
+
+#include "DocumentoLido.h"
+#include "ImpressaoDePaginas.h"
+#include "LibreOfficeDeTeste.h"
+#include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PaginasDoDocumento.h"
+#include "TabelaLonga.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The lines of text of each page of a PDF, as pdftotext reads them (a table's cells each on a line
+// of their own).
+QList<QStringList> linhasDasPaginas(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60'000));
+    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
+        paginas.removeLast();
+    QList<QStringList> r;
+    for (const QString &pagina : std::as_const(paginas)) {
+        QStringList linhas;
+        for (const QString &l : pagina.split(u'\n'))
+            if (!l.trimmed().isEmpty())
+                linhas << l.trimmed();
+        r << linhas;
+    }
+    return r;
+}
+
+// The page (from 0) of each of `rotulos` in the pages' lines, -1 where it is not on any; a
+// label found on two pages or twice on one fails.
+QList<int> paginasDosRotulos(const QList<QStringList> &paginas, const QStringList &rotulos)
+{
+    QList<int> r(rotulos.size(), -1);
+    for (qsizetype i = 0; i < rotulos.size(); ++i)
+        for (int p = 0; p < paginas.size(); ++p)
+            if (const qsizetype n = paginas[p].count(rotulos[i]); n > 0) {
+                EXPECT_TRUE(r[i] < 0 && n == 1) << rotulos[i].toStdString() << " mais de uma vez";
+                r[i] = p;
+            }
+    return r;
+}
+
+QString rotuloDaLinha(int n)
+{
+    return QStringLiteral("linha %1").arg(n);
+}
+
+// The fetal biometry of a morphological obstetric report as the report writes it (its row builder,
+// its table end), after `paragrafos` paragraphs of findings, so that the table reaches past the
+// first page.
+const QStringList kBiometria = {
+    QStringLiteral("Diâmetro biparietal (DBP):"), QStringLiteral("Diâmetro occipitofrontal (DOF):"),
+    QStringLiteral("Circunferência cefálica (CC):"), QStringLiteral("Circunferência abdominal (CA):"),
+    QStringLiteral("Comprimento femoral:"), QStringLiteral("Comprimento umeral:"),
+    QStringLiteral("Comprimento do Rádio:"), QStringLiteral("Comprimento da Ulna:"),
+    QStringLiteral("Comprimento da Tíbia:"), QStringLiteral("Comprimento da Fíbula:"),
+    QStringLiteral("Comprimento do Pé:"), QStringLiteral("Diâmetro Cerebelar:"),
+    QStringLiteral("Diâmetro Binocular:"), QStringLiteral("Diâmetro Interocular:"),
+    QStringLiteral("Diâmetro torácico anteroposterior:"), QStringLiteral("Diâmetro torácico transverso:")};
+
+QByteArray biometriaRtf(int paragrafos)
+{
+    QString r = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}}"
+                               "\\paperw11906\\paperh16838\\margl1701\\margr1701\\margt1417\\margb1417"
+                               "\\viewkind4\\uc1\\pard\\sl276\\slmult0\\f0\\fs24\\qj ");
+    for (int i = 1; i <= paragrafos; ++i)
+        r += QStringLiteral("Achado %1: estruturas fetais avaliadas sem alterações ao exame.\\par ").arg(i);
+    r += QStringLiteral("\\b Biometria fetal:\\b0");
+    for (qsizetype i = 0; i < kBiometria.size(); ++i)
+        r += Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), kBiometria[i],
+                                                                    QStringLiteral("%1 mm").arg(40 + i), i == 0);
+    r += Finaliza_Tabela_em_RTF(QStringLiteral("276")) + QStringLiteral("\\par Fim do laudo.\\par }");
+    // The report numbers its tables' marks.
+    r.replace(QLatin1String("tblstart#"), QLatin1String("tblstart1")).replace(QLatin1String("tblend#"), QLatin1String("tblend1"));
+    return r.toLatin1();
+}
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    return f.readAll();
+}
+
+// Fails when soffice, pdftotext or pdfinfo is missing.
+bool temAsFerramentas()
+{
+    for (const char *programa : {"soffice", "pdftotext", "pdfinfo"})
+        if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty()) {
+            ADD_FAILURE() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: " << programa
+                          << " ausente: instale libreoffice-writer-nogui e poppler-utils";
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// Each document, read, paged and exported to PDF by the editor and converted to PDF by LibreOffice:
+// the PDF has the pages the page model counts, LibreOffice's count within one; every row is on one
+// page, in order; a page the table goes on from is full (no page of one row where the next holds
+// many); the rows marked to repeat head every page after the first, as in LibreOffice.
+TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
+{
+    if (!temAsFerramentas())
+        return;
+    QStringList linhas80, linhas60;
+    for (int n = 1; n <= 80; ++n)
+        linhas80 << rotuloDaLinha(n);
+    for (int n = 1; n <= 60; ++n)
+        linhas60 << rotuloDaLinha(n);
+    // A row taller than a page: one cell of 70 paragraphs between two short rows.
+    QString alta = QString::fromLatin1(tabelaLongaRtf(1));
+    QString celula;
+    for (int i = 1; i <= 70; ++i)
+        celula += QStringLiteral("\\pard\\intbl item %1 da linha alta\\par").arg(i);
+    celula.chop(4);
+    alta.replace(QStringLiteral("\\pard\\par}"), QStringLiteral("\\trowd\\cellx3000\\cellx6000%1\\cell\\pard\\intbl alta\\cell\\row\r\n"
+                                                                 "\\trowd\\cellx3000\\cellx6000\\pard\\intbl linha 2\\cell\\pard\\intbl valor 2\\cell\\row\r\n"
+                                                                 "\\pard\\par}")
+                                                      .arg(celula));
+    const struct {
+        const char *arquivo;
+        QByteArray bytes;
+        QStringList rotulos;   // the rows' first cells, in order
+        QString repetida;      // the repeated row's first cell, empty for none
+        int libreOffice;       // LibreOffice's page count
+    } casos[] = {
+        {"tabela_de_80_linhas.rtf", tabelaLongaRtf(80), linhas80, QString(), 2},
+        {"tabela_longa_pandoc.docx", lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/tabela_longa_pandoc.docx")), linhas60,
+         QStringLiteral("Segmento"), 3},
+        {"biometria_obstetrica.rtf", biometriaRtf(36), kBiometria, QString(), 2},
+        {"linha_mais_alta_que_a_pagina.rtf", alta.toLatin1(),
+         {rotuloDaLinha(1), QStringLiteral("item 1 da linha alta"), QStringLiteral("item 70 da linha alta"), rotuloDaLinha(2)},
+         QString(), 2},
+    };
+    QTemporaryDir pasta;
+    QList<std::pair<QString, QByteArray>> arquivos;
+    for (const auto &c : casos)
+        arquivos.append({QString::fromLatin1(c.arquivo), c.bytes});
+    QString mensagens;
+    const QMap<QString, QString> doLibreOffice = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"), &mensagens);
+
+    for (const auto &c : casos) {
+        const QString nome = QString::fromLatin1(c.arquivo);
+        SCOPED_TRACE(c.arquivo);
+        const QList<QStringList> lo = linhasDasPaginas(doLibreOffice.value(nome));
+        ASSERT_EQ(lo.size(), c.libreOffice) << mensagens.toStdString();
+
+        DocumentoLido l = nome.endsWith(QLatin1String(".docx")) ? lerDocx(c.bytes) : lerRtf(c.bytes);
+        const QString pdf = pasta.filePath(nome + QStringLiteral(".nosso.pdf"));
+        QString erro;
+        ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf, &erro)) << erro.toStdString();
+        const QList<QStringList> nossas = linhasDasPaginas(pdf);
+        const int total = ImpressaoDePaginas::contarPaginas(l.doc.get(), l.pagina);
+        EXPECT_EQ(nossas.size(), total);
+        EXPECT_LE(std::abs(total - c.libreOffice), 1) << total << " páginas";
+
+        // Every row once, in order, and where LibreOffice puts it within a page.
+        const QList<int> paginas = paginasDosRotulos(nossas, c.rotulos);
+        const QList<int> paginasNoLibreOffice = paginasDosRotulos(lo, c.rotulos);
+        for (qsizetype i = 0; i < paginas.size(); ++i) {
+            SCOPED_TRACE(c.rotulos[i].toStdString());
+            EXPECT_GE(paginas[i], 0);
+            EXPECT_GE(paginas[i], i > 0 ? paginas[i - 1] : 0);
+            EXPECT_LE(std::abs(paginas[i] - paginasNoLibreOffice[i]), 1);
+        }
+
+        // A page the table goes on from ends less than a row above its foot.
+        l.pagina.aplicarAoDocumento(l.doc.get());
+        const PaginasDoDocumento cortadas(l.doc.get(), l.pagina);
+        ASSERT_EQ(cortadas.total(), total);
+        const double papel = l.pagina.tamanhoEmPixels().height();
+        for (int p = 0; p + 1 < cortadas.total(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const PaginasDoDocumento::Pagina &pagina = cortadas.pagina(p);
+            const double pe = papel - l.pagina.margensDoCorpo(p + 1, total).bottom();
+            EXPECT_GT(pagina.topo + pagina.fim - pagina.inicio, pe - 60);
+        }
+
+        // The repeated row heads each page after the first, here as in LibreOffice.
+        for (qsizetype p = 0; p < nossas.size() && !c.repetida.isEmpty(); ++p) {
+            SCOPED_TRACE(p + 1);
+            if (p > 0) {
+                ASSERT_FALSE(nossas[p].isEmpty());
+                EXPECT_EQ(nossas[p].front(), c.repetida);
+            }
+            EXPECT_EQ(nossas[p].count(c.repetida), 1);
+        }
+        for (qsizetype p = 1; p < lo.size() && !c.repetida.isEmpty(); ++p)
+            EXPECT_EQ(lo[p].front(), c.repetida);
+    }
+}
+
+// The rows marked to repeat are read from RTF ("\trhdr") and DOCX ("w:tblHeader") and written back
+// on those rows only; LibreOffice, reading the DOCX the editor wrote, repeats them on every page
+// (LibreOffice 7.4 reads no "\trhdr" from RTF: the RTF is read back by the editor alone).
+TEST(TabelasEntrePaginas, LinhasRepetidasLidasEGravadas)
+{
+    if (!temAsFerramentas())
+        return;
+    const DocumentoLido doRtf = lerRtf(tabelaLongaRtf(80, QStringLiteral("Vaso")));
+    const DocumentoLido doDocx = lerDocx(lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/tabela_longa_pandoc.docx")));
+    const auto repetidas = [](const DocumentoLido &l) {
+        const QList<QTextFrame *> quadros = l.doc->rootFrame()->childFrames();
+        const auto *t = quadros.isEmpty() ? nullptr : qobject_cast<QTextTable *>(quadros.front());
+        return t ? t->format().headerRowCount() : -1;
+    };
+    EXPECT_EQ(repetidas(doRtf), 1);
+    EXPECT_EQ(repetidas(doDocx), 1);
+    // A table without the mark repeats nothing.
+    EXPECT_EQ(repetidas(lerRtf(tabelaLongaRtf(3))), 0);
+
+    const QByteArray rtf = escreverRtf(doRtf);
+    EXPECT_EQ(rtf.count("\\trhdr"), 1);
+    EXPECT_LT(rtf.indexOf("\\trhdr"), rtf.indexOf("\\row"));
+    const QByteArray docx = escreverDocx(doDocx);
+    EXPECT_EQ(repetidas(lerRtf(rtf)), 1);
+    EXPECT_EQ(repetidas(lerDocx(docx)), 1);
+    EXPECT_EQ(repetidas(lerDocx(escreverDocx(doRtf))), 1);
+
+    QTemporaryDir pasta;
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(
+        pasta.path(), {{QStringLiteral("do_rtf.docx"), escreverDocx(doRtf)}, {QStringLiteral("do_docx.docx"), docx}},
+        QStringLiteral("pdf"));
+    for (const auto &[arquivo, repetida] : {std::pair{QStringLiteral("do_rtf.docx"), QStringLiteral("Vaso")},
+                                             std::pair{QStringLiteral("do_docx.docx"), QStringLiteral("Segmento")}}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const QList<QStringList> paginas = linhasDasPaginas(pdfs.value(arquivo));
+        ASSERT_GE(paginas.size(), 2);
+        for (qsizetype p = 1; p < paginas.size(); ++p) {
+            ASSERT_FALSE(paginas[p].isEmpty());
+            EXPECT_EQ(paginas[p].front(), repetida) << "página " << p + 1;
+        }
+    }
+}

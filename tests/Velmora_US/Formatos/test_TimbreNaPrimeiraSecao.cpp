@@ -1,0 +1,190 @@
+// A letterhead in a table on a first page that is a section of its own (LibreOffice's DOCX of a
+// document whose first page has its own page style): the section's end starts the next page, a
+// section that ends where its page ends gives no empty page, the page count the pages say in their
+// footers is the PDF's, and the RTF and DOCX the editor writes of it give LibreOffice as many pages.
+
+#include "DocumentoLido.h"
+#include "ImpressaoDePaginas.h"
+#include "LibreOfficeDeTeste.h"
+#include "PacoteZip.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCabecalho = QStringLiteral("Clínica Exemplo de Ultrassonografia");
+const QString kSegundaSecao = QStringLiteral("Segunda seção: início da página dois.");
+
+QByteArray fixture()
+{
+    QFile f(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/timbre_na_primeira_secao_libreoffice.docx"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// The fixture with `linhas` paragraphs in its first section (45 fill LibreOffice's first page): the
+// paragraphs "Linha N" repeated or left out, the last of them still ending the section.
+QByteArray comLinhasNaPrimeiraSecao(const QByteArray &docx, int linhas)
+{
+    const QString xml = QString::fromUtf8(parteDoPacote(docx, QStringLiteral("word/document.xml")));
+    static const QRegularExpression paragrafo(QStringLiteral("<w:p>.*?</w:p>"), QRegularExpression::DotMatchesEverythingOption);
+    qsizetype inicio = -1, fim = -1;
+    QString modelo, ultimo;
+    for (auto it = paragrafo.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured().contains(QLatin1String("Linha ")))
+            continue;
+        if (inicio < 0)
+            inicio = m.capturedStart();
+        fim = m.capturedEnd();
+        (m.captured().contains(QLatin1String("<w:sectPr")) ? ultimo : modelo) = m.captured();
+    }
+    EXPECT_FALSE(modelo.isEmpty() || ultimo.isEmpty());
+    static const QRegularExpression numero(QStringLiteral("Linha \\d+"));
+    QString secao;
+    for (int i = 2; i < linhas; ++i)
+        secao += QString(modelo).replace(numero, QStringLiteral("Linha %1").arg(i));
+    secao += QString(ultimo).replace(numero, QStringLiteral("Linha %1").arg(linhas));
+    return comParteTrocada(docx, QStringLiteral("word/document.xml"), (xml.left(inicio) + secao + xml.mid(fim)).toUtf8());
+}
+
+// The lines of text of each page of a PDF, as pdftotext reads them.
+QList<QStringList> linhasDasPaginas(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60'000));
+    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
+        paginas.removeLast();
+    QList<QStringList> r;
+    for (const QString &pagina : std::as_const(paginas)) {
+        QStringList linhas;
+        for (const QString &l : pagina.split(u'\n'))
+            if (!l.trimmed().isEmpty())
+                linhas << l.trimmed();
+        r << linhas;
+    }
+    return r;
+}
+
+// The pages of a PDF of the fixture: `total` of them, each with its footer "Página N de total" and
+// text of its own, the second section heading a page after the first (below the header of the
+// pages after the first) and nowhere else, and the first section's `linhas` lines, each once,
+// before it.
+void conferirPaginas(const QList<QStringList> &paginas, int total, int linhas)
+{
+    ASSERT_EQ(paginas.size(), total);
+    int paginaDaSegunda = -1;
+    for (int p = 0; p < total; ++p) {
+        SCOPED_TRACE(p + 1);
+        const QStringList &l = paginas[p];
+        const QString rodape = QStringLiteral("Página %1 de %2").arg(p + 1).arg(total);
+        EXPECT_EQ(l.count(rodape), 1);
+        ASSERT_GE(l.size(), 3) << "uma página sem texto";
+        if (l.contains(kSegundaSecao)) {
+            EXPECT_EQ(paginaDaSegunda, -1);
+            paginaDaSegunda = p;
+            EXPECT_GT(p, 0);
+            EXPECT_EQ(l.indexOf(kSegundaSecao), 1) << l.join(u'|').toStdString();
+            EXPECT_EQ(l.front(), kCabecalho);
+        }
+    }
+    ASSERT_GT(paginaDaSegunda, 0);
+    for (int i = 2; i <= linhas; ++i) {
+        const QString linha = QStringLiteral("Linha %1 da primeira página do laudo, achados descritos em detalhe.").arg(i);
+        int vezes = 0;
+        for (int p = 0; p < total; ++p) {
+            vezes += int(paginas[p].count(linha));
+            if (paginas[p].contains(linha)) {
+                EXPECT_LT(p, paginaDaSegunda) << linha.toStdString();
+            }
+        }
+        EXPECT_EQ(vezes, 1) << linha.toStdString();
+    }
+}
+
+bool temAsFerramentas()
+{
+    for (const char *programa : {"soffice", "pdftotext"})
+        if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty()) {
+            ADD_FAILURE() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: " << programa
+                          << " ausente: instale libreoffice-writer-nogui e poppler-utils";
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// From a first section that ends well above its page's foot to one that runs onto the next page:
+// the PDF has the pages the page model counts, the second section heads a page of its own, no page
+// is empty, and nothing of the first section is lost between two pages. The fixture itself, whose
+// first section fills LibreOffice's first page, has LibreOffice's pages.
+TEST(TimbreNaPrimeiraSecao, FimDaSecaoComecaAPaginaSeguinteSemPaginaVazia)
+{
+    if (!temAsFerramentas())
+        return;
+    const QByteArray original = fixture();
+    QTemporaryDir pasta;
+    const QString doLibreOffice =
+        convertidosPeloLibreOffice(pasta.path(), {{QStringLiteral("timbre.docx"), original}}, QStringLiteral("pdf")).value(QStringLiteral("timbre.docx"));
+    const QList<QStringList> lo = linhasDasPaginas(doLibreOffice);
+    {
+        SCOPED_TRACE("LibreOffice");
+        conferirPaginas(lo, 4, 45);
+    }
+    for (int linhas = 40; linhas <= 50; ++linhas) {
+        SCOPED_TRACE(linhas);
+        const DocumentoLido l = lerDocx(linhas == 45 ? original : comLinhasNaPrimeiraSecao(original, linhas));
+        const QString pdf = pasta.filePath(QStringLiteral("nosso%1.pdf").arg(linhas));
+        QString erro;
+        ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf, &erro)) << erro.toStdString();
+        const int total = ImpressaoDePaginas::contarPaginas(l.doc.get(), l.pagina);
+        conferirPaginas(linhasDasPaginas(pdf), total, linhas);
+        if (linhas == 45) {
+            // The letterhead is the first page's, and the pages are LibreOffice's.
+            EXPECT_FALSE(l.pagina.cabecalhoDaPrimeira.isEmpty());
+            EXPECT_EQ(total, int(lo.size()));
+        }
+    }
+}
+
+// The RTF and the DOCX the editor writes of the fixture: LibreOffice lays them out on its four pages
+// too, the second section heading the second page below the letterhead's first (no page that
+// holds only the first section's last line), and the editor reads them back so.
+TEST(TimbreNaPrimeiraSecao, GravadoEmRtfEDocxSemPaginaAMais)
+{
+    if (!temAsFerramentas())
+        return;
+    const DocumentoLido l = lerDocx(fixture());
+    const QByteArray rtf = escreverRtf(l);
+    const QByteArray docx = escreverDocx(l);
+    // The letterhead begins with its table, as LibreOffice wrote it: no empty line above it.
+    const qsizetype primeira = rtf.indexOf("{\\headerf");
+    ASSERT_GE(primeira, 0);
+    EXPECT_TRUE(rtf.mid(primeira, 40).simplified().startsWith("{\\headerf \\trowd")) << rtf.mid(primeira, 40).toStdString();
+
+    QTemporaryDir pasta;
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(
+        pasta.path(), {{QStringLiteral("nosso.rtf"), rtf}, {QStringLiteral("nosso.docx"), docx}}, QStringLiteral("pdf"));
+    for (const auto &[arquivo, bytes] : {std::pair{QStringLiteral("nosso.rtf"), rtf}, std::pair{QStringLiteral("nosso.docx"), docx}}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const QList<QStringList> lo = linhasDasPaginas(pdfs.value(arquivo));
+        conferirPaginas(lo, 4, 45);
+        ASSERT_FALSE(lo.isEmpty());
+        EXPECT_TRUE(lo.front().mid(0, 3).contains(QStringLiteral("Rua das Flores, 100 - Centro")));
+
+        const DocumentoLido relido = arquivo.endsWith(QLatin1String(".docx")) ? lerDocx(bytes) : lerRtf(bytes);
+        const QString pdf = pasta.filePath(arquivo + QStringLiteral(".relido.pdf"));
+        QString erro;
+        ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(relido.doc.get(), relido.pagina, pdf, &erro)) << erro.toStdString();
+        EXPECT_EQ(ImpressaoDePaginas::contarPaginas(relido.doc.get(), relido.pagina), 4);
+        conferirPaginas(linhasDasPaginas(pdf), 4, 45);
+    }
+}
