@@ -1,6 +1,7 @@
 #include "RoteiroDeAutomacao.h"
 
 #include "Comum/PageControl.h"
+#include "Moldura/CampoNumerico.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "TextoArquivo.h"
@@ -287,6 +288,13 @@ void TRoteiroDeAutomacao::definirValor(QWidget *alvo, const QString &caminho, co
             lista->setEditText(valor);
         else
             falhar(QStringLiteral("item inexistente em %1: %2").arg(caminho, valor));
+        return;
+    }
+    if (auto *campo = qobject_cast<TCampoNumerico *>(alvo)) {
+        // As the field reads what the physician types.
+        if (!campo->ler(valor).valor)
+            falhar(QStringLiteral("valor de %1 não é um número: %2").arg(caminho, valor));
+        campo->setText(valor);
         return;
     }
     if (qobject_cast<QDoubleSpinBox *>(alvo) || qobject_cast<QSpinBox *>(alvo)) {
