@@ -275,6 +275,28 @@ void bordasNaCelula(QTextTableCell celula, bool ligar)
     celula.setFormat(f);
 }
 
+// A cell added beside `vizinha` keeps the room around its text that `vizinha` keeps: a row or a
+// column added at the table's end gets none of its own otherwise, and one added inside takes the
+// first cell's of the row or column it is added before.
+void margensDaVizinha(QTextTableCell nova, const QTextTableCell &vizinha)
+{
+    const QTextCharFormat de = vizinha.format();
+    QTextCharFormat f = nova.format();
+    bool muda = false;
+    for (const auto lado : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+                            QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding}) {
+        if (de.property(lado) == f.property(lado))
+            continue;
+        if (de.hasProperty(lado))
+            f.setProperty(lado, de.property(lado));
+        else
+            f.clearProperty(lado);
+        muda = true;
+    }
+    if (muda)
+        nova.setFormat(f);
+}
+
 bool celulaTemBordas(const QTextTableCell &celula)
 {
     const QTextTableCellFormat f = celula.format().toTableCellFormat();
@@ -338,8 +360,15 @@ void TEditorDeLaudos::inserirLinha(bool abaixo)
     QTextTable *t = tabelaNoCursor();
     if (!t)
         return;
-    const QTextTableCell c = t->cellAt(WPRichText1->textCursor());
-    t->insertRows(abaixo ? c.row() + c.rowSpan() : c.row(), 1);
+    QTextCursor edicao = WPRichText1->textCursor();
+    const QTextTableCell c = t->cellAt(edicao);
+    const int nova = abaixo ? c.row() + c.rowSpan() : c.row();
+    edicao.beginEditBlock();
+    t->insertRows(nova, 1);
+    for (int k = 0; k < t->columns(); ++k)
+        if (const QTextTableCell n = t->cellAt(nova, k); n.row() == nova && n.column() == k)
+            margensDaVizinha(n, t->cellAt(abaixo ? nova - 1 : nova + 1, k));
+    edicao.endEditBlock();
 }
 
 void TEditorDeLaudos::inserirColuna(bool aDireita)
@@ -347,12 +376,17 @@ void TEditorDeLaudos::inserirColuna(bool aDireita)
     QTextTable *t = tabelaNoCursor();
     if (!t || t->columns() >= kMaxColunas)
         return;
-    const QTextTableCell c = t->cellAt(WPRichText1->textCursor());
+    QTextCursor edicao = WPRichText1->textCursor();
+    const QTextTableCell c = t->cellAt(edicao);
     const int coluna = aDireita ? c.column() + c.columnSpan() : c.column();
     // Columns that share the width evenly keep doing so.
     QTextTableFormat tf = t->format();
     const QList<QTextLength> antes = tf.columnWidthConstraints();
+    edicao.beginEditBlock();
     t->insertColumns(coluna, 1);
+    for (int r = 0; r < t->rows(); ++r)
+        if (const QTextTableCell n = t->cellAt(r, coluna); n.row() == r && n.column() == coluna)
+            margensDaVizinha(n, t->cellAt(r, aDireita ? coluna - 1 : coluna + 1));
     if (!antes.isEmpty() && antes.front().type() == QTextLength::PercentageLength) {
         QList<QTextLength> larguras;
         for (int i = 0; i < t->columns(); ++i)
@@ -361,6 +395,7 @@ void TEditorDeLaudos::inserirColuna(bool aDireita)
         tf.setColumnWidthConstraints(larguras);
         t->setFormat(tf);
     }
+    edicao.endEditBlock();
 }
 
 void TEditorDeLaudos::excluirLinhas()

@@ -218,12 +218,14 @@ struct Estilos {
     }
 
     // A table style's borders (w:tblBorders: top, left, bottom, right, inside horizontal, inside
-    // vertical) and those its first row's cells take (w:tblStylePr w:type="firstRow"); a side not
-    // said is the style's it is based on.
+    // vertical), those its first row's cells take (w:tblStylePr w:type="firstRow") and its cells'
+    // padding (w:tblCellMar: top, left, bottom, right, in twips, -1 where it says none); a side
+    // not said is the style's it is based on.
     struct EstiloDeTabela {
         QString base;
         BordaLida bordas[6];
         BordaLida primeiraLinha[4];
+        int margens[4] = {-1, -1, -1, -1};
     };
     QHash<QString, EstiloDeTabela> tabelas;
     QString padraoDaTabela;
@@ -246,9 +248,12 @@ struct Estilos {
             for (int i = 0; i < 6; ++i)
                 if (e->bordas[i].estado >= 0)
                     r.bordas[i] = e->bordas[i];
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < 4; ++i) {
                 if (e->primeiraLinha[i].estado >= 0)
                     r.primeiraLinha[i] = e->primeiraLinha[i];
+                if (e->margens[i] >= 0)
+                    r.margens[i] = e->margens[i];
+            }
         }
         return r;
     }
@@ -342,7 +347,10 @@ struct Celula {
 };
 
 struct Tabela {
-    int margemDaCelula = 108;
+    // The cells' padding (top, left, bottom, right, in twips): the table's own (w:tblCellMar),
+    // -1 where it says none, until the table is read; then with its style's and the defaults of
+    // a word processor's (108 at the sides, none above and below) under it.
+    int margens[4] = {-1, -1, -1, -1};
     QList<int> grade;
     QList<QList<Celula>> linhas;
     Qt::Alignment alinhamento = Qt::AlignLeft;
@@ -381,6 +389,29 @@ void lerBordas(QXmlStreamReader &x, BordaLida *destino, int n)
             const QStringView cor = x.attributes().value(QLatin1String("w:color"));
             b.cor = cor != u"auto" ? QColor(u'#' + cor.toString()) : QColor();
         }
+        x.skipCurrentElement();
+    }
+}
+
+// Reads the sides of w:tblCellMar or w:tcMar into `destino` (top, left, bottom, right), in twips;
+// a side in another unit is left as it was.
+void lerMargens(QXmlStreamReader &x, int destino[4])
+{
+    while (x.readNextStartElement()) {
+        const QStringView lado = x.qualifiedName();
+        const auto a = x.attributes();
+        const int i = lado == u"w:top"                          ? 0
+                      : lado == u"w:left" || lado == u"w:start" ? 1
+                      : lado == u"w:bottom"                     ? 2
+                      : lado == u"w:right" || lado == u"w:end"  ? 3
+                                                                : -1;
+        const QStringView tipo = a.value(QLatin1String("w:type"));
+        bool ok = false;
+        const int v = a.value(QLatin1String("w:w")).toInt(&ok);
+        if (i >= 0 && tipo == u"nil")
+            destino[i] = 0;
+        else if (i >= 0 && ok && (tipo.isEmpty() || tipo == u"dxa"))
+            destino[i] = qBound(0, v, 1440);
         x.skipCurrentElement();
     }
 }
@@ -598,6 +629,8 @@ public:
                 while (m_x.readNextStartElement()) {
                     if (m_x.qualifiedName() == u"w:tblBorders")
                         lerBordas(m_x, e.bordas, 6);
+                    else if (m_x.qualifiedName() == u"w:tblCellMar")
+                        lerMargens(m_x, e.margens);
                     else
                         m_x.skipCurrentElement();
                 }
@@ -1501,12 +1534,7 @@ private:
                         lerBordas(m_x, t.bordas, 6);
                         continue;
                     } else if (m_x.qualifiedName() == u"w:tblCellMar") {
-                        while (m_x.readNextStartElement()) {
-                            const QStringView lado = m_x.qualifiedName();
-                            if (lado == u"w:left" || lado == u"w:start")
-                                t.margemDaCelula = qBound(0, inteiro(m_x.attributes(), "w:w", 108), 1440);
-                            m_x.skipCurrentElement();
-                        }
+                        lerMargens(m_x, t.margens);
                         continue;
                     }
                     m_x.skipCurrentElement();
@@ -1548,6 +1576,17 @@ private:
             }
         }
         resolverBordas(t);
+        resolverMargens(t);
+    }
+
+    // The table's padding on each side: its own, else its style's, else a word processor's
+    // default (108 twips at the sides, none above and below).
+    void resolverMargens(Tabela &t) const
+    {
+        const Estilos::EstiloDeTabela estilo = m_estilos ? m_estilos->estiloDeTabela(t.estilo) : Estilos::EstiloDeTabela();
+        for (int lado = 0; lado < 4; ++lado)
+            if (t.margens[lado] < 0)
+                t.margens[lado] = estilo.margens[lado] >= 0 ? estilo.margens[lado] : lado % 2 == 1 ? 108 : 0;
     }
 
     // Each cell's borders: its own, else its first row's in the table style, else the table's
@@ -1603,18 +1642,7 @@ private:
                         if (fill != u"auto" && cor.isValid())
                             c.fundo = cor;
                     } else if (m == u"w:tcMar") {
-                        while (m_x.readNextStartElement()) {
-                            const QStringView lado = m_x.qualifiedName();
-                            const auto am = m_x.attributes();
-                            const int i = lado == u"w:top" ? 0 : lado == u"w:left" || lado == u"w:start" ? 1
-                                          : lado == u"w:bottom"                                      ? 2
-                                          : lado == u"w:right" || lado == u"w:end"                   ? 3
-                                                                                                      : -1;
-                            const QStringView tipo = am.value(QLatin1String("w:type"));
-                            if (i >= 0 && (tipo.isEmpty() || tipo == u"dxa"))
-                                c.margens[i] = qBound(0, inteiro(am, "w:w"), 1440);
-                            m_x.skipCurrentElement();
-                        }
+                        lerMargens(m_x, c.margens);
                         continue;
                     } else if (m == u"w:tcBorders") {
                         lerBordas(m_x, c.proprias, 4);
@@ -1832,7 +1860,8 @@ private:
             return;
         QTextTableFormat tf;
         tf.setCellSpacing(0);
-        tf.setCellPadding(px(t.margemDaCelula));
+        // The table's padding is its cells' at the left; a cell whose other sides differ says so.
+        tf.setCellPadding(px(t.margens[1]));
         tf.setBorder(0);
         tf.setBorderStyle(QTextFrameFormat::BorderStyle_None);
         tf.setBorderCollapse(true);
@@ -1884,12 +1913,18 @@ private:
                     }
                     trechos(cc, p);
                 }
-                if (c.fundo.isValid() || c.margens[0] >= 0 || c.margens[1] >= 0 || c.margens[2] >= 0 || c.margens[3] >= 0) {
+                int margens[4];
+                bool margemPropria = false;
+                for (int lado = 0; lado < 4; ++lado) {
+                    margens[lado] = c.margens[lado] >= 0 ? c.margens[lado] : t.margens[lado];
+                    margemPropria = margemPropria || margens[lado] != t.margens[1];
+                }
+                if (c.fundo.isValid() || margemPropria) {
                     QTextTableCellFormat f = celula.format().toTableCellFormat();
                     if (c.fundo.isValid())
                         f.setBackground(c.fundo);
-                    if (c.margens[0] >= 0 || c.margens[1] >= 0 || c.margens[2] >= 0 || c.margens[3] >= 0) {
-                        auto margem = [&](int lado) { return px(c.margens[lado] >= 0 ? c.margens[lado] : t.margemDaCelula); };
+                    if (margemPropria) {
+                        auto margem = [&](int lado) { return px(margens[lado]); };
                         f.setTopPadding(margem(0));
                         f.setLeftPadding(margem(1));
                         f.setBottomPadding(margem(2));

@@ -513,14 +513,29 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
     }
     w.writeEmptyElement(QStringLiteral("w:tblLayout"));
     w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
-    w.writeStartElement(QStringLiteral("w:tblCellMar"));
-    // The padding is all round the cells' text, as the editor lays it out.
-    for (const char *lado : {"top", "left", "bottom", "right"}) {
-        w.writeEmptyElement(QStringLiteral("w:") + QLatin1String(lado));
-        w.writeAttribute(QStringLiteral("w:w"), QString::number(twips(tf.cellPadding())));
-        w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    // The room around the cells' text: the table's padding at the sides, the first cell's above
+    // and below; a cell that differs on any side gives its own.
+    RtfComum::MargensDaCelula margensDaTabela = RtfComum::margensDaCelula(tf, QTextTableCellFormat());
+    {
+        const RtfComum::MargensDaCelula primeira = RtfComum::margensDaCelula(tf, t->cellAt(0, 0).format().toTableCellFormat());
+        margensDaTabela.lados[FormatosExtras::Cima] = primeira.lados[FormatosExtras::Cima];
+        margensDaTabela.lados[FormatosExtras::Baixo] = primeira.lados[FormatosExtras::Baixo];
     }
-    w.writeEndElement();
+    const struct {
+        int lado;
+        const char *nome;
+    } ladosDaMargem[] = {{FormatosExtras::Cima, "top"}, {FormatosExtras::Esquerda, "left"}, {FormatosExtras::Baixo, "bottom"},
+                         {FormatosExtras::Direita, "right"}};
+    auto margens = [&w, &ladosDaMargem](const QString &elemento, const RtfComum::MargensDaCelula &m) {
+        w.writeStartElement(elemento);
+        for (const auto &[lado, nome] : ladosDaMargem) {
+            w.writeEmptyElement(QStringLiteral("w:") + QLatin1String(nome));
+            w.writeAttribute(QStringLiteral("w:w"), QString::number(m.lados[lado]));
+            w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+        }
+        w.writeEndElement();
+    };
+    margens(QStringLiteral("w:tblCellMar"), margensDaTabela);
     w.writeEndElement();  // tblPr
     w.writeStartElement(QStringLiteral("w:tblGrid"));
     for (int g : grade) {
@@ -586,26 +601,8 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
                 w.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
                 w.writeAttribute(QStringLiteral("w:fill"), cor(cf.background().color()));
             }
-            const struct {
-                int propriedade;
-                const char *nome;
-            } margens[] = {{QTextFormat::TableCellTopPadding, "top"},
-                           {QTextFormat::TableCellLeftPadding, "left"},
-                           {QTextFormat::TableCellBottomPadding, "bottom"},
-                           {QTextFormat::TableCellRightPadding, "right"}};
-            bool algumaMargem = false;
-            for (const auto &m : margens)
-                algumaMargem = algumaMargem || cf.hasProperty(m.propriedade);
-            if (algumaMargem) {
-                w.writeStartElement(QStringLiteral("w:tcMar"));
-                for (const auto &m : margens) {
-                    w.writeEmptyElement(QStringLiteral("w:") + QLatin1String(m.nome));
-                    const qreal v = cf.hasProperty(m.propriedade) ? cf.doubleProperty(m.propriedade) : tf.cellPadding();
-                    w.writeAttribute(QStringLiteral("w:w"), QString::number(qBound(0, twips(v), 1440)));
-                    w.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
-                }
-                w.writeEndElement();
-            }
+            if (const RtfComum::MargensDaCelula daCelula = RtfComum::margensDaCelula(tf, cf); daCelula != margensDaTabela)
+                margens(QStringLiteral("w:tcMar"), daCelula);
             w.writeEndElement();  // tcPr
             bool algum = false;
             if (cel.row() == r) {

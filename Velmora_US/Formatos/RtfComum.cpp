@@ -1,5 +1,6 @@
 #include "RtfComum.h"
 
+#include "ModeloDePagina.h"
 #include "TextoArquivo.h"
 
 #include <QBuffer>
@@ -141,6 +142,18 @@ void definirBordasDaCelula(QTextTableCellFormat &formato, const BordaDaCelula (&
         formato.setProperty(estilo, lados[lado].largura > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
         formato.setProperty(pincel, QBrush(lados[lado].cor.isValid() ? lados[lado].cor : QColor(Qt::black)));
     }
+}
+
+MargensDaCelula margensDaCelula(const QTextTableFormat &tabela, const QTextTableCellFormat &celula)
+{
+    static constexpr QTextFormat::Property kLados[4] = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+                                                       QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding};
+    MargensDaCelula r;
+    for (int lado = 0; lado < 4; ++lado) {
+        const double v = celula.hasProperty(kLados[lado]) ? celula.doubleProperty(kLados[lado]) : tabela.cellPadding();
+        r.lados[lado] = qBound(0, ModeloDePagina::pixelsParaTwips(v), 1440);
+    }
+    return r;
 }
 
 QByteArray tipoDaImagem(const QByteArray &dados)

@@ -74,6 +74,16 @@ BordaDaCelula bordaDaCelula(const QTextTableCellFormat &formato, int lado);
 // Sets the four sides: each as wide and of the colour given, solid, or no line where the width is 0.
 void definirBordasDaCelula(QTextTableCellFormat &formato, const BordaDaCelula (&lados)[4]);
 
+// The room a table cell keeps around its text on each side (top, left, bottom, right, as
+// FormatosExtras::LadoDaBorda), in twips from 0 to 1440: the cell's own, else the table's padding,
+// as the layout takes them. The writers write the table's first cell's as the table's own, and
+// the four sides of each cell that differs from it on any side.
+struct MargensDaCelula {
+    int lados[4] = {0, 0, 0, 0};
+    bool operator==(const MargensDaCelula &) const = default;
+};
+MargensDaCelula margensDaCelula(const QTextTableFormat &tabela, const QTextTableCellFormat &celula);
+
 // The bytes of a picture of the document and their kind ("png" or "jpeg"): the file's own bytes
 // where the document keeps them (a picture read at its own size), else the picture as PNG. Empty
 // when the document has no such picture.

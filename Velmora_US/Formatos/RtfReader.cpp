@@ -909,7 +909,8 @@ QTextTableFormat RtfReader::Leitura::formatoDaTabela(const DefLinha &linha)
 {
     QTextTableFormat tf;
     tf.setCellSpacing(0);
-    // The row's padding, where it gives one, is what its cells keep from their edges; else its gap.
+    // The room the cells keep at the sides of their text: the row's padding at the left, where it
+    // gives one, else its gap. The room above and below is each cell's own (see fecharTabela).
     const int margem = linha.margens[Esquerda].efetiva();
     tf.setCellPadding(px(qBound(0, margem >= 0 && !linha.temGap ? margem : linha.gap, 1440)));
     tf.setBorderCollapse(true);
@@ -1152,6 +1153,10 @@ void RtfReader::Leitura::fecharTabela()
                 if (margens[lado] < 0 && margemComum < 0)
                     margens[lado] = definicaoDaLinha.margens[lado].efetiva();
             }
+            // The gap is room at the sides of the text: above and below it there is only what the
+            // row or the cell gives, none where neither does.
+            for (const int lado : {Cima, Baixo})
+                margens[lado] = qMax(0, margens[lado]);
             formatarCelula(celula, d, margens, margemDaTabela);
         }
     }

@@ -435,6 +435,14 @@ void Escrita::escreverTabela(const QTextTable *tabela)
     const int bordaTabela = tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? twips(tf.border()) : 0;
     const Qt::Alignment alinhamento = tf.alignment() & Qt::AlignHorizontal_Mask;
 
+    // The room around the cells' text: at the sides the gap and the row's padding are the table's
+    // padding; above and below, the row's padding is the first cell's.
+    RtfComum::MargensDaCelula margensDaLinha = RtfComum::margensDaCelula(tf, QTextTableCellFormat());
+    {
+        const RtfComum::MargensDaCelula primeira = RtfComum::margensDaCelula(tf, tabela->cellAt(0, 0).format().toTableCellFormat());
+        margensDaLinha.lados[FormatosExtras::Cima] = primeira.lados[FormatosExtras::Cima];
+        margensDaLinha.lados[FormatosExtras::Baixo] = primeira.lados[FormatosExtras::Baixo];
+    }
     const int repetidas = qMin(tf.headerRowCount(), tabela->rows());
     for (int r = 0; r < tabela->rows(); ++r) {
         m_saida += "\\trowd\\trgaph" + QByteArray::number(gap) + "\\trleft" + QByteArray::number(recuo);
@@ -444,9 +452,9 @@ void Escrita::escreverTabela(const QTextTable *tabela)
             m_saida += "\\trqc";
         else if (alinhamento == Qt::AlignRight)
             m_saida += "\\trqr";
-        // The padding all round the cells' text, as the editor lays it out.
-        for (const char *lado : {"l", "t", "r", "b"})
-            m_saida += QByteArray("\\trpaddf") + lado + "3\\trpadd" + lado + QByteArray::number(gap);
+        for (const auto &[lado, valor] : {std::pair{"l", gap}, std::pair{"t", margensDaLinha.lados[FormatosExtras::Cima]},
+                                          std::pair{"r", gap}, std::pair{"b", margensDaLinha.lados[FormatosExtras::Baixo]}})
+            m_saida += QByteArray("\\trpaddf") + lado + "3\\trpadd" + lado + QByteArray::number(valor);
         if (bordaTabela > 0)
             for (const char *lado : {"l", "t", "r", "b"})
                 m_saida += QByteArray("\\trbrdr") + lado + "\\brdrs\\brdrw" + QByteArray::number(bordaTabela);
@@ -482,20 +490,13 @@ void Escrita::escreverTabela(const QTextTable *tabela)
             }
             if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
                 m_saida += "\\clcbpat" + QByteArray::number(indiceDaCor(cf.background().color()));
-            // A cell's own padding; Word reads "\clpadl" as the top one and "\clpadt" as the left one.
-            const struct {
-                int propriedade;
-                const char *nome;
-            } margens[] = {
-                {QTextFormat::TableCellTopPadding, "l"},
-                {QTextFormat::TableCellLeftPadding, "t"},
-                {QTextFormat::TableCellBottomPadding, "b"},
-                {QTextFormat::TableCellRightPadding, "r"},
-            };
-            for (const auto &m : margens)
-                if (cf.hasProperty(m.propriedade))
-                    m_saida += QByteArray("\\clpadf") + m.nome + "3\\clpad" + m.nome
-                               + QByteArray::number(qBound(0, twips(cf.doubleProperty(m.propriedade)), 1440));
+            // A cell's own padding, all four sides where it differs from the row's on any; Word
+            // reads "\clpadl" as the top one and "\clpadt" as the left one.
+            const RtfComum::MargensDaCelula margens = RtfComum::margensDaCelula(tf, cf);
+            if (margens != margensDaLinha)
+                for (const auto &[lado, nome] : {std::pair{FormatosExtras::Cima, "l"}, std::pair{FormatosExtras::Esquerda, "t"},
+                                                 std::pair{FormatosExtras::Baixo, "b"}, std::pair{FormatosExtras::Direita, "r"}})
+                    m_saida += QByteArray("\\clpadf") + nome + "3\\clpad" + nome + QByteArray::number(margens.lados[lado]);
             m_saida += "\\cellx" + QByteArray::number(borda);
         }
         m_saida += "\r\n";

@@ -508,7 +508,8 @@ TEST_F(DocumentosDoEditorTeste, NovoLaudoSobreLaudoEditadoDeixaOAnteriorAUmDesfa
 
 // Tables longer than a page, opened in the editor: the status bar, the PDF export and the print
 // count the pages of the page view, which go on from the first row that does not fit (LibreOffice
-// lays them out on 2 and 3 pages; the DOCX's rows are a little taller here).
+// lays them out on 2 and 3 pages; the DOCX's rows are a little shorter here, where a cell lays out
+// no space above its first paragraph and below its last).
 TEST_F(DocumentosDoEditorTeste, TabelaLongaComAsMesmasPaginasNaBarraNoPdfENaImpressao)
 {
     const QString rtf = m_laudos + QStringLiteral("/tabela.rtf");
@@ -518,7 +519,7 @@ TEST_F(DocumentosDoEditorTeste, TabelaLongaComAsMesmasPaginasNaBarraNoPdfENaImpr
     f.write(tabelaLongaRtf(80));
     f.close();
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/tabela_longa_pandoc.docx"), docx));
-    for (const auto &[arquivo, paginas] : {std::pair{rtf, 2}, std::pair{docx, 4}}) {
+    for (const auto &[arquivo, paginas] : {std::pair{rtf, 2}, std::pair{docx, 2}}) {
         SCOPED_TRACE(arquivo.toStdString());
         dialogos->limpar();
         dialogos->responderArquivo(arquivo);

@@ -434,6 +434,52 @@ TEST_F(EditorDeLaudosTeste, TabelasInseridasEditadasEAsDoLaudoIntactas)
     EXPECT_TRUE(e->acao(QStringLiteral("WPAInsertTable1"))->isEnabled());
 }
 
+// A report's table (the rows its tables of measurements are written with) keeps room at the sides
+// of its cells' text only, as word processors lay its rows out: the rows and columns added to it,
+// at its end or inside, keep the room of the cells beside them, undo as one step, and the report
+// written again gives its cells no room of their own.
+TEST_F(EditorDeLaudosTeste, LinhasEColunasNovasComAsMargensDaTabelaDoLaudo)
+{
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24 Biometria:")
+                        + Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"),
+                                                                                QStringLiteral("DBP:"), QStringLiteral("40 mm"), true)
+                        + Finaliza_Tabela_em_RTF(QStringLiteral("276")) + QStringLiteral("\\par Fim.\\par}");
+    ASSERT_TRUE(w->carregarRtf(rtf));
+    irPara(QStringLiteral("DBP"));
+    QTextTable *t = e->tabelaNoCursor();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->rows(), 1);
+    auto margens = [t] {
+        QStringList r;
+        for (int l = 0; l < t->rows(); ++l)
+            for (int c = 0; c < t->columns(); ++c) {
+                const RtfComum::MargensDaCelula m = RtfComum::margensDaCelula(t->format(), t->cellAt(l, c).format().toTableCellFormat());
+                r << QStringLiteral("%1/%2/%3/%4").arg(m.lados[0]).arg(m.lados[1]).arg(m.lados[2]).arg(m.lados[3]);
+            }
+        return r;
+    };
+    ASSERT_EQ(margens(), QStringList(2, QStringLiteral("0/70/0/70")));
+
+    disparar("WPAInsRowBelow1");
+    disparar("WPAInsColRight1");
+    ASSERT_EQ(t->rows(), 2);
+    ASSERT_EQ(t->columns(), 3);
+    EXPECT_EQ(margens(), QStringList(6, QStringLiteral("0/70/0/70")));
+    w->undo();
+    EXPECT_EQ(t->columns(), 2) << "the column added undoes in one step";
+    disparar("WPAInsColRight1");
+    w->setTextCursor(t->cellAt(1, 2).firstCursorPosition());
+    disparar("WPAInsRowAbove1");
+    disparar("WPAInsColLeft1");
+    ASSERT_EQ(t->rows(), 3);
+    ASSERT_EQ(t->columns(), 4);
+    EXPECT_EQ(margens(), QStringList(12, QStringLiteral("0/70/0/70")));
+
+    const QByteArray escrito = w->rtfCompleto();
+    EXPECT_TRUE(escrito.contains("\\trpaddft3\\trpaddt0")) << escrito.toStdString();
+    EXPECT_FALSE(escrito.contains("\\clpad")) << escrito.toStdString();
+}
+
 TEST_F(EditorDeLaudosTeste, InserirSimbolosQuebraDePaginaLinhaEImagem)
 {
     irPara(QStringLiteral("CONCLUSÃO"));

@@ -115,8 +115,9 @@ bool temAsFerramentas()
 
 // Each document, read, paged and exported to PDF by the editor and converted to PDF by LibreOffice:
 // the PDF has the pages the page model counts, LibreOffice's count within one; every row is on one
-// page, in order; a page the table goes on from is full (no page of one row where the next holds
-// many); the rows marked to repeat head every page after the first, as in LibreOffice.
+// page, in order, and on LibreOffice's paper each page holds LibreOffice's rows within one; a page
+// the table goes on from is full (no page of one row where the next holds many); the rows marked
+// to repeat head every page after the first, as in LibreOffice.
 TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
 {
     if (!temAsFerramentas())
@@ -142,14 +143,17 @@ TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
         QStringList rotulos;   // the rows' first cells, in order
         QString repetida;      // the repeated row's first cell, empty for none
         int libreOffice;       // LibreOffice's page count
+        // Whether LibreOffice lays it out on the editor's paper: the pandoc DOCX names none, and
+        // LibreOffice takes Letter where the editor takes A4.
+        bool mesmoPapel;
     } casos[] = {
-        {"tabela_de_80_linhas.rtf", tabelaLongaRtf(80), linhas80, QString(), 2},
+        {"tabela_de_80_linhas.rtf", tabelaLongaRtf(80), linhas80, QString(), 2, true},
         {"tabela_longa_pandoc.docx", lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/tabela_longa_pandoc.docx")), linhas60,
-         QStringLiteral("Segmento"), 3},
-        {"biometria_obstetrica.rtf", biometriaRtf(36), kBiometria, QString(), 2},
+         QStringLiteral("Segmento"), 3, false},
+        {"biometria_obstetrica.rtf", biometriaRtf(36), kBiometria, QString(), 2, true},
         {"linha_mais_alta_que_a_pagina.rtf", alta.toLatin1(),
          {rotuloDaLinha(1), QStringLiteral("item 1 da linha alta"), QStringLiteral("item 70 da linha alta"), rotuloDaLinha(2)},
-         QString(), 2},
+         QString(), 2, true},
     };
     QTemporaryDir pasta;
     QList<std::pair<QString, QByteArray>> arquivos;
@@ -182,6 +186,9 @@ TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
             EXPECT_GE(paginas[i], i > 0 ? paginas[i - 1] : 0);
             EXPECT_LE(std::abs(paginas[i] - paginasNoLibreOffice[i]), 1);
         }
+        // On the same paper, each page holds as many rows as LibreOffice's, within one.
+        for (int p = 0; c.mesmoPapel && p < qMax(nossas.size(), lo.size()); ++p)
+            EXPECT_LE(std::abs(paginas.count(p) - paginasNoLibreOffice.count(p)), 1) << "página " << p + 1;
 
         // A page the table goes on from ends less than a row above its foot.
         l.pagina.aplicarAoDocumento(l.doc.get());

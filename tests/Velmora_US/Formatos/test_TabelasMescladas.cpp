@@ -264,6 +264,8 @@ TEST(TabelasMescladasTeste, MesclasDeDocx)
     const QByteArray reinicia = "<w:vMerge w:val=\"restart\"/>";
     const QByteArray continua = "<w:vMerge/>";
     const QByteArray duas = "<w:gridSpan w:val=\"2\"/>";
+    // A table that gives no padding has a word processor's: 108 twips at the sides, none above
+    // and below.
     struct Caso {
         const char *nome;
         QByteArray linhas;
@@ -272,15 +274,18 @@ TEST(TabelasMescladasTeste, MesclasDeDocx)
     const QList<Caso> casos = {
         {"larga e alta",
          "<w:tr>" + celula(duas + reinicia, "A") + celula("", "B") + "</w:tr><w:tr>" + vazia(duas + continua) + celula("", "C") + "</w:tr>",
-         {QStringLiteral("2x3 margem 108"), QStringLiteral("0,0 2x2 A"), QStringLiteral("0,2 1x1 B"), QStringLiteral("1,2 1x1 C")}},
+         {QStringLiteral("2x3 margem 108"), QStringLiteral("0,0 2x2 A margens 0/108/0/108"),
+          QStringLiteral("0,2 1x1 B margens 0/108/0/108"), QStringLiteral("1,2 1x1 C margens 0/108/0/108")}},
         {"mais estreita que a de cima",
          "<w:tr>" + celula(duas + reinicia, "A") + "</w:tr><w:tr>" + vazia(continua) + celula("", "B") + "</w:tr>",
-         {QStringLiteral("2x2 margem 108"), QStringLiteral("0,0 1x2 A"), QStringLiteral("1,0 1x1 "), QStringLiteral("1,1 1x1 B")}},
+         {QStringLiteral("2x2 margem 108"), QStringLiteral("0,0 1x2 A margens 0/108/0/108"),
+          QStringLiteral("1,0 1x1  margens 0/108/0/108"), QStringLiteral("1,1 1x1 B margens 0/108/0/108")}},
         {"interrompida por uma larga",
          "<w:tr>" + celula(reinicia, "A") + celula("", "B") + "</w:tr><w:tr>" + celula(duas, "C") + "</w:tr><w:tr>"
              + vazia(continua) + celula("", "D") + "</w:tr>",
-         {QStringLiteral("3x2 margem 108"), QStringLiteral("0,0 1x1 A"), QStringLiteral("0,1 1x1 B"), QStringLiteral("1,0 1x2 C"),
-          QStringLiteral("2,0 1x1 "), QStringLiteral("2,1 1x1 D")}},
+         {QStringLiteral("3x2 margem 108"), QStringLiteral("0,0 1x1 A margens 0/108/0/108"),
+          QStringLiteral("0,1 1x1 B margens 0/108/0/108"), QStringLiteral("1,0 1x2 C margens 0/108/0/108"),
+          QStringLiteral("2,0 1x1  margens 0/108/0/108"), QStringLiteral("2,1 1x1 D margens 0/108/0/108")}},
     };
     for (const Caso &c : casos) {
         const auto doc = lerDocx(docxCom("<w:tbl>" + c.linhas + "</w:tbl>"));
