@@ -1,21 +1,28 @@
 #include "TextoArquivo.h"
 
+#include "Intervalos.h"
 #include "Ostrak_RotinasGerais.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
+#include <QThread>
 #include <QUrl>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -706,18 +713,43 @@ bool TravaDeGravacao::abrir(QString *erro)
     return true;
 }
 
+QString TravaDeGravacao::outroProgramaGravando()
+{
+    return QStringLiteral("outro programa está gravando nesta pasta; tente de novo em instantes");
+}
+
 bool TravaDeGravacao::tomar(QString *erro)
 {
     if (!abrir(erro))
         return false;
-    while (::flock(m_fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    // Never a blocking flock: whoever holds the lock (any member of the group can) would freeze
+    // the window for good.
+    const QDeadlineTimer limite(Intervalos::ms(kEspera));
+    QCoreApplication *aplicativo = QCoreApplication::instance();
+    const bool naJanela = aplicativo && QThread::currentThread() == aplicativo->thread();
+    for (;;) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
             if (erro)
                 *erro = QStringLiteral("não foi possível tomar a trava %1: %2").arg(m_caminho, textoDoErrno(errno));
             return false;
         }
+        if (limite.hasExpired()) {
+            Alimenta_Log(QStringLiteral("Erro: a trava %1 continua com outro programa depois de %2 ms; nada foi gravado")
+                             .arg(m_caminho)
+                             .arg(Intervalos::ms(kEspera)));
+            if (erro)
+                *erro = outroProgramaGravando();
+            return false;
+        }
+        // The window keeps painting; the physician's clicks wait for the save's answer.
+        if (naJanela)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(20);
     }
-    return true;
 }
 
 bool TravaDeGravacao::tentar()

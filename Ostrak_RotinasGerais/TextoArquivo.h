@@ -175,8 +175,15 @@ public:
     ~TravaDeGravacao();
     TravaDeGravacao(const TravaDeGravacao &) = delete;
     TravaDeGravacao &operator=(const TravaDeGravacao &) = delete;
-    // Waits for the lock. False (with the reason) when the lock file cannot be opened.
+    // Waits for the lock kEspera milliseconds at most (Intervalos), trying again every little
+    // while; on the user-interface thread the window keeps painting meanwhile (events other than
+    // the user's input are processed). Any member of the group can hold the lock (a descriptor
+    // that only reads is enough), or a program of another account that was stopped: false then,
+    // with outroProgramaGravando(), and nothing may be written. False (with the reason) also when
+    // the lock file cannot be opened.
     bool tomar(QString *erro = nullptr);
+    static constexpr int kEspera = 5000;
+    static QString outroProgramaGravando();   // "outro programa está gravando nesta pasta; ..."
     // Takes the lock only when free: false when another program holds it (or it cannot be opened).
     bool tentar();
     static QString nome();   // ".gravacao.trava"

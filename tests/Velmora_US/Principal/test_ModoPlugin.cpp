@@ -3,6 +3,7 @@
 #include "Editor/WPRichText.h"
 #include "LaudosEsperados.h"
 #include "Localizar.h"
+#include "OutraContaDoGrupo.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "Principal/ModoPlugin.h"
 #include "TextoArquivo.h"
@@ -285,6 +286,37 @@ TEST_F(ModoPluginTeste, RetornoQueNaoEhPastaFalhaEPermiteTentarDeNovo)
     dialogos->responder(6);
     EXPECT_TRUE(p->close());
     QFile::remove(caminho(QStringLiteral("Retorno")));
+}
+
+// Another account of the group holds the configuration folder's write lock (a descriptor that
+// only reads is enough): the hand-back gives its box at once (the bound of the wait passes at once
+// here) instead of freezing the program, nothing reaches "Retorno", and the report stays in the
+// open editor; once the lock is free, the hand-back goes through.
+TEST_F(ModoPluginTeste, TravaPresaPorOutraContaDaUmaCaixaEMantemOLaudo)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026")});
+    p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Fígado normal.\\par}"));
+    p->show();
+    {
+        OutraConta::TravaPresa trava(pasta());
+        ASSERT_TRUE(trava.presa());
+        dialogos->responder(6);   // hand back
+        dialogos->responder(1);   // the failure's box
+        dialogos->responder(7);   // do not end without it
+        p->btnGerarLaudoNovoEditor->click();
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_FALSE(p->Laudo_ja_Devolvido);
+        ASSERT_EQ(dialogos->textos().size(), 3) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogos->textos()[1],
+                  QStringLiteral("Erro ao salvar arquivos de retorno: outro programa está gravando nesta pasta; tente de novo em instantes"));
+        EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+    }
+    dialogos->responder(6);
+    p->btnGerarLaudoNovoEditor->click();
+    EXPECT_TRUE(p->Laudo_ja_Devolvido);
+    EXPECT_TRUE(QFileInfo::exists(caminho(QStringLiteral("Retorno/05-03-2026__123__.XML"))));
 }
 
 // ---- The radiology system's side: the real program started with the study, run by a script ------
