@@ -156,20 +156,17 @@ bool TIniFile::podeGravar()
 {
     if (!m_ilegivel)
         return true;
-    // Only a save the user confirmed replaces an unreadable file, and only a regular one: a
-    // folder, FIFO or device holds nothing to keep, and the write fails and says why.
+    // Only a save the user confirmed replaces an unreadable file (a FIFO, device or folder in its
+    // place too): the write that puts the new file there first moves it aside whole, in its
+    // journal, so that a kill in between never leaves the place empty.
+    // A symbolic link stays: nothing is written through it, nor is it moved.
     struct stat st {};
-    if (!t_substituicao || ::lstat(QFile::encodeName(m_caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!t_substituicao || ::lstat(QFile::encodeName(m_caminho).constData(), &st) != 0 || S_ISLNK(st.st_mode))
         return recusarEscrita();
-    const QString destino = TextoArquivo::moverParaOLado(m_caminho);
-    if (destino.isEmpty()) {
-        m_erro = QStringLiteral("o arquivo %1 não pôde ser lido (%2) nem guardado com outro nome; nada foi gravado nele").arg(m_caminho, m_erro);
-        Alimenta_Log(QStringLiteral("Erro: ") + m_erro);
-        return false;
-    }
-    Alimenta_Log(QStringLiteral("Arquivo de configurações ilegível (%1) guardado como %2 para a gravação confirmada pelo usuário")
-                     .arg(m_erro, destino));
-    t_substituicao->m_afastados.append({m_caminho, destino});
+    m_afastarPara = TextoArquivo::nomeAoLado(m_caminho);
+    Alimenta_Log(QStringLiteral("Arquivo de configurações ilegível %1 (%2) será guardado como %3 pela gravação confirmada pelo usuário")
+                     .arg(m_caminho, m_erro, m_afastarPara));
+    t_substituicao->m_afastados.append({m_caminho, m_afastarPara});
     m_ilegivel = false;
     m_erro.clear();
     return true;
@@ -211,8 +208,12 @@ TIniFile::SubstituicaoConfirmada::~SubstituicaoConfirmada()
     t_substituicao = m_anterior;
     if (m_concluida)
         return;
-    // The save failed: each file goes back to its place, over what the failed save left there.
+    // The save failed: each file that was moved goes back to its place, over what the failed save
+    // left there.
     for (auto it = m_afastados.crbegin(); it != m_afastados.crend(); ++it) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(it->second).constData(), &st) != 0)
+            continue;   // never moved
         if (::rename(QFile::encodeName(it->second).constData(), QFile::encodeName(it->first).constData()) == 0)
             Alimenta_Log(QStringLiteral("A gravação não foi concluída: %1 voltou ao seu lugar").arg(it->first));
         else
@@ -393,8 +394,15 @@ bool TIniFile::UpdateFile()
         return false;
     if (!m_modificado)
         return true;
-    if (!TextoArquivo::gravar(m_caminho, texto(), &m_erro))
+    if (!m_afastarPara.isEmpty()) {
+        // The unreadable file goes aside and the new one in its place as one journaled write.
+        TextoArquivo::GravacaoUnica gravacao(QFileInfo(m_caminho).absolutePath());
+        if (!gravacao.acrescentar(m_caminho, texto().toUtf8(), &m_erro, m_afastarPara) || !gravacao.executar(&m_erro))
+            return false;
+        m_afastarPara.clear();
+    } else if (!TextoArquivo::gravar(m_caminho, texto(), &m_erro)) {
         return false;
+    }
     m_modificado = false;
     m_existia = true;
     return true;

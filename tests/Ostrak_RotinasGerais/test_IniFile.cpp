@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "MorteEmCadaOperacao.h"
+#include "OutraContaDoGrupo.h"
 #include "TextoArquivo.h"
 
 #include <grp.h>
@@ -291,4 +293,76 @@ TEST_F(IniFileTeste, LeituraUnicaLeCadaArquivoUmaVez)
     const int depois = TIniFile::leiturasDoDisco(arquivo);
     TIniFile(arquivo).ReadString(QStringLiteral("A"), QStringLiteral("x"), QString());
     EXPECT_EQ(TIniFile::leiturasDoDisco(arquivo), depois + 1);
+}
+
+// What a confirmed save finds in the settings file's place and cannot read, whatever it is (a
+// FIFO, a folder, a file of 50 MB, one that is not text), is kept aside under another name, as
+// the notice at start promises, and the new file written in its place.
+TEST_F(IniFileTeste, GravacaoConfirmadaGuardaAoLadoQualquerIlegivel)
+{
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    for (const ArquivoIlegivel &c : arquivosIlegiveis()) {
+        SCOPED_TRACE(c.nome);
+        for (const QString &g : QDir(pasta()).entryList({QStringLiteral("*.danificado")}, QDir::AllEntries | QDir::System)) {
+            QFile::remove(caminho(g));
+            QDir(caminho(g)).removeRecursively();
+        }
+        prepararIlegivel(c, arquivo);
+        const bool eraPasta = QFileInfo(arquivo).isDir();
+        const qint64 tamanho = QFileInfo(arquivo).size();
+        {
+            TIniFile::SubstituicaoConfirmada confirmada;
+            TIniFile ini(arquivo);
+            ASSERT_TRUE(ini.ilegivel());
+            EXPECT_TRUE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana")))
+                << ini.LastError().toStdString();
+            confirmada.concluir();
+        }
+        // (A FIFO still in its place would block the reading below.)
+        ASSERT_TRUE(QFileInfo(arquivo).isFile());
+        EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n"));
+        const QFileInfoList guardados =
+            QDir(pasta()).entryInfoList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(guardados.size(), 1);
+        EXPECT_EQ(guardados.first().isDir(), eraPasta);
+        EXPECT_EQ(guardados.first().size(), tamanho) << "kept whole";
+        QFile::remove(arquivo);
+    }
+}
+
+// The confirmed save over an unreadable settings file killed at each of its file calls: after the
+// next start's completion the file is as it was (and nothing kept aside), or new with the
+// unreadable one kept aside whole, never missing.
+TEST_F(IniFileTeste, GravacaoConfirmadaSobreIlegivelMortaEmCadaOperacaoTerminaInteira)
+{
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    const QByteArray ilegivel = QByteArrayLiteral("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n\0\x01binário");
+    const QByteArray novo = "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n";
+    const auto guardados = [&] { return QDir(pasta()).entryList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::Files); };
+    const auto preparar = [&] {
+        for (const QString &g : guardados())
+            QFile::remove(caminho(g));
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), ilegivel);
+    };
+    const auto gravar = [&] {
+        TIniFile::SubstituicaoConfirmada confirmada;
+        TIniFile ini(arquivo);
+        if (!ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana")))
+            return false;
+        confirmada.concluir();
+        return true;
+    };
+    const auto partida = [&] {
+        TextoArquivo::GravacaoUnica::concluirInterrompida(pasta(), [](const QString &r) { return r == QLatin1String("Velmora_US.ini"); });
+        TextoArquivo::removerTemporariosAbandonados(pasta());
+    };
+    // The file in its place, and what is kept aside.
+    const auto retrato = [&] {
+        const QStringList g = guardados();
+        return QList<QByteArray>{QFileInfo::exists(arquivo) ? lerArquivo(QStringLiteral("Velmora_US.ini")) : QByteArray("(ausente)"),
+                                 g.size() == 1 ? lerArquivo(g.first()) : QByteArray::number(g.size()) + " guardados"};
+    };
+    const auto descrever = [](const QList<QByteArray> &r) { return "arquivo: " + r[0].toStdString() + "; guardado: " + r[1].toStdString(); };
+    Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(preparar, gravar, partida, retrato, {ilegivel, "0 guardados"}, {novo, ilegivel},
+                                                      descrever, 40);
 }
