@@ -14,8 +14,10 @@
 // never written: rewriting it from what was read would replace the whole file by the keys just
 // written. Every write then fails, with LastError() naming the file and one "Erro: ..." line in
 // the event log. Such a file is also noted for the notice the program shows at start
-// (tomarIlegiveis). Only a save the user confirmed (SubstituicaoConfirmada) replaces it, after
-// moving it aside whole in the same journaled write.
+// (tomarIlegiveis), with what is wrong in plain words. Only a save the user confirmed
+// (SubstituicaoConfirmada) replaces it, after moving it aside whole in the same journaled write.
+// Zero bytes at the end of a file (what a crash leaves) are cut, and logged; the text before them
+// is read.
 //
 // Reading is cheap however large the file may be up to its limit: sections are found through an
 // index, and within a LeituraUnica (the program's start-up) each file is read from the disk once
@@ -41,7 +43,9 @@ public:
     // unreadable.
     static constexpr qint64 kLimitePadrao = 4 * 1024 * 1024;
 
-    explicit TIniFile(const QString &caminho, qint64 limite = kLimitePadrao);
+    // anotarSeIlegivel: a file that cannot be read is noted for the notice at start
+    // (tomarIlegiveis); false for a reader that tells about it itself.
+    explicit TIniFile(const QString &caminho, qint64 limite = kLimitePadrao, bool anotarSeIlegivel = true);
 
     QString FileName() const { return m_caminho; }
 
@@ -141,6 +145,7 @@ private:
 
 
     QString m_caminho;
+    QString m_motivo;        // why it could not be read, in plain words
     QString m_afastarPara;   // where a confirmed save moves the unreadable file
     QStringList m_linhas;
     // Folded section name -> line of its first header; built when first needed.

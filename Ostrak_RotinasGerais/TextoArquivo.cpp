@@ -136,7 +136,50 @@ QString descricaoDoTipo(mode_t modo)
     return QStringLiteral("não é um arquivo comum");
 }
 
+QString nomeDaConta(uid_t uid)
+{
+    const passwd *pw = ::getpwuid(uid);
+    return pw && pw->pw_name && *pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+}
+
+QString nomeDoGrupo(gid_t gid)
+{
+    const group *gr = ::getgrgid(gid);
+    return gr && gr->gr_name && *gr->gr_name ? QString::fromLocal8Bit(gr->gr_name) : QString::number(gid);
+}
+
 } // namespace
+
+QString motivoSimples(const QString &caminho, qint64 limite)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat st {};
+    if (::stat(nome.constData(), &st) != 0) {
+        if (errno == EACCES) {
+            struct stat pasta {};
+            const bool daPasta = ::stat(QFile::encodeName(QFileInfo(caminho).absolutePath()).constData(), &pasta) == 0;
+            return QStringLiteral("está protegido: a conta \"%1\" não tem permissão para abrir a pasta dele. %2 ou o administrador do "
+                                  "computador pode liberar o acesso")
+                .arg(nomeDaConta(::geteuid()),
+                     daPasta ? QStringLiteral("A conta \"%1\", dona da pasta,").arg(nomeDaConta(pasta.st_uid)) : QStringLiteral("O dono da pasta"));
+        }
+        return QStringLiteral("ele não foi encontrado");
+    }
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("não é um arquivo: no lugar dele há uma pasta");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("não é um arquivo: no lugar dele há um arquivo especial do sistema");
+    if (::access(nome.constData(), R_OK) != 0 && errno == EACCES)
+        return QStringLiteral("está protegido: a conta \"%1\" não tem permissão para lê-lo. A conta \"%2\", dona do arquivo, ou o "
+                              "administrador do computador pode liberar a leitura para o grupo \"%3\"")
+            .arg(nomeDaConta(::geteuid()), nomeDaConta(st.st_uid), nomeDoGrupo(st.st_gid));
+    if (limite >= 0 && st.st_size > limite) {
+        const qint64 mb = limite / (1024 * 1024);
+        const QString tamanho = mb > 0 ? QStringLiteral("%1 MB").arg(mb) : QStringLiteral("%1 KB").arg(qMax<qint64>(1, limite / 1024));
+        return QStringLiteral("é grande demais: tem mais de %1, mais do que um arquivo deste tipo pode ter").arg(tamanho);
+    }
+    return QStringLiteral("o conteúdo está danificado ou não pôde ser lido");
+}
 
 bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
 {
@@ -655,7 +698,7 @@ QString ArquivoIlegivel::aviso(const QString &oQue) const
     return QStringLiteral("O arquivo \"%1\" (%2) existe, mas não pôde ser lido: %3.\r\n\r\n"
                           "Ele aparece vazio nesta janela e não será gravado por cima, a menos que você altere esta parte; "
                           "nesse caso, o arquivo atual será antes guardado ao lado, com a data e \"danificado\" no nome.")
-        .arg(m_caminho, oQue, m_motivo);
+        .arg(m_caminho, oQue, motivoSimples(m_caminho));
 }
 
 bool ArquivoIlegivel::afastar(QString *)

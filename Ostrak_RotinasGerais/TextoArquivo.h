@@ -161,6 +161,7 @@ public:
     bool protegido() const { return !m_caminho.isEmpty(); }
     const QString &caminho() const { return m_caminho; }
     // The warning the window shows when it opens; oQue names the content ("lista de médicos").
+    // The file is named once, and what is wrong is said in plain words (motivoSimples).
     QString aviso(const QString &oQue) const;
     // Before the new content is written: chooses the name the file will be kept under
     // (nomeAoLado). The journaled write that puts the new content in place moves it there first
@@ -178,6 +179,13 @@ public:
 private:
     QString m_caminho, m_motivo, m_afastado;
 };
+
+// Why a file of the configuration folder could not be read, in plain words and without its name,
+// and who can mend it: protected from this account (its owner or the computer's administrator can
+// let the group read it), not a file (a folder or a special file of the system), larger than
+// `limite` bytes (said in MB), or not text. `limite` < 0: no size limit applies, and a file that
+// exists and can be opened is said to be damaged.
+QString motivoSimples(const QString &caminho, qint64 limite = -1);
 
 // Called before each step of a file write (a temporary file created, written, renamed; a journal
 // acted on), when set. Tests use it to stop the process at each such step.
