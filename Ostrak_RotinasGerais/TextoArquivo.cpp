@@ -287,8 +287,8 @@ namespace {
 
 // The rights of a folder this process made: in the shared configuration folder, the owner's and
 // the group's (set-group-ID, so that what is made inside belongs to the group too) and none for
-// others; the group may write unless it may only read. Elsewhere, the umask rules, except for a
-// folder the group may only read, which says so itself.
+// others, sticky where each member's files are its own. Elsewhere, the umask rules, except for a
+// folder of each one's files, which the group only reads.
 void darDireitosDePasta(const QString &caminho, AcessoDoGrupo acesso, bool pastaCompartilhada)
 {
     const QByteArray nome = QFile::encodeName(QFileInfo(caminho).absoluteFilePath());
@@ -297,8 +297,8 @@ void darDireitosDePasta(const QString &caminho, AcessoDoGrupo acesso, bool pasta
         return;
     mode_t novo = st.st_mode & 07777;
     if (pastaCompartilhada)
-        novo = S_ISGID | S_IRWXU | (acesso == AcessoDoGrupo::Escrita ? S_IRWXG : (S_IRGRP | S_IXGRP));
-    else if (acesso == AcessoDoGrupo::Leitura)
+        novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
+    else if (acesso == AcessoDoGrupo::CadaUmOSeu)
         novo = S_IRWXU | S_IRGRP | S_IXGRP;
     if (novo != (st.st_mode & 07777))
         ::chmod(nome.constData(), novo);
@@ -325,10 +325,30 @@ void compartilharComOGrupo(const QString &caminho)
         darDireitosDePasta(caminho, AcessoDoGrupo::Escrita, true);
         return;
     }
+    // In a sticky folder each member's file is its writer's: the group reads it.
+    struct stat pasta {};
+    const bool deCadaUm = ::stat(QFile::encodeName(info.absolutePath()).constData(), &pasta) == 0 && (pasta.st_mode & S_ISVTX);
     const mode_t atual = st.st_mode & 07777;
-    const mode_t novo = (atual & ~mode_t(S_IRWXG)) | ((atual & S_IRWXU) >> 3);
+    const mode_t doGrupo = deCadaUm ? (atual & S_IRUSR) >> 3 : (atual & S_IRWXU) >> 3;
+    const mode_t novo = (atual & ~mode_t(S_IRWXG)) | doGrupo;
     if (novo != atual)
         ::chmod(nome.constData(), novo);
+}
+
+void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
+{
+    const QString absoluta = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+    // Only the shared folder's rules are the program's; elsewhere the user's own choice stays.
+    if (!pastaDeGrupo(QFileInfo(absoluta).path()))
+        return;
+    darDireitosDePasta(absoluta, acesso, true);
+    if (acesso != AcessoDoGrupo::CadaUmOSeu)
+        return;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(absoluta).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    for (const QFileInfo &e : QDir(absoluta).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        compartilharComOGrupo(e.absoluteFilePath());
 }
 
 bool criarPastas(const QString &pasta, QString *erro, AcessoDoGrupo acesso)

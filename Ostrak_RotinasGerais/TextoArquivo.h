@@ -130,15 +130,24 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos 
 // the rights its owner has, so that every physician of the group can rewrite it: a file as its
 // owner may use it, a folder rwx for owner and group, set-group-ID, nothing for others, whatever
 // the umask; anywhere else (a physician's own folders) the user's umask rules, as in any program.
+// In a shared folder that is also sticky (each member's files are its own) a file gets for the
+// group only reading.
 void compartilharComOGrupo(const QString &caminho);
 // What the group may do in a folder the program makes: write (every folder of the configuration
-// folder), or only read (the plug-in's return folder: the RIS reads it, the account that wrote it
-// alone changes it), also outside a shared folder.
-enum class AcessoDoGrupo { Escrita, Leitura };
+// folder), or write files of its own that only their writer changes (the plug-in's return folder:
+// every physician's account hands back into it, the RIS reads it): group-writable, set-group-ID
+// and sticky, drwxrws--T, its files readable by the group; outside a shared folder that one is
+// readable by the group only.
+enum class AcessoDoGrupo { Escrita, CadaUmOSeu };
 // QDir::mkpath, each level it makes given the rights above (the last level with `acesso`).
 // Refused (false, logged, with the reason in erro) when a level below the configuration folder is a
 // symbolic link. Every folder the program makes in the configuration folder is made here.
 bool criarPastas(const QString &pasta, QString *erro = nullptr, AcessoDoGrupo acesso = AcessoDoGrupo::Escrita);
+// An existing folder of this account in a shared folder brought to the rights criarPastas gives it
+// there (an older version made it otherwise), and with CadaUmOSeu this account's files in it to
+// group reading. Nothing for a folder of another account, a link, or a folder outside a shared
+// one.
+void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso);
 
 // The name beside caminho under which a damaged file is kept: "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado",
 // with "-2", "-3", ... after the time when that name is taken.
