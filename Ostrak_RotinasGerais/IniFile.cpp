@@ -86,37 +86,57 @@ Estado &estado()
 
 thread_local TIniFile::SubstituicaoConfirmada *t_substituicao = nullptr;
 
-// Reads the file as text: at most `limite` bytes, and text (no NUL character once decoded).
-bool lerTexto(const QString &caminho, qint64 limite, QString *texto, QString *erro)
+// Reads the file as text: at most `limite` bytes, and text (no NUL character once decoded, but
+// for those at its end). False with the reason in plain words (motivo, without the file's name)
+// and the system's own (tecnico).
+bool lerTexto(const QString &caminho, qint64 limite, QString *texto, QString *motivo, QString *tecnico)
 {
     {
         QMutexLocker trava(&estado().trava);
         ++estado().leituras[caminho];
     }
     QByteArray bytes;
-    if (!TextoArquivo::lerBytes(caminho, &bytes, erro, limite))
+    if (!TextoArquivo::lerBytes(caminho, &bytes, tecnico, limite)) {
+        *motivo = TextoArquivo::motivoSimples(caminho, limite);
         return false;
+    }
     *texto = TextoArquivo::decodificar(bytes);
+    // Zeros at the end are what a crash leaves when the file's length reached the disk before its
+    // bytes: the text before them is the file.
+    qsizetype fim = texto->size();
+    while (fim > 0 && texto->at(fim - 1) == QChar(0))
+        --fim;
+    if (fim < texto->size()) {
+        Alimenta_Log_Se_Houver_Pasta(QStringLiteral("O arquivo %1 terminava em %2 caracteres nulos (restos de uma queda do computador); "
+                                    "eles foram cortados e o texto antes deles foi lido")
+                         .arg(caminho)
+                         .arg(texto->size() - fim));
+        texto->truncate(fim);
+    }
     if (texto->contains(QChar(0))) {
-        *erro = QStringLiteral("o arquivo %1 não é um arquivo de texto").arg(caminho);
+        *tecnico = QStringLiteral("o arquivo %1 contém caracteres nulos no meio do texto").arg(caminho);
+        *motivo = QStringLiteral("não é um arquivo de texto: o conteúdo está danificado");
         texto->clear();
         return false;
     }
     return true;
 }
 
-void anotarIlegivel(const QString &caminho, const QString &motivo)
+void anotarIlegivel(const QString &caminho, const QString &motivo, const QString &tecnico)
 {
-    QMutexLocker trava(&estado().trava);
-    for (const TIniFile::Ilegivel &i : std::as_const(estado().ilegiveis))
-        if (i.caminho == caminho)
-            return;
-    estado().ilegiveis.append({caminho, motivo});
+    {
+        QMutexLocker trava(&estado().trava);
+        for (const TIniFile::Ilegivel &i : std::as_const(estado().ilegiveis))
+            if (i.caminho == caminho)
+                return;
+        estado().ilegiveis.append({caminho, motivo});
+    }
+    Alimenta_Log_Se_Houver_Pasta(QStringLiteral("Arquivo de configurações ilegível %1: %2").arg(caminho, tecnico.isEmpty() ? motivo : tecnico));
 }
 
 } // namespace
 
-TIniFile::TIniFile(const QString &caminho, qint64 limite)
+TIniFile::TIniFile(const QString &caminho, qint64 limite, bool anotarSeIlegivel)
     : m_trava(Trava_da_Pasta_de_Configuracoes)
     , m_caminho(TextoArquivo::resolverSemCaixa(caminho))
 {
@@ -135,10 +155,14 @@ TIniFile::TIniFile(const QString &caminho, qint64 limite)
             }
         }
     }
-    QString texto;
-    if (!lerTexto(m_caminho, limite, &texto, &m_erro)) {
+    QString texto, tecnico;
+    if (!lerTexto(m_caminho, limite, &texto, &m_motivo, &tecnico)) {
         m_ilegivel = true;
-        anotarIlegivel(m_caminho, m_erro);
+        m_erro = QStringLiteral("não foi possível ler o arquivo %1: %2").arg(m_caminho, m_motivo);
+        if (anotarSeIlegivel)
+            anotarIlegivel(m_caminho, m_motivo, tecnico);
+        else
+            Alimenta_Log_Se_Houver_Pasta(QStringLiteral("Arquivo ilegível %1: %2").arg(m_caminho, tecnico.isEmpty() ? m_motivo : tecnico));
         return;
     }
     m_existia = true;
@@ -156,20 +180,17 @@ bool TIniFile::podeGravar()
 {
     if (!m_ilegivel)
         return true;
-    // Only a save the user confirmed replaces an unreadable file, and only a regular one: a
-    // folder, FIFO or device holds nothing to keep, and the write fails and says why.
+    // Only a save the user confirmed replaces an unreadable file (a FIFO, device or folder in its
+    // place too): the write that puts the new file there first moves it aside whole, in its
+    // journal, so that a kill in between never leaves the place empty.
+    // A symbolic link stays: nothing is written through it, nor is it moved.
     struct stat st {};
-    if (!t_substituicao || ::lstat(QFile::encodeName(m_caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!t_substituicao || ::lstat(QFile::encodeName(m_caminho).constData(), &st) != 0 || S_ISLNK(st.st_mode))
         return recusarEscrita();
-    const QString destino = TextoArquivo::moverParaOLado(m_caminho);
-    if (destino.isEmpty()) {
-        m_erro = QStringLiteral("o arquivo %1 não pôde ser lido (%2) nem guardado com outro nome; nada foi gravado nele").arg(m_caminho, m_erro);
-        Alimenta_Log(QStringLiteral("Erro: ") + m_erro);
-        return false;
-    }
-    Alimenta_Log(QStringLiteral("Arquivo de configurações ilegível (%1) guardado como %2 para a gravação confirmada pelo usuário")
-                     .arg(m_erro, destino));
-    t_substituicao->m_afastados.append({m_caminho, destino});
+    m_afastarPara = TextoArquivo::nomeAoLado(m_caminho);
+    Alimenta_Log(QStringLiteral("Arquivo de configurações ilegível %1 (%2) será guardado como %3 pela gravação confirmada pelo usuário")
+                     .arg(m_caminho, m_motivo, m_afastarPara));
+    t_substituicao->m_afastados.append({m_caminho, m_afastarPara});
     m_ilegivel = false;
     m_erro.clear();
     return true;
@@ -211,8 +232,12 @@ TIniFile::SubstituicaoConfirmada::~SubstituicaoConfirmada()
     t_substituicao = m_anterior;
     if (m_concluida)
         return;
-    // The save failed: each file goes back to its place, over what the failed save left there.
+    // The save failed: each file that was moved goes back to its place, over what the failed save
+    // left there.
     for (auto it = m_afastados.crbegin(); it != m_afastados.crend(); ++it) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(it->second).constData(), &st) != 0)
+            continue;   // never moved
         if (::rename(QFile::encodeName(it->second).constData(), QFile::encodeName(it->first).constData()) == 0)
             Alimenta_Log(QStringLiteral("A gravação não foi concluída: %1 voltou ao seu lugar").arg(it->first));
         else
@@ -281,7 +306,7 @@ bool TIniFile::recusarEscrita()
         m_recusaAnotada = true;
         m_erro = QStringLiteral("o arquivo %1 existe, mas não pôde ser lido (%2); nada foi gravado nele, para que o que ele "
                                 "contém não se perca")
-                     .arg(m_caminho, m_erro.isEmpty() ? QStringLiteral("erro de leitura") : m_erro);
+                     .arg(m_caminho, m_motivo.isEmpty() ? QStringLiteral("erro de leitura") : m_motivo);
         Alimenta_Log(QStringLiteral("Erro: ") + m_erro);
     }
     return false;
@@ -393,8 +418,15 @@ bool TIniFile::UpdateFile()
         return false;
     if (!m_modificado)
         return true;
-    if (!TextoArquivo::gravar(m_caminho, texto(), &m_erro))
+    if (!m_afastarPara.isEmpty()) {
+        // The unreadable file goes aside and the new one in its place as one journaled write.
+        TextoArquivo::GravacaoUnica gravacao(QFileInfo(m_caminho).absolutePath());
+        if (!gravacao.acrescentar(m_caminho, texto().toUtf8(), &m_erro, m_afastarPara) || !gravacao.executar(&m_erro))
+            return false;
+        m_afastarPara.clear();
+    } else if (!TextoArquivo::gravar(m_caminho, texto(), &m_erro)) {
         return false;
+    }
     m_modificado = false;
     m_existia = true;
     return true;

@@ -14,8 +14,10 @@
 // never written: rewriting it from what was read would replace the whole file by the keys just
 // written. Every write then fails, with LastError() naming the file and one "Erro: ..." line in
 // the event log. Such a file is also noted for the notice the program shows at start
-// (tomarIlegiveis). Only a save the user confirmed (SubstituicaoConfirmada) replaces it, after
-// moving it aside whole.
+// (tomarIlegiveis), with what is wrong in plain words. Only a save the user confirmed
+// (SubstituicaoConfirmada) replaces it, after moving it aside whole in the same journaled write.
+// Zero bytes at the end of a file (what a crash leaves) are cut, and logged; the text before them
+// is read.
 //
 // Reading is cheap however large the file may be up to its limit: sections are found through an
 // index, and within a LeituraUnica (the program's start-up) each file is read from the disk once
@@ -41,7 +43,9 @@ public:
     // unreadable.
     static constexpr qint64 kLimitePadrao = 4 * 1024 * 1024;
 
-    explicit TIniFile(const QString &caminho, qint64 limite = kLimitePadrao);
+    // anotarSeIlegivel: a file that cannot be read is noted for the notice at start
+    // (tomarIlegiveis); false for a reader that tells about it itself.
+    explicit TIniFile(const QString &caminho, qint64 limite = kLimitePadrao, bool anotarSeIlegivel = true);
 
     QString FileName() const { return m_caminho; }
 
@@ -57,9 +61,12 @@ public:
 
     // Saves pending changes now. False, with LastError(), when the write failed.
     bool UpdateFile();
-    // Whether the file may be written: read whole, missing, or unreadable and moved aside by a
-    // confirmed save (SubstituicaoConfirmada); otherwise false, with LastError(). Every write asks.
+    // Whether the file may be written: read whole, missing, or unreadable and to be moved aside by
+    // a confirmed save (SubstituicaoConfirmada); otherwise false, with LastError(). Every write asks.
     bool podeGravar();
+    // For an unreadable file a confirmed save replaces: where the write moves it first (pass it
+    // to GravacaoUnica::acrescentar with this file's text). Empty otherwise.
+    QString afastarPara() const { return m_afastarPara; }
     QString LastError() const { return m_erro; }
     bool existia() const { return m_existia; }   // the file was there when it was read
     bool ilegivel() const { return m_ilegivel; } // the file was there but could not be read
@@ -99,8 +106,9 @@ public:
     static QList<Ilegivel> tomarIlegiveis();
 
     // A save the user asked for and confirmed, on this thread: while one is alive, a TIniFile that
-    // is about to write a (regular) file it found unreadable moves it aside whole
-    // ("<name>.<date>.danificado", logged) and writes a new one from the empty file it read. Unless concluir() was called (the save
+    // is about to write a file it found unreadable (or a FIFO, device or folder in its place)
+    // moves it aside whole ("<name>.<date>.danificado", logged) in the journaled write of its new
+    // content, written from the empty file it read. Unless concluir() was called (the save
     // succeeded), the files moved aside go back to their places when it ends.
     class SubstituicaoConfirmada
     {
@@ -137,6 +145,8 @@ private:
 
 
     QString m_caminho;
+    QString m_motivo;        // why it could not be read, in plain words
+    QString m_afastarPara;   // where a confirmed save moves the unreadable file
     QStringList m_linhas;
     // Folded section name -> line of its first header; built when first needed.
     mutable std::optional<QHash<QString, int>> m_indiceDeSecoes;

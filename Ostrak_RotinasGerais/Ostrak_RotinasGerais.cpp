@@ -247,7 +247,10 @@ QString GetUserFromWindows()
     return QString::fromLocal8Bit(pw->pw_name);
 }
 
-QString Descobre_Pasta_de_Configuracoes()
+namespace {
+
+// The configuration folder the program would use, found once; it may not exist.
+QString pastaCandidata()
 {
     QString candidata;
     if (Pasta_de_Configuracoes_Obtida != kAindaNaoObtido) {
@@ -262,6 +265,14 @@ QString Descobre_Pasta_de_Configuracoes()
             candidata = ostrak;
         Pasta_de_Configuracoes_Obtida = candidata;
     }
+    return candidata;
+}
+
+} // namespace
+
+QString Descobre_Pasta_de_Configuracoes()
+{
+    const QString candidata = pastaCandidata();
     if (!candidata.isEmpty() && QFileInfo(candidata).isDir())
         return candidata;
     if (Pasta_de_Configuracoes_Obtida == kInexistente)
@@ -316,6 +327,14 @@ void Alimenta_Log(const QString &Msg)
 {
     const QString pasta = Descobre_Pasta_de_Configuracoes();
     if (pasta.isEmpty() || pasta == kInexistente)
+        return;
+    escreverLinhaDeLog(pasta + QStringLiteral("VELMORA_LOG.LOG"), QStringLiteral("VELMORA_LOG.OLD.LOG"), Msg);
+}
+
+void Alimenta_Log_Se_Houver_Pasta(const QString &Msg)
+{
+    const QString pasta = pastaCandidata();
+    if (pasta.isEmpty() || pasta == kInexistente || !QFileInfo(pasta).isDir())
         return;
     escreverLinhaDeLog(pasta + QStringLiteral("VELMORA_LOG.LOG"), QStringLiteral("VELMORA_LOG.OLD.LOG"), Msg);
 }

@@ -81,6 +81,10 @@ QString GetUserFromWindows();
 // other Unicode line and page breaks) is written as a blank: one event is always one line. The log
 // is never written through a symbolic link.
 void Alimenta_Log(const QString &Msg);
+// The same where the configuration folder may not be there (the shared readers, which the update
+// service runs too with a folder of its own): without the folder the line is dropped, and no box
+// is shown nor the program ended.
+void Alimenta_Log_Se_Houver_Pasta(const QString &Msg);
 // The same for the test log on the desktop.
 void Alimenta_Log_de_Teste(const QString &Msg);
 double Program_Uptime_in_Seconds();

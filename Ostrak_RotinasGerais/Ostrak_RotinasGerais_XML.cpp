@@ -51,7 +51,11 @@ bool Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(const QString &FileName)
 bool INI2XML(const QString &FileName, TXMLNo &Node, bool AsAttributes)
 {
     try {
-        const TIniFile ini(FileName);
+        const TIniFile ini(FileName, TIniFile::kLimitePadrao, false);
+        if (ini.ilegivel()) {
+            Node.removerFilhos();
+            return false;
+        }
         for (const QString &secao : ini.ReadSections()) {
             const QStringList chaves = ini.ReadSection(secao);
             TXMLNo &elemento = Node.acrescentarElemento(nomeXmlDoIni(secao).remove(QLatin1Char(' ')));

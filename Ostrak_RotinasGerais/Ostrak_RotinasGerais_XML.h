@@ -14,5 +14,8 @@ bool Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(const QString &FileName);
 // Copies the ini file FileName (a missing file is an empty one) into Node: one child element per
 // section, named after it with blanks removed, and per key an attribute (AsAttributes) or a child
 // element holding the value as text. A leading digit of a name gets "_" in front and its first "-"
-// becomes "_". False, with every child of Node removed, when a name cannot be an XML name.
+// becomes "_". False, with every child of Node removed, when a name cannot be an XML name, or when
+// the ini file exists but cannot be read (larger than an INI file may be, not text, protected); the
+// file is then not noted among the unreadable settings files (TIniFile::tomarIlegiveis): its
+// caller says what failed.
 bool INI2XML(const QString &FileName, TXMLNo &Node, bool AsAttributes);

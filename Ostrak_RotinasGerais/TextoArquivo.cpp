@@ -1,21 +1,28 @@
 #include "TextoArquivo.h"
 
+#include "Intervalos.h"
 #include "Ostrak_RotinasGerais.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
+#include <QThread>
 #include <QUrl>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -129,7 +136,50 @@ QString descricaoDoTipo(mode_t modo)
     return QStringLiteral("não é um arquivo comum");
 }
 
+QString nomeDaConta(uid_t uid)
+{
+    const passwd *pw = ::getpwuid(uid);
+    return pw && pw->pw_name && *pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+}
+
+QString nomeDoGrupo(gid_t gid)
+{
+    const group *gr = ::getgrgid(gid);
+    return gr && gr->gr_name && *gr->gr_name ? QString::fromLocal8Bit(gr->gr_name) : QString::number(gid);
+}
+
 } // namespace
+
+QString motivoSimples(const QString &caminho, qint64 limite)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat st {};
+    if (::stat(nome.constData(), &st) != 0) {
+        if (errno == EACCES) {
+            struct stat pasta {};
+            const bool daPasta = ::stat(QFile::encodeName(QFileInfo(caminho).absolutePath()).constData(), &pasta) == 0;
+            return QStringLiteral("está protegido: a conta \"%1\" não tem permissão para abrir a pasta dele. %2 ou o administrador do "
+                                  "computador pode liberar o acesso")
+                .arg(nomeDaConta(::geteuid()),
+                     daPasta ? QStringLiteral("A conta \"%1\", dona da pasta,").arg(nomeDaConta(pasta.st_uid)) : QStringLiteral("O dono da pasta"));
+        }
+        return QStringLiteral("ele não foi encontrado");
+    }
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("não é um arquivo: no lugar dele há uma pasta");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("não é um arquivo: no lugar dele há um arquivo especial do sistema");
+    if (::access(nome.constData(), R_OK) != 0 && errno == EACCES)
+        return QStringLiteral("está protegido: a conta \"%1\" não tem permissão para lê-lo. A conta \"%2\", dona do arquivo, ou o "
+                              "administrador do computador pode liberar a leitura para o grupo \"%3\"")
+            .arg(nomeDaConta(::geteuid()), nomeDaConta(st.st_uid), nomeDoGrupo(st.st_gid));
+    if (limite >= 0 && st.st_size > limite) {
+        const qint64 mb = limite / (1024 * 1024);
+        const QString tamanho = mb > 0 ? QStringLiteral("%1 MB").arg(mb) : QStringLiteral("%1 KB").arg(qMax<qint64>(1, limite / 1024));
+        return QStringLiteral("é grande demais: tem mais de %1, mais do que um arquivo deste tipo pode ter").arg(tamanho);
+    }
+    return QStringLiteral("o conteúdo está danificado ou não pôde ser lido");
+}
 
 bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
 {
@@ -237,8 +287,8 @@ namespace {
 
 // The rights of a folder this process made: in the shared configuration folder, the owner's and
 // the group's (set-group-ID, so that what is made inside belongs to the group too) and none for
-// others; the group may write unless it may only read. Elsewhere, the umask rules, except for a
-// folder the group may only read, which says so itself.
+// others, sticky where each member's files are its own. Elsewhere, the umask rules, except for a
+// folder of each one's files, which the group only reads.
 void darDireitosDePasta(const QString &caminho, AcessoDoGrupo acesso, bool pastaCompartilhada)
 {
     const QByteArray nome = QFile::encodeName(QFileInfo(caminho).absoluteFilePath());
@@ -247,8 +297,8 @@ void darDireitosDePasta(const QString &caminho, AcessoDoGrupo acesso, bool pasta
         return;
     mode_t novo = st.st_mode & 07777;
     if (pastaCompartilhada)
-        novo = S_ISGID | S_IRWXU | (acesso == AcessoDoGrupo::Escrita ? S_IRWXG : (S_IRGRP | S_IXGRP));
-    else if (acesso == AcessoDoGrupo::Leitura)
+        novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
+    else if (acesso == AcessoDoGrupo::CadaUmOSeu)
         novo = S_IRWXU | S_IRGRP | S_IXGRP;
     if (novo != (st.st_mode & 07777))
         ::chmod(nome.constData(), novo);
@@ -275,10 +325,30 @@ void compartilharComOGrupo(const QString &caminho)
         darDireitosDePasta(caminho, AcessoDoGrupo::Escrita, true);
         return;
     }
+    // In a sticky folder each member's file is its writer's: the group reads it.
+    struct stat pasta {};
+    const bool deCadaUm = ::stat(QFile::encodeName(info.absolutePath()).constData(), &pasta) == 0 && (pasta.st_mode & S_ISVTX);
     const mode_t atual = st.st_mode & 07777;
-    const mode_t novo = (atual & ~mode_t(S_IRWXG)) | ((atual & S_IRWXU) >> 3);
+    const mode_t doGrupo = deCadaUm ? (atual & S_IRUSR) >> 3 : (atual & S_IRWXU) >> 3;
+    const mode_t novo = (atual & ~mode_t(S_IRWXG)) | doGrupo;
     if (novo != atual)
         ::chmod(nome.constData(), novo);
+}
+
+void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
+{
+    const QString absoluta = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+    // Only the shared folder's rules are the program's; elsewhere the user's own choice stays.
+    if (!pastaDeGrupo(QFileInfo(absoluta).path()))
+        return;
+    darDireitosDePasta(absoluta, acesso, true);
+    if (acesso != AcessoDoGrupo::CadaUmOSeu)
+        return;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(absoluta).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    for (const QFileInfo &e : QDir(absoluta).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        compartilharComOGrupo(e.absoluteFilePath());
 }
 
 bool criarPastas(const QString &pasta, QString *erro, AcessoDoGrupo acesso)
@@ -363,6 +433,16 @@ QString linkNoCaminhoDaConfiguracao(const QString &pasta)
 
 bool GravacaoSegura::abrir(const QString &caminho, QString *erro)
 {
+    return abrir(caminho, erro, false);
+}
+
+bool GravacaoSegura::abrirParaSubstituirIlegivel(const QString &caminho, QString *erro)
+{
+    return abrir(caminho, erro, true);
+}
+
+bool GravacaoSegura::abrir(const QString &caminho, QString *erro, bool destinoSeraAfastado)
+{
     cancelar();
     m_caminho = caminho;
     const QFileInfo info(caminho);
@@ -370,11 +450,11 @@ bool GravacaoSegura::abrir(const QString &caminho, QString *erro)
         return falhar(QStringLiteral("a pasta de %1 não existe").arg(caminho), erro);
     if (const QString link = linkNoCaminhoDaConfiguracao(info.absolutePath()); !link.isEmpty())
         return recusar(QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link), erro);
-    if (const QString motivo = impedimentoNoDestino(caminho); !motivo.isEmpty())
+    if (const QString motivo = destinoSeraAfastado ? QString() : impedimentoNoDestino(caminho); !motivo.isEmpty())
         return recusar(QStringLiteral("%1 %2").arg(caminho, motivo), erro);
     // A file that is replaced keeps its permissions; a new one gets those the umask leaves.
     struct stat atual {};
-    const bool existe = ::stat(QFile::encodeName(caminho).constData(), &atual) == 0;
+    const bool existe = !destinoSeraAfastado && ::stat(QFile::encodeName(caminho).constData(), &atual) == 0;
     m_temporario = nomeTemporario(caminho);
     const QByteArray nome = QFile::encodeName(m_temporario);
     operacaoDeArquivo();
@@ -544,12 +624,44 @@ QString prefixoEmBytes(const QString &texto, qsizetype bytes)
     return texto.left(i);
 }
 
+bool ehTemporarioDe(const QString &temporario, const QString &alvo)
+{
+    static const QRegularExpression sufixo(QStringLiteral("\\.\\d+-[0-9a-f]{12}\\.TMP$"));
+    const QRegularExpressionMatch m = sufixo.match(temporario);
+    if (!m.hasMatch() || alvo.isEmpty() || alvo.contains(QLatin1Char('/')))
+        return false;
+    const QString inicio = temporario.left(m.capturedStart());
+    if (inicio == alvo)
+        return true;
+    // A name near the limit, cut short exactly as nomeTemporario cuts it.
+    return !inicio.isEmpty() && inicio == prefixoEmBytes(alvo, kMaximoDeBytesNoNome - m.captured().toUtf8().size())
+        && temporario.toUtf8().size() <= kMaximoDeBytesNoNome;
+}
+
+bool temCaractereDeControle(const QString &texto)
+{
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+QSet<QString> temporariosNomeadosEmDiarios(const QString &pasta);
+} // namespace
+
 bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos, QString *erro)
 {
     static const QRegularExpression comProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
     bool tudoRemovido = true;
     const QDir dir(pasta);
+    // What a journal names is a killed write's new file, which the next start puts in its place.
+    const QSet<QString> nomeados = temporariosNomeadosEmDiarios(pasta);
     for (const QFileInfo &e : dir.entryInfoList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (nomeados.contains(QDir::cleanPath(e.absoluteFilePath())))
+            continue;
         const QRegularExpressionMatch m = comProcesso.match(e.fileName());
         if (m.hasMatch()) {
             bool ok = false;
@@ -572,17 +684,29 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
     return tudoRemovido;
 }
 
+QString nomeAoLado(const QString &caminho, const QString &sufixo)
+{
+    const QString base = caminho + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    QString destino = base + QLatin1Char('.') + sufixo;
+    struct stat st {};
+    // Another file kept aside in the same second is never replaced.
+    for (int n = 2; ::lstat(QFile::encodeName(destino).constData(), &st) == 0; ++n)
+        destino = base + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') + sufixo;
+    return destino;
+}
+
 QString moverParaOLado(const QString &caminho, const QString &sufixo)
 {
-    const QString destino = caminho + QLatin1Char('.')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('.') + sufixo;
-    QFile::remove(destino);
-    return QFile::rename(caminho, destino) ? destino : QString();
+    const QString destino = nomeAoLado(caminho, sufixo);
+    return ::rename(QFile::encodeName(caminho).constData(), QFile::encodeName(destino).constData()) == 0 ? destino : QString();
 }
 
 void ArquivoIlegivel::anotar(const QString &caminho, const QString &motivo)
 {
-    if (!QFileInfo(caminho).isFile())
+    // A symbolic link is kept only when it leads to a file (which it stands for); a link that
+    // leads nowhere, or to something that is no file, stays where it is, and the write refuses it.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0 || (S_ISLNK(st.st_mode) && !QFileInfo(caminho).isFile()))
         return;
     m_caminho = caminho;
     m_motivo = motivo;
@@ -594,21 +718,13 @@ QString ArquivoIlegivel::aviso(const QString &oQue) const
     return QStringLiteral("O arquivo \"%1\" (%2) existe, mas não pôde ser lido: %3.\r\n\r\n"
                           "Ele aparece vazio nesta janela e não será gravado por cima, a menos que você altere esta parte; "
                           "nesse caso, o arquivo atual será antes guardado ao lado, com a data e \"danificado\" no nome.")
-        .arg(m_caminho, oQue, m_motivo);
+        .arg(m_caminho, oQue, motivoSimples(m_caminho));
 }
 
-bool ArquivoIlegivel::afastar(QString *erro)
+bool ArquivoIlegivel::afastar(QString *)
 {
-    if (!protegido() || !m_afastado.isEmpty())
-        return true;
-    m_afastado = moverParaOLado(m_caminho);
-    if (m_afastado.isEmpty()) {
-        if (erro)
-            *erro = QStringLiteral("o arquivo %1 não pôde ser lido nem guardado com outro nome; ele não foi substituído").arg(m_caminho);
-        return false;
-    }
-    Alimenta_Log(QStringLiteral("Arquivo ilegível %1 (%2) guardado como %3 antes de gravar o conteúdo novo")
-                     .arg(m_caminho, m_motivo, m_afastado));
+    if (protegido() && m_afastado.isEmpty())
+        m_afastado = nomeAoLado(m_caminho);
     return true;
 }
 
@@ -616,7 +732,9 @@ void ArquivoIlegivel::devolver()
 {
     if (m_afastado.isEmpty())
         return;
-    if (!QFileInfo::exists(m_caminho) && QFile::rename(m_afastado, m_caminho))
+    struct stat st {};
+    const bool foiAfastado = ::lstat(QFile::encodeName(m_afastado).constData(), &st) == 0;
+    if (!foiAfastado || (::lstat(QFile::encodeName(m_caminho).constData(), &st) != 0 && QFile::rename(m_afastado, m_caminho)))
         m_afastado.clear();
     else
         Alimenta_Log(QStringLiteral("Erro: o arquivo ilegível %1 ficou guardado como %2").arg(m_caminho, m_afastado));
@@ -706,18 +824,43 @@ bool TravaDeGravacao::abrir(QString *erro)
     return true;
 }
 
+QString TravaDeGravacao::outroProgramaGravando()
+{
+    return QStringLiteral("outro programa está gravando nesta pasta; tente de novo em instantes");
+}
+
 bool TravaDeGravacao::tomar(QString *erro)
 {
     if (!abrir(erro))
         return false;
-    while (::flock(m_fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    // Never a blocking flock: whoever holds the lock (any member of the group can) would freeze
+    // the window for good.
+    const QDeadlineTimer limite(Intervalos::ms(kEspera));
+    QCoreApplication *aplicativo = QCoreApplication::instance();
+    const bool naJanela = aplicativo && QThread::currentThread() == aplicativo->thread();
+    for (;;) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
             if (erro)
                 *erro = QStringLiteral("não foi possível tomar a trava %1: %2").arg(m_caminho, textoDoErrno(errno));
             return false;
         }
+        if (limite.hasExpired()) {
+            Alimenta_Log(QStringLiteral("Erro: a trava %1 continua com outro programa depois de %2 ms; nada foi gravado")
+                             .arg(m_caminho)
+                             .arg(Intervalos::ms(kEspera)));
+            if (erro)
+                *erro = outroProgramaGravando();
+            return false;
+        }
+        // The window keeps painting; the physician's clicks wait for the save's answer.
+        if (naJanela)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(20);
     }
-    return true;
 }
 
 bool TravaDeGravacao::tentar()
@@ -745,6 +888,178 @@ PastaSemLinks::~PastaSemLinks()
         ::close(m_fd);
 }
 
+namespace {
+
+// One line of a save journal, as read: the temporary file, its target and (for a file that could
+// not be read) where the target goes first, all relative to the journal's folder.
+struct LinhaDoDiario {
+    QString temporario, relativo, afastado;
+    QByteArray resumo;
+};
+
+// Reads the journal `diario` (never through a link): false when it is not whole (the writer was
+// killed while writing it: it was never acted on). Lines that cannot be read are noted in
+// ilegiveis with their numbers.
+bool lerDiarioDaGravacao(const QString &diario, QList<LinhaDoDiario> *linhasLidas, QList<int> *ilegiveis)
+{
+    QByteArray bytes;
+    QFile arquivo(diario);
+    if (!QFileInfo(diario).isSymLink() && abrirArquivoComum(arquivo, QIODevice::ReadOnly))
+        bytes = arquivo.read(1024 * 1024);
+    arquivo.close();
+    const QList<QByteArray> linhas = bytes.split('\n');
+    const bool inteiro = linhas.size() >= 3 && linhas.first() == kCabecalhoDoDiarioDaGravacao && linhas[linhas.size() - 2] == "fim"
+        && linhas.last().isEmpty();
+    if (!inteiro)
+        return false;
+    for (qsizetype i = 1; i < linhas.size() - 2; ++i) {
+        const QList<QByteArray> c = linhas[i].split('\t');
+        if ((c.size() != 3 && c.size() != 4) || c[2].size() != 64) {
+            ilegiveis->append(int(i + 1));
+            continue;
+        }
+        linhasLidas->append({QUrl::fromPercentEncoding(c[0]), QUrl::fromPercentEncoding(c[1]),
+                             c.size() == 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2]});
+    }
+    return true;
+}
+
+// What a save's journal line may name: its temporary file, made by the save for its target and
+// beside it, and, for an unreadable target, the name that file is kept under beside it. Nothing
+// holds a control character: a NUL would cut the name the system is given short
+// ("MEDICOS.DAT%00.TMP" would be "MEDICOS.DAT").
+QString recusaDaLinha(const LinhaDoDiario &l)
+{
+    for (const QString *nome : {&l.temporario, &l.relativo, &l.afastado})
+        if (temCaractereDeControle(*nome))
+            return QStringLiteral("um nome com caractere de controle");
+    if (!relativoDentro(l.temporario) || !relativoDentro(l.relativo) || (!l.afastado.isEmpty() && !relativoDentro(l.afastado)))
+        return QStringLiteral("um nome fora da pasta");
+    const QFileInfo novo(l.temporario), alvo(l.relativo);
+    if (novo.path() != alvo.path() || !ehTemporarioDe(novo.fileName(), alvo.fileName()))
+        return QStringLiteral("%1 não é um arquivo temporário de %2").arg(l.temporario, l.relativo);
+    if (!l.afastado.isEmpty()) {
+        static const QRegularExpression data(QStringLiteral("^\\.\\d{4}-\\d{2}-\\d{2}-\\d{2}-\\d{2}-\\d{2}(-\\d+)?\\.danificado$"));
+        const QFileInfo afastado(l.afastado);
+        if (afastado.path() != alvo.path() || !afastado.fileName().startsWith(alvo.fileName())
+            || !data.match(afastado.fileName().mid(alvo.fileName().size())).hasMatch())
+            return QStringLiteral("%1 não é um nome para guardar %2").arg(l.afastado, l.relativo);
+    }
+    return {};
+}
+
+// Every temporary file the save journals of pasta and of the folders above it (up to the
+// configuration folder) name, as clean absolute paths.
+QSet<QString> temporariosNomeadosEmDiarios(const QString &pasta)
+{
+    QSet<QString> r;
+    const QString raiz = pastaDeConfiguracoesConhecida();
+    for (QString atual = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());; atual = QFileInfo(atual).path()) {
+        QList<LinhaDoDiario> linhas;
+        QList<int> ilegiveis;
+        if (lerDiarioDaGravacao(atual + QLatin1Char('/') + GravacaoUnica::nomeDoDiario(), &linhas, &ilegiveis))
+            for (const LinhaDoDiario &l : std::as_const(linhas))
+                if (relativoDentro(l.temporario) && !temCaractereDeControle(l.temporario))
+                    r.insert(QDir::cleanPath(atual + QLatin1Char('/') + l.temporario));
+        if (raiz.isEmpty() || atual == raiz || !atual.startsWith(raiz + QLatin1Char('/')))
+            break;
+    }
+    return r;
+}
+
+// Completes the journal of base (with "/"), whose folder lock the caller holds, and removes it.
+// The reasons of what was refused or failed go to falhas; the targets put in their place, as
+// absolute paths, to alvos.
+void concluirDiarioDaGravacao(const QString &base, const std::function<bool(const QString &)> &aceito, QStringList *falhas,
+                              QStringList *alvos)
+{
+    const QString diario = base + GravacaoUnica::nomeDoDiario();
+    QList<LinhaDoDiario> linhas;
+    QList<int> ilegiveis;
+    const bool inteiro = lerDiarioDaGravacao(diario, &linhas, &ilegiveis);
+    if (!inteiro) {
+        Alimenta_Log(QStringLiteral("Gravação interrompida: o diário %1 está ilegível e foi descartado").arg(diario));
+    } else {
+        Alimenta_Log(QStringLiteral("Gravação interrompida encontrada em %1: concluindo").arg(base));
+        for (const int i : std::as_const(ilegiveis))
+            falhas->append(QStringLiteral("linha %1 do diário ilegível").arg(i));
+        int numero = 1;
+        for (const LinhaDoDiario &l : std::as_const(linhas)) {
+            ++numero;
+            while (ilegiveis.contains(numero))
+                ++numero;
+            // Only a name a save writes, and only in the folder a save writes it in: the journal
+            // may have been planted by anyone of the group.
+            if (const QString recusa = recusaDaLinha(l); !recusa.isEmpty()) {
+                falhas->append(QStringLiteral("linha %1 do diário recusada: %2").arg(numero).arg(recusa));
+                continue;
+            }
+            const QFileInfo infoDoNovo(l.temporario), infoDoAlvo(l.relativo);
+            if (!aceito || !aceito(l.relativo)) {
+                falhas->append(
+                    QStringLiteral("linha %1 do diário recusada: %2 não é um arquivo que uma gravação escreve").arg(numero).arg(l.relativo));
+                continue;
+            }
+            const PastaSemLinks lugar(base, infoDoAlvo.path() == QLatin1String(".") ? QString() : infoDoAlvo.path());
+            if (!lugar.aberta()) {
+                falhas->append(QStringLiteral("linha %1 do diário recusada: a pasta de %2 não existe ou passa por um link simbólico")
+                                   .arg(numero)
+                                   .arg(l.relativo));
+                continue;
+            }
+            const QByteArray nomeDoNovo = QFile::encodeName(infoDoNovo.fileName()), nomeDoAlvo = QFile::encodeName(infoDoAlvo.fileName());
+            if (resumoEmPasta(lugar.fd(), nomeDoNovo) == l.resumo) {
+                // An unreadable file in the target's place is kept whole first (it may have gone
+                // there already, before the kill).
+                struct stat st {};
+                if (!l.afastado.isEmpty() && ::fstatat(lugar.fd(), nomeDoAlvo.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                    const QByteArray nomeAfastado = QFile::encodeName(QFileInfo(l.afastado).fileName());
+                    if (::fstatat(lugar.fd(), nomeAfastado.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                        falhas->append(QStringLiteral("%1: %2 já existe; o arquivo que estava lá não foi substituído").arg(l.relativo, l.afastado));
+                        continue;
+                    }
+                    operacaoDeArquivo();
+                    if (::renameat(lugar.fd(), nomeDoAlvo.constData(), lugar.fd(), nomeAfastado.constData()) != 0) {
+                        falhas->append(QStringLiteral("%1: não foi possível guardá-lo como %2: %3").arg(l.relativo, l.afastado, textoDoErrno(errno)));
+                        continue;
+                    }
+                    Alimenta_Log(QStringLiteral("Arquivo ilegível %1 guardado como %2 antes de gravar o conteúdo novo").arg(base + l.relativo, base + l.afastado));
+                }
+                operacaoDeArquivo();
+                if (::renameat(lugar.fd(), nomeDoNovo.constData(), lugar.fd(), nomeDoAlvo.constData()) != 0) {
+                    falhas->append(QStringLiteral("%1: %2").arg(l.relativo, textoDoErrno(errno)));
+                } else {
+                    compartilharComOGrupo(base + l.relativo);
+                    alvos->append(QDir::cleanPath(base + l.relativo));
+                }
+            } else if (resumoEmPasta(lugar.fd(), nomeDoAlvo) != l.resumo) {
+                falhas->append(QStringLiteral("%1: o arquivo novo %2 não existe mais").arg(l.relativo, l.temporario));
+            }
+        }
+    }
+    operacaoDeArquivo();
+    if (!QFile::remove(diario))
+        falhas->append(QStringLiteral("não foi possível apagar ") + diario);
+    for (const QString &f : std::as_const(*falhas))
+        Alimenta_Log(QStringLiteral("Erro: gravação interrompida: ") + f);
+    if (falhas->isEmpty() && inteiro)
+        Alimenta_Log(QStringLiteral("Gravação interrompida concluída em ") + base);
+}
+
+std::function<bool(const QString &)> &nomesDasGravacoes()
+{
+    static std::function<bool(const QString &)> aceito;
+    return aceito;
+}
+
+bool existeEntrada(const QString &caminho)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &st) == 0;
+}
+
+} // namespace
+
 GravacaoUnica::GravacaoUnica(const QString &pasta)
     : m_pasta(pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/'))
 {
@@ -754,7 +1069,13 @@ GravacaoUnica::~GravacaoUnica() = default;
 
 QString GravacaoUnica::nomeDoDiario() { return QStringLiteral(".gravacao.diario"); }
 
-bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro)
+void GravacaoUnica::definirNomesDasGravacoes(const std::function<bool(const QString &)> &aceito)
+{
+    QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    nomesDasGravacoes() = aceito;
+}
+
+bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString absoluto = QFileInfo(caminho).absoluteFilePath();
@@ -765,19 +1086,48 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
     }
     Arquivo a;
     a.caminho = caminho;
-    if (QFileInfo::exists(caminho)) {
+    if (!afastarPara.isEmpty()) {
+        // What stands there could not be read: it is kept whole beside, never read again.
+        if (QFileInfo(afastarPara).absolutePath() != QFileInfo(absoluto).absolutePath()) {
+            if (erro)
+                *erro = QStringLiteral("%1 não está na pasta de %2").arg(afastarPara, caminho);
+            return false;
+        }
+        a.afastarPara = QFileInfo(afastarPara).absoluteFilePath();
+    } else if (QFileInfo::exists(caminho)) {
         QByteArray anteriores;
         if (!lerBytes(caminho, &anteriores, erro))
             return false;
         a.antes = anteriores;
     }
     a.gravacao = std::make_shared<GravacaoSegura>();
-    if (!a.gravacao->abrir(caminho, erro) || !a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
+    const bool aberta = a.afastarPara.isEmpty() ? a.gravacao->abrir(caminho, erro) : a.gravacao->abrirParaSubstituirIlegivel(caminho, erro);
+    if (!aberta || !a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
         return false;
     a.linhaDoDiario = QUrl::toPercentEncoding(a.gravacao->m_temporario.mid(m_pasta.size())) + '\t'
         + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size())) + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    if (!a.afastarPara.isEmpty())
+        a.linhaDoDiario += '\t' + QUrl::toPercentEncoding(a.afastarPara.mid(m_pasta.size()));
     m_arquivos.append(a);
     return true;
+}
+
+void GravacaoUnica::desfazer(qsizetype ate)
+{
+    // Not a kill but a failure: what was placed gets back what it held, and what was moved aside
+    // goes back to its place.
+    for (qsizetype j = ate; j >= 0; --j) {
+        const Arquivo &a = m_arquivos.at(j);
+        QString e;
+        if (j < ate && !(a.antes ? gravarBytes(a.caminho, *a.antes, &e) : QFile::remove(a.caminho)))
+            Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
+        if (a.afastado) {
+            if (::rename(QFile::encodeName(a.afastarPara).constData(), QFile::encodeName(a.caminho).constData()) == 0)
+                Alimenta_Log(QStringLiteral("A gravação não foi concluída: %1 voltou ao seu lugar").arg(a.caminho));
+            else
+                Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao seu lugar; ele continua em %2").arg(a.caminho, a.afastarPara));
+        }
+    }
 }
 
 bool GravacaoUnica::executar(QString *erro)
@@ -789,25 +1139,58 @@ bool GravacaoUnica::executar(QString *erro)
     TravaDeGravacao travaEntreProgramas(m_pasta);
     if (!travaEntreProgramas.tomar(erro))
         return false;
+    const QString caminhoDoDiario = m_pasta + nomeDoDiario();
+    // A journal here now is one whose writer was killed between its renames (a writer that runs
+    // holds the lock): its files go in their places first, as the next start would put them, and
+    // a file of this write that it replaced is one read before it changed.
+    if (existeEntrada(caminhoDoDiario)) {
+        if (!nomesDasGravacoes()) {
+            Alimenta_Log(QStringLiteral("Erro: gravação interrompida de outro programa em %1; nada foi gravado por cima dela").arg(m_pasta));
+            if (erro)
+                *erro = QStringLiteral("há nesta pasta uma gravação interrompida de outro programa, que o próximo início do Velmora "
+                                       "conclui; nada foi gravado");
+            return false;
+        }
+        QStringList falhas, alvos;
+        concluirDiarioDaGravacao(m_pasta, nomesDasGravacoes(), &falhas, &alvos);
+        for (const Arquivo &a : std::as_const(m_arquivos)) {
+            const QString meu = QDir::cleanPath(QFileInfo(a.caminho).absoluteFilePath());
+            if (alvos.contains(meu, Qt::CaseInsensitive)) {
+                if (erro)
+                    *erro = QStringLiteral("outro programa gravou %1 enquanto esta gravação era preparada; nada foi gravado, "
+                                           "tente de novo")
+                                .arg(a.caminho);
+                return false;
+            }
+        }
+    }
     // The journal: from here on the next start completes what a kill leaves undone.
     QByteArray diario = kCabecalhoDoDiarioDaGravacao + '\n';
     for (const Arquivo &a : std::as_const(m_arquivos))
         diario += a.linhaDoDiario + '\n';
     diario += "fim\n";
-    const QString caminhoDoDiario = m_pasta + nomeDoDiario();
     if (!gravarBytes(caminhoDoDiario, diario, erro))
         return false;
-    // Each file in its place, in the order given.
+    // Each file in its place, in the order given; an unreadable one first kept whole beside.
     for (qsizetype i = 0; i < m_arquivos.size(); ++i) {
-        if (m_arquivos.at(i).gravacao->colocar(erro))
-            continue;
-        // Not a kill but a failure: what was placed gets back what it held.
-        for (qsizetype j = i; j-- > 0;) {
-            const Arquivo &a = m_arquivos.at(j);
-            QString e;
-            if (!(a.antes ? gravarBytes(a.caminho, *a.antes, &e) : QFile::remove(a.caminho)))
-                Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
+        Arquivo &a = m_arquivos[i];
+        bool ok = true;
+        if (!a.afastarPara.isEmpty() && existeEntrada(a.caminho)) {
+            operacaoDeArquivo();
+            if (::rename(QFile::encodeName(a.caminho).constData(), QFile::encodeName(a.afastarPara).constData()) == 0) {
+                a.afastado = true;
+                Alimenta_Log(QStringLiteral("Arquivo ilegível %1 guardado como %2 antes de gravar o conteúdo novo").arg(a.caminho, a.afastarPara));
+            } else {
+                ok = false;
+                if (erro)
+                    *erro = QStringLiteral("%1 não pôde ser lido nem guardado com outro nome (%2); nada foi gravado. Peça ao "
+                                           "administrador do computador que o remova ou o renomeie")
+                                .arg(a.caminho, textoDoErrno(errno));
+            }
         }
+        if (ok && a.gravacao->colocar(erro))
+            continue;
+        desfazer(i);
         operacaoDeArquivo();
         QFile::remove(caminhoDoDiario);
         m_arquivos.clear();
@@ -824,8 +1207,7 @@ bool GravacaoUnica::concluirInterrompida(const QString &pasta, const std::functi
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString base = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
-    const QString diario = base + nomeDoDiario();
-    if (!QFileInfo::exists(diario) && !QFileInfo(diario).isSymLink())
+    if (!existeEntrada(base + nomeDoDiario()))
         return true;
     // A journal whose writer still runs (another program on this folder, between its renames) is
     // its writer's to finish.
@@ -834,62 +1216,8 @@ bool GravacaoUnica::concluirInterrompida(const QString &pasta, const std::functi
         Alimenta_Log(QStringLiteral("Gravação em andamento por outro programa em %1: o diário fica com ele").arg(base));
         return true;
     }
-    QStringList falhas;
-    QByteArray bytes;
-    QFile arquivo(diario);
-    if (!QFileInfo(diario).isSymLink() && abrirArquivoComum(arquivo, QIODevice::ReadOnly))
-        bytes = arquivo.read(1024 * 1024);
-    arquivo.close();
-    const QList<QByteArray> linhas = bytes.split('\n');
-    // The journal is written whole or not at all: one that is not whole was never acted on.
-    const bool inteiro = linhas.size() >= 3 && linhas.first() == kCabecalhoDoDiarioDaGravacao && linhas[linhas.size() - 2] == "fim"
-        && linhas.last().isEmpty();
-    if (!inteiro) {
-        Alimenta_Log(QStringLiteral("Gravação interrompida: o diário %1 está ilegível e foi descartado").arg(diario));
-    } else {
-        Alimenta_Log(QStringLiteral("Gravação interrompida encontrada em %1: concluindo").arg(base));
-        for (qsizetype i = 1; i < linhas.size() - 2; ++i) {
-            const QList<QByteArray> c = linhas[i].split('\t');
-            const QString temporario = c.size() == 3 ? QUrl::fromPercentEncoding(c[0]) : QString();
-            const QString relativo = c.size() == 3 ? QUrl::fromPercentEncoding(c[1]) : QString();
-            if (!relativoDentro(temporario) || !relativoDentro(relativo) || !temporario.endsWith(QStringLiteral(".TMP"))
-                || c[2].size() != 64) {
-                falhas.append(QStringLiteral("linha %1 do diário ilegível").arg(i + 1));
-                continue;
-            }
-            // Only a name a save writes, and only in the folder a save writes it in: the journal
-            // may have been planted by anyone of the group.
-            const QFileInfo infoDoNovo(temporario), infoDoAlvo(relativo);
-            if (!aceito || !aceito(relativo) || infoDoNovo.path() != infoDoAlvo.path()) {
-                falhas.append(QStringLiteral("linha %1 do diário recusada: %2 não é um arquivo que uma gravação escreve").arg(i + 1).arg(relativo));
-                continue;
-            }
-            const PastaSemLinks lugar(base, infoDoAlvo.path() == QLatin1String(".") ? QString() : infoDoAlvo.path());
-            if (!lugar.aberta()) {
-                falhas.append(QStringLiteral("linha %1 do diário recusada: a pasta de %2 não existe ou passa por um link simbólico")
-                                  .arg(i + 1)
-                                  .arg(relativo));
-                continue;
-            }
-            const QByteArray nomeDoNovo = QFile::encodeName(infoDoNovo.fileName()), nomeDoAlvo = QFile::encodeName(infoDoAlvo.fileName());
-            if (resumoEmPasta(lugar.fd(), nomeDoNovo) == c[2]) {
-                operacaoDeArquivo();
-                if (::renameat(lugar.fd(), nomeDoNovo.constData(), lugar.fd(), nomeDoAlvo.constData()) != 0)
-                    falhas.append(QStringLiteral("%1: %2").arg(relativo, textoDoErrno(errno)));
-                else
-                    compartilharComOGrupo(base + relativo);
-            } else if (resumoEmPasta(lugar.fd(), nomeDoAlvo) != c[2]) {
-                falhas.append(QStringLiteral("%1: o arquivo novo %2 não existe mais").arg(relativo, temporario));
-            }
-        }
-    }
-    operacaoDeArquivo();
-    if (!QFile::remove(diario))
-        falhas.append(QStringLiteral("não foi possível apagar ") + diario);
-    for (const QString &f : std::as_const(falhas))
-        Alimenta_Log(QStringLiteral("Erro: gravação interrompida: ") + f);
-    if (falhas.isEmpty() && inteiro)
-        Alimenta_Log(QStringLiteral("Gravação interrompida concluída em ") + base);
+    QStringList falhas, alvos;
+    concluirDiarioDaGravacao(base, aceito, &falhas, &alvos);
     if (erro)
         *erro = falhas.join(QStringLiteral("; "));
     return falhas.isEmpty();

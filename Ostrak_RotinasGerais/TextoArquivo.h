@@ -71,6 +71,10 @@ public:
     GravacaoSegura &operator=(const GravacaoSegura &) = delete;
 
     bool abrir(const QString &caminho, QString *erro);
+    // The same for a place whose present entry (a file that could not be read, even a FIFO,
+    // device or folder) is moved aside before this file is put there: whatever stands there is
+    // not refused, and the new file gets the permissions the umask leaves.
+    bool abrirParaSubstituirIlegivel(const QString &caminho, QString *erro);
     // A failure cancels the whole write.
     bool escrever(QByteArrayView dados, QString *erro);
     // preparar() and then colocar().
@@ -84,6 +88,7 @@ public:
 
 private:
     friend class GravacaoUnica;
+    bool abrir(const QString &caminho, QString *erro, bool destinoSeraAfastado);
     bool falhar(const QString &texto, QString *erro);
     bool recusar(const QString &texto, QString *erro);
 
@@ -104,12 +109,20 @@ QString resolverSemCaixa(const QString &caminho);
 // kMaximoDeBytesNoNome. Two instances of the program on one configuration folder never meet on
 // it.
 QString nomeTemporario(const QString &caminho);
+// Whether `temporario` (a file name) is one nomeTemporario gives for the file name `alvo`.
+bool ehTemporarioDe(const QString &temporario, const QString &alvo);
+// Whether texto holds a character no file name of the program holds: NUL or another control
+// character (which a path given to the system would cut short or change).
+bool temCaractereDeControle(const QString &texto);
 
 // Removes from the folder every ".TMP" file that no running process is writing: one named after a
 // process that has ended (a write that was killed halfway), one named after this process (no
 // write of ours is in progress between two operations) and one without a process number (the
-// older fixed names). A temporary file of another running instance stays. The names removed are
-// added to removidos; false (with the reasons in erro) when one could not be removed.
+// older fixed names). A temporary file of another running instance stays, and so does every one
+// that a journal of GravacaoUnica names (in the folder or in a folder above it, up to the
+// configuration folder): a write killed between its renames is completed from it at the next
+// start. The names removed are added to removidos; false (with the reasons in erro) when one could
+// not be removed.
 bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos = nullptr, QString *erro = nullptr);
 
 // The configuration folder is shared by the group of the program's users: it is set-group-ID, and
@@ -117,18 +130,30 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos 
 // the rights its owner has, so that every physician of the group can rewrite it: a file as its
 // owner may use it, a folder rwx for owner and group, set-group-ID, nothing for others, whatever
 // the umask; anywhere else (a physician's own folders) the user's umask rules, as in any program.
+// In a shared folder that is also sticky (each member's files are its own) a file gets for the
+// group only reading.
 void compartilharComOGrupo(const QString &caminho);
 // What the group may do in a folder the program makes: write (every folder of the configuration
-// folder), or only read (the plug-in's return folder: the RIS reads it, the account that wrote it
-// alone changes it), also outside a shared folder.
-enum class AcessoDoGrupo { Escrita, Leitura };
+// folder), or write files of its own that only their writer changes (the plug-in's return folder:
+// every physician's account hands back into it, the RIS reads it): group-writable, set-group-ID
+// and sticky, drwxrws--T, its files readable by the group; outside a shared folder that one is
+// readable by the group only.
+enum class AcessoDoGrupo { Escrita, CadaUmOSeu };
 // QDir::mkpath, each level it makes given the rights above (the last level with `acesso`).
 // Refused (false, logged, with the reason in erro) when a level below the configuration folder is a
 // symbolic link. Every folder the program makes in the configuration folder is made here.
 bool criarPastas(const QString &pasta, QString *erro = nullptr, AcessoDoGrupo acesso = AcessoDoGrupo::Escrita);
+// An existing folder of this account in a shared folder brought to the rights criarPastas gives it
+// there (an older version made it otherwise), and with CadaUmOSeu this account's files in it to
+// group reading. Nothing for a folder of another account, a link, or a folder outside a shared
+// one.
+void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso);
 
-// Moves a damaged file aside as "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado" and returns the new
-// path (empty when it could not be moved).
+// The name beside caminho under which a damaged file is kept: "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado",
+// with "-2", "-3", ... after the time when that name is taken.
+QString nomeAoLado(const QString &caminho, const QString &sufixo = QStringLiteral("danificado"));
+// Moves a damaged file aside under that name and returns the new path (empty when it could not be
+// moved).
 QString moverParaOLado(const QString &caminho, const QString &sufixo = QStringLiteral("danificado"));
 
 // A file of the configuration folder that exists but could not be read when a window opened (a
@@ -138,18 +163,24 @@ QString moverParaOLado(const QString &caminho, const QString &sufixo = QStringLi
 class ArquivoIlegivel
 {
 public:
-    // Notes a failed reading of caminho (motivo says why). Only a regular file is kept this way: a
-    // folder, FIFO or socket in its place holds nothing to lose, and a write then fails and says why.
+    // Notes a failed reading of caminho (motivo, the technical reason). A folder, FIFO or device in
+    // the file's place is kept the same way: it is moved aside too, so that the file can be
+    // written. A symbolic link is kept only when it leads to a file.
     void anotar(const QString &caminho, const QString &motivo);
     bool protegido() const { return !m_caminho.isEmpty(); }
     const QString &caminho() const { return m_caminho; }
     // The warning the window shows when it opens; oQue names the content ("lista de médicos").
+    // The file is named once, and what is wrong is said in plain words (motivoSimples).
     QString aviso(const QString &oQue) const;
-    // Before the new content is written: moves the file aside (moverParaOLado) and logs where.
-    // False (with an error text) when it could not be moved; nothing may then be written. Nothing
-    // to do when the file is not protected.
+    // Before the new content is written: chooses the name the file will be kept under
+    // (nomeAoLado). The journaled write that puts the new content in place moves it there first
+    // (GravacaoUnica::acrescentar with afastado()), so that a kill in between never leaves the
+    // place empty. Nothing to do when the file is not protected.
     bool afastar(QString *erro);
-    // The write that followed failed: puts the file moved aside back in its place.
+    // Where the write moves the file (empty when it is not protected).
+    const QString &afastado() const { return m_afastado; }
+    // The write that followed failed: puts the file moved aside back in its place, when it was
+    // moved.
     void devolver();
     // The new content was written: the file is no longer protected.
     void concluir();
@@ -157,6 +188,13 @@ public:
 private:
     QString m_caminho, m_motivo, m_afastado;
 };
+
+// Why a file of the configuration folder could not be read, in plain words and without its name,
+// and who can mend it: protected from this account (its owner or the computer's administrator can
+// let the group read it), not a file (a folder or a special file of the system), larger than
+// `limite` bytes (said in MB), or not text. `limite` < 0: no size limit applies, and a file that
+// exists and can be opened is said to be damaged.
+QString motivoSimples(const QString &caminho, qint64 limite = -1);
 
 // Called before each step of a file write (a temporary file created, written, renamed; a journal
 // acted on), when set. Tests use it to stop the process at each such step.
@@ -175,8 +213,15 @@ public:
     ~TravaDeGravacao();
     TravaDeGravacao(const TravaDeGravacao &) = delete;
     TravaDeGravacao &operator=(const TravaDeGravacao &) = delete;
-    // Waits for the lock. False (with the reason) when the lock file cannot be opened.
+    // Waits for the lock kEspera milliseconds at most (Intervalos), trying again every little
+    // while; on the user-interface thread the window keeps painting meanwhile (events other than
+    // the user's input are processed). Any member of the group can hold the lock (a descriptor
+    // that only reads is enough), or a program of another account that was stopped: false then,
+    // with outroProgramaGravando(), and nothing may be written. False (with the reason) also when
+    // the lock file cannot be opened.
     bool tomar(QString *erro = nullptr);
+    static constexpr int kEspera = 5000;
+    static QString outroProgramaGravando();   // "outro programa está gravando nesta pasta; ..."
     // Takes the lock only when free: false when another program holds it (or it cannot be opened).
     bool tentar();
     static QString nome();   // ".gravacao.trava"
@@ -225,23 +270,34 @@ public:
 
     // Writes bytes whole into a temporary file beside caminho (inside pasta); caminho itself is
     // not touched yet. False, with the reason, when that failed (the whole write is then given up
-    // by its caller; the temporary files go with this object).
-    bool acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro);
+    // by its caller; the temporary files go with this object). With `afastarPara` (a name beside
+    // caminho, nomeAoLado): what stands at caminho could not be read, and the write moves it there,
+    // whole, just before it puts the new file in its place; the journal names that move too, so
+    // the next start finishes it with the rest.
+    bool acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara = QString());
     bool vazia() const { return m_arquivos.isEmpty(); }
     // The journal, then every file in its place. True when every file is in its place; otherwise
-    // false, with the reason, and the files as they were.
+    // false, with the reason, and the files as they were. A journal found in pasta once the lock
+    // is taken was left by a program killed between its renames: it is completed first, with the
+    // checks of concluirInterrompida and the names set by definirNomesDasGravacoes (without them,
+    // nothing is written over it); when it named a file of this write, that file changed after it
+    // was read, and nothing is written (the caller may try again).
     bool executar(QString *erro);
 
     // At program start: completes the write whose journal a killed process left in pasta, and
     // removes the journal. The journal lies in a folder every account of the group can write, so
     // a line is acted on only when its target is a name a save writes (`aceito`, given the path
-    // relative to pasta) and no folder between pasta and the temporary file or the target is a
-    // link (the rename is made on folders opened without following links); any other line is
-    // refused and logged. A journal not whole is only removed. A journal whose writer still runs
-    // (its TravaDeGravacao is held) is left to it. Logged; false, with the reasons, when a line
-    // was refused or a file could not be completed.
+    // relative to pasta), its temporary file a name the save makes for that target
+    // (ehTemporarioDe, beside it), neither name holds a control character, and no folder between
+    // pasta and the temporary file or the target is a link (the rename is made on folders opened
+    // without following links); any other line is refused and logged. A journal not whole is only
+    // removed. A journal whose writer still runs (its TravaDeGravacao is held) is left to it.
+    // Logged; false, with the reasons, when a line was refused or a file could not be completed.
     static bool concluirInterrompida(const QString &pasta, const std::function<bool(const QString &relativo)> &aceito,
                                      QString *erro = nullptr);
+    // The names a save writes, for the journals a save of this process finds and completes (set
+    // by the program's start-up, with those it completes at start).
+    static void definirNomesDasGravacoes(const std::function<bool(const QString &relativo)> &aceito);
     static QString nomeDoDiario();   // ".gravacao.diario"
 
 private:
@@ -250,7 +306,10 @@ private:
         std::optional<QByteArray> antes;          // what it held; none: it did not exist
         std::shared_ptr<GravacaoSegura> gravacao;  // prepared, not yet in its place
         QByteArray linhaDoDiario;
+        QString afastarPara;                       // where an unreadable entry at caminho goes first
+        bool afastado = false;                     // it went there
     };
+    void desfazer(qsizetype ate);
     QString m_pasta;
     QList<Arquivo> m_arquivos;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds, and then runs the application ("run")
 # or every test ("test"). Once everything is installed it needs neither root nor the network.
+# "pasta" only prepares (or repairs) the configuration folder's rights, as root.
 # "faltam" lists the packages that are not installed (exit status 1 when there is one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,17 +40,27 @@ instalar() {
   fi
 }
 
-# The configuration folder is shared by the program's users through the group "velmora":
-# set-group-ID (everything made inside belongs to that group), group-writable, closed to others.
-# A folder left by an older setup (root's alone) is brought to the same rights.
+# The configuration folder is shared by the program's users through the group "velmora"
+# (VELMORA_GRUPO names another): set-group-ID (everything made inside belongs to that group),
+# group-writable, closed to others. Its "Retorno", where every account hands reports back to the
+# RIS, is also sticky: each pair stays the account's that wrote it, and the group reads it.
+# A folder left by an older setup (root's alone, or a "Retorno" only the group could read) is
+# brought to the same rights.
 preparar_pasta_de_configuracoes() {
-  local pasta="$1"
+  local pasta="$1" grupo="${VELMORA_GRUPO:-velmora}"
   mkdir -p "$pasta"
   [ "$(id -u)" -eq 0 ] || return 0
-  getent group velmora >/dev/null || groupadd --system velmora
-  chgrp -R velmora "$pasta"
+  getent group "$grupo" >/dev/null || groupadd --system "$grupo"
+  mkdir -p "$pasta/Retorno"
+  chgrp -R "$grupo" "$pasta"
   chmod -R g+rwX,o-rwx "$pasta"
   find "$pasta" -type d -exec chmod g+s {} +
+  if [ -d "$pasta/Retorno" ] && [ ! -L "$pasta/Retorno" ]; then
+    # Root's: the account that owned it could remove every other account's pair.
+    chown root "$pasta/Retorno"
+    chmod 3770 "$pasta/Retorno"
+    find "$pasta/Retorno" -maxdepth 1 -type f -exec chmod g+r,g-wx {} +
+  fi
 }
 
 # With a target, only that target (and what it needs) is built; without one, everything.
@@ -98,12 +109,16 @@ case "${1:-}" in
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
     ;;
+  pasta)
+    # Only the configuration folder's rights (as root), without building anything.
+    preparar_pasta_de_configuracoes "${VELMORA_COMMON_APPDATA:-/var/lib}/Ostrak"
+    ;;
   faltam)
     faltam="$(pacotes_que_faltam)"
     [ -z "$faltam" ] || { echo "$faltam"; exit 1; }
     ;;
   *)
-    echo "uso: $0 run|test|faltam" >&2
+    echo "uso: $0 run|test|pasta|faltam" >&2
     exit 2
     ;;
 esac

@@ -169,7 +169,7 @@ bool TSecaoDeConfiguracoes::prepararGravacao(TextoArquivo::GravacaoUnica &gravac
         // Written by gravacao, not when the batch closes.
         ini.DescartarAlteracoes();
     }
-    return gravacao.acrescentar(caminho, texto.toUtf8(), erro);
+    return gravacao.acrescentar(caminho, texto.toUtf8(), erro, ini.afastarPara());
 }
 
 void TSecaoDeConfiguracoes::carregarPadroes() const

@@ -633,7 +633,8 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
         troca.m_retomando = true;
         // Only names inside the configuration folder, reached through no link, are acted on.
         const auto dentro = [&pasta](const QString &caminho, bool relativo) {
-            return !caminho.isEmpty() && !caminho.split(QLatin1Char('/')).contains(QStringLiteral(".."))
+            return !caminho.isEmpty() && !TextoArquivo::temCaractereDeControle(caminho)
+                && !caminho.split(QLatin1Char('/')).contains(QStringLiteral(".."))
                 && (relativo ? !caminho.startsWith(QLatin1Char('/')) && semLinksNoCaminho(pasta, pasta + caminho)
                              : semLinksNoCaminho(pasta, caminho));
         };
@@ -700,7 +701,9 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
     QString erro;
     TSubstituicao::retomar(pasta, &erro);
     // A settings save or a hand-back to the RIS cut off after its journal: completed, for the
-    // names such a save writes.
+    // names such a save writes; and so by every later save of this program that finds a journal
+    // another program left when it was killed.
+    TextoArquivo::GravacaoUnica::definirNomesDasGravacoes(escritoPorUmaGravacao);
     TextoArquivo::GravacaoUnica::concluirInterrompida(pasta, escritoPorUmaGravacao);
     // What a killed import staged is no longer wanted once any interrupted swap is complete...
     const QDir dir(pasta);

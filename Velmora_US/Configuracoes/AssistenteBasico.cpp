@@ -274,7 +274,7 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
         Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + caminhoDoCabecalho());
         if (!m_cabecalhoIlegivel.afastar(erro))
             return false;
-        if (!gravacao.acrescentar(caminhoDoCabecalho(), rtfDoCabecalho, erro))
+        if (!gravacao.acrescentar(caminhoDoCabecalho(), rtfDoCabecalho, erro, m_cabecalhoIlegivel.afastado()))
             return falhar();
     }
     const QString arquivo = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
@@ -299,7 +299,7 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
             texto = ini.texto();
             ini.DescartarAlteracoes();   // written by gravacao
         }
-        if (!gravacao.acrescentar(ini.FileName(), texto.toUtf8(), erro))
+        if (!gravacao.acrescentar(ini.FileName(), texto.toUtf8(), erro, ini.afastarPara()))
             return falhar();
     }
     if (!gravacao.executar(erro))

@@ -575,14 +575,14 @@ bool TFormConfigNovoEditor::gravarConfiguracoes(QString *erro)
         Alimenta_Log(QStringLiteral("O modelo de laudo ilegível não foi alterado e continua como está: ") + m_modeloIlegivel.caminho());
     } else {
         Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + TEditorDeModelo::caminhoDoModelo());
-        if (!m_modeloIlegivel.afastar(erro) || !gravacao.acrescentar(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro))
+        if (!m_modeloIlegivel.afastar(erro) || !gravacao.acrescentar(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro, m_modeloIlegivel.afastado()))
             return desfazer();
     }
     if (!gravarMedicos) {
         Alimenta_Log(QStringLiteral("A lista de médicos ilegível não foi alterada e continua como está: ") + m_medicosIlegiveis.caminho());
     } else {
         Alimenta_Log(QStringLiteral("Gravando a lista de médicos ") + TListaDeMedicos::caminho());
-        if (!m_medicosIlegiveis.afastar(erro) || !gravacao.acrescentar(TListaDeMedicos::caminho(), TListaDeMedicos::bytes(m_medicos.medicos()), erro))
+        if (!m_medicosIlegiveis.afastar(erro) || !gravacao.acrescentar(TListaDeMedicos::caminho(), TListaDeMedicos::bytes(m_medicos.medicos()), erro, m_medicosIlegiveis.afastado()))
             return desfazer();
     }
     Alimenta_Log(QStringLiteral("Gravando as configurações do editor de laudos"));

@@ -1,10 +1,12 @@
 #include "Unit_Banco_de_Frases_US.h"
 
+#include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "Ostrak_RotinasGerais_XML.h"
 #include "Tabela_de_Frases_Embutida.h"
+#include "TextoArquivo.h"
 #include "uCiaXml.h"
 
 #include <QDir>
@@ -106,9 +108,11 @@ void avisarBancoIlegivel(const QString &caminho, const QString &motivo)
 }
 
 // The bank a report falls back on when the file cannot serve it: the bank in memory, or the
-// built-in texts when none was read in this run.
-void garantirBancoDeReserva(const QString &caminho, const QString &motivo)
+// built-in texts when none was read in this run. `avisar` false: the physician was told otherwise.
+void garantirBancoDeReserva(const QString &caminho, const QString &motivo, bool avisar = true)
 {
+    if (!avisar)
+        g_avisoDeBancoIlegivelDado = true;
     if (g_bancoEmMemoria)
         return;
     const Tabela &t = tabela();
@@ -122,11 +126,23 @@ void garantirBancoDeReserva(const QString &caminho, const QString &motivo)
 }
 
 // Step 1: a file still in the old INI form is copied into an XML store and saved over the path;
-// the INI file is kept in a dated folder first.
+// the INI file is kept in a dated folder first. One larger than the INI reader takes would convert
+// to an empty bank: it is kept as it is instead, the conversion's failure box is shown, the
+// built-in texts serve from memory, and the run stops there (an exception, as for a bank that
+// cannot be read at all).
 void Converte_Arquivo_Antigo(const QString &caminho)
 {
     if (!Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(caminho))
         return;
+    if (QFileInfo(caminho).size() > TIniFile::kLimitePadrao) {
+        Dialogos::Aviso(QStringLiteral("Falha ao converter banco de frases antigo para o formato XML. O banco de frases será recriado."));
+        const QString motivo = TextoArquivo::motivoSimples(caminho, TIniFile::kLimitePadrao);
+        Alimenta_Log(QStringLiteral("Erro: falha ao converter banco de frases antigo para o formato XML (%1); o arquivo %2 foi mantido "
+                                    "como está e os laudos usam os textos padrão")
+                         .arg(motivo, caminho));
+        garantirBancoDeReserva(caminho, motivo, false);
+        throw EVelmora(QStringLiteral("o banco de frases antigo %1 não pôde ser convertido (%2); ele foi mantido como está").arg(caminho, motivo));
+    }
     QString copia;
     if (QFileInfo(caminho).size() > 0)
         copia = Guarda_Copia_em_Pasta_Datada(caminho, false);

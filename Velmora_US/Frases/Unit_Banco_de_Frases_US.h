@@ -97,8 +97,10 @@ void Reinicia_Estado_do_Banco_de_Frases();
 // moved aside ("<name>.<date>.danificado"), logged and shown to the physician before the bank is
 // rebuilt. A file that exists but cannot be read at all (permissions, a folder or FIFO in its
 // place) is left alone: the physician is told once, the bank in memory (the built-in texts when
-// none was read yet) serves the reports, and EVelmora is thrown. Throws EVelmora too when the file
-// cannot be written; the previous file is then left as it was, and the bank in memory is complete.
+// none was read yet) serves the reports, and EVelmora is thrown. So is a file in the old INI form
+// larger than an INI file may be, after the conversion's failure box ("Falha ao converter banco de
+// frases antigo..."): it is kept as it is. Throws EVelmora too when the file cannot be written;
+// the previous file is then left as it was, and the bank in memory is complete.
 void Atualizar_Banco_de_Frases_US();
 
 // The text of the first user slot (0 to 49) whose name equals Palavra, the letters A to Z compared

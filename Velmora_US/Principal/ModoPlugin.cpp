@@ -16,6 +16,11 @@
 #include <QThread>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <vector>
+
+#include <unistd.h>
+
 namespace {
 
 // One field of the return name: accents dropped, and every character but letters, digits, ".",
@@ -126,6 +131,51 @@ QString TModoPlugin::pastaDeRetorno()
     return Descobre_Pasta_de_Configuracoes() + QStringLiteral("Retorno/");
 }
 
+void TModoPlugin::ajustarPastaDeRetorno()
+{
+    const QString pasta = pastaDeRetorno();
+    if (QFileInfo(pasta).isDir() && !QFileInfo(pasta.chopped(1)).isSymLink())
+        TextoArquivo::ajustarPasta(pasta, TextoArquivo::AcessoDoGrupo::CadaUmOSeu);
+}
+
+QString TModoPlugin::oQueFazer(const QString &pasta, const QString &nome)
+{
+    const QString caminho = pasta.endsWith(QLatin1Char('/')) ? pasta.chopped(1) : pasta;
+    const QFileInfo info(caminho);
+    if (!info.isDir() || info.isSymLink())
+        return {};
+    // Another account's pair of the same study: the sticky folder keeps it that account's.
+    for (const QString &extensao : {QStringLiteral(".RTF"), QStringLiteral(".XML")}) {
+        const QFileInfo arquivo(caminho + QLatin1Char('/') + nome + extensao);
+        if ((arquivo.exists() || arquivo.isSymLink()) && arquivo.ownerId() != ::geteuid() && ::geteuid() != 0) {
+            const QString outra = arquivo.owner().isEmpty() ? QString::number(arquivo.ownerId()) : arquivo.owner();
+            return QStringLiteral("O laudo deste exame já foi devolvido pela conta \"%1\", e só ela pode substituí-lo. Peça a essa conta, "
+                                  "ou ao administrador do computador, que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%3\"; "
+                                  "depois devolva o laudo de novo.")
+                .arg(outra, nome, caminho);
+        }
+    }
+    if (::access(QFile::encodeName(caminho).constData(), W_OK | X_OK) == 0)
+        return {};
+    const QString conta = GetUserFromWindows();
+    const QString grupo = info.group().isEmpty() ? QString::number(info.groupId()) : info.group();
+    const QString dono = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
+    // A member of the folder's group: the process's own group or one of its others.
+    bool membro = ::getegid() == info.groupId();
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> grupos(size_t(qMax(n, 0)));
+    if (n > 0 && ::getgroups(n, grupos.data()) == n)
+        membro = membro || std::find(grupos.begin(), grupos.end(), gid_t(info.groupId())) != grupos.end();
+    if (!membro)
+        return QStringLiteral("A conta \"%1\" não faz parte do grupo \"%2\" dos usuários do Velmora. Peça ao administrador do computador "
+                              "que a inclua no grupo, como root: usermod -aG %2 %1 (vale a partir do próximo login da conta).")
+            .arg(conta, grupo);
+    return QStringLiteral("A pasta \"%1\" não está aberta a todas as contas do grupo \"%2\". Peça à conta \"%3\", dona da pasta, que "
+                          "abra o Velmora uma vez (ele mesmo corrige a pasta), ou ao administrador do computador que execute, como "
+                          "root: chgrp %2 \"%1\" && chmod 3770 \"%1\".")
+        .arg(caminho, grupo, dono);
+}
+
 bool TModoPlugin::Devolve_XML_e_RTF()
 {
     const QString nome = nomeDeRetorno(Parametros_do_Estudo);
@@ -133,8 +183,11 @@ bool TModoPlugin::Devolve_XML_e_RTF()
     const QString pasta = pastaDeRetorno();
     QString erro;
     bool ok = true;
-    // Patient data: the folder is for the user, and the group of the program's users may read it.
-    if (!QFileInfo(pasta).isDir() && !TextoArquivo::criarPastas(pasta, nullptr, TextoArquivo::AcessoDoGrupo::Leitura)) {
+    // Patient data: every account of the group hands back into the folder, each pair is changed
+    // only by the account that wrote it, and the RIS reads them as a member of the group.
+    if (QFileInfo(pasta).isDir())
+        ajustarPastaDeRetorno();
+    else if (!TextoArquivo::criarPastas(pasta, nullptr, TextoArquivo::AcessoDoGrupo::CadaUmOSeu)) {
         erro = QStringLiteral("não foi possível criar a pasta ") + pasta;
         ok = false;
     }
@@ -152,7 +205,11 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         && gravacao.executar(&erro);
     if (!ok) {
         Alimenta_Log(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro);
-        Dialogos::Informacao(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro);
+        // A hand-back refused by the folder's rights is mended by someone else: the box says who,
+        // and how.
+        const QString conselho = oQueFazer(pasta, nome);
+        Dialogos::Informacao(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro
+                             + (conselho.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + conselho));
     }
     return ok;
 }

@@ -388,6 +388,7 @@ void TFormPrincipal::FormCreate()
     Executa_Tarefas_Iniciais_Importantes();
     Prepara_Pasta_de_Configuracoes();
     Executa_Protegido([] { ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes()); });
+    TModoPlugin::ajustarPastaDeRetorno();
     // Start-up reads the settings file once for all its sections, however large it may be.
     std::optional<TIniFile::LeituraUnica> leituraUnica(std::in_place);
     Define_Formatacao_Local();

@@ -324,11 +324,11 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     criar(QStringLiteral("cfg/a.ini"), "antigo");
-    criar(QStringLiteral("cfg/a.ini.1-x.TMP"), "novo");
+    criar(QStringLiteral("cfg/a.ini.1-00000000000a.TMP"), "novo");
     criar(QStringLiteral("fora.TMP"), "novo");
     criar(QStringLiteral("alheia/alvo.ini"), "de outra conta");
-    criar(QStringLiteral("cfg/sub/x.1-ab.TMP"), "novo");   // stands in "alheia" too once sub is a link
-    criar(QStringLiteral("alheia/x.1-ab.TMP"), "novo");
+    criar(QStringLiteral("cfg/sub/alvo.ini.1-0000000000ab.TMP"), "novo");   // stands in "alheia" too once sub is a link
+    criar(QStringLiteral("alheia/alvo.ini.1-0000000000ab.TMP"), "novo");
     const QByteArray resumo = QCryptographicHash::hash("novo", QCryptographicHash::Sha256).toHex();
     const QString diario = QStringLiteral("cfg/") + TextoArquivo::GravacaoUnica::nomeDoDiario();
     // The names a save writes: here every file called "a.ini" or "alvo.ini", in any folder.
@@ -341,7 +341,7 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
         if (link)
             ASSERT_TRUE(QFile::link(p(QStringLiteral("alheia")), p(QStringLiteral("cfg/sub"))));
         else
-            criar(QStringLiteral("cfg/sub/x.1-ab.TMP"), "novo");
+            criar(QStringLiteral("cfg/sub/alvo.ini.1-0000000000ab.TMP"), "novo");
     };
     const struct {
         const char *nome;
@@ -349,12 +349,12 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
         bool subEhLink;
     } recusados[] = {
         {"um arquivo de fora", "VELMORA-GRAVACAO 1\n..%2Ffora.TMP\ta.ini\t" + resumo + "\nfim\n", false},
-        {"um lugar de fora", "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\t..%2Fb.ini\t" + resumo + "\nfim\n", false},
-        {"outro resumo", "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + QByteArray(64, '0') + "\nfim\n", false},
-        {"diário cortado", "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + resumo + "\n", false},
-        {"nome que nenhuma gravação escreve", "VELMORA-GRAVACAO 1\nsub%2Fx.1-ab.TMP\tsub%2Foutro.txt\t" + resumo + "\nfim\n", false},
-        {"temporário de outra pasta", "VELMORA-GRAVACAO 1\nsub%2Fx.1-ab.TMP\ta.ini\t" + resumo + "\nfim\n", false},
-        {"pasta que é um link", "VELMORA-GRAVACAO 1\nsub%2Fx.1-ab.TMP\tsub%2Falvo.ini\t" + resumo + "\nfim\n", true},
+        {"um lugar de fora", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\t..%2Fb.ini\t" + resumo + "\nfim\n", false},
+        {"outro resumo", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + QByteArray(64, '0') + "\nfim\n", false},
+        {"diário cortado", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + "\n", false},
+        {"nome que nenhuma gravação escreve", "VELMORA-GRAVACAO 1\nsub%2Foutro.txt.1-0000000000ab.TMP\tsub%2Foutro.txt\t" + resumo + "\nfim\n", false},
+        {"temporário de outra pasta", "VELMORA-GRAVACAO 1\nsub%2Falvo.ini.1-0000000000ab.TMP\ta.ini\t" + resumo + "\nfim\n", false},
+        {"pasta que é um link", "VELMORA-GRAVACAO 1\nsub%2Falvo.ini.1-0000000000ab.TMP\tsub%2Falvo.ini\t" + resumo + "\nfim\n", true},
     };
     for (const auto &c : recusados) {
         SCOPED_TRACE(c.nome);
@@ -369,11 +369,11 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
         EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("cfg/sub/outro.txt"))));
     }
     ligarSub(false);
-    criar(diario, "VELMORA-GRAVACAO 1\na.ini.1-x.TMP\ta.ini\t" + resumo + "\nsub%2Fx.1-ab.TMP\tsub%2Falvo.ini\t" + resumo + "\nfim\n");
+    criar(diario, "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + "\nsub%2Falvo.ini.1-0000000000ab.TMP\tsub%2Falvo.ini\t" + resumo + "\nfim\n");
     EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(p(QStringLiteral("cfg")), aceito));
     EXPECT_EQ(ler(p(QStringLiteral("cfg/a.ini"))), QByteArray("novo"));
     EXPECT_EQ(ler(p(QStringLiteral("cfg/sub/alvo.ini"))), QByteArray("novo"));
-    EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("cfg/a.ini.1-x.TMP"))));
+    EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("cfg/a.ini.1-00000000000a.TMP"))));
     EXPECT_FALSE(QFileInfo::exists(p(diario)));
 }
 

@@ -66,7 +66,7 @@ TEST_F(ArquivosEspeciais, LeitoresRecusamFifoNaHoraComoArquivoIlegivel)
         {"Velmora_US.ini", [](const QString &c, ArquivosEspeciais *) {
              const TIniFile ini(c);
              EXPECT_FALSE(ini.existia());
-             EXPECT_TRUE(ini.LastError().contains(QStringLiteral("FIFO"))) << ini.LastError().toStdString();
+             EXPECT_TRUE(ini.LastError().contains(QStringLiteral("no lugar dele há um arquivo especial do sistema"))) << ini.LastError().toStdString();
              EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Calibri")),
                        QStringLiteral("Calibri"));
          }},

@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "MorteEmCadaOperacao.h"
+#include "OutraContaDoGrupo.h"
 #include "TextoArquivo.h"
 
 #include <grp.h>
@@ -291,4 +293,148 @@ TEST_F(IniFileTeste, LeituraUnicaLeCadaArquivoUmaVez)
     const int depois = TIniFile::leiturasDoDisco(arquivo);
     TIniFile(arquivo).ReadString(QStringLiteral("A"), QStringLiteral("x"), QString());
     EXPECT_EQ(TIniFile::leiturasDoDisco(arquivo), depois + 1);
+}
+
+// What a confirmed save finds in the settings file's place and cannot read, whatever it is (a
+// FIFO, a folder, a file of 50 MB, one that is not text), is kept aside under another name, as
+// the notice at start promises, and the new file written in its place.
+TEST_F(IniFileTeste, GravacaoConfirmadaGuardaAoLadoQualquerIlegivel)
+{
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    for (const ArquivoIlegivel &c : arquivosIlegiveis()) {
+        SCOPED_TRACE(c.nome);
+        for (const QString &g : QDir(pasta()).entryList({QStringLiteral("*.danificado")}, QDir::AllEntries | QDir::System)) {
+            QFile::remove(caminho(g));
+            QDir(caminho(g)).removeRecursively();
+        }
+        prepararIlegivel(c, arquivo);
+        const bool eraPasta = QFileInfo(arquivo).isDir();
+        const qint64 tamanho = QFileInfo(arquivo).size();
+        {
+            TIniFile::SubstituicaoConfirmada confirmada;
+            TIniFile ini(arquivo);
+            ASSERT_TRUE(ini.ilegivel());
+            EXPECT_TRUE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana")))
+                << ini.LastError().toStdString();
+            confirmada.concluir();
+        }
+        // (A FIFO still in its place would block the reading below.)
+        ASSERT_TRUE(QFileInfo(arquivo).isFile());
+        EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n"));
+        const QFileInfoList guardados =
+            QDir(pasta()).entryInfoList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(guardados.size(), 1);
+        EXPECT_EQ(guardados.first().isDir(), eraPasta);
+        EXPECT_EQ(guardados.first().size(), tamanho) << "kept whole";
+        QFile::remove(arquivo);
+    }
+}
+
+// The confirmed save over an unreadable settings file killed at each of its file calls: after the
+// next start's completion the file is as it was (and nothing kept aside), or new with the
+// unreadable one kept aside whole, never missing.
+TEST_F(IniFileTeste, GravacaoConfirmadaSobreIlegivelMortaEmCadaOperacaoTerminaInteira)
+{
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    const QByteArray ilegivel = QByteArrayLiteral("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n\0\x01binário");
+    const QByteArray novo = "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n";
+    const auto guardados = [&] { return QDir(pasta()).entryList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::Files); };
+    const auto preparar = [&] {
+        for (const QString &g : guardados())
+            QFile::remove(caminho(g));
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), ilegivel);
+    };
+    const auto gravar = [&] {
+        TIniFile::SubstituicaoConfirmada confirmada;
+        TIniFile ini(arquivo);
+        if (!ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana")))
+            return false;
+        confirmada.concluir();
+        return true;
+    };
+    const auto partida = [&] {
+        TextoArquivo::GravacaoUnica::concluirInterrompida(pasta(), [](const QString &r) { return r == QLatin1String("Velmora_US.ini"); });
+        TextoArquivo::removerTemporariosAbandonados(pasta());
+    };
+    // The file in its place, and what is kept aside.
+    const auto retrato = [&] {
+        const QStringList g = guardados();
+        return QList<QByteArray>{QFileInfo::exists(arquivo) ? lerArquivo(QStringLiteral("Velmora_US.ini")) : QByteArray("(ausente)"),
+                                 g.size() == 1 ? lerArquivo(g.first()) : QByteArray::number(g.size()) + " guardados"};
+    };
+    const auto descrever = [](const QList<QByteArray> &r) { return "arquivo: " + r[0].toStdString() + "; guardado: " + r[1].toStdString(); };
+    Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(preparar, gravar, partida, retrato, {ilegivel, "0 guardados"}, {novo, ilegivel},
+                                                      descrever, 40);
+}
+
+// Zeros that a crash left at the end of a settings file cut its text short there: the text before
+// them is read (and may be written again), and the cut is logged. Zeros inside the text still
+// make the file unreadable.
+TEST_F(IniFileTeste, ZerosNoFimDoArquivoSaoCortadosEOTextoAntesDelesLido)
+{
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), QByteArray("[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n") + QByteArray(4096, '\0'));
+    {
+        TIniFile ini(arquivo);
+        EXPECT_FALSE(ini.ilegivel());
+        EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("TamanhoDaFonte"), QStringLiteral("12")), QStringLiteral("14"));
+        EXPECT_TRUE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Arial")));
+    }
+    EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\nNomeDaFonte=Arial\r\n"));
+    EXPECT_TRUE(TIniFile::tomarIlegiveis().isEmpty());
+    const QString log = QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")));
+    EXPECT_TRUE(log.contains(QStringLiteral("O arquivo %1 terminava em 4096 caracteres nulos").arg(arquivo))) << log.toStdString();
+    // A zero inside the text is no crash's.
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), QByteArrayLiteral("[ConfiguracoesGerais]\r\n\0TamanhoDaFonte=14\r\n\0\0"));
+    EXPECT_TRUE(TIniFile(arquivo).ilegivel());
+}
+
+// The reasons an unreadable settings file gives are plain words without the file's name (the
+// notice names it once) and without the system's words or byte counts; a file of this account's
+// group that another account protected says who can open it to the group. As root the reading is
+// done by another account of the group, for whom the file is protected.
+TEST_F(IniFileTeste, MotivoDoArquivoIlegivelEmPalavrasSimples)
+{
+    const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
+    TIniFile::tomarIlegiveis();
+    for (const ArquivoIlegivel &c : arquivosIlegiveis()) {
+        SCOPED_TRACE(c.nome);
+        prepararIlegivel(c, arquivo);
+        TIniFile ini(arquivo);
+        const QList<TIniFile::Ilegivel> notados = TIniFile::tomarIlegiveis();
+        ASSERT_EQ(notados.size(), 1);
+        const QString &motivo = notados.first().motivo;
+        EXPECT_EQ(motivo, QString::fromUtf8(c.motivo));
+        EXPECT_FALSE(motivo.contains(arquivo));
+        EXPECT_TRUE(ini.LastError().contains(motivo)) << ini.LastError().toStdString();
+        EXPECT_EQ(ini.LastError().count(arquivo), 1) << ini.LastError().toStdString();
+    }
+    QFile::remove(arquivo);
+    QDir().rmdir(arquivo);
+
+    // A file another account keeps to itself.
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(arquivo).constData(), 0600), 0);
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    const int r = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+        TIniFile ini(arquivo);
+        const QList<TIniFile::Ilegivel> notados = TIniFile::tomarIlegiveis();
+        const QByteArray motivo = notados.size() == 1 ? notados.first().motivo.toUtf8() : QByteArray("(nada notado)");
+        return ::write(canal[1], motivo.constData(), size_t(motivo.size())) == motivo.size() ? 0 : 1;
+    });
+    ::close(canal[1]);
+    QByteArray lido(4096, '\0');
+    const ssize_t n = ::read(canal[0], lido.data(), size_t(lido.size()));
+    ::close(canal[0]);
+    ASSERT_EQ(r, 0);
+    const QString motivo = QString::fromUtf8(lido.left(qMax<ssize_t>(n, 0)));
+    if (::geteuid() == 0) {
+        EXPECT_EQ(motivo, QStringLiteral("está protegido: a conta \"nobody\" não tem permissão para lê-lo. A conta \"root\", dona do arquivo, "
+                                         "ou o administrador do computador pode liberar a leitura para o grupo \"%1\"")
+                              .arg(OutraConta::kGrupo));
+    } else {
+        EXPECT_EQ(motivo, QStringLiteral("(nada notado)")) << "its owner reads it";
+    }
 }

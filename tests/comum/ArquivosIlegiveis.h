@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of settings file that cannot be read, each put in place of a file for a test: a FIFO
 // (a read would block for good), a folder, one of 50 MB (sparse: it costs no disk) and one that is
-// not text. Each with the words its reason holds.
+// not text. Each with the reason the program gives, in plain words.
 
 #include <QByteArray>
 #include <QDir>
@@ -30,16 +30,16 @@ inline void gravarBytesDeTeste(const QString &caminho, const QByteArray &bytes)
 inline const std::vector<ArquivoIlegivel> &arquivosIlegiveis()
 {
     static const std::vector<ArquivoIlegivel> casos = {
-        {"FIFO", [](const QString &c) { ASSERT_EQ(::mkfifo(QFile::encodeName(c).constData(), 0600), 0); }, "não é um arquivo comum"},
-        {"pasta", [](const QString &c) { ASSERT_TRUE(QDir().mkdir(c)); }, "é uma pasta"},
+        {"FIFO", [](const QString &c) { ASSERT_EQ(::mkfifo(QFile::encodeName(c).constData(), 0600), 0); }, "não é um arquivo: no lugar dele há um arquivo especial do sistema"},
+        {"pasta", [](const QString &c) { ASSERT_TRUE(QDir().mkdir(c)); }, "não é um arquivo: no lugar dele há uma pasta"},
         {"50 MB",
          [](const QString &c) {
              gravarBytesDeTeste(c, "[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n");
              ASSERT_EQ(::truncate(QFile::encodeName(c).constData(), 50 * 1024 * 1024), 0);
          },
-         "tem 52428800 bytes, mais que os 4194304 que um arquivo deste tipo pode ter"},
+         "é grande demais: tem mais de 4 MB, mais do que um arquivo deste tipo pode ter"},
         {"não é texto", [](const QString &c) { gravarBytesDeTeste(c, QByteArrayLiteral("[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n\0\x01")); },
-         "não é um arquivo de texto"},
+         "não é um arquivo de texto: o conteúdo está danificado"},
     };
     return casos;
 }

@@ -900,7 +900,7 @@ TEST_F(ServicoDeAtualizacao, ChaveGrandeOuQueNaoEhArquivoEhRecusada)
         EXPECT_TRUE(ciclo[1].startsWith(QStringLiteral("Erro: "))) << ciclo[1].toStdString();
         EXPECT_TRUE(ciclo[1].contains(arquivo)) << ciclo[1].toStdString();
         if (!fifo) {
-            EXPECT_TRUE(ciclo[1].contains(QStringLiteral("tem 536870912 bytes, mais que os 16384"))) << ciclo[1].toStdString();
+            EXPECT_TRUE(ciclo[1].contains(QStringLiteral("é grande demais: tem mais de 16 KB"))) << ciclo[1].toStdString();
         }
         EXPECT_TRUE(QFileInfo::exists(instalador()));
         EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));

@@ -205,8 +205,9 @@ TEST_F(JanelaAbdomeTeste, TextoPosLaudoCarregadoENuncaSobrescritoQuandoIlegivel)
 
 TEST_F(JanelaAbdomeTeste, GravacaoQueFalhaDevolveOsValoresAnterioresAsConfiguracoes)
 {
-    // A folder where the settings file should be: every write of the section fails.
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+    // A link where the settings file should be (nothing is written through a link, and a folder
+    // or other unreadable entry would be kept aside by the confirmed save): every write fails.
+    ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/Velmora_US.ini"), caminho(QStringLiteral("Velmora_US.ini"))));
     const QString titulo = TituloUSPelve, prostata = VolMaxProstata;
     TFormConfigAbdome janela;
     janela.show();

@@ -190,7 +190,7 @@ TEST_F(ConfigDopplerArterialTeste, ReinicioNaoEFalhaDeGravacao)
     // A settings file that cannot be written: the tab is highlighted all the same, the failure is
     // said, the window stays open with its edits and the form is not told.
     ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("Velmora_US.ini"))));
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+    ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/Velmora_US.ini"), caminho(QStringLiteral("Velmora_US.ini"))));
     TFormConfigDopplerArterialMMII janela;
     janela.show();
     janela.edtTituloDopplerArterial->setText(QStringLiteral("Título não gravado"));

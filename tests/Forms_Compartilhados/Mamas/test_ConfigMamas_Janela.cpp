@@ -228,7 +228,8 @@ TEST_F(JanelaMamasTeste, GravacaoQueFalhaMantemAJanela)
     for (const char *bloqueado : {"Velmora_US.ini", "MAMAS.PLD"}) {
         SCOPED_TRACE(bloqueado);
         QFile::remove(caminho(QLatin1String(bloqueado)));
-        ASSERT_TRUE(QDir().mkpath(caminho(QLatin1String(bloqueado)) + QStringLiteral("/ocupado")));
+        // A link in its place: nothing is written through it.
+        ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/") + QLatin1String(bloqueado), caminho(QLatin1String(bloqueado))));
         TFormConfigMamas j;
         j.show();
         em<QRadioButton>(&j, "rbConfigMamasFraseObservase")->setChecked(true);
@@ -245,7 +246,7 @@ TEST_F(JanelaMamasTeste, GravacaoQueFalhaMantemAJanela)
         EXPECT_EQ(InicioPreferidoFraseMamasPlural, QStringLiteral("Presença de"));
         j.Configuracoes_foram_alteradas = false;
         j.hide();
-        ASSERT_TRUE(QDir(caminho(QLatin1String(bloqueado))).removeRecursively());
+        ASSERT_TRUE(QFile::remove(caminho(QLatin1String(bloqueado))));
     }
 }
 

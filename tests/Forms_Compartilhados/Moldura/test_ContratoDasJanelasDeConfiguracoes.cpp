@@ -31,7 +31,8 @@ TEST_P(ContratoDaJanelaDeConfiguracoes, GravacaoQueFalhaDizEMantemAJanelaEAsEdic
         const QString emMemoria = *i->global;
         const QString texto = QStringLiteral("Texto que não se grava");
         campoDe(janela, *i)->setText(texto);
-        ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+        // A link in its place: nothing is written through it.
+        ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/Velmora_US.ini"), caminho(QStringLiteral("Velmora_US.ini"))));
         dialogos->responder(Dialogos::mrYes);
         EXPECT_FALSE(janela->btGravarConfiguracoesClick());
         EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as configurações: ")))

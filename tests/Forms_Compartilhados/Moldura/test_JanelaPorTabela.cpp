@@ -251,7 +251,7 @@ TEST_F(JanelaPorTabela, ValidacaoOuGravacaoQueFalhaMantemAJanelaEAMemoria)
     EXPECT_TRUE(janela.isVisible());
     // The file cannot be written: said so, edits kept, memory unchanged, hook not run.
     janela.aceitar = true;
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+    ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/Velmora_US.ini"), caminho(QStringLiteral("Velmora_US.ini"))));
     dialogos->responder(ID_SIM);
     EXPECT_FALSE(janela.btGravarConfiguracoesClick());
     EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as configurações: ")));

@@ -342,7 +342,8 @@ TEST_F(JanelaObstetricoTeste, GravacaoQueFalhaMantemAJanela)
     for (const char *bloqueado : {"Velmora_US.ini", "OBSTN.PLD", "OBSTE.PLD"}) {
         SCOPED_TRACE(bloqueado);
         QFile::remove(caminho(QLatin1String(bloqueado)));
-        ASSERT_TRUE(QDir().mkpath(caminho(QLatin1String(bloqueado)) + QStringLiteral("/ocupado")));
+        // A link in its place: nothing is written through it.
+        ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/") + QLatin1String(bloqueado), caminho(QLatin1String(bloqueado))));
         TFormConfigUSObstetrico j;
         j.show();
         marcar(&j, "rbPesoHadlock", true);
@@ -358,7 +359,7 @@ TEST_F(JanelaObstetricoTeste, GravacaoQueFalhaMantemAJanela)
         EXPECT_TRUE(principal.gravadas.isEmpty());
         j.Configuracoes_foram_alteradas = false;
         j.hide();
-        ASSERT_TRUE(QDir(caminho(QLatin1String(bloqueado))).removeRecursively());
+        ASSERT_TRUE(QFile::remove(caminho(QLatin1String(bloqueado))));
     }
 }
 
@@ -367,13 +368,13 @@ TEST_F(JanelaObstetricoTeste, GravacaoQueFalhaMantemAJanela)
 TEST_F(JanelaObstetricoTeste, GravacaoConfirmadaSobreArquivoIlegivelOGuardaAntes)
 {
     PrincipalDeTeste principal;
-    const QByteArray ilegivel = QByteArrayLiteral("[ConfiguracoesUSObstetrico]\r\nFormulaPreferidaPesoFetal=hadlock\r\n\0");
+    const QByteArray ilegivel = QByteArrayLiteral("[ConfiguracoesUSObstetrico]\r\nFormulaPreferidaPesoFetal=hadlock\r\n\0\x01");
     const auto guardados = [&] { return QDir(pasta()).entryList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::Files); };
     for (const bool falha : {true, false}) {
         SCOPED_TRACE(falha);
         gravarArquivo(QStringLiteral("Velmora_US.ini"), ilegivel);
         if (falha) {
-            ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("OBSTE.PLD/ocupado"))));
+            ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/OBSTE.PLD"), caminho(QStringLiteral("OBSTE.PLD"))));
         }
         TFormConfigUSObstetrico j;
         j.show();
@@ -385,7 +386,7 @@ TEST_F(JanelaObstetricoTeste, GravacaoConfirmadaSobreArquivoIlegivelOGuardaAntes
             EXPECT_TRUE(guardados().isEmpty());
             j.Configuracoes_foram_alteradas = false;
             j.hide();
-            ASSERT_TRUE(QDir(caminho(QStringLiteral("OBSTE.PLD"))).removeRecursively());
+            ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("OBSTE.PLD"))));
             continue;
         }
         ASSERT_EQ(guardados().size(), 1);

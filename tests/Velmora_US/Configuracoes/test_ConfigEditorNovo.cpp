@@ -294,7 +294,7 @@ TEST_F(ConfigEditorNovoTeste, FalhaAoGravarNaoDeixaNadaPelaMetade)
 {
     const QByteArray ini = arquivoDeConfiguracoes();
     gravarArquivo(QStringLiteral("VELMORA.PRE"), "{\\rtf1 anterior}");
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("MEDICOS.DAT")));
+    ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/MEDICOS.DAT"), caminho(QStringLiteral("MEDICOS.DAT"))));
     for (int r : {Dialogos::mrYes, Dialogos::mrOk, Dialogos::mrNo})
         dialogos->responder(r);
     abrir([](TFormConfigNovoEditor *j) {

@@ -285,8 +285,8 @@ TEST_F(ConfigGeraisTeste, ResetarEGravarEscreveOsPadroes)
 
 TEST_F(ConfigGeraisTeste, FalhaAoGravarMantemAJanelaAbertaComAsEdicoes)
 {
-    // A folder where the settings file should be: no write can replace it.
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("Velmora_US.ini")));
+    // A link where the settings file should be: nothing is written through it.
+    ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/Velmora_US.ini"), caminho(QStringLiteral("Velmora_US.ini"))));
     // Queued answers serve every box in turn, the error boxes' OK included.
     for (int r : {Dialogos::mrYes, Dialogos::mrOk, Dialogos::mrYes, Dialogos::mrOk, Dialogos::mrNo})
         dialogos->responder(r);
@@ -315,7 +315,7 @@ TEST_F(ConfigGeraisTeste, FalhaNoArquivoLocalDesfazOArquivoDeConfiguracoes)
     gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nTamanhoDaFonte=12\r\n");
     Configuracoes::Le_Configuracoes_do_Arquivo_INI();
     const QByteArray antes = lerArquivo(QStringLiteral("Velmora_US.ini"));
-    ASSERT_TRUE(QDir(pasta()).mkdir(QStringLiteral("local.cfg")));
+    ASSERT_TRUE(QFile::link(pasta() + QStringLiteral("sem_pasta/local.cfg"), caminho(QStringLiteral("local.cfg"))));
     for (int r : {Dialogos::mrYes, Dialogos::mrOk, Dialogos::mrNo})
         dialogos->responder(r);
     abrir([this](TFormConfigGerais *j) {

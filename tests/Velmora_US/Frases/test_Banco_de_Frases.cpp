@@ -2,7 +2,9 @@
 // file and a write that fails, each read back with an XML reader of the test's own.
 
 #include "AmbienteDeTeste.h"
+#include "Excecoes.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
+#include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "uCiaXml.h"
@@ -524,4 +526,27 @@ TEST_F(BancoDeFrasesTeste, ResetGuardaOArquivoAtualEmPastaDatadaEVoltaAosPadroes
     const QStringList copias = arquivosEm(pasta() + QStringLiteral("Copias_de_Seguranca"));
     ASSERT_EQ(copias.size(), 1);
     EXPECT_EQ(lerArquivo(QStringLiteral("Copias_de_Seguranca/") + copias.first()), antes);
+}
+
+// A bank in the old INI form larger than an INI file may be cannot be converted: it is kept as it
+// is, byte for byte (not replaced by an empty conversion), the conversion's failure box says so,
+// and the reports take the built-in texts; it is not named again as an unreadable settings file.
+TEST_F(BancoDeFrasesTeste, IniAntigoGrandeDemaisFicaComoEstaEAvisaAFalhaDaConversao)
+{
+    QByteArray original = "[Frases_do_Usuario]\r\nFrase_do_Usuario_0=USG#Ultrassonografia.\r\n";
+    const QByteArray linha = "Frase_Longa=" + QByteArray(200, 'x') + "\r\n";
+    while (original.size() <= 4 * 1024 * 1024)
+        original += linha;
+    gravarArquivo(QStringLiteral("frases.FRS"), original);
+    TIniFile::tomarIlegiveis();
+    EXPECT_THROW(Atualizar_Banco_de_Frases_US(), EVelmora);
+    EXPECT_EQ(dialogos->textos(),
+              QStringList{QStringLiteral("Falha ao converter banco de frases antigo para o formato XML. O banco de frases será recriado.")});
+    EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), original);
+    EXPECT_TRUE(TIniFile::tomarIlegiveis().isEmpty());
+    // The reports take the built-in texts, and no second box comes.
+    const QStringList textos = Frases_para_o_Laudo({{QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Inalterado")}});
+    EXPECT_EQ(textos, QStringList{padrao(QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Inalterado"))});
+    EXPECT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), original);
 }

@@ -2,14 +2,17 @@
 // A fixture that starts the real Velmora_US program in a fresh configuration folder, offscreen,
 // with the intervals immediate, and waits for it to end: the tests of a whole run (a radiology
 // system handing over a study, the automatic exercise run). A script (VELMORA_ROTEIRO) stands in
-// for the person.
+// for the person. A run may be made as another physician's account of the group.
 
 #include "AmbienteDeTeste.h"
+#include "OutraContaDoGrupo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <functional>
 
 #include <grp.h>
 #include <unistd.h>
@@ -27,7 +30,37 @@ protected:
     Execucao executar(const QStringList &argumentos, const QString &roteiro, bool comoOutroUsuario = false,
                       const QList<std::pair<QString, QString>> &ambienteExtra = {})
     {
-        const QString execucao = m_temp.path() + QStringLiteral("/run");
+        return executarComo(argumentos, roteiro, [&](QProcess &programa) {
+            if (comoOutroUsuario)
+                comoNobody(programa);
+        }, m_temp.path() + QStringLiteral("/run"), ambienteExtra);
+    }
+
+    // The same as the account `uid` of the test's group of the program's users (as root; otherwise
+    // as this account), with a runtime folder and a home of its own.
+    Execucao executarComoConta(uid_t uid, const QStringList &argumentos, const QString &roteiro)
+    {
+        const QString propria = m_temp.path() + QStringLiteral("/conta-%1").arg(uid);
+        QDir().mkpath(propria + QStringLiteral("/run"));
+        QDir().mkpath(propria + QStringLiteral("/home/Desktop"));
+        if (::geteuid() == 0) {
+            EXPECT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QString::number(uid), propria}), 0);
+        }
+        return executarComo(argumentos, roteiro, [uid](QProcess &programa) {
+            if (::geteuid() != 0)
+                return;
+            programa.setChildProcessModifier([uid] {
+                const gid_t grupos[] = {OutraConta::kGrupo};
+                if (::setgroups(1, grupos) != 0 || ::setgid(OutraConta::kGrupo) != 0 || ::setuid(uid) != 0)
+                    ::_exit(126);
+            });
+        }, propria + QStringLiteral("/run"), {{QStringLiteral("HOME"), propria + QStringLiteral("/home")}});
+    }
+
+private:
+    Execucao executarComo(const QStringList &argumentos, const QString &roteiro, const std::function<void(QProcess &)> &comoQuem,
+                          const QString &execucao, const QList<std::pair<QString, QString>> &ambienteExtra)
+    {
         QDir().mkpath(execucao);
         QFile::setPermissions(execucao, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -48,8 +81,7 @@ protected:
         QProcess programa;
         programa.setProcessEnvironment(ambiente);
         programa.setWorkingDirectory(m_temp.path());
-        if (comoOutroUsuario)
-            comoNobody(programa);
+        comoQuem(programa);
         programa.start(QStringLiteral(VELMORA_PROGRAMA), argumentos);
         Execucao r;
         if (!programa.waitForFinished(120000)) {
@@ -62,6 +94,8 @@ protected:
         r.erros = QString::fromUtf8(programa.readAllStandardError());
         return r;
     }
+
+protected:
 
     // Root writes into any folder: to meet a read-only folder the program runs as "nobody".
     void comoNobody(QProcess &programa)

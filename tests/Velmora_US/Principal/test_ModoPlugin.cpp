@@ -3,6 +3,7 @@
 #include "Editor/WPRichText.h"
 #include "LaudosEsperados.h"
 #include "Localizar.h"
+#include "OutraContaDoGrupo.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "Principal/ModoPlugin.h"
 #include "TextoArquivo.h"
@@ -17,6 +18,8 @@
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -287,6 +290,37 @@ TEST_F(ModoPluginTeste, RetornoQueNaoEhPastaFalhaEPermiteTentarDeNovo)
     QFile::remove(caminho(QStringLiteral("Retorno")));
 }
 
+// Another account of the group holds the configuration folder's write lock (a descriptor that
+// only reads is enough): the hand-back gives its box at once (the bound of the wait passes at once
+// here) instead of freezing the program, nothing reaches "Retorno", and the report stays in the
+// open editor; once the lock is free, the hand-back goes through.
+TEST_F(ModoPluginTeste, TravaPresaPorOutraContaDaUmaCaixaEMantemOLaudo)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026")});
+    p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Fígado normal.\\par}"));
+    p->show();
+    {
+        OutraConta::TravaPresa trava(pasta());
+        ASSERT_TRUE(trava.presa());
+        dialogos->responder(6);   // hand back
+        dialogos->responder(1);   // the failure's box
+        dialogos->responder(7);   // do not end without it
+        p->btnGerarLaudoNovoEditor->click();
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_FALSE(p->Laudo_ja_Devolvido);
+        ASSERT_EQ(dialogos->textos().size(), 3) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogos->textos()[1],
+                  QStringLiteral("Erro ao salvar arquivos de retorno: outro programa está gravando nesta pasta; tente de novo em instantes"));
+        EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+    }
+    dialogos->responder(6);
+    p->btnGerarLaudoNovoEditor->click();
+    EXPECT_TRUE(p->Laudo_ja_Devolvido);
+    EXPECT_TRUE(QFileInfo::exists(caminho(QStringLiteral("Retorno/05-03-2026__123__.XML"))));
+}
+
 // ---- The radiology system's side: the real program started with the study, run by a script ------
 
 namespace {
@@ -469,4 +503,110 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
     const Execucao e = executar(parametrosDoRis(), QStringLiteral("apertar btnGerarLaudoNovoEditor\n"));
     EXPECT_EQ(e.codigo, 3);
     EXPECT_TRUE(e.erros.contains(QStringLiteral("linha 1: passo inválido: apertar btnGerarLaudoNovoEditor"))) << e.erros.toStdString();
+}
+
+// Two physicians' accounts of the group hand back in turn. "Retorno" was made by the second
+// account's older program, readable only by the group: the first account's hand-back fails, and
+// its box says whom to ask and which command mends the folder; the second account's next start
+// brings the folder to the rights of every account's hand-back (drwxrws--T, its files readable by
+// the group), and then both pairs reach it, the first account unable to remove or change the
+// second's. In the folder as the README's set-up makes it (root's), neither account can remove or
+// change the other's pair. (Without root every run is this account's.)
+TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
+{
+    using OutraConta::kPrimeira;
+    using OutraConta::kSegunda;
+    const bool raiz = ::geteuid() == 0;
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    const QByteArray nomeDoRetorno = QFile::encodeName(retorno);
+    // The folder and a file as the older program of the second account left them.
+    const int feita = OutraConta::executarComo(kSegunda, [&] {
+        if (::mkdir(nomeDoRetorno.constData(), 0700) != 0 || ::chmod(nomeDoRetorno.constData(), 02750) != 0)
+            return 1;
+        const int fd = ::open((nomeDoRetorno + "/antigo.RTF").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        return fd >= 0 && ::fchmod(fd, 0660) == 0 && ::close(fd) == 0 ? 0 : 2;
+    });
+    ASSERT_EQ(feita, 0);
+    const auto argumentos = [](const QString &paciente) {
+        QStringList a = parametrosDoRis();
+        a.replaceInStrings(QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-PATIENT_ID:") + paciente);
+        return a;
+    };
+    const auto nome = [](const QString &paciente) { return QStringLiteral("05-03-2026_14-07_%1_A9_US01").arg(paciente); };
+    // Each account hands its patient's report back, with no failure.
+    const auto devolverComo = [&](uid_t conta, const QString &paciente) {
+        SCOPED_TRACE(conta);
+        const Execucao e = executarComoConta(conta, argumentos(paciente),
+                                             QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\nresponder Sim\nclicar btnGerarLaudoNovoEditor\n"));
+        ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+        EXPECT_TRUE(registroDoRoteiro().filter(QStringLiteral("Erro ao salvar")).isEmpty()) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
+        lerRetorno(nome(paciente), xmlEsperado(paciente, nome(paciente)));
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+    };
+    // What `conta` can do to the pair of `paciente`: 0 nothing, 1 remove it, 2 rename it, 3 write it.
+    const auto mexerComo = [&](uid_t conta, const QString &paciente) {
+        const QByteArray base = QFile::encodeName(retorno + QLatin1Char('/') + nome(paciente));
+        return OutraConta::executarComo(conta, [&] {
+            if (::unlink((base + ".RTF").constData()) == 0)
+                return 1;
+            if (::rename((base + ".XML").constData(), (base + ".outro").constData()) == 0)
+                return 2;
+            if (::open((base + ".RTF").constData(), O_WRONLY) >= 0)
+                return 3;
+            return 0;
+        });
+    };
+    const auto conferirDireitos = [&](const QList<std::pair<QString, uid_t>> &pares) {
+        struct stat st {};
+        ASSERT_EQ(::stat(nomeDoRetorno.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 03770u) << std::oct << (st.st_mode & 07777);
+        for (const auto &[arquivo, dono] : pares) {
+            SCOPED_TRACE(arquivo.toStdString());
+            ASSERT_EQ(::stat(QFile::encodeName(retorno + QLatin1Char('/') + arquivo).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0070, 0040u) << "the group reads each file and changes none";
+            if (raiz) {
+                EXPECT_EQ(st.st_uid, dono);
+                EXPECT_EQ(st.st_gid, OutraConta::kGrupo);
+            }
+        }
+    };
+
+    if (raiz) {
+        // The first account meets the folder it cannot write: the box tells what to do, and it
+        // ends without handing back.
+        const Execucao e = executarComoConta(kPrimeira, argumentos(QStringLiteral("111")),
+                                             QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
+                                                            "responder Sim\nresponder OK\nresponder Sim\n"
+                                                            "clicar btnGerarLaudoNovoEditor\n"));
+        ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+        const QStringList caixas = registroDoRoteiro().filter(QStringLiteral("Erro ao salvar arquivos de retorno"));
+        ASSERT_EQ(caixas.size(), 1) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(caixas.first().contains(QStringLiteral("Peça à conta \"%1\", dona da pasta, que abra o Velmora uma vez").arg(kSegunda)))
+            << caixas.first().toStdString();
+        EXPECT_TRUE(caixas.first().contains(QStringLiteral("como root: chgrp %1 \"%2\" && chmod 3770 \"%2\"").arg(OutraConta::kGrupo).arg(retorno)))
+            << caixas.first().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(retorno + QLatin1Char('/') + nome(QStringLiteral("111")) + QStringLiteral(".XML")));
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+    }
+    // The second account's start mends its folder; then each account hands back.
+    devolverComo(kSegunda, QStringLiteral("222"));
+    devolverComo(kPrimeira, QStringLiteral("111"));
+    conferirDireitos({{nome(QStringLiteral("111")) + QStringLiteral(".RTF"), kPrimeira}, {nome(QStringLiteral("111")) + QStringLiteral(".XML"), kPrimeira},
+                      {nome(QStringLiteral("222")) + QStringLiteral(".RTF"), kSegunda}, {nome(QStringLiteral("222")) + QStringLiteral(".XML"), kSegunda},
+                      {QStringLiteral("antigo.RTF"), kSegunda}});
+    if (!raiz)
+        return;
+    EXPECT_EQ(mexerComo(kPrimeira, QStringLiteral("222")), 0) << "1: removed, 2: renamed, 3: opened for writing";
+
+    // The folder as the set-up makes it: root's.
+    ASSERT_TRUE(QDir(retorno).removeRecursively());
+    ASSERT_EQ(::mkdir(nomeDoRetorno.constData(), 0700), 0);
+    ASSERT_EQ(::chown(nomeDoRetorno.constData(), 0, OutraConta::kGrupo), 0);
+    ASSERT_EQ(::chmod(nomeDoRetorno.constData(), 03770), 0);
+    devolverComo(kPrimeira, QStringLiteral("333"));
+    devolverComo(kSegunda, QStringLiteral("444"));
+    conferirDireitos({{nome(QStringLiteral("333")) + QStringLiteral(".RTF"), kPrimeira}, {nome(QStringLiteral("444")) + QStringLiteral(".XML"), kSegunda}});
+    EXPECT_EQ(mexerComo(kPrimeira, QStringLiteral("444")), 0) << "1: removed, 2: renamed, 3: opened for writing";
+    EXPECT_EQ(mexerComo(kSegunda, QStringLiteral("333")), 0) << "1: removed, 2: renamed, 3: opened for writing";
 }

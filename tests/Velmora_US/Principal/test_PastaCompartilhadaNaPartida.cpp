@@ -7,6 +7,7 @@
 #include "AmbienteDoPrincipal.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "GravacaoObstetricaDeTeste.h"
+#include "IniFile.h"
 #include "MorteEmCadaOperacao.h"
 #include "TextoArquivo.h"
 
@@ -229,4 +230,70 @@ TEST_F(PastaCompartilhadaNaPartida, ChavesDeDoisArquivosMortasEmCadaOperacaoTerm
     };
     Conferir_Inteiro_em_Cada_Morte<QList<bool>>(voltarAoVelho, gravarNovo, [&] { iniciarEFechar(); }, chavesNovas, {false, false},
                                                 {true, true}, descrever, 100);
+}
+
+// Program A is killed at each file call of the obstetric settings save; program B, started before
+// it, saves its window's size (as it does at every normal quit) or sweeps the folder's temporary
+// files (as it does when it quits); then the next real start. The three files end all old or all
+// new: B neither writes its journal over A's nor removes what A's journal names.
+TEST_F(PastaCompartilhadaNaPartida, OutroProgramaQueGravaOuFechaNaoDesfazAGravacaoInterrompida)
+{
+    // B: a program of this folder already running.
+    iniciar();
+    m_principal.reset();
+    using C = Configuracoes::Chave;
+    const struct {
+        const char *nome;
+        std::function<void()> programaB;
+    } casos[] = {
+        {"B grava local.cfg",
+         [&] {
+             QString erro;
+             EXPECT_TRUE(Configuracoes::gravar({{C::ResolucaoX, QStringLiteral("800")}, {C::ResolucaoY, QStringLiteral("600")}}, &erro))
+                 << erro.toStdString();
+         }},
+        {"B varre a pasta ao fechar", [&] { TextoArquivo::removerTemporariosAbandonados(pasta()); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        conferirGravacaoObstetricaMortaEmCadaOperacao([&] {
+            c.programaB();
+            iniciarEFechar();
+        });
+    }
+}
+
+// A save the physician confirmed over a settings file that could not be read, killed at each of
+// its file calls (the file moved aside, the new one put in its place): after the next real start
+// the settings file is the unreadable one, untouched and nothing kept aside, or the new one with
+// the unreadable one kept aside whole; never no settings file at all.
+TEST_F(PastaCompartilhadaNaPartida, GravacaoConfirmadaSobreIlegivelMortaEmCadaOperacaoTerminaInteira)
+{
+    using C = Configuracoes::Chave;
+    const QByteArray ilegivel = QByteArrayLiteral("[ConfiguracoesGerais]\r\nTamanhoDaFonte=10\r\n\0\x01 danificado");
+    const QByteArray novo = "[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n";
+    const auto guardados = [&] { return QDir(pasta()).entryList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::Files); };
+    const auto preparar = [&] {
+        for (const QString &g : guardados())
+            QFile::remove(caminho(g));
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), ilegivel);
+    };
+    // What a settings window does when the physician confirms its save.
+    const auto gravar = [] {
+        Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
+        TIniFile::SubstituicaoConfirmada confirmada;
+        if (!Configuracoes::gravar({{C::TamanhoDaFonte, QStringLiteral("14")}}))
+            return false;
+        confirmada.concluir();
+        return true;
+    };
+    const auto retrato = [&] {
+        const QStringList g = guardados();
+        return QList<QByteArray>{QFileInfo::exists(caminho(QStringLiteral("Velmora_US.ini"))) ? lerArquivo(QStringLiteral("Velmora_US.ini"))
+                                                                                               : QByteArray("(ausente)"),
+                                 g.size() == 1 ? lerArquivo(g.first()) : QByteArray::number(g.size()) + " guardados"};
+    };
+    const auto descrever = [](const QList<QByteArray> &r) { return "arquivo: " + r[0].toStdString() + "; guardado: " + r[1].toStdString(); };
+    Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(preparar, gravar, [&] { iniciarEFechar(); }, retrato, {ilegivel, "0 guardados"},
+                                                      {novo, ilegivel}, descrever, 60);
 }

@@ -1,7 +1,7 @@
 // Every folder the program makes in the shared configuration folder, as a physician's account
 // started first (as root, with any umask) leaves it, can be used by another account of the group:
 // the masks, the backups, the copies kept before a replacement, and the plug-in's return folder,
-// which the group reads but only its writer changes.
+// where every account hands back and each file stays its writer's (sticky).
 
 #include "AmbienteDoPrincipal.h"
 #include "Editor/DocumentosDoEditor.h"
@@ -26,12 +26,11 @@ constexpr gid_t kGrupo = 4242;
 
 struct PastaFeita {
     QString caminho;
-    bool grupoEscreve;
+    bool deCadaUm;   // sticky: each account's files are its own
 };
 
-// What another account of the group does in each folder: 0 when it can list it and (where the
-// group writes) create a file in it; otherwise 10 + the folder's index, or 50 + that index when
-// it could create a file where only reading is allowed.
+// What another account of the group does in each folder: 0 when it can list it and create a file
+// in it; otherwise 10 + the folder's index.
 int usarComoOutraConta(const QList<PastaFeita> &pastas)
 {
     for (int i = 0; i < pastas.size(); ++i) {
@@ -42,8 +41,8 @@ int usarComoOutraConta(const QList<PastaFeita> &pastas)
         const int fd = ::open(arquivo.constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
         if (fd >= 0)
             ::close(fd);
-        if ((fd >= 0) != pastas[i].grupoEscreve)
-            return (fd >= 0 ? 50 : 10) + i;
+        if (fd < 0)
+            return 10 + i;
     }
     return 0;
 }
@@ -86,19 +85,19 @@ TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
         ASSERT_TRUE(p->ModoPlugin->Devolve_XML_e_RTF());
         m_principal.reset();
 
-        QList<PastaFeita> pastas = {{caminho(QStringLiteral("Mascaras")), true},
-                                    {caminho(QStringLiteral("Backup")), true},
-                                    {QFileInfo(copias).path(), true},
-                                    {copias, true},
-                                    {caminho(QStringLiteral("Retorno")), false}};
+        QList<PastaFeita> pastas = {{caminho(QStringLiteral("Mascaras")), false},
+                                    {caminho(QStringLiteral("Backup")), false},
+                                    {QFileInfo(copias).path(), false},
+                                    {copias, false},
+                                    {caminho(QStringLiteral("Retorno")), true}};
         const QStringList dias = QDir(caminho(QStringLiteral("Backup"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         ASSERT_EQ(dias.size(), 1);
-        pastas.insert(2, {caminho(QStringLiteral("Backup/")) + dias.first(), true});
+        pastas.insert(2, {caminho(QStringLiteral("Backup/")) + dias.first(), false});
 
         for (const PastaFeita &f : pastas) {
             struct stat st {};
             ASSERT_EQ(::stat(QFile::encodeName(f.caminho).constData(), &st), 0) << f.caminho.toStdString();
-            EXPECT_EQ(st.st_mode & 07777, f.grupoEscreve ? 02770u : 02750u) << f.caminho.toStdString();
+            EXPECT_EQ(st.st_mode & 07777, f.deCadaUm ? 03770u : 02770u) << f.caminho.toStdString();
             if (::geteuid() == 0) {
                 EXPECT_EQ(st.st_gid, kGrupo) << f.caminho.toStdString();
             }
@@ -122,7 +121,7 @@ TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
         ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
         ASSERT_TRUE(WIFEXITED(estado));
         const int r = WEXITSTATUS(estado);
-        const int indice = r >= 50 ? r - 50 : r - 10;
+        const int indice = r - 10;
         EXPECT_EQ(r, 0) << (indice >= 0 && indice < pastas.size() ? pastas[indice].caminho.toStdString() : std::string());
     }
 }

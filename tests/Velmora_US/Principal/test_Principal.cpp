@@ -441,8 +441,8 @@ TEST_F(PrincipalTeste, InicioLeCadaArquivoDeConfiguracoesUmaVez)
 }
 
 // A settings file that cannot be read (one of 50 MB, a FIFO, a folder, one that is not text):
-// the program starts on the built-in settings, says once which file it could not read and why,
-// and leaves the file as it was, also when it ends.
+// the program starts on the built-in settings, says once which file it could not read and why (in
+// plain words, the file named once), and leaves the file as it was, also when it ends.
 TEST_F(PrincipalTeste, ArquivoDeConfiguracoesIlegivelEhAvisadoUmaVezENaoEhTocado)
 {
     Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
@@ -460,6 +460,10 @@ TEST_F(PrincipalTeste, ArquivoDeConfiguracoesIlegivelEhAvisadoUmaVezENaoEhTocado
         ASSERT_EQ(avisos.size(), 1) << dialogos->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(avisos.first().contains(QStringLiteral("\"%1\"").arg(arquivo))) << avisos.first().toStdString();
         EXPECT_TRUE(avisos.first().contains(QString::fromUtf8(c.motivo))) << avisos.first().toStdString();
+        // Named once, in plain words: no system words, no byte counts.
+        EXPECT_EQ(avisos.first().count(arquivo), 1) << avisos.first().toStdString();
+        for (const char *palavra : {"FIFO", "bytes", "comum", "Permission"})
+            EXPECT_FALSE(avisos.first().contains(QLatin1String(palavra))) << avisos.first().toStdString();
         EXPECT_TRUE(avisos.first().contains(QStringLiteral("configurações padrão")));
         m_principal.reset();
         const QFileInfo depois(arquivo);

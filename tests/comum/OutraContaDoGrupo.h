@@ -1,0 +1,133 @@
+#pragma once
+// Another physician's account of the group that shares the configuration folder, for the tests of
+// what two accounts (and their programs) do on one folder: the folder as the setup leaves it
+// (owned by the test's group, set-group-ID, group-writable), a child process that becomes another
+// account of that group, and a child that holds the folder's write lock as such an account.
+// As root (CI) the child really is another account; otherwise it is another process of the same
+// account, which is all an unprivileged run can make.
+
+#include "TextoArquivo.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace OutraConta {
+
+// A group of the program's users that no account of the machine names: the test's own.
+constexpr gid_t kGrupo = 4242;
+// Two accounts of that group: "nobody" and an account without a name.
+constexpr uid_t kPrimeira = 65534;
+constexpr uid_t kSegunda = 4243;
+
+// The configuration folder (and the temporary folder above it, which others may only cross) as
+// the setup leaves it.
+inline void prepararPasta(const QString &temporaria, const QString &pasta)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(temporaria).constData(), 0711), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(pasta).constData(), uid_t(-1), kGrupo), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 02770), 0);
+}
+
+// In a child process: becomes the account `uid` with the group as its only one (as root); false
+// when that failed.
+inline bool tornarSe(uid_t uid)
+{
+    if (::geteuid() != 0)
+        return true;
+    const gid_t grupos[] = {kGrupo};
+    return ::setgroups(1, grupos) == 0 && ::setgid(kGrupo) == 0 && ::setuid(uid) == 0;
+}
+
+// Runs `acao` in a child process as the account `uid` and returns its exit status (0..255), or
+// -1 when it did not end by itself.
+inline int executarComo(uid_t uid, const std::function<int()> &acao)
+{
+    const pid_t filho = ::fork();
+    if (filho < 0)
+        return -1;
+    if (filho == 0) {
+        if (!tornarSe(uid))
+            _exit(120);
+        _exit(acao());
+    }
+    int estado = 0;
+    if (::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado))
+        return -1;
+    return WEXITSTATUS(estado);
+}
+
+// The write lock of `pasta` held by another account of the group through a descriptor that only
+// reads, from construction until the object goes. Should the code under test wait for the lock
+// with no limit, the holder lets go after `segundos`: the write then goes through late and the
+// test fails on what it finds, instead of hanging.
+class TravaPresa
+{
+public:
+    explicit TravaPresa(const QString &pasta, int segundos = 20)
+    {
+        int pronto[2], soltar[2];
+        if (::pipe(pronto) != 0 || ::pipe(soltar) != 0) {
+            ADD_FAILURE() << "pipe";
+            return;
+        }
+        // The lock file as the program makes it, readable and writable by the group.
+        {
+            TextoArquivo::TravaDeGravacao criar(pasta);
+            EXPECT_TRUE(criar.tentar());
+        }
+        const QByteArray arquivo = QFile::encodeName(pasta + QLatin1Char('/') + TextoArquivo::TravaDeGravacao::nome());
+        m_filho = ::fork();
+        if (m_filho == 0) {
+            ::close(pronto[0]);
+            ::close(soltar[1]);
+            if (!tornarSe(kPrimeira))
+                _exit(120);
+            const int fd = ::open(arquivo.constData(), O_RDONLY | O_CLOEXEC);
+            char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 's' : 'n';
+            (void)!::write(pronto[1], &c, 1);
+            pollfd espera{soltar[0], POLLIN, 0};
+            ::poll(&espera, 1, segundos * 1000);
+            _exit(0);
+        }
+        ::close(pronto[1]);
+        ::close(soltar[0]);
+        m_soltar = soltar[1];
+        char c = 0;
+        m_presa = m_filho > 0 && ::read(pronto[0], &c, 1) == 1 && c == 's';
+        ::close(pronto[0]);
+        EXPECT_TRUE(m_presa) << "the other account could not take the lock";
+    }
+    ~TravaPresa()
+    {
+        if (m_soltar >= 0)
+            ::close(m_soltar);
+        if (m_filho > 0) {
+            int estado = 0;
+            ::waitpid(m_filho, &estado, 0);
+        }
+    }
+    TravaPresa(const TravaPresa &) = delete;
+    TravaPresa &operator=(const TravaPresa &) = delete;
+    bool presa() const { return m_presa; }
+
+private:
+    pid_t m_filho = -1;
+    int m_soltar = -1;
+    bool m_presa = false;
+};
+
+} // namespace OutraConta
