@@ -28,19 +28,19 @@ bool mesmosBlocos(const ModeloDePagina &a, const ModeloDePagina &b)
     return true;
 }
 
-// The leaders of the tab stops (FormatosExtras::guias) of the paragraphs within `area` (document
-// coordinates), which the text layout leaves blank: the leader's character repeated across the
-// tab's room, in the font and colour of the tab, ending a little before the text that follows.
-void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRectF &area)
+// Calls `desenhar(bloco, caixa)` for each paragraph that may show within `area` (document
+// coordinates) of a document where some paragraph format has `propriedade`; most documents have
+// none, and their few formats say so without a walk of the page.
+template<typename Desenho>
+void paraCadaBlocoDaArea(const QTextDocument *documento, const QRectF &area, int propriedade, Desenho desenhar)
 {
-    // Most documents have no leader at all: their few formats say so without a walk of the page.
-    bool alguma = false;
+    bool algum = false;
     for (const QTextFormat &f : documento->allFormats())
-        if (f.isBlockFormat() && f.hasProperty(FormatosExtras::kPropriedadeGuias)) {
-            alguma = true;
+        if (f.isBlockFormat() && f.hasProperty(propriedade)) {
+            algum = true;
             break;
         }
-    if (!alguma)
+    if (!algum)
         return;
     QAbstractTextDocumentLayout *layout = documento->documentLayout();
     const int inicio = layout->hitTest(QPointF(0, area.top()), Qt::FuzzyHit);
@@ -49,8 +49,18 @@ void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRec
         // Blocks of table cells follow the table's rows, so the walk stops only well below.
         if (caixa.top() > area.bottom() + area.height())
             break;
+        desenhar(b, caixa);
+    }
+}
+
+// The leaders of the tab stops (FormatosExtras::guias) of the paragraphs within `area` (document
+// coordinates), which the text layout leaves blank: the leader's character repeated across the
+// tab's room, in the font and colour of the tab, ending a little before the text that follows.
+void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRectF &area)
+{
+    paraCadaBlocoDaArea(documento, area, FormatosExtras::kPropriedadeGuias, [&](const QTextBlock &b, const QRectF &caixa) {
         if (!b.blockFormat().hasProperty(FormatosExtras::kPropriedadeGuias) || !caixa.intersects(area))
-            continue;
+            return;
         const QString guias = FormatosExtras::guias(b.blockFormat());
         const QList<QTextOption::Tab> paradas = b.blockFormat().tabPositions();
         const QString texto = b.text();
@@ -107,7 +117,7 @@ void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRec
             }
             painter->restore();
         }
-    }
+    });
 }
 
 // The labels of the list items within `area` (document coordinates) that the layout leaves
@@ -116,29 +126,16 @@ void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRec
 // first line's text.
 void desenharRotulos(QPainter *painter, const QTextDocument *documento, const QRectF &area)
 {
-    bool algum = false;
-    for (const QTextFormat &f : documento->allFormats())
-        if (f.isBlockFormat() && f.hasProperty(QTextFormat::ListStyle)) {
-            algum = true;
-            break;
-        }
-    if (!algum)
-        return;
-    QAbstractTextDocumentLayout *layout = documento->documentLayout();
-    const int inicio = layout->hitTest(QPointF(0, area.top()), Qt::FuzzyHit);
-    for (QTextBlock b = documento->findBlock(qMax(0, inicio)); b.isValid(); b = b.next()) {
-        const QRectF caixa = layout->blockBoundingRect(b);
-        // Blocks of table cells follow the table's rows, so the walk stops only well below.
-        if (caixa.top() > area.bottom() + area.height())
-            break;
+    const QAbstractTextDocumentLayout *layout = documento->documentLayout();
+    paraCadaBlocoDaArea(documento, area, QTextFormat::ListStyle, [&](const QTextBlock &b, const QRectF &) {
         const QTextLayout *tl = b.layout();
         if (!FormatosExtras::rotuloDesenhadoAParte(b) || !tl || tl->lineCount() == 0)
-            continue;
+            return;
         const QTextLine linha = tl->lineAt(0);
         const QRectF texto = linha.naturalTextRect();
         const QPointF origem = (tl->position() + texto.topLeft()).toPoint();
         if (!area.contains(QPointF(area.left(), origem.y() + linha.height() / 2)))
-            continue;
+            return;
         const QString rotulo = FormatosExtras::rotuloDoItem(b);
         const QTextCharFormat formato = b.charFormat();
         QFont fonte = formato.font().resolve(documento->defaultFont());
@@ -157,7 +154,7 @@ void desenharRotulos(QPainter *painter, const QTextDocument *documento, const QR
         painter->setPen(QPen(formato.hasProperty(QTextFormat::ForegroundBrush) ? formato.foreground().color() : QColor(Qt::black), 0));
         desenho.draw(painter, QPointF(x, origem.y()));
         painter->restore();
-    }
+    });
 }
 
 // Draws the lines `de` to before `ate` of a paragraph of the body as the layout draws them (the

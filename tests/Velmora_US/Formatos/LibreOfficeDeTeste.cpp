@@ -66,3 +66,21 @@ QStringList celulasNoOdf(const QByteArray &fodt, const std::function<QString(con
     EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
     return celulas;
 }
+
+bool temAsFerramentas(std::initializer_list<const char *> programas)
+{
+    for (const char *programa : programas)
+        if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty()) {
+            ADD_FAILURE() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: " << programa
+                          << " ausente: instale libreoffice-writer-nogui e poppler-utils";
+            return false;
+        }
+    return true;
+}
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    return f.readAll();
+}

@@ -10,6 +10,7 @@
 #include <QXmlStreamAttributes>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 // Each file written into `pasta` and all of them converted in one run to `formato` ("fodt", "pdf",
@@ -24,3 +25,10 @@ QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QL
 // `descrever` tells the table-cell-properties of its automatic style (no attributes for a cell
 // whose style has none).
 QStringList celulasNoOdf(const QByteArray &fodt, const std::function<QString(const QXmlStreamAttributes &)> &descrever);
+
+// Whether each of `programas` (soffice, pdftotext, pdfinfo) is installed; a missing one fails the
+// test, naming the packages that bring it.
+bool temAsFerramentas(std::initializer_list<const char *> programas);
+
+// The bytes of a file the test reads; a file that cannot be opened fails the test.
+QByteArray lerArquivo(const QString &caminho);

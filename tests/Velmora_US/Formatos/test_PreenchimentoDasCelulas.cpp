@@ -35,13 +35,6 @@ QByteArray tabelaRtf(const QByteArray &linha, const QByteArray &celula = {})
     return r + "\\pard\\par}";
 }
 
-QByteArray lerArquivo(const QString &caminho)
-{
-    QFile f(caminho);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    return f.readAll();
-}
-
 // The same table as a DOCX, its paragraphs without space before or after, with `tabela` among the
 // table's properties and `celula` among each cell's; in pandoc's package (its styles, with the
 // table style "Afastada" added: 120 twips above and below, 60 at the sides).
@@ -113,17 +106,6 @@ QStringList margensDasCelulas(const QTextDocument &doc)
     return r;
 }
 
-bool temAsFerramentas()
-{
-    for (const char *programa : {"soffice", "pdftotext"})
-        if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty()) {
-            ADD_FAILURE() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: " << programa
-                          << " ausente: instale libreoffice-writer-nogui e poppler-utils";
-            return false;
-        }
-    return true;
-}
-
 struct Caso {
     const char *arquivo;
     QByteArray bytes;
@@ -178,7 +160,7 @@ double alemDaReferencia(const QString &pdf, double referencia)
 // which is what the file gives).
 TEST(PreenchimentoDasCelulas, LinhasTaoAltasQuantoNoLibreOffice)
 {
-    if (!temAsFerramentas())
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
         return;
     QTemporaryDir pasta;
     QList<std::pair<QString, QByteArray>> arquivos;
@@ -217,7 +199,7 @@ TEST(PreenchimentoDasCelulas, LinhasTaoAltasQuantoNoLibreOffice)
 // read.
 TEST(PreenchimentoDasCelulas, GravadasComoLidas)
 {
-    if (!temAsFerramentas())
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
         return;
     QTemporaryDir pasta;
     QList<std::pair<QString, QByteArray>> arquivos;

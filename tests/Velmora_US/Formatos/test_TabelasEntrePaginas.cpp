@@ -92,25 +92,6 @@ QByteArray biometriaRtf(int paragrafos)
     return r.toLatin1();
 }
 
-QByteArray lerArquivo(const QString &caminho)
-{
-    QFile f(caminho);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    return f.readAll();
-}
-
-// Fails when soffice, pdftotext or pdfinfo is missing.
-bool temAsFerramentas()
-{
-    for (const char *programa : {"soffice", "pdftotext", "pdfinfo"})
-        if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty()) {
-            ADD_FAILURE() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: " << programa
-                          << " ausente: instale libreoffice-writer-nogui e poppler-utils";
-            return false;
-        }
-    return true;
-}
-
 } // namespace
 
 // Each document, read, paged and exported to PDF by the editor and converted to PDF by LibreOffice:
@@ -120,7 +101,7 @@ bool temAsFerramentas()
 // to repeat head every page after the first, as in LibreOffice.
 TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
 {
-    if (!temAsFerramentas())
+    if (!temAsFerramentas({"soffice", "pdftotext", "pdfinfo"}))
         return;
     QStringList linhas80, linhas60;
     for (int n = 1; n <= 80; ++n)
@@ -221,7 +202,7 @@ TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
 // (LibreOffice 7.4 reads no "\trhdr" from RTF: the RTF is read back by the editor alone).
 TEST(TabelasEntrePaginas, LinhasRepetidasLidasEGravadas)
 {
-    if (!temAsFerramentas())
+    if (!temAsFerramentas({"soffice", "pdftotext", "pdfinfo"}))
         return;
     const DocumentoLido doRtf = lerRtf(tabelaLongaRtf(80, QStringLiteral("Vaso")));
     const DocumentoLido doDocx = lerDocx(lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/tabela_longa_pandoc.docx")));

@@ -109,17 +109,6 @@ void conferirPaginas(const QList<QStringList> &paginas, int total, int linhas)
     }
 }
 
-bool temAsFerramentas()
-{
-    for (const char *programa : {"soffice", "pdftotext"})
-        if (QStandardPaths::findExecutable(QLatin1String(programa)).isEmpty()) {
-            ADD_FAILURE() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: " << programa
-                          << " ausente: instale libreoffice-writer-nogui e poppler-utils";
-            return false;
-        }
-    return true;
-}
-
 } // namespace
 
 // From a first section that ends well above its page's foot to one that runs onto the next page:
@@ -128,7 +117,7 @@ bool temAsFerramentas()
 // first section fills LibreOffice's first page, has LibreOffice's pages.
 TEST(TimbreNaPrimeiraSecao, FimDaSecaoComecaAPaginaSeguinteSemPaginaVazia)
 {
-    if (!temAsFerramentas())
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
         return;
     const QByteArray original = fixture();
     QTemporaryDir pasta;
@@ -160,7 +149,7 @@ TEST(TimbreNaPrimeiraSecao, FimDaSecaoComecaAPaginaSeguinteSemPaginaVazia)
 // holds only the first section's last line), and the editor reads them back so.
 TEST(TimbreNaPrimeiraSecao, GravadoEmRtfEDocxSemPaginaAMais)
 {
-    if (!temAsFerramentas())
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
         return;
     const DocumentoLido l = lerDocx(fixture());
     const QByteArray rtf = escreverRtf(l);

@@ -94,6 +94,18 @@ QString lerRetorno(const QString &base, QStringList *xml)
 
 class ModoPluginTeste : public AmbienteDoPrincipal
 {
+protected:
+    // "Finalizar" answered "hand back" when the hand-back cannot be written: the failure's box,
+    // then "do not end without it"; the program stays open with the report not handed back.
+    void devolverSemConseguir(TFormPrincipal *p)
+    {
+        dialogos->responder(6);   // hand back
+        dialogos->responder(1);   // the failure's box
+        dialogos->responder(7);   // do not end without it
+        p->btnGerarLaudoNovoEditor->click();
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_FALSE(p->Laudo_ja_Devolvido);
+    }
 };
 
 TEST_F(ModoPluginTeste, NomeDeRetornoSoNomeiaArquivosDentroDoRetorno)
@@ -274,12 +286,7 @@ TEST_F(ModoPluginTeste, RetornoQueNaoEhPastaFalhaEPermiteTentarDeNovo)
     TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:1")});
     gravarArquivo(QStringLiteral("Retorno"), "um arquivo no lugar da pasta");
     p->show();
-    dialogos->responder(6);   // hand back
-    dialogos->responder(1);   // the failure's box
-    dialogos->responder(7);   // do not end without it
-    p->btnGerarLaudoNovoEditor->click();
-    EXPECT_TRUE(p->isVisible());
-    EXPECT_FALSE(p->Laudo_ja_Devolvido);
+    devolverSemConseguir(p);
     ASSERT_EQ(dialogos->textos().size(), 3);
     EXPECT_TRUE(dialogos->textos()[1].startsWith(QStringLiteral("Erro ao salvar arquivos de retorno: ")));
     // Closing: the question, the failed hand-back again, then the explicit second confirmation.
@@ -303,12 +310,7 @@ TEST_F(ModoPluginTeste, TravaPresaPorOutraContaDaUmaCaixaEMantemOLaudo)
     {
         OutraConta::TravaPresa trava(pasta());
         ASSERT_TRUE(trava.presa());
-        dialogos->responder(6);   // hand back
-        dialogos->responder(1);   // the failure's box
-        dialogos->responder(7);   // do not end without it
-        p->btnGerarLaudoNovoEditor->click();
-        EXPECT_TRUE(p->isVisible());
-        EXPECT_FALSE(p->Laudo_ja_Devolvido);
+        devolverSemConseguir(p);
         ASSERT_EQ(dialogos->textos().size(), 3) << dialogos->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(dialogos->textos()[1],
                   QStringLiteral("Erro ao salvar arquivos de retorno: outro programa está gravando nesta pasta; tente de novo em instantes"));
