@@ -10,6 +10,7 @@
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/LocalizarSubstituir.h"
 #include "Editor/WPRichText.h"
+#include "Formatos/MargensDasCelulas.h"
 #include "JanelaModal.h"
 #include "LinhaHorizontal.h"
 #include "Localizar.h"
@@ -449,15 +450,7 @@ TEST_F(EditorDeLaudosTeste, LinhasEColunasNovasComAsMargensDaTabelaDoLaudo)
     QTextTable *t = e->tabelaNoCursor();
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->rows(), 1);
-    auto margens = [t] {
-        QStringList r;
-        for (int l = 0; l < t->rows(); ++l)
-            for (int c = 0; c < t->columns(); ++c) {
-                const RtfComum::MargensDaCelula m = RtfComum::margensDaCelula(t->format(), t->cellAt(l, c).format().toTableCellFormat());
-                r << QStringLiteral("%1/%2/%3/%4").arg(m.lados[0]).arg(m.lados[1]).arg(m.lados[2]).arg(m.lados[3]);
-            }
-        return r;
-    };
+    auto margens = [t] { return margensDasCelulas(*t); };
     ASSERT_EQ(margens(), QStringList(2, QStringLiteral("0/70/0/70")));
 
     disparar("WPAInsRowBelow1");

@@ -84,3 +84,22 @@ QByteArray lerArquivo(const QString &caminho)
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
     return f.readAll();
 }
+
+QList<QStringList> linhasDasPaginas(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60'000));
+    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
+        paginas.removeLast();
+    QList<QStringList> r;
+    for (const QString &pagina : std::as_const(paginas)) {
+        QStringList linhas;
+        for (const QString &l : pagina.split(u'\n'))
+            if (!l.trimmed().isEmpty())
+                linhas << l.trimmed();
+        r << linhas;
+    }
+    return r;
+}

@@ -32,3 +32,7 @@ bool temAsFerramentas(std::initializer_list<const char *> programas);
 
 // The bytes of a file the test reads; a file that cannot be opened fails the test.
 QByteArray lerArquivo(const QString &caminho);
+
+// The lines of text of each page of a PDF, as pdftotext reads them (a table's cells each on a line
+// of their own), blank lines left out.
+QList<QStringList> linhasDasPaginas(const QString &pdf);

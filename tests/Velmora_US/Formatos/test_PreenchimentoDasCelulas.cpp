@@ -8,13 +8,12 @@
 #include "DocumentoLido.h"
 #include "ImpressaoDePaginas.h"
 #include "LibreOfficeDeTeste.h"
+#include "MargensDasCelulas.h"
 #include "PacoteZip.h"
-#include "RtfComum.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -97,13 +96,7 @@ QStringList margensDasCelulas(const QTextDocument &doc)
     const auto *t = quadros.isEmpty() ? nullptr : qobject_cast<QTextTable *>(quadros.front());
     if (!t)
         return {QStringLiteral("sem tabela")};
-    QStringList r;
-    for (int l = 0; l < t->rows(); ++l)
-        for (int c = 0; c < t->columns(); ++c) {
-            const RtfComum::MargensDaCelula m = RtfComum::margensDaCelula(t->format(), t->cellAt(l, c).format().toTableCellFormat());
-            r << QStringLiteral("%1/%2/%3/%4").arg(m.lados[0]).arg(m.lados[1]).arg(m.lados[2]).arg(m.lados[3]);
-        }
-    return r;
+    return margensDasCelulas(*t);
 }
 
 struct Caso {

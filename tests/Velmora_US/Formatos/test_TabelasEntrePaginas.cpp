@@ -12,8 +12,6 @@
 #include "TabelaLonga.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -21,27 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// The lines of text of each page of a PDF, as pdftotext reads them (a table's cells each on a line
-// of their own).
-QList<QStringList> linhasDasPaginas(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60'000));
-    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
-        paginas.removeLast();
-    QList<QStringList> r;
-    for (const QString &pagina : std::as_const(paginas)) {
-        QStringList linhas;
-        for (const QString &l : pagina.split(u'\n'))
-            if (!l.trimmed().isEmpty())
-                linhas << l.trimmed();
-        r << linhas;
-    }
-    return r;
-}
 
 // The page (from 0) of each of `rotulos` in the pages' lines, -1 where it is not on any; a
 // label found on two pages or twice on one fails.

@@ -9,9 +9,7 @@
 #include "PacoteZip.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,26 +49,6 @@ QByteArray comLinhasNaPrimeiraSecao(const QByteArray &docx, int linhas)
         secao += QString(modelo).replace(numero, QStringLiteral("Linha %1").arg(i));
     secao += QString(ultimo).replace(numero, QStringLiteral("Linha %1").arg(linhas));
     return comParteTrocada(docx, QStringLiteral("word/document.xml"), (xml.left(inicio) + secao + xml.mid(fim)).toUtf8());
-}
-
-// The lines of text of each page of a PDF, as pdftotext reads them.
-QList<QStringList> linhasDasPaginas(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60'000));
-    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
-        paginas.removeLast();
-    QList<QStringList> r;
-    for (const QString &pagina : std::as_const(paginas)) {
-        QStringList linhas;
-        for (const QString &l : pagina.split(u'\n'))
-            if (!l.trimmed().isEmpty())
-                linhas << l.trimmed();
-        r << linhas;
-    }
-    return r;
 }
 
 // The pages of a PDF of the fixture: `total` of them, each with its footer "Página N de total" and
