@@ -106,10 +106,7 @@ void TCampoNumerico::setText(const QString &texto)
         setValue(0.0);
         m_textoMantido = texto.trimmed();
     }
-    // setValue only redraws when the value changed; a new spelling of the same value must show too.
-    const QString mostrado = textFromValue(value());
-    if (lineEdit()->text() != mostrado)
-        lineEdit()->setText(mostrado);
+    mostrarOValor();
     atualizarLimites();
 }
 
@@ -128,9 +125,7 @@ void TCampoNumerico::concluirEdicao()
     m_textoMantido.reset();
     m_comMilhares = l.milhares;
     setValue(*l.valor);
-    const QString mostrado = textFromValue(value());
-    if (lineEdit()->text() != mostrado)
-        lineEdit()->setText(mostrado);
+    mostrarOValor();
 }
 
 void TCampoNumerico::textoMudou(const QString &texto)
@@ -156,9 +151,7 @@ void TCampoNumerico::valorMudou(double valor)
     if (l.valor && qFuzzyCompare(1.0 + *l.valor, 1.0 + valor))
         return;
     m_textoMantido.reset();
-    const QString mostrado = textFromValue(valor);
-    if (lineEdit()->text() != mostrado)
-        lineEdit()->setText(mostrado);
+    mostrarOValor();
 }
 
 void TCampoNumerico::atualizarLimites()
@@ -176,6 +169,14 @@ void TCampoNumerico::atualizarLimites()
         setProperty("foraDosLimites", fora);
         update();
     }
+}
+
+void TCampoNumerico::mostrarOValor()
+{
+    // setValue only redraws when the value changed; a new spelling of the same value must show too.
+    const QString mostrado = textFromValue(value());
+    if (lineEdit()->text() != mostrado)
+        lineEdit()->setText(mostrado);
 }
 
 QString TCampoNumerico::formatado(double valor) const
@@ -241,9 +242,7 @@ void TCampoNumerico::stepBy(int passos)
     novo = std::clamp(novo, minimo, maximo);
     m_textoMantido.reset();
     setValue(novo);
-    const QString mostrado = textFromValue(value());
-    if (lineEdit()->text() != mostrado)
-        lineEdit()->setText(mostrado);
+    mostrarOValor();
     selectAll();
 }
 

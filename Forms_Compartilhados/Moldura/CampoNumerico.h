@@ -100,6 +100,8 @@ private:
     void textoMudou(const QString &texto);
     void valorMudou(double valor);
     void atualizarLimites();
+    // Puts the value in the edit as the field shows it (the kept text, or the number formatted).
+    void mostrarOValor();
     QString formatado(double valor) const;
     double comAsCasas(double valor) const;
     QSize tamanho(const QSize &doTexto) const;
