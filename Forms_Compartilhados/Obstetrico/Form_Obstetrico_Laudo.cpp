@@ -390,9 +390,8 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::idadeDoExame()
 {
     TFormObstetrico::IdadeDoExame idade;
     if (marcada(ui.dum.chbCorrigirIGPorExameAnterior) && marcada(ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual)) {
+        // The weeks and days were read by the dating paragraph, which stops on either past its limits.
         idade.origem = TFormObstetrico::OrigemDaIdade::ExameAnterior;
-        g.numero(ui.dum.nudIGCorrigidaSemanas);
-        g.numero(ui.dum.nudIGCorrigidaDias);
         G = f.CalculaIdadeGestacionalCorrigida();
     } else if (marcada(ui.dum.chbUsarDUMcomoIGDoExameAtual) && habilitada(ui.dum.chbUsarDUMcomoIGDoExameAtual)) {
         idade.origem = TFormObstetrico::OrigemDaIdade::DUM;
