@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 QString Identificador_do_Aplicativo;
@@ -221,17 +222,30 @@ void Definir_Depurador_Presente(std::function<bool()> consulta)
     consultaDoDepurador() = std::move(consulta);
 }
 
+std::vector<gid_t> Grupos_Suplementares()
+{
+    const int n = getgroups(0, nullptr);
+    if (n <= 0)
+        return {};
+    std::vector<gid_t> grupos(static_cast<size_t>(n));
+    const int lidos = getgroups(n, grupos.data());
+    if (lidos < 0)
+        return {};
+    grupos.resize(static_cast<size_t>(lidos));
+    return grupos;
+}
+
+bool Membro_do_Grupo(gid_t grupo)
+{
+    const std::vector<gid_t> grupos = Grupos_Suplementares();
+    return getegid() == grupo || std::find(grupos.begin(), grupos.end(), grupo) != grupos.end();
+}
+
 bool IsAdmin()
 {
     if (geteuid() == 0)
         return true;
-    const int n = getgroups(0, nullptr);
-    if (n <= 0)
-        return false;
-    std::vector<gid_t> grupos(static_cast<size_t>(n));
-    if (getgroups(n, grupos.data()) < 0)
-        return false;
-    for (gid_t g : grupos) {
+    for (gid_t g : Grupos_Suplementares()) {
         const group *gr = getgrgid(g);
         if (gr && (qstrcmp(gr->gr_name, "sudo") == 0 || qstrcmp(gr->gr_name, "wheel") == 0))
             return true;

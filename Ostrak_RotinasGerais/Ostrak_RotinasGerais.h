@@ -14,6 +14,9 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <vector>
+
+#include <sys/types.h>
 
 // ---- Global state of the library -------------------------------------------------------------
 
@@ -60,6 +63,10 @@ QString DescobrePastaDoSistema(int csidl);
 QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt);
 // The effective user is root or a member of the group "sudo" or "wheel".
 bool IsAdmin();
+// The process's supplementary groups (empty when they cannot be read).
+std::vector<gid_t> Grupos_Suplementares();
+// Whether the process belongs to `grupo`: its effective group or one of its supplementary ones.
+bool Membro_do_Grupo(gid_t grupo);
 // A debugger is attached to the process (the "TracerPid" of /proc/self/status). Some diagnostics
 // and details are given only then.
 bool DepuradorPresente();

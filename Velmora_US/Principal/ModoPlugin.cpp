@@ -16,9 +16,6 @@
 #include <QThread>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
-#include <vector>
-
 #include <unistd.h>
 
 namespace {
@@ -160,13 +157,7 @@ QString TModoPlugin::oQueFazer(const QString &pasta, const QString &nome)
     const QString conta = GetUserFromWindows();
     const QString grupo = info.group().isEmpty() ? QString::number(info.groupId()) : info.group();
     const QString dono = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
-    // A member of the folder's group: the process's own group or one of its others.
-    bool membro = ::getegid() == info.groupId();
-    const int n = ::getgroups(0, nullptr);
-    std::vector<gid_t> grupos(size_t(qMax(n, 0)));
-    if (n > 0 && ::getgroups(n, grupos.data()) == n)
-        membro = membro || std::find(grupos.begin(), grupos.end(), gid_t(info.groupId())) != grupos.end();
-    if (!membro)
+    if (!Membro_do_Grupo(info.groupId()))
         return QStringLiteral("A conta \"%1\" não faz parte do grupo \"%2\" dos usuários do Velmora. Peça ao administrador do computador "
                               "que a inclua no grupo, como root: usermod -aG %2 %1 (vale a partir do próximo login da conta).")
             .arg(conta, grupo);
