@@ -310,8 +310,8 @@ QString Problema_de_Permissao_na_Pasta(const QString &pasta)
     if (teste.open())
         return {};
     const QFileInfo info(pasta);
-    const QString grupo = info.group().isEmpty() ? QString::number(info.groupId()) : info.group();
-    const QString dono = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
+    const QString grupo = TextoArquivo::nomeDoGrupo(info.groupId());
+    const QString dono = TextoArquivo::nomeDaConta(info.ownerId());
     return QStringLiteral("A pasta de configurações \"%1\" existe, mas o usuário \"%2\" não tem permissão para gravar nela (%3).\r\n"
                           "Enquanto isso não for corrigido, nenhuma configuração, frase ou registro do Velmora será salvo.\r\n\r\n"
                           "O usuário precisa de permissão de leitura, gravação e acesso à pasta (rwx). A pasta pertence a \"%4\" "

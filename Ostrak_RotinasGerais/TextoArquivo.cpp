@@ -136,6 +136,8 @@ QString descricaoDoTipo(mode_t modo)
     return QStringLiteral("não é um arquivo comum");
 }
 
+} // namespace
+
 QString nomeDaConta(uid_t uid)
 {
     const passwd *pw = ::getpwuid(uid);
@@ -147,8 +149,6 @@ QString nomeDoGrupo(gid_t gid)
     const group *gr = ::getgrgid(gid);
     return gr && gr->gr_name && *gr->gr_name ? QString::fromLocal8Bit(gr->gr_name) : QString::number(gid);
 }
-
-} // namespace
 
 QString motivoSimples(const QString &caminho, qint64 limite)
 {

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/types.h>
+
 namespace TextoArquivo {
 
 // Decodes bytes of a text file by the rules above.
@@ -188,6 +190,10 @@ public:
 private:
     QString m_caminho, m_motivo, m_afastado;
 };
+
+// The name of an account or a group, as the messages give it (its number when it has none).
+QString nomeDaConta(uid_t uid);
+QString nomeDoGrupo(gid_t gid);
 
 // Why a file of the configuration folder could not be read, in plain words and without its name,
 // and who can mend it: protected from this account (its owner or the computer's administrator can

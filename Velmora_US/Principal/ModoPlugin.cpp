@@ -145,7 +145,7 @@ QString TModoPlugin::oQueFazer(const QString &pasta, const QString &nome)
     for (const QString &extensao : {QStringLiteral(".RTF"), QStringLiteral(".XML")}) {
         const QFileInfo arquivo(caminho + QLatin1Char('/') + nome + extensao);
         if ((arquivo.exists() || arquivo.isSymLink()) && arquivo.ownerId() != ::geteuid() && ::geteuid() != 0) {
-            const QString outra = arquivo.owner().isEmpty() ? QString::number(arquivo.ownerId()) : arquivo.owner();
+            const QString outra = TextoArquivo::nomeDaConta(arquivo.ownerId());
             return QStringLiteral("O laudo deste exame já foi devolvido pela conta \"%1\", e só ela pode substituí-lo. Peça a essa conta, "
                                   "ou ao administrador do computador, que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%3\"; "
                                   "depois devolva o laudo de novo.")
@@ -155,8 +155,8 @@ QString TModoPlugin::oQueFazer(const QString &pasta, const QString &nome)
     if (::access(QFile::encodeName(caminho).constData(), W_OK | X_OK) == 0)
         return {};
     const QString conta = GetUserFromWindows();
-    const QString grupo = info.group().isEmpty() ? QString::number(info.groupId()) : info.group();
-    const QString dono = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
+    const QString grupo = TextoArquivo::nomeDoGrupo(info.groupId());
+    const QString dono = TextoArquivo::nomeDaConta(info.ownerId());
     if (!Membro_do_Grupo(info.groupId()))
         return QStringLiteral("A conta \"%1\" não faz parte do grupo \"%2\" dos usuários do Velmora. Peça ao administrador do computador "
                               "que a inclua no grupo, como root: usermod -aG %2 %1 (vale a partir do próximo login da conta).")
