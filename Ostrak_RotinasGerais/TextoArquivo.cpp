@@ -895,6 +895,7 @@ namespace {
 struct LinhaDoDiario {
     QString temporario, relativo, afastado;
     QByteArray resumo;
+    int numero = 0;   // the line's number in the journal
 };
 
 // Reads the journal `diario` (never through a link): false when it is not whole (the writer was
@@ -919,7 +920,7 @@ bool lerDiarioDaGravacao(const QString &diario, QList<LinhaDoDiario> *linhasLida
             continue;
         }
         linhasLidas->append({QUrl::fromPercentEncoding(c[0]), QUrl::fromPercentEncoding(c[1]),
-                             c.size() == 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2]});
+                             c.size() == 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2], int(i + 1)});
     }
     return true;
 }
@@ -983,11 +984,8 @@ void concluirDiarioDaGravacao(const QString &base, const std::function<bool(cons
         Alimenta_Log(QStringLiteral("Gravação interrompida encontrada em %1: concluindo").arg(base));
         for (const int i : std::as_const(ilegiveis))
             falhas->append(QStringLiteral("linha %1 do diário ilegível").arg(i));
-        int numero = 1;
         for (const LinhaDoDiario &l : std::as_const(linhas)) {
-            ++numero;
-            while (ilegiveis.contains(numero))
-                ++numero;
+            const int numero = l.numero;
             // Only a name a save writes, and only in the folder a save writes it in: the journal
             // may have been planted by anyone of the group.
             if (const QString recusa = recusaDaLinha(l); !recusa.isEmpty()) {
