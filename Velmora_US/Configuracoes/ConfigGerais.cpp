@@ -566,18 +566,3 @@ void TFormConfigGerais::pintarAmostra(int indice)
     p.setColor(QPalette::Window, corDoTexto(m_cores[indice]));
     amostra->setPalette(p);
 }
-
-void TFormConfigGerais::btnEscolherCorDoTituloClick()
-{
-    escolherCor(0);
-}
-
-void TFormConfigGerais::btnEscolherCorDoTextoClick()
-{
-    escolherCor(1);
-}
-
-void TFormConfigGerais::btnEscolherCorDaConclusaoClick()
-{
-    escolherCor(2);
-}
