@@ -56,6 +56,7 @@ protected:
 
 private:
     using Chave = Configuracoes::Chave;
+    struct Construcao;
 
     void construir();
     // Puts the value of each key into its controls (the window's show and its reset).
