@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <span>
+
 TFormConfigGerais *FormConfigGerais = nullptr;
 
 void Exibe_Configuracoes_Gerais()
@@ -140,166 +142,279 @@ TFormConfigGerais::TFormConfigGerais(QWidget *parent)
     construir();
 }
 
+// Builds the window's groups into the grid of its content. The controls are created in the order
+// the Tab key walks them, so the order of the calls is the window's focus order.
+struct TFormConfigGerais::Construcao {
+    using Opcoes = std::initializer_list<TOpcoesDeConfiguracao::Opcao>;
+    // A part of a column of its own, added to the column's group or to its formatting group.
+    using Parte = void (Construcao::*)(QGroupBox *, QVBoxLayout *);
+
+    // The font-size radios of a column: 12 selected at design, a stored 13 shown as 14.
+    struct Tamanho {
+        const char *grupo = nullptr;   // the group's objectName; none: the column has no sizes
+        C chave{};
+        Opcoes itens;
+        bool acimaDaFonte = false;     // above the font, else below the formatting boxes
+    };
+    // The font combo of a column and the window's member that keeps it.
+    struct Fonte {
+        const char *nome = nullptr;    // none: the column has no font
+        const char *dica = nullptr;
+        QFontComboBox *TFormConfigGerais::*membro = nullptr;
+    };
+    // The colour button, its sample and the window's member that keeps the sample; `indice` is the
+    // colour's place among the three.
+    struct Cor {
+        const char *botao;
+        const char *rotulo;
+        const char *amostra;
+        int indice;
+        QFrame *TFormConfigGerais::*membro;
+    };
+    // One of the three formatting columns (title, body, conclusion): a titled group holding, top
+    // to bottom, its first part, the sizes when above the font, the font, the formatting boxes
+    // (and what follows them in their group), the sizes when below, the colour and its last part.
+    struct Coluna {
+        const char *nome;
+        const char *titulo;
+        int coluna;                        // in the grid's first row
+        Parte primeiraParte = nullptr;
+        Tamanho tamanho;
+        Fonte fonte;
+        const char *formatacao;            // the formatting group's objectName
+        std::span<const Caixa> caixas;
+        Parte depoisDasCaixas = nullptr;   // inside the formatting group
+        Cor cor;
+        Parte ultimaParte = nullptr;
+    };
+
+    TFormConfigGerais &j;
+    QWidget *pai;
+    QGridLayout *grade;
+
+    void coluna(const Coluna &c);
+    void concluirCom(QGroupBox *conclusao, QVBoxLayout *coluna);
+    void espacamento(QGroupBox *formatacao, QVBoxLayout *coluna);
+    void alinhamento(QGroupBox *corpo, QVBoxLayout *coluna);
+    void terminologiaEUnidades();
+    void modoDeOperacao();
+    void opcoesAvancadas();
+    void botoes();
+
+    TOpcoesDeConfiguracao *radios(QWidget *dono, QLayout *disposicao, C chave, Opcoes itens, int padrao, bool outroNoSegundo = false);
+    void caixas(QWidget *dono, QLayout *disposicao, std::span<const Caixa> tabela);
+    void tamanho(QGroupBox *dono, QVBoxLayout *coluna, const Tamanho &t);
+    QGroupBox *fonte(QGroupBox *dono, const Fonte &f);
+    QFrame *cor(QGroupBox *dono, QVBoxLayout *coluna, const Cor &c);
+};
+
 void TFormConfigGerais::construir()
 {
     ScrollBox1->setStyleSheet(QStringLiteral("#pnlConteudo { background-color: rgb(240, 240, 240); }"));
     QWidget *pai = conteudo();
-    auto *grade = new QGridLayout(pai);
+    Construcao c{.j = *this, .pai = pai, .grade = new QGridLayout(pai)};
+    using Col = Construcao::Coluna;
+    c.coluna(Col{
+        .nome = "gbTituloDosLaudos", .titulo = "Título dos laudos", .coluna = 0,
+        .tamanho = {.grupo = "gbTamanhoDaFonteTitulo", .chave = C::TamanhoDaFonteTitulo,
+                    .itens = {{"rb9Titulo", "9", "9"}, {"rb10Titulo", "10", "10"}, {"rb11Titulo", "11", "11"},
+                              {"rb12Titulo", "12", "12"}, {"rb14Titulo", "14", "14"}, {"rb16Titulo", "16", "16"}},
+                    .acimaDaFonte = true},
+        .fonte = {.nome = "JvFontComboBoxTitulo", .dica = "Nome da fonte que será usada no título dos laudos",
+                  .membro = &TFormConfigGerais::JvFontComboBoxTitulo},
+        .formatacao = "gbFormatacaoTitulo", .caixas = kCaixasDoTitulo,
+        .cor = {.botao = "btnEscolherCorDoTitulo", .rotulo = "Escolher cor do título", .amostra = "Shape1", .indice = 0,
+                .membro = &TFormConfigGerais::Shape1},
+    });
+    c.coluna(Col{
+        .nome = "gbCorpoDosLaudos", .titulo = "Corpo dos laudos", .coluna = 1,
+        .tamanho = {.grupo = "gbTamanhoDaFonte", .chave = C::TamanhoDaFonte,
+                    .itens = {{"rb9", "9", "9"}, {"rb10", "10", "10"}, {"rb11", "11", "11"}, {"rb12", "12", "12"}, {"rb14", "14", "14"}}},
+        .fonte = {.nome = "JvFontComboBoxLaudo", .dica = "Nome da fonte que será usada no corpo e conclusão dos laudos",
+                  .membro = &TFormConfigGerais::JvFontComboBoxLaudo},
+        .formatacao = "gbFormatacaoCorpo", .caixas = kCaixasDoCorpo, .depoisDasCaixas = &Construcao::espacamento,
+        .cor = {.botao = "btnEscolherCorDoTexto", .rotulo = "Escolher cor do laudo", .amostra = "Shape2", .indice = 1,
+                .membro = &TFormConfigGerais::Shape2},
+        .ultimaParte = &Construcao::alinhamento,
+    });
+    c.coluna(Col{
+        .nome = "gbConclusaoDosLaudos", .titulo = "Conclusão dos laudos", .coluna = 2, .primeiraParte = &Construcao::concluirCom,
+        .formatacao = "gbFormatacaoConclusao", .caixas = kCaixasDaConclusao,
+        .cor = {.botao = "btnEscolherCorDaConclusao", .rotulo = "Escolher cor da conclusão", .amostra = "Shape3", .indice = 2,
+                .membro = &TFormConfigGerais::Shape3},
+    });
+    c.terminologiaEUnidades();
+    c.modoDeOperacao();
+    c.opcoesAvancadas();
+    for (int coluna = 0; coluna < 3; ++coluna)
+        c.grade->setColumnStretch(coluna, 1);
+    c.botoes();
+}
 
-    auto radios = [this](QWidget *dono, QLayout *disposicao, C chave, std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens,
-                         int padrao, bool outroNoSegundo = false) {
-        TOpcoesDeConfiguracao *g = opcoes(dono, disposicao, itens, padrao, outroNoSegundo);
-        m_grupos.append({chave, g});
-        return g;
-    };
-    auto caixas = [this](QWidget *dono, QLayout *disposicao, const auto &tabela) {
-        for (const Caixa &c : tabela) {
-            auto *caixa = new QCheckBox(QString::fromUtf8(c.rotulo), dono);
-            caixa->setObjectName(QLatin1String(c.nome));
-            if (c.dica)
-                caixa->setToolTip(QString::fromUtf8(c.dica));
-            disposicao->addWidget(caixa);
-            acompanhar(caixa);
-            m_caixas.insert(c.chave, caixa);
-        }
-    };
-    auto fonte = [this](QWidget *dono, const char *nome, const char *dica) {
-        auto *g = grupo(dono, "", QStringLiteral("Nome da fonte"));
-        auto *l = new QVBoxLayout(g);
-        auto *combo = new QFontComboBox(g);
-        combo->setObjectName(QLatin1String(nome));
-        combo->setToolTip(QString::fromUtf8(dica));
-        combo->setEditable(true);
-        l->addWidget(combo);
-        acompanhar(combo);
-        return std::pair{g, combo};
-    };
-    auto cor = [this](QWidget *dono, QLayout *disposicao, const char *nomeBotao, const char *rotulo, const char *nomeAmostra,
-                      int indice) {
-        auto *linha = new QHBoxLayout;
-        auto *b = new QPushButton(QString::fromUtf8(rotulo), dono);
-        b->setObjectName(QLatin1String(nomeBotao));
-        b->setAutoDefault(false);
-        auto *amostra = new QFrame(dono);
-        amostra->setObjectName(QLatin1String(nomeAmostra));
-        amostra->setFixedSize(40, 22);
-        amostra->setFrameShape(QFrame::Box);
-        amostra->setAutoFillBackground(true);
-        linha->addWidget(b);
-        linha->addWidget(amostra);
-        linha->addStretch(1);
-        static_cast<QBoxLayout *>(disposicao)->addLayout(linha);
-        connect(b, &QPushButton::clicked, this, [this, indice] { Executa_Protegido([this, indice] { escolherCor(indice); }); });
-        return amostra;
-    };
+void TFormConfigGerais::Construcao::coluna(const Coluna &c)
+{
+    auto *g = grupo(pai, c.nome, QString::fromUtf8(c.titulo));
+    auto *col = new QVBoxLayout(g);
+    if (c.primeiraParte)
+        (this->*c.primeiraParte)(g, col);
+    if (c.tamanho.grupo && c.tamanho.acimaDaFonte)
+        tamanho(g, col, c.tamanho);
+    if (c.fonte.nome)
+        col->addWidget(fonte(g, c.fonte));
+    auto *formatacao = grupo(g, c.formatacao, QStringLiteral("Formatação"));
+    auto *colFormatacao = new QVBoxLayout(formatacao);
+    caixas(formatacao, colFormatacao, c.caixas);
+    if (c.depoisDasCaixas)
+        (this->*c.depoisDasCaixas)(formatacao, colFormatacao);
+    col->addWidget(formatacao);
+    if (c.tamanho.grupo && !c.tamanho.acimaDaFonte)
+        tamanho(g, col, c.tamanho);
+    j.*c.cor.membro = cor(g, col, c.cor);
+    if (c.ultimaParte)
+        (this->*c.ultimaParte)(g, col);
+    col->addStretch(1);
+    grade->addWidget(g, 0, c.coluna);
+}
 
-    // ---- Title ----------------------------------------------------------------------------------
-    auto *titulo = grupo(pai, "gbTituloDosLaudos", QStringLiteral("Título dos laudos"));
-    auto *colTitulo = new QVBoxLayout(titulo);
-    auto *tamTitulo = grupo(titulo, "gbTamanhoDaFonteTitulo", QStringLiteral("Tamanho da fonte"));
-    auto *linhaTamTitulo = new QHBoxLayout(tamTitulo);
-    TOpcoesDeConfiguracao *g = radios(tamTitulo, linhaTamTitulo, C::TamanhoDaFonteTitulo,
-                      {{"rb9Titulo", "9", "9"}, {"rb10Titulo", "10", "10"}, {"rb11Titulo", "11", "11"},
-                        {"rb12Titulo", "12", "12"}, {"rb14Titulo", "14", "14"}, {"rb16Titulo", "16", "16"}},
-                      3);
-    g->sinonimos.insert(QStringLiteral("13"), QStringLiteral("14"));
-    colTitulo->addWidget(tamTitulo);
-    auto [fonteTitulo, comboTitulo] = fonte(titulo, "JvFontComboBoxTitulo", "Nome da fonte que será usada no título dos laudos");
-    JvFontComboBoxTitulo = comboTitulo;
-    colTitulo->addWidget(fonteTitulo);
-    auto *formTitulo = grupo(titulo, "gbFormatacaoTitulo", QStringLiteral("Formatação"));
-    auto *colFormTitulo = new QVBoxLayout(formTitulo);
-    caixas(formTitulo, colFormTitulo, kCaixasDoTitulo);
-    colTitulo->addWidget(formTitulo);
-    Shape1 = cor(titulo, colTitulo, "btnEscolherCorDoTitulo", "Escolher cor do título", "Shape1", 0);
-    colTitulo->addStretch(1);
-    grade->addWidget(titulo, 0, 0);
+TOpcoesDeConfiguracao *TFormConfigGerais::Construcao::radios(QWidget *dono, QLayout *disposicao, C chave, Opcoes itens, int padrao,
+                                                            bool outroNoSegundo)
+{
+    TOpcoesDeConfiguracao *g = j.opcoes(dono, disposicao, itens, padrao, outroNoSegundo);
+    j.m_grupos.append({chave, g});
+    return g;
+}
 
-    // ---- Body -----------------------------------------------------------------------------------
-    auto *corpo = grupo(pai, "gbCorpoDosLaudos", QStringLiteral("Corpo dos laudos"));
-    auto *colCorpo = new QVBoxLayout(corpo);
-    auto [fonteCorpo, comboCorpo] = fonte(corpo, "JvFontComboBoxLaudo", "Nome da fonte que será usada no corpo e conclusão dos laudos");
-    JvFontComboBoxLaudo = comboCorpo;
-    colCorpo->addWidget(fonteCorpo);
-    auto *formCorpo = grupo(corpo, "gbFormatacaoCorpo", QStringLiteral("Formatação"));
-    auto *colFormCorpo = new QVBoxLayout(formCorpo);
-    caixas(formCorpo, colFormCorpo, kCaixasDoCorpo);
-    auto *linhaEsp = new QHBoxLayout;
-    auto *rotuloEsp = new QLabel(QStringLiteral("Espaçamento entre linhas:"), formCorpo);
-    cbEspacamentoEntreLinhas = new QComboBox(formCorpo);
-    cbEspacamentoEntreLinhas->setObjectName(QStringLiteral("cbEspacamentoEntreLinhas"));
-    cbEspacamentoEntreLinhas->setEditable(true);
-    cbEspacamentoEntreLinhas->setInsertPolicy(QComboBox::NoInsert);
+void TFormConfigGerais::Construcao::caixas(QWidget *dono, QLayout *disposicao, std::span<const Caixa> tabela)
+{
+    for (const Caixa &c : tabela) {
+        auto *caixa = new QCheckBox(QString::fromUtf8(c.rotulo), dono);
+        caixa->setObjectName(QLatin1String(c.nome));
+        if (c.dica)
+            caixa->setToolTip(QString::fromUtf8(c.dica));
+        disposicao->addWidget(caixa);
+        j.acompanhar(caixa);
+        j.m_caixas.insert(c.chave, caixa);
+    }
+}
+
+void TFormConfigGerais::Construcao::tamanho(QGroupBox *dono, QVBoxLayout *coluna, const Tamanho &t)
+{
+    auto *g = grupo(dono, t.grupo, QStringLiteral("Tamanho da fonte"));
+    auto *linha = new QHBoxLayout(g);
+    radios(g, linha, t.chave, t.itens, 3)->sinonimos.insert(QStringLiteral("13"), QStringLiteral("14"));
+    coluna->addWidget(g);
+}
+
+QGroupBox *TFormConfigGerais::Construcao::fonte(QGroupBox *dono, const Fonte &f)
+{
+    auto *g = grupo(dono, "", QStringLiteral("Nome da fonte"));
+    auto *l = new QVBoxLayout(g);
+    auto *combo = new QFontComboBox(g);
+    combo->setObjectName(QLatin1String(f.nome));
+    combo->setToolTip(QString::fromUtf8(f.dica));
+    combo->setEditable(true);
+    l->addWidget(combo);
+    j.acompanhar(combo);
+    j.*f.membro = combo;
+    return g;
+}
+
+QFrame *TFormConfigGerais::Construcao::cor(QGroupBox *dono, QVBoxLayout *coluna, const Cor &c)
+{
+    auto *linha = new QHBoxLayout;
+    auto *b = new QPushButton(QString::fromUtf8(c.rotulo), dono);
+    b->setObjectName(QLatin1String(c.botao));
+    b->setAutoDefault(false);
+    auto *amostra = new QFrame(dono);
+    amostra->setObjectName(QLatin1String(c.amostra));
+    amostra->setFixedSize(40, 22);
+    amostra->setFrameShape(QFrame::Box);
+    amostra->setAutoFillBackground(true);
+    linha->addWidget(b);
+    linha->addWidget(amostra);
+    linha->addStretch(1);
+    coluna->addLayout(linha);
+    TFormConfigGerais *janela = &j;
+    const int indice = c.indice;
+    QObject::connect(b, &QPushButton::clicked, janela,
+                     [janela, indice] { Executa_Protegido([janela, indice] { janela->escolherCor(indice); }); });
+    return amostra;
+}
+
+// The body's line spacing, below its formatting boxes.
+void TFormConfigGerais::Construcao::espacamento(QGroupBox *formatacao, QVBoxLayout *coluna)
+{
+    auto *linha = new QHBoxLayout;
+    auto *rotulo = new QLabel(QStringLiteral("Espaçamento entre linhas:"), formatacao);
+    QComboBox *&combo = j.cbEspacamentoEntreLinhas;
+    combo = new QComboBox(formatacao);
+    combo->setObjectName(QStringLiteral("cbEspacamentoEntreLinhas"));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
     for (const auto &[texto, valor] : kEspacamentos)
-        cbEspacamentoEntreLinhas->addItem(QString::fromUtf8(texto));
-    cbEspacamentoEntreLinhas->setCurrentText(kEspacamentoPadrao);
-    acompanhar(cbEspacamentoEntreLinhas);
-    rotuloEsp->setBuddy(cbEspacamentoEntreLinhas);
-    linhaEsp->addWidget(rotuloEsp);
-    linhaEsp->addWidget(cbEspacamentoEntreLinhas, 1);
-    colFormCorpo->addLayout(linhaEsp);
-    colCorpo->addWidget(formCorpo);
-    auto *tamCorpo = grupo(corpo, "gbTamanhoDaFonte", QStringLiteral("Tamanho da fonte"));
-    auto *linhaTamCorpo = new QHBoxLayout(tamCorpo);
-    g = radios(tamCorpo, linhaTamCorpo, C::TamanhoDaFonte,
-               {{"rb9", "9", "9"}, {"rb10", "10", "10"}, {"rb11", "11", "11"}, {"rb12", "12", "12"}, {"rb14", "14", "14"}}, 3);
-    g->sinonimos.insert(QStringLiteral("13"), QStringLiteral("14"));
-    colCorpo->addWidget(tamCorpo);
-    Shape2 = cor(corpo, colCorpo, "btnEscolherCorDoTexto", "Escolher cor do laudo", "Shape2", 1);
-    auto *alinhamento = grupo(corpo, "gbAlinhamentoPadrao", QStringLiteral("Alinhamento padrão do texto"));
-    auto *colAlin = new QVBoxLayout(alinhamento);
-    radios(alinhamento, colAlin, C::TextoJustificado,
+        combo->addItem(QString::fromUtf8(texto));
+    combo->setCurrentText(kEspacamentoPadrao);
+    j.acompanhar(combo);
+    rotulo->setBuddy(combo);
+    linha->addWidget(rotulo);
+    linha->addWidget(combo, 1);
+    coluna->addLayout(linha);
+}
+
+// The body's default alignment, at the bottom of its column.
+void TFormConfigGerais::Construcao::alinhamento(QGroupBox *corpo, QVBoxLayout *coluna)
+{
+    auto *g = grupo(corpo, "gbAlinhamentoPadrao", QStringLiteral("Alinhamento padrão do texto"));
+    auto *col = new QVBoxLayout(g);
+    radios(g, col, C::TextoJustificado,
            {{"rbTextoJustificado", "texto justificado", "true"}, {"rbTextoAlinhadoAEsquerda", "texto alinhado à esquerda", "false"}},
            0, true);
-    colCorpo->addWidget(alinhamento);
-    colCorpo->addStretch(1);
-    grade->addWidget(corpo, 0, 1);
+    coluna->addWidget(g);
+}
 
-    // ---- Conclusion -----------------------------------------------------------------------------
-    auto *conclusao = grupo(pai, "gbConclusaoDosLaudos", QStringLiteral("Conclusão dos laudos"));
-    auto *colConc = new QVBoxLayout(conclusao);
+// The conclusion's heading: three fixed words or a typed one, at the top of its column.
+void TFormConfigGerais::Construcao::concluirCom(QGroupBox *conclusao, QVBoxLayout *coluna)
+{
     auto *concluir = grupo(conclusao, "gbConcluirLaudosCom", QStringLiteral("Concluir laudos com"));
     auto *colConcluir = new QVBoxLayout(concluir);
     const auto radioDaConclusao = [&](const char *nome, const QString &texto) {
         auto *r = new QRadioButton(texto, concluir);
         r->setObjectName(QLatin1String(nome));
-        acompanhar(r);
+        j.acompanhar(r);
         return r;
     };
-    rbConclusao = radioDaConclusao("rbConclusao", QStringLiteral("Conclusão"));
-    rbOpiniao = radioDaConclusao("rbOpiniao", QStringLiteral("Opinião"));
-    rbImpressaoDiagnostica = radioDaConclusao("rbImpressaoDiagnostica", QStringLiteral("Impressão Diagnóstica"));
-    rbOutraExpressao = radioDaConclusao("rbOutraExpressao", QString());
-    rbConclusao->setChecked(true);
-    colConcluir->addWidget(rbConclusao);
-    colConcluir->addWidget(rbOpiniao);
-    colConcluir->addWidget(rbImpressaoDiagnostica);
+    j.rbConclusao = radioDaConclusao("rbConclusao", QStringLiteral("Conclusão"));
+    j.rbOpiniao = radioDaConclusao("rbOpiniao", QStringLiteral("Opinião"));
+    j.rbImpressaoDiagnostica = radioDaConclusao("rbImpressaoDiagnostica", QStringLiteral("Impressão Diagnóstica"));
+    j.rbOutraExpressao = radioDaConclusao("rbOutraExpressao", QString());
+    j.rbConclusao->setChecked(true);
+    colConcluir->addWidget(j.rbConclusao);
+    colConcluir->addWidget(j.rbOpiniao);
+    colConcluir->addWidget(j.rbImpressaoDiagnostica);
     auto *linhaOutra = new QHBoxLayout;
-    linhaOutra->addWidget(rbOutraExpressao);
+    linhaOutra->addWidget(j.rbOutraExpressao);
     auto *rotuloOutra = new QLabel(QStringLiteral("Outra expressão:"), concluir);
-    edtOutraExpressao = new QLineEdit(concluir);
-    edtOutraExpressao->setObjectName(QStringLiteral("edtOutraExpressao"));
-    edtOutraExpressao->setEnabled(false);
-    rotuloOutra->setBuddy(edtOutraExpressao);
-    acompanhar(edtOutraExpressao);
+    QLineEdit *&outra = j.edtOutraExpressao;
+    outra = new QLineEdit(concluir);
+    outra->setObjectName(QStringLiteral("edtOutraExpressao"));
+    outra->setEnabled(false);
+    rotuloOutra->setBuddy(outra);
+    j.acompanhar(outra);
     linhaOutra->addWidget(rotuloOutra);
-    linhaOutra->addWidget(edtOutraExpressao, 1);
+    linhaOutra->addWidget(outra, 1);
     colConcluir->addLayout(linhaOutra);
-    connect(rbOutraExpressao, &QRadioButton::toggled, this, [this](bool marcado) {
-        edtOutraExpressao->setEnabled(marcado);
-        if (marcado && !carregando())
-            edtOutraExpressao->setFocus();
+    TFormConfigGerais *janela = &j;
+    QObject::connect(j.rbOutraExpressao, &QRadioButton::toggled, janela, [janela](bool marcado) {
+        janela->edtOutraExpressao->setEnabled(marcado);
+        if (marcado && !janela->carregando())
+            janela->edtOutraExpressao->setFocus();
     });
-    colConc->addWidget(concluir);
-    auto *formConc = grupo(conclusao, "gbFormatacaoConclusao", QStringLiteral("Formatação"));
-    auto *colFormConc = new QVBoxLayout(formConc);
-    caixas(formConc, colFormConc, kCaixasDaConclusao);
-    colConc->addWidget(formConc);
-    Shape3 = cor(conclusao, colConc, "btnEscolherCorDaConclusao", "Escolher cor da conclusão", "Shape3", 2);
-    colConc->addStretch(1);
-    grade->addWidget(conclusao, 0, 2);
+    coluna->addWidget(concluir);
+}
 
-    // ---- Wording and units ----------------------------------------------------------------------
+// The echogenicity wording and the two units, the grid's second row.
+void TFormConfigGerais::Construcao::terminologiaEUnidades()
+{
     auto *terminologia = grupo(pai, "gbTerminologiaPreferida", QStringLiteral("Terminologia preferida "));
     auto *colTerm = new QVBoxLayout(terminologia);
     radios(terminologia, colTerm, C::TerminologiaPreferidaEcogenicidade,
@@ -329,7 +444,11 @@ void TFormConfigGerais::construir()
     obs->setWordWrap(true);
     colForm->addWidget(obs);
     grade->addWidget(formularios, 1, 2, Qt::AlignTop);
+}
 
+// Parallel or independent mode, across the grid's last row.
+void TFormConfigGerais::Construcao::modoDeOperacao()
+{
     auto *modo = grupo(pai, "gbModoPadraoDeOperacao", QStringLiteral("Modo padrão de operação do Velmora"));
     auto *colModo = new QVBoxLayout(modo);
     radios(modo, colModo, C::VelmoraEmModoParalelo,
@@ -343,26 +462,30 @@ void TFormConfigGerais::construir()
               "false"}},
            0, true);
     grade->addWidget(modo, 3, 0, 1, 3);
+}
 
-    // ---- Advanced options -----------------------------------------------------------------------
+// The advanced switches beside the form reset, across the grid's third row.
+void TFormConfigGerais::Construcao::opcoesAvancadas()
+{
     auto *avancadas = grupo(pai, "gbOpcoesAvancadas", QStringLiteral("Opções avançadas"));
     auto *linhaAv = new QHBoxLayout(avancadas);
     auto *colAv = new QVBoxLayout;
     caixas(avancadas, colAv, kCaixasAvancadas);
-    m_caixas.value(C::Inserir_Tags_no_Laudo)->setToolTip(kDicaDasTags);
-    chbInserirTagsHTML = m_caixas.value(C::CopiarEmHTML);
-    cbCodificacaoHTML = new QComboBox(avancadas);
-    cbCodificacaoHTML->setObjectName(QStringLiteral("cbCodificacaoHTML"));
+    j.m_caixas.value(C::Inserir_Tags_no_Laudo)->setToolTip(kDicaDasTags);
+    j.chbInserirTagsHTML = j.m_caixas.value(C::CopiarEmHTML);
+    QComboBox *&codificacao = j.cbCodificacaoHTML;
+    codificacao = new QComboBox(avancadas);
+    codificacao->setObjectName(QStringLiteral("cbCodificacaoHTML"));
     for (const char *c : kCodificacoes)
-        cbCodificacaoHTML->addItem(QLatin1String(c));
-    cbCodificacaoHTML->setEnabled(false);
-    acompanhar(cbCodificacaoHTML);
+        codificacao->addItem(QLatin1String(c));
+    codificacao->setEnabled(false);
+    j.acompanhar(codificacao);
     auto *linhaCod = new QHBoxLayout;
     linhaCod->addSpacing(20);
-    linhaCod->addWidget(cbCodificacaoHTML);
+    linhaCod->addWidget(codificacao);
     linhaCod->addStretch(1);
     colAv->addLayout(linhaCod);
-    connect(chbInserirTagsHTML, &QCheckBox::toggled, cbCodificacaoHTML, &QComboBox::setEnabled);
+    QObject::connect(j.chbInserirTagsHTML, &QCheckBox::toggled, codificacao, &QComboBox::setEnabled);
     caixas(avancadas, colAv, kCaixasAvancadas2);
     colAv->addStretch(1);
     linhaAv->addLayout(colAv, 1);
@@ -379,17 +502,21 @@ void TFormConfigGerais::construir()
     colRein->addStretch(1);
     linhaAv->addWidget(reinicio, 1);
     grade->addWidget(avancadas, 2, 0, 1, 3);
-    for (int c = 0; c < 3; ++c)
-        grade->setColumnStretch(c, 1);
+}
 
-    btResetarConfiguracoesGerais = adicionarBotao(QStringLiteral("btResetarConfiguracoesGerais"), QStringLiteral("Resetar configurações"),
-                                                  QStringLiteral("Limpa as configurações e remarca as opções padrão"));
-    separarBotoes();
-    btGravarConfiguracoesGerais = adicionarBotao(QStringLiteral("btGravarConfiguracoesGerais"), QStringLiteral("Gravar e fechar"),
-                                                 QStringLiteral("Salva as configurações atuais"));
-    connect(btResetarConfiguracoesGerais, &QPushButton::clicked, this,
-            [this] { Executa_Protegido([this] { btResetarConfiguracoesGeraisClick(); }); });
-    connect(btGravarConfiguracoesGerais, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { Gravar(); }); });
+void TFormConfigGerais::Construcao::botoes()
+{
+    j.btResetarConfiguracoesGerais =
+        j.adicionarBotao(QStringLiteral("btResetarConfiguracoesGerais"), QStringLiteral("Resetar configurações"),
+                         QStringLiteral("Limpa as configurações e remarca as opções padrão"));
+    j.separarBotoes();
+    j.btGravarConfiguracoesGerais = j.adicionarBotao(QStringLiteral("btGravarConfiguracoesGerais"), QStringLiteral("Gravar e fechar"),
+                                                     QStringLiteral("Salva as configurações atuais"));
+    TFormConfigGerais *janela = &j;
+    QObject::connect(j.btResetarConfiguracoesGerais, &QPushButton::clicked, janela,
+                     [janela] { Executa_Protegido([janela] { janela->btResetarConfiguracoesGeraisClick(); }); });
+    QObject::connect(j.btGravarConfiguracoesGerais, &QPushButton::clicked, janela,
+                     [janela] { Executa_Protegido([janela] { janela->Gravar(); }); });
 }
 
 // ---- Show, reset, save --------------------------------------------------------------------------------
@@ -565,19 +692,4 @@ void TFormConfigGerais::pintarAmostra(int indice)
     QPalette p = amostra->palette();
     p.setColor(QPalette::Window, corDoTexto(m_cores[indice]));
     amostra->setPalette(p);
-}
-
-void TFormConfigGerais::btnEscolherCorDoTituloClick()
-{
-    escolherCor(0);
-}
-
-void TFormConfigGerais::btnEscolherCorDoTextoClick()
-{
-    escolherCor(1);
-}
-
-void TFormConfigGerais::btnEscolherCorDaConclusaoClick()
-{
-    escolherCor(2);
 }

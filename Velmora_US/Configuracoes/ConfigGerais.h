@@ -30,12 +30,9 @@ public:
 
     // ---- Handlers ------------------------------------------------------------------------------
     void btResetarConfiguracoesGeraisClick();
-    // The three colour buttons: the picker opens with the colour it last returned in this window.
-    void btnEscolherCorDoTituloClick();
-    void btnEscolherCorDoTextoClick();
-    void btnEscolherCorDaConclusaoClick();
 
-    // The colour picker (tests answer it): the chosen colour, or nothing when cancelled.
+    // The picker of the three colour buttons (tests answer it): the chosen colour, or nothing when
+    // cancelled. It opens with the colour it last returned in this window.
     using EscolhaDeCor = std::function<std::optional<QColor>(const QColor &inicial, QWidget *pai)>;
     static void definirEscolhaDeCor(EscolhaDeCor escolha);   // empty: the real dialog
 
@@ -59,6 +56,7 @@ protected:
 
 private:
     using Chave = Configuracoes::Chave;
+    struct Construcao;
 
     void construir();
     // Puts the value of each key into its controls (the window's show and its reset).
