@@ -2,11 +2,11 @@
 // The exam test kit: builds an exam form as the program does (its settings applied on the first
 // paint), sets its controls by name, scripts the answers to its questions, generates the report
 // and returns the exact text handed off; runs tables of report cases, of passage cases (what a
-// report holds and what it must not) and of interlock cases; and
-// takes a snapshot of every named control (checked, enabled, text, items, selection) and of the
-// sections, so that the reset can be compared with a freshly built form; and compares the whole
-// freshly built form (every named control and every interlock rule name) with its checked-in
-// inventory.
+// report holds and what it must not) and of interlock cases; takes a snapshot of every named
+// control (checked, enabled, text, items, selection) and of the sections, so that the reset can be
+// compared with a freshly built form; and compares the whole freshly built form (every named
+// control and every interlock rule name) with its checked-in inventory. conferirGruposDoRtf checks
+// that a report's braces balance.
 
 #include "AmbienteDeFormularios.h"
 #include "InventarioDeFormulario.h"
@@ -89,6 +89,22 @@ inline QString laudoSemDecoracao(const QString &titulo, const QStringList &corpo
     for (const QString &c : conclusao)
         r += p + c;
     return r + (conclusao.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("\\cf0\\cf0\\par\\par }");
+}
+
+// Every brace of a report outside its escapes belongs to its RTF groups: none closes a group
+// that was not opened, and every group is closed at the end.
+inline void conferirGruposDoRtf(const QString &laudo)
+{
+    int nivel = 0;
+    for (qsizetype i = 0; i < laudo.size(); ++i) {
+        if (laudo.at(i) == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        nivel += laudo.at(i) == QLatin1Char('{') ? 1 : laudo.at(i) == QLatin1Char('}') ? -1 : 0;
+        ASSERT_GE(nivel, 0) << i;
+    }
+    EXPECT_EQ(nivel, 0);
 }
 
 template <typename TForm>

@@ -820,16 +820,7 @@ TEST_P(ExamePorLadoTeste, TextoDigitadoChegaEscapadoAoLaudo)
     const QString laudo = gerar();
     for (const char *escapado : d.escapados)
         EXPECT_TRUE(laudo.contains(QString::fromUtf8(escapado))) << escapado << "\n" << laudo.toStdString();
-    int nivel = 0;
-    for (qsizetype i = 0; i < laudo.size(); ++i) {
-        if (laudo.at(i) == QLatin1Char('\\')) {
-            ++i;
-            continue;
-        }
-        nivel += laudo.at(i) == QLatin1Char('{') ? 1 : laudo.at(i) == QLatin1Char('}') ? -1 : 0;
-        ASSERT_GE(nivel, 0) << i;
-    }
-    EXPECT_EQ(nivel, 0);
+    ASSERT_NO_FATAL_FAILURE(conferirGruposDoRtf(laudo));
 }
 
 TEST_P(ExamePorLadoTeste, ConclusoesEmTabelaNosDoisLadosLidasPeloProgramaComoEscritas)
