@@ -1,11 +1,12 @@
 #pragma once
 // The exam test kit: builds an exam form as the program does (its settings applied on the first
 // paint), sets its controls by name, scripts the answers to its questions, generates the report
-// and returns the exact text handed off; runs tables of report cases and of interlock cases; and
-// takes a snapshot of every named control (checked, enabled, text, items, selection) and of the
-// sections, so that the reset can be compared with a freshly built form; and compares the whole
-// freshly built form (every named control and every interlock rule name) with its checked-in
-// inventory.
+// and returns the exact text handed off; runs tables of report cases, of passage cases (what a
+// report holds and what it must not) and of interlock cases; takes a snapshot of every named
+// control (checked, enabled, text, items, selection) and of the sections, so that the reset can be
+// compared with a freshly built form; and compares the whole freshly built form (every named
+// control and every interlock rule name) with its checked-in inventory. conferirGruposDoRtf checks
+// that a report's braces balance.
 
 #include "AmbienteDeFormularios.h"
 #include "InventarioDeFormulario.h"
@@ -27,7 +28,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // A control set by name: check boxes "1" (ticked) or "0", radio buttons "1" (selected) or "0"
@@ -60,6 +63,14 @@ struct CasoDeLaudo {
     std::vector<const char *> caixas = {};   // every box shown, in order
 };
 
+// A case whose report must hold some passages and must not hold others.
+struct CasoDeTrecho {
+    const char *nome;
+    std::vector<Ajuste> ajustes;
+    QStringList contem;
+    QStringList naoContem = {};
+};
+
 // Named controls and sections, one line each, in name order.
 using Fotografia = QMap<QString, QString>;
 
@@ -78,6 +89,22 @@ inline QString laudoSemDecoracao(const QString &titulo, const QStringList &corpo
     for (const QString &c : conclusao)
         r += p + c;
     return r + (conclusao.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("\\cf0\\cf0\\par\\par }");
+}
+
+// Every brace of a report outside its escapes belongs to its RTF groups: none closes a group
+// that was not opened, and every group is closed at the end.
+inline void conferirGruposDoRtf(const QString &laudo)
+{
+    int nivel = 0;
+    for (qsizetype i = 0; i < laudo.size(); ++i) {
+        if (laudo.at(i) == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        nivel += laudo.at(i) == QLatin1Char('{') ? 1 : laudo.at(i) == QLatin1Char('}') ? -1 : 0;
+        ASSERT_GE(nivel, 0) << i;
+    }
+    EXPECT_EQ(nivel, 0);
 }
 
 template <typename TForm>
@@ -100,12 +127,22 @@ protected:
         AmbienteDeFormularios::TearDown();
     }
     virtual bool comTags() const { return false; }
+    // The form a test drives: a TForm, or the exam of its row in a suite over several exams
+    // (whose TForm is the frame's class).
+    virtual std::unique_ptr<TForm> fabricar()
+    {
+        if constexpr (std::is_default_constructible_v<TForm>)
+            return std::make_unique<TForm>();
+        else
+            return nullptr;
+    }
 
     // A new form, with its settings applied as on its first paint.
     void criarFormulario()
     {
         form.reset();
-        form = std::make_unique<TForm>();
+        form = fabricar();
+        ASSERT_NE(form, nullptr);
         aplicado = false;
         form->definirIndicadorDeConfiguracoesAplicadas(&aplicado);
         form->FormPaint();
@@ -189,6 +226,24 @@ protected:
                 caixas.append(QString::fromUtf8(t));
             EXPECT_EQ(dialogos->textos(), caixas);
             EXPECT_EQ(dialogos->pendentes(), 0) << "respostas que sobraram";
+        }
+    }
+
+    // Each case starts from a reset form (antes, then the case's controls): a report is handed
+    // off, with no box shown, that holds every passage of contem and none of naoContem.
+    void verificarTrechos(const std::vector<CasoDeTrecho> &casos, const std::function<void()> &antes = {})
+    {
+        for (const CasoDeTrecho &c : casos) {
+            SCOPED_TRACE(c.nome);
+            iniciarCaso(antes, {});
+            ajustar(c.ajustes);
+            const QString r = gerar();
+            ASSERT_FALSE(r.isEmpty());
+            for (const QString &t : c.contem)
+                EXPECT_TRUE(r.contains(t)) << "falta: " << t.toStdString() << "\n" << r.toStdString();
+            for (const QString &t : c.naoContem)
+                EXPECT_FALSE(r.contains(t)) << "sobra: " << t.toStdString() << "\n" << r.toStdString();
+            EXPECT_TRUE(dialogos->textos().isEmpty());
         }
     }
 

@@ -161,17 +161,7 @@ TEST_F(KitAbdomeSuperiorTeste, TextoDigitadoChegaEscapadoAoLaudo)
                                  "contornos regulares e ecotextura \\'5cb \\'7bgrosseira\\'7d.", "\\'7bsacular\\'7d",
                                  "hepato\\'5cfugal", "Abdome \\'7bsuperior\\'7d", "Hepatopatia \\'5cb crônica\\'7d."})
         EXPECT_TRUE(laudo.contains(QString::fromUtf8(escapado))) << escapado << "\n" << laudo.toStdString();
-    // Every brace of the report belongs to its RTF groups.
-    int nivel = 0;
-    for (qsizetype i = 0; i < laudo.size(); ++i) {
-        if (laudo.at(i) == QLatin1Char('\\')) {
-            ++i;
-            continue;
-        }
-        nivel += laudo.at(i) == QLatin1Char('{') ? 1 : laudo.at(i) == QLatin1Char('}') ? -1 : 0;
-        ASSERT_GE(nivel, 0) << i;
-    }
-    EXPECT_EQ(nivel, 0);
+    ASSERT_NO_FATAL_FAILURE(conferirGruposDoRtf(laudo));
 
     // Number fields take no such characters at all, and mouse-only lists take no keys.
     form->show();

@@ -1,7 +1,8 @@
 // The elbow form through the exam test kit: the interlocks of each elbow as tables of actions and
-// expected states (each side acting only on its own controls), the side choice, the reset against
-// the values the form must hold and against a freshly built form, the panels, the unit switch,
-// and the checked-in inventory of the freshly built form.
+// expected states (each side acting only on its own controls), the reset against the values the
+// form must hold and against a freshly built form, the unit switch, and the checked-in inventory
+// of the freshly built form. The side choice and the panels are checked with every paired joint's
+// in ../Moldura/test_ExamesPorLado.cpp.
 
 #include "Cotovelos/Form_Cotovelos.h"
 #include "KitDeExame.h"
@@ -60,7 +61,6 @@ protected:
         n.chop(1);
         return nome(n.toUtf8().constData(), lado);
     }
-    bool visivel(const char *nome) { return controle(nome)->isVisibleTo(form.get()); }
 
     std::list<QByteArray> m_nomes;
 };
@@ -142,36 +142,6 @@ TEST_F(FormCotovelosTeste, InterlocksDeCadaCotovelo)
     verificarInterlocks(casos);
 }
 
-TEST_F(FormCotovelosTeste, LadoExaminadoMostraEEscondeAsColunas)
-{
-    struct Caso {
-        const char *radio;
-        bool direito, esquerdo;
-    };
-    for (const Caso &c : {Caso{"rbUSCotoveloDireito", true, false}, Caso{"rbUSCotoveloEsquerdo", false, true}, Caso{"rbUSCotoveloBilateral", true, true}}) {
-        SCOPED_TRACE(c.radio);
-        ajustar({{c.radio, "1"}});
-        EXPECT_EQ(visivel("AdvPanelGroup1"), c.direito);
-        EXPECT_EQ(visivel("CategoryPanelGroupTituloE"), c.direito);
-        EXPECT_EQ(visivel("AdvPanelGroup2"), c.esquerdo);
-        EXPECT_EQ(visivel("CategoryPanelGroupTituloD"), c.esquerdo);
-        EXPECT_EQ(form->lados()->direito(), c.direito);
-        EXPECT_EQ(form->lados()->esquerdo(), c.esquerdo);
-    }
-    // The headings: the right elbow's caption stands in "...TituloE", the left's in "...TituloD".
-    EXPECT_EQ(controle<TCategoryPanel>("CategoryPanelGroupTituloE_Painel")->Caption(), QStringLiteral("COTOVELO DIREITO:"));
-    EXPECT_EQ(controle<TCategoryPanel>("CategoryPanelGroupTituloD_Painel")->Caption(), QStringLiteral("COTOVELO ESQUERDO:"));
-    EXPECT_FALSE(controle("CategoryPanelGroupTituloD_Painel")->isEnabled());
-    // The side band cannot be folded.
-    auto *lado = controle<TCategoryPanel>("CategoryPanel2");
-    EXPECT_EQ(lado->Caption(), QStringLiteral("Lado examinado"));
-    lado->Collapse();
-    EXPECT_FALSE(lado->Collapsed());
-    // A hidden elbow keeps its values.
-    ajustar({{"rbTendaoExtensoresTendinopatiaSemRoturaE", "1"}, {"rbUSCotoveloDireito", "1"}, {"rbUSCotoveloBilateral", "1"}});
-    EXPECT_TRUE(controle<QRadioButton>("rbTendaoExtensoresTendinopatiaSemRoturaE")->isChecked());
-}
-
 TEST_F(FormCotovelosTeste, ReinicioDaOsValoresDoFormularioNovo)
 {
     const Fotografia nova = fotografar();
@@ -207,21 +177,6 @@ TEST_F(FormCotovelosTeste, ReinicioDaOsValoresDoFormularioNovo)
     EXPECT_TRUE(controle<QRadioButton>("rbNaoComparar")->isChecked());
     EXPECT_FALSE(form->gbComparacao->isVisible());
     EXPECT_EQ(form->ScrollBox->verticalScrollBar()->value(), 0);
-}
-
-TEST_F(FormCotovelosTeste, PaineisAbremEFechamTodos)
-{
-    form->btnExpandirTodosPaineis->click();
-    for (const Lado lado : {Lado::Direito, Lado::Esquerdo})
-        for (const char *p : kPaineisFechados)
-            EXPECT_FALSE(controle<TCategoryPanel>(nome(p, lado))->Collapsed()) << p;
-    form->btnFecharTodosPaineis->click();
-    for (const Lado lado : {Lado::Direito, Lado::Esquerdo})
-        for (const char *p : kPaineisAbertos)
-            EXPECT_TRUE(controle<TCategoryPanel>(nome(p, lado))->Collapsed()) << p;
-    // The side band and the headings are no findings panels.
-    EXPECT_FALSE(controle<TCategoryPanel>("CategoryPanel2")->Collapsed());
-    EXPECT_TRUE(controle<TCategoryPanel>("CategoryPanelGroupTituloE_Painel")->Collapsed());
 }
 
 TEST_F(FormCotovelosTeste, TrocaDeUnidade)

@@ -1,8 +1,9 @@
 // The elbow report through the exam test kit, driven by the controls' names: two reports typed out
 // whole (a normal right elbow, a left lateral epicondylitis), then a table of cases built from one
 // block per elbow (tendon lists and their sentence forms, ruptures, calcifications, nerve, bursa,
-// effusion, both elbows, measures in both units, the conclude switch, capital conclusions), the
-// mended calcification fault, the tags, and the settings written into the report escaped.
+// effusion, both elbows, measures in both units, the conclude switch), the mended calcification
+// fault, the tags, the settings written into the report escaped and the paragraph order. What
+// every paired joint checks alike (capitals, phrases, ...) runs in ../Moldura/test_ExamesPorLado.cpp.
 
 #include "Cotovelos/ConfigCotovelos_Secao.h"
 #include "Cotovelos/Form_Cotovelos.h"
@@ -349,17 +350,6 @@ TEST_F(LaudoCotovelosTeste, ConfiguracoesDoLaudo)
     EXPECT_TRUE(bilateral.contains(QStringLiteral("Ultrassonografia do Cotovelo esquerdo")));
 }
 
-TEST_F(LaudoCotovelosTeste, ConclusoesEmMaiusculasNosDoisLados)
-{
-    definirGerais({{C::TextoDaConclusaoEmMaiusculas, QStringLiteral("true")}, {C::Inserir_Tags_no_Laudo, QStringLiteral("false")}});
-    ajustar({{"rbTendaoExtensoresTendinopatiaSemRoturaE", "1"}});
-    const QString r = gerar();
-    EXPECT_TRUE(r.contains(QStringLiteral("\\b0 \\par\\par EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. \\cf0\\par \\par\\pard"))) << r.toStdString();
-    EXPECT_TRUE(r.contains(QStringLiteral("\\par\\par TENDINOPATIA DOS EXTENSORES.\\par\\par RESTANTE DO EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. ")));
-    for (const char *marcador : {"$*", "*$", "&*", "*&"})
-        EXPECT_FALSE(r.contains(QLatin1String(marcador))) << marcador;
-}
-
 TEST_F(LaudoCotovelosTeste, MedidasEmCentimetros)
 {
     definirGerais({{C::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
@@ -395,30 +385,3 @@ TEST_F(LaudoCotovelosTeste, OrdemDosParagrafosESemSaltarLinhas)
     EXPECT_TRUE(r.contains(QStringLiteral("CONCLUSÃO:\\cf0\\cf2\\b0 \\par Derrame articular.\\par Restante")));
 }
 
-TEST_F(LaudoCotovelosTeste, FrasesDoBancoETextoEditado)
-{
-    // The built-in texts of the section, character for character.
-    const std::pair<const char *, const char *> frases[] = {
-        {"_Frase_Introdutoria_Cotovelos", ""},
-        {"Frase_Tendinopatia_Sem_Rotura_Cotovelo", "hipoecogênico, espessado, mas sem evidências de rotura."},
-        {"Frase_Tendinopatia_Sem_Rotura_Cotovelo_no_Plural", "hipoecogênicos, espessados, mas sem evidências de rotura."},
-        {"Frase_Rotura_Parcial_Cotovelo", "hipoecogênico, espessado, observando-se sinais de rotura parcial medindo"},
-        {"Frase_Rotura_Completa_Cotovelo", "hipoecogênico, heterogêneo, observando-se sinais de rotura completa com %1 cm de intervalo"},
-        {"Frase_Tendao_Normal_Cotovelo", "com ecotextura e espessura preservadas e contornos normais."},
-        {"Frase_Presenca_de_Liquido_Na_Bursa_Olecraniana",
-         "Pequena quantidade de líquido no interior da bolsa sinovial subcutânea do olécrano, associada a espessamento parietal."},
-        {"Frase_Derrame_Articular_no_Cotovelo", "Presença de líquido intra-articular."},
-    };
-    for (const auto &[chave, texto] : frases) {
-        QString t;
-        ASSERT_TRUE(Texto_Padrao_da_Frase(QStringLiteral("Frases_Cotovelo"), QLatin1String(chave), &t)) << chave;
-        EXPECT_EQ(t, QString::fromUtf8(texto)) << chave;
-    }
-    // A phrase edited in the phrase file, and an introduction, reach the report of each block.
-    editarFrase(QStringLiteral("Frases_Cotovelo"), QStringLiteral("Frase_Derrame_Articular_no_Cotovelo"), QStringLiteral("Derrame \\b articular\\b0 ."));
-    editarFrase(QStringLiteral("Frases_Cotovelo"), QStringLiteral("_Frase_Introdutoria_Cotovelos"), QStringLiteral("Exame dinâmico."));
-    ajustar({{"rbCotoveloDerrameArticularPresenteD", "1"}});
-    const QString r = gerar();
-    EXPECT_TRUE(r.contains(QStringLiteral("\\par\\par Derrame \\b articular\\b0 .\\par\\par \\b \\cf3 CONCLUSÃO"))) << r.toStdString();
-    EXPECT_EQ(r.count(QStringLiteral("\\qj\\cf2\\par\\par Exame dinâmico.\\par\\par Tendão")), 2);
-}

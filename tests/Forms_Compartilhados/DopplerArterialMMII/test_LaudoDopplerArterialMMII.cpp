@@ -97,14 +97,6 @@ TEST_F(LaudoDopplerArterialTeste, EstenosesOclusoesAneurismaEPseudoaneurisma)
 
 namespace {
 
-// A case whose report must hold some passages and must not hold others.
-struct CasoDeTrecho {
-    const char *nome;
-    std::vector<Ajuste> ajustes;
-    QStringList contem;
-    QStringList naoContem = {};
-};
-
 // "\par\par " before each text: the passages of consecutive paragraphs.
 QString seguidos(const QStringList &textos)
 {
@@ -115,21 +107,6 @@ QString seguidos(const QStringList &textos)
 
 class TrechosDoLaudoArterial : public LaudoDopplerArterialTeste
 {
-protected:
-    void verificarTrechos(const std::vector<CasoDeTrecho> &casos)
-    {
-        for (const CasoDeTrecho &c : casos) {
-            SCOPED_TRACE(c.nome);
-            form->btnReiniciar->click();
-            ajustar(c.ajustes);
-            const QString r = gerar();
-            ASSERT_FALSE(r.isEmpty());
-            for (const QString &t : c.contem)
-                EXPECT_TRUE(r.contains(t)) << "falta: " << t.toStdString() << "\n" << r.toStdString();
-            for (const QString &t : c.naoContem)
-                EXPECT_FALSE(r.contains(t)) << "sobra: " << t.toStdString() << "\n" << r.toStdString();
-        }
-    }
 };
 
 TEST_F(TrechosDoLaudoArterial, CasosLimite)

@@ -144,14 +144,6 @@ TEST_F(LaudoDopplerMMSSTeste, ChecagensDaFistulaParamSemEntregarNada)
 
 namespace {
 
-// A case whose report must hold some passages and must not hold others.
-struct CasoDeTrecho {
-    const char *nome;
-    std::vector<Ajuste> ajustes;
-    QStringList contem;
-    QStringList naoContem = {};
-};
-
 const QString kDemaisArteriasNoLaudo = QStringLiteral(
     "As demais artérias analisadas apresentam fluxo de padrão trifásico habitual e com velocidades preservadas.");
 const QString kEstenoseUnica = QStringLiteral(
@@ -170,21 +162,6 @@ const QString kSemCompressaoArterial = QStringLiteral(
 
 class TrechosDoLaudoMMSS : public LaudoDopplerMMSSTeste
 {
-protected:
-    void verificarTrechos(const std::vector<CasoDeTrecho> &casos)
-    {
-        for (const CasoDeTrecho &c : casos) {
-            SCOPED_TRACE(c.nome);
-            form->btnReiniciar->click();
-            ajustar(c.ajustes);
-            const QString r = gerar();
-            ASSERT_FALSE(r.isEmpty());
-            for (const QString &t : c.contem)
-                EXPECT_TRUE(r.contains(t)) << "falta: " << t.toStdString() << "\n" << r.toStdString();
-            for (const QString &t : c.naoContem)
-                EXPECT_FALSE(r.contains(t)) << "sobra: " << t.toStdString() << "\n" << r.toStdString();
-        }
-    }
 };
 
 TEST_F(TrechosDoLaudoMMSS, FistulaEDesfiladeiro)

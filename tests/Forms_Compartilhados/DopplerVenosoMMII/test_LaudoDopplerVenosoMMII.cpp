@@ -112,35 +112,9 @@ TEST_F(LaudoDopplerVenosoTeste, InsuficienciaDeSafenasComPerfurantesNosDoisMembr
     });
 }
 
-namespace {
-
-// A case whose report must hold some passages and must not hold others.
-struct CasoDeTrecho {
-    const char *nome;
-    std::vector<Ajuste> ajustes;
-    QStringList contem;
-    QStringList naoContem = {};
-};
-
-} // namespace
-
 class TrechosDoLaudoVenoso : public LaudoDopplerVenosoTeste
 {
 protected:
-    void verificarTrechos(const std::vector<CasoDeTrecho> &casos)
-    {
-        for (const CasoDeTrecho &c : casos) {
-            SCOPED_TRACE(c.nome);
-            form->btnReiniciar->click();
-            ajustar(c.ajustes);
-            const QString r = gerar();
-            ASSERT_FALSE(r.isEmpty());
-            for (const QString &t : c.contem)
-                EXPECT_TRUE(r.contains(t)) << "falta: " << t.toStdString() << "\n" << r.toStdString();
-            for (const QString &t : c.naoContem)
-                EXPECT_FALSE(r.contains(t)) << "sobra: " << t.toStdString() << "\n" << r.toStdString();
-        }
-    }
     // Writes one key of the venous section and builds the form again, as a save and a new paint do.
     void definir(QString &global, const QString &valor)
     {

@@ -1,11 +1,11 @@
-// The knee form: the side choice and its columns, the interlocks of both sides as a table, the
-// values a reset gives (against the reset list, not only a snapshot), the panels the reset folds,
-// the unit switch of the 34 measurements and 14 unit labels, and the untouched (red) marking.
+// The knee form: the interlocks of both sides as a table, the values a reset gives (against the
+// reset list, not only a snapshot), the panels the reset folds, the unit switch of the 34
+// measurements and 14 unit labels, and the untouched (red) marking. The side choice and its
+// columns are checked with every paired joint's in ../Moldura/test_ExamesPorLado.cpp.
 
 #include "Comum/Configuracoes.h"
 #include "Joelho/Form_Joelho.h"
 #include "KitDeExame.h"
-#include "Moldura/LadosDoFormulario.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,40 +44,6 @@ protected:
         form->FormPaint();
     }
 };
-
-TEST_F(FormJoelhoTeste, LadoExaminadoMostraAsColunas)
-{
-    const auto visivel = [this](const char *nome) { return controle(nome)->isVisibleTo(form.get()); };
-    EXPECT_EQ(form->objectName(), QStringLiteral("TFormJoelho"));
-    EXPECT_TRUE(controle<QRadioButton>("rbUSJoelhoBilateral")->isChecked());
-    EXPECT_EQ(controle<QRadioButton>("rbUSJoelhoDireito")->text(), QStringLiteral("DIREITO"));
-    EXPECT_EQ(findByName<TCategoryPanel>(form.get(), QStringLiteral("GroupBox48"))->Caption(), QStringLiteral("Lado examinado"));
-    const struct {
-        const char *radio;
-        bool direito, esquerdo;
-    } casos[] = {{"rbUSJoelhoDireito", true, false}, {"rbUSJoelhoEsquerdo", false, true}, {"rbUSJoelhoBilateral", true, true},
-                 {"rbUSJoelhoEsquerdo", false, true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.radio);
-        controle<QRadioButton>(c.radio)->setChecked(true);
-        EXPECT_EQ(visivel("AdvPanelGroup1"), c.direito);
-        EXPECT_EQ(visivel("CategoryPanelGroupTituloE"), c.direito);
-        EXPECT_EQ(visivel("AdvPanelGroup2"), c.esquerdo);
-        EXPECT_EQ(visivel("CategoryPanelGroupTituloD"), c.esquerdo);
-    }
-    // The side panel cannot be folded; the reset selects BILATERAL again.
-    auto *lado = findByName<TCategoryPanel>(form.get(), QStringLiteral("GroupBox48"));
-    lado->Collapse();
-    EXPECT_FALSE(lado->Collapsed());
-    form->btnReiniciar->click();
-    EXPECT_TRUE(visivel("AdvPanelGroup1"));
-    EXPECT_TRUE(visivel("AdvPanelGroup2"));
-    // The right side's column stands on the left of the form.
-    form->resize(979, 617);
-    form->show();
-    EXPECT_LT(controle("AdvPanelGroup1")->mapTo(form.get(), QPoint()).x(), controle("AdvPanelGroup2")->mapTo(form.get(), QPoint()).x());
-    form->hide();
-}
 
 TEST_F(FormJoelhoTeste, InterlocksDosDoisLados)
 {

@@ -1,7 +1,8 @@
 // The hand form: its interlocks as a table of clicks and the states they leave, the reset against
 // the values the exam lists, the pulley and bone choices that follow the "sempre citar" settings at
-// creation and reset only, the side choice, the panels, the unit switch and the untouched colour
-// that only the cyst fields lose when edited.
+// creation and reset only, the unit switch and the untouched colour that only the cyst fields lose
+// when edited. The side choice and the panels are checked with every paired joint's in
+// ../Moldura/test_ExamesPorLado.cpp.
 
 #include "Comum/Configuracoes.h"
 #include "KitDeExame.h"
@@ -223,40 +224,6 @@ TEST_F(FormMaosTeste, PoliasEOssosSeguemAsConfiguracoesSoNaCriacaoENoReinicio)
     // The locations follow the choice set from code.
     EXPECT_FALSE(controle("chbDescontinuidadePoliaIA1E")->isEnabled());
     EXPECT_FALSE(controle("chbOsteofitosProxID")->isEnabled());
-}
-
-TEST_F(FormMaosTeste, LadoEscolhidoMostraSuaColunaESeuTitulo)
-{
-    const struct {
-        const char *radio;
-        bool direito, esquerdo;
-    } casos[] = {{"rbUSMaoDireita", true, false}, {"rbUSMaoEsquerda", false, true}, {"rbUSMaoBilateral", true, true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.radio);
-        ajustar({{c.radio, "1"}});
-        EXPECT_EQ(controle("AdvPanelGroup2")->isVisibleTo(form.get()), c.direito);
-        EXPECT_EQ(controle("CategoryPanelGroupTituloE")->isVisibleTo(form.get()), c.direito);
-        EXPECT_EQ(controle("AdvPanelGroup1")->isVisibleTo(form.get()), c.esquerdo);
-        EXPECT_EQ(controle("CategoryPanelGroupTituloD")->isVisibleTo(form.get()), c.esquerdo);
-    }
-    for (const auto &[nome, texto] : {std::pair{"rbUSMaoDireita", "DIREITO"}, {"rbUSMaoEsquerda", "ESQUERDO"}, {"rbUSMaoBilateral", "BILATERAL"}})
-        EXPECT_EQ(controle<QRadioButton>(nome)->text(), QString::fromUtf8(texto));
-    auto *lado = controle<TCategoryPanel>("CategoryPanel2");
-    EXPECT_EQ(lado->Caption(), QStringLiteral("Lado examinado"));
-    lado->Collapse();
-    EXPECT_FALSE(lado->Collapsed());
-    EXPECT_EQ(controle<TCategoryPanel>("CategoryPanelGroupTituloE_Painel")->Caption(), QStringLiteral("MÃO DIREITA:"));
-    EXPECT_EQ(controle<TCategoryPanel>("CategoryPanelGroupTituloD_Painel")->Caption(), QStringLiteral("MÃO ESQUERDA:"));
-    // The right hand stands on the left of the screen.
-    EXPECT_LT(controle("AdvPanelGroup2")->mapTo(form.get(), QPoint()).x(), controle("AdvPanelGroup1")->mapTo(form.get(), QPoint()).x());
-    // The panels in their order, with their captions.
-    const QStringList titulos = {"Rotura dos Flexores", "Tenossinovite dos Flexores", "Líquido peritendíneo nos Flexores", "Polias",
-                                 "Rotura dos Extensores", "Tenossinovite dos Extensores", "Cistos", "Ossos", "Derrame articular",
-                                 "Alterações pós-cirúrgicas", "Coleção", "Corpo estranho"};
-    QStringList obtidos;
-    for (TCategoryPanel *p : controle("AdvPanelGroup1")->findChildren<TCategoryPanel *>())
-        obtidos.append(p->Caption());
-    EXPECT_EQ(obtidos, titulos);
 }
 
 TEST_F(FormMaosTeste, TrocaDeUnidadeECorDosCampos)

@@ -1,18 +1,13 @@
 // The hand report through the exam kit: one report typed out whole for each family (a normal right
 // hand, a left hand with tenosynovitis and a cyst, both hands with the conclusion in a table), a
 // table of the findings and conclusion sentences the report lists as edge cases, the checks that
-// stop it, the wording pass, and what the physician types reaching the report escaped.
+// stop it, the wording pass, the tags of each tendon category and the centimetre fields. What
+// every paired joint checks alike runs in ../Moldura/test_ExamesPorLado.cpp.
 
 #include "Comum/Configuracoes.h"
-#include "Comum/RelatorioRTF.h"
-#include "Frases/Unit_Banco_de_Frases_US.h"
 #include "KitDeExame.h"
 #include "Maos/ConfigMaos_Secao.h"
 #include "Maos/Form_Maos.h"
-#include "Moldura/GeradorDeLaudo.h"
-#include "RtfReader.h"
-
-#include <QTextDocument>
 
 namespace {
 
@@ -91,16 +86,9 @@ TEST_F(LaudoMaosTeste, DuasMaosComConclusaoEmTabela)
 // One finding or conclusion sentence of the right hand, as the report lists its edge cases
 // (measures in millimetres, written in centimetres). The lists leave runs of blanks that the
 // wording pass and the clean-up shorten to one.
-struct CasoDaMao {
-    const char *nome;
-    std::vector<Ajuste> ajustes;
-    std::vector<const char *> contem;
-    std::vector<const char *> naoContem = {};
-};
-
 TEST_F(LaudoMaosTeste, FrasesDosAchadosEDaConclusao)
 {
-    const CasoDaMao casos[] = {
+    verificarTrechos({
         {"espessamento sinovial do V extensor: o extensor no singular",
          {{"chbExtensorVDedoEspessamentoSinovialD", "1"}},
          {"\\par\\par Espessamento da bainha sinovial dos tendões extensor do V dedo.\\par\\par Demais tendões extensores com ecotextura e "
@@ -235,18 +223,7 @@ TEST_F(LaudoMaosTeste, FrasesDosAchadosEDaConclusao)
          {{"chbCED", "1"}, {"chbCEProfundidadeD", "na pele"}, {"chbCEFaceD", "ventral"}, {"chbCELocalD", "do IV dedo"}},
          {"Imagem linear hiperecogênica situada na pele da face ventral do IV dedo, medindo 1,0 cm.",
           "Imagem compatível com corpo estranho na face ventral do IV dedo."}},
-    };
-    for (const CasoDaMao &c : casos) {
-        SCOPED_TRACE(c.nome);
-        form->btnReiniciar->click();
-        ajustar({{"rbUSMaoDireita", "1"}});
-        ajustar(c.ajustes);
-        const QString laudo = gerar();
-        for (const char *t : c.contem)
-            EXPECT_TRUE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
-        for (const char *t : c.naoContem)
-            EXPECT_FALSE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
-    }
+    }, [this] { ajustar({{"rbUSMaoDireita", "1"}}); });
 }
 
 TEST_F(LaudoMaosTeste, EscolhasSemLocalParamOLaudo)
@@ -330,44 +307,11 @@ TEST_F(LaudoMaosTeste, QuirodactilosNoLaudoInteiro)
     EXPECT_FALSE(laudo.contains(QStringLiteral("dedo")));
 }
 
-TEST_F(LaudoMaosTeste, ChavesDeTituloEConclusao)
-{
-    // No title switch: one hand has no title, both hands still have theirs.
-    IncluirTituloUSMaos = QStringLiteral("false");
-    ajustar({{"rbUSMaoDireita", "1"}});
-    EXPECT_FALSE(gerar().contains(QStringLiteral("Ultrassonografia da Mão")));
-    ajustar({{"rbUSMaoBilateral", "1"}});
-    QString laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("Ultrassonografia da Mão direita")));
-    EXPECT_TRUE(laudo.contains(QStringLiteral("Ultrassonografia da Mão esquerda")));
-
-    // Not concluded: no heading, no lines and no tags even with findings; the comparison stays.
-    USMao_Concluir = QStringLiteral("");
-    ajustar({{"chbRoturaFlexorID", "1"}, {"chbColecaoE", "1"}, {"rbNaoDisponivel", "1"}});
-    laudo = gerar();
-    EXPECT_FALSE(laudo.contains(QStringLiteral("CONCLUSÃO")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("#")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("Rotura dos tendões")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("Coleção na face")));
-    EXPECT_TRUE(laudo.contains(QStringLiteral("Presença de coleção anecogênica")));
-    EXPECT_TRUE(laudo.contains(QStringLiteral("Exames anteriores não disponíveis para análise comparativa.")));
-}
-
-TEST_F(LaudoMaosTeste, MaoNormalEMaoComAchadosEmMaiusculasEComEtiquetasPorCategoria)
+// Every tendon category of both hands gives its tag, ten in all, with the conclusions in capitals.
+TEST_F(LaudoMaosTeste, EtiquetaDeCadaCategoriaDeTendaoNasDuasMaosEmMaiusculas)
 {
     using C = Configuracoes::Chave;
     definirGerais({{C::TextoDaConclusaoEmMaiusculas, QStringLiteral("true")}});
-    QString laudo;
-    {
-        // Only the left hand abnormal: the right one concluded normal between its own markers.
-        ajustar({{"chbColecaoE", "1"}});
-        laudo = gerar();
-        EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. \\cf0\\par"))) << laudo.toStdString();
-        EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par COLEÇÃO NA FACE DORSAL DA MÃO.\\par\\par RESTANTE DO EXAME")));
-        for (const char *marcador : {"$*", "*$", "&*", "*&"})
-            EXPECT_FALSE(laudo.contains(QLatin1String(marcador))) << marcador;
-    }
-    // Every tendon category of both hands gives its tag: ten in all.
     form->btnReiniciar->click();
     for (const char *L : {"D", "E"}) {
         const QString l = QLatin1String(L);
@@ -376,104 +320,8 @@ TEST_F(LaudoMaosTeste, MaoNormalEMaoComAchadosEmMaiusculasEComEtiquetasPorCatego
                                  "chbRoturaExtensorIV" + l, "chbExtensorVDedoEspessamentoSinovial" + l})
             controle<QCheckBox>(n.toUtf8().constData())->setChecked(true);
     }
-    laudo = gerar();
+    const QString laudo = gerar();
     EXPECT_EQ(laudo.count(QStringLiteral("#tendinopatia")), 10) << laudo.toStdString();
-}
-
-TEST_F(LaudoMaosTeste, TextoDigitadoChegaEscapadoAoLaudo)
-{
-    ajustar({{"rbUSMaoDireita", "1"}, {"chbCisto1D", "1"}, {"cbCisto1dedoD", "{II}"}, {"cbCisto1LocalD", "da \\b polia}"},
-             {"chbColecaoD", "1"}, {"cbColecaoFaceD", "lateral{x}"}, {"chbCED", "1"}, {"chbCELocalD", "do \\par dedo"}});
-    TituloUSMaos = QStringLiteral("Mão {x}\\");
-    ConclusaoPreferidaCorpoEstranho = QStringLiteral("Corpo {estranho} %1 %2.");
-    const QString laudo = gerar();
-    for (const char *escapado : {"flexor do \\'7bII\\'7d dedo, ao nível da \\'5cb polia\\'7d, medindo", "Cisto no \\'7bII\\'7d dedo.",
-                                 "na face lateral\\'7bx\\'7d da mão", "Mão \\'7bx\\'7d\\'5c direita",
-                                 "Corpo \\'7bestranho\\'7d dorsal do \\'5cpar dedo."})
-        EXPECT_TRUE(laudo.contains(QString::fromUtf8(escapado))) << escapado << "\n" << laudo.toStdString();
-    int nivel = 0;
-    for (qsizetype i = 0; i < laudo.size(); ++i) {
-        if (laudo.at(i) == QLatin1Char('\\')) {
-            ++i;
-            continue;
-        }
-        nivel += laudo.at(i) == QLatin1Char('{') ? 1 : laudo.at(i) == QLatin1Char('}') ? -1 : 0;
-        ASSERT_GE(nivel, 0) << i;
-    }
-    EXPECT_EQ(nivel, 0);
-}
-
-TEST_F(LaudoMaosTeste, FrasesDaSecaoComSeusTextosPadrao)
-{
-    const std::vector<std::pair<const char *, const char *>> frases = {
-        {"Frase_Mao_Corpo_Estranho", "Imagem linear hiperecogênica situada %1 da face %2 %3, medindo %4 cm."},
-        {"Frase_Mao_Colecao", "Presença de coleção %2 na face %1 da mão, medindo %3 x %4 x %5 cm (volume = %6 cm³)."},
-        {"Frase_Mao_Alteracoes_Pos_Cirurgicas_com_Transfixacao_de_Tendao_Extensor",
-         "Imagem linear hiperecogênica no metacarpo compatível com artefato cirúrgico (fixação), transfixando o tendão extensor do %1 dedo."},
-        {"Frase_Mao_Alteracoes_Pos_Cirurgicas",
-         "Imagem linear hiperecogênica no metacarpo compatível com artefato cirúrgico (fixação), sem alterações significativas das estruturas "
-         "adjacentes."},
-        {"Frase_Mao_Ausencia_de_Derrame_Articular", "Ausência de derrame articular."},
-        {"Frase_Mao_Derrame_Articular", "Presença de derrame articular %1."},
-        {"Frase_Mao_Osteofitose", "Osteófitos marginais %1."},
-        {"Frase_Mao_Ossos_Normais", "Superfícies ósseas regulares."},
-        {"Frase_Mao_Presenca_de_mais_de_um_Cisto_no_mesmo_dedo",
-         "Cistos de paredes finas e regulares e conteúdo anecogênico situados superficialmente ao tendão flexor do %1 dedo,  medindo %2 x %3 cm "
-         "(ao nível %4) e %5 x %6 cm (ao nível %7)."},
-        {"Frase_Mao_Presenca_de_Cisto",
-         "Cisto anecogênico de paredes finas e regulares situado superficialmente ao tendão flexor do %1 dedo, ao nível %2, medindo %3 x %4 cm."},
-        {"Frase_Mao_Descontinuidade_de_Polias_em_mais_de_um_Dedo",
-         "Descontinuidade das polias %1, com afastamento dos tendões flexores da cortical óssea na manobra de flexão."},
-        {"Frase_Mao_Descontinuidade_de_varias_Polias_em_um_Dedo",
-         "Descontinuidade das polias %1 do %2 dedo, com afastamento dos tendões flexores da cortical óssea na manobra de flexão."},
-        {"Frase_Mao_Descontinuidade_de_uma_Polia_em_um_Dedo",
-         "Descontinuidade da polia %1 do %2 dedo, com afastamento dos tendões flexores da cortical óssea na manobra de flexão."},
-        {"Frase_Mao_Polias_Normais", "Polias dos tendões flexores dos dedos sem anormalidades identificáveis."},
-        {"Frase_Mao_Rotura_Tendinea_extensores", "Descontinuidade completa das fibras do tendão extensor do %1 dedo com intervalo de %2 cm."},
-        {"Frase_Mao_Liquido_Peritendineo_no_Plural", "Presença de líquido adjacente aos tendões %1 do %2 dedos."},
-        {"Frase_Mao_Liquido_Peritendineo", "Presença de líquido adjacente aos tendões %1 do %2 dedo."},
-        {"Frase_Mao_Rotura_Tendinea_Flexores", "Descontinuidade completa das fibras dos tendões flexores do %1 dedo com intervalo de %2 cm."},
-        {"Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural",
-         "Espessamento dos tendões e das bainhas sinoviais dos %1 do %2 dedos."},
-        {"Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo", "Espessamento dos tendões e da bainha sinovial dos %1 do %2 dedo."},
-        {"Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural", "Espessamento da bainha sinovial dos tendões %1 do %2 dedos."},
-        {"Frase_Mao_Tenossinovite_com_Espessamento_Sinovial", "Espessamento da bainha sinovial dos tendões %1 do %2 dedo."},
-        {"_Frase_Introdutoria_Maos", ""},
-        {"Frase_Tendao_Normal_Mao", "com ecotextura e espessura preservadas e contornos normais."},
-    };
-    TRelatorioRTF relatorio;
-    TGeradorDeLaudo g(relatorio, QStringLiteral("\\par "));
-    g.lerFrases(QStringLiteral("Frases_Mao"));
-    EXPECT_EQ(Chaves_da_Secao(QStringLiteral("Frases_Mao")).size(), qsizetype(frases.size()));
-    for (const auto &[chave, texto] : frases)
-        EXPECT_EQ(g.frase(QLatin1String(chave)), QString::fromUtf8(texto)) << chave;
-}
-
-TEST_F(LaudoMaosTeste, FraseEditadaNoBancoEntraNoProximoLaudo)
-{
-    ajustar({{"rbUSMaoEsquerda", "1"}});
-    editarFrase(QStringLiteral("Frases_Mao"), QStringLiteral("Frase_Tendao_Normal_Mao"), QStringLiteral("sem alterações."));
-    editarFrase(QStringLiteral("Frases_Mao"), QStringLiteral("_Frase_Introdutoria_Maos"), QStringLiteral("Exame realizado com transdutor linear."));
-    const QString laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\qj\\cf2\\par\\par Exame realizado com transdutor linear.\\par\\par Tendões flexores sem "
-                                              "alterações.\\par\\par Tendões extensores sem alterações.")))
-        << laudo.toStdString();
-}
-
-TEST_F(LaudoMaosTeste, SobDepuradorSoAsFrasesVerificadasParamOLaudo)
-{
-    const QString naoDefinida = QStringLiteral("**NAO_DEFINIDA** texto");
-    // A phrase the check leaves out is written as it reads.
-    editarFrase(QStringLiteral("Frases_Mao"), QStringLiteral("Frase_Mao_Ossos_Normais"), naoDefinida);
-    Definir_Depurador_Presente([] { return true; });
-    dialogos->limpar();
-    EXPECT_TRUE(gerar().contains(naoDefinida));
-    EXPECT_TRUE(dialogos->textos().isEmpty());
-    // The normal tendon sentence is checked.
-    editarFrase(QStringLiteral("Frases_Mao"), QStringLiteral("Frase_Tendao_Normal_Mao"), naoDefinida);
-    EXPECT_EQ(gerar(), QString());
-    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Erro: há ao menos uma frase com expressão \"**NAO_DEFINIDA**\"")});
-    Definir_Depurador_Presente({});
 }
 
 TEST_F(LaudoMaosTeste, MedidasEmCentimetrosDaoAsMesmasFrases)
@@ -489,19 +337,3 @@ TEST_F(LaudoMaosTeste, MedidasEmCentimetrosDaoAsMesmasFrases)
         EXPECT_TRUE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
 }
 
-TEST_F(LaudoMaosTeste, MaoOcultaNaoEntraNoLaudo)
-{
-    // The left hand is filled, then only the right examined: the left keeps its values unreported.
-    ajustar({{"chbColecaoE", "1"}, {"rbPoliasDescontinuidadeE", "1"}, {"rbUSMaoDireita", "1"}});
-    QString laudo = gerar();
-    EXPECT_FALSE(laudo.contains(QStringLiteral("coleção"))) << laudo.toStdString();
-    EXPECT_FALSE(laudo.contains(QStringLiteral("esquerda")));
-    EXPECT_TRUE(controle<QCheckBox>("chbColecaoE")->isChecked());
-    // The left alone: its block starts without the separation of a bilateral report.
-    ajustar({{"chbDescontinuidadePoliaVA5E", "1"}, {"rbUSMaoEsquerda", "1"}});
-    laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("Presença de coleção anecogênica")));
-    EXPECT_TRUE(laudo.contains(QStringLiteral("Descontinuidade da polia A5 do V dedo,")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("direita")));
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia da Mão esquerda")));
-}

@@ -1,10 +1,10 @@
 // The shoulder form: its interlocks as a table of clicks and the states they leave, the reset
 // against the values the exam lists (which differ from the freshly built form in the calcification
-// lists), the side choice, the panels, and the centimetre and millimetre switch.
+// lists), the panels, and the centimetre and millimetre switch. The side choice is checked with
+// every paired joint's in ../Moldura/test_ExamesPorLado.cpp.
 
 #include "Comum/Configuracoes.h"
 #include "KitDeExame.h"
-#include "Moldura/LadosDoFormulario.h"
 #include "Ombros/Form_Ombros.h"
 
 class FormOmbrosTeste : public KitDeExame<TFormOmbros>
@@ -160,32 +160,6 @@ TEST_F(FormOmbrosTeste, ReinicioSoDifereDoFormularioNovoNasListasDeCalcificacoes
     mexerEmTudo();
     form->btnReiniciar->click();
     EXPECT_EQ(diferencas(reiniciada, fotografar()), QStringList());
-}
-
-TEST_F(FormOmbrosTeste, LadoEscolhidoMostraSuaColunaESeuTitulo)
-{
-    const struct {
-        const char *radio;
-        bool direito, esquerdo;
-    } casos[] = {{"rbUSOmbroDireito", true, false}, {"rbUSOmbroEsquerdo", false, true}, {"rbUSOmbroBilateral", true, true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.radio);
-        ajustar({{c.radio, "1"}});
-        EXPECT_EQ(controle("AdvPanelGroup1")->isVisibleTo(form.get()), c.direito);
-        EXPECT_EQ(controle("CategoryPanelGroupTituloE")->isVisibleTo(form.get()), c.direito);
-        EXPECT_EQ(controle("AdvPanelGroupDir")->isVisibleTo(form.get()), c.esquerdo);
-        EXPECT_EQ(controle("CategoryPanelGroupTituloD")->isVisibleTo(form.get()), c.esquerdo);
-    }
-    EXPECT_EQ(controle<QRadioButton>("rbUSOmbroDireito")->text(), QStringLiteral("DIREITO"));
-    // The side band cannot be folded.
-    auto *lado = controle<TCategoryPanel>("CategoryPanel2");
-    EXPECT_EQ(lado->Caption(), QStringLiteral("Lado examinado"));
-    lado->Collapse();
-    EXPECT_FALSE(lado->Collapsed());
-    EXPECT_EQ(controle<TCategoryPanel>("CategoryPanelGroupTituloE_Painel")->Caption(), QStringLiteral("OMBRO DIREITO:"));
-    EXPECT_EQ(controle<TCategoryPanel>("CategoryPanelGroupTituloD_Painel")->Caption(), QStringLiteral("OMBRO ESQUERDO:"));
-    // The right shoulder stands on the left of the screen.
-    EXPECT_LT(controle("AdvPanelGroup1")->mapTo(form.get(), QPoint()).x(), controle("AdvPanelGroupDir")->mapTo(form.get(), QPoint()).x());
 }
 
 TEST_F(FormOmbrosTeste, TrocaDeUnidade)

@@ -1,18 +1,12 @@
 // The shoulder report through the exam kit: one report typed out whole for each family (a normal
 // right shoulder, a left rotator-cuff tear, both shoulders with different findings), a table of
-// the findings and conclusion sentences the report lists as edge cases, and what the physician
-// types reaching the report escaped.
+// the findings and conclusion sentences the report lists as edge cases, the preferred noun and the
+// atrophy conclusion of the settings. What every paired joint checks alike (hidden side, switches,
+// capitals, escaping, table, phrases, debugger) runs in ../Moldura/test_ExamesPorLado.cpp.
 
-#include "Comum/Configuracoes.h"
-#include "Comum/RelatorioRTF.h"
-#include "Frases/Unit_Banco_de_Frases_US.h"
-#include "Moldura/GeradorDeLaudo.h"
 #include "KitDeExame.h"
 #include "Ombros/ConfigOmbros_Secao.h"
 #include "Ombros/Form_Ombros.h"
-#include "RtfReader.h"
-
-#include <QTextDocument>
 
 namespace {
 
@@ -125,16 +119,9 @@ TEST_F(LaudoOmbrosTeste, OmbrosBilateraisComAchadosDiferentes)
 
 // One finding or conclusion sentence of the right shoulder, as the report lists its edge cases
 // (measures in millimetres, written in centimetres).
-struct CasoDoOmbro {
-    const char *nome;
-    std::vector<Ajuste> ajustes;
-    std::vector<const char *> contem;
-    std::vector<const char *> naoContem = {};
-};
-
 TEST_F(LaudoOmbrosTeste, FrasesDosAchadosEDaConclusao)
 {
-    const CasoDoOmbro casos[] = {
+    verificarTrechos({
         {"três tendões calcificados, dois medidos",
          {{"chbSupraEspinhalTendinopatiaD", "1"}, {"cbTendinopatiaSupraCalcificacoesD", "calcificação intrasubstancial"},
           {"chbSupraCitarMedidaCalcificacaoD", "1"}, {"nudSupraMedidaCalcificacaoD", "8"},
@@ -249,18 +236,7 @@ TEST_F(LaudoOmbrosTeste, FrasesDosAchadosEDaConclusao)
         {"tendinopatia e rotura parcial no mesmo lado: duas etiquetas",
          {{"chbSupraEspinhalTendinopatiaD", "1"}, {"chbInfraEspinhalRoturaParcialD", "1"}},
          {"\\v #tendinopatia #tendinopatia\\v0"}},
-    };
-    for (const CasoDoOmbro &c : casos) {
-        SCOPED_TRACE(c.nome);
-        form->btnReiniciar->click();
-        ajustar({{"rbUSOmbroDireito", "1"}});
-        ajustar(c.ajustes);
-        const QString laudo = gerar();
-        for (const char *t : c.contem)
-            EXPECT_TRUE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
-        for (const char *t : c.naoContem)
-            EXPECT_FALSE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
-    }
+    }, [this] { ajustar({{"rbUSOmbroDireito", "1"}}); });
 }
 
 TEST_F(LaudoOmbrosTeste, SubstantivoPreferidoEmTodasAsConclusoesDeTendao)
@@ -276,123 +252,6 @@ TEST_F(LaudoOmbrosTeste, SubstantivoPreferidoEmTodasAsConclusoesDeTendao)
     EXPECT_FALSE(laudo.contains(QStringLiteral("Tendinopatia")));
 }
 
-TEST_F(LaudoOmbrosTeste, LadoOcultoNaoEntraNoLaudo)
-{
-    // The left side is filled, then only the right examined: the left keeps its values unreported.
-    ajustar({{"chbArtAcromioclavicularOsteofitoseE", "1"}, {"rbUSOmbroDireito", "1"}});
-    QString laudo = gerar();
-    EXPECT_FALSE(laudo.contains(QStringLiteral("osteófitos"))) << laudo.toStdString();
-    EXPECT_FALSE(laudo.contains(QStringLiteral("esquerdo")));
-    EXPECT_TRUE(controle<QRadioButton>("chbArtAcromioclavicularOsteofitoseE")->isChecked());
-    ajustar({{"rbUSOmbroEsquerdo", "1"}});
-    laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("Presença de osteófitos marginais")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("direito")));
-    // A left report alone starts its block without the separation of a bilateral one.
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Ombro esquerdo")));
-}
-
-TEST_F(LaudoOmbrosTeste, ChavesDeTituloEConclusao)
-{
-    // No title switch: one side has no title, both sides still have theirs.
-    IncluirTituloUSOmbros = QStringLiteral("false");
-    ajustar({{"rbUSOmbroDireito", "1"}});
-    EXPECT_FALSE(gerar().contains(QStringLiteral("Ultrassonografia do Ombro")));
-    ajustar({{"rbUSOmbroBilateral", "1"}});
-    QString laudo = gerar();
-    EXPECT_EQ(laudo.count(QStringLiteral("Ultrassonografia do Ombro")), 2);
-
-    // Not concluded: no heading, no normal conclusion and no tags even with findings.
-    USOmbro_Concluir = QStringLiteral("");
-    ajustar({{"chbSupraEspinhalTendinopatiaD", "1"}, {"chbArtAcromioclavicularOsteofitoseE", "1"}});
-    laudo = gerar();
-    EXPECT_FALSE(laudo.contains(QStringLiteral("CONCLUSÃO")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("#")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("Tendinopatia")));
-    EXPECT_TRUE(laudo.contains(QStringLiteral("Presença de osteófitos marginais")));
-}
-
-TEST_F(LaudoOmbrosTeste, ConclusoesEmMaiusculasPorLado)
-{
-    using C = Configuracoes::Chave;
-    definirGerais({{C::TextoDaConclusaoEmMaiusculas, QStringLiteral("true")}});
-    ajustar({{"chbCabecaBicepsLuxacaoE", "1"}});
-    const QString laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. \\cf0\\par"))) << laudo.toStdString();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par LUXAÇÃO MEDIAL DO TENDÃO DA CABEÇA LONGA DO BÍCEPS.\\par\\par RESTANTE DO EXAME")));
-    for (const char *marcador : {"$*", "*$", "&*", "*&"})
-        EXPECT_FALSE(laudo.contains(QLatin1String(marcador))) << marcador;
-}
-
-TEST_F(LaudoOmbrosTeste, TextoDigitadoChegaEscapadoAoLaudo)
-{
-    ajustar({{"rbUSOmbroDireito", "1"}, {"chbSupraEspinhalRoturaParcialD", "1"}, {"cbSupraEspinhalRoturaParcialDTipo", "{oblíqua}\\par"},
-             {"chbCabecaBicepsLuxacaoD", "1"}, {"cbCabecaBicepsLuxacaoDTipo", "ant\\b {x}"},
-             {"chbBolsaSubacromialComLiquidoD", "1"}, {"cbBolsaSubacromialLiquidoQuantidadeD", "{grande}"},
-             {"chbBolsaSubacromialComEspessamentoSinovialD", "1"}});
-    TituloUSOmbros = QStringLiteral("Ombro {x}\\");
-    ConclusaoPreferidaBursite_Ombro = QStringLiteral("Bursite \\b {sim}.");
-    ExpressaoPreferidaTendinopatia_Ombro = QStringLiteral("Tendinite}");
-    const QString laudo = gerar();
-    for (const char *escapado : {"rotura parcial \\'7boblíqua\\'7d\\'5cpar medindo", "luxado ant\\'5cb \\'7bx\\'7dmente.",
-                                 "Presença de líquido em \\'7bgrande\\'7d quantidade", "Ombro \\'7bx\\'7d\\'5c direito",
-                                 "Bursite \\'5cb \\'7bsim\\'7d.", "Tendinite\\'7d do supraespinhal, com sinais de rotura parcial.",
-                                 "Luxação ant\\'5cb \\'7bx\\'7d do tendão"})
-        EXPECT_TRUE(laudo.contains(QString::fromUtf8(escapado))) << escapado << "\n" << laudo.toStdString();
-    int nivel = 0;
-    for (qsizetype i = 0; i < laudo.size(); ++i) {
-        if (laudo.at(i) == QLatin1Char('\\')) {
-            ++i;
-            continue;
-        }
-        nivel += laudo.at(i) == QLatin1Char('{') ? 1 : laudo.at(i) == QLatin1Char('}') ? -1 : 0;
-        ASSERT_GE(nivel, 0) << i;
-    }
-    EXPECT_EQ(nivel, 0);
-}
-
-TEST_F(LaudoOmbrosTeste, FrasesDaSecaoComSeusTextosPadrao)
-{
-    const std::vector<std::pair<const char *, const char *>> frases = {
-        {"_Frase_Introdutoria_Ombros", ""},
-        {"Frase_Tendinopatia_Sem_Rotura", "hipoecogênico, espessado, sem evidências de rotura."},
-        {"Frase_Tendinopatia_Sem_Rotura_no_Plural", "hipoecogênicos, espessados, sem evidências de rotura."},
-        {"Frase_Rotura_Parcial_Ombro", "%1 hipoecogênico, espessado, observando-se sinais de rotura parcial%2 medindo %3 x %4 x %5 cm."},
-        {"Frase_Rotura_Completa", "hipoecogênico, heterogêneo, observando-se sinais de rotura completa com %1 cm de intervalo"},
-        {"Frase_Tendao_Normal", "com ecotextura e espessura preservadas e contornos normais."},
-        {"Frase_Ausencia_de_Liquido_Na_Bainha_do_Biceps", "Ausência de líquido na bainha."},
-        {"Frase_Presenca_de_Liquido_Na_Bainha_do_Biceps", "Presença de líquido na bainha."},
-        {"Frase_Ombro_Rotura_Longitudinal_do_Tendao_do_Biceps",
-         "Tendão da cabeça longa do bíceps espessado e hipoecogênico, apresentando imagem linear hipoecogênica longitudinal."},
-        {"Frase_Ombro_Luxacao_do_Tendao_do_Biceps",
-         "Tendão da cabeça longa do bíceps não caracterizado no sulco bicipital, apresentando-se luxado %1mente."},
-        {"Frase_Ombro_Ausencia_de_liquido_na_bolsa_subacromial_subdeltoidea", "Ausência de líquido na bolsa subacromial-subdeltoidea."},
-        {"Frase_Ombro_Articulacao_acromioclavicular_normal", "Articulação acromioclavicular de aspecto preservado."},
-        {"Frase_Osteofitos_Acromioclaviculares", "Presença de osteófitos marginais na articulação acromioclavicular."},
-        {"Frase_Ventres_Musculares_de_Aspecto_Normal",
-         "Ventres musculares do supraespinhal e infraespinhal de arquitetura, contornos e ecotextura preservados."},
-        {"Frase_Infiltracao_Adiposa_do_Ventre_Muscular", "Há sinais de infiltração adiposa do ventre muscular %1"},
-    };
-    TRelatorioRTF relatorio;
-    TGeradorDeLaudo g(relatorio, QStringLiteral("\\par "));
-    g.lerFrases(QStringLiteral("Frases_Ombro"));
-    EXPECT_EQ(Chaves_da_Secao(QStringLiteral("Frases_Ombro")).size(), qsizetype(frases.size()));
-    for (const auto &[chave, texto] : frases)
-        EXPECT_EQ(g.frase(QLatin1String(chave)), QString::fromUtf8(texto)) << chave;
-}
-
-TEST_F(LaudoOmbrosTeste, FraseEditadaNoBancoEntraNoProximoLaudo)
-{
-    ajustar({{"rbUSOmbroEsquerdo", "1"}});
-    editarFrase(QStringLiteral("Frases_Ombro"), QStringLiteral("Frase_Tendao_Normal"), QStringLiteral("sem alterações."));
-    editarFrase(QStringLiteral("Frases_Ombro"), QStringLiteral("_Frase_Introdutoria_Ombros"), QStringLiteral("Exame realizado com transdutor linear."));
-    const QString laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\qj\\cf2\\par\\par Exame realizado com transdutor linear.\\par\\par Tendões do supraespinhal, do "
-                                              "infraespinhal e do subescapular sem alterações.\\par\\par Tendão da cabeça longa do bíceps "
-                                              "braquial sem alterações. Ausência")))
-        << laudo.toStdString();
-}
-
 TEST_F(LaudoOmbrosTeste, AtrofiaSemMarcadorUsaOTextoComoEsta)
 {
     Conclusao_Preferida_Ombro_Atrofia_Muscular = QStringLiteral("Atrofia muscular.");
@@ -401,38 +260,3 @@ TEST_F(LaudoOmbrosTeste, AtrofiaSemMarcadorUsaOTextoComoEsta)
     EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par Atrofia muscular.\\par\\par Restante do exame"))) << laudo.toStdString();
 }
 
-TEST_F(LaudoOmbrosTeste, ConclusoesEmTabelaNosDoisLadosLidasPeloProgramaComoEscritas)
-{
-    using C = Configuracoes::Chave;
-    const QString sim = QStringLiteral("true");
-    definirGerais({{C::Conclusao_dentro_de_Tabela, sim}, {C::TextoDaConclusaoEmMaiusculas, sim}, {C::TextoDaConclusaoEmNegrito, sim},
-                   {C::LaudoEmItalico, sim}});
-    ajustar({{"chbSupraEspinhalRoturaCompletaD", "1"}, {"chbArtAcromioclavicularOsteofitoseE", "1"}, {"rbNaoDisponivel", "1"}});
-    const QString laudo = gerar();
-    EXPECT_EQ(laudo.count(QStringLiteral("\\trowd")), 2);
-    EXPECT_EQ(laudo.count(QStringLiteral("\\cell\\row}")), 2);
-    QTextDocument documento;
-    ASSERT_TRUE(RtfReader().ler(laudo, &documento));
-    const QString texto = documento.toPlainText();
-    for (const char *t : {"TENDINOPATIA DO SUPRAESPINHAL, COM SINAIS DE ROTURA COMPLETA.", "SINAIS DE OSTEOARTROSE ACROMIOCLAVICULAR.",
-                          "Presença de osteófitos marginais na articulação acromioclavicular.",
-                          "Exames anteriores não disponíveis para análise comparativa."})
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
-}
-
-TEST_F(LaudoOmbrosTeste, SobDepuradorFraseNaoDefinidaParaOLaudo)
-{
-    const QString naoDefinida = QStringLiteral("Bainha: **NAO_DEFINIDA**");
-    editarFrase(QStringLiteral("Frases_Ombro"), QStringLiteral("Frase_Presenca_de_Liquido_Na_Bainha_do_Biceps"), naoDefinida);
-    Definir_Depurador_Presente([] { return true; });
-    dialogos->limpar();
-    // Checked even when the report would not use it: nothing is handed off.
-    EXPECT_EQ(gerar(), QString());
-    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Erro: há ao menos uma frase com expressão \"**NAO_DEFINIDA**\"")});
-    // Without a debugger the phrase stands as stored.
-    Definir_Depurador_Presente({});
-    dialogos->limpar();
-    ajustar({{"chbCabecaBicepsLiquidoE", "1"}});
-    EXPECT_TRUE(gerar().contains(naoDefinida));
-    EXPECT_TRUE(dialogos->textos().isEmpty());
-}

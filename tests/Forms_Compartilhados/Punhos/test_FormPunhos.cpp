@@ -1,10 +1,10 @@
 // The wrist form: its interlocks as a table of clicks and the states they leave, the reset against
-// the values the exam lists, the side choice and the panels, and the centimetre and millimetre
-// switch of the cyst sizes (the median-nerve areas keep theirs).
+// the values the exam lists, and the centimetre and millimetre switch of the cyst sizes (the
+// median-nerve areas keep theirs). The side choice and the panels are checked with every paired
+// joint's in ../Moldura/test_ExamesPorLado.cpp.
 
 #include "Comum/Configuracoes.h"
 #include "KitDeExame.h"
-#include "Moldura/LadosDoFormulario.h"
 #include "Punhos/Form_Punhos.h"
 
 #include <QCoreApplication>
@@ -107,44 +107,6 @@ TEST_F(FormPunhosTeste, ReinicioVoltaAoFormularioNovo)
     mexerEmTudo();
     form->btnReiniciar->click();
     EXPECT_EQ(diferencas(nova, fotografarAssentado()), QStringList());
-}
-
-TEST_F(FormPunhosTeste, LadoEscolhidoMostraSuaColunaEPaineis)
-{
-    const struct {
-        const char *radio;
-        bool direito, esquerdo;
-    } casos[] = {{"rbUSPunhoDireito", true, false}, {"rbUSPunhoEsquerdo", false, true}, {"rbUSPunhoBilateral", true, true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.radio);
-        ajustar({{c.radio, "1"}});
-        EXPECT_EQ(controle("AdvPanelGroup2")->isVisibleTo(form.get()), c.direito);
-        EXPECT_EQ(controle("CategoryPanelGroupTituloE")->isVisibleTo(form.get()), c.direito);
-        EXPECT_EQ(controle("AdvPanelGroup1")->isVisibleTo(form.get()), c.esquerdo);
-        EXPECT_EQ(controle("CategoryPanelGroupTituloD")->isVisibleTo(form.get()), c.esquerdo);
-    }
-    EXPECT_EQ(controle<QRadioButton>("rbUSPunhoEsquerdo")->text(), QStringLiteral("ESQUERDO"));
-    auto *lado = controle<TCategoryPanel>("CategoryPanel2");
-    EXPECT_EQ(lado->Caption(), QStringLiteral("Lado examinado"));
-    lado->Collapse();
-    EXPECT_FALSE(lado->Collapsed());
-    EXPECT_EQ(controle<TCategoryPanel>("CategoryPanelGroupTituloE_Painel")->Caption(), QStringLiteral("PUNHO DIREITO:"));
-    EXPECT_EQ(controle<TCategoryPanel>("CategoryPanelGroupTituloD_Painel")->Caption(), QStringLiteral("PUNHO ESQUERDO:"));
-    // The right wrist stands on the left of the screen, its five panels in order.
-    EXPECT_LT(controle("AdvPanelGroup2")->mapTo(form.get(), QPoint()).x(), controle("AdvPanelGroup1")->mapTo(form.get(), QPoint()).x());
-    const QStringList titulos = {"Tendões flexores com tenossinovite", "Tendões extensores com tenossinovite", "Nervo mediano",
-                                 "Retináculo dos flexores", "Cistos"};
-    QStringList obtidos;
-    for (const char *p : {"gbFlexoresE", "gbExtensoresE", "gbNervoMedianoE", "gbRetinaculoE", "gbCistosE"})
-        obtidos.append(controle<TCategoryPanel>(p)->Caption());
-    EXPECT_EQ(obtidos, titulos);
-    // "Fecha todos os painéis" folds the ten, the side band stays open.
-    form->btnFecharTodosPaineis->click();
-    EXPECT_TRUE(controle<TCategoryPanel>("gbCistosD")->Collapsed());
-    EXPECT_TRUE(controle<TCategoryPanel>("gbFlexoresE")->Collapsed());
-    EXPECT_FALSE(lado->Collapsed());
-    form->btnExpandirTodosPaineis->click();
-    EXPECT_FALSE(controle<TCategoryPanel>("gbCistosD")->Collapsed());
 }
 
 TEST_F(FormPunhosTeste, TrocaDeUnidadeSoNosCistos)

@@ -1,18 +1,12 @@
 // The wrist report through the exam kit: one report typed out whole for each family (a normal
 // right wrist, a left wrist with a ganglion cyst, both wrists with tendon, nerve and retinaculum
-// findings), a table of the findings and conclusion sentences the report lists as edge cases, and
-// what the physician types or the settings hold reaching the report escaped.
+// findings), a table of the findings and conclusion sentences the report lists as edge cases, the
+// nerve settings and the paragraph order, and the emptied cyst size that stops the report. What
+// every paired joint checks alike runs in ../Moldura/test_ExamesPorLado.cpp.
 
-#include "Comum/Configuracoes.h"
-#include "Comum/RelatorioRTF.h"
-#include "Frases/Unit_Banco_de_Frases_US.h"
 #include "KitDeExame.h"
-#include "Moldura/GeradorDeLaudo.h"
 #include "Punhos/ConfigPunhos_Secao.h"
 #include "Punhos/Form_Punhos.h"
-#include "RtfReader.h"
-
-#include <QTextDocument>
 
 namespace {
 
@@ -105,16 +99,9 @@ TEST_F(LaudoPunhosTeste, PunhosBilateraisComAchadosDiferentes)
 
 // One findings or conclusion sentence of the right wrist, as the report lists its edge cases
 // (texts after the final clean-up; sizes typed in millimetres, written in centimetres).
-struct CasoDoPunho {
-    const char *nome;
-    std::vector<Ajuste> ajustes;
-    std::vector<const char *> contem;
-    std::vector<const char *> naoContem = {};
-};
-
 TEST_F(LaudoPunhosTeste, FrasesDosAchadosEDaConclusao)
 {
-    const CasoDoPunho casos[] = {
+    verificarTrechos({
         {"um flexor: singular, os demais normais",
          {{"chbFlexorRadialCarpoTendinopatiaD", "1"}},
          {"\\par\\par Tendão flexor radial do carpo hipoecogênico, espessado e com líquido na bainha sinovial.\\par\\par Demais tendões "
@@ -204,18 +191,7 @@ TEST_F(LaudoPunhosTeste, FrasesDosAchadosEDaConclusao)
          {"\\par\\par Nota-se descontinuidade do retináculo dos flexores (status pós cirúrgico).",
           "\\par\\par Descontinuidade do retináculo dos flexores.\\par\\par Restante do exame"},
          {"#"}},
-    };
-    for (const CasoDoPunho &c : casos) {
-        SCOPED_TRACE(c.nome);
-        form->btnReiniciar->click();
-        ajustar({{"rbUSPunhoDireito", "1"}});
-        ajustar(c.ajustes);
-        const QString laudo = gerar();
-        for (const char *t : c.contem)
-            EXPECT_TRUE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
-        for (const char *t : c.naoContem)
-            EXPECT_FALSE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
-    }
+    }, [this] { ajustar({{"rbUSPunhoDireito", "1"}}); });
 }
 
 TEST_F(LaudoPunhosTeste, ConfiguracoesDoNervoEOrdemDosParagrafos)
@@ -238,156 +214,6 @@ TEST_F(LaudoPunhosTeste, ConfiguracoesDoNervoEOrdemDosParagrafos)
                                               "síndrome do túnel do carpo.\\par\\par Tenossinovite do flexor radial do carpo.\\par\\par Restante")))
         << laudo.toStdString();
     EXPECT_FALSE(laudo.contains(QStringLiteral("Tendinite")));
-}
-
-TEST_F(LaudoPunhosTeste, LadoOcultoNaoEntraNoLaudo)
-{
-    ajustar({{"chbPunhoCistoVentralE", "1"}, {"rbUSPunhoDireito", "1"}});
-    QString laudo = gerar();
-    EXPECT_FALSE(laudo.contains(QStringLiteral("face volar"))) << laudo.toStdString();
-    EXPECT_FALSE(laudo.contains(QStringLiteral("esquerdo")));
-    EXPECT_TRUE(controle<QCheckBox>("chbPunhoCistoVentralE")->isChecked());
-    ajustar({{"rbUSPunhoEsquerdo", "1"}});
-    laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("localizado na face volar do punho")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("direito")));
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Punho esquerdo")));
-}
-
-TEST_F(LaudoPunhosTeste, ChavesDeTituloEConclusao)
-{
-    IncluirTituloUSPunhos = QStringLiteral("false");
-    ajustar({{"rbUSPunhoDireito", "1"}});
-    EXPECT_FALSE(gerar().contains(QStringLiteral("Ultrassonografia do Punho")));
-    ajustar({{"rbUSPunhoBilateral", "1"}});
-    QString laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\cf1 Ultrassonografia do Punho direito \\cf0")));
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\cf1 Ultrassonografia do Punho esquerdo \\cf0")));
-
-    // Not concluded: no heading, no normal conclusion and no tags even with findings.
-    USPunho_Concluir = QStringLiteral("");
-    ajustar({{"chb_III_tendinopatiaD", "1"}, {"chbPunhoCistoDorsalE", "1"}});
-    laudo = gerar();
-    EXPECT_FALSE(laudo.contains(QStringLiteral("CONCLUSÃO")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("#")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("Tenossinovite")));
-    EXPECT_FALSE(laudo.contains(QStringLiteral("sem anormalidades")));
-    EXPECT_TRUE(laudo.contains(QStringLiteral("Tendão extensor longo do polegar hipoecogênico")));
-}
-
-TEST_F(LaudoPunhosTeste, ConclusoesEmMaiusculasPorLado)
-{
-    using C = Configuracoes::Chave;
-    definirGerais({{C::TextoDaConclusaoEmMaiusculas, QStringLiteral("true")}});
-    ajustar({{"chbFlexoresSuperficiaisDosDedosTendinopatiaE", "1"}});
-    const QString laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. \\cf0\\par"))) << laudo.toStdString();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par TENOSSINOVITE DOS FLEXORES SUPERFICIAIS DOS DEDOS.\\par\\par RESTANTE DO EXAME")))
-        << laudo.toStdString();
-    for (const char *marcador : {"$*", "*$", "&*", "*&"})
-        EXPECT_FALSE(laudo.contains(QLatin1String(marcador))) << marcador;
-}
-
-TEST_F(LaudoPunhosTeste, TextoDigitadoChegaEscapadoAoLaudo)
-{
-    // The location of a dorsal cyst is typed by the physician; so are the settings texts.
-    ajustar({{"rbUSPunhoDireito", "1"}, {"chbPunhoCistoDorsalD", "1"}, {"cbbPunhoCistoDorsalLocalD", "{II} e \\III}"},
-             {"rbNervoMedianoEspessadoD", "1"}, {"chbNervoMedianoCitarEspessuraD", "1"}});
-    TituloUSPunhos = QStringLiteral("Punho {x}\\");
-    ConclusaoPreferidaCistoDorsalPunho = QStringLiteral("Cisto \\b {dorsal}.");
-    ConclusaoPreferidaTunelDoCarpo = QStringLiteral("Túnel}");
-    AreaMaxNervoMediano = QStringLiteral("1{0");
-    FraseDemaisAchadosNormaisPunhos = QStringLiteral("Resto {normal}.");
-    const QString laudo = gerar();
-    for (const char *escapado : {"entre o \\'7bII\\'7d e \\'5cIII\\'7d compartimentos", "Punho \\'7bx\\'7d\\'5c direito",
-                                 "Cisto \\'5cb \\'7bdorsal\\'7d.", "Túnel\\'7d", "(normal até 1\\'7b0 mm²)", "Resto \\'7bnormal\\'7d."})
-        EXPECT_TRUE(laudo.contains(QString::fromUtf8(escapado))) << escapado << "\n" << laudo.toStdString();
-    int nivel = 0;
-    for (qsizetype i = 0; i < laudo.size(); ++i) {
-        if (laudo.at(i) == QLatin1Char('\\')) {
-            ++i;
-            continue;
-        }
-        nivel += laudo.at(i) == QLatin1Char('{') ? 1 : laudo.at(i) == QLatin1Char('}') ? -1 : 0;
-        ASSERT_GE(nivel, 0) << i;
-    }
-    EXPECT_EQ(nivel, 0);
-}
-
-TEST_F(LaudoPunhosTeste, FrasesDaSecaoComSeusTextosPadrao)
-{
-    const std::vector<std::pair<const char *, const char *>> frases = {
-        {"Frase_Punho_Retinaculo_dos_Flexores_Descontinuo", "Nota-se descontinuidade do retináculo dos flexores (status pós cirúrgico)."},
-        {"Frase_Punho_Retinaculo_dos_Flexores_Abaulado", "Nota-se abaulamento do retináculo dos flexores."},
-        {"Frase_Punho_Retinaculo_dos_Flexores_Normal", "Retináculo dos flexores de aspecto preservado."},
-        {"Frase_Punho_Nervo_Mediano_Espessado", "Nervo mediano espessado e heterogêneo."},
-        {"Frase_Punho_Nervo_Mediano_Normal", "Nervo mediano de espessura, contornos e ecotextura normais."},
-        {"_Frase_Introdutoria_Punhos", ""},
-        {"Frase_Tendinopatia_Punho", "hipoecogênico, espessado e com líquido na bainha sinovial."},
-        {"Frase_Tendinopatia_Punho_no_Plural", "hipoecogênicos, espessados e com líquido na bainha sinovial."},
-        {"Frase_Tendao_Normal_Punho", "com ecotextura e espessura preservadas e contornos normais."},
-        {"Frase_Cisto_Face_Dorsal_do_Punho",
-         "Cisto de contornos regulares com finas septações em seu interior, localizado na face dorsal do punho, entre o %1 compartimentos "
-         "sinoviais dos extensores, medindo %2 x %3 x %4 cm."},
-        {"Frase_Cisto_Face_Volar_do_Punho",
-         "Cisto de contornos regulares com finas septações em seu interior, localizado na face volar do punho, situado adjacente à "
-         "artéria radial, próximo ao escafoide, medindo %1 x %2 x %3 cm."},
-        {"Frase_Ausencia_de_Cistos_no_Punho", "Não foram caracterizadas lesões expansivas."},
-        {"Frase_Ausencia_de_Liquido_Peritendineo_no_Punho", "Ausência de líquido peritendíneo."},
-    };
-    TRelatorioRTF relatorio;
-    TGeradorDeLaudo g(relatorio, QStringLiteral("\\par "));
-    g.lerFrases(QStringLiteral("Frases_Punho"));
-    EXPECT_EQ(Chaves_da_Secao(QStringLiteral("Frases_Punho")).size(), qsizetype(frases.size()));
-    for (const auto &[chave, texto] : frases)
-        EXPECT_EQ(g.frase(QLatin1String(chave)), QString::fromUtf8(texto)) << chave;
-}
-
-TEST_F(LaudoPunhosTeste, FraseEditadaNoBancoEntraNoProximoLaudo)
-{
-    ajustar({{"rbUSPunhoEsquerdo", "1"}, {"chb_VI_tendinopatiaE", "1"}});
-    editarFrase(QStringLiteral("Frases_Punho"), QStringLiteral("Frase_Tendinopatia_Punho"), QStringLiteral("com tenossinovite."));
-    editarFrase(QStringLiteral("Frases_Punho"), QStringLiteral("_Frase_Introdutoria_Punhos"), QStringLiteral("Exame realizado com transdutor linear."));
-    const QString laudo = gerar();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\qj\\cf2\\par\\par Exame realizado com transdutor linear.\\par\\par Tendões flexor longo")))
-        << laudo.toStdString();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par Tendão extensor ulnar do carpo com tenossinovite.\\par\\par Demais tendões extensores")));
-    // The conclusion still names the compartment once the edited phrase is taken off.
-    EXPECT_TRUE(laudo.contains(QStringLiteral("\\par\\par Tenossinovite do VI compartimento extensor.\\par\\par Restante")));
-}
-
-TEST_F(LaudoPunhosTeste, ConclusoesEmTabelaNosDoisLadosLidasPeloProgramaComoEscritas)
-{
-    using C = Configuracoes::Chave;
-    const QString sim = QStringLiteral("true");
-    definirGerais({{C::Conclusao_dentro_de_Tabela, sim}, {C::TextoDaConclusaoEmMaiusculas, sim}, {C::TextoDaConclusaoEmNegrito, sim},
-                   {C::LaudoEmItalico, sim}});
-    ajustar({{"rbNervoMedianoEspessadoD", "1"}, {"chbPunhoCistoDorsalE", "1"}, {"rbInalterado", "1"}});
-    const QString laudo = gerar();
-    EXPECT_EQ(laudo.count(QStringLiteral("\\trowd")), 2);
-    EXPECT_EQ(laudo.count(QStringLiteral("\\cell\\row}")), 2);
-    QTextDocument documento;
-    ASSERT_TRUE(RtfReader().ler(laudo, &documento));
-    const QString texto = documento.toPlainText();
-    for (const char *t : {"SINAIS COMPATÍVEIS COM SÍNDROME DO TÚNEL DO CARPO.", "CISTO NA FACE DORSAL DO PUNHO.",
-                          "Nervo mediano espessado e heterogêneo.", "Ausência de modificações significativas em relação ao exame anterior ."})
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
-}
-
-TEST_F(LaudoPunhosTeste, SobDepuradorSoAsFrasesVerificadasParamOLaudo)
-{
-    // The retinaculum and nerve sentences are left out of the check.
-    editarFrase(QStringLiteral("Frases_Punho"), QStringLiteral("Frase_Punho_Retinaculo_dos_Flexores_Normal"), QStringLiteral("**NAO_DEFINIDA** r"));
-    editarFrase(QStringLiteral("Frases_Punho"), QStringLiteral("Frase_Punho_Nervo_Mediano_Normal"), QStringLiteral("**NAO_DEFINIDA** n"));
-    Definir_Depurador_Presente([] { return true; });
-    dialogos->limpar();
-    EXPECT_FALSE(gerar().isEmpty());
-    EXPECT_TRUE(dialogos->textos().isEmpty());
-    // A cyst phrase is checked: nothing is handed off.
-    editarFrase(QStringLiteral("Frases_Punho"), QStringLiteral("Frase_Ausencia_de_Cistos_no_Punho"), QStringLiteral("Cistos: **NAO_DEFINIDA**"));
-    EXPECT_EQ(gerar(), QString());
-    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Erro: há ao menos uma frase com expressão \"**NAO_DEFINIDA**\"")});
-    Definir_Depurador_Presente({});
 }
 
 TEST_F(LaudoPunhosTeste, MedidaVaziaDoCistoParaOLaudoComMensagem)

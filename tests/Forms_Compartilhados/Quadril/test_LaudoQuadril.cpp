@@ -124,7 +124,7 @@ namespace {
 
 // A case of the tables below: the controls set after a reset, the settings changed before, the
 // texts the finished report must hold (in this order) and those it must not.
-struct CasoDeTrecho {
+struct CasoEmOrdem {
     const char *nome;
     std::vector<Ajuste> ajustes;
     QStringList contem;
@@ -137,9 +137,9 @@ struct CasoDeTrecho {
 class TrechosDoLaudoQuadrilTeste : public LaudoQuadrilComTagsTeste
 {
 protected:
-    void verificar(const std::vector<CasoDeTrecho> &casos)
+    void verificar(const std::vector<CasoEmOrdem> &casos)
     {
-        for (const CasoDeTrecho &c : casos) {
+        for (const CasoEmOrdem &c : casos) {
             SCOPED_TRACE(c.nome);
             Secao_ConfiguracoesQuadril().carregarPadroes();
             for (const auto &[global, valor] : c.configuracoes)

@@ -567,14 +567,5 @@ TEST_F(LaudoTireoideTeste, FraseEditadaETextoDigitadoEscapado)
     for (const char *escapado : {"\\cf1 Tireoide \\'7bdir\\'7d\\cf0", "Tireoidite \\'5cb crônica\\'7d.", "sólido hipo\\'7beco\\'7d\\'5cpar, de",
                                  ", calcificação \\'5cb grossa, localizado"})
         EXPECT_TRUE(r.contains(QString::fromUtf8(escapado))) << escapado << "\n" << r.toStdString();
-    int nivel = 0;
-    for (qsizetype i = 0; i < r.size(); ++i) {
-        if (r.at(i) == QLatin1Char('\\')) {
-            ++i;
-            continue;
-        }
-        nivel += r.at(i) == QLatin1Char('{') ? 1 : r.at(i) == QLatin1Char('}') ? -1 : 0;
-        ASSERT_GE(nivel, 0) << i;
-    }
-    EXPECT_EQ(nivel, 0);
+    ASSERT_NO_FATAL_FAILURE(conferirGruposDoRtf(r));
 }

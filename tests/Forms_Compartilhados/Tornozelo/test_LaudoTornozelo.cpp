@@ -2,10 +2,10 @@
 // whole; a plantar fasciitis, tendon tears with tenosynovitis in the grouped lists and a Morton
 // neuroma under another title, each typed out paragraph by paragraph; then a table of the report's
 // edge cases (lists, physiological fluid, ligaments, calcaneal tendon, sides, switches, order,
-// units, capitals, escaping) and the phrase bank's defaults of the section.
+// units, capitals, escaping). What every paired joint checks alike (the section's phrases, an
+// edited phrase, ...) runs in ../Moldura/test_ExamesPorLado.cpp.
 
 #include "Comum/Configuracoes.h"
-#include "Frases/Unit_Banco_de_Frases_US.h"
 #include "KitDeExame.h"
 #include "Tornozelo/ConfigTornozelos_Secao.h"
 #include "Tornozelo/Form_Tornozelo.h"
@@ -174,44 +174,16 @@ TEST_F(LaudoTornozeloTeste, RelatoriosDasFamiliasDoExame)
     });
 }
 
-namespace {
-
-// A case of the table: controls set on a reset form, texts the report must hold and texts it
-// must not hold.
-struct CasoDeTexto {
-    const char *nome;
-    std::vector<Ajuste> ajustes;
-    QStringList contem;
-    QStringList naoContem = {};
-};
-
-} // namespace
-
+// The tables of the report's edge cases: controls set on a reset form, texts the report must hold
+// and texts it must not hold (the kit's passage cases).
 class LaudoTornozeloCasosTeste : public LaudoTornozeloTeste
 {
-protected:
-    void verificarTextos(const std::vector<CasoDeTexto> &casos)
-    {
-        for (const CasoDeTexto &c : casos) {
-            SCOPED_TRACE(c.nome);
-            form->btnReiniciar->click();
-            dialogos->limpar();
-            ajustar(c.ajustes);
-            const QString r = gerar();
-            ASSERT_FALSE(r.isEmpty());
-            for (const QString &t : c.contem)
-                EXPECT_TRUE(r.contains(t)) << "falta: " << t.toStdString() << "\n" << r.toStdString();
-            for (const QString &t : c.naoContem)
-                EXPECT_FALSE(r.contains(t)) << "sobra: " << t.toStdString() << "\n" << r.toStdString();
-            EXPECT_TRUE(dialogos->textos().isEmpty());
-        }
-    }
 };
 
 TEST_F(LaudoTornozeloCasosTeste, ListasDeTendoesELiquidoFisiologico)
 {
     const QString p = QStringLiteral("\\par\\par ");
-    verificarTextos({
+    verificarTrechos({
         {"três tenossinovites numa só frase da conclusão, uma etiqueta por item",
          {{"rbUSTornozeloDireito", "1"}, {"rbTornozeloTibialAnteriorTendinopatiaD", "1"}, {"rbTornozeloExtensorLongoHaluxTendinopatiaD", "1"},
           {"rbTornozeloTibialPosteriorTendinopatiaD", "1"}},
@@ -281,7 +253,7 @@ TEST_F(LaudoTornozeloCasosTeste, ListasDeTendoesELiquidoFisiologico)
 TEST_F(LaudoTornozeloCasosTeste, DerrameLigamentosCistoBolsaKagerFasciaENeuroma)
 {
     const QString p = QStringLiteral("\\par\\par ");
-    verificarTextos({
+    verificarTrechos({
         {"derrame nos dois recessos com espessamento sinovial",
          {{"rbTornozeloDerrameArticularPresenteD", "1"}, {"cbTornozeloDerrameArticularPresenteVolumeD", "nos recessos tibiotalares anterior e posterior"},
           {"rbTornozeloEspessamentoSinovialD", "1"}},
@@ -512,52 +484,3 @@ TEST_F(LaudoTornozeloTeste, MedidaInvalidaParaOLaudoSemEntregar)
     EXPECT_TRUE(controle<QRadioButton>("rbTornozeloCistoPresenteD")->isChecked());
 }
 
-TEST_F(LaudoTornozeloTeste, FrasesPadraoDaSecao)
-{
-    const QList<std::pair<const char *, const char *>> esperadas = {
-        {"_Frase_Introdutoria_Tornozelos", ""},
-        {"Frase_Tendinopatia_Sem_Rotura_Tornozelo", "hipoecogênico, espessado, mas sem evidências de rotura."},
-        {"Frase_Tenossinovite_Tornozelo", "hipoecogênico, espessado, com líquido peritendíneo, sem evidências de rotura."},
-        {"Frase_Rotura_Parcial_Tornozelo", "hipoecogênico, espessado, observando-se sinais de lesão parcial medindo"},
-        {"Frase_Rotura_Total_Tornozelo",
-         "heterogêneo, observando-se rotura completa a %1 cm da inserção, com intervalo de %2 cm entre os cotos tendíneos."},
-        {"Frase_Tendao_Normal_Tornozelo", "com ecotextura e espessura preservadas e contornos normais."},
-        {"Frase_Estruturas_Ligamentares_Normais_Tornozelo", "Ligamentos fibulotalar anterior, calcaneofibular e deltoide íntegros."},
-        {"Frase_Fascia_Plantar_Normal", "Fáscia plantar com espessura e ecogenicidade preservadas."},
-        {"Frase_Fasciite_Plantar",
-         "Espessamento e hipoecogenicidade da fáscia plantar próximo à sua origem, medindo %1 cm, sem evidências de rotura."},
-        {"Frase_Ausencia_de_Cistos_Tornozelo", "Ausência de cistos sinoviais ou ganglionares."},
-        {"Frase_Cisto_Tornozelo", "Presença de cisto de contornos regulares e conteúdo homogêneo situado na %1, medindo %2 x %3 cm."},
-        {"Frase_Ausencia_de_Neuroma_de_Morton", "Ausência de lesões compatíveis com neuroma de Morton."},
-        {"Frase_Tornozelo_Neuroma_de_Morton",
-         "Presença de nódulo hipoecogênico de contornos regulares medindo %1 x %2 x %3 cm, situado no %4 espaço articular "
-         "intercárpico-metatársico, com insinuação para a região plantar."},
-        {"Frase_Derrame_Articular_no_Tornozelo", "Presença de derrame articular %1"},
-        {"Frase_Ausencia_de_Bursite_Tornozelo", "Ausência de coleção líquida na bolsa retrocalcaniana."},
-        {"Frase_Bursite_Retrocalcaneana_Tornozelo", "Presença de coleção líquida na bolsa retrocalcaniana."},
-        {"Frase_Rotura_Parcial_do_Ligamento_Fibulotalar_Anterior",
-         "Sinais de rotura parcial do ligamento fibulotalar anterior, caracterizados por espessamento e hipoecogenicidade ligamentar."},
-        {"Frase_Gordura_de_Kager_Normal", "Gordura de Kager com aspecto preservado."},
-    };
-    const QString secao = QStringLiteral("Frases_Tornozelo");
-    QStringList chaves;
-    for (const auto &[chave, texto] : esperadas) {
-        chaves.append(QLatin1String(chave));
-        QString padrao;
-        ASSERT_TRUE(Texto_Padrao_da_Frase(secao, QLatin1String(chave), &padrao)) << chave;
-        EXPECT_EQ(padrao, QString::fromUtf8(texto)) << chave;
-    }
-    QStringList daSecao = Chaves_da_Secao(secao);
-    daSecao.sort();
-    chaves.sort();
-    EXPECT_EQ(daSecao, chaves);
-
-    // A phrase edited in the phrase file reaches the next report, with its own words.
-    editarFrase(secao, QStringLiteral("_Frase_Introdutoria_Tornozelos"), QStringLiteral("Exame realizado com transdutor linear."));
-    editarFrase(secao, QStringLiteral("Frase_Gordura_de_Kager_Normal"), QStringLiteral("Gordura de Kager \\b normal\\b0."));
-    ajustar({{"rbUSTornozeloEsquerdo", "1"}, {"rbTornozeloGorduraKagerNormalE", "1"}});
-    const QString r = gerar();
-    EXPECT_TRUE(r.contains(QStringLiteral("\\qj\\cf2\\par\\par Exame realizado com transdutor linear.\\par\\par Ausência de derrame articular.")))
-        << r.toStdString();
-    EXPECT_TRUE(r.contains(QStringLiteral("\\par\\par Gordura de Kager \\b normal\\b0.\\par\\par ")));
-}
