@@ -1,0 +1,196 @@
+// Sections: the page each gives, the header and footer parts it names, and which of them the
+// document's one page setup takes.
+
+#include "DocxLeitura.h"
+
+#include "FormatosExtras.h"
+#include "PaginasDoDocumento.h"
+#include "RtfWriter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace DocxLeituraInterna {
+
+namespace {
+
+// A section's page (w:pgSz) lies down: it says so, or it is wider than tall.
+bool emPaisagem(const QXmlStreamAttributes &pgSz)
+{
+    return pgSz.value(QLatin1String("w:orient")) == u"landscape" || inteiro(pgSz, "w:w") > inteiro(pgSz, "w:h");
+}
+
+// Whether the paragraph at `posicao` ends on the first page of `pagina` (laid out for the check;
+// the document's own page size and margins are put back after it).
+bool cabeNaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina, int posicao)
+{
+    const QSizeF tamanho = documento->pageSize();
+    const QTextFrameFormat raiz = documento->rootFrame()->frameFormat();
+    pagina.aplicarAoDocumento(documento);
+    // Its last line begins on the first page (a page ends between lines).
+    const QTextBlock bloco = documento->findBlock(posicao);
+    const QRectF r = documento->documentLayout()->blockBoundingRect(bloco);
+    const QTextLayout *l = bloco.layout();
+    const double ultima = l && l->lineCount() > 0 ? r.top() - l->boundingRect().top() + l->lineAt(l->lineCount() - 1).y() : r.top();
+    const PaginasDoDocumento paginas(documento, pagina);
+    const bool cabe = paginas.total() == 1 || paginas.paginaDe(ultima) == 0;
+    documento->rootFrame()->setFrameFormat(raiz);
+    documento->setPageSize(tamanho);
+    return cabe;
+}
+
+} // namespace
+
+void LeitorDeParte::secao()
+{
+    temSecao = true;
+    primeiraDiferente = false;
+    while (m_x.readNextStartElement()) {
+        const QStringView n = m_x.qualifiedName();
+        const auto a = m_x.attributes();
+        if (n == u"w:pgSz") {
+            const int w = inteiro(a, "w:w", pagina.largura), h = inteiro(a, "w:h", pagina.altura);
+            if (w > 0 && w <= 31680)
+                pagina.largura = w;
+            if (h > 0 && h <= 31680)
+                pagina.altura = h;
+            // Kept upright, with the orientation apart; a page wider than tall lies down
+            // whether or not it says so.
+            pagina.paisagem = a.value(QLatin1String("w:orient")) == u"landscape" || pagina.largura > pagina.altura;
+            if (pagina.largura > pagina.altura)
+                std::swap(pagina.largura, pagina.altura);
+        } else if (n == u"w:pgMar") {
+            pagina.aplicarPalavra(u"margt", qAbs(inteiro(a, "w:top", pagina.margemSuperior)));
+            pagina.aplicarPalavra(u"margb", qAbs(inteiro(a, "w:bottom", pagina.margemInferior)));
+            pagina.aplicarPalavra(u"margl", inteiro(a, "w:left", pagina.margemEsquerda));
+            pagina.aplicarPalavra(u"margr", inteiro(a, "w:right", pagina.margemDireita));
+            pagina.aplicarPalavra(u"headery", inteiro(a, "w:header", pagina.distanciaCabecalho));
+            pagina.aplicarPalavra(u"footery", inteiro(a, "w:footer", pagina.distanciaRodape));
+        } else if (n == u"w:headerReference" || n == u"w:footerReference") {
+            const QStringView tipo = a.value(QLatin1String("w:type"));
+            const int i = tipo == u"even" ? 1 : tipo == u"first" ? 2 : 0;
+            (n == u"w:headerReference" ? idCabecalho : idRodape)[i] = a.value(QLatin1String("r:id")).toString();
+        } else if (n == u"w:titlePg") {
+            primeiraDiferente = ligado(a);
+        }
+        m_x.skipCurrentElement();
+    }
+}
+
+void LeitorDeParte::fimDeSecao(Paragrafo &p)
+{
+    // A section that ends here starts the next one on a new page, unless it runs on.
+    bool continua = false;
+    SecaoAnterior secao;
+    while (m_x.readNextStartElement()) {
+        const QStringView s = m_x.qualifiedName();
+        const auto as = m_x.attributes();
+        if (s == u"w:type") {
+            continua = as.value(QLatin1String("w:val")) == u"continuous";
+        } else if (s == u"w:pgSz") {
+            orientacoesDasSecoes.append(emPaisagem(as));
+        } else if (s == u"w:headerReference" || s == u"w:footerReference") {
+            const QStringView tipo = as.value(QLatin1String("w:type"));
+            const int i = tipo == u"even" ? 1 : tipo == u"first" ? 2 : 0;
+            (s == u"w:headerReference" ? secao.idCabecalho : secao.idRodape)[i] = as.value(QLatin1String("r:id")).toString();
+        } else if (s == u"w:titlePg") {
+            secao.primeiraDiferente = ligado(as);
+        }
+        m_x.skipCurrentElement();
+    }
+    p.fimDeSecao = !continua;
+    if (secoesAnteriores.size() < 1024) {
+        p.secao = int(secoesAnteriores.size());
+        secoesAnteriores.append(secao);
+    }
+}
+
+void BlocosDaPagina::ler(const QString &id, QString &destino)
+{
+    const auto rel = m_relacoes.constFind(id);
+    if (id.isEmpty() || rel == m_relacoes.constEnd() || rel->externa)
+        return;
+    QString porque;
+    const std::optional<QByteArray> xml = m_pacote.ler(rel->alvo, &porque);
+    if (!xml) {
+        m_notas << porque;
+        return;
+    }
+    const QString pasta = rel->alvo.section(u'/', 0, -2) + u'/';
+    QHash<QString, Relacao> relsDaParte;
+    if (const auto r = m_pacote.ler(pasta + QStringLiteral("_rels/") + rel->alvo.section(u'/', -1) + QStringLiteral(".rels"), &porque))
+        relsDaParte = lerRelacoes(*r, pasta);
+    QTextDocument doc;
+    doc.setDefaultFont(m_documento->defaultFont());
+    QTextOption opcao = doc.defaultTextOption();
+    opcao.setTabStopDistance(px(720));
+    doc.setDefaultTextOption(opcao);
+    LeitorDeParte l(*xml, relsDaParte, m_pacote, m_listas, &doc, m_notas, m_imagens, nullptr);
+    l.usarEstilos(&m_estilos);
+    l.ler();
+    Montagem(&doc, m_listas).colocar(l.itens);
+    if (l.m_centradas)
+        FormatosExtras::alinharImagensAncoradas(&doc);
+    RtfWriter escritor;
+    destino = QString::fromLatin1(escritor.escrever(&doc));
+}
+
+void BlocosDaPagina::colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool paresEImpares,
+                             ModeloDePagina &pagina, OmissoesDaLeitura &omissoes)
+{
+    // The pages take the last section's blocks; a header or footer it does not name is that of
+    // the sections before it, as word processors carry them on.
+    QString idCabecalho[3], idRodape[3];
+    for (int i = 0; i < 3; ++i) {
+        idCabecalho[i] = corpo.idCabecalho[i];
+        idRodape[i] = corpo.idRodape[i];
+        for (qsizetype s = corpo.secoesAnteriores.size() - 1; s >= 0 && idCabecalho[i].isEmpty(); --s)
+            idCabecalho[i] = corpo.secoesAnteriores[s].idCabecalho[i];
+        for (qsizetype s = corpo.secoesAnteriores.size() - 1; s >= 0 && idRodape[i].isEmpty(); --s)
+            idRodape[i] = corpo.secoesAnteriores[s].idRodape[i];
+    }
+    // Page 1 is the first section's: where that section's blocks differ from what the last
+    // section gives page 1, they become the first-page blocks when the section fits on that page;
+    // a longer section's own blocks have no place in the editor's one page setup, and the
+    // message says so (as for a later section's own blocks).
+    QString primeiraPagina[2];
+    bool primeiraDaSecao = false;
+    if (!corpo.secoesAnteriores.isEmpty()) {
+        const SecaoAnterior &s1 = corpo.secoesAnteriores.front();
+        const int j = s1.primeiraDiferente ? 2 : 0;
+        const int i = corpo.primeiraDiferente ? 2 : 0;
+        if (s1.idCabecalho[j] != idCabecalho[i] || s1.idRodape[j] != idRodape[i]) {
+            // Laid out with that section's blocks, which give the page its margins.
+            ModeloDePagina daSecao = pagina;
+            ler(s1.idCabecalho[j], daSecao.cabecalho);
+            ler(s1.idRodape[j], daSecao.rodape);
+            if (fimDaPrimeiraSecao >= 0 && cabeNaPrimeiraPagina(documento, daSecao, fimDaPrimeiraSecao)) {
+                primeiraDaSecao = true;
+                primeiraPagina[0] = s1.idCabecalho[j];
+                primeiraPagina[1] = s1.idRodape[j];
+            } else {
+                omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
+            }
+        }
+        // Sections between the first and the last with blocks of their own.
+        for (qsizetype s = 1; s < corpo.secoesAnteriores.size(); ++s) {
+            const SecaoAnterior &si = corpo.secoesAnteriores[s];
+            for (int k = 0; k < 3; ++k)
+                if ((!si.idCabecalho[k].isEmpty() && si.idCabecalho[k] != idCabecalho[k])
+                    || (!si.idRodape[k].isEmpty() && si.idRodape[k] != idRodape[k]))
+                    omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
+        }
+    }
+    for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
+        const QString *ids = qual == ParteDaPagina::Cabecalho ? idCabecalho : idRodape;
+        ModeloDePagina::BlocosDoArquivo lidos;
+        ler(ids[0], lidos.todas);
+        ler(ids[1], lidos.esquerdas);
+        ler(primeiraDaSecao ? primeiraPagina[qual == ParteDaPagina::Cabecalho ? 0 : 1] : ids[2], lidos.primeira);
+        pagina.tomarBlocosDoArquivo(qual, lidos, corpo.primeiraDiferente || primeiraDaSecao, paresEImpares);
+    }
+}
+
+} // namespace DocxLeituraInterna
