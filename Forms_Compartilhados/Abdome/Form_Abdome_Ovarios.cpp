@@ -179,7 +179,7 @@ GrupoDeControles TAbdomeOvarios::placaRetossigmoide(int i)
                 comprimento(medidas[1], 2.0, 44), rotulo("x", xb), comprimento(medidas[2], 2.0, 44), unidade(unidadeDaPlaca, ","),
                 rotulo("incluindo", incluindo),
                 linha(20), lista(camada, "serosa|muscular própria externa|muscular própria interna|submucosa", 180),
-                rotulo("envolvendo", envolvendo), numero(porcentagem, "30", 0, 48).limites(0.0, 100.0),
+                rotulo("envolvendo", envolvendo), numerico(porcentagem, "30", 0, 48).limites(0.0, 100.0),
                 linha(20), rotulo("% da circunferência, a ", circunferencia), comprimento(distancia, 2.0, 44), unidade(unidadeDaDistancia),
                 rotulo("da borda anal", bordaAnal)};
     g.regras = {{.nome = caixaDaPlaca.nome + "Click", .gatilho = caixaDaPlaca.nome,

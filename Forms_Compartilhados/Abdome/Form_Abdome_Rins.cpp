@@ -103,7 +103,7 @@ GrupoDeControles TAbdomeRins::dopplerDoRim(Lado l)
         const V citar = V::chamado(chbCitarSegmentar[k], "chbCitarSegmentar" + arteria + letra);
         const V acel = V::chamado(nudAcelSegmentar[k], "nudAcelSegmentar" + arteria + letra);
         const QString ms2 = "lblMs2Segmentar" + arteria + letra;
-        segmentares.insert(segmentares.end(), {linha(12), caixa(citar, QString::fromUtf8(arterias[a][1]) + letra), numero(acel, "3,0", 1, 40), rotulo("m/s2", ms2)});
+        segmentares.insert(segmentares.end(), {linha(12), caixa(citar, QString::fromUtf8(arterias[a][1]) + letra), numerico(acel, "3,0", 1, 40), rotulo("m/s2", ms2)});
         detalhes[a] = {citar.nome, acel.nome, ms2};
     }
     const QString rotuloDaVPS = "lblVPSARenal" + lado, unidadeDaVPS = "lblCmsVPSARenal" + lado, titulo = "lblSegmentares" + lado;

@@ -167,16 +167,16 @@ void TFormDopplerMMSS::construirFAV()
                             linha(), caixa(VELMORA_CONTROLE(chbCalibreFAV), "com calibre de").desabilitada(),
                             comprimento(VELMORA_CONTROLE(nudCalibreFAV), 0.5).limites(0, 100).desabilitada(), unidade("lblUnidadeCalibreFAV").desabilitada(),
                             espaco(12), caixa(VELMORA_CONTROLE(chbFluxoFAV), "fluxo de").desabilitada(),
-                            numero(VELMORA_CONTROLE(nudFluxoFAV), "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            numerico(VELMORA_CONTROLE(nudFluxoFAV), "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
                             linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaFAV), "Veloc. na anastomose:").com(170).desabilitada(),
-                            numero(VELMORA_CONTROLE(nudVelocidadeNaFAV), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            numerico(VELMORA_CONTROLE(nudVelocidadeNaFAV), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
                             espaco(12), caixa(VELMORA_CONTROLE(chbVelocidadeNaArteria), "Veloc. na artéria aferente:").desabilitada(),
-                            numero(VELMORA_CONTROLE(nudVelocidadeNaArteria), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            numerico(VELMORA_CONTROLE(nudVelocidadeNaArteria), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("cm/s", "lblUnidadeVelocidadeNaArteria").desabilitada(),
                             linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaVeia), "Veloc. na veia eferente:").com(170).desabilitada(),
-                            numero(VELMORA_CONTROLE(nudVelocidadeNaVeia), "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            numerico(VELMORA_CONTROLE(nudVelocidadeNaVeia), "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
     // The unit switch leaves the flow and the velocities as typed: they are never converted.
     cpgFAV->ajustarAltura();

@@ -165,7 +165,7 @@ TabelaDeControles perfurante(int k, const QString &S, const RotulosDoLado &r, TF
     };
     return {linha(), lista(V::chamado(p.face, face), "não citar|face medial|face lateral|face posterior|face anterior", 110),
             lista(V::chamado(p.local, "cbPerf" + n + "Local"), "perna|coxa", 70), rotulo("a", a),
-            numero(V::chamado(p.distancia, "nudPerf" + n + "Dist"), "20", 0, 48).limites(0, 500), rotulo("cm", cm),
+            numerico(V::chamado(p.distancia, "nudPerf" + n + "Dist"), "20", 0, 48).limites(0, 500), rotulo("cm", cm),
             lista(V::chamado(p.referencia, "nudPerf" + n + "Ref"), "do solo|da linha interarticular do joelho", 190),
             linha(200), caixa(V::chamado(p.citarCalibre, citarCalibre), QString()),
             comprimento(V::chamado(p.calibre, "cbCitarCalibrePerf" + n), 0.4, 48).limites(0.2, 15), unidade(unidadeDoCalibre)};
@@ -217,7 +217,7 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
                "a croça|o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
                "o terço médio da perna", 190).mantida(),
          linha(54), caixa(V::chamado(m.origemCm, "cbRefluxoSafMagnaOrigemCm" + S), QString()).mantida(),
-         numero(V::chamado(m.origemDistancia, "nudRefluxoSafMagnaOrigemCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmOrigem)),
+         numerico(V::chamado(m.origemDistancia, "nudRefluxoSafMagnaOrigemCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmOrigem)),
          lista(V::chamado(m.origemAcimaAbaixo, "cbRefluxoSafMagnaOrigemAcimaAbaixo" + S), "acima|abaixo", 70),
          lista(V::chamado(m.origemReferencia, "cbRefluxoSafMagnaOrigemReferencia" + S), kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
          linha(8), rotulo("até:", txt(r.ate)).com(42),
@@ -226,7 +226,7 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
                "o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
                "o terço médio da perna|o terço distal da perna|o tornozelo", 190).itemInicial("o terço distal da perna"),
          linha(54), caixa(V::chamado(m.terminoCm, "cbRefluxoSafMagnaTerminoCm" + S), QString()).mantida(),
-         numero(V::chamado(m.terminoDistancia, "nudRefluxoSafMagnaTerminoCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmTermino)),
+         numerico(V::chamado(m.terminoDistancia, "nudRefluxoSafMagnaTerminoCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmTermino)),
          lista(V::chamado(m.terminoAcimaAbaixo, "cbRefluxoSafMagnaTerminoAcimaAbaixo" + S), "acima|abaixo", 70),
          lista(V::chamado(m.terminoReferencia, "cbRefluxoSafMagnaTerminoReferencia" + S), kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
          linha(), caixa(V::chamado(m.safMagnaAusente, "chbSafMagna" + S + "Ausente"), "safena magna ausente (safenectomia total)"),

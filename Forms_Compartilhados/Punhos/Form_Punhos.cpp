@@ -136,7 +136,7 @@ void TFormPunhos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
                     radio(V::chamado(p.nervoEspessado, "rbNervoMedianoEspessado" + L), "espessura aumentada"),
                     linha(), caixa(citarArea, "citar área seccional:"),
                     // A whole number of square millimetres, whatever the unit of the lengths.
-                    numero(area, "9", 0, 48).limites(0.0, 100.0).desabilitada().foraDaTrocaDeUnidade(),
+                    numerico(area, "9", 0, 48).limites(0.0, 100.0).desabilitada().foraDaTrocaDeUnidade(),
                     rotulo("mm²", unidadeDaArea).desabilitada()});
     painelDeLinhas(grupo, QStringLiteral("gbRetinaculo") + L, QStringLiteral("Retináculo dos flexores"),
                    {radio(V::chamado(p.retinaculoNaoCitar, "rbRetinaculoFlexoresNaoCitar" + L), "não citar").marcada(), espaco(12),

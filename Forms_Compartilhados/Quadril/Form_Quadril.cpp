@@ -181,9 +181,9 @@ void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
     // Both angles stand once per side: an emptied one is named with its hip in the report's message.
     const QString quadril = lado == Lado::Direito ? QStringLiteral(" (quadril direito)") : QStringLiteral(" (quadril esquerdo)");
     painelDeLinhas(g, n("CategoryPanelAngulosDeGraf"), QStringLiteral("Ângulos de Graf"), E::Expandido,
-                   {rotulo("Alfa:"), numero(V::chamado(i.alfa, n("nudAnguloAlfaQuadril")), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
+                   {rotulo("Alfa:"), numerico(V::chamado(i.alfa, n("nudAnguloAlfaQuadril")), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
                     espaco(24), rotulo("Beta:"),
-                    numero(V::chamado(i.beta, n("nudAnguloBetaQuadril")), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)});
+                    numerico(V::chamado(i.beta, n("nudAnguloBetaQuadril")), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)});
     painelDeLinhas(g, n("CategoryPanelAvaliacaoDinamicaInfantil"), QStringLiteral("Avaliação dinâmica"), E::Expandido,
                    {radio(V::chamado(i.dinamicaNormal, n("rbAvaliacaoDinamicaNormalInfantil")), "normal").marcada(),
                     radio(V::chamado(i.instabilidade, n("rbAvaliacaoDinamicaInstabilidadeInfantil")), "instabilidade")});

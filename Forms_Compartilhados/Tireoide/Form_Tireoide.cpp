@@ -262,7 +262,7 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
         ControlesDoLaudo::Arteria &a = c.arterias[size_t(i)];
         return TabelaDeControles{
             linha(20), rotulo(titulo, nomeDoTitulo).com(120), caixa(VinculoDeControle::chamado(a.citarVelocidade, "chbCitarVelSistArtTir" + s), "Vel.Sistólica"),
-            numero(VinculoDeControle::chamado(a.velocidade, "nudVelSistArtTir" + s), "40", 0, 48).limites(0.0, 100.0), rotulo("cm/s", nomeDaUnidade),
+            numerico(VinculoDeControle::chamado(a.velocidade, "nudVelSistArtTir" + s), "40", 0, 48).limites(0.0, 100.0), rotulo("cm/s", nomeDaUnidade),
             espaco(12), caixa(VinculoDeControle::chamado(a.citarIndice, "chbCitarIRArtTir" + s), "I.R."),
             indice(VinculoDeControle::chamado(a.indice, "nudIRArtTir" + s), QStringLiteral("0,65"))};
     };
