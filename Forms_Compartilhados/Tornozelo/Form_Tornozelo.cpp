@@ -81,11 +81,6 @@ const QStringList &TFormTornozelo::Paragrafos_do_Laudo()
     return p;
 }
 
-QString TFormTornozelo::nomeDoLado(const char *nome, Lado lado)
-{
-    return QString::fromUtf8(nome).replace(QLatin1Char('#'), letraDoLado(lado));
-}
-
 TFormTornozelo::TFormTornozelo(QWidget *parent)
     : TFormularioDeExame(descricaoDoTornozelo(), parent)
 {
