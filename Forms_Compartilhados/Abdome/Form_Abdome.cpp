@@ -141,8 +141,8 @@ TFormAbdome::TFormAbdome(QWidget *parent)
     chbAbdomeIncluirDopplerUterino = utero->chbAbdomeIncluirDopplerUterino;
     chbUteroNormal = utero->chbUteroNormal;
     chbAbdomeIncluirDopplerOvariano = ovarios->chbAbdomeIncluirDopplerOvariano;
-    const TAbdomeOvarios::Ovario &direito = ovarios->ovario[0];
-    const TAbdomeOvarios::Ovario &esquerdo = ovarios->ovario[1];
+    const TAbdomeOvarios::Ovario &direito = ovarios->ovarioDo(Lado::Direito);
+    const TAbdomeOvarios::Ovario &esquerdo = ovarios->ovarioDo(Lado::Esquerdo);
     chbOvarioDireitoNormal = direito.normal;
     chbOvarioEsquerdoNormal = esquerdo.normal;
     chbOvarioDireitoCisto1 = direito.cisto[0];
