@@ -119,7 +119,8 @@ void TFormJoelho::achados(TGeradorDeLaudo &g, Lado lado) const
                                              {c.biceps.normal->isChecked(), QStringLiteral("do bíceps femoral")},
                                              {c.patelar.normal->isChecked(), QStringLiteral("patelar")}});
     if (tendoes.quantidade > 0)
-        g.novaFrase(kLigamentosETendoes, tendoes.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "), normal, normal));
+        g.novaFrase(kLigamentosETendoes, tendoes.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
+                                                        .fraseSingular = normal, .frasePlural = normal}));
 
     // Enthesophytes.
     const bool quadriceps = c.quadricepsEntesofito->isChecked();

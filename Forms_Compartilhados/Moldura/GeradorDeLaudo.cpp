@@ -155,11 +155,11 @@ ResultadoDoLaudo TGeradorDeLaudo::gerarPorLado(const RoteiroPorLado &r, bool dir
     return ResultadoDoLaudo::pronto();
 }
 
-QString ListaManual::frase(const QString &singular, const QString &plural, const QString &fraseSingular, const QString &frasePlural) const
+QString ListaManual::frase(const Palavras &p) const
 {
     if (quantidade <= 1)
-        return singular + texto + QLatin1Char(' ') + fraseSingular;
-    return plural + texto.trimmed() + QLatin1Char(' ') + frasePlural;
+        return p.singular + texto + QLatin1Char(' ') + p.fraseSingular;
+    return p.plural + texto.trimmed() + QLatin1Char(' ') + p.frasePlural;
 }
 
 ListaManual montarLista(const QList<std::pair<bool, QString>> &itens)
