@@ -38,12 +38,12 @@ struct TipoDeCisto {
     QLatin1String dois;
 };
 const TipoDeCisto kTipos[] = {
-    {"cisto simples", Chave::Frase_Ovario_Cisto_Simples, Chave::Frase_Ovario_Dois_Cistos_Simples},
-    {"folículo", Chave::Frase_Ovario_Foliculo, Chave::Frase_Ovario_Dois_Foliculos},
-    {"cisto hemorrágico", Chave::Frase_Ovario_Cisto_Hemorragico, Chave::Frase_Ovario_Dois_Cistos_Hemorragicos},
-    {"corpo lúteo", Chave::Frase_Ovario_Corpo_Luteo, Chave::Frase_Ovario_Dois_Corpos_Luteos},
-    {"endometrioma", Chave::Frase_Ovario_Endometrioma, Chave::Frase_Ovario_Dois_Endometriomas},
-    {"cisto complexo", Chave::Frase_Ovario_Cisto_Complexo, Chave::Frase_Ovario_Dois_Cistos_Complexos},
+    {.texto = "cisto simples", .um = Chave::Frase_Ovario_Cisto_Simples, .dois = Chave::Frase_Ovario_Dois_Cistos_Simples},
+    {.texto = "folículo", .um = Chave::Frase_Ovario_Foliculo, .dois = Chave::Frase_Ovario_Dois_Foliculos},
+    {.texto = "cisto hemorrágico", .um = Chave::Frase_Ovario_Cisto_Hemorragico, .dois = Chave::Frase_Ovario_Dois_Cistos_Hemorragicos},
+    {.texto = "corpo lúteo", .um = Chave::Frase_Ovario_Corpo_Luteo, .dois = Chave::Frase_Ovario_Dois_Corpos_Luteos},
+    {.texto = "endometrioma", .um = Chave::Frase_Ovario_Endometrioma, .dois = Chave::Frase_Ovario_Dois_Endometriomas},
+    {.texto = "cisto complexo", .um = Chave::Frase_Ovario_Cisto_Complexo, .dois = Chave::Frase_Ovario_Dois_Cistos_Complexos},
 };
 
 const TipoDeCisto *tipoDoCisto(const QString &texto)
@@ -350,20 +350,29 @@ void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
     const auto preferida = [](const QString &s) { return TGeradorDeLaudo::textoDeConfiguracao(s); };
     const auto fixa = [](const char *frase) { return [frase](const QString &l) { return QString::fromUtf8(frase).arg(l); }; };
     const QList<Conclusao> conclusoes = {
-        {"folículo", "foliculo_de_ovario", [&] { return preferida(Conclusao_Preferida_Foliculos_Ovarianos); },
-         [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Foliculo_Ovariano), l); },
-         [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Foliculos_Ovariano), l); }},
-        {"cisto simples", "cisto_simples_de_ovario", [&] { return preferida(Conclusao_Preferida_Cistos_Simples_Ovarianos); },
-         [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Cisto_Simples_Ovariano), l); },
-         [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Cistos_Simples_Ovariano), l); }},
-        {"cisto complexo", "cisto_heterogeneo_de_ovario", [] { return QStringLiteral("Cistos ovarianos de conteúdo heterogêneo."); },
-         fixa("Cisto de conteúdo heterogêneo no ovário %1."), fixa("Cistos de conteúdo heterogêneo no ovário %1.")},
-        {"cisto hemorrágico", "cisto_hemorragico_de_ovario", [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de cistos hemorrágicos."); },
-         fixa("Cisto com aspecto sugestivo de cisto hemorrágico no ovário %1."), fixa("Cistos com aspecto sugestivo de cistos hemorrágicos no ovário %1.")},
-        {"endometrioma", "endometrioma", [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de endometriomas."); },
-         fixa("Cisto com aspecto sugestivo de endometrioma no ovário %1."), fixa("Cistos com aspecto sugestivo de endometriomas no ovário %1.")},
-        {"corpo lúteo", "corpo_luteo", [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de corpo lúteo."); },
-         fixa("Cisto com aspecto sugestivo de corpo lúteo no ovário %1."), fixa("Cistos com aspecto sugestivo de corpo lúteo no ovário %1.")},
+        {.tipo = "folículo", .tag = "foliculo_de_ovario", .bilateral = [&] { return preferida(Conclusao_Preferida_Foliculos_Ovarianos); },
+         .um = [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Foliculo_Ovariano), l); },
+         .varios = [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Foliculos_Ovariano), l); }},
+        {.tipo = "cisto simples", .tag = "cisto_simples_de_ovario",
+         .bilateral = [&] { return preferida(Conclusao_Preferida_Cistos_Simples_Ovarianos); },
+         .um = [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Cisto_Simples_Ovariano), l); },
+         .varios = [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Cistos_Simples_Ovariano), l); }},
+        {.tipo = "cisto complexo", .tag = "cisto_heterogeneo_de_ovario",
+         .bilateral = [] { return QStringLiteral("Cistos ovarianos de conteúdo heterogêneo."); },
+         .um = fixa("Cisto de conteúdo heterogêneo no ovário %1."),
+         .varios = fixa("Cistos de conteúdo heterogêneo no ovário %1.")},
+        {.tipo = "cisto hemorrágico", .tag = "cisto_hemorragico_de_ovario",
+         .bilateral = [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de cistos hemorrágicos."); },
+         .um = fixa("Cisto com aspecto sugestivo de cisto hemorrágico no ovário %1."),
+         .varios = fixa("Cistos com aspecto sugestivo de cistos hemorrágicos no ovário %1.")},
+        {.tipo = "endometrioma", .tag = "endometrioma",
+         .bilateral = [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de endometriomas."); },
+         .um = fixa("Cisto com aspecto sugestivo de endometrioma no ovário %1."),
+         .varios = fixa("Cistos com aspecto sugestivo de endometriomas no ovário %1.")},
+        {.tipo = "corpo lúteo", .tag = "corpo_luteo",
+         .bilateral = [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de corpo lúteo."); },
+         .um = fixa("Cisto com aspecto sugestivo de corpo lúteo no ovário %1."),
+         .varios = fixa("Cistos com aspecto sugestivo de corpo lúteo no ovário %1.")},
     };
     for (const Conclusao &c : conclusoes) {
         int quantos[2] = {0, 0};

@@ -37,15 +37,20 @@ struct Desfiladeiro {
     const char *direito, *esquerdo, *legenda;
 };
 const Desfiladeiro kDesfiladeiro[] = {
-    {"rbSindDesfiladeiroNaoCitarD", "rbSindDesfiladeiroNaoCitarE", "não citar"},
-    {"rbSindDesfiladeiroArtVenSuBclaviaAxilarD", "rbSindDesfiladeiroArtVenSubclaviaAxilarE",
-     "sinais de compressão arterial e venosa (vasos subclávios e axilares)"},
-    {"rbSindDesfiladeiroArtVenSuBclaviaD", "rbSindDesfiladeiroArtVenSubclaviaE", "sinais de compressão arterial e venosa (vasos subclávios)"},
-    {"rbSindDesfiladeiroArtSubclaviaAxilarD", "rbSindDesfiladeiroArtSubclaviaAxilarE", "sinais de compressão arterial (a. subclávia e axilar)"},
-    {"rbSindDesfiladeiroArtSubclaviaD", "rbSindDesfiladeiroArtSubclaviaE", "sinais de compressão arterial (a. subclávia)"},
-    {"rbSindDesfiladeiroVenSubclaviaAxilarD", "rbSindDesfiladeiroVenSubclaviaAxilarE", "sinais de compressão venosa (v. subclávia e axilar)"},
-    {"rbSindDesfiladeiroVenSubclaviaD", "rbSindDesfiladeiroVenSubclaviaE", "sinais de compressão venosa (v. subclávia)"},
-    {"rbSindDesfiladeiroAusenteD", "rbSindDesfiladeiroAusenteE", "ausente"},
+    {.direito = "rbSindDesfiladeiroNaoCitarD", .esquerdo = "rbSindDesfiladeiroNaoCitarE", .legenda = "não citar"},
+    {.direito = "rbSindDesfiladeiroArtVenSuBclaviaAxilarD", .esquerdo = "rbSindDesfiladeiroArtVenSubclaviaAxilarE",
+     .legenda = "sinais de compressão arterial e venosa (vasos subclávios e axilares)"},
+    {.direito = "rbSindDesfiladeiroArtVenSuBclaviaD", .esquerdo = "rbSindDesfiladeiroArtVenSubclaviaE",
+     .legenda = "sinais de compressão arterial e venosa (vasos subclávios)"},
+    {.direito = "rbSindDesfiladeiroArtSubclaviaAxilarD", .esquerdo = "rbSindDesfiladeiroArtSubclaviaAxilarE",
+     .legenda = "sinais de compressão arterial (a. subclávia e axilar)"},
+    {.direito = "rbSindDesfiladeiroArtSubclaviaD", .esquerdo = "rbSindDesfiladeiroArtSubclaviaE",
+     .legenda = "sinais de compressão arterial (a. subclávia)"},
+    {.direito = "rbSindDesfiladeiroVenSubclaviaAxilarD", .esquerdo = "rbSindDesfiladeiroVenSubclaviaAxilarE",
+     .legenda = "sinais de compressão venosa (v. subclávia e axilar)"},
+    {.direito = "rbSindDesfiladeiroVenSubclaviaD", .esquerdo = "rbSindDesfiladeiroVenSubclaviaE",
+     .legenda = "sinais de compressão venosa (v. subclávia)"},
+    {.direito = "rbSindDesfiladeiroAusenteD", .esquerdo = "rbSindDesfiladeiroAusenteE", .legenda = "ausente"},
 };
 
 QString nomeDoDesfiladeiro(int i, Lado lado)
@@ -257,10 +262,13 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
         const char *painel, *titulo, *caixa;
         std::array<QCheckBox *, 5> &caixas;
     };
-    const Familia familias[] = {{"cpArtEstenoseAcimaDe50", "Artérias com estenose > 50%", "chbDopplerArterialEstenose", m.estenose},
-                                {"cpArtFluxoPosEstenotico", "Artérias com fluxo de padrão pós-estenótico ", "chbDopplerArterialPosEstenose",
-                                 m.posEstenose},
-                                {"cpArtSemFluxo", "Artérias sem fluxo detectável", "chbDopplerArterialOclusao", m.oclusao}};
+    const Familia familias[] = {{.painel = "cpArtEstenoseAcimaDe50", .titulo = "Artérias com estenose > 50%", .caixa = "chbDopplerArterialEstenose",
+                                 .caixas = m.estenose},
+                                {.painel = "cpArtFluxoPosEstenotico", .titulo = "Artérias com fluxo de padrão pós-estenótico ",
+                                 .caixa = "chbDopplerArterialPosEstenose",
+                                 .caixas = m.posEstenose},
+                                {.painel = "cpArtSemFluxo", .titulo = "Artérias sem fluxo detectável", .caixa = "chbDopplerArterialOclusao",
+                                 .caixas = m.oclusao}};
     for (const Familia &f : familias) {
         TabelaDeControles t;
         for (size_t a = 0; a < 5; ++a)

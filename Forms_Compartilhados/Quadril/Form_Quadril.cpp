@@ -28,11 +28,15 @@ struct TipoDeGraf {
     const char *beta;
 };
 const TipoDeGraf kTiposDeGraf[] = {
-    {"Ia", "Ia (normal)", "alfa >= 60", "beta < 55"}, {"Ib", "Ib (normal)", "alfa >= 60", "beta > 55"},
-    {"IIa", "IIa ", "alfa 50-59", "beta > 55"},      {"IIb", "IIb ", "alfa 50-59", "beta > 55"},
-    {"IIc", "IIc", "alfa 43-49", "beta 70-77"},       {"IId", "IId", "alfa 43-49", "beta > 77"},
-    {"IIIa", "IIIa", "alfa < 43", "beta > 77"},       {"IIIb", "IIIb", "alfa < 43", "beta > 77"},
-    {"IV", "IV", "alfa < 43", "beta > 77"},
+    {.tipo = "Ia", .legenda = "Ia (normal)", .alfa = "alfa >= 60", .beta = "beta < 55"},
+    {.tipo = "Ib", .legenda = "Ib (normal)", .alfa = "alfa >= 60", .beta = "beta > 55"},
+    {.tipo = "IIa", .legenda = "IIa ", .alfa = "alfa 50-59", .beta = "beta > 55"},
+    {.tipo = "IIb", .legenda = "IIb ", .alfa = "alfa 50-59", .beta = "beta > 55"},
+    {.tipo = "IIc", .legenda = "IIc", .alfa = "alfa 43-49", .beta = "beta 70-77"},
+    {.tipo = "IId", .legenda = "IId", .alfa = "alfa 43-49", .beta = "beta > 77"},
+    {.tipo = "IIIa", .legenda = "IIIa", .alfa = "alfa < 43", .beta = "beta > 77"},
+    {.tipo = "IIIb", .legenda = "IIIb", .alfa = "alfa < 43", .beta = "beta > 77"},
+    {.tipo = "IV", .legenda = "IV", .alfa = "alfa < 43", .beta = "beta > 77"},
 };
 
 TFormularioDeExame::Descricao descricaoDoQuadril()
