@@ -560,7 +560,7 @@ bool TFormDopplerMMSS::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.conclusoes = [&laudo](TGeradorDeLaudo &) { laudo.conclusoes(); };
     r.fraseNormal = [&laudo](TGeradorDeLaudo &) { laudo.fraseNormal(); };
     const LadoDoExame lado = ladoDoExame();
-    r.passes = {{MomentoDosPasses::AposTabulacao, [lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerMMSS(g.RTF_String(), lado); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao, .passe = [lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerMMSS(g.RTF_String(), lado); }}};
     return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }
 

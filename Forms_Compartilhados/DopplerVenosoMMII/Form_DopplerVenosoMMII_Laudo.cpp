@@ -665,10 +665,10 @@ bool TFormDopplerVenosoMMII::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     const QString femoral = UsarVeiaFemoralSuperficial;
     const QString safenas = UsarSafenasMagnasEParvas;
     const LadoDoExame lado = laudo.lado;
-    r.passes = {{MomentoDosPasses::AposTabulacao,
-                 [femoral](TGeradorDeLaudo &g) { g.RTF_String() = Aplica_Configuracoes_no_Laudo_Doppler_Venoso(g.RTF_String(), femoral); }},
-                {MomentoDosPasses::AposTabulacao,
-                 [safenas, lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerVenosoMMII(g.RTF_String(), safenas, lado); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao,
+                 .passe = [femoral](TGeradorDeLaudo &g) { g.RTF_String() = Aplica_Configuracoes_no_Laudo_Doppler_Venoso(g.RTF_String(), femoral); }},
+                {.momento = MomentoDosPasses::AposTabulacao,
+                 .passe = [safenas, lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerVenosoMMII(g.RTF_String(), safenas, lado); }}};
     return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }
 

@@ -122,7 +122,7 @@ bool TGeracaoDoLaudoDeMamas::gerar()
         if (c.chbMamasMamografiaNaoDisponivelParaEstudoDirigido->isChecked())
             texto(frase(Chave::Frase_Mamografia_Nao_Disponivel_Para_Estudo_Dirigido));
     };
-    r.passes = {{MomentoDosPasses::AposTabulacao, [](TGeradorDeLaudo &g) { TFormMamas::Refinar_Laudo_Mamas(g.RTF_String()); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao, .passe = [](TGeradorDeLaudo &g) { TFormMamas::Refinar_Laudo_Mamas(g.RTF_String()); }}};
     // The comparison is written here, with its title, before or after the conclusion; the frame's
     // own comparison paragraph after the conclusion stays empty.
     return g.gerar(r, EstadoDaComparacao{}).estaPronto();

@@ -229,7 +229,7 @@ bool TFormMaos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.demaisAchadosNormais = FraseDemaisAchadosNormaisMaos;
     r.achados = [this](TGeradorDeLaudo &g, Lado lado) { achados(g, lado); };
     r.conclusoes = [this](TGeradorDeLaudo &g, Lado lado) { conclusoes(g, lado); };
-    r.passes = {{MomentoDosPasses::AposTabulacao, [](TGeradorDeLaudo &g) { Refinar_Laudo_US_Mao(g.RTF_String()); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao, .passe = [](TGeradorDeLaudo &g) { Refinar_Laudo_US_Mao(g.RTF_String()); }}};
     return gerador.gerarPorLado(r, m_lados->direito(), m_lados->esquerdo(), estadoDaComparacao()).estaPronto();
 }
 

@@ -491,7 +491,7 @@ bool TGeradorDeLaudo::lembrete(const QString &mensagem)
     m.tipo = Dialogos::Tipo::Lembrete;
     m.titulo = QStringLiteral("Velmora: ATENÇÃO");
     m.texto = mensagem;
-    m.botoes = {{Dialogos::mrYes, QStringLiteral("SIM")}, {Dialogos::mrNo, QStringLiteral("NÃO")}};
+    m.botoes = {{.resultado = Dialogos::mrYes, .rotulo = QStringLiteral("SIM")}, {.resultado = Dialogos::mrNo, .rotulo = QStringLiteral("NÃO")}};
     m.padrao = Dialogos::mrNo;
     m.escape = Dialogos::mrNo;
     return Dialogos::mostrar(m) == Dialogos::mrYes;

@@ -125,12 +125,12 @@ struct GrupoDaMorfologia {
     std::vector<int> escritas;
 };
 const GrupoDaMorfologia kGruposDaMorfologia[] = {
-    {Chave::Frase_Subtitulo_Morfologia_Coluna_e_Cranio, {0, 1, 2}, {0, 1, 2}},
-    {Chave::Frase_Subtitulo_Morfologia_Face, {3}, {3}},
-    {Chave::Frase_Subtitulo_Morfologia_Torax, {4, 5, 6, 7}, {4, 5}},
-    {Chave::Frase_Subtitulo_Morfologia_Coracao, {6, 7}, {6, 7}},
-    {Chave::Frase_Subtitulo_Morfologia_Abdome, {8, 9, 10, 11, 12, 13, 14, 15}, {8, 9, 10, 11, 12, 13, 14, 15}},
-    {Chave::Frase_Subtitulo_Morfologia_Membros, {16, 17}, {16, 17}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Coluna_e_Cranio, .chamam = {0, 1, 2}, .escritas = {0, 1, 2}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Face, .chamam = {3}, .escritas = {3}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Torax, .chamam = {4, 5, 6, 7}, .escritas = {4, 5}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Coracao, .chamam = {6, 7}, .escritas = {6, 7}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Abdome, .chamam = {8, 9, 10, 11, 12, 13, 14, 15}, .escritas = {8, 9, 10, 11, 12, 13, 14, 15}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Membros, .chamam = {16, 17}, .escritas = {16, 17}},
 };
 
 // No measure implies an age beyond this many weeks.

@@ -115,7 +115,7 @@ bool TFormPunhos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.achados = [this](TGeradorDeLaudo &g, Lado lado) { achados(g, lado); };
     r.conclusoes = [this](TGeradorDeLaudo &g, Lado lado) { conclusoes(g, lado); };
     // Refinar_Laudo_US_Punho: a plural tendon group takes "dos".
-    r.passes = {{MomentoDosPasses::AposTabulacao, [](TGeradorDeLaudo &g) {
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao, .passe = [](TGeradorDeLaudo &g) {
                      QString &t = g.RTF_String();
                      t.replace(QStringLiteral("Tenossinovite do flexores"), QStringLiteral("Tenossinovite dos flexores"));
                      t.replace(QStringLiteral("Tenossinovite do extensores"), QStringLiteral("Tenossinovite dos extensores"));

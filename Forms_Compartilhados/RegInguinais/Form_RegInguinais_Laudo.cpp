@@ -271,6 +271,6 @@ bool TFormRegInguinais::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.demaisAchadosNormais = FraseDemaisAchadosNormaisRegioes_Inguinais;
     r.demaisSempre = true;
     if (!bilateral)
-        r.passes = {{MomentoDosPasses::AposEcogenicidade, [](TGeradorDeLaudo &g) { Refinar_Laudo_Regioes_Inguinais(g.RTF_String()); }}};
+        r.passes = {{.momento = MomentoDosPasses::AposEcogenicidade, .passe = [](TGeradorDeLaudo &g) { Refinar_Laudo_Regioes_Inguinais(g.RTF_String()); }}};
     return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }

@@ -33,14 +33,11 @@ struct FamiliaNaJanela {
 
 const FamiliaNaJanela kFamilias[] = {
     {.familia = FamiliaDePadroes::Calcificacao, .titulo = "Padrões de calcificação dos nódulos tireoideanos", .edicao = "tedPadraoCalcificacao",
-     .primeiro = "não citar",
-     .botao = "btnRestaurarPadroesDeCalcificacao"},
+     .primeiro = "não citar", .botao = "btnRestaurarPadroesDeCalcificacao"},
     {.familia = FamiliaDePadroes::Composicao, .titulo = "Padrões de composição dos nódulos tireoideanos", .edicao = "tedPadraoComposicao",
-     .primeiro = "sólido",
-     .botao = "btnRestaurarPadroesDeComposicao"},
+     .primeiro = "sólido", .botao = "btnRestaurarPadroesDeComposicao"},
     {.familia = FamiliaDePadroes::Ecogenicidade, .titulo = "Padrões de ecogenicidade dos nódulos tireoideanos", .edicao = "tedPadraoEcogenicidade",
-     .primeiro = "hipoecogênico",
-     .botao = "btnRestaurarPadroesDeEcogenicidade"},
+     .primeiro = "hipoecogênico", .botao = "btnRestaurarPadroesDeEcogenicidade"},
 };
 
 QString rotuloDoLimite(int posicao)

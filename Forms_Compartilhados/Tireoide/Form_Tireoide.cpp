@@ -73,12 +73,22 @@ const GlandulaDaTabela kGlandulas[3] = {
 
 // One line of three measures (a lobe, the isthmus): its caption, the three fields with their
 // centimetre defaults, and the names of its two "x" and of its unit.
-GrupoDeControles tresMedidas(const QString &titulo, const std::array<std::pair<VinculoDeControle, double>, 3> &campos, const char *x1, const char *x2,
-                             const char *unidadeDaLinha)
+struct LinhaDeTresMedidas {
+    struct Campo {
+        VinculoDeControle controle;
+        double padraoCm;
+    };
+    QString titulo;
+    std::array<Campo, 3> campos;
+    const char *x1, *x2, *unidade;
+};
+
+GrupoDeControles tresMedidas(const LinhaDeTresMedidas &l)
 {
     GrupoDeControles g;
-    g.linhas = {rotulo(titulo).com(100), medida(campos[0].first, campos[0].second), rotulo("x", QLatin1String(x1)), medida(campos[1].first, campos[1].second),
-                rotulo("x", QLatin1String(x2)), medida(campos[2].first, campos[2].second), unidade(QLatin1String(unidadeDaLinha))};
+    g.linhas = {rotulo(l.titulo).com(100), medida(l.campos[0].controle, l.campos[0].padraoCm), rotulo("x", QLatin1String(l.x1)),
+                medida(l.campos[1].controle, l.campos[1].padraoCm), rotulo("x", QLatin1String(l.x2)),
+                medida(l.campos[2].controle, l.campos[2].padraoCm), unidade(QLatin1String(l.unidade))};
     return g;
 }
 
@@ -244,18 +254,24 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
 {
     ControlesDoLaudo &c = *m_laudo;
     const QString locais = juntar(Locais_de_Nodulos());
-    const ListasDoNodulo listas{juntar(Itens_da_Familia(FamiliaDePadroes::Composicao)), juntar(Itens_da_Familia(FamiliaDePadroes::Ecogenicidade)),
-                                locais};
+    const ListasDoNodulo listas{.composicoes = juntar(Itens_da_Familia(FamiliaDePadroes::Composicao)),
+                                .ecogenicidades = juntar(Itens_da_Familia(FamiliaDePadroes::Ecogenicidade)), .locais = locais};
     // The lobes' and the isthmus' lines; the surgeries and the filiform isthmus switch them whole.
-    const GrupoDeControles loboDireito = tresMedidas("Lobo direito:", {{{VELMORA_CONTROLE(c.nudTirLoboDir3), 4.0}, {VELMORA_CONTROLE(c.nudTirLoboDir2), 1.2},
-                                                                         {VELMORA_CONTROLE(c.nudTirLoboDir1), 1.2}}},
-                                                     "Label56", "Label53", "Label54");
-    const GrupoDeControles loboEsquerdo = tresMedidas("Lobo esquerdo:", {{{VELMORA_CONTROLE(c.nudTirLoboEsq3), 4.0}, {VELMORA_CONTROLE(c.nudTirLoboEsq2), 1.2},
-                                                                           {VELMORA_CONTROLE(c.nudTirLoboEsq1), 1.2}}},
-                                                      "Label58", "Label59", "Label60");
-    const GrupoDeControles istmo = tresMedidas("Istmo:", {{{VELMORA_CONTROLE(c.nudTirIstmo1), 0.3}, {VELMORA_CONTROLE(c.nudTirIstmo2), 1.6},
-                                                           {VELMORA_CONTROLE(c.nudTirIstmo3), 1.8}}},
-                                               "Label62", "Label63", "Label64");
+    const GrupoDeControles loboDireito = tresMedidas({.titulo = "Lobo direito:",
+                                                      .campos = {{{.controle = VELMORA_CONTROLE(c.nudTirLoboDir3), .padraoCm = 4.0},
+                                                                  {.controle = VELMORA_CONTROLE(c.nudTirLoboDir2), .padraoCm = 1.2},
+                                                                  {.controle = VELMORA_CONTROLE(c.nudTirLoboDir1), .padraoCm = 1.2}}},
+                                                      .x1 = "Label56", .x2 = "Label53", .unidade = "Label54"});
+    const GrupoDeControles loboEsquerdo = tresMedidas({.titulo = "Lobo esquerdo:",
+                                                       .campos = {{{.controle = VELMORA_CONTROLE(c.nudTirLoboEsq3), .padraoCm = 4.0},
+                                                                   {.controle = VELMORA_CONTROLE(c.nudTirLoboEsq2), .padraoCm = 1.2},
+                                                                   {.controle = VELMORA_CONTROLE(c.nudTirLoboEsq1), .padraoCm = 1.2}}},
+                                                       .x1 = "Label58", .x2 = "Label59", .unidade = "Label60"});
+    const GrupoDeControles istmo = tresMedidas({.titulo = "Istmo:",
+                                                .campos = {{{.controle = VELMORA_CONTROLE(c.nudTirIstmo1), .padraoCm = 0.3},
+                                                            {.controle = VELMORA_CONTROLE(c.nudTirIstmo2), .padraoCm = 1.6},
+                                                            {.controle = VELMORA_CONTROLE(c.nudTirIstmo3), .padraoCm = 1.8}}},
+                                                .x1 = "Label62", .x2 = "Label63", .unidade = "Label64"});
     m_medidasDoLoboDireito = loboDireito.nomes();
     m_medidasDoLoboEsquerdo = loboEsquerdo.nomes();
     m_medidasDoIstmo = istmo.nomes();

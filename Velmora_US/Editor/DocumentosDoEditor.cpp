@@ -254,7 +254,9 @@ bool TDocumentosDoEditor::podeFechar()
     m.titulo = kConfirmacao;
     m.texto = QStringLiteral("O laudo do editor possui alterações que ainda não foram salvas.\r\n"
                              "Deseja salvá-lo antes de fechar o Velmora?");
-    m.botoes = {{ID_SIM, QStringLiteral("Sim")}, {ID_NAO, QStringLiteral("Não")}, {Dialogos::mrCancel, QStringLiteral("Cancelar")}};
+    m.botoes = {{.resultado = ID_SIM, .rotulo = QStringLiteral("Sim")},
+                {.resultado = ID_NAO, .rotulo = QStringLiteral("Não")},
+                {.resultado = Dialogos::mrCancel, .rotulo = QStringLiteral("Cancelar")}};
     m.padrao = ID_SIM;
     m.escape = Dialogos::mrCancel;
     const int r = Dialogos::mostrar(m);
