@@ -42,8 +42,8 @@ public:
         QComboBox *tipoDoCisto[2], *dopplerDoCisto[2];
     };
     Ovario ovario[2];
-    Ovario &ovarioDo(Lado lado) { return ovario[indice(lado)]; }
-    const Ovario &ovarioDo(Lado lado) const { return ovario[indice(lado)]; }
+    Ovario &ovarioDo(Lado lado) { return ovario[indiceDoLado(lado)]; }
+    const Ovario &ovarioDo(Lado lado) const { return ovario[indiceDoLado(lado)]; }
     QRadioButton *rbOvarioMenopausada, *rbOvarioIdadeFertil;
     QCheckBox *chbAbdomeIncluirDopplerOvariano, *chbCitarIPArtOvarianaD, *chbCitarIRArtOvarianaD, *chbCitarIPArtOvarianaE, *chbCitarIRArtOvarianaE, *chbPesquisaDeEndometriose,
         *chbEndometrioseOvariosMedianizadosEFixos, *chbEndometriosePlacaRetrocervical, *chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal;
@@ -67,7 +67,7 @@ public:
     QString limiteOvariano;                  // "5,0"
     int quantidadeDeCistos[2] = {0, 0};
     // The place of a side in the arrays above: right 0, left 1.
-    static int indice(Lado lado) { return lado == Lado::Direito ? 0 : 1; }
+    static int indiceDoLado(Lado lado) { return lado == Lado::Direito ? 0 : 1; }
 
 private:
     // The repeated groups: each ovary (right, left), its two cysts, its hydrosalpinx, and the three

@@ -112,7 +112,8 @@ void TAbdomeOvarios::calcularVolumesOvarianos(TGeradorDeLaudo &g)
         // The diameters are read third, second, first, as the volume was always computed.
         const double terceiro = g.numero(o.diametro[2]);
         const double segundo = g.numero(o.diametro[1]);
-        volumeOvariano[indice(l)] = AritmeticaClinica::volumeDoElipsoide(segundo, g.numero(o.diametro[0]), terceiro, AritmeticaClinica::kFatorElipsoide9Casas);
+        volumeOvariano[indiceDoLado(l)] =
+            AritmeticaClinica::volumeDoElipsoide(segundo, g.numero(o.diametro[0]), terceiro, AritmeticaClinica::kFatorElipsoide9Casas);
     }
     limiteOvariano = (rbOvarioIdadeFertil->isChecked() ? VolMaxOvarioIdadeFertil : VolMaxOvarioMenopausa).trimmed() + QStringLiteral(",0");
 }
@@ -124,7 +125,7 @@ void TAbdomeOvarios::dimensoesDoOvario(TGeradorDeLaudo &g, Lado l)
     const QString chave = l == Lado::Direito ? Chave::Frase_Ovario_Direito_Medidas_e_Contornos : Chave::Frase_Ovario_Esquerdo_Medidas_e_Contornos;
     slot += g.separador()
         + Remove_Ponto_do_Final(Preenche_Frase(g.frase(chave), g.cm(o.diametro[0]), g.cm(o.diametro[1]), g.cm(o.diametro[2]),
-                                               TGeradorDeLaudo::umaCasa(volumeOvariano[indice(l)] / Indice_de_Divisao_mm_ou_cm_para_volumes)));
+                                               TGeradorDeLaudo::umaCasa(volumeOvariano[indiceDoLado(l)] / Indice_de_Divisao_mm_ou_cm_para_volumes)));
     if (ligada(CitarValoresNormaisOvario))
         slot += QStringLiteral(" (normal até ") + limiteOvariano + QStringLiteral(" cm³)");
     slot += QLatin1Char('.');
@@ -182,7 +183,7 @@ void TAbdomeOvarios::achadoDeCistosOvarianos(TGeradorDeLaudo &g, Lado l)
     const Ovario &o = ovarioDo(l);
     QString &slot = g.slot(kOvarios);
     const int n = (o.cisto[0]->isChecked() ? 1 : 0) + (o.cisto[1]->isChecked() ? 1 : 0);
-    quantidadeDeCistos[indice(l)] = n;
+    quantidadeDeCistos[indiceDoLado(l)] = n;
     if (n == 1) {
         dimensoesDoOvario(g, l);
         for (int c = 0; c < 2; ++c)
@@ -379,7 +380,7 @@ void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
         for (const Lado l : {Lado::Direito, Lado::Esquerdo})
             for (int k = 0; k < 2; ++k)
                 if (ovarioDo(l).cisto[k]->isChecked() && ovarioDo(l).tipoDoCisto[k]->currentText() == QString::fromUtf8(c.tipo))
-                    ++quantos[indice(l)];
+                    ++quantos[indiceDoLado(l)];
         QString texto;
         if (quantos[0] > 0 && quantos[1] > 0)
             texto = c.bilateral();
@@ -398,7 +399,7 @@ void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
     const auto aumentado = [&](Lado l) {
         const Ovario &o = ovarioDo(l);
         return o.normal->isChecked() && !o.multifolicular->isChecked() && !o.policistico->isChecked()
-            && volumeOvariano[indice(l)] / Indice_de_Divisao_mm_ou_cm_para_volumes > limite;
+            && volumeOvariano[indiceDoLado(l)] / Indice_de_Divisao_mm_ou_cm_para_volumes > limite;
     };
     const QString acima = QStringLiteral(" está homogêneo mas seu volume está acima do limite configurado (") + limiteOvariano
         + QStringLiteral(" cm³).\n\rDeseja citar isso na conclusão?");
