@@ -41,9 +41,6 @@ constexpr qint64 kLimiteDaChaveDeAtualizacao = 16 * 1024;
 inline QString sinalDeSucesso() { return QStringLiteral("UPDATE_OK.FLG"); }
 inline QString sinalDeFalha() { return QStringLiteral("UPDATE_FALHOU.FLG"); }
 
-// The service's program, as the process list shows it (compared without regard to case).
-inline QString programaDoServico() { return QStringLiteral("Velmora_US_Update_Service"); }
-
 // The last line of a text: "3.2.0.117\r\n" gives "3.2.0.117", a text ending in an empty line gives
 // "" and an empty text gives "". Lines end in CR LF, LF or CR.
 QString ultimaLinha(const QString &texto);

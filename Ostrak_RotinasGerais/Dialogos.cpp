@@ -98,7 +98,6 @@ int mostrarComMarcacoes(Mensagem &m) { return g_atual->mostrarComMarcacoes(m); }
 
 std::optional<QString> escolherArquivo(const PedidoDeArquivo &p) { return g_atual->escolherArquivo(p); }
 
-QString tituloDoAplicativo() { return g_titulo; }
 void definirTituloDoAplicativo(const QString &titulo) { g_titulo = titulo; }
 
 QString rotuloPadrao(int resultado)

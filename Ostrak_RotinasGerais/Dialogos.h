@@ -133,7 +133,6 @@ int mostrarComMarcacoes(Mensagem &m);
 std::optional<QString> escolherArquivo(const PedidoDeArquivo &p);
 
 // The application title used as the caption of boxes that name none ("Velmora US").
-QString tituloDoAplicativo();
 void definirTituloDoAplicativo(const QString &titulo);
 
 // Standard boxes.

@@ -611,11 +611,6 @@ void definirTempoLimite(int ms)
     Motor::g_tempoLimite.store(ms);
 }
 
-int tempoLimite()
-{
-    return Motor::g_tempoLimite.load();
-}
-
 void cancelarTodos()
 {
     Motor::g_cancelado.store(true);

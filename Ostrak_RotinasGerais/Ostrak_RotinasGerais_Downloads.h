@@ -101,7 +101,6 @@ void instalarJanelaDeEspera(FabricaDeJanelaDeEspera fabrica);
 // How long an attempt may go without receiving anything before it fails (60 seconds; tests shorten
 // it). The limit also covers the connection.
 void definirTempoLimite(int ms);
-int tempoLimite();
 
 // Aborts the transfer in progress and makes every later one fail at once (the end of the program,
 // so that no background thread is left waiting on the network); permitir() undoes it.

@@ -9,13 +9,17 @@ struct Entidade
 };
 
 constexpr Entidade kEntidades[] = {
-    {u'á', "&aacute;"}, {u'é', "&eacute;"}, {u'í', "&iacute;"}, {u'ó', "&oacute;"}, {u'ú', "&uacute;"},
-    {u'ã', "&atilde;"}, {u'õ', "&otilde;"}, {u'à', "&agrave;"}, {u'â', "&acirc;"}, {u'ô', "&ocirc;"},
-    {u'ê', "&ecirc;"}, {u'ç', "&ccedil;"}, {u'Á', "&Aacute;"}, {u'É', "&Eacute;"}, {u'Í', "&Iacute;"},
-    {u'Ó', "&Oacute;"}, {u'Ú', "&Uacute;"}, {u'Ã', "&Atilde;"}, {u'Õ', "&Otilde;"}, {u'À', "&Agrave;"},
-    {u'Â', "&Acirc;"}, {u'Ô', "&Ocirc;"}, {u'Ê', "&Ecirc;"}, {u'Ç', "&Ccedil;"}, {u'®', "&reg;"},
-    {u'ª', "&ordf;"}, {u'©', "&copy;"}, {u'²', "&sup2;"}, {u'³', "&sup3;"}, {u'\u2013', "&ndash;"},
-    {u'º', "&ordm;"}, {u'ß', "&szlig;"},
+    {.caractere = u'á', .entidade = "&aacute;"}, {.caractere = u'é', .entidade = "&eacute;"}, {.caractere = u'í', .entidade = "&iacute;"},
+    {.caractere = u'ó', .entidade = "&oacute;"}, {.caractere = u'ú', .entidade = "&uacute;"}, {.caractere = u'ã', .entidade = "&atilde;"},
+    {.caractere = u'õ', .entidade = "&otilde;"}, {.caractere = u'à', .entidade = "&agrave;"}, {.caractere = u'â', .entidade = "&acirc;"},
+    {.caractere = u'ô', .entidade = "&ocirc;"}, {.caractere = u'ê', .entidade = "&ecirc;"}, {.caractere = u'ç', .entidade = "&ccedil;"},
+    {.caractere = u'Á', .entidade = "&Aacute;"}, {.caractere = u'É', .entidade = "&Eacute;"}, {.caractere = u'Í', .entidade = "&Iacute;"},
+    {.caractere = u'Ó', .entidade = "&Oacute;"}, {.caractere = u'Ú', .entidade = "&Uacute;"}, {.caractere = u'Ã', .entidade = "&Atilde;"},
+    {.caractere = u'Õ', .entidade = "&Otilde;"}, {.caractere = u'À', .entidade = "&Agrave;"}, {.caractere = u'Â', .entidade = "&Acirc;"},
+    {.caractere = u'Ô', .entidade = "&Ocirc;"}, {.caractere = u'Ê', .entidade = "&Ecirc;"}, {.caractere = u'Ç', .entidade = "&Ccedil;"},
+    {.caractere = u'®', .entidade = "&reg;"}, {.caractere = u'ª', .entidade = "&ordf;"}, {.caractere = u'©', .entidade = "&copy;"},
+    {.caractere = u'²', .entidade = "&sup2;"}, {.caractere = u'³', .entidade = "&sup3;"}, {.caractere = u'\u2013', .entidade = "&ndash;"},
+    {.caractere = u'º', .entidade = "&ordm;"}, {.caractere = u'ß', .entidade = "&szlig;"},
 };
 
 const char *entidadeDe(char16_t c)

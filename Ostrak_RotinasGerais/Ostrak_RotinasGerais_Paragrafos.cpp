@@ -137,7 +137,7 @@ int Exibir_Mensagem_Popup_mbYesNo(const QString &Message, const QString &Caption
     m.tipo = Dialogos::Tipo::Confirmacao;
     m.titulo = Caption;
     m.texto = Message;
-    m.botoes = {{ID_SIM, QStringLiteral("Sim")}, {ID_NAO, QStringLiteral("Não")}};
+    m.botoes = {{.resultado = ID_SIM, .rotulo = QStringLiteral("Sim")}, {.resultado = ID_NAO, .rotulo = QStringLiteral("Não")}};
     m.padrao = DefaultButton == BotaoPadrao::Sim ? ID_SIM : ID_NAO;
     m.escape = ID_NAO;
     const int r = Dialogos::mostrar(m);
@@ -150,7 +150,7 @@ void Exibir_Mensagem_Popup_mbClose(const QString &Message, const QString &Captio
     m.tipo = Dialogos::Tipo::Informacao;
     m.titulo = Caption;
     m.texto = Message;
-    m.botoes = {{Dialogos::mrClose, QStringLiteral("Fechar")}};
+    m.botoes = {{.resultado = Dialogos::mrClose, .rotulo = QStringLiteral("Fechar")}};
     m.padrao = Dialogos::mrClose;
     m.escape = Dialogos::mrClose;
     Dialogos::mostrar(m);

@@ -48,8 +48,11 @@ QPixmap desenhoDosSegmentos(const QSize &tamanho)
     const struct {
         const char *numero;
         qreal x, y;
-    } rotulos[] = {{"I", 0.47, 0.44}, {"II", 0.80, 0.27}, {"III", 0.68, 0.43}, {"IV", 0.52, 0.58}, {"V", 0.33, 0.62},
-                   {"VI", 0.14, 0.62}, {"VII", 0.13, 0.32}, {"VIII", 0.36, 0.24}};
+    } rotulos[] = {
+        {.numero = "I", .x = 0.47, .y = 0.44}, {.numero = "II", .x = 0.80, .y = 0.27}, {.numero = "III", .x = 0.68, .y = 0.43},
+        {.numero = "IV", .x = 0.52, .y = 0.58}, {.numero = "V", .x = 0.33, .y = 0.62}, {.numero = "VI", .x = 0.14, .y = 0.62},
+        {.numero = "VII", .x = 0.13, .y = 0.32}, {.numero = "VIII", .x = 0.36, .y = 0.24},
+    };
     for (const auto &r : rotulos)
         g.drawText(QRectF(r.x * w - 30, r.y * h - 14, 60, 28), Qt::AlignCenter, QLatin1String(r.numero));
     return p;

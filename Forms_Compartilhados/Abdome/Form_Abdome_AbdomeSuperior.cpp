@@ -81,7 +81,7 @@ void TAbdomeSuperior::construirTabelas()
             linha(), caixa(VELMORA_CONTROLE(chbCitarCalibreVeiaEsplenica), "calibre da veia esplênica:"), comprimento(VELMORA_CONTROLE(nudCalibreVeiaEsplenica), 0.7),
             unidade("lblUnidadeVeiaEsplenica"), rotulo("(sem Doppler: no pâncreas)", "lblVeiaEsplenicaSemDoppler"),
             linha(18), rotulo("fluxo portal", "lblFluxoPortal"), lista(VELMORA_CONTROLE(cbFluxoVeiaPorta), "hepatopetal|hepatofugal", 110), espaco(16),
-            rotulo("vel. da veia porta:", "lblVelVeiaPorta"), numero(VELMORA_CONTROLE(nudVelVeiaPorta), "20"), rotulo("cm/s", "lblCmsVeiaPorta"),
+            rotulo("vel. da veia porta:", "lblVelVeiaPorta"), numerico(VELMORA_CONTROLE(nudVelVeiaPorta), "20"), rotulo("cm/s", "lblCmsVeiaPorta"),
             linha(18), caixa(VELMORA_CONTROLE(chbCitarVelocidadeVeiaEsplenica), "vel. da veia esplênica:"), comprimentoFixo(VELMORA_CONTROLE(nudVelVeiaEsplenica), "18").inteiro(),
             rotulo("cm/s", "lblCmsVeiaEsplenica"),
             linha(12), caixa(VELMORA_CONTROLE(chbRecanalizacaoVeiaUmbilical), "recanalização da veia paraumbilical"), espaco(4),
@@ -158,7 +158,7 @@ void TAbdomeSuperior::construirTabelas()
         linha(20), caixa(VELMORA_CONTROLE(chbAneurismaAorticoTromboParietal), "com trombo parietal"),
         linha(), caixa(VELMORA_CONTROLE(chbCitarCalibreAortico), "citar calibre"), comprimento(VELMORA_CONTROLE(nudCalibreAortico), 1.6), unidade("lblUnidadeCalibreAortico"),
         linha(), caixa(VELMORA_CONTROLE(chbCitarDopplerNormalDaAorta), "citar fluxo normal ao Doppler"), espaco(12), caixa(VELMORA_CONTROLE(chbCitarVPSDopplerAorta), "Citar VPS:"),
-        numero(VELMORA_CONTROLE(nudDopplerAortaVPS), "100"), rotulo("cm/s", "lblCmsVPSAorta"),
+        numerico(VELMORA_CONTROLE(nudDopplerAortaVPS), "100"), rotulo("cm/s", "lblCmsVPSAorta"),
     });
 }
 

@@ -52,7 +52,7 @@ TabelaDeControles volumeVesical(const QString &nome, const QString &diametros, c
             linha(20), medida(1), Linhas::rotulo("x", "lblX" + nome + "1"),
             medida(2), Linhas::rotulo("x", "lblX" + nome + "2"),
             medida(3), unidade("lblUnidade" + nome), Linhas::rotulo("=", "lblIgual" + nome),
-            numero(volume, "0", 0, 56).limites(0.0, 1500.0).passoDe(2.0), Linhas::rotulo("ml", "lblMl" + nome)};
+            numerico(volume, "0", 0, 56).limites(0.0, 1500.0).passoDe(2.0), Linhas::rotulo("ml", "lblMl" + nome)};
 }
 
 } // namespace

@@ -23,11 +23,25 @@ namespace {
 const char *const kTiposDeCisto = "cisto simples|folículo|cisto complexo|cisto hemorrágico|corpo lúteo|endometrioma";
 const char *const kFluxos = "não citar|fluxo indetectável|fluxo periférico escasso|fluxo periférico|fluxo periférico exuberante";
 
-// Each ovary's names: long and short side, caption, the "x" and unit labels of its two cysts, the
-// multifollicular caption, the adnexa question's side word.
-const std::vector<QStringList> kLados = {
-    {"Direito", "Dir", "Ovário direito", "Label42", "Label331", "Label43", "Label332", "padrão multifolicular com cistos de até", "direita"},
-    {"Esquerdo", "Esq", "Ovário esquerdo", "Label45", "Label329", "Label46", "Label330", "padrão multifolicular com cistos de até ", "esquerda"}};
+// Each ovary's names.
+struct NomesDoOvario {
+    QString lado, curto;               // "Direito", "Dir"
+    QString titulo;                    // the ovary's group caption
+    QString xDoCisto[2], unidadeDoCisto[2];
+    QString multifolicular;            // the multifollicular box's caption
+    QString palavra;                   // the side in the adnexa question
+};
+
+const NomesDoOvario &nomesDoOvario(Lado lado)
+{
+    static const NomesDoOvario direito = {.lado = "Direito", .curto = "Dir", .titulo = "Ovário direito", .xDoCisto = {"Label42", "Label43"},
+                                          .unidadeDoCisto = {"Label331", "Label332"},
+                                          .multifolicular = "padrão multifolicular com cistos de até", .palavra = "direita"};
+    static const NomesDoOvario esquerdo = {.lado = "Esquerdo", .curto = "Esq", .titulo = "Ovário esquerdo", .xDoCisto = {"Label45", "Label46"},
+                                           .unidadeDoCisto = {"Label329", "Label330"},
+                                           .multifolicular = "padrão multifolicular com cistos de até ", .palavra = "esquerda"};
+    return lado == Lado::Direito ? direito : esquerdo;
+}
 
 } // namespace
 
@@ -52,13 +66,13 @@ TAbdomeOvarios::TAbdomeOvarios(TFormAbdome &form, TAbdomeUtero &utero)
 
 // ---- Table ------------------------------------------------------------------------------------------------
 
-GrupoDeControles TAbdomeOvarios::cistoDoOvario(int l, int c)
+GrupoDeControles TAbdomeOvarios::cistoDoOvario(Lado l, int c)
 {
     using V = VinculoDeControle;
-    const QStringList &nomes = kLados[size_t(l)];
-    const QString lado = nomes.at(0), curto = nomes.at(1), n = QString::number(c + 1);
-    const QString x = nomes.at(3 + 2 * c), unidadeDoCisto = nomes.at(4 + 2 * c);
-    Ovario &o = ovario[l];
+    const NomesDoOvario &nomes = nomesDoOvario(l);
+    const QString lado = nomes.lado, curto = nomes.curto, n = QString::number(c + 1);
+    const QString x = nomes.xDoCisto[c], unidadeDoCisto = nomes.unidadeDoCisto[c];
+    Ovario &o = ovarioDo(l);
     const V cisto = V::chamado(o.cisto[c], "chbOvario" + lado + "Cisto" + n);
     const V a = V::chamado(o.cistoA[c], "nudOvario" + lado + "Cisto" + n);
     const V b = V::chamado(o.cistoB[c], "nudOvario" + lado + "Cisto" + n + "b");
@@ -77,13 +91,13 @@ GrupoDeControles TAbdomeOvarios::cistoDoOvario(int l, int c)
     return g;
 }
 
-GrupoDeControles TAbdomeOvarios::ovarioDoLado(int l, const TabelaDeControles &cistos)
+GrupoDeControles TAbdomeOvarios::ovarioDoLado(Lado l, const TabelaDeControles &cistos)
 {
     using V = VinculoDeControle;
-    const QStringList &nomes = kLados[size_t(l)];
-    const QString lado = nomes.at(0), curto = nomes.at(1), palavra = nomes.at(8);
-    Ovario &o = ovario[l];
-    bool &livre = l == 0 ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre;
+    const NomesDoOvario &nomes = nomesDoOvario(l);
+    const QString lado = nomes.lado, curto = nomes.curto, palavra = nomes.palavra;
+    Ovario &o = ovarioDo(l);
+    bool &livre = l == Lado::Direito ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre;
     const V normal = V::chamado(o.normal, "chbOvario" + lado + "Normal");
     const V ausente = V::chamado(o.ausente, "chbOvario" + lado + "Ausente");
     const V policistico = V::chamado(o.policistico, "chbOvario" + curto + "Polimicrocistico");
@@ -97,12 +111,12 @@ GrupoDeControles TAbdomeOvarios::ovarioDoLado(int l, const TabelaDeControles &ci
         medidas.push_back(i < 2 ? rotulo("x", "lblXOvario" + lado + k) : unidade("lblUnidadeOvario" + lado));
     }
     GrupoDeControles g;
-    g.linhas = {linha(), grupo("gbOvario" + lado, nomes.at(2)).com(462).contendo({
+    g.linhas = {linha(), grupo("gbOvario" + lado, nomes.titulo).com(462).contendo({
         caixa(normal, "normal").normal(), espaco(12), caixa(ausente, "não caracterizado"),
         sequencia(medidas),
         sequencia(cistos),
         linha(), caixa(policistico, "padrão policístico"),
-        linha(), caixa(multifolicular, nomes.at(7)), comprimento(medidaMultifolicular, 1.5, 44).limites(0.0, 100.0), unidade(unidadeMultifolicular),
+        linha(), caixa(multifolicular, nomes.multifolicular), comprimento(medidaMultifolicular, 1.5, 44).limites(0.0, 100.0), unidade(unidadeMultifolicular),
     })};
     g.regras = {
         {.nome = normal.nome + "Click", .gatilho = normal.nome,
@@ -119,7 +133,7 @@ GrupoDeControles TAbdomeOvarios::ovarioDoLado(int l, const TabelaDeControles &ci
                              == ID_SIM;
                  }
                  // The ovarian Doppler needs an ovary.
-                 const bool algum = !(ovario[0].ausente->isChecked() && ovario[1].ausente->isChecked());
+                 const bool algum = !(ovarioDo(Lado::Direito).ausente->isChecked() && ovarioDo(Lado::Esquerdo).ausente->isChecked());
                  chbAbdomeIncluirDopplerOvariano->setEnabled(algum);
                  if (!algum)
                      chbAbdomeIncluirDopplerOvariano->setChecked(false);
@@ -131,19 +145,19 @@ GrupoDeControles TAbdomeOvarios::ovarioDoLado(int l, const TabelaDeControles &ci
     return g;
 }
 
-GrupoDeControles TAbdomeOvarios::hidrossalpinge(int l)
+GrupoDeControles TAbdomeOvarios::hidrossalpinge(Lado l)
 {
     using V = VinculoDeControle;
-    const QString curto = kLados[size_t(l)].at(1);
-    Ovario &o = ovario[l];
-    bool &livre = l == 0 ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre;
+    const QString curto = nomesDoOvario(l).curto;
+    Ovario &o = ovarioDo(l);
+    bool &livre = l == Lado::Direito ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre;
     const V caixaDoLado = V::chamado(o.hidrossalpinge, "chbHidrossalpinge" + curto);
     const V medidas[3] = {V::chamado(o.hidrossalpingeMedida[0], "nudHidrossalpinge" + curto + "1"),
                           V::chamado(o.hidrossalpingeMedida[1], "nudHidrossalpinge" + curto + "2"),
                           V::chamado(o.hidrossalpingeMedida[2], "nudHidrossalpinge" + curto + "3")};
     const QString x1 = "lblXHidrossalpinge" + curto + "1", x2 = "lblXHidrossalpinge" + curto + "2", unidadeDoLado = "lblUnidadeHidrossalpinge" + curto;
     GrupoDeControles g;
-    g.linhas = {linha(), caixa(caixaDoLado, "presente à " + kLados[size_t(l)].at(8).toUpper() + ", medindo"), comprimento(medidas[0], 3.0, 44),
+    g.linhas = {linha(), caixa(caixaDoLado, "presente à " + nomesDoOvario(l).palavra.toUpper() + ", medindo"), comprimento(medidas[0], 3.0, 44),
                 rotulo("x", x1), comprimento(medidas[1], 2.0, 44), rotulo("x", x2), comprimento(medidas[2], 2.0, 44), unidade(unidadeDoLado)};
     g.regras = {{.nome = caixaDoLado.nome + "Click", .gatilho = caixaDoLado.nome,
                  .habilita = {medidas[0].nome, medidas[1].nome, medidas[2].nome, x1, x2, unidadeDoLado},
@@ -179,7 +193,7 @@ GrupoDeControles TAbdomeOvarios::placaRetossigmoide(int i)
                 comprimento(medidas[1], 2.0, 44), rotulo("x", xb), comprimento(medidas[2], 2.0, 44), unidade(unidadeDaPlaca, ","),
                 rotulo("incluindo", incluindo),
                 linha(20), lista(camada, "serosa|muscular própria externa|muscular própria interna|submucosa", 180),
-                rotulo("envolvendo", envolvendo), numero(porcentagem, "30", 0, 48).limites(0.0, 100.0),
+                rotulo("envolvendo", envolvendo), numerico(porcentagem, "30", 0, 48).limites(0.0, 100.0),
                 linha(20), rotulo("% da circunferência, a ", circunferencia), comprimento(distancia, 2.0, 44), unidade(unidadeDaDistancia),
                 rotulo("da borda anal", bordaAnal)};
     g.regras = {{.nome = caixaDaPlaca.nome + "Click", .gatilho = caixaDaPlaca.nome,
@@ -191,7 +205,7 @@ GrupoDeControles TAbdomeOvarios::placaRetossigmoide(int i)
 TAbdomeOvarios::GruposDosOvarios TAbdomeOvarios::construirTabela()
 {
     GruposDosOvarios grupos;
-    for (int l = 0; l < 2; ++l) {
+    for (const Lado l : {Lado::Direito, Lado::Esquerdo}) {
         TabelaDeControles cistos;
         for (int c = 0; c < 2; ++c) {
             grupos.cistos.push_back(cistoDoOvario(l, c));
@@ -249,8 +263,8 @@ void TAbdomeOvarios::aplicarConfiguracoesDeAparencia()
 {
     // One measure per ovarian cyst: the "x" and the second field are hidden, the row closes up.
     const bool umaMedida = ligada(CistosOvarioUmaMedida);
-    for (const QStringList &l : kLados)
-        for (const QString &x : {l.at(3), l.at(5)})
+    for (const Lado l : {Lado::Direito, Lado::Esquerdo})
+        for (const QString &x : nomesDoOvario(l).xDoCisto)
             form().controle<QWidget>(x)->setVisible(!umaMedida);
     for (const Ovario &o : ovario)
         for (TCampoNumerico *b : o.cistoB)

@@ -7,6 +7,7 @@
 // limit and the cyst counts the conclusion reads live here for one generation; the two adnexa
 // flags outlive the generation and the reset.
 
+#include "Moldura/Lado.h"
 #include "Moldura/ParteDoFormulario.h"
 
 class QCheckBox;
@@ -41,6 +42,8 @@ public:
         QComboBox *tipoDoCisto[2], *dopplerDoCisto[2];
     };
     Ovario ovario[2];
+    Ovario &ovarioDo(Lado lado) { return ovario[indiceDoLado(lado)]; }
+    const Ovario &ovarioDo(Lado lado) const { return ovario[indiceDoLado(lado)]; }
     QRadioButton *rbOvarioMenopausada, *rbOvarioIdadeFertil;
     QCheckBox *chbAbdomeIncluirDopplerOvariano, *chbCitarIPArtOvarianaD, *chbCitarIRArtOvarianaD, *chbCitarIPArtOvarianaE, *chbCitarIRArtOvarianaE, *chbPesquisaDeEndometriose,
         *chbEndometrioseOvariosMedianizadosEFixos, *chbEndometriosePlacaRetrocervical, *chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal;
@@ -59,10 +62,12 @@ public:
     bool RegiaoAnexialDireitaLivre = false;
     bool RegiaoAnexialEsquerdaLivre = false;
 
-    // Computed by the ovary paragraph, read by the conclusion.
+    // Computed by the ovary paragraph, read by the conclusion; right (0) and left (1).
     double volumeOvariano[2] = {0.0, 0.0};   // ellipsoid products, not yet through the volume divisor
     QString limiteOvariano;                  // "5,0"
     int quantidadeDeCistos[2] = {0, 0};
+    // The place of a side in the arrays above: right 0, left 1.
+    static int indiceDoLado(Lado lado) { return lado == Lado::Direito ? 0 : 1; }
 
 private:
     // The repeated groups: each ovary (right, left), its two cysts, its hydrosalpinx, and the three
@@ -70,20 +75,20 @@ private:
     struct GruposDosOvarios {
         std::vector<GrupoDeControles> lados, cistos, hidrossalpinges, placas;
     };
-    GrupoDeControles cistoDoOvario(int lado, int cisto);
-    GrupoDeControles ovarioDoLado(int lado, const TabelaDeControles &cistos);
-    GrupoDeControles hidrossalpinge(int lado);
+    GrupoDeControles cistoDoOvario(Lado lado, int cisto);
+    GrupoDeControles ovarioDoLado(Lado lado, const TabelaDeControles &cistos);
+    GrupoDeControles hidrossalpinge(Lado lado);
     GrupoDeControles placaRetossigmoide(int i);
     GruposDosOvarios construirTabela();
     void adicionarRegras(const GruposDosOvarios &grupos);
     void aplicarAlturas();
-    QString linhaDaArteriaOvariana(TGeradorDeLaudo &g, int lado, bool primeiraLinha) const;
-    // The ovary paragraph's parts, in the report's order, each ovary right (0) then left (1).
+    QString linhaDaArteriaOvariana(TGeradorDeLaudo &g, Lado lado, bool primeiraLinha) const;
+    // The ovary paragraph's parts, in the report's order, each ovary right then left.
     void calcularVolumesOvarianos(TGeradorDeLaudo &g);
-    void paragrafoDoOvario(TGeradorDeLaudo &g, int l);
-    void perguntasDoOvario(TGeradorDeLaudo &g, int l);
-    void dimensoesDoOvario(TGeradorDeLaudo &g, int l);
-    void achadoDeCistosOvarianos(TGeradorDeLaudo &g, int l);
+    void paragrafoDoOvario(TGeradorDeLaudo &g, Lado lado);
+    void perguntasDoOvario(TGeradorDeLaudo &g, Lado lado);
+    void dimensoesDoOvario(TGeradorDeLaudo &g, Lado lado);
+    void achadoDeCistosOvarianos(TGeradorDeLaudo &g, Lado lado);
     void padroesDosOvarios(TGeradorDeLaudo &g);
     void paragrafoDoDopplerOvariano(TGeradorDeLaudo &g);
     void achadoDeHidrossalpinge(TGeradorDeLaudo &g);

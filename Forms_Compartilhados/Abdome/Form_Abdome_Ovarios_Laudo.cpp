@@ -38,12 +38,12 @@ struct TipoDeCisto {
     QLatin1String dois;
 };
 const TipoDeCisto kTipos[] = {
-    {"cisto simples", Chave::Frase_Ovario_Cisto_Simples, Chave::Frase_Ovario_Dois_Cistos_Simples},
-    {"folículo", Chave::Frase_Ovario_Foliculo, Chave::Frase_Ovario_Dois_Foliculos},
-    {"cisto hemorrágico", Chave::Frase_Ovario_Cisto_Hemorragico, Chave::Frase_Ovario_Dois_Cistos_Hemorragicos},
-    {"corpo lúteo", Chave::Frase_Ovario_Corpo_Luteo, Chave::Frase_Ovario_Dois_Corpos_Luteos},
-    {"endometrioma", Chave::Frase_Ovario_Endometrioma, Chave::Frase_Ovario_Dois_Endometriomas},
-    {"cisto complexo", Chave::Frase_Ovario_Cisto_Complexo, Chave::Frase_Ovario_Dois_Cistos_Complexos},
+    {.texto = "cisto simples", .um = Chave::Frase_Ovario_Cisto_Simples, .dois = Chave::Frase_Ovario_Dois_Cistos_Simples},
+    {.texto = "folículo", .um = Chave::Frase_Ovario_Foliculo, .dois = Chave::Frase_Ovario_Dois_Foliculos},
+    {.texto = "cisto hemorrágico", .um = Chave::Frase_Ovario_Cisto_Hemorragico, .dois = Chave::Frase_Ovario_Dois_Cistos_Hemorragicos},
+    {.texto = "corpo lúteo", .um = Chave::Frase_Ovario_Corpo_Luteo, .dois = Chave::Frase_Ovario_Dois_Corpos_Luteos},
+    {.texto = "endometrioma", .um = Chave::Frase_Ovario_Endometrioma, .dois = Chave::Frase_Ovario_Dois_Endometriomas},
+    {.texto = "cisto complexo", .um = Chave::Frase_Ovario_Cisto_Complexo, .dois = Chave::Frase_Ovario_Dois_Cistos_Complexos},
 };
 
 const TipoDeCisto *tipoDoCisto(const QString &texto)
@@ -95,8 +95,8 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
     quantidadeDeCistos[0] = quantidadeDeCistos[1] = 0;
     calcularVolumesOvarianos(g);
     g.subtitulo(kOvarios, Chave::Frase_Subtitulo_Ovario);
-    paragrafoDoOvario(g, 0);
-    paragrafoDoOvario(g, 1);
+    paragrafoDoOvario(g, Lado::Direito);
+    paragrafoDoOvario(g, Lado::Esquerdo);
     padroesDosOvarios(g);
     if (chbAbdomeIncluirDopplerOvariano->isChecked())
         paragrafoDoDopplerOvariano(g);
@@ -107,33 +107,34 @@ void TAbdomeOvarios::laudoOvarios(TGeradorDeLaudo &g)
 
 void TAbdomeOvarios::calcularVolumesOvarianos(TGeradorDeLaudo &g)
 {
-    for (int l = 0; l < 2; ++l) {
-        const Ovario &o = ovario[l];
+    for (const Lado l : {Lado::Direito, Lado::Esquerdo}) {
+        const Ovario &o = ovarioDo(l);
         // The diameters are read third, second, first, as the volume was always computed.
         const double terceiro = g.numero(o.diametro[2]);
         const double segundo = g.numero(o.diametro[1]);
-        volumeOvariano[l] = AritmeticaClinica::volumeDoElipsoide(segundo, g.numero(o.diametro[0]), terceiro, AritmeticaClinica::kFatorElipsoide9Casas);
+        volumeOvariano[indiceDoLado(l)] =
+            AritmeticaClinica::volumeDoElipsoide(segundo, g.numero(o.diametro[0]), terceiro, AritmeticaClinica::kFatorElipsoide9Casas);
     }
     limiteOvariano = (rbOvarioIdadeFertil->isChecked() ? VolMaxOvarioIdadeFertil : VolMaxOvarioMenopausa).trimmed() + QStringLiteral(",0");
 }
 
-void TAbdomeOvarios::dimensoesDoOvario(TGeradorDeLaudo &g, int l)
+void TAbdomeOvarios::dimensoesDoOvario(TGeradorDeLaudo &g, Lado l)
 {
-    const Ovario &o = ovario[l];
+    const Ovario &o = ovarioDo(l);
     QString &slot = g.slot(kOvarios);
-    const QString chave = l == 0 ? Chave::Frase_Ovario_Direito_Medidas_e_Contornos : Chave::Frase_Ovario_Esquerdo_Medidas_e_Contornos;
+    const QString chave = l == Lado::Direito ? Chave::Frase_Ovario_Direito_Medidas_e_Contornos : Chave::Frase_Ovario_Esquerdo_Medidas_e_Contornos;
     slot += g.separador()
         + Remove_Ponto_do_Final(Preenche_Frase(g.frase(chave), g.cm(o.diametro[0]), g.cm(o.diametro[1]), g.cm(o.diametro[2]),
-                                               TGeradorDeLaudo::umaCasa(volumeOvariano[l] / Indice_de_Divisao_mm_ou_cm_para_volumes)));
+                                               TGeradorDeLaudo::umaCasa(volumeOvariano[indiceDoLado(l)] / Indice_de_Divisao_mm_ou_cm_para_volumes)));
     if (ligada(CitarValoresNormaisOvario))
         slot += QStringLiteral(" (normal até ") + limiteOvariano + QStringLiteral(" cm³)");
     slot += QLatin1Char('.');
 }
 
-void TAbdomeOvarios::perguntasDoOvario(TGeradorDeLaudo &g, int l)
+void TAbdomeOvarios::perguntasDoOvario(TGeradorDeLaudo &g, Lado l)
 {
-    const Ovario &o = ovario[l];
-    const QString nome = l == 0 ? QStringLiteral("OVÁRIO DIREITO") : QStringLiteral("OVÁRIO ESQUERDO");
+    const Ovario &o = ovarioDo(l);
+    const QString nome = l == Lado::Direito ? QStringLiteral("OVÁRIO DIREITO") : QStringLiteral("OVÁRIO ESQUERDO");
     // Untouched measures, then a follicle in menopause.
     if (!o.ausente->isChecked() && o.diametro[0]->intocado() && o.diametro[1]->intocado() && o.diametro[2]->intocado())
         g.perguntarRevisao(QStringLiteral("Parece que você se esqueceu de fornecer as medidas do ") + nome
@@ -144,10 +145,11 @@ void TAbdomeOvarios::perguntasDoOvario(TGeradorDeLaudo &g, int l)
                            + QStringLiteral(", mas informou que a paciente é MENOPAUSADA.\r\n\r\nPor favor, corrija essa incompatibilidade antes de gerar o laudo"));
 }
 
-void TAbdomeOvarios::paragrafoDoOvario(TGeradorDeLaudo &g, int l)
+void TAbdomeOvarios::paragrafoDoOvario(TGeradorDeLaudo &g, Lado l)
 {
-    const Ovario &o = ovario[l];
-    const Ovario &outro = ovario[1 - l];
+    const bool direito = l == Lado::Direito;
+    const Ovario &o = ovarioDo(l);
+    const Ovario &outro = ovarioDo(direito ? Lado::Esquerdo : Lado::Direito);
     const QString sep = g.separador();
     QString &slot = g.slot(kOvarios);
     perguntasDoOvario(g, l);
@@ -159,29 +161,29 @@ void TAbdomeOvarios::paragrafoDoOvario(TGeradorDeLaudo &g, int l)
     }
     // Not characterised (both: the left side's wording).
     if (o.ausente->isChecked() && !outro.ausente->isChecked()) {
-        slot += sep + g.frase(l == 0 ? Chave::Frase_Ovario_Direito_Nao_Identificado : Chave::Frase_Ovario_Esquerdo_Nao_Identificado);
-        if (l == 0 ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre)
-            slot += QLatin1Char(' ') + g.frase(l == 0 ? Chave::Frase_Regiao_Anexial_Direita_Livre : Chave::Frase_Regiao_Anexial_Esquerda_Livre);
+        slot += sep + g.frase(direito ? Chave::Frase_Ovario_Direito_Nao_Identificado : Chave::Frase_Ovario_Esquerdo_Nao_Identificado);
+        if (direito ? RegiaoAnexialDireitaLivre : RegiaoAnexialEsquerdaLivre)
+            slot += QLatin1Char(' ') + g.frase(direito ? Chave::Frase_Regiao_Anexial_Direita_Livre : Chave::Frase_Regiao_Anexial_Esquerda_Livre);
     }
-    if (l == 1 && o.ausente->isChecked() && outro.ausente->isChecked()) {
+    if (!direito && o.ausente->isChecked() && outro.ausente->isChecked()) {
         slot += sep + g.frase(Chave::Frase_Ovarios_Nao_Identificados);
         if (RegiaoAnexialEsquerdaLivre && RegiaoAnexialDireitaLivre)
             slot += QLatin1Char(' ') + g.frase(Chave::Frase_Regioes_Anexiais_Livres);
     }
     achadoDeCistosOvarianos(g, l);
     // The right side's pattern, glued to the sentence before.
-    if (l == 0 && o.policistico->isChecked() && !outro.policistico->isChecked())
+    if (direito && o.policistico->isChecked() && !outro.policistico->isChecked())
         slot += g.frase(Chave::Frase_Ovario_Direito_Policistico);
-    if (l == 0 && o.multifolicular->isChecked() && !outro.multifolicular->isChecked())
+    if (direito && o.multifolicular->isChecked() && !outro.multifolicular->isChecked())
         slot += Preenche_Frase(g.frase(Chave::Frase_Ovario_Direito_com_Padrao_Multifolicular), g.cm(o.multifolicularMedida));
 }
 
-void TAbdomeOvarios::achadoDeCistosOvarianos(TGeradorDeLaudo &g, int l)
+void TAbdomeOvarios::achadoDeCistosOvarianos(TGeradorDeLaudo &g, Lado l)
 {
-    const Ovario &o = ovario[l];
+    const Ovario &o = ovarioDo(l);
     QString &slot = g.slot(kOvarios);
     const int n = (o.cisto[0]->isChecked() ? 1 : 0) + (o.cisto[1]->isChecked() ? 1 : 0);
-    quantidadeDeCistos[l] = n;
+    quantidadeDeCistos[indiceDoLado(l)] = n;
     if (n == 1) {
         dimensoesDoOvario(g, l);
         for (int c = 0; c < 2; ++c)
@@ -211,7 +213,7 @@ void TAbdomeOvarios::padroesDosOvarios(TGeradorDeLaudo &g)
     // The left ovary's pattern, glued to the sentence before, or both ovaries' in a sentence of its own.
     const QString sep = g.separador();
     QString &slot = g.slot(kOvarios);
-    const Ovario &d = ovario[0], &e = ovario[1];
+    const Ovario &d = ovarioDo(Lado::Direito), &e = ovarioDo(Lado::Esquerdo);
     if (e.policistico->isChecked() && !d.policistico->isChecked())
         slot += g.frase(Chave::Frase_Ovario_Esquerdo_Policistico);
     if (e.policistico->isChecked() && d.policistico->isChecked())
@@ -227,7 +229,7 @@ void TAbdomeOvarios::paragrafoDoDopplerOvariano(TGeradorDeLaudo &g)
     // The ovarian arteries, alone or with the uterine ones, and their index table.
     const QString sep = g.separador();
     QString &slot = g.slot(kOvarios);
-    const Ovario &d = ovario[0], &e = ovario[1];
+    const Ovario &d = ovarioDo(Lado::Direito), &e = ovarioDo(Lado::Esquerdo);
     const bool uterino = m_utero.chbAbdomeIncluirDopplerUterino->isChecked();
     QString linhas;
     if (!d.ausente->isChecked() && !e.ausente->isChecked()) {
@@ -242,8 +244,8 @@ void TAbdomeOvarios::paragrafoDoDopplerOvariano(TGeradorDeLaudo &g)
     }
     if (uterino)
         linhas += m_utero.linhasDasArteriasUterinas(g, true);
-    for (int l = 0; l < 2; ++l)
-        if (!ovario[l].ausente->isChecked())
+    for (const Lado l : {Lado::Direito, Lado::Esquerdo})
+        if (!ovarioDo(l).ausente->isChecked())
             linhas += linhaDaArteriaOvariana(g, l, linhas.isEmpty());
     if (!linhas.isEmpty())
         slot += linhas + Finaliza_Tabela_em_RTF(QStringLiteral("276"));
@@ -253,7 +255,7 @@ void TAbdomeOvarios::achadoDeHidrossalpinge(TGeradorDeLaudo &g)
 {
     const QString sep = g.separador();
     QString &slot = g.slot(kOvarios);
-    const Ovario &d = ovario[0], &e = ovario[1];
+    const Ovario &d = ovarioDo(Lado::Direito), &e = ovarioDo(Lado::Esquerdo);
     if (d.hidrossalpinge->isChecked() && e.hidrossalpinge->isChecked())
         slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Bilateral),
                                      medidasDaHidrossalpinge(g, d) + QStringLiteral(" cm à direita e ") + medidasDaHidrossalpinge(g, e)
@@ -264,11 +266,12 @@ void TAbdomeOvarios::achadoDeHidrossalpinge(TGeradorDeLaudo &g)
         slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("esquerda"), medidasDaHidrossalpinge(g, e) + QStringLiteral(" cm "));
 }
 
-QString TAbdomeOvarios::linhaDaArteriaOvariana(TGeradorDeLaudo &g, int lado, bool primeiraLinha) const
+QString TAbdomeOvarios::linhaDaArteriaOvariana(TGeradorDeLaudo &g, Lado lado, bool primeiraLinha) const
 {
-    return TFormAbdome::linhaDeIndicesDaArteria(g, lado == 0 ? QStringLiteral("- art. ovariana direita:") : QStringLiteral("- art. ovariana esquerda:"),
-                                                lado == 0 ? nudArtOvarianaDirIR : nudArtOvarianaEsqIR,
-                                                lado == 0 ? nudArtOvarianaDirIP : nudArtOvarianaEsqIP, chbCitarIRArtOvarianaD->isChecked(),
+    const bool direita = lado == Lado::Direito;
+    return TFormAbdome::linhaDeIndicesDaArteria(g, direita ? QStringLiteral("- art. ovariana direita:") : QStringLiteral("- art. ovariana esquerda:"),
+                                                direita ? nudArtOvarianaDirIR : nudArtOvarianaEsqIR,
+                                                direita ? nudArtOvarianaDirIP : nudArtOvarianaEsqIP, chbCitarIRArtOvarianaD->isChecked(),
                                                 chbCitarIPArtOvarianaD->isChecked(), primeiraLinha);
 }
 
@@ -315,7 +318,7 @@ void TAbdomeOvarios::Refina_Laudo_Abdome_Pelve(TGeradorDeLaudo &g) const
 
 void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
 {
-    const Ovario &d = ovario[0], &e = ovario[1];
+    const Ovario &d = ovarioDo(Lado::Direito), &e = ovarioDo(Lado::Esquerdo);
     const bool menopausada = rbOvarioMenopausada->isChecked();
     const auto lado = [](bool direito) { return direito ? QStringLiteral("direito") : QStringLiteral("esquerdo"); };
 
@@ -348,27 +351,36 @@ void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
     const auto preferida = [](const QString &s) { return TGeradorDeLaudo::textoDeConfiguracao(s); };
     const auto fixa = [](const char *frase) { return [frase](const QString &l) { return QString::fromUtf8(frase).arg(l); }; };
     const QList<Conclusao> conclusoes = {
-        {"folículo", "foliculo_de_ovario", [&] { return preferida(Conclusao_Preferida_Foliculos_Ovarianos); },
-         [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Foliculo_Ovariano), l); },
-         [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Foliculos_Ovariano), l); }},
-        {"cisto simples", "cisto_simples_de_ovario", [&] { return preferida(Conclusao_Preferida_Cistos_Simples_Ovarianos); },
-         [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Cisto_Simples_Ovariano), l); },
-         [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Cistos_Simples_Ovariano), l); }},
-        {"cisto complexo", "cisto_heterogeneo_de_ovario", [] { return QStringLiteral("Cistos ovarianos de conteúdo heterogêneo."); },
-         fixa("Cisto de conteúdo heterogêneo no ovário %1."), fixa("Cistos de conteúdo heterogêneo no ovário %1.")},
-        {"cisto hemorrágico", "cisto_hemorragico_de_ovario", [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de cistos hemorrágicos."); },
-         fixa("Cisto com aspecto sugestivo de cisto hemorrágico no ovário %1."), fixa("Cistos com aspecto sugestivo de cistos hemorrágicos no ovário %1.")},
-        {"endometrioma", "endometrioma", [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de endometriomas."); },
-         fixa("Cisto com aspecto sugestivo de endometrioma no ovário %1."), fixa("Cistos com aspecto sugestivo de endometriomas no ovário %1.")},
-        {"corpo lúteo", "corpo_luteo", [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de corpo lúteo."); },
-         fixa("Cisto com aspecto sugestivo de corpo lúteo no ovário %1."), fixa("Cistos com aspecto sugestivo de corpo lúteo no ovário %1.")},
+        {.tipo = "folículo", .tag = "foliculo_de_ovario", .bilateral = [&] { return preferida(Conclusao_Preferida_Foliculos_Ovarianos); },
+         .um = [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Foliculo_Ovariano), l); },
+         .varios = [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Foliculos_Ovariano), l); }},
+        {.tipo = "cisto simples", .tag = "cisto_simples_de_ovario",
+         .bilateral = [&] { return preferida(Conclusao_Preferida_Cistos_Simples_Ovarianos); },
+         .um = [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Cisto_Simples_Ovariano), l); },
+         .varios = [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Cistos_Simples_Ovariano), l); }},
+        {.tipo = "cisto complexo", .tag = "cisto_heterogeneo_de_ovario",
+         .bilateral = [] { return QStringLiteral("Cistos ovarianos de conteúdo heterogêneo."); },
+         .um = fixa("Cisto de conteúdo heterogêneo no ovário %1."),
+         .varios = fixa("Cistos de conteúdo heterogêneo no ovário %1.")},
+        {.tipo = "cisto hemorrágico", .tag = "cisto_hemorragico_de_ovario",
+         .bilateral = [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de cistos hemorrágicos."); },
+         .um = fixa("Cisto com aspecto sugestivo de cisto hemorrágico no ovário %1."),
+         .varios = fixa("Cistos com aspecto sugestivo de cistos hemorrágicos no ovário %1.")},
+        {.tipo = "endometrioma", .tag = "endometrioma",
+         .bilateral = [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de endometriomas."); },
+         .um = fixa("Cisto com aspecto sugestivo de endometrioma no ovário %1."),
+         .varios = fixa("Cistos com aspecto sugestivo de endometriomas no ovário %1.")},
+        {.tipo = "corpo lúteo", .tag = "corpo_luteo",
+         .bilateral = [] { return QStringLiteral("Cistos ovarianos com aspecto sugestivo de corpo lúteo."); },
+         .um = fixa("Cisto com aspecto sugestivo de corpo lúteo no ovário %1."),
+         .varios = fixa("Cistos com aspecto sugestivo de corpo lúteo no ovário %1.")},
     };
     for (const Conclusao &c : conclusoes) {
         int quantos[2] = {0, 0};
-        for (int l = 0; l < 2; ++l)
+        for (const Lado l : {Lado::Direito, Lado::Esquerdo})
             for (int k = 0; k < 2; ++k)
-                if (ovario[l].cisto[k]->isChecked() && ovario[l].tipoDoCisto[k]->currentText() == QString::fromUtf8(c.tipo))
-                    ++quantos[l];
+                if (ovarioDo(l).cisto[k]->isChecked() && ovarioDo(l).tipoDoCisto[k]->currentText() == QString::fromUtf8(c.tipo))
+                    ++quantos[indiceDoLado(l)];
         QString texto;
         if (quantos[0] > 0 && quantos[1] > 0)
             texto = c.bilateral();
@@ -384,24 +396,24 @@ void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
         g.conclusao(kOvarios, QStringLiteral("Ovários medianizados e fixos."));
     // 5. Homogeneous but enlarged: asked, never a stop.
     const double limite = StrToFloat_Universal(limiteOvariano);
-    const auto aumentado = [&](int l) {
-        const Ovario &o = ovario[l];
+    const auto aumentado = [&](Lado l) {
+        const Ovario &o = ovarioDo(l);
         return o.normal->isChecked() && !o.multifolicular->isChecked() && !o.policistico->isChecked()
-            && volumeOvariano[l] / Indice_de_Divisao_mm_ou_cm_para_volumes > limite;
+            && volumeOvariano[indiceDoLado(l)] / Indice_de_Divisao_mm_ou_cm_para_volumes > limite;
     };
     const QString acima = QStringLiteral(" está homogêneo mas seu volume está acima do limite configurado (") + limiteOvariano
         + QStringLiteral(" cm³).\n\rDeseja citar isso na conclusão?");
     const auto perguntar = [](const QString &pergunta) {
         return Exibir_Mensagem_Popup_mbYesNo(pergunta, QStringLiteral("Confirmação"), BotaoPadrao::Sim) == ID_SIM;
     };
-    if (aumentado(0) && aumentado(1)) {
+    if (aumentado(Lado::Direito) && aumentado(Lado::Esquerdo)) {
         if (perguntar(QStringLiteral("Os ovários estão homogêneos mas seu volume está acima do limite configurado (") + limiteOvariano
                       + QStringLiteral(" cm³).\n\rDeseja citar isso na conclusão?")))
             g.conclusao(kOvarios, QStringLiteral("Ovários homogêneos, porém com volume aumentado."));
-    } else if (aumentado(0)) {
+    } else if (aumentado(Lado::Direito)) {
         if (perguntar(QStringLiteral("O ovário direito") + acima))
             g.conclusao(kOvarios, QStringLiteral("Ovário direito homogêneo, porém com volume aumentado."));
-    } else if (aumentado(1)) {
+    } else if (aumentado(Lado::Esquerdo)) {
         if (perguntar(QStringLiteral("O ovário esquerdo") + acima))
             g.conclusao(kOvarios, QStringLiteral("Ovário esquerdo homogêneo, porém com volume aumentado."));
     }

@@ -25,19 +25,32 @@ const QString kDilatacoes = QStringLiteral("ausente|discreta|discreta/moderada|m
 const QList<TAbdomeRins::ListaDeLado> &TAbdomeRins::Listas_de_Lado()
 {
     static const QList<ListaDeLado> listas = {
-        {"cbRinsCisto1b", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsCisto1"},
-        {"cbRinsCisto2b", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsCisto2"},
-        {"cbRinsCisto3b", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsCisto3"},
-        {"cbRinsCisto4b", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsCisto4"},
-        {"cbRinsMultiplosCistos2", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsMultiplosCistos"},
-        {"cbRinsCalculo1b", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsCalculo1"},
-        {"cbRinsCalculo2b", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsCalculo2"},
-        {"cbRinsCalculo3b", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsCalculo3"},
-        {"cbRinsCalculo4b", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsCalculo4"},
-        {"cbRinsMultiplosCalculos2", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsMultiplosCalculos"},
-        {"cbRinsNoduloLado", "rim esquerdo", "rim esquerdo", "rim direito", "chbRinsNodulo"},
-        {"cbNefropatiaParenquimatosaLado", "bilateral", "do rim esquerdo", "do rim direito", "chbNefropatiaParenquimatosa"},
-        {"cbRinsCalculoUreteral2", "à esquerda", "à esquerda", "à direita", "chbRinsCalculoUreteral"},
+        {.lista = "cbRinsCisto1b", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsCisto1"},
+        {.lista = "cbRinsCisto2b", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsCisto2"},
+        {.lista = "cbRinsCisto3b", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsCisto3"},
+        {.lista = "cbRinsCisto4b", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsCisto4"},
+        {.lista = "cbRinsMultiplosCistos2", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsMultiplosCistos"},
+        {.lista = "cbRinsCalculo1b", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsCalculo1"},
+        {.lista = "cbRinsCalculo2b", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsCalculo2"},
+        {.lista = "cbRinsCalculo3b", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsCalculo3"},
+        {.lista = "cbRinsCalculo4b", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsCalculo4"},
+        {.lista = "cbRinsMultiplosCalculos2", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsMultiplosCalculos"},
+        {.lista = "cbRinsNoduloLado", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
+         .achado = "chbRinsNodulo"},
+        {.lista = "cbNefropatiaParenquimatosaLado", .inicial = "bilateral", .semRimDireito = "do rim esquerdo", .semRimEsquerdo = "do rim direito",
+         .achado = "chbNefropatiaParenquimatosa"},
+        {.lista = "cbRinsCalculoUreteral2", .inicial = "à esquerda", .semRimDireito = "à esquerda", .semRimEsquerdo = "à direita",
+         .achado = "chbRinsCalculoUreteral"},
     };
     return listas;
 }
@@ -103,7 +116,7 @@ GrupoDeControles TAbdomeRins::dopplerDoRim(Lado l)
         const V citar = V::chamado(chbCitarSegmentar[k], "chbCitarSegmentar" + arteria + letra);
         const V acel = V::chamado(nudAcelSegmentar[k], "nudAcelSegmentar" + arteria + letra);
         const QString ms2 = "lblMs2Segmentar" + arteria + letra;
-        segmentares.insert(segmentares.end(), {linha(12), caixa(citar, QString::fromUtf8(arterias[a][1]) + letra), numero(acel, "3,0", 1, 40), rotulo("m/s2", ms2)});
+        segmentares.insert(segmentares.end(), {linha(12), caixa(citar, QString::fromUtf8(arterias[a][1]) + letra), numerico(acel, "3,0", 1, 40), rotulo("m/s2", ms2)});
         detalhes[a] = {citar.nome, acel.nome, ms2};
     }
     const QString rotuloDaVPS = "lblVPSARenal" + lado, unidadeDaVPS = "lblCmsVPSARenal" + lado, titulo = "lblSegmentares" + lado;

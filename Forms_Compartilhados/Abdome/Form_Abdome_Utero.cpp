@@ -28,7 +28,10 @@ const char *const kAspectosDoEndometrio = "não citar o aspecto|atrófico|hipere
 struct RotulosDoMioma {
     const char *x, *unidade;
 };
-const RotulosDoMioma kRotulosDosMiomas[4] = {{"Label189", "Label39"}, {"Label319", "Label320"}, {"Label37", "Label38"}, {"Label105", "Label106"}};
+const RotulosDoMioma kRotulosDosMiomas[4] = {
+    {.x = "Label189", .unidade = "Label39"}, {.x = "Label319", .unidade = "Label320"}, {.x = "Label37", .unidade = "Label38"},
+    {.x = "Label105", .unidade = "Label106"},
+};
 
 QStringList dias()
 {

@@ -28,15 +28,25 @@ const QString kEspessurasMedioIntimais = QStringLiteral("0,2|0,3|0,4|0,5|0,6|0,7
 const QString kEspessuraIntocada = QStringLiteral("0,7");
 const QString kFluxosVertebrais = QStringLiteral("anterógrado|retrógrado|ausente");
 
+// A segment's plaque rows: its name in its controls ("CarComum": chbCarComumDirSemPlacas,
+// chbPlacaCarComumDir), whether it is complete (the minimal-plaque box, thickness and surface; not
+// the external carotid), its location items and the first one shown, and its name in the report
+// (" da carótida comum direita").
+struct PlacasDoSegmento {
+    QString nome;
+    bool completo;
+    QString locais, localInicial;
+    QString palavras;
+};
+
 // The plaque rows of one segment of one side ("Dir" or "Esq"), binding the segment's controls, and
-// the rules of its boxes. The segment is named "CarComum" in its controls (chbCarComumDirSemPlacas,
-// chbPlacaCarComumDir); the complete segments have the minimal-plaque box, thickness and surface
-// (not the external carotid). `palavras` names the segment in the report (" da carótida comum direita").
-GrupoDeControles placas(TFormCarotidas::Segmento &g, const QString &s, const QString &l, bool completo, const QString &locais,
-                        const QString &localInicial, const QString &palavras)
+// the rules of its boxes.
+GrupoDeControles placas(TFormCarotidas::Segmento &g, const QString &l, const PlacasDoSegmento &p)
 {
     using V = VinculoDeControle;
-    g.palavras = palavras;
+    const QString &s = p.nome, &locais = p.locais, &localInicial = p.localInicial;
+    const bool completo = p.completo;
+    g.palavras = p.palavras;
     g.placasMinimas = nullptr;
     g.espessura = g.superficie = nullptr;
     const V semPlacas = V::chamado(g.semPlacas, "chb" + s + l + "SemPlacas");
@@ -160,13 +170,18 @@ TFormCarotidas::RegrasDoLado TFormCarotidas::construirColuna(Lado lado)
     coluna->layout()->addWidget(grupo);
     registrarSecao(grupo);
 
-    const GrupoDeControles comum = placas(segmento(0), "CarComum", l, true, kLocaisDaCarotidaComum, "no terço médio",
-                                          " da carótida comum " + palavra);
-    const GrupoDeControles interna = placas(segmento(2), "CarInt", l, true, kLocaisDaEmergencia, "na emergência",
-                                            " da carótida interna " + palavra);
-    const GrupoDeControles bulbo = placas(segmento(1), "Bulbo", l, true, kLocaisDoBulbo, "na parede posterior", " do bulbo à " + palavra);
-    const GrupoDeControles externa = placas(segmento(3), "CarExt", l, false, kLocaisDaEmergencia, "na emergência",
-                                            " da carótida externa " + palavra);
+    const GrupoDeControles comum = placas(segmento(0), l,
+                                          {.nome = "CarComum", .completo = true, .locais = kLocaisDaCarotidaComum, .localInicial = "no terço médio",
+                                           .palavras = " da carótida comum " + palavra});
+    const GrupoDeControles interna = placas(segmento(2), l,
+                                            {.nome = "CarInt", .completo = true, .locais = kLocaisDaEmergencia, .localInicial = "na emergência",
+                                             .palavras = " da carótida interna " + palavra});
+    const GrupoDeControles bulbo = placas(segmento(1), l,
+                                          {.nome = "Bulbo", .completo = true, .locais = kLocaisDoBulbo, .localInicial = "na parede posterior",
+                                           .palavras = " do bulbo à " + palavra});
+    const GrupoDeControles externa = placas(segmento(3), l,
+                                            {.nome = "CarExt", .completo = false, .locais = kLocaisDaEmergencia, .localInicial = "na emergência",
+                                             .palavras = " da carótida externa " + palavra});
     const V citarEspessura = V::chamado(d.citarEspessura, "chbEspessuraMedioIntimal" + l);
     const V espessura = V::chamado(d.espessura, "cbEspessuraMedioIntimal" + l);
 

@@ -67,8 +67,9 @@ void TFormCotovelos::escreverAchados(TGeradorDeLaudo &g, Lado lado) const
                                                    {c.flexores.tendinopatia->isChecked(), QStringLiteral("comum dos flexores")},
                                                    {bicepsTendinopatia, QStringLiteral("do bíceps braquial")}});
     if (tendinopatias.quantidade > 0) {
-        QString frase = tendinopatias.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "), g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Cotovelo),
-                                            g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Cotovelo_no_Plural));
+        QString frase = tendinopatias.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
+                                             .fraseSingular = g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Cotovelo),
+                                             .frasePlural = g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Cotovelo_no_Plural)});
         if (bicepsTendinopatia && c.bicepsCalcificacoes->currentText() != QStringLiteral("não citar calcificações")) {
             frase += tendinopatias.quantidade == 1 ? QStringLiteral(" Possui calcificações intrasubstanciais")
                                                    : QStringLiteral(" Há calcificações intrasubstanciais no bíceps braquial");
@@ -102,7 +103,8 @@ void TFormCotovelos::escreverAchados(TGeradorDeLaudo &g, Lado lado) const
     const QString normal = g.frase(Chave::Frase_Tendao_Normal_Cotovelo);
     const auto tendoesNormais = [&](const ListaManual &l) {
         if (l.quantidade > 0)
-            g.novaFrase(kTendoes, l.frase(QStringLiteral("Tendão "), QStringLiteral("Tendão "), normal, normal));
+            g.novaFrase(kTendoes, l.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendão "), .fraseSingular = normal,
+                                           .frasePlural = normal}));
     };
     tendoesNormais(montarLista({{c.extensores.normal->isChecked(), QStringLiteral("comum dos extensores do antebraço")},
                                 {c.flexores.normal->isChecked(), QStringLiteral("comum dos flexores do antebraço")}}));

@@ -22,16 +22,20 @@ struct Arteria {
     const char *nome;
     const char *legenda;
 };
-const Arteria kArteriasDoLaudo[] = {{"Comum", "femoral comum"},       {"Sup", "femoral superficial"}, {"Prof", "femoral profunda"},
-                                    {"Poplitea", "poplítea"},          {"TibPost", "tibial posterior"}, {"TibAnt", "tibial anterior"},
-                                    {"Fibular", "fibular"}};
+const Arteria kArteriasDoLaudo[] = {
+    {.nome = "Comum", .legenda = "femoral comum"}, {.nome = "Sup", .legenda = "femoral superficial"}, {.nome = "Prof", .legenda = "femoral profunda"},
+    {.nome = "Poplitea", .legenda = "poplítea"}, {.nome = "TibPost", .legenda = "tibial posterior"}, {.nome = "TibAnt", .legenda = "tibial anterior"},
+    {.nome = "Fibular", .legenda = "fibular"},
+};
 
 struct PainelDeAchado {
     const char *painel, *titulo, *caixa;
 };
-const PainelDeAchado kPaineisDeAchado[] = {{"gbEstenose", "Artérias com estenose > 50%", "chbDopplerArterialEstenose"},
-                                           {"gbPosEstenose", "Artérias com fluxo de padrão pós-estenótico ", "chbDopplerArterialPosEstenose"},
-                                           {"gbOclusao", "Artérias sem fluxo detectável", "chbDopplerArterialOclusao"}};
+const PainelDeAchado kPaineisDeAchado[] = {
+    {.painel = "gbEstenose", .titulo = "Artérias com estenose > 50%", .caixa = "chbDopplerArterialEstenose"},
+    {.painel = "gbPosEstenose", .titulo = "Artérias com fluxo de padrão pós-estenótico ", .caixa = "chbDopplerArterialPosEstenose"},
+    {.painel = "gbOclusao", .titulo = "Artérias sem fluxo detectável", .caixa = "chbDopplerArterialOclusao"},
+};
 
 const QString kNaoCitar = QStringLiteral("não citar");
 

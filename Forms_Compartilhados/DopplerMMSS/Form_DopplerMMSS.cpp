@@ -37,15 +37,20 @@ struct Desfiladeiro {
     const char *direito, *esquerdo, *legenda;
 };
 const Desfiladeiro kDesfiladeiro[] = {
-    {"rbSindDesfiladeiroNaoCitarD", "rbSindDesfiladeiroNaoCitarE", "não citar"},
-    {"rbSindDesfiladeiroArtVenSuBclaviaAxilarD", "rbSindDesfiladeiroArtVenSubclaviaAxilarE",
-     "sinais de compressão arterial e venosa (vasos subclávios e axilares)"},
-    {"rbSindDesfiladeiroArtVenSuBclaviaD", "rbSindDesfiladeiroArtVenSubclaviaE", "sinais de compressão arterial e venosa (vasos subclávios)"},
-    {"rbSindDesfiladeiroArtSubclaviaAxilarD", "rbSindDesfiladeiroArtSubclaviaAxilarE", "sinais de compressão arterial (a. subclávia e axilar)"},
-    {"rbSindDesfiladeiroArtSubclaviaD", "rbSindDesfiladeiroArtSubclaviaE", "sinais de compressão arterial (a. subclávia)"},
-    {"rbSindDesfiladeiroVenSubclaviaAxilarD", "rbSindDesfiladeiroVenSubclaviaAxilarE", "sinais de compressão venosa (v. subclávia e axilar)"},
-    {"rbSindDesfiladeiroVenSubclaviaD", "rbSindDesfiladeiroVenSubclaviaE", "sinais de compressão venosa (v. subclávia)"},
-    {"rbSindDesfiladeiroAusenteD", "rbSindDesfiladeiroAusenteE", "ausente"},
+    {.direito = "rbSindDesfiladeiroNaoCitarD", .esquerdo = "rbSindDesfiladeiroNaoCitarE", .legenda = "não citar"},
+    {.direito = "rbSindDesfiladeiroArtVenSuBclaviaAxilarD", .esquerdo = "rbSindDesfiladeiroArtVenSubclaviaAxilarE",
+     .legenda = "sinais de compressão arterial e venosa (vasos subclávios e axilares)"},
+    {.direito = "rbSindDesfiladeiroArtVenSuBclaviaD", .esquerdo = "rbSindDesfiladeiroArtVenSubclaviaE",
+     .legenda = "sinais de compressão arterial e venosa (vasos subclávios)"},
+    {.direito = "rbSindDesfiladeiroArtSubclaviaAxilarD", .esquerdo = "rbSindDesfiladeiroArtSubclaviaAxilarE",
+     .legenda = "sinais de compressão arterial (a. subclávia e axilar)"},
+    {.direito = "rbSindDesfiladeiroArtSubclaviaD", .esquerdo = "rbSindDesfiladeiroArtSubclaviaE",
+     .legenda = "sinais de compressão arterial (a. subclávia)"},
+    {.direito = "rbSindDesfiladeiroVenSubclaviaAxilarD", .esquerdo = "rbSindDesfiladeiroVenSubclaviaAxilarE",
+     .legenda = "sinais de compressão venosa (v. subclávia e axilar)"},
+    {.direito = "rbSindDesfiladeiroVenSubclaviaD", .esquerdo = "rbSindDesfiladeiroVenSubclaviaE",
+     .legenda = "sinais de compressão venosa (v. subclávia)"},
+    {.direito = "rbSindDesfiladeiroAusenteD", .esquerdo = "rbSindDesfiladeiroAusenteE", .legenda = "ausente"},
 };
 
 QString nomeDoDesfiladeiro(int i, Lado lado)
@@ -167,16 +172,16 @@ void TFormDopplerMMSS::construirFAV()
                             linha(), caixa(VELMORA_CONTROLE(chbCalibreFAV), "com calibre de").desabilitada(),
                             comprimento(VELMORA_CONTROLE(nudCalibreFAV), 0.5).limites(0, 100).desabilitada(), unidade("lblUnidadeCalibreFAV").desabilitada(),
                             espaco(12), caixa(VELMORA_CONTROLE(chbFluxoFAV), "fluxo de").desabilitada(),
-                            numero(VELMORA_CONTROLE(nudFluxoFAV), "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            numerico(VELMORA_CONTROLE(nudFluxoFAV), "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
                             linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaFAV), "Veloc. na anastomose:").com(170).desabilitada(),
-                            numero(VELMORA_CONTROLE(nudVelocidadeNaFAV), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            numerico(VELMORA_CONTROLE(nudVelocidadeNaFAV), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
                             espaco(12), caixa(VELMORA_CONTROLE(chbVelocidadeNaArteria), "Veloc. na artéria aferente:").desabilitada(),
-                            numero(VELMORA_CONTROLE(nudVelocidadeNaArteria), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            numerico(VELMORA_CONTROLE(nudVelocidadeNaArteria), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("cm/s", "lblUnidadeVelocidadeNaArteria").desabilitada(),
                             linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaVeia), "Veloc. na veia eferente:").com(170).desabilitada(),
-                            numero(VELMORA_CONTROLE(nudVelocidadeNaVeia), "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
+                            numerico(VELMORA_CONTROLE(nudVelocidadeNaVeia), "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
     // The unit switch leaves the flow and the velocities as typed: they are never converted.
     cpgFAV->ajustarAltura();
@@ -257,10 +262,13 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
         const char *painel, *titulo, *caixa;
         std::array<QCheckBox *, 5> &caixas;
     };
-    const Familia familias[] = {{"cpArtEstenoseAcimaDe50", "Artérias com estenose > 50%", "chbDopplerArterialEstenose", m.estenose},
-                                {"cpArtFluxoPosEstenotico", "Artérias com fluxo de padrão pós-estenótico ", "chbDopplerArterialPosEstenose",
-                                 m.posEstenose},
-                                {"cpArtSemFluxo", "Artérias sem fluxo detectável", "chbDopplerArterialOclusao", m.oclusao}};
+    const Familia familias[] = {{.painel = "cpArtEstenoseAcimaDe50", .titulo = "Artérias com estenose > 50%", .caixa = "chbDopplerArterialEstenose",
+                                 .caixas = m.estenose},
+                                {.painel = "cpArtFluxoPosEstenotico", .titulo = "Artérias com fluxo de padrão pós-estenótico ",
+                                 .caixa = "chbDopplerArterialPosEstenose",
+                                 .caixas = m.posEstenose},
+                                {.painel = "cpArtSemFluxo", .titulo = "Artérias sem fluxo detectável", .caixa = "chbDopplerArterialOclusao",
+                                 .caixas = m.oclusao}};
     for (const Familia &f : familias) {
         TabelaDeControles t;
         for (size_t a = 0; a < 5; ++a)

@@ -457,21 +457,24 @@ public:
     }
 
     // Items whose condition is "both limbs, R only, L only" with their three texts.
-    void porLado(const QString &paragrafo, bool d, bool e, const QString &ambos, const QString &direita, const QString &esquerda, const QString &tag)
+    void porLado(bool d, bool e, const ConclusaoPorLado &c)
     {
         if (d && e && bilateral())
-            g.conclusao(paragrafo, ambos, tag);
+            g.conclusao(c.paragrafo, c.ambos, c.tag);
         else if (d && !e && comDireito())
-            g.conclusao(paragrafo, direita, tag);
+            g.conclusao(c.paragrafo, c.soDireito, c.tag);
         else if (e && !d && comEsquerdo())
-            g.conclusao(paragrafo, esquerda, tag);
+            g.conclusao(c.paragrafo, c.soEsquerdo, c.tag);
     }
 
     void conclusoes()
     {
-        porLado(kDesfiladeiro, desfiladeiroDireito, desfiladeiroEsquerdo, QStringLiteral("Sinais de síndrome do desfiladeiro torácico bilateral."),
-                QStringLiteral("Sinais de síndrome do desfiladeiro torácico à direita."),
-                QStringLiteral("Sinais de síndrome do desfiladeiro torácico à esquerda."), QStringLiteral("sindrome_do_desfiladeiro"));
+        porLado(desfiladeiroDireito, desfiladeiroEsquerdo,
+                {.paragrafo = kDesfiladeiro,
+                 .ambos = QStringLiteral("Sinais de síndrome do desfiladeiro torácico bilateral."),
+                 .soDireito = QStringLiteral("Sinais de síndrome do desfiladeiro torácico à direita."),
+                 .soEsquerdo = QStringLiteral("Sinais de síndrome do desfiladeiro torácico à esquerda."),
+                 .tag = QStringLiteral("sindrome_do_desfiladeiro")});
         if (f.chbFAVH->isChecked())
             g.conclusao(kFav, QStringLiteral("Fístula ") + g.texto(f.cbTipoDeFAV) + QLatin1Char(' ') + g.texto(f.cbLocalDaFAV) + palavraDoLadoDaFAV()
                                   + QLatin1Char('.'),
@@ -488,10 +491,18 @@ public:
                               QStringLiteral("Oclusão/suboclusão da"), QStringLiteral("Oclusão/suboclusão "), true);
         }
         if (f.venoso()) {
-            porLado(kProfundo, tromboD > 0, tromboE > 0, QStringLiteral("Trombose venosa profunda bilateral."),
-                    QStringLiteral("Trombose venosa profunda à direita."), QStringLiteral("Trombose venosa profunda à esquerda."), QStringLiteral("tvp"));
-            porLado(kSuperficial, flebiteD > 0, flebiteE > 0, QStringLiteral("Tromboflebite bilateral."), QStringLiteral("Tromboflebite à direita."),
-                    QStringLiteral("Tromboflebite à esquerda."), QStringLiteral("tromboflebite"));
+            porLado(tromboD > 0, tromboE > 0,
+                    {.paragrafo = kProfundo,
+                     .ambos = QStringLiteral("Trombose venosa profunda bilateral."),
+                     .soDireito = QStringLiteral("Trombose venosa profunda à direita."),
+                     .soEsquerdo = QStringLiteral("Trombose venosa profunda à esquerda."),
+                     .tag = QStringLiteral("tvp")});
+            porLado(flebiteD > 0, flebiteE > 0,
+                    {.paragrafo = kSuperficial,
+                     .ambos = QStringLiteral("Tromboflebite bilateral."),
+                     .soDireito = QStringLiteral("Tromboflebite à direita."),
+                     .soEsquerdo = QStringLiteral("Tromboflebite à esquerda."),
+                     .tag = QStringLiteral("tromboflebite")});
         }
     }
 
@@ -549,7 +560,7 @@ bool TFormDopplerMMSS::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.conclusoes = [&laudo](TGeradorDeLaudo &) { laudo.conclusoes(); };
     r.fraseNormal = [&laudo](TGeradorDeLaudo &) { laudo.fraseNormal(); };
     const LadoDoExame lado = ladoDoExame();
-    r.passes = {{MomentoDosPasses::AposTabulacao, [lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerMMSS(g.RTF_String(), lado); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao, .passe = [lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerMMSS(g.RTF_String(), lado); }}};
     return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }
 

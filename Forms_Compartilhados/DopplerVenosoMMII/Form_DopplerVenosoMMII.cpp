@@ -41,16 +41,16 @@ struct PainelDaColuna {
     bool superficial;
 };
 const PainelDaColuna kPaineis[] = {
-    {"gbRefluxoProfundas", "Veias profundas com refluxo ", E::Recolhido, false},
-    {"gbTromboProfundas", "Veias profundas com trombo", E::Recolhido, false},
-    {"gbRefluxoSuperf", "Veias superficiais com refluxo ", E::Expandido, true},
-    {"gbTromboflebiteSafenas", "Tromboflebite de safenas", E::Recolhido, true},
-    {"gbJuncaoSafenoPoplitea", "Junção safenopoplítea", E::Expandido, true},
-    {"gbCalibreMagna", "Calibres da safena magna", E::Expandido, true},
-    {"gbCalibreParva", "Calibre da safena parva", E::Recolhido, true},
-    {"gbVaricosidadesInsuficientes", "Colaterais/tributárias insuficientes", E::Expandido, true},
-    {"gbVeiasReticulares", "Veias reticulares", E::Expandido, true},
-    {"gbPerfurantes", "Veias perfurantes insuficientes ", E::Expandido, true},
+    {.nome = "gbRefluxoProfundas", .titulo = "Veias profundas com refluxo ", .estado = E::Recolhido, .superficial = false},
+    {.nome = "gbTromboProfundas", .titulo = "Veias profundas com trombo", .estado = E::Recolhido, .superficial = false},
+    {.nome = "gbRefluxoSuperf", .titulo = "Veias superficiais com refluxo ", .estado = E::Expandido, .superficial = true},
+    {.nome = "gbTromboflebiteSafenas", .titulo = "Tromboflebite de safenas", .estado = E::Recolhido, .superficial = true},
+    {.nome = "gbJuncaoSafenoPoplitea", .titulo = "Junção safenopoplítea", .estado = E::Expandido, .superficial = true},
+    {.nome = "gbCalibreMagna", .titulo = "Calibres da safena magna", .estado = E::Expandido, .superficial = true},
+    {.nome = "gbCalibreParva", .titulo = "Calibre da safena parva", .estado = E::Recolhido, .superficial = true},
+    {.nome = "gbVaricosidadesInsuficientes", .titulo = "Colaterais/tributárias insuficientes", .estado = E::Expandido, .superficial = true},
+    {.nome = "gbVeiasReticulares", .titulo = "Veias reticulares", .estado = E::Expandido, .superficial = true},
+    {.nome = "gbPerfurantes", .titulo = "Veias perfurantes insuficientes ", .estado = E::Expandido, .superficial = true},
 };
 
 // The names of a leg's labels, which do not follow the side's letter.
@@ -60,16 +60,20 @@ struct RotulosDoLado {
     std::array<const char *, 4> sitios, unidadesDosSitios;
     const char *unidadeParva;
 };
-const RotulosDoLado kRotulosDireitos = {"Label1", "Label190", "Label2", "Label3",
-                                        {"Label200", "Label201", "Label203"}, {"Label199", "Label202", "Label204"},
-                                        {"Label484", "Label485", "Label487"},
-                                        {"Label192b", "Label193b", "Label198b", "Label385b"}, {"Label191b", "Label194b", "Label197b", "Label386b"},
-                                        "Label499"};
-const RotulosDoLado kRotulosEsquerdos = {"Label4", "Label6", "Label5", "Label7",
-                                         {"Label213", "Label214", "Label216"}, {"Label212", "Label215", "Label217"},
-                                         {"Label493", "Label494", "Label495"},
-                                         {"Label207", "Label208", "Label211", "Label387"}, {"Label206", "Label209", "Label210", "Label388"},
-                                         "Label502"};
+const RotulosDoLado kRotulosDireitos = {
+    .desde = "Label1", .ate = "Label190", .cmOrigem = "Label2", .cmTermino = "Label3",
+    .a = {"Label200", "Label201", "Label203"}, .cmPerfurante = {"Label199", "Label202", "Label204"},
+    .unidadePerfurante = {"Label484", "Label485", "Label487"},
+    .sitios = {"Label192b", "Label193b", "Label198b", "Label385b"}, .unidadesDosSitios = {"Label191b", "Label194b", "Label197b", "Label386b"},
+    .unidadeParva = "Label499",
+};
+const RotulosDoLado kRotulosEsquerdos = {
+    .desde = "Label4", .ate = "Label6", .cmOrigem = "Label5", .cmTermino = "Label7",
+    .a = {"Label213", "Label214", "Label216"}, .cmPerfurante = {"Label212", "Label215", "Label217"},
+    .unidadePerfurante = {"Label493", "Label494", "Label495"},
+    .sitios = {"Label207", "Label208", "Label211", "Label387"}, .unidadesDosSitios = {"Label206", "Label209", "Label210", "Label388"},
+    .unidadeParva = "Label502",
+};
 
 const RotulosDoLado &rotulos(Lado lado)
 {
@@ -165,7 +169,7 @@ TabelaDeControles perfurante(int k, const QString &S, const RotulosDoLado &r, TF
     };
     return {linha(), lista(V::chamado(p.face, face), "não citar|face medial|face lateral|face posterior|face anterior", 110),
             lista(V::chamado(p.local, "cbPerf" + n + "Local"), "perna|coxa", 70), rotulo("a", a),
-            numero(V::chamado(p.distancia, "nudPerf" + n + "Dist"), "20", 0, 48).limites(0, 500), rotulo("cm", cm),
+            numerico(V::chamado(p.distancia, "nudPerf" + n + "Dist"), "20", 0, 48).limites(0, 500), rotulo("cm", cm),
             lista(V::chamado(p.referencia, "nudPerf" + n + "Ref"), "do solo|da linha interarticular do joelho", 190),
             linha(200), caixa(V::chamado(p.citarCalibre, citarCalibre), QString()),
             comprimento(V::chamado(p.calibre, "cbCitarCalibrePerf" + n), 0.4, 48).limites(0.2, 15), unidade(unidadeDoCalibre)};
@@ -217,7 +221,7 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
                "a croça|o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
                "o terço médio da perna", 190).mantida(),
          linha(54), caixa(V::chamado(m.origemCm, "cbRefluxoSafMagnaOrigemCm" + S), QString()).mantida(),
-         numero(V::chamado(m.origemDistancia, "nudRefluxoSafMagnaOrigemCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmOrigem)),
+         numerico(V::chamado(m.origemDistancia, "nudRefluxoSafMagnaOrigemCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmOrigem)),
          lista(V::chamado(m.origemAcimaAbaixo, "cbRefluxoSafMagnaOrigemAcimaAbaixo" + S), "acima|abaixo", 70),
          lista(V::chamado(m.origemReferencia, "cbRefluxoSafMagnaOrigemReferencia" + S), kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
          linha(8), rotulo("até:", txt(r.ate)).com(42),
@@ -226,7 +230,7 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
                "o terço proximal da coxa|o terço médio da coxa|o terço distal da coxa|o joelho|o terço proximal da perna|"
                "o terço médio da perna|o terço distal da perna|o tornozelo", 190).itemInicial("o terço distal da perna"),
          linha(54), caixa(V::chamado(m.terminoCm, "cbRefluxoSafMagnaTerminoCm" + S), QString()).mantida(),
-         numero(V::chamado(m.terminoDistancia, "nudRefluxoSafMagnaTerminoCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmTermino)),
+         numerico(V::chamado(m.terminoDistancia, "nudRefluxoSafMagnaTerminoCm" + S), "10", 0, 44).limites(0, 100), rotulo("cm", txt(r.cmTermino)),
          lista(V::chamado(m.terminoAcimaAbaixo, "cbRefluxoSafMagnaTerminoAcimaAbaixo" + S), "acima|abaixo", 70),
          lista(V::chamado(m.terminoReferencia, "cbRefluxoSafMagnaTerminoReferencia" + S), kReferencias, 200).itemInicial(kReferenciaPadrao).mantida(),
          linha(), caixa(V::chamado(m.safMagnaAusente, "chbSafMagna" + S + "Ausente"), "safena magna ausente (safenectomia total)"),
@@ -307,9 +311,12 @@ void TFormDopplerVenosoMMII::adicionarRegrasDoLado(Lado lado)
         TCampoNumerico *distancia;
         const char *rotuloCm;
     };
-    const Par pares[] = {{"Origem", m.origemTradicional, m.origemCm, m.origem, m.origemAcimaAbaixo, m.origemReferencia, m.origemDistancia, r.cmOrigem},
-                         {"Termino", m.terminoTradicional, m.terminoCm, m.termino, m.terminoAcimaAbaixo, m.terminoReferencia, m.terminoDistancia,
-                          r.cmTermino}};
+    const Par pares[] = {{.fim = "Origem", .tradicional = m.origemTradicional, .cm = m.origemCm, .extensao = m.origem,
+                          .acimaAbaixo = m.origemAcimaAbaixo, .referencia = m.origemReferencia, .distancia = m.origemDistancia,
+                          .rotuloCm = r.cmOrigem},
+                         {.fim = "Termino", .tradicional = m.terminoTradicional, .cm = m.terminoCm, .extensao = m.termino,
+                          .acimaAbaixo = m.terminoAcimaAbaixo, .referencia = m.terminoReferencia, .distancia = m.terminoDistancia,
+                          .rotuloCm = r.cmTermino}};
     QStringList tratadoresDosPares;
     QList<QWidget *> extensao = {controle<QLabel>(txt(r.desde)), controle<QLabel>(txt(r.ate))};
     for (const Par &p : pares) {
@@ -487,9 +494,9 @@ void TFormDopplerVenosoMMII::aplicarSitiosDosCalibres()
         const char *valor, *sitio2, *sitio3;
         bool quartoSitio;
     };
-    static const Opcao opcoes[] = {{"1", "   coxa distal", "perna distal", false},
-                                   {"2", "   coxa distal", "perna proximal", true},
-                                   {"3", "coxa proximal", "          joelho", true}};
+    static const Opcao opcoes[] = {{.valor = "1", .sitio2 = "   coxa distal", .sitio3 = "perna distal", .quartoSitio = false},
+                                   {.valor = "2", .sitio2 = "   coxa distal", .sitio3 = "perna proximal", .quartoSitio = true},
+                                   {.valor = "3", .sitio2 = "coxa proximal", .sitio3 = "          joelho", .quartoSitio = true}};
     for (const Opcao &o : opcoes) {
         if (MedidasSafenaOpcao != QLatin1String(o.valor))
             continue;

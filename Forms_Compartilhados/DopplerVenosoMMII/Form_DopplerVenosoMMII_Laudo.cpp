@@ -40,12 +40,19 @@ struct VeiaProfunda {
     const char *texto;
     size_t indice;
 };
-const VeiaProfunda kVeiasComRefluxo[] = {{" a veia femoral comum", 0}, {" a veia femoral superficial", 1}, {" a veia femoral profunda", 2},
-                                         {" a veia poplítea", 3}, {" as veias tibiais posteriores", 4}, {" as veias tibiais anteriores", 5},
-                                         {" as veias fibulares", 6}};
-const VeiaProfunda kVeiasComTrombo[] = {{" na veia femoral comum", 0}, {" na veia femoral superficial", 1}, {" na veia femoral profunda", 2},
-                                        {" na veia poplítea", 3}, {" nas veias tibiais posteriores", 4}, {" nas veias tibiais anteriores", 5},
-                                        {" nas veias fibulares", 6}, {" nas veias gastrocnêmias", 7}, {" nas veias soleares", 8}};
+const VeiaProfunda kVeiasComRefluxo[] = {
+    {.texto = " a veia femoral comum", .indice = 0}, {.texto = " a veia femoral superficial", .indice = 1},
+    {.texto = " a veia femoral profunda", .indice = 2}, {.texto = " a veia poplítea", .indice = 3},
+    {.texto = " as veias tibiais posteriores", .indice = 4}, {.texto = " as veias tibiais anteriores", .indice = 5},
+    {.texto = " as veias fibulares", .indice = 6},
+};
+const VeiaProfunda kVeiasComTrombo[] = {
+    {.texto = " na veia femoral comum", .indice = 0}, {.texto = " na veia femoral superficial", .indice = 1},
+    {.texto = " na veia femoral profunda", .indice = 2}, {.texto = " na veia poplítea", .indice = 3},
+    {.texto = " nas veias tibiais posteriores", .indice = 4}, {.texto = " nas veias tibiais anteriores", .indice = 5},
+    {.texto = " nas veias fibulares", .indice = 6}, {.texto = " nas veias gastrocnêmias", .indice = 7},
+    {.texto = " nas veias soleares", .indice = 8},
+};
 
 // What the findings tell the conclusion, per leg.
 struct Achados {
@@ -658,10 +665,10 @@ bool TFormDopplerVenosoMMII::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     const QString femoral = UsarVeiaFemoralSuperficial;
     const QString safenas = UsarSafenasMagnasEParvas;
     const LadoDoExame lado = laudo.lado;
-    r.passes = {{MomentoDosPasses::AposTabulacao,
-                 [femoral](TGeradorDeLaudo &g) { g.RTF_String() = Aplica_Configuracoes_no_Laudo_Doppler_Venoso(g.RTF_String(), femoral); }},
-                {MomentoDosPasses::AposTabulacao,
-                 [safenas, lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerVenosoMMII(g.RTF_String(), safenas, lado); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao,
+                 .passe = [femoral](TGeradorDeLaudo &g) { g.RTF_String() = Aplica_Configuracoes_no_Laudo_Doppler_Venoso(g.RTF_String(), femoral); }},
+                {.momento = MomentoDosPasses::AposTabulacao,
+                 .passe = [safenas, lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerVenosoMMII(g.RTF_String(), safenas, lado); }}};
     return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }
 

@@ -54,8 +54,10 @@ bool TFormJoelho::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.achados = [this](TGeradorDeLaudo &g, Lado lado) { achados(g, lado); };
     r.conclusoes = [this](TGeradorDeLaudo &g, Lado lado) { conclusoes(g, lado); };
     // After the volume units, before the tabs: the ligaments' names as the settings prefer.
-    r.passes = {{MomentoDosPasses::AposVolume,
-                 [](TGeradorDeLaudo &g) { g.RTF_String() = Ajusta_Terminologia_Joelho(g.RTF_String(), ExpressaoPreferida_Lig_Colateral_Joelho); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposVolume,
+                 .passe = [](TGeradorDeLaudo &g) {
+                     g.RTF_String() = Ajusta_Terminologia_Joelho(g.RTF_String(), ExpressaoPreferida_Lig_Colateral_Joelho);
+                 }}};
     return gerador.gerarPorLado(r, lados()->direito(), lados()->esquerdo(), estadoDaComparacao()).estaPronto();
 }
 
@@ -119,7 +121,8 @@ void TFormJoelho::achados(TGeradorDeLaudo &g, Lado lado) const
                                              {c.biceps.normal->isChecked(), QStringLiteral("do bíceps femoral")},
                                              {c.patelar.normal->isChecked(), QStringLiteral("patelar")}});
     if (tendoes.quantidade > 0)
-        g.novaFrase(kLigamentosETendoes, tendoes.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "), normal, normal));
+        g.novaFrase(kLigamentosETendoes, tendoes.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
+                                                        .fraseSingular = normal, .frasePlural = normal}));
 
     // Enthesophytes.
     const bool quadriceps = c.quadricepsEntesofito->isChecked();

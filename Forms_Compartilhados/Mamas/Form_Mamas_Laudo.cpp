@@ -122,7 +122,7 @@ bool TGeracaoDoLaudoDeMamas::gerar()
         if (c.chbMamasMamografiaNaoDisponivelParaEstudoDirigido->isChecked())
             texto(frase(Chave::Frase_Mamografia_Nao_Disponivel_Para_Estudo_Dirigido));
     };
-    r.passes = {{MomentoDosPasses::AposTabulacao, [](TGeradorDeLaudo &g) { TFormMamas::Refinar_Laudo_Mamas(g.RTF_String()); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao, .passe = [](TGeradorDeLaudo &g) { TFormMamas::Refinar_Laudo_Mamas(g.RTF_String()); }}};
     // The comparison is written here, with its title, before or after the conclusion; the frame's
     // own comparison paragraph after the conclusion stays empty.
     return g.gerar(r, EstadoDaComparacao{}).estaPronto();
@@ -265,13 +265,20 @@ void TGeracaoDoLaudoDeMamas::implantes()
     }
     // The problems in their fixed order: each joined to the next by ", e ", the last closed by ".".
     const QString heterogeneo = QStringLiteral(" conteúdo ecogênico amorfo e heterogêneo.");
-    const std::tuple<const QCheckBox *, const QComboBox *, QString> problemas[] = {
-        {c.chbMamasImplantesDobras, c.cbMamasImplantesDobras, frase(Chave::Frase_Implantes_Com_Dobras)},
-        {c.chbMamasImplantesRoturaIntracapsular, c.cbMamasProteseRoturaIntracapsularLado, frase(Chave::Frase_Implantes_Rotura_Intracapsular)},
-        {c.chbMamasImplantesRoturaExtracapsular, c.cbMamasProteseRoturaExtracapsularLado, frase(Chave::Frase_Implantes_Rotura_Extracapsular)},
-        {c.chbMamasImplantesConteudoHeterogeneo, c.cbMamasImplantesConteudoHeterogeneo, QString()},
+    struct Problema {
+        const QCheckBox *caixa;
+        const QComboBox *lado;
+        QString descricao;
     };
-    const auto marcado = [](const auto &p) { return std::get<0>(p)->isChecked(); };
+    const Problema problemas[] = {
+        {.caixa = c.chbMamasImplantesDobras, .lado = c.cbMamasImplantesDobras, .descricao = frase(Chave::Frase_Implantes_Com_Dobras)},
+        {.caixa = c.chbMamasImplantesRoturaIntracapsular, .lado = c.cbMamasProteseRoturaIntracapsularLado,
+         .descricao = frase(Chave::Frase_Implantes_Rotura_Intracapsular)},
+        {.caixa = c.chbMamasImplantesRoturaExtracapsular, .lado = c.cbMamasProteseRoturaExtracapsularLado,
+         .descricao = frase(Chave::Frase_Implantes_Rotura_Extracapsular)},
+        {.caixa = c.chbMamasImplantesConteudoHeterogeneo, .lado = c.cbMamasImplantesConteudoHeterogeneo},
+    };
+    const auto marcado = [](const Problema &p) { return p.caixa->isChecked(); };
     if (std::none_of(std::begin(problemas), std::end(problemas), marcado))
         return;
     if (comTipo && (tipo == QLatin1String("retroglandular") || tipo == QLatin1String("retromuscular")))
@@ -306,17 +313,22 @@ void TGeracaoDoLaudoDeMamas::retroareolares()
         && c.rbMamasEctasiasDuctaisAusentes->isChecked() && !lesaoRetroareolar)
         g.novaFrase(kRetroareolares, frase(Chave::Frase_Regiao_Retroareolar_Normal));
 
-    const std::tuple<const QRadioButton *, QString, const char *> ectasias[] = {
-        {c.rbMamasEctasiasDuctaisAnecoicasDIR, Chave::Frase_Ectasias_Ductais_Anecoicas, " à direita"},
-        {c.rbMamasEctasiasDuctaisAnecoicasESQ, Chave::Frase_Ectasias_Ductais_Anecoicas, " à esquerda"},
-        {c.rbMamasEctasiasDuctaisAnecoicasBILAT, Chave::Frase_Ectasias_Ductais_Anecoicas, " bilaterais"},
-        {c.rbMamasEctasiasDuctaisHipoecogenicasDIR, Chave::Frase_Ectasias_Ductais_de_Conteudo_Espesso, " à direita"},
-        {c.rbMamasEctasiasDuctaisHipoecogenicasESQ, Chave::Frase_Ectasias_Ductais_de_Conteudo_Espesso, " à esquerda"},
-        {c.rbMamasEctasiasDuctaisHipoecogenicasBILAT, Chave::Frase_Ectasias_Ductais_de_Conteudo_Espesso, " bilaterais"},
+    struct Ectasia {
+        const QRadioButton *radio;
+        QString chave;
+        const char *lado;
     };
-    for (const auto &[radio, chave, lado] : ectasias)
-        if (radio->isChecked())
-            g.novaFrase(kRetroareolares, Preenche_Frase(frase(chave), QString::fromUtf8(lado)));
+    const Ectasia ectasias[] = {
+        {.radio = c.rbMamasEctasiasDuctaisAnecoicasDIR, .chave = Chave::Frase_Ectasias_Ductais_Anecoicas, .lado = " à direita"},
+        {.radio = c.rbMamasEctasiasDuctaisAnecoicasESQ, .chave = Chave::Frase_Ectasias_Ductais_Anecoicas, .lado = " à esquerda"},
+        {.radio = c.rbMamasEctasiasDuctaisAnecoicasBILAT, .chave = Chave::Frase_Ectasias_Ductais_Anecoicas, .lado = " bilaterais"},
+        {.radio = c.rbMamasEctasiasDuctaisHipoecogenicasDIR, .chave = Chave::Frase_Ectasias_Ductais_de_Conteudo_Espesso, .lado = " à direita"},
+        {.radio = c.rbMamasEctasiasDuctaisHipoecogenicasESQ, .chave = Chave::Frase_Ectasias_Ductais_de_Conteudo_Espesso, .lado = " à esquerda"},
+        {.radio = c.rbMamasEctasiasDuctaisHipoecogenicasBILAT, .chave = Chave::Frase_Ectasias_Ductais_de_Conteudo_Espesso, .lado = " bilaterais"},
+    };
+    for (const Ectasia &e : ectasias)
+        if (e.radio->isChecked())
+            g.novaFrase(kRetroareolares, Preenche_Frase(frase(e.chave), QString::fromUtf8(e.lado)));
 }
 
 void TGeracaoDoLaudoDeMamas::ginecomastia()

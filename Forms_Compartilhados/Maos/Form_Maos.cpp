@@ -35,14 +35,15 @@ struct Parte {
 QList<Parte> falanges(int dedo)
 {
     if (dedo == 0)
-        return {{"chbOsteofitosProx", "falange proximal"}, {"chbOsteofitosDist", "falange distal"}};
-    return {{"chbOsteofitosProx", "falange proximal"}, {"chbOsteofitosMed", "falange média"}, {"chbOsteofitosDist", "falange distal"}};
+        return {{.nome = "chbOsteofitosProx", .texto = "falange proximal"}, {.nome = "chbOsteofitosDist", .texto = "falange distal"}};
+    return {{.nome = "chbOsteofitosProx", .texto = "falange proximal"}, {.nome = "chbOsteofitosMed", .texto = "falange média"},
+            {.nome = "chbOsteofitosDist", .texto = "falange distal"}};
 }
 QList<Parte> articulacoes(int dedo)
 {
     if (dedo == 0)
-        return {{"chbDerrameProx", "proximal"}, {"chbDerramedist", "distal"}};
-    return {{"chbDerrameProx", "proximal"}, {"chbDerrameMed", "média"}, {"chbDerramedist", "distal"}};
+        return {{.nome = "chbDerrameProx", .texto = "proximal"}, {.nome = "chbDerramedist", .texto = "distal"}};
+    return {{.nome = "chbDerrameProx", .texto = "proximal"}, {.nome = "chbDerrameMed", .texto = "média"}, {.nome = "chbDerramedist", .texto = "distal"}};
 }
 
 // The letter that ends a tenosynovitis box: the left flexors' end in "Eb".

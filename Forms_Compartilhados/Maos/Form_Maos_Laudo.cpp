@@ -118,23 +118,37 @@ Locais locais(const std::array<TFormMaos::Dedo, 5> &dedos, bool ossos, const Pal
     return r;
 }
 
-const PalavrasDosLocais kPalavrasDosOssos = {" nas falanges ", " na falange ", " na epífise distal do ", " metacarpo", " nas epífises distais do ",
-                                             " metacarpos"};
-const PalavrasDosLocais kPalavrasDasArticulacoes = {" nas interfalangeanas ", " na interfalangeana ", " na metacarpofalangeana do ", " dedo",
-                                                    " nas metacarpofalangeanas do ", " dedos"};
+const PalavrasDosLocais kPalavrasDosOssos = {
+    .umaParteVarias = " nas falanges ", .umaParte = " na falange ",
+    .umMetacarpo = " na epífise distal do ", .umMetacarpoFim = " metacarpo",
+    .variosMetacarpos = " nas epífises distais do ", .variosMetacarposFim = " metacarpos",
+};
+const PalavrasDosLocais kPalavrasDasArticulacoes = {
+    .umaParteVarias = " nas interfalangeanas ", .umaParte = " na interfalangeana ",
+    .umMetacarpo = " na metacarpofalangeana do ", .umMetacarpoFim = " dedo",
+    .variosMetacarpos = " nas metacarpofalangeanas do ", .variosMetacarposFim = " dedos",
+};
 
 const QString kMensagemPolias = QStringLiteral("Você assinalou a opção \"Descontinuidade de polias\" mas não marcou nenhuma polia com lesão.");
 
+// The tendon ruptures of a group: each finger's rupture box and gap field, the phrase and the
+// paragraph.
+struct RoturasDoGrupo {
+    QCheckBox *TFormMaos::Dedo::*rotura;
+    TCampoNumerico *TFormMaos::Dedo::*intervalo;
+    QString chave;
+    QString paragrafo;
+};
+
 // Each finger whose tendon of a group is torn: its rupture sentence with the gap, the finger added
 // to the hand's list.
-void roturasDeTendoes(TGeradorDeLaudo &g, const TFormMaos::Mao &m, QCheckBox *TFormMaos::Dedo::*rotura, TCampoNumerico *TFormMaos::Dedo::*intervalo,
-                      const QString &chave, Juntada &lista, const QString &paragrafo)
+void roturasDeTendoes(TGeradorDeLaudo &g, const TFormMaos::Mao &m, const RoturasDoGrupo &r, Juntada &lista)
 {
     for (int i = 0; i < 5; ++i) {
         const TFormMaos::Dedo &d = m.dedos[size_t(i)];
-        if ((d.*rotura)->isChecked()) {
+        if ((d.*r.rotura)->isChecked()) {
             lista.acrescentar(QLatin1String(kDedos[i]));
-            g.novaFrase(paragrafo, Preenche_Frase(g.frase(chave), QLatin1String(kDedos[i]), g.cm(d.*intervalo)));
+            g.novaFrase(r.paragrafo, Preenche_Frase(g.frase(r.chave), QLatin1String(kDedos[i]), g.cm(d.*r.intervalo)));
         }
     }
 }
@@ -148,14 +162,21 @@ void acrescentarDedosMarcados(const TFormMaos::Mao &m, QCheckBox *TFormMaos::Ded
                 lista->acrescentar(QLatin1String(kDedos[i]));
 }
 
+// A tenosynovitis kind's sentence: its phrase for one finger and for several, the tendon group's
+// word for one finger and for several, and the paragraph.
+struct FrasesDaTenossinovite {
+    QString chave, chaveNoPlural;
+    QString palavra, palavraNoPlural;
+    QString paragrafo;
+};
+
 // One tenosynovitis kind as a sentence: nothing when none of its fingers is ticked.
-void tenossinovite(TGeradorDeLaudo &g, const Juntada &lista, const QString &singular, const QString &plural, const QString &palavra,
-                   const QString &palavraPlural, const QString &paragrafo)
+void tenossinovite(TGeradorDeLaudo &g, const Juntada &lista, const FrasesDaTenossinovite &f)
 {
     if (lista.quantidade == 0)
         return;
-    g.novaFrase(paragrafo, Preenche_Frase(g.frase(lista.quantidade == 1 ? singular : plural), lista.quantidade == 1 ? palavra : palavraPlural,
-                                          lista.texto()));
+    const bool um = lista.quantidade == 1;
+    g.novaFrase(f.paragrafo, Preenche_Frase(g.frase(um ? f.chave : f.chaveNoPlural), um ? f.palavra : f.palavraNoPlural, lista.texto()));
 }
 
 // The normal sentence of a tendon group by the number of its findings: the whole group, the
@@ -208,7 +229,7 @@ bool TFormMaos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.demaisAchadosNormais = FraseDemaisAchadosNormaisMaos;
     r.achados = [this](TGeradorDeLaudo &g, Lado lado) { achados(g, lado); };
     r.conclusoes = [this](TGeradorDeLaudo &g, Lado lado) { conclusoes(g, lado); };
-    r.passes = {{MomentoDosPasses::AposTabulacao, [](TGeradorDeLaudo &g) { Refinar_Laudo_US_Mao(g.RTF_String()); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao, .passe = [](TGeradorDeLaudo &g) { Refinar_Laudo_US_Mao(g.RTF_String()); }}};
     return gerador.gerarPorLado(r, m_lados->direito(), m_lados->esquerdo(), estadoDaComparacao()).estaPronto();
 }
 
@@ -230,17 +251,26 @@ void TFormMaos::achados(TGeradorDeLaudo &g, Lado lado)
 // Flexor tendons: ruptures, the two tenosynovitis kinds, peritendinous fluid, then what is normal.
 void TFormMaos::paragrafoFlexores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
 {
-    roturasDeTendoes(g, m, &Dedo::roturaFlexor, &Dedo::intervaloFlexor, Chave::Frase_Mao_Rotura_Tendinea_Flexores, l.roturaFlexor, kFlexores);
+    roturasDeTendoes(g, m,
+                     {.rotura = &Dedo::roturaFlexor, .intervalo = &Dedo::intervaloFlexor, .chave = Chave::Frase_Mao_Rotura_Tendinea_Flexores,
+                      .paragrafo = kFlexores},
+                     l.roturaFlexor);
     Juntada sinovial, sinovialETendineo;
     acrescentarDedosMarcados(m, &Dedo::flexorSinovial, {&sinovial, &l.tenossinoviteFlexor});
     acrescentarDedosMarcados(m, &Dedo::flexorSinovialETendineo, {&sinovialETendineo, &l.tenossinoviteFlexor});
     const QString flexores = QStringLiteral("flexores");
-    tenossinovite(g, sinovial, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural,
-                  flexores, flexores, kFlexores);
-    tenossinovite(g, sinovialETendineo, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
-                  Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural, flexores, flexores, kFlexores);
+    tenossinovite(g, sinovial,
+                  {.chave = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial,
+                   .chaveNoPlural = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural,
+                   .palavra = flexores, .palavraNoPlural = flexores, .paragrafo = kFlexores});
+    tenossinovite(g, sinovialETendineo,
+                  {.chave = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
+                   .chaveNoPlural = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural,
+                   .palavra = flexores, .palavraNoPlural = flexores, .paragrafo = kFlexores});
     acrescentarDedosMarcados(m, &Dedo::liquido, {&l.liquido});
-    tenossinovite(g, l.liquido, Chave::Frase_Mao_Liquido_Peritendineo, Chave::Frase_Mao_Liquido_Peritendineo_no_Plural, flexores, flexores, kFlexores);
+    tenossinovite(g, l.liquido,
+                  {.chave = Chave::Frase_Mao_Liquido_Peritendineo, .chaveNoPlural = Chave::Frase_Mao_Liquido_Peritendineo_no_Plural,
+                   .palavra = flexores, .palavraNoPlural = flexores, .paragrafo = kFlexores});
     tendoesNormais(g, m, l.tenossinoviteFlexor.quantidade + l.roturaFlexor.quantidade + l.liquido.quantidade, kFlexores, flexores,
                    QStringLiteral("Tendões flexores do %1 dedo "), [](const Dedo &d) {
                        return !d.flexorSinovial->isChecked() && !d.flexorSinovialETendineo->isChecked() && !d.roturaFlexor->isChecked()
@@ -251,17 +281,23 @@ void TFormMaos::paragrafoFlexores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
 // Extensor tendons: ruptures, the two tenosynovitis kinds, then what is normal.
 void TFormMaos::paragrafoExtensores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
 {
-    roturasDeTendoes(g, m, &Dedo::roturaExtensor, &Dedo::intervaloExtensor, Chave::Frase_Mao_Rotura_Tendinea_extensores, l.roturaExtensor,
-                     kExtensores);
+    roturasDeTendoes(g, m,
+                     {.rotura = &Dedo::roturaExtensor, .intervalo = &Dedo::intervaloExtensor, .chave = Chave::Frase_Mao_Rotura_Tendinea_extensores,
+                      .paragrafo = kExtensores},
+                     l.roturaExtensor);
     Juntada extensorSinovial, extensorSinovialETendineo;
     acrescentarDedosMarcados(m, &Dedo::extensorSinovial, {&extensorSinovial, &l.tenossinoviteExtensor});
     acrescentarDedosMarcados(m, &Dedo::extensorSinovialETendineo, {&extensorSinovialETendineo, &l.tenossinoviteExtensor});
     const QString extensor = QStringLiteral("extensor");
     const QString extensores = QStringLiteral("extensores");
-    tenossinovite(g, extensorSinovial, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial,
-                  Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural, extensor, extensores, kExtensores);
-    tenossinovite(g, extensorSinovialETendineo, Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
-                  Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural, extensor, extensores, kExtensores);
+    tenossinovite(g, extensorSinovial,
+                  {.chave = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial,
+                   .chaveNoPlural = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural,
+                   .palavra = extensor, .palavraNoPlural = extensores, .paragrafo = kExtensores});
+    tenossinovite(g, extensorSinovialETendineo,
+                  {.chave = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
+                   .chaveNoPlural = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural,
+                   .palavra = extensor, .palavraNoPlural = extensores, .paragrafo = kExtensores});
     tendoesNormais(g, m, l.tenossinoviteExtensor.quantidade + l.roturaExtensor.quantidade, kExtensores, extensores,
                    QStringLiteral("Tendão extensor do %1 dedo "), [](const Dedo &d) {
                        return !d.extensorSinovial->isChecked() && !d.extensorSinovialETendineo->isChecked() && !d.roturaExtensor->isChecked();

@@ -155,11 +155,11 @@ ResultadoDoLaudo TGeradorDeLaudo::gerarPorLado(const RoteiroPorLado &r, bool dir
     return ResultadoDoLaudo::pronto();
 }
 
-QString ListaManual::frase(const QString &singular, const QString &plural, const QString &fraseSingular, const QString &frasePlural) const
+QString ListaManual::frase(const Palavras &p) const
 {
     if (quantidade <= 1)
-        return singular + texto + QLatin1Char(' ') + fraseSingular;
-    return plural + texto.trimmed() + QLatin1Char(' ') + frasePlural;
+        return p.singular + texto + QLatin1Char(' ') + p.fraseSingular;
+    return p.plural + texto.trimmed() + QLatin1Char(' ') + p.frasePlural;
 }
 
 ListaManual montarLista(const QList<std::pair<bool, QString>> &itens)
@@ -491,7 +491,7 @@ bool TGeradorDeLaudo::lembrete(const QString &mensagem)
     m.tipo = Dialogos::Tipo::Lembrete;
     m.titulo = QStringLiteral("Velmora: ATENÇÃO");
     m.texto = mensagem;
-    m.botoes = {{Dialogos::mrYes, QStringLiteral("SIM")}, {Dialogos::mrNo, QStringLiteral("NÃO")}};
+    m.botoes = {{.resultado = Dialogos::mrYes, .rotulo = QStringLiteral("SIM")}, {.resultado = Dialogos::mrNo, .rotulo = QStringLiteral("NÃO")}};
     m.padrao = Dialogos::mrNo;
     m.escape = Dialogos::mrNo;
     return Dialogos::mostrar(m) == Dialogos::mrYes;

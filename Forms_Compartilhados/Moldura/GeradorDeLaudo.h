@@ -129,15 +129,28 @@ struct RoteiroPorLado {
     QList<PasseDoExame> passes;
 };
 
+// A conclusion item that names the sides where a finding was marked: its paragraph, its text for
+// both sides, for the right only and for the left only, and its tag.
+struct ConclusaoPorLado {
+    QString paragrafo;
+    QString ambos, soDireito, soEsquerdo;
+    QString tag;
+};
+
 // A list built item by item in the fixed order of the form's controls: the first present item
 // after a blank, each later one after ", " while another present item follows it, else after
 // " e " (" do supraespinhal, do infraespinhal e do redondo menor").
 struct ListaManual {
     QString texto;
     int quantidade = 0;
-    // "Tendão " + " do X" + " " + frase, or "Tendões " + "do X e do Y" + " " + frasePlural.
-    QString frase(const QString &singular, const QString &plural, const QString &fraseSingular,
-                  const QString &frasePlural) const;
+    // The words around a list: the noun before one item and before several, the phrase after one
+    // item and after several.
+    struct Palavras {
+        QString singular, plural;
+        QString fraseSingular, frasePlural;
+    };
+    // "Tendão " + " do X" + " " + fraseSingular, or "Tendões " + "do X e do Y" + " " + frasePlural.
+    QString frase(const Palavras &p) const;
 };
 ListaManual montarLista(const QList<std::pair<bool, QString>> &itens);
 

@@ -104,7 +104,7 @@ LinhaDeControle comprimentoFixo(const QString &nome, const QString &texto, int l
     return l;
 }
 
-LinhaDeControle numero(const QString &nome, const QString &texto, int casas, int largura)
+LinhaDeControle numerico(const QString &nome, const QString &texto, int casas, int largura)
 {
     LinhaDeControle l = fazer(T::Numero, nome, texto);
     l.casas = casas;
@@ -114,12 +114,12 @@ LinhaDeControle numero(const QString &nome, const QString &texto, int casas, int
 
 LinhaDeControle indice(const QString &nome, const QString &texto, int largura)
 {
-    return numero(nome, texto, 2, largura).limites(-4.0, 4.0).passoDe(0.01);
+    return numerico(nome, texto, 2, largura).limites(-4.0, 4.0).passoDe(0.01);
 }
 
 LinhaDeControle velocidade(const QString &nome, const QString &texto, int largura)
 {
-    return numero(nome, texto, 0, largura).limites(0.0, 500.0);
+    return numerico(nome, texto, 0, largura).limites(0.0, 500.0);
 }
 
 LinhaDeControle rotulo(const QString &texto, const QString &nome) { return fazer(T::Rotulo, nome, texto); }
@@ -223,9 +223,9 @@ LinhaDeControle comprimentoFixo(const VinculoDeControle &c, const QString &texto
 {
     return vinculada(comprimentoFixo(c.nome, texto, largura), c);
 }
-LinhaDeControle numero(const VinculoDeControle &c, const QString &texto, int casas, int largura)
+LinhaDeControle numerico(const VinculoDeControle &c, const QString &texto, int casas, int largura)
 {
-    return vinculada(numero(c.nome, texto, casas, largura), c);
+    return vinculada(numerico(c.nome, texto, casas, largura), c);
 }
 LinhaDeControle indice(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(indice(c.nome, texto, largura), c); }
 LinhaDeControle velocidade(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(velocidade(c.nome, texto, largura), c); }

@@ -166,7 +166,7 @@ LinhaDeControle listaQueAlarga(const QString &nome, const QString &itens, int la
 LinhaDeControle comprimento(const QString &nome, double padraoCm, int largura = 52);
 // A length field that keeps a fixed text in both units (the splenic-vein velocity).
 LinhaDeControle comprimentoFixo(const QString &nome, const QString &texto, int largura = 52);
-LinhaDeControle numero(const QString &nome, const QString &texto, int casas = 0, int largura = 52);
+LinhaDeControle numerico(const QString &nome, const QString &texto, int casas = 0, int largura = 52);
 // An index field (resistivity, pulsatility, acceleration): -4 to 4 in steps of 0.01, two decimals.
 LinhaDeControle indice(const QString &nome, const QString &texto, int largura = 52);
 // A velocity field in cm/s: whole numbers from 0 to 500.
@@ -204,7 +204,7 @@ LinhaDeControle listaSemTeclado(const VinculoDeControle &controle, const QString
 LinhaDeControle listaQueAlarga(const VinculoDeControle &controle, const QString &itens, int largura, int aberta, int fechada);
 LinhaDeControle comprimento(const VinculoDeControle &controle, double padraoCm, int largura = 52);
 LinhaDeControle comprimentoFixo(const VinculoDeControle &controle, const QString &texto, int largura = 52);
-LinhaDeControle numero(const VinculoDeControle &controle, const QString &texto, int casas = 0, int largura = 52);
+LinhaDeControle numerico(const VinculoDeControle &controle, const QString &texto, int casas = 0, int largura = 52);
 LinhaDeControle indice(const VinculoDeControle &controle, const QString &texto, int largura = 52);
 LinhaDeControle velocidade(const VinculoDeControle &controle, const QString &texto, int largura = 52);
 LinhaDeControle rotulo(const QString &texto, const VinculoDeControle &controle);

@@ -67,9 +67,9 @@ struct Faixa {
     const char *minimo, *maximo, *mensagem;
 };
 const Faixa kFaixas[] = {
-    {"nudIndiceCefalicoMin", "nudIndiceCefalicoMax", "Há erro nos valores normais do índice cefálico."},
-    {"nudRelacaoCF_DBPmin", "nudRelacaoCF_DBPmax", "Há erro nos valores normais do índice CF/DBP."},
-    {"nudRelacaoCF_CAmin", "nudRelacaoCF_CAmax", "Há erro nos valores normais do índice CF/CA."},
+    {.minimo = "nudIndiceCefalicoMin", .maximo = "nudIndiceCefalicoMax", .mensagem = "Há erro nos valores normais do índice cefálico."},
+    {.minimo = "nudRelacaoCF_DBPmin", .maximo = "nudRelacaoCF_DBPmax", .mensagem = "Há erro nos valores normais do índice CF/DBP."},
+    {.minimo = "nudRelacaoCF_CAmin", .maximo = "nudRelacaoCF_CAmax", .mensagem = "Há erro nos valores normais do índice CF/CA."},
 };
 
 const char *const kTitulos[] = {"edtTituloUSObstetrico1Trimestre", "edtTituloUSObstetrico1TrimestreComTN", "edtTituloUSObstetrico2Trimestre",

@@ -202,9 +202,9 @@ void TFormObstetrico::construirColunaEsquerda()
             linha(), rotulo("Data do exame:", VELMORA_CONTROLE(m_ui.dum.Label24)).desabilitada(),
             Linhas::data(VELMORA_CONTROLE(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida), 119).com(100).desabilitada(),
             rotulo("IG no exame:", VELMORA_CONTROLE(m_ui.dum.Label25)).desabilitada(),
-            numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaSemanas), "5", 0, 44).limites(5, 42).desabilitada(),
+            numerico(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaSemanas), "5", 0, 44).limites(5, 42).desabilitada(),
             rotulo("s", VELMORA_CONTROLE(m_ui.dum.Label26)).desabilitada(),
-            numero(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaDias), "0", 0, 40).limites(0, 6).desabilitada(),
+            numerico(VELMORA_CONTROLE(m_ui.dum.nudIGCorrigidaDias), "0", 0, 40).limites(0, 6).desabilitada(),
             rotulo("d", VELMORA_CONTROLE(m_ui.dum.Label27)).desabilitada(),
             linha(), rotulo("I.G. corrigida.:", VELMORA_CONTROLE(m_ui.dum.lblIG_Corrigida)).desabilitada(),
             caixa(VELMORA_CONTROLE(m_ui.dum.chbCitarDPPpelaIGCorrigida), "citar D.P.P. pela IG corrigida").desabilitada(),
@@ -279,7 +279,7 @@ void TFormObstetrico::construirColunaEsquerda()
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbVitalidadeFetal), QStringLiteral("Vitalidade fetal"), {
         rotulo("BCF presentes com frequência de ", "Label218"),
-        numero(VELMORA_CONTROLE(m_ui.vitalidade.nudObstBPM), "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
+        numerico(VELMORA_CONTROLE(m_ui.vitalidade.nudObstBPM), "135", 0, 52).limites(0, 250), rotulo("bpm", "Label219"),
         linha(), caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstMovimentacaoAtiva), "movimentação ativa").marcada(),
         caixa(VELMORA_CONTROLE(m_ui.vitalidade.chbObstDegluticaoPresente), "deglutição presente"),
     });
@@ -390,7 +390,7 @@ void TFormObstetrico::construirColunaDireita()
         unidade(VELMORA_CONTROLE(m_ui.embriao.Label245)), rotulo("I.G.:", VELMORA_CONTROLE(m_ui.embriao.Label252)),
         rotulo("7,1", VELMORA_CONTROLE(m_ui.embriao.lblUSObstIGCCN)),
         linha(), rotulo("BCF presentes com frequência de ", VELMORA_CONTROLE(m_ui.embriao.Label244)),
-        numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimBPM), "145", 0, 52).limites(0, 250),
+        numerico(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimBPM), "145", 0, 52).limites(0, 250),
         rotulo("bpm", VELMORA_CONTROLE(m_ui.embriao.Label246)),
         caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimBCF_Indetectavel), "BCF indetectável"),
         linha(), caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva), "movimentação ativa"),
@@ -406,7 +406,7 @@ void TFormObstetrico::construirColunaDireita()
         fim(),
         linha(), Linhas::grupo("AdvGroupBox1", "TN"),
             caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarTranslucencia), "citar translucência nucal:"),
-            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimTranslucencia), "1,0", 1, 52).limites(0, 10).desabilitada(),
+            numerico(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimTranslucencia), "1,0", 1, 52).limites(0, 10).desabilitada(),
             rotulo("mm", VELMORA_CONTROLE(m_ui.embriao.Label5)).desabilitada(),
             linha(),
             caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia), "incluir observação no final do laudo (vide configurações do US Obstétrico)")
@@ -414,10 +414,10 @@ void TFormObstetrico::construirColunaDireita()
             linha(),
             caixa(VELMORA_CONTROLE(m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia), "citar risco para trissomia do 21:").desabilitada(),
             linha(20), rotulo("risco basal para a idade materna: 1/", VELMORA_CONTROLE(m_ui.embriao.Label19)).desabilitada(),
-            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna), "1000", 0, 80).limites(0, 999999999).desabilitada()
+            numerico(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna), "1000", 0, 80).limites(0, 999999999).desabilitada()
                 .naMensagem("risco basal para a idade materna"),
             linha(20), rotulo("risco corrigido pela TN: 1/", VELMORA_CONTROLE(m_ui.embriao.Label20)).desabilitada(),
-            numero(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN), "1000", 0, 80).limites(0, 999999999).desabilitada()
+            numerico(VELMORA_CONTROLE(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN), "1000", 0, 80).limites(0, 999999999).desabilitada()
                 .naMensagem("risco corrigido pela TN"),
         fim(),
     });
@@ -438,7 +438,7 @@ void TFormObstetrico::construirColunaDireita()
     });
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbPesoFetal), QStringLiteral("Peso fetal"), {
         caixa(VELMORA_CONTROLE(m_ui.peso.chbObstCitarPeso), "Peso estimado em").marcada(),
-        numero(VELMORA_CONTROLE(m_ui.peso.nudObstPeso), "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(),
+        numerico(VELMORA_CONTROLE(m_ui.peso.nudObstPeso), "706,8", 1, 70).limites(-1, 8000).foraDaTrocaDeUnidade(),
         rotulo("g", VELMORA_CONTROLE(m_ui.peso.Label226)),
         botao(VELMORA_CONTROLE(m_ui.peso.btCurvaDePesoFetal), "Curva de peso", 110),
         linha(), caixa(VELMORA_CONTROLE(m_ui.peso.chbInserirGraficoNoLaudo), "inserir curva de peso no fim do laudo"),
@@ -455,7 +455,7 @@ void TFormObstetrico::construirColunaDireita()
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbLiquidoAmniotico), QStringLiteral("Líquido amniótico"), {
         bloco(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoNormal), "volume normal").marcada(),
         caixa(VELMORA_CONTROLE(m_ui.liquido.chbObstCitarILA), "citar ILA = "),
-            numero(VELMORA_CONTROLE(m_ui.liquido.nudObstILA), "30,0", 1, 60).limites(0, 250).desabilitada(),
+            numerico(VELMORA_CONTROLE(m_ui.liquido.nudObstILA), "30,0", 1, 60).limites(0, 250).desabilitada(),
             linha(), radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoReduzido), "volume reduzido"), linha(),
             radio(VELMORA_CONTROLE(m_ui.liquido.chbObstLiqAmnioticoAumentado), "volume aumentado"),
         fim(),

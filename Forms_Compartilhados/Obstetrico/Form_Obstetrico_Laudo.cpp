@@ -90,24 +90,31 @@ struct OrgaoDaMorfologia {
     QLatin1String subtitulada;
 };
 const OrgaoDaMorfologia kMorfologiaFetal[] = {
-    {&Morfologia::chbObstColunaNormal, Chave::Frase_Coluna_Normal, Chave::Frase_Coluna_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstCranioNormal, Chave::Frase_Cranio_Normal, Chave::Frase_Cranio_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstCerebroNormal, Chave::Frase_Cerebro_Normal, Chave::Frase_Cerebro_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstFaceNormal, Chave::Frase_Face_Normal, Chave::Frase_Face_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstToraxNormal, Chave::Frase_Torax_Normal, Chave::Frase_Torax_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstPulmaoNormal, Chave::Frase_Pulmoes_Normais, Chave::Frase_Pulmoes_Normais_Ex_Morfologico},
-    {&Morfologia::chbObstCoracaoNormal, Chave::Frase_Coracao_Normal, Chave::Frase_Coracao_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstVasosDaBaseNormais, Chave::Frase_Vasos_da_Base_Normais, Chave::Frase_Vasos_da_Base_Normais_Ex_Morfologico},
-    {&Morfologia::chbObstEstomagoNormal, Chave::Frase_Estomago_Normal, Chave::Frase_Estomago_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstFigadoNormal, Chave::Frase_Figado_Normal, Chave::Frase_Figado_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstVesiculaBiliarNormal, Chave::Frase_Vesicula_Biliar_Normal, Chave::Frase_Vesicula_Biliar_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstAlcasNormais, Chave::Frase_Alcas_Intestinais_Normais, Chave::Frase_Alcas_Intestinais_Normais_Ex_Morfologico},
-    {&Morfologia::chbObstRimNormal, Chave::Frase_Rins_Normais, Chave::Frase_Rins_Normais_Ex_Morfologico},
-    {&Morfologia::chbObstBexigaNormal, Chave::Frase_Bexiga_Obst_Normal, Chave::Frase_Bexiga_Obst_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstParedeAbdominalNormal, Chave::Frase_Parede_Abdominal_Normal, Chave::Frase_Parede_Abdominal_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstGenitaliaExternaNormal, Chave::Frase_Genitalia_Externa_Normal, Chave::Frase_Genitalia_Externa_Normal_Ex_Morfologico},
-    {&Morfologia::chbObstMembrosNormal, Chave::Frase_Membros_Normais, Chave::Frase_Membros_Normais_Ex_Morfologico},
-    {&Morfologia::chbObstFalangeDoQuintoDedoNormal, Chave::Frase_Falange_do_Quinto_Dedo_Normal, Chave::Frase_Falange_do_Quinto_Dedo_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstColunaNormal, .curta = Chave::Frase_Coluna_Normal, .subtitulada = Chave::Frase_Coluna_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstCranioNormal, .curta = Chave::Frase_Cranio_Normal, .subtitulada = Chave::Frase_Cranio_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstCerebroNormal, .curta = Chave::Frase_Cerebro_Normal, .subtitulada = Chave::Frase_Cerebro_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstFaceNormal, .curta = Chave::Frase_Face_Normal, .subtitulada = Chave::Frase_Face_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstToraxNormal, .curta = Chave::Frase_Torax_Normal, .subtitulada = Chave::Frase_Torax_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstPulmaoNormal, .curta = Chave::Frase_Pulmoes_Normais, .subtitulada = Chave::Frase_Pulmoes_Normais_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstCoracaoNormal, .curta = Chave::Frase_Coracao_Normal, .subtitulada = Chave::Frase_Coracao_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstVasosDaBaseNormais, .curta = Chave::Frase_Vasos_da_Base_Normais,
+     .subtitulada = Chave::Frase_Vasos_da_Base_Normais_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstEstomagoNormal, .curta = Chave::Frase_Estomago_Normal, .subtitulada = Chave::Frase_Estomago_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstFigadoNormal, .curta = Chave::Frase_Figado_Normal, .subtitulada = Chave::Frase_Figado_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstVesiculaBiliarNormal, .curta = Chave::Frase_Vesicula_Biliar_Normal,
+     .subtitulada = Chave::Frase_Vesicula_Biliar_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstAlcasNormais, .curta = Chave::Frase_Alcas_Intestinais_Normais,
+     .subtitulada = Chave::Frase_Alcas_Intestinais_Normais_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstRimNormal, .curta = Chave::Frase_Rins_Normais, .subtitulada = Chave::Frase_Rins_Normais_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstBexigaNormal, .curta = Chave::Frase_Bexiga_Obst_Normal,
+     .subtitulada = Chave::Frase_Bexiga_Obst_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstParedeAbdominalNormal, .curta = Chave::Frase_Parede_Abdominal_Normal,
+     .subtitulada = Chave::Frase_Parede_Abdominal_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstGenitaliaExternaNormal, .curta = Chave::Frase_Genitalia_Externa_Normal,
+     .subtitulada = Chave::Frase_Genitalia_Externa_Normal_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstMembrosNormal, .curta = Chave::Frase_Membros_Normais, .subtitulada = Chave::Frase_Membros_Normais_Ex_Morfologico},
+    {.caixa = &Morfologia::chbObstFalangeDoQuintoDedoNormal, .curta = Chave::Frase_Falange_do_Quinto_Dedo_Normal,
+     .subtitulada = Chave::Frase_Falange_do_Quinto_Dedo_Normal_Ex_Morfologico},
 };
 constexpr int kGenitalia = 15;
 
@@ -118,12 +125,12 @@ struct GrupoDaMorfologia {
     std::vector<int> escritas;
 };
 const GrupoDaMorfologia kGruposDaMorfologia[] = {
-    {Chave::Frase_Subtitulo_Morfologia_Coluna_e_Cranio, {0, 1, 2}, {0, 1, 2}},
-    {Chave::Frase_Subtitulo_Morfologia_Face, {3}, {3}},
-    {Chave::Frase_Subtitulo_Morfologia_Torax, {4, 5, 6, 7}, {4, 5}},
-    {Chave::Frase_Subtitulo_Morfologia_Coracao, {6, 7}, {6, 7}},
-    {Chave::Frase_Subtitulo_Morfologia_Abdome, {8, 9, 10, 11, 12, 13, 14, 15}, {8, 9, 10, 11, 12, 13, 14, 15}},
-    {Chave::Frase_Subtitulo_Morfologia_Membros, {16, 17}, {16, 17}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Coluna_e_Cranio, .chamam = {0, 1, 2}, .escritas = {0, 1, 2}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Face, .chamam = {3}, .escritas = {3}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Torax, .chamam = {4, 5, 6, 7}, .escritas = {4, 5}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Coracao, .chamam = {6, 7}, .escritas = {6, 7}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Abdome, .chamam = {8, 9, 10, 11, 12, 13, 14, 15}, .escritas = {8, 9, 10, 11, 12, 13, 14, 15}},
+    {.subtitulo = Chave::Frase_Subtitulo_Morfologia_Membros, .chamam = {16, 17}, .escritas = {16, 17}},
 };
 
 // No measure implies an age beyond this many weeks.
@@ -651,9 +658,15 @@ void LaudoObstetrico::subtituloDoDoppler(bool primeiroTrimestre)
 
 void LaudoObstetrico::dopplerMaterno()
 {
-    const std::tuple<const TFormObstetrico::Controles::Vaso *, QLatin1String, const QCheckBox *> uterinas[] = {
-        {&ui.doppler.uterinaD, Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Direita, ui.doppler.chbIncisuraArtUterinaD},
-        {&ui.doppler.uterinaE, Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Esquerda, ui.doppler.chbIncisuraArtUterinaE}};
+    struct Uterina {
+        const TFormObstetrico::Controles::Vaso *vaso;
+        QLatin1String subtitulo;
+        const QCheckBox *incisura;
+    };
+    const Uterina uterinas[] = {{.vaso = &ui.doppler.uterinaD, .subtitulo = Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Direita,
+                                 .incisura = ui.doppler.chbIncisuraArtUterinaD},
+                                {.vaso = &ui.doppler.uterinaE, .subtitulo = Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Esquerda,
+                                 .incisura = ui.doppler.chbIncisuraArtUterinaE}};
     for (const auto &[uterina, subtitulo, incisura] : uterinas) {
         if (!marcada(uterina->caixa))
             continue;

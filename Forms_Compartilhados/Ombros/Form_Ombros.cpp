@@ -32,9 +32,9 @@ struct NomesDoTendao {
     const char *titulo;
 };
 const NomesDoTendao kTendoes[] = {
-    {"SupraEspinhal", "Supra", "TendaoSupraEspinhal", "gb1", "tendão do Supraespinhal"},
-    {"InfraEspinhal", "Infra", "TendaoInfraEspinhal", "gb3", "tendão do Infraespinhal"},
-    {"Subescapular", "Sub", "TendaoSub", "gb5", "tendão do Subescapular"},
+    {.longo = "SupraEspinhal", .curto = "Supra", .pequenas = "TendaoSupraEspinhal", .painel = "gb1", .titulo = "tendão do Supraespinhal"},
+    {.longo = "InfraEspinhal", .curto = "Infra", .pequenas = "TendaoInfraEspinhal", .painel = "gb3", .titulo = "tendão do Infraespinhal"},
+    {.longo = "Subescapular", .curto = "Sub", .pequenas = "TendaoSub", .painel = "gb5", .titulo = "tendão do Subescapular"},
 };
 
 // A measurement of the side panels: one decimal, up to 100, one centimetre (or ten millimetres).

@@ -50,15 +50,22 @@ namespace {
 using Grupo = TFormPartesMoles::GruposRepetidos::Grupo;
 using V = VinculoDeControle;
 
-// One side of the thorax ("D" or "E"): its group box and caption, the labels of its lung and
-// diaphragm lists. Its details follow its "derrame pleural:" alone, whichever of its three buttons
-// is chosen.
-Grupo ladoDoTorax(const QString &letra, const QString &caixa, const QString &titulo, const QString &rotuloDoPulmao,
-                  const QString &rotuloDaMobilidade, TFormPartesMoles::ControlesDoLaudo::LadoDoTorax &l)
+// The names of one side of the thorax: its letter ("D" or "E"), its group box and caption, the
+// labels of its lung and diaphragm lists.
+struct NomesDoHemitorax {
+    QString letra;
+    QString caixa, titulo;
+    QString rotuloDoPulmao, rotuloDaMobilidade;
+};
+
+// One side of the thorax. Its details follow its "derrame pleural:" alone, whichever of its three
+// buttons is chosen.
+Grupo ladoDoTorax(const NomesDoHemitorax &n, TFormPartesMoles::ControlesDoLaudo::LadoDoTorax &l)
 {
+    const QString &letra = n.letra, &rotuloDoPulmao = n.rotuloDoPulmao, &rotuloDaMobilidade = n.rotuloDaMobilidade;
     Grupo g;
     g.linhas = {
-        Linhas::grupo(caixa, titulo).com(kLarguraDosPaineis / 2 - 14),
+        Linhas::grupo(n.caixa, n.titulo).com(kLarguraDosPaineis / 2 - 14),
             radio(V::chamado(l.naoCitar, "rbNaoCitarDerrame" + letra), "não citar").desabilitada(),
             linha(), radio(V::chamado(l.ausente, "rbDerrameAusente" + letra), "ausência de derrame pleural").marcada().desabilitada(),
             linha(), radio(V::chamado(l.presente, "rbDerramePresente" + letra), "derrame pleural:").desabilitada(),
@@ -132,8 +139,12 @@ TFormPartesMoles::TFormPartesMoles(QWidget *parent)
     , m_laudo(std::make_unique<ControlesDoLaudo>())
 {
     GruposRepetidos grupos;
-    grupos.lados = {ladoDoTorax("D", "cbHemitoraxDir", "Hemitórax DIREITO", "Label17", "Label19", m_laudo->lados[0]),
-                    ladoDoTorax("E", "gbHemitoraxEsq", "Hemitórax ESQUERDO", "Label18", "Label20", m_laudo->lados[1])};
+    grupos.lados = {ladoDoTorax({.letra = "D", .caixa = "cbHemitoraxDir", .titulo = "Hemitórax DIREITO", .rotuloDoPulmao = "Label17",
+                                 .rotuloDaMobilidade = "Label19"},
+                                m_laudo->lados[0]),
+                    ladoDoTorax({.letra = "E", .caixa = "gbHemitoraxEsq", .titulo = "Hemitórax ESQUERDO", .rotuloDoPulmao = "Label18",
+                                 .rotuloDaMobilidade = "Label20"},
+                                m_laudo->lados[1])};
     grupos.nodulos = {nodulo(1, "Label627", "Label628", "Label629", m_laudo->nodulos[0]),
                       nodulo(2, "Label1", "Label3", "Label4", m_laudo->nodulos[1]),
                       nodulo(3, "Label5", "Label6", "Label7", m_laudo->nodulos[2])};

@@ -76,7 +76,7 @@ GrupoDeControles tabelaDeVelocidades(TFormPenis::ControlesDoLaudo &c)
 {
     using C = RegraDeInterlock::Condicao;
     const auto velocidade = [](const char *texto) {
-        return CampoDaTabela([texto](const VinculoDeControle &v) { return numero(v, QLatin1String(texto), 0).limites(0.0, 100.0).foraDaTrocaDeUnidade(); });
+        return CampoDaTabela([texto](const VinculoDeControle &v) { return numerico(v, QLatin1String(texto), 0).limites(0.0, 100.0).foraDaTrocaDeUnidade(); });
     };
     const VinculoDeControle exibir = VELMORA_CONTROLE(c.chbExibirTabelaDeVelocidades);
     const VinculoDeControle citarIR = VELMORA_CONTROLE(c.chbCitarIR);
@@ -91,7 +91,7 @@ GrupoDeControles tabelaDeVelocidades(TFormPenis::ControlesDoLaudo &c)
         linhaDaTabela(c, &Arteria::velSistPos, "nudPenisDopplerVelSistPos", "Vel.Sistólica pós:", "VelSistPos", "cm/s", velocidade("40")),
         linhaDaTabela(c, &Arteria::velDiastPos, "nudPenisDopplerVelDiastPos", "Vel.Diastólica pós:", "VelDiastPos", "cm/s", velocidade("20")),
         linhaDaTabela(c, &Arteria::aceleracao, "cbbPenisDopplerAceleracao", "Aceleração:", "Aceleracao", "m/s²", [](const VinculoDeControle &v) {
-            return numero(v, "6,0", 1).limites(2.5, 9.5).passoDe(0.1).foraDaTrocaDeUnidade();
+            return numerico(v, "6,0", 1).limites(2.5, 9.5).passoDe(0.1).foraDaTrocaDeUnidade();
         }),
     };
     const GrupoDeControles indices = linhaDaTabela(c, &Arteria::ri, "nudPenisDopplerRI", "I.R.:", "RI", QString(), [](const VinculoDeControle &v) {
@@ -191,7 +191,7 @@ void TFormPenis::construirPaineis(const GrupoDeControles &tabela)
     painelDeLinhas(*doppler, QStringLiteral("CategoryPanel4"), QStringLiteral("Doppler"),
                    {caixa(VELMORA_CONTROLE(c.chbPenisIncluirDoppler), "Incluir Doppler"),
                     linha(), rotulo("Dose de fármaco injetada:", "lblDoseDeFarmaco").desabilitada(),
-                    numero(VELMORA_CONTROLE(c.nudPenisDopplerDose), "20").limites(0.0, 100.0).foraDaTrocaDeUnidade().desabilitada(),
+                    numerico(VELMORA_CONTROLE(c.nudPenisDopplerDose), "20").limites(0.0, 100.0).foraDaTrocaDeUnidade().desabilitada(),
                     rotulo("mcg", "lblUnidadeDose").desabilitada(),
                     linha(), caixa(VELMORA_CONTROLE(c.chbPenisDopplerCitarErecao), "citar resposta erétil").marcada().desabilitada(),
                     lista(VELMORA_CONTROLE(c.cbbPenisDopplerErecao), "máxima|satisfatória|discreta|ausente", 110).desabilitada(),

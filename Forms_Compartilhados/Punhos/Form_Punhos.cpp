@@ -22,19 +22,19 @@ struct Tendao {
     const char *legenda;
 };
 const Tendao kFlexores[] = {
-    {"chbFlexorLongoPolegarTendinopatia", "flexor longo do polegar"},
-    {"chbFlexorRadialCarpoTendinopatia", "flexor radial do carpo"},
-    {"chbFlexoresSuperficiaisDosDedosTendinopatia", "flexores superficiais dos dedos"},
-    {"chbFlexoresProfundosDosDedosTendinopatia", "flexores profundos dos dedos"},
-    {"chbFlexorPalmarLongoTendinopatia", "flexor palmar longo"},
+    {.nome = "chbFlexorLongoPolegarTendinopatia", .legenda = "flexor longo do polegar"},
+    {.nome = "chbFlexorRadialCarpoTendinopatia", .legenda = "flexor radial do carpo"},
+    {.nome = "chbFlexoresSuperficiaisDosDedosTendinopatia", .legenda = "flexores superficiais dos dedos"},
+    {.nome = "chbFlexoresProfundosDosDedosTendinopatia", .legenda = "flexores profundos dos dedos"},
+    {.nome = "chbFlexorPalmarLongoTendinopatia", .legenda = "flexor palmar longo"},
 };
 const Tendao kExtensores[] = {
-    {"chb_I_tendinopatia", "I = abdutor longo do polegar + extensor curto do polegar"},
-    {"chb_II_tendinopatia", "II = extensor longo radial do carpo + extensor curto radial do carpo"},
-    {"chb_III_tendinopatia", "III = extensor longo do polegar"},
-    {"chb_IV_tendinopatia", "IV = extensor comum dos dedos e extensor do indicador"},
-    {"chb_V_tendinopatia", "V = extensor do V dedo"},
-    {"chb_VI_tendinopatia", "VI = extensor ulnar do carpo"},
+    {.nome = "chb_I_tendinopatia", .legenda = "I = abdutor longo do polegar + extensor curto do polegar"},
+    {.nome = "chb_II_tendinopatia", .legenda = "II = extensor longo radial do carpo + extensor curto radial do carpo"},
+    {.nome = "chb_III_tendinopatia", .legenda = "III = extensor longo do polegar"},
+    {.nome = "chb_IV_tendinopatia", .legenda = "IV = extensor comum dos dedos e extensor do indicador"},
+    {.nome = "chb_V_tendinopatia", .legenda = "V = extensor do V dedo"},
+    {.nome = "chb_VI_tendinopatia", .legenda = "VI = extensor ulnar do carpo"},
 };
 
 // A cyst size: one decimal, up to 100, one centimetre (or ten millimetres); edited only while
@@ -136,7 +136,7 @@ void TFormPunhos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
                     radio(V::chamado(p.nervoEspessado, "rbNervoMedianoEspessado" + L), "espessura aumentada"),
                     linha(), caixa(citarArea, "citar área seccional:"),
                     // A whole number of square millimetres, whatever the unit of the lengths.
-                    numero(area, "9", 0, 48).limites(0.0, 100.0).desabilitada().foraDaTrocaDeUnidade(),
+                    numerico(area, "9", 0, 48).limites(0.0, 100.0).desabilitada().foraDaTrocaDeUnidade(),
                     rotulo("mm²", unidadeDaArea).desabilitada()});
     painelDeLinhas(grupo, QStringLiteral("gbRetinaculo") + L, QStringLiteral("Retináculo dos flexores"),
                    {radio(V::chamado(p.retinaculoNaoCitar, "rbRetinaculoFlexoresNaoCitar" + L), "não citar").marcada(), espaco(12),

@@ -43,14 +43,15 @@ struct Compartimento {
     const char *ultimo;
 };
 const Compartimento kCompartimentos[] = {
-    {" abdutor longo do polegar, extensor curto do polegar", "", ""},
-    {" extensor longo radial do carpo, extensor curto radial do carpo", ", extensor longo radial do carpo, extensor curto radial do carpo",
-     ", extensor longo radial do carpo e extensor curto radial do carpo"},
-    {" extensor longo do polegar", ", extensor longo do polegar", " e extensor longo do polegar"},
-    {" extensor comum dos dedos, extensor do indicador", ", extensor comum dos dedos, extensor do indicador",
-     ", extensor comum dos dedos e extensor do indicador"},
-    {" extensor do V dedo", ", extensor do V dedo", " e extensor do V dedo"},
-    {" extensor ulnar do carpo", "", " e extensor ulnar do carpo"},
+    {.primeiro = " abdutor longo do polegar, extensor curto do polegar", .continuado = "", .ultimo = ""},
+    {.primeiro = " extensor longo radial do carpo, extensor curto radial do carpo",
+     .continuado = ", extensor longo radial do carpo, extensor curto radial do carpo",
+     .ultimo = ", extensor longo radial do carpo e extensor curto radial do carpo"},
+    {.primeiro = " extensor longo do polegar", .continuado = ", extensor longo do polegar", .ultimo = " e extensor longo do polegar"},
+    {.primeiro = " extensor comum dos dedos, extensor do indicador", .continuado = ", extensor comum dos dedos, extensor do indicador",
+     .ultimo = ", extensor comum dos dedos e extensor do indicador"},
+    {.primeiro = " extensor do V dedo", .continuado = ", extensor do V dedo", .ultimo = " e extensor do V dedo"},
+    {.primeiro = " extensor ulnar do carpo", .continuado = "", .ultimo = " e extensor ulnar do carpo"},
 };
 
 // The extensor tendons' names as the conclusion numbers their compartments, in this order.
@@ -114,7 +115,7 @@ bool TFormPunhos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.achados = [this](TGeradorDeLaudo &g, Lado lado) { achados(g, lado); };
     r.conclusoes = [this](TGeradorDeLaudo &g, Lado lado) { conclusoes(g, lado); };
     // Refinar_Laudo_US_Punho: a plural tendon group takes "dos".
-    r.passes = {{MomentoDosPasses::AposTabulacao, [](TGeradorDeLaudo &g) {
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao, .passe = [](TGeradorDeLaudo &g) {
                      QString &t = g.RTF_String();
                      t.replace(QStringLiteral("Tenossinovite do flexores"), QStringLiteral("Tenossinovite dos flexores"));
                      t.replace(QStringLiteral("Tenossinovite do extensores"), QStringLiteral("Tenossinovite dos extensores"));

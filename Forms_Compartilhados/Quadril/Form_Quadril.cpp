@@ -28,11 +28,15 @@ struct TipoDeGraf {
     const char *beta;
 };
 const TipoDeGraf kTiposDeGraf[] = {
-    {"Ia", "Ia (normal)", "alfa >= 60", "beta < 55"}, {"Ib", "Ib (normal)", "alfa >= 60", "beta > 55"},
-    {"IIa", "IIa ", "alfa 50-59", "beta > 55"},      {"IIb", "IIb ", "alfa 50-59", "beta > 55"},
-    {"IIc", "IIc", "alfa 43-49", "beta 70-77"},       {"IId", "IId", "alfa 43-49", "beta > 77"},
-    {"IIIa", "IIIa", "alfa < 43", "beta > 77"},       {"IIIb", "IIIb", "alfa < 43", "beta > 77"},
-    {"IV", "IV", "alfa < 43", "beta > 77"},
+    {.tipo = "Ia", .legenda = "Ia (normal)", .alfa = "alfa >= 60", .beta = "beta < 55"},
+    {.tipo = "Ib", .legenda = "Ib (normal)", .alfa = "alfa >= 60", .beta = "beta > 55"},
+    {.tipo = "IIa", .legenda = "IIa ", .alfa = "alfa 50-59", .beta = "beta > 55"},
+    {.tipo = "IIb", .legenda = "IIb ", .alfa = "alfa 50-59", .beta = "beta > 55"},
+    {.tipo = "IIc", .legenda = "IIc", .alfa = "alfa 43-49", .beta = "beta 70-77"},
+    {.tipo = "IId", .legenda = "IId", .alfa = "alfa 43-49", .beta = "beta > 77"},
+    {.tipo = "IIIa", .legenda = "IIIa", .alfa = "alfa < 43", .beta = "beta > 77"},
+    {.tipo = "IIIb", .legenda = "IIIb", .alfa = "alfa < 43", .beta = "beta > 77"},
+    {.tipo = "IV", .legenda = "IV", .alfa = "alfa < 43", .beta = "beta > 77"},
 };
 
 TFormularioDeExame::Descricao descricaoDoQuadril()
@@ -181,9 +185,9 @@ void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
     // Both angles stand once per side: an emptied one is named with its hip in the report's message.
     const QString quadril = lado == Lado::Direito ? QStringLiteral(" (quadril direito)") : QStringLiteral(" (quadril esquerdo)");
     painelDeLinhas(g, n("CategoryPanelAngulosDeGraf"), QStringLiteral("Ângulos de Graf"), E::Expandido,
-                   {rotulo("Alfa:"), numero(V::chamado(i.alfa, n("nudAnguloAlfaQuadril")), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
+                   {rotulo("Alfa:"), numerico(V::chamado(i.alfa, n("nudAnguloAlfaQuadril")), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
                     espaco(24), rotulo("Beta:"),
-                    numero(V::chamado(i.beta, n("nudAnguloBetaQuadril")), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)});
+                    numerico(V::chamado(i.beta, n("nudAnguloBetaQuadril")), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)});
     painelDeLinhas(g, n("CategoryPanelAvaliacaoDinamicaInfantil"), QStringLiteral("Avaliação dinâmica"), E::Expandido,
                    {radio(V::chamado(i.dinamicaNormal, n("rbAvaliacaoDinamicaNormalInfantil")), "normal").marcada(),
                     radio(V::chamado(i.instabilidade, n("rbAvaliacaoDinamicaInstabilidadeInfantil")), "instabilidade")});

@@ -103,11 +103,13 @@ void TFormQuadril::achadosAdulto(TGeradorDeLaudo &g, Lado lado) const
     const QString tendinopatia = g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Quadril);
     const ListaManual doentes = tendoes(a.medioTendinopatia->isChecked(), a.minimoTendinopatia->isChecked());
     if (doentes.quantidade > 0)
-        g.novaFrase(kTendoes, doentes.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "), tendinopatia, tendinopatia));
+        g.novaFrase(kTendoes, doentes.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
+                                             .fraseSingular = tendinopatia, .frasePlural = tendinopatia}));
     const QString normal = g.frase(Chave::Frase_Tendao_Normal_Quadril);
     const ListaManual normais = tendoes(a.medioNormal->isChecked(), a.minimoNormal->isChecked());
     if (normais.quantidade > 0)
-        g.novaFrase(kTendoes, normais.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "), normal, normal));
+        g.novaFrase(kTendoes, normais.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
+                                             .fraseSingular = normal, .frasePlural = normal}));
     const ListaManual calcificacoes = tendoes(a.medioCalcificacao->isChecked(), a.minimoCalcificacao->isChecked());
     if (calcificacoes.quantidade == 1)
         g.novaFrase(kTendoes, QStringLiteral("Pequena calcificação junto à inserção ") + calcificacoes.texto + QLatin1Char('.'));

@@ -39,19 +39,34 @@ struct TipoDeHernia {
 const std::array<TipoDeHernia, 4> &tiposDeHernia()
 {
     static const std::array<TipoDeHernia, 4> tipos = {{
-        {Chave::Frase_Presenca_de_Hernia_Qualquer_Tipo_com_Medidas, Chave::Frase_Presenca_de_Hernia_Qualquer_Tipo_SEM_Medidas,
-         Chave::Frase_Presenca_de_Hernia_BILATERAL_Qualquer_Tipo_com_Medidas, Chave::Frase_Presenca_de_Hernia_BILATERAL_Qualquer_Tipo_SEM_Medidas,
-         QStringLiteral("hérnias_não_especificadas"), &Conclusao_Preferida_para_Hernia_Inguinal_Nao_Especificada, {"hernia_inguinal"}, false},
-        {Chave::Frase_Presenca_de_Hernia_Inguinal_Indireta_com_Medidas, Chave::Frase_Presenca_de_Hernia_Inguinal_Indireta_SEM_Medidas,
-         Chave::Frase_Presenca_de_Hernia_BILATERAL_Inguinal_Indireta_com_Medidas,
-         Chave::Frase_Presenca_de_Hernia_BILATERAL_Inguinal_Indireta_SEM_Medidas, QStringLiteral("hérnias_indiretas"),
-         &Conclusao_Preferida_para_Hernia_Inguinal_Indireta, {"hernia_inguinal", "hernia_inguinal_indireta"}, false},
-        {Chave::Frase_Presenca_de_Hernia_Inguinal_Direta_com_Medidas, Chave::Frase_Presenca_de_Hernia_Inguinal_Direta_SEM_Medidas,
-         Chave::Frase_Presenca_de_Hernia_BILATERAL_Inguinal_Direta_com_Medidas, Chave::Frase_Presenca_de_Hernia_BILATERAL_Inguinal_Direta_SEM_Medidas,
-         QStringLiteral("hérnias_diretas"), &Conclusao_Preferida_para_Hernia_Inguinal_Direta, {"hernia_inguinal", "hernia_inguinal_direta"}, false},
-        {Chave::Frase_Presenca_de_Hernia_de_Spiegel_com_Medidas, Chave::Frase_Presenca_de_Hernia_de_Spiegel_SEM_Medidas,
-         Chave::Frase_Presenca_de_Hernia_BILATERAL_de_Spiegel_com_Medidas, Chave::Frase_Presenca_de_Hernia_BILATERAL_de_Spiegel_SEM_Medidas,
-         QStringLiteral("hérnias_de_Spiegel"), &Conclusao_Preferida_para_Hernia_de_Spiegel, {"hernia_inguinal", "hernia_de_spiegel"}, true},
+        {.umLadoComMedidas = Chave::Frase_Presenca_de_Hernia_Qualquer_Tipo_com_Medidas,
+         .umLadoSemMedidas = Chave::Frase_Presenca_de_Hernia_Qualquer_Tipo_SEM_Medidas,
+         .bilateralComMedidas = Chave::Frase_Presenca_de_Hernia_BILATERAL_Qualquer_Tipo_com_Medidas,
+         .bilateralSemMedidas = Chave::Frase_Presenca_de_Hernia_BILATERAL_Qualquer_Tipo_SEM_Medidas,
+         .paragrafo = QStringLiteral("hérnias_não_especificadas"),
+         .conclusao = &Conclusao_Preferida_para_Hernia_Inguinal_Nao_Especificada,
+         .tags = {"hernia_inguinal"}, .spiegel = false},
+        {.umLadoComMedidas = Chave::Frase_Presenca_de_Hernia_Inguinal_Indireta_com_Medidas,
+         .umLadoSemMedidas = Chave::Frase_Presenca_de_Hernia_Inguinal_Indireta_SEM_Medidas,
+         .bilateralComMedidas = Chave::Frase_Presenca_de_Hernia_BILATERAL_Inguinal_Indireta_com_Medidas,
+         .bilateralSemMedidas = Chave::Frase_Presenca_de_Hernia_BILATERAL_Inguinal_Indireta_SEM_Medidas,
+         .paragrafo = QStringLiteral("hérnias_indiretas"),
+         .conclusao = &Conclusao_Preferida_para_Hernia_Inguinal_Indireta,
+         .tags = {"hernia_inguinal", "hernia_inguinal_indireta"}, .spiegel = false},
+        {.umLadoComMedidas = Chave::Frase_Presenca_de_Hernia_Inguinal_Direta_com_Medidas,
+         .umLadoSemMedidas = Chave::Frase_Presenca_de_Hernia_Inguinal_Direta_SEM_Medidas,
+         .bilateralComMedidas = Chave::Frase_Presenca_de_Hernia_BILATERAL_Inguinal_Direta_com_Medidas,
+         .bilateralSemMedidas = Chave::Frase_Presenca_de_Hernia_BILATERAL_Inguinal_Direta_SEM_Medidas,
+         .paragrafo = QStringLiteral("hérnias_diretas"),
+         .conclusao = &Conclusao_Preferida_para_Hernia_Inguinal_Direta,
+         .tags = {"hernia_inguinal", "hernia_inguinal_direta"}, .spiegel = false},
+        {.umLadoComMedidas = Chave::Frase_Presenca_de_Hernia_de_Spiegel_com_Medidas,
+         .umLadoSemMedidas = Chave::Frase_Presenca_de_Hernia_de_Spiegel_SEM_Medidas,
+         .bilateralComMedidas = Chave::Frase_Presenca_de_Hernia_BILATERAL_de_Spiegel_com_Medidas,
+         .bilateralSemMedidas = Chave::Frase_Presenca_de_Hernia_BILATERAL_de_Spiegel_SEM_Medidas,
+         .paragrafo = QStringLiteral("hérnias_de_Spiegel"),
+         .conclusao = &Conclusao_Preferida_para_Hernia_de_Spiegel,
+         .tags = {"hernia_inguinal", "hernia_de_spiegel"}, .spiegel = true},
     }};
     return tipos;
 }
@@ -256,6 +271,6 @@ bool TFormRegInguinais::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.demaisAchadosNormais = FraseDemaisAchadosNormaisRegioes_Inguinais;
     r.demaisSempre = true;
     if (!bilateral)
-        r.passes = {{MomentoDosPasses::AposEcogenicidade, [](TGeradorDeLaudo &g) { Refinar_Laudo_Regioes_Inguinais(g.RTF_String()); }}};
+        r.passes = {{.momento = MomentoDosPasses::AposEcogenicidade, .passe = [](TGeradorDeLaudo &g) { Refinar_Laudo_Regioes_Inguinais(g.RTF_String()); }}};
     return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }

@@ -46,11 +46,6 @@ const QStringList &TFormTesticulos::Paragrafos_do_Laudo()
     return p;
 }
 
-QString TFormTesticulos::nomeDoLado(const char *nome, Lado lado)
-{
-    return QString::fromUtf8(nome).replace(QLatin1Char('#'), letraDoLado(lado));
-}
-
 TFormTesticulos::TFormTesticulos(QWidget *parent)
     : TFormularioDeExame(descricaoDosTesticulos(), parent)
 {

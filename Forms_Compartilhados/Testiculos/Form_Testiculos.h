@@ -27,9 +27,6 @@ public:
 
     // The paragraph names of the report, in their default order.
     static const QStringList &Paragrafos_do_Laudo();
-    // The tests' spelling of a control's name for a side: their tables write one character in
-    // place of the side's letter (see test_FormTesticulos.cpp). The form itself never uses it.
-    static QString nomeDoLado(const char *nome, Lado lado);
 
     void Le_Configuracoes_do_Arquivo_INI() override;
     void lblConfiguracoesClick() override;

@@ -363,15 +363,14 @@ QString preferidaSemPonto(const QString &conclusao, const QString &resto)
 }
 
 // Both sides, right only, left only: the three endings.
-void concluirPorLado(TGeradorDeLaudo &g, bool direito, bool esquerdo, const QString &paragrafo, const QString &ambos, const QString &soDireito,
-                     const QString &soEsquerdo, const QString &tag)
+void concluirPorLado(TGeradorDeLaudo &g, bool direito, bool esquerdo, const ConclusaoPorLado &c)
 {
     if (direito && esquerdo)
-        g.conclusao(paragrafo, ambos, tag);
+        g.conclusao(c.paragrafo, c.ambos, c.tag);
     else if (direito)
-        g.conclusao(paragrafo, soDireito, tag);
+        g.conclusao(c.paragrafo, c.soDireito, c.tag);
     else if (esquerdo)
-        g.conclusao(paragrafo, soEsquerdo, tag);
+        g.conclusao(c.paragrafo, c.soEsquerdo, c.tag);
 }
 
 // A normal-looking testicle of abnormal size.
@@ -467,18 +466,25 @@ void conclusaoDeVaricocele(TGeradorDeLaudo &g, const Hemibolsa &D, const Hemibol
 // settings ask for it).
 void conclusoesDosEpididimos(TGeradorDeLaudo &g, const Hemibolsa &D, const Hemibolsa &E)
 {
-    concluirPorLado(g, D.epididimite, E.epididimite, kEpididimos, QStringLiteral("Achados compatíveis com epididimite bilateral."),
-                    QStringLiteral("Achados compatíveis com epididimite à direita."), QStringLiteral("Achados compatíveis com epididimite à esquerda."),
-                    QStringLiteral("epididimite"));
-    concluirPorLado(g, D.epididimoHeterogeneo, E.epididimoHeterogeneo, kEpididimos, QStringLiteral("Epidídimos de aspecto heterogêneo."),
-                    QStringLiteral("Epidídimo direito de aspecto heterogêneo."), QStringLiteral("Epidídimo esquerdo de aspecto heterogêneo."),
-                    QStringLiteral("epididimo_heterogeneo"));
+    concluirPorLado(g, D.epididimite, E.epididimite,
+                    {.paragrafo = kEpididimos,
+                     .ambos = QStringLiteral("Achados compatíveis com epididimite bilateral."),
+                     .soDireito = QStringLiteral("Achados compatíveis com epididimite à direita."),
+                     .soEsquerdo = QStringLiteral("Achados compatíveis com epididimite à esquerda."),
+                     .tag = QStringLiteral("epididimite")});
+    concluirPorLado(g, D.epididimoHeterogeneo, E.epididimoHeterogeneo,
+                    {.paragrafo = kEpididimos,
+                     .ambos = QStringLiteral("Epidídimos de aspecto heterogêneo."),
+                     .soDireito = QStringLiteral("Epidídimo direito de aspecto heterogêneo."),
+                     .soEsquerdo = QStringLiteral("Epidídimo esquerdo de aspecto heterogêneo."),
+                     .tag = QStringLiteral("epididimo_heterogeneo")});
     const bool espermatocele = ligada(CitarEspermatocele);
-    concluirPorLado(g, D.cisto, E.cisto, kEpididimos,
-                    espermatocele ? QStringLiteral("Espermatocele bilateral.") : QStringLiteral("Cistos de epidídimo bilaterais."),
-                    espermatocele ? QStringLiteral("Espermatocele à direita.") : QStringLiteral("Cisto de epidídimo à direita."),
-                    espermatocele ? QStringLiteral("Espermatocele à esquerda.") : QStringLiteral("Cisto de epidídimo à esquerda."),
-                    QStringLiteral("cisto_de_epididimo"));
+    concluirPorLado(g, D.cisto, E.cisto,
+                    {.paragrafo = kEpididimos,
+                     .ambos = espermatocele ? QStringLiteral("Espermatocele bilateral.") : QStringLiteral("Cistos de epidídimo bilaterais."),
+                     .soDireito = espermatocele ? QStringLiteral("Espermatocele à direita.") : QStringLiteral("Cisto de epidídimo à direita."),
+                     .soEsquerdo = espermatocele ? QStringLiteral("Espermatocele à esquerda.") : QStringLiteral("Cisto de epidídimo à esquerda."),
+                     .tag = QStringLiteral("cisto_de_epididimo")});
 }
 
 } // namespace
@@ -527,17 +533,30 @@ bool TFormTesticulos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         conclusaoDeDimensoes(g, D, E);
         conclusaoDeHeterogeneidade(g, D, E);
         conclusaoDoDoppler(g, D, E);
-        concluirPorLado(g, D.microlitiase, E.microlitiase, kTesticuloD, preferidaSemPonto(ConclusaoPreferidaMicrolitiase, QStringLiteral(" bilateral.")),
-                        preferidaSemPonto(ConclusaoPreferidaMicrolitiase, QStringLiteral(" à direita.")),
-                        preferidaSemPonto(ConclusaoPreferidaMicrolitiase, QStringLiteral(" à esquerda.")), QStringLiteral("microlitiase_testicular"));
-        concluirPorLado(g, D.criptorquidia, E.criptorquidia, kCriptorquidia, QStringLiteral("Criptorquidia bilateral."),
-                        QStringLiteral("Criptorquidia à direita."), QStringLiteral("Criptorquidia à esquerda."), QStringLiteral("criptorquidia"));
-        concluirPorLado(g, D.nodulo, E.nodulo, kTesticuloD, QStringLiteral("Nódulos testiculares bilaterais."),
-                        preferidaSemPonto(ConclusaoPreferidaNoduloTesticular, QStringLiteral(" à direita.")),
-                        preferidaSemPonto(ConclusaoPreferidaNoduloTesticular, QStringLiteral(" à esquerda.")), QStringLiteral("nodulo_testicular"));
-        concluirPorLado(g, D.hidrocele, E.hidrocele, kHidrocele, preferidaSemPonto(ConclusaoPreferidaHidrocele, QStringLiteral(" bilateral.")),
-                        preferidaSemPonto(ConclusaoPreferidaHidrocele, QStringLiteral(" à direita.")),
-                        preferidaSemPonto(ConclusaoPreferidaHidrocele, QStringLiteral(" à esquerda.")), QStringLiteral("hidrocele"));
+        concluirPorLado(g, D.microlitiase, E.microlitiase,
+                        {.paragrafo = kTesticuloD,
+                         .ambos = preferidaSemPonto(ConclusaoPreferidaMicrolitiase, QStringLiteral(" bilateral.")),
+                         .soDireito = preferidaSemPonto(ConclusaoPreferidaMicrolitiase, QStringLiteral(" à direita.")),
+                         .soEsquerdo = preferidaSemPonto(ConclusaoPreferidaMicrolitiase, QStringLiteral(" à esquerda.")),
+                         .tag = QStringLiteral("microlitiase_testicular")});
+        concluirPorLado(g, D.criptorquidia, E.criptorquidia,
+                        {.paragrafo = kCriptorquidia,
+                         .ambos = QStringLiteral("Criptorquidia bilateral."),
+                         .soDireito = QStringLiteral("Criptorquidia à direita."),
+                         .soEsquerdo = QStringLiteral("Criptorquidia à esquerda."),
+                         .tag = QStringLiteral("criptorquidia")});
+        concluirPorLado(g, D.nodulo, E.nodulo,
+                        {.paragrafo = kTesticuloD,
+                         .ambos = QStringLiteral("Nódulos testiculares bilaterais."),
+                         .soDireito = preferidaSemPonto(ConclusaoPreferidaNoduloTesticular, QStringLiteral(" à direita.")),
+                         .soEsquerdo = preferidaSemPonto(ConclusaoPreferidaNoduloTesticular, QStringLiteral(" à esquerda.")),
+                         .tag = QStringLiteral("nodulo_testicular")});
+        concluirPorLado(g, D.hidrocele, E.hidrocele,
+                        {.paragrafo = kHidrocele,
+                         .ambos = preferidaSemPonto(ConclusaoPreferidaHidrocele, QStringLiteral(" bilateral.")),
+                         .soDireito = preferidaSemPonto(ConclusaoPreferidaHidrocele, QStringLiteral(" à direita.")),
+                         .soEsquerdo = preferidaSemPonto(ConclusaoPreferidaHidrocele, QStringLiteral(" à esquerda.")),
+                         .tag = QStringLiteral("hidrocele")});
         conclusaoDeVaricocele(g, D, E);
         conclusoesDosEpididimos(g, D, E);
     };

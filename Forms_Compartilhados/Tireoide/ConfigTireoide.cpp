@@ -32,12 +32,12 @@ struct FamiliaNaJanela {
 };
 
 const FamiliaNaJanela kFamilias[] = {
-    {FamiliaDePadroes::Calcificacao, "Padrões de calcificação dos nódulos tireoideanos", "tedPadraoCalcificacao", "não citar",
-     "btnRestaurarPadroesDeCalcificacao"},
-    {FamiliaDePadroes::Composicao, "Padrões de composição dos nódulos tireoideanos", "tedPadraoComposicao", "sólido",
-     "btnRestaurarPadroesDeComposicao"},
-    {FamiliaDePadroes::Ecogenicidade, "Padrões de ecogenicidade dos nódulos tireoideanos", "tedPadraoEcogenicidade", "hipoecogênico",
-     "btnRestaurarPadroesDeEcogenicidade"},
+    {.familia = FamiliaDePadroes::Calcificacao, .titulo = "Padrões de calcificação dos nódulos tireoideanos", .edicao = "tedPadraoCalcificacao",
+     .primeiro = "não citar", .botao = "btnRestaurarPadroesDeCalcificacao"},
+    {.familia = FamiliaDePadroes::Composicao, .titulo = "Padrões de composição dos nódulos tireoideanos", .edicao = "tedPadraoComposicao",
+     .primeiro = "sólido", .botao = "btnRestaurarPadroesDeComposicao"},
+    {.familia = FamiliaDePadroes::Ecogenicidade, .titulo = "Padrões de ecogenicidade dos nódulos tireoideanos", .edicao = "tedPadraoEcogenicidade",
+     .primeiro = "hipoecogênico", .botao = "btnRestaurarPadroesDeEcogenicidade"},
 };
 
 QString rotuloDoLimite(int posicao)

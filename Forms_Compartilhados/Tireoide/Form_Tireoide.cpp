@@ -63,19 +63,32 @@ struct GlandulaDaTabela {
 };
 
 const GlandulaDaTabela kGlandulas[3] = {
-    {"Parotidas", "GroupBox122", "Parótidas", {"Label618", "Label619", "Label632", "Label621", "Label622", "Label623", "Label624", "Label620"}},
-    {"Submandibulares", "GroupBox123", "Submandibulares", {"Label625", "Label626", "Label633", "Label627", "Label628", "Label629", "Label630", "Label631"}},
-    {"Sublinguais", "gbSublinguais", "Sublinguais", {"Label12", "Label13", "Label19", "Label14", "Label15", "Label16", "Label17", "Label18"}},
+    {.nome = "Parotidas", .grupo = "GroupBox122", .titulo = "Parótidas",
+     .rotulos = {"Label618", "Label619", "Label632", "Label621", "Label622", "Label623", "Label624", "Label620"}},
+    {.nome = "Submandibulares", .grupo = "GroupBox123", .titulo = "Submandibulares",
+     .rotulos = {"Label625", "Label626", "Label633", "Label627", "Label628", "Label629", "Label630", "Label631"}},
+    {.nome = "Sublinguais", .grupo = "gbSublinguais", .titulo = "Sublinguais",
+     .rotulos = {"Label12", "Label13", "Label19", "Label14", "Label15", "Label16", "Label17", "Label18"}},
 };
 
 // One line of three measures (a lobe, the isthmus): its caption, the three fields with their
 // centimetre defaults, and the names of its two "x" and of its unit.
-GrupoDeControles tresMedidas(const QString &titulo, const std::array<std::pair<VinculoDeControle, double>, 3> &campos, const char *x1, const char *x2,
-                             const char *unidadeDaLinha)
+struct LinhaDeTresMedidas {
+    struct Campo {
+        VinculoDeControle controle;
+        double padraoCm;
+    };
+    QString titulo;
+    std::array<Campo, 3> campos;
+    const char *x1, *x2, *unidade;
+};
+
+GrupoDeControles tresMedidas(const LinhaDeTresMedidas &l)
 {
     GrupoDeControles g;
-    g.linhas = {rotulo(titulo).com(100), medida(campos[0].first, campos[0].second), rotulo("x", QLatin1String(x1)), medida(campos[1].first, campos[1].second),
-                rotulo("x", QLatin1String(x2)), medida(campos[2].first, campos[2].second), unidade(QLatin1String(unidadeDaLinha))};
+    g.linhas = {rotulo(l.titulo).com(100), medida(l.campos[0].controle, l.campos[0].padraoCm), rotulo("x", QLatin1String(l.x1)),
+                medida(l.campos[1].controle, l.campos[1].padraoCm), rotulo("x", QLatin1String(l.x2)),
+                medida(l.campos[2].controle, l.campos[2].padraoCm), unidade(QLatin1String(l.unidade))};
     return g;
 }
 
@@ -85,9 +98,12 @@ struct RotulosDoNodulo {
     const char *mede, *x1, *x2, *unidade, *calcificacoes, *grupoTIRADS;
 };
 const RotulosDoNodulo kRotulosDosNodulos[6] = {
-    {"Label71", "Label68", "Label69", "Label70", "Label381", "AdvGroupBox8"}, {"Label73", "Label66", "Label67", "Label72", "Label382", "AdvGroupBox9"},
-    {"Label77", "Label74", "Label75", "Label76", "Label383", "AdvGroupBox10"}, {"Label81", "Label78", "Label79", "Label80", "Label384", "AdvGroupBox11"},
-    {"Label5", "Label2", "Label3", "Label4", "Label6", "AdvGroupBox12"},      {"Label10", "Label7", "Label8", "Label9", "Label11", "AdvGroupBox13"},
+    {.mede = "Label71", .x1 = "Label68", .x2 = "Label69", .unidade = "Label70", .calcificacoes = "Label381", .grupoTIRADS = "AdvGroupBox8"},
+    {.mede = "Label73", .x1 = "Label66", .x2 = "Label67", .unidade = "Label72", .calcificacoes = "Label382", .grupoTIRADS = "AdvGroupBox9"},
+    {.mede = "Label77", .x1 = "Label74", .x2 = "Label75", .unidade = "Label76", .calcificacoes = "Label383", .grupoTIRADS = "AdvGroupBox10"},
+    {.mede = "Label81", .x1 = "Label78", .x2 = "Label79", .unidade = "Label80", .calcificacoes = "Label384", .grupoTIRADS = "AdvGroupBox11"},
+    {.mede = "Label5", .x1 = "Label2", .x2 = "Label3", .unidade = "Label4", .calcificacoes = "Label6", .grupoTIRADS = "AdvGroupBox12"},
+    {.mede = "Label10", .x1 = "Label7", .x2 = "Label8", .unidade = "Label9", .calcificacoes = "Label11", .grupoTIRADS = "AdvGroupBox13"},
 };
 
 // The items of a nodule's composition, echogenicity and location lists.
@@ -238,18 +254,24 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
 {
     ControlesDoLaudo &c = *m_laudo;
     const QString locais = juntar(Locais_de_Nodulos());
-    const ListasDoNodulo listas{juntar(Itens_da_Familia(FamiliaDePadroes::Composicao)), juntar(Itens_da_Familia(FamiliaDePadroes::Ecogenicidade)),
-                                locais};
+    const ListasDoNodulo listas{.composicoes = juntar(Itens_da_Familia(FamiliaDePadroes::Composicao)),
+                                .ecogenicidades = juntar(Itens_da_Familia(FamiliaDePadroes::Ecogenicidade)), .locais = locais};
     // The lobes' and the isthmus' lines; the surgeries and the filiform isthmus switch them whole.
-    const GrupoDeControles loboDireito = tresMedidas("Lobo direito:", {{{VELMORA_CONTROLE(c.nudTirLoboDir3), 4.0}, {VELMORA_CONTROLE(c.nudTirLoboDir2), 1.2},
-                                                                         {VELMORA_CONTROLE(c.nudTirLoboDir1), 1.2}}},
-                                                     "Label56", "Label53", "Label54");
-    const GrupoDeControles loboEsquerdo = tresMedidas("Lobo esquerdo:", {{{VELMORA_CONTROLE(c.nudTirLoboEsq3), 4.0}, {VELMORA_CONTROLE(c.nudTirLoboEsq2), 1.2},
-                                                                           {VELMORA_CONTROLE(c.nudTirLoboEsq1), 1.2}}},
-                                                      "Label58", "Label59", "Label60");
-    const GrupoDeControles istmo = tresMedidas("Istmo:", {{{VELMORA_CONTROLE(c.nudTirIstmo1), 0.3}, {VELMORA_CONTROLE(c.nudTirIstmo2), 1.6},
-                                                           {VELMORA_CONTROLE(c.nudTirIstmo3), 1.8}}},
-                                               "Label62", "Label63", "Label64");
+    const GrupoDeControles loboDireito = tresMedidas({.titulo = "Lobo direito:",
+                                                      .campos = {{{.controle = VELMORA_CONTROLE(c.nudTirLoboDir3), .padraoCm = 4.0},
+                                                                  {.controle = VELMORA_CONTROLE(c.nudTirLoboDir2), .padraoCm = 1.2},
+                                                                  {.controle = VELMORA_CONTROLE(c.nudTirLoboDir1), .padraoCm = 1.2}}},
+                                                      .x1 = "Label56", .x2 = "Label53", .unidade = "Label54"});
+    const GrupoDeControles loboEsquerdo = tresMedidas({.titulo = "Lobo esquerdo:",
+                                                       .campos = {{{.controle = VELMORA_CONTROLE(c.nudTirLoboEsq3), .padraoCm = 4.0},
+                                                                   {.controle = VELMORA_CONTROLE(c.nudTirLoboEsq2), .padraoCm = 1.2},
+                                                                   {.controle = VELMORA_CONTROLE(c.nudTirLoboEsq1), .padraoCm = 1.2}}},
+                                                       .x1 = "Label58", .x2 = "Label59", .unidade = "Label60"});
+    const GrupoDeControles istmo = tresMedidas({.titulo = "Istmo:",
+                                                .campos = {{{.controle = VELMORA_CONTROLE(c.nudTirIstmo1), .padraoCm = 0.3},
+                                                            {.controle = VELMORA_CONTROLE(c.nudTirIstmo2), .padraoCm = 1.6},
+                                                            {.controle = VELMORA_CONTROLE(c.nudTirIstmo3), .padraoCm = 1.8}}},
+                                                .x1 = "Label62", .x2 = "Label63", .unidade = "Label64"});
     m_medidasDoLoboDireito = loboDireito.nomes();
     m_medidasDoLoboEsquerdo = loboEsquerdo.nomes();
     m_medidasDoIstmo = istmo.nomes();
@@ -262,7 +284,7 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
         ControlesDoLaudo::Arteria &a = c.arterias[size_t(i)];
         return TabelaDeControles{
             linha(20), rotulo(titulo, nomeDoTitulo).com(120), caixa(VinculoDeControle::chamado(a.citarVelocidade, "chbCitarVelSistArtTir" + s), "Vel.Sistólica"),
-            numero(VinculoDeControle::chamado(a.velocidade, "nudVelSistArtTir" + s), "40", 0, 48).limites(0.0, 100.0), rotulo("cm/s", nomeDaUnidade),
+            numerico(VinculoDeControle::chamado(a.velocidade, "nudVelSistArtTir" + s), "40", 0, 48).limites(0.0, 100.0), rotulo("cm/s", nomeDaUnidade),
             espaco(12), caixa(VinculoDeControle::chamado(a.citarIndice, "chbCitarIRArtTir" + s), "I.R."),
             indice(VinculoDeControle::chamado(a.indice, "nudIRArtTir" + s), QStringLiteral("0,65"))};
     };
@@ -563,8 +585,13 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
     // Parenchymal Doppler: the flow choices, the arteries box and the four arteries.
     QStringList doppler = {"rbTireoideDopplerVascNormal", "rbTireoideDopplerHiperfluxo", "rbTireoideDopplerHipofluxo",
                            "chbTireoideDopplerIncluirArterias"};
-    for (const auto &[a, rotulo, unidade] : std::initializer_list<std::tuple<const char *, const char *, const char *>>{
-             {"SupD", "Label503", "Label504"}, {"SupE", "Label505", "Label506"}, {"InfD", "Label507", "Label508"}, {"InfE", "Label509", "Label510"}})
+    struct ArteriaDaTabela {
+        const char *a, *rotulo, *unidade;
+    };
+    for (const auto &[a, rotulo, unidade] : {ArteriaDaTabela{.a = "SupD", .rotulo = "Label503", .unidade = "Label504"},
+                                            ArteriaDaTabela{.a = "SupE", .rotulo = "Label505", .unidade = "Label506"},
+                                            ArteriaDaTabela{.a = "InfD", .rotulo = "Label507", .unidade = "Label508"},
+                                            ArteriaDaTabela{.a = "InfE", .rotulo = "Label509", .unidade = "Label510"}})
         doppler += QStringList{QLatin1String(rotulo), QStringLiteral("chbCitarVelSistArtTir") + QLatin1String(a),
                                QStringLiteral("nudVelSistArtTir") + QLatin1String(a), QLatin1String(unidade),
                                QStringLiteral("chbCitarIRArtTir") + QLatin1String(a), QStringLiteral("nudIRArtTir") + QLatin1String(a)};
@@ -694,9 +721,12 @@ void TFormTireoide::Reposiciona_Boxes_da_Aba_Cervical()
         bool glandulas;
     };
     const Linha linhas[] = {
-        {Subtipos().at(2), {gbTireoide, gbLinfonodomegalias, gbGlandulasSalivares}, {gbLinfonodomegalias, gbTireoide}, false},
-        {Subtipos().at(0), {gbTireoide, gbGlandulasSalivares, gbLinfonodomegalias}, {gbLinfonodomegalias, gbGlandulasSalivares, gbTireoide}, true},
-        {Subtipos().at(1), {gbGlandulasSalivares, gbLinfonodomegalias, gbTireoide}, {gbLinfonodomegalias, gbGlandulasSalivares}, true},
+        {.subtipo = Subtipos().at(2), .ocultos = {gbTireoide, gbLinfonodomegalias, gbGlandulasSalivares},
+         .mostrados = {gbLinfonodomegalias, gbTireoide}, .glandulas = false},
+        {.subtipo = Subtipos().at(0), .ocultos = {gbTireoide, gbGlandulasSalivares, gbLinfonodomegalias},
+         .mostrados = {gbLinfonodomegalias, gbGlandulasSalivares, gbTireoide}, .glandulas = true},
+        {.subtipo = Subtipos().at(1), .ocultos = {gbGlandulasSalivares, gbLinfonodomegalias, gbTireoide},
+         .mostrados = {gbLinfonodomegalias, gbGlandulasSalivares}, .glandulas = true},
     };
     for (const Linha &l : linhas) {
         if (texto != l.subtipo)

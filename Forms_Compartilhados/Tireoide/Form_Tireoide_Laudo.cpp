@@ -933,25 +933,33 @@ QString TFormTireoide::Ajusta_Terminologia_Tiroide_ou_Tireoide(const QString &rt
     };
     static const QHash<QString, std::array<Troca, 15>> tabela = {
         {QStringLiteral("tireoide"),
-         {{{"TIREÓIDE", "TIREOIDE"}, {"tireóide", "tireoide"}, {"Tireóide", "Tireoide"}, {"TIROIDE", "TIREOIDE"}, {"tiroide", "tireoide"},
-           {"Tiroide", "Tireoide"}, {"TIRÓIDE", "TIREOIDE"}, {"tiróide", "tireoide"}, {"Tiróide", "Tireoide"}, {"tiroidopatia", "tireoidopatia"},
-           {"tiroidiana", "tireoidiana"}, {"tiroidianas", "tireoidianas"}, {"tiroidiano", "tireoidiano"}, {"tiroidianos", "tireoidianos"},
-           {"tiroidite", "tireoidite"}}}},
+         {{{.de = "TIREÓIDE", .para = "TIREOIDE"}, {.de = "tireóide", .para = "tireoide"}, {.de = "Tireóide", .para = "Tireoide"},
+           {.de = "TIROIDE", .para = "TIREOIDE"}, {.de = "tiroide", .para = "tireoide"}, {.de = "Tiroide", .para = "Tireoide"},
+           {.de = "TIRÓIDE", .para = "TIREOIDE"}, {.de = "tiróide", .para = "tireoide"}, {.de = "Tiróide", .para = "Tireoide"},
+           {.de = "tiroidopatia", .para = "tireoidopatia"}, {.de = "tiroidiana", .para = "tireoidiana"},
+           {.de = "tiroidianas", .para = "tireoidianas"}, {.de = "tiroidiano", .para = "tireoidiano"}, {.de = "tiroidianos", .para = "tireoidianos"},
+           {.de = "tiroidite", .para = "tireoidite"}}}},
         {QStringLiteral("tiróide"),
-         {{{"TIREOIDE", "TIRÓIDE"}, {"tireoide", "tiróide"}, {"Tireoide", "Tiróide"}, {"TIREÓIDE", "TIRÓIDE"}, {"tireóide", "tiróide"},
-           {"Tireóide", "Tiróide"}, {"TIROIDE", "TIRÓIDE"}, {"tiroide", "tiróide"}, {"Tiroide", "Tiróide"}, {"tireoidopatia", "tiroidopatia"},
-           {"tireoidiana", "tiroidiana"}, {"tireoidianas", "tiroidianas"}, {"tireoidiano", "tiroidiano"}, {"tireoidianos", "tiroidianos"},
-           {"tireoidite", "tiroidite"}}}},
+         {{{.de = "TIREOIDE", .para = "TIRÓIDE"}, {.de = "tireoide", .para = "tiróide"}, {.de = "Tireoide", .para = "Tiróide"},
+           {.de = "TIREÓIDE", .para = "TIRÓIDE"}, {.de = "tireóide", .para = "tiróide"}, {.de = "Tireóide", .para = "Tiróide"},
+           {.de = "TIROIDE", .para = "TIRÓIDE"}, {.de = "tiroide", .para = "tiróide"}, {.de = "Tiroide", .para = "Tiróide"},
+           {.de = "tireoidopatia", .para = "tiroidopatia"}, {.de = "tireoidiana", .para = "tiroidiana"},
+           {.de = "tireoidianas", .para = "tiroidianas"}, {.de = "tireoidiano", .para = "tiroidiano"}, {.de = "tireoidianos", .para = "tiroidianos"},
+           {.de = "tireoidite", .para = "tiroidite"}}}},
         {QStringLiteral("tiroide"),
-         {{{"TIREOIDE", "TIROIDE"}, {"tireoide", "tiroide"}, {"Tireoide", "Tiroide"}, {"TIREÓIDE", "TIROIDE"}, {"tireóide", "tiroide"},
-           {"Tireóide", "Tiroide"}, {"TIRÓIDE", "TIROIDE"}, {"tiróide", "tiroide"}, {"Tiróide", "Tiroide"}, {"tireoidopatia", "tiroidopatia"},
-           {"tireoidiana", "tiroidiana"}, {"tireoidianas", "tiroidianas"}, {"tireoidiano", "tiroidiano"}, {"tireoidianos", "tiroidianos"},
-           {"tireoidite", "tiroidite"}}}},
+         {{{.de = "TIREOIDE", .para = "TIROIDE"}, {.de = "tireoide", .para = "tiroide"}, {.de = "Tireoide", .para = "Tiroide"},
+           {.de = "TIREÓIDE", .para = "TIROIDE"}, {.de = "tireóide", .para = "tiroide"}, {.de = "Tireóide", .para = "Tiroide"},
+           {.de = "TIRÓIDE", .para = "TIROIDE"}, {.de = "tiróide", .para = "tiroide"}, {.de = "Tiróide", .para = "Tiroide"},
+           {.de = "tireoidopatia", .para = "tiroidopatia"}, {.de = "tireoidiana", .para = "tiroidiana"},
+           {.de = "tireoidianas", .para = "tiroidianas"}, {.de = "tireoidiano", .para = "tiroidiano"}, {.de = "tireoidianos", .para = "tiroidianos"},
+           {.de = "tireoidite", .para = "tiroidite"}}}},
         {QStringLiteral("tireóide"),
-         {{{"TIREOIDE", "TIREÓIDE"}, {"tireoide", "tireóide"}, {"Tireoide", "Tireóide"}, {"TIROIDE", "TIREÓIDE"}, {"tiroide", "tireóide"},
-           {"Tiroide", "Tireóide"}, {"TIRÓIDE", "TIREÓIDE"}, {"tiróide", "tireóide"}, {"Tiróide", "Tireóide"}, {"tiroidopatia", "tireoidopatia"},
-           {"tiroidiana", "tireoidiana"}, {"tiroidianas", "tireoidianas"}, {"tiroidiano", "tireoidiano"}, {"tiroidianos", "tireoidianos"},
-           {"tiroidite", "tireoidite"}}}},
+         {{{.de = "TIREOIDE", .para = "TIREÓIDE"}, {.de = "tireoide", .para = "tireóide"}, {.de = "Tireoide", .para = "Tireóide"},
+           {.de = "TIROIDE", .para = "TIREÓIDE"}, {.de = "tiroide", .para = "tireóide"}, {.de = "Tiroide", .para = "Tireóide"},
+           {.de = "TIRÓIDE", .para = "TIREÓIDE"}, {.de = "tiróide", .para = "tireóide"}, {.de = "Tiróide", .para = "Tireóide"},
+           {.de = "tiroidopatia", .para = "tireoidopatia"}, {.de = "tiroidiana", .para = "tireoidiana"},
+           {.de = "tiroidianas", .para = "tireoidianas"}, {.de = "tiroidiano", .para = "tireoidiano"}, {.de = "tiroidianos", .para = "tireoidianos"},
+           {.de = "tiroidite", .para = "tireoidite"}}}},
     };
     QString r = rtf;
     const auto it = tabela.constFind(terminologia);
@@ -959,10 +967,11 @@ QString TFormTireoide::Ajusta_Terminologia_Tiroide_ou_Tireoide(const QString &rt
         for (const Troca &t : it.value())
             r.replace(QString::fromUtf8(t.de), QString::fromUtf8(t.para));
     // Words that begin with the noun took its accent above.
-    for (const auto &[de, para] : std::initializer_list<std::pair<const char *, const char *>>{
-             {"tireóidectomia", "tireoidectomia"}, {"tiróidectomia", "tiroidectomia"}, {"Tireóidectomia", "Tireoidectomia"},
-             {"Tiróidectomia", "Tiroidectomia"}})
-        r.replace(QString::fromUtf8(de), QString::fromUtf8(para));
+    for (const Troca &t : std::initializer_list<Troca>{{.de = "tireóidectomia", .para = "tireoidectomia"},
+                                                       {.de = "tiróidectomia", .para = "tiroidectomia"},
+                                                       {.de = "Tireóidectomia", .para = "Tireoidectomia"},
+                                                       {.de = "Tiróidectomia", .para = "Tiroidectomia"}})
+        r.replace(QString::fromUtf8(t.de), QString::fromUtf8(t.para));
     return r;
 }
 

@@ -26,14 +26,14 @@ struct TendaoDoPainel {
     const char *titulo;
 };
 const TendaoDoPainel kTendoes[] = {
-    {"gb2#", "TibialAnterior", "tendão tibial anterior"},
-    {"gb3#", "ExtensorLongoHalux", "tendão extensor longo do hálux"},
-    {"gb4#", "ExtensorLongoDedos", "tendão extensor longo dos dedos"},
-    {"gb5#", "TibialPosterior", "tendão tibial posterior"},
-    {"gb6#", "FlexorLongoHalux", "tendão flexor longo do hálux"},
-    {"gb7#", "FlexorLongoDedos", "tendão flexor longo dos dedos"},
-    {"gb8#", "FibularCurto", "tendão fibular curto"},
-    {"gb9#", "FibularLongo", "tendão fibular longo"},
+    {.painel = "gb2#", .radical = "TibialAnterior", .titulo = "tendão tibial anterior"},
+    {.painel = "gb3#", .radical = "ExtensorLongoHalux", .titulo = "tendão extensor longo do hálux"},
+    {.painel = "gb4#", .radical = "ExtensorLongoDedos", .titulo = "tendão extensor longo dos dedos"},
+    {.painel = "gb5#", .radical = "TibialPosterior", .titulo = "tendão tibial posterior"},
+    {.painel = "gb6#", .radical = "FlexorLongoHalux", .titulo = "tendão flexor longo do hálux"},
+    {.painel = "gb7#", .radical = "FlexorLongoDedos", .titulo = "tendão flexor longo dos dedos"},
+    {.painel = "gb8#", .radical = "FibularCurto", .titulo = "tendão fibular curto"},
+    {.painel = "gb9#", .radical = "FibularLongo", .titulo = "tendão fibular longo"},
 };
 
 // The physiological-fluid box of a tendon; the fibular longo's is spelled with a small "l".
@@ -79,11 +79,6 @@ const QStringList &TFormTornozelo::Paragrafos_do_Laudo()
 {
     static const QStringList p = Ordem_Padrao_dos_Paragrafos_USTornozelos().split(QLatin1Char('*'));
     return p;
-}
-
-QString TFormTornozelo::nomeDoLado(const char *nome, Lado lado)
-{
-    return QString::fromUtf8(nome).replace(QLatin1Char('#'), letraDoLado(lado));
 }
 
 TFormTornozelo::TFormTornozelo(QWidget *parent)

@@ -29,8 +29,6 @@ public:
     static const QStringList &Subtipos();
     // The paragraph names of the report, in their default order.
     static const QStringList &Paragrafos_do_Laudo();
-    // A control's name for a side: "#" stands for the side's letter ("nudTornozeloCistoPresente#1").
-    static QString nomeDoLado(const char *nome, Lado lado);
 
     void Le_Configuracoes_do_Arquivo_INI() override;
     void lblConfiguracoesClick() override;

@@ -31,11 +31,13 @@ struct Tendao {
     const char *palavras;
 };
 const Tendao kAnteriorEMedial[] = {
-    {0, "tibial anterior"}, {1, "extensor longo do hálux"}, {2, "extensor longo dos dedos"},
-    {3, "tibial posterior"}, {4, "flexor longo do hálux"}, {5, "flexor longo dos dedos"},
+    {.indice = 0, .palavras = "tibial anterior"}, {.indice = 1, .palavras = "extensor longo do hálux"},
+    {.indice = 2, .palavras = "extensor longo dos dedos"},
+    {.indice = 3, .palavras = "tibial posterior"}, {.indice = 4, .palavras = "flexor longo do hálux"},
+    {.indice = 5, .palavras = "flexor longo dos dedos"},
 };
 // The fibular group names the longo before the curto.
-const Tendao kFibulares[] = {{7, "fibular longo"}, {6, "fibular curto"}};
+const Tendao kFibulares[] = {{.indice = 7, .palavras = "fibular longo"}, {.indice = 6, .palavras = "fibular curto"}};
 
 // The tendinopathy expression in lower case, letters A to Z only ("Tendinite" gives "tendinite").
 QString emMinusculas(const QString &texto)
@@ -140,7 +142,8 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
         tendaoAlterado(t);
     const GrupoDeTendoes anterior = lerGrupo(c, kAnteriorEMedial);
     if (anterior.normais.quantidade > 0) {
-        g.novaFrase(kTendoes, anterior.normais.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "), normal, normal));
+        g.novaFrase(kTendoes, anterior.normais.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
+                                                      .fraseSingular = normal, .frasePlural = normal}));
         const ListaManual &f = anterior.fisiologicos;
         if (f.quantidade == 1)
             g.continuarFrase(kTendoes, QStringLiteral("O tendão ") + f.texto.trimmed() + QStringLiteral(" possui líquido peritendíneo fisiológico."));

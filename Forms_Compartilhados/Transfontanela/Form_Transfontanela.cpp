@@ -62,7 +62,7 @@ TabelaDeControles regioesIntraparenquimatosas(ListaDeLocais &regioes)
     struct Lado {
         const char *letra, *nome;
     };
-    const Lado lados[] = {{"D", "direita"}, {"E", "esquerda"}};
+    const Lado lados[] = {{.letra = "D", .nome = "direita"}, {.letra = "E", .nome = "esquerda"}};
     regioes.assign(8, {});
     TabelaDeControles linhas;
     for (int l = 0; l < 2; ++l) {

@@ -381,14 +381,14 @@ void TRelatorioRTF::Ajusta_Terminologia_Ecogenicidade()
         const char *estilos[4];
     };
     static const Linha tabela[] = {
-        {"anecogênico", {"anecóico", "anecoico", "anecóide", "anecoide"}},
-        {"anecogênica", {"anecóica", "anecoica", "anecóide", "anecoide"}},
-        {"hiperecogênico", {"hiperecóico", "hiperecoico", "hiperecóide", "hiperecoide"}},
-        {"hiperecogênica", {"hiperecóica", "hiperecoica", "hiperecóide", "hiperecoide"}},
-        {"isoecogênico", {"isoecóico", "isoecoico", "isoecóide", "isoecoide"}},
-        {"isoecogênica", {"isoecóica", "isoecoica", "isoecóide", "isoecoide"}},
-        {"hipoecogênico", {"hipoecóico", "hipoecoico", "hipoecóide", "hipoecoide"}},
-        {"hipoecogênica", {"hipoecóica", "hipoecoica", "hipoecóide", "hipoecoide"}},
+        {.escrito = "anecogênico", .estilos = {"anecóico", "anecoico", "anecóide", "anecoide"}},
+        {.escrito = "anecogênica", .estilos = {"anecóica", "anecoica", "anecóide", "anecoide"}},
+        {.escrito = "hiperecogênico", .estilos = {"hiperecóico", "hiperecoico", "hiperecóide", "hiperecoide"}},
+        {.escrito = "hiperecogênica", .estilos = {"hiperecóica", "hiperecoica", "hiperecóide", "hiperecoide"}},
+        {.escrito = "isoecogênico", .estilos = {"isoecóico", "isoecoico", "isoecóide", "isoecoide"}},
+        {.escrito = "isoecogênica", .estilos = {"isoecóica", "isoecoica", "isoecóide", "isoecoide"}},
+        {.escrito = "hipoecogênico", .estilos = {"hipoecóico", "hipoecoico", "hipoecóide", "hipoecoide"}},
+        {.escrito = "hipoecogênica", .estilos = {"hipoecóica", "hipoecoica", "hipoecóide", "hipoecoide"}},
     };
     static const QStringList estilos = {QStringLiteral("anecóico"), QStringLiteral("anecoico"),
                                         QStringLiteral("anecóide"), QStringLiteral("anecoide")};

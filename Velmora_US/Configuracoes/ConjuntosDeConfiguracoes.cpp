@@ -86,17 +86,19 @@ private:
     bool m_ativo = true;
 };
 
-Dialogos::Mensagem dialogoComMarcacoes(const QString &texto, const QString &titulo, bool okCancelar,
+enum class BotoesDaPergunta { OkCancelar, SimNao };
+
+Dialogos::Mensagem dialogoComMarcacoes(const QString &texto, const QString &titulo, BotoesDaPergunta botoes,
                                        Dialogos::LeiauteDeMarcacoes leiaute, QList<Dialogos::Marcacao> marcacoes)
 {
     Dialogos::Mensagem m;
     m.tipo = Dialogos::Tipo::Confirmacao;
     m.titulo = titulo;
     m.texto = texto;
-    if (okCancelar)
-        m.botoes = {{Dialogos::mrOk, QStringLiteral("Ok")}, {Dialogos::mrCancel, QStringLiteral("Cancelar")}};
+    if (botoes == BotoesDaPergunta::OkCancelar)
+        m.botoes = {{.resultado = Dialogos::mrOk, .rotulo = QStringLiteral("Ok")}, {.resultado = Dialogos::mrCancel, .rotulo = QStringLiteral("Cancelar")}};
     else
-        m.botoes = {{Dialogos::mrYes, QStringLiteral("Sim")}, {Dialogos::mrNo, QStringLiteral("Não")}};
+        m.botoes = {{.resultado = Dialogos::mrYes, .rotulo = QStringLiteral("Sim")}, {.resultado = Dialogos::mrNo, .rotulo = QStringLiteral("Não")}};
     m.padrao = m.escape = m.botoes[1].resultado;
     m.leiaute = leiaute;
     m.marcacoes = std::move(marcacoes);
@@ -322,27 +324,30 @@ Dialogos::Mensagem Dialogo_de_Exportacao()
 {
     return dialogoComMarcacoes(
         QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar as suas configurações atuais"),
-        QStringLiteral("Exportar configurações"), true, {135, 210, 250, 125},
-        {{QStringLiteral("Exportar também o banco de frases"), 45, true},
-         {QStringLiteral("Exportar também as referências rápidas"), 65, true},
-         {QStringLiteral("Exportar também as máscaras de laudo"), 85, true},
-         {QStringLiteral("Colocar arquivos dentro de uma pasta"), 105, false}});
+        QStringLiteral("Exportar configurações"), BotoesDaPergunta::OkCancelar,
+        {.topoDosBotoes = 135, .altura = 210, .larguraDasMarcacoes = 250, .deslocamento = 125},
+        {{.rotulo = QStringLiteral("Exportar também o banco de frases"), .topo = 45, .marcada = true},
+         {.rotulo = QStringLiteral("Exportar também as referências rápidas"), .topo = 65, .marcada = true},
+         {.rotulo = QStringLiteral("Exportar também as máscaras de laudo"), .topo = 85, .marcada = true},
+         {.rotulo = QStringLiteral("Colocar arquivos dentro de uma pasta"), .topo = 105, .marcada = false}});
 }
 
 Dialogos::Mensagem Dialogo_de_Importacao()
 {
-    return dialogoComMarcacoes(QStringLiteral("Esse procedimento irá substituir as configurações atuais por outras. Confirma?"),
-                               kConfirmacao, false, {115, 200, 350, 125},
-                               {{QStringLiteral("Importar também o banco de frases, caso presente"), 45, true},
-                                {QStringLiteral("Importar também as referências rápidas, caso presentes"), 65, false},
-                                {QStringLiteral("Importar também as máscaras de laudo, caso presentes"), 85, false}});
+    return dialogoComMarcacoes(
+        QStringLiteral("Esse procedimento irá substituir as configurações atuais por outras. Confirma?"), kConfirmacao, BotoesDaPergunta::SimNao,
+        {.topoDosBotoes = 115, .altura = 200, .larguraDasMarcacoes = 350, .deslocamento = 125},
+        {{.rotulo = QStringLiteral("Importar também o banco de frases, caso presente"), .topo = 45, .marcada = true},
+         {.rotulo = QStringLiteral("Importar também as referências rápidas, caso presentes"), .topo = 65, .marcada = false},
+         {.rotulo = QStringLiteral("Importar também as máscaras de laudo, caso presentes"), .topo = 85, .marcada = false}});
 }
 
 Dialogos::Mensagem Dialogo_de_Reset()
 {
     return dialogoComMarcacoes(
         QStringLiteral("Esse procedimento irá resetar todas as configurações usadas pelo programa. Confirma?"), kConfirmacao,
-        false, {75, 150, 350, 115}, {{QStringLiteral("Resetar também o banco de frases"), 45, true}});
+        BotoesDaPergunta::SimNao, {.topoDosBotoes = 75, .altura = 150, .larguraDasMarcacoes = 350, .deslocamento = 115},
+        {{.rotulo = QStringLiteral("Resetar também o banco de frases"), .topo = 45, .marcada = true}});
 }
 
 QString Filtro_do_Qt(const QString &filtro)
@@ -674,48 +679,66 @@ void Resetarbancodefrases1Click()
 
 void Exportarbancodefrases1Click()
 {
-    exportarArquivo({QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo o banco de frases atual."),
-                     QStringLiteral("Escolha o local onde será gravado o arquivo de frases:"),
-                     QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*"), QStringLiteral("FRS"), bancoDeFrases().nome,
-                     QStringLiteral("Não foi possível exportar as frases."), false});
+    exportarArquivo(
+        {.introducao = QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo o banco de frases atual."),
+         .titulo = QStringLiteral("Escolha o local onde será gravado o arquivo de frases:"),
+         .filtro = QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*"),
+         .extensao = QStringLiteral("FRS"),
+         .nome = bancoDeFrases().nome,
+         .falha = QStringLiteral("Não foi possível exportar as frases."),
+         .voltarSempre = false});
 }
 
 void Exportarlistademdicosassinantes1Click()
 {
-    exportarArquivo({QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo a lista de "
-                                    "médicos cadastrados para assinatura."),
-                     QStringLiteral("Escolha o local onde será gravado o arquivo:"),
-                     QStringLiteral("Arquivo de lista de médicos|*.DAT|Todos os formatos|*.*"), QStringLiteral("DAT"),
-                     QStringLiteral("MEDICOS.DAT"), QStringLiteral("Não foi possível exportar a lista de médicos."), false});
+    exportarArquivo({.introducao = QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo a lista "
+                                                  "de médicos cadastrados para assinatura."),
+                     .titulo = QStringLiteral("Escolha o local onde será gravado o arquivo:"),
+                     .filtro = QStringLiteral("Arquivo de lista de médicos|*.DAT|Todos os formatos|*.*"),
+                     .extensao = QStringLiteral("DAT"),
+                     .nome = QStringLiteral("MEDICOS.DAT"),
+                     .falha = QStringLiteral("Não foi possível exportar a lista de médicos."),
+                     .voltarSempre = false});
 }
 
 void ExportarLOG1Click()
 {
-    exportarArquivo({QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar o arquivo contendo o log de eventos"),
-                     QStringLiteral("Escolha o local onde será gravado o arquivo:"), QStringLiteral("Arquivo de log|*.LOG|Todos os formatos|*.*"),
-                     QStringLiteral("LOG"), QStringLiteral("VELMORA_LOG.LOG"), QStringLiteral("Não foi possível exportar o arquivo de log."),
-                     true});
+    exportarArquivo(
+        {.introducao = QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar o arquivo contendo o log de eventos"),
+         .titulo = QStringLiteral("Escolha o local onde será gravado o arquivo:"),
+         .filtro = QStringLiteral("Arquivo de log|*.LOG|Todos os formatos|*.*"),
+         .extensao = QStringLiteral("LOG"),
+         .nome = QStringLiteral("VELMORA_LOG.LOG"),
+         .falha = QStringLiteral("Não foi possível exportar o arquivo de log."),
+         .voltarSempre = true});
 }
 
 void Importarbancodefrases1Click()
 {
-    const bool importado = importarArquivoUnico(
-        {QStringLiteral("Esse procedimento irá substituir o banco de frases atual por outro. Confirma?"),
-         QStringLiteral("Escolha o arquivo de frases a importar:"), QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*"),
-         QStringLiteral("FRS"), bancoDeFrases().nome, QStringLiteral("Banco de frases importado com êxito."),
-         QStringLiteral("Não foi possível importar as frases."), bancoDeFrases().conteudo});
+    const bool importado =
+        importarArquivoUnico({.pergunta = QStringLiteral("Esse procedimento irá substituir o banco de frases atual por outro. Confirma?"),
+                              .titulo = QStringLiteral("Escolha o arquivo de frases a importar:"),
+                              .filtro = QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*"),
+                              .extensao = QStringLiteral("FRS"),
+                              .nome = bancoDeFrases().nome,
+                              .sucesso = QStringLiteral("Banco de frases importado com êxito."),
+                              .falha = QStringLiteral("Não foi possível importar as frases."),
+                              .conteudo = bancoDeFrases().conteudo});
     if (importado)
         Executa_Protegido(Atualizar_Banco_de_Frases_US);
 }
 
 void Importarlistademdicosassinantes1Click()
 {
-    importarArquivoUnico({QStringLiteral("Esse procedimento irá substituir a lista atual de médicos cadastrados para assinatura por outra "
-                                         "lista. Confirma?"),
-                          QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"),
-                          QStringLiteral("Arquivo de lista de médicos|*.DAT|Arquivo backup de lista de médicos|*.MKP|Todos os formatos|*.*"),
-                          QStringLiteral("DAT"), listaDeMedicos().nome, QStringLiteral("Lista importada com sucesso."),
-                          QStringLiteral("Não foi possível importar a lista de médicos."), listaDeMedicos().conteudo});
+    importarArquivoUnico({.pergunta = QStringLiteral("Esse procedimento irá substituir a lista atual de médicos cadastrados para assinatura por "
+                                                     "outra lista. Confirma?"),
+                          .titulo = QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"),
+                          .filtro = QStringLiteral("Arquivo de lista de médicos|*.DAT|Arquivo backup de lista de médicos|*.MKP|Todos os formatos|*.*"),
+                          .extensao = QStringLiteral("DAT"),
+                          .nome = listaDeMedicos().nome,
+                          .sucesso = QStringLiteral("Lista importada com sucesso."),
+                          .falha = QStringLiteral("Não foi possível importar a lista de médicos."),
+                          .conteudo = listaDeMedicos().conteudo});
 }
 
 void Registra_Comandos_dos_Conjuntos()

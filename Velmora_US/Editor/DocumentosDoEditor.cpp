@@ -97,13 +97,14 @@ TDocumentosDoEditor::TDocumentosDoEditor(TEditorDeLaudos *editor, Estado estado,
         QKeySequence tecla;
         void (TDocumentosDoEditor::*metodo)();
     } comandos[] = {
-        {"ActionNovo", "&Novo", QKeySequence(Qt::CTRL | Qt::Key_N), &TDocumentosDoEditor::ActionNovoExecute},
-        {"ActionAbrir", "&Abrir", QKeySequence(Qt::CTRL | Qt::Key_O), &TDocumentosDoEditor::ActionAbrirExecute},
-        {"ActionSalvar", "&Salvar", QKeySequence(Qt::CTRL | Qt::Key_S), &TDocumentosDoEditor::ActionSalvarExecute},
-        {"WPASaveAs1", "Sa&lvar como", QKeySequence(), &TDocumentosDoEditor::WPASaveAs1Execute},
-        {"ExportarPDF", "&Exportar PDF", QKeySequence(), &TDocumentosDoEditor::ExportarPDFExecute},
-        {"WPAPageSetup", "&Configurar página", QKeySequence(), &TDocumentosDoEditor::WPAPageSetupExecute},
-        {"WPAPrint", "&Imprimir", QKeySequence(Qt::CTRL | Qt::Key_P), &TDocumentosDoEditor::WPAPrintExecute},
+        {.nome = "ActionNovo", .texto = "&Novo", .tecla = QKeySequence(Qt::CTRL | Qt::Key_N), .metodo = &TDocumentosDoEditor::ActionNovoExecute},
+        {.nome = "ActionAbrir", .texto = "&Abrir", .tecla = QKeySequence(Qt::CTRL | Qt::Key_O), .metodo = &TDocumentosDoEditor::ActionAbrirExecute},
+        {.nome = "ActionSalvar", .texto = "&Salvar", .tecla = QKeySequence(Qt::CTRL | Qt::Key_S),
+         .metodo = &TDocumentosDoEditor::ActionSalvarExecute},
+        {.nome = "WPASaveAs1", .texto = "Sa&lvar como", .tecla = QKeySequence(), .metodo = &TDocumentosDoEditor::WPASaveAs1Execute},
+        {.nome = "ExportarPDF", .texto = "&Exportar PDF", .tecla = QKeySequence(), .metodo = &TDocumentosDoEditor::ExportarPDFExecute},
+        {.nome = "WPAPageSetup", .texto = "&Configurar página", .tecla = QKeySequence(), .metodo = &TDocumentosDoEditor::WPAPageSetupExecute},
+        {.nome = "WPAPrint", .texto = "&Imprimir", .tecla = QKeySequence(Qt::CTRL | Qt::Key_P), .metodo = &TDocumentosDoEditor::WPAPrintExecute},
     };
     for (const auto &c : comandos) {
         auto *a = new QAction(QString::fromUtf8(c.texto), editor);
@@ -253,7 +254,9 @@ bool TDocumentosDoEditor::podeFechar()
     m.titulo = kConfirmacao;
     m.texto = QStringLiteral("O laudo do editor possui alterações que ainda não foram salvas.\r\n"
                              "Deseja salvá-lo antes de fechar o Velmora?");
-    m.botoes = {{ID_SIM, QStringLiteral("Sim")}, {ID_NAO, QStringLiteral("Não")}, {Dialogos::mrCancel, QStringLiteral("Cancelar")}};
+    m.botoes = {{.resultado = ID_SIM, .rotulo = QStringLiteral("Sim")},
+                {.resultado = ID_NAO, .rotulo = QStringLiteral("Não")},
+                {.resultado = Dialogos::mrCancel, .rotulo = QStringLiteral("Cancelar")}};
     m.padrao = ID_SIM;
     m.escape = Dialogos::mrCancel;
     const int r = Dialogos::mostrar(m);
@@ -766,9 +769,10 @@ void TDocumentosDoEditor::Aplica_Configuracoes_de_Pagina_Padrao(TWPRichText *Edi
         const char *padrao;
     };
     Medida medidas[] = {
-        {&Largura_de_Pagina_Padrao, "21"},  {&Altura_de_Pagina_Padrao, "29,7"}, {&Margem_Esquerda_Padrao, "3,0"},
-        {&Margem_Direita_Padrao, "3,0"},    {&Margem_Superior_Padrao, "2,5"},  {&Margem_Inferior_Padrao, "2,5"},
-        {&Margem_de_Cabecalho_Padrao, "1,25"}, {&Margem_de_Rodape_Padrao, "1,25"},
+        {.global = &Largura_de_Pagina_Padrao, .padrao = "21"}, {.global = &Altura_de_Pagina_Padrao, .padrao = "29,7"},
+        {.global = &Margem_Esquerda_Padrao, .padrao = "3,0"}, {.global = &Margem_Direita_Padrao, .padrao = "3,0"},
+        {.global = &Margem_Superior_Padrao, .padrao = "2,5"}, {.global = &Margem_Inferior_Padrao, .padrao = "2,5"},
+        {.global = &Margem_de_Cabecalho_Padrao, .padrao = "1,25"}, {.global = &Margem_de_Rodape_Padrao, .padrao = "1,25"},
     };
     int twips[8];
     for (int i = 0; i < 8; ++i) {

@@ -34,12 +34,12 @@ struct CorDoMenu {
     QRgb rgb;
 };
 const CorDoMenu kCores[] = {
-    {"CorPreta", "&Preto", qRgb(0, 0, 0)},
-    {"CorAzulEscura", "Azul &escuro", qRgb(0, 0, 128)},
-    {"CorAzul", "&Azul", qRgb(0, 0, 255)},
-    {"CorVermelha", "&Vermelho", qRgb(192, 0, 0)},
-    {"CorVerde", "V&erde", qRgb(0, 128, 0)},
-    {"CorCinza", "&Cinza", qRgb(128, 128, 128)},
+    {.nome = "CorPreta", .texto = "&Preto", .rgb = qRgb(0, 0, 0)},
+    {.nome = "CorAzulEscura", .texto = "Azul &escuro", .rgb = qRgb(0, 0, 128)},
+    {.nome = "CorAzul", .texto = "&Azul", .rgb = qRgb(0, 0, 255)},
+    {.nome = "CorVermelha", .texto = "&Vermelho", .rgb = qRgb(192, 0, 0)},
+    {.nome = "CorVerde", .texto = "V&erde", .rgb = qRgb(0, 128, 0)},
+    {.nome = "CorCinza", .texto = "&Cinza", .rgb = qRgb(128, 128, 128)},
 };
 
 } // namespace
@@ -216,10 +216,10 @@ void TEditorDeLaudos::construirAcoes()
         const char *curto;
         Qt::Alignment alinhamento;
     } alinhamentos[] = {
-        {"WPALeft1", "Alinhar à &esquerda", "≡◧", Qt::AlignLeft},
-        {"WPACenter1", "C&entralizar", "≡◫", Qt::AlignHCenter},
-        {"WPARight1", "Alinhar à di&reita", "≡◨", Qt::AlignRight},
-        {"WPAJustify1", "&Justificar", "≡", Qt::AlignJustify},
+        {.nome = "WPALeft1", .texto = "Alinhar à &esquerda", .curto = "≡◧", .alinhamento = Qt::AlignLeft},
+        {.nome = "WPACenter1", .texto = "C&entralizar", .curto = "≡◫", .alinhamento = Qt::AlignHCenter},
+        {.nome = "WPARight1", .texto = "Alinhar à di&reita", .curto = "≡◨", .alinhamento = Qt::AlignRight},
+        {.nome = "WPAJustify1", .texto = "&Justificar", .curto = "≡", .alinhamento = Qt::AlignJustify},
     };
     for (const auto &al : alinhamentos) {
         a = novaAcao(al.nome, QString::fromUtf8(al.texto), QString::fromUtf8(al.curto), MenuFormatar, nullptr);

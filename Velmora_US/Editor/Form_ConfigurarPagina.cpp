@@ -13,9 +13,9 @@
 const QList<TFormConfigurarPagina::Papel> &TFormConfigurarPagina::papeis()
 {
     static const QList<Papel> p = {
-        {"A4 (21 x 29,7 cm)", 21.0, 29.7},
-        {"Carta (21,59 x 27,94 cm)", 21.59, 27.94},
-        {"Ofício (21,6 x 33 cm)", 21.6, 33.0},
+        {.nome = "A4 (21 x 29,7 cm)", .larguraCm = 21.0, .alturaCm = 29.7},
+        {.nome = "Carta (21,59 x 27,94 cm)", .larguraCm = 21.59, .alturaCm = 27.94},
+        {.nome = "Ofício (21,6 x 33 cm)", .larguraCm = 21.6, .alturaCm = 33.0},
     };
     return p;
 }

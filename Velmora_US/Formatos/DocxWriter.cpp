@@ -524,8 +524,10 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
     const struct {
         int lado;
         const char *nome;
-    } ladosDaMargem[] = {{FormatosExtras::Cima, "top"}, {FormatosExtras::Esquerda, "left"}, {FormatosExtras::Baixo, "bottom"},
-                         {FormatosExtras::Direita, "right"}};
+    } ladosDaMargem[] = {
+        {.lado = FormatosExtras::Cima, .nome = "top"}, {.lado = FormatosExtras::Esquerda, .nome = "left"},
+        {.lado = FormatosExtras::Baixo, .nome = "bottom"}, {.lado = FormatosExtras::Direita, .nome = "right"},
+    };
     auto margens = [&w, &ladosDaMargem](const QString &elemento, const RtfComum::MargensDaCelula &m) {
         w.writeStartElement(elemento);
         for (const auto &[lado, nome] : ladosDaMargem) {
@@ -581,8 +583,10 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
             const struct {
                 const char *nome;
                 int lado;
-            } bordas[] = {{"top", FormatosExtras::Cima}, {"left", FormatosExtras::Esquerda}, {"bottom", FormatosExtras::Baixo},
-                          {"right", FormatosExtras::Direita}};
+            } bordas[] = {
+                {.nome = "top", .lado = FormatosExtras::Cima}, {.nome = "left", .lado = FormatosExtras::Esquerda},
+                {.nome = "bottom", .lado = FormatosExtras::Baixo}, {.nome = "right", .lado = FormatosExtras::Direita},
+            };
             for (const auto &[nome, lado] : bordas) {
                 const RtfComum::BordaDaCelula b = RtfComum::bordaDaCelula(cf, lado);
                 const bool tem = b.largura > 0 || bordaDaTabela;
@@ -893,15 +897,15 @@ QByteArray DocxWriter::escrever(const QTextDocument *documento, const ModeloDePa
         return {};
     }
     QList<Parte> partes = {
-        {QStringLiteral("[Content_Types].xml"), tiposDeConteudo(pacote.temListas(), pacote.midias)},
-        {QStringLiteral("_rels/.rels"), relacoesDoPacote()},
-        {QStringLiteral("word/document.xml"), corpo},
-        {QStringLiteral("word/_rels/document.xml.rels"), pacote.relacoesDoDocumento()},
-        {QStringLiteral("word/styles.xml"), pacote.estilos()},
-        {QStringLiteral("word/settings.xml"), ajustes},
+        {.nome = QStringLiteral("[Content_Types].xml"), .dados = tiposDeConteudo(pacote.temListas(), pacote.midias)},
+        {.nome = QStringLiteral("_rels/.rels"), .dados = relacoesDoPacote()},
+        {.nome = QStringLiteral("word/document.xml"), .dados = corpo},
+        {.nome = QStringLiteral("word/_rels/document.xml.rels"), .dados = pacote.relacoesDoDocumento()},
+        {.nome = QStringLiteral("word/styles.xml"), .dados = pacote.estilos()},
+        {.nome = QStringLiteral("word/settings.xml"), .dados = ajustes},
     };
     if (pacote.temListas())
-        partes.append({QStringLiteral("word/numbering.xml"), pacote.numeracao()});
+        partes.append({.nome = QStringLiteral("word/numbering.xml"), .dados = pacote.numeracao()});
     partes += pacote.midias;
     for (const Parte &p : std::as_const(partes)) {
         if (!adicionar(zip, p.nome, p.dados, &m_erro)) {

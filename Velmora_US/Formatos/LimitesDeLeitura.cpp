@@ -58,15 +58,15 @@ QString OmissoesDaLeitura::mensagem() const
         Tipo tipo;
         const char *nome;
     } kNomes[] = {
-        {Comentarios, "comentários"},
-        {CaixasDeTexto, "caixas de texto"},
-        {Desenhos, "desenhos"},
-        {Graficos, "gráficos"},
-        {ObjetosIncorporados, "objetos incorporados"},
-        {ImagensIlegiveis, "imagens em formato que o editor não abre"},
-        {Revisoes, "texto excluído com controle de alterações"},
-        {OrientacoesDeSecao, "seções com outra orientação de página (o documento tem uma só)"},
-        {BlocosDeSecoes, "cabeçalhos e rodapés próprios de seções do documento (as páginas mostram os da última seção)"},
+        {.tipo = Comentarios, .nome = "comentários"},
+        {.tipo = CaixasDeTexto, .nome = "caixas de texto"},
+        {.tipo = Desenhos, .nome = "desenhos"},
+        {.tipo = Graficos, .nome = "gráficos"},
+        {.tipo = ObjetosIncorporados, .nome = "objetos incorporados"},
+        {.tipo = ImagensIlegiveis, .nome = "imagens em formato que o editor não abre"},
+        {.tipo = Revisoes, .nome = "texto excluído com controle de alterações"},
+        {.tipo = OrientacoesDeSecao, .nome = "seções com outra orientação de página (o documento tem uma só)"},
+        {.tipo = BlocosDeSecoes, .nome = "cabeçalhos e rodapés próprios de seções do documento (as páginas mostram os da última seção)"},
     };
     QStringList tipos;
     for (const auto &[tipo, nome] : kNomes)

@@ -297,7 +297,7 @@ private:
         QStringView nome;
         Manipulador fn;
         int arg;
-        bool destino;
+        bool destino = false;   // the word opens a destination group
     };
     static const std::vector<Entrada> &tabela();
     // The entry of a control word (in lower case); null for a word we do not act on.

@@ -475,10 +475,10 @@ void Escrita::escreverTabela(const QTextTable *tabela)
                 const char *nome;
                 int lado;
             } bordas[] = {
-                {"\\clbrdrl", FormatosExtras::Esquerda},
-                {"\\clbrdrt", FormatosExtras::Cima},
-                {"\\clbrdrr", FormatosExtras::Direita},
-                {"\\clbrdrb", FormatosExtras::Baixo},
+                {.nome = "\\clbrdrl", .lado = FormatosExtras::Esquerda},
+                {.nome = "\\clbrdrt", .lado = FormatosExtras::Cima},
+                {.nome = "\\clbrdrr", .lado = FormatosExtras::Direita},
+                {.nome = "\\clbrdrb", .lado = FormatosExtras::Baixo},
             };
             for (const auto &[nome, lado] : bordas) {
                 const RtfComum::BordaDaCelula b = RtfComum::bordaDaCelula(cf, lado);

@@ -20,10 +20,11 @@ void Acrescenta_Ferramentas_ao_Editor(TEditorDeLaudos *Editor)
         const char *botao;   // the tool bar's shorter caption
     };
     const Item itens[] = {
-        {"action_Configuracoes_do_Editor", "ConfiguraesdoEditordetexto1", "&Configurações do editor", "Configurações do editor",
-         "Configurações"},
-        {"PesquisarExamesAnteriores", "PesquisarExamesAnteriores", "&Pesquisar exames anteriores",
-         "Pesquisa laudos gravados anteriormente", "Exames anteriores"},
+        {.acao = "action_Configuracoes_do_Editor", .comando = "ConfiguraesdoEditordetexto1", .texto = "&Configurações do editor",
+         .dica = "Configurações do editor",
+         .botao = "Configurações"},
+        {.acao = "PesquisarExamesAnteriores", .comando = "PesquisarExamesAnteriores", .texto = "&Pesquisar exames anteriores",
+         .dica = "Pesquisa laudos gravados anteriormente", .botao = "Exames anteriores"},
     };
     Editor->BarraDoEditor->addSeparator();
     for (const Item &i : itens) {

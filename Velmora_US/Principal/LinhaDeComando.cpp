@@ -19,17 +19,17 @@ struct Parametro {
 };
 
 const Parametro kParametros[] = {
-    {"-PATIENT_ID", &ParametrosDoEstudo::PATIENT_ID, false},
-    {"-PATIENT_NAME", &ParametrosDoEstudo::PATIENT_NAME, true},
-    {"-PATIENT_BIRTHDATE", &ParametrosDoEstudo::PATIENT_BIRTHDATE, false},
-    {"-PATIENT_SEX", &ParametrosDoEstudo::PATIENT_SEX, false},
-    {"-ACCESSION_NUMBER", &ParametrosDoEstudo::ACCESSION_NUMBER, false},
-    {"-VISIT_NUMBER", &ParametrosDoEstudo::VISIT_NUMBER, false},
-    {"-PROCEDURE_DESCR", &ParametrosDoEstudo::PROCEDURE_DESCR, true},
-    {"-PROCEDURE_ID", &ParametrosDoEstudo::PROCEDURE_ID, false},
-    {"-PROCEDURE_KEYWORD", &ParametrosDoEstudo::PROCEDURE_KEYWORD, true},
-    {"-STUDY_DATE", &ParametrosDoEstudo::STUDY_DATE, false},
-    {"-STUDY_TIME", &ParametrosDoEstudo::STUDY_TIME, false},
+    {.nome = "-PATIENT_ID", .campo = &ParametrosDoEstudo::PATIENT_ID, .maiusculas = false},
+    {.nome = "-PATIENT_NAME", .campo = &ParametrosDoEstudo::PATIENT_NAME, .maiusculas = true},
+    {.nome = "-PATIENT_BIRTHDATE", .campo = &ParametrosDoEstudo::PATIENT_BIRTHDATE, .maiusculas = false},
+    {.nome = "-PATIENT_SEX", .campo = &ParametrosDoEstudo::PATIENT_SEX, .maiusculas = false},
+    {.nome = "-ACCESSION_NUMBER", .campo = &ParametrosDoEstudo::ACCESSION_NUMBER, .maiusculas = false},
+    {.nome = "-VISIT_NUMBER", .campo = &ParametrosDoEstudo::VISIT_NUMBER, .maiusculas = false},
+    {.nome = "-PROCEDURE_DESCR", .campo = &ParametrosDoEstudo::PROCEDURE_DESCR, .maiusculas = true},
+    {.nome = "-PROCEDURE_ID", .campo = &ParametrosDoEstudo::PROCEDURE_ID, .maiusculas = false},
+    {.nome = "-PROCEDURE_KEYWORD", .campo = &ParametrosDoEstudo::PROCEDURE_KEYWORD, .maiusculas = true},
+    {.nome = "-STUDY_DATE", .campo = &ParametrosDoEstudo::STUDY_DATE, .maiusculas = false},
+    {.nome = "-STUDY_TIME", .campo = &ParametrosDoEstudo::STUDY_TIME, .maiusculas = false},
 };
 
 // Keyword part -> hide key of the one tab that stays; later rows win.

@@ -11,6 +11,7 @@
 #include "AmbienteDeFormularios.h"
 #include "InventarioDeFormulario.h"
 #include "Localizar.h"
+#include "Moldura/Lado.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -70,6 +71,13 @@ struct CasoDeTrecho {
     QStringList contem;
     QStringList naoContem = {};
 };
+
+// A control's name for a side, as the tables of the paired exams write it: "#" stands for the
+// side's letter ("chbTest#Normal" is "chbTestDNormal" on the right).
+inline QString nomeDoLado(const char *nome, Lado lado)
+{
+    return QString::fromUtf8(nome).replace(QLatin1Char('#'), letraDoLado(lado));
+}
 
 // Named controls and sections, one line each, in name order.
 using Fotografia = QMap<QString, QString>;

@@ -32,10 +32,10 @@ struct ChaveDeOpcao
     bool OpcoesDeOrtografia::*campo;
 };
 const ChaveDeOpcao kChaves[] = {
-    {"VerificarAoDigitar", &OpcoesDeOrtografia::verificarAoDigitar},
-    {"IgnorarPalavrasEmMaiusculas", &OpcoesDeOrtografia::ignorarMaiusculas},
-    {"IgnorarPalavrasComNumeros", &OpcoesDeOrtografia::ignorarComNumeros},
-    {"IgnorarEnderecosDeInternet", &OpcoesDeOrtografia::ignorarEnderecosDeInternet},
+    {.chave = "VerificarAoDigitar", .campo = &OpcoesDeOrtografia::verificarAoDigitar},
+    {.chave = "IgnorarPalavrasEmMaiusculas", .campo = &OpcoesDeOrtografia::ignorarMaiusculas},
+    {.chave = "IgnorarPalavrasComNumeros", .campo = &OpcoesDeOrtografia::ignorarComNumeros},
+    {.chave = "IgnorarEnderecosDeInternet", .campo = &OpcoesDeOrtografia::ignorarEnderecosDeInternet},
 };
 
 QStringList &pastasDefinidas()

@@ -27,11 +27,17 @@
 
 namespace {
 
+// A control's name for a side: "#" stands for the side's letter.
+QString nomeDoLado(const char *nome, Lado lado)
+{
+    return QString::fromUtf8(nome).replace(QLatin1Char('#'), letraDoLado(lado));
+}
+
 // Findings on both sides, as a busy exam has them.
 void preencher(TFormTornozelo &form)
 {
     for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
-        const auto marcar = [&](const char *nome) { form.controle<QAbstractButton>(TFormTornozelo::nomeDoLado(nome, lado))->setChecked(true); };
+        const auto marcar = [&](const char *nome) { form.controle<QAbstractButton>(nomeDoLado(nome, lado))->setChecked(true); };
         for (const char *nome : {"rbTornozeloDerrameArticularPresente#", "rbTornozeloEspessamentoSinovial#", "rbTornozeloTibialAnteriorTendinopatia#",
                                  "rbTornozeloTibialPosteriorTendinopatia#", "rbTornozeloFlexorLongoHaluxLesaoParcial#",
                                  "chbTornozeloExtensorLongoDedosLiqFisiologico#", "chbTornozeloTibialPosteriorOssoNavicularAcessorio#",
@@ -40,7 +46,7 @@ void preencher(TFormTornozelo &form)
                                  "rbTornozeloCistoPresente#", "rbTornozeloBursiteRetrocalcaneana#", "rbTornozeloFasciaFasceite#",
                                  "rbTornozeloNeuromaMortonPresente#"})
             marcar(nome);
-        form.controle<TCampoNumerico>(TFormTornozelo::nomeDoLado("nudTornozeloFlexorLongoHaluxLesaoParcial#1", lado))->setText(QStringLiteral("12"));
+        form.controle<TCampoNumerico>(nomeDoLado("nudTornozeloFlexorLongoHaluxLesaoParcial#1", lado))->setText(QStringLiteral("12"));
     }
     form.rbNaoDisponivel->setChecked(true);
 }

@@ -29,8 +29,8 @@ public:
         registrarPainelExpansivel(p);
         TConstrutorDeSecao c(*this, p->corpo());
         c.construir({comprimento("nudComprimento", 1.0), unidade(), comprimento("nudCalibre", 0.25), unidade(), linha(),
-                     numero("nudAceleracao", "3,0", 1), indice("nudIR", "0,65"),
-                     numero("nudIPMantido", "1,50", 2).limites(-4.0, 4.0).foraDaTrocaDeUnidade(), velocidade("nudVPS", "100")});
+                     numerico("nudAceleracao", "3,0", 1), indice("nudIR", "0,65"),
+                     numerico("nudIPMantido", "1,50", 2).limites(-4.0, 4.0).foraDaTrocaDeUnidade(), velocidade("nudVPS", "100")});
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + c.alturaDoConteudo());
         FormCreate();
     }

@@ -131,8 +131,9 @@ protected:
                                                    {marcado("chbTendaoInfra"), QStringLiteral("do infraespinhal")},
                                                    {marcado("chbTendaoRedondo"), QStringLiteral("do redondo menor")}});
             if (lista.quantidade > 0)
-                g.novaFrase(QStringLiteral("tendões"), lista.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "),
-                                                                   QStringLiteral("espessado."), QStringLiteral("espessados.")));
+                g.novaFrase(QStringLiteral("tendões"), lista.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
+                                                                    .fraseSingular = QStringLiteral("espessado."),
+                                                                    .frasePlural = QStringLiteral("espessados.")}));
             if (marcado("chbCisto")) {
                 const auto campo = [&](const char *nome) { return porNome<TCampoNumerico>(QLatin1String(nome), lado); };
                 g.novaFrase(QStringLiteral("cisto"), QStringLiteral("Cisto de") + g.tresDimensoes(campo("nudCistoA"), campo("nudCistoB"), campo("nudCistoC")));
@@ -476,7 +477,9 @@ TEST_F(ExameDeTesteTeste, ListaManualJuntaComVirgulaOuE)
                                            {c.presentes[2], QStringLiteral("C")}});
         EXPECT_EQ(l.texto, QLatin1String(c.texto));
         EXPECT_EQ(l.quantidade, c.quantidade);
-        EXPECT_EQ(l.frase(QStringLiteral("Tendão "), QStringLiteral("Tendões "), QStringLiteral("X."), QStringLiteral("Xs.")), QString::fromUtf8(c.frase));
+        EXPECT_EQ(l.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "), .fraseSingular = QStringLiteral("X."),
+                           .frasePlural = QStringLiteral("Xs.")}),
+                  QString::fromUtf8(c.frase));
     }
 }
 

@@ -111,8 +111,8 @@ public:
         TCategoryPanel *p = g->adicionarPainel(QStringLiteral("CategoryPanelIndices"), QStringLiteral("Índices"), 80);
         registrarSecao(g);
         TConstrutorDeSecao(*this, p->corpo())
-            .construir({comprimento("nudMedida", 1.0), numero("nudIRArteria", "0,65", 2).limites(-4.0, 4.0).passoDe(0.01),
-                        numero("nudIRNodulo", "0,60", 2).limites(-4.0, 4.0).passoDe(0.01).foraDaTrocaDeUnidade()});
+            .construir({comprimento("nudMedida", 1.0), numerico("nudIRArteria", "0,65", 2).limites(-4.0, 4.0).passoDe(0.01),
+                        numerico("nudIRNodulo", "0,60", 2).limites(-4.0, 4.0).passoDe(0.01).foraDaTrocaDeUnidade()});
         FormCreate();
     }
 };

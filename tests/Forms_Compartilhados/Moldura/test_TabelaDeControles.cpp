@@ -33,7 +33,7 @@ GrupoDeControles nodulo(int n, const char *rotuloDaMedida, const char *grupoTira
                 linha(), grupo("gbTireoideNodulo" + k, QString()).desabilitada(),
                     rotulo("Mede:", rotuloDaMedida), comprimento("nudTirNod" + k + "a", 1.0), rotulo("x"), comprimento("nudTirNod" + k + "b", 1.0), unidade(),
                     linha(), caixa("chbTirNodSolido" + k + "IR", "índice de resistividade:"),
-                    numero("nudTirNodSolido" + k + "IR", "0,60", 2).limites(-4.0, 4.0).passoDe(0.01),
+                    numerico("nudTirNodSolido" + k + "IR", "0,60", 2).limites(-4.0, 4.0).passoDe(0.01),
                     linha(), listaSemTeclado("cbNoduloSolido" + k + "Localizacao", "terço superior do lobo esquerdo|istmo|istmo à direita", 190),
                     listaQueAlarga("cbTirNodSolido" + k + "Calcificacoes", "não citar|microcalcificações|macrocalcificações periféricas", 157, 300, 157),
                     linha(), grupo(grupoTirads, "TIRADS"), listaFixa("cbUSTireoideTIRADSNodulo" + k, "não citar|1|2|3|4|5"), fim(),

@@ -35,7 +35,7 @@ const char *const kControlesDoLado[] = {
 class FormTesticulosTeste : public KitDeExame<TFormTesticulos>
 {
 protected:
-    static QByteArray N(const char *nome, Lado lado) { return TFormTesticulos::nomeDoLado(nome, lado).toUtf8(); }
+    static QByteArray N(const char *nome, Lado lado) { return nomeDoLado(nome, lado).toUtf8(); }
 
     // Runs each case on the right side, then on the left; the other side stays as reset.
     void verificarNosDoisLados(const std::vector<CasoDoLado> &casos)
@@ -195,7 +195,7 @@ TEST_F(FormTesticulosTeste, ReinicioDaOsValoresDeReinicio)
 
     // The reset values, read one by one on both sides.
     for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
-        const auto n = [lado](const char *nome) { return TFormTesticulos::nomeDoLado(nome, lado).toUtf8(); };
+        const auto n = [lado](const char *nome) { return nomeDoLado(nome, lado).toUtf8(); };
         for (const char *marcado : {"rbTest#LiqNormal", "chbTest#Normal", "rbTest#SemVaricocele", "rbTest#EpididimoNormal"})
             EXPECT_TRUE(controle<QAbstractButton>(n(marcado).constData())->isChecked()) << marcado;
         for (const char *desmarcado : {"chbTest#Doppler", "chbTest#Heterogeneo", "chbTest#Microlitiase", "chbTest#Criptorquidia", "chbTest#Nodulo",

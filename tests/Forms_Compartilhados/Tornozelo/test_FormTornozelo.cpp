@@ -29,7 +29,7 @@ protected:
             const Lado outro = lado == Lado::Direito ? Lado::Esquerdo : Lado::Direito;
             std::vector<QByteArray> guardados;
             const auto nomeNoLado = [&](const char *n, Lado l) {
-                guardados.push_back(TFormTornozelo::nomeDoLado(n, l).toUtf8());
+                guardados.push_back(nomeDoLado(n, l).toUtf8());
                 return guardados.back().constData();
             };
             guardados.reserve(4 * (acoes.size() + esperado.size()) + 4);
