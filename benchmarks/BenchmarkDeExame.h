@@ -16,11 +16,11 @@
 #include "AmbienteDeBenchmark.h"
 #include "Comum/Configuracoes.h"
 #include "Editor/WPRichText.h"
+#include "Exames/TabelaDeExames.h"
 #include "Moldura/SaidaDoLaudo.h"
 #include "Comum/PageControl.h"
 #include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "ArquivosDoConjunto.h"
 
 #include "Comum/Configuracoes.h"
+#include "Exames/TabelaDeExames.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "uCiaXml.h"
@@ -25,19 +26,6 @@
 namespace ConjuntoDeConfiguracoes {
 
 namespace {
-
-const char *const kFechamentoDoConjunto[] = {
-    "CRANIO.PLD", "PARMOL.PLD", "ABDOM.PLD", "CARTD.PLD", "COTOV.PLD", "DAMII.PLD", "DVMII.PLD",
-    "INGUI.PLD", "JOELH.PLD", "MAMAS.PLD", "OBSTN.PLD", "OBSTE.PLD", "OMBRO.PLD", "PENIS.PLD",
-    "PUNHO.PLD", "MAOS.PLD", "QUADR.PLD", "TESTI.PLD", "TIREO.PLD", "TORNO.PLD",
-};
-
-// The closing texts in the refresh's fetch order.
-const char *const kFechamentoDaAtualizacao[] = {
-    "ABDOM.PLD", "CARTD.PLD", "CRANIO.PLD", "COTOV.PLD", "DAMII.PLD", "DVMII.PLD", "INGUI.PLD",
-    "JOELH.PLD", "MAMAS.PLD", "MAOS.PLD", "OBSTE.PLD", "OBSTN.PLD", "OMBRO.PLD", "PARMOL.PLD",
-    "PUNHO.PLD", "PENIS.PLD", "QUADR.PLD", "TESTI.PLD", "TIREO.PLD", "TORNO.PLD",
-};
 
 QList<Membro> primeirosCinco()
 {
@@ -80,8 +68,8 @@ bool escritoPorUmaGravacao(const QString &relativo)
         for (const A a : {A::Configuracoes, A::Atualizacao, A::Local, A::Abas})
             if (igual(Configuracoes::nomeDoArquivo(a)))
                 return true;
-        for (const char *fechamento : kFechamentoDoConjunto)
-            if (igual(QLatin1String(fechamento)))
+        for (const QString &fechamento : Fechamentos_do_Conjunto(&FechamentoNoConjunto::posicaoNoConjunto))
+            if (igual(fechamento))
                 return true;
         return igual(QStringLiteral("VELMORA.PRE")) || igual(QStringLiteral("MEDICOS.DAT"));
     }
@@ -197,8 +185,8 @@ bool ehUtf16(const QByteArray &bytes)
 QList<Membro> membrosPrincipais()
 {
     QList<Membro> r = primeirosCinco();
-    for (const char *nome : kFechamentoDoConjunto)
-        r.append({QLatin1String(nome), Conteudo::Rtf});
+    for (const QString &nome : Fechamentos_do_Conjunto(&FechamentoNoConjunto::posicaoNoConjunto))
+        r.append({nome, Conteudo::Rtf});
     return r;
 }
 
@@ -212,8 +200,8 @@ QList<Membro> membrosDaAtualizacao()
     QList<Membro> r = primeirosCinco();
     r.removeLast();   // the physicians list comes after the phrase file
     r.append(referenciasRapidas());
-    for (const char *nome : kFechamentoDaAtualizacao)
-        r.append({QLatin1String(nome), Conteudo::Rtf});
+    for (const QString &nome : Fechamentos_do_Conjunto(&FechamentoNoConjunto::posicaoNaAtualizacao))
+        r.append({nome, Conteudo::Rtf});
     r.append(bancoDeFrases());
     r.append(listaDeMedicos());
     return r;

@@ -7,7 +7,7 @@
 //
 // Names are matched without regard to case wherever a file is looked for (in the configuration
 // folder, in a chosen folder, in the central folder); a file this code writes always takes the
-// spelling of the tables below.
+// spelling of the member lists below (the closing texts: the tab table's rows).
 
 #include "TextoArquivo.h"
 

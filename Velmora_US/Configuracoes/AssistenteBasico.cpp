@@ -1,29 +1,12 @@
 #include "AssistenteBasico.h"
 
-#include "Abdome/ConfigAbdome_Secao.h"
-#include "Carotidas/ConfigCarotidas_Secao.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/ServicosDoPrincipal.h"
-#include "Cotovelos/ConfigCotovelos_Secao.h"
-#include "DopplerArterialMMII/ConfigDopplerArterialMMII_Secao.h"
-#include "DopplerVenosoMMII/ConfigDopplerVenosoMMII_Secao.h"
-#include "Joelho/ConfigJoelhos_Secao.h"
-#include "Mamas/ConfigMamas_Secao.h"
+#include "Exames/TabelaDeExames.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
-#include "Obstetrico/ConfigObstetrico_Secao.h"
-#include "Ombros/ConfigOmbros_Secao.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
-#include "PartesMoles/ConfigPartesMoles_Secao.h"
-#include "Penis/ConfigPenis_Secao.h"
-#include "Punhos/ConfigPunhos_Secao.h"
-#include "Quadril/ConfigQuadril_Secao.h"
-#include "RegInguinais/ConfigRegInguinais_Secao.h"
-#include "Testiculos/ConfigTesticulos_Secao.h"
-#include "Tireoide/ConfigTireoide_Secao.h"
-#include "Tornozelo/ConfigTornozelos_Secao.h"
-#include "Transfontanela/ConfigTransfontanela_Secao.h"
 
 #include <QFileInfo>
 
@@ -38,30 +21,6 @@ using R = TAssistenteBasico::Respostas;
 
 const QString kVerdadeiro = QStringLiteral("true");
 const QString kFalso = QStringLiteral("false");
-
-// The exams whose skip-lines key takes the one answer, in the order the wizard writes them, each
-// by its settings section, which names the key (the hand exam and the upper-limb Doppler are not
-// asked).
-const TSecaoDeConfiguracoes &(*const kExames[])() = {
-    &Secao_ConfiguracoesAbdome,
-    &Secao_ConfiguracoesCarotidas,
-    &Secao_ConfiguracoesCotovelos,
-    &Secao_ConfiguracoesDopplerArterial,
-    &Secao_ConfiguracoesDopplerVenoso,
-    &Secao_ConfiguracoesJoelhos,
-    &Secao_ConfiguracoesMamas,
-    &Secao_ConfiguracoesUSObstetrico,
-    &Secao_ConfiguracoesOmbros,
-    &Secao_ConfiguracoesPartesMoles,
-    &Secao_ConfiguracoesPenis,
-    &Secao_ConfiguracoesPunhos,
-    &Secao_ConfiguracoesQuadril,
-    &Secao_ConfiguracoesRegioes_Inguinais,
-    &Secao_ConfiguracoesTesticulos,
-    &Secao_ConfiguracoesTireoide,
-    &Secao_ConfiguracoesTornozelos,
-    &Secao_ConfiguracoesTransfontanela,
-};
 
 // The wizard's answer for each exam limit it asks about, in the order they are written. Which
 // keys are asked, and in which section they stand, the key rows say (perguntadoNoAssistente()).
@@ -100,8 +59,8 @@ const std::vector<LimiteDeExame> &limites()
 {
     static const std::vector<LimiteDeExame> todos = [] {
         std::vector<LimiteDeExame> v;
-        for (const auto exame : kExames) {
-            const TSecaoDeConfiguracoes &secao = exame();
+        for (const ExameDaAba *exame : Exames_na_Ordem_do_Assistente()) {
+            const TSecaoDeConfiguracoes &secao = exame->secao();
             for (const ItemDeConfiguracao &item : secao.itens()) {
                 if (!item.vinculo.noAssistente)
                     continue;
@@ -292,8 +251,9 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
                 const Configuracoes::Item &i = Configuracoes::item(chave);
                 ini.WriteString(i.secaoTexto(), i.nomeTexto(), r.*resposta);
             }
-            for (const auto exame : kExames)
-                ini.WriteString(exame().secao(), exame().chaveSaltarLinhas(), r.SaltarLinhas);
+            // The skip-lines key of each exam the wizard asks for (its row's place), one answer for all.
+            for (const ExameDaAba *exame : Exames_na_Ordem_do_Assistente())
+                ini.WriteString(exame->secao().secao(), exame->secao().chaveSaltarLinhas(), r.SaltarLinhas);
             for (const LimiteDeExame &l : limites())
                 ini.WriteString(l.secao->secao(), l.chave, r.*l.resposta);
             texto = ini.texto();

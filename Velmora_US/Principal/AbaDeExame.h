@@ -4,7 +4,7 @@
 // paint applies its settings as it would have at start-up. Whatever reaches the form before that
 // (a command, a report, a reset, a test) has it built at that moment.
 
-#include "TabelaDeExames.h"
+#include "Exames/TabelaDeExames.h"
 
 #include <QWidget>
 

@@ -10,6 +10,7 @@
 #include "Configuracoes/ConjuntosDeConfiguracoes.h"
 #include "Configuracoes/Form_Assistente_de_Configuracoes_Avancadas.h"
 #include "Configuracoes/Form_Assistente_de_Configuracoes_US.h"
+#include "Exames/TabelaDeExames.h"
 #include "Frases/Editor_de_Frases.h"
 #include "Janelas/AjudaEInformacoes.h"
 #include "Janelas/Form_RefRapida.h"
@@ -17,7 +18,6 @@
 #include "Janelas/OQueHaDeNovo.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Pesquisa/Form_PesquisaExamesAnteriores.h"
-#include "TabelaDeExames.h"
 
 void Registra_Janelas_do_Programa()
 {

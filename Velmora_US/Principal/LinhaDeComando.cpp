@@ -1,5 +1,6 @@
 #include "LinhaDeComando.h"
 
+#include "Exames/TabelaDeExames.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 
 namespace {
@@ -30,22 +31,6 @@ const Parametro kParametros[] = {
     {.nome = "-PROCEDURE_KEYWORD", .campo = &ParametrosDoEstudo::PROCEDURE_KEYWORD, .maiusculas = true},
     {.nome = "-STUDY_DATE", .campo = &ParametrosDoEstudo::STUDY_DATE, .maiusculas = false},
     {.nome = "-STUDY_TIME", .campo = &ParametrosDoEstudo::STUDY_TIME, .maiusculas = false},
-};
-
-// Keyword part -> hide key of the one tab that stays; later rows win.
-const std::pair<const char *, const char *> kPalavrasChave[] = {
-    {"abdomen", "abdome"},        {"dopplerlegsa", "arterialdemmii"}, {"carotid", "carotidas"},
-    {"elbow", "cotovelos"},        {"cranium", "cranio"},              {"dopplerarms", "dopplermmss"},
-    {"knee", "joelhos"},           {"breast", "mamas"},                {"hand", "maos"},
-    {"obstetric", "obstetrico"},   {"shoulder", "ombros"},             {"smallparts", "partes_moles"},
-    {"penis", "penis"},            {"wrist", "punhos"},                {"hip", "quadril"},
-    {"inguinal", "reg_inguinais"}, {"testicle", "testiculos"},         {"thyroid", "tireoide"},
-    {"ankle", "tornozelos"},       {"dopplerlegsv", "venosodemmii"},
-};
-
-const char *const kChavesEmOrdemAlfabetica[] = {
-    "abdome", "arterialdemmii", "carotidas", "cotovelos", "cranio", "dopplermmss", "joelhos", "mamas", "maos", "obstetrico",
-    "ombros", "partes_moles", "penis", "punhos", "quadril", "reg_inguinais", "testiculos", "tireoide", "tornozelos", "venosodemmii",
 };
 
 } // namespace
@@ -131,13 +116,14 @@ QString LinhaDeComando::abasOcultasDoPlugin() const
     const QString palavra = Parametros_do_Estudo.PROCEDURE_KEYWORD.toLower();
     if (palavra.isEmpty())
         return lista;
-    for (const auto &[parte, mantida] : kPalavrasChave) {
-        if (!palavra.contains(QLatin1String(parte)))
+    // Each exam's word in turn; the last one the keyword holds decides which tab stays.
+    for (const ExameDaAba *mantido : Exames_na_Ordem_das_Chaves_Ocultas()) {
+        if (!palavra.contains(QLatin1String(mantido->palavraDoPlugin)))
             continue;
         lista.clear();
-        for (const char *chave : kChavesEmOrdemAlfabetica)
-            if (qstrcmp(chave, mantida) != 0)
-                lista += QLatin1Char('*') + QLatin1String(chave);
+        for (const ExameDaAba *e : Exames_na_Ordem_das_Chaves_Ocultas())
+            if (e != mantido)
+                lista += QLatin1Char('*') + QLatin1String(e->chaveOculta);
     }
     return lista;
 }

@@ -2,8 +2,8 @@
 
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Comum/Comandos.h"
+#include "Exames/TabelaDeExames.h"
 #include "Ostrak_RotinasGerais.h"
-#include "TabelaDeExames.h"
 
 #include <QMenu>
 

@@ -17,6 +17,7 @@
 #include "Editor/OrtografiaDoEditor.h"
 #include "Editor/WPRichText.h"
 #include "EventosDoAplicativo.h"
+#include "Exames/TabelaDeExames.h"
 #include "FerramentasDoEditor.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
 #include "IniFile.h"
@@ -36,7 +37,6 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "TabelaDeExames.h"
 
 #include <QApplication>
 #include <QCloseEvent>

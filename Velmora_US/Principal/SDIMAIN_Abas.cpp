@@ -4,8 +4,8 @@
 #include "SDIMAIN.h"
 
 #include "Comum/Configuracoes.h"
+#include "Exames/TabelaDeExames.h"
 #include "Ostrak_RotinasGerais.h"
-#include "TabelaDeExames.h"
 
 #include <QAction>
 #include <QMenu>

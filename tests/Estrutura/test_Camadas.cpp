@@ -33,6 +33,7 @@ const QHash<QString, int> &camadas()
         {QStringLiteral("Velmora_US/Janelas"), 4},
         {QStringLiteral("Velmora_US/Mascaras"), 4},
         {QStringLiteral("Velmora_US/Pesquisa"), 4},
+        {QStringLiteral("Velmora_US/Exames"), 4},
         {QStringLiteral("Velmora_US/Configuracoes"), 5},
         {QStringLiteral("Velmora_US/Principal"), 6},
         {QStringLiteral("Velmora_US"), 7},

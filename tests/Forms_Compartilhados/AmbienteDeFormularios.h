@@ -8,11 +8,11 @@
 #include "Frases/Unit_Banco_de_Frases_US.h"
 #include "IniFile.h"
 
+#include "Exames/TabelaDeExames.h"
 #include "Localizar.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 #include "Moldura/SaidaDoLaudo.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -13,13 +13,13 @@
 //   re-reads its section from the file.
 
 #include "AmbienteDeFormularios.h"
+#include "Exames/TabelaDeExames.h"
 #include "IniFile.h"
 #include "JanelaModal.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 #include "Moldura/JanelaPrincipalDosExames.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QFile>
 #include <QLineEdit>

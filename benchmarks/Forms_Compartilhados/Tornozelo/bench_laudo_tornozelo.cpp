@@ -9,12 +9,12 @@
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
+#include "Exames/TabelaDeExames.h"
 #include "Moldura/CampoNumerico.h"
 #include "Moldura/SaidaDoLaudo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
-#include "Principal/TabelaDeExames.h"
 #include "Tornozelo/Form_Tornozelo.h"
 
 #include <QApplication>

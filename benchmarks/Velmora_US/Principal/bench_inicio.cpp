@@ -8,12 +8,12 @@
 #include "AmbienteDeBenchmark.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
+#include "Exames/TabelaDeExames.h"
 #include "IniFile.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
 #include <QFile>

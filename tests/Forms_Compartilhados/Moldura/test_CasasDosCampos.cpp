@@ -3,11 +3,11 @@
 // after a text set from code (as a twin concept's values come back), after each unit switch and
 // after the reset.
 
+#include "Exames/TabelaDeExames.h"
 #include "KitDeExame.h"
 #include "Moldura/CampoNumerico.h"
 #include "Moldura/TabelaDeControles.h"
 #include "FormatoLocal.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QTest>
 

@@ -2,6 +2,7 @@
 // one instance per row, so an exam added to the table is checked without a line here.
 
 #include "ContratoDaJanelaDeConfiguracoes.h"
+#include "Moldura/EditorDoTextoPosLaudo.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QDir>
@@ -142,6 +143,28 @@ TEST_P(ContratoDaJanelaDeConfiguracoes, GravarLimpaOIndicadorDoExameEOFormulario
     *escolhida->global = texto;
     form()->FormPaint();
     EXPECT_EQ(*escolhida->global, texto);
+}
+
+// The closing texts the configuration set carries for the exam, as its row of the tab table gives
+// them, are the ones its window edits: all of them, or none where the text stays on the machine.
+TEST_P(ContratoDaJanelaDeConfiguracoes, OsFechamentosDoConjuntoSaoOsQueAJanelaEdita)
+{
+    QStringList editados;
+    naJanela([&](TJanelaDeConfiguracoesDeExame *janela) {
+        editados.append(janela->EditorPosLaudo->descricao().codigoDoExame);
+        for (const TEditorDoTextoPosLaudo *outro : janela->OutrosEditoresPosLaudo)
+            editados.append(outro->descricao().codigoDoExame);
+        janela->close();
+    });
+    ASSERT_FALSE(editados.isEmpty());
+    QStringList doConjunto;
+    for (const FechamentoNoConjunto &f : exame().fechamentosNoConjunto)
+        doConjunto.append(QLatin1String(f.codigo));
+    if (doConjunto.isEmpty())
+        return;
+    editados.sort();
+    doConjunto.sort();
+    EXPECT_EQ(doConjunto.join(QLatin1Char(' ')).toStdString(), editados.join(QLatin1Char(' ')).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ContratoDaJanelaDeConfiguracoes, ::testing::Range(0, int(Tabela_de_Exames().size())),

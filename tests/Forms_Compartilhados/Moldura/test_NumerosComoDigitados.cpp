@@ -6,6 +6,7 @@
 // gives. No field ever becomes another number without a word.
 
 #include "AmbienteDeFormularios.h"
+#include "Exames/TabelaDeExames.h"
 #include "FormatoLocal.h"
 #include "Localizar.h"
 #include "Moldura/CampoNumerico.h"
@@ -13,7 +14,6 @@
 #include "Moldura/PainelDeCategoria.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
 #include <QCheckBox>

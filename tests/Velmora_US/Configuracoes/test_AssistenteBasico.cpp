@@ -1,7 +1,9 @@
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "AmbienteDeConfiguracoes.h"
 #include "Configuracoes/AssistenteBasico.h"
+#include "Exames/TabelaDeExames.h"
 #include "IniFile.h"
+#include "Moldura/SecaoDeConfiguracoes.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,6 +247,33 @@ TEST_F(AssistenteBasicoTeste, SemMarcarSaltarLinhasGravaFalseNasDezoitoEModoPara
     // Without a letterhead in use the letterhead file is not touched.
     EXPECT_FALSE(pediuOCabecalho);
     EXPECT_EQ(lerArquivo(QStringLiteral("VELMORA.PRE")), QByteArray("{\\rtf1 antigo}"));
+}
+
+// The one skip-lines answer goes into the section of every exam the tab table gives a place in the
+// wizard, and into no other exam's.
+TEST_F(AssistenteBasicoTeste, SaltarLinhasVaiParaCadaExameQueATabelaPoeNoAssistente)
+{
+    ASSERT_TRUE(Configuracoes::gravar({{C::VelmoraEmModoParalelo, QStringLiteral("false")}}));
+    TIniFile ini(caminho(QStringLiteral("Velmora_US.ini")));
+    for (const ExameDaAba &e : Tabela_de_Exames())
+        ini.WriteString(e.secao().secao(), e.secao().chaveSaltarLinhas(), QStringLiteral("false"));
+    Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    A a(A::Abertura::Menu);
+    ate(a, A::tpCabecalhoDosLaudos);
+    a.respostas().InserirCabecalhosNosLaudos = QStringLiteral("false");
+    a.respostas().SaltarLinhas = QStringLiteral("true");
+    ate(a, A::tpValoresPadraoTireoide);
+    dialogos->responder(Dialogos::mrYes);
+    ASSERT_EQ(a.avancar([] { return kCabecalho; }), A::Efeito::Mudou);
+    int noAssistente = 0;
+    for (const ExameDaAba &e : Tabela_de_Exames()) {
+        const bool perguntado = e.posicaoNoAssistente != kForaDoAssistente;
+        noAssistente += perguntado;
+        EXPECT_EQ(TIniFile(caminho(QStringLiteral("Velmora_US.ini"))).ReadString(e.secao().secao(), e.secao().chaveSaltarLinhas(), QString()),
+                  perguntado ? QStringLiteral("true") : QStringLiteral("false"))
+            << e.classe;
+    }
+    EXPECT_EQ(noAssistente, int(std::size(kSecoesComSaltarLinhas)));
 }
 
 TEST_F(AssistenteBasicoTeste, ModeloEmModoParaleloPerguntaSeQuerRever)

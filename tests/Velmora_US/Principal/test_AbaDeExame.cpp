@@ -6,13 +6,13 @@
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
+#include "Exames/TabelaDeExames.h"
 #include "Moldura/CampoNumerico.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/AbaDeExame.h"
 #include "Principal/ModoDeExercicio.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
 #include <QLineEdit>

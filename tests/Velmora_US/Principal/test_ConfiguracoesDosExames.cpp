@@ -13,6 +13,7 @@
 #include "Configuracoes/AtualizacaoCentral.h"
 #include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
+#include "Exames/TabelaDeExames.h"
 #include "IniFile.h"
 #include "JanelaModal.h"
 #include "Localizar.h"
@@ -22,7 +23,6 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/AbaDeExame.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "AmbienteDoPrincipal.h"
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Comum/Comandos.h"
+#include "Exames/TabelaDeExames.h"
 #include "Localizar.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Principal/BarraDeStatus.h"
 #include "Principal/MenuPrincipal.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,12 +1,12 @@
 #include "AmbienteDoPrincipal.h"
 #include "AmbienteDoProgramaReal.h"
 #include "Comum/PageControl.h"
+#include "Exames/TabelaDeExames.h"
 #include "Janelas/form_SplashScreen.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/ModoDeExercicio.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QDialog>
 #include <QPushButton>

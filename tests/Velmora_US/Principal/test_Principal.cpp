@@ -5,6 +5,7 @@
 #include "Comum/Configuracoes.h"
 #include "Comum/ServicosDoPrincipal.h"
 #include "Editor/WPRichText.h"
+#include "Exames/TabelaDeExames.h"
 #include "Janelas/form_AvisoLegal.h"
 #include "Janelas/form_AvisoLegal_PluginMode.h"
 #include "Janelas/form_SplashScreen.h"
@@ -16,7 +17,6 @@
 #include "Principal/InstanciaUnica.h"
 #include "Principal/SDIMAIN.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
-#include "Principal/TabelaDeExames.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,10 @@
 #pragma once
-// The twenty exam tabs of the main window, one row per exam and the one place that names it:
-// creation order, captions, tab names, loading texts, splash progress, hide keys and hide
-// commands, the place and captions of its two menu items, the command that opens its settings
-// window, the factory of its form and its settings section (which holds its applied flag).
+// The twenty exam tabs of the main window, one row per exam and the one place of the program's
+// code that names it: creation order, captions, tab names, loading texts, splash progress, hide
+// keys and hide commands, the place and captions of its two menu items, the command that opens its
+// settings window, the factory of its form, its settings section (which holds its applied flag),
+// its place in the basic settings wizard, its plug-in keyword and the closing texts the
+// configuration set carries. Every list of the exams the program uses is drawn from the rows.
 
 #include <QList>
 #include <QString>
@@ -11,6 +13,20 @@
 class TFormularioDeExame;
 class TSecaoDeConfiguracoes;
 class QWidget;
+
+// A closing text of an exam that travels with the configuration set ("<codigo>.PLD"), with its
+// place in each of the set's two orders (1 first): the export and import copy the closing texts in
+// one, the central refresh fetches them in another.
+struct FechamentoNoConjunto {
+    const char *codigo;         // "ABDOM"
+    int posicaoNoConjunto;      // among the closing texts an export copies
+    int posicaoNaAtualizacao;   // among those the central refresh fetches
+
+    QString arquivo() const;    // "ABDOM.PLD"
+};
+
+// The place of an exam whose skip-lines key the basic settings wizard leaves alone.
+constexpr int kForaDoAssistente = 0;
 
 struct ExameDaAba {
     const char *classe;          // "TFormAbdome"
@@ -34,6 +50,15 @@ struct ExameDaAba {
     // the wizards and the reports find is what is stored, whether or not the form was built. Its
     // applied flag is the one the form paints with.
     const TSecaoDeConfiguracoes &(*secao)();
+    // The part of the plug-in's procedure keyword ("-PROCEDURE_KEYWORD") that leaves this tab the
+    // only one shown ("abdomen").
+    const char *palavraDoPlugin;
+    // The exam's place among the sections whose skip-lines key the basic settings wizard writes
+    // with its one answer (1 first), or kForaDoAssistente.
+    int posicaoNoAssistente;
+    // The exam's closing texts that the configuration set carries (none: the text stays on the
+    // machine, as the upper-limb Doppler's does).
+    QList<FechamentoNoConjunto> fechamentosNoConjunto;
     // A second command that opens the same settings window (the hand's "ConfiguraesUSdaMo1"); none
     // for the others.
     const char *outroComandoDasConfiguracoes = nullptr;
@@ -50,3 +75,11 @@ const QList<const ExameDaAba *> &Exames_na_Ordem_dos_Menus();
 const ExameDaAba *Exame_da_Classe(const QString &classe);
 // The exams' commands that the access guard protects: each hide command and each settings command.
 QStringList Comandos_Protegidos_dos_Exames();
+// The rows of the exams whose skip-lines key the basic settings wizard writes, in its order.
+const QList<const ExameDaAba *> &Exames_na_Ordem_do_Assistente();
+// The rows by hide key in alphabetical order: the order the plug-in tries the keywords in (a later
+// one wins) and writes the hidden tabs in.
+const QList<const ExameDaAba *> &Exames_na_Ordem_das_Chaves_Ocultas();
+// The closing texts the configuration set carries ("CRANIO.PLD", ...), in the order that `posicao`
+// gives (&FechamentoNoConjunto::posicaoNoConjunto or &FechamentoNoConjunto::posicaoNaAtualizacao).
+QStringList Fechamentos_do_Conjunto(int FechamentoNoConjunto::*posicao);
