@@ -72,9 +72,6 @@ const Faixa kFaixas[] = {
     {"nudRelacaoCF_CAmin", "nudRelacaoCF_CAmax", "Há erro nos valores normais do índice CF/CA."},
 };
 
-const char *const kTitulos[] = {"edtTituloUSObstetrico1Trimestre", "edtTituloUSObstetrico1TrimestreComTN", "edtTituloUSObstetrico2Trimestre",
-                                "edtTituloUSObstetrico2TrimestreComDoppler", "edtTituloUSMorfologico2Trimestre",
-                                "edtTituloUSMorfologico2TrimestreComDoppler"};
 
 const char *const kSempreCitados[] = {"chbSempreCitarDBP", "chbSempreCitarDOF", "chbSempreCitarCC",
                                       "chbSempreCitarCA", "chbSempreCitarFemur", "chbSempreCitarUmero"};
@@ -90,8 +87,8 @@ TJanelaDeConfiguracoesDeExame::Descricao descricaoDaJanela()
     d.classeDoFormulario = QStringLiteral("TFormObstetrico");
     d.botaoGravar = QStringLiteral("btGravarConfiguracoesUSObstetrico");
     d.botaoResetar = QStringLiteral("btResetarConfiguracoesUSObstetrico");
-    for (const char *t : kTitulos)
-        d.titulosQueACaixaHabilita.append(QLatin1String(t));
+    d.titulosQueACaixaHabilita = {&TituloUSObstetrico1Trimestre,          &TituloUSObstetrico1TrimestreComTN, &TituloUSObstetrico2Trimestre,
+                                  &TituloUSObstetrico2TrimestreComDoppler, &TituloUSMorfologico2Trimestre,     &TituloUSMorfologico2TrimestreComDoppler};
     d.outrosTextosPosLaudo = {{QStringLiteral("OBSTN"), QStringLiteral("Translucência nucal: observação opcional pós-laudo "), QStringLiteral("TN"),
                                QStringLiteral("Digite aqui um texto (opcional) que será exibido ao final dos laudos de translucência nucal.")}};
     return d;

@@ -27,7 +27,7 @@ TJanelaDeConfiguracoesDeExame::Descricao descricao()
                                                QStringLiteral("Configurações US de Regiões Inguinais"), QStringLiteral("INGUI"),
                                                &Secao_ConfiguracoesRegioes_Inguinais(), QStringLiteral("TFormRegInguinais")};
     // Both titles are stored as typed, yet the include box enables and disables them.
-    d.titulosQueACaixaHabilita = {QStringLiteral("edtTituloBilateral"), QStringLiteral("edtTituloUnilateral")};
+    d.titulosQueACaixaHabilita = {&TituloUSRegioes_Inguinais, &TituloUSRegiao_Inguinal};
     return d;
 }
 

@@ -34,7 +34,7 @@ TFormConfigTesticulos::TFormConfigTesticulos(QWidget *parent)
                     QStringLiteral("TFormTesticulos"), QStringLiteral("btGravarConfiguracoesTesticulos"),
                     QStringLiteral("btResetarConfiguracoesTesticulos"),
                     // "Incluir título" enables both titles, though the Doppler title is stored either way.
-                    {QStringLiteral("edtTituloUSTesticulos"), QStringLiteral("edtTituloUSTesticulosComDoppler")}},
+                    {&TituloUSTesticulos, &TituloUSTesticulosComDoppler}},
           parent)
 {
     construirPelaTabela(kGrupos);

@@ -40,7 +40,7 @@ TFormConfigTornozelos::TFormConfigTornozelos(QWidget *parent)
                     QStringLiteral("Configurações US dos Tornozelos / Pés"), QStringLiteral("TORNO"), &Secao_ConfiguracoesTornozelos(),
                     QStringLiteral("TFormTornozelo"), QStringLiteral("btGravarConfiguracoes"), QStringLiteral("btResetarConfiguracoes"),
                     // "Incluir título" enables the ankle's title alone; all three are stored only while it is ticked.
-                    {QStringLiteral("edtTituloUSTornozelo")}},
+                    {&TituloUSTornozelos}},
           parent)
 {
     construirPelaTabela(kGrupos);
