@@ -23,9 +23,6 @@ public:
 protected:
     // The normal limits must be whole numbers; the first group that is not shows its message.
     bool validar() override;
-
-private:
-    QLineEdit *edicao(const QString &nome) const;
 };
 
 // Non-empty only while the window is open.

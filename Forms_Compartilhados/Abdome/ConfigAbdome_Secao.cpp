@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesAbdome, "ConfiguracoesAbdome",
 
 QString Ordem_Padrao_dos_Paragrafos_USAbdome()
 {
-    return Secao_ConfiguracoesAbdome().padrao(QStringLiteral("Ordem_dos_Paragrafos_USAbdome"));
+    return Secao_ConfiguracoesAbdome().padraoDe(&Ordem_dos_Paragrafos_USAbdome);
 }

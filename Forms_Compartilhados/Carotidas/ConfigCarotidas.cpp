@@ -16,21 +16,17 @@ const QString kNuncaExibir = QStringLiteral("NUNCA exibir a tabela de velocidade
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulo", "Título", C::Esquerda, A::Titulos, {"IncluirTituloUSCarotidas", "TituloUSCarotidas"}},
-    {"Conclusoes", "Conclusão preferida para", C::Esquerda, A::Titulos,
-     {"ConclusaoPreferidaCarotidasNormais", "edtConclusaoPreferidaSoEspessamentoMedioIntimal",
-      "edtConclusaoPreferidaAteromatoseMinimaComFluxoNormal", "ConclusaoPreferidaAteromatoseLeve"}},
-    {"Vertebrais", "Artérias vertebrais", C::Esquerda, A::Linhas, {"IncluirVertebraisNoLaudo"}},
-    {"EspessuraMedioIntimal", "Complexo mediointimal", C::Esquerda, A::Linhas, {"EspessuraMedioIntimalNormal =mm"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Tabela", "Tabela de velocidades", C::Direita, A::Linhas,
-     {"NaoExibirTabelaCarotidas", "rbTabelaCarotidasComBordasVisiveis", "rbTabelaCarotidasSemBordasVisiveis", "NaoCitarVelCarExternas",
-      "NaoCitarVelVertebrais"}},
-    {"Layout", "Layout das colunas", C::Direita, A::Linhas, {"rbLayoutTabelaSistoleDiastole", "rbLayoutTabelaDireitaEsquerda"}, "gbLayout"},
-    {"Referencia", "Referência", C::Direita, A::Linhas, {"IncluirReferenciaConsenso"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Direita, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USCarotidas"}},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Vertebrais", .titulo = "Artérias vertebrais", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "EspessuraMedioIntimal", .titulo = "Complexo mediointimal", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Tabela", .titulo = "Tabela de velocidades", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Layout", .titulo = "Layout das colunas", .coluna = C::Direita, .arranjo = A::Linhas, .nome = "gbLayout"},
+    {.grupo = "Referencia", .titulo = "Referência", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Direita, .arranjo = A::Linhas},
 };
 
 } // namespace
@@ -45,10 +41,10 @@ TFormConfigCarotidas::TFormConfigCarotidas(QWidget *parent)
 {
     construirPelaTabela(kGrupos);
     // The window is drawn with the bordered table; showing the settings chooses.
-    findChild<QRadioButton *>(QStringLiteral("rbTabelaCarotidasComBordasVisiveis"))->setChecked(true);
-    connect(findChild<QComboBox *>(QStringLiteral("cbExibirTabelaVelocidades")), &QComboBox::currentIndexChanged, this,
+    radio(&TabelaCarotidasComBordasVisiveis, "true")->setChecked(true);
+    connect(controle<QComboBox>(&NaoExibirTabelaCarotidas), &QComboBox::currentIndexChanged, this,
             [this] { Executa_Protegido([this] { cbExibirTabelaVelocidadesChange(); }); });
-    connect(findChild<QCheckBox *>(QStringLiteral("chbIncluirVertebraisNoLaudo")), &QCheckBox::toggled, this, [this] {
+    connect(controle<QCheckBox>(&IncluirVertebraisNoLaudo), &QCheckBox::toggled, this, [this] {
         if (!m_mostrandoValores)
             Executa_Protegido([this] { chbIncluirVertebraisNoLaudoClick(); });
     });
@@ -56,12 +52,12 @@ TFormConfigCarotidas::TFormConfigCarotidas(QWidget *parent)
 
 void TFormConfigCarotidas::regraDaTabela()
 {
-    const bool tabela = findChild<QComboBox *>(QStringLiteral("cbExibirTabelaVelocidades"))->currentText() != kNuncaExibir;
-    for (const char *nome : {"rbTabelaCarotidasComBordasVisiveis", "rbTabelaCarotidasSemBordasVisiveis", "gbLayout",
-                             "rbLayoutTabelaSistoleDiastole", "rbLayoutTabelaDireitaEsquerda", "chbNaoCitarVelCarExternas"})
-        findChild<QWidget *>(QLatin1String(nome))->setEnabled(tabela);
-    const bool vertebrais = findChild<QCheckBox *>(QStringLiteral("chbIncluirVertebraisNoLaudo"))->isChecked();
-    findChild<QWidget *>(QStringLiteral("chbNaoCitarVelVertebrais"))->setEnabled(tabela && vertebrais);
+    const bool tabela = controle<QComboBox>(&NaoExibirTabelaCarotidas)->currentText() != kNuncaExibir;
+    for (QWidget *opcao : controlesDaLinha(&TabelaCarotidasComBordasVisiveis) + QList<QWidget *>{grupo(QStringLiteral("Layout"))}
+             + controlesDaLinha(&Layout_da_Tabela) + controlesDaLinha(&NaoCitarVelCarExternas))
+        opcao->setEnabled(tabela);
+    const bool vertebrais = controle<QCheckBox>(&IncluirVertebraisNoLaudo)->isChecked();
+    controle<QWidget>(&NaoCitarVelVertebrais)->setEnabled(tabela && vertebrais);
 }
 
 void TFormConfigCarotidas::cbExibirTabelaVelocidadesChange()
@@ -72,8 +68,8 @@ void TFormConfigCarotidas::cbExibirTabelaVelocidadesChange()
 
 void TFormConfigCarotidas::chbIncluirVertebraisNoLaudoClick()
 {
-    if (!findChild<QCheckBox *>(QStringLiteral("chbIncluirVertebraisNoLaudo"))->isChecked())
-        findChild<QCheckBox *>(QStringLiteral("chbNaoCitarVelVertebrais"))->setChecked(true);
+    if (!controle<QCheckBox>(&IncluirVertebraisNoLaudo)->isChecked())
+        controle<QCheckBox>(&NaoCitarVelVertebrais)->setChecked(true);
     regraDaTabela();
     Configuracoes_foram_alteradas = true;
 }
@@ -86,7 +82,7 @@ void TFormConfigCarotidas::aposMostrarValores()
 
 bool TFormConfigCarotidas::validar()
 {
-    auto *espessura = findChild<QComboBox *>(QStringLiteral("cbEspessuraMedioIntimal"));
+    auto *espessura = controle<QComboBox>(&EspessuraMedioIntimalNormal);
     if (EspessuraNormalValida(espessura->currentText()))
         return true;
     Dialogos::Informacao(QStringLiteral("A espessura normal do complexo mediointimal deve ser um número em milímetros, como 0,8. "

@@ -12,7 +12,7 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesCarotidas, "ConfiguracoesCarot
 
 QString Ordem_Padrao_dos_Paragrafos_USCarotidas()
 {
-    return Secao_ConfiguracoesCarotidas().padrao(QStringLiteral("Ordem_dos_Paragrafos_USCarotidas"));
+    return Secao_ConfiguracoesCarotidas().padraoDe(&Ordem_dos_Paragrafos_USCarotidas);
 }
 
 bool EspessuraNormalValida(const QString &texto)

@@ -10,21 +10,19 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulo", "Título", C::Esquerda, A::Linhas, {"IncluirTituloUSCotovelos", "TituloUSCotovelos"}},
-    {"Conclusoes", "Conclusão preferida para", C::Esquerda, A::Titulos,
-     {"ConclusaoPreferidaCotoveloNormal", "ConclusaoPreferidaBursite_Cotovelo", "ConclusaoPreferidaEntesopatiaDoTriceps",
-      "ConclusaoPreferidaDerrameArticularCotovelo", "FraseDemaisAchadosNormaisCotovelos", "USCotovelo_Concluir"}},
-    {"Expressao", "Expressão preferida:", C::Direita, A::Linhas, {"rbTendinopatia rbTendinite"}},
-    {"Formatacao", "Formatação", C::Direita, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Direita, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USCotovelo"}},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Direita, .arranjo = A::Linhas},
 };
 
 // The texts that mean nothing while the exam is not concluded.
-const char *const kTextosDaConclusao[] = {"edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais",
-                                          "edtConclusaoPreferidaBursite", "edtConclusaoPreferidaEntesopatiaDoTriceps",
-                                          "edtConclusaoPreferidaDerrameArticularCotovelo"};
+const QString *const kTextosDaConclusao[] = {&ConclusaoPreferidaCotoveloNormal, &FraseDemaisAchadosNormaisCotovelos,
+                                             &ConclusaoPreferidaBursite_Cotovelo, &ConclusaoPreferidaEntesopatiaDoTriceps,
+                                             &ConclusaoPreferidaDerrameArticularCotovelo};
 
 } // namespace
 
@@ -36,14 +34,14 @@ TFormConfigCotovelos::TFormConfigCotovelos(QWidget *parent)
                                     parent)
 {
     construirPelaTabela(kGrupos);
-    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(130);
-    m_naoConcluir = findChild<QCheckBox *>(QStringLiteral("chb_Nao_Concluir"));
+    controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USCotovelo)->setMinimumHeight(130);
+    m_naoConcluir = controle<QCheckBox>(&USCotovelo_Concluir);
     connect(m_naoConcluir, &QCheckBox::toggled, this, [this] { chb_Nao_ConcluirClick(); });
 }
 
 void TFormConfigCotovelos::chb_Nao_ConcluirClick()
 {
     Configuracoes_foram_alteradas = true;
-    for (const char *nome : kTextosDaConclusao)
-        findChild<QLineEdit *>(QLatin1String(nome))->setEnabled(!m_naoConcluir->isChecked());
+    for (const QString *conclusao : kTextosDaConclusao)
+        controle<QLineEdit>(conclusao)->setEnabled(!m_naoConcluir->isChecked());
 }

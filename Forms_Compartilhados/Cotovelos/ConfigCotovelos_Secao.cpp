@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesCotovelos, "ConfiguracoesCotov
 
 QString Ordem_Padrao_dos_Paragrafos_USCotovelo()
 {
-    return Secao_ConfiguracoesCotovelos().padrao(QStringLiteral("Ordem_dos_Paragrafos_USCotovelo"));
+    return Secao_ConfiguracoesCotovelos().padraoDe(&Ordem_dos_Paragrafos_USCotovelo);
 }

@@ -12,14 +12,13 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulo", "Título", C::Esquerda, A::Linhas, {"IncluirTituloDopplerArterial", "TituloDopplerArterial =... dos Membros Inferiores"}},
-    {"Conclusoes", "Conclusão preferida para", C::Esquerda, A::Titulos,
-     {"ConclusaoPreferidaNormal", "FraseDemaisAchadosNormaisDopplerArterial"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Fibular", "Artéria fibular ", C::Direita, A::Linhas, {"rbCitarArtFibular rbNaoCitarArtFibular"}},
-    {"Ordem", "Ordem dos parágrafos no laudo (clique e arraste):", C::Direita, A::Linhas, {"Ordem_dos_Paragrafos_DopplerArterialMMII"}},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Fibular", .titulo = "Artéria fibular ", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
 };
 
 } // namespace
@@ -33,8 +32,8 @@ TFormConfigDopplerArterialMMII::TFormConfigDopplerArterialMMII(QWidget *parent)
           parent)
 {
     construirPelaTabela(kGrupos);
-    cbIncluirTituloDopplerArterial = findChild<QCheckBox *>(QStringLiteral("cbIncluirTituloDopplerArterial"));
-    edtTituloDopplerArterial = findChild<QLineEdit *>(QStringLiteral("edtTituloDopplerArterial"));
+    cbIncluirTituloDopplerArterial = controle<QCheckBox>(&IncluirTituloDopplerArterial);
+    edtTituloDopplerArterial = controle<QLineEdit>(&TituloDopplerArterial);
     // The title is stored whatever the box says; the box only switches its edit.
     connect(cbIncluirTituloDopplerArterial, &QCheckBox::toggled, this, [this] { cbIncluirTituloDopplerArterialClick(); });
     cbIncluirTituloDopplerArterialClick();

@@ -7,5 +7,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerArterial, "Configuracoe
 
 QString Ordem_Padrao_dos_Paragrafos_DopplerArterialMMII()
 {
-    return Secao_ConfiguracoesDopplerArterial().padrao(QStringLiteral("Ordem_dos_Paragrafos_DopplerArterialMMII"));
+    return Secao_ConfiguracoesDopplerArterial().padraoDe(&Ordem_dos_Paragrafos_DopplerArterialMMII);
 }

@@ -10,16 +10,12 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulo", "Título", C::Esquerda, A::Linhas,
-     {"IncluirTituloDopplerMMSS", "TituloDopplerArterialMMSS =... dos Membros Superiores",
-      "TituloDopplerVenosoMMSS =... dos Membros Superiores", "TituloDopplerArterialeVenosoMMSS =... dos Membros Superiores"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Conclusoes", "Conclusão preferida para", C::Esquerda, A::Titulos,
-     {"ConclusaoPreferidaNormalDopplerArterialMMSS", "ConclusaoPreferidaNormalDopplerVenosoMMSS",
-      "ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS", "FraseDemaisAchadosNormaisDopplerMMSS"}},
-    {"Ordem", "Ordem dos parágrafos no laudo (clique e arraste):", C::Direita, A::Linhas, {"Ordem_dos_Paragrafos_DopplerMMSS"}},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
 };
 
 } // namespace
@@ -33,14 +29,14 @@ TFormConfigDopplerMMSS::TFormConfigDopplerMMSS(QWidget *parent)
           parent)
 {
     construirPelaTabela(kGrupos);
-    cbIncluirTituloDopplerMMSS = findChild<QCheckBox *>(QStringLiteral("cbIncluirTituloDopplerMMSS"));
-    edtTituloDopplerVenosoMMSS = findChild<QLineEdit *>(QStringLiteral("edtTituloDopplerVenosoMMSS"));
-    edtTituloDopplerArterialMMSS = findChild<QLineEdit *>(QStringLiteral("edtTituloDopplerArterialMMSS"));
-    edtTituloDopplerVenosoEArterialMMSS = findChild<QLineEdit *>(QStringLiteral("edtTituloDopplerVenosoEArterialMMSS"));
+    cbIncluirTituloDopplerMMSS = controle<QCheckBox>(&IncluirTituloDopplerMMSS);
+    edtTituloDopplerVenosoMMSS = controle<QLineEdit>(&TituloDopplerVenosoMMSS);
+    edtTituloDopplerArterialMMSS = controle<QLineEdit>(&TituloDopplerArterialMMSS);
+    edtTituloDopplerVenosoEArterialMMSS = controle<QLineEdit>(&TituloDopplerArterialeVenosoMMSS);
     // The titles are written whatever the box says; the box only switches their edits.
     connect(cbIncluirTituloDopplerMMSS, &QCheckBox::toggled, this, [this] { cbIncluirTituloDopplerMMSSClick(); });
     cbIncluirTituloDopplerMMSSClick();
-    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(110);
+    controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_DopplerMMSS)->setMinimumHeight(110);
 }
 
 void TFormConfigDopplerMMSS::cbIncluirTituloDopplerMMSSClick()

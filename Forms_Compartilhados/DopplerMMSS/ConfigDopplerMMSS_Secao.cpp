@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerMMSS, "ConfiguracoesDop
 
 QString Ordem_Padrao_dos_Paragrafos_DopplerMMSS()
 {
-    return Secao_ConfiguracoesDopplerMMSS().padrao(QStringLiteral("Ordem_dos_Paragrafos_DopplerMMSS"));
+    return Secao_ConfiguracoesDopplerMMSS().padraoDe(&Ordem_dos_Paragrafos_DopplerMMSS);
 }

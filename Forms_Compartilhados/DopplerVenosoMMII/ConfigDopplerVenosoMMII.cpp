@@ -11,20 +11,16 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-const char *const kOpcoesDeMedida[] = {"rbMedidasSafenaOpcao1", "rbMedidasSafenaOpcao2", "rbMedidasSafenaOpcao3"};
-
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulo", "Título", C::Esquerda, A::Linhas, {"IncluirTituloDopplerVenoso", "TituloDopplerVenoso =... dos Membros Inferiores"}},
-    {"Conclusoes", "Conclusão preferida para", C::Esquerda, A::Titulos,
-     {"ConclusaoPreferidaNormal", "ConclusaoPreferidaPesquisaDeTVP", "ConclusaoPreferidaInsuficienciaColaterais",
-      "ConclusaoPreferidaReticulares", "FraseDemaisAchadosNormaisDopplerVenoso"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Terminologia1", "Terminologia 1", C::Direita, A::Linhas, {"rbUsarVeiaFemoralSuperficial rbUsarVeiaFemoral"}},
-    {"Terminologia2", "Terminologia 2", C::Direita, A::Linhas, {"rbConfigVenosoCrossa rbConfigVenosoCroca"}},
-    {"Terminologia3", "Terminologia 3", C::Direita, A::Linhas, {"rbConfigVenosoSafenasMagnasEParvas rbConfigVenosoSafenasInternasEExternas"}},
-    {"MedidasSafena", "Medidas da safena magna", C::Direita, A::Linhas, {"rbMedidasSafenaOpcao1", "rbMedidasSafenaOpcao2", "rbMedidasSafenaOpcao3"}},
-    {"Ordem", "Ordem dos parágrafos no laudo (clique e arraste):", C::Direita, A::Linhas, {"Ordem_dos_Paragrafos_DopplerVenosoMMII"}},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Terminologia1", .titulo = "Terminologia 1", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Terminologia2", .titulo = "Terminologia 2", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Terminologia3", .titulo = "Terminologia 3", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "MedidasSafena", .titulo = "Medidas da safena magna", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
 };
 
 } // namespace
@@ -38,14 +34,14 @@ TFormConfigDopplerVenosoMMII::TFormConfigDopplerVenosoMMII(QWidget *parent)
           parent)
 {
     construirPelaTabela(kGrupos);
-    cbIncluirTituloDopplerVenoso = findChild<QCheckBox *>(QStringLiteral("cbIncluirTituloDopplerVenoso"));
-    edtTituloDopplerVenoso = findChild<QLineEdit *>(QStringLiteral("edtTituloDopplerVenoso"));
+    cbIncluirTituloDopplerVenoso = controle<QCheckBox>(&IncluirTituloDopplerVenoso);
+    edtTituloDopplerVenoso = controle<QLineEdit>(&TituloDopplerVenoso);
     // The title is written whatever the box says; the box only switches its edit.
     connect(cbIncluirTituloDopplerVenoso, &QCheckBox::toggled, this, [this] { cbIncluirTituloDopplerVenosoClick(); });
     cbIncluirTituloDopplerVenosoClick();
-    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(150);
+    controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_DopplerVenosoMMII)->setMinimumHeight(150);
     // As drawn, the first site option is the one shown until the settings say otherwise.
-    findChild<QRadioButton *>(QLatin1String(kOpcoesDeMedida[0]))->setChecked(true);
+    radio(&MedidasSafenaOpcao, "1")->setChecked(true);
 }
 
 void TFormConfigDopplerVenosoMMII::cbIncluirTituloDopplerVenosoClick()
@@ -56,8 +52,8 @@ void TFormConfigDopplerVenosoMMII::cbIncluirTituloDopplerVenosoClick()
 void TFormConfigDopplerVenosoMMII::antesDeMostrarValores()
 {
     m_opcaoMostrada = nullptr;
-    for (const char *nome : kOpcoesDeMedida)
-        if (auto *r = findChild<QRadioButton *>(QLatin1String(nome)); r->isChecked())
+    for (QRadioButton *r : radios(&MedidasSafenaOpcao))
+        if (r->isChecked())
             m_opcaoMostrada = r;
 }
 
@@ -67,7 +63,7 @@ void TFormConfigDopplerVenosoMMII::aposMostrarValores()
     // only a stored value gets there); this one keeps what it showed, and saving writes that.
     const QString opcao = MedidasSafenaOpcao;
     const bool conhecida = opcao == QLatin1String("1") || opcao == QLatin1String("2") || opcao == QLatin1String("3");
-    auto *ultima = findChild<QRadioButton *>(QLatin1String(kOpcoesDeMedida[2]));
+    QRadioButton *ultima = radio(&MedidasSafenaOpcao, "3");
     if (!conhecida && ultima->isChecked() && m_opcaoMostrada)
         m_opcaoMostrada->setChecked(true);
     cbIncluirTituloDopplerVenosoClick();

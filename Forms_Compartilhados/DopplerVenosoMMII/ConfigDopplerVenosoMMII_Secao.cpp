@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerVenoso, "ConfiguracoesD
 
 QString Ordem_Padrao_dos_Paragrafos_DopplerVenosoMMII()
 {
-    return Secao_ConfiguracoesDopplerVenoso().padrao(QStringLiteral("Ordem_dos_Paragrafos_DopplerVenosoMMII"));
+    return Secao_ConfiguracoesDopplerVenoso().padraoDe(&Ordem_dos_Paragrafos_DopplerVenosoMMII);
 }

@@ -10,22 +10,20 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulos", "", C::Esquerda, A::Titulos, {"IncluirTituloUSJoelhos", "TituloUSJoelhos"}, "gbNomeDaFonte"},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigSaltarLinhas", "rbConfigNaoSaltarLinhas"}},
-    {"Expressao", "Expressão preferida:", C::Esquerda, A::Linhas, {"rbTendinopatia rbTendinite"}},
-    {"ExpressaoII", "Expressão preferida II:", C::Esquerda, A::Linhas, {"rbConfigJoelhoLigTibialFibular", "rbConfigJoelhoLigMedialLateral"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USJoelhos"}},
-    {"NaoConcluir", nullptr, C::Direita, A::Linhas, {"USJoelho_Concluir"}},
-    {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaJoelhoNormal", "FraseDemaisAchadosNormaisJoelhos", "ConclusaoPreferidaCistoDeBaker", "ConclusaoPreferidaCistoParameniscal",
-      "Conclusao_Preferida_Bursite_da_Pata_de_Ganso", "Conclusao_Preferida_Tendinopatia_da_Pata_de_Ganso"}},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "ExpressaoII", .titulo = "Expressão preferida II:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "NaoConcluir", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
 };
 
-// The conclusion boxes that "NÃO CONCLUIR O EXAME" disables.
-const char *const kConclusoesDesligaveis[] = {"edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais",
-                                              "edtConclusaoPreferidaCistoDeBaker", "edtConclusaoPreferidaCistoParameniscal"};
+// The conclusions that "NÃO CONCLUIR O EXAME" disables.
+const QString *const kConclusoesDesligaveis[] = {&ConclusaoPreferidaJoelhoNormal, &FraseDemaisAchadosNormaisJoelhos,
+                                                 &ConclusaoPreferidaCistoDeBaker, &ConclusaoPreferidaCistoParameniscal};
 
 } // namespace
 
@@ -37,13 +35,13 @@ TFormConfigJoelhos::TFormConfigJoelhos(QWidget *parent)
 {
     construirPelaTabela(kGrupos);
     // All six paragraph names in sight, none behind a scroll bar.
-    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(118);
-    chb_Nao_Concluir = findChild<QCheckBox *>(QStringLiteral("chb_Nao_Concluir"));
+    controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USJoelhos)->setMinimumHeight(118);
+    chb_Nao_Concluir = controle<QCheckBox>(&USJoelho_Concluir);
     connect(chb_Nao_Concluir, &QCheckBox::toggled, this, [this] { chb_Nao_ConcluirClick(); });
 }
 
 void TFormConfigJoelhos::chb_Nao_ConcluirClick()
 {
-    for (const char *nome : kConclusoesDesligaveis)
-        findChild<QLineEdit *>(QLatin1String(nome))->setEnabled(!chb_Nao_Concluir->isChecked());
+    for (const QString *conclusao : kConclusoesDesligaveis)
+        controle<QLineEdit>(conclusao)->setEnabled(!chb_Nao_Concluir->isChecked());
 }

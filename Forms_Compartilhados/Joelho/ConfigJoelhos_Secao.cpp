@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesJoelhos, "ConfiguracoesJoelhos
 
 QString Ordem_Padrao_dos_Paragrafos_USJoelhos()
 {
-    return Secao_ConfiguracoesJoelhos().padrao(QStringLiteral("Ordem_dos_Paragrafos_USJoelhos"));
+    return Secao_ConfiguracoesJoelhos().padraoDe(&Ordem_dos_Paragrafos_USJoelhos);
 }

@@ -14,7 +14,7 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesMamas, "ConfiguracoesMamas", V
 
 QString Ordem_Padrao_dos_Paragrafos_USMamas()
 {
-    return Secao_ConfiguracoesMamas().padrao(QStringLiteral("Ordem_dos_Paragrafos_USMamas"));
+    return Secao_ConfiguracoesMamas().padraoDe(&Ordem_dos_Paragrafos_USMamas);
 }
 
 QString Inicio_Plural_da_Frase(const QString &singular)

@@ -12,22 +12,20 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulo", "Título", C::Esquerda, A::Titulos, {"IncluirTituloUSMaos", "TituloUSMaos"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Expressao", "Expressão preferida", C::Esquerda, A::Linhas, {"rbDedos rbQuirodactilos"}},
-    {"Opcionais", "Opcionais", C::Esquerda, A::Linhas, {"SempreCitarPolias", "SempreCitarOssos"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USMaos"}},
-    {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaMaoNormal", "FraseDemaisAchadosNormaisMaos", "ConclusaoPreferidaOsteofitose", "ConclusaoPreferidaDerrameArticular",
-      "ConclusaoPreferidaAlteracoesPosCirurgicas", "ConclusaoPreferidaCorpoEstranho", "USMao_Concluir"}},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Expressao", .titulo = "Expressão preferida", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Opcionais", .titulo = "Opcionais", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
 };
 
 // The edits that "NÃO CONCLUIR O EXAME" turns off.
-const char *const kConclusoes[] = {
-    "edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais", "edtConclusaoPreferidaOsteofitose",
-    "edtConclusaoPreferidaDerrameArticular", "edtConclusaoPreferidaAlteracoesPosCirurgicas", "edtConclusaoPreferidaAlteracoesCorpoEstranho",
+const QString *const kConclusoes[] = {
+    &ConclusaoPreferidaMaoNormal,        &FraseDemaisAchadosNormaisMaos,             &ConclusaoPreferidaOsteofitose,
+    &ConclusaoPreferidaDerrameArticular, &ConclusaoPreferidaAlteracoesPosCirurgicas, &ConclusaoPreferidaCorpoEstranho,
 };
 
 } // namespace
@@ -40,22 +38,22 @@ TFormConfigMaos::TFormConfigMaos(QWidget *parent)
                                     parent)
 {
     construirPelaTabela(kGrupos);
-    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(150);
-    m_naoConcluir = findChild<QCheckBox *>(QStringLiteral("chb_Nao_Concluir"));
+    controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USMaos)->setMinimumHeight(150);
+    m_naoConcluir = controle<QCheckBox>(&USMao_Concluir);
     connect(m_naoConcluir, &QCheckBox::toggled, this, [this] { Executa_Protegido([this] { chb_Nao_ConcluirClick(); }); });
 }
 
 void TFormConfigMaos::chb_Nao_ConcluirClick()
 {
     const bool concluir = !m_naoConcluir->isChecked();
-    for (const char *nome : kConclusoes)
-        findChild<QLineEdit *>(QLatin1String(nome))->setEnabled(concluir);
+    for (const QString *conclusao : kConclusoes)
+        controle<QLineEdit>(conclusao)->setEnabled(concluir);
 }
 
 void TFormConfigMaos::aposMostrarValores()
 {
     chb_Nao_ConcluirClick();
     // Long conclusions are read from their beginning.
-    for (const char *nome : kConclusoes)
-        findChild<QLineEdit *>(QLatin1String(nome))->setCursorPosition(0);
+    for (const QString *conclusao : kConclusoes)
+        controle<QLineEdit>(conclusao)->setCursorPosition(0);
 }

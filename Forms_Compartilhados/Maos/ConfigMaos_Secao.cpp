@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesMaos, "ConfiguracoesMaos", VEL
 
 QString Ordem_Padrao_dos_Paragrafos_USMaos()
 {
-    return Secao_ConfiguracoesMaos().padrao(QStringLiteral("Ordem_dos_Paragrafos_USMaos"));
+    return Secao_ConfiguracoesMaos().padraoDe(&Ordem_dos_Paragrafos_USMaos);
 }

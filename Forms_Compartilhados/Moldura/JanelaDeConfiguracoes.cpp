@@ -43,6 +43,10 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 // ---- Paragraph-order list --------------------------------------------------------------------------
 
 TListaDeParagrafos::TListaDeParagrafos(const QString &nome, QWidget *parent)
@@ -303,7 +307,7 @@ QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &
         }
         return caixa(pai, nome, texto);
     case T::Escolha:
-        return radio(pai, nome, texto);
+        return ::radio(pai, nome, texto);
     case T::Codigos:
         return caixa(pai, nome, texto);
     case T::Decimal: {
@@ -335,7 +339,7 @@ QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &
     return nullptr;
 }
 
-void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJanela> grupos)
+void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJanela> grupos, const std::vector<ExtraNaJanela> &extras)
 {
     if (!m_descricao.secao)
         throw EVelmora(QStringLiteral("Janela %1 sem seção de configurações").arg(objectName()));
@@ -346,6 +350,10 @@ void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJ
     colunas->addLayout(esquerda, 1);
     colunas->addLayout(direita, 1);
     static_cast<QVBoxLayout *>(conteudo()->layout())->addLayout(colunas);
+    if (std::none_of(grupos.begin(), grupos.end(), [](const GrupoNaJanela &g) { return !g.linhas.empty(); })) {
+        construirPelasLinhas(grupos, extras, esquerda, direita);
+        return;
+    }
 
     QSet<QString> colocados;
     for (const GrupoNaJanela &g : grupos) {
@@ -422,6 +430,153 @@ void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJ
     vincularSecao();
 }
 
+namespace {
+
+// A control of a row on its line, in the order the line shows them.
+struct ControleNaLinha {
+    int posicao;
+    size_t item;       // the row's index in the section
+    size_t controle;   // the control's index in the row
+    bool operator<(const ControleNaLinha &o) const { return std::tie(posicao, item, controle) < std::tie(o.posicao, o.item, o.controle); }
+};
+
+bool rotuloAParte(VinculoNaJanela::Tipo tipo)
+{
+    using T = VinculoNaJanela::Tipo;
+    return tipo == T::Texto || tipo == T::Titulo || tipo == T::Trilha || tipo == T::Lista || tipo == T::ListaDeValores || tipo == T::Decimal;
+}
+
+} // namespace
+
+void TJanelaDeConfiguracoesDeExame::construirPelasLinhas(std::span<const GrupoNaJanela> grupos, const std::vector<ExtraNaJanela> &extras,
+                                                        QVBoxLayout *esquerda, QVBoxLayout *direita)
+{
+    const TSecaoDeConfiguracoes &secao = *m_descricao.secao;
+    const std::vector<ItemDeConfiguracao> &itens = secao.itens();
+    using L = ExtraNaJanela::Lugar;
+    std::vector<bool> extraColocado(extras.size(), false);
+    // The window's own controls of a place, each on the line being built (fileira) or on a line of
+    // its own (no fileira), made when the builder reaches it.
+    const auto fazerExtras = [&](L lugar, const QString *global, const char *grupo, QWidget *caixaDoGrupo, QVBoxLayout *linhasDoGrupo,
+                                 QHBoxLayout *fileira) {
+        for (size_t e = 0; e < extras.size(); ++e) {
+            const ExtraNaJanela &x = extras[e];
+            const bool aqui = x.lugar == lugar
+                && (global ? x.global == global : (x.grupo && QLatin1String(x.grupo) == QLatin1String(grupo)));
+            if (!aqui)
+                continue;
+            QHBoxLayout *linha = fileira ? fileira : new QHBoxLayout;
+            QWidget *w = x.criar ? x.criar(caixaDoGrupo) : nullptr;
+            if (!w)
+                throw EVelmora(QStringLiteral("A janela %1 não fez um controle seu no grupo %2").arg(objectName(), QLatin1String(grupo)));
+            extraColocado[e] = true;
+            linha->addWidget(w);
+            if (!fileira) {
+                linha->addStretch(1);
+                linhasDoGrupo->addLayout(linha);
+            }
+        }
+    };
+
+    std::vector<QList<QWidget *>> controlesDosItens(itens.size());
+    std::vector<bool> itemColocado(itens.size(), false);
+    for (const GrupoNaJanela &g : grupos) {
+        QWidget *caixaDoGrupo = g.titulo ? new QGroupBox(QString::fromUtf8(g.titulo)) : new QWidget;
+        if (g.nome)
+            caixaDoGrupo->setObjectName(QLatin1String(g.nome));
+        (g.coluna == GrupoNaJanela::Coluna::Esquerda ? esquerda : direita)->addWidget(caixaDoGrupo);
+        m_grupos.insert(QLatin1String(g.grupo), caixaDoGrupo);
+        auto *linhasDoGrupo = new QVBoxLayout(caixaDoGrupo);
+        const bool rotulosAcima = g.arranjo == GrupoNaJanela::Arranjo::Titulos;
+
+        // The group's controls, line by line.
+        std::map<int, std::vector<ControleNaLinha>> linhas;
+        for (size_t i = 0; i < itens.size(); ++i) {
+            const VinculoNaJanela &vn = itens[i].vinculo;
+            if (vn.tipo == VinculoNaJanela::Tipo::Nenhum || !vn.grupo || QLatin1String(vn.grupo) != QLatin1String(g.grupo))
+                continue;
+            const size_t n = vn.quantosControles();
+            for (size_t k = 0; k < vn.linhas.size(); ++k) {
+                if (k < n && vn.linhas[k] == 0)
+                    throw EVelmora(QStringLiteral("A chave %1 não tem linha na janela %2").arg(itens[i].chaveTexto(), objectName()));
+                if (k >= n && (vn.linhas[k] != 0 || vn.posicoes[k] != 0))
+                    throw EVelmora(QStringLiteral("A chave %1 tem mais lugares que controles na janela %2").arg(itens[i].chaveTexto(), objectName()));
+                if (k < n)
+                    linhas[vn.linhas[k]].push_back({vn.posicoes[k], i, k});
+            }
+            itemColocado[i] = true;
+            controlesDosItens[i].resize(qsizetype(n));
+        }
+        int esperada = 1;
+        for (auto &[numero, controles] : linhas) {
+            if (numero != esperada)
+                throw EVelmora(QStringLiteral("O grupo %1 da janela %2 não tem a linha %3").arg(QLatin1String(g.grupo), objectName()).arg(esperada));
+            ++esperada;
+            std::sort(controles.begin(), controles.end());
+        }
+
+        fazerExtras(L::InicioDoGrupo, nullptr, g.grupo, caixaDoGrupo, linhasDoGrupo, nullptr);
+        for (const auto &[numero, controles] : linhas) {
+            // A text over a row stands just above the first line of the row.
+            for (const ControleNaLinha &c : controles) {
+                const VinculoNaJanela &vn = itens[c.item].vinculo;
+                if (vn.textoAcima && c.controle == 0) {
+                    auto *linha = new QHBoxLayout;
+                    linha->addWidget(rotulo(caixaDoGrupo, QString::fromUtf8(vn.textoAcima)));
+                    linha->addStretch(1);
+                    linhasDoGrupo->addLayout(linha);
+                }
+            }
+            auto *fileira = new QHBoxLayout;
+            bool algumLargo = false;
+            for (const ControleNaLinha &c : controles) {
+                const ItemDeConfiguracao &item = itens[c.item];
+                const VinculoNaJanela &vn = item.vinculo;
+                if (c.controle == 0)
+                    fazerExtras(L::AntesDaChave, item.global, g.grupo, caixaDoGrupo, linhasDoGrupo, fileira);
+                QWidget *controle = criarControle(item, c.controle, caixaDoGrupo);
+                controlesDosItens[c.item][qsizetype(c.controle)] = controle;
+                if (rotuloAParte(vn.tipo) && vn.rotulos[c.controle]) {
+                    QLabel *r = rotulo(caixaDoGrupo, deUtf8(vn.rotulos[c.controle]));
+                    r->setBuddy(controle);
+                    if (rotulosAcima)
+                        linhasDoGrupo->addWidget(r);
+                    else
+                        fileira->addWidget(r);
+                }
+                const bool numero = item.tipo == ItemDeConfiguracao::Tipo::Inteiro || item.tipo == ItemDeConfiguracao::Tipo::Decimos;
+                if (auto *e = qobject_cast<QLineEdit *>(controle); e && numero && !rotulosAcima)
+                    e->setMaximumWidth(60);
+                else if (qobject_cast<QLineEdit *>(controle) || qobject_cast<QSlider *>(controle) || qobject_cast<QListWidget *>(controle))
+                    algumLargo = true;
+                fileira->addWidget(controle, qobject_cast<QSlider *>(controle) ? 1 : 0);
+                if (c.controle + 1 == vn.quantosControles()) {
+                    if (vn.textoApos)
+                        fileira->addWidget(rotulo(caixaDoGrupo, QString::fromUtf8(vn.textoApos)));
+                    fazerExtras(L::DepoisDaChave, item.global, g.grupo, caixaDoGrupo, linhasDoGrupo, fileira);
+                }
+            }
+            if (!algumLargo)
+                fileira->addStretch(1);
+            linhasDoGrupo->addLayout(fileira);
+        }
+        fazerExtras(L::FimDoGrupo, nullptr, g.grupo, caixaDoGrupo, linhasDoGrupo, nullptr);
+    }
+    esquerda->addStretch(1);
+    direita->addStretch(1);
+
+    for (size_t i = 0; i < itens.size(); ++i)
+        if (itens[i].vinculo.tipo != VinculoNaJanela::Tipo::Nenhum && !itemColocado[i])
+            throw EVelmora(QStringLiteral("A chave %1 não tem lugar na janela %2").arg(itens[i].chaveTexto(), objectName()));
+    for (size_t e = 0; e < extras.size(); ++e)
+        if (!extraColocado[e])
+            throw EVelmora(QStringLiteral("Um controle da janela %1 não tem lugar").arg(objectName()));
+    // Bound in row order: the order the window shows the values in.
+    for (size_t i = 0; i < itens.size(); ++i)
+        if (itens[i].vinculo.tipo != VinculoNaJanela::Tipo::Nenhum)
+            vincularItem(itens[i], controlesDosItens[i]);
+}
+
 // ---- Bindings ---------------------------------------------------------------------------------------
 
 void TJanelaDeConfiguracoesDeExame::conectarAlteracao(QWidget *controle)
@@ -446,26 +601,62 @@ void TJanelaDeConfiguracoesDeExame::vincularSecao()
         const VinculoNaJanela &vn = i.vinculo;
         if (vn.tipo == VinculoNaJanela::Tipo::Nenhum)
             continue;
-        Vinculo v{vn.tipo, {}, i.global, vn.marcacao, {}};
-        for (size_t k = 0; k < vn.controles.size() && vn.controles[k]; ++k) {
+        QList<QWidget *> controles;
+        for (size_t k = 0; k < vn.quantosControles(); ++k) {
             auto *w = findChild<QWidget *>(QString::fromUtf8(vn.controles[k]));
             if (!w)
                 throw EVelmora(QStringLiteral("Controle ausente na janela %1: %2").arg(objectName(), QString::fromUtf8(vn.controles[k])));
-            v.controles.append(w);
-            if (vn.valores[k])
-                v.valores.append(QString::fromUtf8(vn.valores[k]));
+            controles.append(w);
         }
-        if (vn.tipo == VinculoNaJanela::Tipo::ListaDeValores)
-            v.valores = QString::fromUtf8(vn.valoresDosItens).split(QLatin1Char('|'));
-        if (vn.somenteCom) {
-            v.somenteCom = findChild<QAbstractButton *>(QString::fromUtf8(vn.somenteCom));
-            if (!v.somenteCom)
-                throw EVelmora(QStringLiteral("Controle ausente na janela %1: %2").arg(objectName(), QString::fromUtf8(vn.somenteCom)));
-        }
-        vincular(v);
-        if (vn.reset)
-            definirValorDoReset(i.global, QString::fromUtf8(vn.reset));
+        vincularItem(i, controles);
     }
+}
+
+void TJanelaDeConfiguracoesDeExame::vincularItem(const ItemDeConfiguracao &i, const QList<QWidget *> &controles)
+{
+    const VinculoNaJanela &vn = i.vinculo;
+    Vinculo v{vn.tipo, controles, i.global, vn.marcacao, {}};
+    for (qsizetype k = 0; k < controles.size(); ++k)
+        if (vn.valores[size_t(k)])
+            v.valores.append(QString::fromUtf8(vn.valores[size_t(k)]));
+    if (vn.tipo == VinculoNaJanela::Tipo::ListaDeValores)
+        v.valores = QString::fromUtf8(vn.valoresDosItens).split(QLatin1Char('|'));
+    if (vn.somenteCom) {
+        v.somenteCom = findChild<QAbstractButton *>(QString::fromUtf8(vn.somenteCom));
+        if (!v.somenteCom)
+            throw EVelmora(QStringLiteral("Controle ausente na janela %1: %2").arg(objectName(), QString::fromUtf8(vn.somenteCom)));
+    }
+    vincular(v);
+    if (vn.reset)
+        definirValorDoReset(i.global, QString::fromUtf8(vn.reset));
+}
+
+QList<QWidget *> TJanelaDeConfiguracoesDeExame::controlesDaLinha(const QString *global) const
+{
+    for (const Vinculo &v : m_vinculos)
+        if (v.global == global)
+            return v.controles;
+    throw EVelmora(QStringLiteral("A janela %1 não mostra essa chave").arg(objectName()));
+}
+
+QList<QRadioButton *> TJanelaDeConfiguracoesDeExame::radios(const QString *global) const
+{
+    QList<QRadioButton *> r;
+    for (QWidget *w : controlesDaLinha(global))
+        if (auto *b = qobject_cast<QRadioButton *>(w))
+            r.append(b);
+    if (r.isEmpty())
+        throw EVelmora(QStringLiteral("A janela %1 não tem botões de escolha dessa chave").arg(objectName()));
+    return r;
+}
+
+QRadioButton *TJanelaDeConfiguracoesDeExame::radio(const QString *global, const char *valor) const
+{
+    for (const Vinculo &v : m_vinculos)
+        if (v.global == global && v.tipo == VinculoNaJanela::Tipo::Escolha)
+            if (const qsizetype i = v.valores.indexOf(QString::fromUtf8(valor)); i >= 0)
+                return static_cast<QRadioButton *>(v.controles.at(i));
+    throw EVelmora(QStringLiteral("A janela %1 não tem o botão de escolha do valor %2").arg(objectName(), QString::fromUtf8(valor)));
 }
 
 void TJanelaDeConfiguracoesDeExame::vincular(const Vinculo &v)
@@ -505,9 +696,8 @@ void TJanelaDeConfiguracoesDeExame::atualizarTitulos()
 {
     const bool incluir = m_caixaDeTitulo && m_caixaDeTitulo->isChecked();
     if (!m_descricao.titulosQueACaixaHabilita.isEmpty()) {
-        for (const QString &nome : std::as_const(m_descricao.titulosQueACaixaHabilita))
-            if (auto *edicao = findChild<QWidget *>(nome))
-                edicao->setEnabled(incluir);
+        for (const QString *global : std::as_const(m_descricao.titulosQueACaixaHabilita))
+            controle<QWidget>(global)->setEnabled(incluir);
         return;
     }
     for (const Vinculo &v : std::as_const(m_vinculos))

@@ -4,14 +4,16 @@
 // "Resetar configurações" and "Gravar e fechar" buttons. The window edits a working copy: the
 // exam's settings globals change only when a save is confirmed.
 //
-// An exam plugs in by giving a layout table to construirPelaTabela() in its constructor: every key
-// of its section names the control that edits it, its group and its caption (SecaoDeConfiguracoes.h),
-// so the frame makes and binds them all (a window that builds its own controls calls vincularSecao()
-// instead); it may add controls of its own (criarExtra), override validar() and aposGravar(), and
-// gives the frame its section, closing-text code and form class in the Descricao. The window reaches the main window only
-// through TJanelaPrincipalDosExames.
+// An exam plugs in by giving its group table to construirPelaTabela() in its constructor: every
+// key of its section names the control that edits it, its group, its line there and its caption
+// (SecaoDeConfiguracoes.h), so the frame makes and binds them all (a window that builds its own
+// controls calls vincularSecao() instead); it may add controls of its own (ExtraNaJanela), reach
+// a row's controls by the row's global (controle<T>(&global)), override validar() and
+// aposGravar(), and gives the frame its section, closing-text code and form class in the
+// Descricao. The window reaches the main window only through TJanelaPrincipalDosExames.
 
 #include "EditorDoTextoPosLaudo.h"
+#include "Excecoes.h"
 #include "SecaoDeConfiguracoes.h"
 
 #include <QDialog>
@@ -29,6 +31,7 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 class QTextEdit;
+class QVBoxLayout;
 class QToolBar;
 class QToolButton;
 class TSecaoDeConfiguracoes;
@@ -68,11 +71,9 @@ private:
     bool m_foraDosItensVaiParaOFim = true;
 };
 
-// One group of a settings window, as the window's layout table gives it. Each item is a line of
-// the group; a line names, separated by blanks, the keys whose controls stand on it (all of a
-// key's controls, in its row's order), single controls of a key by their objectName (radio buttons
-// shown in another order than their values), "+name" for a control the exam makes itself
-// (criarExtra) and, last, "=text" for a plain label holding the rest of the line.
+// One group of a settings window: the box that holds the controls of the key rows that name it
+// (VinculoNaJanela::grupo), on the lines the rows give. A row in a group the window's table does
+// not list, or a line of a group that no control takes, is an error when the window is built.
 struct GrupoNaJanela {
     enum class Coluna { Esquerda, Direita };
     enum class Arranjo {
@@ -83,8 +84,31 @@ struct GrupoNaJanela {
     const char *titulo;       // the box's caption ("" a box without caption; null: no box at all)
     Coluna coluna;
     Arranjo arranjo;
-    std::vector<const char *> linhas;
+    // The old form of a window's table: a line names, separated by blanks, the keys whose controls
+    // stand on it (all of a key's controls, in its row's order), single controls of a key by their
+    // objectName, "+name" for a control the exam makes itself (criarExtra) and, last, "=text" for a
+    // plain label holding the rest of the line. Empty in a table of the new form.
+    std::vector<const char *> linhas = {};
     const char *nome = nullptr;   // the box's objectName, when it has one
+};
+
+// A control the exam window makes itself (a value label beside a track bar, a restore button, a
+// note, a second box of one setting) and where it stands: just before a row's first control (and
+// its caption) or just after its last (and its text after), on the same line, or on a line of its
+// own at the start or the end of a group. The builder calls `criar` with the group's box when it
+// reaches that place, so the creation order, which is the focus order, follows the layout.
+struct ExtraNaJanela {
+    enum class Lugar { AntesDaChave, DepoisDaChave, InicioDoGrupo, FimDoGrupo };
+    using Criar = std::function<QWidget *(QWidget *grupo)>;
+    Lugar lugar;
+    const QString *global = nullptr;   // the row's global (AntesDaChave, DepoisDaChave)
+    const char *grupo = nullptr;       // the group's name (InicioDoGrupo, FimDoGrupo)
+    Criar criar;
+
+    static ExtraNaJanela antesDe(const QString *global, Criar criar) { return {Lugar::AntesDaChave, global, nullptr, std::move(criar)}; }
+    static ExtraNaJanela depoisDe(const QString *global, Criar criar) { return {Lugar::DepoisDaChave, global, nullptr, std::move(criar)}; }
+    static ExtraNaJanela noInicioDe(const char *grupo, Criar criar) { return {Lugar::InicioDoGrupo, nullptr, grupo, std::move(criar)}; }
+    static ExtraNaJanela noFimDe(const char *grupo, Criar criar) { return {Lugar::FimDoGrupo, nullptr, grupo, std::move(criar)}; }
 };
 
 class TJanelaDeConfiguracoesDeExame : public QDialog
@@ -101,9 +125,9 @@ public:
         QString classeDoFormulario;            // the exam form told of a save ("TFormAbdome")
         QString botaoGravar = QStringLiteral("btGravarConfiguracoes");
         QString botaoResetar = QStringLiteral("btResetarConfiguracoes");
-        // The edits that the include-title box enables and disables, when not every title edit
-        // (the ankle's box enables its first title alone); empty: every title edit.
-        QStringList titulosQueACaixaHabilita = {};
+        // The edits that the include-title box enables and disables, by their rows' globals, when
+        // not every title edit (the ankle's box enables its first title alone); empty: every title edit.
+        QList<const QString *> titulosQueACaixaHabilita = {};
         // Closing texts of the exam besides "<codigoDoExame>.PLD", each in an editor of its own
         // shown above it (the obstetric nuchal-translucency text "OBSTN.PLD" in "RichEditTN").
         // They are loaded and saved before the exam's own, in this order.
@@ -128,6 +152,21 @@ public:
     QWidget *conteudo() const { return m_conteudo; }
     // The box a group of the layout table was built into (null for an unknown name).
     QWidget *grupo(const QString &nome) const { return m_grupos.value(nome); }
+    // The controls of a key row, by the global that holds the key, in the row's order:
+    // controle<QCheckBox>(&USJoelho_Concluir), radios(&SaltarLinhasJoelho), and the radio button
+    // that writes a value, radio(&USTireoideIstmoMedidas, "1"). EVelmora when the section has no
+    // such row or its control is of another kind.
+    template <typename T>
+    T *controle(const QString *global, int indice = 0) const
+    {
+        T *c = qobject_cast<T *>(controlesDaLinha(global).value(indice));
+        if (!c)
+            throw EVelmora(QStringLiteral("A janela %1 não tem o controle %2 dessa chave").arg(objectName(), QString::number(indice)));
+        return c;
+    }
+    QList<QWidget *> controlesDaLinha(const QString *global) const;
+    QList<QRadioButton *> radios(const QString *global) const;
+    QRadioButton *radio(const QString *global, const char *valor) const;
     QScrollArea *ScrollBox1;
     // The exam's closing text, then the other closing texts in the order of the Descricao.
     TEditorDoTextoPosLaudo *EditorPosLaudo;
@@ -153,11 +192,12 @@ protected:
     // Binds every key of the section to the control its row names, found in this window by its
     // objectName (EVelmora when one is missing): call it once the controls are built.
     void vincularSecao();
-    // Builds the exam's groups inside conteudo() from the layout table, each control from its key
-    // row (kind, objectName, caption), then binds the section (vincularSecao). EVelmora when a
-    // line names something the section does not hold, a key stands in a group its row does not
-    // name, or a bound control is left out of every group.
-    void construirPelaTabela(std::span<const GrupoNaJanela> grupos);
+    // Builds the exam's groups inside conteudo(), each control from its key row (kind,
+    // objectName, caption, group, line), with the window's own controls where `extras` place
+    // them, then binds the section. EVelmora when a row stands in a group the table does not list
+    // or on no line, a group skips a line number, or an extra's place is in no group.
+    // (A table of the old form, with `linhas`, is read as its lines say.)
+    void construirPelaTabela(std::span<const GrupoNaJanela> grupos, const std::vector<ExtraNaJanela> &extras = {});
     // A control of the exam's own that a line names with "+name" (a value label, a button);
     // null is an error.
     virtual QWidget *criarExtra(const QString &nome, QWidget *grupo);
@@ -217,6 +257,11 @@ private:
     void fechar();
 
     QWidget *criarControle(const ItemDeConfiguracao &item, size_t indice, QWidget *pai);
+    // The new form of the table: each row's place from the row itself.
+    void construirPelasLinhas(std::span<const GrupoNaJanela> grupos, const std::vector<ExtraNaJanela> &extras, QVBoxLayout *esquerda,
+                              QVBoxLayout *direita);
+    // Binds one row to the controls made or found for it.
+    void vincularItem(const ItemDeConfiguracao &i, const QList<QWidget *> &controles);
 
     Descricao m_descricao;
     QWidget *m_conteudo;

@@ -69,6 +69,14 @@ QString TSecaoDeConfiguracoes::padrao(const QString &chave) const
     return i ? i->padraoTexto() : QString();
 }
 
+QString TSecaoDeConfiguracoes::padraoDe(const QString *global) const
+{
+    const ItemDeConfiguracao *i = item(global);
+    if (!i)
+        throw EVelmora(QStringLiteral("Variável fora da seção [%1]").arg(secao()));
+    return i->padraoTexto();
+}
+
 QString TSecaoDeConfiguracoes::emDecimos(const QString &valor)
 {
     const QString t = valor.trimmed();

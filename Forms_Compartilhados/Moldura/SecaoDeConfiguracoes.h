@@ -64,6 +64,17 @@ struct VinculoNaJanela {
     // The check box (objectName) without which the key is neither taken from its control nor
     // written: its global and its line in the file stay as they were.
     const char *somenteCom = nullptr;
+    // Where each control stands in its group: its line (numbered from 1 in the order the group
+    // shows them) and its place on that line. Controls of one line stand in row order (the rows',
+    // then each row's controls'), unless they give their places (1 first; a control without one
+    // comes before those that have one).
+    std::array<unsigned char, kMaximoDeRadios> linhas{};
+    std::array<unsigned char, kMaximoDeRadios> posicoes{};
+    // A plain text on a line of its own just above the line of the row's first control ("clique e
+    // arraste" over an order list), and one just after the row's last control on its line (a unit,
+    // "cm³").
+    const char *textoAcima = nullptr;
+    const char *textoApos = nullptr;
 
     // The row's place and captions: texto("edtX").em("Conclusoes", "Exame normal").
     template <typename... Rotulos>
@@ -101,7 +112,60 @@ struct VinculoNaJanela {
         v.somenteCom = caixa;
         return v;
     }
-    size_t quantosControles() const
+    // The line of the group that all the row's controls share: naLinha(3).
+    constexpr VinculoNaJanela naLinha(int linha) const
+    {
+        VinculoNaJanela v = *this;
+        for (size_t k = 0; k < quantosControles(); ++k)
+            v.linhas[k] = static_cast<unsigned char>(linha);
+        return v;
+    }
+    // One line for each control, in the row's order: nasLinhas(2, 5) puts the first radio button on
+    // line 2 and the second on line 5.
+    template <typename... Linhas>
+    constexpr VinculoNaJanela nasLinhas(Linhas... numeros) const
+    {
+        static_assert(sizeof...(Linhas) >= 1 && sizeof...(Linhas) <= kMaximoDeRadios, "one line per control");
+        VinculoNaJanela v = *this;
+        const std::array<int, sizeof...(Linhas)> todas{numeros...};
+        for (size_t k = 0; k < todas.size(); ++k)
+            v.linhas[k] = static_cast<unsigned char>(todas[k]);
+        return v;
+    }
+    // The controls one a line, in the row's order, from line `primeira` on.
+    constexpr VinculoNaJanela umaPorLinhaDesde(int primeira) const
+    {
+        VinculoNaJanela v = *this;
+        for (size_t k = 0; k < quantosControles(); ++k)
+            v.linhas[k] = static_cast<unsigned char>(primeira + int(k));
+        return v;
+    }
+    // The place of each control on its line, where the row's order is not the order shown:
+    // nasPosicoes(1, 2, 4, 3); naPosicao(2) for a row of one control.
+    template <typename... Posicoes>
+    constexpr VinculoNaJanela nasPosicoes(Posicoes... numeros) const
+    {
+        static_assert(sizeof...(Posicoes) >= 1 && sizeof...(Posicoes) <= kMaximoDeRadios, "one place per control");
+        VinculoNaJanela v = *this;
+        const std::array<int, sizeof...(Posicoes)> todas{numeros...};
+        for (size_t k = 0; k < todas.size(); ++k)
+            v.posicoes[k] = static_cast<unsigned char>(todas[k]);
+        return v;
+    }
+    constexpr VinculoNaJanela naPosicao(int posicao) const { return nasPosicoes(posicao); }
+    constexpr VinculoNaJanela comTextoAcima(const char *texto) const
+    {
+        VinculoNaJanela v = *this;
+        v.textoAcima = texto;
+        return v;
+    }
+    constexpr VinculoNaJanela comTextoApos(const char *texto) const
+    {
+        VinculoNaJanela v = *this;
+        v.textoApos = texto;
+        return v;
+    }
+    constexpr size_t quantosControles() const
     {
         size_t n = 0;
         while (n < controles.size() && controles[n])
@@ -224,6 +288,9 @@ public:
     const ItemDeConfiguracao *item(const QString &chave) const;
     const ItemDeConfiguracao *item(const QString *global) const;
     QString padrao(const QString &chave) const;
+    // The default of the row of a global: padraoDe(&Ordem_dos_Paragrafos_USJoelhos). EVelmora for a
+    // global the section does not hold.
+    QString padraoDe(const QString *global) const;
 
     // Reads every key of the section into its global (defaults for what is missing), checks the
     // whole numbers and the paragraph orders, then runs the exam's own checks. A missing file

@@ -17,67 +17,35 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown; "+" names the
-// labels this window makes itself (criarExtra).
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Titulos", "", C::Esquerda, A::Titulos,
-     {"IncluirTituloUSObstetrico", "TituloUSObstetrico1Trimestre", "TituloUSObstetrico1TrimestreComTN", "TituloUSObstetrico2Trimestre",
-      "TituloUSObstetrico2TrimestreComDoppler", "TituloUSMorfologico2Trimestre", "TituloUSMorfologico2TrimestreComDoppler"},
-     "gbTitulosUSObstetrico"},
-    {"Peso", "Fórmula para peso fetal", C::Esquerda, A::Linhas, {"rbPesoShepard rbPesoHadlock"}},
-    {"Conclusoes", "Conclusão preferida para", C::Esquerda, A::Titulos,
-     {"ConclusaoPreferidaObstetricoNormal", "ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM",
-      "ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio", "ConclusaoPreferidaDesenvolvimentoNormal",
-      "ConclusaoPreferidaMorfologiaNormal", "ConclusaoPreferidaTNNormal", "ConclusaoPreferidaDopplerObstetricoNormal",
-      "Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica", "Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica",
-      "Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica", "ConclusaoPreferidaPolidramnio", "ConclusaoPreferidaOligoamnio",
-      "ConclusaoPreferidaMioma", "ConclusaoPreferidaAbortamentoIncompleto", "ConclusaoPreferidaDescolamentoOvular",
-      "ConclusaoPreferidaBCFIndetectavel", "ConclusaoPreferidaEmbriaoNaoCaracterizado"}},
-    {"Orgaos1Trim", "Órgãos a citar no US de 1º Trimestre", C::Esquerda, A::Linhas,
-     {"chbObst1TrimCitarSG", "chbObst1TrimCitarVesiculaVitelina", "chbObst1TrimCitarMembros", "chbObst1TrimCitarInsercaoDoCordao",
-      "chbObst1TrimCitarCerebro", "chbObst1TrimCitarEstomago", "chbObst1TrimCitarGlobosOculares"}},
-    {"OrgaosMorfologico", "Órgãos a citar no US de 2º/3º Trimestre (morfológico)", C::Esquerda, A::Linhas,
-     {"chbObstColunaNormalMorfol", "chbObstCranioNormalMorfol", "chbObstCerebroNormalMorfol", "chbObstFaceNormalMorfol",
-      "chbObstToraxNormalMorfol", "chbObstPulmoesNormalMorfol", "chbObstCoracaoNormalMorfol",
-      "chbObstVasosDaBaseNormalMorfol", "chbObstEstomagoNormalMorfol", "chbObstFigadoNormalMorfol",
-      "chbObstVesiculaBiliarNormalMorfol", "chbObstAlcasNormalMorfol", "chbObstRinsNormalMorfol", "chbObstBexigaNormalMorfol",
-      "chbObstParedeNormalMorfol", "chbObstGenitaliaNormalMorfol", "chbObstMembrosNormalMorfol",
-      "chbObstFalangeNormalMorfol"}},
-    {"Ordem", "Ordem dos parágrafos no laudo (clique e arraste):", C::Direita, A::Linhas,
-     {"=Obstétrico de 1º trimestre", "Ordem_dos_Paragrafos_US_Obstetrico_Inicial", "=Obstétrico de 2º e 3º trimestre",
-      "Ordem_dos_Paragrafos_US_Obstetrico_Tardio"}},
-    {"Opcoes", nullptr, C::Direita, A::Linhas,
-     {"ChamarEmbriaoDeFeto SemanaQueDefineFeto =ª semana", "CitarDUMNosLaudosObstetricos", "CitarDPPNosLaudosObstetricos",
-      "CitarSempreEspessuraDaPlacenta", "CitarSempreCordaoUmbilicalNormal"}},
-    {"Indices", "Índices biométricos", C::Direita, A::Linhas,
-     {"CitarValoresNormaisIndicesObstetricos", "+lblIndiceCefalico IndiceCefalicoMin IndiceCefalicoMax",
-      "+lblRelacaoCF_DBP RelacaoCF_DBPmin RelacaoCF_DBPmax", "+lblRelacaoCF_CA RelacaoCF_CAmin RelacaoCF_CAmax", "+lblNotaIndices"}},
-    {"SempreCitados", "Itens sempre citados na biometria do US de 2º/3º Trimestre", C::Direita, A::Linhas,
-     {"SempreCitarDBP SempreCitarCA SempreCitarDOF", "SempreCitarFemur SempreCitarCC SempreCitarUmero"}},
-    {"OrgaosConvencional", "Órgãos a citar no US de 2º/3º Trimestre (convencional)", C::Direita, A::Linhas,
-     {"chbObstColunaNormal", "chbObstCranioNormal", "chbObstCerebroNormal", "chbObstFaceNormal", "chbObstToraxNormal",
-      "chbObstPulmaoNormal", "chbObstCoracaoNormal", "chbObstVasosDaBaseNormais", "chbObstEstomagoNormal",
-      "chbObstFigadoNormal", "chbObstVesiculaBiliarNormal", "chbObstAlcasNormais", "chbObstRimNormal", "chbObstBexigaNormal",
-      "chbObstParedeAbdominalNormal", "chbObstGenitaliaExternaNormal", "chbObstMembrosNormal", "chbObstFalangeNormal"}},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbTitulosUSObstetrico"},
+    {.grupo = "Peso", .titulo = "Fórmula para peso fetal", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Orgaos1Trim", .titulo = "Órgãos a citar no US de 1º Trimestre", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "OrgaosMorfologico", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (morfológico)", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Opcoes", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Indices", .titulo = "Índices biométricos", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "SempreCitados", .titulo = "Itens sempre citados na biometria do US de 2º/3º Trimestre", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "OrgaosConvencional", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (convencional)", .coluna = C::Direita, .arranjo = A::Linhas},
 };
 
 // The three ranges, in the order they are checked, with the message of a pair that fails.
 struct Faixa {
-    const char *minimo, *maximo, *mensagem;
+    const QString *minimo, *maximo;
+    const char *mensagem;
 };
 const Faixa kFaixas[] = {
-    {.minimo = "nudIndiceCefalicoMin", .maximo = "nudIndiceCefalicoMax", .mensagem = "Há erro nos valores normais do índice cefálico."},
-    {.minimo = "nudRelacaoCF_DBPmin", .maximo = "nudRelacaoCF_DBPmax", .mensagem = "Há erro nos valores normais do índice CF/DBP."},
-    {.minimo = "nudRelacaoCF_CAmin", .maximo = "nudRelacaoCF_CAmax", .mensagem = "Há erro nos valores normais do índice CF/CA."},
+    {.minimo = &IndiceCefalicoMin, .maximo = &IndiceCefalicoMax, .mensagem = "Há erro nos valores normais do índice cefálico."},
+    {.minimo = &RelacaoCF_DBPmin, .maximo = &RelacaoCF_DBPmax, .mensagem = "Há erro nos valores normais do índice CF/DBP."},
+    {.minimo = &RelacaoCF_CAmin, .maximo = &RelacaoCF_CAmax, .mensagem = "Há erro nos valores normais do índice CF/CA."},
 };
 
-const char *const kTitulos[] = {"edtTituloUSObstetrico1Trimestre", "edtTituloUSObstetrico1TrimestreComTN", "edtTituloUSObstetrico2Trimestre",
-                                "edtTituloUSObstetrico2TrimestreComDoppler", "edtTituloUSMorfologico2Trimestre",
-                                "edtTituloUSMorfologico2TrimestreComDoppler"};
 
-const char *const kSempreCitados[] = {"chbSempreCitarDBP", "chbSempreCitarDOF", "chbSempreCitarCC",
-                                      "chbSempreCitarCA", "chbSempreCitarFemur", "chbSempreCitarUmero"};
+const QString *const kSempreCitados[] = {&SempreCitarDBP, &SempreCitarDOF,   &SempreCitarCC,
+                                         &SempreCitarCA,  &SempreCitarFemur, &SempreCitarUmero};
 
 TJanelaDeConfiguracoesDeExame::Descricao descricaoDaJanela()
 {
@@ -90,8 +58,8 @@ TJanelaDeConfiguracoesDeExame::Descricao descricaoDaJanela()
     d.classeDoFormulario = QStringLiteral("TFormObstetrico");
     d.botaoGravar = QStringLiteral("btGravarConfiguracoesUSObstetrico");
     d.botaoResetar = QStringLiteral("btResetarConfiguracoesUSObstetrico");
-    for (const char *t : kTitulos)
-        d.titulosQueACaixaHabilita.append(QLatin1String(t));
+    d.titulosQueACaixaHabilita = {&TituloUSObstetrico1Trimestre,          &TituloUSObstetrico1TrimestreComTN, &TituloUSObstetrico2Trimestre,
+                                  &TituloUSObstetrico2TrimestreComDoppler, &TituloUSMorfologico2Trimestre,     &TituloUSMorfologico2TrimestreComDoppler};
     d.outrosTextosPosLaudo = {{QStringLiteral("OBSTN"), QStringLiteral("Translucência nucal: observação opcional pós-laudo "), QStringLiteral("TN"),
                                QStringLiteral("Digite aqui um texto (opcional) que será exibido ao final dos laudos de translucência nucal.")}};
     return d;
@@ -102,56 +70,57 @@ TJanelaDeConfiguracoesDeExame::Descricao descricaoDaJanela()
 TFormConfigUSObstetrico::TFormConfigUSObstetrico(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(descricaoDaJanela(), parent)
 {
-    construirPelaTabela(kGrupos);
+    // The name of each ratio before its limits, and a note under them.
+    const auto rotuloDoIndice = [this](const char *nome, const char *texto) {
+        return [this, nome, texto](QWidget *grupo) {
+            QLabel *r = rotulo(grupo, QString::fromUtf8(texto), QLatin1String(nome));
+            m_rotulosDosIndices.append(r);
+            return r;
+        };
+    };
+    construirPelaTabela(kGrupos, {
+        ExtraNaJanela::antesDe(&IndiceCefalicoMin, rotuloDoIndice("lblIndiceCefalico", "Índice cefálico:")),
+        ExtraNaJanela::antesDe(&RelacaoCF_DBPmin, rotuloDoIndice("lblRelacaoCF_DBP", "Relação CF/DBP:")),
+        ExtraNaJanela::antesDe(&RelacaoCF_CAmin, rotuloDoIndice("lblRelacaoCF_CA", "Relação CF/CA:")),
+        ExtraNaJanela::noFimDe("Indices",
+                               [this](QWidget *grupo) {
+                                   QLabel *nota = rotulo(grupo,
+                                                         QStringLiteral("* os valores normais dos índices CC/CA e CF/CC variam significativamente "
+                                                                        "com a idade gestacional e serão calculados pelo programa"),
+                                                         QStringLiteral("lblNotaIndices"));
+                                   nota->setWordWrap(true);
+                                   nota->setStyleSheet(QStringLiteral("color: gray"));
+                                   m_rotulosDosIndices.append(nota);
+                                   return nota;
+                               }),
+    });
     // A drop beside the items changes nothing; each list shows all its names.
-    for (const auto &[nome, altura] : {std::pair{"lbOrdemDosParagrafosUSObstInicial", 115}, std::pair{"lbOrdemDosParagrafosUSObstTardio", 170}}) {
-        auto *lista = findChild<TListaDeParagrafos *>(QLatin1String(nome));
+    for (const auto &[ordem, altura] : {std::pair{&Ordem_dos_Paragrafos_US_Obstetrico_Inicial, 115}, std::pair{&Ordem_dos_Paragrafos_US_Obstetrico_Tardio, 170}}) {
+        auto *lista = controle<TListaDeParagrafos>(ordem);
         lista->definirSoltarForaDosItens(false);
         lista->setMinimumHeight(altura);
     }
-    chbChamarEmbriaoDeFeto = findChild<QCheckBox *>(QStringLiteral("chbChamarEmbriaoDeFeto"));
-    cbChamarEmbriaoDeFeto = findChild<QComboBox *>(QStringLiteral("cbChamarEmbriaoDeFeto"));
-    chbCitarValoresNormaisIndicesObstetricos = findChild<QCheckBox *>(QStringLiteral("chbCitarValoresNormaisIndicesObstetricos"));
+    chbChamarEmbriaoDeFeto = controle<QCheckBox>(&ChamarEmbriaoDeFeto);
+    cbChamarEmbriaoDeFeto = controle<QComboBox>(&SemanaQueDefineFeto);
+    chbCitarValoresNormaisIndicesObstetricos = controle<QCheckBox>(&CitarValoresNormaisIndicesObstetricos);
     connect(chbChamarEmbriaoDeFeto, &QCheckBox::toggled, this, [this] { chbChamarEmbriaoDeFetoClick(); });
     connect(chbCitarValoresNormaisIndicesObstetricos, &QCheckBox::toggled, this,
             [this] { chbCitarValoresNormaisIndicesObstetricosClick(); });
-}
-
-QWidget *TFormConfigUSObstetrico::criarExtra(const QString &nome, QWidget *grupo)
-{
-    if (nome == QLatin1String("lblIndiceCefalico"))
-        return rotulo(grupo, QStringLiteral("Índice cefálico:"), nome);
-    if (nome == QLatin1String("lblRelacaoCF_DBP"))
-        return rotulo(grupo, QStringLiteral("Relação CF/DBP:"), nome);
-    if (nome == QLatin1String("lblRelacaoCF_CA"))
-        return rotulo(grupo, QStringLiteral("Relação CF/CA:"), nome);
-    if (nome == QLatin1String("lblNotaIndices")) {
-        QLabel *nota = rotulo(grupo,
-                              QStringLiteral("* os valores normais dos índices CC/CA e CF/CC variam significativamente com a idade gestacional e "
-                                             "serão calculados pelo programa"),
-                              nome);
-        nota->setWordWrap(true);
-        nota->setStyleSheet(QStringLiteral("color: gray"));
-        return nota;
-    }
-    return TJanelaDeConfiguracoesDeExame::criarExtra(nome, grupo);
 }
 
 QList<QWidget *> TFormConfigUSObstetrico::controlesDosIndices() const
 {
     QList<QWidget *> r;
     for (const Faixa &f : kFaixas)
-        for (const char *nome : {f.minimo, f.maximo}) {
-            auto *campo = findChild<QWidget *>(QLatin1String(nome));
+        for (const QString *limite : {f.minimo, f.maximo}) {
+            auto *campo = controle<QWidget>(limite);
             r.append(campo);
             // "normal de" and "a" beside each limit.
             for (QLabel *l : findChildren<QLabel *>())
                 if (l->buddy() == campo)
                     r.append(l);
         }
-    for (const char *nome : {"lblIndiceCefalico", "lblRelacaoCF_DBP", "lblRelacaoCF_CA", "lblNotaIndices"})
-        r.append(findChild<QWidget *>(QLatin1String(nome)));
-    return r;
+    return r + m_rotulosDosIndices;
 }
 
 void TFormConfigUSObstetrico::chbChamarEmbriaoDeFetoClick()
@@ -176,7 +145,7 @@ bool TFormConfigUSObstetrico::validar()
 {
     if (chbCitarValoresNormaisIndicesObstetricos->isChecked())
         for (const Faixa &f : kFaixas)
-            if (findChild<QDoubleSpinBox *>(QLatin1String(f.minimo))->value() >= findChild<QDoubleSpinBox *>(QLatin1String(f.maximo))->value()) {
+            if (controle<QDoubleSpinBox>(f.minimo)->value() >= controle<QDoubleSpinBox>(f.maximo)->value()) {
                 Dialogos::Informacao(QString::fromUtf8(f.mensagem));
                 return false;
             }
@@ -194,8 +163,8 @@ bool TFormConfigUSObstetrico::validar()
 
 QList<std::pair<QString *, QString>> TFormConfigUSObstetrico::valoresDerivados() const
 {
-    for (const char *nome : kSempreCitados)
-        if (findChild<QCheckBox *>(QLatin1String(nome))->isChecked())
+    for (const QString *medida : kSempreCitados)
+        if (controle<QCheckBox>(medida)->isChecked())
             return {};
     return {{&SempreCitarDBP, QStringLiteral("true")}};
 }

@@ -24,7 +24,6 @@ public:
     void chbCitarValoresNormaisIndicesObstetricosClick();
 
 protected:
-    QWidget *criarExtra(const QString &nome, QWidget *grupo) override;
     void aposMostrarValores() override;
     // While the normal values are cited, each minimum must stay below its maximum (cephalic index,
     // CF/DBP, CF/CA: the first pair that fails is named); the week that makes a fetus is a whole
@@ -40,6 +39,8 @@ private:
     QCheckBox *chbChamarEmbriaoDeFeto = nullptr;
     QComboBox *cbChamarEmbriaoDeFeto = nullptr;
     QCheckBox *chbCitarValoresNormaisIndicesObstetricos = nullptr;
+    // The ratios' names beside their limits and the note under them, made by the window itself.
+    QList<QWidget *> m_rotulosDosIndices;
 };
 
 // Non-empty only while the window is open.

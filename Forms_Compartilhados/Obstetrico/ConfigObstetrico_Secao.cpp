@@ -24,12 +24,13 @@ bool limiteValido(const QString &texto, double *valor)
     return true;
 }
 
-double limite(QString &global, const char *chave)
+double limite(QString &global)
 {
     double valor = 0.0;
     if (!limiteValido(global, &valor)) {
-        const QString padrao = Secao_ConfiguracoesUSObstetrico().padrao(QLatin1String(chave));
-        Alimenta_Log(QStringLiteral("Configuração %1 inválida (\"%2\"); usado o padrão %3").arg(QLatin1String(chave), global, padrao));
+        const ItemDeConfiguracao *item = Secao_ConfiguracoesUSObstetrico().item(&global);
+        const QString padrao = item->padraoTexto();
+        Alimenta_Log(QStringLiteral("Configuração %1 inválida (\"%2\"); usado o padrão %3").arg(item->chaveTexto(), global, padrao));
         global = padrao;
         limiteValido(global, &valor);
     }
@@ -75,12 +76,12 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesUSObstetrico, "ConfiguracoesUS
 LimitesDasRazoes Limites_das_Razoes()
 {
     LimitesDasRazoes l;
-    l.indiceCefalicoMin = limite(IndiceCefalicoMin, "IndiceCefalicoMin");
-    l.indiceCefalicoMax = limite(IndiceCefalicoMax, "IndiceCefalicoMax");
-    l.relacaoCF_CAmin = limite(RelacaoCF_CAmin, "RelacaoCF_CAmin");
-    l.relacaoCF_CAmax = limite(RelacaoCF_CAmax, "RelacaoCF_CAmax");
-    l.relacaoCF_DBPmin = limite(RelacaoCF_DBPmin, "RelacaoCF_DBPmin");
-    l.relacaoCF_DBPmax = limite(RelacaoCF_DBPmax, "RelacaoCF_DBPmax");
+    l.indiceCefalicoMin = limite(IndiceCefalicoMin);
+    l.indiceCefalicoMax = limite(IndiceCefalicoMax);
+    l.relacaoCF_CAmin = limite(RelacaoCF_CAmin);
+    l.relacaoCF_CAmax = limite(RelacaoCF_CAmax);
+    l.relacaoCF_DBPmin = limite(RelacaoCF_DBPmin);
+    l.relacaoCF_DBPmax = limite(RelacaoCF_DBPmax);
     return l;
 }
 

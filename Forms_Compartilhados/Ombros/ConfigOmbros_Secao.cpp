@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesOmbros, "ConfiguracoesOmbros",
 
 QString Ordem_Padrao_dos_Paragrafos_USOmbros()
 {
-    return Secao_ConfiguracoesOmbros().padrao(QStringLiteral("Ordem_dos_Paragrafos_USOmbros"));
+    return Secao_ConfiguracoesOmbros().padraoDe(&Ordem_dos_Paragrafos_USOmbros);
 }

@@ -10,15 +10,12 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulos", "", C::Esquerda, A::Titulos, {"IncluirTituloUSPartesMoles", "TituloUSPartesMoles", "TituloUSTorax"}, "gbNomeDaFonte"},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigSaltarLinhas", "rbConfigNaoSaltarLinhas"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USPartesMoles"}},
-    {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaPartesMolesNormal", "ConfigFraseDemaisAchadosNormaisPartesMoles", "ConclusaoPreferidaCistoSebaceo",
-      "ConclusaoPreferidaHerniaUmbilical", "ConclusaoPreferidaDiastaseDoMusculoRetoAbdominal", "ConclusaoPreferidaNoduloEmGeral",
-      "ConclusaoPreferidaNodulosEmGeral", "ConclusaoPreferidaPossivelLipoma", "ConclusaoPreferidaPossiveisLipomas", "ConclusaoPreferidaColecao"}},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
 };
 
 } // namespace
@@ -32,14 +29,14 @@ TFormConfigPartesMoles::TFormConfigPartesMoles(QWidget *parent)
 {
     construirPelaTabela(kGrupos);
     // Both titles are stored whether or not the title is included; the box only greys them.
-    connect(findChild<QCheckBox *>(QStringLiteral("cbIncluirTitulo")), &QCheckBox::toggled, this, [this] { habilitarTitulos(); });
+    connect(controle<QCheckBox>(&IncluirTituloUSPartesMoles), &QCheckBox::toggled, this, [this] { habilitarTitulos(); });
 }
 
 void TFormConfigPartesMoles::habilitarTitulos()
 {
-    const bool incluir = findChild<QCheckBox *>(QStringLiteral("cbIncluirTitulo"))->isChecked();
-    for (const char *nome : {"edtTituloUSPartesMoles", "edtTituloUSTorax"})
-        findChild<QLineEdit *>(QLatin1String(nome))->setEnabled(incluir);
+    const bool incluir = controle<QCheckBox>(&IncluirTituloUSPartesMoles)->isChecked();
+    for (const QString *titulo : {&TituloUSPartesMoles, &TituloUSTorax})
+        controle<QLineEdit>(titulo)->setEnabled(incluir);
 }
 
 void TFormConfigPartesMoles::aposMostrarValores()

@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPartesMoles, "ConfiguracoesPar
 
 QString Ordem_Padrao_dos_Paragrafos_USPartesMoles()
 {
-    return Secao_ConfiguracoesPartesMoles().padrao(QStringLiteral("Ordem_dos_Paragrafos_USPartesMoles"));
+    return Secao_ConfiguracoesPartesMoles().padraoDe(&Ordem_dos_Paragrafos_USPartesMoles);
 }

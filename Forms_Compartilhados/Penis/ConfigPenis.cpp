@@ -7,17 +7,14 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulos", "", C::Esquerda, A::Titulos, {"IncluirTituloUSPenis", "TituloUSPenis", "TituloUSDopplerPenis"}, "gbNomeDaFonte"},
-    {"Tabela", "Tabela de velocidades", C::Esquerda, A::Linhas,
-     {"NaoExibirTabelaDopplerPeniano", "NaoCitarCalibreArtCavernosas", "NaoCitarIRArtCavernosas"}},
-    {"Farmaco", "Fármaco injetado", C::Esquerda, A::Titulos, {"PenisFarmacoUtilizado"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigSaltarLinhas", "rbConfigNaoSaltarLinhas"}},
-    {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaPenisNormal", "ConclusaoPreferidaDopplerDePenisNormal", "ConfigFraseDemaisAchadosNormaisPenis",
-      "ConclusaoPreferidaPeyronie"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Direita, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USPenis"}},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
+    {.grupo = "Tabela", .titulo = "Tabela de velocidades", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Farmaco", .titulo = "Fármaco injetado", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Direita, .arranjo = A::Linhas},
 };
 
 } // namespace

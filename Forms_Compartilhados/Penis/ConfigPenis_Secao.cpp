@@ -9,5 +9,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPenis, "ConfiguracoesPenis", V
 
 QString Ordem_Padrao_dos_Paragrafos_USPenis()
 {
-    return Secao_ConfiguracoesPenis().padrao(QStringLiteral("Ordem_dos_Paragrafos_USPenis"));
+    return Secao_ConfiguracoesPenis().padraoDe(&Ordem_dos_Paragrafos_USPenis);
 }

@@ -15,23 +15,20 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulo", "Título", C::Esquerda, A::Titulos, {"IncluirTituloUSPunhos", "TituloUSPunhos"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Expressao", "Expressão preferida:", C::Esquerda, A::Linhas, {"rbTendinopatia rbTendinite"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USPunhos"}},
-    {"NervoMediano", "Área seccional máxima normal do nervo mediano (mm²)", C::Direita, A::Linhas,
-     {"AreaMaxNervoMediano +edtAreaMaxNervoMediano", "CitarValoresNormaisNervoMediano"}},
-    {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaPunhoNormal", "FraseDemaisAchadosNormaisPunhos", "ConclusaoPreferidaCistoDorsalPunho",
-      "ConclusaoPreferidaCistoVentralPunho", "ConclusaoPreferidaTunelDoCarpo", "USPunho_Concluir"}},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "NervoMediano", .titulo = "Área seccional máxima normal do nervo mediano (mm²)", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
 };
 
-// The edits that "NÃO CONCLUIR O EXAME" turns off.
-const char *const kConclusoes[] = {
-    "edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais", "edtConclusaoPreferidaCistoDorsalPunho",
-    "edtConclusaoPreferidaCistoVentralPunho", "edtConclusaoPreferidaTunelDoCarpo",
+// The conclusions whose edits "NÃO CONCLUIR O EXAME" turns off.
+const QString *const kConclusoes[] = {
+    &ConclusaoPreferidaPunhoNormal,       &FraseDemaisAchadosNormaisPunhos, &ConclusaoPreferidaCistoDorsalPunho,
+    &ConclusaoPreferidaCistoVentralPunho, &ConclusaoPreferidaTunelDoCarpo,
 };
 
 // The range of the largest normal area, and the position of a stored value that is no whole number.
@@ -47,25 +44,23 @@ TFormConfigPunhos::TFormConfigPunhos(QWidget *parent)
                                               QStringLiteral("TFormPunhos")},
                                     parent)
 {
-    construirPelaTabela(kGrupos);
-    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(100);
-    m_areaMaxima = findChild<QSlider *>(QStringLiteral("trbAreaMaxNervoMediano"));
+    construirPelaTabela(kGrupos, {ExtraNaJanela::depoisDe(&AreaMaxNervoMediano, [this](QWidget *grupo) { return criarValorDaArea(grupo); })});
+    controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USPunhos)->setMinimumHeight(100);
+    m_areaMaxima = controle<QSlider>(&AreaMaxNervoMediano);
     m_areaMaxima->setRange(kAreaMinima, kAreaMaxima);
     m_areaMaxima->setPageStep(1);
     connect(m_areaMaxima, &QSlider::valueChanged, this, [this] { Executa_Protegido([this] { trbAreaMaxNervoMedianoChange(); }); });
-    m_naoConcluir = findChild<QCheckBox *>(QStringLiteral("chb_Nao_Concluir"));
+    m_naoConcluir = controle<QCheckBox>(&USPunho_Concluir);
     connect(m_naoConcluir, &QCheckBox::toggled, this, [this] { Executa_Protegido([this] { chb_Nao_ConcluirClick(); }); });
 }
 
-QWidget *TFormConfigPunhos::criarExtra(const QString &nome, QWidget *grupo)
+QWidget *TFormConfigPunhos::criarValorDaArea(QWidget *grupo)
 {
-    if (nome != QLatin1String("edtAreaMaxNervoMediano"))
-        return TJanelaDeConfiguracoesDeExame::criarExtra(nome, grupo);
     // "valor:" and the read-only edit that shows where the bar stands.
     auto *valor = new QWidget(grupo);
     auto *linha = new QHBoxLayout(valor);
     linha->setContentsMargins(0, 0, 0, 0);
-    m_valorDaArea = edicao(valor, nome);
+    m_valorDaArea = edicao(valor, QStringLiteral("edtAreaMaxNervoMediano"));
     m_valorDaArea->setReadOnly(true);
     m_valorDaArea->setFixedWidth(40);
     QLabel *r = rotulo(valor, QStringLiteral("valor:"));
@@ -83,8 +78,8 @@ void TFormConfigPunhos::trbAreaMaxNervoMedianoChange()
 void TFormConfigPunhos::chb_Nao_ConcluirClick()
 {
     const bool concluir = !m_naoConcluir->isChecked();
-    for (const char *nome : kConclusoes)
-        findChild<QLineEdit *>(QLatin1String(nome))->setEnabled(concluir);
+    for (const QString *conclusao : kConclusoes)
+        controle<QLineEdit>(conclusao)->setEnabled(concluir);
 }
 
 void TFormConfigPunhos::aposMostrarValores()
@@ -99,6 +94,6 @@ void TFormConfigPunhos::aposMostrarValores()
     trbAreaMaxNervoMedianoChange();
     chb_Nao_ConcluirClick();
     // Long conclusions are read from their beginning.
-    for (const char *nome : kConclusoes)
-        findChild<QLineEdit *>(QLatin1String(nome))->setCursorPosition(0);
+    for (const QString *conclusao : kConclusoes)
+        controle<QLineEdit>(conclusao)->setCursorPosition(0);
 }

@@ -25,10 +25,12 @@ public:
     void trbAreaMaxNervoMedianoChange();
 
 protected:
-    QWidget *criarExtra(const QString &nome, QWidget *grupo) override;
     void aposMostrarValores() override;
 
 private:
+    // "valor:" and the read-only edit beside the track bar.
+    QWidget *criarValorDaArea(QWidget *grupo);
+
     QCheckBox *m_naoConcluir = nullptr;
     QSlider *m_areaMaxima = nullptr;
     QLineEdit *m_valorDaArea = nullptr;

@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPunhos, "ConfiguracoesPunhos",
 
 QString Ordem_Padrao_dos_Paragrafos_USPunhos()
 {
-    return Secao_ConfiguracoesPunhos().padrao(QStringLiteral("Ordem_dos_Paragrafos_USPunhos"));
+    return Secao_ConfiguracoesPunhos().padraoDe(&Ordem_dos_Paragrafos_USPunhos);
 }

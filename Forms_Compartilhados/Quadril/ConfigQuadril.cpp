@@ -10,17 +10,13 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulos", "", C::Esquerda, A::Titulos, {"IncluirTituloUSQuadril", "TituloUSQuadril"}, "gbNomeDaFonte"},
-    {"Conclusoes", "Conclusão preferida para", C::Esquerda, A::Titulos,
-     {"ConclusaoPreferidaQuadrilNormal", "Conclusao_Preferida_Quadril_Normal_Infantil", "Conclusao_Preferida_Displasia__Acetabular",
-      "Conclusao_Preferida_Quadril_Bursite", "Conclusao_Preferida_Quadril_Espessamento_da_fascia_lata", "FraseDemaisAchadosNormaisQuadril",
-      "USQuadril_Concluir"}},
-    {"Expressao", "Expressão preferida:", C::Direita, A::Linhas, {"ExpressaoPreferidaTendinopatiaQuadril"}},
-    {"Formatacao", "Formatação", C::Direita, A::Linhas, {"rbConfigSaltarLinhas", "rbConfigNaoSaltarLinhas"}},
-    {"Ordem", "Ordem dos parágrafos no laudo (clique e arraste):", C::Direita, A::Linhas,
-     {"=Quadril Adulto", "Ordem_dos_Paragrafos_USQuadril_Adulto", "=Quadril Infantil", "Ordem_dos_Paragrafos_USQuadril_Infantil"}},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
 };
 
 } // namespace
@@ -32,13 +28,13 @@ TFormConfigQuadril::TFormConfigQuadril(QWidget *parent)
                                     parent)
 {
     construirPelaTabela(kGrupos);
-    for (const char *lista : {"lbOrdemDosParagrafosAdulto", "lbOrdemDosParagrafosInfantil"})
-        findChild<TListaDeParagrafos *>(QLatin1String(lista))->setMinimumHeight(120);
-    chb_Nao_Concluir = findChild<QCheckBox *>(QStringLiteral("chb_Nao_Concluir"));
-    for (const char *nome : {"edtConclusao_Preferida_Quadril_Normal_Infantil", "edtConclusao_Preferida_Displasia_Acetabular",
-                             "edtConclusao_Preferida_Quadril_Bursite", "edtConclusao_Preferida_Quadril_Espessamento_da_fascia_lata",
-                             "edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais"})
-        caixasDeConclusao.append(findChild<QLineEdit *>(QLatin1String(nome)));
+    for (const QString *ordem : {&Ordem_dos_Paragrafos_USQuadril_Adulto, &Ordem_dos_Paragrafos_USQuadril_Infantil})
+        controle<TListaDeParagrafos>(ordem)->setMinimumHeight(120);
+    chb_Nao_Concluir = controle<QCheckBox>(&USQuadril_Concluir);
+    for (const QString *conclusao : {&Conclusao_Preferida_Quadril_Normal_Infantil, &Conclusao_Preferida_Displasia__Acetabular,
+                                     &Conclusao_Preferida_Quadril_Bursite, &Conclusao_Preferida_Quadril_Espessamento_da_fascia_lata,
+                                     &ConclusaoPreferidaQuadrilNormal, &FraseDemaisAchadosNormaisQuadril})
+        caixasDeConclusao.append(controle<QLineEdit>(conclusao));
     connect(chb_Nao_Concluir, &QCheckBox::toggled, this, [this] { chb_Nao_ConcluirClick(); });
     chb_Nao_ConcluirClick();
 }

@@ -7,17 +7,13 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulos", "", C::Esquerda, A::Titulos, {"IncluirTituloUSRegioes_Inguinais", "TituloUSRegioes_Inguinais", "TituloUSRegiao_Inguinal"},
-     "gbNomeDaFonte"},
-    {"Pele", "", C::Esquerda, A::Linhas, {"RegInguinaisCitarPeleNormal"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USRegioes_Inguinais"}},
-    {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaRegioes_InguinaisNormal", "FraseDemaisAchadosNormaisRegioes_Inguinais",
-      "Conclusao_Preferida_para_Hernia_Inguinal_Nao_Especificada", "Conclusao_Preferida_para_Hernia_Inguinal_Indireta",
-      "Conclusao_Preferida_para_Hernia_Inguinal_Direta", "Conclusao_Preferida_para_Hernia_de_Spiegel"}},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
+    {.grupo = "Pele", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
 };
 
 TJanelaDeConfiguracoesDeExame::Descricao descricao()
@@ -27,7 +23,7 @@ TJanelaDeConfiguracoesDeExame::Descricao descricao()
                                                QStringLiteral("Configurações US de Regiões Inguinais"), QStringLiteral("INGUI"),
                                                &Secao_ConfiguracoesRegioes_Inguinais(), QStringLiteral("TFormRegInguinais")};
     // Both titles are stored as typed, yet the include box enables and disables them.
-    d.titulosQueACaixaHabilita = {QStringLiteral("edtTituloBilateral"), QStringLiteral("edtTituloUnilateral")};
+    d.titulosQueACaixaHabilita = {&TituloUSRegioes_Inguinais, &TituloUSRegiao_Inguinal};
     return d;
 }
 

@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesRegioes_Inguinais, "Configurac
 
 QString Ordem_Padrao_dos_Paragrafos_USRegioes_Inguinais()
 {
-    return Secao_ConfiguracoesRegioes_Inguinais().padrao(QStringLiteral("Ordem_dos_Paragrafos_USRegioes_Inguinais"));
+    return Secao_ConfiguracoesRegioes_Inguinais().padraoDe(&Ordem_dos_Paragrafos_USRegioes_Inguinais);
 }

@@ -7,23 +7,15 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The side words the report adds after the conclusion stems.
-#define VELMORA_LADOS "=... à esquerda/à direita/bilateral."
-
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulos", "", C::Esquerda, A::Titulos, {"IncluirTituloUSTesticulos", "TituloUSTesticulos", "TituloUSTesticulosComDoppler"}, "gbNomeDaFonte"},
-    {"Volume", nullptr, C::Esquerda, A::Linhas, {"CitarVolumeTesticular"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Outras", "Outras preferências", C::Esquerda, A::Linhas, {"CitarEspermatocele", "CitarDopplerTesticularEmOrtostase"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USTesticulos"}},
-    {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaNormal", "ConclusaoPreferidaDopplerNormal", "FraseDemaisAchadosNormaisTesticulos",
-      "ConclusaoPreferidaVaricocele " VELMORA_LADOS, "ConclusaoPreferidaHidrocele " VELMORA_LADOS,
-      "ConclusaoPreferidaMicrolitiase " VELMORA_LADOS, "ConclusaoPreferidaNoduloTesticular =... à esquerda/à direita."}},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
+    {.grupo = "Volume", .titulo = nullptr, .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Outras", .titulo = "Outras preferências", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
 };
-
-#undef VELMORA_LADOS
 
 } // namespace
 
@@ -34,9 +26,9 @@ TFormConfigTesticulos::TFormConfigTesticulos(QWidget *parent)
                     QStringLiteral("TFormTesticulos"), QStringLiteral("btGravarConfiguracoesTesticulos"),
                     QStringLiteral("btResetarConfiguracoesTesticulos"),
                     // "Incluir título" enables both titles, though the Doppler title is stored either way.
-                    {QStringLiteral("edtTituloUSTesticulos"), QStringLiteral("edtTituloUSTesticulosComDoppler")}},
+                    {&TituloUSTesticulos, &TituloUSTesticulosComDoppler}},
           parent)
 {
     construirPelaTabela(kGrupos);
-    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(140);
+    controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USTesticulos)->setMinimumHeight(140);
 }

@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTesticulos, "ConfiguracoesTest
 
 QString Ordem_Padrao_dos_Paragrafos_USTesticulos()
 {
-    return Secao_ConfiguracoesTesticulos().padrao(QStringLiteral("Ordem_dos_Paragrafos_USTesticulos"));
+    return Secao_ConfiguracoesTesticulos().padraoDe(&Ordem_dos_Paragrafos_USTesticulos);
 }

@@ -23,20 +23,22 @@ TFormConfigTireoide *FormConfigTireoide = nullptr;
 
 namespace {
 
+// A family of nodule description patterns: its group, the fixed first item and its edit, and the
+// button that puts the default items back.
 struct FamiliaNaJanela {
     FamiliaDePadroes familia;
-    const char *titulo;
-    const char *edicao;        // "tedPadraoCalcificacao": 0 the fixed item, 1.. the settings
+    const char *grupo;
+    const char *edicaoDoPrimeiro;
     const char *primeiro;
     const char *botao;
 };
 
 const FamiliaNaJanela kFamilias[] = {
-    {.familia = FamiliaDePadroes::Calcificacao, .titulo = "Padrões de calcificação dos nódulos tireoideanos", .edicao = "tedPadraoCalcificacao",
+    {.familia = FamiliaDePadroes::Calcificacao, .grupo = "PadroesDeCalcificacao", .edicaoDoPrimeiro = "tedPadraoCalcificacao0",
      .primeiro = "não citar", .botao = "btnRestaurarPadroesDeCalcificacao"},
-    {.familia = FamiliaDePadroes::Composicao, .titulo = "Padrões de composição dos nódulos tireoideanos", .edicao = "tedPadraoComposicao",
-     .primeiro = "sólido", .botao = "btnRestaurarPadroesDeComposicao"},
-    {.familia = FamiliaDePadroes::Ecogenicidade, .titulo = "Padrões de ecogenicidade dos nódulos tireoideanos", .edicao = "tedPadraoEcogenicidade",
+    {.familia = FamiliaDePadroes::Composicao, .grupo = "PadroesDeComposicao", .edicaoDoPrimeiro = "tedPadraoComposicao0", .primeiro = "sólido",
+     .botao = "btnRestaurarPadroesDeComposicao"},
+    {.familia = FamiliaDePadroes::Ecogenicidade, .grupo = "PadroesDeEcogenicidade", .edicaoDoPrimeiro = "tedPadraoEcogenicidade0",
      .primeiro = "hipoecogênico", .botao = "btnRestaurarPadroesDeEcogenicidade"},
 };
 
@@ -48,42 +50,25 @@ QString rotuloDoLimite(int posicao)
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown; "+" names the
-// controls this window makes itself (criarExtra).
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulos", "Títulos", C::Esquerda, A::Titulos,
-     {"TituloUSTireoideComPAAF", "IncluirTituloUSTireoide", "TituloUSTireoide", "TituloUSCervical", "TituloUSGlandulasSalivares"}},
-    {"Istmo", "Mensuração do istmo", C::Esquerda, A::Linhas, {"rbTireoideIstmoUmaMedida", "rbTireoideIstmoTresMedidas", "FixarVolumeDoIstmoEm1ml"}},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Terminologia", "Terminologia preferida", C::Esquerda, A::Linhas,
-     {"rbTerminologiaTiroide rbTerminologiaTireoide rbTerminologiaTireoideSemAcento rbTerminologiaTiroideSemAcento"}},
+    {.grupo = "Titulos", .titulo = "Títulos", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Istmo", .titulo = "Mensuração do istmo", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Terminologia", .titulo = "Terminologia preferida", .coluna = C::Esquerda, .arranjo = A::Linhas},
     // The normal volume of each sex: two bars from 3,0 to 25,0 cm³, each with the value it stands at.
-    {"LimitesMasculinos", "Volume normal para homens (cm³)", C::Esquerda, A::Linhas,
-     {"VolMinTireoideMasc +lblVolMinTireoideMasc", "VolMaxTireoideMasc +lblVolMaxTireoideMasc", "CitarValoresNormaisTireoide"}},
-    {"LimitesFemininos", "Volume normal para mulheres (cm³)", C::Esquerda, A::Linhas,
-     {"VolMinTireoideFem +lblVolMinTireoideFem", "VolMaxTireoideFem +lblVolMaxTireoideFem", "+chbNaoCitarValoresNormaisTireoide2"}},
-    {"Conclusoes", "Conclusão preferida para", C::Esquerda, A::Titulos,
-     {"ConclusaoPreferidaNormal", "ConclusaoTireoidopatiaDifusa", "ConclusaoTireoidite", "ConclusaoTireoidectomia",
-      "ConclusaoPreferidaHemitireoidectomia", "ConclusaoPreferidaCistoColoide", "ConclusaoPreferidaVariosCistosColoides",
-      "ConclusaoPreferidaNoduloUnico", "ConclusaoPreferidaMaisDeUmNodulo", "ConclusaoPreferidaTireoideMultinodular",
-      "FraseDemaisAchadosNormaisTireoide"}},
-    {"Medidas", "Descrição das medidas", C::Direita, A::Linhas,
-     {"rbTireoideCitarIstmoAntes", "rbTireoideCitarIstmoDepois", "CitarVolumeDosLobosTireoidianos"}},
-    {"Ordem", "Ordem dos parágrafos no laudo (clique e arraste):", C::Direita, A::Linhas, {"Ordem_dos_Paragrafos_USCervical"}},
-    {"Glandulas", "Glândulas salivares", C::Direita, A::Linhas, {"SempreCitarGlandulasSublinguais"}},
-    {"Nodulos", "Nódulos tireoidianos", C::Direita, A::Linhas, {"ReferirNodulosComN1"}},
-    {"PAAF", "Punção aspirativa com agulha fina (PAAF)", C::Direita, A::Linhas, {"Se_PAAF_Referir_so_os_nodulos"}},
+    {.grupo = "LimitesMasculinos", .titulo = "Volume normal para homens (cm³)", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "LimitesFemininos", .titulo = "Volume normal para mulheres (cm³)", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
+    {.grupo = "Medidas", .titulo = "Descrição das medidas", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Glandulas", .titulo = "Glândulas salivares", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Nodulos", .titulo = "Nódulos tireoidianos", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "PAAF", .titulo = "Punção aspirativa com agulha fina (PAAF)", .coluna = C::Direita, .arranjo = A::Linhas},
     // The pattern families: the fixed first item, the items the settings give and a restore button.
-    {"PadroesDeCalcificacao", "Padrões de calcificação dos nódulos tireoideanos", C::Direita, A::Titulos,
-     {"+tedPadraoCalcificacao0", "PadraoDeCalcificacao1", "PadraoDeCalcificacao2", "PadraoDeCalcificacao3", "PadraoDeCalcificacao4",
-      "PadraoDeCalcificacao5", "+btnRestaurarPadroesDeCalcificacao"}},
-    {"PadroesDeComposicao", "Padrões de composição dos nódulos tireoideanos", C::Direita, A::Titulos,
-     {"+tedPadraoComposicao0", "PadraoDeComposicao1", "PadraoDeComposicao2", "PadraoDeComposicao3", "PadraoDeComposicao4",
-      "PadraoDeComposicao5", "PadraoDeComposicao6", "PadraoDeComposicao7", "+btnRestaurarPadroesDeComposicao"}},
-    {"PadroesDeEcogenicidade", "Padrões de ecogenicidade dos nódulos tireoideanos", C::Direita, A::Titulos,
-     {"+tedPadraoEcogenicidade0", "PadraoDeEcogenicidade1", "PadraoDeEcogenicidade2", "PadraoDeEcogenicidade3", "PadraoDeEcogenicidade4",
-      "PadraoDeEcogenicidade5", "PadraoDeEcogenicidade6", "PadraoDeEcogenicidade7", "PadraoDeEcogenicidade8",
-      "+btnRestaurarPadroesDeEcogenicidade"}},
+    {.grupo = "PadroesDeCalcificacao", .titulo = "Padrões de calcificação dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos},
+    {.grupo = "PadroesDeComposicao", .titulo = "Padrões de composição dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos},
+    {.grupo = "PadroesDeEcogenicidade", .titulo = "Padrões de ecogenicidade dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos},
 };
 
 } // namespace
@@ -95,24 +80,51 @@ TFormConfigTireoide::TFormConfigTireoide(QWidget *parent)
                     QStringLiteral("TFormTireoide"), QStringLiteral("btGravarConfiguracoesGerais"), QStringLiteral("btResetarConfiguracoesGerais")},
           parent)
 {
-    construirPelaTabela(kGrupos);
+    // The window's own controls: the value beside each bar, the second "não citar" box (one
+    // setting with the first), and each pattern family's fixed first item and restore button.
+    const auto valor = [](QLabel *&rotulo, const char *nome) {
+        return [&rotulo, nome](QWidget *grupo) { return rotulo = ::rotulo(grupo, QString(), QLatin1String(nome)); };
+    };
+    std::vector<ExtraNaJanela> extras = {
+        ExtraNaJanela::depoisDe(&VolMinTireoideMasc, valor(masculino.rotuloMinimo, "lblVolMinTireoideMasc")),
+        ExtraNaJanela::depoisDe(&VolMaxTireoideMasc, valor(masculino.rotuloMaximo, "lblVolMaxTireoideMasc")),
+        ExtraNaJanela::depoisDe(&VolMinTireoideFem, valor(feminino.rotuloMinimo, "lblVolMinTireoideFem")),
+        ExtraNaJanela::depoisDe(&VolMaxTireoideFem, valor(feminino.rotuloMaximo, "lblVolMaxTireoideFem")),
+        ExtraNaJanela::noFimDe("LimitesFemininos",
+                               [this](QWidget *grupo) {
+                                   return m_naoCitarValoresNormais2 = caixa(grupo, QStringLiteral("chbNaoCitarValoresNormaisTireoide2"),
+                                                                            QStringLiteral("não citar os limites normais"));
+                               }),
+    };
+    for (const FamiliaNaJanela &f : kFamilias) {
+        extras.push_back(ExtraNaJanela::noInicioDe(f.grupo, [f](QWidget *grupo) {
+            QLineEdit *fixo = edicao(grupo, QLatin1String(f.edicaoDoPrimeiro));
+            fixo->setText(QString::fromUtf8(f.primeiro));
+            fixo->setEnabled(false);
+            return fixo;
+        }));
+        extras.push_back(ExtraNaJanela::noFimDe(f.grupo, [this, f](QWidget *grupo) {
+            auto *restaurar = new QPushButton(QStringLiteral("Restaurar valores originais"), grupo);
+            restaurar->setObjectName(QLatin1String(f.botao));
+            restaurar->setAutoDefault(false);
+            connect(restaurar, &QPushButton::clicked, this, [this, familia = f.familia] { restaurarPadroes(familia); });
+            return restaurar;
+        }));
+    }
+    construirPelaTabela(kGrupos, extras);
 
     // The bars stand where the window was drawn until the settings are shown.
-    const auto limites = [this](const QString &sexo, int minimoDoDesenho, int maximoDoDesenho) {
-        Limites l;
-        l.minimo = findChild<QSlider *>(QStringLiteral("trbVolMinTireoide") + sexo);
-        l.maximo = findChild<QSlider *>(QStringLiteral("trbVolMaxTireoide") + sexo);
-        l.rotuloMinimo = findChild<QLabel *>(QStringLiteral("lblVolMinTireoide") + sexo);
-        l.rotuloMaximo = findChild<QLabel *>(QStringLiteral("lblVolMaxTireoide") + sexo);
+    const auto limites = [this](Limites &l, const QString *minimo, const QString *maximo, int minimoDoDesenho, int maximoDoDesenho) {
+        l.minimo = controle<QSlider>(minimo);
+        l.maximo = controle<QSlider>(maximo);
         for (auto [t, posicao, r] : {std::tuple{l.minimo, minimoDoDesenho, l.rotuloMinimo}, std::tuple{l.maximo, maximoDoDesenho, l.rotuloMaximo}}) {
             t->setRange(30, 250);
             t->setValue(posicao);
             r->setText(rotuloDoLimite(posicao));
         }
-        return l;
     };
-    masculino = limites(QStringLiteral("Masc"), 83, 171);
-    feminino = limites(QStringLiteral("Fem"), 48, 126);
+    limites(masculino, &VolMinTireoideMasc, &VolMaxTireoideMasc, 83, 171);
+    limites(feminino, &VolMinTireoideFem, &VolMaxTireoideFem, 48, 126);
     for (Limites *l : {&masculino, &feminino}) {
         connect(l->minimo, &QSlider::valueChanged, this, [this, l] {
             if (!m_mostrandoValores)
@@ -124,61 +136,29 @@ TFormConfigTireoide::TFormConfigTireoide(QWidget *parent)
         });
     }
     // The two "não citar" boxes are one setting.
-    auto *naoCitar1 = findChild<QCheckBox *>(QStringLiteral("chbNaoCitarValoresNormaisTireoide1"));
-    auto *naoCitar2 = findChild<QCheckBox *>(QStringLiteral("chbNaoCitarValoresNormaisTireoide2"));
-    connect(naoCitar1, &QCheckBox::toggled, naoCitar2, &QCheckBox::setChecked);
-    connect(naoCitar2, &QCheckBox::toggled, naoCitar1, &QCheckBox::setChecked);
-    connect(naoCitar2, &QCheckBox::toggled, this, [this] { Configuracoes_foram_alteradas = true; });
+    auto *naoCitar1 = controle<QCheckBox>(&CitarValoresNormaisTireoide);
+    connect(naoCitar1, &QCheckBox::toggled, m_naoCitarValoresNormais2, &QCheckBox::setChecked);
+    connect(m_naoCitarValoresNormais2, &QCheckBox::toggled, naoCitar1, &QCheckBox::setChecked);
+    connect(m_naoCitarValoresNormais2, &QCheckBox::toggled, this, [this] { Configuracoes_foram_alteradas = true; });
 
     // "Fixar o volume" belongs to the single isthmus measure.
-    auto *umaMedida = findChild<QRadioButton *>(QStringLiteral("rbTireoideIstmoUmaMedida"));
-    auto *fixarVolume = findChild<QCheckBox *>(QStringLiteral("chbFixarVolumeDoIstmoEm1ml"));
-    for (auto *r : {umaMedida, findChild<QRadioButton *>(QStringLiteral("rbTireoideIstmoTresMedidas"))})
-        connect(r, &QRadioButton::toggled, this, [umaMedida, fixarVolume] { fixarVolume->setEnabled(umaMedida->isChecked()); });
+    for (QRadioButton *r : radios(&USTireoideIstmoMedidas))
+        connect(r, &QRadioButton::toggled, this, [this] { habilitarVolumeFixoDoIstmo(); });
 
-    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(150);
-    connect(findChild<QCheckBox *>(QStringLiteral("chbReferirNodulosComN1")), &QCheckBox::clicked, this,
+    controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USCervical)->setMinimumHeight(150);
+    connect(controle<QCheckBox>(&ReferirNodulosComN1), &QCheckBox::clicked, this,
             [this] { Executa_Protegido([this] { chbReferirNodulosComN1Click(); }); });
 }
 
-QWidget *TFormConfigTireoide::criarExtra(const QString &nome, QWidget *grupo)
+void TFormConfigTireoide::habilitarVolumeFixoDoIstmo()
 {
-    if (nome.startsWith(QLatin1String("lblVol")))
-        return rotulo(grupo, QString(), nome);
-    if (nome == QLatin1String("chbNaoCitarValoresNormaisTireoide2"))
-        return caixa(grupo, nome, QStringLiteral("não citar os limites normais"));
-    for (const FamiliaNaJanela &f : kFamilias) {
-        if (nome == QLatin1String(f.edicao) + QLatin1Char('0')) {
-            QLineEdit *fixo = edicao(grupo, nome);
-            fixo->setText(QString::fromUtf8(f.primeiro));
-            fixo->setEnabled(false);
-            return fixo;
-        }
-        if (nome == QLatin1String(f.botao)) {
-            auto *restaurar = new QPushButton(QStringLiteral("Restaurar valores originais"), grupo);
-            restaurar->setObjectName(nome);
-            restaurar->setAutoDefault(false);
-            const FamiliaDePadroes familia = f.familia;
-            connect(restaurar, &QPushButton::clicked, this, [this, familia] { restaurarPadroes(familia); });
-            return restaurar;
-        }
-    }
-    return TJanelaDeConfiguracoesDeExame::criarExtra(nome, grupo);
-}
-
-QLineEdit *TFormConfigTireoide::edicaoDePadrao(FamiliaDePadroes familia, int numero) const
-{
-    for (const FamiliaNaJanela &f : kFamilias)
-        if (f.familia == familia)
-            return findChild<QLineEdit *>(QLatin1String(f.edicao) + QString::number(numero));
-    return nullptr;
+    controle<QCheckBox>(&FixarVolumeDoIstmoEm1ml)->setEnabled(radio(&USTireoideIstmoMedidas, "1")->isChecked());
 }
 
 void TFormConfigTireoide::restaurarPadroes(FamiliaDePadroes familia)
 {
-    const QList<QString *> globais = Padroes_da_Familia(familia);
-    for (qsizetype i = 0; i < globais.size(); ++i)
-        edicaoDePadrao(familia, int(i) + 1)->setText(Secao_ConfiguracoesTireoide().item(globais.at(i))->padraoTexto());
+    for (const QString *padrao : Padroes_da_Familia(familia))
+        controle<QLineEdit>(padrao)->setText(Secao_ConfiguracoesTireoide().padraoDe(padrao));
 }
 
 void TFormConfigTireoide::trbVolMaxChange(Limites &l)
@@ -210,13 +190,12 @@ void TFormConfigTireoide::aposMostrarValores()
         l->rotuloMinimo->setText(rotuloDoLimite(l->minimo->value()));
         l->rotuloMaximo->setText(rotuloDoLimite(l->maximo->value()));
     }
-    auto *fixar = findChild<QCheckBox *>(QStringLiteral("chbFixarVolumeDoIstmoEm1ml"));
-    fixar->setEnabled(findChild<QRadioButton *>(QStringLiteral("rbTireoideIstmoUmaMedida"))->isChecked());
+    habilitarVolumeFixoDoIstmo();
 }
 
 void TFormConfigTireoide::chbReferirNodulosComN1Click()
 {
-    auto *caixaN1 = findChild<QCheckBox *>(QStringLiteral("chbReferirNodulosComN1"));
+    auto *caixaN1 = controle<QCheckBox>(&ReferirNodulosComN1);
     if (!caixaN1->isChecked())
         return;
     const int resposta = Dialogos::MessageDlg(

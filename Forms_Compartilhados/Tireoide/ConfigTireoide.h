@@ -23,8 +23,8 @@ public:
 
     // One sex's normal volume: the minimum bar stays below the maximum bar, both in tenths of a cm³.
     struct Limites {
-        QSlider *minimo, *maximo;
-        QLabel *rotuloMinimo, *rotuloMaximo;
+        QSlider *minimo = nullptr, *maximo = nullptr;
+        QLabel *rotuloMinimo = nullptr, *rotuloMaximo = nullptr;
     };
     Limites masculino, feminino;
 
@@ -35,13 +35,14 @@ public:
     void chbReferirNodulosComN1Click();
 
 protected:
-    QWidget *criarExtra(const QString &nome, QWidget *grupo) override;
     void antesDeMostrarValores() override { m_mostrandoValores = true; }
     void aposMostrarValores() override;
 
 private:
-    QLineEdit *edicaoDePadrao(FamiliaDePadroes familia, int numero) const;
+    // "Fixar o volume" is enabled with the single isthmus measure only.
+    void habilitarVolumeFixoDoIstmo();
 
+    QCheckBox *m_naoCitarValoresNormais2 = nullptr;   // the second box of "não citar os limites normais"
     bool m_mostrandoValores = false;
 };
 

@@ -4,7 +4,7 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTireoide, "ConfiguracoesTireoi
 
 QString Ordem_Padrao_dos_Paragrafos_USCervical()
 {
-    return Secao_ConfiguracoesTireoide().padrao(QStringLiteral("Ordem_dos_Paragrafos_USCervical"));
+    return Secao_ConfiguracoesTireoide().padraoDe(&Ordem_dos_Paragrafos_USCervical);
 }
 
 QList<QString *> Padroes_da_Familia(FamiliaDePadroes familia)

@@ -9,27 +9,23 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulos", "", C::Esquerda, A::Titulos, {"IncluirTituloUSTornozelos", "TituloUSTornozelos", "TituloUSTornozelo_e_Pe", "TituloUSPe"},
-     "gbNomeDaFonte"},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigGeraisSaltarLinhas", "rbConfigGeraisNaoSaltarLinhas"}},
-    {"Expressao", "Expressão preferida:", C::Esquerda, A::Linhas, {"rbTendinopatia rbTendinite"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USTornozelos"}},
-    {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaTornozeloNormal", "FraseDemaisAchadosNormaisTornozelos", "Conclusao_Preferida_Fasceite_Plantar",
-      "Conclusao_Preferida_Cisto_Tornozelo", "Conclusao_Preferida_Neuroma_de_Morton", "Conclusao_Preferida_Bursite_Retrocalcaneana"}},
-    {"NaoConcluir", nullptr, C::Direita, A::Linhas, {"USTornozelo_Concluir"}},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    {.grupo = "NaoConcluir", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas},
 };
 
 } // namespace
 
-const QStringList &TFormConfigTornozelos::Caixas_de_Conclusao()
+const QList<const QString *> &TFormConfigTornozelos::Caixas_de_Conclusao()
 {
-    static const QStringList caixas = {
-        QStringLiteral("edtConclusaoPreferidaExameNormal"),        QStringLiteral("edtConfigFraseDemaisAchadosNormais"),
-        QStringLiteral("edtConclusao_Preferida_Fasceite_Plantar"), QStringLiteral("edtConclusao_Preferida_Cisto_Tornozelo"),
-        QStringLiteral("edtConclusao_Preferida_Neuroma_de_Morton"), QStringLiteral("edtConclusao_Preferida_Bursite_Retrocalcaneana"),
+    static const QList<const QString *> caixas = {
+        &ConclusaoPreferidaTornozeloNormal,    &FraseDemaisAchadosNormaisTornozelos,   &Conclusao_Preferida_Fasceite_Plantar,
+        &Conclusao_Preferida_Cisto_Tornozelo, &Conclusao_Preferida_Neuroma_de_Morton, &Conclusao_Preferida_Bursite_Retrocalcaneana,
     };
     return caixas;
 }
@@ -40,18 +36,18 @@ TFormConfigTornozelos::TFormConfigTornozelos(QWidget *parent)
                     QStringLiteral("Configurações US dos Tornozelos / Pés"), QStringLiteral("TORNO"), &Secao_ConfiguracoesTornozelos(),
                     QStringLiteral("TFormTornozelo"), QStringLiteral("btGravarConfiguracoes"), QStringLiteral("btResetarConfiguracoes"),
                     // "Incluir título" enables the ankle's title alone; all three are stored only while it is ticked.
-                    {QStringLiteral("edtTituloUSTornozelo")}},
+                    {&TituloUSTornozelos}},
           parent)
 {
     construirPelaTabela(kGrupos);
-    findChild<TListaDeParagrafos *>(QStringLiteral("lbOrdemDosParagrafos"))->setMinimumHeight(160);
-    chb_Nao_Concluir = findChild<QCheckBox *>(QStringLiteral("chb_Nao_Concluir"));
+    controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USTornozelos)->setMinimumHeight(160);
+    chb_Nao_Concluir = controle<QCheckBox>(&USTornozelo_Concluir);
     connect(chb_Nao_Concluir, &QCheckBox::toggled, this, [this] { chb_Nao_ConcluirClick(); });
 }
 
 void TFormConfigTornozelos::chb_Nao_ConcluirClick()
 {
     const bool concluir = !chb_Nao_Concluir->isChecked();
-    for (const QString &nome : Caixas_de_Conclusao())
-        findChild<QWidget *>(nome)->setEnabled(concluir);
+    for (const QString *conclusao : Caixas_de_Conclusao())
+        controle<QWidget>(conclusao)->setEnabled(concluir);
 }

@@ -16,9 +16,9 @@ class TFormConfigTornozelos : public TJanelaDeConfiguracoesDeExame
 public:
     explicit TFormConfigTornozelos(QWidget *parent = nullptr);
 
-    // The conclusion boxes that "NÃO CONCLUIR O EXAME" disables while it is ticked; they are
+    // The conclusions whose boxes "NÃO CONCLUIR O EXAME" disables while it is ticked; they are
     // still saved.
-    static const QStringList &Caixas_de_Conclusao();
+    static const QList<const QString *> &Caixas_de_Conclusao();
     // "NÃO CONCLUIR O EXAME" clicked: the conclusion boxes follow it.
     void chb_Nao_ConcluirClick();
 

@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTornozelos, "ConfiguracoesTorn
 
 QString Ordem_Padrao_dos_Paragrafos_USTornozelos()
 {
-    return Secao_ConfiguracoesTornozelos().padrao(QStringLiteral("Ordem_dos_Paragrafos_USTornozelos"));
+    return Secao_ConfiguracoesTornozelos().padraoDe(&Ordem_dos_Paragrafos_USTornozelos);
 }

@@ -7,15 +7,12 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column, each with its keys in the order shown.
+// The window's groups, column by column; each key row says the group and line of its controls.
 const GrupoNaJanela kGrupos[] = {
-    {"Titulos", "", C::Esquerda, A::Titulos, {"IncluirTituloUSTransfontanela", "TituloUSTransfontanela"}, "gbNomeDaFonte"},
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"rbConfigSaltarLinhas", "rbConfigNaoSaltarLinhas"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem_dos_Paragrafos_USTransfontanela"}},
-    {"Conclusoes", "Conclusão preferida para", C::Direita, A::Titulos,
-     {"ConclusaoPreferidaTransfontanelaNormal", "ConfigFraseDemaisAchadosNormaisTransfontanela", "ConclusaoPreferidaHemorragiaGrauI",
-      "ConclusaoPreferidaHemorragiaGrauII", "ConclusaoPreferidaHemorragiaGrauIII", "ConclusaoPreferidaHemorragiaGrauIV",
-      "ConclusaoPreferidaCistoPeriventricular", "ConclusaoPreferidaCistosPeriventriculares"}},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
 };
 
 } // namespace

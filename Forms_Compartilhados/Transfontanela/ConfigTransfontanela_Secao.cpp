@@ -4,5 +4,5 @@ VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTransfontanela, "Configuracoes
 
 QString Ordem_Padrao_dos_Paragrafos_USTransfontanela()
 {
-    return Secao_ConfiguracoesTransfontanela().padrao(QStringLiteral("Ordem_dos_Paragrafos_USTransfontanela"));
+    return Secao_ConfiguracoesTransfontanela().padraoDe(&Ordem_dos_Paragrafos_USTransfontanela);
 }

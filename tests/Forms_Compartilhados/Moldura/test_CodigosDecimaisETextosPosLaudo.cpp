@@ -26,9 +26,9 @@ const TSecaoDeConfiguracoes &secaoDeCodigos()
     static const TSecaoDeConfiguracoes secao(
         "ConfiguracoesDeCodigos",
         {
-            {"Lista", "aa*cc*", &cLista, T::Texto, NaJanela::codigos("chbA", "aa", "chbB", "bb", "chbC", "cc").em("Codigos", "A", "B", "C")},
-            {"Citar", "true", &cCitar, T::Ligada, NaJanela::caixa("chbCitar").em("Codigos", "citar")},
-            {"Limite", "20", &cLimite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).em("Codigos", "até").gravadaSoCom("chbCitar")},
+            {"Lista", "aa*cc*", &cLista, T::Texto, NaJanela::codigos("chbA", "aa", "chbB", "bb", "chbC", "cc").em("Codigos", "A", "B", "C").naLinha(1)},
+            {"Citar", "true", &cCitar, T::Ligada, NaJanela::caixa("chbCitar").em("Codigos", "citar").naLinha(2)},
+            {"Limite", "20", &cLimite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).em("Codigos", "até").naLinha(2).gravadaSoCom("chbCitar")},
         },
         "Citar");
     return secao;
@@ -36,7 +36,7 @@ const TSecaoDeConfiguracoes &secaoDeCodigos()
 
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
-const GrupoNaJanela kGrupos[] = {{"Codigos", "Códigos", C::Esquerda, A::Linhas, {"chbA chbB chbC", "Citar Limite"}}};
+const GrupoNaJanela kGrupos[] = {{.grupo = "Codigos", .titulo = "Códigos", .coluna = C::Esquerda, .arranjo = A::Linhas}};
 
 class JanelaDeCodigos : public TJanelaDeConfiguracoesDeExame
 {

@@ -1,7 +1,8 @@
-// A small settings window built only from its key rows and layout table, using every rule a row
+// A small settings window built only from its key rows and group table, using every rule a row
 // can carry: show rules of switches (exactly "true", unless "false", inverted), the title rule, a
-// whole number, a reset value of the window's own, the order list, a track bar, an exam control
-// made by the window itself, and the validation and after-write hooks.
+// whole number, a reset value of the window's own, the order list, a track bar, controls made by
+// the window itself, each row's place (group, line, place on the line, texts above and after),
+// the look-up of a row's controls by its global, and the validation and after-write hooks.
 
 #include "AmbienteDeFormularios.h"
 #include "Excecoes.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,18 +33,20 @@ const TSecaoDeConfiguracoes &secaoDeTabela()
     static const TSecaoDeConfiguracoes secao(
         "ConfiguracoesDeTabela",
         {
-            {"Saltar", "true", &tSaltar, T::Ligada, NaJanela::escolha("rbSaltar", "true", "rbNaoSaltar", "false").em("Formatacao", "saltar", "NÃO saltar")},
-            {"Incluir", "true", &tIncluir, T::Ligada, NaJanela::caixaDeTitulo("cbIncluir").em("Titulos", "Incluir título")},
-            {"Titulo", "Meu Exame", &tTitulo, T::Texto, NaJanela::titulo("edtTitulo").em("Titulos", "Título do exame:")},
-            {"TituloFixo", "Com Punção", &tTituloFixo, T::Texto, NaJanela::texto("edtTituloFixo").em("Titulos", "Título com punção:")},
-            {"Ligada", "false", &tLigada, T::Ligada, NaJanela::caixa("chbLigada").em("Opcoes", "ligada")},
-            {"SalvoSeFalso", "true", &tSalvoSeFalso, T::LigadaSalvoSeFalso, NaJanela::caixa("chbSalvo", M::SalvoSeFalso).em("Opcoes", "salvo")},
-            {"Citar", "true", &tNaoCitar, T::Ligada, NaJanela::caixa("chbNaoCitar", M::SalvoSeVerdadeiro).em("Opcoes", "não citar")},
-            {"Sempre", "true", &tNunca, T::Ligada, NaJanela::caixa("chbNunca", M::SeFalso).em("Opcoes", "nunca")},
-            {"Limite", "25", &tLimite, T::Inteiro, NaJanela::texto("edtLimite").em("Opcoes", "normal até")},
-            {"Frase", "Restante normal.", &tFrase, T::Texto, NaJanela::texto("edtFrase").em("Opcoes", "Frase:").comReset("Demais achados normais.")},
-            {"Ordem", "a*b*c", &tOrdem, T::Ordem, NaJanela::ordem("lbOrdemDosParagrafos").em("Ordem")},
-            {"Nivel", "60", &tNivel, T::Decimos, NaJanela::trilha("trbNivel").em("Opcoes", "nível:")},
+            {"Saltar", "true", &tSaltar, T::Ligada,
+             NaJanela::escolha("rbSaltar", "true", "rbNaoSaltar", "false").em("Formatacao", "saltar", "NÃO saltar").naLinha(1)},
+            {"Incluir", "true", &tIncluir, T::Ligada, NaJanela::caixaDeTitulo("cbIncluir").em("Titulos", "Incluir título").naLinha(2)},
+            {"Titulo", "Meu Exame", &tTitulo, T::Texto, NaJanela::titulo("edtTitulo").em("Titulos", "Título do exame:").naLinha(3)},
+            {"TituloFixo", "Com Punção", &tTituloFixo, T::Texto, NaJanela::texto("edtTituloFixo").em("Titulos", "Título com punção:").naLinha(1)},
+            {"Ligada", "false", &tLigada, T::Ligada, NaJanela::caixa("chbLigada").em("Opcoes", "ligada").naLinha(2)},
+            {"SalvoSeFalso", "true", &tSalvoSeFalso, T::LigadaSalvoSeFalso, NaJanela::caixa("chbSalvo", M::SalvoSeFalso).em("Opcoes", "salvo").naLinha(2)},
+            {"Citar", "true", &tNaoCitar, T::Ligada, NaJanela::caixa("chbNaoCitar", M::SalvoSeVerdadeiro).em("Opcoes", "não citar").naLinha(3)},
+            {"Sempre", "true", &tNunca, T::Ligada, NaJanela::caixa("chbNunca", M::SeFalso).em("Opcoes", "nunca").naLinha(4)},
+            {"Limite", "25", &tLimite, T::Inteiro, NaJanela::texto("edtLimite").em("Opcoes", "normal até").naLinha(1).comTextoApos("cm³")},
+            {"Frase", "Restante normal.", &tFrase, T::Texto,
+             NaJanela::texto("edtFrase").em("Opcoes", "Frase:").naLinha(5).comReset("Demais achados normais.")},
+            {"Ordem", "a*b*c", &tOrdem, T::Ordem, NaJanela::ordem("lbOrdemDosParagrafos").em("Ordem").naLinha(1).comTextoAcima("clique e arraste")},
+            {"Nivel", "60", &tNivel, T::Decimos, NaJanela::trilha("trbNivel").em("Opcoes", "nível:").naLinha(6)},
         },
         "Saltar");
     return secao;
@@ -51,31 +55,34 @@ const TSecaoDeConfiguracoes &secaoDeTabela()
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 const std::vector<GrupoNaJanela> kGrupos = {
-    {"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"Saltar"}},
-    {"Titulos", "", C::Direita, A::Titulos, {"TituloFixo", "Incluir", "Titulo"}, "gbNomeDaFonte"},
-    {"Opcoes", nullptr, C::Esquerda, A::Linhas,
-     {"Limite =cm³", "Ligada SalvoSeFalso", "Citar", "Sempre", "Frase", "Nivel +lblNivel"}},
-    {"Ordem", "Ordem dos parágrafos no laudo:", C::Esquerda, A::Linhas, {"=clique e arraste", "Ordem"}},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Titulos", .titulo = "", .coluna = C::Direita, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
+    {.grupo = "Opcoes", .titulo = nullptr, .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
 };
+
+// The value label beside the track bar, which the window makes itself.
+std::vector<ExtraNaJanela> valorDoNivel()
+{
+    return {ExtraNaJanela::depoisDe(&tNivel, [](QWidget *grupo) { return rotulo(grupo, QStringLiteral("6,0"), QStringLiteral("lblNivel")); })};
+}
 
 class JanelaDeTabela : public TJanelaDeConfiguracoesDeExame
 {
 public:
-    explicit JanelaDeTabela(const std::vector<GrupoNaJanela> &grupos = kGrupos)
+    explicit JanelaDeTabela(const std::vector<GrupoNaJanela> &grupos = kGrupos, const std::vector<ExtraNaJanela> &extras = valorDoNivel(),
+                            const TSecaoDeConfiguracoes &secao = secaoDeTabela())
         : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TJanelaDeTabela"), QStringLiteral("Teste"), QStringLiteral("Teste"),
-                                                  QStringLiteral("TABEL"), &secaoDeTabela(), QStringLiteral("TFormDeTabela")})
+                                                  QStringLiteral("TABEL"), &secao, QStringLiteral("TFormDeTabela")})
     {
-        construirPelaTabela(grupos);
-        findChild<QSlider *>(QStringLiteral("trbNivel"))->setRange(0, 250);
+        construirPelaTabela(grupos, extras);
+        if (&secao == &secaoDeTabela())
+            controle<QSlider>(&tNivel)->setRange(0, 250);
     }
     bool aceitar = true;
     QStringList gravacoes;   // the section's Limite in the file, seen by the after-write hook
 
 protected:
-    QWidget *criarExtra(const QString &nome, QWidget *grupo) override
-    {
-        return nome == QLatin1String("lblNivel") ? rotulo(grupo, QStringLiteral("6,0"), nome) : TJanelaDeConfiguracoesDeExame::criarExtra(nome, grupo);
-    }
     bool validar() override
     {
         if (!aceitar)
@@ -88,6 +95,35 @@ protected:
         gravacoes.append(ini.ReadString(QStringLiteral("ConfiguracoesDeTabela"), QStringLiteral("Limite"), QString()));
     }
 };
+
+// What a widget of a line shows: its objectName, or the text of a label without one.
+QString descrever(QWidget *w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return QLatin1Char('"') + l->text() + QLatin1Char('"');
+    return QStringLiteral("?");
+}
+
+// The lines of a group's box as its layout holds them: the widgets of each line, left to right.
+QStringList linhasDoGrupo(QWidget *grupo)
+{
+    QStringList linhas;
+    QLayout *coluna = grupo->layout();
+    for (int i = 0; i < coluna->count(); ++i) {
+        QLayoutItem *item = coluna->itemAt(i);
+        QStringList linha;
+        if (item->widget())
+            linha.append(descrever(item->widget()));
+        else if (QLayout *fileira = item->layout())
+            for (int k = 0; k < fileira->count(); ++k)
+                if (QWidget *w = fileira->itemAt(k)->widget())
+                    linha.append(descrever(w));
+        linhas.append(linha.join(QLatin1Char(' ')));
+    }
+    return linhas;
+}
 
 } // namespace
 
@@ -154,15 +190,108 @@ TEST_F(JanelaPorTabela, CadaControleNasceDaSuaLinhaComNomeRotuloEGrupo)
 
 TEST_F(JanelaPorTabela, TabelaDeDisposicaoErradaNaoConstroiAJanela)
 {
-    const std::vector<std::pair<const char *, std::vector<GrupoNaJanela>>> casos = {
-        {"chave desconhecida", {{"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"Saltar", "Inexistente"}}}},
-        {"chave em grupo alheio", {{"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"Saltar", "Ligada"}}}},
-        {"chave sem lugar", {kGrupos[0], kGrupos[1], kGrupos[3]}},
-        {"controle duas vezes", {{"Formatacao", "Formatação", C::Esquerda, A::Linhas, {"Saltar", "rbSaltar"}}, kGrupos[1], kGrupos[2], kGrupos[3]}},
-        {"controle próprio que a janela não faz", {kGrupos[0], kGrupos[1], kGrupos[2], {"Ordem", "Ordem", C::Esquerda, A::Linhas, {"Ordem +btnNenhum"}}}},
+    const auto nenhum = [](QWidget *) -> QWidget * { return nullptr; };
+    const auto rotuloProprio = [](QWidget *grupo) -> QWidget * { return rotulo(grupo, QStringLiteral("próprio")); };
+    QString foraDaSecao;
+    struct Caso {
+        const char *nome;
+        std::vector<GrupoNaJanela> grupos;
+        std::vector<ExtraNaJanela> extras;
     };
-    for (const auto &[nome, grupos] : casos)
-        EXPECT_THROW(JanelaDeTabela janela(grupos), EVelmora) << nome;
+    const std::vector<Caso> casos = {
+        {"chave em grupo que a tabela não tem", {kGrupos[0], kGrupos[1], kGrupos[3]}, {}},
+        {"controle próprio em grupo que a tabela não tem", kGrupos, {ExtraNaJanela::noFimDe("Inexistente", rotuloProprio)}},
+        {"controle próprio junto de chave de outra seção", kGrupos, {ExtraNaJanela::antesDe(&foraDaSecao, rotuloProprio)}},
+        {"controle próprio que a janela não faz", kGrupos, {ExtraNaJanela::noInicioDe("Ordem", nenhum)}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_THROW(JanelaDeTabela janela(c.grupos, c.extras), EVelmora) << c.nome;
+}
+
+TEST_F(JanelaPorTabela, LugarErradoNaLinhaDaChaveNaoConstroiAJanela)
+{
+    using T = ItemDeConfiguracao::Tipo;
+    QString a, b;
+    struct Caso {
+        const char *nome;
+        VinculoNaJanela primeira, segunda;
+    };
+    const Caso casos[] = {
+        {"chave sem linha", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(1), NaJanela::caixa("chbB").em("Opcoes", "b")},
+        {"linha que nenhum controle ocupa", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(1), NaJanela::caixa("chbB").em("Opcoes", "b").naLinha(3)},
+        {"grupo sem a linha 1", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(2), NaJanela::caixa("chbB").em("Opcoes", "b").naLinha(3)},
+        {"mais linhas que controles", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(1),
+         NaJanela::caixa("chbB").em("Opcoes", "b").nasLinhas(2, 3)},
+        {"radio sem linha", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(1),
+         NaJanela::escolha("rbB1", "1", "rbB2", "2").em("Opcoes", "um", "dois").nasLinhas(2)},
+    };
+    for (const Caso &c : casos) {
+        const TSecaoDeConfiguracoes secao("ConfiguracoesErradas", {{"A", "true", &a, T::Ligada, c.primeira}, {"B", "true", &b, T::Ligada, c.segunda}},
+                                          "A");
+        EXPECT_THROW(JanelaDeTabela janela({kGrupos[2]}, {}, secao), EVelmora) << c.nome;
+    }
+}
+
+TEST_F(JanelaPorTabela, LinhasDoGrupoNaOrdemDasChavesOuDosLugaresDados)
+{
+    using T = ItemDeConfiguracao::Tipo;
+    QString a, b, c, d, e;
+    // Rows in an order of their own: the window shows them by line, each line in row order unless
+    // its controls give their places.
+    const TSecaoDeConfiguracoes secao(
+        "ConfiguracoesDeLugares",
+        {
+            {"A", "true", &a, T::Ligada, NaJanela::caixa("chbA").em("G", "a").naLinha(2)},
+            {"B", "1", &b, T::Texto,
+             NaJanela::escolha("rbB1", "1", "rbB2", "2", "rbB3", "3").em("G", "b1", "b2", "b3").naLinha(1).nasPosicoes(3, 1, 2)},
+            {"C", "5", &c, T::Inteiro, NaJanela::texto("edtC").em("G", "c:").naLinha(2).comTextoApos("cm³")},
+            {"D", "x*y", &d, T::Ordem, NaJanela::ordem("lbD").em("G").naLinha(3).comTextoAcima("clique e arraste")},
+            {"E", "x", &e, T::Texto, NaJanela::escolha("rbE1", "x", "rbE2", "y").em("G", "e1", "e2").nasLinhas(5, 4)},
+        },
+        "A");
+    const auto proprio = [](const char *nome) {
+        return [nome](QWidget *grupo) -> QWidget * { return rotulo(grupo, QString(), QLatin1String(nome)); };
+    };
+    JanelaDeTabela janela({{.grupo = "G", .titulo = "Grupo", .coluna = C::Esquerda, .arranjo = A::Linhas}},
+                          {ExtraNaJanela::noFimDe("G",
+                                                  [](QWidget *grupo) -> QWidget * {
+                                                      auto *b = new QPushButton(QStringLiteral("Restaurar"), grupo);
+                                                      b->setObjectName(QStringLiteral("btnFim"));
+                                                      return b;
+                                                  }),
+                           ExtraNaJanela::antesDe(&c, proprio("lblAntesDeC")), ExtraNaJanela::noInicioDe("G", proprio("lblInicio")),
+                           ExtraNaJanela::depoisDe(&a, proprio("lblDepoisDeA"))},
+                          secao);
+    QWidget *grupo = janela.grupo(QStringLiteral("G"));
+    EXPECT_EQ(linhasDoGrupo(grupo), (QStringList{"lblInicio", "rbB2 rbB3 rbB1", "chbA lblDepoisDeA lblAntesDeC \"c:\" edtC \"cm³\"",
+                                                 "\"clique e arraste\"", "lbD", "rbE2", "rbE1", "btnFim"}));
+    // Made in the order shown, so the tab key goes through them line by line.
+    QStringList foco;
+    for (QObject *o : grupo->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && (w->focusPolicy() & Qt::TabFocus))
+            foco.append(w->objectName());
+    EXPECT_EQ(foco, (QStringList{"rbB2", "rbB3", "rbB1", "chbA", "edtC", "lbD", "rbE2", "rbE1", "btnFim"}));
+}
+
+TEST_F(JanelaPorTabela, ControlesDeCadaChaveProcuradosPelaSuaVariavel)
+{
+    JanelaDeTabela janela;
+    EXPECT_EQ(janela.controle<QCheckBox>(&tLigada), em<QCheckBox>(&janela, "chbLigada"));
+    EXPECT_EQ(janela.controle<QSlider>(&tNivel), em<QSlider>(&janela, "trbNivel"));
+    EXPECT_EQ(janela.controle<TListaDeParagrafos>(&tOrdem), em<TListaDeParagrafos>(&janela, "lbOrdemDosParagrafos"));
+    EXPECT_EQ(janela.radios(&tSaltar), (QList<QRadioButton *>{em<QRadioButton>(&janela, "rbSaltar"), em<QRadioButton>(&janela, "rbNaoSaltar")}));
+    EXPECT_EQ(janela.radio(&tSaltar, "false"), em<QRadioButton>(&janela, "rbNaoSaltar"));
+    EXPECT_EQ(janela.controle<QRadioButton>(&tSaltar, 1), em<QRadioButton>(&janela, "rbNaoSaltar"));
+    QString foraDaSecao;
+    const std::vector<std::pair<const char *, std::function<void()>>> erros = {
+        {"controle de outro tipo", [&] { janela.controle<QLineEdit>(&tLigada); }},
+        {"controle além dos da chave", [&] { janela.controle<QRadioButton>(&tSaltar, 2); }},
+        {"variável de outra seção", [&] { janela.controle<QWidget>(&foraDaSecao); }},
+        {"escolha de uma caixa", [&] { janela.radios(&tLigada); }},
+        {"valor que nenhum botão grava", [&] { janela.radio(&tSaltar, "talvez"); }},
+    };
+    for (const auto &[nome, procurar] : erros)
+        EXPECT_THROW(procurar(), EVelmora) << nome;
 }
 
 TEST_F(JanelaPorTabela, RegrasDeExibicaoDasCaixas)
@@ -262,4 +391,14 @@ TEST_F(JanelaPorTabela, ValidacaoOuGravacaoQueFalhaMantemAJanelaEAMemoria)
     EXPECT_TRUE(janela.gravacoes.isEmpty());
     janela.Configuracoes_foram_alteradas = false;
     janela.close();
+}
+
+TEST_F(JanelaPorTabela, PadraoProcuradoPelaVariavelDaChave)
+{
+    EXPECT_EQ(secaoDeTabela().padraoDe(&tLimite), QStringLiteral("25"));
+    EXPECT_EQ(secaoDeTabela().padraoDe(&tOrdem), QStringLiteral("a*b*c"));
+    // The reader's default, not the value the window's reset shows.
+    EXPECT_EQ(secaoDeTabela().padraoDe(&tFrase), QStringLiteral("Restante normal."));
+    QString foraDaSecao;
+    EXPECT_THROW(secaoDeTabela().padraoDe(&foraDaSecao), EVelmora);
 }

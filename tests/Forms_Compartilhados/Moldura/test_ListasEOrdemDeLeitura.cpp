@@ -25,10 +25,10 @@ const TSecaoDeConfiguracoes &secaoDeListas()
     static const TSecaoDeConfiguracoes secao(
         "ConfiguracoesDeListas",
         {
-            {"Espessura", "0,8", &lTexto, T::Texto, NaJanela::lista("cbEspessura", "0,7|0,8|0,9").em("Listas", "Normal até")},
-            {"Politica", "false", &lValor, T::Texto, NaJanela::listaDeValores("cbPolitica", "SEMPRE|às vezes|NUNCA", "false|auto|true").em("Listas")},
+            {"Espessura", "0,8", &lTexto, T::Texto, NaJanela::lista("cbEspessura", "0,7|0,8|0,9").em("Listas", "Normal até").naLinha(1).comTextoApos("mm")},
+            {"Politica", "false", &lValor, T::Texto, NaJanela::listaDeValores("cbPolitica", "SEMPRE|às vezes|NUNCA", "false|auto|true").em("Listas").naLinha(2)},
             {"Longa", "false", &lLonga, T::Ligada,
-             NaJanela::caixa("chbLonga").em("Listas", "Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.").emVariasLinhas()},
+             NaJanela::caixa("chbLonga").em("Listas", "Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.").naLinha(3).emVariasLinhas()},
         },
         "Longa", {"Longa", "Politica", "Espessura"});
     return secao;
@@ -36,7 +36,7 @@ const TSecaoDeConfiguracoes &secaoDeListas()
 
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
-const GrupoNaJanela kGrupos[] = {{"Listas", "Listas", C::Esquerda, A::Linhas, {"Espessura =mm", "Politica", "Longa"}}};
+const GrupoNaJanela kGrupos[] = {{.grupo = "Listas", .titulo = "Listas", .coluna = C::Esquerda, .arranjo = A::Linhas}};
 
 class JanelaDeListas : public TJanelaDeConfiguracoesDeExame
 {

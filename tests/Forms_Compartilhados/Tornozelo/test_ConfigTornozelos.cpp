@@ -99,8 +99,8 @@ TEST_F(ConfigTornozelosTeste, JanelaMostraEGuardaCadaChave)
     // Not exactly "true": "NÃO CONCLUIR O EXAME" ticked and the six conclusion boxes disabled.
     EXPECT_TRUE(em<QCheckBox>(&janela, "chb_Nao_Concluir")->isChecked());
     EXPECT_EQ(em<QCheckBox>(&janela, "chb_Nao_Concluir")->text(), QStringLiteral("NÃO CONCLUIR O EXAME"));
-    for (const QString &n : TFormConfigTornozelos::Caixas_de_Conclusao())
-        EXPECT_FALSE(findByName<QLineEdit>(&janela, n)->isEnabled()) << n.toStdString();
+    for (const QString *conclusao : TFormConfigTornozelos::Caixas_de_Conclusao())
+        EXPECT_FALSE(janela.controle<QLineEdit>(conclusao)->isEnabled()) << janela.controle<QLineEdit>(conclusao)->objectName().toStdString();
     // A value neither radio writes exactly selects the second.
     EXPECT_TRUE(em<QRadioButton>(&janela, "rbTendinite")->isChecked());
     EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigGeraisNaoSaltarLinhas")->isChecked());
