@@ -35,7 +35,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
 #include <QSlider>
 #include <QTextEdit>
 #include <QToolBar>
@@ -258,35 +257,28 @@ TListaDeParagrafos *TJanelaDeConfiguracoesDeExame::criarListaDeOrdem(QWidget *pa
 
 namespace {
 
-// The row that a line's word names and which of its controls: all (-1) for a key, one for a
-// control's objectName.
-struct Nomeado {
-    const ItemDeConfiguracao *item = nullptr;
-    int controle = -1;
-};
-
-Nomeado procurar(const TSecaoDeConfiguracoes &secao, const QString &palavra)
-{
-    if (const ItemDeConfiguracao *i = secao.item(palavra); i && i->vinculo.tipo != VinculoNaJanela::Tipo::Nenhum)
-        return {i, -1};
-    for (const ItemDeConfiguracao &i : secao.itens())
-        for (size_t k = 0; k < i.vinculo.quantosControles(); ++k)
-            if (palavra == QLatin1String(i.vinculo.controles[k]))
-                return {&i, int(k)};
-    return {};
-}
-
 QString deUtf8(const char *texto)
 {
     return texto ? QString::fromUtf8(texto) : QString();
 }
 
-} // namespace
+// A control of a row on its line, in the order the line shows them.
+struct ControleNaLinha {
+    int posicao;
+    size_t item;       // the row's index in the section
+    size_t controle;   // the control's index in the row
+    bool operator<(const ControleNaLinha &o) const { return std::tie(posicao, item, controle) < std::tie(o.posicao, o.item, o.controle); }
+};
 
-QWidget *TJanelaDeConfiguracoesDeExame::criarExtra(const QString &nome, QWidget *)
+// Whether a control's caption is a label of its own (an edit's, a list's, a track bar's) rather
+// than the control's text.
+bool rotuloAParte(VinculoNaJanela::Tipo tipo)
 {
-    throw EVelmora(QStringLiteral("A janela %1 não faz o controle %2").arg(objectName(), nome));
+    using T = VinculoNaJanela::Tipo;
+    return tipo == T::Texto || tipo == T::Titulo || tipo == T::Trilha || tipo == T::Lista || tipo == T::ListaDeValores || tipo == T::Decimal;
 }
+
+} // namespace
 
 QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &item, size_t indice, QWidget *pai)
 {
@@ -343,116 +335,13 @@ void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJ
 {
     if (!m_descricao.secao)
         throw EVelmora(QStringLiteral("Janela %1 sem seção de configurações").arg(objectName()));
-    const TSecaoDeConfiguracoes &secao = *m_descricao.secao;
+    const std::vector<ItemDeConfiguracao> &itens = m_descricao.secao->itens();
     auto *colunas = new QHBoxLayout;
     auto *esquerda = new QVBoxLayout;
     auto *direita = new QVBoxLayout;
     colunas->addLayout(esquerda, 1);
     colunas->addLayout(direita, 1);
     static_cast<QVBoxLayout *>(conteudo()->layout())->addLayout(colunas);
-    if (std::none_of(grupos.begin(), grupos.end(), [](const GrupoNaJanela &g) { return !g.linhas.empty(); })) {
-        construirPelasLinhas(grupos, extras, esquerda, direita);
-        return;
-    }
-
-    QSet<QString> colocados;
-    for (const GrupoNaJanela &g : grupos) {
-        QWidget *caixaDoGrupo = g.titulo ? new QGroupBox(QString::fromUtf8(g.titulo)) : new QWidget;
-        if (g.nome)
-            caixaDoGrupo->setObjectName(QLatin1String(g.nome));
-        (g.coluna == GrupoNaJanela::Coluna::Esquerda ? esquerda : direita)->addWidget(caixaDoGrupo);
-        m_grupos.insert(QLatin1String(g.grupo), caixaDoGrupo);
-        auto *linhasDoGrupo = new QVBoxLayout(caixaDoGrupo);
-        const bool rotulosAcima = g.arranjo == GrupoNaJanela::Arranjo::Titulos;
-
-        for (const char *linha : g.linhas) {
-            const QString textoDaLinha = QString::fromUtf8(linha);
-            auto *fileira = new QHBoxLayout;
-            bool algumLargo = false;
-            const qsizetype inicioDoRotulo = textoDaLinha.indexOf(QLatin1Char('='));
-            const QStringList palavras =
-                textoDaLinha.left(inicioDoRotulo < 0 ? textoDaLinha.size() : inicioDoRotulo).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (const QString &palavra : palavras) {
-                if (palavra.startsWith(QLatin1Char('+'))) {
-                    QWidget *extra = criarExtra(palavra.mid(1), caixaDoGrupo);
-                    if (!extra)
-                        throw EVelmora(QStringLiteral("A janela %1 não faz o controle %2").arg(objectName(), palavra.mid(1)));
-                    fileira->addWidget(extra);
-                    continue;
-                }
-                const Nomeado n = procurar(secao, palavra);
-                if (!n.item)
-                    throw EVelmora(QStringLiteral("Chave ou controle desconhecido na janela %1: %2").arg(objectName(), palavra));
-                if (QLatin1String(n.item->vinculo.grupo ? n.item->vinculo.grupo : "") != QLatin1String(g.grupo))
-                    throw EVelmora(QStringLiteral("A chave %1 não é do grupo %2 da janela %3").arg(n.item->chaveTexto(), QLatin1String(g.grupo), objectName()));
-                const size_t primeiro = n.controle < 0 ? 0 : size_t(n.controle);
-                const size_t ultimo = n.controle < 0 ? n.item->vinculo.quantosControles() : primeiro + 1;
-                for (size_t k = primeiro; k < ultimo; ++k) {
-                    const QString nome = QString::fromUtf8(n.item->vinculo.controles[k]);
-                    if (colocados.contains(nome))
-                        throw EVelmora(QStringLiteral("Controle colocado duas vezes na janela %1: %2").arg(objectName(), nome));
-                    colocados.insert(nome);
-                    QWidget *controle = criarControle(*n.item, k, caixaDoGrupo);
-                    const VinculoNaJanela::Tipo tipo = n.item->vinculo.tipo;
-                    const bool rotuloAParte = tipo == VinculoNaJanela::Tipo::Texto || tipo == VinculoNaJanela::Tipo::Titulo
-                        || tipo == VinculoNaJanela::Tipo::Trilha || tipo == VinculoNaJanela::Tipo::Lista
-                        || tipo == VinculoNaJanela::Tipo::ListaDeValores || tipo == VinculoNaJanela::Tipo::Decimal;
-                    if (rotuloAParte && n.item->vinculo.rotulos[k]) {
-                        QLabel *r = rotulo(caixaDoGrupo, deUtf8(n.item->vinculo.rotulos[k]));
-                        r->setBuddy(controle);
-                        if (rotulosAcima)
-                            linhasDoGrupo->addWidget(r);
-                        else
-                            fileira->addWidget(r);
-                    }
-                    const bool numero = n.item->tipo == ItemDeConfiguracao::Tipo::Inteiro || n.item->tipo == ItemDeConfiguracao::Tipo::Decimos;
-                    if (auto *e = qobject_cast<QLineEdit *>(controle); e && numero && !rotulosAcima)
-                        e->setMaximumWidth(60);
-                    else if (qobject_cast<QLineEdit *>(controle) || qobject_cast<QSlider *>(controle) || qobject_cast<QListWidget *>(controle))
-                        algumLargo = true;
-                    fileira->addWidget(controle, qobject_cast<QSlider *>(controle) ? 1 : 0);
-                }
-            }
-            if (inicioDoRotulo >= 0)
-                fileira->addWidget(rotulo(caixaDoGrupo, textoDaLinha.mid(inicioDoRotulo + 1)));
-            if (!algumLargo)
-                fileira->addStretch(1);
-            linhasDoGrupo->addLayout(fileira);
-        }
-    }
-    esquerda->addStretch(1);
-    direita->addStretch(1);
-
-    for (const ItemDeConfiguracao &i : secao.itens())
-        for (size_t k = 0; k < i.vinculo.quantosControles(); ++k)
-            if (!colocados.contains(QString::fromUtf8(i.vinculo.controles[k])))
-                throw EVelmora(QStringLiteral("A chave %1 não tem lugar na janela %2").arg(i.chaveTexto(), objectName()));
-    vincularSecao();
-}
-
-namespace {
-
-// A control of a row on its line, in the order the line shows them.
-struct ControleNaLinha {
-    int posicao;
-    size_t item;       // the row's index in the section
-    size_t controle;   // the control's index in the row
-    bool operator<(const ControleNaLinha &o) const { return std::tie(posicao, item, controle) < std::tie(o.posicao, o.item, o.controle); }
-};
-
-bool rotuloAParte(VinculoNaJanela::Tipo tipo)
-{
-    using T = VinculoNaJanela::Tipo;
-    return tipo == T::Texto || tipo == T::Titulo || tipo == T::Trilha || tipo == T::Lista || tipo == T::ListaDeValores || tipo == T::Decimal;
-}
-
-} // namespace
-
-void TJanelaDeConfiguracoesDeExame::construirPelasLinhas(std::span<const GrupoNaJanela> grupos, const std::vector<ExtraNaJanela> &extras,
-                                                        QVBoxLayout *esquerda, QVBoxLayout *direita)
-{
-    const TSecaoDeConfiguracoes &secao = *m_descricao.secao;
-    const std::vector<ItemDeConfiguracao> &itens = secao.itens();
     using L = ExtraNaJanela::Lugar;
     std::vector<bool> extraColocado(extras.size(), false);
     // The window's own controls of a place, each on the line being built (fileira) or on a line of
@@ -517,7 +406,7 @@ void TJanelaDeConfiguracoesDeExame::construirPelasLinhas(std::span<const GrupoNa
 
         fazerExtras(L::InicioDoGrupo, nullptr, g.grupo, caixaDoGrupo, linhasDoGrupo, nullptr);
         for (const auto &[numero, controles] : linhas) {
-            // A text over a row stands just above the first line of the row.
+            // A text over a row stands just above the line of the row's first control.
             for (const ControleNaLinha &c : controles) {
                 const VinculoNaJanela &vn = itens[c.item].vinculo;
                 if (vn.textoAcima && c.controle == 0) {

@@ -31,7 +31,6 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 class QTextEdit;
-class QVBoxLayout;
 class QToolBar;
 class QToolButton;
 class TSecaoDeConfiguracoes;
@@ -84,11 +83,6 @@ struct GrupoNaJanela {
     const char *titulo;       // the box's caption ("" a box without caption; null: no box at all)
     Coluna coluna;
     Arranjo arranjo;
-    // The old form of a window's table: a line names, separated by blanks, the keys whose controls
-    // stand on it (all of a key's controls, in its row's order), single controls of a key by their
-    // objectName, "+name" for a control the exam makes itself (criarExtra) and, last, "=text" for a
-    // plain label holding the rest of the line. Empty in a table of the new form.
-    std::vector<const char *> linhas = {};
     const char *nome = nullptr;   // the box's objectName, when it has one
 };
 
@@ -196,11 +190,7 @@ protected:
     // objectName, caption, group, line), with the window's own controls where `extras` place
     // them, then binds the section. EVelmora when a row stands in a group the table does not list
     // or on no line, a group skips a line number, or an extra's place is in no group.
-    // (A table of the old form, with `linhas`, is read as its lines say.)
     void construirPelaTabela(std::span<const GrupoNaJanela> grupos, const std::vector<ExtraNaJanela> &extras = {});
-    // A control of the exam's own that a line names with "+name" (a value label, a button);
-    // null is an error.
-    virtual QWidget *criarExtra(const QString &nome, QWidget *grupo);
 
     // The value a reset puts into a control when it differs from the section's default.
     void definirValorDoReset(QString *global, const QString &valor);
@@ -257,9 +247,6 @@ private:
     void fechar();
 
     QWidget *criarControle(const ItemDeConfiguracao &item, size_t indice, QWidget *pai);
-    // The new form of the table: each row's place from the row itself.
-    void construirPelasLinhas(std::span<const GrupoNaJanela> grupos, const std::vector<ExtraNaJanela> &extras, QVBoxLayout *esquerda,
-                              QVBoxLayout *direita);
     // Binds one row to the controls made or found for it.
     void vincularItem(const ItemDeConfiguracao &i, const QList<QWidget *> &controles);
 
