@@ -38,6 +38,7 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
             pintarDePreto();
     });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &texto) { textoMudou(texto); });
+    m_medidaAvisada = medida();
     Instala_Selecao_de_Campo_Zerado(this);
 }
 
@@ -142,6 +143,15 @@ void TCampoNumerico::textoMudou(const QString &texto)
     atualizarLimites();
 }
 
+void TCampoNumerico::avisarMedida()
+{
+    const std::optional<double> m = medida();
+    if (m == m_medidaAvisada)
+        return;
+    m_medidaAvisada = m;
+    Q_EMIT medidaMudou();
+}
+
 void TCampoNumerico::valorMudou(double valor)
 {
     // A value set from code that is not the number the kept text stands for replaces that text.
@@ -169,6 +179,8 @@ void TCampoNumerico::atualizarLimites()
         setProperty("foraDosLimites", fora);
         update();
     }
+    // Whatever changed the text, the value, the decimals or the limits may have changed the measure.
+    avisarMedida();
 }
 
 void TCampoNumerico::mostrarOValor()

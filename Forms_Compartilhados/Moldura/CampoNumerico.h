@@ -73,8 +73,16 @@ public:
     QString nomeNaMensagem() const { return m_nomeNaMensagem; }
 
     void stepBy(int passos) override;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    // The measure the field holds changed: another number within the limits, or none (emptied, a
+    // text that is no number, a number past the limits), whether by a key, a paste or code.
+    // valueChanged says nothing when a text stops being a measure, so a figure computed from the
+    // field follows this signal.
+    void medidaMudou();
 
 protected:
     QString textFromValue(double valor) const override;
@@ -100,6 +108,7 @@ private:
     void textoMudou(const QString &texto);
     void valorMudou(double valor);
     void atualizarLimites();
+    void avisarMedida();
     // Puts the value in the edit as the field shows it (the kept text, or the number formatted).
     void mostrarOValor();
     QString formatado(double valor) const;
@@ -117,6 +126,8 @@ private:
     // The field shows thousands points ("1.411,5"), as its text was last given or typed.
     bool m_comMilhares = false;
     bool m_foraDosLimites = false;
+    // The measure last announced by medidaMudou.
+    std::optional<double> m_medidaAvisada;
     QString m_dicaPropria;
     QString m_nomeNaMensagem;
 };
