@@ -122,11 +122,13 @@ void Preparacao::pasta(int fd, const std::string &caminho, bool topo, bool retor
         return;
     }
     // "Retorno" is root's: the account that owned it could remove every other account's pair.
-    const bool ajustada = retorno ? ajustar(fd, caminho, 0, [](mode_t) -> mode_t { return 03770; })
-                                  : ajustar(fd, caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_ISGID | S_IRWXG) & ~mode_t(S_IRWXO); });
-    // In a sticky folder every file stays its writer's: the group only reads it.
+    if (retorno)
+        ajustar(fd, caminho, 0, [](mode_t) -> mode_t { return 03770; });
+    else
+        ajustar(fd, caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_ISGID | S_IRWXG) & ~mode_t(S_IRWXO); });
+    // In "Retorno", and in any sticky folder, every file stays its writer's: the group only reads it.
     struct stat st {};
-    const bool deQuemEscreveu = ajustada && ::fstat(fd, &st) == 0 && (st.st_mode & S_ISVTX);
+    const bool deQuemEscreveu = retorno || (::fstat(fd, &st) == 0 && (st.st_mode & S_ISVTX));
     while (const dirent *e = ::readdir(lista)) {
         const char *nome = e->d_name;
         if (std::strcmp(nome, ".") == 0 || std::strcmp(nome, "..") == 0)
