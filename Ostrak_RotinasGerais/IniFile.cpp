@@ -102,10 +102,17 @@ bool lerTexto(const QString &caminho, qint64 limite, QString *texto, QString *mo
     }
     *texto = TextoArquivo::decodificar(bytes);
     // Zeros at the end are what a crash leaves when the file's length reached the disk before its
-    // bytes: the text before them is the file.
+    // bytes: the text before them is the file. A file of nothing but zeros lost all of its text:
+    // it is no empty settings file, and is told about as unreadable.
     qsizetype fim = texto->size();
     while (fim > 0 && texto->at(fim - 1) == QChar(0))
         --fim;
+    if (fim == 0 && !texto->isEmpty()) {
+        *tecnico = QStringLiteral("o arquivo %1 contém só caracteres nulos (%2), nenhum texto").arg(caminho).arg(texto->size());
+        *motivo = QStringLiteral("não tem texto: no lugar dele só há zeros, o que uma queda do computador costuma deixar");
+        texto->clear();
+        return false;
+    }
     if (fim < texto->size()) {
         Alimenta_Log_Se_Houver_Pasta(QStringLiteral("O arquivo %1 terminava em %2 caracteres nulos (restos de uma queda do computador); "
                                     "eles foram cortados e o texto antes deles foi lido")

@@ -46,27 +46,23 @@ instalar() {
 # RIS, is also sticky: each pair stays the account's that wrote it, and the group reads it.
 # A folder left by an older setup (root's alone, or a "Retorno" only the group could read) is
 # brought to the same rights.
+# Any member of the group may swap a name in the folder for a link at any moment, so the rights
+# are not given by name (chgrp, chmod and find would follow such a link out of the folder): a
+# small program of ours holds each folder open and changes each entry through its own
+# descriptor, never following a link.
+PREPARADOR_DA_PASTA=build/tools/velmora_preparar_pasta
 preparar_pasta_de_configuracoes() {
   local pasta="$1" grupo="${VELMORA_GRUPO:-velmora}"
   mkdir -p "$pasta"
   [ "$(id -u)" -eq 0 ] || return 0
   getent group "$grupo" >/dev/null || groupadd --system "$grupo"
-  mkdir -p "$pasta/Retorno"
-  chgrp -R "$grupo" "$pasta"
-  chmod -R g+rwX,o-rwx "$pasta"
-  find "$pasta" -type d -exec chmod g+s {} +
-  if [ -d "$pasta/Retorno" ] && [ ! -L "$pasta/Retorno" ]; then
-    # Root's: the account that owned it could remove every other account's pair.
-    chown root "$pasta/Retorno"
-    chmod 3770 "$pasta/Retorno"
-    find "$pasta/Retorno" -maxdepth 1 -type f -exec chmod g+r,g-wx {} +
-  fi
+  "$PREPARADOR_DA_PASTA" "$pasta" "$grupo"
 }
 
-# With a target, only that target (and what it needs) is built; without one, everything.
+# With targets, only those (and what they need) are built; without one, everything.
 construir() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j "$(nproc)" ${1:+--target "$1"}
+  cmake --build build -j "$(nproc)" ${1:+--target "$@"}
 }
 
 # As root: the program and its read-only files into "/opt/Velmora US", where every account (and a
@@ -91,7 +87,7 @@ ENTRADA
 case "${1:-}" in
   run)
     instalar
-    construir Velmora_US
+    construir Velmora_US velmora_preparar_pasta
     # The configuration folder must exist before the program starts.
     preparar_pasta_de_configuracoes "${VELMORA_COMMON_APPDATA:-/var/lib}/Ostrak"
     instalar_programa
@@ -110,7 +106,12 @@ case "${1:-}" in
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
     ;;
   pasta)
-    # Only the configuration folder's rights (as root), without building anything.
+    # Only the configuration folder's rights (as root). The program that gives them is built the
+    # first time (and again when its source changed).
+    if [ "$(id -u)" -eq 0 ] && { [ ! -x "$PREPARADOR_DA_PASTA" ] || [ tools/PreparacaoDaPasta.cpp -nt "$PREPARADOR_DA_PASTA" ]; }; then
+      instalar
+      construir velmora_preparar_pasta
+    fi
     preparar_pasta_de_configuracoes "${VELMORA_COMMON_APPDATA:-/var/lib}/Ostrak"
     ;;
   faltam)

@@ -11,13 +11,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kRaiz = QStringLiteral(VELMORA_SOURCE_DIR);
+// Another account of the group: "nobody".
+constexpr uid_t kOutraConta = 65534;
 
 QString lerTexto(const QString &caminho)
 {
@@ -100,4 +113,274 @@ TEST(Instalacao, PreparacaoDaPastaAbreORetornoATodasAsContasDoGrupo)
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(retorno).constData(), &st), 0);
     EXPECT_EQ(st.st_uid, 0u) << "an account that owned it could remove the others' pairs";
+}
+
+namespace {
+
+// The set-up's preparation of the configuration folder as root runs it; its exit status and what
+// it wrote to stderr.
+struct Preparacao {
+    int status = -1;
+    QString erros;
+};
+
+Preparacao prepararPasta(const QString &raiz, const QString &grupo)
+{
+    QProcess script;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("VELMORA_COMMON_APPDATA"), raiz);
+    ambiente.insert(QStringLiteral("VELMORA_GRUPO"), grupo);
+    script.setProcessEnvironment(ambiente);
+    script.start(QStringLiteral("bash"), {kRaiz + QStringLiteral("/tools/velmora.sh"), QStringLiteral("pasta")});
+    if (!script.waitForFinished(60000) || script.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {script.exitCode(), QString::fromLocal8Bit(script.readAllStandardError())};
+}
+
+// Another account's group that the machine names, for VELMORA_GRUPO: as root, that of "nobody"
+// (so that every change of group shows); otherwise the test's own, the only one it can give.
+struct GrupoDeTeste {
+    gid_t id = 0;
+    QString nome;
+};
+
+GrupoDeTeste grupoDeTeste()
+{
+    const passwd *ninguem = ::getpwuid(kOutraConta);
+    const gid_t id = ::geteuid() == 0 && ninguem ? ninguem->pw_gid : ::getegid();
+    const group *g = ::getgrgid(id);
+    return g ? GrupoDeTeste{id, QString::fromLocal8Bit(g->gr_name)} : GrupoDeTeste{};
+}
+
+struct Estado {
+    uid_t dono = 0;
+    gid_t grupo = 0;
+    unsigned modo = 0;
+};
+
+std::optional<Estado> estado(const QString &caminho)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
+        return std::nullopt;
+    return Estado{st.st_uid, st.st_gid, unsigned(st.st_mode & 07777)};
+}
+
+std::string descrever(const std::optional<Estado> &e)
+{
+    if (!e)
+        return "(não existe)";
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%u:%u %04o", unsigned(e->dono), unsigned(e->grupo), e->modo);
+    return texto;
+}
+
+} // namespace
+
+// A folder an older set-up left (root's alone, its files without group rights, a "Retorno" of an
+// account that only the group could read) is brought, entry by entry, to the rights the README
+// states: the group's, folders set-group-ID and group-writable, files group-readable and writable
+// (executable where their owner may run them), nothing for others, and "Retorno" root's and sticky
+// with its pairs only readable by the group. The owners' own rights stay.
+TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
+{
+    struct Entrada {
+        const char *nome;
+        bool pasta;
+        unsigned antes;
+        unsigned depois;
+    };
+    const Entrada entradas[] = {
+        {"", true, 0700, 02770},
+        {"Velmora_US.ini", false, 0600, 0660},
+        {"local.cfg", false, 0644, 0660},
+        {"abas.ini", false, 0400, 0460},
+        {"executavel", false, 0755, 0770},
+        {"Backup", true, 0700, 02770},
+        {"Backup/2024-01-02", true, 0755, 02770},
+        {"Backup/2024-01-02/Velmora_US.ini", false, 0640, 0660},
+        {"Retorno", true, 02750, 03770},
+        {"Retorno/A9.RTF", false, 0660, 0640},
+        {"Retorno/A9.XML", false, 0600, 0640},
+        {"Retorno/antigos", true, 0755, 02770},
+        {"Retorno/antigos/A1.RTF", false, 0644, 0660},
+    };
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString pasta = raiz.path() + QStringLiteral("/Ostrak");
+    const auto caminho = [&](const char *nome) { return *nome ? pasta + QLatin1Char('/') + QLatin1String(nome) : pasta; };
+    // Parents before their entries; the rights last, deepest first, so that a closed folder does not
+    // stop the rest.
+    for (const Entrada &e : entradas) {
+        if (e.pasta) {
+            ASSERT_TRUE(QDir().mkpath(caminho(e.nome)));
+        } else {
+            QFile f(caminho(e.nome));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+    for (auto e = std::rbegin(entradas); e != std::rend(entradas); ++e)
+        ASSERT_EQ(::chmod(QFile::encodeName(caminho(e->nome)).constData(), e->antes), 0) << e->nome;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(caminho("Retorno")).constData(), kOutraConta, gid_t(-1)), 0);
+    }
+    const GrupoDeTeste grupo = grupoDeTeste();
+    ASSERT_FALSE(grupo.nome.isEmpty());
+
+    const Preparacao p = prepararPasta(raiz.path(), grupo.nome);
+    ASSERT_EQ(p.status, 0) << p.erros.toStdString();
+    for (const Entrada &e : entradas) {
+        const auto agora = estado(caminho(e.nome));
+        ASSERT_TRUE(agora) << e.nome;
+        // Run by another account than root, the preparation changes nothing.
+        if (::geteuid() != 0) {
+            EXPECT_EQ(agora->modo, e.antes) << e.nome;
+            continue;
+        }
+        EXPECT_EQ(agora->modo, e.depois) << e.nome;
+        EXPECT_EQ(agora->grupo, grupo.id) << e.nome;
+        const bool retorno = std::string_view(e.nome) == "Retorno";
+        EXPECT_EQ(agora->dono, retorno ? 0u : ::geteuid()) << e.nome;
+    }
+}
+
+// A member of the group may rename, swap and link entries of the folder as it likes. While one
+// swaps its own files and folders with links to root's entries elsewhere (in the folder, in
+// "Retorno", and "Retorno" itself), as fast as it can, and keeps there a second name of a file
+// elsewhere, root prepares the folder again and again: every preparation ends well, and nothing
+// outside the folder changes its owner, group or rights.
+TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPorLigacoes)
+{
+    constexpr int kRodadas = 100;
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(raiz.path()).constData(), 0711), 0);
+    const QString pasta = raiz.path() + QStringLiteral("/Ostrak");
+    const QString fora = raiz.path() + QStringLiteral("/fora");
+    ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("/Retorno")));
+    ASSERT_TRUE(QDir().mkpath(fora));
+    const GrupoDeTeste grupo = grupoDeTeste();
+    ASSERT_FALSE(grupo.nome.isEmpty());
+    const Preparacao primeira = prepararPasta(raiz.path(), grupo.nome);
+    ASSERT_EQ(primeira.status, 0) << primeira.erros.toStdString();
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 02770), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(pasta + QStringLiteral("/Retorno")).constData(), 03770), 0);
+    }
+
+    // Entries outside: the folder that holds them and root's files and folders, with rights that
+    // each step of a preparation would change, and a file of the member's own, which it may link
+    // into the folder under a second name.
+    struct Alvo {
+        const char *nome;
+        bool pasta;
+        unsigned modo;
+    };
+    const Alvo alvos[] = {
+        {"", true, 0711},
+        {"arquivo", false, 0604},
+        {"pasta", true, 0705},
+        {"arquivoDoRetorno", false, 0604},
+        {"pastaDoRetorno", true, 0705},
+        {"outroRetorno", true, 0705},
+        {"ligado", false, 0600},
+    };
+    const auto alvo = [&](const char *nome) { return *nome ? fora + QLatin1Char('/') + QLatin1String(nome) : fora; };
+    for (const Alvo &a : alvos) {
+        if (a.pasta) {
+            ASSERT_TRUE(QDir().mkpath(alvo(a.nome)));
+        } else {
+            QFile f(alvo(a.nome));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(alvo(a.nome)).constData(), a.modo), 0) << a.nome;
+    }
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(alvo("ligado")).constData(), kOutraConta, 0), 0);
+    }
+    std::vector<std::string> antes;
+    for (const Alvo &a : alvos)
+        antes.push_back(descrever(estado(alvo(a.nome))));
+
+    // The member: in each folder, pairs of names that it swaps, one its own entry, the other a
+    // link to root's entry of the same kind outside.
+    struct Troca {
+        bool noRetorno;
+        const char *proprio;
+        const char *ligacao;
+        const char *destino;
+        bool pasta;
+    };
+    const Troca trocas[] = {
+        {false, "arquivo", "ligacao", "arquivo", false},
+        {false, "pasta", "ligacaoDePasta", "pasta", true},
+        {true, "A9.RTF", "A9.XML", "arquivoDoRetorno", false},
+        {true, "pasta", "ligacaoDePasta", "pastaDoRetorno", true},
+        {false, "Retorno", "RetornoFalso", "outroRetorno", true},
+    };
+    std::vector<QByteArray> destinos;
+    for (const Troca &t : trocas)
+        destinos.push_back(QFile::encodeName(alvo(t.destino)));
+    const QByteArray caminhoDaPasta = QFile::encodeName(pasta);
+    const QByteArray ligado = QFile::encodeName(alvo("ligado"));
+    int pronto[2], parar[2];
+    ASSERT_EQ(::pipe(pronto), 0);
+    ASSERT_EQ(::pipe(parar), 0);
+    const pid_t membro = ::fork();
+    ASSERT_GE(membro, 0);
+    if (membro == 0) {
+        ::close(pronto[0]);
+        ::close(parar[1]);
+        const gid_t grupos[] = {grupo.id};
+        if (::geteuid() == 0 && (::setgroups(1, grupos) != 0 || ::setgid(grupo.id) != 0 || ::setuid(kOutraConta) != 0))
+            _exit(120);
+        const int dPasta = ::open(caminhoDaPasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int dRetorno = ::openat(dPasta, "Retorno", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (dPasta < 0 || dRetorno < 0 || ::linkat(AT_FDCWD, ligado.constData(), dPasta, "ligado", 0) != 0)
+            _exit(121);
+        std::vector<int> onde;
+        for (std::size_t i = 0; i < std::size(trocas); ++i) {
+            const Troca &t = trocas[i];
+            const int d = t.noRetorno ? dRetorno : dPasta;
+            onde.push_back(d);
+            if (std::string_view(t.proprio) != "Retorno") {
+                const int criado = t.pasta ? ::mkdirat(d, t.proprio, 0770) : ::close(::openat(d, t.proprio, O_WRONLY | O_CREAT | O_EXCL, 0660));
+                if (criado != 0)
+                    _exit(122);
+            }
+            if (::symlinkat(destinos[i].constData(), d, t.ligacao) != 0)
+                _exit(123);
+        }
+        char c = 's';
+        (void)!::write(pronto[1], &c, 1);
+        pollfd fim{parar[0], POLLIN, 0};
+        while (::poll(&fim, 1, 0) == 0) {
+            for (std::size_t i = 0; i < std::size(trocas); ++i)
+                ::renameat2(onde[i], trocas[i].proprio, onde[i], trocas[i].ligacao, RENAME_EXCHANGE);
+        }
+        _exit(0);
+    }
+    ::close(pronto[1]);
+    ::close(parar[0]);
+    char c = 0;
+    const bool membroPronto = ::read(pronto[0], &c, 1) == 1;
+    ::close(pronto[0]);
+
+    int falhas = 0;
+    QString primeiraFalha;
+    if (membroPronto) {
+        for (int i = 0; i < kRodadas; ++i) {
+            const Preparacao p = prepararPasta(raiz.path(), grupo.nome);
+            if (p.status != 0 && falhas++ == 0)
+                primeiraFalha = p.erros;
+        }
+    }
+    ::close(parar[1]);
+    int estadoDoMembro = 0;
+    ASSERT_EQ(::waitpid(membro, &estadoDoMembro, 0), membro);
+    ASSERT_TRUE(membroPronto) << "the member could not prepare its entries: " << WEXITSTATUS(estadoDoMembro);
+
+    EXPECT_EQ(falhas, 0) << primeiraFalha.toStdString();
+    for (std::size_t i = 0; i < std::size(alvos); ++i)
+        EXPECT_EQ(descrever(estado(alvo(alvos[i].nome))), antes[i]) << alvos[i].nome;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The kinds of settings file that cannot be read, each put in place of a file for a test: a FIFO
-// (a read would block for good), a folder, one of 50 MB (sparse: it costs no disk) and one that is
-// not text. Each with the reason the program gives, in plain words.
+// (a read would block for good), a folder, one of 50 MB (sparse: it costs no disk), one that is
+// not text and one of nothing but zeros (what a crash may leave). Each with the reason the program
+// gives, in plain words.
 
 #include <QByteArray>
 #include <QDir>
@@ -40,6 +41,8 @@ inline const std::vector<ArquivoIlegivel> &arquivosIlegiveis()
          "é grande demais: tem mais de 4 MB, mais do que um arquivo deste tipo pode ter"},
         {"não é texto", [](const QString &c) { gravarBytesDeTeste(c, QByteArrayLiteral("[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n\0\x01")); },
          "não é um arquivo de texto: o conteúdo está danificado"},
+        {"só zeros", [](const QString &c) { gravarBytesDeTeste(c, QByteArray(4096, '\0')); },
+         "não tem texto: no lugar dele só há zeros, o que uma queda do computador costuma deixar"},
     };
     return casos;
 }

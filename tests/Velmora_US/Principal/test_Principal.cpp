@@ -477,3 +477,72 @@ TEST_F(PrincipalTeste, ArquivoDeConfiguracoesIlegivelEhAvisadoUmaVezENaoEhTocado
     QFile::remove(arquivo);
     QDir().rmdir(arquivo);
 }
+
+// A settings file that a crash left as nothing but zeros (its length reached the disk, its text
+// did not) has no settings to read: the start names it in the unreadable-file notice, the
+// built-in settings serve, and the physician's next confirmed save keeps it aside whole. Zeros
+// after the text are only cut: the text is read and nothing is said.
+TEST_F(PrincipalTeste, ArquivoDeConfiguracoesSoDeZerosEhAvisadoEGuardadoNaGravacaoConfirmada)
+{
+    using C = Configuracoes::Chave;
+    Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
+    Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
+    const QByteArray texto = "[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n";
+    const struct {
+        const char *nome;
+        QString arquivo;
+        QByteArray bytes;
+        bool avisado;
+        C chave;
+        const QString *valor;
+        QString lido;
+        QString gravado;
+    } casos[] = {
+        {"Velmora_US.ini de 4096 zeros", QStringLiteral("Velmora_US.ini"), QByteArray(4096, '\0'), true, C::TamanhoDaFonte, &TamanhoDaFonte,
+         QStringLiteral("12"), QStringLiteral("16")},
+        {"local.cfg de 512 zeros", QStringLiteral("local.cfg"), QByteArray(512, '\0'), true, C::Imprimir_com_modo_alternativo,
+         &Imprimir_com_modo_alternativo, QStringLiteral("false"), QStringLiteral("true")},
+        {"texto seguido de zeros", QStringLiteral("Velmora_US.ini"), texto + QByteArray(4096, '\0'), false, C::TamanhoDaFonte, &TamanhoDaFonte,
+         QStringLiteral("14"), QStringLiteral("16")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString &nome : QDir(pasta()).entryList(QDir::Files))
+            QFile::remove(caminho(nome));
+        // (Without a settings file the first start would open the settings wizard.)
+        gravarArquivo(QStringLiteral("Velmora_US.ini"), texto);
+        gravarArquivo(c.arquivo, c.bytes);
+        // Each case is a start of its own: what the case before noted (its save read the
+        // unreadable file once more) is forgotten, as a new process would.
+        TIniFile::tomarIlegiveis();
+        dialogos->limpar();
+        iniciar();
+        const QStringList avisos = dialogos->textos().filter(QStringLiteral("Não foi possível ler o arquivo de configurações"));
+        if (c.avisado) {
+            ASSERT_EQ(avisos.size(), 1) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(avisos.first().contains(QStringLiteral("\"%1\"").arg(caminho(c.arquivo)))) << avisos.first().toStdString();
+            EXPECT_TRUE(avisos.first().contains(QStringLiteral("configurações padrão")));
+        } else {
+            EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_EQ(*c.valor, c.lido);
+
+        // What a settings window does when the physician confirms its save.
+        {
+            TIniFile::SubstituicaoConfirmada confirmada;
+            QString erro;
+            ASSERT_TRUE(Configuracoes::gravar(c.chave, c.gravado, &erro)) << erro.toStdString();
+            confirmada.concluir();
+        }
+        m_principal.reset();
+        const QStringList guardados = QDir(pasta()).entryList({c.arquivo + QStringLiteral(".*.danificado")}, QDir::Files);
+        if (c.avisado) {
+            ASSERT_EQ(guardados.size(), 1);
+            EXPECT_EQ(lerArquivo(guardados.first()), c.bytes) << "kept whole";
+        } else {
+            EXPECT_TRUE(guardados.isEmpty()) << guardados.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_FALSE(lerArquivo(c.arquivo).contains('\0'));
+        EXPECT_EQ(Configuracoes::ler(c.chave), c.gravado);
+    }
+}
