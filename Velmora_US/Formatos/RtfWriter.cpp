@@ -408,13 +408,19 @@ void Escrita::acompanharMarcadores(const QStringList &nomes)
 
 void Escrita::escreverFrame(const QTextFrame *frame)
 {
-    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+    auto it = frame->begin();
+    // Only a frame's first block can be the empty paragraph before the document's first table:
+    // asked of every block, the question (a block's position is a search of the document) would
+    // cost a long document more than writing its paragraphs.
+    if (!it.atEnd() && !it.currentFrame() && RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock()))
+        ++it;
+    for (; !it.atEnd(); ++it) {
         if (QTextFrame *filho = it.currentFrame()) {
             if (auto *tabela = qobject_cast<QTextTable *>(filho))
                 escreverTabela(tabela);
             else
                 escreverFrame(filho);
-        } else if (!RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())) {
+        } else {
             escreverParagrafo(it.currentBlock(), false, "\\par\r\n");
         }
     }
