@@ -744,11 +744,14 @@ void Escrita::escreverImagem(const QTextImageFormat &f)
     const int esquerda = direita    ? qMax(0, m_larguraUtil - twips(w))
                          : centrada ? qMax(0, (m_larguraUtil - twips(w)) / 2)
                                     : 0;
+    // The text wraps on both sides ("\shpwrk0") of a picture it runs beside only: with the lines
+    // beside the picture free there is no side to name, and LibreOffice, given one, runs the text
+    // beside the picture.
     if (flutua)
         m_saida += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(esquerda) + "\\shptop0\\shpright"
                    + QByteArray::number(esquerda + twips(w)) + "\\shpbottom" + QByteArray::number(twips(h))
-                   + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore" + QByteArray(linhasLivres ? "\\shpwr1" : "\\shpwr2")
-                   + "\\shpwrk0\\shpfblwtxt0\\shpz0"
+                   + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore"
+                   + QByteArray(linhasLivres ? "\\shpwr1" : "\\shpwr2\\shpwrk0") + "\\shpfblwtxt0\\shpz0"
                      "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn posh}{\\sv "
                    + QByteArray(centrada ? "2" : direita ? "3" : "1")
                    + "}}{\\sp{\\sn posrelh}{\\sv 2}}{\\sp{\\sn posrelv}{\\sv 2}}{\\sp{\\sn pib}{\\sv ";
