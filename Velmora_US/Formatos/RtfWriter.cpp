@@ -408,13 +408,19 @@ void Escrita::acompanharMarcadores(const QStringList &nomes)
 
 void Escrita::escreverFrame(const QTextFrame *frame)
 {
-    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+    auto it = frame->begin();
+    // Only a frame's first block can be the empty paragraph before the document's first table:
+    // asked of every block, the question (a block's position is a search of the document) would
+    // cost a long document more than writing its paragraphs.
+    if (!it.atEnd() && !it.currentFrame() && RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock()))
+        ++it;
+    for (; !it.atEnd(); ++it) {
         if (QTextFrame *filho = it.currentFrame()) {
             if (auto *tabela = qobject_cast<QTextTable *>(filho))
                 escreverTabela(tabela);
             else
                 escreverFrame(filho);
-        } else if (!RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())) {
+        } else {
             escreverParagrafo(it.currentBlock(), false, "\\par\r\n");
         }
     }
@@ -738,11 +744,14 @@ void Escrita::escreverImagem(const QTextImageFormat &f)
     const int esquerda = direita    ? qMax(0, m_larguraUtil - twips(w))
                          : centrada ? qMax(0, (m_larguraUtil - twips(w)) / 2)
                                     : 0;
+    // The text wraps on both sides ("\shpwrk0") of a picture it runs beside only: with the lines
+    // beside the picture free there is no side to name, and LibreOffice, given one, runs the text
+    // beside the picture.
     if (flutua)
         m_saida += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(esquerda) + "\\shptop0\\shpright"
                    + QByteArray::number(esquerda + twips(w)) + "\\shpbottom" + QByteArray::number(twips(h))
-                   + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore" + QByteArray(linhasLivres ? "\\shpwr1" : "\\shpwr2")
-                   + "\\shpwrk0\\shpfblwtxt0\\shpz0"
+                   + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore"
+                   + QByteArray(linhasLivres ? "\\shpwr1" : "\\shpwr2\\shpwrk0") + "\\shpfblwtxt0\\shpz0"
                      "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn posh}{\\sv "
                    + QByteArray(centrada ? "2" : direita ? "3" : "1")
                    + "}}{\\sp{\\sn posrelh}{\\sv 2}}{\\sp{\\sn posrelv}{\\sv 2}}{\\sp{\\sn pib}{\\sv ";

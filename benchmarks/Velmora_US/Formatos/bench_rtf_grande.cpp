@@ -115,7 +115,9 @@ void BM_LerEEscrever500000ParagrafosVazios(benchmark::State &estado)
 }
 BENCHMARK(BM_LerEEscrever500000ParagrafosVazios)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The writing alone, for where the time of the two goes.
+// The writing alone, for where the time of the two goes. A paragraph costs the writer its words
+// and no question that searches the document (a block's position): about 1,000 instructions a
+// paragraph under callgrind, some 0.2 s for the 500,000.
 void BM_Escrever500000ParagrafosVazios(benchmark::State &estado)
 {
     static const QString rtf = paragrafosVazios(500000);
