@@ -628,13 +628,18 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
 
 void Pacote::corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *frame)
 {
-    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+    auto it = frame->begin();
+    // Only a frame's first block can be the empty paragraph before the document's first table
+    // (asked of every block, the question would cost a long document a search per paragraph).
+    if (!it.atEnd() && !it.currentFrame() && RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock()))
+        ++it;
+    for (; !it.atEnd(); ++it) {
         if (QTextFrame *filho = it.currentFrame()) {
             if (auto *t = qobject_cast<QTextTable *>(filho))
                 tabela(w, doc, t);
             else
                 corpo(w, doc, filho);
-        } else if (!RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())) {
+        } else {
             paragrafo(w, doc, it.currentBlock());
         }
     }
