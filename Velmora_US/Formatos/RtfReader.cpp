@@ -502,7 +502,7 @@ void RtfReader::Leitura::emitirParagrafo(Terminador t)
         saida().quebraDePagina = true;
         m_secaoPendente = false;
     }
-    if (estado().par.naTabela || t == Terminador::Celula) {
+    if (estado().par.naTabela || estado().par.nivelDaTabela > 0 || t == Terminador::Celula || t == Terminador::CelulaAninhada) {
         emitirNaTabela(t);
         return;
     }

@@ -15,9 +15,48 @@ void RtfReader::Leitura::emitirNaTabela(Terminador t)
     // rebuilds its grid at every change of its rows, so growing it row by row is quadratic.
     Saida &o = saida();
     descarregarVazios(o);
+    const int nivel = nivelNaTabela(t);
+    fecharAninhadas(o, nivel);
+    CelulaLida *celula = celulaAberta(o, nivel);
+    if (!celula) {
+        o.pendente.clear();
+        return;
+    }
+    celula->paragrafos.append(
+        ParagrafoLido{paraOLayout(o, formatoDeBloco(estado().par), o.pendente, estado().car), estado().car, std::move(o.pendente), {}});
+    o.pendente.clear();
+    o.primeiroNaCelula = false;
+    if (t != Terminador::Celula && t != Terminador::CelulaAninhada)
+        return;
+    if (nivel > 1) {
+        // A cell of a table inside a cell takes its definition when its row ends ("\nestrow").
+        ++o.aninhadas[nivel - 2].coluna;
+        return;
+    }
+    if (o.coluna < m_linha.celulas.size())
+        celula->definicao = m_linha.celulas[o.coluna];
+    ++o.coluna;
+    o.primeiroNaCelula = true;
+}
+
+int RtfReader::Leitura::nivelNaTabela(Terminador t) const
+{
+    // "\cell" ends a cell of the body's table, "\nestcell" one of a table inside a cell; a
+    // paragraph's own level is "\itap", or 1 for "\intbl" alone.
+    if (t == Terminador::Celula)
+        return 1;
+    const PropsParagrafo &p = m_estados.back().par;
+    int nivel = p.nivelDaTabela > 0 ? p.nivelDaTabela : 1;
+    if (t == Terminador::CelulaAninhada)
+        nivel = qMax(nivel, 2);
+    return qMin(nivel, kMaxNiveisDeTabela);
+}
+
+CelulaLida *RtfReader::Leitura::celulaAberta(Saida &o, int nivel)
+{
     // Rows past the limit of the body's rows are counted and dropped.
     const bool cabeLinha = m_saidas.size() > 1
-                           || m_linhas + (o.tabela ? o.tabela->linhas.size() : 0) < LimitesDeLeitura::kLinhasDeTabela;
+                           || m_linhas + (o.tabela ? o.tabela->linhas.size() : 0) + o.linhasAninhadas < LimitesDeLeitura::kLinhasDeTabela;
     if (!o.tabela || o.linhaFechada) {
         if (!o.tabela) {
             o.tabela = std::make_unique<TabelaLida>();
@@ -34,28 +73,60 @@ void RtfReader::Leitura::emitirNaTabela(Terminador t)
         o.linhaFechada = false;
         o.primeiroNaCelula = true;
     }
-    if (o.descartandoLinha) {
-        o.pendente.clear();
-        return;
-    }
+    if (o.descartandoLinha)
+        return nullptr;
     // Past the most cells a row may have, the cells join the last one.
     if (o.coluna >= kMaxColunas) {
         o.coluna = kMaxColunas - 1;
         o.primeiroNaCelula = false;
     }
-    LinhaLida &linha = o.tabela->linhas.back();
-    while (linha.celulas.size() <= o.coluna)
+    TabelaLida *tabela = o.tabela.get();
+    int *coluna = &o.coluna;
+    // Each level's cell holds the table of the level below it.
+    for (int k = 2; k <= nivel; ++k) {
+        if (o.aninhadas.size() < k - 1)
+            o.aninhadas.append(Saida::TabelaAninhada());
+        Saida::TabelaAninhada &a = o.aninhadas[k - 2];
+        if (a.tabela->linhas.isEmpty() || a.linhaFechada) {
+            a.descartandoLinha = !cabeLinha;
+            if (cabeLinha) {
+                a.tabela->linhas.append(LinhaLida());
+                ++o.linhasAninhadas;
+            } else {
+                ++m_omissoes.linhasDeTabela;
+            }
+            a.coluna = 0;
+            a.linhaFechada = false;
+        }
+        if (a.descartandoLinha)
+            return nullptr;
+        a.coluna = qMin(a.coluna, kMaxColunas - 1);
+        // The cell of the level above holds it: it is made here where it was not yet.
+        LinhaLida &acima = tabela->linhas.back();
+        while (acima.celulas.size() <= *coluna)
+            acima.celulas.append(CelulaLida());
+        tabela = a.tabela.get();
+        coluna = &a.coluna;
+    }
+    LinhaLida &linha = tabela->linhas.back();
+    while (linha.celulas.size() <= *coluna)
         linha.celulas.append(CelulaLida());
-    CelulaLida &celula = linha.celulas[o.coluna];
-    celula.paragrafos.append(
-        ParagrafoLido{paraOLayout(o, formatoDeBloco(estado().par), o.pendente, estado().car), estado().car, std::move(o.pendente)});
-    o.pendente.clear();
-    o.primeiroNaCelula = false;
-    if (t == Terminador::Celula) {
-        if (o.coluna < m_linha.celulas.size())
-            celula.definicao = m_linha.celulas[o.coluna];
-        ++o.coluna;
-        o.primeiroNaCelula = true;
+    return &linha.celulas[*coluna];
+}
+
+void RtfReader::Leitura::fecharAninhadas(Saida &o, int nivel)
+{
+    while (o.aninhadas.size() > qMax(0, nivel - 1)) {
+        const Saida::TabelaAninhada a = o.aninhadas.takeLast();
+        // The cell being read at the level above, which the table opened in.
+        TabelaLida *acima = o.aninhadas.isEmpty() ? o.tabela.get() : o.aninhadas.back().tabela.get();
+        if (a.tabela->linhas.isEmpty() || !acima || acima->linhas.isEmpty())
+            continue;
+        LinhaLida &linha = acima->linhas.back();
+        const int coluna = o.aninhadas.isEmpty() ? o.coluna : o.aninhadas.back().coluna;
+        while (linha.celulas.size() <= coluna)
+            linha.celulas.append(CelulaLida());
+        linha.celulas[coluna].paragrafos.append(ParagrafoLido{{}, {}, {}, a.tabela});
     }
 }
 
@@ -130,11 +201,11 @@ struct CelulaPosta {
     QList<const CelulaLida *> lidas;
 };
 
-// Whether a cell read holds text or pictures (a merged cell's empty parts add nothing).
+// Whether a cell read holds text, pictures or a table (a merged cell's empty parts add nothing).
 bool temConteudo(const CelulaLida &c)
 {
     for (const ParagrafoLido &p : c.paragrafos)
-        if (!p.trechos.isEmpty())
+        if (!p.trechos.isEmpty() || p.tabela)
             return true;
     return false;
 }
@@ -146,6 +217,8 @@ void RtfReader::Leitura::fecharTabela()
     Saida &o = saida();
     if (!o.tabela)
         return;
+    // Tables inside the last cell that no paragraph of the cell followed end with it.
+    fecharAninhadas(o, 1);
     const std::unique_ptr<TabelaLida> lida = std::move(o.tabela);
     o.descartandoLinha = false;
     if (lida->linhas.isEmpty()) {
@@ -154,13 +227,23 @@ void RtfReader::Leitura::fecharTabela()
         return;
     }
     if (m_saidas.size() == 1)
-        m_linhas += lida->linhas.size();
-    const DefLinha &primeira = lida->linhas.front().definicao;
+        m_linhas += lida->linhas.size() + o.linhasAninhadas;
+    o.linhasAninhadas = 0;
+    const QTextTable *tabela = colocarTabela(o.cursor, *lida);
+    o.cursor = tabela->lastCursorPosition();
+    o.cursor.movePosition(QTextCursor::NextBlock);
+    o.novoBloco = false;
+    o.formatarBloco = true;
+}
+
+QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const TabelaLida &lida)
+{
+    const DefLinha &primeira = lida.linhas.front().definicao;
 
     // The table's columns are the cell edges of all its rows: a cell as wide as two cells of
     // another row spans their two columns, and the columns stay in step.
     QList<int> bordas;
-    for (const LinhaLida &l : std::as_const(lida->linhas))
+    for (const LinhaLida &l : std::as_const(lida.linhas))
         for (const DefCelula &d : l.definicao.celulas)
             bordas.append(d.cellx);
     std::sort(bordas.begin(), bordas.end());
@@ -178,11 +261,11 @@ void RtfReader::Leitura::fecharTabela()
 
     // Each row's cells placed on the columns; a cell joined to the one before it, or to the one
     // above it, adds its columns or rows and its text to that cell.
-    QList<QList<CelulaPosta>> postas(lida->linhas.size());
+    QList<QList<CelulaPosta>> postas(lida.linhas.size());
     QHash<int, QPair<int, int>> abertas;  // first column -> (row, index) of a cell spanning rows below it
     int colunas = qMax(1, int(bordas.size()));
-    for (int r = 0; r < lida->linhas.size(); ++r) {
-        const LinhaLida &l = lida->linhas[r];
+    for (int r = 0; r < lida.linhas.size(); ++r) {
+        const LinhaLida &l = lida.linhas[r];
         QList<CelulaPosta> &linha = postas[r];
         int proxima = 0;
         for (qsizetype i = 0; i < l.celulas.size(); ++i) {
@@ -259,44 +342,53 @@ void RtfReader::Leitura::fecharTabela()
     tf.setColumnWidthConstraints(larguras);
     // The rows at the table's top marked to repeat on each page it goes on to.
     int repetidas = 0;
-    while (repetidas < lida->linhas.size() && lida->linhas[repetidas].definicao.repetida)
+    while (repetidas < lida.linhas.size() && lida.linhas[repetidas].definicao.repetida)
         ++repetidas;
     if (repetidas > 0)
         tf.setHeaderRowCount(repetidas);
     // The cells are made with the plain paragraph format and the characters of the first cell,
     // which most cells share: only the cells that differ are formatted afterwards.
-    QTextCharFormat caracteresDasCelulas = o.cursor.charFormat();
-    for (const CelulaLida &c : std::as_const(lida->linhas.front().celulas)) {
-        if (!c.paragrafos.isEmpty()) {
+    QTextCharFormat caracteresDasCelulas = cursorDaTabela.charFormat();
+    for (const CelulaLida &c : std::as_const(lida.linhas.front().celulas)) {
+        if (!c.paragrafos.isEmpty() && !c.paragrafos.front().tabela) {
             caracteresDasCelulas = c.paragrafos.front().caracteres;
-            o.cursor.setCharFormat(caracteresDasCelulas);
+            cursorDaTabela.setCharFormat(caracteresDasCelulas);
             break;
         }
     }
     const QTextBlockFormat blocoDasCelulas;
-    QTextTable *tabela = o.cursor.insertTable(int(lida->linhas.size()), colunas, tf);
+    QTextTable *tabela = cursorDaTabela.insertTable(int(lida.linhas.size()), colunas, tf);
     for (int r = 0; r < postas.size(); ++r) {
-        const DefLinha &definicaoDaLinha = lida->linhas[r].definicao;
+        const DefLinha &definicaoDaLinha = lida.linhas[r].definicao;
         for (const CelulaPosta &p : std::as_const(postas[r])) {
             if (p.coberta)
                 continue;
             QTextTableCell celula = tabela->cellAt(r, p.inicio);
             QTextCursor cursor = celula.firstCursorPosition();
+            // The paragraph that follows a table inside the cell goes into the block the table
+            // leaves after it, which has the table's formats.
             bool primeiroParagrafo = true;
+            bool aposTabela = false;
             for (qsizetype k = 0; k < p.lidas.size(); ++k) {
                 const CelulaLida &cel = *p.lidas[k];
                 if (k > 0 && !temConteudo(cel))
                     continue;
                 for (const ParagrafoLido &par : cel.paragrafos) {
+                    if (par.tabela) {
+                        cursor = colocarTabela(cursor, *par.tabela)->lastCursorPosition();
+                        cursor.movePosition(QTextCursor::NextBlock);
+                        primeiroParagrafo = aposTabela = true;
+                        continue;
+                    }
                     if (!primeiroParagrafo) {
                         cursor.insertBlock(par.bloco, par.caracteres);
                     } else {
-                        if (par.bloco != blocoDasCelulas)
+                        if (aposTabela || par.bloco != blocoDasCelulas)
                             cursor.setBlockFormat(par.bloco);
-                        if (par.caracteres != caracteresDasCelulas)
+                        if (aposTabela || par.caracteres != caracteresDasCelulas)
                             cursor.setBlockCharFormat(par.caracteres);
                     }
-                    primeiroParagrafo = false;
+                    primeiroParagrafo = aposTabela = false;
                     escreverTrechos(cursor, par.trechos);
                 }
             }
@@ -318,8 +410,5 @@ void RtfReader::Leitura::fecharTabela()
         for (const CelulaPosta &p : std::as_const(postas[r]))
             if (!p.coberta && (p.fim > p.inicio || p.linhas > 1))
                 tabela->mergeCells(r, p.inicio, p.linhas, p.fim - p.inicio + 1);
-    o.cursor = tabela->lastCursorPosition();
-    o.cursor.movePosition(QTextCursor::NextBlock);
-    o.novoBloco = false;
-    o.formatarBloco = true;
+    return tabela;
 }
