@@ -136,6 +136,15 @@ QStringList linhasInternasNoPdf(const QString &pdf)
     return r;
 }
 
+// A cell that a table opens, as Word writes it: the outer cells' paragraphs marked "\\itap1", each
+// row's definition again after its cells, the cell's last paragraph after the inner table.
+const QByteArray kTabelaAbreACelula =
+    "{\\rtf1\\ansi \\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx6000\\pard\\intbl\\itap1 Rins\\cell"
+    "\\pard\\intbl\\itap2 Eixo{\\v [eixo]}\\nestcell\\pard\\intbl\\itap2 Direito\\nestcell"
+    "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\trgaph108\\trleft-108\\cellx1500\\cellx3000\\nestrow}{\\nonesttables\\par}"
+    "\\pard\\intbl\\itap1\\cell\\pard\\intbl\\itap1{\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx6000\\row}"
+    "\\pard Fim\\par}";
+
 const QStringList kLinhasInternas = {QStringLiteral("Eixo Direito Esquerdo"), QStringLiteral("Longitudinal 10,2 10,5"),
                                      QStringLiteral("Transverso 5,1 5,3")};
 
@@ -185,12 +194,7 @@ TEST(TabelasAninhadas, ComoOWordEscreveENosArquivosDanificados)
         bool relido;
     };
     const QList<Caso> casos = {
-        {"Word: a tabela abre a célula",
-         "\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx6000\\pard\\intbl\\itap1 Rins\\cell"
-         "\\pard\\intbl\\itap2 Eixo{\\v [eixo]}\\nestcell\\pard\\intbl\\itap2 Direito\\nestcell"
-         "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\trgaph108\\trleft-108\\cellx1500\\cellx3000\\nestrow}{\\nonesttables\\par}"
-         "\\pard\\intbl\\itap1\\cell\\pard\\intbl\\itap1{\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx6000\\row}"
-         "\\pard Fim\\par",
+        {"Word: a tabela abre a célula", nullptr,
          {QStringLiteral("tabela 1x2 larguras 2108/4000"), QStringLiteral("  0,0 Rins"),
           QStringLiteral("  0,1 tabela 1x2 larguras 1608/1500"), QStringLiteral("    0,0 Eixo{oculto: [eixo]}"),
           QStringLiteral("    0,1 Direito"), QStringLiteral("  0,1 (vazio)"), QStringLiteral("Fim")},
@@ -232,7 +236,7 @@ TEST(TabelasAninhadas, ComoOWordEscreveENosArquivosDanificados)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        const DocumentoLido lido = lerRtf(QByteArray("{\\rtf1\\ansi ") + c.corpo + "}");
+        const DocumentoLido lido = lerRtf(c.corpo ? QByteArray("{\\rtf1\\ansi ") + c.corpo + "}" : kTabelaAbreACelula);
         EXPECT_EQ(estrutura(*lido.doc), c.esperado);
         if (!c.relido)
             continue;
@@ -259,32 +263,45 @@ TEST(TabelasAninhadas, PdfMostraAsCelulasLadoALado)
     }
 }
 
-// LibreOffice reads the RTF and DOCX the editor saved of each fixture with the same table inside
-// the cell: its text (a cell a line) is what it gives for the fixture itself, and its pages show
-// each row of the inner table on one line.
+// LibreOffice reads the RTF and DOCX the editor saved with the same table inside the cell: its
+// text (a cell a line) is what it gives for the file the editor opened, and its pages show each
+// row of the fixtures' inner table on one line. A table that opens its cell opens it in the saved
+// files too, with no empty paragraph above it.
 TEST(TabelasAninhadas, LibreOfficeLeOsArquivosGravadosComATabelaNaCelula)
 {
     if (!temAsFerramentas({"soffice", "pdftotext"}))
         return;
-    QList<std::pair<QString, QByteArray>> gravados;
-    for (const Fixture &f : kFixtures) {
-        const DocumentoLido l = lerFixture(f);
-        const QString de = QString::fromLatin1(f.nome).toLower();
-        gravados.append({de + QStringLiteral("_gravado.rtf"), escreverRtf(l)});
-        gravados.append({de + QStringLiteral("_gravado.docx"), escreverDocx(l)});
-    }
+    const QList<std::pair<QString, QByteArray>> originais = {{QStringLiteral("rins.rtf"), lerArquivo(dados(kFixtures[0].caminho))},
+                                                             {QStringLiteral("abre.rtf"), kTabelaAbreACelula}};
+    struct Gravado {
+        QString nome, original;
+        QByteArray bytes;
+    };
+    QList<Gravado> gravados;
+    auto gravar = [&gravados](const DocumentoLido &l, const QString &de, const QString &original) {
+        gravados.append({de + QStringLiteral("_gravado.rtf"), original, escreverRtf(l)});
+        gravados.append({de + QStringLiteral("_gravado.docx"), original, escreverDocx(l)});
+    };
+    for (const Fixture &f : kFixtures)
+        gravar(lerFixture(f), QStringLiteral("rins_") + QString::fromLatin1(f.nome).toLower(), QStringLiteral("rins.rtf"));
+    gravar(lerRtf(kTabelaAbreACelula), QStringLiteral("abre"), QStringLiteral("abre.rtf"));
+    QList<std::pair<QString, QByteArray>> arquivos = originais;
+    for (const Gravado &g : std::as_const(gravados))
+        arquivos.append({g.nome, g.bytes});
+
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     QString mensagens;
-    const auto original = std::pair{QStringLiteral("original.rtf"), lerArquivo(dados(kFixtures[0].caminho))};
-    const QMap<QString, QString> textos =
-        convertidosPeloLibreOffice(pasta.path(), gravados + QList{original}, QStringLiteral("txt:Text (encoded):UTF8"), &mensagens);
-    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), gravados, QStringLiteral("pdf"), &mensagens);
-    const QString textoOriginal = QString::fromUtf8(lerArquivo(textos.value(original.first)));
-    ASSERT_TRUE(textoOriginal.contains(QStringLiteral("Transverso\n5,1\n5,3"))) << textoOriginal.toStdString() << mensagens.toStdString();
-    for (const auto &[nome, bytes] : gravados) {
-        SCOPED_TRACE(nome.toStdString());
-        EXPECT_EQ(QString::fromUtf8(lerArquivo(textos.value(nome))), textoOriginal);
-        EXPECT_EQ(linhasInternasNoPdf(pdfs.value(nome)), kLinhasInternas);
+    const QMap<QString, QString> textos = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("txt:Text (encoded):UTF8"), &mensagens);
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"), &mensagens);
+    const auto texto = [&textos](const QString &nome) { return QString::fromUtf8(lerArquivo(textos.value(nome))); };
+    ASSERT_TRUE(texto(QStringLiteral("rins.rtf")).contains(QStringLiteral("Transverso\n5,1\n5,3"))) << mensagens.toStdString();
+    ASSERT_TRUE(texto(QStringLiteral("abre.rtf")).contains(QStringLiteral("Rins\nEixo"))) << texto(QStringLiteral("abre.rtf")).toStdString();
+    for (const Gravado &g : std::as_const(gravados)) {
+        SCOPED_TRACE(g.nome.toStdString());
+        EXPECT_EQ(texto(g.nome), texto(g.original));
+        if (g.original == u"rins.rtf") {
+            EXPECT_EQ(linhasInternasNoPdf(pdfs.value(g.nome)), kLinhasInternas);
+        }
     }
 }
