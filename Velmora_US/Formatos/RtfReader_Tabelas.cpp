@@ -81,9 +81,13 @@ CelulaLida *RtfReader::Leitura::celulaAberta(Saida &o, int nivel)
         o.primeiroNaCelula = false;
     }
     TabelaLida *tabela = o.tabela.get();
-    int *coluna = &o.coluna;
+    int coluna = o.coluna;
     // Each level's cell holds the table of the level below it.
     for (int k = 2; k <= nivel; ++k) {
+        // The cell of the level above is made here where it was not yet.
+        LinhaLida &acima = tabela->linhas.back();
+        while (acima.celulas.size() <= coluna)
+            acima.celulas.append(CelulaLida());
         if (o.aninhadas.size() < k - 1)
             o.aninhadas.append(Saida::TabelaAninhada());
         Saida::TabelaAninhada &a = o.aninhadas[k - 2];
@@ -101,17 +105,13 @@ CelulaLida *RtfReader::Leitura::celulaAberta(Saida &o, int nivel)
         if (a.descartandoLinha)
             return nullptr;
         a.coluna = qMin(a.coluna, kMaxColunas - 1);
-        // The cell of the level above holds it: it is made here where it was not yet.
-        LinhaLida &acima = tabela->linhas.back();
-        while (acima.celulas.size() <= *coluna)
-            acima.celulas.append(CelulaLida());
         tabela = a.tabela.get();
-        coluna = &a.coluna;
+        coluna = a.coluna;
     }
     LinhaLida &linha = tabela->linhas.back();
-    while (linha.celulas.size() <= *coluna)
+    while (linha.celulas.size() <= coluna)
         linha.celulas.append(CelulaLida());
-    return &linha.celulas[*coluna];
+    return &linha.celulas[coluna];
 }
 
 void RtfReader::Leitura::fecharAninhadas(Saida &o, int nivel)

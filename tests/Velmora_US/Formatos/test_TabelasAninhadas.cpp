@@ -172,9 +172,10 @@ TEST(TabelasAninhadas, DoLibreOfficeFicamTabelaNaCelula)
 // cells' paragraphs "\itap1" and repeats each row's definition after its cells; a table may open
 // its cell, lie three deep, hold a hidden tag or a note's mark. A "\nestcell" with no "\itap" is a
 // cell of a table inside a cell; a "\nestrow" with no such table begun is left alone (the row's
-// own definition stands); an "\itap" deeper than the editor keeps joins the deepest table kept; a
-// table left open at its row's end or the document's stays in its cell. Each is written by the
-// editor and read again the same, where the file defines every row it had.
+// own definition stands); an "\itap" that skips levels begins the tables between, and one deeper
+// than the editor keeps joins the deepest table kept; a table left open at its row's end or the
+// document's stays in its cell. Each is written by the editor and read again the same, where the
+// file defines every row it had.
 TEST(TabelasAninhadas, ComoOWordEscreveENosArquivosDanificados)
 {
     // The deepest table kept: seven tables of one cell, each inside the one before.
@@ -223,6 +224,14 @@ TEST(TabelasAninhadas, ComoOWordEscreveENosArquivosDanificados)
          "\\trowd\\cellx4000\\pard\\intbl\\itap100000 X\\nestcell\\pard\\intbl\\itap100000 Y\\nestcell"
          "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables\\par}\\pard\\intbl\\cell\\row\\pard Fim\\par",
          funda, false},
+        {"\\itap que salta níveis",
+         "\\trowd\\cellx4000\\pard\\intbl\\itap2 A\\par\\pard\\intbl\\itap4 B\\nestcell{\\*\\nesttableprops\\trowd\\cellx1000\\nestrow}"
+         "{\\nonesttables\\par}\\pard\\intbl\\itap2\\nestcell{\\*\\nesttableprops\\trowd\\cellx3000\\nestrow}{\\nonesttables\\par}"
+         "\\pard\\intbl\\cell\\row\\pard Fim\\par",
+         {QStringLiteral("tabela 1x1 larguras 4000"), QStringLiteral("  0,0 tabela 1x1 larguras 3000"), QStringLiteral("    0,0 A"),
+          QStringLiteral("    0,0 tabela 1x1 larguras -"), QStringLiteral("      0,0 tabela 1x1 larguras 1000"), QStringLiteral("        0,0 B"),
+          QStringLiteral("      0,0 (vazio)"), QStringLiteral("    0,0 (vazio)"), QStringLiteral("  0,0 (vazio)"), QStringLiteral("Fim")},
+         false},
         {"aberta no fim da linha",
          "\\trowd\\cellx3000\\pard\\intbl\\itap2 X\\nestcell{\\*\\nesttableprops\\trowd\\cellx1000\\nestrow}\\row\\pard Fim\\par",
          {QStringLiteral("tabela 1x1 larguras 3000"), QStringLiteral("  0,0 tabela 1x1 larguras 1000"), QStringLiteral("    0,0 X"),
