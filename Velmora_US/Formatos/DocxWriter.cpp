@@ -615,7 +615,8 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
             w.writeEndElement();  // tcPr
             // A table inside the cell takes the cell's width between its padding.
             const RtfComum::MargensDaCelula margensDaCelula = RtfComum::margensDaCelula(tf, cf);
-            const int larguraDoTexto = largura - margensDaCelula.lados[FormatosExtras::Esquerda] - margensDaCelula.lados[FormatosExtras::Direita];
+            const int larguraDoTexto =
+                largura - margensDaCelula.lados[FormatosExtras::Esquerda] - margensDaCelula.lados[FormatosExtras::Direita];
             if (cel.row() != r || !conteudoDaCelula(w, doc, cel, larguraDoTexto))
                 w.writeEmptyElement(QStringLiteral("w:p"));  // every cell ends with a paragraph
             w.writeEndElement();  // tc
