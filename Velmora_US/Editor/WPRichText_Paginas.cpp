@@ -529,9 +529,14 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
         if (!destino.isValid())
             return true;   // Shift+Tab in the first cell stays there
     }
-    // The cell's text comes selected, so what is typed replaces it.
+    // The cell's text comes selected, so what is typed replaces it; a cell that holds a table
+    // inside it gets the caret at its start instead, so that typing keeps the table.
+    bool temTabela = false;
+    for (auto it = destino.begin(); !it.atEnd() && !temTabela; ++it)
+        temTabela = qobject_cast<QTextTable *>(it.currentFrame()) != nullptr;
     c.setPosition(destino.firstCursorPosition().position());
-    c.setPosition(destino.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    if (!temTabela)
+        c.setPosition(destino.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     setTextCursor(c);
     ensureCursorVisible();
     return true;

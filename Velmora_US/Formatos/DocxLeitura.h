@@ -34,6 +34,7 @@
 
 class QTextDocument;
 class QTextList;
+class QTextTable;
 class QTextTableCell;
 
 namespace DocxLeituraInterna {
@@ -205,7 +206,8 @@ struct Item {
 };
 
 struct Celula {
-    QList<Paragrafo> paragrafos;
+    // Its paragraphs and the tables inside it, in their order.
+    QList<Item> itens;
     int colunas = 1;
     int mescla = 0;  // 0 none, 1 first of a vertical merge, 2 continues one
     // Borders: top, left, bottom, right; the cell's own (w:tcBorders), and those it shows once
@@ -465,8 +467,10 @@ private:
     // The format of a table of `colunas` columns: its alignment, indent, repeated rows, column
     // widths and its cells' padding at the left.
     static QTextTableFormat formatoDaTabela(const Tabela &t, int colunas);
-    // A cell's paragraphs, and its shading, padding and borders where they are its own.
-    static void paragrafosDaCelula(const QTextTableCell &celula, const Celula &c);
+    // Places the table at the cursor, with the tables inside its cells; returns it.
+    static QTextTable *colocarTabela(QTextCursor &cursor, const Tabela &t);
+    // A cell's paragraphs and tables, and its shading, padding and borders where they are its own.
+    static void conteudoDaCelula(const QTextTableCell &celula, const Celula &c);
     static void formatarCelula(QTextTableCell &celula, const Celula &c, const Tabela &t);
 
     QTextCursor m_cursor;

@@ -163,7 +163,6 @@ void LeitorDeParte::resolverBordas(Tabela &t) const
 Celula LeitorDeParte::celula(int profundidade)
 {
     Celula c;
-    QList<Item> itens;
     while (m_x.readNextStartElement()) {
         const QStringView n = m_x.qualifiedName();
         if (n == u"w:tcPr") {
@@ -190,30 +189,37 @@ Celula LeitorDeParte::celula(int profundidade)
             }
         } else if (n == u"w:p") {
             if (cabeParagrafo())
-                paragrafo(itens, profundidade);
+                paragrafo(c.itens, profundidade);
         } else if (n == u"w:tbl") {
-            // A table inside a cell keeps its paragraphs, one after the other.
+            // A table inside a cell stays a table, in its place among the cell's paragraphs.
             if (profundidade >= DocxReader::kMaxTabelasAninhadas) {
                 nota(QStringLiteral("tabelas aninhadas fundo demais"));
                 m_x.skipCurrentElement();
                 continue;
             }
-            Tabela interna;
-            tabela(interna, profundidade + 1);
-            for (const QList<Celula> &l : std::as_const(interna.linhas))
-                for (const Celula &ci : l)
-                    for (const Paragrafo &pi : ci.paragrafos)
-                        itens.append({pi, nullptr});
+            Item item;
+            item.tabela = std::make_shared<Tabela>();
+            tabela(*item.tabela, profundidade + 1);
+            c.itens.append(std::move(item));
         } else {
             m_x.skipCurrentElement();
         }
     }
-    for (Item &i : itens)
-        c.paragrafos.append(std::move(i.paragrafo));
     return c;
 }
 
 void Montagem::tabela(const Tabela &t)
+{
+    if (t.linhas.isEmpty())
+        return;
+    m_primeiro = false;
+    const QTextTable *tabela = colocarTabela(m_cursor, t);
+    m_cursor = tabela->lastCursorPosition();
+    m_cursor.movePosition(QTextCursor::NextBlock);
+    m_aposTabela = true;
+}
+
+QTextTable *Montagem::colocarTabela(QTextCursor &cursor, const Tabela &t)
 {
     int colunas = 0;
     for (const QList<Celula> &l : t.linhas) {
@@ -224,12 +230,8 @@ void Montagem::tabela(const Tabela &t)
     }
     colunas = qBound(1, qMax(colunas, int(t.grade.size())), 63);
     const int linhas = int(t.linhas.size());
-    if (linhas == 0)
-        return;
     const QTextTableFormat tf = formatoDaTabela(t, colunas);
-    if (m_primeiro)
-        m_primeiro = false;
-    QTextTable *tabela = m_cursor.insertTable(linhas, colunas, tf);
+    QTextTable *tabela = cursor.insertTable(linhas, colunas, tf);
     struct Mescla {
         int linha, coluna, colunas, linhas;
     };
@@ -254,7 +256,7 @@ void Montagem::tabela(const Tabela &t)
                 }
             }
             QTextTableCell celula = tabela->cellAt(r, coluna);
-            paragrafosDaCelula(celula, c);
+            conteudoDaCelula(celula, c);
             formatarCelula(celula, c, t);
             for (int k = coluna; k < coluna + span; ++k)
                 inicioVertical[k] = -1;
@@ -267,9 +269,7 @@ void Montagem::tabela(const Tabela &t)
     for (const Mescla &m : std::as_const(mesclas))
         if (m.colunas > 1 || m.linhas > 1)
             tabela->mergeCells(m.linha, m.coluna, m.linhas, m.colunas);
-    m_cursor = tabela->lastCursorPosition();
-    m_cursor.movePosition(QTextCursor::NextBlock);
-    m_aposTabela = true;
+    return tabela;
 }
 
 QTextTableFormat Montagem::formatoDaTabela(const Tabela &t, int colunas)
@@ -293,18 +293,30 @@ QTextTableFormat Montagem::formatoDaTabela(const Tabela &t, int colunas)
     return tf;
 }
 
-void Montagem::paragrafosDaCelula(const QTextTableCell &celula, const Celula &c)
+void Montagem::conteudoDaCelula(const QTextTableCell &celula, const Celula &c)
 {
     QTextCursor cc = celula.firstCursorPosition();
-    for (qsizetype i = 0; i < c.paragrafos.size(); ++i) {
-        const Paragrafo &p = c.paragrafos[i];
+    // The cursor's block takes the next paragraph: the cell's first, and the one a table inside
+    // the cell leaves after it.
+    bool blocoLivre = true;
+    for (const Item &item : c.itens) {
+        if (item.tabela) {
+            if (item.tabela->linhas.isEmpty())
+                continue;
+            cc = colocarTabela(cc, *item.tabela)->lastCursorPosition();
+            cc.movePosition(QTextCursor::NextBlock);
+            blocoLivre = true;
+            continue;
+        }
+        const Paragrafo &p = item.paragrafo;
         const QTextBlockFormat bloco = paraOLayout(cc.document(), p.bloco, p);
-        if (i > 0)
+        if (!blocoLivre) {
             cc.insertBlock(bloco, p.caracteres);
-        else {
+        } else {
             cc.setBlockFormat(bloco);
             cc.setBlockCharFormat(p.caracteres);
         }
+        blocoLivre = false;
         trechos(cc, p);
     }
 }

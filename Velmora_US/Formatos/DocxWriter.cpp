@@ -56,7 +56,11 @@ public:
 
 private:
     void corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *frame);
-    void tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t);
+    // A table in a column of `larguraUtil` twips (the page's text where it is not given).
+    void tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t, int larguraUtil = -1);
+    // The paragraphs of a cell and the tables inside it, a table in `largura` twips; whether the
+    // last thing written was a paragraph.
+    bool conteudoDaCelula(QXmlStreamWriter &w, const QTextDocument *doc, const QTextTableCell &celula, int largura);
     void paragrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTextBlock &b);
     void propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTextBlock &b);
     void propsCaracteres(QXmlStreamWriter &w, const QTextCharFormat &f);
@@ -486,15 +490,16 @@ void Pacote::paragrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTex
     w.writeEndElement();
 }
 
-void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t)
+void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t, int larguraUtil)
 {
     const QTextTableFormat tf = t->format();
     const int colunas = t->columns();
     // The grid: fixed widths as they are, the others share what is left of the text's width.
-    const double larguraUtil = doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
-                                                                 - doc->rootFrame()->frameFormat().rightMargin()
-                                                           : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil());
-    const QList<int> grade = RtfComum::largurasDasColunas(tf, colunas, twips(larguraUtil));
+    if (larguraUtil < 0)
+        larguraUtil = twips(doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
+                                                              - doc->rootFrame()->frameFormat().rightMargin()
+                                                        : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));
+    const QList<int> grade = RtfComum::largurasDasColunas(tf, colunas, larguraUtil);
 
     w.writeStartElement(QStringLiteral("w:tbl"));
     w.writeStartElement(QStringLiteral("w:tblPr"));
@@ -608,22 +613,35 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
             if (const RtfComum::MargensDaCelula daCelula = RtfComum::margensDaCelula(tf, cf); daCelula != margensDaTabela)
                 margens(QStringLiteral("w:tcMar"), daCelula);
             w.writeEndElement();  // tcPr
-            bool algum = false;
-            if (cel.row() == r) {
-                for (auto it = cel.begin(); !it.atEnd(); ++it) {
-                    if (!it.currentFrame()) {
-                        paragrafo(w, doc, it.currentBlock());
-                        algum = true;
-                    }
-                }
-            }
-            if (!algum)
+            // A table inside the cell takes the cell's width between its padding.
+            const RtfComum::MargensDaCelula margensDaCelula = RtfComum::margensDaCelula(tf, cf);
+            const int larguraDoTexto =
+                largura - margensDaCelula.lados[FormatosExtras::Esquerda] - margensDaCelula.lados[FormatosExtras::Direita];
+            if (cel.row() != r || !conteudoDaCelula(w, doc, cel, larguraDoTexto))
                 w.writeEmptyElement(QStringLiteral("w:p"));  // every cell ends with a paragraph
             w.writeEndElement();  // tc
         }
         w.writeEndElement();  // tr
     }
     w.writeEndElement();  // tbl
+}
+
+bool Pacote::conteudoDaCelula(QXmlStreamWriter &w, const QTextDocument *doc, const QTextTableCell &celula, int largura)
+{
+    bool paragrafoNoFim = false;
+    auto it = celula.begin();
+    if (RtfComum::paragrafoAntesDaTabelaNaCelula(celula))
+        ++it;
+    for (; !it.atEnd(); ++it) {
+        if (auto *interna = qobject_cast<QTextTable *>(it.currentFrame())) {
+            tabela(w, doc, interna, largura);
+            paragrafoNoFim = false;
+        } else if (!it.currentFrame()) {
+            paragrafo(w, doc, it.currentBlock());
+            paragrafoNoFim = true;
+        }
+    }
+    return paragrafoNoFim;
 }
 
 void Pacote::corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *frame)

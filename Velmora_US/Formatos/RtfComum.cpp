@@ -84,6 +84,21 @@ bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco)
     return !it.atEnd() && qobject_cast<QTextTable *>(it.currentFrame()) && it.currentFrame()->firstPosition() == 1;
 }
 
+bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula)
+{
+    auto it = celula.begin();
+    if (it.atEnd() || it.currentFrame())
+        return false;
+    const QTextBlock bloco = it.currentBlock();
+    if (bloco.length() != 1)
+        return false;
+    const QTextBlockFormat f = bloco.blockFormat();
+    if (f.hasProperty(QTextFormat::BackgroundBrush) || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        return false;
+    ++it;
+    return !it.atEnd() && qobject_cast<QTextTable *>(it.currentFrame());
+}
+
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil)
 {
     const QList<QTextLength> restricoes = formato.columnWidthConstraints();

@@ -16,6 +16,7 @@
 #include <optional>
 
 class QTextDocument;
+class QTextTableCell;
 
 namespace RtfComum {
 
@@ -58,6 +59,11 @@ inline QStringList marcadoresPontuais(const QTextFormat &f)
 // it out; written, other word processors would give it a line (a letterhead in a table would grow
 // a line taller and push the first page's text down).
 bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco);
+
+// Whether the cell begins with the empty paragraph the document keeps before a table that opens
+// the cell (no cell begins with a table in the document model): the writers leave it out, so the
+// table opens the cell in the file as it does in the editor.
+bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula);
 
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
 // (twips), and the columns without a width share what is left (never under a quarter inch).

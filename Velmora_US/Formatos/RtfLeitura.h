@@ -38,10 +38,15 @@ enum class Destino {
     Texto, Fontes, Cores, Imagem, Ignorar, Forma, PropriedadeDaForma, ValorDaForma, Listas, Sobreposicoes, Instrucao,
     NumeracaoAntiga, TextoDeNumeracao, Marcador
 };
-enum class Terminador { Paragrafo, Celula, Fim };
+// Celula ends a cell of a table of the body ("\cell"); CelulaAninhada a cell of a table inside a
+// cell ("\nestcell").
+enum class Terminador { Paragrafo, Celula, CelulaAninhada, Fim };
 
 // Most cells a row may have (Word's own limit); further cells join the last one.
 inline constexpr int kMaxColunas = 63;
+// Deepest table in a table cell ("\itap", as deep as the DOCX reader reads): the paragraphs of a
+// deeper one join the cells of the deepest.
+inline constexpr int kMaxNiveisDeTabela = 8;
 
 inline double px(int twips)
 {
@@ -58,6 +63,9 @@ struct PropsParagrafo {
     int sl = 0;
     bool slmult = false;
     bool naTabela = false;
+    // How deep in tables the paragraph lies ("\itap": 1 a cell of a table of the body, 2 a cell of
+    // a table inside it); 0 where it does not say.
+    int nivelDaTabela = 0;
     bool quebraAntes = false;
     // The heading level ("\outlinelevel" counts from 0; here 1 to 9, 0 for body text).
     int nivelDeTitulo = 0;
@@ -163,11 +171,15 @@ struct Trecho {
     QTextFrameFormat::Position lado = QTextFrameFormat::InFlow;
 };
 
-// A paragraph of a table cell, kept until the table is placed.
+struct TabelaLida;
+
+// A paragraph of a table cell, kept until the table is placed; or a table inside the cell, in its
+// place among the cell's paragraphs.
 struct ParagrafoLido {
     QTextBlockFormat bloco;
     QTextCharFormat caracteres;
     QList<Trecho> trechos;
+    std::shared_ptr<TabelaLida> tabela;
 };
 
 struct CelulaLida {
@@ -231,6 +243,18 @@ struct Saida {
     int coluna = 0;
     bool primeiroNaCelula = true;
     bool linhaFechada = false;
+    // The tables inside the cell being read, the outermost first (the second level of "\itap",
+    // then the third...): each is gathered with its column, whether its row was closed or is being
+    // dropped past the limit of rows, until a paragraph of a shallower level comes, and then kept
+    // in its cell. The rows they were given so far count with the table's own against the limit.
+    struct TabelaAninhada {
+        std::shared_ptr<TabelaLida> tabela = std::make_shared<TabelaLida>();
+        int coluna = 0;
+        bool linhaFechada = false;
+        bool descartandoLinha = false;
+    };
+    QList<TabelaAninhada> aninhadas;
+    qint64 linhasAninhadas = 0;
 };
 
 // A level of a list of the list table: its numbering ("\levelnfc"), its text ("\leveltext":
@@ -319,6 +343,14 @@ private:
     void emitirParagrafo(Terminador t);
     void emitirNoCorpo(Terminador t);
     void emitirNaTabela(Terminador t);
+    // How deep in tables the paragraph that ends with `t` lies: 1 for a cell of a table of the
+    // body, up to kMaxNiveisDeTabela.
+    int nivelNaTabela(Terminador t) const;
+    // The cell a paragraph of `nivel` goes into: the tables and rows down to it begin where they
+    // have not; null where a row on the way is being dropped past the limit of rows.
+    RtfLeituraInterna::CelulaLida *celulaAberta(Saida &o, int nivel);
+    // The tables inside the cell deeper than `nivel` end, each kept in its cell of the level above.
+    void fecharAninhadas(Saida &o, int nivel);
     void descarregarVazios(Saida &o);
     void escreverBloco(Saida &o);
     QTextBlockFormat formatoDoBlocoAtual(const Saida &o) const;
@@ -331,6 +363,8 @@ private:
     QChar deByte(int byte) const;
     QString deTextoDaFonte(QStringView s) const;
     void fecharTabela();
+    // Places the table at the cursor, with the tables inside its cells; returns it.
+    QTextTable *colocarTabela(QTextCursor &cursor, const TabelaLida &lida);
     static void escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos);
     static QTextTableFormat formatoDaTabela(const DefLinha &linha);
     void formatarCelula(QTextTableCell &celula, const DefCelula &definicao, const int margens[4], int margemDaTabela) const;
@@ -358,6 +392,9 @@ private:
     void hPage(const Token &t, int);
     void hCell(const Token &t, int);
     void hRow(const Token &t, int);
+    void hItap(const Token &t, int);
+    void hNestrow(const Token &t, int);
+    void hPropsAninhadas(const Token &t, int);
     void hPard(const Token &t, int);
     void hPlain(const Token &t, int);
     void hAlinhamento(const Token &t, int alinhamento);
@@ -444,6 +481,10 @@ private:
     int m_vermelho = -1, m_verde = -1, m_azul = -1;
     Imagem m_imagem;
     DefLinha m_linha;
+    // The definition of the body table's row, kept while a row of a table inside its cell is
+    // defined ("{\*\nesttableprops \trowd ...}") and given back at that row's end ("\nestrow").
+    DefLinha m_linhaDeFora;
+    bool m_temLinhaDeFora = false;
     Borda *m_bordaAtual = nullptr;
     char16_t m_nomeMinusculo[RtfTokenizer::kMaxLetras + 1];
     QStringView m_nomeAtual;

@@ -6,6 +6,7 @@
 #include "RtfComum.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace RtfLeituraInterna;
 
@@ -188,8 +189,15 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {.nome = u"tleq", .fn = &L::hGuiaDeTab, .arg = u'='},
             {.nome = u"tlmdot", .fn = &L::hGuiaDeTab, .arg = u'm'},
             {.nome = u"page", .fn = &L::hPage, .arg = 0},
-            {.nome = u"cell", .fn = &L::hCell, .arg = 0},
+            {.nome = u"cell", .fn = &L::hCell, .arg = int(Terminador::Celula)},
             {.nome = u"row", .fn = &L::hRow, .arg = 0},
+            // tables inside table cells: their cells, rows and rows' definitions, and the text
+            // for readers that know no such tables
+            {.nome = u"nestcell", .fn = &L::hCell, .arg = int(Terminador::CelulaAninhada)},
+            {.nome = u"nestrow", .fn = &L::hNestrow, .arg = 0},
+            {.nome = u"nesttableprops", .fn = &L::hPropsAninhadas, .arg = 0, .destino = true},
+            {.nome = u"nonesttables", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
+            {.nome = u"itap", .fn = &L::hItap, .arg = 0},
             {.nome = u"pard", .fn = &L::hPard, .arg = 0},
             {.nome = u"plain", .fn = &L::hPlain, .arg = 0},
             {.nome = u"ql", .fn = &L::hAlinhamento, .arg = int(Qt::AlignLeft)},
@@ -500,10 +508,10 @@ void RtfReader::Leitura::hPage(const Token &, int)
     saida().quebraDePagina = true;
 }
 
-void RtfReader::Leitura::hCell(const Token &, int)
+void RtfReader::Leitura::hCell(const Token &, int terminador)
 {
     if (estado().destino == Destino::Texto)
-        emitirParagrafo(Terminador::Celula);
+        emitirParagrafo(Terminador(terminador));
 }
 
 void RtfReader::Leitura::hRow(const Token &, int)
@@ -520,10 +528,54 @@ void RtfReader::Leitura::hRow(const Token &, int)
     else
         emitirNaTabela(Terminador::Celula);
     if (o.tabela) {
+        fecharAninhadas(o, 1);
         o.linhaFechada = true;
         o.coluna = 0;
         o.primeiroNaCelula = true;
     }
+}
+
+void RtfReader::Leitura::hPropsAninhadas(const Token &, int)
+{
+    m_linhaDeFora = m_linha;
+    m_temLinhaDeFora = true;
+}
+
+void RtfReader::Leitura::hNestrow(const Token &, int)
+{
+    // The row of a table inside a cell ends; its definition was read just before, in
+    // "{\*\nesttableprops \trowd ... \nestrow}", and the body's row has its own back.
+    const DefLinha definicao = m_linha;
+    if (std::exchange(m_temLinhaDeFora, false)) {
+        m_linha = m_linhaDeFora;
+        m_bordaAtual = nullptr;
+    }
+    if (estado().destino != Destino::Texto)
+        return;
+    Saida &o = saida();
+    // A row mark where no table inside a cell was begun, nor a paragraph says it is in one, is left alone.
+    if (o.aninhadas.isEmpty() && estado().par.nivelDaTabela < 2)
+        return;
+    const bool soBrancos = std::all_of(o.pendente.cbegin(), o.pendente.cend(), [](const Trecho &t) {
+        return t.tipo == Trecho::Texto && t.texto.trimmed().isEmpty();
+    });
+    if (soBrancos)
+        o.pendente.clear();
+    else
+        emitirNaTabela(Terminador::CelulaAninhada);
+    if (o.aninhadas.isEmpty())
+        return;
+    const int nivel = qMin(nivelNaTabela(Terminador::CelulaAninhada), int(o.aninhadas.size()) + 1);
+    fecharAninhadas(o, nivel);
+    Saida::TabelaAninhada &a = o.aninhadas[nivel - 2];
+    if (!a.linhaFechada && !a.descartandoLinha && !a.tabela->linhas.isEmpty()) {
+        LinhaLida &linha = a.tabela->linhas.back();
+        linha.definicao = definicao;
+        for (qsizetype i = 0; i < linha.celulas.size() && i < definicao.celulas.size(); ++i)
+            linha.celulas[i].definicao = definicao.celulas[i];
+    }
+    a.linhaFechada = true;
+    a.coluna = 0;
 }
 
 void RtfReader::Leitura::hPard(const Token &, int)
@@ -584,6 +636,11 @@ void RtfReader::Leitura::hSlmult(const Token &t, int)
 void RtfReader::Leitura::hIntbl(const Token &, int)
 {
     estado().par.naTabela = true;
+}
+
+void RtfReader::Leitura::hItap(const Token &t, int)
+{
+    estado().par.nivelDaTabela = t.temValor ? qBound(0, t.valor, kMaxNiveisDeTabela) : 1;
 }
 
 void RtfReader::Leitura::hPagebb(const Token &t, int)

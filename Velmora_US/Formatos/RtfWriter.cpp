@@ -72,10 +72,17 @@ private:
     int indiceDaCor(const QColor &c) const;
     void recolherTabelas(const QTextFrame *frame);
     void escreverFrame(const QTextFrame *frame);
-    void escreverTabela(const QTextTable *tabela);
-    void escreverCelula(const QTextTableCell &celula);
-    void escreverBlocosDe(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<QTextBlock> &blocos);
-    void escreverParagrafo(const QTextBlock &bloco, bool naTabela, const char *marca);
+    // A table `nivel` deep (1 for a table of the body, 2 for one inside its cell...) in a column
+    // of `larguraUtil` twips.
+    void escreverTabela(const QTextTable *tabela, int nivel, int larguraUtil);
+    // The definition of row `r`: its gap, padding, borders, and each cell's edge, merge, borders,
+    // shading and padding.
+    QByteArray definicaoDaLinha(const QTextTable *tabela, int r, const QList<int> &larguras);
+    void escreverCelula(const QTextTableCell &celula, int nivel, int largura);
+    // The paragraphs and the tables inside a cell, in order; the blocks of other frames as paragraphs.
+    void juntarPartes(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<std::pair<QTextBlock, const QTextTable *>> &partes);
+    // `nivel`: 0 for a paragraph of the body, else how deep in tables its cell lies.
+    void escreverParagrafo(const QTextBlock &bloco, int nivel, const char *marca);
     void escreverPropsParagrafo(const QTextBlock &bloco);
     void escreverListas(QByteArray &r) const;
     void escreverTrechoDeCampo(const QTextCharFormat &f, QStringView texto);
@@ -417,16 +424,53 @@ void Escrita::escreverFrame(const QTextFrame *frame)
     for (; !it.atEnd(); ++it) {
         if (QTextFrame *filho = it.currentFrame()) {
             if (auto *tabela = qobject_cast<QTextTable *>(filho))
-                escreverTabela(tabela);
+                escreverTabela(tabela, 1, m_larguraUtil);
             else
                 escreverFrame(filho);
         } else {
-            escreverParagrafo(it.currentBlock(), false, "\\par\r\n");
+            escreverParagrafo(it.currentBlock(), 0, "\\par\r\n");
         }
     }
 }
 
-void Escrita::escreverTabela(const QTextTable *tabela)
+// A table inside a cell is written as word processors write one: its paragraphs "\itap" tables
+// deep, its cells ended by "\nestcell", each row's definition after its cells in
+// "{\*\nesttableprops ... \nestrow}", then an empty paragraph that only readers which know no
+// such tables read ("\nonesttables").
+void Escrita::escreverTabela(const QTextTable *tabela, int nivel, int larguraUtil)
+{
+    const QTextTableFormat tf = tabela->format();
+    const int colunas = tabela->columns();
+    // Cell edges: fixed widths as they are, the rest share what is left of the column's width.
+    const QList<int> larguras = RtfComum::largurasDasColunas(tf, colunas, larguraUtil);
+    const QByteArray paragrafoVazio = nivel > 1 ? "\\pard\\intbl\\itap" + QByteArray::number(nivel) + "\\plain\\nestcell"
+                                                : QByteArray("\\pard\\intbl\\plain\\cell");
+    for (int r = 0; r < tabela->rows(); ++r) {
+        const QByteArray definicao = definicaoDaLinha(tabela, r, larguras);
+        if (nivel == 1)
+            m_saida += definicao + "\r\n";
+        for (int c = 0; c < colunas; ++c) {
+            // A merged cell is written in full in its first cell; the cells joined to it are empty.
+            const QTextTableCell cel = tabela->cellAt(r, c);
+            if (cel.row() != r || cel.column() != c) {
+                m_saida += paragrafoVazio;
+                continue;
+            }
+            // A table inside the cell takes the cell's width between its padding.
+            int largura = 0;
+            for (int k = c; k < c + cel.columnSpan() && k < colunas; ++k)
+                largura += larguras[k];
+            const RtfComum::MargensDaCelula margens = RtfComum::margensDaCelula(tf, cel.format().toTableCellFormat());
+            escreverCelula(cel, nivel, largura - margens.lados[FormatosExtras::Esquerda] - margens.lados[FormatosExtras::Direita]);
+        }
+        if (nivel == 1)
+            m_saida += "\\row\r\n";
+        else
+            m_saida += "{\\*\\nesttableprops" + definicao + "\\nestrow}{\\nonesttables\\par}\r\n";
+    }
+}
+
+QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QList<int> &larguras)
 {
     const QTextTableFormat tf = tabela->format();
     const int colunas = tabela->columns();
@@ -434,10 +478,6 @@ void Escrita::escreverTabela(const QTextTable *tabela)
     const int recuo = tf.hasProperty(RtfComum::kPropriedadeRecuoDaTabela)
                           ? tf.intProperty(RtfComum::kPropriedadeRecuoDaTabela)
                           : -gap;
-
-    // Cell edges: fixed widths as they are, the rest share what is left of the page's width.
-    const QList<int> larguras = RtfComum::largurasDasColunas(tf, colunas, m_larguraUtil);
-
     const int bordaTabela = tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? twips(tf.border()) : 0;
     const Qt::Alignment alinhamento = tf.alignment() & Qt::AlignHorizontal_Mask;
 
@@ -450,94 +490,95 @@ void Escrita::escreverTabela(const QTextTable *tabela)
         margensDaLinha.lados[FormatosExtras::Baixo] = primeira.lados[FormatosExtras::Baixo];
     }
     const int repetidas = qMin(tf.headerRowCount(), tabela->rows());
-    for (int r = 0; r < tabela->rows(); ++r) {
-        m_saida += "\\trowd\\trgaph" + QByteArray::number(gap) + "\\trleft" + QByteArray::number(recuo);
-        if (r < repetidas)
-            m_saida += "\\trhdr";
-        if (alinhamento == Qt::AlignHCenter || alinhamento == Qt::AlignCenter)
-            m_saida += "\\trqc";
-        else if (alinhamento == Qt::AlignRight)
-            m_saida += "\\trqr";
-        for (const auto &[lado, valor] : {std::pair{"l", gap}, std::pair{"t", margensDaLinha.lados[FormatosExtras::Cima]},
-                                          std::pair{"r", gap}, std::pair{"b", margensDaLinha.lados[FormatosExtras::Baixo]}})
-            m_saida += QByteArray("\\trpaddf") + lado + "3\\trpadd" + lado + QByteArray::number(valor);
-        if (bordaTabela > 0)
-            for (const char *lado : {"l", "t", "r", "b"})
-                m_saida += QByteArray("\\trbrdr") + lado + "\\brdrs\\brdrw" + QByteArray::number(bordaTabela);
+    QByteArray d;
+    d += "\\trowd\\trgaph" + QByteArray::number(gap) + "\\trleft" + QByteArray::number(recuo);
+    if (r < repetidas)
+        d += "\\trhdr";
+    if (alinhamento == Qt::AlignHCenter || alinhamento == Qt::AlignCenter)
+        d += "\\trqc";
+    else if (alinhamento == Qt::AlignRight)
+        d += "\\trqr";
+    for (const auto &[lado, valor] : {std::pair{"l", gap}, std::pair{"t", margensDaLinha.lados[FormatosExtras::Cima]},
+                                      std::pair{"r", gap}, std::pair{"b", margensDaLinha.lados[FormatosExtras::Baixo]}})
+        d += QByteArray("\\trpaddf") + lado + "3\\trpadd" + lado + QByteArray::number(valor);
+    if (bordaTabela > 0)
+        for (const char *lado : {"l", "t", "r", "b"})
+            d += QByteArray("\\trbrdr") + lado + "\\brdrs\\brdrw" + QByteArray::number(bordaTabela);
 
-        // Every row has a cell per column, so that any reader keeps the columns in step; the cells
-        // of a merge are marked as its first cell and the cells joined to it.
-        int borda = recuo;
-        for (int c = 0; c < colunas; ++c) {
-            borda += larguras[c];
-            const QTextTableCell cel = tabela->cellAt(r, c);
-            const QTextTableCellFormat cf = cel.format().toTableCellFormat();
-            if (cel.rowSpan() > 1)
-                m_saida += cel.row() == r ? "\\clvmgf" : "\\clvmrg";
-            if (cel.columnSpan() > 1)
-                m_saida += cel.column() == c ? "\\clmgf" : "\\clmrg";
-            // Each side's line with its width and, but for black (a reader's own default), its colour.
-            const struct {
-                const char *nome;
-                int lado;
-            } bordas[] = {
-                {.nome = "\\clbrdrl", .lado = FormatosExtras::Esquerda},
-                {.nome = "\\clbrdrt", .lado = FormatosExtras::Cima},
-                {.nome = "\\clbrdrr", .lado = FormatosExtras::Direita},
-                {.nome = "\\clbrdrb", .lado = FormatosExtras::Baixo},
-            };
-            for (const auto &[nome, lado] : bordas) {
-                const RtfComum::BordaDaCelula b = RtfComum::bordaDaCelula(cf, lado);
-                if (b.largura <= 0)
-                    continue;
-                m_saida += QByteArray(nome) + "\\brdrs\\brdrw" + QByteArray::number(twips(b.largura));
-                if (b.cor != Qt::black)
-                    m_saida += "\\brdrcf" + QByteArray::number(indiceDaCor(b.cor));
-            }
-            if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
-                m_saida += "\\clcbpat" + QByteArray::number(indiceDaCor(cf.background().color()));
-            // A cell's own padding, all four sides where it differs from the row's on any; Word
-            // reads "\clpadl" as the top one and "\clpadt" as the left one.
-            const RtfComum::MargensDaCelula margens = RtfComum::margensDaCelula(tf, cf);
-            if (margens != margensDaLinha)
-                for (const auto &[lado, nome] : {std::pair{FormatosExtras::Cima, "l"}, std::pair{FormatosExtras::Esquerda, "t"},
-                                                 std::pair{FormatosExtras::Baixo, "b"}, std::pair{FormatosExtras::Direita, "r"}})
-                    m_saida += QByteArray("\\clpadf") + nome + "3\\clpad" + nome + QByteArray::number(margens.lados[lado]);
-            m_saida += "\\cellx" + QByteArray::number(borda);
+    // Every row has a cell per column, so that any reader keeps the columns in step; the cells
+    // of a merge are marked as its first cell and the cells joined to it.
+    int borda = recuo;
+    for (int c = 0; c < colunas; ++c) {
+        borda += larguras[c];
+        const QTextTableCell cel = tabela->cellAt(r, c);
+        const QTextTableCellFormat cf = cel.format().toTableCellFormat();
+        if (cel.rowSpan() > 1)
+            d += cel.row() == r ? "\\clvmgf" : "\\clvmrg";
+        if (cel.columnSpan() > 1)
+            d += cel.column() == c ? "\\clmgf" : "\\clmrg";
+        // Each side's line with its width and, but for black (a reader's own default), its colour.
+        const struct {
+            const char *nome;
+            int lado;
+        } bordas[] = {
+            {.nome = "\\clbrdrl", .lado = FormatosExtras::Esquerda},
+            {.nome = "\\clbrdrt", .lado = FormatosExtras::Cima},
+            {.nome = "\\clbrdrr", .lado = FormatosExtras::Direita},
+            {.nome = "\\clbrdrb", .lado = FormatosExtras::Baixo},
+        };
+        for (const auto &[nome, lado] : bordas) {
+            const RtfComum::BordaDaCelula b = RtfComum::bordaDaCelula(cf, lado);
+            if (b.largura <= 0)
+                continue;
+            d += QByteArray(nome) + "\\brdrs\\brdrw" + QByteArray::number(twips(b.largura));
+            if (b.cor != Qt::black)
+                d += "\\brdrcf" + QByteArray::number(indiceDaCor(b.cor));
         }
-        m_saida += "\r\n";
-        for (int c = 0; c < colunas; ++c) {
-            // A merged cell is written in full in its first cell; the cells joined to it are empty.
-            const QTextTableCell cel = tabela->cellAt(r, c);
-            if (cel.row() != r || cel.column() != c)
-                m_saida += "\\pard\\intbl\\plain\\cell";
-            else
-                escreverCelula(cel);
-        }
-        m_saida += "\\row\r\n";
+        if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
+            d += "\\clcbpat" + QByteArray::number(indiceDaCor(cf.background().color()));
+        // A cell's own padding, all four sides where it differs from the row's on any; Word
+        // reads "\clpadl" as the top one and "\clpadt" as the left one.
+        const RtfComum::MargensDaCelula margens = RtfComum::margensDaCelula(tf, cf);
+        if (margens != margensDaLinha)
+            for (const auto &[lado, nome] : {std::pair{FormatosExtras::Cima, "l"}, std::pair{FormatosExtras::Esquerda, "t"},
+                                             std::pair{FormatosExtras::Baixo, "b"}, std::pair{FormatosExtras::Direita, "r"}})
+                d += QByteArray("\\clpadf") + nome + "3\\clpad" + nome + QByteArray::number(margens.lados[lado]);
+        d += "\\cellx" + QByteArray::number(borda);
     }
+    return d;
 }
 
-void Escrita::escreverBlocosDe(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<QTextBlock> &blocos)
+void Escrita::juntarPartes(QTextFrame::iterator inicio, QTextFrame::iterator fim,
+                           QList<std::pair<QTextBlock, const QTextTable *>> &partes)
 {
     for (auto it = inicio; it != fim && !it.atEnd(); ++it) {
-        if (QTextFrame *filho = it.currentFrame())
-            escreverBlocosDe(filho->begin(), filho->end(), blocos);  // nested tables lose their grid
-        else
-            blocos << it.currentBlock();
+        if (QTextFrame *filho = it.currentFrame()) {
+            if (const auto *tabela = qobject_cast<const QTextTable *>(filho))
+                partes.append({QTextBlock(), tabela});
+            else
+                juntarPartes(filho->begin(), filho->end(), partes);
+        } else {
+            partes.append({it.currentBlock(), nullptr});
+        }
     }
 }
 
-void Escrita::escreverCelula(const QTextTableCell &celula)
+void Escrita::escreverCelula(const QTextTableCell &celula, int nivel, int largura)
 {
-    QList<QTextBlock> blocos;
-    escreverBlocosDe(celula.begin(), celula.end(), blocos);
-    if (blocos.isEmpty()) {
-        m_saida += "\\pard\\intbl\\plain\\cell";
-        return;
+    QList<std::pair<QTextBlock, const QTextTable *>> partes;
+    juntarPartes(celula.begin(), celula.end(), partes);
+    if (RtfComum::paragrafoAntesDaTabelaNaCelula(celula))
+        partes.removeFirst();
+    const char *fim = nivel > 1 ? "\\nestcell" : "\\cell";
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        if (const QTextTable *tabela = partes[i].second)
+            escreverTabela(tabela, nivel + 1, largura);
+        else
+            escreverParagrafo(partes[i].first, nivel, i + 1 < partes.size() ? "\\par\r\n" : fim);
     }
-    for (qsizetype i = 0; i < blocos.size(); ++i)
-        escreverParagrafo(blocos[i], true, i + 1 < blocos.size() ? "\\par\r\n" : "\\cell");
+    // A cell ends with a paragraph: after a table that ends it, an empty one.
+    if (partes.isEmpty() || partes.back().second)
+        m_saida += QByteArray("\\pard\\intbl") + (nivel > 1 ? "\\itap" + QByteArray::number(nivel) : QByteArray()) + "\\plain" + fim;
 }
 
 const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
@@ -794,15 +835,15 @@ void Escrita::escreverTrecho(const QTextCharFormat &f, QStringView texto)
     m_saida += ' ' + RtfWriter::escapar(texto) + '}';
 }
 
-void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const char *marca)
+void Escrita::escreverParagrafo(const QTextBlock &bloco, int nivel, const char *marca)
 {
     // An empty paragraph of no list, with no page break before it, is written as every other
     // empty paragraph of its formats: its RTF is made once.
     const bool vazio = bloco.length() <= 1 && !m_quebraPendente;
     QPair<quint64, quintptr> chaveDoVazio;
     if (vazio) {
-        chaveDoVazio = {(quint64(quint32(bloco.blockFormatIndex())) << 32) | (quint64(quint32(indiceDeCaractere(bloco))) << 1)
-                            | quint64(naTabela),
+        chaveDoVazio = {(quint64(quint32(bloco.blockFormatIndex())) << 32) | (quint64(quint32(indiceDeCaractere(bloco))) << 4)
+                            | quint64(nivel & 0xF),
                         quintptr(marca)};
         if (const auto ja = m_paragrafosVazios.constFind(chaveDoVazio); ja != m_paragrafosVazios.constEnd()) {
             m_saida += ja->rtf;
@@ -811,7 +852,7 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, bool naTabela, const ch
         }
     }
     const qsizetype inicio = m_saida.size();
-    m_saida += naTabela ? "\\pard\\intbl" : "\\pard";
+    m_saida += nivel == 0 ? "\\pard" : nivel == 1 ? "\\pard\\intbl" : "\\pard\\intbl\\itap" + QByteArray::number(nivel);
     escreverPropsParagrafo(bloco);
     m_saida += "\\plain";
     escreverPropsCaractere(bloco);

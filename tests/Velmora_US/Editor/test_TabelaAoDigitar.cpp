@@ -127,3 +127,29 @@ TEST_F(TabelaAoDigitarTeste, CtrlTabNaCelulaEForaDaTabelaTabDigitamTabulacao)
     QTest::keyClick(&w, Qt::Key_Tab);
     EXPECT_EQ(tabela->rows(), 2);   // a read-only document is never changed
 }
+
+// A cell that holds a table inside it (a kidney table's measurements) is entered with the caret at
+// its start and nothing selected, so typing there cannot replace the table; Tab in the inner
+// table walks its cells and adds its rows.
+TEST_F(TabelaAoDigitarTeste, CelulaComTabelaDentroNaoVemSelecionada)
+{
+    QTextCursor dentro = tabela->cellAt(0, 1).lastCursorPosition();
+    QTextTable *interna = dentro.insertTable(1, 2);
+    interna->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("5,1"));
+    interna->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("5,3"));
+    irPara(0, 0);
+    QTest::keyClick(&w, Qt::Key_Tab);
+    EXPECT_EQ(celulaDoCursor(w), std::make_pair(0, 1));
+    EXPECT_FALSE(w.textCursor().hasSelection());
+    QTest::keyClicks(&w, QStringLiteral("rim "));
+    EXPECT_EQ(tabela->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("rim b"));
+    ASSERT_EQ(tabela->childFrames().size(), 1);
+    EXPECT_EQ(interna->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("5,3"));
+
+    w.setTextCursor(interna->cellAt(0, 0).firstCursorPosition());
+    QTest::keyClick(&w, Qt::Key_Tab);
+    EXPECT_EQ(w.textCursor().selectedText(), QStringLiteral("5,3"));
+    QTest::keyClick(&w, Qt::Key_Tab);
+    EXPECT_EQ(interna->rows(), 2);
+    EXPECT_EQ(tabela->rows(), 2);
+}

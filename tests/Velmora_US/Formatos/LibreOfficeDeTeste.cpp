@@ -42,7 +42,7 @@ QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QL
     if (mensagens)
         *mensagens = QString::fromUtf8(conversao.readAllStandardError());
     for (const auto &[nome, bytes] : arquivos)
-        r.insert(nome, dir.filePath(QStringLiteral("saida/") + nome.section(u'.', 0, -2) + u'.' + formato));
+        r.insert(nome, dir.filePath(QStringLiteral("saida/") + nome.section(u'.', 0, -2) + u'.' + formato.section(u':', 0, 0)));
     return r;
 }
 

@@ -14,7 +14,7 @@
 #include <utility>
 
 // Each file written into `pasta` and all of them converted in one run to `formato` ("fodt", "pdf",
-// "docx") into `pasta`/saida, with a LibreOffice profile of their own in `pasta`. Returns the
+// "docx", or with its filter: "txt:Text (encoded):UTF8") into `pasta`/saida, with a LibreOffice profile of their own in `pasta`. Returns the
 // converted files' paths by the names given (a path whose file is missing where LibreOffice made
 // none; its messages in `*mensagens`). No soffice, a file that cannot be written or a run that
 // does not end fails the test.

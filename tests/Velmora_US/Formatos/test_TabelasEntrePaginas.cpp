@@ -1,6 +1,7 @@
 // Tables longer than a page: a table goes on to the next page from its first row that does not fit
-// (a row taller than a page is cut between its lines), the rows marked to repeat head every page
-// the table goes on to, and LibreOffice lays the same documents out on as many pages (within one).
+// (a row taller than a page is cut between its lines, or between the rows of a table inside it),
+// the rows marked to repeat head every page the table goes on to, and LibreOffice lays the same
+// documents out on as many pages (within one).
 // The rows marked to repeat ("\trhdr", "w:tblHeader") are read and written back so that
 // LibreOffice repeats them too.
 
@@ -106,6 +107,7 @@ TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
         bool mesmoPapel;
     } casos[] = {
         {"tabela_de_80_linhas.rtf", tabelaLongaRtf(80), linhas80, QString(), 2, true},
+        {"tabela_de_80_linhas_numa_celula.rtf", tabelaAninhadaLongaRtf(80), linhas80, QString(), 2, true},
         {"tabela_longa_pandoc.docx", lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/tabela_longa_pandoc.docx")), linhas60,
          QStringLiteral("Segmento"), 3, false},
         {"biometria_obstetrica.rtf", biometriaRtf(36), kBiometria, QString(), 2, true},
