@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
@@ -29,6 +30,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -788,7 +790,92 @@ QByteArray resumoEmPasta(int pasta, const QByteArray &nome)
     return ok ? hash.result().toHex() : QByteArray();
 }
 
+// Whether a process holds a lock on the file st describes: /proc/locks lists every lock of the
+// system by device and inode, whoever holds it. Without that list it counts as held.
+bool travadoPorAlguem(const struct stat &st)
+{
+    QFile travas(QStringLiteral("/proc/locks"));
+    if (!travas.open(QIODevice::ReadOnly))
+        return true;
+    // "<major>:<minor>:<inode>", the device numbers in two hexadecimal digits at least.
+    const QByteArray arquivo = QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':'
+        + QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':' + QByteArray::number(qulonglong(st.st_ino));
+    const QList<QByteArray> linhas = travas.readAll().split('\n');
+    for (const QByteArray &linha : linhas)
+        if (linha.simplified().split(' ').contains(arquivo))
+            return true;
+    return false;
+}
+
+// An entry that stands where a file of the folder's own should be, as the messages name it.
+struct EntradaNoLugar {
+    QString texto;        // "uma pasta"
+    bool feminino;
+};
+
+EntradaNoLugar entradaNoLugar(const struct stat &st)
+{
+    if (S_ISDIR(st.st_mode))
+        return {QStringLiteral("uma pasta"), true};
+    if (S_ISLNK(st.st_mode))
+        return {QStringLiteral("um link simbólico"), false};
+    if (S_ISREG(st.st_mode))
+        return {QStringLiteral("um arquivo que a conta \"%1\" não pode abrir").arg(nomeDaConta(::geteuid())), false};
+    return {QStringLiteral("um arquivo especial do sistema"), false};
+}
+
 } // namespace
+
+bool afastarDoLugar(const QString &caminho, const QString &oQue, QString *erro, bool tambemIlegivel)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat st {};
+    if (::lstat(nome.constData(), &st) != 0)
+        return true;
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
+        if (!tambemIlegivel)
+            return true;
+        if (S_ISREG(st.st_mode)) {
+            const int fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+            if (fd >= 0)
+                ::close(fd);
+            // A file its owner's program still holds is that program's lock: it stays.
+            if (fd >= 0 || errno != EACCES || travadoPorAlguem(st))
+                return true;
+        }
+    }
+    const EntradaNoLugar entrada = entradaNoLugar(st);
+    const QString dono = nomeDaConta(st.st_uid);
+    const QString destino = nomeAoLado(caminho, QStringLiteral("afastado"));
+    operacaoDeArquivo();
+    if (::rename(nome.constData(), QFile::encodeName(destino).constData()) != 0) {
+        const int e = errno;
+        if (e == ENOENT)
+            return true;   // another program moved it first
+        const QString pronome = entrada.feminino ? QStringLiteral("a") : QStringLiteral("o");
+        const QString porque = e == EACCES || e == EPERM
+            ? QStringLiteral("a conta \"%1\" não tem permissão para tirá-l%2 do caminho").arg(nomeDaConta(::geteuid()), pronome)
+            : QStringLiteral("não foi possível tirá-l%1 do caminho (%2)").arg(pronome, textoDoErrno(e));
+        const QString texto = QStringLiteral("no lugar %1 \"%2\" há %3 da conta \"%4\", que impede as gravações nesta pasta, e %5. Peça à "
+                                             "conta \"%4\" que %6 remova, ou ao administrador do computador que execute, como root: %7 \"%2\"")
+                                  .arg(oQue, caminho, entrada.texto, dono, porque, pronome,
+                                       S_ISDIR(st.st_mode) ? QStringLiteral("rm -r") : QStringLiteral("rm"));
+        Alimenta_Log(QStringLiteral("Erro: ") + texto);
+        if (erro)
+            *erro = texto;
+        return false;
+    }
+    // The rename went by name: when another program moved the entry first and made a sound one
+    // meanwhile, that one was moved, and goes back.
+    struct stat movida {};
+    if (::lstat(QFile::encodeName(destino).constData(), &movida) == 0 && (movida.st_ino != st.st_ino || movida.st_dev != st.st_dev)) {
+        ::renameat2(AT_FDCWD, QFile::encodeName(destino).constData(), AT_FDCWD, nome.constData(), RENAME_NOREPLACE);
+        return true;
+    }
+    Alimenta_Log(QStringLiteral("No lugar %1 %2 havia %3 da conta \"%4\", que impedia as gravações: guardado como %5")
+                     .arg(oQue, caminho, entrada.texto, dono, destino));
+    return true;
+}
 
 TravaDeGravacao::TravaDeGravacao(const QString &pasta)
     : m_caminho((pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/')) + nome())
@@ -808,16 +895,46 @@ bool TravaDeGravacao::abrir(QString *erro)
     if (m_fd >= 0)
         return true;
     const QByteArray nome = QFile::encodeName(m_caminho);
-    m_fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0660);
-    struct stat st {};
-    if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(m_fd);
-        m_fd = -1;
-        errno = EINVAL;
+    const auto abrirATrava = [&nome] {
+        int fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0660);
+        // Another account's lock this one may only read (its owner's umask): flock takes a
+        // descriptor that only reads.
+        if (fd < 0 && errno == EACCES) {
+            fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+            if (fd < 0 && errno == ENOENT)
+                errno = EACCES;   // nothing there, and the folder takes no new file
+        }
+        struct stat st {};
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd);
+            fd = -1;
+            errno = EINVAL;
+        }
+        return fd;
+    };
+    m_fd = abrirATrava();
+    // What no account could lock in its place (a folder, a link, a FIFO, a file nobody may open)
+    // is moved aside, once.
+    if (m_fd < 0) {
+        if (!afastarDoLugar(m_caminho, QStringLiteral("da trava de gravação"), erro, true))
+            return false;
+        m_fd = abrirATrava();
     }
     if (m_fd < 0) {
+        const int e = errno;
+        struct stat st {};
+        if (e == EACCES && ::lstat(nome.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            // Another account's lock that this one may not open, and that its owner's program
+            // holds: it is moved aside once that program has let go.
+            Alimenta_Log(QStringLiteral("A trava %1 é da conta \"%2\", que não a deixa ser aberta, e está em uso").arg(m_caminho, nomeDaConta(st.st_uid)));
+            if (erro)
+                *erro = outroProgramaGravando();
+            return false;
+        }
         if (erro)
-            *erro = QStringLiteral("não foi possível abrir a trava %1: %2").arg(m_caminho, textoDoErrno(errno));
+            *erro = e == EACCES || e == EPERM
+                ? QStringLiteral("a conta \"%1\" não tem permissão para criar a trava de gravação %2").arg(nomeDaConta(::geteuid()), m_caminho)
+                : QStringLiteral("não foi possível abrir a trava de gravação %1: %2").arg(m_caminho, textoDoErrno(e));
         return false;
     }
     compartilharComOGrupo(m_caminho);
@@ -1138,6 +1255,10 @@ bool GravacaoUnica::executar(QString *erro)
     if (!travaEntreProgramas.tomar(erro))
         return false;
     const QString caminhoDoDiario = m_pasta + nomeDoDiario();
+    // A folder or a special file in the journal's place (anyone of the group may put one there)
+    // can be neither read nor removed: moved aside, it stops no save.
+    if (!afastarDoLugar(caminhoDoDiario, QStringLiteral("do diário de gravação"), erro))
+        return false;
     // A journal here now is one whose writer was killed between its renames (a writer that runs
     // holds the lock): its files go in their places first, as the next start would put them, and
     // a file of this write that it replaced is one read before it changed.
@@ -1214,6 +1335,10 @@ bool GravacaoUnica::concluirInterrompida(const QString &pasta, const std::functi
         Alimenta_Log(QStringLiteral("Gravação em andamento por outro programa em %1: o diário fica com ele").arg(base));
         return true;
     }
+    if (!afastarDoLugar(base + nomeDoDiario(), QStringLiteral("do diário de gravação"), erro))
+        return false;
+    if (!existeEntrada(base + nomeDoDiario()))
+        return true;
     QStringList falhas, alvos;
     concluirDiarioDaGravacao(base, aceito, &falhas, &alvos);
     if (erro)

@@ -207,11 +207,22 @@ QString motivoSimples(const QString &caminho, qint64 limite = -1);
 extern std::function<void()> antesDeCadaOperacaoDeArquivo;
 void operacaoDeArquivo();
 
+// An entry in the place of one of a shared folder's own files (oQue names it: "da trava de
+// gravação", "do diário de gravação") that no save can use nor remove: a folder, a FIFO, a socket
+// or a device, or, with tambemIlegivel, a symbolic link or a regular file this account may not
+// open that no program holds a lock on. Any member of the group may rename entries in the folder, so it is moved aside
+// whole ("<name>.<date>.afastado", logged) and the save goes on. True when the place holds no such
+// entry (any more); false, with what stands in the way, whose it is and what to run, in plain
+// words, when it could not be moved.
+bool afastarDoLugar(const QString &caminho, const QString &oQue, QString *erro, bool tambemIlegivel = false);
+
 // The inter-process lock of a folder's journaled writes ("<pasta>/.gravacao.trava", flock): a
 // journaled write holds it from its journal until the journal is gone, and the completion of a
 // journal left behind takes it only when no other program holds it, so that two programs on one
 // configuration folder never act on one journal. The lock file is opened without following a
-// link. Released when the object goes (or the process ends).
+// link, for writing or, when another account made it so that this one may only read it, for
+// reading (flock needs no more); what no account can lock in its place is moved aside
+// (afastarDoLugar). Released when the object goes (or the process ends).
 class TravaDeGravacao
 {
 public:
