@@ -314,6 +314,11 @@ bool pastaDeGrupo(const QString &pasta)
 
 } // namespace
 
+bool pastaCompartilhada(const QString &pasta)
+{
+    return pastaDeGrupo(pasta);
+}
+
 void compartilharComOGrupo(const QString &caminho)
 {
     const QFileInfo info(caminho);
@@ -387,18 +392,24 @@ QString textoDoErrno(int codigo)
     return QString::fromLocal8Bit(std::strerror(codigo));
 }
 
-// What stands at caminho itself (never what a link there leads to). Empty when the path is free
-// or holds a regular file; otherwise why nothing may be written there.
-QString impedimentoNoDestino(const QString &caminho)
+// What stands at the name `nome` of the folder `pasta` (AT_FDCWD: a path) itself, never what a
+// link there leads to. Empty when the name is free or holds a regular file; otherwise why nothing
+// may be written there.
+QString impedimentoEm(int pasta, const QByteArray &nome)
 {
     struct stat st {};
-    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
+    if (::fstatat(pasta, nome.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return {};
     if (S_ISLNK(st.st_mode))
         return QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele");
     if (!S_ISREG(st.st_mode))
         return descricaoDoTipo(st.st_mode);
     return {};
+}
+
+QString impedimentoNoDestino(const QString &caminho)
+{
+    return impedimentoEm(AT_FDCWD, QFile::encodeName(caminho));
 }
 
 // The configuration folder as the library found it, without the trailing "/"; empty before
@@ -443,9 +454,56 @@ bool GravacaoSegura::abrirParaSubstituirIlegivel(const QString &caminho, QString
     return abrir(caminho, erro, true);
 }
 
+GravacaoSegura::~GravacaoSegura()
+{
+    cancelar();
+    soltarPasta();
+}
+
+void GravacaoSegura::soltarPasta()
+{
+    if (m_pasta >= 0)
+        ::close(m_pasta);
+    m_pasta = -1;
+}
+
+QByteArray GravacaoSegura::nomeNaPasta(const QString &caminho)
+{
+    return QFile::encodeName(QFileInfo(caminho).fileName());
+}
+
+bool GravacaoSegura::abrirNaPasta(int pasta, const QString &caminho, QString *erro)
+{
+    cancelar();
+    soltarPasta();
+    m_caminho = caminho;
+    m_pasta = ::fcntl(pasta, F_DUPFD_CLOEXEC, 0);
+    if (m_pasta < 0)
+        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErrno(errno)), erro);
+    if (const QString motivo = impedimentoEm(m_pasta, nomeNaPasta(caminho)); !motivo.isEmpty())
+        return recusar(QStringLiteral("%1 %2").arg(caminho, motivo), erro);
+    m_temporario = nomeTemporario(caminho);
+    const QByteArray temporario = nomeNaPasta(m_temporario);
+    operacaoDeArquivo();
+    do {
+        m_fd = ::openat(m_pasta, temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0) {
+        const int e = errno;
+        m_temporario.clear();
+        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErrno(e)), erro);
+    }
+    // The group reads what its members hand over, whatever the umask, and changes none of it.
+    struct stat st {};
+    if (::fstat(m_pasta, &st) == 0 && (st.st_mode & S_ISGID))
+        ::fchmod(m_fd, S_IRUSR | S_IWUSR | S_IRGRP);
+    return true;
+}
+
 bool GravacaoSegura::abrir(const QString &caminho, QString *erro, bool destinoSeraAfastado)
 {
     cancelar();
+    soltarPasta();
     m_caminho = caminho;
     const QFileInfo info(caminho);
     if (!info.absoluteDir().exists())
@@ -525,19 +583,28 @@ bool GravacaoSegura::colocar(QString *erro)
         return falhar(QStringLiteral("não foi possível gravar %1: o arquivo não está aberto").arg(m_caminho), erro);
     int e = 0;
     operacaoDeArquivo();
+    const bool naPasta = m_pasta >= 0;
     // Checked again: what may have been put in the file's place meanwhile. rename(2) itself
     // replaces a link rather than following it.
-    if (const QString motivo = impedimentoNoDestino(m_caminho); !motivo.isEmpty()) {
+    const QString motivo = naPasta ? impedimentoEm(m_pasta, nomeNaPasta(m_caminho)) : impedimentoNoDestino(m_caminho);
+    if (!motivo.isEmpty()) {
         cancelar();
         return recusar(QStringLiteral("%1 %2").arg(m_caminho, motivo), erro);
     }
-    if (::rename(QFile::encodeName(m_temporario).constData(), QFile::encodeName(m_caminho).constData()) != 0) {
+    const int renomeado = naPasta
+        ? ::renameat(m_pasta, nomeNaPasta(m_temporario).constData(), m_pasta, nomeNaPasta(m_caminho).constData())
+        : ::rename(QFile::encodeName(m_temporario).constData(), QFile::encodeName(m_caminho).constData());
+    if (renomeado != 0) {
         e = errno;
         cancelar();
         return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
     }
     m_temporario.clear();
     // The new name itself on the disk too.
+    if (naPasta) {
+        ::fsync(m_pasta);
+        return true;
+    }
     const int pasta = ::open(QFile::encodeName(QFileInfo(m_caminho).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (pasta >= 0) {
         ::fsync(pasta);
@@ -554,7 +621,10 @@ void GravacaoSegura::cancelar()
         m_fd = -1;
     }
     if (!m_temporario.isEmpty()) {
-        ::unlink(QFile::encodeName(m_temporario).constData());
+        if (m_pasta >= 0)
+            ::unlinkat(m_pasta, nomeNaPasta(m_temporario).constData(), 0);
+        else
+            ::unlink(QFile::encodeName(m_temporario).constData());
         m_temporario.clear();
     }
 }
@@ -788,6 +858,35 @@ QByteArray resumoEmPasta(int pasta, const QByteArray &nome)
     }
     ::close(fd);
     return ok ? hash.result().toHex() : QByteArray();
+}
+
+// The whole regular file `nome` inside the folder fd, opened without following a link; false
+// (errno set) when it is no regular file or cannot be read.
+bool lerEmPasta(int pasta, const QByteArray &nome, QByteArray *bytes)
+{
+    const int fd = ::openat(pasta, nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok)
+        errno = EINVAL;
+    bytes->clear();
+    char bloco[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, bloco, sizeof(bloco));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes->append(bloco, n);
+    }
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+    return ok;
 }
 
 // Whether a process holds a lock on the file st describes: /proc/locks lists every lock of the
@@ -1227,6 +1326,39 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
     return true;
 }
 
+bool GravacaoUnica::acrescentarNaPasta(int pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro)
+{
+    QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    if (!absoluto.startsWith(m_pasta) || !relativoDentro(absoluto.mid(m_pasta.size()))) {
+        if (erro)
+            *erro = QStringLiteral("%1 não está na pasta %2").arg(caminho, m_pasta);
+        return false;
+    }
+    Arquivo a;
+    a.caminho = caminho;
+    a.gravacao = std::make_shared<GravacaoSegura>();
+    if (!a.gravacao->abrirNaPasta(pastaAberta, caminho, erro))
+        return false;
+    const QByteArray nome = GravacaoSegura::nomeNaPasta(caminho);
+    struct stat st {};
+    if (::fstatat(pastaAberta, nome.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        QByteArray anteriores;
+        if (!lerEmPasta(pastaAberta, nome, &anteriores)) {
+            if (erro)
+                *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, textoDoErrno(errno));
+            return false;
+        }
+        a.antes = anteriores;
+    }
+    if (!a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
+        return false;
+    a.linhaDoDiario = QUrl::toPercentEncoding(a.gravacao->m_temporario.mid(m_pasta.size())) + '\t'
+        + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size())) + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    m_arquivos.append(a);
+    return true;
+}
+
 void GravacaoUnica::desfazer(qsizetype ate)
 {
     // Not a kill but a failure: what was placed gets back what it held, and what was moved aside
@@ -1234,7 +1366,19 @@ void GravacaoUnica::desfazer(qsizetype ate)
     for (qsizetype j = ate; j >= 0; --j) {
         const Arquivo &a = m_arquivos.at(j);
         QString e;
-        if (j < ate && !(a.antes ? gravarBytes(a.caminho, *a.antes, &e) : QFile::remove(a.caminho)))
+        const int pasta = a.gravacao->m_pasta;
+        const auto voltar = [&] {
+            if (pasta < 0)
+                return a.antes ? gravarBytes(a.caminho, *a.antes, &e) : QFile::remove(a.caminho);
+            if (!a.antes) {
+                const bool removido = ::unlinkat(pasta, GravacaoSegura::nomeNaPasta(a.caminho).constData(), 0) == 0;
+                e = removido ? QString() : textoDoErrno(errno);
+                return removido;
+            }
+            GravacaoSegura anterior;
+            return anterior.abrirNaPasta(pasta, a.caminho, &e) && anterior.escrever(*a.antes, &e) && anterior.concluir(&e);
+        };
+        if (j < ate && !voltar())
             Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
         if (a.afastado) {
             if (::rename(QFile::encodeName(a.afastarPara).constData(), QFile::encodeName(a.caminho).constData()) == 0)
