@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
@@ -29,6 +30,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -312,6 +314,11 @@ bool pastaDeGrupo(const QString &pasta)
 
 } // namespace
 
+bool pastaCompartilhada(const QString &pasta)
+{
+    return pastaDeGrupo(pasta);
+}
+
 void compartilharComOGrupo(const QString &caminho)
 {
     const QFileInfo info(caminho);
@@ -385,18 +392,24 @@ QString textoDoErrno(int codigo)
     return QString::fromLocal8Bit(std::strerror(codigo));
 }
 
-// What stands at caminho itself (never what a link there leads to). Empty when the path is free
-// or holds a regular file; otherwise why nothing may be written there.
-QString impedimentoNoDestino(const QString &caminho)
+// What stands at the name `nome` of the folder `pasta` (AT_FDCWD: a path) itself, never what a
+// link there leads to. Empty when the name is free or holds a regular file; otherwise why nothing
+// may be written there.
+QString impedimentoEm(int pasta, const QByteArray &nome)
 {
     struct stat st {};
-    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
+    if (::fstatat(pasta, nome.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return {};
     if (S_ISLNK(st.st_mode))
         return QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele");
     if (!S_ISREG(st.st_mode))
         return descricaoDoTipo(st.st_mode);
     return {};
+}
+
+QString impedimentoNoDestino(const QString &caminho)
+{
+    return impedimentoEm(AT_FDCWD, QFile::encodeName(caminho));
 }
 
 // The configuration folder as the library found it, without the trailing "/"; empty before
@@ -441,9 +454,56 @@ bool GravacaoSegura::abrirParaSubstituirIlegivel(const QString &caminho, QString
     return abrir(caminho, erro, true);
 }
 
+GravacaoSegura::~GravacaoSegura()
+{
+    cancelar();
+    soltarPasta();
+}
+
+void GravacaoSegura::soltarPasta()
+{
+    if (m_pasta >= 0)
+        ::close(m_pasta);
+    m_pasta = -1;
+}
+
+QByteArray GravacaoSegura::nomeNaPasta(const QString &caminho)
+{
+    return QFile::encodeName(QFileInfo(caminho).fileName());
+}
+
+bool GravacaoSegura::abrirNaPasta(int pasta, const QString &caminho, QString *erro)
+{
+    cancelar();
+    soltarPasta();
+    m_caminho = caminho;
+    m_pasta = ::fcntl(pasta, F_DUPFD_CLOEXEC, 0);
+    if (m_pasta < 0)
+        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErrno(errno)), erro);
+    if (const QString motivo = impedimentoEm(m_pasta, nomeNaPasta(caminho)); !motivo.isEmpty())
+        return recusar(QStringLiteral("%1 %2").arg(caminho, motivo), erro);
+    m_temporario = nomeTemporario(caminho);
+    const QByteArray temporario = nomeNaPasta(m_temporario);
+    operacaoDeArquivo();
+    do {
+        m_fd = ::openat(m_pasta, temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0) {
+        const int e = errno;
+        m_temporario.clear();
+        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErrno(e)), erro);
+    }
+    // The group reads what its members hand over, whatever the umask, and changes none of it.
+    struct stat st {};
+    if (::fstat(m_pasta, &st) == 0 && (st.st_mode & S_ISGID))
+        ::fchmod(m_fd, S_IRUSR | S_IWUSR | S_IRGRP);
+    return true;
+}
+
 bool GravacaoSegura::abrir(const QString &caminho, QString *erro, bool destinoSeraAfastado)
 {
     cancelar();
+    soltarPasta();
     m_caminho = caminho;
     const QFileInfo info(caminho);
     if (!info.absoluteDir().exists())
@@ -523,19 +583,28 @@ bool GravacaoSegura::colocar(QString *erro)
         return falhar(QStringLiteral("não foi possível gravar %1: o arquivo não está aberto").arg(m_caminho), erro);
     int e = 0;
     operacaoDeArquivo();
+    const bool naPasta = m_pasta >= 0;
     // Checked again: what may have been put in the file's place meanwhile. rename(2) itself
     // replaces a link rather than following it.
-    if (const QString motivo = impedimentoNoDestino(m_caminho); !motivo.isEmpty()) {
+    const QString motivo = naPasta ? impedimentoEm(m_pasta, nomeNaPasta(m_caminho)) : impedimentoNoDestino(m_caminho);
+    if (!motivo.isEmpty()) {
         cancelar();
         return recusar(QStringLiteral("%1 %2").arg(m_caminho, motivo), erro);
     }
-    if (::rename(QFile::encodeName(m_temporario).constData(), QFile::encodeName(m_caminho).constData()) != 0) {
+    const int renomeado = naPasta
+        ? ::renameat(m_pasta, nomeNaPasta(m_temporario).constData(), m_pasta, nomeNaPasta(m_caminho).constData())
+        : ::rename(QFile::encodeName(m_temporario).constData(), QFile::encodeName(m_caminho).constData());
+    if (renomeado != 0) {
         e = errno;
         cancelar();
         return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
     }
     m_temporario.clear();
     // The new name itself on the disk too.
+    if (naPasta) {
+        ::fsync(m_pasta);
+        return true;
+    }
     const int pasta = ::open(QFile::encodeName(QFileInfo(m_caminho).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (pasta >= 0) {
         ::fsync(pasta);
@@ -552,7 +621,10 @@ void GravacaoSegura::cancelar()
         m_fd = -1;
     }
     if (!m_temporario.isEmpty()) {
-        ::unlink(QFile::encodeName(m_temporario).constData());
+        if (m_pasta >= 0)
+            ::unlinkat(m_pasta, nomeNaPasta(m_temporario).constData(), 0);
+        else
+            ::unlink(QFile::encodeName(m_temporario).constData());
         m_temporario.clear();
     }
 }
@@ -788,7 +860,121 @@ QByteArray resumoEmPasta(int pasta, const QByteArray &nome)
     return ok ? hash.result().toHex() : QByteArray();
 }
 
+// The whole regular file `nome` inside the folder fd, opened without following a link; false
+// (errno set) when it is no regular file or cannot be read.
+bool lerEmPasta(int pasta, const QByteArray &nome, QByteArray *bytes)
+{
+    const int fd = ::openat(pasta, nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok)
+        errno = EINVAL;
+    bytes->clear();
+    char bloco[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, bloco, sizeof(bloco));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes->append(bloco, n);
+    }
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+    return ok;
+}
+
+// Whether a process holds a lock on the file st describes: /proc/locks lists every lock of the
+// system by device and inode, whoever holds it. Without that list it counts as held.
+bool travadoPorAlguem(const struct stat &st)
+{
+    QFile travas(QStringLiteral("/proc/locks"));
+    if (!travas.open(QIODevice::ReadOnly))
+        return true;
+    // "<major>:<minor>:<inode>", the device numbers in two hexadecimal digits at least.
+    const QByteArray arquivo = QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':'
+        + QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':' + QByteArray::number(qulonglong(st.st_ino));
+    const QList<QByteArray> linhas = travas.readAll().split('\n');
+    for (const QByteArray &linha : linhas)
+        if (linha.simplified().split(' ').contains(arquivo))
+            return true;
+    return false;
+}
+
+// An entry that stands where a file of the folder's own should be, as the messages name it.
+struct EntradaNoLugar {
+    QString texto;        // "uma pasta"
+    bool feminino;
+};
+
+EntradaNoLugar entradaNoLugar(const struct stat &st)
+{
+    if (S_ISDIR(st.st_mode))
+        return {QStringLiteral("uma pasta"), true};
+    if (S_ISLNK(st.st_mode))
+        return {QStringLiteral("um link simbólico"), false};
+    if (S_ISREG(st.st_mode))
+        return {QStringLiteral("um arquivo que a conta \"%1\" não pode abrir").arg(nomeDaConta(::geteuid())), false};
+    return {QStringLiteral("um arquivo especial do sistema"), false};
+}
+
 } // namespace
+
+bool afastarDoLugar(const QString &caminho, const QString &oQue, QString *erro, bool tambemIlegivel)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat st {};
+    if (::lstat(nome.constData(), &st) != 0)
+        return true;
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
+        if (!tambemIlegivel)
+            return true;
+        if (S_ISREG(st.st_mode)) {
+            const int fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+            if (fd >= 0)
+                ::close(fd);
+            // A file its owner's program still holds is that program's lock: it stays.
+            if (fd >= 0 || errno != EACCES || travadoPorAlguem(st))
+                return true;
+        }
+    }
+    const EntradaNoLugar entrada = entradaNoLugar(st);
+    const QString dono = nomeDaConta(st.st_uid);
+    const QString destino = nomeAoLado(caminho, QStringLiteral("afastado"));
+    operacaoDeArquivo();
+    if (::rename(nome.constData(), QFile::encodeName(destino).constData()) != 0) {
+        const int e = errno;
+        if (e == ENOENT)
+            return true;   // another program moved it first
+        const QString pronome = entrada.feminino ? QStringLiteral("a") : QStringLiteral("o");
+        const QString porque = e == EACCES || e == EPERM
+            ? QStringLiteral("a conta \"%1\" não tem permissão para tirá-l%2 do caminho").arg(nomeDaConta(::geteuid()), pronome)
+            : QStringLiteral("não foi possível tirá-l%1 do caminho (%2)").arg(pronome, textoDoErrno(e));
+        const QString texto = QStringLiteral("no lugar %1 \"%2\" há %3 da conta \"%4\", que impede as gravações nesta pasta, e %5. Peça à "
+                                             "conta \"%4\" que %6 remova, ou ao administrador do computador que execute, como root: %7 \"%2\"")
+                                  .arg(oQue, caminho, entrada.texto, dono, porque, pronome,
+                                       S_ISDIR(st.st_mode) ? QStringLiteral("rm -r") : QStringLiteral("rm"));
+        Alimenta_Log(QStringLiteral("Erro: ") + texto);
+        if (erro)
+            *erro = texto;
+        return false;
+    }
+    // The rename went by name: when another program moved the entry first and made a sound one
+    // meanwhile, that one was moved, and goes back.
+    struct stat movida {};
+    if (::lstat(QFile::encodeName(destino).constData(), &movida) == 0 && (movida.st_ino != st.st_ino || movida.st_dev != st.st_dev)) {
+        ::renameat2(AT_FDCWD, QFile::encodeName(destino).constData(), AT_FDCWD, nome.constData(), RENAME_NOREPLACE);
+        return true;
+    }
+    Alimenta_Log(QStringLiteral("No lugar %1 %2 havia %3 da conta \"%4\", que impedia as gravações: guardado como %5")
+                     .arg(oQue, caminho, entrada.texto, dono, destino));
+    return true;
+}
 
 TravaDeGravacao::TravaDeGravacao(const QString &pasta)
     : m_caminho((pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/')) + nome())
@@ -808,16 +994,46 @@ bool TravaDeGravacao::abrir(QString *erro)
     if (m_fd >= 0)
         return true;
     const QByteArray nome = QFile::encodeName(m_caminho);
-    m_fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0660);
-    struct stat st {};
-    if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(m_fd);
-        m_fd = -1;
-        errno = EINVAL;
+    const auto abrirATrava = [&nome] {
+        int fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0660);
+        // Another account's lock this one may only read (its owner's umask): flock takes a
+        // descriptor that only reads.
+        if (fd < 0 && errno == EACCES) {
+            fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+            if (fd < 0 && errno == ENOENT)
+                errno = EACCES;   // nothing there, and the folder takes no new file
+        }
+        struct stat st {};
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd);
+            fd = -1;
+            errno = EINVAL;
+        }
+        return fd;
+    };
+    m_fd = abrirATrava();
+    // What no account could lock in its place (a folder, a link, a FIFO, a file nobody may open)
+    // is moved aside, once.
+    if (m_fd < 0) {
+        if (!afastarDoLugar(m_caminho, QStringLiteral("da trava de gravação"), erro, true))
+            return false;
+        m_fd = abrirATrava();
     }
     if (m_fd < 0) {
+        const int e = errno;
+        struct stat st {};
+        if (e == EACCES && ::lstat(nome.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            // Another account's lock that this one may not open, and that its owner's program
+            // holds: it is moved aside once that program has let go.
+            Alimenta_Log(QStringLiteral("A trava %1 é da conta \"%2\", que não a deixa ser aberta, e está em uso").arg(m_caminho, nomeDaConta(st.st_uid)));
+            if (erro)
+                *erro = outroProgramaGravando();
+            return false;
+        }
         if (erro)
-            *erro = QStringLiteral("não foi possível abrir a trava %1: %2").arg(m_caminho, textoDoErrno(errno));
+            *erro = e == EACCES || e == EPERM
+                ? QStringLiteral("a conta \"%1\" não tem permissão para criar a trava de gravação %2").arg(nomeDaConta(::geteuid()), m_caminho)
+                : QStringLiteral("não foi possível abrir a trava de gravação %1: %2").arg(m_caminho, textoDoErrno(e));
         return false;
     }
     compartilharComOGrupo(m_caminho);
@@ -1110,6 +1326,39 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
     return true;
 }
 
+bool GravacaoUnica::acrescentarNaPasta(int pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro)
+{
+    QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    if (!absoluto.startsWith(m_pasta) || !relativoDentro(absoluto.mid(m_pasta.size()))) {
+        if (erro)
+            *erro = QStringLiteral("%1 não está na pasta %2").arg(caminho, m_pasta);
+        return false;
+    }
+    Arquivo a;
+    a.caminho = caminho;
+    a.gravacao = std::make_shared<GravacaoSegura>();
+    if (!a.gravacao->abrirNaPasta(pastaAberta, caminho, erro))
+        return false;
+    const QByteArray nome = GravacaoSegura::nomeNaPasta(caminho);
+    struct stat st {};
+    if (::fstatat(pastaAberta, nome.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        QByteArray anteriores;
+        if (!lerEmPasta(pastaAberta, nome, &anteriores)) {
+            if (erro)
+                *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, textoDoErrno(errno));
+            return false;
+        }
+        a.antes = anteriores;
+    }
+    if (!a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
+        return false;
+    a.linhaDoDiario = QUrl::toPercentEncoding(a.gravacao->m_temporario.mid(m_pasta.size())) + '\t'
+        + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size())) + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    m_arquivos.append(a);
+    return true;
+}
+
 void GravacaoUnica::desfazer(qsizetype ate)
 {
     // Not a kill but a failure: what was placed gets back what it held, and what was moved aside
@@ -1117,7 +1366,19 @@ void GravacaoUnica::desfazer(qsizetype ate)
     for (qsizetype j = ate; j >= 0; --j) {
         const Arquivo &a = m_arquivos.at(j);
         QString e;
-        if (j < ate && !(a.antes ? gravarBytes(a.caminho, *a.antes, &e) : QFile::remove(a.caminho)))
+        const int pasta = a.gravacao->m_pasta;
+        const auto voltar = [&] {
+            if (pasta < 0)
+                return a.antes ? gravarBytes(a.caminho, *a.antes, &e) : QFile::remove(a.caminho);
+            if (!a.antes) {
+                const bool removido = ::unlinkat(pasta, GravacaoSegura::nomeNaPasta(a.caminho).constData(), 0) == 0;
+                e = removido ? QString() : textoDoErrno(errno);
+                return removido;
+            }
+            GravacaoSegura anterior;
+            return anterior.abrirNaPasta(pasta, a.caminho, &e) && anterior.escrever(*a.antes, &e) && anterior.concluir(&e);
+        };
+        if (j < ate && !voltar())
             Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
         if (a.afastado) {
             if (::rename(QFile::encodeName(a.afastarPara).constData(), QFile::encodeName(a.caminho).constData()) == 0)
@@ -1138,6 +1399,10 @@ bool GravacaoUnica::executar(QString *erro)
     if (!travaEntreProgramas.tomar(erro))
         return false;
     const QString caminhoDoDiario = m_pasta + nomeDoDiario();
+    // A folder or a special file in the journal's place (anyone of the group may put one there)
+    // can be neither read nor removed: moved aside, it stops no save.
+    if (!afastarDoLugar(caminhoDoDiario, QStringLiteral("do diário de gravação"), erro))
+        return false;
     // A journal here now is one whose writer was killed between its renames (a writer that runs
     // holds the lock): its files go in their places first, as the next start would put them, and
     // a file of this write that it replaced is one read before it changed.
@@ -1214,6 +1479,10 @@ bool GravacaoUnica::concluirInterrompida(const QString &pasta, const std::functi
         Alimenta_Log(QStringLiteral("Gravação em andamento por outro programa em %1: o diário fica com ele").arg(base));
         return true;
     }
+    if (!afastarDoLugar(base + nomeDoDiario(), QStringLiteral("do diário de gravação"), erro))
+        return false;
+    if (!existeEntrada(base + nomeDoDiario()))
+        return true;
     QStringList falhas, alvos;
     concluirDiarioDaGravacao(base, aceito, &falhas, &alvos);
     if (erro)

@@ -68,11 +68,18 @@ class GravacaoSegura
 {
 public:
     GravacaoSegura() = default;
-    ~GravacaoSegura() { cancelar(); }
+    ~GravacaoSegura();
     GravacaoSegura(const GravacaoSegura &) = delete;
     GravacaoSegura &operator=(const GravacaoSegura &) = delete;
 
     bool abrir(const QString &caminho, QString *erro);
+    // The same inside a folder held open (the descriptor `pasta`, which the write copies and
+    // keeps): the file is caminho's name in that folder, and caminho serves only the messages, so
+    // that no path is walked again and a folder renamed or replaced meanwhile never receives the
+    // file. The new file is rw-r----- in a set-group-ID folder (the group reads it whatever the
+    // umask), rw-r--r-- less the umask elsewhere: never writable by the group, whatever stood
+    // there before.
+    bool abrirNaPasta(int pasta, const QString &caminho, QString *erro);
     // The same for a place whose present entry (a file that could not be read, even a FIFO,
     // device or folder) is moved aside before this file is put there: whatever stands there is
     // not refused, and the new file gets the permissions the umask leaves.
@@ -93,9 +100,13 @@ private:
     bool abrir(const QString &caminho, QString *erro, bool destinoSeraAfastado);
     bool falhar(const QString &texto, QString *erro);
     bool recusar(const QString &texto, QString *erro);
+    // The name of caminho (or of the temporary file) as given to the *at() calls on m_pasta.
+    static QByteArray nomeNaPasta(const QString &caminho);
+    void soltarPasta();
 
     QString m_caminho, m_temporario;
     int m_fd = -1;
+    int m_pasta = -1;   // abrirNaPasta: the folder held open
 };
 
 // The first level at or below the configuration folder, down to pasta, that is a symbolic link;
@@ -135,6 +146,9 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos 
 // In a shared folder that is also sticky (each member's files are its own) a file gets for the
 // group only reading.
 void compartilharComOGrupo(const QString &caminho);
+// Whether pasta is such a shared folder (set-group-ID): the configuration folder of an
+// installation for the group of the program's users, as against one account's own folder.
+bool pastaCompartilhada(const QString &pasta);
 // What the group may do in a folder the program makes: write (every folder of the configuration
 // folder), or write files of its own that only their writer changes (the plug-in's return folder:
 // every physician's account hands back into it, the RIS reads it): group-writable, set-group-ID
@@ -207,11 +221,22 @@ QString motivoSimples(const QString &caminho, qint64 limite = -1);
 extern std::function<void()> antesDeCadaOperacaoDeArquivo;
 void operacaoDeArquivo();
 
+// An entry in the place of one of a shared folder's own files (oQue names it: "da trava de
+// gravação", "do diário de gravação") that no save can use nor remove: a folder, a FIFO, a socket
+// or a device, or, with tambemIlegivel, a symbolic link or a regular file this account may not
+// open that no program holds a lock on. Any member of the group may rename entries in the folder, so it is moved aside
+// whole ("<name>.<date>.afastado", logged) and the save goes on. True when the place holds no such
+// entry (any more); false, with what stands in the way, whose it is and what to run, in plain
+// words, when it could not be moved.
+bool afastarDoLugar(const QString &caminho, const QString &oQue, QString *erro, bool tambemIlegivel = false);
+
 // The inter-process lock of a folder's journaled writes ("<pasta>/.gravacao.trava", flock): a
 // journaled write holds it from its journal until the journal is gone, and the completion of a
 // journal left behind takes it only when no other program holds it, so that two programs on one
 // configuration folder never act on one journal. The lock file is opened without following a
-// link. Released when the object goes (or the process ends).
+// link, for writing or, when another account made it so that this one may only read it, for
+// reading (flock needs no more); what no account can lock in its place is moved aside
+// (afastarDoLugar). Released when the object goes (or the process ends).
 class TravaDeGravacao
 {
 public:
@@ -281,6 +306,11 @@ public:
     // whole, just before it puts the new file in its place; the journal names that move too, so
     // the next start finishes it with the rest.
     bool acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara = QString());
+    // The same for a file of a folder held open (GravacaoSegura::abrirNaPasta): what it held is
+    // read, and it is written, put in its place and, on a failure, given back its old content,
+    // all in that folder. caminho (inside this write's folder, as for acrescentar) names the file
+    // in the journal and the messages.
+    bool acrescentarNaPasta(int pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro);
     bool vazia() const { return m_arquivos.isEmpty(); }
     // The journal, then every file in its place. True when every file is in its place; otherwise
     // false, with the reason, and the files as they were. A journal found in pasta once the lock

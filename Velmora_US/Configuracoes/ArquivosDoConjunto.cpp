@@ -559,6 +559,9 @@ bool TSubstituicao::executar(QString *erro)
     TextoArquivo::TravaDeGravacao travaEntreProgramas(m_pasta);
     if (!travaEntreProgramas.tomar(erro))
         return false;
+    // A folder in the journal's place (any member of the group may make one) is moved aside.
+    if (!TextoArquivo::afastarDoLugar(m_pasta + nomeDoDiario(), QStringLiteral("do diário de substituição"), erro))
+        return false;
     try {
         escreverDiario();
     } catch (const std::exception &e) {
@@ -597,6 +600,10 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
         Alimenta_Log(QStringLiteral("Substituição em andamento por outro programa em %1: o diário fica com ele").arg(pasta));
         return true;
     }
+    if (!TextoArquivo::afastarDoLugar(diario, QStringLiteral("do diário de substituição"), erro))
+        return false;
+    if (!QFileInfo::exists(diario) && !QFileInfo(diario).isSymLink())
+        return true;
     QStringList falhas;
     QByteArray bytes;
     QString motivo;
@@ -698,6 +705,9 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
     // ...and so are the staging folders of a killed import and a journal whose write was cut
     // short (QSaveFile's own temporary name beside it).
     for (const QFileInfo &e : dir.entryInfoList({prefixoDoPreparo() + QLatin1Char('*'), TSubstituicao::nomeDoDiario() + QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // What stood in the journal's place and was moved aside is kept as it is.
+        if (e.fileName().endsWith(QLatin1String(".afastado")))
+            continue;
         const bool removido = e.isDir() && !e.isSymLink() ? QDir(e.filePath()).removeRecursively() : QFile::remove(e.filePath());
         Alimenta_Log(removido ? QStringLiteral("Pasta de preparo abandonada removida: ") + e.filePath()
                               : QStringLiteral("Erro: não foi possível remover a pasta de preparo abandonada ") + e.filePath());

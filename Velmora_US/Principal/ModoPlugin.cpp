@@ -13,9 +13,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 #include <QXmlStreamWriter>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +62,106 @@ QString paraXml(const QString &texto)
         r += QChar(c);
     }
     return r;
+}
+
+// What mends the shared folder's "Retorno": the README's set-up, which only root may run.
+QString conselhoDaPreparacao()
+{
+    return QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do README, "
+                          "executado como root; depois devolva o laudo de novo.");
+}
+
+QString foraDoGrupo(const QString &conta, const QString &grupo)
+{
+    return QStringLiteral("A conta \"%1\" não faz parte do grupo \"%2\" dos usuários do Velmora. Peça ao administrador do computador "
+                          "que a inclua no grupo, como root: usermod -aG %2 %1 (vale a partir do próximo login da conta).")
+        .arg(conta, grupo);
+}
+
+// "Retorno" opened for one hand-back, once and without following a link, and checked on that
+// descriptor, so that what is checked is what receives the pair, whatever is renamed meanwhile. In
+// the shared folder (any member of the group may rename its entries) only root's folder, sticky and
+// set-group-ID, is taken: in a folder of a member, that member could change another physician's
+// report before the RIS read it; only root makes it there (the set-up, or the program run as
+// root). In a single-user installation it is the account's own, made when missing. The descriptor,
+// or -1 with why not (erro) and what to do (conselho).
+int abrirPastaDeRetorno(const QString &configuracoes, QString *erro, QString *conselho)
+{
+    const QString caminho = configuracoes + QStringLiteral("Retorno");
+    const bool compartilhada = TextoArquivo::pastaCompartilhada(configuracoes);
+    const bool raiz = ::geteuid() == 0;
+    const QString conta = TextoArquivo::nomeDaConta(::geteuid());
+    const QByteArray nomeDasConfiguracoes = QFile::encodeName(configuracoes);
+    struct stat st {};
+    if (compartilhada && !raiz && ::stat(nomeDasConfiguracoes.constData(), &st) == 0 && !Membro_do_Grupo(st.st_gid)) {
+        *erro = QStringLiteral("a conta \"%1\" não pode entrar na pasta de configurações \"%2\"").arg(conta, configuracoes);
+        *conselho = foraDoGrupo(conta, TextoArquivo::nomeDoGrupo(st.st_gid));
+        return -1;
+    }
+    const int acima = ::open(nomeDasConfiguracoes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (acima < 0) {
+        *erro = QStringLiteral("não foi possível abrir a pasta de configurações \"%1\": %2").arg(configuracoes, QString::fromLocal8Bit(std::strerror(errno)));
+        return -1;
+    }
+    const auto fecharAcima = qScopeGuard([acima] { ::close(acima); });
+    const auto abrir = [acima] { return ::openat(acima, "Retorno", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); };
+    int fd = abrir();
+    if (fd < 0 && errno == ENOENT) {
+        if (compartilhada && !raiz) {
+            *erro = QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la").arg(caminho);
+            *conselho = conselhoDaPreparacao();
+            return -1;
+        }
+        if (!TextoArquivo::criarPastas(caminho + QLatin1Char('/'), erro, TextoArquivo::AcessoDoGrupo::CadaUmOSeu))
+            return -1;
+        fd = abrir();
+    }
+    if (fd < 0) {
+        const int e = errno;
+        const bool ha = ::fstatat(acima, "Retorno", &st, AT_SYMLINK_NOFOLLOW) == 0;
+        const QString dono = ha ? TextoArquivo::nomeDaConta(st.st_uid) : QString();
+        if (ha && S_ISLNK(st.st_mode))
+            *erro = QStringLiteral("\"%1\" é um link simbólico da conta \"%2\", não uma pasta; por segurança, nenhum laudo é gravado através dele")
+                        .arg(caminho, dono);
+        else if (ha && !S_ISDIR(st.st_mode))
+            *erro = QStringLiteral("no lugar da pasta \"%1\" há %2 da conta \"%3\"")
+                        .arg(caminho, S_ISREG(st.st_mode) ? QStringLiteral("um arquivo") : QStringLiteral("um arquivo especial do sistema"), dono);
+        else if (e == EACCES)
+            *erro = QStringLiteral("a conta \"%1\" não tem permissão para abrir a pasta \"%2\"").arg(conta, caminho);
+        else
+            *erro = QStringLiteral("não foi possível abrir a pasta \"%1\": %2").arg(caminho, QString::fromLocal8Bit(std::strerror(e)));
+        *conselho = compartilhada ? conselhoDaPreparacao()
+                                  : QStringLiteral("Remova ou renomeie \"%1\"; na próxima devolução, o Velmora cria a pasta de novo.").arg(caminho);
+        return -1;
+    }
+    auto fechar = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &st) != 0) {
+        *erro = QStringLiteral("não foi possível abrir a pasta \"%1\": %2").arg(caminho, QString::fromLocal8Bit(std::strerror(errno)));
+        return -1;
+    }
+    if (st.st_uid != (compartilhada ? 0 : ::geteuid())) {
+        const QString dono = TextoArquivo::nomeDaConta(st.st_uid);
+        if (compartilhada) {
+            *erro = QStringLiteral("a pasta \"%1\" pertence à conta \"%2\", não a root; nenhum laudo é gravado nela, porque a conta dona "
+                                   "poderia alterá-lo antes que o RIS o lesse")
+                        .arg(caminho, dono);
+            *conselho = conselhoDaPreparacao();
+        } else {
+            *erro = QStringLiteral("a pasta \"%1\" pertence à conta \"%2\", não a esta conta (\"%3\"); nenhum laudo é gravado nela")
+                        .arg(caminho, dono, conta);
+            *conselho = QStringLiteral("Remova ou renomeie essa pasta; na próxima devolução, o Velmora cria outra, desta conta.");
+        }
+        return -1;
+    }
+    if (compartilhada && (st.st_mode & (S_ISVTX | S_ISGID)) != (S_ISVTX | S_ISGID)) {
+        *erro = QStringLiteral("a pasta \"%1\" não está protegida como deve (drwxrws--T): sem isso, uma conta do grupo poderia alterar ou "
+                               "apagar o laudo de outra; nenhum laudo é gravado nela")
+                    .arg(caminho);
+        *conselho = conselhoDaPreparacao();
+        return -1;
+    }
+    fechar.dismiss();
+    return fd;
 }
 
 } // namespace
@@ -130,6 +235,10 @@ QString TModoPlugin::pastaDeRetorno()
 
 void TModoPlugin::ajustarPastaDeRetorno()
 {
+    // In the shared folder only root's "Retorno" takes a pair; in one account's own folder
+    // ajustarPasta leaves the rights to that account.
+    if (::geteuid() != 0)
+        return;
     const QString pasta = pastaDeRetorno();
     if (QFileInfo(pasta).isDir() && !QFileInfo(pasta.chopped(1)).isSymLink())
         TextoArquivo::ajustarPasta(pasta, TextoArquivo::AcessoDoGrupo::CadaUmOSeu);
@@ -138,67 +247,72 @@ void TModoPlugin::ajustarPastaDeRetorno()
 QString TModoPlugin::oQueFazer(const QString &pasta, const QString &nome)
 {
     const QString caminho = pasta.endsWith(QLatin1Char('/')) ? pasta.chopped(1) : pasta;
-    const QFileInfo info(caminho);
-    if (!info.isDir() || info.isSymLink())
+    const QByteArray nomeDaPasta = QFile::encodeName(caminho);
+    struct stat st {};
+    if (::lstat(nomeDaPasta.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return {};
-    // Another account's pair of the same study: the sticky folder keeps it that account's.
+    // Another account's pair of the same study: the sticky folder keeps it that account's. A name
+    // planted as a link is its planter's, whatever it leads to.
     for (const QString &extensao : {QStringLiteral(".RTF"), QStringLiteral(".XML")}) {
-        const QFileInfo arquivo(caminho + QLatin1Char('/') + nome + extensao);
-        if ((arquivo.exists() || arquivo.isSymLink()) && arquivo.ownerId() != ::geteuid() && ::geteuid() != 0) {
-            const QString outra = TextoArquivo::nomeDaConta(arquivo.ownerId());
+        struct stat arquivo {};
+        if (::lstat(QFile::encodeName(caminho + QLatin1Char('/') + nome + extensao).constData(), &arquivo) == 0
+            && arquivo.st_uid != ::geteuid() && ::geteuid() != 0) {
+            const QString outra = TextoArquivo::nomeDaConta(arquivo.st_uid);
             return QStringLiteral("O laudo deste exame já foi devolvido pela conta \"%1\", e só ela pode substituí-lo. Peça a essa conta, "
                                   "ou ao administrador do computador, que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%3\"; "
                                   "depois devolva o laudo de novo.")
                 .arg(outra, nome, caminho);
         }
     }
-    if (::access(QFile::encodeName(caminho).constData(), W_OK | X_OK) == 0)
+    if (::access(nomeDaPasta.constData(), W_OK | X_OK) == 0)
         return {};
-    const QString conta = GetUserFromWindows();
-    const QString grupo = TextoArquivo::nomeDoGrupo(info.groupId());
-    const QString dono = TextoArquivo::nomeDaConta(info.ownerId());
-    if (!Membro_do_Grupo(info.groupId()))
-        return QStringLiteral("A conta \"%1\" não faz parte do grupo \"%2\" dos usuários do Velmora. Peça ao administrador do computador "
-                              "que a inclua no grupo, como root: usermod -aG %2 %1 (vale a partir do próximo login da conta).")
-            .arg(conta, grupo);
-    return QStringLiteral("A pasta \"%1\" não está aberta a todas as contas do grupo \"%2\". Peça à conta \"%3\", dona da pasta, que "
-                          "abra o Velmora uma vez (ele mesmo corrige a pasta), ou ao administrador do computador que execute, como "
-                          "root: chgrp %2 \"%1\" && chmod 3770 \"%1\".")
-        .arg(caminho, grupo, dono);
+    const QString conta = TextoArquivo::nomeDaConta(::geteuid());
+    if (!Membro_do_Grupo(st.st_gid) && st.st_uid != ::geteuid())
+        return foraDoGrupo(conta, TextoArquivo::nomeDoGrupo(st.st_gid));
+    if (TextoArquivo::pastaCompartilhada(QFileInfo(caminho).path()))
+        return QStringLiteral("A conta \"%1\" não tem permissão para gravar na pasta \"%2\". ").arg(conta, caminho) + conselhoDaPreparacao();
+    return QStringLiteral("A pasta \"%1\" desta conta não permite gravação: devolva a ela esse direito (chmod u+rwx \"%1\") e devolva o "
+                          "laudo de novo.")
+        .arg(caminho);
 }
 
 bool TModoPlugin::Devolve_XML_e_RTF()
 {
     const QString nome = nomeDeRetorno(Parametros_do_Estudo);
     const QByteArray xml = xmlDeRetorno(Parametros_do_Estudo, nome);
+    const QString configuracoes = Descobre_Pasta_de_Configuracoes();
     const QString pasta = pastaDeRetorno();
-    QString erro;
-    bool ok = true;
-    // Patient data: every account of the group hands back into the folder, each pair is changed
-    // only by the account that wrote it, and the RIS reads them as a member of the group.
-    if (QFileInfo(pasta).isDir())
-        ajustarPastaDeRetorno();
-    else if (!TextoArquivo::criarPastas(pasta, nullptr, TextoArquivo::AcessoDoGrupo::CadaUmOSeu)) {
-        erro = QStringLiteral("não foi possível criar a pasta ") + pasta;
-        ok = false;
-    }
     const QString rtf = pasta + nome + QStringLiteral(".RTF");
     const QString descricao = pasta + nome + QStringLiteral(".XML");
-    if (ok && (QFileInfo(rtf).absolutePath() != QFileInfo(pasta + QLatin1Char('x')).absolutePath())) {
-        erro = QStringLiteral("nome de arquivo de retorno inválido: ") + nome;
-        ok = false;
-    }
     Alimenta_Log(QStringLiteral("Devolvendo o laudo ao RIS: ") + descricao);
-    // The pair as one write, also across a kill (the journal of GravacaoUnica, completed at the
-    // next start): the RTF is in its place before the XML, and a cut write leaves neither.
-    TextoArquivo::GravacaoUnica gravacao(Descobre_Pasta_de_Configuracoes());
-    ok = ok && gravacao.acrescentar(rtf, m_editor->rtfCompleto(), &erro) && gravacao.acrescentar(descricao, xml, &erro)
-        && gravacao.executar(&erro);
+    QString erro, conselho;
+    int retorno = -1;
+    if (QFileInfo(rtf).absolutePath() != QFileInfo(pasta + QLatin1Char('x')).absolutePath()) {
+        erro = QStringLiteral("nome de arquivo de retorno inválido: ") + nome;
+    } else {
+        ajustarPastaDeRetorno();
+        retorno = abrirPastaDeRetorno(configuracoes, &erro, &conselho);
+    }
+    const auto fechar = qScopeGuard([retorno] {
+        if (retorno >= 0)
+            ::close(retorno);
+    });
+    bool ok = retorno >= 0;
+    if (ok) {
+        // Patient data: the pair is written, and put in its place, in the folder just checked,
+        // readable by the group (the RIS reads it as a member) and changed by no one but its
+        // writer. One write, also across a kill (the journal of GravacaoUnica, completed at the
+        // next start): the RTF is in its place before the XML, and a cut write leaves neither.
+        TextoArquivo::GravacaoUnica gravacao(configuracoes);
+        ok = gravacao.acrescentarNaPasta(retorno, rtf, m_editor->rtfCompleto(), &erro)
+            && gravacao.acrescentarNaPasta(retorno, descricao, xml, &erro) && gravacao.executar(&erro);
+        // A hand-back refused by the folder's rights or another account's pair is mended by
+        // someone else: the box says who, and how.
+        if (!ok)
+            conselho = oQueFazer(pasta, nome);
+    }
     if (!ok) {
         Alimenta_Log(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro);
-        // A hand-back refused by the folder's rights is mended by someone else: the box says who,
-        // and how.
-        const QString conselho = oQueFazer(pasta, nome);
         Dialogos::Informacao(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro
                              + (conselho.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + conselho));
     }

@@ -39,21 +39,28 @@ public:
     // The XML description (UTF-8, declared "utf-8"), characters that XML 1.0 forbids left out.
     static QByteArray xmlDeRetorno(const ParametrosDoEstudo &p, const QString &nome);
     // The configuration folder's "Retorno", with a trailing "/". Every physician's account of the
-    // group hands back into it and each pair is changed only by the account that wrote it:
-    // group-writable, set-group-ID and sticky (drwxrws--T), its files readable by the group.
+    // group hands back into it and each pair is changed only by the account that wrote it: in the
+    // shared folder it is root's (the set-up makes it), group-writable, set-group-ID and sticky
+    // (drwxrws--T), its files readable by the group; in a single-user installation it is the
+    // account's own.
     static QString pastaDeRetorno();
-    // A "Retorno" of this account that an older version made readable only by the group (or its
-    // files writable by the group) is brought to those rights; called at every start and before
-    // each hand-back. A folder of another account is left to it (or to the administrator).
+    // Root's "Retorno" that an older version made readable only by the group (or its files
+    // writable by the group) is brought to those rights when root runs the program; called at
+    // every start and before each hand-back. Nothing for any other account.
     static void ajustarPastaDeRetorno();
-    // After a hand-back into `pasta` failed: what the physician can do when the folder's rights
-    // or another account's pair stand in the way (whom to ask, which command), or empty.
+    // After a hand-back into `pasta` failed while it wrote: what the physician can do when the
+    // folder's rights or another account's pair stand in the way (whom to ask, which command), or
+    // empty.
     static QString oQueFazer(const QString &pasta, const QString &nome);
 
     // Writes "Retorno/<name>.RTF" (the editor's whole document) and then "Retorno/<name>.XML", each
     // through a temporary file and a rename, so the RIS never finds the XML without its report.
-    // False, after the box "Erro ao salvar arquivos de retorno: " + the reason (and oQueFazer),
-    // when either failed.
+    // "Retorno" is opened once without following a link and checked on that descriptor (in the
+    // shared folder: root's, sticky and set-group-ID; elsewhere the account's own, made when
+    // missing), and the pair is written and renamed in it, never writable by the group. False,
+    // after the box "Erro ao salvar arquivos de retorno: " + the reason and what to do (whose the
+    // folder is and the set-up command, oQueFazer, or the group to join), when the folder was
+    // refused or either file failed.
     bool Devolve_XML_e_RTF();
 
     // The editor tab's button: in clipboard mode outside plug-in mode it copies the document;

@@ -1,7 +1,8 @@
 // Journaled writes of two programs (and two physicians' accounts of the group) on one
 // configuration folder: a lock another account holds never freezes a save, a save or a sweep of
-// one program never undoes what a killed program's journal still has to complete, and a journal
-// planted by a member of the group never renames a file that its save did not write.
+// one program never undoes what a killed program's journal still has to complete, a journal
+// planted by a member of the group never renames a file that its save did not write, and nothing a
+// member puts in the place of the lock or the journal stops the other accounts' saves.
 
 #include "AmbienteDeTeste.h"
 #include "IniFile.h"
@@ -16,6 +17,9 @@
 
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,12 +41,28 @@ protected:
                                        QDir::Files | QDir::Hidden | QDir::System);
     }
     // Two files written as one, as a settings save writes them.
-    static bool gravarPar(const QString &pasta, const QByteArray &a, const QByteArray &b)
+    static bool gravarPar(const QString &pasta, const QByteArray &a, const QByteArray &b, QString *erro = nullptr)
     {
         TextoArquivo::GravacaoUnica gravacao(pasta);
-        QString erro;
-        return gravacao.acrescentar(pasta + QStringLiteral("a.ini"), a, &erro) && gravacao.acrescentar(pasta + QStringLiteral("b.ini"), b, &erro)
-            && gravacao.executar(&erro);
+        QString motivo;
+        const bool ok = gravacao.acrescentar(pasta + QStringLiteral("a.ini"), a, &motivo)
+            && gravacao.acrescentar(pasta + QStringLiteral("b.ini"), b, &motivo) && gravacao.executar(&motivo);
+        if (erro)
+            *erro = motivo;
+        return ok;
+    }
+    // The same save as the account `uid` of the group: empty when it went through, else why not.
+    QString gravarParComo(uid_t uid) const
+    {
+        return OutraConta::perguntarComo(uid, [this] {
+            QString erro;
+            return gravarPar(pasta(), "novo a", "novo b", &erro) ? QString() : QStringLiteral("falhou: ") + erro;
+        });
+    }
+    // The entries of the folder whose names start with `nome` + ".": where an entry was moved aside.
+    QStringList aoLadoDe(const QString &nome) const
+    {
+        return QDir(pasta()).entryList({nome + QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 };
 
@@ -69,6 +89,135 @@ TEST_F(GravacaoEntreProgramasTeste, TravaPresaPorOutraContaFalhaSemEsperarENadaG
     EXPECT_EQ(sobras(), QStringList());
     // Once the other lets go, the same save goes through.
     EXPECT_TRUE(gravarPar(pasta(), "novo a", "novo b"));
+    EXPECT_EQ(lerArquivo(QStringLiteral("a.ini")), QByteArray("novo a"));
+}
+
+// Another account of the group leaves in the place of the write lock or of the save journal what
+// its own umask makes, a file nobody may open, a folder holding a file of its own, a link or a FIFO:
+// every other account's save still goes through, at once and each time after. A lock that can be
+// read is used as it is (flock takes a descriptor that only reads); anything else in either place
+// is moved aside whole, and the save goes on.
+TEST_F(GravacaoEntreProgramasTeste, EntradaDeOutraContaNoLugarDaTravaOuDoDiarioNaoImpedeGravacoes)
+{
+    const QString trava = TextoArquivo::TravaDeGravacao::nome(), diario = TextoArquivo::GravacaoUnica::nomeDoDiario();
+    const QString alheio = m_temp.path() + QStringLiteral("/alheio.txt");
+    const auto arquivo = [](mode_t direitos) {
+        return [direitos](const QByteArray &lugar) {
+            const int fd = ::open(lugar.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            return fd >= 0 && ::fchmod(fd, direitos) == 0 && ::close(fd) == 0;
+        };
+    };
+    const auto pastaComArquivo = [](const QByteArray &lugar) {
+        const int fd = ::mkdir(lugar.constData(), 0700) == 0 ? ::open((lugar + "/da-outra-conta.txt").constData(), O_WRONLY | O_CREAT, 0600) : -1;
+        return fd >= 0 && ::close(fd) == 0;
+    };
+    const struct {
+        const char *nome;
+        QString lugar;
+        std::function<bool(const QByteArray &lugar)> plantar;
+        bool afastada;   // moved aside; otherwise used in its place
+    } casos[] = {
+        {"trava com a umask da outra conta", trava, arquivo(0644), false},
+        {"trava só de leitura", trava, arquivo(0444), false},
+        {"trava sem direito algum", trava, arquivo(0), true},
+        {"trava que é uma pasta com um arquivo", trava, pastaComArquivo, true},
+        {"trava que é um link", trava, [&](const QByteArray &lugar) { return ::symlink(QFile::encodeName(alheio).constData(), lugar.constData()) == 0; },
+         true},
+        {"trava que é um FIFO", trava, [](const QByteArray &lugar) { return ::mkfifo(lugar.constData(), 0600) == 0; }, true},
+        {"diário que é uma pasta com um arquivo", diario, pastaComArquivo, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(QDir(pasta()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(pasta()));
+        OutraConta::prepararPasta(m_temp.path(), pasta());
+        {
+            QFile f(alheio);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("da conta root");
+        }
+        const QByteArray lugar = QFile::encodeName(caminho(c.lugar));
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return c.plantar(lugar) ? 0 : 1; }), 0);
+        struct stat plantada {};
+        ASSERT_EQ(::lstat(lugar.constData(), &plantada), 0);
+
+        EXPECT_EQ(gravarParComo(OutraConta::kSegunda), QString());
+        EXPECT_EQ(lerArquivo(QStringLiteral("a.ini")), QByteArray("novo a"));
+        EXPECT_EQ(lerArquivo(QStringLiteral("b.ini")), QByteArray("novo b"));
+        EXPECT_EQ(gravarParComo(OutraConta::kSegunda), QString()) << "and the next save too";
+        const QStringList afastadas = aoLadoDe(c.lugar);
+        struct stat agora {};
+        if (c.afastada) {
+            EXPECT_EQ(afastadas.size(), 1) << afastadas.join(QLatin1Char(' ')).toStdString();
+            if (afastadas.size() != 1)
+                continue;
+            EXPECT_TRUE(afastadas.first().endsWith(QStringLiteral(".afastado"))) << afastadas.first().toStdString();
+            ASSERT_EQ(::lstat(QFile::encodeName(caminho(afastadas.first())).constData(), &agora), 0);
+            EXPECT_EQ(agora.st_ino, plantada.st_ino) << "moved aside whole";
+            if (S_ISDIR(plantada.st_mode)) {
+                EXPECT_EQ(QDir(caminho(afastadas.first())).entryList(QDir::Files), QStringList{QStringLiteral("da-outra-conta.txt")});
+            }
+        } else {
+            EXPECT_EQ(afastadas, QStringList());
+            ASSERT_EQ(::lstat(lugar.constData(), &agora), 0);
+            EXPECT_EQ(agora.st_ino, plantada.st_ino) << "used in its place";
+        }
+        QFile f(alheio);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == "da conta root") << "the link's target is left alone";
+    }
+}
+
+// What cannot be moved aside is said in plain words: what stands in the way, whose it is and what
+// to run. A lock of another account that this account cannot open is moved aside only when no
+// program holds it.
+TEST_F(GravacaoEntreProgramasTeste, TravaQueNaoPodeSerAfastadaOuQueOutroProgramaSeguraDizOQueFazer)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // without root every process is this account's, which may move what it made
+    const QString trava = caminho(TextoArquivo::TravaDeGravacao::nome());
+    const QByteArray lugar = QFile::encodeName(trava);
+    // The folder made sticky: a member's folder in the lock's place stays where it is.
+    ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 03770), 0);
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::mkdir(lugar.constData(), 0700); }), 0);
+    EXPECT_EQ(gravarParComo(OutraConta::kSegunda),
+              QStringLiteral("falhou: no lugar da trava de gravação \"%1\" há uma pasta da conta \"nobody\", que impede as gravações nesta "
+                             "pasta, e a conta \"4243\" não tem permissão para tirá-la do caminho. Peça à conta \"nobody\" que a remova, "
+                             "ou ao administrador do computador que execute, como root: rm -r \"%1\"")
+                  .arg(trava));
+    EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("a.ini"))));
+    ASSERT_EQ(::rmdir(lugar.constData()), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 02770), 0);
+
+    // A lock only its owner may open, held by that owner's program: the save waits for it as for
+    // any lock; once it is free, it is moved aside.
+    int pronto[2], soltar[2];
+    ASSERT_EQ(::pipe(pronto), 0);
+    ASSERT_EQ(::pipe(soltar), 0);
+    const pid_t dono = ::fork();
+    ASSERT_GE(dono, 0);
+    if (dono == 0) {
+        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
+            _exit(120);
+        const int fd = ::open(lugar.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        const char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 's' : 'n';
+        (void)!::write(pronto[1], &c, 1);
+        char fim = 0;
+        (void)!::read(soltar[0], &fim, 1);
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(pronto[0], &c, 1), 1);
+    ASSERT_EQ(c, 's');
+    EXPECT_EQ(gravarParComo(OutraConta::kSegunda), QStringLiteral("falhou: ") + TextoArquivo::TravaDeGravacao::outroProgramaGravando());
+    EXPECT_EQ(aoLadoDe(TextoArquivo::TravaDeGravacao::nome()), QStringList());
+    (void)!::write(soltar[1], "x", 1);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(dono, &estado, 0), dono);
+    for (int fd : {pronto[0], pronto[1], soltar[0], soltar[1]})
+        ::close(fd);
+    EXPECT_EQ(gravarParComo(OutraConta::kSegunda), QString());
+    EXPECT_EQ(aoLadoDe(TextoArquivo::TravaDeGravacao::nome()).size(), 1);
     EXPECT_EQ(lerArquivo(QStringLiteral("a.ini")), QByteArray("novo a"));
 }
 

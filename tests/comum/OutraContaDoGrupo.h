@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QString>
 
+#include <cerrno>
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -30,6 +32,8 @@ constexpr gid_t kGrupo = 4242;
 // Two accounts of that group: "nobody" and an account without a name.
 constexpr uid_t kPrimeira = 65534;
 constexpr uid_t kSegunda = 4243;
+// An account without a name outside that group, with a group of its own of the same number.
+constexpr uid_t kDeFora = 4244;
 
 // The configuration folder (and the temporary folder above it, which others may only cross) as
 // the setup leaves it.
@@ -42,14 +46,14 @@ inline void prepararPasta(const QString &temporaria, const QString &pasta)
     ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 02770), 0);
 }
 
-// In a child process: becomes the account `uid` with the group as its only one (as root); false
+// In a child process: becomes the account `uid` with `grupo` as its only group (as root); false
 // when that failed.
-inline bool tornarSe(uid_t uid)
+inline bool tornarSe(uid_t uid, gid_t grupo = kGrupo)
 {
     if (::geteuid() != 0)
         return true;
-    const gid_t grupos[] = {kGrupo};
-    return ::setgroups(1, grupos) == 0 && ::setgid(kGrupo) == 0 && ::setuid(uid) == 0;
+    const gid_t grupos[] = {grupo};
+    return ::setgroups(1, grupos) == 0 && ::setgid(grupo) == 0 && ::setuid(uid) == 0;
 }
 
 // Runs `acao` in a child process as the account `uid` and returns its exit status (0..255), or
@@ -68,6 +72,47 @@ inline int executarComo(uid_t uid, const std::function<int()> &acao)
     if (::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado))
         return -1;
     return WEXITSTATUS(estado);
+}
+
+// Runs `acao` in a child process as the account `uid` (with `grupo`) and returns the text it
+// answers; "(a conta não pôde ser assumida)" or "(o processo não terminou por si)" when the child
+// could not become that account or did not end by itself.
+inline QString perguntarComo(uid_t uid, const std::function<QString()> &acao, gid_t grupo = kGrupo)
+{
+    int canal[2];
+    if (::pipe(canal) != 0)
+        return QStringLiteral("(pipe)");
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::close(canal[0]);
+        if (!tornarSe(uid, grupo))
+            _exit(120);
+        const QByteArray resposta = acao().toUtf8();
+        for (qsizetype feito = 0; feito < resposta.size();) {
+            const ssize_t n = ::write(canal[1], resposta.constData() + feito, size_t(resposta.size() - feito));
+            if (n <= 0)
+                _exit(121);
+            feito += n;
+        }
+        _exit(0);
+    }
+    ::close(canal[1]);
+    QByteArray lido;
+    char bloco[4096];
+    for (ssize_t n; (n = ::read(canal[0], bloco, sizeof(bloco))) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        lido.append(bloco, n);
+    }
+    ::close(canal[0]);
+    int estado = 0;
+    if (filho < 0 || ::waitpid(filho, &estado, 0) != filho || !WIFEXITED(estado))
+        return QStringLiteral("(o processo não terminou por si)");
+    if (WEXITSTATUS(estado) == 120)
+        return QStringLiteral("(a conta não pôde ser assumida)");
+    return QString::fromUtf8(lido);
 }
 
 // The write lock of `pasta` held by another account of the group through a descriptor that only

@@ -652,6 +652,38 @@ TEST_F(ConjuntosTeste, UmFifoNoLugarDeUmMembroEhGuardadoSemBloquear)
     EXPECT_TRUE(S_ISFIFO(guardado.st_mode));
 }
 
+// A folder in the place of the replacement's journal (any member of the group may make one, with
+// files of its own in it) can be neither read nor removed: a replacement moves it aside whole and
+// goes on, and so does the next start; what was moved aside stays.
+TEST_F(ConjuntosTeste, PastaNoLugarDoDiarioDeSubstituicaoEhAfastadaEATrocaSegue)
+{
+    const QString diario = ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario();
+    const auto plantar = [&] {
+        ASSERT_TRUE(QDir().mkpath(caminho(diario)));
+        gravar(caminho(diario + QStringLiteral("/da-outra-conta.txt")), "dela");
+    };
+    const auto afastadas = [&] {
+        QStringList r;
+        for (const QFileInfo &e : QDir(pasta()).entryInfoList({diario + QStringLiteral(".*.afastado")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            r.append(QString::fromUtf8(ler(e.filePath() + QStringLiteral("/da-outra-conta.txt"))));
+        return r;
+    };
+    plantar();
+    const QString novo = fora(QStringLiteral("novo")) + QStringLiteral("/abas.ini");
+    gravar(novo, "[Abas]\r\n");
+    ConjuntoDeConfiguracoes::TPastaDeCopias copias(QStringLiteral("teste"));
+    ConjuntoDeConfiguracoes::TSubstituicao substituicao(pasta(), copias);
+    substituicao.substituir(novo, QStringLiteral("abas.ini"));
+    QString erro;
+    ASSERT_TRUE(substituicao.executar(&erro)) << erro.toStdString();
+    EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Abas]\r\n"));
+    EXPECT_EQ(afastadas(), QStringList{QStringLiteral("dela")});
+    plantar();
+    ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+    EXPECT_FALSE(QFileInfo::exists(caminho(diario)));
+    EXPECT_EQ(afastadas(), (QStringList{QStringLiteral("dela"), QStringLiteral("dela")}));
+    EXPECT_FALSE(log().contains(QStringLiteral("Erro"))) << log().toStdString();
+}
 
 TEST_F(ConjuntosTeste, ConjuntoHostilEhRecusadoNomeandoCadaMembroRecusadoENadaEntra)
 {

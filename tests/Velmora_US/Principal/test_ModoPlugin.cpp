@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -90,6 +92,33 @@ QString lerRetorno(const QString &base, QStringList *xml)
     return documento.toPlainText();
 }
 
+// "Retorno" (or another name of the configuration folder) as the README's set-up makes it: root's
+// when the test runs as root, of the group of the program's users, sticky and set-group-ID.
+void prepararRetorno(const QString &caminho)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    ASSERT_EQ(::mkdir(nome.constData(), 0700), 0) << caminho.toStdString();
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(nome.constData(), 0, OutraConta::kGrupo), 0);
+    }
+    ASSERT_EQ(::chmod(nome.constData(), 03770), 0);
+}
+
+// Every entry of a folder, hidden ones and temporary files included.
+QStringList entradas(const QString &pasta)
+{
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The box of a hand-back refused before anything was written, and what it says to do.
+QString recusa(const QString &motivo, const QString &conselho)
+{
+    return QStringLiteral("Erro ao salvar arquivos de retorno: ") + motivo + QStringLiteral("\r\n\r\n") + conselho;
+}
+
+const QString kPreparacao = QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh "
+                                           "pasta\" do README, executado como root; depois devolva o laudo de novo.");
+
 } // namespace
 
 class ModoPluginTeste : public AmbienteDoPrincipal
@@ -105,6 +134,24 @@ protected:
         p->btnGerarLaudoNovoEditor->click();
         EXPECT_TRUE(p->isVisible());
         EXPECT_FALSE(p->Laudo_ja_Devolvido);
+    }
+    // The hand-back of the open report by the account `uid` (with `grupo` as its only group), in
+    // a process of its own: "devolvido" when it went through, otherwise the text of its box.
+    QString devolverComo(TFormPrincipal *p, uid_t uid, gid_t grupo = OutraConta::kGrupo)
+    {
+        return OutraConta::perguntarComo(uid, [&] {
+            const qsizetype antes = dialogos->textos().size();
+            if (p->ModoPlugin->Devolve_XML_e_RTF())
+                return QStringLiteral("devolvido");
+            return dialogos->textos().mid(antes).join(QLatin1Char('|'));
+        }, grupo);
+    }
+    TFormPrincipal *iniciarComOLaudo()
+    {
+        TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026"),
+                                     QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")});
+        p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
+        return p;
     }
 };
 
@@ -323,6 +370,217 @@ TEST_F(ModoPluginTeste, TravaPresaPorOutraContaDaUmaCaixaEMantemOLaudo)
     EXPECT_TRUE(QFileInfo::exists(caminho(QStringLiteral("Retorno/05-03-2026__123__.XML"))));
 }
 
+// In the shared folder the hand-back writes only into a "Retorno" that is root's, sticky and
+// set-group-ID. A folder a member of the group made (before the set-up ran, or in place of root's,
+// renamed away), a link or a file in its place is refused: the box names whose it is and the
+// set-up command, nothing lands anywhere, and the report stays open; once the set-up has made the
+// folder, the same button hands the report back, readable by the group and writable by no one else.
+TEST_F(ModoPluginTeste, NaPastaDoGrupoSoORetornoDeRootRecebeOLaudo)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // the program must be root's to meet a folder of another account
+    TFormPrincipal *p = iniciarComOLaudo();
+    p->show();
+    const QString retorno = caminho(QStringLiteral("Retorno")), deRoot = caminho(QStringLiteral("Retorno.de-root"));
+    const QByteArray nome = QFile::encodeName(retorno), nomeDeRoot = QFile::encodeName(deRoot);
+    const auto tirarODeRoot = [&] { return ::rename(nome.constData(), nomeDeRoot.constData()) == 0; };
+    const auto pastaPropria = [&](mode_t direitos) { return ::mkdir(nome.constData(), 0700) == 0 && ::chmod(nome.constData(), direitos) == 0; };
+    const QString naoDeRoot = QStringLiteral("a pasta \"%1\" pertence à conta \"%2\", não a root; nenhum laudo é gravado nela, porque a conta "
+                                             "dona poderia alterá-lo antes que o RIS o lesse");
+    const struct {
+        const char *nome;
+        bool comADeRoot;   // root's folder made first (and renamed away by the member)
+        uid_t membro;
+        std::function<bool()> plantar;
+        QString motivo;
+    } casos[] = {
+        {"pasta de um membro no lugar da de root", true, OutraConta::kPrimeira, [&] { return tirarODeRoot() && pastaPropria(03770); },
+         naoDeRoot.arg(retorno, QStringLiteral("nobody"))},
+        {"pasta feita por um membro antes da preparação", false, OutraConta::kSegunda, [&] { return pastaPropria(02770); },
+         naoDeRoot.arg(retorno, QStringLiteral("4243"))},
+        {"link para a pasta de root", true, OutraConta::kPrimeira,
+         [&] { return tirarODeRoot() && ::symlink("Retorno.de-root", nome.constData()) == 0; },
+         QStringLiteral("\"%1\" é um link simbólico da conta \"nobody\", não uma pasta; por segurança, nenhum laudo é gravado através dele")
+             .arg(retorno)},
+        {"arquivo no lugar da pasta", false, OutraConta::kPrimeira,
+         [&] {
+             const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+             return fd >= 0 && ::close(fd) == 0;
+         },
+         QStringLiteral("no lugar da pasta \"%1\" há um arquivo da conta \"nobody\"").arg(retorno)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString &e : {retorno, deRoot}) {
+            QFile::remove(e);
+            QDir(e).removeRecursively();
+        }
+        if (c.comADeRoot)
+            prepararRetorno(retorno);
+        ASSERT_EQ(OutraConta::executarComo(c.membro, [&] { return c.plantar() ? 0 : 1; }), 0);
+        dialogos->limpar();
+        devolverSemConseguir(p);
+        ASSERT_EQ(dialogos->textos().size(), 3) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogos->textos()[1], recusa(c.motivo, kPreparacao));
+        EXPECT_EQ(entradas(retorno), QStringList()) << "nothing in the member's folder";
+        EXPECT_EQ(entradas(deRoot), QStringList()) << "nothing through the link either";
+        EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+    }
+    // The set-up makes the folder; the button again.
+    for (const QString &e : {retorno, deRoot}) {
+        QFile::remove(e);
+        QDir(e).removeRecursively();
+    }
+    prepararRetorno(retorno);
+    dialogos->responder(6);
+    p->btnGerarLaudoNovoEditor->click();
+    EXPECT_TRUE(p->Laudo_ja_Devolvido);
+    for (const QString &arquivo : {QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF"), QStringLiteral("05-03-2026_14-07_123_A9_US01.XML")}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(retorno + QLatin1Char('/') + arquivo).constData(), &st), 0) << arquivo.toStdString();
+        EXPECT_EQ(st.st_mode & 07777, 0640u) << arquivo.toStdString() << " " << std::oct << (st.st_mode & 07777);
+    }
+}
+
+// Another account hands back: into root's sticky set-group-ID "Retorno" its pair goes, its own and
+// readable by the group; root's folder without either bit, a folder of its own, a missing folder
+// (which only root may make) are refused with the set-up command. A pair name another member
+// planted as a link is that member's, and the box says so; an account outside the group is told
+// to be put in it.
+TEST_F(ModoPluginTeste, DevolucaoDeOutraContaSoNumRetornoDeRootEDizOQueFazer)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    const QByteArray nome = QFile::encodeName(retorno);
+    const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    const QString alheio = m_temp.path() + QStringLiteral("/de-root.txt");
+    const auto direitos = [&](mode_t modo) { return [&, modo] { prepararRetorno(retorno); ASSERT_EQ(::chmod(nome.constData(), modo), 0); }; };
+    const QString desprotegida = QStringLiteral("a pasta \"%1\" não está protegida como deve (drwxrws--T): sem isso, uma conta do grupo "
+                                                "poderia alterar ou apagar o laudo de outra; nenhum laudo é gravado nela")
+                                     .arg(retorno);
+    const struct {
+        const char *nome;
+        std::function<void()> preparar;
+        uid_t conta;
+        gid_t grupo;
+        QString esperado;
+    } casos[] = {
+        {"pasta de root", direitos(03770), OutraConta::kPrimeira, OutraConta::kGrupo, QStringLiteral("devolvido")},
+        {"pasta de root sem o bit sticky", direitos(02770), OutraConta::kPrimeira, OutraConta::kGrupo, recusa(desprotegida, kPreparacao)},
+        {"pasta de root sem set-group-ID", direitos(01770), OutraConta::kPrimeira, OutraConta::kGrupo, recusa(desprotegida, kPreparacao)},
+        {"pasta da própria conta",
+         [&] { ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::mkdir(nome.constData(), 0700) || ::chmod(nome.constData(), 03770); }), 0); },
+         OutraConta::kPrimeira, OutraConta::kGrupo,
+         recusa(QStringLiteral("a pasta \"%1\" pertence à conta \"nobody\", não a root; nenhum laudo é gravado nela, porque a conta dona "
+                               "poderia alterá-lo antes que o RIS o lesse")
+                    .arg(retorno),
+                kPreparacao)},
+        {"pasta que não existe", [] {}, OutraConta::kPrimeira, OutraConta::kGrupo,
+         recusa(QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la").arg(retorno), kPreparacao)},
+        {"nome do par plantado como link por outro membro",
+         [&] {
+             prepararRetorno(retorno);
+             QFile f(alheio);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             const QByteArray link = QFile::encodeName(retorno + QLatin1Char('/') + par + QStringLiteral(".RTF"));
+             ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(QFile::encodeName(alheio).constData(), link.constData()); }), 0);
+         },
+         OutraConta::kSegunda, OutraConta::kGrupo,
+         QStringLiteral("Erro ao salvar arquivos de retorno: não foi possível gravar: %1/%2.RTF é um link simbólico; por segurança, nada é "
+                        "gravado através dele\r\n\r\nO laudo deste exame já foi devolvido pela conta \"nobody\", e só ela pode substituí-lo. "
+                        "Peça a essa conta, ou ao administrador do computador, que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta "
+                        "\"%1\"; depois devolva o laudo de novo.")
+             .arg(retorno, par)},
+        {"conta fora do grupo", direitos(03770), OutraConta::kDeFora, OutraConta::kDeFora,
+         recusa(QStringLiteral("a conta \"4244\" não pode entrar na pasta de configurações \"%1\"").arg(pasta()),
+                QStringLiteral("A conta \"4244\" não faz parte do grupo \"4242\" dos usuários do Velmora. Peça ao administrador do computador "
+                               "que a inclua no grupo, como root: usermod -aG 4242 4244 (vale a partir do próximo login da conta)."))},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(retorno);
+        QDir(retorno).removeRecursively();
+        c.preparar();
+        EXPECT_EQ(devolverComo(p, c.conta, c.grupo), c.esperado);
+        const QStringList feitos = entradas(retorno);
+        if (c.esperado == QLatin1String("devolvido")) {
+            EXPECT_EQ(feitos, (QStringList{par + QStringLiteral(".RTF"), par + QStringLiteral(".XML")}));
+            for (const QString &arquivo : feitos) {
+                struct stat st {};
+                ASSERT_EQ(::lstat(QFile::encodeName(retorno + QLatin1Char('/') + arquivo).constData(), &st), 0);
+                EXPECT_EQ(st.st_uid, c.conta);
+                EXPECT_EQ(st.st_mode & 07777, 0640u) << arquivo.toStdString() << " " << std::oct << (st.st_mode & 07777);
+            }
+        } else {
+            EXPECT_EQ(feitos.filter(QStringLiteral(".XML")), QStringList()) << feitos.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(feitos.filter(QStringLiteral(".TMP")), QStringList()) << feitos.join(QLatin1Char(' ')).toStdString();
+        }
+    }
+}
+
+// A member of the group swaps "Retorno" with a folder of its own (renameat2 with RENAME_EXCHANGE),
+// over and over, while the hand-back runs round after round: each hand-back writes its pair into
+// root's folder or is refused, and nothing, not even a temporary file, lands in the member's.
+TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLaudo)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // root's folder and a member's need root to be made
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), troca = caminho(QStringLiteral("Retorno.do-membro"));
+    prepararRetorno(retorno);
+    const QByteArray nome = QFile::encodeName(retorno), nomeDaTroca = QFile::encodeName(troca);
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::mkdir(nomeDaTroca.constData(), 0700) || ::chmod(nomeDaTroca.constData(), 03770); }), 0);
+    int parar[2];
+    ASSERT_EQ(::pipe(parar), 0);
+    const pid_t trocador = ::fork();
+    ASSERT_GE(trocador, 0);
+    if (trocador == 0) {
+        ::close(parar[1]);
+        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
+            _exit(120);
+        ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
+        long trocas = 0;
+        for (char c;; ) {
+            for (int i = 0; i < 64; ++i)
+                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaTroca.constData(), RENAME_EXCHANGE) == 0;
+            if (::read(parar[0], &c, 1) == 0)
+                break;
+        }
+        _exit(trocas > 0 ? 0 : 1);
+    }
+    ::close(parar[0]);
+    QList<int> devolvidos;
+    const QString deOutro = QStringLiteral("pertence à conta \"nobody\", não a root");
+    constexpr int kRodadas = 150;
+    for (int i = 0; i < kRodadas; ++i) {
+        p->ModoPlugin->Parametros_do_Estudo.PATIENT_ID = QString::number(i);
+        dialogos->limpar();
+        if (p->ModoPlugin->Devolve_XML_e_RTF())
+            devolvidos.append(i);
+        else
+            EXPECT_TRUE(dialogos->textos().size() == 1 && dialogos->textos().first().contains(deOutro))
+                << i << ": " << dialogos->textos().join(QLatin1Char('|')).toStdString();
+    }
+    ::close(parar[1]);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(trocador, &estado, 0), trocador);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the member swapped the folders";
+    struct stat st {};
+    ASSERT_EQ(::stat(nome.constData(), &st), 0);
+    const QString deRoot = st.st_uid == 0 ? retorno : troca, doMembro = st.st_uid == 0 ? troca : retorno;
+    EXPECT_EQ(entradas(doMembro), QStringList());
+    QStringList esperados;
+    for (const int i : std::as_const(devolvidos))
+        esperados << QStringLiteral("05-03-2026_14-07_%1_A9_US01.RTF").arg(i) << QStringLiteral("05-03-2026_14-07_%1_A9_US01.XML").arg(i);
+    esperados.sort();
+    EXPECT_EQ(entradas(deRoot), esperados);
+}
+
 // ---- The radiology system's side: the real program started with the study, run by a script ------
 
 namespace {
@@ -507,19 +765,19 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
     EXPECT_TRUE(e.erros.contains(QStringLiteral("linha 1: passo inválido: apertar btnGerarLaudoNovoEditor"))) << e.erros.toStdString();
 }
 
-// Two physicians' accounts of the group hand back in turn. "Retorno" was made by the second
-// account's older program, readable only by the group: the first account's hand-back fails, and
-// its box says whom to ask and which command mends the folder; the second account's next start
-// brings the folder to the rights of every account's hand-back (drwxrws--T, its files readable by
-// the group), and then both pairs reach it, the first account unable to remove or change the
-// second's. In the folder as the README's set-up makes it (root's), neither account can remove or
-// change the other's pair. (Without root every run is this account's.)
+// Two physicians' accounts of the group hand back in turn with the real program. "Retorno" was
+// made by the second account's older program: in the shared folder only root's folder takes a
+// report, so both accounts are refused, each box naming the folder's owner and the set-up command,
+// and the report is not handed back. Once the set-up has made the folder root's (drwxrws--T), both
+// pairs reach it, each readable by the group, and neither account can remove or change the
+// other's.
 TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
 {
     using OutraConta::kPrimeira;
     using OutraConta::kSegunda;
-    const bool raiz = ::geteuid() == 0;
     OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // another account, and root's folder, need root
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QByteArray nomeDoRetorno = QFile::encodeName(retorno);
     // The folder and a file as the older program of the second account left them.
@@ -559,56 +817,45 @@ TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
             return 0;
         });
     };
-    const auto conferirDireitos = [&](const QList<std::pair<QString, uid_t>> &pares) {
-        struct stat st {};
-        ASSERT_EQ(::stat(nomeDoRetorno.constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, 03770u) << std::oct << (st.st_mode & 07777);
-        for (const auto &[arquivo, dono] : pares) {
-            SCOPED_TRACE(arquivo.toStdString());
-            ASSERT_EQ(::stat(QFile::encodeName(retorno + QLatin1Char('/') + arquivo).constData(), &st), 0);
-            EXPECT_EQ(st.st_mode & 0070, 0040u) << "the group reads each file and changes none";
-            if (raiz) {
-                EXPECT_EQ(st.st_uid, dono);
-                EXPECT_EQ(st.st_gid, OutraConta::kGrupo);
-            }
-        }
-    };
 
-    if (raiz) {
-        // The first account meets the folder it cannot write: the box tells what to do, and it
-        // ends without handing back.
-        const Execucao e = executarComoConta(kPrimeira, argumentos(QStringLiteral("111")),
+    // Each account meets the folder the second one made: the box tells whose it is and what to
+    // run, and the account ends without handing back.
+    for (const uid_t conta : {kPrimeira, kSegunda}) {
+        SCOPED_TRACE(conta);
+        const Execucao e = executarComoConta(conta, argumentos(QStringLiteral("111")),
                                              QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
                                                             "responder Sim\nresponder OK\nresponder Sim\n"
                                                             "clicar btnGerarLaudoNovoEditor\n"));
         ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
         const QStringList caixas = registroDoRoteiro().filter(QStringLiteral("Erro ao salvar arquivos de retorno"));
         ASSERT_EQ(caixas.size(), 1) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(caixas.first().contains(QStringLiteral("Peça à conta \"%1\", dona da pasta, que abra o Velmora uma vez").arg(kSegunda)))
-            << caixas.first().toStdString();
-        EXPECT_TRUE(caixas.first().contains(QStringLiteral("como root: chgrp %1 \"%2\" && chmod 3770 \"%2\"").arg(OutraConta::kGrupo).arg(retorno)))
-            << caixas.first().toStdString();
-        EXPECT_FALSE(QFileInfo::exists(retorno + QLatin1Char('/') + nome(QStringLiteral("111")) + QStringLiteral(".XML")));
+        EXPECT_EQ(caixas.first(),
+                  QStringLiteral("caixa [Velmora US] Erro ao salvar arquivos de retorno: a pasta \"%1\" pertence à conta \"%2\", não a root; "
+                                 "nenhum laudo é gravado nela, porque a conta dona poderia alterá-lo antes que o RIS o lesse\r\n\r\n"
+                                 "Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do "
+                                 "README, executado como root; depois devolva o laudo de novo. - resposta: OK")
+                      .arg(retorno)
+                      .arg(kSegunda));
+        EXPECT_EQ(entradas(retorno), QStringList{QStringLiteral("antigo.RTF")});
         QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
     }
-    // The second account's start mends its folder; then each account hands back.
-    devolverComo(kSegunda, QStringLiteral("222"));
-    devolverComo(kPrimeira, QStringLiteral("111"));
-    conferirDireitos({{nome(QStringLiteral("111")) + QStringLiteral(".RTF"), kPrimeira}, {nome(QStringLiteral("111")) + QStringLiteral(".XML"), kPrimeira},
-                      {nome(QStringLiteral("222")) + QStringLiteral(".RTF"), kSegunda}, {nome(QStringLiteral("222")) + QStringLiteral(".XML"), kSegunda},
-                      {QStringLiteral("antigo.RTF"), kSegunda}});
-    if (!raiz)
-        return;
-    EXPECT_EQ(mexerComo(kPrimeira, QStringLiteral("222")), 0) << "1: removed, 2: renamed, 3: opened for writing";
 
-    // The folder as the set-up makes it: root's.
-    ASSERT_TRUE(QDir(retorno).removeRecursively());
-    ASSERT_EQ(::mkdir(nomeDoRetorno.constData(), 0700), 0);
+    // The set-up makes the folder root's, with the rights every account's hand-back needs.
     ASSERT_EQ(::chown(nomeDoRetorno.constData(), 0, OutraConta::kGrupo), 0);
     ASSERT_EQ(::chmod(nomeDoRetorno.constData(), 03770), 0);
     devolverComo(kPrimeira, QStringLiteral("333"));
     devolverComo(kSegunda, QStringLiteral("444"));
-    conferirDireitos({{nome(QStringLiteral("333")) + QStringLiteral(".RTF"), kPrimeira}, {nome(QStringLiteral("444")) + QStringLiteral(".XML"), kSegunda}});
+    for (const auto &[arquivo, dono] : QList<std::pair<QString, uid_t>>{{nome(QStringLiteral("333")) + QStringLiteral(".RTF"), kPrimeira},
+                                                                         {nome(QStringLiteral("333")) + QStringLiteral(".XML"), kPrimeira},
+                                                                         {nome(QStringLiteral("444")) + QStringLiteral(".RTF"), kSegunda},
+                                                                         {nome(QStringLiteral("444")) + QStringLiteral(".XML"), kSegunda}}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(retorno + QLatin1Char('/') + arquivo).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0070, 0040u) << "the group reads each file and changes none";
+        EXPECT_EQ(st.st_uid, dono);
+        EXPECT_EQ(st.st_gid, OutraConta::kGrupo);
+    }
     EXPECT_EQ(mexerComo(kPrimeira, QStringLiteral("444")), 0) << "1: removed, 2: renamed, 3: opened for writing";
     EXPECT_EQ(mexerComo(kSegunda, QStringLiteral("333")), 0) << "1: removed, 2: renamed, 3: opened for writing";
 }
