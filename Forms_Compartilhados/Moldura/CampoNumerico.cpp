@@ -25,6 +25,7 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
         setObjectName(nome);
     QDoubleSpinBox::setRange(-kFaixaDoControle, kFaixaDoControle);
     setDecimals(1);
+    atualizarFormato();
     setSingleStep(0.1);
     setValue(0.0);
     setKeyboardTracking(true);
@@ -60,9 +61,15 @@ double TCampoNumerico::comAsCasas(double valor) const
     return QString::number(valor, 'f', decimals()).toDouble();
 }
 
+void TCampoNumerico::atualizarFormato()
+{
+    m_formato = {decimals(), comAsCasas(m_minimo), comAsCasas(m_maximo)};
+}
+
 void TCampoNumerico::definirDecimal(int casas, double passo)
 {
     setDecimals(casas);
+    atualizarFormato();
     setSingleStep(passo);
     updateGeometry();
     atualizarLimites();
@@ -77,6 +84,7 @@ void TCampoNumerico::definirLimites(double minimo, double maximo)
 {
     m_minimo = minimo;
     m_maximo = std::max(minimo, maximo);
+    atualizarFormato();
     updateGeometry();
     atualizarLimites();
 }
