@@ -71,6 +71,13 @@ const CasoDeFigura kCasos[] = {
     {"semanas do exame anterior só com vírgula", "mm", 0, nullptr,
      {{"chbCorrigirIGPorExameAnterior", "1"}, {"dtpDataExameAnteriorParaIGCorrigida", "13/11/2026"}}, "nudIGCorrigidaSemanas", ",",
      {"lblIG_Corrigida"}, secao("D.U.M./Idade gestacional")},
+    // Figures worked out only in the report: the corpus luteum's volume, the ratio of the umbilical
+    // and middle cerebral resistance indices.
+    {"corpo lúteo acima do máximo", "mm", 0, nullptr,
+     {{"cbUsObstetricoSubtipo", kPrimeiro}, {"cbUSObst1TrimCistoLuteo", "direito"}, {"chbUSObst1TrimCitarMedidasCorpoLuteo", "1"}},
+     "nudUSObst1TrimCorpoLuteo2", "600", {}, secao("Anexos")},
+    {"IR da cerebral média acima do máximo", "mm", 0, nullptr, {{"chbIncluirDopplerObstetrico", "1"}}, "nudRIArtCerebrMedia", "5", {},
+     secao("Doppler")},
     {"DBP do concepto 1", "mm", 1, "rbSGGestacaoGemelarDicorDiamnio", {}, "nudObstDBP", "200", kDoDBP, secao("Biometria fetal")},
     {"fêmur do concepto 2 apagado", "cm", 2, "rbSGGestacaoGemelarDicorDiamnio", {}, "nudObstFemur", "",
      {"lblIGFL", "lblRelacaoCFCA", "lblRelacaoCFDBP", "lblRelacaoCFCC"}, kEmBranco},
