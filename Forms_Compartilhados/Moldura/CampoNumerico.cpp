@@ -64,6 +64,7 @@ double TCampoNumerico::comAsCasas(double valor) const
 void TCampoNumerico::atualizarFormato()
 {
     m_formato = {decimals(), comAsCasas(m_minimo), comAsCasas(m_maximo)};
+    m_leituraDoTexto.reset();
 }
 
 void TCampoNumerico::definirDecimal(int casas, double passo)
@@ -96,7 +97,14 @@ QString TCampoNumerico::Text() const
 
 NumeroDigitado::Leitura TCampoNumerico::leitura() const
 {
-    return ler(lineEdit()->text());
+    // The form's checks read every field at each change of any; a text is read once, until it or
+    // the field's format changes.
+    const QString texto = lineEdit()->text();
+    if (!m_leituraDoTexto || texto != m_textoLido) {
+        m_leituraDoTexto = ler(texto);
+        m_textoLido = texto;
+    }
+    return *m_leituraDoTexto;
 }
 
 void TCampoNumerico::setText(const QString &texto)

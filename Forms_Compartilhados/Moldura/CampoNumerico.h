@@ -124,6 +124,9 @@ private:
     // The decimals and the limits with them, as every reading of a text needs them: worked out
     // when either changes, not at each reading.
     NumeroDigitado::Formato m_formato;
+    // The reading of the text last read, while neither it nor the format changed.
+    mutable std::optional<NumeroDigitado::Leitura> m_leituraDoTexto;
+    mutable QString m_textoLido;
     // A text that is no measure of this field (not a number yet, or past the limits), shown as
     // typed or as given whatever the value.
     std::optional<QString> m_textoMantido;

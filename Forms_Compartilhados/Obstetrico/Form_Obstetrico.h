@@ -453,6 +453,8 @@ private:
     LimitesDasRazoes m_limites;
     // A calculation skipped its work while a checked field was blank or zero.
     bool m_calculoPendente = false;
+    // The fields of CamposChecados, found once: every change of a measure checks them all.
+    std::vector<TCampoNumerico *> m_camposChecados;
     std::function<QDateTime()> m_relogio;
     // The age of the single-pregnancy report just generated; none after a stop or a twin report.
     std::optional<IdadeDoExame> m_ultimoLaudo;

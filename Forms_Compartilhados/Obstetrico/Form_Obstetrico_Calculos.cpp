@@ -137,7 +137,9 @@ void TFormObstetrico::conectarCalculos()
     }
     // Any checked field that gets a number again lets the skipped calculations run.
     for (const QString &nome : CamposChecados())
-        connect(controle<TCampoNumerico>(nome), &TCampoNumerico::medidaMudou, this, [this] { Executa_Protegido([this] { verificarPendencia(); }); });
+        m_camposChecados.push_back(controle<TCampoNumerico>(nome));
+    for (TCampoNumerico *c : m_camposChecados)
+        connect(c, &TCampoNumerico::medidaMudou, this, [this] { Executa_Protegido([this] { verificarPendencia(); }); });
     connect(m_ui.dum.dtpDUMObstetrico, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { dtpDUMObstetricoChange(); }); });
     connect(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida, &QDateEdit::dateChanged, this,
@@ -453,8 +455,8 @@ bool TFormObstetrico::calculosBloqueados() const
 
 bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() const
 {
-    for (const QString &n : CamposChecados())
-        if (controle<TCampoNumerico>(n)->Text().trimmed().isEmpty())
+    for (const TCampoNumerico *c : m_camposChecados)
+        if (c->Text().trimmed().isEmpty())
             return true;
     return false;
 }
@@ -462,8 +464,8 @@ bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() const
 bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico() const
 {
     // Caught by its value, however the zero is written ("0", "0,0", "00", "0,4" in a whole field).
-    for (const QString &n : CamposChecados()) {
-        const std::optional<double> v = controle<TCampoNumerico>(n)->leitura().valor;
+    for (const TCampoNumerico *c : m_camposChecados) {
+        const std::optional<double> v = c->leitura().valor;
         if (v && *v == 0.0)
             return true;
     }
@@ -474,11 +476,9 @@ TCampoNumerico *TFormObstetrico::campoNumericoInvalido() const
 {
     // An enabled field that holds text but no measure it accepts: a number past its limits or a
     // text not yet a number. A disabled one holds what the form wrote there ("N/A").
-    for (const QString &n : CamposChecados()) {
-        auto *c = controle<TCampoNumerico>(n);
+    for (TCampoNumerico *c : m_camposChecados)
         if (c->isEnabled() && !c->Text().trimmed().isEmpty() && !c->medida())
             return c;
-    }
     return nullptr;
 }
 
