@@ -159,25 +159,31 @@ void TFormObstetrico::aoMudarMedida(TCampoNumerico *campo, const std::function<v
 void TFormObstetrico::nudUSObst1TrimSG1Change(TCampoNumerico *campo)
 {
     const auto [sg1, sg2, sg3] = medidasDoSaco();
-    if (faltaMedida({sg1, sg2, sg3})) {
+    const bool falta = faltaMedida({sg1, sg2, sg3});
+    if (falta) {
         m_ui.saco.lblDMSG->setText(kSemNumero);
         m_ui.saco.lblObstIGDMSG->setText(kSemNumero);
-    } else if (calculosBloqueados()) {
+    }
+    // A field blank or zero anywhere: nothing more, not the colour nor the twins' record.
+    if (calculosBloqueados()) {
         m_calculoPendente = true;
-    } else {
+        return;
+    }
+    if (!falta) {
         const float dmsg = Obst::diametroMedioDoSaco(emMm(sg1), emMm(sg2), emMm(sg3));
         m_ui.saco.lblDMSG->setText(umaCasa(dmsg));
         m_ui.saco.lblObstIGDMSG->setText(umaCasa(Obst::igPeloSaco(dmsg)));
-        if (campo)
-            Gerencia_Cor_dos_Controles_Numericos(campo);
     }
-    // Twins: the shown concept's sac as its fields show it, shared by a monochorionic pair.
-    if (campo)
-        registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
-            r.saco = {m_ui.saco.nudUSObst1TrimSG1->Text(),
-                      m_ui.saco.nudUSObst1TrimSG2->Text(),
-                      m_ui.saco.nudUSObst1TrimSG3->Text()};
-        });
+    if (!campo)
+        return;
+    Gerencia_Cor_dos_Controles_Numericos(campo);
+    // Twins: the shown concept's sac as its fields show it (a text past the limits too), shared by
+    // a monochorionic pair.
+    registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
+        r.saco = {m_ui.saco.nudUSObst1TrimSG1->Text(),
+                  m_ui.saco.nudUSObst1TrimSG2->Text(),
+                  m_ui.saco.nudUSObst1TrimSG3->Text()};
+    });
 }
 
 void TFormObstetrico::verificarPendencia()
