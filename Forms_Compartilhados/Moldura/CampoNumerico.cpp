@@ -25,6 +25,7 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
         setObjectName(nome);
     QDoubleSpinBox::setRange(-kFaixaDoControle, kFaixaDoControle);
     setDecimals(1);
+    atualizarFormato();
     setSingleStep(0.1);
     setValue(0.0);
     setKeyboardTracking(true);
@@ -60,9 +61,16 @@ double TCampoNumerico::comAsCasas(double valor) const
     return QString::number(valor, 'f', decimals()).toDouble();
 }
 
+void TCampoNumerico::atualizarFormato()
+{
+    m_formato = {decimals(), comAsCasas(m_minimo), comAsCasas(m_maximo)};
+    m_leituraDoTexto.reset();
+}
+
 void TCampoNumerico::definirDecimal(int casas, double passo)
 {
     setDecimals(casas);
+    atualizarFormato();
     setSingleStep(passo);
     updateGeometry();
     atualizarLimites();
@@ -77,6 +85,7 @@ void TCampoNumerico::definirLimites(double minimo, double maximo)
 {
     m_minimo = minimo;
     m_maximo = std::max(minimo, maximo);
+    atualizarFormato();
     updateGeometry();
     atualizarLimites();
 }
@@ -88,7 +97,14 @@ QString TCampoNumerico::Text() const
 
 NumeroDigitado::Leitura TCampoNumerico::leitura() const
 {
-    return ler(lineEdit()->text());
+    // The form's checks read every field at each change of any; a text is read once, until it or
+    // the field's format changes.
+    const QString texto = lineEdit()->text();
+    if (!m_leituraDoTexto || texto != m_textoLido) {
+        m_leituraDoTexto = ler(texto);
+        m_textoLido = texto;
+    }
+    return *m_leituraDoTexto;
 }
 
 void TCampoNumerico::setText(const QString &texto)

@@ -36,9 +36,9 @@ public:
     void definirLimites(double minimo, double maximo);
     void definirMaximo(double maximo) { definirLimites(m_minimo, maximo); }
     void definirMinimo(double minimo) { definirLimites(minimo, m_maximo); }
-    double limiteMinimo() const { return comAsCasas(m_minimo); }
-    double limiteMaximo() const { return comAsCasas(m_maximo); }
-    NumeroDigitado::Formato formato() const { return {decimals(), limiteMinimo(), limiteMaximo()}; }
+    double limiteMinimo() const { return m_formato.minimo; }
+    double limiteMaximo() const { return m_formato.maximo; }
+    const NumeroDigitado::Formato &formato() const { return m_formato; }
 
     // The text the field shows, as the report generators copy it ("3,5", "10", "1.411,5").
     QString Text() const;
@@ -108,6 +108,7 @@ private:
     void textoMudou(const QString &texto);
     void valorMudou(double valor);
     void atualizarLimites();
+    void atualizarFormato();
     void avisarMedida();
     // Puts the value in the edit as the field shows it (the kept text, or the number formatted).
     void mostrarOValor();
@@ -120,6 +121,12 @@ private:
     bool m_selecaoDeZerado = true;
     double m_minimo = 0.0;
     double m_maximo = 500.0;
+    // The decimals and the limits with them, as every reading of a text needs them: worked out
+    // when either changes, not at each reading.
+    NumeroDigitado::Formato m_formato;
+    // The reading of the text last read, while neither it nor the format changed.
+    mutable std::optional<NumeroDigitado::Leitura> m_leituraDoTexto;
+    mutable QString m_textoLido;
     // A text that is no measure of this field (not a number yet, or past the limits), shown as
     // typed or as given whatever the value.
     std::optional<QString> m_textoMantido;

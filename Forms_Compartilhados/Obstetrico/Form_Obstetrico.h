@@ -257,6 +257,15 @@ public:
     // The biometric age without the box that says why there is none (the dating by another source
     // only cites it beside its own).
     std::optional<float> idadePelaBiometria() const;
+    // The first field that the exam's age comes from (the corrected age's weeks and days, or the
+    // measures the biometric age averages) and that holds no measure; none when the age has them all
+    // or comes from the menstrual date.
+    TCampoNumerico *medidaQueFaltaNaIdade() const;
+    // The measures the fetal weight comes from by the preferred formula; none for another formula.
+    std::optional<std::pair<MedidasFetais::Medida, MedidasFetais::Medida>> medidasDoPeso() const;
+    // Whether any of these fields holds no measure (empty, a text that is no number, a number past
+    // its limits): a figure computed from it shows no number.
+    static bool faltaMedida(std::initializer_list<const TCampoNumerico *> campos);
 
     // ---- Report ---------------------------------------------------------------------------------
     // Where the exam's age came from.
@@ -310,7 +319,8 @@ public:
     // The first enabled one of the 41 fields that holds text but no measure (past its limits, or
     // not yet a number); none when every one holds a measure or nothing.
     TCampoNumerico *campoNumericoInvalido() const;
-    // No age, weight or ratio is worked out while a field is blank, zero or holds no measure.
+    // No age, weight or ratio is worked out while a checked field is blank or zero; one whose own
+    // measure is missing (blank, refused) shows no number meanwhile.
     bool calculosBloqueados() const;
     // The name of the last cited measurement still untouched (red); empty when there is none.
     QString Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() const;
@@ -389,10 +399,13 @@ private:
     // (creation, settings applied, reset, and a field check that stops blocking).
     void recalcularTudo();
     void verificarPendencia();
-    // A biometry change handler: age label, then the listed calculations, then black.
-    void medidaMudou(TCampoNumerico *campo, const std::function<void()> &depois);
+    // A measure changed (also to none): its figures, then black unless the calculations wait.
+    void aoMudarMedida(TCampoNumerico *campo, const std::function<void()> &calcular);
     void nudUSObst1TrimSG1Change(TCampoNumerico *campo);
-    void exibirRazao(QLabel *rotulo, QCheckBox *caixa, bool citadas, std::optional<float> valor, const double *limites);
+    void exibirIdadePeloCCN();
+    // A ratio of two measures into its label, with its cite box; limites: the normal range, or null.
+    void exibirRazao(QLabel *rotulo, QCheckBox *caixa, MedidasFetais::Medida a, MedidasFetais::Medida b,
+                     std::optional<float> (*razao)(double, double), const double *limites);
     void dtpDUMObstetricoChange();
     void atualizarIGCorrigida();
     // The conclusion and Doppler switches shared by both trimesters.
@@ -430,14 +443,18 @@ private:
 
     // The age label of a measure from its field, as its change handler writes it.
     void exibirIdade(MedidasFetais::Medida m);
+    // The age labels the biometric age averages, each with the fields it is computed from.
+    std::vector<std::pair<const QLabel *, std::vector<const TCampoNumerico *>>> idadesDaBiometria() const;
     // The ratios and the weight a measure's change or cite box computes again.
     void recalcular(MedidasFetais::Recalculo r);
 
     std::array<ControlesDaMedida, MedidasFetais::kQuantas> m_medidas{};
     Controles m_ui;
     LimitesDasRazoes m_limites;
-    // A change handler skipped its work while a field was blank or zero.
+    // A calculation skipped its work while a checked field was blank or zero.
     bool m_calculoPendente = false;
+    // The fields of CamposChecados, found once: every change of a measure checks them all.
+    std::vector<TCampoNumerico *> m_camposChecados;
     std::function<QDateTime()> m_relogio;
     // The age of the single-pregnancy report just generated; none after a stop or a twin report.
     std::optional<IdadeDoExame> m_ultimoLaudo;

@@ -16,10 +16,15 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace Obst = AritmeticaClinica::Obstetricia;
 namespace MF = MedidasFetais;
 
 namespace {
+
+// What a figure shows while a measure it comes from is missing.
+const QString kSemNumero = QStringLiteral("N/A");
 
 QString umaCasa(double v)
 {
@@ -46,13 +51,47 @@ double TFormObstetrico::emMm(const TCampoNumerico *campo) const
     return UnidadeAUsarNosFormularios == QLatin1String("mm") ? v : v * 10.0;
 }
 
+bool TFormObstetrico::faltaMedida(std::initializer_list<const TCampoNumerico *> campos)
+{
+    return std::any_of(campos.begin(), campos.end(), [](const TCampoNumerico *c) { return !c->medida(); });
+}
+
 // ---- Change handlers ----------------------------------------------------------------------------
+//
+// Every figure first looks at the measures it comes from: while one is missing (emptied, a text that
+// is no number yet, a number past its field's limits) it shows no number, whatever else the form
+// holds, and gets its number back with that measure. Otherwise it waits while any checked field is
+// blank or zero, and runs again when that field gets a number.
 
 void TFormObstetrico::exibirIdade(MF::Medida m)
 {
     const MF::Linha &l = MF::linha(m);
     const TCampoNumerico *campo = m_medidas[m].campo;
-    m_medidas[m].idade->setText(umaCasa(l.idade(l.idadeEmMm ? emMm(campo) : emCm(campo))));
+    QLabel *rotulo = m_medidas[m].idade;
+    if (faltaMedida({campo})) {
+        rotulo->setText(kSemNumero);
+        return;
+    }
+    if (calculosBloqueados()) {
+        m_calculoPendente = true;
+        return;
+    }
+    rotulo->setText(umaCasa(l.idade(l.idadeEmMm ? emMm(campo) : emCm(campo))));
+}
+
+void TFormObstetrico::exibirIdadePeloCCN()
+{
+    const TCampoNumerico *ccn = m_ui.embriao.nudUSObst1TrimCCN;
+    QLabel *rotulo = m_ui.embriao.lblUSObstIGCCN;
+    if (faltaMedida({ccn})) {
+        rotulo->setText(kSemNumero);
+        return;
+    }
+    if (calculosBloqueados()) {
+        m_calculoPendente = true;
+        return;
+    }
+    rotulo->setText(umaCasa(Obst::igPeloCCN(emCm(ccn))));
 }
 
 void TFormObstetrico::recalcular(MF::Recalculo r)
@@ -73,6 +112,8 @@ void TFormObstetrico::recalcular(MF::Recalculo r)
 
 void TFormObstetrico::conectarCalculos()
 {
+    // Each follows the measure a field holds, which also changes when a text stops being one (the
+    // field's value keeps its last number then).
     // The measures with an age: the age label, then the ratios and the weight that use the measure.
     for (int i = 0; i < MF::kQuantas; ++i) {
         const auto m = MF::Medida(i);
@@ -80,64 +121,69 @@ void TFormObstetrico::conectarCalculos()
             continue;
         TCampoNumerico *c = m_medidas[m].campo;
         semTrocaDeCor(c);
-        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c, m] {
-            Executa_Protegido([&] { medidaMudou(c, [this, m] { exibirIdade(m); recalcular(MF::linha(m).aoMudar); }); });
+        connect(c, &TCampoNumerico::medidaMudou, this, [this, c, m] {
+            Executa_Protegido([&] { aoMudarMedida(c, [this, m] { exibirIdade(m); recalcular(MF::linha(m).aoMudar); }); });
         });
     }
     {
         auto *c = m_ui.embriao.nudUSObst1TrimCCN;
         semTrocaDeCor(c);
-        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c] {
-            Executa_Protegido([&] { medidaMudou(c, [this] {
-                m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(m_ui.embriao.nudUSObst1TrimCCN))));
-            }); });
-        });
+        connect(c, &TCampoNumerico::medidaMudou, this,
+                [this, c] { Executa_Protegido([&] { aoMudarMedida(c, [this] { exibirIdadePeloCCN(); }); }); });
     }
     for (TCampoNumerico *c : medidasDoSaco()) {
         semTrocaDeCor(c);
-        connect(c, &QDoubleSpinBox::valueChanged, this, [this, c] { Executa_Protegido([&] { nudUSObst1TrimSG1Change(c); }); });
+        connect(c, &TCampoNumerico::medidaMudou, this, [this, c] { Executa_Protegido([&] { nudUSObst1TrimSG1Change(c); }); });
     }
     // Any checked field that gets a number again lets the skipped calculations run.
     for (const QString &nome : CamposChecados())
-        connect(controle<TCampoNumerico>(nome), &QDoubleSpinBox::valueChanged, this, [this] { Executa_Protegido([this] { verificarPendencia(); }); });
+        m_camposChecados.push_back(controle<TCampoNumerico>(nome));
+    for (TCampoNumerico *c : m_camposChecados)
+        connect(c, &TCampoNumerico::medidaMudou, this, [this] { Executa_Protegido([this] { verificarPendencia(); }); });
     connect(m_ui.dum.dtpDUMObstetrico, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { dtpDUMObstetricoChange(); }); });
     connect(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
     for (TCampoNumerico *c : {m_ui.dum.nudIGCorrigidaSemanas, m_ui.dum.nudIGCorrigidaDias})
-        connect(c, &QDoubleSpinBox::valueChanged, this,
-                [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
+        connect(c, &TCampoNumerico::medidaMudou, this, [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
 }
 
-void TFormObstetrico::medidaMudou(TCampoNumerico *campo, const std::function<void()> &depois)
+void TFormObstetrico::aoMudarMedida(TCampoNumerico *campo, const std::function<void()> &calcular)
 {
-    if (calculosBloqueados()) {
-        m_calculoPendente = true;
-        return;
-    }
-    depois();
-    Gerencia_Cor_dos_Controles_Numericos(campo);
+    calcular();
+    // A field blank or zero anywhere leaves even the edited field's colour alone.
+    if (!calculosBloqueados())
+        Gerencia_Cor_dos_Controles_Numericos(campo);
 }
 
 void TFormObstetrico::nudUSObst1TrimSG1Change(TCampoNumerico *campo)
 {
+    const auto [sg1, sg2, sg3] = medidasDoSaco();
+    const bool falta = faltaMedida({sg1, sg2, sg3});
+    if (falta) {
+        m_ui.saco.lblDMSG->setText(kSemNumero);
+        m_ui.saco.lblObstIGDMSG->setText(kSemNumero);
+    }
+    // A field blank or zero anywhere: nothing more, not the colour nor the twins' record.
     if (calculosBloqueados()) {
         m_calculoPendente = true;
         return;
     }
-    const auto [sg1, sg2, sg3] = medidasDoSaco();
-    const float dmsg = Obst::diametroMedioDoSaco(emMm(sg1), emMm(sg2), emMm(sg3));
-    m_ui.saco.lblDMSG->setText(umaCasa(dmsg));
-    m_ui.saco.lblObstIGDMSG->setText(umaCasa(Obst::igPeloSaco(dmsg)));
-    if (campo) {
-        Gerencia_Cor_dos_Controles_Numericos(campo);
-        // Twins: the shown concept's sac, shared by a monochorionic pair.
-        registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
-            r.saco = {m_ui.saco.nudUSObst1TrimSG1->Text(),
-                      m_ui.saco.nudUSObst1TrimSG2->Text(),
-                      m_ui.saco.nudUSObst1TrimSG3->Text()};
-        });
+    if (!falta) {
+        const float dmsg = Obst::diametroMedioDoSaco(emMm(sg1), emMm(sg2), emMm(sg3));
+        m_ui.saco.lblDMSG->setText(umaCasa(dmsg));
+        m_ui.saco.lblObstIGDMSG->setText(umaCasa(Obst::igPeloSaco(dmsg)));
     }
+    if (!campo)
+        return;
+    Gerencia_Cor_dos_Controles_Numericos(campo);
+    // Twins: the shown concept's sac as its fields show it (a text past the limits too), shared by
+    // a monochorionic pair.
+    registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
+        r.saco = {m_ui.saco.nudUSObst1TrimSG1->Text(),
+                  m_ui.saco.nudUSObst1TrimSG2->Text(),
+                  m_ui.saco.nudUSObst1TrimSG3->Text()};
+    });
 }
 
 void TFormObstetrico::verificarPendencia()
@@ -149,15 +195,11 @@ void TFormObstetrico::verificarPendencia()
 
 void TFormObstetrico::recalcularTudo()
 {
-    if (calculosBloqueados()) {
-        m_calculoPendente = true;
-        return;
-    }
     m_calculoPendente = false;
     for (int i = 0; i < MF::kQuantas; ++i)
         if (MF::Tabela()[i].idade)
             exibirIdade(MF::Medida(i));
-    m_ui.embriao.lblUSObstIGCCN->setText(umaCasa(Obst::igPeloCCN(emCm(m_ui.embriao.nudUSObst1TrimCCN))));
+    exibirIdadePeloCCN();
     nudUSObst1TrimSG1Change(nullptr);
     Calcula_e_Exibe_Indice_Cefalico();
     Calcula_e_Exibe_Relacao_CC_CA();
@@ -179,28 +221,51 @@ float TFormObstetrico::CalculaIdadeGestacionalPelaBiometria()
     return -1.0f;
 }
 
-std::optional<float> TFormObstetrico::idadePelaBiometria() const
+std::vector<std::pair<const QLabel *, std::vector<const TCampoNumerico *>>> TFormObstetrico::idadesDaBiometria() const
 {
-    QList<float> idades;
-    const auto somar = [&](const QLabel *rotulo) {
-        if (const std::optional<double> v = numeroDoRotulo(rotulo->text()))
-            idades.append(static_cast<float>(*v));
-    };
+    std::vector<std::pair<const QLabel *, std::vector<const TCampoNumerico *>>> idades;
     if (m_ui.paineis.gbBiometriaFetal->isVisibleTo(this)) {
         for (const ControlesDaMedida &m : m_medidas)
             if (m.incluirNaIG && m.citar->isChecked() && m.incluirNaIG->isChecked())
-                somar(m.idade);
+                idades.push_back({m.idade, {m.campo}});
     } else if (m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel->isChecked()) {
-        if (m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked())
-            somar(m_ui.saco.lblObstIGDMSG);
+        if (m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked()) {
+            const auto [sg1, sg2, sg3] = medidasDoSaco();
+            idades.push_back({m_ui.saco.lblObstIGDMSG, {sg1, sg2, sg3}});
+        }
     } else if (!m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked()) {
-        somar(m_ui.embriao.lblUSObstIGCCN);
+        idades.push_back({m_ui.embriao.lblUSObstIGCCN, {m_ui.embriao.nudUSObst1TrimCCN}});
     }
+    return idades;
+}
+
+std::optional<float> TFormObstetrico::idadePelaBiometria() const
+{
+    QList<float> idades;
+    for (const auto &[rotulo, campos] : idadesDaBiometria())
+        if (const std::optional<double> v = numeroDoRotulo(rotulo->text()))
+            idades.append(static_cast<float>(*v));
     if (const std::optional<float> media = Obst::mediaDasIdades(idades))
         return *media;
     if (m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked())
         return 0.0f;
     return std::nullopt;
+}
+
+TCampoNumerico *TFormObstetrico::medidaQueFaltaNaIdade() const
+{
+    std::vector<const TCampoNumerico *> campos;
+    if (m_ui.dum.chbCorrigirIGPorExameAnterior->isChecked() && m_ui.dum.chbUsarIGCorrigidaComoIGDoExameAtual->isChecked())
+        campos = {m_ui.dum.nudIGCorrigidaSemanas, m_ui.dum.nudIGCorrigidaDias};
+    else if (m_ui.dum.chbUsarDUMcomoIGDoExameAtual->isChecked() && m_ui.dum.chbUsarDUMcomoIGDoExameAtual->isEnabled())
+        return nullptr;
+    else
+        for (const auto &[rotulo, fontes] : idadesDaBiometria())
+            campos.insert(campos.end(), fontes.begin(), fontes.end());
+    for (const TCampoNumerico *c : campos)
+        if (!c->medida())
+            return const_cast<TCampoNumerico *>(c);
+    return nullptr;
 }
 
 float TFormObstetrico::CalculaIdadeGestacionalPelaDUM() const
@@ -267,42 +332,72 @@ void TFormObstetrico::atualizarIGCorrigida()
 
 // ---- Weight and ratios --------------------------------------------------------------------------
 
+std::optional<std::pair<MF::Medida, MF::Medida>> TFormObstetrico::medidasDoPeso() const
+{
+    if (FormulaPreferidaPesoFetal == QLatin1String("shepard"))
+        return std::pair{MF::DBP, MF::CA};
+    if (FormulaPreferidaPesoFetal == QLatin1String("hadlock"))
+        return std::pair{MF::Femur, MF::CA};
+    return std::nullopt;
+}
+
 void TFormObstetrico::Calcula_Peso_Fetal()
 {
-    if (calculosBloqueados())
+    const auto medidas = medidasDoPeso();
+    if (!medidas)
         return;
-    std::optional<double> peso;
-    bool citadas = false;
-    if (FormulaPreferidaPesoFetal == QLatin1String("shepard")) {
-        citadas = m_medidas[MF::DBP].citar->isChecked() && m_medidas[MF::CA].citar->isChecked();
-        peso = Obst::pesoFetalShepard(emMm(m_medidas[MF::DBP].campo), emMm(m_medidas[MF::CA].campo));
-    } else if (FormulaPreferidaPesoFetal == QLatin1String("hadlock")) {
-        citadas = m_medidas[MF::Femur].citar->isChecked() && m_medidas[MF::CA].citar->isChecked();
-        peso = Obst::pesoFetalHadlock(emCm(m_medidas[MF::CA].campo), emCm(m_medidas[MF::Femur].campo));
-    } else {
+    const auto [a, b] = *medidas;
+    const bool citadas = m_medidas[a].citar->isChecked() && m_medidas[b].citar->isChecked();
+    auto *campo = m_ui.peso.nudObstPeso;
+    const std::initializer_list<QWidget *> controles = {m_ui.peso.nudObstPeso, m_ui.peso.chbObstCitarPeso, m_ui.peso.Label226};
+    if (citadas && faltaMedida({m_medidas[a].campo, m_medidas[b].campo})) {
+        // No weight until the measure is back; the physician's "citar" waits for it.
+        campo->setText(kSemNumero);
+        habilitar(controles, false);
         return;
     }
-    auto *campo = m_ui.peso.nudObstPeso;
+    if (calculosBloqueados()) {
+        m_calculoPendente = true;
+        return;
+    }
+    std::optional<double> peso;
+    if (a == MF::DBP)
+        peso = Obst::pesoFetalShepard(emMm(m_medidas[MF::DBP].campo), emMm(m_medidas[MF::CA].campo));
+    else
+        peso = Obst::pesoFetalHadlock(emCm(m_medidas[MF::CA].campo), emCm(m_medidas[MF::Femur].campo));
     if (citadas && peso) {
         // Written only when it changes, so an untouched weight stays red.
         const QString texto = FormatFloat(QStringLiteral("#,##0.0"), *peso);
         if (campo->Text() != texto)
             campo->setText(texto);
     } else {
-        campo->setText(QStringLiteral("N/A"));
+        campo->setText(kSemNumero);
         m_ui.peso.chbObstCitarPeso->setChecked(false);
     }
-    habilitar({m_ui.peso.nudObstPeso, m_ui.peso.chbObstCitarPeso, m_ui.peso.Label226}, citadas && peso);
+    habilitar(controles, citadas && peso);
 }
 
-void TFormObstetrico::exibirRazao(QLabel *l, QCheckBox *c, bool citadas, std::optional<float> valor, const double *limites)
+void TFormObstetrico::exibirRazao(QLabel *l, QCheckBox *c, MF::Medida a, MF::Medida b, std::optional<float> (*razao)(double, double),
+                                  const double *limites)
 {
+    const bool citadas = m_medidas[a].citar->isChecked() && m_medidas[b].citar->isChecked();
+    if (citadas && faltaMedida({m_medidas[a].campo, m_medidas[b].campo})) {
+        // No ratio, and no colour of one, until the measure is back; the box keeps its tick.
+        l->setText(kSemNumero);
+        l->setPalette(QPalette());
+        return;
+    }
+    if (calculosBloqueados()) {
+        m_calculoPendente = true;
+        return;
+    }
     if (!citadas) {
-        l->setText(QStringLiteral("N/A"));
+        l->setText(kSemNumero);
         c->setChecked(false);
     } else {
         // A zero denominator has no ratio.
-        l->setText(valor ? FormatFloat(QStringLiteral("#,##0.00"), *valor) : QStringLiteral("N/A"));
+        const std::optional<float> valor = razao(m_medidas[a].campo->medida().value_or(0.0), m_medidas[b].campo->medida().value_or(0.0));
+        l->setText(valor ? FormatFloat(QStringLiteral("#,##0.00"), *valor) : kSemNumero);
         if (limites && valor) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, Obst::dentroDosLimites(*valor, limites[0], limites[1]) ? QColor(0, 0, 255) : QColor(255, 0, 0));
@@ -313,62 +408,32 @@ void TFormObstetrico::exibirRazao(QLabel *l, QCheckBox *c, bool citadas, std::op
     c->setEnabled(citadas);
 }
 
-namespace {
-bool bloqueado(const TFormObstetrico &f)
-{
-    return f.Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || f.Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico();
-}
-double valor(const TFormObstetrico &f, MF::Medida m)
-{
-    return f.medida(m).campo->medida().value_or(0.0);
-}
-bool citadas(const TFormObstetrico &f, MF::Medida a, MF::Medida b)
-{
-    return f.medida(a).citar->isChecked() && f.medida(b).citar->isChecked();
-}
-} // namespace
-
 void TFormObstetrico::Calcula_e_Exibe_Indice_Cefalico()
 {
-    if (bloqueado(*this))
-        return;
     const double l[] = {m_limites.indiceCefalicoMin, m_limites.indiceCefalicoMax};
-    exibirRazao(m_ui.indices.lblIC, m_ui.indices.chbObstCitarIC, citadas(*this, MF::DBP, MF::DOF),
-                Obst::indiceCefalico(valor(*this, MF::DBP), valor(*this, MF::DOF)), l);
+    exibirRazao(m_ui.indices.lblIC, m_ui.indices.chbObstCitarIC, MF::DBP, MF::DOF, &Obst::indiceCefalico, l);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CC_CA()
 {
-    if (bloqueado(*this))
-        return;
-    exibirRazao(m_ui.indices.lblRelacaoCCCA, m_ui.indices.chbObstCitarRelacaoCCCA, citadas(*this, MF::CC, MF::CA),
-                Obst::relacaoCCCA(valor(*this, MF::CC), valor(*this, MF::CA)), nullptr);
+    exibirRazao(m_ui.indices.lblRelacaoCCCA, m_ui.indices.chbObstCitarRelacaoCCCA, MF::CC, MF::CA, &Obst::relacaoCCCA, nullptr);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CA()
 {
-    if (bloqueado(*this))
-        return;
     const double l[] = {m_limites.relacaoCF_CAmin, m_limites.relacaoCF_CAmax};
-    exibirRazao(m_ui.indices.lblRelacaoCFCA, m_ui.indices.chbObstCitarRelacaoCFCA, citadas(*this, MF::Femur, MF::CA),
-                Obst::relacaoCFCA(valor(*this, MF::Femur), valor(*this, MF::CA)), l);
+    exibirRazao(m_ui.indices.lblRelacaoCFCA, m_ui.indices.chbObstCitarRelacaoCFCA, MF::Femur, MF::CA, &Obst::relacaoCFCA, l);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_DBP()
 {
-    if (bloqueado(*this))
-        return;
     const double l[] = {m_limites.relacaoCF_DBPmin, m_limites.relacaoCF_DBPmax};
-    exibirRazao(m_ui.indices.lblRelacaoCFDBP, m_ui.indices.chbObstCitarRelacaoCFDBP, citadas(*this, MF::Femur, MF::DBP),
-                Obst::relacaoCFDBP(valor(*this, MF::Femur), valor(*this, MF::DBP)), l);
+    exibirRazao(m_ui.indices.lblRelacaoCFDBP, m_ui.indices.chbObstCitarRelacaoCFDBP, MF::Femur, MF::DBP, &Obst::relacaoCFDBP, l);
 }
 
 void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CC()
 {
-    if (bloqueado(*this))
-        return;
-    exibirRazao(m_ui.indices.lblRelacaoCFCC, m_ui.indices.chbObstCitarRelacaoCFCC, citadas(*this, MF::Femur, MF::CC),
-                Obst::relacaoCFCC(valor(*this, MF::Femur), valor(*this, MF::CC)), nullptr);
+    exibirRazao(m_ui.indices.lblRelacaoCFCC, m_ui.indices.chbObstCitarRelacaoCFCC, MF::Femur, MF::CC, &Obst::relacaoCFCC, nullptr);
 }
 
 // ---- Field checks -------------------------------------------------------------------------------
@@ -391,13 +456,13 @@ const QStringList &TFormObstetrico::CamposChecados()
 
 bool TFormObstetrico::calculosBloqueados() const
 {
-    return Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico() || campoNumericoInvalido();
+    return Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() || Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico();
 }
 
 bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() const
 {
-    for (const QString &n : CamposChecados())
-        if (controle<TCampoNumerico>(n)->Text().trimmed().isEmpty())
+    for (const TCampoNumerico *c : m_camposChecados)
+        if (c->Text().trimmed().isEmpty())
             return true;
     return false;
 }
@@ -405,8 +470,8 @@ bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_em_Branco_Obstetrico() const
 bool TFormObstetrico::Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico() const
 {
     // Caught by its value, however the zero is written ("0", "0,0", "00", "0,4" in a whole field).
-    for (const QString &n : CamposChecados()) {
-        const std::optional<double> v = controle<TCampoNumerico>(n)->leitura().valor;
+    for (const TCampoNumerico *c : m_camposChecados) {
+        const std::optional<double> v = c->leitura().valor;
         if (v && *v == 0.0)
             return true;
     }
@@ -417,11 +482,9 @@ TCampoNumerico *TFormObstetrico::campoNumericoInvalido() const
 {
     // An enabled field that holds text but no measure it accepts: a number past its limits or a
     // text not yet a number. A disabled one holds what the form wrote there ("N/A").
-    for (const QString &n : CamposChecados()) {
-        auto *c = controle<TCampoNumerico>(n);
+    for (TCampoNumerico *c : m_camposChecados)
         if (c->isEnabled() && !c->Text().trimmed().isEmpty() && !c->medida())
             return c;
-    }
     return nullptr;
 }
 

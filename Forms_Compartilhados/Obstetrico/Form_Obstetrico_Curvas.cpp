@@ -40,23 +40,32 @@ struct JanelaTemporaria {
 };
 
 // The chart of one measure, with the patient's point; a field that holds no measure (empty, past
-// its limits) is named instead of drawing a point that is not the physician's.
+// its limits) is named instead of drawing a point that is not the physician's: the chart's own, one
+// it is computed from (fontes), or one the exam's age comes from.
 template <typename Janela>
-void abrirCurva(const TFormObstetrico &form, Janela *&global, TCampoNumerico *campo, double fator)
+void abrirCurva(const TFormObstetrico &form, Janela *&global, TCampoNumerico *campo, double fator,
+                std::initializer_list<TCampoNumerico *> fontes = {})
 {
     if (Modo_de_Teste)
         return;
     campo->concluirEdicao();
-    const std::optional<double> valor = campo->medida();
-    if (!valor) {
+    TCampoNumerico *falta = nullptr;
+    for (TCampoNumerico *c : fontes)
+        if (!falta && !c->medida())
+            falta = c;
+    if (!falta && !campo->medida())
+        falta = campo;
+    if (!falta)
+        falta = form.medidaQueFaltaNaIdade();
+    if (falta) {
         Dialogos::Informacao(QStringLiteral("A medida \"%1\" está vazia ou fora dos limites do campo (de %2). Corrija-a e abra a curva novamente.")
-                                 .arg(campo->Text(), NumeroDigitado::limitesPorExtenso(campo->formato())));
-        campo->setFocus();
+                                 .arg(falta->Text(), NumeroDigitado::limitesPorExtenso(falta->formato())));
+        falta->setFocus();
         return;
     }
     JanelaTemporaria<Janela> janela(global);
     const float idade = form.idadeDoExameNoGrafico(*global);
-    global->adicionarPontoDoPaciente(idade, *valor * fator);
+    global->adicionarPontoDoPaciente(idade, *campo->medida() * fator);
     global->exec();
 }
 
@@ -91,7 +100,12 @@ float TFormObstetrico::idadeDoExameNoGrafico(TJanelaDeCurvaDeCrescimento &grafic
 
 void TFormObstetrico::btCurvaDePesoFetalClick()
 {
-    abrirCurva(*this, FormGraficoCurvaDePesoFetal, m_ui.peso.nudObstPeso, 1.0);   // grams
+    // Grams, from the measures the weight is computed from.
+    const auto medidas = medidasDoPeso();
+    if (medidas)
+        abrirCurva(*this, FormGraficoCurvaDePesoFetal, m_ui.peso.nudObstPeso, 1.0, {medida(medidas->first).campo, medida(medidas->second).campo});
+    else
+        abrirCurva(*this, FormGraficoCurvaDePesoFetal, m_ui.peso.nudObstPeso, 1.0);
 }
 
 void TFormObstetrico::btCurvaDeCCClick()

@@ -367,13 +367,14 @@ TEST_F(NumerosComoDigitados, AsLinhasDosMedicos)
         SCOPED_TRACE("obstétrico em centímetros, DBP até 13 cm");
         std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormObstetrico"));
         TCampoNumerico *dbpCampo = campo(*form, "nudObstDBP");
-        // "75" is typed key by key: the weight follows "7" and nothing is worked out from 75.
+        // "75" is typed key by key: the weight follows "7" and, once 75 is past the limits, shows
+        // no number rather than the one of "7".
         digitar(dbpCampo, QStringLiteral("7"), true);
-        const QString peso = campo(*form, "nudObstPeso")->Text();
+        EXPECT_NE(campo(*form, "nudObstPeso")->Text(), QStringLiteral("N/A"));
         digitar(dbpCampo, QStringLiteral("75"), true);
         EXPECT_EQ(dbpCampo->Text(), QStringLiteral("75"));
         EXPECT_TRUE(dbpCampo->toolTip().contains(QStringLiteral("de 0,0 a 13,0"))) << dbpCampo->toolTip().toStdString();
-        EXPECT_EQ(campo(*form, "nudObstPeso")->Text(), peso) << "no weight from a diameter past the limits";
+        EXPECT_EQ(campo(*form, "nudObstPeso")->Text(), QStringLiteral("N/A")) << "no weight from a diameter past the limits";
         QStringList caixas;
         EXPECT_EQ(gerar(*form, &caixas), QString());
         EXPECT_EQ(caixas, QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Biometria fetal\". Corrija-a e gere o laudo novamente.")});

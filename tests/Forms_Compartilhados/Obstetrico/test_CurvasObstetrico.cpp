@@ -1,7 +1,8 @@
 // The fetal growth charts: the reference lines against the published tables, the windows (series,
 // axes, captions, the patient's point black and out of the legend), the form's chart buttons (the
-// exam's age and its title suffix, the unit, the weight's thousands point, test mode), copy and
-// print through their seams, and the weight chart put on a page of its own after a report.
+// exam's age and its title suffix, the unit, the weight's thousands point, test mode, a measure past
+// its limits named instead of a point), copy and print through their seams, and the weight chart
+// put on a page of its own after a report.
 
 #include "Comum/Configuracoes.h"
 #include "Excecoes.h"
@@ -296,6 +297,25 @@ TEST_F(CurvasObstetricoTeste, BotoesAbremACurvaComOPontoDoExame)
     EXPECT_FLOAT_EQ(a->ponto.first().x(), form->CalculaIdadeGestacionalPelaDUM());
     a = abrir("btCurvaDeDBP", FormGraficoCurvaDeDBP);
     EXPECT_EQ(a->titulo, QStringLiteral("DBP x IDADE GESTACIONAL COM BASE NA D.U.M.: CONCEPTO 2"));
+}
+
+// A point is never drawn from a measure past its limits: the chart names the measure instead,
+// whether the weight is computed from it (Shepard: DBP and CA) or the exam's age by biometry is; an
+// age by the menstrual date needs no measure.
+TEST_F(CurvasObstetricoTeste, MedidaForaDosLimitesNaoViraPonto)
+{
+    Modo_de_Teste = false;
+    ajustar({{"nudObstDBP", "200"}});
+    dialogos->limpar();
+    EXPECT_FALSE(abrir("btCurvaDeCA", FormGraficoCurvaDeCA));
+    EXPECT_FALSE(abrir("btCurvaDePesoFetal", FormGraficoCurvaDePesoFetal));
+    const QString aviso = QStringLiteral("A medida \"200\" está vazia ou fora dos limites do campo (de 0 a 130). Corrija-a e abra a curva novamente.");
+    EXPECT_EQ(dialogos->textos(), (QStringList{aviso, aviso}));
+    dialogos->responder(ID_SIM);   // "De acordo?" of the LMP as the exam's age
+    ajustar({{"rbObstIncluirDUM", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "1"}});
+    const std::optional<Aberta> a = abrir("btCurvaDeCA", FormGraficoCurvaDeCA);
+    ASSERT_TRUE(a);
+    EXPECT_FLOAT_EQ(a->ponto.first().x(), form->CalculaIdadeGestacionalPelaDUM());
 }
 
 // The weight: a thousands point is dropped before the conversion; an age off the axis is plotted
