@@ -37,6 +37,8 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
         atualizarLimites();
         if (m_trocaDeCor)
             pintarDePreto();
+        // The spin box puts a value's text in the edit with the edit's signals blocked.
+        Q_EMIT textoAlterado();
     });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &texto) { textoMudou(texto); });
     m_medidaAvisada = medida();
@@ -157,6 +159,7 @@ void TCampoNumerico::textoMudou(const QString &texto)
         m_textoMantido = texto;
     }
     atualizarLimites();
+    Q_EMIT textoAlterado();
 }
 
 void TCampoNumerico::avisarMedida()

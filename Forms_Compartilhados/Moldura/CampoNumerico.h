@@ -83,6 +83,10 @@ Q_SIGNALS:
     // valueChanged says nothing when a text stops being a measure, so a figure computed from the
     // field follows this signal.
     void medidaMudou();
+    // The text in the field changed, by a key or by code, whatever it now holds
+    // (QDoubleSpinBox::textChanged is silent while the text is no number): for what keeps the text
+    // as the physician left it.
+    void textoAlterado();
 
 protected:
     QString textFromValue(double valor) const override;

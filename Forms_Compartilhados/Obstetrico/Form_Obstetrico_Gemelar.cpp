@@ -164,11 +164,13 @@ void TFormObstetrico::conectarGemelar()
     ligar(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio, &QRadioButton::toggled,
           [this] { rbSGGestacaoGemelarMonocorMonoamnioClick(); });
 
-    // What the handlers record for the twins (the sac measures: nudUSObst1TrimSG1Change).
+    // What the handlers record for the twins (the sac measures: nudUSObst1TrimSG1Change). A measure
+    // is recorded as its text stands after every key: an emptied field, or a text that is no number
+    // yet, must not hand the other concept the number it held before.
     ligar(m_ui.saco.cbUSObst1TrimTrofoblasto, &QComboBox::currentTextChanged,
           [this] { cbUSObst1TrimTrofoblastoChange(); });
     for (TCampoNumerico *c : medidasDoDescolamento())
-        ligar(c, &QDoubleSpinBox::valueChanged, [this] {
+        ligar(c, &TCampoNumerico::textoAlterado, [this] {
             registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
                 r.descolamento.clear();
                 for (const TCampoNumerico *d : medidasDoDescolamento())
@@ -190,7 +192,7 @@ void TFormObstetrico::conectarGemelar()
         registrarNaReplica(false, monocorionica(),
                            [this](TReplicaDoConcepto &r) { r.placentaGrau = m_ui.placenta.cbObstPlacentaGrau->currentText(); });
     });
-    ligar(m_ui.placenta.nudObstPlacentaEspessura, &QDoubleSpinBox::valueChanged, [this] {
+    ligar(m_ui.placenta.nudObstPlacentaEspessura, &TCampoNumerico::textoAlterado, [this] {
         registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
             r.placentaEspessura = m_ui.placenta.nudObstPlacentaEspessura->Text();
         });
@@ -205,7 +207,7 @@ void TFormObstetrico::conectarGemelar()
     ligar(m_ui.liquido.chbObstCitarILA, &QCheckBox::toggled, [this] {
         registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.citarILA = m_ui.liquido.chbObstCitarILA->isChecked(); });
     });
-    ligar(m_ui.liquido.nudObstILA, &QDoubleSpinBox::valueChanged, [this] {
+    ligar(m_ui.liquido.nudObstILA, &TCampoNumerico::textoAlterado, [this] {
         registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.ila = m_ui.liquido.nudObstILA->Text(); });
     });
 }

@@ -9,10 +9,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -467,4 +469,53 @@ TEST_F(GemelarObstetricoTeste, EspessuraDaPlacentaCompartilhadaSegueAUnidade)
     EXPECT_EQ(form->replicaDoConcepto(1).placentaEspessura, QStringLiteral("30"));
     EXPECT_EQ(form->replicaDoConcepto(1).descolamento, (QStringList{"10", "10", "10"}));
     EXPECT_EQ(form->estadoDoConcepto(2).texto(QStringLiteral("nudObstDBP")), QStringLiteral("60"));
+}
+
+// A measure the pair shares, typed key by key and then erased or left as a lone comma, reaches the
+// other concept as it stands: never the number it held before.
+TEST_F(GemelarObstetricoTeste, MedidaCompartilhadaApagadaNaoVoltaPeloOutroConcepto)
+{
+    struct Caso {
+        const char *subtipo;
+        const char *tipo;
+        std::vector<std::pair<const char *, const char *>> antes;
+        const char *campo;
+        const char *numero;
+    };
+    const Caso casos[] = {
+        {nullptr, "rbSGGestacaoGemelarMonocorDiamnio", {}, "nudObstPlacentaEspessura", "41"},
+        {nullptr, "rbSGGestacaoGemelarMonocorMonoamnio", {{"chbObstCitarILA", "1"}}, "nudObstILA", "45"},
+        {kPrimeiro, "rbSGGestacaoGemelarMonocorDiamnio", {{"chbUSObst1TrimSGComDescolamento", "1"}}, "nudUSObst1TrimDescolamento1", "5"},
+    };
+    for (const Caso &c : casos) {
+        for (const QString &depois : {QString(), QStringLiteral(",")}) {
+            SCOPED_TRACE(std::string(c.campo) + " then \"" + depois.toStdString() + "\"");
+            criarFormulario();
+            form->show();
+            if (c.subtipo)
+                ajustar({{"cbUsObstetricoSubtipo", c.subtipo}});
+            ligarGemelar();
+            ajustar({{c.tipo, "1"}});
+            for (const auto &[nome, valor] : c.antes)
+                ajustar({{nome, valor}});
+            auto *f = controle<TCampoNumerico>(c.campo);
+            auto *edicao = f->findChild<QLineEdit *>();
+            f->setFocus();
+            edicao->selectAll();
+            QTest::keyClicks(edicao, QLatin1String(c.numero));
+            QTest::keyClick(edicao, Qt::Key_Tab);
+            clicar("btnFeto2");
+            ASSERT_EQ(f->medida(), QString::fromLatin1(c.numero).toDouble());
+            clicar("btnFeto1");
+            f->setFocus();
+            edicao->selectAll();
+            QTest::keyClick(edicao, Qt::Key_Backspace);
+            if (!depois.isEmpty())
+                QTest::keyClicks(edicao, depois);
+            QTest::keyClick(edicao, Qt::Key_Tab);
+            clicar("btnFeto2");
+            EXPECT_EQ(f->Text(), depois);
+            EXPECT_EQ(f->medida(), std::nullopt);
+        }
+    }
 }
