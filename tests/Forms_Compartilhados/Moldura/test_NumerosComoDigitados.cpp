@@ -5,28 +5,14 @@
 // reads the number the field shows: a rounded value gives the very report that value typed whole
 // gives. No field ever becomes another number without a word.
 
-#include "AmbienteDeFormularios.h"
-#include "Exames/TabelaDeExames.h"
+#include "ExamesDigitados.h"
 #include "FormatoLocal.h"
-#include "Localizar.h"
-#include "Moldura/CampoNumerico.h"
-#include "Moldura/FormularioDeExame.h"
-#include "Moldura/PainelDeCategoria.h"
-#include "Ostrak_RotinasGerais.h"
-#include "Ostrak_RotinasGerais_Paragrafos.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <cmath>
 #include <map>
 #include <set>
-#include <stdexcept>
-#include <memory>
 
 namespace {
 
@@ -75,97 +61,9 @@ std::vector<Digitacao> linhasDaTabela(int casas, double minimo, double maximo)
     return r;
 }
 
-class NumerosComoDigitados : public AmbienteDeFormularios
+class NumerosComoDigitados : public ExamesDigitados
 {
 protected:
-    void SetUp() override
-    {
-        AmbienteDeFormularios::SetUp();
-        criarBancoDeFrases();
-        Modo_de_Teste = true;
-        definirLaudoSemDecoracao(false);
-    }
-    void TearDown() override
-    {
-        Modo_de_Teste = false;
-        AmbienteDeFormularios::TearDown();
-    }
-
-    // The exam's form as the physician has it: built, painted, every section open, the window active.
-    std::unique_ptr<TFormularioDeExame> abrir(const ExameDaAba &e)
-    {
-        std::unique_ptr<TFormularioDeExame> form(e.criar(nullptr));
-        form->definirIndicadorDeConfiguracoesAplicadas(&m_aplicado);
-        m_aplicado = false;
-        form->resize(1200, 900);
-        form->show();
-        form->FormPaint();
-        abrirSecoes(*form);
-        QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        return form;
-    }
-
-    // Every section open, as after "Começar novo laudo" the physician opens the one to fill in.
-    static void abrirSecoes(TFormularioDeExame &form)
-    {
-        for (TCategoryPanel *p : form.findChildren<TCategoryPanel *>())
-            if (p->Collapsed())
-                p->Expand();
-    }
-    void reiniciar(TFormularioDeExame &form)
-    {
-        form.btnReiniciar->click();
-        abrirSecoes(form);
-    }
-
-    // The text handed off by a click on "Gerar Laudo" (questions answered "Não"), or empty.
-    QString gerar(TFormularioDeExame &form, QStringList *caixas = nullptr)
-    {
-        dialogos->limpar();
-        for (int i = 0; i < 30; ++i)
-            dialogos->responder(ID_NAO);
-        const qsizetype antes = saida.laudosEntregues.size();
-        form.btnGerarLaudo->click();
-        if (caixas)
-            *caixas = dialogos->textos();
-        dialogos->limpar();
-        return saida.laudosEntregues.size() > antes ? saida.laudosEntregues.last() : QString();
-    }
-
-    static void digitar(TCampoNumerico *f, const QString &texto, bool comTab)
-    {
-        f->setFocus();
-        f->selectAll();
-        QTest::keyClicks(f, texto);
-        if (comTab)
-            QTest::keyClick(f, Qt::Key_Tab);
-    }
-
-    // Sets a control as the physician would: "1" ticks a box or selects a radio button, any other
-    // value chooses that item of a list, or is the number of days before today of a date;
-    // questions on the way are answered "Não".
-    void ajustar(TFormularioDeExame &form, const char *nome, const char *valor)
-    {
-        dialogos->limpar();
-        for (int i = 0; i < 30; ++i)
-            dialogos->responder(ID_NAO);
-        if (auto *b = form.findChild<QAbstractButton *>(QString::fromUtf8(nome))) {
-            b->setChecked(true);
-        } else if (auto *l = form.findChild<QComboBox *>(QString::fromUtf8(nome))) {
-            if (l->isEditable())
-                l->setEditText(QString::fromUtf8(valor));
-            else
-                l->setCurrentIndex(l->findText(QString::fromUtf8(valor)));
-            EXPECT_EQ(l->currentText(), QString::fromUtf8(valor)) << nome;
-        } else if (auto *d = form.findChild<QDateEdit *>(QString::fromUtf8(nome))) {
-            d->setDate(QDate::currentDate().addDays(-QString::fromUtf8(valor).toInt()));
-        } else {
-            ADD_FAILURE() << "controle sem ajuste: " << nome;
-        }
-        dialogos->limpar();
-    }
-
     // Whether the report reads the field: another number given to it from code changes the report.
     bool laudoLe(TFormularioDeExame &form, TCampoNumerico *f)
     {
@@ -178,23 +76,6 @@ protected:
         f->setText(antes);
         return !base.isEmpty() && !laudo.isEmpty() && laudo != base;
     }
-
-    TCampoNumerico *campo(TFormularioDeExame &form, const char *nome)
-    {
-        auto *f = findByName<TCampoNumerico>(&form, QString::fromUtf8(nome));
-        EXPECT_NE(f, nullptr) << nome;
-        return f;
-    }
-
-    static const ExameDaAba &exame(const char *classe)
-    {
-        for (const ExameDaAba &e : Tabela_de_Exames())
-            if (QLatin1String(e.classe) == QLatin1String(classe))
-                return e;
-        throw std::runtime_error(classe);
-    }
-
-    bool m_aplicado = false;
 };
 
 // Per exam, fields the report reads once the controls before them are set: one of each kind the
