@@ -81,6 +81,21 @@ void TCampoNumerico::definirLimites(double minimo, double maximo)
     atualizarLimites();
 }
 
+void TCampoNumerico::definirFontes(const QList<TCampoNumerico *> &fontes)
+{
+    m_fontes.clear();
+    for (TCampoNumerico *f : fontes)
+        m_fontes.append(f);
+}
+
+TCampoNumerico *TCampoNumerico::fonteSemMedida() const
+{
+    for (const QPointer<TCampoNumerico> &f : m_fontes)
+        if (f && !f->medida())
+            return f.data();
+    return nullptr;
+}
+
 QString TCampoNumerico::Text() const
 {
     return lineEdit()->text();

@@ -16,6 +16,8 @@
 #include "NumeroDigitado.h"
 
 #include <QDoubleSpinBox>
+#include <QList>
+#include <QPointer>
 #include <QValidator>
 
 #include <optional>
@@ -71,6 +73,11 @@ public:
     // message names the section.
     void definirNomeNaMensagem(const QString &nome) { m_nomeNaMensagem = nome; }
     QString nomeNaMensagem() const { return m_nomeNaMensagem; }
+    // A field whose number the form works out from other fields (TFiguraCalculada::noCampo): its
+    // sources, and the first of them that holds no measure, which a report that reads this field
+    // stops on instead of it; none while every source holds a measure.
+    void definirFontes(const QList<TCampoNumerico *> &fontes);
+    TCampoNumerico *fonteSemMedida() const;
 
     void stepBy(int passos) override;
 
@@ -130,4 +137,5 @@ private:
     std::optional<double> m_medidaAvisada;
     QString m_dicaPropria;
     QString m_nomeNaMensagem;
+    QList<QPointer<TCampoNumerico>> m_fontes;
 };
