@@ -79,6 +79,14 @@ public:
     void definirFontes(const QList<TCampoNumerico *> &fontes);
     TCampoNumerico *fonteSemMedida() const;
 
+    // The width its table row gives it. Those widths were drawn for another system's font: the
+    // field stays at least as wide as its largest measure needs to be read whole, a number of
+    // three digits (or of the digits given) with its decimals, up to its own limits ("120" in
+    // millimetres, "12,5" in centimetres), also after a change of decimals or limits.
+    void definirLarguraDesenhada(int largura);
+    void definirAlgarismos(int algarismos);
+    int algarismos() const { return m_algarismos; }
+
     void stepBy(int passos) override;
 
     QSize sizeHint() const override;
@@ -98,6 +106,7 @@ protected:
     void fixup(QString &texto) const override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
 
 private:
@@ -115,6 +124,7 @@ private:
     void textoMudou(const QString &texto);
     void valorMudou(double valor);
     void atualizarLimites();
+    void ajustarLargura();
     void avisarMedida();
     // Puts the value in the edit as the field shows it (the kept text, or the number formatted).
     void mostrarOValor();
@@ -138,4 +148,6 @@ private:
     QString m_dicaPropria;
     QString m_nomeNaMensagem;
     QList<QPointer<TCampoNumerico>> m_fontes;
+    int m_larguraDesenhada = 0;
+    int m_algarismos = 3;
 };

@@ -16,11 +16,27 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 #include <stdexcept>
+
+// Whether a field shows its whole text: its edit's cursor moves as far from the text's start to
+// its end as the text is wide, with no part of it scrolled out of the field.
+inline bool mostraTodoOTexto(TCampoNumerico *f)
+{
+    auto *edicao = f->findChild<QLineEdit *>();
+    const auto cursorEm = [edicao](qsizetype posicao) {
+        edicao->setCursorPosition(int(posicao));
+        edicao->grab();   // the edit scrolls to its cursor when it paints
+        return edicao->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    const int fim = cursorEm(edicao->text().size());
+    const int inicio = cursorEm(0);
+    return fim - inicio >= edicao->fontMetrics().horizontalAdvance(edicao->text());
+}
 
 class ExamesDigitados : public AmbienteDeFormularios
 {

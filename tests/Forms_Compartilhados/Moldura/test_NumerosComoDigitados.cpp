@@ -9,6 +9,8 @@
 #include "FormatoLocal.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <cmath>
 #include <map>
@@ -24,6 +26,14 @@ struct Digitacao {
     QString mostrado;
     std::optional<double> valor;
 };
+
+QStringList itensDe(const QComboBox *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r.append(l->itemText(i));
+    return r;
+}
 
 QString comCasas(double valor, int casas, bool milhares = false)
 {
@@ -286,4 +296,77 @@ TEST_F(NumerosComoDigitados, AsLinhasDosMedicos)
         EXPECT_EQ(campo(*form, "nudFigadoNoduloSolido2")->Text(), QStringLiteral("13"));
         contem(gerar(*form), QStringLiteral("Nódulo hipoecogênico de contornos regulares, medindo 0,8 x 1,3 cm, situado no segmento I."));
     }
+}
+
+namespace {
+
+// The widest numbers of three digits (or of the digits its row gives) a field holds within its
+// limits, above and below zero: "500" or "999" in a whole field, "99,9" with one decimal, "4,00"
+// and "-4,00" with two.
+std::pair<QString, QString> maioresMedidas(const TCampoNumerico *f)
+{
+    const int casas = f->decimals();
+    const double teto = std::pow(10.0, std::max(1, f->algarismos() - casas)) - std::pow(10.0, -casas);
+    return {comCasas(std::min(f->limiteMaximo(), teto), casas), comCasas(std::max(f->limiteMinimo(), -teto), casas)};
+}
+
+} // namespace
+
+// A measure of three digits shows whole in every field of every exam (subtypes and sides shown),
+// in both units, and so does a number past the limits typed with as many digits ("900" in the
+// bladder's diameter is not read as "000"); the fields so widened push no control past the right
+// edge of its box.
+TEST_F(NumerosComoDigitados, TresAlgarismosSeLeemInteiros)
+{
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        for (const ExameDaAba &e : Tabela_de_Exames()) {
+            std::unique_ptr<TFormularioDeExame> form = abrir(e);
+            QStringList subtipos = {QString()};
+            QComboBox *listaDeSubtipos = nullptr;
+            for (QComboBox *l : form->findChildren<QComboBox *>())
+                if (l->objectName().contains(QLatin1String("Subtipo")) && !l->isEditable()) {
+                    listaDeSubtipos = l;
+                    subtipos = itensDe(l);
+                }
+            std::set<QString> vistos;
+            for (const QString &subtipo : subtipos) {
+                if (listaDeSubtipos)
+                    ajustar(*form, listaDeSubtipos->objectName().toUtf8().constData(), subtipo.toUtf8().constData());
+                for (QRadioButton *r : form->findChildren<QRadioButton *>())
+                    if (r->objectName().startsWith(QLatin1String("rb")) && r->objectName().endsWith(QLatin1String("Bilateral")))
+                        r->setChecked(true);
+                abrirSecoes(*form);
+                QCoreApplication::processEvents();
+                for (QWidget *w : form->findChildren<QWidget *>()) {
+                    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisibleTo(form.get()))
+                        continue;
+                    EXPECT_LE(w->geometry().right(), w->parentWidget()->rect().right() + 1)
+                        << e.classe << " " << unidade << " " << w->objectName().toStdString() << " em " << w->parentWidget()->objectName().toStdString();
+                }
+                for (TCampoNumerico *f : form->findChildren<TCampoNumerico *>()) {
+                    if (!f->isVisibleTo(form.get()) || vistos.contains(f->objectName()))
+                        continue;
+                    vistos.insert(f->objectName());
+                    const QString antes = f->Text();
+                    const auto [acima, abaixo] = maioresMedidas(f);
+                    for (const QString &t : {acima, abaixo}) {
+                        f->setText(t);
+                        EXPECT_TRUE(mostraTodoOTexto(f)) << e.classe << " " << unidade << " " << f->objectName().toStdString() << " \""
+                                                         << f->Text().toStdString() << "\" em " << f->width() << " pixels";
+                    }
+                    f->setText(antes);
+                }
+            }
+        }
+    }
+    std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormAbdome"));
+    ajustar(*form, "cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina");
+    ajustar(*form, "chbNaoIncluirVolumePreMiccional", "0");
+    TCampoNumerico *diametro = campo(*form, "nudVolPreMiccionalMedida1");
+    digitar(diametro, QStringLiteral("900"), false);
+    EXPECT_TRUE(diametro->foraDosLimites());
+    EXPECT_TRUE(mostraTodoOTexto(diametro)) << diametro->width();
+    QTest::keyClick(diametro, Qt::Key_Tab);
+    EXPECT_TRUE(mostraTodoOTexto(diametro)) << diametro->width();
 }
