@@ -182,12 +182,14 @@ void TAbdomeAlcasBexigaProstata::adicionarRegras()
              }},
     });
 
-    // The volumes follow their diameters; the grade follows the protrusion.
-    for (TCampoNumerico *d : nudResiduoMedida)
-        connect(d, &TCampoNumerico::valueChanged, this, [this] { Executa_Protegido([this] { Calculo_Residuo_Pos_Miccional(); }); });
-    for (TCampoNumerico *d : nudVolPreMiccionalMedida)
-        connect(d, &TCampoNumerico::valueChanged, this, [this] { Executa_Protegido([this] { Calculo_Volume_Pre_Miccional(); }); });
-    connect(nudProtrusaoProstaticaIV, &TCampoNumerico::valueChanged, this, [this] { Executa_Protegido([this] { nudProtrusaoProstaticaIVChange(); }); });
+    // The volumes follow their diameters and the grade its protrusion, with no number while one
+    // of them holds no measure.
+    const auto diametros = [](TCampoNumerico *const (&d)[3]) { return QList<TCampoNumerico *>{d[0], d[1], d[2]}; };
+    TFiguraCalculada::noCampo(nudVolResiduo, diametros(nudResiduoMedida), &volumeDaBexiga);
+    TFiguraCalculada::noCampo(nudVolPreMiccional, diametros(nudVolPreMiccionalMedida), &volumeDaBexiga);
+    new TFiguraCalculada({nudProtrusaoProstaticaIV}, [this](const std::optional<TFiguraCalculada::Medidas> &m) {
+        chbCitarGrauPPI->setText(grauDaProtrusao(m ? std::optional<double>(m->first()) : std::nullopt));
+    }, this);
     vigiarVolume(nudVolResiduo, nudResiduoMedida, 0.0);
     vigiarVolume(nudVolPreMiccional, nudVolPreMiccionalMedida, 8.0);
 }
@@ -203,45 +205,17 @@ void TAbdomeAlcasBexigaProstata::vigiarVolume(TCampoNumerico *volume, TCampoNume
     volume->findChild<QLineEdit *>()->installEventFilter(filtro);
 }
 
-namespace {
-
-// The ellipsoid volume of three diameters, in whole millilitres; empty when a diameter holds no
-// measure (empty, not a number, past its limits).
-QString volumeDosDiametros(TCampoNumerico *const diametros[3])
+QString TAbdomeAlcasBexigaProstata::volumeDaBexiga(const TFiguraCalculada::Medidas &d)
 {
-    double d[3];
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<double> v = diametros[i]->medida();
-        if (!v)
-            return {};
-        d[i] = *v;
-    }
     // Whole millilitres without a thousands point, so that the report reads them back as written.
     return FormatFloat(QStringLiteral("0"), AritmeticaClinica::volumeDoElipsoideEmCm3(d[0], d[1], d[2], AritmeticaClinica::kFatorElipsoide9Casas,
                                                                                       Indice_de_Divisao_mm_ou_cm_para_volumes));
 }
 
-} // namespace
-
-void TAbdomeAlcasBexigaProstata::Calculo_Residuo_Pos_Miccional()
+QString TAbdomeAlcasBexigaProstata::grauDaProtrusao(std::optional<double> protrusao)
 {
-    const QString v = volumeDosDiametros(nudResiduoMedida);
-    if (!v.isEmpty())
-        nudVolResiduo->setText(v);
-}
-
-void TAbdomeAlcasBexigaProstata::Calculo_Volume_Pre_Miccional()
-{
-    const QString v = volumeDosDiametros(nudVolPreMiccionalMedida);
-    if (!v.isEmpty())
-        nudVolPreMiccional->setText(v);
-}
-
-void TAbdomeAlcasBexigaProstata::nudProtrusaoProstaticaIVChange()
-{
-    const std::optional<double> medida = nudProtrusaoProstaticaIV->medida();
-    if (!medida)
-        return;
-    const double v = *medida / Indice_de_Divisao_mm_ou_cm;
-    chbCitarGrauPPI->setText(v < 0.5 ? QStringLiteral("grau I") : v <= 1.0 ? QStringLiteral("grau II") : QStringLiteral("grau III"));
+    if (!protrusao)
+        return QStringLiteral("grau N/A");
+    const double v = *protrusao / Indice_de_Divisao_mm_ou_cm;
+    return v < 0.5 ? QStringLiteral("grau I") : v <= 1.0 ? QStringLiteral("grau II") : QStringLiteral("grau III");
 }

@@ -5,6 +5,7 @@
 // biopsy; their interlocks, report paragraphs and conclusion items. The prostate volume the
 // conclusion reads lives here for one generation.
 
+#include "Moldura/FiguraCalculada.h"
 #include "Moldura/ParteDoFormulario.h"
 
 class QCheckBox;
@@ -21,12 +22,12 @@ class TAbdomeAlcasBexigaProstata : public TParteDoFormulario
 public:
     explicit TAbdomeAlcasBexigaProstata(TFormAbdome &form);
 
-    // ---- Interlocks in code ---------------------------------------------------------------------------
-    // A bladder volume from its three diameters, written as a whole number of millilitres.
-    void Calculo_Residuo_Pos_Miccional();
-    void Calculo_Volume_Pre_Miccional();
-    // The caption of the protrusion grade box from the protrusion's length.
-    void nudProtrusaoProstaticaIVChange();
+    // ---- Figures worked out while the physician types -----------------------------------------------------
+    // A bladder volume (the pre-void volume, the residue) from its three diameters, a whole number
+    // of millilitres; the figure shows in the volume field.
+    static QString volumeDaBexiga(const TFiguraCalculada::Medidas &diametros);
+    // The caption of the protrusion grade box from the protrusion's length, "grau N/A" without one.
+    static QString grauDaProtrusao(std::optional<double> protrusao);
 
     // ---- Report --------------------------------------------------------------------------------------
     void laudoAlcasIntestinais(TGeradorDeLaudo &g);

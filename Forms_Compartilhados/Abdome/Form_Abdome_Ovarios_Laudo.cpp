@@ -109,6 +109,11 @@ void TAbdomeOvarios::calcularVolumesOvarianos(TGeradorDeLaudo &g)
 {
     for (const Lado l : {Lado::Direito, Lado::Esquerdo}) {
         const Ovario &o = ovarioDo(l);
+        // Only an ovary the report measures (described as normal or with a cyst) has a volume; one
+        // not characterised is not measured, and its diameters are not read.
+        volumeOvariano[indiceDoLado(l)] = 0.0;
+        if (!o.normal->isChecked() && !o.cisto[0]->isChecked() && !o.cisto[1]->isChecked())
+            continue;
         // The diameters are read third, second, first, as the volume was always computed.
         const double terceiro = g.numero(o.diametro[2]);
         const double segundo = g.numero(o.diametro[1]);

@@ -86,10 +86,13 @@ GrupoDeControles TAbdomeRins::achadoNumerado(Achado achado, int i)
     const QString varios = "chbRinsMultiplos" + tipo + "s";
     const QStringList detalhesDosVarios = {"nudRinsMultiplos" + tipo + "s", "cbRinsMultiplos" + tipo + "s1", "cbRinsMultiplos" + tipo + "s2"};
 
+    // A calculus row fills its box: its size (a stone never takes three digits) and its side list
+    // take no more than their texts need, so that the list's button stays inside the box.
     GrupoDeControles g;
-    g.linhas = {caixa(caixaDoAchado, (cisto ? QStringLiteral("cisto ") : QStringLiteral("cálculo ")) + n), comprimento(medida, 1.0, cisto ? 52 : 44),
-                unidade("lblUnidadeRins" + tipo + n), rotulo(cisto ? "no" : "grupamento"),
-                lista(local, cisto ? kLugares : kGrupamentos, cisto ? 110 : 78), rotulo("do"), listaSemTeclado(lado, kRins, 112), linha()};
+    g.linhas = {caixa(caixaDoAchado, (cisto ? QStringLiteral("cisto ") : QStringLiteral("cálculo ")) + n),
+                cisto ? comprimento(medida, 1.0, 52) : comprimento(medida, 1.0, 44).comAlgarismos(2), unidade("lblUnidadeRins" + tipo + n),
+                rotulo(cisto ? "no" : "grupamento"), lista(local, cisto ? kLugares : kGrupamentos, cisto ? 110 : 78), rotulo("do"),
+                listaSemTeclado(lado, kRins, cisto ? 112 : 100), linha()};
     // The side list is enabled while the finding is ticked and both kidneys are present.
     g.regras = {{.nome = caixaDoAchado.nome + "Click", .gatilho = caixaDoAchado.nome, .habilita = {medida.nome, local.nome},
                  .seVerdadeira = {.desmarca = {varios, "rbRinsNormais"}, .desabilita = detalhesDosVarios},

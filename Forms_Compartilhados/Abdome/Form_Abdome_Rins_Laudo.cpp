@@ -242,24 +242,28 @@ void TAbdomeRins::paragrafoDoDopplerRenal(TGeradorDeLaudo &g)
     QString &slot = g.slot(kRins);
     const bool semD = chbAusenciaDoRimD->isChecked(), semE = chbAusenciaDoRimE->isChecked();
     const bool inacD = chbARenalDirInacessivel->isChecked(), inacE = chbARenalEsqInacessivel->isChecked();
-    const QString vd = g.texto(nudVPSARenalDir), ve = g.texto(nudVPSARenalEsq);
+    // A velocity is read only where the paragraph writes it: never an absent kidney's (its field
+    // disabled) nor an inaccessible artery's.
+    const auto vd = [&] { return g.texto(nudVPSARenalDir); };
+    const auto ve = [&] { return g.texto(nudVPSARenalEsq); };
     const QString normal = g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_Normal);
     if (inacD && inacE) {
         slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Inacessiveis);
     } else if (inacD) {
         slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_D_Inacessivel);
         if (!semE)
-            slot += Preenche_Frase(normal, QStringLiteral("esquerda"), ve);
+            slot += Preenche_Frase(normal, QStringLiteral("esquerda"), ve());
     } else if (inacE) {
         slot += sep + g.frase(Chave::Frase_Rins_Doppler_Arteria_Renal_E_Inacessivel);
         if (!semD)
-            slot += Preenche_Frase(normal, QStringLiteral("direita"), vd);
+            slot += Preenche_Frase(normal, QStringLiteral("direita"), vd());
     } else if (!semD && !semE) {
-        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Normal), vd, ve);
+        const QString direita = vd();   // the right side read first
+        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Normal), direita, ve());
     } else if (semD) {
-        slot += sep + Preenche_Frase(normal, QString(), ve);
+        slot += sep + Preenche_Frase(normal, QString(), ve());
     } else {
-        slot += sep + Preenche_Frase(normal, QString(), vd);
+        slot += sep + Preenche_Frase(normal, QString(), vd());
     }
     if (chbCitarRelacaoVPSAARenaisVPSAorta->isChecked() && habilitado(chbCitarRelacaoVPSAARenaisVPSAorta))
         relacaoRenaisSobreAorta(g);
@@ -277,22 +281,24 @@ void TAbdomeRins::relacaoRenaisSobreAorta(TGeradorDeLaudo &g)
     if (aorta <= 0.0)
         g.pararComMensagem(QStringLiteral("A velocidade sistólica da aorta é zero: a relação VPS artérias renais / aorta não pode ser "
                                           "calculada. Por favor, informe a velocidade da aorta."));
-    const QString rd = TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalDir) / aorta);
-    const QString re = TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalEsq) / aorta);
+    // Each side's ratio only where it is written: an absent kidney's velocity is not read.
+    const auto rd = [&] { return TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalDir) / aorta); };
+    const auto re = [&] { return TGeradorDeLaudo::umaCasa(g.numero(nudVPSARenalEsq) / aorta); };
     const bool semD = chbAusenciaDoRimD->isChecked(), semE = chbAusenciaDoRimE->isChecked();
     const bool inacD = chbARenalDirInacessivel->isChecked(), inacE = chbARenalEsqInacessivel->isChecked();
     QString valor;
     if (habilitado(chbARenalDirInacessivel) && habilitado(chbARenalEsqInacessivel) && !inacD && !inacE) {
-        valor = rd + QStringLiteral(" à direita e ") + re + QStringLiteral(" à esquerda");
+        const QString direita = rd();   // the right side read first
+        valor = direita + QStringLiteral(" à direita e ") + re() + QStringLiteral(" à esquerda");
     } else {
         if (inacD && !semE)
-            valor = re + QStringLiteral(" à esquerda");
+            valor = re() + QStringLiteral(" à esquerda");
         if (!inacD && semE)
-            valor = rd;
+            valor = rd();
         if (inacE && !semD)
-            valor = rd + QStringLiteral(" à direita");
+            valor = rd() + QStringLiteral(" à direita");
         if (!inacE && semD)
-            valor = re;
+            valor = re();
     }
     g.slot(kRins) += g.separador() + Preenche_Frase(g.frase(Chave::Frase_Rins_Relacao_VPS_aa_Renais_sobre_Aorta), valor);
 }

@@ -140,9 +140,12 @@ void TAbdomeUtero::calcularVolumeUterino(TGeradorDeLaudo &g)
 {
     using AritmeticaClinica::kFatorElipsoide9Casas;
     using AritmeticaClinica::volumeDoElipsoide;
-    volumeUterino = chbUteroHisterectomiaParcial->isChecked()
-        ? volumeDoElipsoide(g.numero(nudCotoUterino1), g.numero(nudCotoUterino2), g.numero(nudCotoUterino3), kFatorElipsoide9Casas)
-        : volumeDoElipsoide(g.numero(nudUtero1), g.numero(nudUtero2), g.numero(nudUtero3), kFatorElipsoide9Casas);
+    // The stump's measures after a partial hysterectomy; after a total one the report has no
+    // uterine volume, and the uterus' measures, disabled, are not read.
+    if (chbUteroHisterectomiaParcial->isChecked())
+        volumeUterino = volumeDoElipsoide(g.numero(nudCotoUterino1), g.numero(nudCotoUterino2), g.numero(nudCotoUterino3), kFatorElipsoide9Casas);
+    else if (!chbUteroHisterectomiaTotal->isChecked())
+        volumeUterino = volumeDoElipsoide(g.numero(nudUtero1), g.numero(nudUtero2), g.numero(nudUtero3), kFatorElipsoide9Casas);
     // The limit by age, and in the fertile age by parity when it is used.
     if (rbUteroIdadeFertil->isChecked()) {
         QString limiteDaIdade = VolMaxUteroIdadeFertil;

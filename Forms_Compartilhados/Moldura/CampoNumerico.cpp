@@ -3,6 +3,7 @@
 #include "ControlesDeFormulario.h"
 #include "FormatoLocal.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -75,6 +76,7 @@ void TCampoNumerico::definirDecimal(int casas, double passo)
     atualizarFormato();
     setSingleStep(passo);
     updateGeometry();
+    ajustarLargura();
     atualizarLimites();
 }
 
@@ -89,7 +91,63 @@ void TCampoNumerico::definirLimites(double minimo, double maximo)
     m_maximo = std::max(minimo, maximo);
     atualizarFormato();
     updateGeometry();
+    ajustarLargura();
     atualizarLimites();
+}
+
+void TCampoNumerico::definirLarguraDesenhada(int largura)
+{
+    m_larguraDesenhada = largura;
+    ajustarLargura();
+}
+
+void TCampoNumerico::definirAlgarismos(int algarismos)
+{
+    m_algarismos = algarismos;
+    ajustarLargura();
+}
+
+void TCampoNumerico::ajustarLargura()
+{
+    if (m_larguraDesenhada <= 0)
+        return;
+    // The widest number of its digits within the limits: of three, 999 in a whole field, 99,9
+    // with one decimal, 9,99 with two; -9,99 where the limits go below zero.
+    const int casas = decimals();
+    const double teto = std::pow(10.0, std::max(1, m_algarismos - casas)) - std::pow(10.0, -casas);
+    QStringList textos = {formatado(std::min(limiteMaximo(), teto))};
+    if (limiteMinimo() < 0.0)
+        textos.append(formatado(std::max(limiteMinimo(), -teto)));
+    int texto = 0;
+    for (const QString &t : textos)
+        texto = std::max(texto, fontMetrics().horizontalAdvance(t));
+    // The edit's text area: the text, its cursor and the edit's margin of 2 pixels on each side.
+    QStyleOptionSpinBox opcao;
+    initStyleOption(&opcao);
+    const int necessaria = style()->sizeFromContents(QStyle::CT_SpinBox, &opcao, QSize(texto + 1 + 4, fontMetrics().height()), this).width();
+    setFixedWidth(std::max(m_larguraDesenhada, necessaria));
+}
+
+void TCampoNumerico::changeEvent(QEvent *evento)
+{
+    QDoubleSpinBox::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+        ajustarLargura();
+}
+
+void TCampoNumerico::definirFontes(const QList<TCampoNumerico *> &fontes)
+{
+    m_fontes.clear();
+    for (TCampoNumerico *f : fontes)
+        m_fontes.append(f);
+}
+
+TCampoNumerico *TCampoNumerico::fonteSemMedida() const
+{
+    for (const QPointer<TCampoNumerico> &f : m_fontes)
+        if (f && !f->medida())
+            return f.data();
+    return nullptr;
 }
 
 QString TCampoNumerico::Text() const

@@ -16,6 +16,8 @@
 #include "NumeroDigitado.h"
 
 #include <QDoubleSpinBox>
+#include <QList>
+#include <QPointer>
 #include <QValidator>
 
 #include <optional>
@@ -71,6 +73,19 @@ public:
     // message names the section.
     void definirNomeNaMensagem(const QString &nome) { m_nomeNaMensagem = nome; }
     QString nomeNaMensagem() const { return m_nomeNaMensagem; }
+    // A field whose number the form works out from other fields (TFiguraCalculada::noCampo): its
+    // sources, and the first of them that holds no measure, which a report that reads this field
+    // stops on instead of it; none while every source holds a measure.
+    void definirFontes(const QList<TCampoNumerico *> &fontes);
+    TCampoNumerico *fonteSemMedida() const;
+
+    // The width its table row gives it. Those widths were drawn for another system's font: the
+    // field stays at least as wide as its largest measure needs to be read whole, a number of
+    // three digits (or of the digits given) with its decimals, up to its own limits ("120" in
+    // millimetres, "12,5" in centimetres), also after a change of decimals or limits.
+    void definirLarguraDesenhada(int largura);
+    void definirAlgarismos(int algarismos);
+    int algarismos() const { return m_algarismos; }
 
     void stepBy(int passos) override;
 
@@ -95,6 +110,7 @@ protected:
     void fixup(QString &texto) const override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
 
 private:
@@ -113,6 +129,7 @@ private:
     void valorMudou(double valor);
     void atualizarLimites();
     void atualizarFormato();
+    void ajustarLargura();
     void avisarMedida();
     // Puts the value in the edit as the field shows it (the kept text, or the number formatted).
     void mostrarOValor();
@@ -141,4 +158,7 @@ private:
     std::optional<double> m_medidaAvisada;
     QString m_dicaPropria;
     QString m_nomeNaMensagem;
+    QList<QPointer<TCampoNumerico>> m_fontes;
+    int m_larguraDesenhada = 0;
+    int m_algarismos = 3;
 };

@@ -420,8 +420,11 @@ double TGeradorDeLaudo::numero(TCampoNumerico *campo)
 
 void TGeradorDeLaudo::pararPorMedidaInvalida(const TCampoNumerico *campoLido)
 {
-    // The field takes the focus, its text selected, to be mended.
+    // The field takes the focus, its text selected, to be mended; a figure worked out from other
+    // fields is mended in the source that holds no measure.
     auto *campo = const_cast<TCampoNumerico *>(campoLido);
+    if (TCampoNumerico *fonte = campo->fonteSemMedida())
+        campo = fonte;
     if (campo->foraDosLimites())
         Alimenta_Log(QStringLiteral("Erro: '%1' fora dos limites de %2 (%3)")
                          .arg(campo->Text(), campo->objectName(), NumeroDigitado::limitesPorExtenso(campo->formato())));

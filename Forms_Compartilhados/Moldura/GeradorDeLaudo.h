@@ -236,7 +236,9 @@ public:
     // ---- Readers of the form ---------------------------------------------------------------------------
     // The number a measurement field shows. A field left empty, holding no number or a number past
     // its limits ends the report with a message naming its section (or the field, when it has a
-    // name for messages), and the field takes the focus to be mended, its text as typed.
+    // name for messages), and the field takes the focus to be mended, its text as typed. A field
+    // the form works out from others while one of them holds no measure (TFiguraCalculada) names
+    // that source and gives it the focus.
     double numero(TCampoNumerico *campo);
     [[noreturn]] void pararPorMedidaInvalida(const TCampoNumerico *campo);
     // A length field in centimetres, whatever unit the form measures in, with one decimal ("1,2").

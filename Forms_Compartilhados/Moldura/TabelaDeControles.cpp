@@ -383,7 +383,9 @@ void TConstrutorDeSecao::colocar(QWidget *w, const LinhaDeControle &l)
         novaLinha(0);
     if (!l.nome.isEmpty())
         w->setObjectName(l.nome);
-    if (l.largura > 0 && l.tipo != LinhaDeControle::Tipo::ListaQueAlarga)
+    if (auto *campo = qobject_cast<TCampoNumerico *>(w); campo && l.largura > 0)
+        campo->definirLarguraDesenhada(l.largura);
+    else if (l.largura > 0 && l.tipo != LinhaDeControle::Tipo::ListaQueAlarga)
         w->setFixedWidth(qMax(l.largura, larguraDoTextoInicial(w)));
     if (!l.dica.isEmpty())
         w->setToolTip(l.dica);
@@ -450,6 +452,7 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
         TCampoNumerico *f = m_form.criarCampoDeComprimento(pai, l.nome, l.padraoCm, l.maximo, l.texto, l.sempreInteiro);
         f->setFixedHeight(kAlturaDeCampo);
         f->definirNomeNaMensagem(l.nomeNaMensagem);
+        f->definirAlgarismos(l.algarismos);
         colocar(f, l);
         break;
     }
@@ -457,6 +460,7 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
         TCampoNumerico *f = m_form.criarCampoSemUnidade(pai, l.nome, l.texto, l.casas, l.maximo, l.minimo, l.passo);
         f->setFixedHeight(kAlturaDeCampo);
         f->definirNomeNaMensagem(l.nomeNaMensagem);
+        f->definirAlgarismos(l.algarismos);
         colocar(f, l);
         break;
     }

@@ -112,6 +112,7 @@ struct LinhaDeControle {
     bool semItemInicial = false;      // a list that starts with no item chosen (an empty text)
     QString dica;          // tooltip
     QString nomeNaMensagem;   // Comprimento, Numero: how the empty-field message names it
+    int algarismos = 3;       // Comprimento, Numero: the digits of the largest measure it shows whole
     std::vector<LinhaDeControle> modelo;   // Sequencia
     // Fills the exam's pointer with the control built from this row (VELMORA_CONTROLE).
     std::function<bool(QObject *)> vincular;
@@ -131,6 +132,9 @@ struct LinhaDeControle {
     // A measurement named in the message of a report it stops by holding no number, where the
     // section's caption would not tell it apart ("cisto de Baker (joelho direito)").
     LinhaDeControle &naMensagem(const QString &nome) { nomeNaMensagem = nome; return *this; }
+    // A field whose measures never take three digits (a kidney stone of 99 mm at most): it is
+    // widened only as far as that many digits need.
+    LinhaDeControle &comAlgarismos(int n) { algarismos = n; return *this; }
     LinhaDeControle &justaAoConteudo() { justa = true; return *this; }
     LinhaDeControle &queDobra() { dobravel = true; return *this; }
     LinhaDeControle &semItem() { semItemInicial = true; return *this; }

@@ -241,18 +241,25 @@ void Laudo::volumes()
         return AritmeticaClinica::volumeDoElipsoideEmCm3(g.numero(a), g.numero(b), g.numero(d), AritmeticaClinica::kFatorElipsoide16Casas,
                                                           Indice_de_Divisao_mm_ou_cm_para_volumes);
     };
+    // Only what is measured is read: after a hemithyroidectomy the remaining lobe, and a filiform
+    // isthmus, which is not measured, has no volume.
     const bool hemi = c.chbHemitireoidectomia->isChecked();
-    if (hemi && t(c.cbHemitireoidectomiaLado) == QLatin1String("direita")) {
+    if (c.chbTireoideAusente->isChecked()) {
+        // No gland after a total thyroidectomy: its measures are disabled and no volume is written.
+    } else if (hemi && t(c.cbHemitireoidectomiaLado) == QLatin1String("direita")) {
         m_volumeEsquerdo = elipsoide(c.nudTirLoboEsq1, c.nudTirLoboEsq2, c.nudTirLoboEsq3);
     } else if (hemi) {
         m_volumeDireito = elipsoide(c.nudTirLoboDir1, c.nudTirLoboDir2, c.nudTirLoboDir3);
     } else {
         m_volumeDireito = elipsoide(c.nudTirLoboDir1, c.nudTirLoboDir2, c.nudTirLoboDir3);
         m_volumeEsquerdo = elipsoide(c.nudTirLoboEsq1, c.nudTirLoboEsq2, c.nudTirLoboEsq3);
-        m_volumeDoIstmo = elipsoide(c.nudTirIstmo1, c.nudTirIstmo2, c.nudTirIstmo3);
-        // One isthmus measure: a fixed volume, or one that is never printed.
-        if (USTireoideIstmoMedidas == QLatin1String("1"))
+        // One isthmus measure (its thickness): a fixed volume, or one that is never printed.
+        if (c.chbTireoideIstmoFiliforme->isChecked())
+            m_volumeDoIstmo = 0.0;
+        else if (USTireoideIstmoMedidas == QLatin1String("1"))
             m_volumeDoIstmo = Secao_ConfiguracoesTireoide().ligada(FixarVolumeDoIstmoEm1ml) ? 1.0 : 0.01;
+        else
+            m_volumeDoIstmo = elipsoide(c.nudTirIstmo1, c.nudTirIstmo2, c.nudTirIstmo3);
     }
     m_volumeTotal = arredondarVolume(m_volumeDireito + m_volumeEsquerdo + (c.chbTireoideIstmoFiliforme->isChecked() ? 0.0 : m_volumeDoIstmo));
 

@@ -1,6 +1,7 @@
 // The row helpers of the Doppler fields: an index field (-4 to 4 in hundredths) and a velocity
 // field (whole cm/s from 0 to 500), built from their rows and typed into as the physician does.
 
+#include "ExamesDigitados.h"
 #include "KitDeExame.h"
 #include "Moldura/CampoNumerico.h"
 #include "Moldura/TabelaDeControles.h"
@@ -52,8 +53,17 @@ TEST_F(LinhasDeIndiceEVelocidade, LimitesPassoECasas)
         EXPECT_DOUBLE_EQ(f->limiteMaximo(), c.maximo) << c.nome;
         EXPECT_DOUBLE_EQ(f->singleStep(), c.passo) << c.nome;
         EXPECT_EQ(f->decimals(), c.casas) << c.nome;
-        EXPECT_EQ(f->width(), c.largura) << c.nome;
+        // The row's width, or wider where the field's widest measures would not show whole.
+        EXPECT_GE(f->width(), c.largura) << c.nome;
+        for (const char *extremo : {"-4,00", "4,00", "500"}) {
+            f->setText(QString::fromUtf8(extremo));
+            if (f->medida()) {
+                EXPECT_TRUE(mostraTodoOTexto(f)) << c.nome << " " << extremo << " em " << f->width();
+            }
+        }
     }
+    // A field whose measures fit its drawn width keeps it.
+    EXPECT_EQ(controle<TCampoNumerico>("nudVPSArtDir")->width(), 52);
 }
 
 TEST_F(LinhasDeIndiceEVelocidade, DigitadoPassoAPassoEForaDosLimites)

@@ -5,28 +5,16 @@
 // reads the number the field shows: a rounded value gives the very report that value typed whole
 // gives. No field ever becomes another number without a word.
 
-#include "AmbienteDeFormularios.h"
-#include "Exames/TabelaDeExames.h"
+#include "ExamesDigitados.h"
 #include "FormatoLocal.h"
-#include "Localizar.h"
-#include "Moldura/CampoNumerico.h"
-#include "Moldura/FormularioDeExame.h"
-#include "Moldura/PainelDeCategoria.h"
-#include "Ostrak_RotinasGerais.h"
-#include "Ostrak_RotinasGerais_Paragrafos.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QPushButton>
-#include <QTest>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <cmath>
 #include <map>
 #include <set>
-#include <stdexcept>
-#include <memory>
 
 namespace {
 
@@ -38,6 +26,14 @@ struct Digitacao {
     QString mostrado;
     std::optional<double> valor;
 };
+
+QStringList itensDe(const QComboBox *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r.append(l->itemText(i));
+    return r;
+}
 
 QString comCasas(double valor, int casas, bool milhares = false)
 {
@@ -75,97 +71,9 @@ std::vector<Digitacao> linhasDaTabela(int casas, double minimo, double maximo)
     return r;
 }
 
-class NumerosComoDigitados : public AmbienteDeFormularios
+class NumerosComoDigitados : public ExamesDigitados
 {
 protected:
-    void SetUp() override
-    {
-        AmbienteDeFormularios::SetUp();
-        criarBancoDeFrases();
-        Modo_de_Teste = true;
-        definirLaudoSemDecoracao(false);
-    }
-    void TearDown() override
-    {
-        Modo_de_Teste = false;
-        AmbienteDeFormularios::TearDown();
-    }
-
-    // The exam's form as the physician has it: built, painted, every section open, the window active.
-    std::unique_ptr<TFormularioDeExame> abrir(const ExameDaAba &e)
-    {
-        std::unique_ptr<TFormularioDeExame> form(e.criar(nullptr));
-        form->definirIndicadorDeConfiguracoesAplicadas(&m_aplicado);
-        m_aplicado = false;
-        form->resize(1200, 900);
-        form->show();
-        form->FormPaint();
-        abrirSecoes(*form);
-        QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        return form;
-    }
-
-    // Every section open, as after "Começar novo laudo" the physician opens the one to fill in.
-    static void abrirSecoes(TFormularioDeExame &form)
-    {
-        for (TCategoryPanel *p : form.findChildren<TCategoryPanel *>())
-            if (p->Collapsed())
-                p->Expand();
-    }
-    void reiniciar(TFormularioDeExame &form)
-    {
-        form.btnReiniciar->click();
-        abrirSecoes(form);
-    }
-
-    // The text handed off by a click on "Gerar Laudo" (questions answered "Não"), or empty.
-    QString gerar(TFormularioDeExame &form, QStringList *caixas = nullptr)
-    {
-        dialogos->limpar();
-        for (int i = 0; i < 30; ++i)
-            dialogos->responder(ID_NAO);
-        const qsizetype antes = saida.laudosEntregues.size();
-        form.btnGerarLaudo->click();
-        if (caixas)
-            *caixas = dialogos->textos();
-        dialogos->limpar();
-        return saida.laudosEntregues.size() > antes ? saida.laudosEntregues.last() : QString();
-    }
-
-    static void digitar(TCampoNumerico *f, const QString &texto, bool comTab)
-    {
-        f->setFocus();
-        f->selectAll();
-        QTest::keyClicks(f, texto);
-        if (comTab)
-            QTest::keyClick(f, Qt::Key_Tab);
-    }
-
-    // Sets a control as the physician would: "1" ticks a box or selects a radio button, any other
-    // value chooses that item of a list, or is the number of days before today of a date;
-    // questions on the way are answered "Não".
-    void ajustar(TFormularioDeExame &form, const char *nome, const char *valor)
-    {
-        dialogos->limpar();
-        for (int i = 0; i < 30; ++i)
-            dialogos->responder(ID_NAO);
-        if (auto *b = form.findChild<QAbstractButton *>(QString::fromUtf8(nome))) {
-            b->setChecked(true);
-        } else if (auto *l = form.findChild<QComboBox *>(QString::fromUtf8(nome))) {
-            if (l->isEditable())
-                l->setEditText(QString::fromUtf8(valor));
-            else
-                l->setCurrentIndex(l->findText(QString::fromUtf8(valor)));
-            EXPECT_EQ(l->currentText(), QString::fromUtf8(valor)) << nome;
-        } else if (auto *d = form.findChild<QDateEdit *>(QString::fromUtf8(nome))) {
-            d->setDate(QDate::currentDate().addDays(-QString::fromUtf8(valor).toInt()));
-        } else {
-            ADD_FAILURE() << "controle sem ajuste: " << nome;
-        }
-        dialogos->limpar();
-    }
-
     // Whether the report reads the field: another number given to it from code changes the report.
     bool laudoLe(TFormularioDeExame &form, TCampoNumerico *f)
     {
@@ -178,23 +86,6 @@ protected:
         f->setText(antes);
         return !base.isEmpty() && !laudo.isEmpty() && laudo != base;
     }
-
-    TCampoNumerico *campo(TFormularioDeExame &form, const char *nome)
-    {
-        auto *f = findByName<TCampoNumerico>(&form, QString::fromUtf8(nome));
-        EXPECT_NE(f, nullptr) << nome;
-        return f;
-    }
-
-    static const ExameDaAba &exame(const char *classe)
-    {
-        for (const ExameDaAba &e : Tabela_de_Exames())
-            if (QLatin1String(e.classe) == QLatin1String(classe))
-                return e;
-        throw std::runtime_error(classe);
-    }
-
-    bool m_aplicado = false;
 };
 
 // Per exam, fields the report reads once the controls before them are set: one of each kind the
@@ -406,4 +297,77 @@ TEST_F(NumerosComoDigitados, AsLinhasDosMedicos)
         EXPECT_EQ(campo(*form, "nudFigadoNoduloSolido2")->Text(), QStringLiteral("13"));
         contem(gerar(*form), QStringLiteral("Nódulo hipoecogênico de contornos regulares, medindo 0,8 x 1,3 cm, situado no segmento I."));
     }
+}
+
+namespace {
+
+// The widest numbers of three digits (or of the digits its row gives) a field holds within its
+// limits, above and below zero: "500" or "999" in a whole field, "99,9" with one decimal, "4,00"
+// and "-4,00" with two.
+std::pair<QString, QString> maioresMedidas(const TCampoNumerico *f)
+{
+    const int casas = f->decimals();
+    const double teto = std::pow(10.0, std::max(1, f->algarismos() - casas)) - std::pow(10.0, -casas);
+    return {comCasas(std::min(f->limiteMaximo(), teto), casas), comCasas(std::max(f->limiteMinimo(), -teto), casas)};
+}
+
+} // namespace
+
+// A measure of three digits shows whole in every field of every exam (subtypes and sides shown),
+// in both units, and so does a number past the limits typed with as many digits ("900" in the
+// bladder's diameter is not read as "000"); the fields so widened push no control past the right
+// edge of its box.
+TEST_F(NumerosComoDigitados, TresAlgarismosSeLeemInteiros)
+{
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        for (const ExameDaAba &e : Tabela_de_Exames()) {
+            std::unique_ptr<TFormularioDeExame> form = abrir(e);
+            QStringList subtipos = {QString()};
+            QComboBox *listaDeSubtipos = nullptr;
+            for (QComboBox *l : form->findChildren<QComboBox *>())
+                if (l->objectName().contains(QLatin1String("Subtipo")) && !l->isEditable()) {
+                    listaDeSubtipos = l;
+                    subtipos = itensDe(l);
+                }
+            std::set<QString> vistos;
+            for (const QString &subtipo : subtipos) {
+                if (listaDeSubtipos)
+                    ajustar(*form, listaDeSubtipos->objectName().toUtf8().constData(), subtipo.toUtf8().constData());
+                for (QRadioButton *r : form->findChildren<QRadioButton *>())
+                    if (r->objectName().startsWith(QLatin1String("rb")) && r->objectName().endsWith(QLatin1String("Bilateral")))
+                        r->setChecked(true);
+                abrirSecoes(*form);
+                QCoreApplication::processEvents();
+                for (QWidget *w : form->findChildren<QWidget *>()) {
+                    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisibleTo(form.get()))
+                        continue;
+                    EXPECT_LE(w->geometry().right(), w->parentWidget()->rect().right() + 1)
+                        << e.classe << " " << unidade << " " << w->objectName().toStdString() << " em " << w->parentWidget()->objectName().toStdString();
+                }
+                for (TCampoNumerico *f : form->findChildren<TCampoNumerico *>()) {
+                    if (!f->isVisibleTo(form.get()) || vistos.contains(f->objectName()))
+                        continue;
+                    vistos.insert(f->objectName());
+                    const QString antes = f->Text();
+                    const auto [acima, abaixo] = maioresMedidas(f);
+                    for (const QString &t : {acima, abaixo}) {
+                        f->setText(t);
+                        EXPECT_TRUE(mostraTodoOTexto(f)) << e.classe << " " << unidade << " " << f->objectName().toStdString() << " \""
+                                                         << f->Text().toStdString() << "\" em " << f->width() << " pixels";
+                    }
+                    f->setText(antes);
+                }
+            }
+        }
+    }
+    std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormAbdome"));
+    ajustar(*form, "cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina");
+    ajustar(*form, "chbNaoIncluirVolumePreMiccional", "0");
+    TCampoNumerico *diametro = campo(*form, "nudVolPreMiccionalMedida1");
+    digitar(diametro, QStringLiteral("900"), false);
+    EXPECT_TRUE(diametro->foraDosLimites());
+    EXPECT_TRUE(mostraTodoOTexto(diametro)) << diametro->width();
+    QTest::keyClick(diametro, Qt::Key_Tab);
+    EXPECT_TRUE(mostraTodoOTexto(diametro)) << diametro->width();
 }

@@ -1,0 +1,51 @@
+#pragma once
+// A figure an exam form works out while the physician types, from the measures of some
+// measurement fields (a bladder volume from its three diameters, a protrusion's grade from its
+// length). It follows every change of its sources' measures (medidaMudou, which also tells when a
+// text stops being a measure) and, while any source holds no measure (empty, not a number, past
+// its limits), it shows no number: never one worked out from a number the physician no longer
+// sees on the screen.
+//
+// A figure shown in a measurement field (noCampo) leaves the field empty then, and the field
+// knows its sources, so that a report reading it stops as on any empty field, on the source to
+// mend (TGeradorDeLaudo::numero). Where the report leaves the figure out ("Não citar", a disabled
+// part), it reads nothing and stops on nothing.
+//
+// A figure works nothing out when it is made: it shows what its row or the reset gives until a
+// source changes.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TCampoNumerico;
+
+class TFiguraCalculada : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The sources' measures, in the order the sources were given.
+    using Medidas = QList<double>;
+    // Shows the figure of the measures, or no number (std::nullopt) while a source holds none.
+    using Exibicao = std::function<void(const std::optional<Medidas> &)>;
+
+    TFiguraCalculada(const QList<TCampoNumerico *> &fontes, Exibicao exibir, QObject *pai);
+
+    // A figure shown in a measurement field: the text calculo gives, or an empty field.
+    static TFiguraCalculada *noCampo(TCampoNumerico *figura, const QList<TCampoNumerico *> &fontes,
+                                     std::function<QString(const Medidas &)> calculo);
+
+    // Every source's measure, or none while one of them holds none.
+    std::optional<Medidas> medidas() const;
+    // Shows the figure of the sources as they stand.
+    void atualizar();
+
+private:
+    QList<QPointer<TCampoNumerico>> m_fontes;
+    Exibicao m_exibir;
+};

@@ -1,0 +1,189 @@
+// Every figure a form works out from measures (volumes, weights, ratios, indices, grades), in
+// every exam that has one but the obstetric, in millimetres and in centimetres: typed key by key,
+// the figure follows its sources; while one of them holds no measure (typed past its limits, not a
+// number, erased) the figure shows no number, "Gerar Laudo" stops naming the section with that
+// source in focus, and nothing worked out from a number the physician no longer sees reaches the
+// report. A figure the report leaves out ("Não citar", a removed organ, an unticked box) stops
+// nothing.
+
+#include "ExamesDigitados.h"
+
+#include <QCheckBox>
+
+namespace {
+
+using Ajustes = std::vector<std::pair<const char *, const char *>>;
+
+struct FiguraDoExame {
+    const char *figura;
+    const char *exame;
+    Ajustes antes;          // set first: subtype, the boxes that bring the figure in
+    Ajustes fontes;         // the measures it comes from, typed (lengths in millimetres)
+    const char *mostra;     // the control that shows it (a field or a box's caption); none: worked out for the report only
+    const char *valor;      // what that control shows from the measures typed
+    const char *trecho;     // what the report reads from them
+    const char *estragada;  // the source typed again
+    std::vector<const char *> estragos;   // the texts typed into it; "" erases it
+    const char *semNumero;  // what the figure shows then
+    const char *secao;      // the section the stop names
+    Ajustes deixarDeFora;   // leaves the figure out of the report: it goes on without a word about the source
+    bool comprimentos = true;   // false: the sources are velocities, the same text in both units
+};
+
+const FiguraDoExame kFiguras[] = {
+    {"volume pré-miccional", "TFormAbdome",
+     {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}, {"chbNaoIncluirVolumePreMiccional", "0"}},
+     {{"nudVolPreMiccionalMedida1", "90"}, {"nudVolPreMiccionalMedida2", "90"}, {"nudVolPreMiccionalMedida3", "90"}},
+     "nudVolPreMiccional", "382", "Volume vesical pré-miccional estimado em 382 cm³.", "nudVolPreMiccionalMedida1", {"900", ",", ""}, "",
+     "Próstata", {{"chbNaoIncluirVolumePreMiccional", "1"}}},
+    {"volume pré-miccional, um diâmetro de quatro algarismos", "TFormAbdome",
+     {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}, {"chbNaoIncluirVolumePreMiccional", "0"}},
+     {{"nudVolPreMiccionalMedida1", "70"}, {"nudVolPreMiccionalMedida2", "80"}, {"nudVolPreMiccionalMedida3", "80"}},
+     "nudVolPreMiccional", "235", "Volume vesical pré-miccional estimado em 235 cm³.", "nudVolPreMiccionalMedida1", {"1000"}, "", "Próstata",
+     {{"chbNaoIncluirVolumePreMiccional", "1"}}},
+    {"resíduo pós-miccional", "TFormAbdome", {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}},
+     {{"nudResiduoMedida1", "90"}, {"nudResiduoMedida2", "90"}, {"nudResiduoMedida3", "90"}},
+     "nudVolResiduo", "382", "Resíduo vesical pós-miccional muito acentuado (382 cm³).", "nudResiduoMedida2", {"5000", ",", ""}, "",
+     "Próstata", {{"chbNaoIncluirResiduo", "1"}}},
+    {"grau da protrusão prostática", "TFormAbdome",
+     {{"cbUsAbdomeSubtipo", "US da Próstata"}, {"chbCitarProtrusaoProstaticaIntravesical", "1"}, {"chbCitarGrauPPI", "1"}},
+     {{"nudProtrusaoProstaticaIV", "11"}}, "chbCitarGrauPPI", "grau III", "Protrusão prostática intravesical: 1,1 cm (grau III).",
+     "nudProtrusaoProstaticaIV", {"900", ",", ""}, "grau N/A", "Próstata", {{"chbCitarProtrusaoProstaticaIntravesical", "0"}}},
+    {"volume da próstata", "TFormAbdome", {{"cbUsAbdomeSubtipo", "US da Próstata"}},
+     {{"nudProstata1", "40"}, {"nudProstata2", "40"}, {"nudProstata3", "40"}}, nullptr, nullptr,
+     "Medidas: 4,0 x 4,0 x 4,0 cm. Volume estimado em 33,5 cm³", "nudProstata3", {"900", ",", ""}, nullptr, "Próstata",
+     {{"chbNaoIncluirProstata", "1"}}},
+    {"volume renal", "TFormAbdome",
+     {{"cbUsAbdomeSubtipo", "US de Aparelho Urinário"}, {"chbAbdomeIncluirMedidasRins", "1"}, {"chbCitarTransRimDireito", "1"}, {"chbCitarAPRimDireito", "1"}},
+     {{"nudComprimentoRimDireito", "100"}, {"nudTransRimDireito", "50"}, {"nudAPRimDireito", "40"}}, nullptr, nullptr,
+     "10,0 x 5,0 x 4,0 cm. Volume: 104,7 cm³.", "nudAPRimDireito", {"900", ",", ""}, nullptr, "Rins e ureteres",
+     {{"chbCitarAPRimDireito", "0"}}},
+    {"relação VPS artérias renais / aorta", "TFormAbdome",
+     {{"cbUsAbdomeSubtipo", "Doppler de artérias renais (com aorta, sem bexiga)"}, {"chbCitarDopplerNormalDaAorta", "1"},
+      {"chbCitarVPSDopplerAorta", "1"}, {"chbCitarRelacaoVPSAARenaisVPSAorta", "1"}},
+     {{"nudDopplerAortaVPS", "100"}, {"nudVPSARenalDir", "150"}, {"nudVPSARenalEsq", "120"}}, nullptr, nullptr,
+     "mensurada em 1,5 à direita e 1,2 à esquerda", "nudVPSARenalDir", {"900", ",", ""}, nullptr, "Rins e ureteres",
+     {{"chbAusenciaDoRimD", "1"}}, false},
+    {"volume uterino", "TFormAbdome", {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Feminina"}},
+     {{"nudUtero1", "80"}, {"nudUtero2", "40"}, {"nudUtero3", "50"}}, nullptr, nullptr, "8,0 x 4,0 x 5,0 cm, com volume de 83,8 cm³",
+     "nudUtero2", {"900", ",", ""}, nullptr, "Útero", {{"chbUteroHisterectomiaTotal", "1"}}},
+    {"volume do coto uterino", "TFormAbdome",
+     {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Feminina"}, {"chbUteroHisterectomiaParcial", "1"}},
+     {{"nudCotoUterino1", "40"}, {"nudCotoUterino2", "30"}, {"nudCotoUterino3", "30"}}, nullptr, nullptr,
+     "4,0 x 3,0 x 3,0 cm, com volume de 18,8 cm³", "nudCotoUterino1", {"900", ",", ""}, nullptr, "Útero",
+     {{"chbUteroHisterectomiaTotal", "1"}}},
+    {"volume ovariano", "TFormAbdome", {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Feminina"}},
+     {{"nudOvarioDireito1", "30"}, {"nudOvarioDireito2", "20"}, {"nudOvarioDireito3", "25"}}, nullptr, nullptr,
+     "medindo 3,0 x 2,0 x 2,5 cm, com volume de 7,9 cm³", "nudOvarioDireito3", {"900", ",", ""}, nullptr, "Ovários e regiões anexiais",
+     {{"chbOvarioDireitoAusente", "1"}}},
+    {"índice esplênico", "TFormAbdome",
+     {{"cbUsAbdomeSubtipo", "US de Abdome Superior"}, {"chbBacoIncluirMedidas", "1"}, {"chbCitarIndiceEsplenico", "1"}},
+     {{"nudBacoIncluirMedidas1", "100"}, {"nudBacoIncluirMedidas2", "40"}}, nullptr, nullptr, "(índice esplênico uniplanar = 40,0)",
+     "nudBacoIncluirMedidas2", {"900", ",", ""}, nullptr, "Baço", {{"chbBacoIncluirMedidas", "0"}}},
+    {"volume tireoidiano (lobo)", "TFormTireoide", {},
+     {{"nudTirLoboDir1", "15"}, {"nudTirLoboDir2", "20"}, {"nudTirLoboDir3", "50"}}, nullptr, nullptr,
+     "Volume tireoidiano estimado em 11,3 cm³", "nudTirLoboDir1", {"900", ",", ""}, nullptr, "Tireoide", {{"chbTireoideAusente", "1"}}},
+    {"volume tireoidiano (istmo)", "TFormTireoide", {},
+     {{"nudTirIstmo1", "4"}, {"nudTirIstmo2", "20"}, {"nudTirIstmo3", "20"}}, nullptr, nullptr,
+     "Volume tireoidiano estimado em 6,9 cm³", "nudTirIstmo2", {"900", ",", ""}, nullptr, "Tireoide", {{"chbTireoideIstmoFiliforme", "1"}}},
+    {"volume testicular", "TFormTesticulos", {}, {{"nudTestD1", "40"}, {"nudTestD2", "25"}, {"nudTestD3", "20"}}, nullptr, nullptr,
+     "medindo: 4,0 x 2,5 x 2,0 cm. Volume = 10,5 cm³.", "nudTestD3", {"900", ",", ""}, nullptr, "Testículo", {}},
+    {"volume de coleção (partes moles)", "TFormPartesMoles", {{"cbCitarAreaExaminadaLocal", "do tórax"}, {"chbColecao", "1"}},
+     {{"nudColecao1", "30"}, {"nudColecao2", "20"}, {"nudColecao3", "10"}}, nullptr, nullptr,
+     "medindo 3,0 x 2,0 x 1,0 cm (volume estimado em 3,1 cm³)", "nudColecao1", {"900", ",", ""}, nullptr, "Coleção",
+     {{"chbColecao", "0"}}},
+    {"volume de coleção (mão)", "TFormMaos", {{"rbUSMaoBilateral", "1"}, {"chbColecaoE", "1"}},
+     {{"nudColecao1E", "30"}, {"nudColecao2E", "20"}, {"nudColecao3E", "10"}}, nullptr, nullptr,
+     "medindo 3,0 x 2,0 x 1,0 cm (volume = 3,1 cm³)", "nudColecao2E", {"900", ",", ""}, nullptr, "Coleção", {{"chbColecaoE", "0"}}},
+    {"relação ACI/ACC", "TFormCarotidas", {}, {{"nudVelSistCarComumDir", "100"}, {"nudVelSistCarInternaDir", "150"}}, nullptr, nullptr,
+     "1,5", "nudVelSistCarComumDir", {"900", ",", ""}, nullptr, "A. Carótida comum direita", {}, false},
+};
+
+// A length typed in millimetres, as it is typed in centimetres ("90" is "9,0").
+QString naUnidade(const char *mm, bool comprimento, bool centimetros)
+{
+    if (!comprimento || !centimetros)
+        return QString::fromUtf8(mm);
+    return QString::number(QString::fromUtf8(mm).toDouble() / 10.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+class FigurasCalculadas : public ExamesDigitados
+{
+protected:
+    // What the figure's control shows: a field's text, a box's caption.
+    static QString mostrado(TFormularioDeExame &form, const char *nome)
+    {
+        QWidget *w = findByName<QWidget>(&form, QString::fromUtf8(nome));
+        if (auto *f = qobject_cast<TCampoNumerico *>(w))
+            return f->Text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            return b->text();
+        ADD_FAILURE() << "sem texto: " << nome;
+        return QString();
+    }
+};
+
+} // namespace
+
+TEST_F(FigurasCalculadas, SoDeMedidasQueOMedicoVe)
+{
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        const bool cm = QLatin1String(unidade) == QLatin1String("cm");
+        for (const FiguraDoExame &f : kFiguras) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 (%3)").arg(QString::fromUtf8(f.figura), QLatin1String(f.exame), QLatin1String(unidade)).toStdString());
+            std::unique_ptr<TFormularioDeExame> form = abrir(exame(f.exame));
+            for (const auto &[nome, valor] : f.antes)
+                ajustar(*form, nome, valor);
+            const auto digitarFontes = [&] {
+                for (const auto &[nome, valor] : f.fontes)
+                    digitar(campo(*form, nome), naUnidade(valor, f.comprimentos, cm), true);
+            };
+            digitarFontes();
+            const QString trecho = QString::fromUtf8(f.trecho);
+            const auto lerOValor = [&](const QString &laudo) {
+                if (f.mostra) {
+                    EXPECT_EQ(mostrado(*form, f.mostra), QString::fromUtf8(f.valor));
+                }
+                EXPECT_TRUE(laudo.contains(trecho)) << laudo.toStdString();
+            };
+            lerOValor(gerar(*form));
+
+            TCampoNumerico *fonte = campo(*form, f.estragada);
+            const QString bom = naUnidade(std::find_if(f.fontes.cbegin(), f.fontes.cend(),
+                                                       [&](const auto &p) { return QLatin1String(p.first) == QLatin1String(f.estragada); })
+                                              ->second,
+                                          f.comprimentos, cm);
+            const QString parada =
+                QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(QString::fromUtf8(f.secao));
+            for (const char *estrago : f.estragos) {
+                SCOPED_TRACE(QStringLiteral("\"%1\"").arg(QString::fromUtf8(estrago)).toStdString());
+                digitar(fonte, QString::fromUtf8(estrago), true);
+                ASSERT_FALSE(fonte->medida());
+                if (f.mostra) {
+                    EXPECT_EQ(mostrado(*form, f.mostra), QString::fromUtf8(f.semNumero));
+                }
+                QStringList caixas;
+                EXPECT_EQ(gerar(*form, &caixas), QString());
+                // Questions answered "Não" may come first; the stop ends the generation.
+                EXPECT_EQ(caixas.value(caixas.size() - 1), parada) << caixas.join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(fonte->hasFocus()) << "the source to mend takes the focus";
+                // Typed again, the measure gives the figure back.
+                digitar(fonte, bom, true);
+                lerOValor(gerar(*form));
+            }
+
+            if (f.deixarDeFora.empty())
+                continue;
+            SCOPED_TRACE("deixada de fora");
+            digitar(fonte, QString::fromUtf8(f.estragos.front()), true);
+            for (const auto &[nome, valor] : f.deixarDeFora)
+                ajustar(*form, nome, valor);
+            QStringList caixas;
+            const QString laudo = gerar(*form, &caixas);
+            EXPECT_FALSE(laudo.isEmpty()) << caixas.join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(laudo.contains(trecho));
+            EXPECT_FALSE(caixas.join(QLatin1Char('|')).contains(QStringLiteral("medida vazia ou inválida"))) << caixas.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
