@@ -58,6 +58,14 @@ TEST(NumeroDigitado, CadaTextoComoOFormatoDoCampoOLe)
         {"1.411", kInteiroMm, Estado::Numero, 1},
         {"1.411", kDuasCasas, Estado::Numero, 1.41},
         {"1.000", kUmaCasaCm, Estado::Numero, 1.0},
+        // A zero never opens a thousands group: the point after it is the decimal mark.
+        {"0.500", kPeso, Estado::Numero, 0.5},
+        {"00.500", kPeso, Estado::Numero, 0.5},
+        {"01.500", kPeso, Estado::Numero, 1.5},
+        {"0.050", kPeso, Estado::Numero, 0.1},
+        {"0.500", {.casas = 0, .minimo = 0, .maximo = 1000}, Estado::Numero, 1},
+        {"-0.500", {.casas = 2, .minimo = -9999, .maximo = 9999}, Estado::Numero, -0.5},
+        {"10.500", {.casas = 0, .minimo = 0, .maximo = 100000}, Estado::Numero, 10500, true},
         // Past the limits: read as typed, never clamped.
         {"75", kUmaCasaCm, Estado::ForaDosLimites, 75},
         {"13,04", kUmaCasaCm, Estado::Numero, 13.0},
@@ -85,6 +93,9 @@ TEST(NumeroDigitado, CadaTextoComoOFormatoDoCampoOLe)
         {"1.411,5", kUmaCasaCm, Estado::Invalido, kSemNumero},
         {"-1", kUmaCasaCm, Estado::Invalido, kSemNumero},
         {"1234567890123456", kPeso, Estado::Invalido, kSemNumero},
+        {"0.500.000", kPeso, Estado::Invalido, kSemNumero},
+        {"0.500,5", kPeso, Estado::Invalido, kSemNumero},
+        {"00.500.", kPeso, Estado::Invalido, kSemNumero},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string("\"") + c.texto + "\" casas " + std::to_string(c.formato.casas) + " max " + std::to_string(c.formato.maximo));

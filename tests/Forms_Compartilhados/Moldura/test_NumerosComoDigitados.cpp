@@ -67,6 +67,14 @@ std::vector<Digitacao> linhasDaTabela(int casas, double minimo, double maximo)
     // "1.000": a thousand where a thousand fits, else one with three decimals.
     if (maximo >= 1000.0)
         r.push_back({QStringLiteral("milhar"), QStringLiteral("1.000"), comCasas(1000.0, casas, true), 1000.0});
+    // "0.500" where a thousand fits: a half (never five hundred), rounded to the field.
+    if (maximo >= 1000.0) {
+        const double meio = casas > 0 ? 0.5 : 1.0;
+        if (meio >= minimo)
+            r.push_back({QStringLiteral("meio com ponto"), QStringLiteral("0.500"), comCasas(meio, casas), meio});
+        else
+            r.push_back({QStringLiteral("meio com ponto"), QStringLiteral("0.500"), QStringLiteral("0.500"), std::nullopt});
+    }
     else if (minimo <= 1.0)
         r.push_back({QStringLiteral("milhar"), QStringLiteral("1.000"), comCasas(1.0, casas), 1.0});
     // Above the maximum: the whole number after it, as typed.
