@@ -162,6 +162,38 @@ Leitura ler(const QString &texto, const Formato &formato)
     return com(dentro ? Estado::Numero : Estado::ForaDosLimites);
 }
 
+namespace {
+
+// A unit as it is compared: lower case, superscript two and three as digits, the spellings of the
+// millilitre as one.
+QString unidadeComparavel(const QString &unidade)
+{
+    QString u = unidade.trimmed().toLower();
+    u.replace(QChar(0x00B2), QLatin1Char('2'));
+    u.replace(QChar(0x00B3), QLatin1Char('3'));
+    if (u == QLatin1String("cm3") || u == QLatin1String("cc"))
+        return QStringLiteral("ml");
+    return u;
+}
+
+} // namespace
+
+std::optional<QString> semAUnidade(const QString &texto, const QString &unidade)
+{
+    const QString esperada = unidadeComparavel(unidade);
+    if (esperada.isEmpty())
+        return std::nullopt;
+    const QString t = texto.trimmed();
+    // The number: a sign, then digits and marks; the unit is all that follows it.
+    qsizetype fim = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    while (fim < t.size() && (ehAlgarismo(t.at(fim)) || t.at(fim) == QLatin1Char(',') || t.at(fim) == QLatin1Char('.')))
+        ++fim;
+    const QString numero = t.left(fim);
+    if (!std::any_of(numero.begin(), numero.end(), ehAlgarismo) || unidadeComparavel(t.mid(fim)) != esperada)
+        return std::nullopt;
+    return numero;
+}
+
 QString limitesPorExtenso(const Formato &formato)
 {
     const QString mascara = formato.casas > 0 ? QStringLiteral("#,##0.") + QString(formato.casas, QLatin1Char('0')) : QStringLiteral("#,##0");

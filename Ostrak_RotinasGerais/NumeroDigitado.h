@@ -52,6 +52,12 @@ struct Leitura {
 
 Leitura ler(const QString &texto, const Formato &formato);
 
+// A measure written with its unit, as it comes from another program or a report ("7,5 mm",
+// "1.000 mL", "45%"): the number's text when `texto` is a number followed by `unidade`, with or
+// without a blank between them; otherwise nothing. Units are compared without regard to case,
+// with "²" and "³" as "2" and "3", and "ml", "cm3" and "cc" are one unit. Whether the number's
+// text is a number of a field is for ler() to say.
+std::optional<QString> semAUnidade(const QString &texto, const QString &unidade);
 
 // The limits as the physician reads them ("0,0 a 13,0"), with the field's decimals.
 QString limitesPorExtenso(const Formato &formato);

@@ -119,3 +119,43 @@ TEST(NumeroDigitado, DizSeArredondouEOsLimites)
     EXPECT_EQ(NumeroDigitado::limitesPorExtenso(kPeso), QStringLiteral("0,0 a 9.999,0"));
     EXPECT_EQ(NumeroDigitado::limitesPorExtenso(kIndice), QStringLiteral("-4,00 a 4,00"));
 }
+
+// A measure pasted with its unit: the number's text when the unit is the field's, in the spellings
+// a report or another program gives it; nothing for another unit or no number.
+TEST(NumeroDigitado, NumeroComAUnidadeDoCampo)
+{
+    struct ComUnidade {
+        const char *texto;
+        const char *unidade;
+        const char *numero;   // null: not a number in that unit
+    };
+    const ComUnidade casos[] = {
+        {"7,5 mm", "mm", "7,5"},
+        {"7,5mm", "mm", "7,5"},
+        {" 12 MM ", "mm", "12"},
+        {"1.000 mL", "ml", "1.000"},
+        {"382 cm³", "ml", "382"},
+        {"382 cm3", "ml", "382"},
+        {"45%", "%", "45"},
+        {"85 cm/s", "cm/s", "85"},
+        {"2,5 m/s²", "m/s2", "2,5"},
+        {"9 mm²", "mm²", "9"},
+        {"-1,5 mm", "mm", "-1,5"},
+        {"7,5 cm", "mm", nullptr},
+        {"7,5 m", "mm", nullptr},
+        {"7,5", "mm", nullptr},
+        {"mm", "mm", nullptr},
+        {", mm", "mm", nullptr},
+        {"7,5 mm x", "mm", nullptr},
+        {"abc", "mm", nullptr},
+        {"7,5 mm", "", nullptr},
+    };
+    for (const ComUnidade &c : casos) {
+        SCOPED_TRACE(std::string("\"") + c.texto + "\" em " + c.unidade);
+        const std::optional<QString> numero = NumeroDigitado::semAUnidade(QString::fromUtf8(c.texto), QString::fromUtf8(c.unidade));
+        EXPECT_EQ(numero.has_value(), c.numero != nullptr);
+        if (numero && c.numero) {
+            EXPECT_EQ(*numero, QString::fromUtf8(c.numero));
+        }
+    }
+}
