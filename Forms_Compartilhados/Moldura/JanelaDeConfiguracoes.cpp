@@ -1,5 +1,6 @@
 #include "JanelaDeConfiguracoes.h"
 
+#include "Comum/CaixaDeRolagemVertical.h"
 #include "Comum/Configuracoes.h"
 #include "Excecoes.h"
 #include "CampoNumerico.h"
@@ -189,10 +190,8 @@ void TJanelaDeConfiguracoesDeExame::construir()
     cabecalho->setFont(f);
     coluna->addWidget(cabecalho);
 
-    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1 = new TCaixaDeRolagemVertical(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->viewport()->installEventFilter(new RodaDaCaixaDeRolagem(ScrollBox1));
     auto *interno = new QWidget;
     auto *colunaInterna = new QVBoxLayout(interno);
@@ -736,6 +735,10 @@ void TJanelaDeConfiguracoesDeExame::showEvent(QShowEvent *evento)
     if (m_mostrada)
         return;
     m_mostrada = true;
+    // The exam built its groups after the window first measured the scroll box: measured again,
+    // the window opens as wide as they need.
+    ScrollBox1->updateGeometry();
+    layout()->activate();
     if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
         if (QWidget *janela = principal->janelaVisivel())
             move(janela->geometry().center() - rect().center());
