@@ -7,6 +7,7 @@
 #include "ControlesDoExame.h"
 #include "FormatoLocal.h"
 #include "JanelaPrincipalDosExames.h"
+#include "NumeroDigitado.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "RecursosDoDocumento.h"
@@ -45,6 +46,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 // ---- Paragraph-order list --------------------------------------------------------------------------
@@ -255,6 +257,18 @@ TListaDeParagrafos *TJanelaDeConfiguracoesDeExame::criarListaDeOrdem(QWidget *pa
 // ---- Windows built from the key rows -------------------------------------------------------------------
 
 namespace {
+
+// A whole-number key as the settings file holds it: digits only, at most nine.
+const NumeroDigitado::Formato kInteiroDaChave{.casas = 0, .minimo = 0.0, .maximo = 999999999.0};
+
+// The whole number a whole-number edit reads, as its key is written ("31" for "30,5").
+std::optional<QString> inteiroLido(const QLineEdit *edicao)
+{
+    const std::optional<double> n = NumeroDigitado::ler(edicao->text(), kInteiroDaChave).medida();
+    if (!n)
+        return std::nullopt;
+    return QString::number(qint64(*n));
+}
 
 QString deUtf8(const char *texto)
 {
@@ -504,6 +518,7 @@ void TJanelaDeConfiguracoesDeExame::vincularItem(const ItemDeConfiguracao &i, co
 {
     const VinculoNaJanela &vn = i.vinculo;
     Vinculo v{vn.tipo, controles, i.global, vn.marcacao, {}};
+    v.inteiro = vn.tipo == VinculoNaJanela::Tipo::Texto && i.tipo == ItemDeConfiguracao::Tipo::Inteiro;
     for (qsizetype k = 0; k < controles.size(); ++k)
         if (vn.valores[size_t(k)])
             v.valores.append(QString::fromUtf8(vn.valores[size_t(k)]));
@@ -568,6 +583,13 @@ void TJanelaDeConfiguracoesDeExame::vincular(const Vinculo &v)
         for (QWidget *w : v.controles)
             conectarAlteracao(w);
     }
+    // Left, a whole-number edit shows the number it will store, as a form's field shows its own.
+    if (v.inteiro)
+        if (auto *e = qobject_cast<QLineEdit *>(v.controles.first()))
+            connect(e, &QLineEdit::editingFinished, this, [e] {
+                if (const std::optional<QString> n = inteiroLido(e); n && *n != e->text())
+                    e->setText(*n);
+            });
 }
 
 bool TJanelaDeConfiguracoesDeExame::gravadoAgora(const Vinculo &v) const
@@ -832,7 +854,22 @@ bool TJanelaDeConfiguracoesDeExame::camposNumericosValidos()
 {
     // A number field is read as the exam forms read theirs: one to be written that is left empty,
     // holds no number or a number past its limits keeps the window open, with the field to mend
-    // and nothing written.
+    // and nothing written. A whole-number edit left empty is for the exam's own check to name.
+    for (const Vinculo &v : std::as_const(m_vinculos)) {
+        if (!v.inteiro || !gravadoAgora(v))
+            continue;
+        auto *e = static_cast<QLineEdit *>(v.controles.first());
+        if (e->text().trimmed().isEmpty())
+            continue;
+        if (const std::optional<QString> n = inteiroLido(e)) {
+            e->setText(*n);
+            continue;
+        }
+        Dialogos::Informacao(QStringLiteral("Há um valor inválido (\"%1\"): informe um número inteiro e grave novamente.").arg(e->text()));
+        e->setFocus();
+        e->selectAll();
+        return false;
+    }
     for (const Vinculo &v : std::as_const(m_vinculos)) {
         if (v.tipo != VinculoNaJanela::Tipo::Decimal || !gravadoAgora(v))
             continue;
