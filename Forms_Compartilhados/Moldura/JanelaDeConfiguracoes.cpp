@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -138,6 +139,66 @@ void TListaDeParagrafos::dropEvent(QDropEvent *evento)
 // ---- Settings window frame ---------------------------------------------------------------------------
 
 namespace {
+
+// The red frame of a control whose value would be refused, drawn over it (over an editable list's
+// own edit too) until the control's value is edited; then the control's own tooltip comes back.
+class MolduraDeRecusa : public QWidget
+{
+public:
+    static constexpr const char *kNome = "molduraDeRecusa";
+
+    MolduraDeRecusa(QWidget *controle, const QString &motivo)
+        : QWidget(controle)
+        , m_dicaPropria(controle->toolTip())
+    {
+        setObjectName(QLatin1String(kNome));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(controle->rect());
+        controle->installEventFilter(this);
+        controle->setToolTip(motivo);
+        raise();
+        show();
+        const auto desmarcar = [this] { desfazer(); };
+        if (auto *lista = qobject_cast<QComboBox *>(controle)) {
+            connect(lista, &QComboBox::currentTextChanged, this, desmarcar);
+            connect(lista, &QComboBox::editTextChanged, this, desmarcar);
+        } else if (auto *edicao = qobject_cast<QLineEdit *>(controle)) {
+            connect(edicao, &QLineEdit::textChanged, this, desmarcar);
+        } else if (auto *trilha = qobject_cast<QAbstractSlider *>(controle)) {
+            connect(trilha, &QAbstractSlider::valueChanged, this, desmarcar);
+        }
+    }
+
+    // The control's own tooltip back, and the frame gone.
+    void desfazer()
+    {
+        if (m_desfeita)
+            return;
+        m_desfeita = true;
+        parentWidget()->setToolTip(m_dicaPropria);
+        hide();
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override
+    {
+        if (alvo == parent() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0xE0, 0, 0), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    QString m_dicaPropria;
+    bool m_desfeita = false;
+};
 
 // The wheel scrolls the window's scroll box. On a control that would take the wheel itself (a
 // track bar), it does so only while that control lacks the focus: scrolling past a limit never
@@ -884,6 +945,14 @@ bool TJanelaDeConfiguracoesDeExame::camposNumericosValidos()
         return false;
     }
     return true;
+}
+
+void TJanelaDeConfiguracoesDeExame::marcarValorRecusado(QWidget *controle, const QString &motivo)
+{
+    for (QWidget *filho : controle->findChildren<QWidget *>(QLatin1String(MolduraDeRecusa::kNome), Qt::FindDirectChildrenOnly))
+        if (auto *anterior = dynamic_cast<MolduraDeRecusa *>(filho))
+            anterior->desfazer();
+    new MolduraDeRecusa(controle, motivo);
 }
 
 void TJanelaDeConfiguracoesDeExame::fechar()

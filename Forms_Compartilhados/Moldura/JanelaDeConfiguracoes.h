@@ -204,6 +204,10 @@ protected:
     // Required values, checked before anything is stored. Shows its own message and returns false
     // to keep the window open with the edits.
     virtual bool validar() { return true; }
+    // A control showing a value the save would refuse or change (a stored value outside its
+    // limits, from a hand-edited or older file), marked when the window shows it: framed in red,
+    // with `motivo` in its tooltip, until its value is next edited. Number fields mark themselves.
+    void marcarValorRecusado(QWidget *controle, const QString &motivo);
     // Every number field holds a number within its limits, read as the forms read one; else a
     // message names the value and the field takes the focus. A whole-number edit left empty is for
     // validar() to name; one that holds a number is written as the whole number it reads ("30,5"
