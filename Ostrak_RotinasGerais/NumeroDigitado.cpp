@@ -24,13 +24,21 @@ bool soAlgarismos(QStringView t)
     return std::all_of(t.begin(), t.end(), ehAlgarismo);
 }
 
+// Whether a whole part may open a thousands group: a zero never does ("0.500" is a half, and so
+// is "00.500").
+bool abreMilhares(QStringView inteira)
+{
+    return !inteira.isEmpty() && inteira.front() != QLatin1Char('0');
+}
+
 // A whole part grouped in thousands by points ("1.411", "12.000.000"): the first group one to three
-// digits, each further group three. A last group still short of three digits is a number being typed.
+// digits, not beginning with a zero, each further group three. A last group still short of three
+// digits is a number being typed.
 enum class Grupos { Certos, Incompletos, Errados };
 Grupos conferirGrupos(QStringView inteira, bool aindaDigitando)
 {
     const QList<QStringView> grupos = inteira.split(QLatin1Char('.'));
-    if (grupos.first().isEmpty() || grupos.first().size() > 3)
+    if (grupos.first().isEmpty() || grupos.first().size() > 3 || !abreMilhares(grupos.first()))
         return Grupos::Errados;
     for (qsizetype i = 0; i < grupos.size(); ++i) {
         if (!soAlgarismos(grupos[i]))
@@ -106,7 +114,8 @@ Leitura ler(const QString &texto, const Formato &formato)
         if (decimais.contains(QLatin1Char('.')))
             return com(Estado::Invalido);
         if (inteira.contains(QLatin1Char('.'))) {
-            if (!formato.aceitaMilhares())
+            // A point after a zero is a decimal mark, and a comma after it a second one.
+            if (!formato.aceitaMilhares() || !abreMilhares(inteira))
                 return com(Estado::Invalido);
             // A digit deleted inside "1.411,5" is left for the physician to mend: no number yet.
             if (conferirGrupos(inteira, false) != Grupos::Certos)
@@ -114,11 +123,12 @@ Leitura ler(const QString &texto, const Formato &formato)
             r.milhares = true;
         }
     } else if (pontos == 1) {
-        // One point: a thousands point where the field reaches a thousand and exactly three digits
-        // follow it ("1.411"); else the decimal mark ("7.5", "2.35", "1234.5").
+        // One point: a thousands point where the field reaches a thousand, exactly three digits
+        // follow it and the whole part is no zero ("1.411"); else the decimal mark ("7.5", "2.35",
+        // "1234.5", "0.500").
         const qsizetype p = t.indexOf(QLatin1Char('.'));
         const qsizetype depois = t.size() - p - 1;
-        if (formato.aceitaMilhares() && depois == 3 && p >= 1 && p <= 3) {
+        if (formato.aceitaMilhares() && depois == 3 && p >= 1 && p <= 3 && abreMilhares(t)) {
             inteira = t;
             r.milhares = true;
         } else {
@@ -126,8 +136,9 @@ Leitura ler(const QString &texto, const Formato &formato)
             decimais = t.mid(p + 1);
         }
     } else if (pontos > 1) {
-        // Only thousands groups hold two points ("12.000.000"), and a last group may still be typed.
-        if (!formato.aceitaMilhares())
+        // Only thousands groups hold two points ("12.000.000"), and a last group may still be typed;
+        // after a zero the first point was a decimal mark ("0.500.").
+        if (!formato.aceitaMilhares() || !abreMilhares(t))
             return com(Estado::Invalido);
         // A group still being typed, or a digit deleted inside one: no number yet.
         if (conferirGrupos(t, true) != Grupos::Certos)
@@ -149,6 +160,38 @@ Leitura ler(const QString &texto, const Formato &formato)
     const auto emUnidades = [escala](double v) { return std::llround(v * escala); };
     const bool dentro = emUnidades(*r.valor) >= emUnidades(formato.minimo) && emUnidades(*r.valor) <= emUnidades(formato.maximo);
     return com(dentro ? Estado::Numero : Estado::ForaDosLimites);
+}
+
+namespace {
+
+// A unit as it is compared: lower case, superscript two and three as digits, the spellings of the
+// millilitre as one.
+QString unidadeComparavel(const QString &unidade)
+{
+    QString u = unidade.trimmed().toLower();
+    u.replace(QChar(0x00B2), QLatin1Char('2'));
+    u.replace(QChar(0x00B3), QLatin1Char('3'));
+    if (u == QLatin1String("cm3") || u == QLatin1String("cc"))
+        return QStringLiteral("ml");
+    return u;
+}
+
+} // namespace
+
+std::optional<QString> semAUnidade(const QString &texto, const QString &unidade)
+{
+    const QString esperada = unidadeComparavel(unidade);
+    if (esperada.isEmpty())
+        return std::nullopt;
+    const QString t = texto.trimmed();
+    // The number: a sign, then digits and marks; the unit is all that follows it.
+    qsizetype fim = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    while (fim < t.size() && (ehAlgarismo(t.at(fim)) || t.at(fim) == QLatin1Char(',') || t.at(fim) == QLatin1Char('.')))
+        ++fim;
+    const QString numero = t.left(fim);
+    if (!std::any_of(numero.begin(), numero.end(), ehAlgarismo) || unidadeComparavel(t.mid(fim)) != esperada)
+        return std::nullopt;
+    return numero;
 }
 
 QString limitesPorExtenso(const Formato &formato)

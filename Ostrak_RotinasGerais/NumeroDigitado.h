@@ -4,8 +4,9 @@
 // that no two of them can take one text for two numbers.
 //
 // "," and "." are both the decimal mark ("7,5" and "7.5" are seven and a half). A point is a
-// thousands point only in a field whose limits reach 1000, and only where exactly three digits
-// follow it ("1.411,5", "1.000"); a comma then marks the decimals. A number typed with more decimals
+// thousands point only in a field whose limits reach 1000, only where exactly three digits follow
+// it ("1.411,5", "1.000"), and never after a whole part that begins with a zero ("0.500" and
+// "00.500" are a half); a comma then marks the decimals. A number typed with more decimals
 // than the field holds is taken as typed and rounded to the field's decimals, half away from zero on
 // the digits typed ("2.35" in a one-decimal field is 2,4; "7,5" in a whole-number field is 8). A
 // number past the field's limits is read, never cut or clamped: the reading says that it is out of
@@ -50,6 +51,13 @@ struct Leitura {
 };
 
 Leitura ler(const QString &texto, const Formato &formato);
+
+// A measure written with its unit, as it comes from another program or a report ("7,5 mm",
+// "1.000 mL", "45%"): the number's text when `texto` is a number followed by `unidade`, with or
+// without a blank between them; otherwise nothing. Units are compared without regard to case,
+// with "²" and "³" as "2" and "3", and "ml", "cm3" and "cc" are one unit. Whether the number's
+// text is a number of a field is for ler() to say.
+std::optional<QString> semAUnidade(const QString &texto, const QString &unidade);
 
 // The limits as the physician reads them ("0,0 a 13,0"), with the field's decimals.
 QString limitesPorExtenso(const Formato &formato);

@@ -46,12 +46,12 @@ TFormConfigAbdome::TFormConfigAbdome(QWidget *parent)
 
 bool TFormConfigAbdome::validar()
 {
+    // The frame has read every limit that holds a text as a number; these messages are for the
+    // empty ones.
     const auto inteiros = [this](std::initializer_list<const QString *> limites) {
-        for (const QString *limite : limites) {
-            const QString t = controle<QLineEdit>(limite)->text().trimmed();
-            if (t.isEmpty() || !StringContemApenasNumeros(t) || t.size() > 9)
+        for (const QString *limite : limites)
+            if (controle<QLineEdit>(limite)->text().trimmed().isEmpty())
                 return false;
-        }
         return true;
     };
     if (!inteiros({&VolMaxUteroIdadeFertil, &VolMaxUteroMenopausa, &VolMaxOvarioIdadeFertil, &VolMaxOvarioMenopausa, &VolMaxUteroGesta4,

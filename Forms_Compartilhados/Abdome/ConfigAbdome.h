@@ -21,7 +21,8 @@ public:
     QCheckBox *cbIncluirTituloUSAbdome;
 
 protected:
-    // The normal limits must be whole numbers; the first group that is not shows its message.
+    // The normal limits must be filled in: the first group with an empty one shows its message
+    // (the frame has read every limit that holds a text as a whole number, or refused it).
     bool validar() override;
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 // The spin box's own range: wide enough for any number the reader takes (15 digits).
 constexpr double kFaixaDoControle = 1e13;
+// A refused paste is quoted in the tooltip up to this many characters.
+constexpr qsizetype kCitacaoMaxima = 40;
 
 using NumeroDigitado::Estado;
 
@@ -42,6 +44,8 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
         Q_EMIT textoAlterado();
     });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &texto) { textoMudou(texto); });
+    connect(lineEdit(), &QLineEdit::inputRejected, this, [this] { insercaoRecusada(); });
+    m_textoAnterior = lineEdit()->text();
     m_medidaAvisada = medida();
     Instala_Selecao_de_Campo_Zerado(this);
 }
@@ -169,6 +173,7 @@ NumeroDigitado::Leitura TCampoNumerico::leitura() const
 
 void TCampoNumerico::setText(const QString &texto)
 {
+    m_colagemRecusada.reset();
     const NumeroDigitado::Leitura l = ler(texto);
     // A number shows with the field's decimals ("3" in a one-decimal field shows "3,0"), with
     // thousands points when it was given so ("1.379,4"), also past the limits (framed in red); a
@@ -216,8 +221,18 @@ void TCampoNumerico::textoMudou(const QString &texto)
     } else {
         m_textoMantido = texto;
     }
+    m_textoAnterior = texto;
+    m_colagemRecusada.reset();
     atualizarLimites();
     Q_EMIT textoAlterado();
+}
+
+void TCampoNumerico::insercaoRecusada()
+{
+    if (m_insercaoInvalida.size() <= 1)
+        return;
+    m_colagemRecusada = m_insercaoInvalida;
+    atualizarLimites();
 }
 
 void TCampoNumerico::avisarMedida()
@@ -244,16 +259,27 @@ void TCampoNumerico::valorMudou(double valor)
 void TCampoNumerico::atualizarLimites()
 {
     const bool fora = leitura().estado == Estado::ForaDosLimites;
-    if (fora) {
-        if (!m_foraDosLimites)
-            m_dicaPropria = toolTip();
+    const bool marcado = fora || m_colagemRecusada;
+    if (marcado && !m_marcado)
+        m_dicaPropria = toolTip();
+    if (m_colagemRecusada) {
+        QString citado = m_colagemRecusada->trimmed();
+        if (citado.size() > kCitacaoMaxima)
+            citado = citado.left(kCitacaoMaxima) + QChar(0x2026);
+        setToolTip(m_unidade.isEmpty()
+                       ? QStringLiteral("O texto colado \"%1\" não é um número; o campo manteve o que tinha.").arg(citado)
+                       : QStringLiteral("O texto colado \"%1\" não é uma medida em %2; o campo manteve o que tinha.").arg(citado, m_unidade));
+    } else if (fora) {
         setToolTip(QStringLiteral("Valor fora dos limites deste campo: de %1.").arg(NumeroDigitado::limitesPorExtenso(formato())));
-    } else if (m_foraDosLimites) {
+    } else if (m_marcado) {
         setToolTip(m_dicaPropria);
     }
     if (fora != m_foraDosLimites) {
         m_foraDosLimites = fora;
         setProperty("foraDosLimites", fora);
+    }
+    if (marcado != m_marcado) {
+        m_marcado = marcado;
         update();
     }
     // Whatever changed the text, the value, the decimals or the limits may have changed the measure.
@@ -287,8 +313,9 @@ double TCampoNumerico::valueFromText(const QString &texto) const
     return ler(texto).valor.value_or(value());
 }
 
-QValidator::State TCampoNumerico::validate(QString &texto, int &) const
+QValidator::State TCampoNumerico::validate(QString &texto, int &pos) const
 {
+    m_insercaoInvalida.clear();
     switch (ler(texto).estado) {
     case Estado::Numero:
     case Estado::ForaDosLimites:
@@ -299,6 +326,23 @@ QValidator::State TCampoNumerico::validate(QString &texto, int &) const
     case Estado::Invalido:
         break;
     }
+    // A number with the field's unit after it (pasted from a report or another program) is the
+    // number; the edit takes the text given back here.
+    if (const std::optional<QString> numero = NumeroDigitado::semAUnidade(texto, m_unidade); numero && ler(*numero).valor) {
+        texto = *numero;
+        pos = std::min(pos, int(texto.size()));
+        return QValidator::Acceptable;
+    }
+    // What this change put into the text the edit held: more than one character at once is a
+    // paste or a drop, which the edit undoes without a word (insercaoRecusada shows it).
+    qsizetype inicio = 0;
+    while (inicio < texto.size() && inicio < m_textoAnterior.size() && texto.at(inicio) == m_textoAnterior.at(inicio))
+        ++inicio;
+    qsizetype fim = 0;
+    while (fim < texto.size() - inicio && fim < m_textoAnterior.size() - inicio
+           && texto.at(texto.size() - 1 - fim) == m_textoAnterior.at(m_textoAnterior.size() - 1 - fim))
+        ++fim;
+    m_insercaoInvalida = texto.mid(inicio, texto.size() - inicio - fim);
     return QValidator::Invalid;
 }
 
@@ -344,7 +388,7 @@ void TCampoNumerico::focusOutEvent(QFocusEvent *evento)
 void TCampoNumerico::paintEvent(QPaintEvent *evento)
 {
     QDoubleSpinBox::paintEvent(evento);
-    if (!m_foraDosLimites)
+    if (!m_marcado)
         return;
     QPainter p(this);
     p.setPen(QPen(QColor(0xE0, 0, 0), 2));

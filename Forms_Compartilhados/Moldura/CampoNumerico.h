@@ -12,6 +12,11 @@
 // field's limits stays as typed, framed in red with the limits in its tooltip, for the report to
 // refuse. A text that is not a number (yet) also stays as typed: the field never puts another
 // number in its place.
+//
+// A pasted (or dropped) number followed by the field's unit is read as the number ("7,5 mm" in a
+// millimetre field is 7,5); any other pasted text that makes no number is refused, and the field,
+// which keeps what it held, is framed in red with the refused text in its tooltip until its text
+// next changes.
 
 #include "NumeroDigitado.h"
 
@@ -50,6 +55,11 @@ public:
     // The measure the field holds: the number it shows when it is one within its limits.
     std::optional<double> medida() const { return leitura().medida(); }
     bool foraDosLimites() const { return m_foraDosLimites; }
+
+    // The unit the field's measures are in, as the form shows it beside the field ("mm", "ml",
+    // "cm/s"); empty when it shows none. A pasted number followed by it is read as the number.
+    void definirUnidade(const QString &unidade) { m_unidade = unidade; }
+    QString unidade() const { return m_unidade; }
 
     // Sets the text from code, shown with the field's decimals; a text that changes the value runs
     // the change handler (black). A text that is no number ("N/A") is shown as given.
@@ -131,6 +141,9 @@ private:
     void atualizarFormato();
     void ajustarLargura();
     void avisarMedida();
+    // An edit the line edit undid: a text of more than one character put in at once (a paste, a
+    // drop) is shown as refused.
+    void insercaoRecusada();
     // Puts the value in the edit as the field shows it (the kept text, or the number formatted).
     void mostrarOValor();
     QString formatado(double valor) const;
@@ -154,6 +167,14 @@ private:
     // The field shows thousands points ("1.411,5"), as its text was last given or typed.
     bool m_comMilhares = false;
     bool m_foraDosLimites = false;
+    QString m_unidade;
+    // The text the edit held after its last accepted change, and what the change being validated
+    // put into it when it makes no number.
+    QString m_textoAnterior;
+    mutable QString m_insercaoInvalida;
+    std::optional<QString> m_colagemRecusada;
+    // Framed in red (past the limits or a refused paste), with the tooltip that says why.
+    bool m_marcado = false;
     // The measure last announced by medidaMudou.
     std::optional<double> m_medidaAvisada;
     QString m_dicaPropria;

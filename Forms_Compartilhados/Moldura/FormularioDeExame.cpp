@@ -421,6 +421,9 @@ TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const 
     campo->definirMaximo(maximo);
     if (sempreInteiro)
         campo->definirInteiro();
+    // In the unit the labels show (a fixed text's unit is the label after the field).
+    if (textoFixo.isEmpty())
+        campo->definirUnidade(UnidadeAUsarNosFormularios);
     m_camposDeComprimento.append({campo, padraoCm, textoFixo, sempreInteiro});
     if (!m_descricao.teclaSoltaNosCampos)
         campo->definirSelecaoDeZerado(false);
@@ -479,6 +482,10 @@ void TFormularioDeExame::escreverRotulosDeUnidade()
 {
     for (const RotuloDeUnidade &r : std::as_const(m_rotulosDeUnidade))
         r.rotulo->setText(UnidadeAUsarNosFormularios + r.cauda);
+    // The length fields are in the unit their labels show.
+    for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento))
+        if (c.textoFixo.isEmpty())
+            c.campo->definirUnidade(UnidadeAUsarNosFormularios);
 }
 
 void TFormularioDeExame::escreverValoresPadrao(bool trocaDeUnidade)

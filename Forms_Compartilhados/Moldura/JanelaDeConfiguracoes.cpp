@@ -1,11 +1,13 @@
 #include "JanelaDeConfiguracoes.h"
 
+#include "Comum/CaixaDeRolagemVertical.h"
 #include "Comum/Configuracoes.h"
 #include "Excecoes.h"
 #include "CampoNumerico.h"
 #include "ControlesDoExame.h"
 #include "FormatoLocal.h"
 #include "JanelaPrincipalDosExames.h"
+#include "NumeroDigitado.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "RecursosDoDocumento.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -44,6 +47,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 // ---- Paragraph-order list --------------------------------------------------------------------------
@@ -136,6 +140,66 @@ void TListaDeParagrafos::dropEvent(QDropEvent *evento)
 
 namespace {
 
+// The red frame of a control whose value would be refused, drawn over it (over an editable list's
+// own edit too) until the control's value is edited; then the control's own tooltip comes back.
+class MolduraDeRecusa : public QWidget
+{
+public:
+    static constexpr const char *kNome = "molduraDeRecusa";
+
+    MolduraDeRecusa(QWidget *controle, const QString &motivo)
+        : QWidget(controle)
+        , m_dicaPropria(controle->toolTip())
+    {
+        setObjectName(QLatin1String(kNome));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(controle->rect());
+        controle->installEventFilter(this);
+        controle->setToolTip(motivo);
+        raise();
+        show();
+        const auto desmarcar = [this] { desfazer(); };
+        if (auto *lista = qobject_cast<QComboBox *>(controle)) {
+            connect(lista, &QComboBox::currentTextChanged, this, desmarcar);
+            connect(lista, &QComboBox::editTextChanged, this, desmarcar);
+        } else if (auto *edicao = qobject_cast<QLineEdit *>(controle)) {
+            connect(edicao, &QLineEdit::textChanged, this, desmarcar);
+        } else if (auto *trilha = qobject_cast<QAbstractSlider *>(controle)) {
+            connect(trilha, &QAbstractSlider::valueChanged, this, desmarcar);
+        }
+    }
+
+    // The control's own tooltip back, and the frame gone.
+    void desfazer()
+    {
+        if (m_desfeita)
+            return;
+        m_desfeita = true;
+        parentWidget()->setToolTip(m_dicaPropria);
+        hide();
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override
+    {
+        if (alvo == parent() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0xE0, 0, 0), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    QString m_dicaPropria;
+    bool m_desfeita = false;
+};
+
 // The wheel scrolls the window's scroll box. On a control that would take the wheel itself (a
 // track bar), it does so only while that control lacks the focus: scrolling past a limit never
 // moves it.
@@ -189,10 +253,8 @@ void TJanelaDeConfiguracoesDeExame::construir()
     cabecalho->setFont(f);
     coluna->addWidget(cabecalho);
 
-    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1 = new TCaixaDeRolagemVertical(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->viewport()->installEventFilter(new RodaDaCaixaDeRolagem(ScrollBox1));
     auto *interno = new QWidget;
     auto *colunaInterna = new QVBoxLayout(interno);
@@ -256,6 +318,18 @@ TListaDeParagrafos *TJanelaDeConfiguracoesDeExame::criarListaDeOrdem(QWidget *pa
 // ---- Windows built from the key rows -------------------------------------------------------------------
 
 namespace {
+
+// A whole-number key as the settings file holds it: digits only, at most nine.
+const NumeroDigitado::Formato kInteiroDaChave{.casas = 0, .minimo = 0.0, .maximo = 999999999.0};
+
+// The whole number a whole-number edit reads, as its key is written ("31" for "30,5").
+std::optional<QString> inteiroLido(const QLineEdit *edicao)
+{
+    const std::optional<double> n = NumeroDigitado::ler(edicao->text(), kInteiroDaChave).medida();
+    if (!n)
+        return std::nullopt;
+    return QString::number(qint64(*n));
+}
 
 QString deUtf8(const char *texto)
 {
@@ -505,6 +579,7 @@ void TJanelaDeConfiguracoesDeExame::vincularItem(const ItemDeConfiguracao &i, co
 {
     const VinculoNaJanela &vn = i.vinculo;
     Vinculo v{vn.tipo, controles, i.global, vn.marcacao, {}};
+    v.inteiro = vn.tipo == VinculoNaJanela::Tipo::Texto && i.tipo == ItemDeConfiguracao::Tipo::Inteiro;
     for (qsizetype k = 0; k < controles.size(); ++k)
         if (vn.valores[size_t(k)])
             v.valores.append(QString::fromUtf8(vn.valores[size_t(k)]));
@@ -569,6 +644,13 @@ void TJanelaDeConfiguracoesDeExame::vincular(const Vinculo &v)
         for (QWidget *w : v.controles)
             conectarAlteracao(w);
     }
+    // Left, a whole-number edit shows the number it will store, as a form's field shows its own.
+    if (v.inteiro)
+        if (auto *e = qobject_cast<QLineEdit *>(v.controles.first()))
+            connect(e, &QLineEdit::editingFinished, this, [e] {
+                if (const std::optional<QString> n = inteiroLido(e); n && *n != e->text())
+                    e->setText(*n);
+            });
 }
 
 bool TJanelaDeConfiguracoesDeExame::gravadoAgora(const Vinculo &v) const
@@ -736,6 +818,10 @@ void TJanelaDeConfiguracoesDeExame::showEvent(QShowEvent *evento)
     if (m_mostrada)
         return;
     m_mostrada = true;
+    // The exam built its groups after the window first measured the scroll box: measured again,
+    // the window opens as wide as they need.
+    ScrollBox1->updateGeometry();
+    layout()->activate();
     if (TJanelaPrincipalDosExames *principal = TJanelaPrincipalDosExames::atual())
         if (QWidget *janela = principal->janelaVisivel())
             move(janela->geometry().center() - rect().center());
@@ -829,7 +915,22 @@ bool TJanelaDeConfiguracoesDeExame::camposNumericosValidos()
 {
     // A number field is read as the exam forms read theirs: one to be written that is left empty,
     // holds no number or a number past its limits keeps the window open, with the field to mend
-    // and nothing written.
+    // and nothing written. A whole-number edit left empty is for the exam's own check to name.
+    for (const Vinculo &v : std::as_const(m_vinculos)) {
+        if (!v.inteiro || !gravadoAgora(v))
+            continue;
+        auto *e = static_cast<QLineEdit *>(v.controles.first());
+        if (e->text().trimmed().isEmpty())
+            continue;
+        if (const std::optional<QString> n = inteiroLido(e)) {
+            e->setText(*n);
+            continue;
+        }
+        Dialogos::Informacao(QStringLiteral("Há um valor inválido (\"%1\"): informe um número inteiro e grave novamente.").arg(e->text()));
+        e->setFocus();
+        e->selectAll();
+        return false;
+    }
     for (const Vinculo &v : std::as_const(m_vinculos)) {
         if (v.tipo != VinculoNaJanela::Tipo::Decimal || !gravadoAgora(v))
             continue;
@@ -844,6 +945,14 @@ bool TJanelaDeConfiguracoesDeExame::camposNumericosValidos()
         return false;
     }
     return true;
+}
+
+void TJanelaDeConfiguracoesDeExame::marcarValorRecusado(QWidget *controle, const QString &motivo)
+{
+    for (QWidget *filho : controle->findChildren<QWidget *>(QLatin1String(MolduraDeRecusa::kNome), Qt::FindDirectChildrenOnly))
+        if (auto *anterior = dynamic_cast<MolduraDeRecusa *>(filho))
+            anterior->desfazer();
+    new MolduraDeRecusa(controle, motivo);
 }
 
 void TJanelaDeConfiguracoesDeExame::fechar()

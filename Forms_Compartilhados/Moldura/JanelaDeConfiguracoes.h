@@ -204,8 +204,14 @@ protected:
     // Required values, checked before anything is stored. Shows its own message and returns false
     // to keep the window open with the edits.
     virtual bool validar() { return true; }
-    // Every number field holds a number within its limits; else a message names it and it takes
-    // the focus.
+    // A control showing a value the save would refuse or change (a stored value outside its
+    // limits, from a hand-edited or older file), marked when the window shows it: framed in red,
+    // with `motivo` in its tooltip, until its value is next edited. Number fields mark themselves.
+    void marcarValorRecusado(QWidget *controle, const QString &motivo);
+    // Every number field holds a number within its limits, read as the forms read one; else a
+    // message names the value and the field takes the focus. A whole-number edit left empty is for
+    // validar() to name; one that holds a number is written as the whole number it reads ("30,5"
+    // is 31, "1.000" is 1000).
     bool camposNumericosValidos();
     // Right after the section was written, whether the write succeeded or not, before the
     // settings are re-read (the arterial window highlights the main window's active tab).
@@ -232,6 +238,7 @@ private:
         VinculoNaJanela::Marcacao marcacao = VinculoNaJanela::Marcacao::SeVerdadeiro;
         QStringList valores;          // a choice: the value of each radio button; codes: each box's code
         QAbstractButton *somenteCom = nullptr;   // taken and written only while this box is checked
+        bool inteiro = false;         // a line edit of a whole-number key, read as the forms read a number
     };
     bool gravadoAgora(const Vinculo &v) const;
     void mostrarValor(const Vinculo &v, const QString &valor);

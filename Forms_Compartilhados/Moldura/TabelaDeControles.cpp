@@ -17,6 +17,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Spacing between the controls of a line and between lines (design pixels).
@@ -375,6 +378,13 @@ int larguraDoTextoInicial(const QWidget *w)
     return largura;
 }
 
+// A label that names a unit: one word, no caption ("cm/s", "ml", "g"; not "calcificações:").
+bool ehUnidade(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    return !t.isEmpty() && std::none_of(t.begin(), t.end(), [](QChar c) { return c.isSpace() || c == QLatin1Char(':'); });
+}
+
 } // namespace
 
 void TConstrutorDeSecao::colocar(QWidget *w, const LinhaDeControle &l)
@@ -405,6 +415,8 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
 {
     using T = LinhaDeControle::Tipo;
     QWidget *pai = atual().widget;
+    // A field whose unit is not the form's, waiting for the label right after it on its line.
+    TCampoNumerico *semUnidade = std::exchange(m_campoAntesDaUnidade, nullptr);
     switch (l.tipo) {
     case T::Caixa: {
         auto *c = new QCheckBox(l.texto, pai);
@@ -454,6 +466,8 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
         f->definirNomeNaMensagem(l.nomeNaMensagem);
         f->definirAlgarismos(l.algarismos);
         colocar(f, l);
+        if (!l.texto.isEmpty())
+            m_campoAntesDaUnidade = f;
         break;
     }
     case T::Numero: {
@@ -462,10 +476,13 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
         f->definirNomeNaMensagem(l.nomeNaMensagem);
         f->definirAlgarismos(l.algarismos);
         colocar(f, l);
+        m_campoAntesDaUnidade = f;
         break;
     }
     case T::Rotulo:
         colocar(new QLabel(l.texto, pai), l);
+        if (semUnidade && ehUnidade(l.texto))
+            semUnidade->definirUnidade(l.texto.trimmed());
         break;
     case T::RotuloDeUnidade: {
         auto *r = new QLabel(UnidadeAUsarNosFormularios + l.texto, pai);

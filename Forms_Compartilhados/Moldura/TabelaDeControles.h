@@ -36,6 +36,7 @@ class QBoxLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
+class TCampoNumerico;
 class TFormularioDeExame;
 
 // The name of a row and the pointer that the control built from it fills (VELMORA_CONTROLE).
@@ -247,4 +248,6 @@ private:
     TFormularioDeExame &m_form;
     QWidget *m_corpo;
     std::vector<Recipiente> m_pilha;
+    // The number field just built when its unit is not the form's: a label right after it names it.
+    TCampoNumerico *m_campoAntesDaUnidade = nullptr;
 };

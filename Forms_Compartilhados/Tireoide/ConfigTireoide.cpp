@@ -190,6 +190,20 @@ void TFormConfigTireoide::aposMostrarValores()
         l->rotuloMinimo->setText(rotuloDoLimite(l->minimo->value()));
         l->rotuloMaximo->setText(rotuloDoLimite(l->maximo->value()));
     }
+    // A stored limit the bar cannot reach (a hand-edited or older file) stands at the bar's end:
+    // said now, not found only when a save writes that end in its place.
+    const std::pair<const QString *, QSlider *> barras[] = {{&VolMinTireoideMasc, masculino.minimo}, {&VolMaxTireoideMasc, masculino.maximo},
+                                                            {&VolMinTireoideFem, feminino.minimo}, {&VolMaxTireoideFem, feminino.maximo}};
+    for (const auto &[guardado, barra] : barras) {
+        bool ok = false;
+        const int decimos = guardado->trimmed().toInt(&ok);
+        if (!ok || (decimos >= barra->minimum() && decimos <= barra->maximum()))
+            continue;
+        marcarValorRecusado(barra, QStringLiteral("O volume guardado, %1 cm³, está fora dos limites desta barra (de %2 a %3 cm³): ela mostra "
+                                                  "%4 cm³, o valor que será gravado.")
+                                       .arg(rotuloDoLimite(decimos), rotuloDoLimite(barra->minimum()), rotuloDoLimite(barra->maximum()),
+                                            rotuloDoLimite(barra->value())));
+    }
     habilitarVolumeFixoDoIstmo();
 }
 

@@ -36,6 +36,7 @@ public:
 
 protected:
     void antesDeMostrarValores() override { m_mostrandoValores = true; }
+    // The bars' rule and labels once all four stand; a stored limit a bar cannot reach is marked.
     void aposMostrarValores() override;
 
 private:

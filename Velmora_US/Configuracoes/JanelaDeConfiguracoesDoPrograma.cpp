@@ -1,5 +1,6 @@
 #include "JanelaDeConfiguracoesDoPrograma.h"
 
+#include "Comum/CaixaDeRolagemVertical.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "IniFile.h"
@@ -73,10 +74,8 @@ TJanelaDeConfiguracoesDoPrograma::TJanelaDeConfiguracoesDoPrograma(const QString
     titulo1->setFont(f);
     coluna->addWidget(titulo1);
 
-    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1 = new TCaixaDeRolagemVertical(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setFocusPolicy(Qt::StrongFocus);
     ScrollBox1->viewport()->installEventFilter(new RodaDaCaixaDeRolagem(ScrollBox1));
     m_conteudo = new QWidget;
@@ -174,6 +173,10 @@ void TJanelaDeConfiguracoesDoPrograma::showEvent(QShowEvent *evento)
     if (m_mostrada)
         return;
     m_mostrada = true;
+    // The window built its groups after it first measured the scroll box: measured again, the
+    // window opens as wide as they need.
+    ScrollBox1->updateGeometry();
+    layout()->activate();
     if (QWidget *principal = janelaPrincipalNaTela())
         move(principal->geometry().center() - rect().center());
     Executa_Protegido([this] {

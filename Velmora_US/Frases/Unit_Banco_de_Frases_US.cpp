@@ -27,6 +27,9 @@ namespace {
 bool g_bancoEmMemoria = false;
 // The physician was told in this run that no phrase bank could be read.
 bool g_avisoDeBancoIlegivelDado = false;
+// The physician was told in this run that the old bank is too large to read (every upkeep run, at
+// each show of the main window, meets it again).
+bool g_avisoDeBancoAntigoGrandeDado = false;
 // The log was told in this run that a report took its phrases from memory.
 bool g_registroDeReservaFeito = false;
 
@@ -127,15 +130,27 @@ void garantirBancoDeReserva(const QString &caminho, const QString &motivo, bool 
 
 // Step 1: a file still in the old INI form is copied into an XML store and saved over the path;
 // the INI file is kept in a dated folder first. One larger than the INI reader takes would convert
-// to an empty bank: it is kept as it is instead, the conversion's failure box is shown, the
-// built-in texts serve from memory, and the run stops there (an exception, as for a bank that
-// cannot be read at all).
+// to an empty bank: it is kept as it is instead, the physician is told so once per run (what
+// serves meanwhile, and what to do), the built-in texts serve from memory, and the run stops there
+// (an exception, as for a bank that cannot be read at all).
 void Converte_Arquivo_Antigo(const QString &caminho)
 {
     if (!Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(caminho))
         return;
     if (QFileInfo(caminho).size() > TIniFile::kLimitePadrao) {
-        Dialogos::Aviso(QStringLiteral("Falha ao converter banco de frases antigo para o formato XML. O banco de frases será recriado."));
+        if (!g_avisoDeBancoAntigoGrandeDado) {
+            g_avisoDeBancoAntigoGrandeDado = true;
+            Dialogos::Aviso(
+                QStringLiteral("O banco de frases \"%1\" está no formato antigo e tem mais de %2 MB, mais do que o Velmora consegue ler. "
+                               "Ele foi mantido como está, sem nenhuma alteração.\r\n\r\n"
+                               "Os laudos estão usando as frases padrão do Velmora: as frases que você editou nesse arquivo não "
+                               "estão em uso.\r\n\r\n"
+                               "Para voltar a usá-las, reduza esse arquivo (apagando as frases que você não usa) ou ponha no lugar "
+                               "dele uma cópia menor, e reinicie o Velmora. Para ficar com as frases padrão, mova esse arquivo para "
+                               "outra pasta e reinicie o Velmora: um banco novo será criado.")
+                    .arg(caminho)
+                    .arg(TIniFile::kLimitePadrao / (1024 * 1024)));
+        }
         const QString motivo = TextoArquivo::motivoSimples(caminho, TIniFile::kLimitePadrao);
         Alimenta_Log(QStringLiteral("Erro: falha ao converter banco de frases antigo para o formato XML (%1); o arquivo %2 foi mantido "
                                     "como está e os laudos usam os textos padrão")
@@ -398,6 +413,7 @@ void Reinicia_Estado_do_Banco_de_Frases()
 {
     g_bancoEmMemoria = false;
     g_avisoDeBancoIlegivelDado = false;
+    g_avisoDeBancoAntigoGrandeDado = false;
     g_registroDeReservaFeito = false;
     Frases_em_Memoria.textos.clear();
 }

@@ -98,8 +98,8 @@ void Reinicia_Estado_do_Banco_de_Frases();
 // rebuilt. A file that exists but cannot be read at all (permissions, a folder or FIFO in its
 // place) is left alone: the physician is told once, the bank in memory (the built-in texts when
 // none was read yet) serves the reports, and EVelmora is thrown. So is a file in the old INI form
-// larger than an INI file may be, after the conversion's failure box ("Falha ao converter banco de
-// frases antigo..."): it is kept as it is. Throws EVelmora too when the file cannot be written;
+// larger than an INI file may be: it is kept as it is, and the physician is told so once per run
+// (that it is kept untouched and too large to read, that the built-in phrases serve, what to do). Throws EVelmora too when the file cannot be written;
 // the previous file is then left as it was, and the bank in memory is complete.
 void Atualizar_Banco_de_Frases_US();
 

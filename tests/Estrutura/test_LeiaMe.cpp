@@ -126,6 +126,16 @@ TEST(LeiaMe, ContaDeMedicoSabeQueAsMascarasSaoDosAdministradores)
         EXPECT_TRUE(paragrafo.contains(QString::fromUtf8(trecho))) << trecho << "\n" << paragrafo.toStdString();
 }
 
+// The first start is told whole: the settings wizard comes while no settings file exists, except
+// in a start without the splash screen (`-nosplash`, `-plugin`), which never reaches the wizard.
+TEST(LeiaMe, PrimeiraPartidaDizQueSemSplashNaoHaAssistente)
+{
+    const QString paragrafo = paragrafoCom(lerTexto(kRaiz + QStringLiteral("/README.md")), QStringLiteral("The first start"));
+    ASSERT_FALSE(paragrafo.isEmpty());
+    for (const char *trecho : {"settings wizard", "`-nosplash`", "`-plugin`", "Assistente de Configurações básicas"})
+        EXPECT_TRUE(paragrafo.contains(QString::fromUtf8(trecho))) << trecho << "\n" << paragrafo.toStdString();
+}
+
 // An exam is named in one place of the program's code, its row of the tab table: the program's
 // README says so and sends to the exam forms' README, whose list of what a new exam needs names
 // the tab table and the phrase sections, both there. No other source file of the program holds a

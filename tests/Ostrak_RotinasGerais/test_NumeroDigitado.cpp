@@ -58,6 +58,14 @@ TEST(NumeroDigitado, CadaTextoComoOFormatoDoCampoOLe)
         {"1.411", kInteiroMm, Estado::Numero, 1},
         {"1.411", kDuasCasas, Estado::Numero, 1.41},
         {"1.000", kUmaCasaCm, Estado::Numero, 1.0},
+        // A zero never opens a thousands group: the point after it is the decimal mark.
+        {"0.500", kPeso, Estado::Numero, 0.5},
+        {"00.500", kPeso, Estado::Numero, 0.5},
+        {"01.500", kPeso, Estado::Numero, 1.5},
+        {"0.050", kPeso, Estado::Numero, 0.1},
+        {"0.500", {.casas = 0, .minimo = 0, .maximo = 1000}, Estado::Numero, 1},
+        {"-0.500", {.casas = 2, .minimo = -9999, .maximo = 9999}, Estado::Numero, -0.5},
+        {"10.500", {.casas = 0, .minimo = 0, .maximo = 100000}, Estado::Numero, 10500, true},
         // Past the limits: read as typed, never clamped.
         {"75", kUmaCasaCm, Estado::ForaDosLimites, 75},
         {"13,04", kUmaCasaCm, Estado::Numero, 13.0},
@@ -85,6 +93,9 @@ TEST(NumeroDigitado, CadaTextoComoOFormatoDoCampoOLe)
         {"1.411,5", kUmaCasaCm, Estado::Invalido, kSemNumero},
         {"-1", kUmaCasaCm, Estado::Invalido, kSemNumero},
         {"1234567890123456", kPeso, Estado::Invalido, kSemNumero},
+        {"0.500.000", kPeso, Estado::Invalido, kSemNumero},
+        {"0.500,5", kPeso, Estado::Invalido, kSemNumero},
+        {"00.500.", kPeso, Estado::Invalido, kSemNumero},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string("\"") + c.texto + "\" casas " + std::to_string(c.formato.casas) + " max " + std::to_string(c.formato.maximo));
@@ -107,4 +118,44 @@ TEST(NumeroDigitado, DizSeArredondouEOsLimites)
     EXPECT_EQ(NumeroDigitado::limitesPorExtenso(kUmaCasaCm), QStringLiteral("0,0 a 13,0"));
     EXPECT_EQ(NumeroDigitado::limitesPorExtenso(kPeso), QStringLiteral("0,0 a 9.999,0"));
     EXPECT_EQ(NumeroDigitado::limitesPorExtenso(kIndice), QStringLiteral("-4,00 a 4,00"));
+}
+
+// A measure pasted with its unit: the number's text when the unit is the field's, in the spellings
+// a report or another program gives it; nothing for another unit or no number.
+TEST(NumeroDigitado, NumeroComAUnidadeDoCampo)
+{
+    struct ComUnidade {
+        const char *texto;
+        const char *unidade;
+        const char *numero;   // null: not a number in that unit
+    };
+    const ComUnidade casos[] = {
+        {"7,5 mm", "mm", "7,5"},
+        {"7,5mm", "mm", "7,5"},
+        {" 12 MM ", "mm", "12"},
+        {"1.000 mL", "ml", "1.000"},
+        {"382 cm³", "ml", "382"},
+        {"382 cm3", "ml", "382"},
+        {"45%", "%", "45"},
+        {"85 cm/s", "cm/s", "85"},
+        {"2,5 m/s²", "m/s2", "2,5"},
+        {"9 mm²", "mm²", "9"},
+        {"-1,5 mm", "mm", "-1,5"},
+        {"7,5 cm", "mm", nullptr},
+        {"7,5 m", "mm", nullptr},
+        {"7,5", "mm", nullptr},
+        {"mm", "mm", nullptr},
+        {", mm", "mm", nullptr},
+        {"7,5 mm x", "mm", nullptr},
+        {"abc", "mm", nullptr},
+        {"7,5 mm", "", nullptr},
+    };
+    for (const ComUnidade &c : casos) {
+        SCOPED_TRACE(std::string("\"") + c.texto + "\" em " + c.unidade);
+        const std::optional<QString> numero = NumeroDigitado::semAUnidade(QString::fromUtf8(c.texto), QString::fromUtf8(c.unidade));
+        EXPECT_EQ(numero.has_value(), c.numero != nullptr);
+        if (numero && c.numero) {
+            EXPECT_EQ(*numero, QString::fromUtf8(c.numero));
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -132,11 +133,14 @@ TEST_F(JanelaAbdomeTeste, LimiteInvalidoMantemAJanelaAbertaComAsEdicoes)
         const char *valor;
         const char *mensagem;
     };
+    // Empty: the section's own message; not a whole number of 0 or more: the value is named.
     const Caso casos[] = {
         {"edtVolMaxUteroGesta4", "", "É necessário preencher valores máximos para os volumes do útero e ovários."},
         {"edtVolMaxUteroGesta3", "", "É necessário preencher valores máximos para os volumes do útero e ovários."},
-        {"edtVolMaxOvarioMenopausa", "5,5", "É necessário preencher valores máximos para os volumes do útero e ovários."},
-        {"edtVolMaxProstata", "abc", "É necessário preencher um valor máximo para o volume da próstata."},
+        {"edtVolMaxOvarioMenopausa", "5,5,", "Há um valor inválido (\"5,5,\"): informe um número inteiro e grave novamente."},
+        {"edtVolMaxProstata", "abc", "Há um valor inválido (\"abc\"): informe um número inteiro e grave novamente."},
+        {"edtVolMaxProstata", "", "É necessário preencher um valor máximo para o volume da próstata."},
+        {"edtVolMaxUteroGesta0", "-5", "Há um valor inválido (\"-5\"): informe um número inteiro e grave novamente."},
         {"edtVolMaxResiduo", "", "É necessário preencher um valor para o resíduo pós miccional desprezível."},
     };
     for (const Caso &c : casos) {
@@ -158,6 +162,46 @@ TEST_F(JanelaAbdomeTeste, LimiteInvalidoMantemAJanelaAbertaComAsEdicoes)
         dialogos->responder(Dialogos::mrNo);
         janela.close();
         EXPECT_FALSE(janela.isVisible());
+    }
+}
+
+// A limit is read as the forms read a number typed into a whole-number field: "30,5" is 31, shown
+// so when the field is left and stored so, with no "preencher" box, for the field is not empty.
+TEST_F(JanelaAbdomeTeste, LimiteDigitadoEhLidoComoNosFormularios)
+{
+    struct Caso {
+        const char *campo;
+        const char *digitado;
+        const char *mostrado;
+        const char *chave;
+    };
+    const Caso casos[] = {
+        {"edtVolMaxProstata", "30,5", "31", "VolMaxProstata"},
+        {"edtVolMaxUteroGesta0", "30,5", "31", "VolMaxUteroGesta0"},
+        {"edtVolMaxUteroMenopausa", "60.4", "60", "VolMaxUteroMenopausa"},
+        {"edtVolMaxResiduo", "1.000", "1000", "VolMaxResiduo"},
+        {"edtVolMaxOvarioIdadeFertil", " 12 ", "12", "VolMaxOvarioIdadeFertil"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        dialogos->limpar();
+        QFile::remove(caminho(QStringLiteral("Velmora_US.ini")));
+        TFormConfigAbdome janela;
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        QLineEdit *e = edicao(&janela, c.campo);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromUtf8(c.digitado));
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.mostrado));
+        dialogos->responder(ID_SIM);
+        findByName<QPushButton>(&janela, QStringLiteral("btGravarConfiguracoes"))->click();
+        EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Gravar as alterações efetuadas?")});
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_TRUE(ini().contains(QLatin1String(c.chave) + QLatin1Char('=') + QString::fromUtf8(c.mostrado) + QStringLiteral("\r\n")))
+            << ini().toStdString();
     }
 }
 

@@ -6,6 +6,8 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
 #include <QDir>
+#include <QGroupBox>
+#include <QScrollArea>
 #include <QTextEdit>
 
 TEST_P(ContratoDaJanelaDeConfiguracoes, AbrirEFecharSemMudarNaoPerguntaNemGrava)
@@ -165,6 +167,27 @@ TEST_P(ContratoDaJanelaDeConfiguracoes, OsFechamentosDoConjuntoSaoOsQueAJanelaEd
     editados.sort();
     doConjunto.sort();
     EXPECT_EQ(doConjunto.join(QLatin1Char(' ')).toStdString(), editados.join(QLatin1Char(' ')).toStdString());
+}
+
+// At the size the window opens with, every group box stands whole inside the scroll box's view:
+// the view scrolls only up and down, so a box cut at the right would hide its right border and
+// what stands there.
+TEST_P(ContratoDaJanelaDeConfiguracoes, CadaGrupoInteiroNoTamanhoComQueAbre)
+{
+    naJanela([&](TJanelaDeConfiguracoesDeExame *janela) {
+        QWidget *vista = janela->ScrollBox1->viewport();
+        const QList<QGroupBox *> grupos = janela->ScrollBox1->widget()->findChildren<QGroupBox *>();
+        ASSERT_FALSE(grupos.isEmpty());
+        for (QGroupBox *g : grupos) {
+            if (!g->isVisibleTo(janela))
+                continue;
+            const QRect naVista(g->mapTo(vista, QPoint(0, 0)), g->size());
+            EXPECT_TRUE(naVista.left() >= 0 && naVista.right() < vista->width())
+                << g->title().toStdString() << ": " << naVista.left() << " a " << naVista.right() << ", a vista tem " << vista->width()
+                << " (janela " << janela->width() << ")";
+        }
+        janela->close();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ContratoDaJanelaDeConfiguracoes, ::testing::Range(0, int(Tabela_de_Exames().size())),

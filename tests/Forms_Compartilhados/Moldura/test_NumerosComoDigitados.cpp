@@ -9,9 +9,12 @@
 #include "FormatoLocal.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -63,6 +66,14 @@ std::vector<Digitacao> linhasDaTabela(int casas, double minimo, double maximo)
     // "1.000": a thousand where a thousand fits, else one with three decimals.
     if (maximo >= 1000.0)
         r.push_back({QStringLiteral("milhar"), QStringLiteral("1.000"), comCasas(1000.0, casas, true), 1000.0});
+    // "0.500" where a thousand fits: a half (never five hundred), rounded to the field.
+    if (maximo >= 1000.0) {
+        const double meio = casas > 0 ? 0.5 : 1.0;
+        if (meio >= minimo)
+            r.push_back({QStringLiteral("meio com ponto"), QStringLiteral("0.500"), comCasas(meio, casas), meio});
+        else
+            r.push_back({QStringLiteral("meio com ponto"), QStringLiteral("0.500"), QStringLiteral("0.500"), std::nullopt});
+    }
     else if (minimo <= 1.0)
         r.push_back({QStringLiteral("milhar"), QStringLiteral("1.000"), comCasas(1.0, casas), 1.0});
     // Above the maximum: the whole number after it, as typed.
@@ -370,4 +381,91 @@ TEST_F(NumerosComoDigitados, TresAlgarismosSeLeemInteiros)
     EXPECT_TRUE(mostraTodoOTexto(diametro)) << diametro->width();
     QTest::keyClick(diametro, Qt::Key_Tab);
     EXPECT_TRUE(mostraTodoOTexto(diametro)) << diametro->width();
+}
+
+// A measure pasted into a real form, each way a paste comes (Ctrl+V, Shift+Insert, and the
+// context menu's "Colar", which is QLineEdit::paste()): a number followed by the field's unit gives
+// what the number typed gives; anything else that makes no number leaves the field as it was,
+// framed in red with the refused text in its tooltip, and the report is that of what it held.
+TEST_F(NumerosComoDigitados, ColadoComAUnidadeOuRecusadoAVista)
+{
+    struct Colagem {
+        const char *unidade;        // the forms'
+        const char *campo;
+        const char *colado;
+        const char *comoDigitado;   // null: refused
+        const char *recusadoEm;     // refused: the unit its tooltip names
+    };
+    const Colagem casos[] = {
+        {"mm", "nudCalibreApendice", "7,5 mm", "7,5", nullptr},
+        {"mm", "nudCalibreApendice", "7,5 cm", nullptr, "mm"},
+        {"mm", "nudCalibreApendice", "abc", nullptr, "mm"},
+        {"cm", "nudCalibreApendice", "0,75 cm", "0,75", nullptr},
+        {"cm", "nudCalibreApendice", "7,5 mm", nullptr, "cm"},
+        {"mm", "nudVolResiduo", "1.000 mL", "1.000", nullptr},
+        {"mm", "nudVolResiduo", "382 cm³", "382", nullptr},
+        {"mm", "nudDopplerAortaVPS", "85 cm/s", "85", nullptr},
+        {"mm", "nudDopplerAortaVPS", "85 m/s", nullptr, "cm/s"},
+        {"mm", "nudObstPeso", "1.411,5 g", "1.411,5", nullptr},
+    };
+    enum class Caminho { CtrlV, ShiftInsert, MenuColar };
+    const auto colar = [](TCampoNumerico *f, Caminho caminho) {
+        f->setFocus();
+        f->selectAll();
+        switch (caminho) {
+        case Caminho::CtrlV: QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier); break;
+        case Caminho::ShiftInsert: QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier); break;
+        case Caminho::MenuColar: f->findChild<QLineEdit *>()->paste(); break;
+        }
+    };
+    // The refusal is seen: the field's frame is red.
+    const auto emolduradoDeVermelho = [](TCampoNumerico *f) {
+        const QImage imagem = f->grab().toImage();
+        return imagem.pixelColor(1, imagem.height() / 2) == QColor(0xE0, 0, 0);
+    };
+    for (const Colagem &c : casos) {
+        SCOPED_TRACE(std::string(c.unidade) + " " + c.campo + " \"" + c.colado + "\"");
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(c.unidade)}});
+        const auto *doExame = std::find_if(std::begin(kCamposDosExames), std::end(kCamposDosExames),
+                                           [&](const CampoDoExame &e) { return QLatin1String(e.campo) == QLatin1String(c.campo); });
+        ASSERT_NE(doExame, std::end(kCamposDosExames));
+        std::unique_ptr<TFormularioDeExame> form = abrir(exame(doExame->exame));
+        for (const auto &[nome, valor] : doExame->antes)
+            ajustar(*form, nome, valor);
+        TCampoNumerico *f = campo(*form, c.campo);
+        ASSERT_NE(f, nullptr);
+        const QString original = f->Text();
+        const QString laudoOriginal = gerar(*form);
+        ASSERT_FALSE(laudoOriginal.isEmpty());
+        QString esperadoNoCampo = original, esperado = laudoOriginal;
+        if (c.comoDigitado) {
+            digitar(f, QString::fromUtf8(c.comoDigitado), true);
+            esperadoNoCampo = f->Text();
+            esperado = gerar(*form);
+            f->setText(original);
+        }
+        const QString colado = QString::fromUtf8(c.colado);
+        for (const Caminho caminho : {Caminho::CtrlV, Caminho::ShiftInsert, Caminho::MenuColar}) {
+            SCOPED_TRACE(int(caminho));
+            f->setText(original);
+            QApplication::clipboard()->setText(colado);
+            colar(f, caminho);
+            QTest::keyClick(f, Qt::Key_Tab);
+            EXPECT_EQ(f->Text(), esperadoNoCampo);
+            if (c.comoDigitado) {
+                EXPECT_FALSE(emolduradoDeVermelho(f));
+            } else {
+                EXPECT_TRUE(emolduradoDeVermelho(f));
+                EXPECT_TRUE(f->toolTip().contains(QLatin1Char('"') + colado + QLatin1Char('"'))) << f->toolTip().toStdString();
+                EXPECT_TRUE(f->toolTip().contains(QStringLiteral("em ") + QString::fromUtf8(c.recusadoEm))) << f->toolTip().toStdString();
+            }
+            EXPECT_EQ(gerar(*form), esperado);
+        }
+        // The next edit ends the refusal's mark.
+        if (!c.comoDigitado) {
+            digitar(f, QStringLiteral("1"), true);
+            EXPECT_FALSE(emolduradoDeVermelho(f));
+            EXPECT_FALSE(f->toolTip().contains(colado)) << f->toolTip().toStdString();
+        }
+    }
 }

@@ -9,7 +9,9 @@
 #include "Tireoide/Form_Tireoide.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,6 +192,53 @@ TEST_F(ConfigTireoideTeste, TrilhasDosLimitesDeVolume)
     janela.FormShow();
     EXPECT_EQ(janela.masculino.maximo->value(), 151);
     EXPECT_EQ(janela.masculino.rotuloMaximo->text(), QStringLiteral("15,1"));
+}
+
+// A stored limit a bar cannot reach (3,0 to 25,0 cm³), from a hand-edited or older file, is marked
+// when the window opens: the bar framed in red, its tooltip saying what was stored and what the bar
+// shows (and a save writes), until the bar is moved. The bars that show what was stored are not.
+TEST_F(ConfigTireoideTeste, LimiteGuardadoForaDaBarraMarcadoAoAbrir)
+{
+    VolMinTireoideMasc = QStringLiteral("20");
+    VolMaxTireoideMasc = QStringLiteral("171");
+    VolMinTireoideFem = QStringLiteral("48");
+    VolMaxTireoideFem = QStringLiteral("300");
+    const auto emolduradaDeVermelho = [](QWidget *w) {
+        const QImage imagem = w->grab().toImage();
+        return imagem.pixelColor(1, imagem.height() / 2) == QColor(0xE0, 0, 0);
+    };
+    TFormConfigTireoide janela;
+    janela.show();
+    QCoreApplication::processEvents();   // the scroll box lays its content out
+    EXPECT_EQ(janela.masculino.minimo->value(), 30);
+    EXPECT_EQ(janela.feminino.maximo->value(), 250);
+    struct Barra {
+        QSlider *barra;
+        const char *dica;   // null: not marked
+    };
+    const Barra barras[] = {
+        {janela.masculino.minimo, "O volume guardado, 2,0 cm³, está fora dos limites desta barra (de 3,0 a 25,0 cm³): ela mostra 3,0 cm³, o "
+                                  "valor que será gravado."},
+        {janela.masculino.maximo, nullptr},
+        {janela.feminino.minimo, nullptr},
+        {janela.feminino.maximo, "O volume guardado, 30,0 cm³, está fora dos limites desta barra (de 3,0 a 25,0 cm³): ela mostra 25,0 cm³, o "
+                                 "valor que será gravado."},
+    };
+    for (const Barra &b : barras) {
+        SCOPED_TRACE(b.barra->objectName().toStdString());
+        EXPECT_EQ(emolduradaDeVermelho(b.barra), b.dica != nullptr);
+        if (b.dica) {
+            EXPECT_EQ(b.barra->toolTip(), QString::fromUtf8(b.dica));
+        }
+    }
+    EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
+    // Moved, the bar shows what it holds: the mark goes.
+    janela.feminino.maximo->setValue(200);
+    EXPECT_FALSE(emolduradaDeVermelho(janela.feminino.maximo));
+    EXPECT_NE(janela.feminino.maximo->toolTip(), QString::fromUtf8(barras[3].dica));
+    EXPECT_TRUE(emolduradaDeVermelho(janela.masculino.minimo));
+    janela.Configuracoes_foram_alteradas = false;
+    janela.hide();
 }
 
 TEST_F(ConfigTireoideTeste, RegrasDeCliqueDaJanela)

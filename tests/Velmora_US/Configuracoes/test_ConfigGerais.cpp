@@ -1,12 +1,15 @@
 #include "AmbienteDeConfiguracoes.h"
 #include "Comum/RelatorioRTF.h"
 #include "Configuracoes/ConfigGerais.h"
+#include "JanelaModal.h"
 #include "TemposDasDicas.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QScrollArea>
 
 using C = Configuracoes::Chave;
 
@@ -359,4 +362,32 @@ TEST_F(ConfigGeraisTeste, ArquivoIlegivelSoEhSubstituidoPelaGravacaoConfirmada)
     EXPECT_EQ(noArquivo(C::TamanhoDaFonte), QStringLiteral("10"));
     ASSERT_EQ(guardados().size(), 1);
     EXPECT_EQ(lerArquivo(guardados().first()), ilegivel);
+}
+
+// At the size each program settings window opens with, every group box stands whole inside the
+// scroll box's view: the view scrolls only up and down, so a box cut at the right would hide its
+// right border and what stands there.
+TEST_F(ConfigGeraisTeste, CadaGrupoInteiroNoTamanhoComQueAbre)
+{
+    for (const char *comando : {"Confgerais1", "ConfiguraesdeIntermet1", "ConfiguraesdoEditordetexto1", "ConfiguraesAvanadas1"}) {
+        SCOPED_TRACE(comando);
+        bool vista = false;
+        quandoAbrirJanela([&](QDialog *janela) {
+            vista = true;
+            auto *caixa = findByName<QScrollArea>(janela, QStringLiteral("ScrollBox1"));
+            ASSERT_NE(caixa, nullptr);
+            QWidget *area = caixa->viewport();
+            for (QGroupBox *g : caixa->widget()->findChildren<QGroupBox *>()) {
+                if (!g->isVisibleTo(janela))
+                    continue;
+                const QRect naVista(g->mapTo(area, QPoint(0, 0)), g->size());
+                EXPECT_TRUE(naVista.left() >= 0 && naVista.right() < area->width())
+                    << g->title().toStdString() << ": " << naVista.left() << " a " << naVista.right() << ", a vista tem " << area->width()
+                    << " (janela " << janela->width() << ")";
+            }
+            EXPECT_TRUE(fecharPelaCaixa(janela));
+        });
+        EXPECT_TRUE(TComandos::executar(QLatin1String(comando)));
+        EXPECT_TRUE(vista);
+    }
 }

@@ -529,9 +529,10 @@ TEST_F(BancoDeFrasesTeste, ResetGuardaOArquivoAtualEmPastaDatadaEVoltaAosPadroes
 }
 
 // A bank in the old INI form larger than an INI file may be cannot be converted: it is kept as it
-// is, byte for byte (not replaced by an empty conversion), the conversion's failure box says so,
-// and the reports take the built-in texts; it is not named again as an unreadable settings file.
-TEST_F(BancoDeFrasesTeste, IniAntigoGrandeDemaisFicaComoEstaEAvisaAFalhaDaConversao)
+// is, byte for byte (not replaced by an empty conversion), a box says so (and that it is not
+// recreated), and the reports take the built-in texts; it is not named again as an unreadable
+// settings file, and the next upkeep run of the same start says nothing more.
+TEST_F(BancoDeFrasesTeste, IniAntigoGrandeDemaisFicaComoEstaEAvisaUmaVez)
 {
     QByteArray original = "[Frases_do_Usuario]\r\nFrase_do_Usuario_0=USG#Ultrassonografia.\r\n";
     const QByteArray linha = "Frase_Longa=" + QByteArray(200, 'x') + "\r\n";
@@ -540,8 +541,13 @@ TEST_F(BancoDeFrasesTeste, IniAntigoGrandeDemaisFicaComoEstaEAvisaAFalhaDaConver
     gravarArquivo(QStringLiteral("frases.FRS"), original);
     TIniFile::tomarIlegiveis();
     EXPECT_THROW(Atualizar_Banco_de_Frases_US(), EVelmora);
-    EXPECT_EQ(dialogos->textos(),
-              QStringList{QStringLiteral("Falha ao converter banco de frases antigo para o formato XML. O banco de frases será recriado.")});
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(dialogos->textos().first().startsWith(QStringLiteral("O banco de frases \"") + caminho(QStringLiteral("frases.FRS"))
+                                                      + QStringLiteral("\" está no formato antigo e tem mais de 4 MB")))
+        << dialogos->textos().first().toStdString();
+    EXPECT_FALSE(dialogos->textos().first().contains(QStringLiteral("recriado")));
+    EXPECT_THROW(Atualizar_Banco_de_Frases_US(), EVelmora);
+    EXPECT_EQ(dialogos->textos().size(), 1);
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), original);
     EXPECT_TRUE(TIniFile::tomarIlegiveis().isEmpty());
     // The reports take the built-in texts, and no second box comes.
