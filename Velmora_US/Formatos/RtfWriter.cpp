@@ -4,7 +4,9 @@
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
+#include "PaginasDoDocumento.h"
 #include "RtfReader.h"
+#include "SecoesDoDocumento.h"
 #include "TextoArquivo.h"
 #include "TextoOculto.h"
 
@@ -72,6 +74,9 @@ private:
     int indiceDaCor(const QColor &c) const;
     void recolherTabelas(const QTextFrame *frame);
     void escreverFrame(const QTextFrame *frame);
+    // A section of a page of its own: the section before it ends where it begins, and its own
+    // ends where it ends.
+    void escreverSecao(const QTextFrame *secao);
     void escreverTabela(const QTextTable *tabela);
     void escreverCelula(const QTextTableCell &celula);
     void escreverBlocosDe(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<QTextBlock> &blocos);
@@ -95,6 +100,17 @@ private:
     int m_tabulacao = 720;
     QByteArray m_saida;
     bool m_quebraPendente = false;
+    // The document's page, for the sections of the body with pages of their own; whether the body
+    // wrote anything yet and whether the document's page begins a section at the next thing of
+    // the body (after a section's end).
+    std::optional<ModeloDePagina> m_paginaDoDocumento;
+    bool m_corpoComecou = false;
+    bool m_secaoDoDocumentoPendente = false;
+
+public:
+    void usarPaginaDoDocumento(const ModeloDePagina &pagina) { m_paginaDoDocumento = pagina; }
+
+private:
 
     // Paragraphs mostly share a few formats: the control words of each format of the document
     // being written are made once, by the format's index.
@@ -103,6 +119,8 @@ private:
         // The borders and shading; a horizontal line's paragraph writes its own border instead.
         QByteArray bordasEFundo;
         bool quebraAntes = false, quebraDepois = false;
+        // Widow and orphan control ("\widctlpar"; RTF's paragraphs have none unless they say so).
+        QByteArray viuvas;
         // All of the above in their order, for the paragraph of no list and no horizontal line.
         QByteArray inteiro;
     };
@@ -383,7 +401,21 @@ void Escrita::escreverCorpo(const QTextDocument *doc, qsizetype inicio)
     m_paragrafosVazios.clear();
     m_marcadoresAbertos.clear();
     m_pontosEscritos.clear();
+    m_corpoComecou = false;
+    m_secaoDoDocumentoPendente = false;
+    // A body with sections of pages of their own begins with its first section's page.
+    if (m_paginaDoDocumento) {
+        const QList<QTextFrame *> secoes = SecoesDoDocumento::secoes(doc);
+        if (!secoes.isEmpty()) {
+            const bool abre = SecoesDoDocumento::paragrafoEntreSecoes(doc->firstBlock());
+            const ModeloDePagina primeira = abre ? SecoesDoDocumento::pagina(secoes.front()) : *m_paginaDoDocumento;
+            m_saida += "\\sectd" + primeira.palavrasDaSecaoRtf().toLatin1() + "\r\n";
+        } else {
+            m_paginaDoDocumento.reset();
+        }
+    }
     escreverFrame(doc->rootFrame());
+    m_paginaDoDocumento.reset();
     acompanharMarcadores({});
     m_caracteresDoCorpo = nullptr;
 }
@@ -408,16 +440,42 @@ void Escrita::acompanharMarcadores(const QStringList &nomes)
 
 void Escrita::escreverFrame(const QTextFrame *frame)
 {
+    const bool doCorpo = frame == m_doc->rootFrame() && m_paginaDoDocumento;
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
-        if (QTextFrame *filho = it.currentFrame()) {
-            if (auto *tabela = qobject_cast<QTextTable *>(filho))
-                escreverTabela(tabela);
-            else
-                escreverFrame(filho);
-        } else if (!RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())) {
-            escreverParagrafo(it.currentBlock(), false, "\\par\r\n");
+        QTextFrame *filho = it.currentFrame();
+        if (filho && SecoesDoDocumento::ehSecao(filho)) {
+            escreverSecao(filho);
+            continue;
         }
+        if (!filho && (RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())
+                       || SecoesDoDocumento::paragrafoEntreSecoes(it.currentBlock())))
+            continue;
+        if (doCorpo) {
+            // The document's page begins again after a section of a page of its own.
+            if (m_secaoDoDocumentoPendente)
+                m_saida += "\\sect\\sectd" + m_paginaDoDocumento->palavrasDaSecaoRtf().toLatin1() + "\r\n";
+            m_secaoDoDocumentoPendente = false;
+            m_corpoComecou = true;
+        }
+        if (auto *tabela = qobject_cast<QTextTable *>(filho))
+            escreverTabela(tabela);
+        else if (filho)
+            escreverFrame(filho);
+        else
+            escreverParagrafo(it.currentBlock(), false, "\\par\r\n");
     }
+}
+
+void Escrita::escreverSecao(const QTextFrame *secao)
+{
+    const QByteArray palavras = SecoesDoDocumento::pagina(secao).palavrasDaSecaoRtf().toLatin1();
+    // A section that opens the body has its words where the body begins.
+    if (m_corpoComecou)
+        m_saida += "\\sect\\sectd" + palavras + "\r\n";
+    m_corpoComecou = true;
+    m_secaoDoDocumentoPendente = false;
+    escreverFrame(secao);
+    m_secaoDoDocumentoPendente = true;
 }
 
 void Escrita::escreverTabela(const QTextTable *tabela)
@@ -623,9 +681,11 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
     }
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
         p.bordasEFundo += "\\cbpat" + QByteArray::number(indiceDaCor(f.background().color()));
+    if (f.boolProperty(PaginasDoDocumento::kPropriedadeControleDeViuvas))
+        p.viuvas = "\\widctlpar";
     p.quebraAntes = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
     p.quebraDepois = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
-    p.inteiro = p.alinhamento + p.recuo + p.direitaETabulacoes + p.bordasEFundo + p.espacamento + p.nivelDeTitulo;
+    p.inteiro = p.alinhamento + p.recuo + p.direitaETabulacoes + p.bordasEFundo + p.espacamento + p.nivelDeTitulo + p.viuvas;
     return *m_propsDosBlocos.insert(indice, p);
 }
 
@@ -660,6 +720,7 @@ void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
         m_saida += linha.isEmpty() ? p.bordasEFundo : linha;
         m_saida += p.espacamento;
         m_saida += p.nivelDeTitulo;
+        m_saida += p.viuvas;
     }
     if (p.quebraAntes || m_quebraPendente)
         m_saida += "\\pagebb";
@@ -947,6 +1008,7 @@ QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::op
         r += pagina->palavrasRtf().toLatin1() + "\r\n";
         for (const Grupo &g : grupos)
             r += "{\\" + QByteArray(g.palavra) + "\r\n" + e.corpo(g.documento.get()) + "}\r\n";
+        e.usarPaginaDoDocumento(*pagina);
     }
     e.escreverCorpoEm(r, documento);
     r += '}';

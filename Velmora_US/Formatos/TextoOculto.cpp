@@ -1,5 +1,7 @@
 #include "TextoOculto.h"
 
+#include "SecoesDoDocumento.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -64,6 +66,9 @@ QString textoVisivel(const QTextDocument *documento)
     QString r;
     bool primeiro = true;
     for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        // The empty paragraph a section of a page of its own leaves before it is no text.
+        if (SecoesDoDocumento::paragrafoEntreSecoes(b))
+            continue;
         if (!primeiro)
             r += u'\n';
         primeiro = false;

@@ -831,8 +831,8 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComOQueOEditorNaoMantemDizOQue)
 
 TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComRevisoesESecoesDizOQue)
 {
-    // A tracked deletion opens accepted, and a landscape section in a portrait document keeps the
-    // document's page: one box names both.
+    // A tracked deletion opens accepted, and the box names it; a landscape section in a portrait
+    // document keeps its page, on the view's second page, and the box says nothing of it.
     const QString arquivo = m_laudos + QStringLiteral("/revisado.rtf");
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -844,10 +844,13 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComRevisoesESecoesDizOQue)
     d->ActionAbrirExecute();
     ASSERT_EQ(dialogos->textos().size(), 1);
     EXPECT_EQ(dialogos->textos().front(), QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: texto "
-                                                         "excluído com controle de alterações e seções com outra orientação de "
-                                                         "página (o documento tem uma só)."));
+                                                         "excluído com controle de alterações."));
     EXPECT_EQ(w->textoVisivel(), QStringLiteral("Vesícula biliar\nTabela\nFim"));
     EXPECT_FALSE(w->pagina().paisagem);
+    ASSERT_EQ(w->numeroDePaginas(), 3);
+    const QRectF deitada = w->retanguloDaPagina(1);
+    EXPECT_GT(deitada.width(), deitada.height());
+    EXPECT_LT(w->retanguloDaPagina(2).width(), w->retanguloDaPagina(2).height());
 }
 
 TEST_F(DocumentosDoEditorTeste, AbrirDocumentoAlemDosLimitesDizOQueFicouDeFora)
