@@ -6,9 +6,11 @@
 #include "DocumentoLido.h"
 #include "ImpressaoDePaginas.h"
 #include "LibreOfficeDeTeste.h"
+#include "PacoteZip.h"
 #include "PaginasDoDocumento.h"
 #include "SecoesDoDocumento.h"
 
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
@@ -122,5 +124,165 @@ TEST(SecoesDePagina, SecoesDeOutraPaginaFicamEmQuadrosSemParagrafosAMaisNemAMeno
             EXPECT_TRUE(SecoesDoDocumento::mesmaPagina(SecoesDoDocumento::pagina(s), paisagem()));
             EXPECT_EQ(s->frameFormat().width().rawValue(), ModeloDePagina::twipsParaPixels(paisagem().larguraUtil()));
         }
+    }
+}
+
+namespace {
+
+// The headings of the fixture's table that are one word each, the two right-hand ones last.
+const QStringList kColunas = {QStringLiteral("Estrutura"), QStringLiteral("Lado"),   QStringLiteral("Volume"),
+                              QStringLiteral("Ecogenicidade"), QStringLiteral("Método"), QStringLiteral("Obs.")};
+
+// A PDF of the fixture, whoever made it: three pages, the second lying down and holding every
+// column of the table, the others upright, and no word beyond its paper's edges.
+void conferirPdf(const QString &pdf, const QString &quem)
+{
+    SCOPED_TRACE(quem.toStdString());
+    const QList<PaginaDoPdf> paginas = paginasComPalavras(pdf);
+    ASSERT_EQ(paginas.size(), 3);
+    EXPECT_LT(paginas[0].tamanho.width(), paginas[0].tamanho.height());
+    EXPECT_GT(paginas[1].tamanho.width(), paginas[1].tamanho.height());
+    EXPECT_LT(paginas[2].tamanho.width(), paginas[2].tamanho.height());
+    for (const QString &coluna : kColunas)
+        EXPECT_TRUE(paginas[1].tem(coluna)) << coluna.toStdString();
+    for (qsizetype i = 0; i < paginas.size(); ++i)
+        for (const auto &[palavra, caixa] : paginas[i].palavras)
+            EXPECT_TRUE(QRectF(QPointF(0, 0), paginas[i].tamanho).contains(caixa))
+                << palavra.toStdString() << " fora do papel da página " << i + 1;
+}
+
+} // namespace
+
+// LibreOffice's RTF and DOCX of a report whose middle section lies down for a table of eight
+// columns, 25 cm wide: the editor gives that section's page its paper, and its PDF, and
+// LibreOffice's PDFs of the RTF and DOCX it writes, have every column on the landscape page
+// and nothing off the paper; LibreOffice's own PDF of the fixtures says the same.
+TEST(SecoesDePagina, SecaoDeitadaImprimeTodasAsColunasDaTabela)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    QTemporaryDir pasta;
+    QList<std::pair<QString, QByteArray>> arquivos;
+    QStringList nossos;
+    for (const char *nome : {"rtf/secao_em_paisagem_libreoffice.rtf", "docx/secao_em_paisagem_libreoffice.docx"}) {
+        SCOPED_TRACE(nome);
+        const QByteArray bytes = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome));
+        const QString arquivo = QString::fromLatin1(nome).section(u'/', 1);
+        DocumentoLido l = arquivo.endsWith(QLatin1String(".docx")) ? lerDocx(bytes) : lerRtf(bytes);
+        // The editor's pages: the second lies down, and the table fits its text.
+        l.pagina.aplicarAoDocumento(l.doc.get());
+        const PaginasDoDocumento paginas(l.doc.get(), l.pagina);
+        ASSERT_EQ(paginas.total(), 3);
+        EXPECT_GT(paginas.modelo(1).tamanhoEmPixels().width(), paginas.modelo(1).tamanhoEmPixels().height());
+        EXPECT_FALSE(l.pagina.paisagem);
+        const QString pdf = pasta.filePath(arquivo + QStringLiteral(".editor.pdf"));
+        QString erro;
+        ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf, &erro)) << erro.toStdString();
+        conferirPdf(pdf, QStringLiteral("PDF do editor de ") + arquivo);
+        arquivos.append({arquivo, bytes});
+        for (const auto &[salvo, escrito] : {std::pair{QStringLiteral("salvo_de_%1.rtf"), escreverRtf(l)},
+                                             std::pair{QStringLiteral("salvo_de_%1.docx"), escreverDocx(l)}}) {
+            arquivos.append({salvo.arg(arquivo.section(u'.', -1)), escrito});
+            nossos << arquivos.back().first;
+        }
+    }
+    QString mensagens;
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"), &mensagens);
+    for (const auto &[nome, bytes] : arquivos)
+        conferirPdf(pdfs.value(nome), QStringLiteral("LibreOffice de ") + nome + u' ' + mensagens);
+}
+
+// A section's margins are its own: the text of a landscape section with a wider left margin
+// begins there on its paper, in the editor's PDF and in LibreOffice's PDFs of the file, of the
+// RTF and of the DOCX the editor writes; the sections around it keep the document's.
+TEST(SecoesDePagina, SecaoComMargensPropriasNoSeuPapel)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
+                           "\\margt1134\\margb1134\\sectd\\pgwsxn11906\\pghsxn16838\\marglsxn1134\\margrsxn1134\\margtsxn1134"
+                           "\\margbsxn1134\\pard\\f0\\fs24 Primeira\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906"
+                           "\\marglsxn2835\\margrsxn1134\\margtsxn1134\\margbsxn1134\\pard\\f0\\fs24 Deitada\\par\\sect\\sectd"
+                           "\\pgwsxn11906\\pghsxn16838\\marglsxn1134\\margrsxn1134\\margtsxn1134\\margbsxn1134\\pard\\f0\\fs24 "
+                           "\\'daltima\\par}";
+    QTemporaryDir pasta;
+    DocumentoLido l = lerRtf(rtf);
+    const QString nosso = pasta.filePath(QStringLiteral("editor.pdf"));
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, nosso));
+    const QList<std::pair<QString, QByteArray>> arquivos = {
+        {QStringLiteral("original.rtf"), rtf}, {QStringLiteral("salvo.rtf"), escreverRtf(l)}, {QStringLiteral("salvo.docx"), escreverDocx(l)}};
+    QString mensagens;
+    QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"), &mensagens);
+    pdfs.insert(QStringLiteral("editor"), nosso);
+    for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString() + ' ' + mensagens.toStdString());
+        const QList<PaginaDoPdf> paginas = paginasComPalavras(it.value());
+        ASSERT_EQ(paginas.size(), 3);
+        const struct {
+            QString palavra;
+            double esquerda;   // in points
+            bool deitada;
+        } esperadas[] = {{QStringLiteral("Primeira"), 1134 / 20.0, false},
+                         {QStringLiteral("Deitada"), 2835 / 20.0, true},
+                         {QStringLiteral("Última"), 1134 / 20.0, false}};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(paginas[i].palavras.size(), 1) << i;
+            EXPECT_EQ(paginas[i].palavras[0].first, esperadas[i].palavra);
+            EXPECT_NEAR(paginas[i].palavras[0].second.left(), esperadas[i].esquerda, 1.5);
+            EXPECT_EQ(paginas[i].tamanho.width() > paginas[i].tamanho.height(), esperadas[i].deitada);
+        }
+    }
+}
+
+// A table wider than its page's text (eight columns of 3.1 cm on an upright A4 page, in RTF and in
+// DOCX) is fitted to that text: every column within the text's right edge in the editor's PDF
+// and in LibreOffice's PDFs of the RTF and DOCX the editor writes.
+TEST(SecoesDePagina, TabelaMaisLargaQueOTextoCabeNele)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
+                     "\\margt1134\\margb1134\\pard\\f0\\fs20 Medidas\\par\\trowd\\trgaph60";
+    QByteArray celulas;
+    for (int i = 1; i <= 8; ++i) {
+        rtf += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\cellx" + QByteArray::number(i * 1771);
+        celulas += "\\pard\\intbl\\f0\\fs20 coluna" + QByteArray::number(i) + "\\cell";
+    }
+    rtf += celulas + "\\row\\pard\\f0\\fs20 Fim\\par}";
+    QByteArray grade, colunas;
+    for (int i = 1; i <= 8; ++i) {
+        grade += "<w:gridCol w:w=\"1771\"/>";
+        colunas += "<w:tc><w:tcPr><w:tcW w:w=\"1771\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:t>coluna" + QByteArray::number(i)
+                   + "</w:t></w:r></w:p></w:tc>";
+    }
+    const QByteArray docx = pacote(
+        {{QStringLiteral("word/document.xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+          "wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>Medidas</w:t></w:r></w:p><w:tbl><w:tblPr><w:tblW w:w=\"14168\" "
+          "w:type=\"dxa\"/></w:tblPr><w:tblGrid>" + grade + "</w:tblGrid><w:tr>" + colunas + "</w:tr></w:tbl><w:p><w:r><w:t>Fim"
+          "</w:t></w:r></w:p><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
+          "w:bottom=\"1134\" w:left=\"1134\" w:header=\"720\" w:footer=\"720\"/></w:sectPr></w:body></w:document>"}});
+    const double direita = (11906 - 1134) / 20.0;
+    QTemporaryDir pasta;
+    QList<std::pair<QString, QByteArray>> salvos;
+    QMap<QString, QString> pdfs;
+    for (const auto &[nome, l] : {std::pair{QStringLiteral("rtf"), lerRtf(rtf)}, std::pair{QStringLiteral("docx"), lerDocx(docx)}}) {
+        const QString pdf = pasta.filePath(nome + QStringLiteral(".editor.pdf"));
+        ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf));
+        pdfs.insert(QStringLiteral("editor de ") + nome, pdf);
+        salvos.append({QStringLiteral("de_%1.rtf").arg(nome), escreverRtf(l)});
+        salvos.append({QStringLiteral("de_%1.docx").arg(nome), escreverDocx(l)});
+    }
+    QString mensagens;
+    const QMap<QString, QString> doLibreOffice = convertidosPeloLibreOffice(pasta.path(), salvos, QStringLiteral("pdf"), &mensagens);
+    for (auto it = doLibreOffice.cbegin(); it != doLibreOffice.cend(); ++it)
+        pdfs.insert(QStringLiteral("LibreOffice de ") + it.key(), it.value());
+    for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString() + ' ' + mensagens.toStdString());
+        const QList<PaginaDoPdf> paginas = paginasComPalavras(it.value());
+        ASSERT_EQ(paginas.size(), 1);
+        EXPECT_TRUE(paginas[0].tem(QStringLiteral("coluna8")));
+        for (const auto &[palavra, caixa] : paginas[0].palavras)
+            EXPECT_LE(caixa.right(), direita + 2) << palavra.toStdString();
     }
 }
