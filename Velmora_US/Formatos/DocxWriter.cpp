@@ -511,10 +511,13 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
 {
     const QTextTableFormat tf = t->format();
     const int colunas = t->columns();
-    // The grid: fixed widths as they are, the others share what is left of the text's width.
-    const double larguraUtil = doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
-                                                                 - doc->rootFrame()->frameFormat().rightMargin()
-                                                           : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil());
+    // The grid: fixed widths as they are, the others share what is left of the text's width (in a
+    // section of a page of its own, that page's).
+    const QTextFrame *secao = t->parentFrame();
+    const double larguraUtil = SecoesDoDocumento::ehSecao(secao) ? ModeloDePagina::twipsParaPixels(SecoesDoDocumento::pagina(secao).larguraUtil())
+                               : doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
+                                                                   - doc->rootFrame()->frameFormat().rightMargin()
+                                                             : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil());
     const QList<int> grade = RtfComum::largurasDasColunas(tf, colunas, twips(larguraUtil));
 
     w.writeStartElement(QStringLiteral("w:tbl"));
@@ -656,7 +659,7 @@ void Pacote::corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *fr
             else
                 corpo(w, doc, filho);
         } else if (!RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())
-                   && !SecoesDoDocumento::paragrafoEntreSecoes(it.currentBlock())) {
+                   && !(doc == m_doc && !m_fimDeSecao.isEmpty() && SecoesDoDocumento::paragrafoSemLugar(it.currentBlock()))) {
             paragrafo(w, doc, it.currentBlock());
         }
     }

@@ -85,7 +85,7 @@ void juntarLinhas(const QTextDocument *documento, Conteudo &c)
         // Asking for the block's rectangle lays it out, if the layout had not come to it yet.
         const QRectF retangulo = layout->blockBoundingRect(b);
         const QTextLayout *l = b.layout();
-        if (!l || !b.isVisible() || l->lineCount() == 0 || SecoesDoDocumento::paragrafoEntreSecoes(b))
+        if (!l || !b.isVisible() || l->lineCount() == 0 || (!c.secoes.isEmpty() && SecoesDoDocumento::paragrafoEntreSecoes(b)))
             continue;
         // The lines lie in the layout's own coordinates; the block's rectangle is on the sheet.
         const double origem = retangulo.top() - l->boundingRect().top();

@@ -71,21 +71,17 @@ int paraCp1252(QChar c)
 
 bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco)
 {
-    if (!bloco.isValid() || bloco.length() != 1)
+    if (!bloco.isValid() || bloco.position() != 0 || bloco.length() != 1)
         return false;
     const QTextBlockFormat f = bloco.blockFormat();
     if (f.hasProperty(QTextFormat::BackgroundBrush) || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
         return false;
-    // The first thing of the body, or of a frame in it (a section of a page of its own).
     const QTextDocument *doc = bloco.document();
-    const QTextFrame *quadro = doc->frameAt(bloco.position());
-    if (!quadro || qobject_cast<const QTextTable *>(quadro))
-        return false;
-    auto it = quadro->begin();
+    auto it = doc->rootFrame()->begin();
     if (it.atEnd() || it.currentBlock() != bloco)
         return false;
     ++it;
-    return !it.atEnd() && qobject_cast<QTextTable *>(it.currentFrame()) && it.currentFrame()->firstPosition() == bloco.position() + 1;
+    return !it.atEnd() && qobject_cast<QTextTable *>(it.currentFrame()) && it.currentFrame()->firstPosition() == 1;
 }
 
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil)

@@ -53,11 +53,10 @@ inline QStringList marcadoresPontuais(const QTextFormat &f)
     return f.property(kPropriedadeMarcadoresPontuais).toStringList();
 }
 
-// Whether `bloco` is the empty paragraph a document keeps before the table it begins with, or a
-// section of a page of its own (SecoesDoDocumento) begins with: the layout hides it on the table's
-// border (the document takes no line for it), so the writers leave it out; written, other word
-// processors would give it a line (a letterhead in a table would grow a line taller and push the
-// first page's text down).
+// Whether `bloco` is the empty paragraph a document keeps before the table it begins with: the
+// layout hides it on the table's border (the document takes no line for it), so the writers leave
+// it out; written, other word processors would give it a line (a letterhead in a table would grow
+// a line taller and push the first page's text down).
 bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco);
 
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`

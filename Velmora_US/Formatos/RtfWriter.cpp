@@ -104,6 +104,7 @@ private:
     // wrote anything yet and whether the document's page begins a section at the next thing of
     // the body (after a section's end).
     std::optional<ModeloDePagina> m_paginaDoDocumento;
+    bool m_comSecoes = false;
     bool m_corpoComecou = false;
     bool m_secaoDoDocumentoPendente = false;
 
@@ -403,10 +404,11 @@ void Escrita::escreverCorpo(const QTextDocument *doc, qsizetype inicio)
     m_pontosEscritos.clear();
     m_corpoComecou = false;
     m_secaoDoDocumentoPendente = false;
+    const QList<QTextFrame *> secoes = SecoesDoDocumento::secoes(doc);
+    m_comSecoes = !secoes.isEmpty();
     // A body with sections of pages of their own begins with its first section's page.
     if (m_paginaDoDocumento) {
-        const QList<QTextFrame *> secoes = SecoesDoDocumento::secoes(doc);
-        if (!secoes.isEmpty()) {
+        if (m_comSecoes) {
             const bool abre = SecoesDoDocumento::paragrafoEntreSecoes(doc->firstBlock());
             const ModeloDePagina primeira = abre ? SecoesDoDocumento::pagina(secoes.front()) : *m_paginaDoDocumento;
             m_saida += "\\sectd" + primeira.palavrasDaSecaoRtf().toLatin1() + "\r\n";
@@ -448,7 +450,7 @@ void Escrita::escreverFrame(const QTextFrame *frame)
             continue;
         }
         if (!filho && (RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock())
-                       || SecoesDoDocumento::paragrafoEntreSecoes(it.currentBlock())))
+                       || (m_comSecoes && SecoesDoDocumento::paragrafoSemLugar(it.currentBlock()))))
             continue;
         if (doCorpo) {
             // The document's page begins again after a section of a page of its own.
@@ -474,7 +476,10 @@ void Escrita::escreverSecao(const QTextFrame *secao)
         m_saida += "\\sect\\sectd" + palavras + "\r\n";
     m_corpoComecou = true;
     m_secaoDoDocumentoPendente = false;
+    // Its tables and pictures are placed within its own page's text.
+    const int larguraDoDocumento = std::exchange(m_larguraUtil, SecoesDoDocumento::pagina(secao).larguraUtil());
     escreverFrame(secao);
+    m_larguraUtil = larguraDoDocumento;
     m_secaoDoDocumentoPendente = true;
 }
 

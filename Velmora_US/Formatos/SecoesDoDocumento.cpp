@@ -282,4 +282,20 @@ bool paragrafoEntreSecoes(const QTextBlock &bloco)
            && anterior->lastPosition() == fim - 1;
 }
 
+bool paragrafoSemLugar(const QTextBlock &bloco)
+{
+    if (!bloco.isValid() || bloco.length() != 1)
+        return false;
+    if (paragrafoEntreSecoes(bloco))
+        return true;
+    // The first paragraph of a section, empty, right before the table the section begins with.
+    const QTextDocument *documento = bloco.document();
+    const int posicao = bloco.position();
+    const QTextFrame *secao = documento->frameAt(posicao);
+    if (!ehSecao(secao) || secao->firstPosition() != posicao || documento->characterAt(posicao) != QChar(0xFDD0))
+        return false;
+    const auto *tabela = qobject_cast<const QTextTable *>(documento->frameAt(posicao + 1));
+    return tabela && tabela->parentFrame() == secao && tabela->firstPosition() == posicao + 1;
+}
+
 } // namespace SecoesDoDocumento

@@ -49,8 +49,11 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
 void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocumento);
 
 // An empty paragraph of the body that the frames' marks leave before a section that opens the
-// document or that follows another (a frame follows a paragraph): it has no place on any page, and
-// the writers leave it out.
+// document or that follows another (a frame follows a paragraph), or that a section which begins
+// with a table keeps before it: it has no place on any page, and the writers leave it out.
+// Callers ask only of documents that have sections (secoes() not empty): the answer is cheap then.
+bool paragrafoSemLugar(const QTextBlock &bloco);
+// Of those, the ones before a section (none before a section's table).
 bool paragrafoEntreSecoes(const QTextBlock &bloco);
 
 } // namespace SecoesDoDocumento

@@ -65,9 +65,10 @@ QString textoVisivel(const QTextDocument *documento)
 {
     QString r;
     bool primeiro = true;
+    // The empty paragraphs the sections of pages of their own leave are no text.
+    const bool comSecoes = !SecoesDoDocumento::secoes(documento).isEmpty();
     for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
-        // The empty paragraph a section of a page of its own leaves before it is no text.
-        if (SecoesDoDocumento::paragrafoEntreSecoes(b))
+        if (comSecoes && SecoesDoDocumento::paragrafoSemLugar(b))
             continue;
         if (!primeiro)
             r += u'\n';

@@ -10,6 +10,7 @@
 #include "PaginasDoDocumento.h"
 #include "SecoesDoDocumento.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextFrame>
@@ -285,4 +286,29 @@ TEST(SecoesDePagina, TabelaMaisLargaQueOTextoCabeNele)
         for (const auto &[palavra, caixa] : paginas[0].palavras)
             EXPECT_LE(caixa.right(), direita + 2) << palavra.toStdString();
     }
+}
+
+// A table of the whole text's width in a section of another page takes that page's text, in the
+// RTF and the DOCX the editor writes (its last cell ends, and its grid adds up, there).
+TEST(SecoesDePagina, TabelaDeLarguraInteiraTomaOTextoDaSuaSecao)
+{
+    DocumentoLido l;
+    montar(l.doc.get(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("T"), QStringLiteral("C")});
+    QTextTable *tabela = qobject_cast<QTextTable *>(l.doc->rootFrame()->childFrames().front());
+    QTextTableFormat f = tabela->format();
+    f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    f.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 50), QTextLength(QTextLength::PercentageLength, 50)});
+    f.setCellSpacing(0);
+    tabela->setFormat(f);
+    SecoesDoDocumento::colocar(l.doc.get(), {{tabela->firstPosition(), paisagem()}}, l.pagina);
+    ASSERT_EQ(SecoesDoDocumento::secoes(l.doc.get()).size(), 1);
+    const QString rtf = QString::fromLatin1(escreverRtf(l));
+    const int largura = paisagem().larguraUtil();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\cellx%1").arg(largura))) << rtf.toStdString();
+    const QString documento = QString::fromUtf8(parteDoPacote(escreverDocx(l), QStringLiteral("word/document.xml")));
+    int grade = 0;
+    static const QRegularExpression coluna(QStringLiteral("<w:gridCol w:w=\"(\\d+)\""));
+    for (auto it = coluna.globalMatch(documento); it.hasNext();)
+        grade += it.next().captured(1).toInt();
+    EXPECT_NEAR(grade, largura, 2);
 }
