@@ -489,12 +489,13 @@ private:
     bool m_secaoPendente = false;
     // The page of the section being read: the document's until the section's own words
     // ("\pgwsxn", "\lndscpsxn"...) say otherwise; whether any section said so; the sections read
-    // before it, each with a place in its last paragraph (kept there as text comes after it).
+    // before it, each with a place in its last paragraph (the text read after it only follows it),
+    // as many as SecoesDoDocumento keeps.
     ModeloDePagina m_paginaDaSecao;
     bool m_secaoDeitada = false;   // "\lndscpsxn"
     ModeloDePagina paginaDaSecao() const;
     bool m_temSecoes = false;
-    QList<std::pair<QTextCursor, ModeloDePagina>> m_secoes;
+    QList<SecoesDoDocumento::SecaoLida> m_secoes;
     void concluirSecao();
     // The document's page becomes its last section's.
     void concluirSecoes();

@@ -59,13 +59,11 @@ void RtfReader::Leitura::hSect(const Token &, int)
 void RtfReader::Leitura::concluirSecao()
 {
     // The section's last paragraph placed (empty paragraphs wait to be placed together), and a
-    // place in it that stays there as the text after it is placed.
+    // place in it: what is read later goes after it.
     Saida &o = saida();
     descarregarVazios(o);
-    QTextCursor fim = o.cursor;
-    fim.clearSelection();
-    fim.setKeepPositionOnInsert(true);
-    m_secoes.append({fim, paginaDaSecao()});
+    if (m_secoes.size() < SecoesDoDocumento::kMaxSecoes)
+        m_secoes.append({o.cursor.position(), paginaDaSecao()});
 }
 
 void RtfReader::Leitura::concluirSecoes()
@@ -88,12 +86,7 @@ void RtfReader::Leitura::concluirSecoes()
 
 QList<SecoesDoDocumento::SecaoLida> RtfReader::Leitura::secoes() const
 {
-    QList<SecoesDoDocumento::SecaoLida> r;
-    if (!m_temSecoes)
-        return r;
-    for (const auto &[fim, pagina] : m_secoes)
-        r.append({fim.position(), pagina});
-    return r;
+    return m_temSecoes ? m_secoes : QList<SecoesDoDocumento::SecaoLida>();
 }
 
 void RtfReader::Leitura::hSbk(const Token &, int pagina)

@@ -32,6 +32,9 @@ bool mesmaPagina(const ModeloDePagina &a, const ModeloDePagina &b);
 // ending one.
 QTextFrameFormat formato(const ModeloDePagina &pagina);
 
+// The sections before the last a reader keeps at most (a file of more keeps page breaks there).
+constexpr qsizetype kMaxSecoes = 1024;
+
 // A section as a reader found it: a position within its last paragraph or table (in the body,
 // outside any frame) and its page.
 struct SecaoLida {
