@@ -164,7 +164,6 @@ TEST(SecoesDePagina, SecaoDeitadaImprimeTodasAsColunasDaTabela)
         return;
     QTemporaryDir pasta;
     QList<std::pair<QString, QByteArray>> arquivos;
-    QStringList nossos;
     for (const char *nome : {"rtf/secao_em_paisagem_libreoffice.rtf", "docx/secao_em_paisagem_libreoffice.docx"}) {
         SCOPED_TRACE(nome);
         const QByteArray bytes = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome));
@@ -180,12 +179,11 @@ TEST(SecoesDePagina, SecaoDeitadaImprimeTodasAsColunasDaTabela)
         QString erro;
         ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf, &erro)) << erro.toStdString();
         conferirPdf(pdf, QStringLiteral("PDF do editor de ") + arquivo);
-        arquivos.append({arquivo, bytes});
-        for (const auto &[salvo, escrito] : {std::pair{QStringLiteral("salvo_de_%1.rtf"), escreverRtf(l)},
-                                             std::pair{QStringLiteral("salvo_de_%1.docx"), escreverDocx(l)}}) {
-            arquivos.append({salvo.arg(arquivo.section(u'.', -1)), escrito});
-            nossos << arquivos.back().first;
-        }
+        // Each file's own name before its extension: LibreOffice names each PDF so.
+        const QString tronco = QString(arquivo).replace(u'.', u'_');
+        arquivos.append({tronco + u'.' + arquivo.section(u'.', -1), bytes});
+        arquivos.append({tronco + QStringLiteral("_salvo_rtf.rtf"), escreverRtf(l)});
+        arquivos.append({tronco + QStringLiteral("_salvo_docx.docx"), escreverDocx(l)});
     }
     QString mensagens;
     const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"), &mensagens);
@@ -211,7 +209,8 @@ TEST(SecoesDePagina, SecaoComMargensPropriasNoSeuPapel)
     const QString nosso = pasta.filePath(QStringLiteral("editor.pdf"));
     ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, nosso));
     const QList<std::pair<QString, QByteArray>> arquivos = {
-        {QStringLiteral("original.rtf"), rtf}, {QStringLiteral("salvo.rtf"), escreverRtf(l)}, {QStringLiteral("salvo.docx"), escreverDocx(l)}};
+        {QStringLiteral("original.rtf"), rtf}, {QStringLiteral("salvo_rtf.rtf"), escreverRtf(l)},
+        {QStringLiteral("salvo_docx.docx"), escreverDocx(l)}};
     QString mensagens;
     QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"), &mensagens);
     pdfs.insert(QStringLiteral("editor"), nosso);
@@ -271,8 +270,8 @@ TEST(SecoesDePagina, TabelaMaisLargaQueOTextoCabeNele)
         const QString pdf = pasta.filePath(nome + QStringLiteral(".editor.pdf"));
         ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf));
         pdfs.insert(QStringLiteral("editor de ") + nome, pdf);
-        salvos.append({QStringLiteral("de_%1.rtf").arg(nome), escreverRtf(l)});
-        salvos.append({QStringLiteral("de_%1.docx").arg(nome), escreverDocx(l)});
+        salvos.append({QStringLiteral("de_%1_rtf.rtf").arg(nome), escreverRtf(l)});
+        salvos.append({QStringLiteral("de_%1_docx.docx").arg(nome), escreverDocx(l)});
     }
     QString mensagens;
     const QMap<QString, QString> doLibreOffice = convertidosPeloLibreOffice(pasta.path(), salvos, QStringLiteral("pdf"), &mensagens);

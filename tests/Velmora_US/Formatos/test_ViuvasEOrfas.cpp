@@ -181,8 +181,9 @@ TEST(ViuvasEOrfas, PaginasDoEditorSaoAsDoLibreOffice)
         if (nome.startsWith(QLatin1String("laudo"))) {
             EXPECT_TRUE(nossas.back().contains(QStringLiteral("CRM 12345")));
         }
-        for (const auto &[extensao, escrito] : {std::pair{QStringLiteral(".rtf"), escreverRtf(l)}, std::pair{QStringLiteral(".docx"), escreverDocx(l)}}) {
-            const DocumentoLido relido = extensao == u".rtf" ? lerRtf(escrito) : lerDocx(escrito);
+        // Each saved file's own name before its extension: LibreOffice names each PDF so.
+        for (const auto &[extensao, escrito] : {std::pair{QStringLiteral("_rtf.rtf"), escreverRtf(l)}, std::pair{QStringLiteral("_docx.docx"), escreverDocx(l)}}) {
+            const DocumentoLido relido = extensao.endsWith(QLatin1String(".rtf")) ? lerRtf(escrito) : lerDocx(escrito);
             EXPECT_EQ(ImpressaoDePaginas::contarPaginas(relido.doc.get(), relido.pagina), c.paginas) << "o editor, de novo, com o seu " << extensao.toStdString();
             salvos.append({nome + extensao, escrito});
             esperadas.insert(nome + extensao, c.paginas);
