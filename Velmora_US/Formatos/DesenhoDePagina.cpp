@@ -291,13 +291,17 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
     // the paper's margins stay clear of the lines of other pages.
     const double papel = modelo.tamanhoEmPixels().height();
     const double folga = 4;
-    painter->setClipRect(QRectF(0, p.topo - folga, largura, qMin(papel, p.topo + p.fim - p.inicio + folga) - p.topo + folga),
+    // A page that ends where a section begins ends there exactly: the layout draws a frame's
+    // first line from up to a pixel above its place, and no glyph of this page reaches past it.
+    const double folgaAbaixo = p.antesDeSecao ? 0 : folga;
+    const double fimDoDesenho = p.antesDeSecao ? p.fim - 1 : p.fim - kDentro;
+    painter->setClipRect(QRectF(0, p.topo - folga, largura, qMin(papel, p.topo + p.fim - p.inicio + folgaAbaixo) - p.topo + folga),
                          Qt::IntersectClip);
     painter->translate(dx, p.topo - p.inicio);
     if (p.paragrafoCortado >= 0)
         desenharLinhas(painter, documento, documento->findBlock(p.paragrafoCortado), p.primeiraLinha, p.fimDasLinhas, contexto);
-    if (p.fim - p.inicioDoDesenho > 2 * kDentro) {
-        const QRectF daPagina(-dx, p.inicioDoDesenho + kDentro, largura, p.fim - p.inicioDoDesenho - 2 * kDentro);
+    if (fimDoDesenho - p.inicioDoDesenho > kDentro) {
+        const QRectF daPagina(-dx, p.inicioDoDesenho + kDentro, largura, fimDoDesenho - p.inicioDoDesenho - kDentro);
         contexto.clip = contexto.clip.isValid() ? contexto.clip.intersected(daPagina) : daPagina;
         documento->documentLayout()->draw(painter, contexto);
     }

@@ -398,6 +398,9 @@ QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const QList<ModeloDe
         const double seguinte = proximoInicio(c, fim);
         const bool ultima = seguinte >= c.fim - kFolga;
         p.fim = ultima ? qMax(c.fim, inicio + altura) : fim;
+        p.antesDeSecao = !ultima && std::any_of(c.secoes.cbegin(), c.secoes.cend(), [&](const TrechoDeSecao &s) {
+            return qAbs(s.topo - p.fim) < 1;
+        });
         marcarParagrafoCortado(c, p);
         paginas.append(p);
         if (ultima)

@@ -52,6 +52,9 @@ public:
         // where the sheet has it its text lies on that paper (a section's margin is its own).
         int modelo = 0;
         double deslocamento = 0;
+        // The page ends where a section of a page of its own begins: the layout would draw that
+        // section's first line from up to a pixel above where it lies.
+        bool antesDeSecao = false;
     };
 
     // A paragraph that keeps at least two lines on each side of a page's end (Word's and

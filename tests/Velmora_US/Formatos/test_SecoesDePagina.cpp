@@ -164,6 +164,7 @@ TEST(SecoesDePagina, SecaoDeitadaImprimeTodasAsColunasDaTabela)
         return;
     QTemporaryDir pasta;
     QList<std::pair<QString, QByteArray>> arquivos;
+    QList<std::pair<QString, QString>> doEditor;   // the editor's PDF of each original
     for (const char *nome : {"rtf/secao_em_paisagem_libreoffice.rtf", "docx/secao_em_paisagem_libreoffice.docx"}) {
         SCOPED_TRACE(nome);
         const QByteArray bytes = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome));
@@ -182,6 +183,7 @@ TEST(SecoesDePagina, SecaoDeitadaImprimeTodasAsColunasDaTabela)
         // Each file's own name before its extension: LibreOffice names each PDF so.
         const QString tronco = QString(arquivo).replace(u'.', u'_');
         arquivos.append({tronco + u'.' + arquivo.section(u'.', -1), bytes});
+        doEditor.append({pdf, arquivos.back().first});
         arquivos.append({tronco + QStringLiteral("_salvo_rtf.rtf"), escreverRtf(l)});
         arquivos.append({tronco + QStringLiteral("_salvo_docx.docx"), escreverDocx(l)});
     }
@@ -189,6 +191,18 @@ TEST(SecoesDePagina, SecaoDeitadaImprimeTodasAsColunasDaTabela)
     const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"), &mensagens);
     for (const auto &[nome, bytes] : arquivos)
         conferirPdf(pdfs.value(nome), QStringLiteral("LibreOffice de ") + nome + u' ' + mensagens);
+    // The editor's PDF has every word of LibreOffice's, each once: no line of one page shows on
+    // another.
+    const auto palavras = [](const QString &pdf) {
+        QStringList r;
+        for (const PaginaDoPdf &p : paginasComPalavras(pdf))
+            for (const auto &[palavra, caixa] : p.palavras)
+                r << palavra;
+        r.sort();
+        return r;
+    };
+    for (const auto &[nosso, original] : std::as_const(doEditor))
+        EXPECT_EQ(palavras(nosso), palavras(pdfs.value(original))) << original.toStdString();
 }
 
 // A section's margins are its own: the text of a landscape section with a wider left margin
