@@ -225,21 +225,14 @@ void juntarQuadros(const QTextDocument *documento, const QTextFrame *quadro, dou
     }
 }
 
-// The top of line `indice` of the paragraph of `c.linhas[perto]`, which lies near it in the list.
+// The top of line `indice` (not past it) of the paragraph of `c.linhas[perto]`: the lines lie by
+// their tops, so the paragraph's earlier lines lie before it.
 double topoDaLinha(const Conteudo &c, qsizetype perto, int indice)
 {
     const Linha &l = c.linhas[perto];
-    // The lines of a paragraph follow each other, unless a frame beside it has lines between.
-    for (qsizetype i = qBound<qsizetype>(0, perto + indice - l.indice, c.linhas.size() - 1);; ) {
+    for (qsizetype i = perto; i >= 0; --i)
         if (c.linhas[i].bloco == l.bloco && c.linhas[i].indice == indice)
             return c.linhas[i].topo;
-        i += c.linhas[i].bloco == l.bloco && c.linhas[i].indice > indice ? -1 : 1;
-        if (i < 0 || i >= c.linhas.size())
-            break;
-    }
-    for (const Linha &outra : c.linhas)
-        if (outra.bloco == l.bloco && outra.indice == indice)
-            return outra.topo;
     return l.topo;
 }
 

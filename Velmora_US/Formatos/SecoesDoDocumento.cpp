@@ -108,14 +108,13 @@ void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, con
         c.deleteChar();
     }
     devolver(documento->findBlock(quadro->firstPosition()), primeiro);
-    // The empty paragraphs the frame's marks leave before a document that opens with it and
-    // after a table that ends it belong to no paragraph of the text.
-    for (const int vazio : {0, quadro->lastPosition()}) {
+    // The empty paragraphs the frame's marks leave beside it (at the document's start, or between
+    // it and another section) and after a table that ends it belong to no paragraph of the text.
+    for (const int vazio : {quadro->firstPosition() - 1, quadro->lastPosition(), quadro->lastPosition() + 1}) {
         const QTextBlock b = documento->findBlock(vazio);
-        const bool doInicio = vazio == 0 && quadro->firstPosition() == 1;
-        const bool aposTabela = vazio > 0 && b.length() == 1 && b.position() == vazio && b.previous().isValid()
-                                && qobject_cast<QTextTable *>(documento->frameAt(b.previous().position()));
-        if (doInicio || aposTabela) {
+        const bool entreSecoes = vazio != quadro->lastPosition() && paragrafoEntreSecoes(b);
+        const bool aposTabela = vazio == quadro->lastPosition() && fim.quadro && b.length() == 1 && b.position() == vazio;
+        if (entreSecoes || aposTabela) {
             QTextCursor c(b);
             c.setBlockFormat(QTextBlockFormat());
             c.setBlockCharFormat(QTextCharFormat());

@@ -84,23 +84,37 @@ ModeloDePagina paisagem()
 
 } // namespace
 
+// A page of another size, lying down too (Letter).
+ModeloDePagina carta()
+{
+    ModeloDePagina p = paisagem();
+    p.largura = 15840;
+    p.altura = 12240;
+    return p;
+}
+
 // A reader's sections, put in frames: those on another page than the document's, each from the
-// thing after the section before it to its own last thing; no paragraph is added or lost, and each
-// keeps its formats.
+// thing after the section before it to its own last thing (sections in a row on one same page in
+// one frame); no paragraph is added or lost, and each keeps its formats; the empty paragraphs the
+// frames' marks leave before them take no page.
 TEST(SecoesDePagina, SecoesDeOutraPaginaFicamEmQuadrosSemParagrafosAMaisNemAMenos)
 {
+    enum Pagina { Documento, Paisagem, Carta };
     const struct {
         const char *nome;
         QStringList itens;
-        QList<std::pair<int, bool>> secoes;  // the index of each section's last thing; in landscape
+        QList<std::pair<int, Pagina>> secoes;  // the index of each section's last thing, and its page
         QString esperado;
+        int paginas;
     } casos[] = {
-        {"no meio", {"A", "B", "C", "D"}, {{0, false}, {2, true}}, "A [B C] D"},
-        {"no início", {"A", "B", "C"}, {{1, true}}, "- [A B] C"},
-        {"duas seguidas", {"A", "B", "C", "D"}, {{0, true}, {1, false}, {2, true}}, "- [A] B [C] D"},
-        {"acaba numa tabela", {"A", "B", "T", "C"}, {{0, false}, {2, true}}, "A [B T(x,y) -] C"},
-        {"começa numa tabela", {"A", "T", "C", "D"}, {{0, false}, {2, true}}, "A [- T(x,y) C] D"},
-        {"na mesma página do documento", {"A", "B", "C"}, {{0, false}, {1, false}}, "A B C"},
+        {"no meio", {"A", "B", "C", "D"}, {{0, Documento}, {2, Paisagem}}, "A [B C] D", 3},
+        {"no início", {"A", "B", "C"}, {{1, Paisagem}}, "- [A B] C", 2},
+        {"duas seguidas", {"A", "B", "C", "D"}, {{0, Paisagem}, {1, Documento}, {2, Paisagem}}, "- [A] B [C] D", 4},
+        {"duas de uma página", {"A", "B", "C"}, {{0, Paisagem}, {1, Paisagem}}, "- [A B] C", 2},
+        {"duas de páginas diferentes", {"A", "B", "C"}, {{0, Paisagem}, {1, Carta}}, "- [A] - [B] C", 3},
+        {"acaba numa tabela", {"A", "B", "T", "C"}, {{0, Documento}, {2, Paisagem}}, "A [B T(x,y) -] C", 3},
+        {"começa numa tabela", {"A", "T", "C", "D"}, {{0, Documento}, {2, Paisagem}}, "A [- T(x,y) C] D", 3},
+        {"na mesma página do documento", {"A", "B", "C"}, {{0, Documento}, {1, Documento}}, "A B C", 1},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -111,8 +125,8 @@ TEST(SecoesDePagina, SecoesDeOutraPaginaFicamEmQuadrosSemParagrafosAMaisNemAMeno
         for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
             posicoes << (it.currentFrame() ? it.currentFrame()->firstPosition() : it.currentBlock().position());
         QList<SecoesDoDocumento::SecaoLida> secoes;
-        for (const auto &[ultimo, deitada] : caso.secoes)
-            secoes.append({posicoes.at(ultimo), deitada ? paisagem() : ModeloDePagina()});
+        for (const auto &[ultimo, pagina] : caso.secoes)
+            secoes.append({posicoes.at(ultimo), pagina == Paisagem ? paisagem() : pagina == Carta ? carta() : ModeloDePagina()});
         SecoesDoDocumento::colocar(&doc, secoes, ModeloDePagina());
         EXPECT_EQ(descrever(doc.rootFrame()), caso.esperado);
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -122,9 +136,14 @@ TEST(SecoesDePagina, SecoesDeOutraPaginaFicamEmQuadrosSemParagrafosAMaisNemAMeno
                 << b.text().toStdString() << " com o formato de " << b.blockFormat().stringProperty(kMarca).toStdString();
         }
         for (const QTextFrame *s : SecoesDoDocumento::secoes(&doc)) {
-            EXPECT_TRUE(SecoesDoDocumento::mesmaPagina(SecoesDoDocumento::pagina(s), paisagem()));
-            EXPECT_EQ(s->frameFormat().width().rawValue(), ModeloDePagina::twipsParaPixels(paisagem().larguraUtil()));
+            const ModeloDePagina pagina = SecoesDoDocumento::pagina(s);
+            EXPECT_TRUE(SecoesDoDocumento::mesmaPagina(pagina, paisagem()) || SecoesDoDocumento::mesmaPagina(pagina, carta()));
+            EXPECT_EQ(s->frameFormat().width().rawValue(), ModeloDePagina::twipsParaPixels(pagina.larguraUtil()));
         }
+        // Each section's things on pages of their own, and no page for the frames' empty paragraphs.
+        ModeloDePagina documento;
+        documento.aplicarAoDocumento(&doc);
+        EXPECT_EQ(PaginasDoDocumento(&doc, documento).total(), caso.paginas);
     }
 }
 
