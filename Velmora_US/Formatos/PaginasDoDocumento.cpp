@@ -543,7 +543,9 @@ QPointF PaginasDoDocumento::noPapel(const QPointF &naFolha, int *indice) const
     if (indice)
         *indice = i;
     const Pagina &p = m_paginas.at(i);
-    return QPointF(naFolha.x() + p.deslocamento, p.topo + naFolha.y() - p.inicio);
+    // Above the first page lies only the empty paragraph before a section that opens the
+    // document: it shows at the first page's start.
+    return QPointF(naFolha.x() + p.deslocamento, p.topo + qMax(naFolha.y(), p.inicio) - p.inicio);
 }
 
 QPointF PaginasDoDocumento::naFolha(int indice, const QPointF &noPapel) const

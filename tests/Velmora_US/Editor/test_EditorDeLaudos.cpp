@@ -1004,3 +1004,22 @@ TEST(PaginasDeSecoes, VisaoMostraASecaoDeitadaComTodaATabela)
     QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::NoModifier, naTela.center().toPoint());
     EXPECT_EQ(w.textCursor().block(), obs.block());
 }
+
+// A report that opens with a landscape section: its first page lies down, and the caret at the
+// document's start stands on that page, where its text begins.
+TEST(PaginasDeSecoes, SecaoDeitadaNoInicioEhAPrimeiraPagina)
+{
+    TWPRichText w;
+    w.resize(1000, 800);
+    w.show();
+    ASSERT_TRUE(w.carregarRtf(QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "
+                                             "Tabela\\par\\sect\\sectd\\pgwsxn11906\\pghsxn16838 Conclus\\'e3o\\par}")));
+    w.definirZoom(0.5);
+    w.moveCursor(QTextCursor::Start);
+    QApplication::processEvents();
+    ASSERT_EQ(w.numeroDePaginas(), 2);
+    const QRectF primeira = w.retanguloDaPagina(0);
+    EXPECT_GT(primeira.width(), primeira.height());
+    EXPECT_TRUE(primeira.contains(w.retanguloDoCursor().center())) << w.retanguloDoCursor().y() << " " << primeira.top();
+    EXPECT_EQ(w.textoVisivel(), QStringLiteral("Tabela\nConclusão"));
+}
