@@ -1020,6 +1020,10 @@ TEST(PaginasDeSecoes, SecaoDeitadaNoInicioEhAPrimeiraPagina)
     ASSERT_EQ(w.numeroDePaginas(), 2);
     const QRectF primeira = w.retanguloDaPagina(0);
     EXPECT_GT(primeira.width(), primeira.height());
-    EXPECT_TRUE(primeira.contains(w.retanguloDoCursor().center())) << w.retanguloDoCursor().y() << " " << primeira.top();
+    // Where the section's first line stands on the page.
+    const QTextCursor tabela = w.document()->find(QStringLiteral("Tabela"));
+    const QPointF linha = w.paraTela(w.document()->documentLayout()->blockBoundingRect(tabela.block()).topLeft());
+    EXPECT_TRUE(primeira.contains(linha));
+    EXPECT_NEAR(w.retanguloDoCursor().top(), linha.y(), 1.0);
     EXPECT_EQ(w.textoVisivel(), QStringLiteral("Tabela\nConclusão"));
 }
