@@ -445,7 +445,8 @@ void Escrita::escreverFrame(const QTextFrame *frame)
     const bool doCorpo = frame == m_doc->rootFrame() && m_paginaDoDocumento;
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         QTextFrame *filho = it.currentFrame();
-        if (filho && SecoesDoDocumento::ehSecao(filho)) {
+        // A piece of text without the page (a copy to paste) takes a section's text alone.
+        if (doCorpo && SecoesDoDocumento::ehSecao(filho)) {
             escreverSecao(filho);
             continue;
         }

@@ -11,6 +11,7 @@
 #include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "TextoOculto.h"
 
 #include "LibreOfficeDeTeste.h"
 #include "PacoteZip.h"
@@ -277,6 +278,7 @@ TEST(ConteudoQueViajaTeste, CadaSecaoGuardaAOrientacaoDaSuaPagina)
     };
     const QByteArray rtfRetrato = "\\sectd\\pgwsxn11906\\pghsxn16838 ";
     const QByteArray rtfPaisagem = "\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 ";
+    const QByteArray rtfCarta = "\\sectd\\lndscpsxn\\pgwsxn15840\\pghsxn12240 ";
     auto secoesRtf = [](const QList<QByteArray> &paginas) {
         QByteArray rtf = "{\\rtf1\\ansi\\paperw11906\\paperh16838 ";
         for (qsizetype i = 0; i < paginas.size(); ++i)
@@ -308,6 +310,7 @@ TEST(ConteudoQueViajaTeste, CadaSecaoGuardaAOrientacaoDaSuaPagina)
         {"docx todas em retrato", secoesDocx({retrato, retrato}), true, "RR"},
         {"rtf retrato, paisagem, retrato", secoesRtf({rtfRetrato, rtfPaisagem, rtfRetrato}), false, "RPR"},
         {"rtf paisagem, retrato", secoesRtf({rtfPaisagem, rtfRetrato}), false, "PR"},
+        {"rtf paisagem, carta deitada, retrato", secoesRtf({rtfPaisagem, rtfCarta, rtfRetrato}), false, "PPR"},
         {"rtf paisagem no fim", secoesRtf({rtfRetrato, rtfPaisagem}), false, "RP"},
         {"rtf todas em paisagem", secoesRtf({rtfPaisagem, rtfPaisagem}), false, "PP"},
         {"rtf do editor em paisagem", "{\\rtf1\\ansi\\paperw16838\\paperh11906\\landscape Laudo\\par}", false, "P"},
@@ -334,6 +337,11 @@ TEST(ConteudoQueViajaTeste, CadaSecaoGuardaAOrientacaoDaSuaPagina)
         EXPECT_EQ(orientacoes(viaRtf.doc.get(), viaRtf.pagina), caso.paginas) << "pelo RTF";
         DocumentoLido viaDocx = lerDocx(escreverDocx(lido));
         EXPECT_EQ(orientacoes(viaDocx.doc.get(), viaDocx.pagina), caso.paginas) << "pelo DOCX";
+        // A copy of the text without the page (to paste) has the text of every section, and no
+        // section of its own.
+        const QByteArray copia = RtfWriter().escrever(lido.doc.get());
+        EXPECT_FALSE(copia.contains("\\sect")) << copia.toStdString();
+        EXPECT_EQ(TextoOculto::textoVisivel(lerRtf(copia).doc.get()), TextoOculto::textoVisivel(lido.doc.get()));
     }
 }
 
