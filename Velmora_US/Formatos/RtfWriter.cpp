@@ -3,8 +3,8 @@
 #include "EspacamentoDeLinhas.h"
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
-#include "RtfComum.h"
 #include "PaginasDoDocumento.h"
+#include "RtfComum.h"
 #include "RtfReader.h"
 #include "SecoesDoDocumento.h"
 #include "TextoArquivo.h"
@@ -66,6 +66,8 @@ public:
     QByteArray corpo(const QTextDocument *doc);
     // The body written at the end of `destino`, without a copy of it.
     void escreverCorpoEm(QByteArray &destino, const QTextDocument *doc);
+    // The document's page: the body written next has its sections of pages of their own.
+    void usarPaginaDoDocumento(const ModeloDePagina &pagina) { m_paginaDoDocumento = pagina; }
 
 private:
     void escreverCorpo(const QTextDocument *doc, qsizetype inicio);
@@ -100,18 +102,14 @@ private:
     int m_tabulacao = 720;
     QByteArray m_saida;
     bool m_quebraPendente = false;
-    // The document's page, for the sections of the body with pages of their own; whether the body
-    // wrote anything yet and whether the document's page begins a section at the next thing of
-    // the body (after a section's end).
+    // The document's page, for the sections of the body with pages of their own (a body written
+    // without its page takes their text alone); whether the document being written has such
+    // sections, whether the body wrote anything yet and whether the document's page begins a
+    // section at the next thing of the body (after a section's end).
     std::optional<ModeloDePagina> m_paginaDoDocumento;
     bool m_comSecoes = false;
     bool m_corpoComecou = false;
     bool m_secaoDoDocumentoPendente = false;
-
-public:
-    void usarPaginaDoDocumento(const ModeloDePagina &pagina) { m_paginaDoDocumento = pagina; }
-
-private:
 
     // Paragraphs mostly share a few formats: the control words of each format of the document
     // being written are made once, by the format's index.
