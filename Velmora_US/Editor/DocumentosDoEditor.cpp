@@ -17,6 +17,7 @@
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "SecoesDoDocumento.h"
 #include "TextoArquivo.h"
 #include "TextoOculto.h"
 #include "WPRichText.h"
@@ -719,8 +720,9 @@ void TDocumentosDoEditor::WPAPrintExecute()
 
 void TDocumentosDoEditor::WPAPageSetupExecute()
 {
+    // The document's page: sections of pages of their own keep theirs, and the window says so.
     ModeloDePagina pagina = m_texto->pagina();
-    if (!TFormConfigurarPagina::editar(pagina, m_editor))
+    if (!TFormConfigurarPagina::editarDoDocumento(pagina, m_editor, int(SecoesDoDocumento::secoes(m_texto->document()).size())))
         return;
     m_texto->definirMedidasDaPagina(pagina);
     auto cm = [](int twips) { return FormatFloat(QStringLiteral("#,##0.00"), ModeloDePagina::twipsParaCentimetros(twips)); };

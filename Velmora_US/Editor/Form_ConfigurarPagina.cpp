@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -42,7 +43,7 @@ double cm(int twips)
 
 } // namespace
 
-TFormConfigurarPagina::TFormConfigurarPagina(const ModeloDePagina &pagina, QWidget *parent)
+TFormConfigurarPagina::TFormConfigurarPagina(const ModeloDePagina &pagina, QWidget *parent, int secoesProprias)
     : QDialog(parent)
     , m_original(pagina)
 {
@@ -88,6 +89,18 @@ TFormConfigurarPagina::TFormConfigurarPagina(const ModeloDePagina &pagina, QWidg
     formMargens->addRow(QStringLiteral("&Cabeçalho:"), edtCabecalho);
     formMargens->addRow(QStringLiteral("Roda&pé:"), edtRodape);
     coluna->addWidget(margens);
+
+    lblSecoesProprias = new QLabel(this);
+    lblSecoesProprias->setObjectName(QStringLiteral("lblSecoesProprias"));
+    lblSecoesProprias->setWordWrap(true);
+    lblSecoesProprias->setText(secoesProprias == 1
+                                   ? QStringLiteral("Uma seção do documento tem página própria (papel, orientação e margens) e "
+                                                    "continua com ela; estas medidas valem para o resto do documento.")
+                                   : QStringLiteral("%1 seções do documento têm página própria (papel, orientação e margens) e "
+                                                    "continuam com ela; estas medidas valem para o resto do documento.")
+                                         .arg(secoesProprias));
+    lblSecoesProprias->setVisible(secoesProprias > 0);
+    coluna->addWidget(lblSecoesProprias);
 
     auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
@@ -153,7 +166,12 @@ ModeloDePagina TFormConfigurarPagina::pagina() const
 
 bool TFormConfigurarPagina::editar(ModeloDePagina &pagina, QWidget *parent)
 {
-    TFormConfigurarPagina janela(pagina, parent);
+    return editarDoDocumento(pagina, parent, 0);
+}
+
+bool TFormConfigurarPagina::editarDoDocumento(ModeloDePagina &pagina, QWidget *parent, int secoesProprias)
+{
+    TFormConfigurarPagina janela(pagina, parent, secoesProprias);
     if (janela.exec() != QDialog::Accepted)
         return false;
     pagina = janela.pagina();

@@ -202,9 +202,15 @@ private:
     void avisarPaginas();
     void reiniciarCursorPiscante();
     QPointF paraBase(const QPointF &tela) const;
-    double alturaExibida() const;
-    double xDaPagina() const;
+    // Each page on its own paper (a section's may lie otherwise than the document's): its size,
+    // the height of the pages above it (document pixels), where it stands in the view, and the
+    // widest and tallest paper.
+    QSizeF tamanhoDaPagina(int indice) const;
+    double alturasAntes(int indice) const;
+    double alturaExibida(int indice) const;
+    double xDaPagina(int indice) const;
     double topoDaPagina(int indice) const;
+    QSizeF maiorPapel() const;
 
     ModeloDePagina m_pagina;
     DesenhoDePagina m_desenho;
@@ -218,6 +224,9 @@ private:
     };
     mutable PaginasDoDocumento m_paginas;
     mutable ChaveDasPaginas m_chaveDasPaginas;
+    // The heights of the pages above each page, and the widest and tallest paper of the pages.
+    mutable QList<double> m_alturasAntes;
+    mutable QSizeF m_maiorPapel;
     QColor m_fundoDoTopo{0xD6, 0xDA, 0xE0};
     QColor m_fundoDaBase{0xD6, 0xDA, 0xE0};
     double m_zoom = 1.0;

@@ -100,8 +100,36 @@ const PaginasDoDocumento &TWPRichText::paginas() const
     if (!(chave == m_chaveDasPaginas) || m_paginas.total() == 0) {
         m_paginas = PaginasDoDocumento(document(), m_pagina);
         m_chaveDasPaginas = chave;
+        m_alturasAntes = {0};
+        m_maiorPapel = m_pagina.tamanhoEmPixels();
+        for (int i = 0; i < m_paginas.total(); ++i) {
+            const QSizeF papel = m_paginas.modelo(i).tamanhoEmPixels();
+            m_alturasAntes.append(m_alturasAntes.back() + papel.height());
+            m_maiorPapel = m_maiorPapel.expandedTo(papel);
+        }
     }
     return m_paginas;
+}
+
+QSizeF TWPRichText::tamanhoDaPagina(int indice) const
+{
+    const PaginasDoDocumento &p = paginas();
+    return indice >= 0 && indice < p.total() ? p.modelo(indice).tamanhoEmPixels() : m_pagina.tamanhoEmPixels();
+}
+
+double TWPRichText::alturasAntes(int indice) const
+{
+    paginas();
+    if (indice < m_alturasAntes.size())
+        return m_alturasAntes.at(qMax(0, indice));
+    // Past the pages cut (none while the layout is put off): pages of the document's paper.
+    return m_alturasAntes.back() + (indice - m_alturasAntes.size() + 1) * m_pagina.tamanhoEmPixels().height();
+}
+
+QSizeF TWPRichText::maiorPapel() const
+{
+    paginas();
+    return m_maiorPapel;
 }
 
 int TWPRichText::numeroDePaginas() const
@@ -123,44 +151,56 @@ int TWPRichText::paginaDoCursor() const
     return qBound(1, paginas().paginaDe(y) + 1, numeroDePaginas());
 }
 
-double TWPRichText::alturaExibida() const
+double TWPRichText::alturaExibida(int indice) const
 {
-    return m_pagina.tamanhoEmPixels().height() * m_zoom;
+    return tamanhoDaPagina(indice).height() * m_zoom;
 }
 
-double TWPRichText::xDaPagina() const
+double TWPRichText::xDaPagina(int indice) const
 {
-    const double largura = m_pagina.tamanhoEmPixels().width() * m_zoom;
-    const double livre = viewport()->width() - largura;
+    // The widest page fills the room across; the others stand in its middle.
+    const double maior = maiorPapel().width() * m_zoom;
+    const double livre = viewport()->width() - maior;
     const double x = livre > 2 * kEspaco ? livre / 2 : kEspaco;
-    return x - horizontalScrollBar()->value();
+    return x + (maior - tamanhoDaPagina(indice).width() * m_zoom) / 2 - horizontalScrollBar()->value();
 }
 
 double TWPRichText::topoDaPagina(int indice) const
 {
-    return kEspaco + indice * (alturaExibida() + kEspaco) - verticalScrollBar()->value();
+    return kEspaco + indice * kEspaco + alturasAntes(indice) * m_zoom - verticalScrollBar()->value();
 }
 
 QRectF TWPRichText::retanguloDaPagina(int indice) const
 {
-    return QRectF(xDaPagina(), topoDaPagina(indice), m_pagina.tamanhoEmPixels().width() * m_zoom, alturaExibida());
+    const QSizeF papel = tamanhoDaPagina(indice);
+    return QRectF(xDaPagina(indice), topoDaPagina(indice), papel.width() * m_zoom, papel.height() * m_zoom);
 }
 
 QPointF TWPRichText::paraDocumento(const QPointF &tela) const
 {
-    const double altura = m_pagina.tamanhoEmPixels().height();
-    const double passo = alturaExibida() + kEspaco;
+    // The page whose stretch of the view (its top down to the next page's top) holds the point.
     const double y = tela.y() + verticalScrollBar()->value() - kEspaco;
-    const int indice = qBound(0, int(std::floor(y / passo)), numeroDePaginas() - 1);
-    const double dentro = qBound(0.0, (y - indice * passo) / m_zoom, altura - 1);
-    return paginas().naFolha(indice, QPointF((tela.x() - xDaPagina()) / m_zoom, dentro));
+    const int total = numeroDePaginas();
+    int indice = 0;
+    for (int abaixo = total - 1, acima = 0; acima <= abaixo;) {
+        const int meio = (acima + abaixo) / 2;
+        if (meio * kEspaco + alturasAntes(meio) * m_zoom <= y) {
+            indice = meio;
+            acima = meio + 1;
+        } else {
+            abaixo = meio - 1;
+        }
+    }
+    const double altura = tamanhoDaPagina(indice).height();
+    const double dentro = qBound(0.0, (y - indice * kEspaco - alturasAntes(indice) * m_zoom) / m_zoom, altura - 1);
+    return paginas().naFolha(indice, QPointF((tela.x() - xDaPagina(indice)) / m_zoom, dentro));
 }
 
 QPointF TWPRichText::paraTela(const QPointF &documento) const
 {
     int indice = 0;
     const QPointF p = paginas().noPapel(documento, &indice);
-    return QPointF(xDaPagina() + p.x() * m_zoom, topoDaPagina(indice) + p.y() * m_zoom);
+    return QPointF(xDaPagina(indice) + p.x() * m_zoom, topoDaPagina(indice) + p.y() * m_zoom);
 }
 
 QPointF TWPRichText::paraBase(const QPointF &tela) const
@@ -218,7 +258,7 @@ void TWPRichText::definirModoDeZoom(ModoDeZoom modo)
 
 void TWPRichText::calcularZoom()
 {
-    const QSizeF papel = m_pagina.tamanhoEmPixels();
+    const QSizeF papel = maiorPapel();
     if (m_modoDeZoom == ModoDeZoom::Percentual || papel.width() <= 0 || papel.height() <= 0)
         return;
     const double largura = (viewport()->width() - 2 * kEspaco) / papel.width();
@@ -238,9 +278,9 @@ void TWPRichText::ajustarBarras()
     // A page without size counts no pages: the bars follow when the layout comes back.
     if (m_layoutsAdiados > 0)
         return;
-    const QSizeF papel = m_pagina.tamanhoEmPixels();
-    const double altura = kEspaco + numeroDePaginas() * (papel.height() * m_zoom + kEspaco);
-    const double largura = papel.width() * m_zoom + 2 * kEspaco;
+    const int total = numeroDePaginas();
+    const double altura = kEspaco + total * kEspaco + alturasAntes(total) * m_zoom;
+    const double largura = maiorPapel().width() * m_zoom + 2 * kEspaco;
     QScrollBar *v = verticalScrollBar();
     v->setRange(0, qMax(0, int(std::ceil(altura)) - viewport()->height()));
     v->setPageStep(viewport()->height());
@@ -350,8 +390,9 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
 
     const PaginasDoDocumento &cortadas = paginas();
     const int total = qMax(1, cortadas.total());
-    const double passo = alturaExibida() + kEspaco;
-    const int primeira = qBound(0, int((evento->rect().top() + verticalScrollBar()->value() - kEspaco) / passo), total - 1);
+    int primeira = 0;
+    while (primeira + 1 < total && retanguloDaPagina(primeira).bottom() < evento->rect().top())
+        ++primeira;
     for (int i = primeira; i < total; ++i) {
         const QRectF pagina = retanguloDaPagina(i);
         if (pagina.top() > evento->rect().bottom())

@@ -127,13 +127,14 @@ void desenharGuias(QPainter *painter, const QTextDocument *documento, const QRec
 void desenharRotulos(QPainter *painter, const QTextDocument *documento, const QRectF &area)
 {
     const QAbstractTextDocumentLayout *layout = documento->documentLayout();
-    paraCadaBlocoDaArea(documento, area, QTextFormat::ListStyle, [&](const QTextBlock &b, const QRectF &) {
+    paraCadaBlocoDaArea(documento, area, QTextFormat::ListStyle, [&](const QTextBlock &b, const QRectF &caixa) {
         const QTextLayout *tl = b.layout();
         if (!FormatosExtras::rotuloDesenhadoAParte(b) || !tl || tl->lineCount() == 0)
             return;
         const QTextLine linha = tl->lineAt(0);
         const QRectF texto = linha.naturalTextRect();
-        const QPointF origem = (tl->position() + texto.topLeft()).toPoint();
+        // The layout's origin on the sheet: its place in its frame, and the frame's place.
+        const QPointF origem = (caixa.topLeft() + texto.topLeft()).toPoint();
         if (!area.contains(QPointF(area.left(), origem.y() + linha.height() / 2)))
             return;
         const QString rotulo = FormatosExtras::rotuloDoItem(b);
@@ -167,8 +168,10 @@ void desenharLinhas(QPainter *painter, const QTextDocument *documento, const QTe
     if (!tl || de < 0 || ate > tl->lineCount() || de >= ate)
         return;
     const QRectF caixa = documento->documentLayout()->blockBoundingRect(bloco);
-    // Of the body: the layout's origin is the block's place on the sheet.
-    const QPointF origem = tl->position();
+    // The layout's origin on the sheet: its place in its frame (the body's, or a section's), and
+    // the frame's place.
+    const QPointF origem = caixa.topLeft();
+    const QPointF doQuadro = origem - tl->position();
     const double topo = origem.y() + tl->lineAt(de).y();
     const QTextLine ultima = tl->lineAt(ate - 1);
     const double fundo = origem.y() + ultima.y() + ultima.height();
@@ -195,11 +198,11 @@ void desenharLinhas(QPainter *painter, const QTextDocument *documento, const QTe
             tl->lineAt(i).draw(painter, origem);
     } else {
         // With selections the layout draws them: the line above is kept out of sight.
-        painter->setClipRect(QRectF(0, topo, documento->pageSize().width(), fundo - topo), Qt::IntersectClip);
-        tl->draw(painter, QPointF(), selecoes, QRectF(caixa.left(), topo, caixa.width(), fundo - topo));
+        painter->setClipRect(QRectF(caixa.left(), topo, caixa.width(), fundo - topo), Qt::IntersectClip);
+        tl->draw(painter, doQuadro, selecoes, QRectF(caixa.left(), topo, caixa.width(), fundo - topo));
         if (caret) {
             const QVariant largura = documento->documentLayout()->property("cursorWidth");
-            tl->drawCursor(painter, QPointF(), contexto.cursorPosition - inicio, largura.isValid() ? largura.toInt() : 1);
+            tl->drawCursor(painter, doQuadro, contexto.cursorPosition - inicio, largura.isValid() ? largura.toInt() : 1);
         }
     }
     painter->restore();
@@ -213,9 +216,16 @@ void DesenhoDePagina::definirPagina(const ModeloDePagina &pagina)
     m_pagina = pagina;
     if (mesmasPartes)
         return;
+    m_outrasLarguras.clear();
+    prepararPartes(m_partes, m_pagina.larguraUtil());
+    m_preparadas = true;
+}
+
+void DesenhoDePagina::prepararPartes(Partes &destino, int largura) const
+{
     for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
         for (const FaixaDePaginas faixa : ModeloDePagina::kFaixas) {
-            Parte &p = m_partes[int(qual)][int(faixa)];
+            Parte &p = destino.partes[int(qual)][int(faixa)];
             p = Parte();
             if (m_pagina.bloco(qual, faixa).isEmpty())
                 continue;
@@ -227,19 +237,34 @@ void DesenhoDePagina::definirPagina(const ModeloDePagina &pagina)
             if (m_semLigaduras)
                 desligarLigaduras(doc.get());
             doc->setDocumentMargin(0);
-            doc->setTextWidth(ModeloDePagina::twipsParaPixels(m_pagina.larguraUtil()));
+            doc->setTextWidth(ModeloDePagina::twipsParaPixels(largura));
             p.campos = temCampos(doc.get());
             p.documento = std::move(doc);
         }
     }
-    m_preparadas = true;
+}
+
+const DesenhoDePagina::Partes &DesenhoDePagina::partesComLargura(int largura) const
+{
+    auto it = m_outrasLarguras.find(largura);
+    if (it == m_outrasLarguras.end()) {
+        it = m_outrasLarguras.emplace(largura, std::make_unique<Partes>()).first;
+        prepararPartes(*it->second, largura);
+    }
+    return *it->second;
 }
 
 void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento, const PaginasDoDocumento &paginas,
                                int indice, QAbstractTextDocumentLayout::PaintContext contexto) const
 {
-    const double largura = m_pagina.tamanhoEmPixels().width();
+    if (indice < 0 || indice >= paginas.total())
+        return;
+    // The page's own paper (a section's may lie otherwise than the document's), and how far right
+    // of the sheet's its text lies on it: the stretch of the sheet is drawn that far right.
+    const ModeloDePagina &modelo = paginas.modelo(indice);
+    const double largura = modelo.tamanhoEmPixels().width();
     const PaginasDoDocumento::Pagina &p = paginas.pagina(indice);
+    const double dx = p.deslocamento;
     constexpr double kDentro = PaginasDoDocumento::kDentro;
     if (const double repetidas = p.fimDasRepetidas - p.inicioDasRepetidas; repetidas > 2 * kDentro) {
         // The rows a table repeats at the top of the page, drawn as they lie at the table's top
@@ -249,60 +274,68 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
         painter->save();
         const double topo = p.topo - repetidas;
         painter->setClipRect(QRectF(0, topo - 2, largura, repetidas + 2), Qt::IntersectClip);
-        painter->translate(0, topo - p.inicioDasRepetidas);
+        painter->translate(dx, topo - p.inicioDasRepetidas);
         QAbstractTextDocumentLayout::PaintContext repetidasContexto;
         repetidasContexto.palette = contexto.palette;
         if (p.fimDasRepetidas - p.inicioDoDesenhoDasRepetidas > 2 * kDentro) {
-            repetidasContexto.clip = QRectF(0, p.inicioDoDesenhoDasRepetidas + kDentro, largura,
+            repetidasContexto.clip = QRectF(-dx, p.inicioDoDesenhoDasRepetidas + kDentro, largura,
                                             p.fimDasRepetidas - p.inicioDoDesenhoDasRepetidas - 2 * kDentro);
             documento->documentLayout()->draw(painter, repetidasContexto);
         }
-        desenharGuias(painter, documento, QRectF(0, p.inicioDasRepetidas, largura, repetidas));
+        desenharGuias(painter, documento, QRectF(-dx, p.inicioDasRepetidas, largura, repetidas));
         painter->restore();
     }
     painter->save();
     // The page's stretch of the sheet, from the page's top margin down. The lines drawn are those
     // of the stretch (they may reach a pixel or two past it, as glyphs reach past their line);
     // the paper's margins stay clear of the lines of other pages.
-    const double papel = m_pagina.tamanhoEmPixels().height();
+    const double papel = modelo.tamanhoEmPixels().height();
     const double folga = 4;
-    painter->setClipRect(QRectF(0, p.topo - folga, largura, qMin(papel, p.topo + p.fim - p.inicio + folga) - p.topo + folga),
+    // A page that ends where a section begins ends there exactly: the layout draws a frame's
+    // first line from up to a pixel above its place, and no glyph of this page reaches past it.
+    const double folgaAbaixo = p.antesDeSecao ? 0 : folga;
+    const double fimDoDesenho = p.antesDeSecao ? p.fim - 1 : p.fim - kDentro;
+    painter->setClipRect(QRectF(0, p.topo - folga, largura, qMin(papel, p.topo + p.fim - p.inicio + folgaAbaixo) - p.topo + folga),
                          Qt::IntersectClip);
-    painter->translate(0, p.topo - p.inicio);
+    painter->translate(dx, p.topo - p.inicio);
     if (p.paragrafoCortado >= 0)
         desenharLinhas(painter, documento, documento->findBlock(p.paragrafoCortado), p.primeiraLinha, p.fimDasLinhas, contexto);
-    if (p.fim - p.inicioDoDesenho > 2 * kDentro) {
-        const QRectF daPagina(0, p.inicioDoDesenho + kDentro, largura, p.fim - p.inicioDoDesenho - 2 * kDentro);
+    if (fimDoDesenho - p.inicioDoDesenho > kDentro) {
+        const QRectF daPagina(-dx, p.inicioDoDesenho + kDentro, largura, fimDoDesenho - p.inicioDoDesenho - kDentro);
         contexto.clip = contexto.clip.isValid() ? contexto.clip.intersected(daPagina) : daPagina;
         documento->documentLayout()->draw(painter, contexto);
     }
-    desenharGuias(painter, documento, QRectF(0, p.inicio, largura, p.fim - p.inicio));
-    desenharRotulos(painter, documento, QRectF(0, p.inicio, largura, p.fim - p.inicio));
+    desenharGuias(painter, documento, QRectF(-dx, p.inicio, largura, p.fim - p.inicio));
+    desenharRotulos(painter, documento, QRectF(-dx, p.inicio, largura, p.fim - p.inicio));
     painter->restore();
-    desenharCabecalhoERodape(painter, indice, paginas.total());
+    desenharCabecalhoERodape(painter, modelo, indice, paginas.total());
 }
 
-const DesenhoDePagina::Parte *DesenhoDePagina::parteDaPagina(ParteDaPagina qual, int indice, int total) const
+const DesenhoDePagina::Parte *DesenhoDePagina::parteDaPagina(ParteDaPagina qual, int largura, int indice, int total) const
 {
     const std::optional<FaixaDePaginas> faixa = m_pagina.faixaDaPagina(qual, indice + 1, total);
     if (!faixa)
         return nullptr;
-    const Parte &p = m_partes[int(qual)][int(*faixa)];
+    const Partes &partes = largura == m_pagina.larguraUtil() ? m_partes : partesComLargura(largura);
+    const Parte &p = partes.partes[int(qual)][int(*faixa)];
     return p.documento ? &p : nullptr;
 }
 
-void DesenhoDePagina::desenharCabecalhoERodape(QPainter *painter, int indice, int total) const
+void DesenhoDePagina::desenharCabecalhoERodape(QPainter *painter, const ModeloDePagina &modelo, int indice, int total) const
 {
-    if (const Parte *cabecalho = parteDaPagina(ParteDaPagina::Cabecalho, indice, total))
-        desenharParte(painter, *cabecalho, ModeloDePagina::twipsParaPixels(m_pagina.distanciaCabecalho), indice, total);
-    if (const Parte *rodape = parteDaPagina(ParteDaPagina::Rodape, indice, total)) {
+    // Laid out between the page's own margins: a section's page may be wider than the document's.
+    const int largura = modelo.larguraUtil();
+    if (const Parte *cabecalho = parteDaPagina(ParteDaPagina::Cabecalho, largura, indice, total))
+        desenharParte(painter, *cabecalho, modelo, ModeloDePagina::twipsParaPixels(modelo.distanciaCabecalho), indice, total);
+    if (const Parte *rodape = parteDaPagina(ParteDaPagina::Rodape, largura, indice, total)) {
         const double altura = rodape->documento->size().height();
-        const double y = m_pagina.tamanhoEmPixels().height() - ModeloDePagina::twipsParaPixels(m_pagina.distanciaRodape) - altura;
-        desenharParte(painter, *rodape, y, indice, total);
+        const double y = modelo.tamanhoEmPixels().height() - ModeloDePagina::twipsParaPixels(modelo.distanciaRodape) - altura;
+        desenharParte(painter, *rodape, modelo, y, indice, total);
     }
 }
 
-void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, double y, int indice, int total) const
+void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, const ModeloDePagina &modelo, double y, int indice,
+                                    int total) const
 {
     const QTextDocument *parte = p.documento.get();
     std::unique_ptr<QTextDocument> preenchida;
@@ -316,7 +349,7 @@ void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, double y,
         parte = preenchida.get();
     }
     painter->save();
-    painter->translate(ModeloDePagina::twipsParaPixels(m_pagina.margemEsquerda), y);
+    painter->translate(ModeloDePagina::twipsParaPixels(modelo.margemEsquerda), y);
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.clip = QRectF(QPointF(0, 0), parte->size());
     parte->documentLayout()->draw(painter, ctx);

@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 
+#include <map>
 #include <memory>
 
 class QPainter;
@@ -30,7 +31,9 @@ public:
     // carries the caret and selections; its clip is set here.
     void desenhar(QPainter *painter, const QTextDocument *documento, const PaginasDoDocumento &paginas, int indice,
                   QAbstractTextDocumentLayout::PaintContext contexto = {}) const;
-    void desenharCabecalhoERodape(QPainter *painter, int indice, int total) const;
+    // The header and footer of page `indice` of `total`, on that page's `modelo` (the document's
+    // page, or a section's of its own).
+    void desenharCabecalhoERodape(QPainter *painter, const ModeloDePagina &modelo, int indice, int total) const;
 
     // Draws the blocks without ligatures (for a PDF's text layer); before definirPagina.
     void definirSemLigaduras(bool sem) { m_semLigaduras = sem; }
@@ -47,12 +50,19 @@ private:
         std::unique_ptr<QTextDocument> documento;   // none for a blank block
         bool campos = false;
     };
-    void desenharParte(QPainter *painter, const Parte &parte, double y, int indice, int total) const;
-    const Parte *parteDaPagina(ParteDaPagina qual, int indice, int total) const;
+    // By part (header, footer) and range, in the order of ModeloDePagina::kFaixas.
+    struct Partes {
+        Parte partes[2][ModeloDePagina::kNumeroDeFaixas];
+    };
+    void desenharParte(QPainter *painter, const Parte &parte, const ModeloDePagina &modelo, double y, int indice, int total) const;
+    const Parte *parteDaPagina(ParteDaPagina qual, int largura, int indice, int total) const;
+    void prepararPartes(Partes &destino, int largura) const;
+    // The blocks laid out at another width than the page's (for a section's page of its own).
+    const Partes &partesComLargura(int largura) const;
 
     ModeloDePagina m_pagina;
-    // By part (header, footer) and range, in the order of ModeloDePagina::kFaixas.
-    Parte m_partes[2][ModeloDePagina::kNumeroDeFaixas];
+    Partes m_partes;
+    mutable std::map<int, std::unique_ptr<Partes>> m_outrasLarguras;
     bool m_preparadas = false;
     bool m_semLigaduras = false;
 };

@@ -109,6 +109,8 @@ struct Paragrafo {
 struct SecaoAnterior {
     QString idCabecalho[3], idRodape[3];
     bool primeiraDiferente = false;
+    // Its page: paper, orientation, margins.
+    ModeloDePagina pagina;
 };
 
 // One side of a table's or a cell's border as the package says it: 1 a line, 0 none said in
@@ -295,8 +297,6 @@ public:
     // The header and footer references of the section by type: default, even, first.
     QString idCabecalho[3], idRodape[3];
     bool primeiraDiferente = false;
-    // The orientation of each section before the last (true when it lies down).
-    QList<bool> orientacoesDasSecoes;
     // The sections before the last, in order.
     QList<SecaoAnterior> secoesAnteriores;
 
@@ -334,6 +334,8 @@ private:
     void secao();
     // A section that ends with the paragraph (w:sectPr in its properties).
     void fimDeSecao(Paragrafo &p);
+    // Takes a page element of a section (w:pgSz, w:pgMar) into `pagina`.
+    static void paginaDaSecao(QStringView nome, const QXmlStreamAttributes &a, ModeloDePagina &pagina);
 
     // Run properties (w:rPr) into `f`, over what it holds.
     void caracteres(QTextCharFormat &f);
@@ -457,8 +459,10 @@ private:
     void paragrafo(const Paragrafo &p);
 
 public:
-    // Where the paragraph that ends the first of several sections lies, -1 for one section.
+    // Where the paragraph that ends the first of several sections lies, -1 for one section; and
+    // where the paragraph that ends each section before the last lies (-1 where none did).
     int fimDaPrimeiraSecao = -1;
+    QList<int> fimDasSecoes;
 
 private:
     void colocarNaLista(const Numeracao &numeracao, const Paragrafo &p);

@@ -4,6 +4,7 @@
 #include "DocxLeitura.h"
 
 #include "FormatosExtras.h"
+#include "SecoesDoDocumento.h"
 #include "TextoArquivo.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -185,12 +186,21 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     leitor.ler();
     int fimDaPrimeiraSecao = -1;
     QTextCursor fimDaSecao(documento);
+    // Where each section before the last ends, kept by cursors as fimDaSecao.
+    QList<QTextCursor> fimDasSecoes;
     {
         QTextCursor edicao(documento);
         edicao.beginEditBlock();
         Montagem montagem(documento, listas);
         montagem.colocar(leitor.itens);
         fimDaPrimeiraSecao = montagem.fimDaPrimeiraSecao;
+        for (const int fim : std::as_const(montagem.fimDasSecoes)) {
+            fimDasSecoes.append(QTextCursor(documento));
+            if (fim >= 0)
+                fimDasSecoes.back().setPosition(fim);
+            else
+                fimDasSecoes.back() = QTextCursor();
+        }
         // Kept by a cursor, which follows what is put in before it.
         if (fimDaPrimeiraSecao >= 0)
             fimDaSecao.setPosition(fimDaPrimeiraSecao);
@@ -200,13 +210,18 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
             FormatosExtras::alinharImagensAncoradas(documento);
         edicao.endEditBlock();
     }
-    if (fimDaPrimeiraSecao >= 0)
-        fimDaPrimeiraSecao = fimDaSecao.position();
     if (leitor.temSecao)
         m_pagina = leitor.pagina;
-    // One page setup for the document, the last section's: sections that lie otherwise are named.
-    if (leitor.orientacoesDasSecoes.contains(!m_pagina.paisagem))
-        m_omissoes.anotar(OmissoesDaLeitura::OrientacoesDeSecao);
+    // The document's page is its last section's; the sections before it on pages of their own
+    // keep them.
+    QList<SecoesDoDocumento::SecaoLida> secoes;
+    for (qsizetype i = 0; i < fimDasSecoes.size() && i < leitor.secoesAnteriores.size(); ++i)
+        if (!fimDasSecoes[i].isNull())
+            secoes.append({fimDasSecoes[i].position(), leitor.secoesAnteriores[i].pagina});
+    SecoesDoDocumento::colocar(documento, secoes, m_pagina);
+    SecoesDoDocumento::ajustarTabelasLargas(documento, m_pagina);
+    if (fimDaPrimeiraSecao >= 0)
+        fimDaPrimeiraSecao = fimDaSecao.position();
 
     bool paresEImpares = false;
     int tabulacao = 720;

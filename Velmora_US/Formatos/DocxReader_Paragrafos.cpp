@@ -6,6 +6,7 @@
 #include "EspacamentoDeLinhas.h"
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
+#include "PaginasDoDocumento.h"
 #include "TextoOculto.h"
 
 #include <QTextBlock>
@@ -409,6 +410,13 @@ void Montagem::paragrafo(const Paragrafo &p)
         bloco.clearProperty(QTextFormat::BlockLeftMargin);
         bloco.clearProperty(QTextFormat::TextIndent);
     }
+    // Widow and orphan control as the paragraph, its style or the defaults say, else on, as
+    // LibreOffice and Word lay out a paragraph that says nothing of it.
+    constexpr int kViuvas = PaginasDoDocumento::kPropriedadeControleDeViuvas;
+    if (bloco.boolProperty(kViuvas) || !bloco.hasProperty(kViuvas))
+        bloco.setProperty(kViuvas, true);
+    else
+        bloco.clearProperty(kViuvas);
     bloco = paraOLayout(m_cursor.document(), bloco, p);
     if (m_primeiro || m_aposTabela) {
         // The first paragraph, and the one right after a table, use the paragraph already there.
@@ -424,6 +432,11 @@ void Montagem::paragrafo(const Paragrafo &p)
         colocarNaLista(*numeracao, p);
     if (p.secao == 0)
         fimDaPrimeiraSecao = m_cursor.block().position();
+    if (p.secao >= 0) {
+        if (fimDasSecoes.size() <= p.secao)
+            fimDasSecoes.resize(p.secao + 1, -1);
+        fimDasSecoes[p.secao] = m_cursor.block().position();
+    }
 }
 
 } // namespace DocxLeituraInterna

@@ -3,6 +3,7 @@
 #include "DocxLeitura.h"
 
 #include "FormatosExtras.h"
+#include "PaginasDoDocumento.h"
 #include "TextoOculto.h"
 
 namespace DocxLeituraInterna {
@@ -147,6 +148,8 @@ void LeitorDeParte::propsParagrafo(Paragrafo &p)
         } else if (n == u"w:pageBreakBefore") {
             if (ligado(a))
                 f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        } else if (n == u"w:widowControl") {
+            f.setProperty(PaginasDoDocumento::kPropriedadeControleDeViuvas, ligado(a));
         } else if (n == u"w:pStyle") {
             p.estilo = a.value(QLatin1String("w:val")).toString();
         } else if (n == u"w:outlineLvl") {

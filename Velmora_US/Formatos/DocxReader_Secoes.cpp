@@ -1,5 +1,6 @@
 // Sections: the page each gives, the header and footer parts it names, and which of them the
-// document's one page setup takes.
+// document's page takes (the document's page is its last section's; SecoesDoDocumento keeps the
+// pages of the others).
 
 #include "DocxLeitura.h"
 
@@ -15,12 +16,6 @@
 namespace DocxLeituraInterna {
 
 namespace {
-
-// A section's page (w:pgSz) lies down: it says so, or it is wider than tall.
-bool emPaisagem(const QXmlStreamAttributes &pgSz)
-{
-    return pgSz.value(QLatin1String("w:orient")) == u"landscape" || inteiro(pgSz, "w:w") > inteiro(pgSz, "w:h");
-}
 
 // Whether the paragraph at `posicao` ends on the first page of `pagina` (laid out for the check;
 // the document's own page size and margins are put back after it).
@@ -43,6 +38,29 @@ bool cabeNaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina
 
 } // namespace
 
+void LeitorDeParte::paginaDaSecao(QStringView nome, const QXmlStreamAttributes &a, ModeloDePagina &pagina)
+{
+    if (nome == u"w:pgSz") {
+        const int w = inteiro(a, "w:w", pagina.largura), h = inteiro(a, "w:h", pagina.altura);
+        if (w > 0 && w <= 31680)
+            pagina.largura = w;
+        if (h > 0 && h <= 31680)
+            pagina.altura = h;
+        // Kept upright, with the orientation apart; a page wider than tall lies down whether or
+        // not it says so.
+        pagina.paisagem = a.value(QLatin1String("w:orient")) == u"landscape" || pagina.largura > pagina.altura;
+        if (pagina.largura > pagina.altura)
+            std::swap(pagina.largura, pagina.altura);
+    } else if (nome == u"w:pgMar") {
+        pagina.aplicarPalavra(u"margt", qAbs(inteiro(a, "w:top", pagina.margemSuperior)));
+        pagina.aplicarPalavra(u"margb", qAbs(inteiro(a, "w:bottom", pagina.margemInferior)));
+        pagina.aplicarPalavra(u"margl", inteiro(a, "w:left", pagina.margemEsquerda));
+        pagina.aplicarPalavra(u"margr", inteiro(a, "w:right", pagina.margemDireita));
+        pagina.aplicarPalavra(u"headery", inteiro(a, "w:header", pagina.distanciaCabecalho));
+        pagina.aplicarPalavra(u"footery", inteiro(a, "w:footer", pagina.distanciaRodape));
+    }
+}
+
 void LeitorDeParte::secao()
 {
     temSecao = true;
@@ -50,24 +68,8 @@ void LeitorDeParte::secao()
     while (m_x.readNextStartElement()) {
         const QStringView n = m_x.qualifiedName();
         const auto a = m_x.attributes();
-        if (n == u"w:pgSz") {
-            const int w = inteiro(a, "w:w", pagina.largura), h = inteiro(a, "w:h", pagina.altura);
-            if (w > 0 && w <= 31680)
-                pagina.largura = w;
-            if (h > 0 && h <= 31680)
-                pagina.altura = h;
-            // Kept upright, with the orientation apart; a page wider than tall lies down
-            // whether or not it says so.
-            pagina.paisagem = a.value(QLatin1String("w:orient")) == u"landscape" || pagina.largura > pagina.altura;
-            if (pagina.largura > pagina.altura)
-                std::swap(pagina.largura, pagina.altura);
-        } else if (n == u"w:pgMar") {
-            pagina.aplicarPalavra(u"margt", qAbs(inteiro(a, "w:top", pagina.margemSuperior)));
-            pagina.aplicarPalavra(u"margb", qAbs(inteiro(a, "w:bottom", pagina.margemInferior)));
-            pagina.aplicarPalavra(u"margl", inteiro(a, "w:left", pagina.margemEsquerda));
-            pagina.aplicarPalavra(u"margr", inteiro(a, "w:right", pagina.margemDireita));
-            pagina.aplicarPalavra(u"headery", inteiro(a, "w:header", pagina.distanciaCabecalho));
-            pagina.aplicarPalavra(u"footery", inteiro(a, "w:footer", pagina.distanciaRodape));
+        if (n == u"w:pgSz" || n == u"w:pgMar") {
+            paginaDaSecao(n, a, pagina);
         } else if (n == u"w:headerReference" || n == u"w:footerReference") {
             const QStringView tipo = a.value(QLatin1String("w:type"));
             const int i = tipo == u"even" ? 1 : tipo == u"first" ? 2 : 0;
@@ -89,8 +91,8 @@ void LeitorDeParte::fimDeSecao(Paragrafo &p)
         const auto as = m_x.attributes();
         if (s == u"w:type") {
             continua = as.value(QLatin1String("w:val")) == u"continuous";
-        } else if (s == u"w:pgSz") {
-            orientacoesDasSecoes.append(emPaisagem(as));
+        } else if (s == u"w:pgSz" || s == u"w:pgMar") {
+            paginaDaSecao(s, as, secao.pagina);
         } else if (s == u"w:headerReference" || s == u"w:footerReference") {
             const QStringView tipo = as.value(QLatin1String("w:type"));
             const int i = tipo == u"even" ? 1 : tipo == u"first" ? 2 : 0;

@@ -5,7 +5,9 @@
 #include "DocxComum.h"
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
+#include "PaginasDoDocumento.h"
 #include "RtfComum.h"
+#include "SecoesDoDocumento.h"
 #include "TextoArquivo.h"
 #include "TextoOculto.h"
 
@@ -56,6 +58,9 @@ public:
 
 private:
     void corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *frame);
+    // A section's properties: the header and footer references (the document's, in every
+    // section) and its page.
+    void secao(QXmlStreamWriter &w, const ModeloDePagina &pagina);
     // A table in a column of `larguraUtil` twips (the page's text where it is not given).
     void tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t, int larguraUtil = -1);
     // The paragraphs of a cell and the tables inside it, a table in `largura` twips; whether the
@@ -73,6 +78,15 @@ private:
     QList<const QTextList *> m_listas;
     QStringList m_relacoes;
     int m_proximaRelacao = 1;
+    // The header and footer references: element, type and relationship id.
+    struct Referencia {
+        QString elemento, tipo, id;
+    };
+    QList<Referencia> m_referencias;
+    // The body's paragraphs that end a section before the last, by position, with its page.
+    QHash<int, ModeloDePagina> m_fimDeSecao;
+    // Whether the first page's blocks are apart and no section said so yet ("w:titlePg").
+    bool m_primeiraPaginaPendente = false;
     int m_imagens = 0;
     bool m_quebraPendente = false;
     // The bookmarks open at this point of the text (a bookmark starts where its name first
@@ -324,6 +338,9 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
     if ((f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) || m_quebraPendente)
         w.writeEmptyElement(QStringLiteral("w:pageBreakBefore"));
     m_quebraPendente = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
+    // Widow and orphan control, on where the paragraph keeps it (off for all in the defaults).
+    if (f.boolProperty(PaginasDoDocumento::kPropriedadeControleDeViuvas))
+        w.writeEmptyElement(QStringLiteral("w:widowControl"));
     const QTextList *lista = b.textList();
     if (lista) {
         if (!m_listas.contains(lista))
@@ -441,6 +458,10 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
     }
     // The paragraph mark's own characters: an empty paragraph takes its height from them.
     propsCaracteres(w, b.charFormat());
+    // The paragraph that ends a section holds its properties.
+    if (!m_fimDeSecao.isEmpty() && doc == m_doc)
+        if (const auto secaoQueAcaba = m_fimDeSecao.constFind(b.position()); secaoQueAcaba != m_fimDeSecao.constEnd())
+            secao(w, *secaoQueAcaba);
     w.writeEndElement();
 }
 
@@ -494,11 +515,15 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
 {
     const QTextTableFormat tf = t->format();
     const int colunas = t->columns();
-    // The grid: fixed widths as they are, the others share what is left of the text's width.
-    if (larguraUtil < 0)
-        larguraUtil = twips(doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
-                                                              - doc->rootFrame()->frameFormat().rightMargin()
-                                                        : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));
+    // The grid: fixed widths as they are, the others share what is left of the text's width (in a
+    // section of a page of its own, that page's; inside a cell, the cell's).
+    if (larguraUtil < 0) {
+        const QTextFrame *secao = t->parentFrame();
+        larguraUtil = twips(SecoesDoDocumento::ehSecao(secao) ? ModeloDePagina::twipsParaPixels(SecoesDoDocumento::pagina(secao).larguraUtil())
+                            : doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
+                                                                 - doc->rootFrame()->frameFormat().rightMargin()
+                                                           : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));
+    }
     const QList<int> grade = RtfComum::largurasDasColunas(tf, colunas, larguraUtil);
 
     w.writeStartElement(QStringLiteral("w:tbl"));
@@ -657,7 +682,7 @@ void Pacote::corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *fr
                 tabela(w, doc, t);
             else
                 corpo(w, doc, filho);
-        } else {
+        } else if (!(doc == m_doc && !m_fimDeSecao.isEmpty() && SecoesDoDocumento::paragrafoSemLugar(it.currentBlock()))) {
             paragrafo(w, doc, it.currentBlock());
         }
     }
@@ -720,21 +745,11 @@ void Pacote::marcadores(QXmlStreamWriter &w, const QTextCharFormat &f)
 
 QByteArray Pacote::documento(const ModeloDePagina &pagina)
 {
-    QByteArray r;
-    QXmlStreamWriter w(&r);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("w:document"));
-    escreverEspacosDeNomes(w);
-    w.writeStartElement(QStringLiteral("w:body"));
-    corpo(w, m_doc, m_doc->rootFrame());
-    acompanharMarcadores(w, {});
-
     // The header and footer parts, one per block as Word holds them (default, even and first
-    // references), and the section's page. DOCX has no reference for the last page, for every
-    // page but the first and the last nor for every page but the last, and no place a reader
-    // would skip to keep them: those blocks stay out, and each page of the file shows what the
-    // standard blocks say (the RTF keeps them all).
-    w.writeStartElement(QStringLiteral("w:sectPr"));
+    // references). DOCX has no reference for the last page, for every page but the first and the
+    // last nor for every page but the last, and no place a reader would skip to keep them: those
+    // blocks stay out, and each page of the file shows what the standard blocks say (the RTF
+    // keeps them all).
     int partes = 0;
     for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
         const bool c = qual == ParteDaPagina::Cabecalho;
@@ -758,10 +773,44 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
                 midias.append({QStringLiteral("word/_rels/%1.rels").arg(arquivo), relacoes({}, m_relacoes)});
             m_relacoes = doDocumento;
             m_proximaRelacao = proxima;
-            w.writeEmptyElement(c ? QStringLiteral("w:headerReference") : QStringLiteral("w:footerReference"));
-            w.writeAttribute(QStringLiteral("w:type"), QLatin1String(tipo));
-            w.writeAttribute(QStringLiteral("r:id"), novaRelacao(QString::fromLatin1(c ? kRelCabecalho : kRelRodape), arquivo));
+            m_referencias.append({c ? QStringLiteral("w:headerReference") : QStringLiteral("w:footerReference"),
+                                  QLatin1String(tipo), novaRelacao(QString::fromLatin1(c ? kRelCabecalho : kRelRodape), arquivo)});
         }
+    }
+    // Sections of pages of their own: their last paragraph ends them, and the paragraph before
+    // each ends the document's page's section before it. Every section shows the document's
+    // headers and footers.
+    m_fimDeSecao.clear();
+    m_primeiraPaginaPendente = pagina.primeiraPaginaDiferente();
+    for (const QTextFrame *s : SecoesDoDocumento::secoes(m_doc)) {
+        m_fimDeSecao.insert(m_doc->findBlock(s->lastPosition()).position(), SecoesDoDocumento::pagina(s));
+        const QTextBlock antes = m_doc->findBlock(s->firstPosition() - 1);
+        if (antes.isValid() && !SecoesDoDocumento::paragrafoEntreSecoes(antes) && !m_fimDeSecao.contains(antes.position()))
+            m_fimDeSecao.insert(antes.position(), pagina);
+    }
+
+    QByteArray r;
+    QXmlStreamWriter w(&r);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("w:document"));
+    escreverEspacosDeNomes(w);
+    w.writeStartElement(QStringLiteral("w:body"));
+    corpo(w, m_doc, m_doc->rootFrame());
+    acompanharMarcadores(w, {});
+    secao(w, pagina);
+    w.writeEndElement();  // body
+    w.writeEndElement();  // document
+    w.writeEndDocument();
+    return r;
+}
+
+void Pacote::secao(QXmlStreamWriter &w, const ModeloDePagina &pagina)
+{
+    w.writeStartElement(QStringLiteral("w:sectPr"));
+    for (const Referencia &ref : std::as_const(m_referencias)) {
+        w.writeEmptyElement(ref.elemento);
+        w.writeAttribute(QStringLiteral("w:type"), ref.tipo);
+        w.writeAttribute(QStringLiteral("r:id"), ref.id);
     }
     const int largura = pagina.paisagem ? qMax(pagina.largura, pagina.altura) : pagina.largura;
     const int altura = pagina.paisagem ? qMin(pagina.largura, pagina.altura) : pagina.altura;
@@ -778,13 +827,11 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
     w.writeAttribute(QStringLiteral("w:header"), QString::number(pagina.distanciaCabecalho));
     w.writeAttribute(QStringLiteral("w:footer"), QString::number(pagina.distanciaRodape));
     w.writeAttribute(QStringLiteral("w:gutter"), QStringLiteral("0"));
-    if (pagina.primeiraPaginaDiferente())
+    // The first page apart is the document's first page, the first section's: a later section's
+    // first page shows the blocks of every page.
+    if (std::exchange(m_primeiraPaginaPendente, false))
         w.writeEmptyElement(QStringLiteral("w:titlePg"));
     w.writeEndElement();  // sectPr
-    w.writeEndElement();  // body
-    w.writeEndElement();  // document
-    w.writeEndDocument();
-    return r;
 }
 
 QByteArray Pacote::numeracao() const
@@ -862,6 +909,10 @@ QByteArray Pacote::estilos() const
     w.writeEndElement();
     w.writeStartElement(QStringLiteral("w:pPrDefault"));
     w.writeStartElement(QStringLiteral("w:pPr"));
+    // No widow and orphan control but where a paragraph says so: a reader that would take it on
+    // lays the pages out otherwise than the editor (LibreOffice takes it on where nothing says).
+    w.writeEmptyElement(QStringLiteral("w:widowControl"));
+    w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("0"));
     w.writeEmptyElement(QStringLiteral("w:spacing"));
     w.writeAttribute(QStringLiteral("w:after"), QStringLiteral("0"));
     w.writeAttribute(QStringLiteral("w:line"), QStringLiteral("240"));

@@ -118,9 +118,9 @@ QList<MarcaDeLista> marcasDasListas(const QTextDocument *documento, const Pagina
         const QTextLine linha = b.layout()->lineAt(0);
         const QRectF bloco = layout->blockBoundingRect(b);
         int pagina = 0;
-        const double topo = paginas.noPapel(QPointF(0, bloco.top() + linha.y()), &pagina).y();
-        const double x = bloco.left() + linha.x() - medidas.horizontalAdvance(texto + u' ');
-        r.append({pagina, QPointF(x, topo + linha.ascent()), fonte, texto});
+        const QPointF noPapel =
+            paginas.noPapel(QPointF(bloco.left() + linha.x() - medidas.horizontalAdvance(texto + u' '), bloco.top() + linha.y()), &pagina);
+        r.append({pagina, QPointF(noPapel.x(), noPapel.y() + linha.ascent()), fonte, texto});
     }
     return r;
 }
@@ -129,8 +129,9 @@ QList<MarcaDeLista> marcasDasListas(const QTextDocument *documento, const Pagina
 // as "#name" too, which a PDF viewer cannot follow. Each such link whose bookmark is known
 // becomes a jump to the bookmark's page and line ("/Dest"), written over the action in as many
 // bytes (the rest blank), so the offsets of the file's table stay right. `primeira` is the index
-// of the first page drawn; `alturaEmPontos` the page's height.
-QByteArray comSaltosInternos(QByteArray pdf, const QHash<QString, Destino> &destinos, int primeira, double alturaEmPontos)
+// of the first page drawn; `alturasEmPontos` the height of each page drawn.
+QByteArray comSaltosInternos(QByteArray pdf, const QHash<QString, Destino> &destinos, int primeira,
+                             const QList<double> &alturasEmPontos)
 {
     if (destinos.isEmpty() || !pdf.contains("/URI (#"))
         return pdf;
@@ -154,9 +155,9 @@ QByteArray comSaltosInternos(QByteArray pdf, const QHash<QString, Destino> &dest
         const QString alvo = QUrl::fromEncoded(QByteArray("#") + pdf.mid(nome, fim - nome)).fragment(QUrl::FullyDecoded);
         const auto d = destinos.constFind(alvo);
         const int pagina = d == destinos.constEnd() ? -1 : d->pagina - primeira;
-        if (pagina < 0 || pagina >= paginas.size())
+        if (pagina < 0 || pagina >= paginas.size() || pagina >= alturasEmPontos.size())
             continue;
-        const int y = qRound(alturaEmPontos - d->y * 72 / 96);
+        const int y = qRound(alturasEmPontos[pagina] - d->y * 72 / 96);
         QByteArray salto = "/Dest [" + paginas[pagina] + " /XYZ 0 " + QByteArray::number(y) + " 0]";
         const qsizetype tamanho = fim + 4 - inicio;
         if (salto.size() > tamanho)
@@ -176,10 +177,20 @@ int contarPaginas(const QTextDocument *documento, const ModeloDePagina &pagina)
 
 namespace {
 
+// The page of a page model for the device: the page drawn whole, margins included, as the page
+// view draws it.
+QPageLayout layoutInteiro(const ModeloDePagina &modelo)
+{
+    QPageLayout layout = modelo.layoutDePagina();
+    layout.setMode(QPageLayout::FullPageMode);
+    layout.setMargins(QMarginsF());
+    return layout;
+}
+
 // Prints as imprimir does; for a PDF, puts the bullets of lists in the text layer and gives the
-// places of the bookmarks in `destinos`.
+// places of the bookmarks in `destinos` and the height of each page drawn in `alturas`.
 bool imprimirNo(const QTextDocument *documento, const ModeloDePagina &pagina, QPagedPaintDevice *dispositivo, int primeira,
-                int ultima, QString *erro, QHash<QString, Destino> *destinos)
+                int ultima, QString *erro, QHash<QString, Destino> *destinos, QList<double> *alturas = nullptr)
 {
     // A PDF's text is found and copied through the characters each glyph stands for, and a
     // ligature glyph ("ti", "fi" of Carlito) stands for none there: "tireoide" would read "reoide".
@@ -191,11 +202,9 @@ bool imprimirNo(const QTextDocument *documento, const ModeloDePagina &pagina, QP
     primeira = qBound(1, primeira, total);
     ultima = ultima <= 0 ? total : qBound(primeira, ultima, total);
 
-    // The page is drawn whole, margins included, as the page view draws it.
-    QPageLayout layout = pagina.layoutDePagina();
-    layout.setMode(QPageLayout::FullPageMode);
-    layout.setMargins(QMarginsF());
-    dispositivo->setPageLayout(layout);
+    // Each page on its own paper (a section's may lie otherwise than the document's), set before
+    // the page begins.
+    dispositivo->setPageLayout(layoutInteiro(paginas.total() > 0 ? paginas.modelo(primeira - 1) : pagina));
     DesenhoDePagina desenho;
     desenho.definirSemLigaduras(pdf);
     desenho.definirPagina(pagina);
@@ -214,6 +223,12 @@ bool imprimirNo(const QTextDocument *documento, const ModeloDePagina &pagina, QP
     // Document pixels are 1/96 inch.
     const double escala = dispositivo->logicalDpiX() / 96.0;
     for (int i = primeira - 1; i < ultima; ++i) {
+        // A device that keeps its paper through a job prints the page on that paper.
+        const ModeloDePagina &modelo = paginas.total() > 0 ? paginas.modelo(i) : pagina;
+        if (i > primeira - 1 && !dispositivo->pageLayout().isEquivalentTo(layoutInteiro(modelo)))
+            dispositivo->setPageLayout(layoutInteiro(modelo));
+        if (alturas)
+            alturas->append(layoutInteiro(modelo).fullRectPoints().height());
         if (i > primeira - 1 && !dispositivo->newPage()) {
             if (erro)
                 *erro = QStringLiteral("A impressão foi interrompida na página %1.").arg(i + 1);
@@ -252,15 +267,16 @@ bool gravarPdf(const QTextDocument *documento, const ModeloDePagina &pagina, QIO
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
     QHash<QString, Destino> destinos;
+    QList<double> alturas;
     {
         QPdfWriter pdf(&memoria);
         pdf.setResolution(600);
         pdf.setCreator(QStringLiteral("Velmora US"));
-        if (!imprimirNo(documento, pagina, &pdf, 1, 0, erro, &destinos))
+        if (!imprimirNo(documento, pagina, &pdf, 1, 0, erro, &destinos, &alturas))
             return false;
     }
     memoria.close();
-    const QByteArray bytes = comSaltosInternos(memoria.data(), destinos, 0, pagina.layoutDePagina().fullRectPoints().height());
+    const QByteArray bytes = comSaltosInternos(memoria.data(), destinos, 0, alturas);
     if (destino->write(bytes) != bytes.size()) {
         if (erro)
             *erro = QStringLiteral("Não foi possível gravar o PDF: %1").arg(destino->errorString());

@@ -65,7 +65,6 @@ QString OmissoesDaLeitura::mensagem() const
         {.tipo = ObjetosIncorporados, .nome = "objetos incorporados"},
         {.tipo = ImagensIlegiveis, .nome = "imagens em formato que o editor não abre"},
         {.tipo = Revisoes, .nome = "texto excluído com controle de alterações"},
-        {.tipo = OrientacoesDeSecao, .nome = "seções com outra orientação de página (o documento tem uma só)"},
         {.tipo = BlocosDeSecoes, .nome = "cabeçalhos e rodapés próprios de seções do documento (as páginas mostram os da última seção)"},
     };
     QStringList tipos;

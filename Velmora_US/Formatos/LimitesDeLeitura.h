@@ -45,8 +45,6 @@ struct OmissoesDaLeitura {
         ObjetosIncorporados = 1u << 4,
         ImagensIlegiveis = 1u << 5,
         Revisoes = 1u << 6,
-        // Sections whose pages lie otherwise than the document's one page setup.
-        OrientacoesDeSecao = 1u << 7,
         // Headers and footers of a section other than the last that its pages would show.
         BlocosDeSecoes = 1u << 10,
     };

@@ -167,6 +167,17 @@ QString ModeloDePagina::palavrasRtf() const
     return r;
 }
 
+QString ModeloDePagina::palavrasDaSecaoRtf() const
+{
+    const int w = paisagem ? qMax(largura, altura) : largura;
+    const int h = paisagem ? qMin(largura, altura) : altura;
+    QString r = QStringLiteral("\\pgwsxn%1\\pghsxn%2\\marglsxn%3\\margrsxn%4\\margtsxn%5\\margbsxn%6")
+                    .arg(w).arg(h).arg(margemEsquerda).arg(margemDireita).arg(margemSuperior).arg(margemInferior);
+    if (paisagem)
+        r += QStringLiteral("\\lndscpsxn");
+    return r;
+}
+
 bool ModeloDePagina::aplicarPalavra(QStringView palavra, int valor)
 {
     // Sizes and margins below zero or beyond about 55 cm (the format's own limit) are ignored.

@@ -140,6 +140,9 @@ public:
     // The page words of RTF ("\paperw...\margb...", then "\facingp" and "\titlepg" when the
     // blocks need them), without header and footer groups.
     QString palavrasRtf() const;
+    // The same page as the words of a section of its own ("\pgwsxn...\margbsxn", "\lndscpsxn"),
+    // which RTF writes after the "\sectd" that begins the section.
+    QString palavrasDaSecaoRtf() const;
     // Takes one page word read from RTF; false when the word is not a page word.
     bool aplicarPalavra(QStringView palavra, int valor);
 

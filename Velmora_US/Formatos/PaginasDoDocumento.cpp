@@ -1,5 +1,7 @@
 #include "PaginasDoDocumento.h"
 
+#include "SecoesDoDocumento.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -20,13 +22,16 @@ namespace {
 // pitch is laid out, without the leading the layout adds to its box) and down to where the layout
 // may draw it: where its box ends (a line box reaches into the next line's when the paragraph's
 // spacing is less than the box), a pixel lower in a table cell. Its paragraph (the block's
-// position) and its place among the paragraph's lines.
+// position) and its place among the paragraph's lines, how many lines the paragraph has and
+// whether it keeps its widows and orphans (a paragraph of the body, not of a table's cell).
 struct Linha {
     double topo;
     double limite;
     double fundo;
     int bloco;
     int indice;
+    int linhas;
+    bool viuvas;
 };
 
 // A stretch that moves to the next page whole: a table row, a floating frame.
@@ -46,14 +51,32 @@ struct Repeticao {
 constexpr double kFolga = 0.01;
 constexpr double kFolgaDasCelulas = 1;
 
+// The stretch of the sheet of a section with a page of its own: its page (an index of the
+// pages' models) and how far right its text lies on its paper.
+struct TrechoDeSecao {
+    double topo;
+    double base;
+    int modelo;
+    double deslocamento;
+};
+
 struct Conteudo {
     QList<Linha> linhas;      // by topo
     QList<Grupo> grupos;
     QList<Grupo> flutuantes;  // the frames beside the text, whatever their height
     QList<double> quebras;    // where a paragraph asks for a new page, in order
     QList<Repeticao> repeticoes;  // outer tables before the tables inside their cells
+    QList<TrechoDeSecao> secoes;  // in order
+    QList<Grupo> semLugar;    // stretches of no page (SecoesDoDocumento::paragrafoEntreSecoes)
     double fim = 0;           // where the content ends on the sheet
 };
+
+// Whether the paragraph at `posicao` is of the body (outside table cells).
+bool doCorpo(const QTextDocument *documento, int posicao)
+{
+    const QTextFrame *quadro = documento->frameAt(posicao);
+    return quadro == documento->rootFrame() || SecoesDoDocumento::ehSecao(quadro);
+}
 
 void juntarLinhas(const QTextDocument *documento, Conteudo &c)
 {
@@ -62,20 +85,22 @@ void juntarLinhas(const QTextDocument *documento, Conteudo &c)
         // Asking for the block's rectangle lays it out, if the layout had not come to it yet.
         const QRectF retangulo = layout->blockBoundingRect(b);
         const QTextLayout *l = b.layout();
-        if (!l || !b.isVisible() || l->lineCount() == 0)
+        if (!l || !b.isVisible() || l->lineCount() == 0 || (!c.secoes.isEmpty() && SecoesDoDocumento::paragrafoEntreSecoes(b)))
             continue;
         // The lines lie in the layout's own coordinates; the block's rectangle is on the sheet.
         const double origem = retangulo.top() - l->boundingRect().top();
         const QTextBlockFormat formato = b.blockFormat();
         // The layout tells whether to draw a table cell's paragraph by where the cell places it,
         // up to a pixel below the rectangle it gives for it: a page after it draws from below that.
-        const double folgaDoDesenho = documento->frameAt(b.position()) == documento->rootFrame() ? 0 : kFolgaDasCelulas;
+        const bool corpo = doCorpo(documento, b.position());
+        const double folgaDoDesenho = corpo ? 0 : kFolgaDasCelulas;
+        const bool viuvas = corpo && formato.boolProperty(PaginasDoDocumento::kPropriedadeControleDeViuvas);
         for (int i = 0; i < l->lineCount(); ++i) {
             const QTextLine linha = l->lineAt(i);
             const double topo = origem + linha.y();
             const double bruta = std::ceil(linha.ascent() + linha.descent() + linha.leading());
             const double altura = formato.lineHeight(bruta, 1.0);
-            c.linhas.append({topo, topo + altura, topo + linha.height() + folgaDoDesenho, b.position(), i});
+            c.linhas.append({topo, topo + altura, topo + linha.height() + folgaDoDesenho, b.position(), i, l->lineCount(), viuvas});
         }
         const auto politica = formato.pageBreakPolicy();
         if (politica & QTextFormat::PageBreak_AlwaysBefore)
@@ -200,9 +225,43 @@ void juntarQuadros(const QTextDocument *documento, const QTextFrame *quadro, dou
     }
 }
 
+// The top of line `indice` (not past it) of the paragraph of `c.linhas[perto]`: the lines lie by
+// their tops, so the paragraph's earlier lines lie before it.
+double topoDaLinha(const Conteudo &c, qsizetype perto, int indice)
+{
+    const Linha &l = c.linhas[perto];
+    for (qsizetype i = perto; i >= 0; --i)
+        if (c.linhas[i].bloco == l.bloco && c.linhas[i].indice == indice)
+            return c.linhas[i].topo;
+    return l.topo;
+}
+
+// Where a page that begins at `inicio` ends when its first line that does not fit is
+// `c.linhas[i]`, of a paragraph that keeps its widows and orphans: two of its lines at least go to
+// the next page, and two at least stay on this one, or the paragraph goes whole, as word processors
+// lay it out. A paragraph that began on a page before keeps this page's lines whatever is left.
+double semViuvas(const Conteudo &c, qsizetype i, double inicio)
+{
+    const Linha &l = c.linhas[i];
+    if (l.indice == 0)
+        return l.topo;
+    int primeira = l.indice;   // the first line of the paragraph on the next page
+    if (l.linhas - primeira < 2)
+        primeira = l.linhas - 2;
+    const double topoDoParagrafo = topoDaLinha(c, i, 0);
+    const bool comecaNaPagina = topoDoParagrafo > inicio + kFolga;
+    if (comecaNaPagina && primeira < 2)
+        return topoDoParagrafo;
+    if (primeira < 1)
+        return l.topo;
+    const double topo = topoDaLinha(c, i, primeira);
+    return topo > inicio + kFolga ? topo : l.topo;
+}
+
 // Where the page that begins at `inicio` and holds `altura` ends: at the first page break asked
-// for, else before the first line that does not fit (moved up to the top of the row or frame it
-// belongs to), else, for a line taller than a page, where the page is full.
+// for, else before the first line that does not fit (moved up to keep a paragraph's widows and
+// orphans, or to the top of the row or frame it belongs to), else, for a line taller than a page,
+// where the page is full.
 double corte(const Conteudo &c, double inicio, double altura)
 {
     const double limite = inicio + altura;
@@ -210,11 +269,12 @@ double corte(const Conteudo &c, double inicio, double altura)
         if (q > inicio + kFolga && q <= limite)
             return q;
     double y = limite;
-    for (const Linha &l : c.linhas) {
+    for (qsizetype i = 0; i < c.linhas.size(); ++i) {
+        const Linha &l = c.linhas[i];
         if (l.topo >= y)
             break;
         if (l.topo > inicio + kFolga && l.limite > limite + kFolga) {
-            y = l.topo;
+            y = l.viuvas ? semViuvas(c, i, inicio) : l.topo;
             break;
         }
     }
@@ -284,15 +344,38 @@ const Repeticao *repeticaoEm(const Conteudo &c, double inicio, double altura)
     return nullptr;
 }
 
-QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const ModeloDePagina &modelo, int total)
+// The section whose stretch holds the point `y` of the sheet, or none (the document's page).
+const TrechoDeSecao *secaoEm(const Conteudo &c, double y)
+{
+    for (const TrechoDeSecao &s : c.secoes)
+        if (y > s.topo - kFolga && y < s.base - kFolga)
+            return &s;
+    return nullptr;
+}
+
+// Where a page that would begin at `y` begins: below the stretches that have no page.
+double comLugar(const Conteudo &c, double y)
+{
+    for (const Grupo &g : c.semLugar)
+        if (y > g.topo - kFolga && y < g.base - kFolga)
+            y = g.base;
+    return y;
+}
+
+QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const QList<ModeloDePagina> &modelos, int total)
 {
     QList<PaginasDoDocumento::Pagina> paginas;
-    const double papel = modelo.tamanhoEmPixels().height();
-    double inicio = 0;
+    double inicio = comLugar(c, 0);
     for (int numero = 1;; ++numero) {
+        PaginasDoDocumento::Pagina p;
+        if (const TrechoDeSecao *s = secaoEm(c, inicio)) {
+            p.modelo = s->modelo;
+            p.deslocamento = s->deslocamento;
+        }
+        const ModeloDePagina &modelo = modelos.at(p.modelo);
+        const double papel = modelo.tamanhoEmPixels().height();
         const QMarginsF m = modelo.margensDoCorpo(numero, total);
         double altura = qMax(1.0, papel - m.top() - m.bottom());
-        PaginasDoDocumento::Pagina p;
         p.inicio = inicio;
         p.topo = m.top();
         if (const Repeticao *r = repeticaoEm(c, inicio, altura)) {
@@ -308,11 +391,14 @@ QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const ModeloDePagina
         const double seguinte = proximoInicio(c, fim);
         const bool ultima = seguinte >= c.fim - kFolga;
         p.fim = ultima ? qMax(c.fim, inicio + altura) : fim;
+        p.antesDeSecao = !ultima && std::any_of(c.secoes.cbegin(), c.secoes.cend(), [&](const TrechoDeSecao &s) {
+            return qAbs(s.topo - p.fim) < 1;
+        });
         marcarParagrafoCortado(c, p);
         paginas.append(p);
         if (ultima)
             return paginas;
-        inicio = seguinte;
+        inicio = comLugar(c, seguinte);
     }
 }
 
@@ -337,7 +423,7 @@ void conferirCortes(const QTextDocument *documento, const Conteudo &c, QList<Pag
         if (p.paragrafoCortado < 0)
             continue;
         const QTextBlock b = documento->findBlock(p.paragrafoCortado);
-        bool serve = b.isValid() && b.layout() && documento->frameAt(p.paragrafoCortado) == documento->rootFrame();
+        bool serve = b.isValid() && b.layout() && doCorpo(documento, p.paragrafoCortado);
         // Where the layout's drawing of the paragraph ends (its lines' boxes).
         const double fundo = serve ? documento->documentLayout()->blockBoundingRect(b).top() + b.layout()->boundingRect().bottom() : 0;
         for (const Grupo &g : c.flutuantes)
@@ -366,19 +452,52 @@ bool pedeOTotal(const ModeloDePagina &modelo)
     return false;
 }
 
+// The sections with a page of their own, as they lie on the sheet: their stretches in `c`, their
+// pages (with the document's blocks) after the document's in `modelos`, and the page breaks at
+// their starts and ends.
+void juntarSecoes(const QTextDocument *documento, const ModeloDePagina &pagina, Conteudo &c, QList<ModeloDePagina> &modelos)
+{
+    QAbstractTextDocumentLayout *layout = documento->documentLayout();
+    const double esquerda = documento->rootFrame()->frameFormat().leftMargin();
+    for (QTextFrame *quadro : SecoesDoDocumento::secoes(documento)) {
+        const QRectF r = layout->frameBoundingRect(quadro);
+        ModeloDePagina modelo = SecoesDoDocumento::pagina(quadro);
+        modelo.copiarBlocos(pagina);
+        c.secoes.append({r.top(), r.bottom(), int(modelos.size()), modelo.margensEmPixels().left() - esquerda});
+        modelos.append(modelo);
+        c.quebras.append(r.top());
+        c.quebras.append(r.bottom());
+    }
+    // The empty paragraphs before a section that opens the document or follows another have no
+    // place on any page: the pages go on from below them.
+    for (QTextFrame *quadro : SecoesDoDocumento::secoes(documento)) {
+        const QTextBlock antes = documento->findBlock(quadro->firstPosition() - 1);
+        if (SecoesDoDocumento::paragrafoEntreSecoes(antes)) {
+            const QRectF r = layout->blockBoundingRect(antes);
+            c.semLugar.append({r.top(), r.bottom()});
+        }
+    }
+}
+
 } // namespace
 
 PaginasDoDocumento::PaginasDoDocumento(const QTextDocument *documento, const ModeloDePagina &pagina)
 {
     Conteudo c;
+    m_modelos = {pagina};
+    if (!documento->pageSize().isNull())
+        juntarSecoes(documento, pagina, c, m_modelos);
     // The smallest body of any page, for the rows and frames that can move whole.
-    const double papel = pagina.tamanhoEmPixels().height();
-    double alturaMinima = papel;
-    for (const int numero : {1, 2, 3})
-        for (const int total : {numero, INT_MAX}) {
-            const QMarginsF m = pagina.margensDoCorpo(numero, total);
-            alturaMinima = qMin(alturaMinima, papel - m.top() - m.bottom());
-        }
+    double alturaMinima = std::numeric_limits<double>::max();
+    for (const ModeloDePagina &modelo : std::as_const(m_modelos)) {
+        const double papel = modelo.tamanhoEmPixels().height();
+        alturaMinima = qMin(alturaMinima, papel);
+        for (const int numero : {1, 2, 3})
+            for (const int total : {numero, INT_MAX}) {
+                const QMarginsF m = modelo.margensDoCorpo(numero, total);
+                alturaMinima = qMin(alturaMinima, papel - m.top() - m.bottom());
+            }
+    }
     if (!documento->pageSize().isNull()) {
         // The whole document laid out first: Qt lays long documents out in steps.
         c.fim = documento->documentLayout()->documentSize().height();
@@ -392,10 +511,10 @@ PaginasDoDocumento::PaginasDoDocumento(const QTextDocument *documento, const Mod
 
     // The last page's blocks depend on the page count, which depends on the pages' bodies: cut
     // with no page as the last, then with the count found, until it holds.
-    m_paginas = cortar(c, pagina, INT_MAX);
+    m_paginas = cortar(c, m_modelos, INT_MAX);
     if (pedeOTotal(pagina))
         for (int tentativa = 0; tentativa < 4; ++tentativa) {
-            QList<Pagina> outra = cortar(c, pagina, int(m_paginas.size()));
+            QList<Pagina> outra = cortar(c, m_modelos, int(m_paginas.size()));
             const bool igual = outra.size() == m_paginas.size();
             m_paginas = std::move(outra);
             if (igual)
@@ -424,7 +543,9 @@ QPointF PaginasDoDocumento::noPapel(const QPointF &naFolha, int *indice) const
     if (indice)
         *indice = i;
     const Pagina &p = m_paginas.at(i);
-    return QPointF(naFolha.x(), p.topo + naFolha.y() - p.inicio);
+    // Above the first page lies only the empty paragraph before a section that opens the
+    // document: it shows at the first page's start.
+    return QPointF(naFolha.x() + p.deslocamento, p.topo + qMax(naFolha.y(), p.inicio) - p.inicio);
 }
 
 QPointF PaginasDoDocumento::naFolha(int indice, const QPointF &noPapel) const
@@ -433,5 +554,5 @@ QPointF PaginasDoDocumento::naFolha(int indice, const QPointF &noPapel) const
         return noPapel;
     const Pagina &p = m_paginas.at(qBound(0, indice, total() - 1));
     const double y = p.inicio + noPapel.y() - p.topo;
-    return QPointF(noPapel.x(), qBound(p.inicio, y, qMax(p.inicio, p.fim - 1)));
+    return QPointF(noPapel.x() - p.deslocamento, qBound(p.inicio, y, qMax(p.inicio, p.fim - 1)));
 }

@@ -5,14 +5,18 @@
 // (a tall letterhead on the first page pushes only the first page's text down), a page ends
 // between lines, never inside one, a table goes on to the next page from its first row that does
 // not fit (a row taller than a page is cut between its lines), the rows a table repeats at the
-// top of its pages (QTextTableFormat::headerRowCount) head each page it goes on to, and a
-// paragraph's "page break before" or "after" starts a new page.
+// top of its pages (QTextTableFormat::headerRowCount) head each page it goes on to, a
+// paragraph's "page break before" or "after" starts a new page, and a paragraph that keeps its
+// widows and orphans leaves no line of it alone at either side of a page's end. A section with a
+// page of its own (SecoesDoDocumento) starts a page, and its pages take its paper, orientation and
+// margins.
 // The page view, printing, PDF and the page count all take their pages from here.
 
 #include "ModeloDePagina.h"
 
 #include <QList>
 #include <QPointF>
+#include <QTextFormat>
 
 class QTextDocument;
 
@@ -44,7 +48,19 @@ public:
         int paragrafoCortado = -1;
         int primeiraLinha = 0;
         int fimDasLinhas = 0;
+        // The page's page (an index of modelo(); 0 for the document's own) and how far right of
+        // where the sheet has it its text lies on that paper (a section's margin is its own).
+        int modelo = 0;
+        double deslocamento = 0;
+        // The page ends where a section of a page of its own begins: the layout would draw that
+        // section's first line from up to a pixel above where it lies.
+        bool antesDeSecao = false;
     };
+
+    // A paragraph that keeps at least two lines on each side of a page's end (Word's and
+    // LibreOffice's widow and orphan control): true in its format; the readers set it and the
+    // writers write it.
+    static constexpr int kPropriedadeControleDeViuvas = QTextFormat::UserProperty + 81;
 
     // How far inside its stretch a page has the layout draw, so that the lines of the pages
     // before and after, which end and begin right at its edges, stay out.
@@ -56,6 +72,8 @@ public:
 
     int total() const { return int(m_paginas.size()); }
     const Pagina &pagina(int indice) const { return m_paginas.at(indice); }
+    // The page of page `indice`: its paper, margins and distances, with the document's blocks.
+    const ModeloDePagina &modelo(int indice) const { return m_modelos.at(m_paginas.at(indice).modelo); }
     // The page (from 0) that holds the point `y` of the sheet.
     int paginaDe(double y) const;
     // A point of the sheet on its page's paper, and back.
@@ -64,4 +82,5 @@ public:
 
 private:
     QList<Pagina> m_paginas;
+    QList<ModeloDePagina> m_modelos;
 };

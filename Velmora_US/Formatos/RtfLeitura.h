@@ -8,6 +8,7 @@
 #include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfTokenizer.h"
+#include "SecoesDoDocumento.h"
 
 #include <QColor>
 #include <QHash>
@@ -67,6 +68,9 @@ struct PropsParagrafo {
     // a table inside it); 0 where it does not say.
     int nivelDaTabela = 0;
     bool quebraAntes = false;
+    // Widow and orphan control ("\widctlpar", "\nowidctlpar"; "\widowctrl" for the paragraphs
+    // that say nothing).
+    bool controleDeViuvas = false;
     // The heading level ("\outlinelevel" counts from 0; here 1 to 9, 0 for body text).
     int nivelDeTitulo = 0;
     // List: the override number ("\ls") and level ("\ilvl"); or an old-style numbering.
@@ -314,6 +318,8 @@ public:
     bool terminaComQuebraDeParagrafo() const { return m_saidas.front()->novoBloco; }
     // The default tab stop ("\deftab") in twips; -1 when the RTF named none.
     int tabulacaoPadrao() const { return m_tabPadrao; }
+    // The sections before the last with where each ends, when sections named pages of their own.
+    QList<SecoesDoDocumento::SecaoLida> secoes() const;
 
 private:
     using Manipulador = void (Leitura::*)(const Token &, int);
@@ -439,6 +445,8 @@ private:
     void hSect(const Token &t, int);
     void hSectd(const Token &t, int);
     void hSbk(const Token &t, int pagina);
+    void hViuvas(const Token &t, int ligar);
+    void hControleDeViuvas(const Token &t, int);
     void hDeftab(const Token &t, int);
     void hTx(const Token &t, int);
     void hTipoDeTab(const Token &t, int tipo);
@@ -520,14 +528,20 @@ private:
     QString m_instrucao;
     int m_numeracaoAntiga = 0;
     bool m_secaoPendente = false;
-    // The orientation of the section being read ("\lndscpsxn", or its own size wider than tall)
-    // and of the sections already read: the document keeps one page, and says so when its
-    // sections lie differently.
-    bool m_secaoEmPaisagem = false;
-    int m_larguraDaSecao = 0, m_alturaDaSecao = 0;
+    // The page of the section being read: the document's until the section's own words
+    // ("\pgwsxn", "\lndscpsxn"...) say otherwise; whether any section said so; the sections read
+    // before it, each with a place in its last paragraph (the text read after it only follows it),
+    // as many as SecoesDoDocumento keeps.
+    ModeloDePagina m_paginaDaSecao;
+    bool m_secaoDeitada = false;   // "\lndscpsxn"
+    ModeloDePagina paginaDaSecao() const;
     bool m_temSecoes = false;
-    QList<bool> m_orientacoesDasSecoes;
-    void concluirOrientacaoDaSecao();
+    QList<SecoesDoDocumento::SecaoLida> m_secoes;
+    void concluirSecao();
+    // The document's page becomes its last section's.
+    void concluirSecoes();
+    // Widow and orphan control of the paragraphs that say nothing of it ("\widowctrl").
+    bool m_controleDeViuvas = false;
     int m_tabPadrao = -1;
     int m_tipoDeTab = 0;
     char16_t m_guiaDeTab = u' ';

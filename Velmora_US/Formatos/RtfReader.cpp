@@ -5,6 +5,7 @@
 #include "EspacamentoDeLinhas.h"
 #include "LinhaHorizontal.h"
 #include "FormatosExtras.h"
+#include "PaginasDoDocumento.h"
 #include "RtfComum.h"
 #include "RtfWriter.h"
 #include "TextoArquivo.h"
@@ -146,14 +147,7 @@ void RtfReader::Leitura::executar()
     }
     finalizar();
     colocarNotas();
-    // Sections that name their own page: the document takes the last one's orientation, and
-    // names it when others lay otherwise (it has one page for all its sections).
-    if (m_temSecoes) {
-        concluirOrientacaoDaSecao();
-        m_pagina.paisagem = m_orientacoesDasSecoes.back();
-        if (m_orientacoesDasSecoes.contains(!m_pagina.paisagem))
-            m_omissoes.anotar(OmissoesDaLeitura::OrientacoesDeSecao);
-    }
+    concluirSecoes();
     // A page wider than it is tall lies down, whether or not the file says so in words.
     if (m_pagina.largura > m_pagina.altura)
         m_pagina.paisagem = true;
@@ -583,6 +577,8 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
     }
     if (p.quebraAntes)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.controleDeViuvas)
+        f.setProperty(PaginasDoDocumento::kPropriedadeControleDeViuvas, true);
     if (p.nivelDeTitulo > 0)
         f.setHeadingLevel(p.nivelDeTitulo);
     m_ultimasProps = p;
@@ -1134,6 +1130,12 @@ bool RtfReader::ler(const QString &rtf, QTextDocument *documento)
     documento->setUndoRedoEnabled(false);
     QTextCursor cursor(documento);
     const bool ok = executar(rtf, cursor, true);
+    // Sections of pages of their own, a document's only (an insertion takes the text alone), and
+    // tables within the text of their pages (a text that names no page goes on the editor's).
+    if (!m_secoes.isEmpty())
+        SecoesDoDocumento::colocar(documento, m_secoes, m_pagina);
+    if (m_temPagina)
+        SecoesDoDocumento::ajustarTabelasLargas(documento, m_pagina);
     documento->setUndoRedoEnabled(desfazer);
     QTextOption opcao = documento->defaultTextOption();
     opcao.setTabStopDistance(ModeloDePagina::twipsParaPixels(m_tabulacao));
@@ -1184,6 +1186,7 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
     m_pagina = ModeloDePagina();
     m_temPagina = false;
     m_tabulacao = 720;
+    m_secoes.clear();
     QTextDocument *documento = cursor.document();
     if (!documento) {
         m_erro = QStringLiteral("Não há documento para receber o RTF.");
@@ -1219,6 +1222,7 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
     if (leitura.terminaComQuebraDeParagrafo() && !fim.atBlockEnd())
         fim.insertBlock(formatoDaLinha, caracteresDaLinha);
     m_tabulacao = leitura.tabulacaoPadrao() > 0 ? leitura.tabulacaoPadrao() : 720;
+    m_secoes = leitura.secoes();
     if (leitura.imagensAlinhadas())
         FormatosExtras::alinharImagensAncoradas(documento);
     cursor.endEditBlock();

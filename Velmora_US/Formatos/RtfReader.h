@@ -6,6 +6,7 @@
 
 #include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
+#include "SecoesDoDocumento.h"
 
 #include <QByteArray>
 #include <QString>
@@ -70,4 +71,6 @@ private:
     ModeloDePagina m_pagina;
     bool m_temPagina = false;
     int m_tabulacao = 720;
+    // The sections before the last, when the text named pages of its own for its sections.
+    QList<SecoesDoDocumento::SecaoLida> m_secoes;
 };

@@ -215,6 +215,9 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {.nome = u"slmult", .fn = &L::hSlmult, .arg = 0},
             {.nome = u"intbl", .fn = &L::hIntbl, .arg = 0},
             {.nome = u"pagebb", .fn = &L::hPagebb, .arg = 0},
+            {.nome = u"widctlpar", .fn = &L::hViuvas, .arg = 1},
+            {.nome = u"nowidctlpar", .fn = &L::hViuvas, .arg = 0},
+            {.nome = u"widowctrl", .fn = &L::hControleDeViuvas, .arg = 0},
             {.nome = u"outlinelevel", .fn = &L::hOutlinelevel, .arg = 0},
             // characters
             {.nome = u"f", .fn = &L::hFonte, .arg = 0},
@@ -583,6 +586,7 @@ void RtfReader::Leitura::hPard(const Token &, int)
     if (m_bordaAtual == &m_bordaDoParagrafo)
         m_bordaAtual = nullptr;
     estado().par = PropsParagrafo();
+    estado().par.controleDeViuvas = m_controleDeViuvas;
 }
 
 void RtfReader::Leitura::hPlain(const Token &, int)
@@ -835,34 +839,6 @@ void RtfReader::Leitura::hMarcaDeTabela(const Token &t, int)
         m_descartarCerquilha = true;
 }
 
-void RtfReader::Leitura::hPagina(const Token &t, int)
-{
-    if (m_pagina.aplicarPalavra(m_nomeAtual, t.temValor ? t.valor : 0))
-        m_temPagina = true;
-    if (m_nomeAtual == u"lndscpsxn")
-        m_secaoEmPaisagem = true;
-    else if (m_nomeAtual == u"pgwsxn")
-        m_larguraDaSecao = t.temValor ? t.valor : 0;
-    else if (m_nomeAtual == u"pghsxn")
-        m_alturaDaSecao = t.temValor ? t.valor : 0;
-    else
-        return;
-    m_temSecoes = true;
-}
-
-void RtfReader::Leitura::hSectd(const Token &, int)
-{
-    // The section's own page starts from the document's.
-    m_secaoEmPaisagem = false;
-    m_larguraDaSecao = m_alturaDaSecao = 0;
-}
-
-void RtfReader::Leitura::concluirOrientacaoDaSecao()
-{
-    m_orientacoesDasSecoes.append(m_secaoEmPaisagem
-                                  || (m_larguraDaSecao > 0 && m_alturaDaSecao > 0 && m_larguraDaSecao > m_alturaDaSecao));
-}
-
 void RtfReader::Leitura::hImagemTipo(const Token &, int tipo)
 {
     if (estado().destino != Destino::Imagem)
@@ -946,7 +922,7 @@ void RtfReader::Leitura::hImagemMedida(const Token &t, int qual)
 
 
 // ---------------------------------------------------------------------------------------------
-// Code pages, sections, tabs, lists, fields and paragraph borders.
+// Code pages, tabs, lists, fields and paragraph borders.
 
 void RtfReader::Leitura::hNada(const Token &, int)
 {
@@ -991,26 +967,6 @@ void RtfReader::Leitura::hAnsicpg(const Token &t, int)
         for (Estado &e : m_estados)
             e.paginaDeCodigo = t.valor;
     }
-}
-
-void RtfReader::Leitura::hSect(const Token &, int)
-{
-    // A new section starts on a new page unless its properties, which follow, say otherwise.
-    if (estado().destino != Destino::Texto)
-        return;
-    // It ends the paragraph too, unless a "\par" just did.
-    Saida &o = saida();
-    if (!o.pendente.isEmpty() || !o.novoBloco)
-        emitirParagrafo(Terminador::Paragrafo);
-    m_secaoPendente = true;
-    if (saida().documento == m_saidas.front()->documento)
-        concluirOrientacaoDaSecao();
-}
-
-void RtfReader::Leitura::hSbk(const Token &, int pagina)
-{
-    if (!pagina)
-        m_secaoPendente = false;
 }
 
 void RtfReader::Leitura::hDeftab(const Token &t, int)

@@ -3,8 +3,10 @@
 #include "EspacamentoDeLinhas.h"
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
+#include "PaginasDoDocumento.h"
 #include "RtfComum.h"
 #include "RtfReader.h"
+#include "SecoesDoDocumento.h"
 #include "TextoArquivo.h"
 #include "TextoOculto.h"
 
@@ -64,6 +66,8 @@ public:
     QByteArray corpo(const QTextDocument *doc);
     // The body written at the end of `destino`, without a copy of it.
     void escreverCorpoEm(QByteArray &destino, const QTextDocument *doc);
+    // The document's page: the body written next has its sections of pages of their own.
+    void usarPaginaDoDocumento(const ModeloDePagina &pagina) { m_paginaDoDocumento = pagina; }
 
 private:
     void escreverCorpo(const QTextDocument *doc, qsizetype inicio);
@@ -72,6 +76,9 @@ private:
     int indiceDaCor(const QColor &c) const;
     void recolherTabelas(const QTextFrame *frame);
     void escreverFrame(const QTextFrame *frame);
+    // A section of a page of its own: the section before it ends where it begins, and its own
+    // ends where it ends.
+    void escreverSecao(const QTextFrame *secao);
     // A table `nivel` deep (1 for a table of the body, 2 for one inside its cell...) in a column
     // of `larguraUtil` twips.
     void escreverTabela(const QTextTable *tabela, int nivel, int larguraUtil);
@@ -102,6 +109,14 @@ private:
     int m_tabulacao = 720;
     QByteArray m_saida;
     bool m_quebraPendente = false;
+    // The document's page, for the sections of the body with pages of their own (a body written
+    // without its page takes their text alone); whether the document being written has such
+    // sections, whether the body wrote anything yet and whether the document's page begins a
+    // section at the next thing of the body (after a section's end).
+    std::optional<ModeloDePagina> m_paginaDoDocumento;
+    bool m_comSecoes = false;
+    bool m_corpoComecou = false;
+    bool m_secaoDoDocumentoPendente = false;
 
     // Paragraphs mostly share a few formats: the control words of each format of the document
     // being written are made once, by the format's index.
@@ -110,6 +125,8 @@ private:
         // The borders and shading; a horizontal line's paragraph writes its own border instead.
         QByteArray bordasEFundo;
         bool quebraAntes = false, quebraDepois = false;
+        // Widow and orphan control ("\widctlpar"; RTF's paragraphs have none unless they say so).
+        QByteArray viuvas;
         // All of the above in their order, for the paragraph of no list and no horizontal line.
         QByteArray inteiro;
     };
@@ -390,7 +407,22 @@ void Escrita::escreverCorpo(const QTextDocument *doc, qsizetype inicio)
     m_paragrafosVazios.clear();
     m_marcadoresAbertos.clear();
     m_pontosEscritos.clear();
+    m_corpoComecou = false;
+    m_secaoDoDocumentoPendente = false;
+    const QList<QTextFrame *> secoes = SecoesDoDocumento::secoes(doc);
+    m_comSecoes = !secoes.isEmpty();
+    // A body with sections of pages of their own begins with its first section's page.
+    if (m_paginaDoDocumento) {
+        if (m_comSecoes) {
+            const bool abre = SecoesDoDocumento::paragrafoEntreSecoes(doc->firstBlock());
+            const ModeloDePagina primeira = abre ? SecoesDoDocumento::pagina(secoes.front()) : *m_paginaDoDocumento;
+            m_saida += "\\sectd" + primeira.palavrasDaSecaoRtf().toLatin1() + "\r\n";
+        } else {
+            m_paginaDoDocumento.reset();
+        }
+    }
     escreverFrame(doc->rootFrame());
+    m_paginaDoDocumento.reset();
     acompanharMarcadores({});
     m_caracteresDoCorpo = nullptr;
 }
@@ -415,6 +447,7 @@ void Escrita::acompanharMarcadores(const QStringList &nomes)
 
 void Escrita::escreverFrame(const QTextFrame *frame)
 {
+    const bool doCorpo = frame == m_doc->rootFrame() && m_paginaDoDocumento;
     auto it = frame->begin();
     // Only a frame's first block can be the empty paragraph before the document's first table:
     // asked of every block, the question (a block's position is a search of the document) would
@@ -422,15 +455,43 @@ void Escrita::escreverFrame(const QTextFrame *frame)
     if (!it.atEnd() && !it.currentFrame() && RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock()))
         ++it;
     for (; !it.atEnd(); ++it) {
-        if (QTextFrame *filho = it.currentFrame()) {
-            if (auto *tabela = qobject_cast<QTextTable *>(filho))
-                escreverTabela(tabela, 1, m_larguraUtil);
-            else
-                escreverFrame(filho);
-        } else {
-            escreverParagrafo(it.currentBlock(), 0, "\\par\r\n");
+        QTextFrame *filho = it.currentFrame();
+        // A piece of text without the page (a copy to paste) takes a section's text alone.
+        if (doCorpo && SecoesDoDocumento::ehSecao(filho)) {
+            escreverSecao(filho);
+            continue;
         }
+        if (!filho && m_comSecoes && SecoesDoDocumento::paragrafoSemLugar(it.currentBlock()))
+            continue;
+        if (doCorpo) {
+            // The document's page begins again after a section of a page of its own.
+            if (m_secaoDoDocumentoPendente)
+                m_saida += "\\sect\\sectd" + m_paginaDoDocumento->palavrasDaSecaoRtf().toLatin1() + "\r\n";
+            m_secaoDoDocumentoPendente = false;
+            m_corpoComecou = true;
+        }
+        if (auto *tabela = qobject_cast<QTextTable *>(filho))
+            escreverTabela(tabela, 1, m_larguraUtil);
+        else if (filho)
+            escreverFrame(filho);
+        else
+            escreverParagrafo(it.currentBlock(), 0, "\\par\r\n");
     }
+}
+
+void Escrita::escreverSecao(const QTextFrame *secao)
+{
+    const QByteArray palavras = SecoesDoDocumento::pagina(secao).palavrasDaSecaoRtf().toLatin1();
+    // A section that opens the body has its words where the body begins.
+    if (m_corpoComecou)
+        m_saida += "\\sect\\sectd" + palavras + "\r\n";
+    m_corpoComecou = true;
+    m_secaoDoDocumentoPendente = false;
+    // Its tables and pictures are placed within its own page's text.
+    const int larguraDoDocumento = std::exchange(m_larguraUtil, SecoesDoDocumento::pagina(secao).larguraUtil());
+    escreverFrame(secao);
+    m_larguraUtil = larguraDoDocumento;
+    m_secaoDoDocumentoPendente = true;
 }
 
 // A table inside a cell is written as word processors write one: its paragraphs "\itap" tables
@@ -670,9 +731,11 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
     }
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
         p.bordasEFundo += "\\cbpat" + QByteArray::number(indiceDaCor(f.background().color()));
+    if (f.boolProperty(PaginasDoDocumento::kPropriedadeControleDeViuvas))
+        p.viuvas = "\\widctlpar";
     p.quebraAntes = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
     p.quebraDepois = (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) != 0;
-    p.inteiro = p.alinhamento + p.recuo + p.direitaETabulacoes + p.bordasEFundo + p.espacamento + p.nivelDeTitulo;
+    p.inteiro = p.alinhamento + p.recuo + p.direitaETabulacoes + p.bordasEFundo + p.espacamento + p.nivelDeTitulo + p.viuvas;
     return *m_propsDosBlocos.insert(indice, p);
 }
 
@@ -707,6 +770,7 @@ void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
         m_saida += linha.isEmpty() ? p.bordasEFundo : linha;
         m_saida += p.espacamento;
         m_saida += p.nivelDeTitulo;
+        m_saida += p.viuvas;
     }
     if (p.quebraAntes || m_quebraPendente)
         m_saida += "\\pagebb";
@@ -997,6 +1061,7 @@ QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::op
         r += pagina->palavrasRtf().toLatin1() + "\r\n";
         for (const Grupo &g : grupos)
             r += "{\\" + QByteArray(g.palavra) + "\r\n" + e.corpo(g.documento.get()) + "}\r\n";
+        e.usarPaginaDoDocumento(*pagina);
     }
     e.escreverCorpoEm(r, documento);
     r += '}';

@@ -1,5 +1,7 @@
 #include "TextoOculto.h"
 
+#include "SecoesDoDocumento.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -63,7 +65,11 @@ QString textoVisivel(const QTextDocument *documento)
 {
     QString r;
     bool primeiro = true;
+    // The empty paragraphs the sections of pages of their own leave are no text.
+    const bool comSecoes = !SecoesDoDocumento::secoes(documento).isEmpty();
     for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        if (comSecoes && SecoesDoDocumento::paragrafoSemLugar(b))
+            continue;
         if (!primeiro)
             r += u'\n';
         primeiro = false;

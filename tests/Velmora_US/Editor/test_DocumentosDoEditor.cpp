@@ -831,8 +831,8 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComOQueOEditorNaoMantemDizOQue)
 
 TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComRevisoesESecoesDizOQue)
 {
-    // A tracked deletion opens accepted, and a landscape section in a portrait document keeps the
-    // document's page: one box names both.
+    // A tracked deletion opens accepted, and the box names it; a landscape section in a portrait
+    // document keeps its page, on the view's second page, and the box says nothing of it.
     const QString arquivo = m_laudos + QStringLiteral("/revisado.rtf");
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -844,10 +844,13 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComRevisoesESecoesDizOQue)
     d->ActionAbrirExecute();
     ASSERT_EQ(dialogos->textos().size(), 1);
     EXPECT_EQ(dialogos->textos().front(), QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: texto "
-                                                         "excluído com controle de alterações e seções com outra orientação de "
-                                                         "página (o documento tem uma só)."));
+                                                         "excluído com controle de alterações."));
     EXPECT_EQ(w->textoVisivel(), QStringLiteral("Vesícula biliar\nTabela\nFim"));
     EXPECT_FALSE(w->pagina().paisagem);
+    ASSERT_EQ(w->numeroDePaginas(), 3);
+    const QRectF deitada = w->retanguloDaPagina(1);
+    EXPECT_GT(deitada.width(), deitada.height());
+    EXPECT_LT(w->retanguloDaPagina(2).width(), w->retanguloDaPagina(2).height());
 }
 
 TEST_F(DocumentosDoEditorTeste, AbrirDocumentoAlemDosLimitesDizOQueFicouDeFora)
@@ -973,4 +976,67 @@ TEST_F(DocumentosDoEditorTeste, AbrirListaDeDoisNiveisETitulosDoLibreOfficeESalv
             EXPECT_EQ(rotulos(lido), esperados) << formato;
         }
     }
+}
+
+TEST_F(DocumentosDoEditorTeste, DocumentoComSecaoDeitadaImpressoEConfigurado)
+{
+    // LibreOffice's DOCX of a report whose middle section lies down: printed, each page on its
+    // own paper; the page setup window edits the document's page, says the section keeps its own,
+    // and the section's page stays as it was.
+    const QString arquivo = m_laudos + QStringLiteral("/secao_em_paisagem.docx");
+    QFile::remove(arquivo);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/secao_em_paisagem_libreoffice.docx"), arquivo));
+    dialogos->limpar();
+    dialogos->responderArquivo(arquivo);
+    d->ActionAbrirExecute();
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    ASSERT_EQ(w->numeroDePaginas(), 3);
+
+    // The pages' papers as the printed PDF gives them, in points.
+    auto papeis = [](const QString &pdf) {
+        QFile f(pdf);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        static const QRegularExpression caixa(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
+        QStringList r;
+        for (auto it = caixa.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext();) {
+            const auto m = it.next();
+            r << QStringLiteral("%1x%2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()));
+        }
+        return r;
+    };
+    const QString impresso = m_laudos + QStringLiteral("/secao_impressa.pdf");
+    d->dialogoDeImpressao = [&](QPrinter &impressora, int) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(impresso);
+        return true;
+    };
+    d->WPAPrintExecute();
+    EXPECT_EQ(papeis(impresso), (QStringList{QStringLiteral("595x842"), QStringLiteral("842x595"), QStringLiteral("595x842")}));
+
+    QString aviso;
+    quandoAbrirJanela([&](QDialog *janela) {
+        const auto *nota = findByName<QLabel>(janela, QStringLiteral("lblSecoesProprias"));
+        aviso = nota->isVisibleTo(janela) ? nota->text() : QString();
+        findByName<QDoubleSpinBox>(janela, QStringLiteral("edtMargemEsquerda"))->setValue(3.0);
+        janela->accept();
+    });
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrNo);
+    d->WPAPageSetupExecute();
+    EXPECT_EQ(aviso, QStringLiteral("Uma seção do documento tem página própria (papel, orientação e margens) e continua com ela; "
+                                    "estas medidas valem para o resto do documento."));
+    EXPECT_EQ(w->pagina().margemEsquerda, ModeloDePagina::centimetrosParaTwips(3.0));
+    ASSERT_EQ(w->numeroDePaginas(), 3);
+    EXPECT_EQ(w->paginas().modelo(1).margemEsquerda, 1134);
+    EXPECT_GT(w->retanguloDaPagina(1).width(), w->retanguloDaPagina(1).height());
+    // A document of one page setup says nothing of sections.
+    dialogos->limpar();
+    dialogos->responder(Dialogos::mrNo);   // "Salvar o texto atual?"
+    d->ActionNovoExecute();
+    quandoAbrirJanela([&](QDialog *janela) {
+        aviso = findByName<QLabel>(janela, QStringLiteral("lblSecoesProprias"))->isVisibleTo(janela) ? QStringLiteral("visível") : QString();
+        janela->reject();
+    });
+    d->WPAPageSetupExecute();
+    EXPECT_TRUE(aviso.isEmpty());
 }

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -963,4 +964,66 @@ TEST(EspacamentoNoEditor, TamanhoNovoRespacaSemPassoProprioDeDesfazer)
     EXPECT_NEAR(passo(editor.WPRichText1->document()), 2 * doze, 1.0 / 32);
     editor.definirTamanho(12);
     EXPECT_NEAR(passo(editor.WPRichText1->document()), doze, 1.0 / 32);
+}
+
+// A landscape section of an upright report in the page view (LibreOffice's DOCX): its page lies
+// down between the upright ones, the whole table drawn on it, and a click on its last column's
+// heading puts the caret there.
+TEST(PaginasDeSecoes, VisaoMostraASecaoDeitadaComTodaATabela)
+{
+    QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/secao_em_paisagem_libreoffice.docx"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    TWPRichText w;
+    w.resize(1200, 900);
+    w.show();
+    ASSERT_TRUE(w.carregarDocx(arquivo.readAll()));
+    w.definirZoom(0.5);
+    QApplication::processEvents();
+    ASSERT_EQ(w.numeroDePaginas(), 3);
+    const QRectF retrato = w.retanguloDaPagina(0), deitada = w.retanguloDaPagina(1), fim = w.retanguloDaPagina(2);
+    EXPECT_LT(retrato.width(), retrato.height());
+    EXPECT_GT(deitada.width(), deitada.height());
+    EXPECT_LT(fim.width(), fim.height());
+    EXPECT_GT(deitada.top(), retrato.bottom());
+    EXPECT_GT(fim.top(), deitada.bottom());
+
+    // The last column's heading lies on the landscape page, within its paper, and is drawn there.
+    const QTextCursor obs = w.document()->find(QStringLiteral("Obs."));
+    ASSERT_FALSE(obs.isNull());
+    const QRectF celula = w.document()->documentLayout()->blockBoundingRect(obs.block());
+    w.verticalScrollBar()->setValue(w.verticalScrollBar()->value() + int(w.paraTela(celula.topLeft()).y()) - 200);
+    QApplication::processEvents();
+    const QRectF naTela(w.paraTela(celula.topLeft()), w.paraTela(celula.bottomRight()));
+    EXPECT_TRUE(w.retanguloDaPagina(1).contains(naTela)) << naTela.x() << " " << naTela.right();
+    const QImage imagem = w.viewport()->grab().toImage();
+    int tinta = 0;
+    for (int x = int(naTela.left()); x < int(naTela.right()); ++x)
+        for (int y = int(naTela.top()); y < int(naTela.bottom()); ++y)
+            tinta += qGray(imagem.pixel(x, y)) < 128;
+    EXPECT_GT(tinta, 10) << "o texto da coluna desenhado onde ela está";
+    QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::NoModifier, naTela.center().toPoint());
+    EXPECT_EQ(w.textCursor().block(), obs.block());
+}
+
+// A report that opens with a landscape section: its first page lies down, and the caret at the
+// document's start stands on that page, where its text begins.
+TEST(PaginasDeSecoes, SecaoDeitadaNoInicioEhAPrimeiraPagina)
+{
+    TWPRichText w;
+    w.resize(1000, 800);
+    w.show();
+    ASSERT_TRUE(w.carregarRtf(QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "
+                                             "Tabela\\par\\sect\\sectd\\pgwsxn11906\\pghsxn16838 Conclus\\'e3o\\par}")));
+    w.definirZoom(0.5);
+    w.moveCursor(QTextCursor::Start);
+    QApplication::processEvents();
+    ASSERT_EQ(w.numeroDePaginas(), 2);
+    const QRectF primeira = w.retanguloDaPagina(0);
+    EXPECT_GT(primeira.width(), primeira.height());
+    // Where the section's first line stands on the page.
+    const QTextCursor tabela = w.document()->find(QStringLiteral("Tabela"));
+    const QPointF linha = w.paraTela(w.document()->documentLayout()->blockBoundingRect(tabela.block()).topLeft());
+    EXPECT_TRUE(primeira.contains(linha));
+    EXPECT_NEAR(w.retanguloDoCursor().top(), linha.y(), 1.0);
+    EXPECT_EQ(w.textoVisivel(), QStringLiteral("Tabela\nConclusão"));
 }

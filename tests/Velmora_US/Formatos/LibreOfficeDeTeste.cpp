@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QList<std::pair<QString, QByteArray>> &arquivos,
                                                   const QString &formato, QString *mensagens)
@@ -100,6 +103,36 @@ QList<QStringList> linhasDasPaginas(const QString &pdf)
             if (!l.trimmed().isEmpty())
                 linhas << l.trimmed();
         r << linhas;
+    }
+    return r;
+}
+
+bool PaginaDoPdf::tem(const QString &palavra) const
+{
+    return std::any_of(palavras.cbegin(), palavras.cend(), [&](const auto &p) { return p.first == palavra; });
+}
+
+QList<PaginaDoPdf> paginasComPalavras(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60'000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression elemento(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
+                                                           "<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "
+                                                           "yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+    QList<PaginaDoPdf> r;
+    for (auto it = elemento.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            r.append({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+        } else if (!r.isEmpty()) {
+            const QPointF a(m.captured(3).toDouble(), m.captured(4).toDouble()), b(m.captured(5).toDouble(), m.captured(6).toDouble());
+            QString texto = m.captured(7);
+            texto.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"))
+                .replace(QLatin1String("&gt;"), QLatin1String(">")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+            r.back().palavras.append({texto, QRectF(a, b)});
+        }
     }
     return r;
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamAttributes>
@@ -36,3 +37,11 @@ QByteArray lerArquivo(const QString &caminho);
 // The lines of text of each page of a PDF, as pdftotext reads them (a table's cells each on a line
 // of their own), blank lines left out.
 QList<QStringList> linhasDasPaginas(const QString &pdf);
+
+// A page of a PDF as `pdftotext -bbox` reads it: its size and each word with its box, in points.
+struct PaginaDoPdf {
+    QSizeF tamanho;
+    QList<std::pair<QString, QRectF>> palavras;
+    bool tem(const QString &palavra) const;
+};
+QList<PaginaDoPdf> paginasComPalavras(const QString &pdf);

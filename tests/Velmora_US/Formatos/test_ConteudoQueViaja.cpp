@@ -3,12 +3,15 @@
 // landscape sections, bookmarks that mark a point, and the links and list bullets of the PDF.
 
 #include "AuxiliarRtf.h"
+#include "DocumentoLido.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "ImpressaoDePaginas.h"
+#include "PaginasDoDocumento.h"
 #include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "TextoOculto.h"
 
 #include "LibreOfficeDeTeste.h"
 #include "PacoteZip.h"
@@ -260,12 +263,11 @@ TEST(ConteudoQueViajaTeste, RevisoesESimbolosComoOLibreOfficeEscreve)
     }
 }
 
-// A section that lies otherwise than the document's one page setup is named when the document
-// opens; a document whose sections all lie alike names nothing.
-TEST(ConteudoQueViajaTeste, SecaoEmPaisagemNumDocumentoEmRetratoEhNomeada)
+// Each section keeps the orientation of its page, read from DOCX and RTF and written back in both:
+// the pages lie as their sections do (R upright, P lying down), the document's page is the last
+// section's, and opening such a document names nothing as left out.
+TEST(ConteudoQueViajaTeste, CadaSecaoGuardaAOrientacaoDaSuaPagina)
 {
-    const QString mensagem = QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: seções com outra "
-                                            "orientação de página (o documento tem uma só).");
     const QByteArray retrato = "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>";
     const QByteArray paisagem = "<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/>";
     auto secoesDocx = [](const QList<QByteArray> &paginas) {
@@ -276,47 +278,70 @@ TEST(ConteudoQueViajaTeste, SecaoEmPaisagemNumDocumentoEmRetratoEhNomeada)
     };
     const QByteArray rtfRetrato = "\\sectd\\pgwsxn11906\\pghsxn16838 ";
     const QByteArray rtfPaisagem = "\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 ";
+    const QByteArray rtfCarta = "\\sectd\\lndscpsxn\\pgwsxn15840\\pghsxn12240 ";
     auto secoesRtf = [](const QList<QByteArray> &paginas) {
         QByteArray rtf = "{\\rtf1\\ansi\\paperw11906\\paperh16838 ";
         for (qsizetype i = 0; i < paginas.size(); ++i)
             rtf += paginas[i] + "Se\\'e7\\'e3o\\par" + (i + 1 < paginas.size() ? "\\sect" : "");
         return rtf + "}";
     };
+    // How each page lies.
+    auto orientacoes = [](QTextDocument *doc, const ModeloDePagina &pagina) {
+        pagina.aplicarAoDocumento(doc);
+        const PaginasDoDocumento paginas(doc, pagina);
+        QString r;
+        for (int i = 0; i < paginas.total(); ++i) {
+            const QSizeF papel = paginas.modelo(i).tamanhoEmPixels();
+            r += papel.width() > papel.height() ? u'P' : u'R';
+        }
+        return r;
+    };
     const struct {
         const char *nome;
         QByteArray arquivo;
         bool docx;
-        bool paisagem;
-        bool nomeada;
+        QString paginas;
     } casos[] = {
-        {"docx retrato, paisagem, retrato", secoesDocx({retrato, paisagem, retrato}), true, false, true},
-        {"docx paisagem, retrato", secoesDocx({paisagem, retrato}), true, false, true},
-        {"docx retrato, paisagem no fim", secoesDocx({retrato, paisagem}), true, true, true},
-        {"docx todas em paisagem", secoesDocx({paisagem, paisagem}), true, true, false},
-        {"docx todas em retrato", secoesDocx({retrato, retrato}), true, false, false},
-        {"rtf retrato, paisagem, retrato", secoesRtf({rtfRetrato, rtfPaisagem, rtfRetrato}), false, false, true},
-        {"rtf paisagem no fim", secoesRtf({rtfRetrato, rtfPaisagem}), false, true, true},
-        {"rtf todas em paisagem", secoesRtf({rtfPaisagem, rtfPaisagem}), false, true, false},
-        {"rtf do editor em paisagem", "{\\rtf1\\ansi\\paperw16838\\paperh11906\\landscape Laudo\\par}", false, true, false},
+        {"docx retrato, paisagem, retrato", secoesDocx({retrato, paisagem, retrato}), true, "RPR"},
+        {"docx paisagem, retrato", secoesDocx({paisagem, retrato}), true, "PR"},
+        {"docx retrato, paisagem no fim", secoesDocx({retrato, paisagem}), true, "RP"},
+        {"docx duas em paisagem, retrato", secoesDocx({paisagem, paisagem, retrato}), true, "PPR"},
+        {"docx todas em paisagem", secoesDocx({paisagem, paisagem}), true, "PP"},
+        {"docx todas em retrato", secoesDocx({retrato, retrato}), true, "RR"},
+        {"rtf retrato, paisagem, retrato", secoesRtf({rtfRetrato, rtfPaisagem, rtfRetrato}), false, "RPR"},
+        {"rtf paisagem, retrato", secoesRtf({rtfPaisagem, rtfRetrato}), false, "PR"},
+        {"rtf paisagem, carta deitada, retrato", secoesRtf({rtfPaisagem, rtfCarta, rtfRetrato}), false, "PPR"},
+        {"rtf paisagem no fim", secoesRtf({rtfRetrato, rtfPaisagem}), false, "RP"},
+        {"rtf todas em paisagem", secoesRtf({rtfPaisagem, rtfPaisagem}), false, "PP"},
+        {"rtf do editor em paisagem", "{\\rtf1\\ansi\\paperw16838\\paperh11906\\landscape Laudo\\par}", false, "P"},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
-        QTextDocument doc;
-        ModeloDePagina pagina;
+        DocumentoLido lido;
         OmissoesDaLeitura omissoes;
         if (caso.docx) {
             DocxReader leitor;
-            ASSERT_TRUE(leitor.ler(caso.arquivo, &doc)) << leitor.errorString().toStdString();
-            pagina = leitor.pagina();
+            ASSERT_TRUE(leitor.ler(caso.arquivo, lido.doc.get())) << leitor.errorString().toStdString();
+            lido.pagina = leitor.pagina();
             omissoes = leitor.omissoes();
         } else {
             RtfReader leitor;
-            EXPECT_TRUE(leitor.ler(caso.arquivo, &doc)) << leitor.errorString().toStdString();
-            pagina = leitor.pagina();
+            EXPECT_TRUE(leitor.ler(caso.arquivo, lido.doc.get())) << leitor.errorString().toStdString();
+            lido.pagina = leitor.pagina();
             omissoes = leitor.omissoes();
         }
-        EXPECT_EQ(pagina.paisagem, caso.paisagem);
-        EXPECT_EQ(omissoes.mensagem(), caso.nomeada ? mensagem : QString());
+        EXPECT_EQ(lido.pagina.paisagem, caso.paginas.endsWith(u'P'));
+        EXPECT_EQ(omissoes.mensagem(), QString());
+        EXPECT_EQ(orientacoes(lido.doc.get(), lido.pagina), caso.paginas);
+        DocumentoLido viaRtf = lerRtf(escreverRtf(lido));
+        EXPECT_EQ(orientacoes(viaRtf.doc.get(), viaRtf.pagina), caso.paginas) << "pelo RTF";
+        DocumentoLido viaDocx = lerDocx(escreverDocx(lido));
+        EXPECT_EQ(orientacoes(viaDocx.doc.get(), viaDocx.pagina), caso.paginas) << "pelo DOCX";
+        // A copy of the text without the page (to paste) has the text of every section, and no
+        // section of its own.
+        const QByteArray copia = RtfWriter().escrever(lido.doc.get());
+        EXPECT_FALSE(copia.contains("\\sect")) << copia.toStdString();
+        EXPECT_EQ(TextoOculto::textoVisivel(lerRtf(copia).doc.get()), TextoOculto::textoVisivel(lido.doc.get()));
     }
 }
 

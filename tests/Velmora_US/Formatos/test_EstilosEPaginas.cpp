@@ -1,17 +1,20 @@
 // Styles and pages of documents from LibreOffice and Word: the title and headings keep their
 // fonts, sizes, bold, colour and alignment from the styles; headings keep their level through
-// RTF and DOCX; a section that ends in the middle of the text starts the next on a new page;
-// a landscape page stays landscape when written in either format and shown by LibreOffice.
+// RTF and DOCX; a section that ends in the middle of the text keeps its page and starts the next
+// on a new page; a landscape page stays landscape when written in either format and shown by
+// LibreOffice.
 
 #include "AuxiliarRtf.h"
 #include "DocumentoLido.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "LibreOfficeDeTeste.h"
+#include "PaginasDoDocumento.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
 #include "PacoteZip.h"
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QMap>
@@ -101,9 +104,14 @@ void confereNiveisEPaginas(const DocumentoLido &l, const char *onde)
     EXPECT_EQ(blocoComTexto(doc, kTitulo2).blockFormat().headingLevel(), 2);
     EXPECT_EQ(blocoComTexto(doc, kCorpo).blockFormat().headingLevel(), 0);
     EXPECT_EQ(blocoComTexto(doc, kTitulo).blockFormat().headingLevel(), 0);
-    const bool quebraDepois = blocoComTexto(doc, kFimDaSecao).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
-    const bool quebraAntes = blocoComTexto(doc, kDeitada).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-    EXPECT_TRUE(quebraDepois || quebraAntes) << "a seção seguinte começa numa página nova";
+    // The first section keeps its upright page, and the last, lying down, starts a page of its own.
+    l.pagina.aplicarAoDocumento(l.doc.get());
+    const PaginasDoDocumento paginas(l.doc.get(), l.pagina);
+    ASSERT_EQ(paginas.total(), 2);
+    EXPECT_LT(paginas.modelo(0).tamanhoEmPixels().width(), paginas.modelo(0).tamanhoEmPixels().height());
+    EXPECT_EQ(paginas.modelo(1).tamanhoEmPixels(), l.pagina.tamanhoEmPixels());
+    EXPECT_EQ(paginas.paginaDe(l.doc->documentLayout()->blockBoundingRect(blocoComTexto(doc, kFimDaSecao)).top()), 0);
+    EXPECT_EQ(paginas.paginaDe(l.doc->documentLayout()->blockBoundingRect(blocoComTexto(doc, kDeitada)).top()), 1);
     EXPECT_TRUE(l.pagina.paisagem);
     const QSizeF papel = l.pagina.tamanhoEmPixels();
     EXPECT_GT(papel.width(), papel.height());
@@ -118,7 +126,6 @@ TEST(EstilosEPaginasTeste, DocxDoLibreOfficeAplicaEstilosNiveisEPaginas)
     const DocumentoLido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
     confereEstilos(*l.doc);
     confereNiveisEPaginas(l, "DOCX do LibreOffice");
-    EXPECT_TRUE(blocoComTexto(*l.doc, kFimDaSecao).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
     EXPECT_FALSE(blocoComTexto(*l.doc, kTitulo2).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
 }
 
@@ -164,8 +171,8 @@ TEST(EstilosEPaginasTeste, PaginaDeitadaEscritaComoEsta)
     EXPECT_GT(lido.pagina.tamanhoEmPixels().width(), lido.pagina.tamanhoEmPixels().height());
 }
 
-// LibreOffice shows what the editor writes: the section's page break and the last page lying
-// down, in both formats.
+// LibreOffice shows what the editor writes: the first section upright on its page, and the last
+// lying down on the next, in both formats.
 TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -199,7 +206,8 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
             const auto m = it.next();
             paginas.insert(m.captured(1).toInt(), {m.captured(2).toDouble(), m.captured(3).toDouble()});
         }
-        ASSERT_TRUE(paginas.contains(2)) << info.toStdString();
+        ASSERT_TRUE(paginas.contains(1) && paginas.contains(2)) << info.toStdString();
+        EXPECT_LT(paginas[1].first, paginas[1].second) << "a primeira seção fica em pé";
         EXPECT_GT(paginas[2].first, paginas[2].second) << "a última página fica deitada";
         const QString pagina2 = executar(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
                                                                         QStringLiteral("2"), pdf, QStringLiteral("-")});

@@ -1,0 +1,107 @@
+// Pages: the document's page and each section's ("\sectd", "\pgwsxn", "\lndscpsxn"...), the
+// section breaks, and how paragraphs are cut between pages (widow and orphan control).
+
+#include "RtfLeitura.h"
+
+using namespace RtfLeituraInterna;
+
+void RtfReader::Leitura::hPagina(const Token &t, int)
+{
+    const int valor = t.temValor ? t.valor : 0;
+    // The section's words ("...sxn") are its own page; the document's are every section's
+    // until a section names its own.
+    if (m_nomeAtual.endsWith(u"sxn")) {
+        if (m_nomeAtual == u"lndscpsxn")
+            m_secaoDeitada = true;
+        else if (m_paginaDaSecao.aplicarPalavra(m_nomeAtual, valor))
+            m_temPagina = true;
+        m_temSecoes = true;
+        return;
+    }
+    if (m_pagina.aplicarPalavra(m_nomeAtual, valor)) {
+        m_temPagina = true;
+        if (!m_temSecoes)
+            m_paginaDaSecao.aplicarPalavra(m_nomeAtual, valor);
+    }
+}
+
+void RtfReader::Leitura::hSectd(const Token &, int)
+{
+    // The section's own page starts from the document's.
+    ModeloDePagina pagina = m_pagina;
+    pagina.limparBlocos();
+    m_paginaDaSecao = pagina;
+    m_secaoDeitada = false;
+}
+
+ModeloDePagina RtfReader::Leitura::paginaDaSecao() const
+{
+    // The paper as the section gives it, lying down when it says so or is wider than tall.
+    ModeloDePagina r = m_paginaDaSecao;
+    r.paisagem = m_secaoDeitada || r.largura > r.altura;
+    return r;
+}
+
+void RtfReader::Leitura::hSect(const Token &, int)
+{
+    // A new section starts on a new page unless its properties, which follow, say otherwise.
+    if (estado().destino != Destino::Texto)
+        return;
+    // It ends the paragraph too, unless a "\par" just did.
+    Saida &o = saida();
+    if (!o.pendente.isEmpty() || !o.novoBloco)
+        emitirParagrafo(Terminador::Paragrafo);
+    m_secaoPendente = true;
+    if (saida().documento == m_saidas.front()->documento)
+        concluirSecao();
+}
+
+void RtfReader::Leitura::concluirSecao()
+{
+    // The section's last paragraph placed (empty paragraphs wait to be placed together), and a
+    // place in it: what is read later goes after it.
+    Saida &o = saida();
+    descarregarVazios(o);
+    if (m_secoes.size() < SecoesDoDocumento::kMaxSecoes)
+        m_secoes.append({o.cursor.position(), paginaDaSecao()});
+}
+
+void RtfReader::Leitura::concluirSecoes()
+{
+    // The document's page is its last section's; the blocks are the document's.
+    if (m_temSecoes) {
+        const ModeloDePagina ultima = paginaDaSecao();
+        m_pagina.largura = ultima.largura;
+        m_pagina.altura = ultima.altura;
+        m_pagina.paisagem = ultima.paisagem;
+        m_pagina.margemEsquerda = ultima.margemEsquerda;
+        m_pagina.margemDireita = ultima.margemDireita;
+        m_pagina.margemSuperior = ultima.margemSuperior;
+        m_pagina.margemInferior = ultima.margemInferior;
+    }
+    // A page wider than it is tall lies down, whether or not the file says so in words.
+    if (m_pagina.largura > m_pagina.altura)
+        m_pagina.paisagem = true;
+}
+
+QList<SecoesDoDocumento::SecaoLida> RtfReader::Leitura::secoes() const
+{
+    return m_temSecoes ? m_secoes : QList<SecoesDoDocumento::SecaoLida>();
+}
+
+void RtfReader::Leitura::hSbk(const Token &, int pagina)
+{
+    if (!pagina)
+        m_secaoPendente = false;
+}
+
+void RtfReader::Leitura::hViuvas(const Token &, int ligar)
+{
+    estado().par.controleDeViuvas = ligar != 0;
+}
+
+void RtfReader::Leitura::hControleDeViuvas(const Token &, int)
+{
+    m_controleDeViuvas = true;
+    estado().par.controleDeViuvas = true;
+}

@@ -1,0 +1,300 @@
+#include "SecoesDoDocumento.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace SecoesDoDocumento {
+
+namespace {
+
+QString palavrasDaPagina(const ModeloDePagina &pagina)
+{
+    ModeloDePagina medidas = pagina;
+    medidas.limparBlocos();
+    return medidas.palavrasRtf();
+}
+
+// A thing of the body: a paragraph, or a frame (a table, a section) from its start to its end
+// mark.
+struct Item {
+    int inicio;
+    int fim;
+    bool quadro;
+};
+
+QList<Item> itensDoCorpo(const QTextDocument *documento)
+{
+    QList<Item> r;
+    for (auto it = documento->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame *quadro = it.currentFrame())
+            r.append({quadro->firstPosition() - 1, quadro->lastPosition(), true});
+        else
+            r.append({it.currentBlock().position(), it.currentBlock().position() + it.currentBlock().length() - 1, false});
+    }
+    return r;
+}
+
+// Takes `quebra` out of the paragraph `item`, when it is a paragraph.
+void tirarQuebra(QTextDocument *documento, const Item &item, QTextFormat::PageBreakFlag quebra)
+{
+    const QTextBlock bloco = documento->findBlock(item.inicio);
+    if (item.quadro || !bloco.isValid() || !(bloco.blockFormat().pageBreakPolicy() & quebra))
+        return;
+    QTextBlockFormat f = bloco.blockFormat();
+    f.setPageBreakPolicy(f.pageBreakPolicy() & ~quebra);
+    QTextCursor(bloco).setBlockFormat(f);
+}
+
+// The formats of a paragraph, to give back to it when the frame's marks took them.
+struct Formatos {
+    bool paragrafo = false;
+    QTextBlockFormat bloco;
+    QTextCharFormat caracteres;
+};
+
+Formatos formatosEm(const QTextDocument *documento, const Item &item)
+{
+    const QTextBlock b = documento->findBlock(item.inicio);
+    if (item.quadro || !b.isValid())
+        return {};
+    return {true, b.blockFormat(), b.charFormat()};
+}
+
+void devolver(const QTextBlock &bloco, const Formatos &f)
+{
+    if (!f.paragrafo || !bloco.isValid())
+        return;
+    QTextCursor c(bloco);
+    c.setBlockFormat(f.bloco);
+    c.setBlockCharFormat(f.caracteres);
+}
+
+// Puts the body's things from `inicio` to `fim` in a frame of `formatoDoQuadro`, followed by
+// `seguinte`. Qt places a frame's start and end marks beside the paragraph marks of the text
+// around them and gives the paragraphs they begin a blank format: the marks take the place of
+// the paragraph marks, and the first paragraph in the frame and the one after it get their own
+// formats back. (A frame starts and ends with a paragraph: one that starts or ends with a table
+// has an empty one there, which the layout gives no height.)
+void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, const Item &seguinte,
+              const QTextFrameFormat &formatoDoQuadro)
+{
+    const Formatos primeiro = formatosEm(documento, inicio);
+    const Formatos depoisDoQuadro = formatosEm(documento, seguinte);
+    QTextCursor selecao(documento);
+    selecao.setPosition(inicio.inicio);
+    selecao.setPosition(fim.fim, QTextCursor::KeepAnchor);
+    QTextFrame *quadro = selecao.insertFrame(formatoDoQuadro);
+    if (!quadro)
+        return;
+    // After the end mark: the paragraph mark of the text before it, now an empty paragraph.
+    const int depois = quadro->lastPosition() + 1;
+    if (const QTextBlock vazio = documento->findBlock(depois);
+        vazio.position() == depois && vazio.length() == 1 && vazio.next().isValid()
+        && documento->characterAt(depois) == QChar::ParagraphSeparator
+        && documento->frameAt(vazio.next().position()) == documento->rootFrame()) {
+        QTextCursor(vazio).deleteChar();
+    }
+    devolver(documento->findBlock(quadro->lastPosition() + 1), depoisDoQuadro);
+    // Before the start mark: the paragraph mark of the text before the frame.
+    const int antes = quadro->firstPosition() - 2;
+    if (antes >= 0 && documento->characterAt(antes) == QChar::ParagraphSeparator) {
+        QTextCursor c(documento);
+        c.setPosition(antes);
+        c.deleteChar();
+    }
+    devolver(documento->findBlock(quadro->firstPosition()), primeiro);
+    // The empty paragraphs the frame's marks leave beside it (at the document's start, or between
+    // it and another section) and after a table that ends it belong to no paragraph of the text.
+    for (const int vazio : {quadro->firstPosition() - 1, quadro->lastPosition(), quadro->lastPosition() + 1}) {
+        const QTextBlock b = documento->findBlock(vazio);
+        const bool entreSecoes = vazio != quadro->lastPosition() && paragrafoEntreSecoes(b);
+        const bool aposTabela = vazio == quadro->lastPosition() && fim.quadro && b.length() == 1 && b.position() == vazio;
+        if (entreSecoes || aposTabela) {
+            QTextCursor c(b);
+            c.setBlockFormat(QTextBlockFormat());
+            c.setBlockCharFormat(QTextCharFormat());
+        }
+    }
+}
+
+} // namespace
+
+bool ehSecao(const QTextFrame *quadro)
+{
+    return quadro && !qobject_cast<const QTextTable *>(quadro) && quadro->frameFormat().hasProperty(kPropriedadePagina);
+}
+
+ModeloDePagina pagina(const QTextFrame *quadro)
+{
+    ModeloDePagina r;
+    if (!ehSecao(quadro))
+        return r;
+    r.paisagem = false;
+    const QString palavras = quadro->frameFormat().stringProperty(kPropriedadePagina);
+    for (const QString &p : palavras.split(u'\\', Qt::SkipEmptyParts)) {
+        qsizetype i = 0;
+        while (i < p.size() && p[i].isLetter())
+            ++i;
+        bool ok = false;
+        const int valor = p.mid(i).toInt(&ok);
+        r.aplicarPalavra(QStringView(p).left(i), ok ? valor : 0);
+    }
+    if (r.largura > r.altura)
+        r.paisagem = true;
+    return r;
+}
+
+QList<QTextFrame *> secoes(const QTextDocument *documento)
+{
+    QList<QTextFrame *> r;
+    for (QTextFrame *quadro : documento->rootFrame()->childFrames())
+        if (ehSecao(quadro))
+            r.append(quadro);
+    return r;
+}
+
+bool mesmaPagina(const ModeloDePagina &a, const ModeloDePagina &b)
+{
+    return a.tamanhoEmPixels() == b.tamanhoEmPixels() && a.margemEsquerda == b.margemEsquerda
+           && a.margemDireita == b.margemDireita && a.margemSuperior == b.margemSuperior
+           && a.margemInferior == b.margemInferior && a.distanciaCabecalho == b.distanciaCabecalho
+           && a.distanciaRodape == b.distanciaRodape;
+}
+
+QTextFrameFormat formato(const ModeloDePagina &pagina)
+{
+    QTextFrameFormat f;
+    f.setWidth(QTextLength(QTextLength::FixedLength, ModeloDePagina::twipsParaPixels(pagina.larguraUtil())));
+    f.setMargin(0);
+    f.setPadding(0);
+    f.setBorder(0);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore | QTextFormat::PageBreak_AlwaysAfter);
+    f.setProperty(kPropriedadePagina, palavrasDaPagina(pagina));
+    return f;
+}
+
+void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const ModeloDePagina &doDocumento)
+{
+    const QList<Item> itens = itensDoCorpo(documento);
+    // The thing of the body each section ends with (-1 where it was not found).
+    QList<qsizetype> ultimos;
+    for (const SecaoLida &s : anteriores) {
+        const auto it = std::find_if(itens.cbegin(), itens.cend(), [&](const Item &i) { return s.fim >= i.inicio && s.fim <= i.fim; });
+        ultimos.append(it == itens.cend() ? -1 : it - itens.cbegin());
+    }
+    // The stretches of things to put in frames: one per section on another page, or per run of
+    // sections on one same page (a frame for each would leave an empty paragraph between them).
+    struct Trecho {
+        qsizetype primeiro, ultimo;
+        ModeloDePagina pagina;
+    };
+    QList<Trecho> trechos;
+    qsizetype primeiro = 0;
+    for (qsizetype s = 0; s < anteriores.size(); ++s) {
+        const qsizetype ultimo = ultimos[s];
+        if (ultimo < primeiro)
+            continue;
+        // A section that ends with the document's last thing leaves nothing for the last one.
+        if (!mesmaPagina(anteriores[s].pagina, doDocumento) && ultimo + 1 < itens.size()) {
+            if (!trechos.isEmpty() && trechos.back().ultimo + 1 == primeiro && mesmaPagina(trechos.back().pagina, anteriores[s].pagina))
+                trechos.back().ultimo = ultimo;
+            else
+                trechos.append({primeiro, ultimo, anteriores[s].pagina});
+        }
+        primeiro = ultimo + 1;
+    }
+    // From the last to the first, so the places of those before stay as they were.
+    for (qsizetype t = trechos.size() - 1; t >= 0; --t) {
+        const auto &[inicio, fim, pagina] = trechos[t];
+        // The breaks that ended the section before and began this one, and those around its end.
+        tirarQuebra(documento, itens[fim], QTextFormat::PageBreak_AlwaysAfter);
+        tirarQuebra(documento, itens[fim + 1], QTextFormat::PageBreak_AlwaysBefore);
+        tirarQuebra(documento, itens[inicio], QTextFormat::PageBreak_AlwaysBefore);
+        if (inicio > 0)
+            tirarQuebra(documento, itens[inicio - 1], QTextFormat::PageBreak_AlwaysAfter);
+        emQuadro(documento, itens[inicio], itens[fim], itens[fim + 1], formato(pagina));
+    }
+}
+
+namespace {
+
+void ajustarTabelas(QTextFrame *quadro, double largura)
+{
+    for (QTextFrame *filho : quadro->childFrames()) {
+        auto *tabela = qobject_cast<QTextTable *>(filho);
+        if (!tabela)
+            continue;
+        QTextTableFormat f = tabela->format();
+        QList<QTextLength> colunas = f.columnWidthConstraints();
+        double fixas = 0;
+        for (const QTextLength &l : std::as_const(colunas))
+            if (l.type() == QTextLength::FixedLength)
+                fixas += l.rawValue();
+        // What the table takes beside its columns: the spacing between and around its cells, its
+        // border and its margins (a negative indent reaches into the page's margin).
+        const double resto = f.cellSpacing() * (tabela->columns() + 1) + 2 * f.border() + f.leftMargin() + f.rightMargin();
+        if (fixas <= 0 || fixas + resto <= largura + 0.5 || largura - resto <= 0)
+            continue;
+        const double fator = (largura - resto) / fixas;
+        for (QTextLength &l : colunas)
+            if (l.type() == QTextLength::FixedLength)
+                l = QTextLength(QTextLength::FixedLength, l.rawValue() * fator);
+        f.setColumnWidthConstraints(colunas);
+        if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura)
+            f.setWidth(QTextLength(QTextLength::FixedLength, largura));
+        tabela->setFormat(f);
+    }
+}
+
+} // namespace
+
+void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocumento)
+{
+    ajustarTabelas(documento->rootFrame(), ModeloDePagina::twipsParaPixels(doDocumento.larguraUtil()));
+    for (QTextFrame *secao : secoes(documento))
+        ajustarTabelas(secao, ModeloDePagina::twipsParaPixels(pagina(secao).larguraUtil()));
+}
+
+bool paragrafoEntreSecoes(const QTextBlock &bloco)
+{
+    if (!bloco.isValid() || bloco.length() != 1)
+        return false;
+    const QTextDocument *documento = bloco.document();
+    const QTextFrame *raiz = documento->rootFrame();
+    // Its mark is a section's start, and before it is the document's start or a section's end.
+    const int fim = bloco.position();
+    if (documento->characterAt(fim) != QChar(0xFDD0))
+        return false;
+    const QTextFrame *seguinte = documento->frameAt(fim + 1);
+    if (!ehSecao(seguinte) || seguinte->parentFrame() != raiz || seguinte->firstPosition() != fim + 1)
+        return false;
+    if (fim == 0)
+        return true;
+    const QTextFrame *anterior = documento->frameAt(fim - 1);
+    return documento->characterAt(fim - 1) == QChar(0xFDD1) && ehSecao(anterior) && anterior->parentFrame() == raiz
+           && anterior->lastPosition() == fim - 1;
+}
+
+bool paragrafoSemLugar(const QTextBlock &bloco)
+{
+    if (!bloco.isValid() || bloco.length() != 1)
+        return false;
+    if (paragrafoEntreSecoes(bloco))
+        return true;
+    // The first paragraph of a section, empty, right before the table the section begins with.
+    const QTextDocument *documento = bloco.document();
+    const int posicao = bloco.position();
+    const QTextFrame *secao = documento->frameAt(posicao);
+    if (!ehSecao(secao) || secao->firstPosition() != posicao || documento->characterAt(posicao) != QChar(0xFDD0))
+        return false;
+    const auto *tabela = qobject_cast<const QTextTable *>(documento->frameAt(posicao + 1));
+    return tabela && tabela->parentFrame() == secao && tabela->firstPosition() == posicao + 1;
+}
+
+} // namespace SecoesDoDocumento

@@ -1,0 +1,62 @@
+#pragma once
+// The sections of a document whose page (paper, orientation, margins) is not the document's: each
+// is a frame of the body as wide as its page's text, which starts a page and whose end ends one.
+// The document's own page (the editor's ModeloDePagina) is its last section's, and the paragraphs
+// outside those frames are laid out on it. The readers make the frames, the writers write each
+// section's page, and PaginasDoDocumento lays the pages of a frame out on the frame's page.
+
+#include "ModeloDePagina.h"
+
+#include <QList>
+#include <QTextFormat>
+
+class QTextBlock;
+class QTextDocument;
+class QTextFrame;
+
+namespace SecoesDoDocumento {
+
+// The page of a section's frame, as RTF's page words ("\paperw...\footery...").
+constexpr int kPropriedadePagina = QTextFormat::UserProperty + 80;
+
+// Whether `quadro` is a section with a page of its own.
+bool ehSecao(const QTextFrame *quadro);
+// That page: paper, orientation, margins and header and footer distances, without blocks.
+ModeloDePagina pagina(const QTextFrame *quadro);
+// The sections of the body with a page of their own, in their order.
+QList<QTextFrame *> secoes(const QTextDocument *documento);
+// Whether two pages lay their text out alike: the paper as it lies, the margins and the header
+// and footer distances (the blocks are the document's).
+bool mesmaPagina(const ModeloDePagina &a, const ModeloDePagina &b);
+// The frame format of a section on `pagina`: as wide as the page's text, starting a page and
+// ending one.
+QTextFrameFormat formato(const ModeloDePagina &pagina);
+
+// The sections before the last a reader keeps at most (a file of more keeps page breaks there).
+constexpr qsizetype kMaxSecoes = 1024;
+
+// A section as a reader found it: a position within its last paragraph or table (in the body,
+// outside any frame) and its page.
+struct SecaoLida {
+    int fim = 0;
+    ModeloDePagina pagina;
+};
+// Puts each section of `anteriores` (the sections before the last, in their order) whose page is
+// not `doDocumento` in a frame of its own. The page breaks that ended and began those sections
+// go: the frame starts and ends its pages.
+void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const ModeloDePagina &doDocumento);
+
+// Narrows each table of the body (the document's, a section's) whose columns of fixed widths
+// reach past its page's text to that text's width, its columns keeping their proportions: the
+// pages hold every column, and so does the paper of what the editor writes.
+void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocumento);
+
+// An empty paragraph of the body that the frames' marks leave before a section that opens the
+// document or that follows another (a frame follows a paragraph), or that a section which begins
+// with a table keeps before it: it has no place on any page, and the writers leave it out.
+// Callers ask only of documents that have sections (secoes() not empty): the answer is cheap then.
+bool paragrafoSemLugar(const QTextBlock &bloco);
+// Of those, the ones before a section (none before a section's table).
+bool paragrafoEntreSecoes(const QTextBlock &bloco);
+
+} // namespace SecoesDoDocumento
