@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 QString Identificador_do_Aplicativo;
 QString Pasta_de_Configuracoes_Obtida = QStringLiteral("ainda_nao_obtido");
@@ -312,12 +313,23 @@ QString Problema_de_Permissao_na_Pasta(const QString &pasta)
     const QFileInfo info(pasta);
     const QString grupo = TextoArquivo::nomeDoGrupo(info.groupId());
     const QString dono = TextoArquivo::nomeDaConta(info.ownerId());
+    const QString conta = GetUserFromWindows();
+    // An account outside the folder's group is told the command that puts it in.
+    const auto noGrupo = [gid = gid_t(info.groupId())] {
+        if (::getegid() == gid)
+            return true;
+        const int n = ::getgroups(0, nullptr);
+        std::vector<gid_t> grupos(size_t(std::max(n, 0)));
+        return n > 0 && ::getgroups(n, grupos.data()) == n && std::find(grupos.begin(), grupos.end(), gid) != grupos.end();
+    };
+    const QString comando = noGrupo() ? QString()
+                                      : QStringLiteral(" (como root: usermod -aG %1 %2; vale a partir do próximo login da conta)").arg(grupo, conta);
     return QStringLiteral("A pasta de configurações \"%1\" existe, mas o usuário \"%2\" não tem permissão para gravar nela (%3).\r\n"
                           "Enquanto isso não for corrigido, nenhuma configuração, frase ou registro do Velmora será salvo.\r\n\r\n"
                           "O usuário precisa de permissão de leitura, gravação e acesso à pasta (rwx). A pasta pertence a \"%4\" "
-                          "e ao grupo \"%5\": peça ao administrador do sistema que inclua este usuário nesse grupo, com a pasta "
+                          "e ao grupo \"%5\": peça ao administrador do sistema que inclua este usuário nesse grupo%6, com a pasta "
                           "gravável pelo grupo (chmod 2770).")
-        .arg(pasta, GetUserFromWindows(), teste.errorString(), dono, grupo);
+        .arg(pasta, conta, teste.errorString(), dono, grupo, comando);
 }
 
 bool Prepara_Pasta_de_Configuracoes()

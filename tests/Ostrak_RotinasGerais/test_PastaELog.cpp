@@ -171,7 +171,8 @@ TEST_F(PastaELog, PastaSemPermissaoDeGravacaoEhApontadaNoInicio)
                                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     ASSERT_TRUE(QFile::setPermissions(pasta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    auto conferir = [this]() -> int {
+    // `foraDoGrupo`: the account is not in the folder's group, and the box gives the command that puts it in.
+    auto conferir = [this](bool foraDoGrupo) -> int {
         if (Prepara_Pasta_de_Configuracoes())
             return 10;
         if (dialogos->textos().size() != 1)
@@ -181,12 +182,13 @@ TEST_F(PastaELog, PastaSemPermissaoDeGravacaoEhApontadaNoInicio)
                                                    .arg(pasta(), GetUserFromWindows()))
             && texto.contains(QStringLiteral("leitura, gravação e acesso à pasta (rwx)"))
             && texto.contains(QStringLiteral("e ao grupo \"%1\"").arg(QFileInfo(pasta()).group()));
-        return completo ? 0 : 12;
+        const bool comando = texto.contains(QStringLiteral("usermod -aG %1 %2").arg(QFileInfo(pasta()).group(), GetUserFromWindows()));
+        return !completo ? 12 : comando == foraDoGrupo ? 0 : 13;
     };
     int resultado = 0;
     if (::geteuid() != 0) {
         ASSERT_TRUE(QFile::setPermissions(pasta(), QFile::ReadOwner | QFile::ExeOwner));
-        resultado = conferir();
+        resultado = conferir(false);
         QFile::setPermissions(pasta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else {
         // Root writes everywhere: the check runs in a child process as an ordinary user.
@@ -198,12 +200,12 @@ TEST_F(PastaELog, PastaSemPermissaoDeGravacaoEhApontadaNoInicio)
             if (::setgroups(0, nullptr) != 0 || ::setgid(ninguem->pw_gid) != 0 || ::setuid(ninguem->pw_uid) != 0)
                 _exit(20);
             Usuario_do_Windows_Obtido.clear();
-            _exit(conferir());
+            _exit(conferir(true));
         }
         int estado = 0;
         ASSERT_EQ(waitpid(filho, &estado, 0), filho);
         ASSERT_TRUE(WIFEXITED(estado));
         resultado = WEXITSTATUS(estado);
     }
-    EXPECT_EQ(resultado, 0) << "10: not reported, 11: not one box, 12: the box lacks the folder, user or rights";
+    EXPECT_EQ(resultado, 0) << "10: not reported, 11: not one box, 12: the box lacks the folder, user or rights, 13: the usermod line missing for an account outside the group, or given to one inside";
 }
