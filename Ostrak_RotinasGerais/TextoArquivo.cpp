@@ -1289,15 +1289,28 @@ void GravacaoUnica::definirNomesDasGravacoes(const std::function<bool(const QStr
     nomesDasGravacoes() = aceito;
 }
 
+QString GravacaoUnica::dentroDaPasta(const QString &caminho, QString *erro) const
+{
+    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    if (absoluto.startsWith(m_pasta) && relativoDentro(absoluto.mid(m_pasta.size())))
+        return absoluto;
+    if (erro)
+        *erro = QStringLiteral("%1 não está na pasta %2").arg(caminho, m_pasta);
+    return {};
+}
+
+QByteArray GravacaoUnica::linhaDoDiario(const GravacaoSegura &gravacao, const QString &absoluto, const QByteArray &bytes) const
+{
+    return QUrl::toPercentEncoding(gravacao.m_temporario.mid(m_pasta.size())) + '\t' + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size()))
+        + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
-    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
-    if (!absoluto.startsWith(m_pasta) || !relativoDentro(absoluto.mid(m_pasta.size()))) {
-        if (erro)
-            *erro = QStringLiteral("%1 não está na pasta %2").arg(caminho, m_pasta);
+    const QString absoluto = dentroDaPasta(caminho, erro);
+    if (absoluto.isEmpty())
         return false;
-    }
     Arquivo a;
     a.caminho = caminho;
     if (!afastarPara.isEmpty()) {
@@ -1318,8 +1331,7 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
     const bool aberta = a.afastarPara.isEmpty() ? a.gravacao->abrir(caminho, erro) : a.gravacao->abrirParaSubstituirIlegivel(caminho, erro);
     if (!aberta || !a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
         return false;
-    a.linhaDoDiario = QUrl::toPercentEncoding(a.gravacao->m_temporario.mid(m_pasta.size())) + '\t'
-        + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size())) + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    a.linhaDoDiario = linhaDoDiario(*a.gravacao, absoluto, bytes);
     if (!a.afastarPara.isEmpty())
         a.linhaDoDiario += '\t' + QUrl::toPercentEncoding(a.afastarPara.mid(m_pasta.size()));
     m_arquivos.append(a);
@@ -1329,12 +1341,9 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
 bool GravacaoUnica::acrescentarNaPasta(int pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
-    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
-    if (!absoluto.startsWith(m_pasta) || !relativoDentro(absoluto.mid(m_pasta.size()))) {
-        if (erro)
-            *erro = QStringLiteral("%1 não está na pasta %2").arg(caminho, m_pasta);
+    const QString absoluto = dentroDaPasta(caminho, erro);
+    if (absoluto.isEmpty())
         return false;
-    }
     Arquivo a;
     a.caminho = caminho;
     a.gravacao = std::make_shared<GravacaoSegura>();
@@ -1353,8 +1362,7 @@ bool GravacaoUnica::acrescentarNaPasta(int pastaAberta, const QString &caminho, 
     }
     if (!a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
         return false;
-    a.linhaDoDiario = QUrl::toPercentEncoding(a.gravacao->m_temporario.mid(m_pasta.size())) + '\t'
-        + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size())) + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    a.linhaDoDiario = linhaDoDiario(*a.gravacao, absoluto, bytes);
     m_arquivos.append(a);
     return true;
 }

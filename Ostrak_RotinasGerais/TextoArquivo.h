@@ -346,6 +346,10 @@ private:
         bool afastado = false;                     // it went there
     };
     void desfazer(qsizetype ate);
+    // `caminho` made absolute when it lies inside the folder; else empty, with why in `erro`.
+    QString dentroDaPasta(const QString &caminho, QString *erro) const;
+    // The journal's line of a prepared write of `bytes` to `absoluto`.
+    QByteArray linhaDoDiario(const GravacaoSegura &gravacao, const QString &absoluto, const QByteArray &bytes) const;
     QString m_pasta;
     QList<Arquivo> m_arquivos;
 };
