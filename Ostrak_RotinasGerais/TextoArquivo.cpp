@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <pwd.h>
 #include <limits>
@@ -835,34 +836,9 @@ bool relativoDentro(const QString &relativo)
     return !relativo.isEmpty() && !relativo.startsWith(QLatin1Char('/')) && !relativo.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-// The SHA-256 of the regular file `nome` inside the folder fd, opened without following a link;
-// empty when it is no regular file or cannot be read.
-QByteArray resumoEmPasta(int pasta, const QByteArray &nome)
-{
-    const int fd = ::openat(pasta, nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return {};
-    struct stat st {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char bloco[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, bloco, sizeof(bloco));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        hash.addData(QByteArrayView(bloco, n));
-    }
-    ::close(fd);
-    return ok ? hash.result().toHex() : QByteArray();
-}
-
-// The whole regular file `nome` inside the folder fd, opened without following a link; false
-// (errno set) when it is no regular file or cannot be read.
-bool lerEmPasta(int pasta, const QByteArray &nome, QByteArray *bytes)
+// The regular file `nome` inside the folder fd, opened without following a link, handed to `parte`
+// block by block; false (errno set) when it is no regular file or cannot be read.
+bool lerEmBlocosNaPasta(int pasta, const QByteArray &nome, const std::function<void(QByteArrayView)> &parte)
 {
     const int fd = ::openat(pasta, nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -871,7 +847,6 @@ bool lerEmPasta(int pasta, const QByteArray &nome, QByteArray *bytes)
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!ok)
         errno = EINVAL;
-    bytes->clear();
     char bloco[65536];
     while (ok) {
         const ssize_t n = ::read(fd, bloco, sizeof(bloco));
@@ -881,12 +856,28 @@ bool lerEmPasta(int pasta, const QByteArray &nome, QByteArray *bytes)
             ok = n == 0;
             break;
         }
-        bytes->append(bloco, n);
+        parte(QByteArrayView(bloco, n));
     }
     const int e = errno;
     ::close(fd);
     errno = e;
     return ok;
+}
+
+// The SHA-256 of the regular file `nome` inside the folder fd; empty when it is no regular file or
+// cannot be read.
+QByteArray resumoEmPasta(int pasta, const QByteArray &nome)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return lerEmBlocosNaPasta(pasta, nome, [&hash](QByteArrayView b) { hash.addData(b); }) ? hash.result().toHex() : QByteArray();
+}
+
+// The whole regular file `nome` inside the folder fd; false (errno set) when it is no regular file
+// or cannot be read.
+bool lerEmPasta(int pasta, const QByteArray &nome, QByteArray *bytes)
+{
+    bytes->clear();
+    return lerEmBlocosNaPasta(pasta, nome, [bytes](QByteArrayView b) { bytes->append(b); });
 }
 
 // Whether a process holds a lock on the file st describes: /proc/locks lists every lock of the
