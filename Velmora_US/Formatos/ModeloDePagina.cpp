@@ -171,8 +171,10 @@ QString ModeloDePagina::palavrasDaSecaoRtf() const
 {
     const int w = paisagem ? qMax(largura, altura) : largura;
     const int h = paisagem ? qMin(largura, altura) : altura;
-    QString r = QStringLiteral("\\pgwsxn%1\\pghsxn%2\\marglsxn%3\\margrsxn%4\\margtsxn%5\\margbsxn%6")
-                    .arg(w).arg(h).arg(margemEsquerda).arg(margemDireita).arg(margemSuperior).arg(margemInferior);
+    // The header's and footer's distances are section words too: after "\sectd" they are said again.
+    QString r = QStringLiteral("\\pgwsxn%1\\pghsxn%2\\marglsxn%3\\margrsxn%4\\margtsxn%5\\margbsxn%6\\headery%7\\footery%8")
+                    .arg(w).arg(h).arg(margemEsquerda).arg(margemDireita).arg(margemSuperior).arg(margemInferior)
+                    .arg(distanciaCabecalho).arg(distanciaRodape);
     if (paisagem)
         r += QStringLiteral("\\lndscpsxn");
     return r;

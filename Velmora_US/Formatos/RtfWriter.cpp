@@ -416,7 +416,10 @@ void Escrita::escreverCorpo(const QTextDocument *doc, qsizetype inicio)
         if (m_comSecoes) {
             const bool abre = SecoesDoDocumento::paragrafoEntreSecoes(doc->firstBlock());
             const ModeloDePagina primeira = abre ? SecoesDoDocumento::pagina(secoes.front()) : *m_paginaDoDocumento;
-            m_saida += "\\sectd" + primeira.palavrasDaSecaoRtf().toLatin1() + "\r\n";
+            // "\sectd" sets every section word back to its default: the first page apart, which
+            // belongs to the first section, is said again.
+            m_saida += "\\sectd" + primeira.palavrasDaSecaoRtf().toLatin1()
+                + (m_paginaDoDocumento->primeiraPaginaDiferente() ? QByteArray("\\titlepg") : QByteArray()) + "\r\n";
         } else {
             m_paginaDoDocumento.reset();
         }

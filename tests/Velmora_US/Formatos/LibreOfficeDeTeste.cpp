@@ -25,8 +25,15 @@ QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QL
     QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), formato, QStringLiteral("--outdir"),
                               dir.filePath(QStringLiteral("saida"))};
+    // LibreOffice names each output after its input's stem: two inputs of one stem ("a.rtf" and
+    // "a.docx") would leave one output for both, so such inputs take their extension into the stem.
+    const auto nomeNoDisco = [&arquivos](const QString &nome) {
+        const QString radical = nome.section(u'.', 0, -2);
+        const bool repetido = std::count_if(arquivos.cbegin(), arquivos.cend(), [&](const auto &a) { return a.first.section(u'.', 0, -2) == radical; }) > 1;
+        return repetido ? radical + u'_' + nome.section(u'.', -1) + u'.' + nome.section(u'.', -1) : nome;
+    };
     for (const auto &[nome, bytes] : arquivos) {
-        QFile f(dir.filePath(nome));
+        QFile f(dir.filePath(nomeNoDisco(nome)));
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
             ADD_FAILURE() << "não foi possível escrever " << f.fileName().toStdString();
             return r;
@@ -45,7 +52,7 @@ QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QL
     if (mensagens)
         *mensagens = QString::fromUtf8(conversao.readAllStandardError());
     for (const auto &[nome, bytes] : arquivos)
-        r.insert(nome, dir.filePath(QStringLiteral("saida/") + nome.section(u'.', 0, -2) + u'.' + formato.section(u':', 0, 0)));
+        r.insert(nome, dir.filePath(QStringLiteral("saida/") + nomeNoDisco(nome).section(u'.', 0, -2) + u'.' + formato.section(u':', 0, 0)));
     return r;
 }
 
