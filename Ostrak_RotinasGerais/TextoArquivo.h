@@ -161,8 +161,9 @@ enum class AcessoDoGrupo { Escrita, CadaUmOSeu };
 bool criarPastas(const QString &pasta, QString *erro = nullptr, AcessoDoGrupo acesso = AcessoDoGrupo::Escrita);
 // An existing folder of this account in a shared folder brought to the rights criarPastas gives it
 // there (an older version made it otherwise), and with CadaUmOSeu this account's files in it to
-// group reading. Nothing for a folder of another account, a link, or a folder outside a shared
-// one.
+// group reading. Nothing for a folder of another account, a link, a file with a second name, or a
+// folder outside a shared one. The folder and each file are opened without following a link and
+// changed through their descriptors, so a member's link swapped in meanwhile leads nowhere.
 void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso);
 
 // The name beside caminho under which a damaged file is kept: "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado",
