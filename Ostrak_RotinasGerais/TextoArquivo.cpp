@@ -290,23 +290,35 @@ bool ler(const QString &caminho, QString *texto, QString *erro)
 
 namespace {
 
+// The rights of what the descriptor `fd` (O_PATH is enough) holds, changed through it: fchmod takes
+// no O_PATH descriptor, its name under /proc does.
+bool mudarDireitos(int fd, mode_t direitos)
+{
+    return ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), direitos) == 0;
+}
+
 // The rights of a folder this process made: in the shared configuration folder, the owner's and
 // the group's (set-group-ID, so that what is made inside belongs to the group too) and none for
 // others, sticky where each member's files are its own. Elsewhere, the umask rules, except for a
 // folder of each one's files, which the group only reads.
 void darDireitosDePasta(const QString &caminho, AcessoDoGrupo acesso, bool pastaCompartilhada)
 {
-    const QByteArray nome = QFile::encodeName(QFileInfo(caminho).absoluteFilePath());
-    struct stat st {};
-    if (::lstat(nome.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    // Held by a descriptor, opened without following a link: any member of the group may swap the
+    // name for a link to somewhere else meanwhile (root makes folders here too).
+    const int fd = ::open(QFile::encodeName(QFileInfo(caminho).absoluteFilePath()).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return;
-    mode_t novo = st.st_mode & 07777;
-    if (pastaCompartilhada)
-        novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
-    else if (acesso == AcessoDoGrupo::CadaUmOSeu)
-        novo = S_IRWXU | S_IRGRP | S_IXGRP;
-    if (novo != (st.st_mode & 07777))
-        ::chmod(nome.constData(), novo);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
+        mode_t novo = st.st_mode & 07777;
+        if (pastaCompartilhada)
+            novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
+        else if (acesso == AcessoDoGrupo::CadaUmOSeu)
+            novo = S_IRWXU | S_IRGRP | S_IXGRP;
+        if (novo != (st.st_mode & 07777))
+            mudarDireitos(fd, novo);
+    }
+    ::close(fd);
 }
 
 bool pastaDeGrupo(const QString &pasta)
@@ -380,8 +392,7 @@ void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
     // In a sticky folder each member's file is its writer's: the group reads it.
     const bool deCadaUm = ::fstat(fd, &st) == 0 && (st.st_mode & S_ISVTX);
     while (const dirent *e = ::readdir(lista)) {
-        // O_PATH: the file is neither read nor waited for (a FIFO, a lease); its rights change
-        // through /proc, as fchmod takes no such descriptor.
+        // O_PATH: the file is neither read nor waited for (a FIFO, a lease).
         const int arquivo = ::openat(fd, e->d_name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
         if (arquivo < 0)
             continue;
@@ -393,7 +404,7 @@ void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
             const mode_t doGrupo = deCadaUm ? (atual & S_IRUSR) >> 3 : (atual & S_IRWXU) >> 3;
             const mode_t direitos = (atual & ~mode_t(S_IRWXG)) | doGrupo;
             if (direitos != atual)
-                ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(arquivo)).constData(), direitos);
+                mudarDireitos(arquivo, direitos);
         }
         ::close(arquivo);
     }

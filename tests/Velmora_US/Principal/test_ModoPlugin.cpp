@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -661,6 +662,68 @@ TEST_F(ModoPluginTeste, RootQueAjustaORetornoNaoMudaNadaForaDaPastaQuandoUmMembr
     EXPECT_EQ(st.st_mode & 07777, 0640u) << std::oct << (st.st_mode & 07777);
     ::close(parDoReal);
     ::close(real);
+}
+
+// Root's hand-back makes a missing "Retorno" itself, while a member of the group swaps that name,
+// as soon as it stands, with its link to a folder of root's outside: the new folder's rights go to
+// it alone, never to the folder outside.
+TEST_F(ModoPluginTeste, RootQueCriaORetornoNaoMudaNadaForaDaPastaQuandoUmMembroOTrocaPorLink)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // only root makes "Retorno" in the shared folder
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), ligacao = caminho(QStringLiteral("Retorno.do-membro"));
+    const QString fora = m_temp.path() + QStringLiteral("/fora");
+    ASSERT_TRUE(QDir().mkpath(fora));
+    const QByteArray nome = QFile::encodeName(retorno), nomeDaLigacao = QFile::encodeName(ligacao), nomeDeFora = QFile::encodeName(fora);
+    ASSERT_EQ(::chmod(nomeDeFora.constData(), 0705), 0);
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()); }), 0);
+
+    int parar[2];
+    ASSERT_EQ(::pipe(parar), 0);
+    const pid_t trocador = ::fork();
+    ASSERT_GE(trocador, 0);
+    if (trocador == 0) {
+        ::close(parar[1]);
+        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
+            _exit(120);
+        ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
+        long trocas = 0;
+        for (char c;;) {
+            for (int i = 0; i < 64; ++i)
+                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE) == 0;
+            if (::read(parar[0], &c, 1) == 0)
+                break;
+        }
+        _exit(trocas > 0 ? 0 : 1);
+    }
+    ::close(parar[0]);
+    constexpr int kRodadas = 300;
+    for (int i = 0; i < kRodadas; ++i) {
+        dialogos->limpar();
+        p->ModoPlugin->Devolve_XML_e_RTF();
+        // Root's new folder goes, whichever of the two names it stands under, once the link is
+        // gone (alone, the folder cannot be swapped); then the link again under the member's name.
+        for (bool removido = false; !removido;) {
+            for (const QByteArray &e : {nome, nomeDaLigacao}) {
+                struct stat st {};
+                if (!removido && ::lstat(e.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+                    removido = ::unlink(e.constData()) == 0;
+            }
+        }
+        for (const QString &e : {retorno, ligacao})
+            QDir(e).removeRecursively();
+        ASSERT_EQ(::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()), 0) << i;
+    }
+    ::close(parar[1]);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(trocador, &estado, 0), trocador);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the member swapped the names";
+    struct stat st {};
+    ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0705u) << std::oct << (st.st_mode & 07777);
+    EXPECT_EQ(entradas(fora), QStringList());
 }
 
 // ---- The radiology system's side: the real program started with the study, run by a script ------
