@@ -347,6 +347,14 @@ void compartilharComOGrupo(const QString &caminho)
         darDireitosDePasta(caminho, AcessoDoGrupo::Escrita, true);
         return;
     }
+    // Checked and changed through one descriptor, opened without following a link: any member of
+    // the group may swap the name for a link to somewhere else meanwhile (root writes here too).
+    const int fd = ::open(nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const auto fechar = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return;
     // In a sticky folder each member's file is its writer's: the group reads it.
     struct stat pasta {};
     const bool deCadaUm = ::stat(QFile::encodeName(info.absolutePath()).constData(), &pasta) == 0 && (pasta.st_mode & S_ISVTX);
@@ -354,7 +362,7 @@ void compartilharComOGrupo(const QString &caminho)
     const mode_t doGrupo = deCadaUm ? (atual & S_IRUSR) >> 3 : (atual & S_IRWXU) >> 3;
     const mode_t novo = (atual & ~mode_t(S_IRWXG)) | doGrupo;
     if (novo != atual)
-        ::chmod(nome.constData(), novo);
+        mudarDireitos(fd, novo);
 }
 
 void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
