@@ -144,7 +144,8 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos 
 // owner may use it, a folder rwx for owner and group, set-group-ID, nothing for others, whatever
 // the umask; anywhere else (a physician's own folders) the user's umask rules, as in any program.
 // In a shared folder that is also sticky (each member's files are its own) a file gets for the
-// group only reading.
+// group only reading. The entry is checked and changed through a descriptor opened without
+// following a link, so a link swapped in for it meanwhile leads nowhere.
 void compartilharComOGrupo(const QString &caminho);
 // Whether pasta is such a shared folder (set-group-ID): the configuration folder of an
 // installation for the group of the program's users, as against one account's own folder.
