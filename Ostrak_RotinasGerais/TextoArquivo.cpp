@@ -13,6 +13,7 @@
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringDecoder>
 #include <QThread>
@@ -21,6 +22,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -288,23 +290,35 @@ bool ler(const QString &caminho, QString *texto, QString *erro)
 
 namespace {
 
+// The rights of what the descriptor `fd` (O_PATH is enough) holds, changed through it: fchmod takes
+// no O_PATH descriptor, its name under /proc does.
+bool mudarDireitos(int fd, mode_t direitos)
+{
+    return ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), direitos) == 0;
+}
+
 // The rights of a folder this process made: in the shared configuration folder, the owner's and
 // the group's (set-group-ID, so that what is made inside belongs to the group too) and none for
 // others, sticky where each member's files are its own. Elsewhere, the umask rules, except for a
 // folder of each one's files, which the group only reads.
 void darDireitosDePasta(const QString &caminho, AcessoDoGrupo acesso, bool pastaCompartilhada)
 {
-    const QByteArray nome = QFile::encodeName(QFileInfo(caminho).absoluteFilePath());
-    struct stat st {};
-    if (::lstat(nome.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    // Held by a descriptor, opened without following a link: any member of the group may swap the
+    // name for a link to somewhere else meanwhile (root makes folders here too).
+    const int fd = ::open(QFile::encodeName(QFileInfo(caminho).absoluteFilePath()).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return;
-    mode_t novo = st.st_mode & 07777;
-    if (pastaCompartilhada)
-        novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
-    else if (acesso == AcessoDoGrupo::CadaUmOSeu)
-        novo = S_IRWXU | S_IRGRP | S_IXGRP;
-    if (novo != (st.st_mode & 07777))
-        ::chmod(nome.constData(), novo);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
+        mode_t novo = st.st_mode & 07777;
+        if (pastaCompartilhada)
+            novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
+        else if (acesso == AcessoDoGrupo::CadaUmOSeu)
+            novo = S_IRWXU | S_IRGRP | S_IXGRP;
+        if (novo != (st.st_mode & 07777))
+            mudarDireitos(fd, novo);
+    }
+    ::close(fd);
 }
 
 bool pastaDeGrupo(const QString &pasta)
@@ -333,6 +347,14 @@ void compartilharComOGrupo(const QString &caminho)
         darDireitosDePasta(caminho, AcessoDoGrupo::Escrita, true);
         return;
     }
+    // Checked and changed through one descriptor, opened without following a link: any member of
+    // the group may swap the name for a link to somewhere else meanwhile (root writes here too).
+    const int fd = ::open(nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const auto fechar = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return;
     // In a sticky folder each member's file is its writer's: the group reads it.
     struct stat pasta {};
     const bool deCadaUm = ::stat(QFile::encodeName(info.absolutePath()).constData(), &pasta) == 0 && (pasta.st_mode & S_ISVTX);
@@ -340,23 +362,60 @@ void compartilharComOGrupo(const QString &caminho)
     const mode_t doGrupo = deCadaUm ? (atual & S_IRUSR) >> 3 : (atual & S_IRWXU) >> 3;
     const mode_t novo = (atual & ~mode_t(S_IRWXG)) | doGrupo;
     if (novo != atual)
-        ::chmod(nome.constData(), novo);
+        mudarDireitos(fd, novo);
 }
 
 void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
 {
+    // Any member of the group may swap a name of the shared folder for a link to somewhere else at
+    // any moment (root runs this too): the folder is opened from its parent without following a
+    // link, each file from the folder likewise, and each is checked and changed through its own
+    // descriptor, never by its name again.
     const QString absoluta = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
-    // Only the shared folder's rules are the program's; elsewhere the user's own choice stays.
-    if (!pastaDeGrupo(QFileInfo(absoluta).path()))
+    const int acima = ::open(QFile::encodeName(QFileInfo(absoluta).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (acima < 0)
         return;
-    darDireitosDePasta(absoluta, acesso, true);
+    const auto fecharAcima = qScopeGuard([acima] { ::close(acima); });
+    struct stat st {};
+    // Only the shared folder's rules are the program's; elsewhere the user's own choice stays.
+    if (::fstat(acima, &st) != 0 || !(st.st_mode & S_ISGID))
+        return;
+    const int fd = ::openat(acima, QFile::encodeName(QFileInfo(absoluta).fileName()).constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *lista = ::fdopendir(fd);
+    if (!lista) {
+        ::close(fd);
+        return;
+    }
+    const auto fechar = qScopeGuard([lista] { ::closedir(lista); });
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())
+        return;
+    const mode_t novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
+    if (novo != (st.st_mode & 07777))
+        ::fchmod(fd, novo);
     if (acesso != AcessoDoGrupo::CadaUmOSeu)
         return;
-    struct stat st {};
-    if (::lstat(QFile::encodeName(absoluta).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return;
-    for (const QFileInfo &e : QDir(absoluta).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        compartilharComOGrupo(e.absoluteFilePath());
+    // In a sticky folder each member's file is its writer's: the group reads it.
+    const bool deCadaUm = ::fstat(fd, &st) == 0 && (st.st_mode & S_ISVTX);
+    while (const dirent *e = ::readdir(lista)) {
+        // O_PATH: the file is neither read nor waited for (a FIFO, a lease).
+        const int arquivo = ::openat(fd, e->d_name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (arquivo < 0)
+            continue;
+        // A file of another account, a link, and a file with a second name (maybe a member's hard
+        // link to a file elsewhere) stay as they are.
+        struct stat a {};
+        if (::fstat(arquivo, &a) == 0 && S_ISREG(a.st_mode) && a.st_uid == ::geteuid() && a.st_nlink == 1) {
+            const mode_t atual = a.st_mode & 07777;
+            const mode_t doGrupo = deCadaUm ? (atual & S_IRUSR) >> 3 : (atual & S_IRWXU) >> 3;
+            const mode_t direitos = (atual & ~mode_t(S_IRWXG)) | doGrupo;
+            if (direitos != atual)
+                mudarDireitos(arquivo, direitos);
+        }
+        ::close(arquivo);
+    }
 }
 
 bool criarPastas(const QString &pasta, QString *erro, AcessoDoGrupo acesso)

@@ -144,7 +144,8 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos 
 // owner may use it, a folder rwx for owner and group, set-group-ID, nothing for others, whatever
 // the umask; anywhere else (a physician's own folders) the user's umask rules, as in any program.
 // In a shared folder that is also sticky (each member's files are its own) a file gets for the
-// group only reading.
+// group only reading. The entry is checked and changed through a descriptor opened without
+// following a link, so a link swapped in for it meanwhile leads nowhere.
 void compartilharComOGrupo(const QString &caminho);
 // Whether pasta is such a shared folder (set-group-ID): the configuration folder of an
 // installation for the group of the program's users, as against one account's own folder.
@@ -161,8 +162,9 @@ enum class AcessoDoGrupo { Escrita, CadaUmOSeu };
 bool criarPastas(const QString &pasta, QString *erro = nullptr, AcessoDoGrupo acesso = AcessoDoGrupo::Escrita);
 // An existing folder of this account in a shared folder brought to the rights criarPastas gives it
 // there (an older version made it otherwise), and with CadaUmOSeu this account's files in it to
-// group reading. Nothing for a folder of another account, a link, or a folder outside a shared
-// one.
+// group reading. Nothing for a folder of another account, a link, a file with a second name, or a
+// folder outside a shared one. The folder and each file are opened without following a link and
+// changed through their descriptors, so a member's link swapped in meanwhile leads nowhere.
 void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso);
 
 // The name beside caminho under which a damaged file is kept: "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado",

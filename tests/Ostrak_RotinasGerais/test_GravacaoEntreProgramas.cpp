@@ -167,6 +167,65 @@ TEST_F(GravacaoEntreProgramasTeste, EntradaDeOutraContaNoLugarDaTravaOuDoDiarioN
     }
 }
 
+// Root's program gives the group its rights on a file it wrote in the shared folder (the write
+// lock, a saved file, a hand-back's pair completed at a start) while a member swaps that file's
+// name with its link to a file of root's outside, as fast as it can: the file outside keeps its
+// rights, and root's file, once the member stops, gets the group's.
+TEST_F(GravacaoEntreProgramasTeste, RootQueDaODireitoDoGrupoNaoMudaUmArquivoDeForaQuandoUmMembroTrocaONomePorLink)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // only root's rights reach a file of root's outside
+    const QString fora = m_temp.path() + QStringLiteral("/fora.txt");
+    const QByteArray nome = QFile::encodeName(caminho(QStringLiteral("a.ini"))), nomeDaLigacao = QFile::encodeName(caminho(QStringLiteral("a.ini.do-membro")));
+    const QByteArray nomeDeFora = QFile::encodeName(fora);
+    for (const QByteArray &arquivo : {nome, nomeDeFora})
+        ASSERT_EQ(::close(::open(arquivo.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600)), 0);
+    ASSERT_EQ(::chmod(nomeDeFora.constData(), 0600), 0);
+    const int real = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(real, 0);
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()); }), 0);
+    int parar[2];
+    ASSERT_EQ(::pipe(parar), 0);
+    const pid_t trocador = ::fork();
+    ASSERT_GE(trocador, 0);
+    if (trocador == 0) {
+        ::close(parar[1]);
+        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
+            _exit(120);
+        ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
+        long trocas = 0;
+        for (char c;;) {
+            for (int i = 0; i < 64; ++i)
+                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE) == 0;
+            if (::read(parar[0], &c, 1) == 0)
+                break;
+        }
+        // Left as it began: root's file under its name.
+        struct stat st {};
+        if (::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE);
+        _exit(trocas > 0 ? 0 : 1);
+    }
+    ::close(parar[0]);
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(::fchmod(real, 0600), 0);
+        TextoArquivo::compartilharComOGrupo(caminho(QStringLiteral("a.ini")));
+    }
+    ::close(parar[1]);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(trocador, &estado, 0), trocador);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the member swapped the names";
+    struct stat st {};
+    ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << std::oct << (st.st_mode & 07777);
+    ASSERT_EQ(::fchmod(real, 0600), 0);
+    TextoArquivo::compartilharComOGrupo(caminho(QStringLiteral("a.ini")));
+    ASSERT_EQ(::fstat(real, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0660u) << std::oct << (st.st_mode & 07777);
+    ::close(real);
+}
+
 // What cannot be moved aside is said in plain words: what stands in the way, whose it is and what
 // to run. A lock of another account that this account cannot open is moved aside only when no
 // program holds it.

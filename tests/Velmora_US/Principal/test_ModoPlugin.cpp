@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -579,6 +580,150 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
         esperados << QStringLiteral("05-03-2026_14-07_%1_A9_US01.RTF").arg(i) << QStringLiteral("05-03-2026_14-07_%1_A9_US01.XML").arg(i);
     esperados.sort();
     EXPECT_EQ(entradas(deRoot), esperados);
+}
+
+// The program run as root (the README's run command, as root) brings an older "Retorno" to its
+// rights at each start and hand-back, while a member of the group swaps that name with a link to a
+// folder of root's outside (renameat2 with RENAME_EXCHANGE), as fast as it can: nothing outside
+// changes, neither the folder nor a file of root's in it; once the member stops, root's "Retorno"
+// and its pair have their rights.
+TEST_F(ModoPluginTeste, RootQueAjustaORetornoNaoMudaNadaForaDaPastaQuandoUmMembroOTrocaPorLink)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // only root's program adjusts "Retorno"
+    const QString retorno = caminho(QStringLiteral("Retorno")), ligacao = caminho(QStringLiteral("Retorno.do-membro"));
+    const QString fora = m_temp.path() + QStringLiteral("/fora");
+    const QString par = QStringLiteral("/05-03-2026_14-07_123_A9_US01.RTF");
+    ASSERT_TRUE(QDir().mkpath(fora));
+    for (const QString &arquivo : {retorno, fora}) {
+        if (arquivo == retorno)
+            prepararRetorno(retorno);
+        QFile f(arquivo + par);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // Outside: root's folder, set-group-ID as "Retorno"'s parent is, and root's file in it.
+    const QByteArray nomeDeFora = QFile::encodeName(fora), arquivoDeFora = QFile::encodeName(fora + par);
+    ASSERT_EQ(::chmod(nomeDeFora.constData(), 02705), 0);
+    ASSERT_EQ(::chmod(arquivoDeFora.constData(), 0604), 0);
+    // Root's "Retorno" as an older set-up left it, held to be put back so each round.
+    const int real = ::open(QFile::encodeName(retorno).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(real, 0);
+    const int parDoReal = ::openat(real, par.mid(1).toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(parDoReal, 0);
+    const QByteArray nome = QFile::encodeName(retorno), nomeDaLigacao = QFile::encodeName(ligacao);
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()); }), 0);
+
+    int parar[2];
+    ASSERT_EQ(::pipe(parar), 0);
+    const pid_t trocador = ::fork();
+    ASSERT_GE(trocador, 0);
+    if (trocador == 0) {
+        ::close(parar[1]);
+        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
+            _exit(120);
+        ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
+        long trocas = 0;
+        for (char c;;) {
+            for (int i = 0; i < 64; ++i)
+                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE) == 0;
+            if (::read(parar[0], &c, 1) == 0)
+                break;
+        }
+        // Left as it began: root's folder under its name.
+        struct stat st {};
+        if (::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE);
+        _exit(trocas > 0 ? 0 : 1);
+    }
+    ::close(parar[0]);
+    constexpr int kRodadas = 2000;
+    for (int i = 0; i < kRodadas; ++i) {
+        ASSERT_EQ(::fchmod(real, 02750), 0);
+        ASSERT_EQ(::fchmod(parDoReal, 0660), 0);
+        TModoPlugin::ajustarPastaDeRetorno();
+    }
+    ::close(parar[1]);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(trocador, &estado, 0), trocador);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the member swapped the names";
+
+    struct stat st {};
+    ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 02705u) << std::oct << (st.st_mode & 07777);
+    ASSERT_EQ(::stat(arquivoDeFora.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u) << std::oct << (st.st_mode & 07777);
+    ASSERT_EQ(::fchmod(real, 02750), 0);
+    ASSERT_EQ(::fchmod(parDoReal, 0660), 0);
+    TModoPlugin::ajustarPastaDeRetorno();
+    ASSERT_EQ(::fstat(real, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 03770u) << std::oct << (st.st_mode & 07777);
+    ASSERT_EQ(::fstat(parDoReal, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << std::oct << (st.st_mode & 07777);
+    ::close(parDoReal);
+    ::close(real);
+}
+
+// Root's hand-back makes a missing "Retorno" itself, while a member of the group swaps that name,
+// as soon as it stands, with its link to a folder of root's outside: the new folder's rights go to
+// it alone, never to the folder outside.
+TEST_F(ModoPluginTeste, RootQueCriaORetornoNaoMudaNadaForaDaPastaQuandoUmMembroOTrocaPorLink)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // only root makes "Retorno" in the shared folder
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), ligacao = caminho(QStringLiteral("Retorno.do-membro"));
+    const QString fora = m_temp.path() + QStringLiteral("/fora");
+    ASSERT_TRUE(QDir().mkpath(fora));
+    const QByteArray nome = QFile::encodeName(retorno), nomeDaLigacao = QFile::encodeName(ligacao), nomeDeFora = QFile::encodeName(fora);
+    ASSERT_EQ(::chmod(nomeDeFora.constData(), 0705), 0);
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()); }), 0);
+
+    int parar[2];
+    ASSERT_EQ(::pipe(parar), 0);
+    const pid_t trocador = ::fork();
+    ASSERT_GE(trocador, 0);
+    if (trocador == 0) {
+        ::close(parar[1]);
+        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
+            _exit(120);
+        ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
+        long trocas = 0;
+        for (char c;;) {
+            for (int i = 0; i < 64; ++i)
+                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE) == 0;
+            if (::read(parar[0], &c, 1) == 0)
+                break;
+        }
+        _exit(trocas > 0 ? 0 : 1);
+    }
+    ::close(parar[0]);
+    constexpr int kRodadas = 300;
+    for (int i = 0; i < kRodadas; ++i) {
+        dialogos->limpar();
+        p->ModoPlugin->Devolve_XML_e_RTF();
+        // Root's new folder goes, whichever of the two names it stands under, once the link is
+        // gone (alone, the folder cannot be swapped); then the link again under the member's name.
+        for (bool removido = false; !removido;) {
+            for (const QByteArray &e : {nome, nomeDaLigacao}) {
+                struct stat st {};
+                if (!removido && ::lstat(e.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+                    removido = ::unlink(e.constData()) == 0;
+            }
+        }
+        for (const QString &e : {retorno, ligacao})
+            QDir(e).removeRecursively();
+        ASSERT_EQ(::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()), 0) << i;
+    }
+    ::close(parar[1]);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(trocador, &estado, 0), trocador);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the member swapped the names";
+    struct stat st {};
+    ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0705u) << std::oct << (st.st_mode & 07777);
+    EXPECT_EQ(entradas(fora), QStringList());
 }
 
 // ---- The radiology system's side: the real program started with the study, run by a script ------
