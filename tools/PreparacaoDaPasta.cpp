@@ -25,6 +25,10 @@
 namespace {
 
 constexpr const char *kRetorno = "Retorno";
+// The program's own folders lie a few levels below the configuration folder. A member may make a
+// tree as deep as it likes; walked whole, it would take a descriptor a level (until none is left
+// and the set-up fails at every run) and a path a level. What lies deeper is left as it is.
+constexpr int kProfundidadeMaxima = 32;
 
 // An open descriptor, closed when it goes.
 class Descritor
@@ -57,8 +61,8 @@ public:
     explicit Preparacao(gid_t grupo) noexcept : m_grupo(grupo) {}
 
     // Prepares the folder held by `fd` (which it takes) and everything below it. `retorno`: the
-    // folder is the hand-back folder, root's and sticky.
-    void pasta(int fd, const std::string &caminho, bool topo, bool retorno);
+    // folder is the hand-back folder, root's and sticky. `profundidade`: levels below the top.
+    void pasta(int fd, const std::string &caminho, int profundidade, bool retorno);
     bool semFalhas() const noexcept { return m_falhas == 0; }
 
 private:
@@ -113,8 +117,9 @@ bool Preparacao::ajustar(int fd, const std::string &caminho, uid_t dono, Modo mo
     return true;
 }
 
-void Preparacao::pasta(int fd, const std::string &caminho, bool topo, bool retorno)
+void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, bool retorno)
 {
+    const bool topo = profundidade == 0;
     DIR *lista = ::fdopendir(fd);
     if (!lista) {
         falha(caminho, "abrir a pasta", errno);
@@ -142,13 +147,18 @@ void Preparacao::pasta(int fd, const std::string &caminho, bool topo, bool retor
             continue;
         }
         if (S_ISDIR(entrada.st_mode)) {
+            if (profundidade + 1 > kProfundidadeMaxima) {
+                std::fprintf(stderr, "velmora.sh pasta: %s está a mais de %d pastas da pasta de configurações; ficou como está\n",
+                             dele.c_str(), kProfundidadeMaxima);
+                continue;
+            }
             const int sub = ::openat(fd, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (sub < 0) {
                 if (!mudouDeLugar(errno))
                     falha(dele, "abrir a pasta", errno);
                 continue;
             }
-            pasta(sub, dele, false, ehRetorno);
+            pasta(sub, dele, profundidade + 1, ehRetorno);
         } else if (ehRetorno) {
             std::fprintf(stderr, "velmora.sh pasta: %s não é uma pasta; ficou como está\n", dele.c_str());
         } else if (S_ISREG(entrada.st_mode)) {
@@ -215,6 +225,6 @@ int main(int argc, char **argv)
         return 2;
     }
     Preparacao preparacao(grupo->gr_gid);
-    preparacao.pasta(topo.soltar(), caminho, true, false);
+    preparacao.pasta(topo.soltar(), caminho, 0, false);
     return preparacao.semFalhas() ? 0 : 1;
 }

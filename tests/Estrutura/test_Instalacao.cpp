@@ -22,6 +22,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <stdio.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,9 +125,16 @@ struct Preparacao {
     QString erros;
 };
 
-Preparacao prepararPasta(const QString &raiz, const QString &grupo)
+// `descritores`: when set, the most files the set-up may hold open at once.
+Preparacao prepararPasta(const QString &raiz, const QString &grupo, rlim_t descritores = 0)
 {
     QProcess script;
+    if (descritores) {
+        script.setChildProcessModifier([descritores] {
+            const rlimit limite{descritores, descritores};
+            ::setrlimit(RLIMIT_NOFILE, &limite);
+        });
+    }
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("VELMORA_COMMON_APPDATA"), raiz);
     ambiente.insert(QStringLiteral("VELMORA_GRUPO"), grupo);
@@ -383,4 +391,53 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
     EXPECT_EQ(falhas, 0) << primeiraFalha.toStdString();
     for (std::size_t i = 0; i < std::size(alvos); ++i)
         EXPECT_EQ(descrever(estado(alvo(alvos[i].nome))), antes[i]) << alvos[i].nome;
+}
+
+// A member may make a tree of folders deeper than the set-up could hold open, one descriptor a
+// level: the set-up still ends well and gives the group its rights on every folder the program
+// could have made, and leaves what lies deeper as it is.
+TEST(Instalacao, PreparacaoDaPastaTerminaBemComUmaArvoreDePastasSemFim)
+{
+    constexpr int kNiveis = 1100;
+    constexpr rlim_t kDescritores = 256;
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString pasta = raiz.path() + QStringLiteral("/Ostrak");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    // Made level by level from the one above: the whole path is longer than a path may be.
+    int acima = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(acima, 0);
+    std::vector<unsigned> modos;
+    for (int i = 0; i < kNiveis; ++i) {
+        ASSERT_EQ(::mkdirat(acima, "p", 0700), 0) << i;
+        const int sub = ::openat(acima, "p", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(acima);
+        ASSERT_GE(sub, 0) << i;
+        acima = sub;
+    }
+    ::close(acima);
+    const GrupoDeTeste grupo = grupoDeTeste();
+    ASSERT_FALSE(grupo.nome.isEmpty());
+
+    const Preparacao p = prepararPasta(raiz.path(), grupo.nome, kDescritores);
+    ASSERT_EQ(p.status, 0) << p.erros.left(2000).toStdString();
+    if (::geteuid() != 0)
+        return;
+    EXPECT_TRUE(p.erros.contains(QStringLiteral("; ficou como está"))) << p.erros.left(2000).toStdString();
+    // The rights of each level, read down the tree from the top.
+    acima = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(acima, 0);
+    for (int i = 0; i < kNiveis; ++i) {
+        struct stat st {};
+        ASSERT_EQ(::fstatat(acima, "p", &st, AT_SYMLINK_NOFOLLOW), 0) << i;
+        modos.push_back(unsigned(st.st_mode & 07777));
+        const int sub = ::openat(acima, "p", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(acima);
+        ASSERT_GE(sub, 0) << i;
+        acima = sub;
+    }
+    ::close(acima);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(modos[i], 02770u) << "level " << i + 1;
+    EXPECT_EQ(modos.back(), 0700u);
 }
