@@ -100,17 +100,20 @@ void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
     medidas.copiarBlocos(m_pagina);
     m_pagina = medidas;
     m_desenho.definirPagina(m_pagina);
-    // A narrower page leaves no table wider than its text.
-    ajustarTabelasAoTexto();
+    // A narrower page leaves no table wider than its text (the last thing typed is undone alone).
+    ajustarTabelasAoTexto(Passo::Proprio);
     ajustarLarguraAoPapel();
 }
 
-void TWPRichText::ajustarTabelasAoTexto()
+void TWPRichText::ajustarTabelasAoTexto(Passo passo)
 {
-    QTextCursor passo(document());
-    passo.joinPreviousEditBlock();
+    QTextCursor edicao(document());
+    if (passo == Passo::Ultimo)
+        edicao.joinPreviousEditBlock();
+    else
+        edicao.beginEditBlock();
     SecoesDoDocumento::ajustarTabelasLargas(document(), m_pagina);
-    passo.endEditBlock();
+    edicao.endEditBlock();
 }
 
 void TWPRichText::definirPagina(const ModeloDePagina &pagina)

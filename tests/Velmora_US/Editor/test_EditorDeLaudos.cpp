@@ -1032,7 +1032,8 @@ TEST(PaginasDeSecoes, SecaoDeitadaNoInicioEhAPrimeiraPagina)
 // A table wider than the page's text (eight columns of 3.1 cm) keeps within the text in the page
 // view, and so on the paper, however it comes to the page: from an RTF that names no page (the
 // editor's page then serves), pasted into a report, or left on a narrower page by the page setup
-// (a landscape document made upright).
+// (a landscape document made upright). One undo takes back the paste, fitting and all; the page
+// setup's fitting is a step of its own, which an undo takes back without the phrase put in before.
 TEST(PaginasDeSecoes, TabelaMaisLargaQueAPaginaDoEditorCabeNoTexto)
 {
     QByteArray tabela = "\\trowd";
@@ -1045,8 +1046,10 @@ TEST(PaginasDeSecoes, TabelaMaisLargaQueAPaginaDoEditorCabeNoTexto)
     const struct {
         const char *nome;
         std::function<void(TWPRichText &)> levar;
+        // What one undo does then, where it is asked.
+        std::function<void(TWPRichText &)> desfazer;
     } casos[] = {
-        {"RTF sem página", [&](TWPRichText &w) { ASSERT_TRUE(w.carregarRtf(semPagina)); }},
+        {"RTF sem página", [&](TWPRichText &w) { ASSERT_TRUE(w.carregarRtf(semPagina)); }, nullptr},
         {"colada num laudo",
          [&](TWPRichText &w) {
              ASSERT_TRUE(w.carregarRtf(QStringLiteral("{\\rtf1\\ansi Laudo\\par}")));
@@ -1055,16 +1058,27 @@ TEST(PaginasDeSecoes, TabelaMaisLargaQueAPaginaDoEditorCabeNoTexto)
              dados->setData(QStringLiteral("text/rtf"), semPagina.toLatin1());
              QApplication::clipboard()->setMimeData(dados);
              w.paste();
+         },
+         [](TWPRichText &w) {
+             w.undo();
+             EXPECT_EQ(w.textoVisivel(), QStringLiteral("Laudo"));
          }},
         {"página de configuração mais estreita",
          [&](TWPRichText &w) {
              ASSERT_TRUE(w.carregarRtf(deitada));
              ASSERT_GT(w.pagina().larguraUtil(), 8 * 1758);
+             // A phrase put in at the end: an edit step of its own.
+             w.moveCursor(QTextCursor::End);
+             ASSERT_TRUE(w.inserirRtf(QStringLiteral("{\\rtf1\\ansi  sem achados}")));
              ModeloDePagina retrato = w.pagina();
              retrato.largura = 11906;
              retrato.altura = 16838;
              retrato.paisagem = false;
              w.definirMedidasDaPagina(retrato);
+         },
+         [](TWPRichText &w) {
+             w.undo();
+             EXPECT_TRUE(w.textoVisivel().endsWith(QStringLiteral("Depois sem achados"))) << w.textoVisivel().toStdString();
          }},
     };
     for (const auto &caso : casos) {
@@ -1083,5 +1097,7 @@ TEST(PaginasDeSecoes, TabelaMaisLargaQueAPaginaDoEditorCabeNoTexto)
         const double direita = ModeloDePagina::twipsParaPixels(p.margemEsquerda + p.larguraUtil()) + 2;
         EXPECT_LE(w.document()->documentLayout()->frameBoundingRect(const_cast<QTextTable *>(t)).right(), direita);
         EXPECT_LE(w.document()->documentLayout()->blockBoundingRect(obs.block()).right(), direita);
+        if (caso.desfazer)
+            caso.desfazer(w);
     }
 }
