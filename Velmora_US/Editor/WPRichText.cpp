@@ -8,6 +8,7 @@
 #include "RecursosDoDocumento.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "SecoesDoDocumento.h"
 #include "TextoOculto.h"
 
 #include <QFile>
@@ -99,7 +100,20 @@ void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
     medidas.copiarBlocos(m_pagina);
     m_pagina = medidas;
     m_desenho.definirPagina(m_pagina);
+    // A narrower page leaves no table wider than its text (the last thing typed is undone alone).
+    ajustarTabelasAoTexto(Passo::Proprio);
     ajustarLarguraAoPapel();
+}
+
+void TWPRichText::ajustarTabelasAoTexto(Passo passo)
+{
+    QTextCursor edicao(document());
+    if (passo == Passo::Ultimo)
+        edicao.joinPreviousEditBlock();
+    else
+        edicao.beginEditBlock();
+    SecoesDoDocumento::ajustarTabelasLargas(document(), m_pagina);
+    edicao.endEditBlock();
 }
 
 void TWPRichText::definirPagina(const ModeloDePagina &pagina)
@@ -141,6 +155,7 @@ bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
     QTextCursor cursor = textCursor();
     const bool ok = leitor.inserir(rtf, cursor);
     setTextCursor(cursor);
+    ajustarTabelasAoTexto();
     tomarCabecalhoERodape(leitor, m_pagina);
     m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
@@ -157,6 +172,7 @@ bool TWPRichText::inserirArquivo(const QString &caminho, QString *erro)
     QTextCursor cursor = textCursor();
     const bool ok = leitor.inserir(bytes, cursor);
     setTextCursor(cursor);
+    ajustarTabelasAoTexto();
     tomarCabecalhoERodape(leitor, m_pagina);
     m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
@@ -177,6 +193,9 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro, OmissoesDaLeitu
     pagina.copiarBlocos(leitor.pagina());
     prepararDocumento(Tabulacao::DoArquivo);
     definirPagina(pagina);
+    // A text that names no page goes on the editor's: its tables within that page's text.
+    if (!leitor.temPagina())
+        ajustarTabelasAoTexto();
     if (!ok && erro)
         *erro = leitor.errorString();
     if (omissoes)
@@ -346,4 +365,6 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
     cursor.removeSelectedText();
     leitor.inserir(source->data(kFormatoRtf), cursor);
     setTextCursor(cursor);
+    // A pasted table no wider than the page's text.
+    ajustarTabelasAoTexto();
 }

@@ -196,6 +196,11 @@ private:
     enum class Tabulacao { Padrao, DoArquivo };
     void prepararDocumento(Tabulacao tabulacao = Tabulacao::Padrao);
     void ajustarLarguraAoPapel();
+    // Narrows the tables whose columns reach past the text of their page (the document's, a
+    // section's) to that text, so nothing is printed off the paper: within the last edit step (the
+    // insertion that brought them), or as a step of its own.
+    enum class Passo { Ultimo, Proprio };
+    void ajustarTabelasAoTexto(Passo passo = Passo::Ultimo);
     void assumirControleDaVisao();
     void ajustarBarras();
     void calcularZoom();

@@ -270,7 +270,9 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
         // The rows a table repeats at the top of the page, drawn as they lie at the table's top
         // (without the caret or the selections, which belong there): from the page's top margin
         // (and the border above them) to where the page's own stretch begins, whose drawing
-        // gives the line under them.
+        // gives the line under them. The text drawn there is their table's alone: the cells beside a
+        // table inside a cell (whose borders and shading go on down the page) said theirs on the page
+        // their row began on.
         painter->save();
         const double topo = p.topo - repetidas;
         painter->setClipRect(QRectF(0, topo - 2, largura, repetidas + 2), Qt::IntersectClip);
@@ -278,7 +280,8 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
         QAbstractTextDocumentLayout::PaintContext repetidasContexto;
         repetidasContexto.palette = contexto.palette;
         if (p.fimDasRepetidas - p.inicioDoDesenhoDasRepetidas > 2 * kDentro) {
-            repetidasContexto.clip = QRectF(-dx, p.inicioDoDesenhoDasRepetidas + kDentro, largura,
+            repetidasContexto.clip = QRectF(p.esquerdaDasRepetidas, p.inicioDoDesenhoDasRepetidas + kDentro,
+                                            p.direitaDasRepetidas - p.esquerdaDasRepetidas,
                                             p.fimDasRepetidas - p.inicioDoDesenhoDasRepetidas - 2 * kDentro);
             documento->documentLayout()->draw(painter, repetidasContexto);
         }

@@ -41,11 +41,14 @@ struct Grupo {
 };
 
 // A table whose first rows repeat at the top of every page its other rows go on to: the stretch
-// of those rows (from the table's top) and where the table's last row ends.
+// of those rows (from the table's top), where the table's last row ends, and the table's left and
+// right edges (a table inside a cell has the outer row's other cells beside it).
 struct Repeticao {
     double topo;
     double base;
     double fim;
+    double esquerda;
+    double direita;
 };
 
 constexpr double kFolga = 0.01;
@@ -207,7 +210,8 @@ void juntarQuadros(const QTextDocument *documento, const QTextFrame *quadro, dou
                 repete = tem(i);
             double livre = alturaMinima;
             if (repete && linhas[repetidas - 1].base - linhas[0].topo <= alturaMinima / 2) {
-                c.repeticoes.append({linhas[0].topo, linhas[repetidas - 1].base, linhas.back().base});
+                const QRectF caixa = layout->frameBoundingRect(const_cast<QTextTable *>(tabela));
+                c.repeticoes.append({linhas[0].topo, linhas[repetidas - 1].base, linhas.back().base, caixa.left(), caixa.right()});
                 livre -= linhas[repetidas - 1].base - linhas[0].topo;
                 if (linhas[repetidas].base - linhas[0].topo <= alturaMinima)
                     c.grupos.append({linhas[0].topo, linhas[repetidas].base});
@@ -383,6 +387,8 @@ QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const QList<ModeloDe
             p.inicioDasRepetidas = r->topo;
             p.fimDasRepetidas = r->base;
             p.inicioDoDesenhoDasRepetidas = fundoAcima(c, r->topo);
+            p.esquerdaDasRepetidas = r->esquerda;
+            p.direitaDasRepetidas = r->direita;
             p.topo += r->base - r->topo;
             altura -= r->base - r->topo;
         }

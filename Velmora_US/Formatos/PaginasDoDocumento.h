@@ -35,6 +35,10 @@ public:
         double inicioDasRepetidas = 0;
         double fimDasRepetidas = 0;
         double inicioDoDesenhoDasRepetidas = 0;
+        // Their table's left and right edges on the sheet: only the table repeats, not what lies
+        // beside it (the other cells of the row a table inside a cell lies in).
+        double esquerdaDasRepetidas = 0;
+        double direitaDasRepetidas = 0;
         // Where the layout's drawing of the page begins: above it are the lines of the page
         // before (a line box may reach a little into the next line's) and those of the cut
         // paragraph below, drawn apart; the page has the layout draw the lines that reach below

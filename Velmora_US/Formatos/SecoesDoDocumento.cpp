@@ -224,23 +224,27 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
 
 namespace {
 
+void ajustarTabela(QTextTable *tabela, double largura);
+
 void ajustarTabelas(QTextFrame *quadro, double largura)
 {
-    for (QTextFrame *filho : quadro->childFrames()) {
-        auto *tabela = qobject_cast<QTextTable *>(filho);
-        if (!tabela)
-            continue;
-        QTextTableFormat f = tabela->format();
-        QList<QTextLength> colunas = f.columnWidthConstraints();
-        double fixas = 0;
-        for (const QTextLength &l : std::as_const(colunas))
-            if (l.type() == QTextLength::FixedLength)
-                fixas += l.rawValue();
-        // What the table takes beside its columns: the spacing between and around its cells, its
-        // border and its margins (a negative indent reaches into the page's margin).
-        const double resto = f.cellSpacing() * (tabela->columns() + 1) + 2 * f.border() + f.leftMargin() + f.rightMargin();
-        if (fixas <= 0 || fixas + resto <= largura + 0.5 || largura - resto <= 0)
-            continue;
+    for (QTextFrame *filho : quadro->childFrames())
+        if (auto *tabela = qobject_cast<QTextTable *>(filho))
+            ajustarTabela(tabela, largura);
+}
+
+void ajustarTabela(QTextTable *tabela, double largura)
+{
+    QTextTableFormat f = tabela->format();
+    QList<QTextLength> colunas = f.columnWidthConstraints();
+    double fixas = 0;
+    for (const QTextLength &l : std::as_const(colunas))
+        if (l.type() == QTextLength::FixedLength)
+            fixas += l.rawValue();
+    // What the table takes beside its columns: the spacing between and around its cells, its
+    // border and its margins (a negative indent reaches into the page's margin).
+    const double resto = f.cellSpacing() * (tabela->columns() + 1) + 2 * f.border() + f.leftMargin() + f.rightMargin();
+    if (fixas > 0 && fixas + resto > largura + 0.5 && largura - resto > 0) {
         const double fator = (largura - resto) / fixas;
         for (QTextLength &l : colunas)
             if (l.type() == QTextLength::FixedLength)
@@ -249,6 +253,32 @@ void ajustarTabelas(QTextFrame *quadro, double largura)
         if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura)
             f.setWidth(QTextLength(QTextLength::FixedLength, largura));
         tabela->setFormat(f);
+    }
+    // A table inside a cell within the cell's text: one of fixed columns wider than it would widen
+    // its column, and the table around it, past its page's text.
+    for (QTextFrame *filho : tabela->childFrames()) {
+        auto *interna = qobject_cast<QTextTable *>(filho);
+        if (!interna || interna->parentFrame() != tabela)
+            continue;
+        const QTextTableCell celula = tabela->cellAt(interna->firstPosition());
+        if (!celula.isValid())
+            continue;
+        double texto = 0;
+        for (int c = celula.column(); c < celula.column() + celula.columnSpan(); ++c) {
+            const QTextLength l = c < colunas.size() ? colunas[c] : QTextLength();
+            if (l.type() == QTextLength::FixedLength)
+                texto += l.rawValue();
+            else if (l.type() == QTextLength::PercentageLength)
+                texto += l.rawValue() * (largura - resto) / 100;
+            else
+                texto = -1e9;   // a column the layout sizes: no width to fit to
+        }
+        const QTextTableCellFormat cf = celula.format().toTableCellFormat();
+        const auto margem = [&](bool temPropria, double propria) { return temPropria ? propria : f.cellPadding(); };
+        texto -= margem(cf.hasProperty(QTextFormat::TableCellLeftPadding), cf.leftPadding())
+                 + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
+        if (texto > 0)
+            ajustarTabela(interna, texto);
     }
 }
 

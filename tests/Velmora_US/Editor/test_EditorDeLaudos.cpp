@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -1026,4 +1027,77 @@ TEST(PaginasDeSecoes, SecaoDeitadaNoInicioEhAPrimeiraPagina)
     EXPECT_TRUE(primeira.contains(linha));
     EXPECT_NEAR(w.retanguloDoCursor().top(), linha.y(), 1.0);
     EXPECT_EQ(w.textoVisivel(), QStringLiteral("Tabela\nConclusão"));
+}
+
+// A table wider than the page's text (eight columns of 3.1 cm) keeps within the text in the page
+// view, and so on the paper, however it comes to the page: from an RTF that names no page (the
+// editor's page then serves), pasted into a report, or left on a narrower page by the page setup
+// (a landscape document made upright). One undo takes back the paste, fitting and all; the page
+// setup's fitting is a step of its own, which an undo takes back without the phrase put in before.
+TEST(PaginasDeSecoes, TabelaMaisLargaQueAPaginaDoEditorCabeNoTexto)
+{
+    QByteArray tabela = "\\trowd";
+    for (int i = 1; i <= 8; ++i)
+        tabela += "\\cellx" + QByteArray::number(i * 1758);
+    tabela += "\\pard\\intbl Estrutura\\cell Lado\\cell M1\\cell M2\\cell Volume\\cell Eco\\cell M\\'e9todo\\cell Obs.\\cell\\row";
+    const QString semPagina = QString::fromLatin1("{\\rtf1\\ansi \\pard Antes\\par" + tabela + "\\pard Depois\\par}");
+    const QString deitada = QString::fromLatin1("{\\rtf1\\ansi\\paperw16838\\paperh11906\\landscape\\margl1134\\margr1134 \\pard Antes\\par"
+                                                + tabela + "\\pard Depois\\par}");
+    const struct {
+        const char *nome;
+        std::function<void(TWPRichText &)> levar;
+        // What one undo does then, where it is asked.
+        std::function<void(TWPRichText &)> desfazer;
+    } casos[] = {
+        {"RTF sem página", [&](TWPRichText &w) { ASSERT_TRUE(w.carregarRtf(semPagina)); }, nullptr},
+        {"colada num laudo",
+         [&](TWPRichText &w) {
+             ASSERT_TRUE(w.carregarRtf(QStringLiteral("{\\rtf1\\ansi Laudo\\par}")));
+             w.moveCursor(QTextCursor::End);
+             auto *dados = new QMimeData;
+             dados->setData(QStringLiteral("text/rtf"), semPagina.toLatin1());
+             QApplication::clipboard()->setMimeData(dados);
+             w.paste();
+         },
+         [](TWPRichText &w) {
+             w.undo();
+             EXPECT_EQ(w.textoVisivel(), QStringLiteral("Laudo"));
+         }},
+        {"página de configuração mais estreita",
+         [&](TWPRichText &w) {
+             ASSERT_TRUE(w.carregarRtf(deitada));
+             ASSERT_GT(w.pagina().larguraUtil(), 8 * 1758);
+             // A phrase put in at the end: an edit step of its own.
+             w.moveCursor(QTextCursor::End);
+             ASSERT_TRUE(w.inserirRtf(QStringLiteral("{\\rtf1\\ansi  sem achados}")));
+             ModeloDePagina retrato = w.pagina();
+             retrato.largura = 11906;
+             retrato.altura = 16838;
+             retrato.paisagem = false;
+             w.definirMedidasDaPagina(retrato);
+         },
+         [](TWPRichText &w) {
+             w.undo();
+             EXPECT_TRUE(w.textoVisivel().endsWith(QStringLiteral("Depois sem achados"))) << w.textoVisivel().toStdString();
+         }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TWPRichText w;
+        w.resize(1000, 800);
+        w.show();
+        caso.levar(w);
+        QApplication::processEvents();
+        const QTextCursor obs = w.document()->find(QStringLiteral("Obs."));
+        ASSERT_FALSE(obs.isNull());
+        const auto *t = qobject_cast<const QTextTable *>(obs.currentFrame());
+        ASSERT_NE(t, nullptr);
+        const ModeloDePagina &p = w.pagina();
+        // The text's right edge, give or take the layout's rounding of the columns.
+        const double direita = ModeloDePagina::twipsParaPixels(p.margemEsquerda + p.larguraUtil()) + 2;
+        EXPECT_LE(w.document()->documentLayout()->frameBoundingRect(const_cast<QTextTable *>(t)).right(), direita);
+        EXPECT_LE(w.document()->documentLayout()->blockBoundingRect(obs.block()).right(), direita);
+        if (caso.desfazer)
+            caso.desfazer(w);
+    }
 }

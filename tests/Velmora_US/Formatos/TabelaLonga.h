@@ -20,12 +20,17 @@ inline QByteArray tabelaLongaRtf(int linhas, const QString &cabecalho = QString(
 
 // The same `linhas` rows as a table inside the second cell of a table of one row, as LibreOffice
 // and Word write a table inside a cell ("\itap2", "\nestcell", "\nestrow"): the outer row is
-// taller than a page.
-inline QByteArray tabelaAninhadaLongaRtf(int linhas)
+// taller than a page. The inner table's first row is `cabecalho` / "Valor", marked to repeat on
+// every page, when given.
+inline QByteArray tabelaAninhadaLongaRtf(int linhas, const QString &cabecalho = QString())
 {
     QString r = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Liberation Serif;}}"
                                "\\paperw11906\\paperh16838\\margl1417\\margr1417\\margt1417\\margb1417\r\n"
                                "\\trowd\\cellx2000\\cellx9000\\pard\\intbl Medidas\\cell\r\n");
+    if (!cabecalho.isEmpty())
+        r += QStringLiteral("\\pard\\intbl\\itap2 %1\\nestcell\\pard\\intbl\\itap2 Valor\\nestcell"
+                            "{\\*\\nesttableprops\\trowd\\trhdr\\cellx3000\\cellx6000\\nestrow}{\\nonesttables\\par}\r\n")
+                 .arg(cabecalho);
     for (int n = 1; n <= linhas; ++n)
         r += QStringLiteral("\\pard\\intbl\\itap2 linha %1\\nestcell\\pard\\intbl\\itap2 valor %1\\nestcell"
                             "{\\*\\nesttableprops\\trowd\\cellx3000\\cellx6000\\nestrow}{\\nonesttables\\par}\r\n")

@@ -344,3 +344,43 @@ TEST(SecoesDePagina, TabelaDeLarguraInteiraTomaOTextoDaSuaSecao)
         grade += it.next().captured(1).toInt();
     EXPECT_NEAR(grade, largura, 2);
 }
+
+// A table fitted to its page's text with a table inside a cell wider than that cell: the inner
+// table is fitted to its cell, so neither pushes the other past the text (an inner table of fixed
+// widths widens its column, and the outer table ran off the paper). Every word within the text's
+// right edge in the editor's PDF and in LibreOffice's PDFs of the RTF and DOCX the editor writes.
+TEST(SecoesDePagina, TabelaNumaCelulaDeTabelaAjustadaCabeNaCelula)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
+                           "\\margt1134\\margb1134\\pard\\f0\\fs20 Medidas\\par"
+                           "\\trowd\\trgaph60\\clbrdrr\\brdrs\\brdrw10\\cellx2000\\cellx16000\\pard\\intbl\\f0\\fs20 Rins\\cell"
+                           "\\pard\\intbl\\itap2\\f0\\fs20 interna1\\nestcell\\pard\\intbl\\itap2\\f0\\fs20 interna2\\nestcell"
+                           "\\pard\\intbl\\itap2\\f0\\fs20 interna3\\nestcell"
+                           "{\\*\\nesttableprops\\trowd\\trgaph60\\clbrdrr\\brdrs\\brdrw10\\cellx4500\\clbrdrr\\brdrs\\brdrw10\\cellx9000"
+                           "\\clbrdrr\\brdrs\\brdrw10\\cellx13500\\nestrow}{\\nonesttables\\par}"
+                           "\\pard\\intbl\\f0\\fs20 fim da c\\'e9lula\\cell\\row\\pard\\f0\\fs20 Fim\\par}";
+    const double direita = (11906 - 1134) / 20.0;
+    const DocumentoLido l = lerRtf(rtf);
+    QTemporaryDir pasta;
+    QMap<QString, QString> pdfs;
+    const QString pdf = pasta.filePath(QStringLiteral("editor.pdf"));
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf));
+    pdfs.insert(QStringLiteral("editor"), pdf);
+    QString mensagens;
+    const QMap<QString, QString> doLibreOffice = convertidosPeloLibreOffice(
+        pasta.path(), {{QStringLiteral("interna_rtf.rtf"), escreverRtf(l)}, {QStringLiteral("interna_docx.docx"), escreverDocx(l)}},
+        QStringLiteral("pdf"), &mensagens);
+    for (auto it = doLibreOffice.cbegin(); it != doLibreOffice.cend(); ++it)
+        pdfs.insert(QStringLiteral("LibreOffice de ") + it.key(), it.value());
+    ASSERT_EQ(pdfs.size(), 3) << mensagens.toStdString();
+    for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QList<PaginaDoPdf> paginas = paginasComPalavras(it.value());
+        ASSERT_EQ(paginas.size(), 1);
+        EXPECT_TRUE(paginas[0].tem(QStringLiteral("interna3")));
+        for (const auto &[palavra, caixa] : paginas[0].palavras)
+            EXPECT_LE(caixa.right(), direita + 2) << palavra.toStdString();
+    }
+}

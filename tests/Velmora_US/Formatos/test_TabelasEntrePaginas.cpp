@@ -218,3 +218,40 @@ TEST(TabelasEntrePaginas, LinhasRepetidasLidasEGravadas)
         }
     }
 }
+
+// A table inside a cell whose first row repeats on every page it goes on to: each page after the
+// first begins with that row, and only with it; the text of the outer row's other cells, which
+// lies beside the repeated row on the first page, is printed there alone, as LibreOffice prints it.
+TEST(TabelasEntrePaginas, LinhaRepetidaDeTabelaNumaCelulaSemAsCelulasAoLado)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    QStringList rotulos;
+    for (int n = 1; n <= 80; ++n)
+        rotulos << rotuloDaLinha(n);
+    const DocumentoLido l = lerRtf(tabelaAninhadaLongaRtf(80, QStringLiteral("Segmento")));
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("aninhada.pdf"));
+    QString erro;
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf, &erro)) << erro.toStdString();
+    // LibreOffice's PDF of the DOCX the editor writes (it reads no repeated rows from RTF).
+    QString mensagens;
+    const QString doLibreOffice = convertidosPeloLibreOffice(pasta.path(), {{QStringLiteral("aninhada_gravada.docx"), escreverDocx(l)}},
+                                                             QStringLiteral("pdf"), &mensagens)
+                                      .value(QStringLiteral("aninhada_gravada.docx"));
+    for (const QString &arquivo : {pdf, doLibreOffice}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const QList<QStringList> paginas = linhasDasPaginas(arquivo);
+        ASSERT_GE(paginas.size(), 2) << mensagens.toStdString();
+        for (const int p : paginasDosRotulos(paginas, rotulos))
+            EXPECT_GE(p, 0);
+        for (qsizetype p = 0; p < paginas.size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            ASSERT_FALSE(paginas[p].isEmpty());
+            EXPECT_EQ(paginas[p].count(QStringLiteral("Segmento")), 1);
+            EXPECT_EQ(paginas[p].count(QStringLiteral("Medidas")), p == 0 ? 1 : 0) << paginas[p].join(u'|').toStdString();
+            if (p > 0)
+                EXPECT_EQ(paginas[p].front(), QStringLiteral("Segmento"));
+        }
+    }
+}
