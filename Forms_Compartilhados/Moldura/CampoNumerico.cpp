@@ -41,11 +41,14 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
         if (m_trocaDeCor)
             pintarDePreto();
         // The spin box puts a value's text in the edit with the edit's signals blocked.
+        lembrarOTexto();
         Q_EMIT textoAlterado();
     });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &texto) { textoMudou(texto); });
     connect(lineEdit(), &QLineEdit::inputRejected, this, [this] { insercaoRecusada(); });
-    m_textoAnterior = lineEdit()->text();
+    connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] { lembrarOTexto(); });
+    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, [this] { lembrarOTexto(); });
+    lembrarOTexto();
     m_medidaAvisada = medida();
     Instala_Selecao_de_Campo_Zerado(this);
 }
@@ -77,6 +80,7 @@ void TCampoNumerico::atualizarFormato()
 void TCampoNumerico::definirDecimal(int casas, double passo)
 {
     setDecimals(casas);
+    lembrarOTexto();   // rewritten with the new decimals, the edit's signals blocked
     atualizarFormato();
     setSingleStep(passo);
     updateGeometry();
@@ -221,10 +225,18 @@ void TCampoNumerico::textoMudou(const QString &texto)
     } else {
         m_textoMantido = texto;
     }
-    m_textoAnterior = texto;
+    lembrarOTexto();
     m_colagemRecusada.reset();
     atualizarLimites();
     Q_EMIT textoAlterado();
+}
+
+void TCampoNumerico::lembrarOTexto()
+{
+    const QLineEdit *edicao = lineEdit();
+    m_textoAnterior = edicao->text();
+    m_inicioDaSelecao = edicao->hasSelectedText() ? edicao->selectionStart() : edicao->cursorPosition();
+    m_tamanhoDaSelecao = edicao->hasSelectedText() ? edicao->selectedText().size() : 0;
 }
 
 void TCampoNumerico::insercaoRecusada()
@@ -334,7 +346,17 @@ QValidator::State TCampoNumerico::validate(QString &texto, int &pos) const
         return QValidator::Acceptable;
     }
     // What this change put into the text the edit held: more than one character at once is a
-    // paste or a drop, which the edit undoes without a word (insercaoRecusada shows it).
+    // paste or a drop, which the edit undoes without a word (insercaoRecusada shows it). A paste
+    // goes in place of the selection, or at the cursor; what the text kept around it tells a drop
+    // elsewhere, taken as all that differs.
+    const qsizetype antes = m_textoAnterior.size();
+    const qsizetype depois = antes - m_inicioDaSelecao - m_tamanhoDaSelecao;
+    const qsizetype posto = texto.size() - m_inicioDaSelecao - depois;
+    if (depois >= 0 && posto > 0 && QStringView(texto).left(m_inicioDaSelecao) == QStringView(m_textoAnterior).left(m_inicioDaSelecao)
+        && QStringView(texto).right(depois) == QStringView(m_textoAnterior).right(depois)) {
+        m_insercaoInvalida = texto.mid(m_inicioDaSelecao, posto);
+        return QValidator::Invalid;
+    }
     qsizetype inicio = 0;
     while (inicio < texto.size() && inicio < m_textoAnterior.size() && texto.at(inicio) == m_textoAnterior.at(inicio))
         ++inicio;
@@ -383,6 +405,7 @@ void TCampoNumerico::focusOutEvent(QFocusEvent *evento)
 {
     concluirEdicao();
     QDoubleSpinBox::focusOutEvent(evento);
+    lembrarOTexto();
 }
 
 void TCampoNumerico::paintEvent(QPaintEvent *evento)

@@ -144,6 +144,11 @@ private:
     // An edit the line edit undid: a text of more than one character put in at once (a paste, a
     // drop) is shown as refused.
     void insercaoRecusada();
+    // Keeps the edit's text, selection and cursor as those the next change is compared with, also
+    // where the spin box rewrote the text with the edit's signals blocked (a value set from code,
+    // the arrows, new decimals): a refused key after such a text is one character, not a paste,
+    // and a paste over a selection is quoted whole.
+    void lembrarOTexto();
     // Puts the value in the edit as the field shows it (the kept text, or the number formatted).
     void mostrarOValor();
     QString formatado(double valor) const;
@@ -168,9 +173,11 @@ private:
     bool m_comMilhares = false;
     bool m_foraDosLimites = false;
     QString m_unidade;
-    // The text the edit held after its last accepted change, and what the change being validated
-    // put into it when it makes no number.
+    // The text the edit holds before the change being validated, with its selection (or the
+    // cursor, as an empty one), and what that change put into it when it makes no number.
     QString m_textoAnterior;
+    qsizetype m_inicioDaSelecao = 0;
+    qsizetype m_tamanhoDaSelecao = 0;
     mutable QString m_insercaoInvalida;
     std::optional<QString> m_colagemRecusada;
     // Framed in red (past the limits or a refused paste), with the tooltip that says why.

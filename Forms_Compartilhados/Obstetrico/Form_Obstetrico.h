@@ -264,7 +264,7 @@ public:
     // The measures the fetal weight comes from by the preferred formula; none for another formula.
     std::optional<std::pair<MedidasFetais::Medida, MedidasFetais::Medida>> medidasDoPeso() const;
     // Whether any of these fields holds no measure (empty, a text that is no number, a number past
-    // its limits): a figure computed from it shows no number.
+    // its limits) or a zero: a figure computed from it shows no number.
     static bool faltaMedida(std::initializer_list<const TCampoNumerico *> campos);
 
     // ---- Report ---------------------------------------------------------------------------------

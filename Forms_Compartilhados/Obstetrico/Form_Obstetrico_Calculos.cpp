@@ -53,13 +53,15 @@ double TFormObstetrico::emMm(const TCampoNumerico *campo) const
 
 bool TFormObstetrico::faltaMedida(std::initializer_list<const TCampoNumerico *> campos)
 {
-    return std::any_of(campos.begin(), campos.end(), [](const TCampoNumerico *c) { return !c->medida(); });
+    // A zero is no fetal measure either: the report refuses it, and a figure of it, or of the
+    // number it replaced, is of nothing the physician measured.
+    return std::any_of(campos.begin(), campos.end(), [](const TCampoNumerico *c) { return c->medida().value_or(0.0) == 0.0; });
 }
 
 // ---- Change handlers ----------------------------------------------------------------------------
 //
 // Every figure first looks at the measures it comes from: while one is missing (emptied, a text that
-// is no number yet, a number past its field's limits) it shows no number, whatever else the form
+// is no number yet, a number past its field's limits, a zero) it shows no number, whatever else the form
 // holds, and gets its number back with that measure. Otherwise it waits while any checked field is
 // blank or zero, and runs again when that field gets a number.
 

@@ -1,13 +1,18 @@
 // The measurement field announces every change of the measure it holds, also when a text stops
 // being a measure: a figure computed from it must not keep the number of a half-typed or refused text.
+// A key it refuses is told apart from a paste it refuses.
 
 #include "Moldura/CampoNumerico.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -59,4 +64,57 @@ TEST(CampoNumericoMedida, AvisaCadaMudancaDaMedidaTambemQuandoDeixaDeSerMedida)
     campo.definirLimites(0.0, 50.0);
     EXPECT_EQ(campo.medida(), std::nullopt);
     EXPECT_EQ(avisos.size(), 1);
+}
+
+// A key the field refuses is no paste, however its text came to stand there: written by the form
+// (a default, a figure worked out, another concept's measure) or stepped by the arrows. The field
+// keeps its text without a red frame or a tooltip about a pasted text; a paste made there is
+// still refused in view, quoting what was pasted.
+TEST(CampoNumericoColagem, TeclaRecusadaNaoEColagem)
+{
+    struct Caso {
+        const char *como;
+        std::function<void(TCampoNumerico &)> escrever;
+        const char *texto;   // what the field shows then
+    };
+    const Caso casos[] = {
+        {"escrito pelo formulário", [](TCampoNumerico &c) { c.setText(QStringLiteral("80")); }, "80"},
+        {"escrito duas vezes", [](TCampoNumerico &c) { c.setText(QStringLiteral("80")); c.setText(QStringLiteral("90")); }, "90"},
+        {"pela seta", [](TCampoNumerico &c) {
+             c.setText(QStringLiteral("80"));
+             c.setFocus();
+             QTest::keyClick(c.findChild<QLineEdit *>(), Qt::Key_Up);
+         }, "81"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.como);
+        TCampoNumerico campo(nullptr, QStringLiteral("nudTeste"));
+        campo.definirInteiro();
+        campo.definirLimites(0.0, 500.0);
+        campo.definirUnidade(QStringLiteral("mm"));
+        campo.setToolTip(QStringLiteral("dica própria"));
+        c.escrever(campo);
+        ASSERT_EQ(campo.Text(), QLatin1String(c.texto));
+        QLineEdit *edicao = campo.findChild<QLineEdit *>();
+        for (const char *tecla : {"x", "-", ";"}) {
+            SCOPED_TRACE(std::string("tecla \"") + tecla + "\"");
+            edicao->end(false);
+            QTest::keyClicks(edicao, QString::fromLatin1(tecla));
+            EXPECT_EQ(campo.Text(), QLatin1String(c.texto));
+            EXPECT_EQ(campo.toolTip(), QStringLiteral("dica própria"));
+        }
+        // A paste there is still shown refused, quoting all that was pasted: over the whole text,
+        // though it begins as the text did, and at the cursor.
+        const QString emCm = QLatin1String(c.texto) + QStringLiteral(" cm");
+        edicao->selectAll();
+        QApplication::clipboard()->setText(emCm);
+        edicao->paste();
+        EXPECT_EQ(campo.Text(), QLatin1String(c.texto));
+        EXPECT_TRUE(campo.toolTip().contains(QLatin1Char('"') + emCm + QLatin1Char('"'))) << campo.toolTip().toStdString();
+        edicao->end(false);
+        QApplication::clipboard()->setText(QStringLiteral("ab"));
+        edicao->paste();
+        EXPECT_EQ(campo.Text(), QLatin1String(c.texto));
+        EXPECT_TRUE(campo.toolTip().contains(QStringLiteral("\"ab\""))) << campo.toolTip().toStdString();
+    }
 }

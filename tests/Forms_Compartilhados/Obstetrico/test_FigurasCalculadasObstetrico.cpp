@@ -211,3 +211,35 @@ TEST_F(FigurasCalculadasObstetricoTeste, DBPDigitadoTeclaPorTecla)
     conferir("13,2", "25,00", "220,00", "244,8");
     EXPECT_TRUE(controle<TCampoNumerico>("nudObstPeso")->isEnabled());
 }
+
+// A zero typed over a measure (the whole text selected, "0" typed) is no measure the report
+// takes: the figures of that measure show no number, not those of the number it replaced, and
+// come back with a measure.
+TEST_F(FigurasCalculadasObstetricoTeste, ZeroDigitadoSobreUmaMedida)
+{
+    struct Caso {
+        const char *unidade;
+        const char *campo;
+        const char *medida;
+        const char *zero;
+        std::vector<const char *> figuras;
+    };
+    const Caso casos[] = {
+        {"mm", "nudObstDBP", "50", "0", {"lblIGDBP", "lblIC", "lblRelacaoCFDBP", "nudObstPeso"}},
+        {"cm", "nudObstDBP", "5,0", "0,0", {"lblIGDBP", "lblIC", "lblRelacaoCFDBP", "nudObstPeso"}},
+        {"mm", "nudObstFemur", "30", "00", {"lblIGFL", "lblRelacaoCFCA", "lblRelacaoCFDBP", "lblRelacaoCFCC"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.unidade) + " " + c.campo + " \"" + c.zero + "\"");
+        abrir(c.unidade, false);
+        ajustar({{"chbObstCitarRelacaoCFDBP", "1"}, {"chbObstCitarRelacaoCFCC", "1"}});
+        digitar(c.campo, QLatin1String(c.medida));
+        const QMap<QString, QString> daMedida = figuras();
+        for (const char *f : c.figuras)
+            ASSERT_NE(daMedida.value(QLatin1String(f)), QStringLiteral("N/A")) << f;
+        digitar(c.campo, QLatin1String(c.zero));
+        EXPECT_EQ(figuras(), semNumero(daMedida, c.figuras));
+        digitar(c.campo, QLatin1String(c.medida));
+        EXPECT_EQ(figuras(), daMedida);
+    }
+}

@@ -196,7 +196,8 @@ TEST_F(FormObstetricoTeste, CampoVazioOuZeradoSuspendeOsCalculosQueVoltamDepois)
         controle<TCampoNumerico>("nudObstDOF")->setText(QLatin1String(zero));
         EXPECT_TRUE(form->Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico());
         controle<TCampoNumerico>("nudObstDBP")->setText(QStringLiteral("70"));
-        EXPECT_EQ(texto("lblIC"), QStringLiteral("75,00"));
+        // The index of the zero itself shows no number: not the one of the DOF it replaced.
+        EXPECT_EQ(texto("lblIC"), QStringLiteral("N/A"));
         controle<TCampoNumerico>("nudObstDOF")->setText(QStringLiteral("80"));
         EXPECT_EQ(texto("lblIC"), QStringLiteral("87,50"));
         EXPECT_FALSE(form->Checa_Se_Ha_Campo_Numerico_com_Zero_Obstetrico());
