@@ -24,6 +24,10 @@ protected:
     {
         AmbienteDeTeste::SetUp();
         qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
+        // An exercise run clicks points drawn from the clock unless given a seed; with one, a test
+        // of it does the same at every run (some points open a list whose popup takes the click on
+        // "Gerar Laudo").
+        qputenv("VELMORA_SEMENTE_DO_TESTE", "1");
         Configuracoes::reiniciar();
         AberturaExterna::definir([this](const QUrl &u) {
             abertos.append(u.toString());
@@ -38,6 +42,7 @@ protected:
         ServicosDoPrincipal::definirEncerramento({});
         AcessoAsConfiguracoes::definirIdentidade({});
         TApplicationEvents::definirTeclado({});
+        qunsetenv("VELMORA_SEMENTE_DO_TESTE");
         AmbienteDeTeste::TearDown();
     }
 
