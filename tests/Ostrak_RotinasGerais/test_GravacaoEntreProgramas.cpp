@@ -185,37 +185,12 @@ TEST_F(GravacaoEntreProgramasTeste, RootQueDaODireitoDoGrupoNaoMudaUmArquivoDeFo
     const int real = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(real, 0);
     ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()); }), 0);
-    int parar[2];
-    ASSERT_EQ(::pipe(parar), 0);
-    const pid_t trocador = ::fork();
-    ASSERT_GE(trocador, 0);
-    if (trocador == 0) {
-        ::close(parar[1]);
-        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
-            _exit(120);
-        ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
-        long trocas = 0;
-        for (char c;;) {
-            for (int i = 0; i < 64; ++i)
-                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE) == 0;
-            if (::read(parar[0], &c, 1) == 0)
-                break;
-        }
-        // Left as it began: root's file under its name.
-        struct stat st {};
-        if (::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE);
-        _exit(trocas > 0 ? 0 : 1);
-    }
-    ::close(parar[0]);
+    OutraConta::TrocaDeNomes membro(nome, nomeDaLigacao, OutraConta::TrocaDeNomes::AoParar::OriginalNoSeuNome);
     for (int i = 0; i < 2000; ++i) {
         ASSERT_EQ(::fchmod(real, 0600), 0);
         TextoArquivo::compartilharComOGrupo(caminho(QStringLiteral("a.ini")));
     }
-    ::close(parar[1]);
-    int estado = 0;
-    ASSERT_EQ(::waitpid(trocador, &estado, 0), trocador);
-    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the member swapped the names";
+    ASSERT_TRUE(membro.parar()) << "the member swapped the names";
     struct stat st {};
     ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u) << std::oct << (st.st_mode & 07777);

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -114,6 +115,67 @@ inline QString perguntarComo(uid_t uid, const std::function<QString()> &acao, gi
         return QStringLiteral("(a conta não pôde ser assumida)");
     return QString::fromUtf8(lido);
 }
+
+// A member of the group that swaps two names of the folder (renameat2 with RENAME_EXCHANGE) as
+// fast as it can, in a child process as the account `uid`, from construction until parar(). With
+// `OriginalNoSeuNome` the child ends by putting back under `nome` what stood there at the start
+// where a link stands there then.
+class TrocaDeNomes
+{
+public:
+    enum class AoParar { ComoEstiver, OriginalNoSeuNome };
+
+    TrocaDeNomes(const QByteArray &nome, const QByteArray &outro, AoParar aoParar = AoParar::ComoEstiver, uid_t uid = kPrimeira)
+    {
+        int canal[2];
+        if (::pipe(canal) != 0)
+            return;
+        m_filho = ::fork();
+        if (m_filho != 0) {
+            ::close(canal[0]);
+            m_parar = canal[1];
+            return;
+        }
+        ::close(canal[1]);
+        if (!tornarSe(uid))
+            _exit(120);
+        ::fcntl(canal[0], F_SETFL, O_NONBLOCK);
+        long trocas = 0;
+        for (char c;;) {
+            for (int i = 0; i < 64; ++i)
+                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE) == 0;
+            if (::read(canal[0], &c, 1) == 0)
+                break;
+        }
+        struct stat st {};
+        if (aoParar == AoParar::OriginalNoSeuNome && ::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE);
+        _exit(trocas > 0 ? 0 : 1);
+    }
+    ~TrocaDeNomes() { parar(); }
+    TrocaDeNomes(const TrocaDeNomes &) = delete;
+    TrocaDeNomes &operator=(const TrocaDeNomes &) = delete;
+
+    // Stops the member and waits for it: whether it swapped the names at all.
+    bool parar()
+    {
+        if (m_parar >= 0) {
+            ::close(m_parar);
+            m_parar = -1;
+        }
+        if (m_filho > 0) {
+            int estado = 0;
+            m_trocou = ::waitpid(m_filho, &estado, 0) == m_filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+            m_filho = -1;
+        }
+        return m_trocou;
+    }
+
+private:
+    pid_t m_filho = -1;
+    int m_parar = -1;
+    bool m_trocou = false;
+};
 
 // The write lock of `pasta` held by another account of the group through a descriptor that only
 // reads, from construction until the object goes. Should the code under test wait for the lock

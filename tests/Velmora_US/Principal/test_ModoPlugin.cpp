@@ -536,25 +536,7 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
     prepararRetorno(retorno);
     const QByteArray nome = QFile::encodeName(retorno), nomeDaTroca = QFile::encodeName(troca);
     ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::mkdir(nomeDaTroca.constData(), 0700) || ::chmod(nomeDaTroca.constData(), 03770); }), 0);
-    int parar[2];
-    ASSERT_EQ(::pipe(parar), 0);
-    const pid_t trocador = ::fork();
-    ASSERT_GE(trocador, 0);
-    if (trocador == 0) {
-        ::close(parar[1]);
-        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
-            _exit(120);
-        ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
-        long trocas = 0;
-        for (char c;; ) {
-            for (int i = 0; i < 64; ++i)
-                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaTroca.constData(), RENAME_EXCHANGE) == 0;
-            if (::read(parar[0], &c, 1) == 0)
-                break;
-        }
-        _exit(trocas > 0 ? 0 : 1);
-    }
-    ::close(parar[0]);
+    OutraConta::TrocaDeNomes membro(nome, nomeDaTroca);
     QList<int> devolvidos;
     const QString deOutro = QStringLiteral("pertence à conta \"nobody\", não a root");
     constexpr int kRodadas = 150;
@@ -567,10 +549,7 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
             EXPECT_TRUE(dialogos->textos().size() == 1 && dialogos->textos().first().contains(deOutro))
                 << i << ": " << dialogos->textos().join(QLatin1Char('|')).toStdString();
     }
-    ::close(parar[1]);
-    int estado = 0;
-    ASSERT_EQ(::waitpid(trocador, &estado, 0), trocador);
-    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the member swapped the folders";
+    ASSERT_TRUE(membro.parar()) << "the member swapped the folders";
     struct stat st {};
     ASSERT_EQ(::stat(nome.constData(), &st), 0);
     const QString deRoot = st.st_uid == 0 ? retorno : troca, doMembro = st.st_uid == 0 ? troca : retorno;
@@ -614,39 +593,14 @@ TEST_F(ModoPluginTeste, RootQueAjustaORetornoNaoMudaNadaForaDaPastaQuandoUmMembr
     const QByteArray nome = QFile::encodeName(retorno), nomeDaLigacao = QFile::encodeName(ligacao);
     ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()); }), 0);
 
-    int parar[2];
-    ASSERT_EQ(::pipe(parar), 0);
-    const pid_t trocador = ::fork();
-    ASSERT_GE(trocador, 0);
-    if (trocador == 0) {
-        ::close(parar[1]);
-        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
-            _exit(120);
-        ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
-        long trocas = 0;
-        for (char c;;) {
-            for (int i = 0; i < 64; ++i)
-                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE) == 0;
-            if (::read(parar[0], &c, 1) == 0)
-                break;
-        }
-        // Left as it began: root's folder under its name.
-        struct stat st {};
-        if (::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE);
-        _exit(trocas > 0 ? 0 : 1);
-    }
-    ::close(parar[0]);
+    OutraConta::TrocaDeNomes membro(nome, nomeDaLigacao, OutraConta::TrocaDeNomes::AoParar::OriginalNoSeuNome);
     constexpr int kRodadas = 2000;
     for (int i = 0; i < kRodadas; ++i) {
         ASSERT_EQ(::fchmod(real, 02750), 0);
         ASSERT_EQ(::fchmod(parDoReal, 0660), 0);
         TModoPlugin::ajustarPastaDeRetorno();
     }
-    ::close(parar[1]);
-    int estado = 0;
-    ASSERT_EQ(::waitpid(trocador, &estado, 0), trocador);
-    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the member swapped the names";
+    ASSERT_TRUE(membro.parar()) << "the member swapped the names";
 
     struct stat st {};
     ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
@@ -680,25 +634,7 @@ TEST_F(ModoPluginTeste, RootQueCriaORetornoNaoMudaNadaForaDaPastaQuandoUmMembroO
     ASSERT_EQ(::chmod(nomeDeFora.constData(), 0705), 0);
     ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()); }), 0);
 
-    int parar[2];
-    ASSERT_EQ(::pipe(parar), 0);
-    const pid_t trocador = ::fork();
-    ASSERT_GE(trocador, 0);
-    if (trocador == 0) {
-        ::close(parar[1]);
-        if (!OutraConta::tornarSe(OutraConta::kPrimeira))
-            _exit(120);
-        ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
-        long trocas = 0;
-        for (char c;;) {
-            for (int i = 0; i < 64; ++i)
-                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, nomeDaLigacao.constData(), RENAME_EXCHANGE) == 0;
-            if (::read(parar[0], &c, 1) == 0)
-                break;
-        }
-        _exit(trocas > 0 ? 0 : 1);
-    }
-    ::close(parar[0]);
+    OutraConta::TrocaDeNomes membro(nome, nomeDaLigacao);
     constexpr int kRodadas = 300;
     for (int i = 0; i < kRodadas; ++i) {
         dialogos->limpar();
@@ -716,10 +652,7 @@ TEST_F(ModoPluginTeste, RootQueCriaORetornoNaoMudaNadaForaDaPastaQuandoUmMembroO
             QDir(e).removeRecursively();
         ASSERT_EQ(::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()), 0) << i;
     }
-    ::close(parar[1]);
-    int estado = 0;
-    ASSERT_EQ(::waitpid(trocador, &estado, 0), trocador);
-    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the member swapped the names";
+    ASSERT_TRUE(membro.parar()) << "the member swapped the names";
     struct stat st {};
     ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0705u) << std::oct << (st.st_mode & 07777);
