@@ -33,9 +33,12 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigAbdome::TFormConfigAbdome(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigAbdome"), QStringLiteral("Velmora - Configurações US de Abdome/Pelve"),
-                                              QStringLiteral("Configurações US de Abdome / Pelve"), QStringLiteral("ABDOM"),
-                                              &Secao_ConfiguracoesAbdome(), QStringLiteral("TFormAbdome")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigAbdome"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US de Abdome/Pelve"),
+                                              .cabecalho = QStringLiteral("Configurações US de Abdome / Pelve"),
+                                              .codigoDoExame = QStringLiteral("ABDOM"),
+                                              .secao = &Secao_ConfiguracoesAbdome(),
+                                              .classeDoFormulario = QStringLiteral("TFormAbdome")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

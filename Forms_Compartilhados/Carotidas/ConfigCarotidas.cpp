@@ -33,10 +33,14 @@ const GrupoNaJanela kGrupos[] = {
 
 TFormConfigCarotidas::TFormConfigCarotidas(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigCarotidas"), QStringLiteral("Velmora - Configurações Doppler de Carótidas"),
-                    QStringLiteral("Configurações Doppler de Carótidas"), QStringLiteral("CARTD"), &Secao_ConfiguracoesCarotidas(),
-                    QStringLiteral("TFormCarotidas"), QStringLiteral("btGravarConfiguracoesCarotidas"),
-                    QStringLiteral("btResetarConfiguracoesCarotidas")},
+          Descricao{.classe = QStringLiteral("TFormConfigCarotidas"),
+                    .titulo = QStringLiteral("Velmora - Configurações Doppler de Carótidas"),
+                    .cabecalho = QStringLiteral("Configurações Doppler de Carótidas"),
+                    .codigoDoExame = QStringLiteral("CARTD"),
+                    .secao = &Secao_ConfiguracoesCarotidas(),
+                    .classeDoFormulario = QStringLiteral("TFormCarotidas"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesCarotidas"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesCarotidas")},
           parent)
 {
     construirPelaTabela(kGrupos);

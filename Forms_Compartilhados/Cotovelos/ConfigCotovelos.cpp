@@ -27,10 +27,14 @@ const QString *const kTextosDaConclusao[] = {&ConclusaoPreferidaCotoveloNormal, 
 } // namespace
 
 TFormConfigCotovelos::TFormConfigCotovelos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigCotovelos"), QStringLiteral("Velmora - Configurações US do Cotovelo"),
-                                              QStringLiteral("Configurações US do Cotovelo"), QStringLiteral("COTOV"),
-                                              &Secao_ConfiguracoesCotovelos(), QStringLiteral("TFormCotovelos"),
-                                              QStringLiteral("btGravarConfiguracoesCotovelos"), QStringLiteral("btResetarConfiguracoesCotovelos")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigCotovelos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Cotovelo"),
+                                              .cabecalho = QStringLiteral("Configurações US do Cotovelo"),
+                                              .codigoDoExame = QStringLiteral("COTOV"),
+                                              .secao = &Secao_ConfiguracoesCotovelos(),
+                                              .classeDoFormulario = QStringLiteral("TFormCotovelos"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesCotovelos"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesCotovelos")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -25,10 +25,14 @@ const GrupoNaJanela kGrupos[] = {
 
 TFormConfigDopplerArterialMMII::TFormConfigDopplerArterialMMII(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigDopplerArterialMMII"), QStringLiteral("Velmora - Configurações do Doppler Arterial de MMII"),
-                    QStringLiteral("Configurações Doppler Arterial de MMII"), QStringLiteral("DAMII"), &Secao_ConfiguracoesDopplerArterial(),
-                    QStringLiteral("TFormDopplerArterialMMII"), QStringLiteral("btGravarConfiguracoesDopplerArterial"),
-                    QStringLiteral("btResetarConfiguracoesDopplerArterial")},
+          Descricao{.classe = QStringLiteral("TFormConfigDopplerArterialMMII"),
+                    .titulo = QStringLiteral("Velmora - Configurações do Doppler Arterial de MMII"),
+                    .cabecalho = QStringLiteral("Configurações Doppler Arterial de MMII"),
+                    .codigoDoExame = QStringLiteral("DAMII"),
+                    .secao = &Secao_ConfiguracoesDopplerArterial(),
+                    .classeDoFormulario = QStringLiteral("TFormDopplerArterialMMII"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerArterial"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerArterial")},
           parent)
 {
     construirPelaTabela(kGrupos);

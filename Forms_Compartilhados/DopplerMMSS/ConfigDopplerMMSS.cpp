@@ -22,10 +22,14 @@ const GrupoNaJanela kGrupos[] = {
 
 TFormConfigDopplerMMSS::TFormConfigDopplerMMSS(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigDopplerMMSS"), QStringLiteral("Velmora - Configurações do Doppler de Membros Superiores"),
-                    QStringLiteral("Configurações Doppler de MMSS"), QStringLiteral("DMMSS"), &Secao_ConfiguracoesDopplerMMSS(),
-                    QStringLiteral("TFormDopplerMMSS"), QStringLiteral("btGravarConfiguracoesDopplerMMSS"),
-                    QStringLiteral("btResetarConfiguracoesDopplerMMSS")},
+          Descricao{.classe = QStringLiteral("TFormConfigDopplerMMSS"),
+                    .titulo = QStringLiteral("Velmora - Configurações do Doppler de Membros Superiores"),
+                    .cabecalho = QStringLiteral("Configurações Doppler de MMSS"),
+                    .codigoDoExame = QStringLiteral("DMMSS"),
+                    .secao = &Secao_ConfiguracoesDopplerMMSS(),
+                    .classeDoFormulario = QStringLiteral("TFormDopplerMMSS"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerMMSS"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerMMSS")},
           parent)
 {
     construirPelaTabela(kGrupos);

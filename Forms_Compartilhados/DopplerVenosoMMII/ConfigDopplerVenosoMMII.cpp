@@ -27,10 +27,14 @@ const GrupoNaJanela kGrupos[] = {
 
 TFormConfigDopplerVenosoMMII::TFormConfigDopplerVenosoMMII(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigDopplerVenosoMMII"), QStringLiteral("Velmora - Configurações do Doppler Venoso de MMII"),
-                    QStringLiteral("Configurações Doppler Venoso de MMII"), QStringLiteral("DVMII"), &Secao_ConfiguracoesDopplerVenoso(),
-                    QStringLiteral("TFormDopplerVenosoMMII"), QStringLiteral("btGravarConfiguracoesDopplerVenoso"),
-                    QStringLiteral("btResetarConfiguracoesDopplerVenoso")},
+          Descricao{.classe = QStringLiteral("TFormConfigDopplerVenosoMMII"),
+                    .titulo = QStringLiteral("Velmora - Configurações do Doppler Venoso de MMII"),
+                    .cabecalho = QStringLiteral("Configurações Doppler Venoso de MMII"),
+                    .codigoDoExame = QStringLiteral("DVMII"),
+                    .secao = &Secao_ConfiguracoesDopplerVenoso(),
+                    .classeDoFormulario = QStringLiteral("TFormDopplerVenosoMMII"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerVenoso"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerVenoso")},
           parent)
 {
     construirPelaTabela(kGrupos);

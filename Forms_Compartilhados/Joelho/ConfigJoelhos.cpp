@@ -28,9 +28,12 @@ const QString *const kConclusoesDesligaveis[] = {&ConclusaoPreferidaJoelhoNormal
 } // namespace
 
 TFormConfigJoelhos::TFormConfigJoelhos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigJoelhos"), QStringLiteral("Velmora - Configurações US do Joelho"),
-                                              QStringLiteral("Configurações US do Joelho"), QStringLiteral("JOELH"),
-                                              &Secao_ConfiguracoesJoelhos(), QStringLiteral("TFormJoelho")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigJoelhos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Joelho"),
+                                              .cabecalho = QStringLiteral("Configurações US do Joelho"),
+                                              .codigoDoExame = QStringLiteral("JOELH"),
+                                              .secao = &Secao_ConfiguracoesJoelhos(),
+                                              .classeDoFormulario = QStringLiteral("TFormJoelho")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -35,10 +35,14 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigMamas::TFormConfigMamas(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigMamas"), QStringLiteral("Velmora - Configurações US de Mamas"),
-                                              QStringLiteral("Configurações US de Mamas"), QStringLiteral("MAMAS"),
-                                              &Secao_ConfiguracoesMamas(), QStringLiteral("TFormMamas"),
-                                              QStringLiteral("btGravarConfiguracoesMamas"), QStringLiteral("btResetarConfiguracoesMamas")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigMamas"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US de Mamas"),
+                                              .cabecalho = QStringLiteral("Configurações US de Mamas"),
+                                              .codigoDoExame = QStringLiteral("MAMAS"),
+                                              .secao = &Secao_ConfiguracoesMamas(),
+                                              .classeDoFormulario = QStringLiteral("TFormMamas"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesMamas"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesMamas")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -31,10 +31,14 @@ const QString *const kConclusoes[] = {
 } // namespace
 
 TFormConfigMaos::TFormConfigMaos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigMaos"), QStringLiteral("Velmora - Configurações US da Mão/Dedos"),
-                                              QStringLiteral("Configurações US da Mão/Dedos"), QStringLiteral("MAOS"), &Secao_ConfiguracoesMaos(),
-                                              QStringLiteral("TFormMaos"), QStringLiteral("btGravarConfiguracoes"),
-                                              QStringLiteral("btResetarConfiguracoes")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigMaos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US da Mão/Dedos"),
+                                              .cabecalho = QStringLiteral("Configurações US da Mão/Dedos"),
+                                              .codigoDoExame = QStringLiteral("MAOS"),
+                                              .secao = &Secao_ConfiguracoesMaos(),
+                                              .classeDoFormulario = QStringLiteral("TFormMaos"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoes"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoes")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -35,10 +35,14 @@ const QString *const kConclusoes[] = {
 } // namespace
 
 TFormConfigOmbros::TFormConfigOmbros(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigOmbros"), QStringLiteral("Velmora - Configurações US do Ombro"),
-                                              QStringLiteral("Configurações US do Ombro"), QStringLiteral("OMBRO"), &Secao_ConfiguracoesOmbros(),
-                                              QStringLiteral("TFormOmbros"), QStringLiteral("btGravarConfiguracoesOmbros"),
-                                              QStringLiteral("btResetarConfiguracoesOmbros")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigOmbros"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Ombro"),
+                                              .cabecalho = QStringLiteral("Configurações US do Ombro"),
+                                              .codigoDoExame = QStringLiteral("OMBRO"),
+                                              .secao = &Secao_ConfiguracoesOmbros(),
+                                              .classeDoFormulario = QStringLiteral("TFormOmbros"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesOmbros"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesOmbros")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -21,10 +21,14 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigPartesMoles::TFormConfigPartesMoles(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigPartesMoles"), QStringLiteral("Velmora - Configurações US de Tórax/Partes Moles"),
-                                              QStringLiteral("Configurações US de Tórax/Partes Moles"), QStringLiteral("PARMOL"),
-                                              &Secao_ConfiguracoesPartesMoles(), QStringLiteral("TFormPartesMoles"),
-                                              QStringLiteral("btnGravarConfiguracoes"), QStringLiteral("btnResetarConfiguracoes")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigPartesMoles"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US de Tórax/Partes Moles"),
+                                              .cabecalho = QStringLiteral("Configurações US de Tórax/Partes Moles"),
+                                              .codigoDoExame = QStringLiteral("PARMOL"),
+                                              .secao = &Secao_ConfiguracoesPartesMoles(),
+                                              .classeDoFormulario = QStringLiteral("TFormPartesMoles"),
+                                              .botaoGravar = QStringLiteral("btnGravarConfiguracoes"),
+                                              .botaoResetar = QStringLiteral("btnResetarConfiguracoes")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

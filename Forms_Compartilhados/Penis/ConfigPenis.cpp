@@ -20,10 +20,14 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigPenis::TFormConfigPenis(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigPenis"), QStringLiteral("Velmora - Configurações US de Pênis"),
-                                              QStringLiteral("Configurações US de Pênis"), QStringLiteral("PENIS"), &Secao_ConfiguracoesPenis(),
-                                              QStringLiteral("TFormPenis"), QStringLiteral("btnGravarConfiguracoes"),
-                                              QStringLiteral("btnResetarConfiguracoes")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigPenis"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US de Pênis"),
+                                              .cabecalho = QStringLiteral("Configurações US de Pênis"),
+                                              .codigoDoExame = QStringLiteral("PENIS"),
+                                              .secao = &Secao_ConfiguracoesPenis(),
+                                              .classeDoFormulario = QStringLiteral("TFormPenis"),
+                                              .botaoGravar = QStringLiteral("btnGravarConfiguracoes"),
+                                              .botaoResetar = QStringLiteral("btnResetarConfiguracoes")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

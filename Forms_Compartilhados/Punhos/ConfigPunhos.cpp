@@ -39,9 +39,12 @@ constexpr int kAreaPadrao = 10;
 } // namespace
 
 TFormConfigPunhos::TFormConfigPunhos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigPunhos"), QStringLiteral("Velmora - Configurações US do Punho"),
-                                              QStringLiteral("Configurações US do Punho"), QStringLiteral("PUNHO"), &Secao_ConfiguracoesPunhos(),
-                                              QStringLiteral("TFormPunhos")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigPunhos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Punho"),
+                                              .cabecalho = QStringLiteral("Configurações US do Punho"),
+                                              .codigoDoExame = QStringLiteral("PUNHO"),
+                                              .secao = &Secao_ConfiguracoesPunhos(),
+                                              .classeDoFormulario = QStringLiteral("TFormPunhos")},
                                     parent)
 {
     construirPelaTabela(kGrupos, {ExtraNaJanela::depoisDe(&AreaMaxNervoMediano, [this](QWidget *grupo) { return criarValorDaArea(grupo); })});

@@ -22,9 +22,12 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigQuadril::TFormConfigQuadril(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigQuadril"), QStringLiteral("Velmora - Configurações US do Quadril"),
-                                              QStringLiteral("Configurações US do Quadril"), QStringLiteral("QUADR"),
-                                              &Secao_ConfiguracoesQuadril(), QStringLiteral("TFormQuadril")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigQuadril"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Quadril"),
+                                              .cabecalho = QStringLiteral("Configurações US do Quadril"),
+                                              .codigoDoExame = QStringLiteral("QUADR"),
+                                              .secao = &Secao_ConfiguracoesQuadril(),
+                                              .classeDoFormulario = QStringLiteral("TFormQuadril")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -18,10 +18,12 @@ const GrupoNaJanela kGrupos[] = {
 
 TJanelaDeConfiguracoesDeExame::Descricao descricao()
 {
-    TJanelaDeConfiguracoesDeExame::Descricao d{QStringLiteral("TFormConfigRegInguinais"),
-                                               QStringLiteral("Velmora - Configurações US de Regiões Inguinais"),
-                                               QStringLiteral("Configurações US de Regiões Inguinais"), QStringLiteral("INGUI"),
-                                               &Secao_ConfiguracoesRegioes_Inguinais(), QStringLiteral("TFormRegInguinais")};
+    TJanelaDeConfiguracoesDeExame::Descricao d{.classe = QStringLiteral("TFormConfigRegInguinais"),
+                                               .titulo = QStringLiteral("Velmora - Configurações US de Regiões Inguinais"),
+                                               .cabecalho = QStringLiteral("Configurações US de Regiões Inguinais"),
+                                               .codigoDoExame = QStringLiteral("INGUI"),
+                                               .secao = &Secao_ConfiguracoesRegioes_Inguinais(),
+                                               .classeDoFormulario = QStringLiteral("TFormRegInguinais")};
     // Both titles are stored as typed, yet the include box enables and disables them.
     d.titulosQueACaixaHabilita = {&TituloUSRegioes_Inguinais, &TituloUSRegiao_Inguinal};
     return d;

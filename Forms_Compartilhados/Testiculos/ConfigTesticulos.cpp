@@ -21,12 +21,16 @@ const GrupoNaJanela kGrupos[] = {
 
 TFormConfigTesticulos::TFormConfigTesticulos(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigTesticulos"), QStringLiteral("Velmora - Configurações  US de Testículos"),
-                    QStringLiteral("Configurações US de Testículos"), QStringLiteral("TESTI"), &Secao_ConfiguracoesTesticulos(),
-                    QStringLiteral("TFormTesticulos"), QStringLiteral("btGravarConfiguracoesTesticulos"),
-                    QStringLiteral("btResetarConfiguracoesTesticulos"),
+          Descricao{.classe = QStringLiteral("TFormConfigTesticulos"),
+                    .titulo = QStringLiteral("Velmora - Configurações  US de Testículos"),
+                    .cabecalho = QStringLiteral("Configurações US de Testículos"),
+                    .codigoDoExame = QStringLiteral("TESTI"),
+                    .secao = &Secao_ConfiguracoesTesticulos(),
+                    .classeDoFormulario = QStringLiteral("TFormTesticulos"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesTesticulos"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesTesticulos"),
                     // "Incluir título" enables both titles, though the Doppler title is stored either way.
-                    {&TituloUSTesticulos, &TituloUSTesticulosComDoppler}},
+                    .titulosQueACaixaHabilita = {&TituloUSTesticulos, &TituloUSTesticulosComDoppler}},
           parent)
 {
     construirPelaTabela(kGrupos);

@@ -75,9 +75,14 @@ const GrupoNaJanela kGrupos[] = {
 
 TFormConfigTireoide::TFormConfigTireoide(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigTireoide"), QStringLiteral("Velmora - Configurações US da Tireóide/Cervical"),
-                    QStringLiteral("Configurações US da Tireóide / Cervical"), QStringLiteral("TIREO"), &Secao_ConfiguracoesTireoide(),
-                    QStringLiteral("TFormTireoide"), QStringLiteral("btGravarConfiguracoesGerais"), QStringLiteral("btResetarConfiguracoesGerais")},
+          Descricao{.classe = QStringLiteral("TFormConfigTireoide"),
+                    .titulo = QStringLiteral("Velmora - Configurações US da Tireóide/Cervical"),
+                    .cabecalho = QStringLiteral("Configurações US da Tireóide / Cervical"),
+                    .codigoDoExame = QStringLiteral("TIREO"),
+                    .secao = &Secao_ConfiguracoesTireoide(),
+                    .classeDoFormulario = QStringLiteral("TFormTireoide"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesGerais"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesGerais")},
           parent)
 {
     // The window's own controls: the value beside each bar, the second "não citar" box (one

@@ -32,11 +32,16 @@ const QList<const QString *> &TFormConfigTornozelos::Caixas_de_Conclusao()
 
 TFormConfigTornozelos::TFormConfigTornozelos(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigTornozelos"), QStringLiteral("Velmora - Configurações US dos Tornozelos / Pés"),
-                    QStringLiteral("Configurações US dos Tornozelos / Pés"), QStringLiteral("TORNO"), &Secao_ConfiguracoesTornozelos(),
-                    QStringLiteral("TFormTornozelo"), QStringLiteral("btGravarConfiguracoes"), QStringLiteral("btResetarConfiguracoes"),
+          Descricao{.classe = QStringLiteral("TFormConfigTornozelos"),
+                    .titulo = QStringLiteral("Velmora - Configurações US dos Tornozelos / Pés"),
+                    .cabecalho = QStringLiteral("Configurações US dos Tornozelos / Pés"),
+                    .codigoDoExame = QStringLiteral("TORNO"),
+                    .secao = &Secao_ConfiguracoesTornozelos(),
+                    .classeDoFormulario = QStringLiteral("TFormTornozelo"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoes"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoes"),
                     // "Incluir título" enables the ankle's title alone; all three are stored only while it is ticked.
-                    {&TituloUSTornozelos}},
+                    .titulosQueACaixaHabilita = {&TituloUSTornozelos}},
           parent)
 {
     construirPelaTabela(kGrupos);

@@ -18,10 +18,14 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigTransfontanela::TFormConfigTransfontanela(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigTransfontanela"), QStringLiteral("Velmora - Configurações US Transfontanela"),
-                                              QStringLiteral("Configurações US Transfontanela"), QStringLiteral("CRANIO"),
-                                              &Secao_ConfiguracoesTransfontanela(), QStringLiteral("TFormTransfontanela"),
-                                              QStringLiteral("btnGravarConfiguracoes"), QStringLiteral("btnResetarConfiguracoes")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigTransfontanela"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US Transfontanela"),
+                                              .cabecalho = QStringLiteral("Configurações US Transfontanela"),
+                                              .codigoDoExame = QStringLiteral("CRANIO"),
+                                              .secao = &Secao_ConfiguracoesTransfontanela(),
+                                              .classeDoFormulario = QStringLiteral("TFormTransfontanela"),
+                                              .botaoGravar = QStringLiteral("btnGravarConfiguracoes"),
+                                              .botaoResetar = QStringLiteral("btnResetarConfiguracoes")},
                                     parent)
 {
     construirPelaTabela(kGrupos);
