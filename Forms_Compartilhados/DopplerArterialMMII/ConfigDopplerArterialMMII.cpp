@@ -12,13 +12,16 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Fibular", .titulo = "Artéria fibular ", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&IncluirTituloDopplerArterial},
+        {&TituloDopplerArterial},
+    }},
+    GrupoNaJanela::conclusoes(C::Esquerda, {{&ConclusaoPreferidaNormalDopplerArterial}, {&FraseDemaisAchadosNormaisDopplerArterial}}),
+    GrupoNaJanela::formatacao(&SaltarLinhasArterial),
+    {.grupo = "Fibular", .titulo = "Artéria fibular ", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&CitarArtFibular}}},
+    GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_DopplerArterialMMII}),
 };
 
 } // namespace

@@ -10,12 +10,22 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&IncluirTituloDopplerMMSS},
+        {&TituloDopplerArterialMMSS},
+        {&TituloDopplerVenosoMMSS},
+        {&TituloDopplerArterialeVenosoMMSS},
+    }},
+    GrupoNaJanela::formatacao(&SaltarLinhasMMSS),
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaNormalDopplerArterialMMSS},
+        {&ConclusaoPreferidaNormalDopplerVenosoMMSS},
+        {&ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS},
+        {&FraseDemaisAchadosNormaisDopplerMMSS},
+    }),
+    GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_DopplerMMSS}),
 };
 
 } // namespace

@@ -11,16 +11,27 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Terminologia1", .titulo = "Terminologia 1", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Terminologia2", .titulo = "Terminologia 2", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Terminologia3", .titulo = "Terminologia 3", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "MedidasSafena", .titulo = "Medidas da safena magna", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&IncluirTituloDopplerVenoso},
+        {&TituloDopplerVenoso},
+    }},
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaNormalDopplerVenoso},
+        {&ConclusaoPreferidaPesquisaDeTVP},
+        {&ConclusaoPreferidaInsuficienciaColaterais},
+        {&ConclusaoPreferidaReticulares},
+        {&FraseDemaisAchadosNormaisDopplerVenoso},
+    }),
+    GrupoNaJanela::formatacao(&SaltarLinhasVenoso),
+    {.grupo = "Terminologia1", .titulo = "Terminologia 1", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&UsarVeiaFemoralSuperficial}}},
+    {.grupo = "Terminologia2", .titulo = "Terminologia 2", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&ConfigVenosoCrossa}}},
+    {.grupo = "Terminologia3", .titulo = "Terminologia 3", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&UsarSafenasMagnasEParvas}}},
+    {.grupo = "MedidasSafena", .titulo = "Medidas da safena magna", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {umPorLinha(&MedidasSafenaOpcao)},
+    }},
+    GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_DopplerVenosoMMII}),
 };
 
 } // namespace

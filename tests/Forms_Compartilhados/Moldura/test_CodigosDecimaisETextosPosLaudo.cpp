@@ -26,9 +26,9 @@ const TSecaoDeConfiguracoes &secaoDeCodigos()
     static const TSecaoDeConfiguracoes secao(
         "ConfiguracoesDeCodigos",
         {
-            {"Lista", "aa*cc*", &cLista, T::Texto, NaJanela::codigos("chbA", "aa", "chbB", "bb", "chbC", "cc").em("Codigos", "A", "B", "C").naLinha(1)},
-            {"Citar", "true", &cCitar, T::Ligada, NaJanela::caixa("chbCitar").em("Codigos", "citar").naLinha(2)},
-            {"Limite", "20", &cLimite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).em("Codigos", "até").naLinha(2).gravadaSoCom("chbCitar")},
+            {"Lista", "aa*cc*", &cLista, T::Texto, NaJanela::codigos("chbA", "aa", "chbB", "bb", "chbC", "cc").comRotulos("A", "B", "C")},
+            {"Citar", "true", &cCitar, T::Ligada, NaJanela::caixa("chbCitar").comRotulos("citar")},
+            {"Limite", "20", &cLimite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).comRotulos("até").gravadaSoCom(&cCitar)},
         },
         "Citar");
     return secao;
@@ -36,15 +36,16 @@ const TSecaoDeConfiguracoes &secaoDeCodigos()
 
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
-const GrupoNaJanela kGrupos[] = {{.grupo = "Codigos", .titulo = "Códigos", .coluna = C::Esquerda, .arranjo = A::Linhas}};
+const GrupoNaJanela kGrupos[] = {
+    {.grupo = "Codigos", .titulo = "Códigos", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&cLista}, {&cCitar, &cLimite}}}};
 
 class JanelaDeCodigos : public TJanelaDeConfiguracoesDeExame
 {
 public:
     static Descricao descricao()
     {
-        Descricao d{QStringLiteral("TJanelaDeCodigos"), QStringLiteral("Teste"), QStringLiteral("Teste"), QStringLiteral("CODIG"),
-                    &secaoDeCodigos(), QStringLiteral("TFormDeCodigos")};
+        Descricao d{.classe = QStringLiteral("TJanelaDeCodigos"), .titulo = QStringLiteral("Teste"), .cabecalho = QStringLiteral("Teste"),
+                    .codigoDoExame = QStringLiteral("CODIG"), .secao = &secaoDeCodigos(), .classeDoFormulario = QStringLiteral("TFormDeCodigos")};
         d.outrosTextosPosLaudo = {{QStringLiteral("CODIN"), QStringLiteral("Outro texto"), QStringLiteral("N"), QStringLiteral("Dica")}};
         return d;
     }
