@@ -6,11 +6,11 @@
 //
 // An exam plugs in by giving its group table to construirPelaTabela() in its constructor: every
 // key of its section names the control that edits it and its caption (SecaoDeConfiguracoes.h),
-// and each group lists the rows' controls line by line, so the frame makes and binds them all (a window that builds its own
-// controls calls vincularSecao() instead); it may add controls of its own (ExtraNaJanela), reach
-// a row's controls by the row's global (controle<T>(&global)), override validar() and
-// aposGravar(), and gives the frame its section, closing-text code and form class in the
-// Descricao. The window reaches the main window only through TJanelaPrincipalDosExames.
+// and each group of the table lists the rows' controls line by line, so the frame makes and binds
+// them all (a window that builds its own controls calls vincularSecao() instead); it may add
+// controls of its own (ExtraNaJanela), reach a row's controls by the row's global
+// (controle<T>(&global)), override validar() and aposGravar(), and gives the frame its section,
+// closing-text code and form class in the Descricao. The window reaches the main window only through TJanelaPrincipalDosExames.
 
 #include "EditorDoTextoPosLaudo.h"
 #include "Excecoes.h"
