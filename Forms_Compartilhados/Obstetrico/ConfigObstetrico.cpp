@@ -52,7 +52,8 @@ const GrupoNaJanela kGrupos[] = {
     {.grupo = "Orgaos1Trim", .titulo = "Órgãos a citar no US de 1º Trimestre", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
         {umPorLinha(&Orgaos_a_Citar_No_US_Obst_1_Trim)},
     }},
-    {.grupo = "OrgaosMorfologico", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (morfológico)", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+    {.grupo = "OrgaosMorfologico", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (morfológico)", .coluna = C::Esquerda, .arranjo = A::Linhas,
+     .linhas = {
         {umPorLinha(&Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico)},
     }},
     GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_US_Obstetrico_Inicial, &Ordem_dos_Paragrafos_US_Obstetrico_Tardio}),
@@ -69,11 +70,13 @@ const GrupoNaJanela kGrupos[] = {
         {&RelacaoCF_DBPmin, &RelacaoCF_DBPmax},
         {&RelacaoCF_CAmin, &RelacaoCF_CAmax},
     }},
-    {.grupo = "SempreCitados", .titulo = "Itens sempre citados na biometria do US de 2º/3º Trimestre", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+    {.grupo = "SempreCitados", .titulo = "Itens sempre citados na biometria do US de 2º/3º Trimestre", .coluna = C::Direita, .arranjo = A::Linhas,
+     .linhas = {
         {&SempreCitarDBP, &SempreCitarCA, &SempreCitarDOF},
         {&SempreCitarFemur, &SempreCitarCC, &SempreCitarUmero},
     }},
-    {.grupo = "OrgaosConvencional", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (convencional)", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+    {.grupo = "OrgaosConvencional", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (convencional)", .coluna = C::Direita, .arranjo = A::Linhas,
+     .linhas = {
         {umPorLinha(&Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional)},
     }},
 };

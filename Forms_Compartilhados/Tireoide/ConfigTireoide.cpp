@@ -104,14 +104,16 @@ const GrupoNaJanela kGrupos[] = {
         {&Se_PAAF_Referir_so_os_nodulos},
     }},
     // The pattern families: the fixed first item, the items the settings give and a restore button.
-    {.grupo = "PadroesDeCalcificacao", .titulo = "Padrões de calcificação dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos, .linhas = {
+    {.grupo = "PadroesDeCalcificacao", .titulo = "Padrões de calcificação dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos,
+     .linhas = {
         {&PadraoDeCalcificacao1},
         {&PadraoDeCalcificacao2},
         {&PadraoDeCalcificacao3},
         {&PadraoDeCalcificacao4},
         {&PadraoDeCalcificacao5},
     }},
-    {.grupo = "PadroesDeComposicao", .titulo = "Padrões de composição dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos, .linhas = {
+    {.grupo = "PadroesDeComposicao", .titulo = "Padrões de composição dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos,
+     .linhas = {
         {&PadraoDeComposicao1},
         {&PadraoDeComposicao2},
         {&PadraoDeComposicao3},
@@ -120,7 +122,8 @@ const GrupoNaJanela kGrupos[] = {
         {&PadraoDeComposicao6},
         {&PadraoDeComposicao7},
     }},
-    {.grupo = "PadroesDeEcogenicidade", .titulo = "Padrões de ecogenicidade dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos, .linhas = {
+    {.grupo = "PadroesDeEcogenicidade", .titulo = "Padrões de ecogenicidade dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos,
+     .linhas = {
         {&PadraoDeEcogenicidade1},
         {&PadraoDeEcogenicidade2},
         {&PadraoDeEcogenicidade3},
