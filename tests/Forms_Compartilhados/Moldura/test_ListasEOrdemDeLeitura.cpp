@@ -25,10 +25,10 @@ const TSecaoDeConfiguracoes &secaoDeListas()
     static const TSecaoDeConfiguracoes secao(
         "ConfiguracoesDeListas",
         {
-            {"Espessura", "0,8", &lTexto, T::Texto, NaJanela::lista("cbEspessura", "0,7|0,8|0,9").em("Listas", "Normal até").naLinha(1).comTextoApos("mm")},
-            {"Politica", "false", &lValor, T::Texto, NaJanela::listaDeValores("cbPolitica", "SEMPRE|às vezes|NUNCA", "false|auto|true").em("Listas").naLinha(2)},
+            {"Espessura", "0,8", &lTexto, T::Texto, NaJanela::lista("cbEspessura", "0,7|0,8|0,9").comRotulos("Normal até").comTextoApos("mm")},
+            {"Politica", "false", &lValor, T::Texto, NaJanela::listaDeValores("cbPolitica", "SEMPRE|às vezes|NUNCA", "false|auto|true")},
             {"Longa", "false", &lLonga, T::Ligada,
-             NaJanela::caixa("chbLonga").em("Listas", "Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.").naLinha(3).emVariasLinhas()},
+             NaJanela::caixa("chbLonga").comRotulos("Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.").emVariasLinhas()},
         },
         "Longa", {"Longa", "Politica", "Espessura"});
     return secao;
@@ -36,14 +36,16 @@ const TSecaoDeConfiguracoes &secaoDeListas()
 
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
-const GrupoNaJanela kGrupos[] = {{.grupo = "Listas", .titulo = "Listas", .coluna = C::Esquerda, .arranjo = A::Linhas}};
+const GrupoNaJanela kGrupos[] = {
+    {.grupo = "Listas", .titulo = "Listas", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&lTexto}, {&lValor}, {&lLonga}}}};
 
 class JanelaDeListas : public TJanelaDeConfiguracoesDeExame
 {
 public:
     JanelaDeListas()
-        : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TJanelaDeListas"), QStringLiteral("Teste"), QStringLiteral("Teste"),
-                                                  QStringLiteral("LISTA"), &secaoDeListas(), QStringLiteral("TFormDeListas")})
+        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeListas"), .titulo = QStringLiteral("Teste"),
+                                                  .cabecalho = QStringLiteral("Teste"), .codigoDoExame = QStringLiteral("LISTA"),
+                                                  .secao = &secaoDeListas(), .classeDoFormulario = QStringLiteral("TFormDeListas")})
     {
         construirPelaTabela(kGrupos);
     }
