@@ -30,7 +30,7 @@ const TSecaoDeConfiguracoes &secaoDeCodigos()
             {"Citar", "true", &cCitar, T::Ligada, NaJanela::caixa("chbCitar").em("Codigos", "citar").naLinha(2)},
             {"Limite", "20", &cLimite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).em("Codigos", "até").naLinha(2).gravadaSoCom("chbCitar")},
         },
-        "Citar");
+        &cCitar);
     return secao;
 }
 

@@ -48,7 +48,7 @@ const TSecaoDeConfiguracoes &secaoDeTabela()
             {"Ordem", "a*b*c", &tOrdem, T::Ordem, NaJanela::ordem("lbOrdemDosParagrafos").em("Ordem").naLinha(1).comTextoAcima("clique e arraste")},
             {"Nivel", "60", &tNivel, T::Decimos, NaJanela::trilha("trbNivel").em("Opcoes", "nível:").naLinha(6)},
         },
-        "Saltar");
+        &tSaltar);
     return secao;
 }
 
@@ -227,7 +227,7 @@ TEST_F(JanelaPorTabela, LugarErradoNaLinhaDaChaveNaoConstroiAJanela)
     };
     for (const Caso &c : casos) {
         const TSecaoDeConfiguracoes secao("ConfiguracoesErradas", {{"A", "true", &a, T::Ligada, c.primeira}, {"B", "true", &b, T::Ligada, c.segunda}},
-                                          "A");
+                                          &a);
         EXPECT_THROW(JanelaDeTabela janela({kGrupos[2]}, {}, secao), EVelmora) << c.nome;
     }
 }
@@ -248,7 +248,7 @@ TEST_F(JanelaPorTabela, LinhasDoGrupoNaOrdemDasChavesOuDosLugaresDados)
             {"D", "x*y", &d, T::Ordem, NaJanela::ordem("lbD").em("G").naLinha(3).comTextoAcima("clique e arraste")},
             {"E", "x", &e, T::Texto, NaJanela::escolha("rbE1", "x", "rbE2", "y").em("G", "e1", "e2").nasLinhas(5, 4)},
         },
-        "A");
+        &a);
     const auto proprio = [](const char *nome) {
         return [nome](QWidget *grupo) -> QWidget * { return rotulo(grupo, QString(), QLatin1String(nome)); };
     };
