@@ -2,13 +2,13 @@
 
 #include <QRegularExpression>
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesCarotidas, "ConfiguracoesCarotidas", VELMORA_CHAVES_CAROTIDAS, "SaltarLinhasCarotidas",
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesCarotidas, "ConfiguracoesCarotidas", VELMORA_CHAVES_CAROTIDAS, &SaltarLinhasCarotidas,
     // The form's reader takes the keys in this order.
-    {"TituloUSCarotidas", "NaoExibirTabelaCarotidas", "IncluirTituloUSCarotidas", "ConclusaoPreferidaCarotidasNormais",
-     "edtConclusaoPreferidaSoEspessamentoMedioIntimal", "edtConclusaoPreferidaAteromatoseMinimaComFluxoNormal",
-     "ConclusaoPreferidaAteromatoseLeve", "IncluirReferenciaConsenso", "SaltarLinhasCarotidas", "TabelaCarotidasComBordasVisiveis",
-     "IncluirVertebraisNoLaudo", "NaoCitarVelCarExternas", "Layout_da_Tabela", "NaoCitarVelVertebrais", "EspessuraMedioIntimalNormal",
-     "Ordem_dos_Paragrafos_USCarotidas"})
+    {&TituloUSCarotidas, &NaoExibirTabelaCarotidas, &IncluirTituloUSCarotidas, &ConclusaoPreferidaCarotidasNormais,
+     &ConclusaoPreferidaSoEspessamentoMedioIntimal, &ConclusaoPreferidaAteromatoseMinimaComFluxoNormal,
+     &ConclusaoPreferidaAteromatoseLeve, &IncluirReferenciaConsenso, &SaltarLinhasCarotidas, &TabelaCarotidasComBordasVisiveis,
+     &IncluirVertebraisNoLaudo, &NaoCitarVelCarExternas, &Layout_da_Tabela, &NaoCitarVelVertebrais, &EspessuraMedioIntimalNormal,
+     &Ordem_dos_Paragrafos_USCarotidas})
 
 QString Ordem_Padrao_dos_Paragrafos_USCarotidas()
 {

@@ -12,26 +12,31 @@
 
 #include <algorithm>
 
-TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas)
+TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas)
     : m_secao(secao)
     , m_itens(std::move(itens))
-    , m_chaveSaltarLinhas(chaveSaltarLinhas)
 {
+    const ItemDeConfiguracao *saltar = item(saltarLinhas);
+    if (!saltar)
+        throw EVelmora(QStringLiteral("A chave de saltar linhas de [%1] não é uma chave da seção").arg(this->secao()));
+    m_saltarLinhas = size_t(saltar - m_itens.data());
     for (size_t i = 0; i < m_itens.size(); ++i)
         m_ordemDeLeitura.push_back(i);
 }
 
-TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas,
-                                             const std::vector<const char *> &ordemDeLeitura, void (*aposLer)())
-    : TSecaoDeConfiguracoes(secao, std::move(itens), chaveSaltarLinhas)
+TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas,
+                                             const std::vector<const QString *> &ordemDeLeitura, void (*aposLer)())
+    : TSecaoDeConfiguracoes(secao, std::move(itens), saltarLinhas)
 {
     m_aposLer = aposLer;
     std::vector<size_t> ordem;
-    for (const char *chave : ordemDeLeitura) {
-        const ItemDeConfiguracao *i = item(QLatin1String(chave));
-        const size_t indice = i ? size_t(i - m_itens.data()) : 0;
-        if (!i || std::find(ordem.cbegin(), ordem.cend(), indice) != ordem.cend())
-            throw EVelmora(QStringLiteral("Ordem de leitura de [%1] com a chave %2 ausente ou repetida").arg(this->secao(), QLatin1String(chave)));
+    for (const QString *global : ordemDeLeitura) {
+        const ItemDeConfiguracao *i = item(global);
+        if (!i)
+            throw EVelmora(QStringLiteral("Ordem de leitura de [%1] com uma variável que não é de chave da seção").arg(this->secao()));
+        const size_t indice = size_t(i - m_itens.data());
+        if (std::find(ordem.cbegin(), ordem.cend(), indice) != ordem.cend())
+            throw EVelmora(QStringLiteral("Ordem de leitura de [%1] com a chave %2 repetida").arg(this->secao(), i->chaveTexto()));
         ordem.push_back(indice);
     }
     if (ordem.size() != m_itens.size())
@@ -188,8 +193,7 @@ void TSecaoDeConfiguracoes::carregarPadroes() const
 
 QString TSecaoDeConfiguracoes::separadorDeParagrafos() const
 {
-    const ItemDeConfiguracao *i = item(QLatin1String(m_chaveSaltarLinhas));
-    return i && ::ligada(*i->global) ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
+    return ::ligada(*m_itens[m_saltarLinhas].global) ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
 }
 
 bool TSecaoDeConfiguracoes::ligada(const QString &global) const

@@ -30,7 +30,7 @@ const TSecaoDeConfiguracoes &secaoDeCodigos()
             {"Citar", "true", &cCitar, T::Ligada, NaJanela::caixa("chbCitar").comRotulos("citar")},
             {"Limite", "20", &cLimite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).comRotulos("até").gravadaSoCom(&cCitar)},
         },
-        "Citar");
+        &cCitar);
     return secao;
 }
 

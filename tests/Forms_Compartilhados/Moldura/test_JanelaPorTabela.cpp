@@ -48,7 +48,7 @@ const TSecaoDeConfiguracoes &secaoDeTabela()
             {"Ordem", "a*b*c", &tOrdem, T::Ordem, NaJanela::ordem("lbOrdemDosParagrafos").comTextoAcima("clique e arraste")},
             {"Nivel", "60", &tNivel, T::Decimos, NaJanela::trilha("trbNivel").comRotulos("nível:")},
         },
-        "Saltar");
+        &tSaltar);
     return secao;
 }
 
@@ -218,7 +218,7 @@ TEST_F(JanelaPorTabela, LugarErradoNaLinhaDaChaveNaoConstroiAJanela)
                                       {{"A", "true", &a, T::Ligada, NaJanela::caixa("chbA").comRotulos("a")},
                                        {"B", "1", &b, T::Texto, NaJanela::escolha("rbB1", "1", "rbB2", "2").comRotulos("um", "dois")},
                                        {"SemJanela", "x", &semJanela, T::Texto, NaJanela::nenhum()}},
-                                      "A");
+                                      &a);
     const auto opcoes = [](std::vector<LinhaNaJanela> linhas) {
         return GrupoNaJanela{.grupo = "Opcoes", .titulo = nullptr, .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = std::move(linhas)};
     };
@@ -258,7 +258,7 @@ TEST_F(JanelaPorTabela, LinhasDoGrupoNaOrdemDasChavesOuDosLugaresDados)
             {"D", "x*y", &d, T::Ordem, NaJanela::ordem("lbD").comTextoAcima("clique e arraste")},
             {"E", "x", &e, T::Texto, NaJanela::escolha("rbE1", "x", "rbE2", "y").comRotulos("e1", "e2")},
         },
-        "A");
+        &a);
     const std::vector<LinhaNaJanela> linhas = {
         {umControle(&b, 1), umControle(&b, 2), umControle(&b, 0)},
         {&a, &c},

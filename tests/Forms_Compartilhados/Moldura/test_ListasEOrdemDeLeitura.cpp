@@ -30,7 +30,7 @@ const TSecaoDeConfiguracoes &secaoDeListas()
             {"Longa", "false", &lLonga, T::Ligada,
              NaJanela::caixa("chbLonga").comRotulos("Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.").emVariasLinhas()},
         },
-        "Longa", {"Longa", "Politica", "Espessura"});
+        &lLonga, {&lLonga, &lValor, &lTexto});
     return secao;
 }
 
@@ -133,14 +133,37 @@ TEST_F(ListasNaJanelaTeste, LegendaQueQuebraGuardaOTextoECresceParaBaixo)
 TEST_F(ListasNaJanelaTeste, OrdemDeLeituraPropria)
 {
     EXPECT_EQ(secaoDeListas().ordemDeLeitura(), (QStringList{"Longa", "Politica", "Espessura"}));
-    QString x;
-    const auto secao = [&x](std::vector<const char *> ordem) {
-        return TSecaoDeConfiguracoes("S", {{"A", "1", &x, ItemDeConfiguracao::Tipo::Texto}, {"B", "2", &x, ItemDeConfiguracao::Tipo::Texto}}, "A", ordem);
+    QString a, b, c;
+    const auto secao = [&](std::vector<const QString *> ordem) {
+        return TSecaoDeConfiguracoes("S", {{"A", "1", &a, ItemDeConfiguracao::Tipo::Texto}, {"B", "2", &b, ItemDeConfiguracao::Tipo::Texto}}, &a, ordem);
     };
-    EXPECT_THROW(secao({"A"}), EVelmora) << "every key once";
-    EXPECT_THROW(secao({"A", "A"}), EVelmora);
-    EXPECT_THROW(secao({"A", "C"}), EVelmora);
-    EXPECT_EQ(secao({"B", "A"}).ordemDeLeitura(), (QStringList{"B", "A"}));
+    EXPECT_THROW(secao({&a}), EVelmora) << "every key once";
+    EXPECT_THROW(secao({&a, &a}), EVelmora);
+    EXPECT_THROW(secao({&a, &c}), EVelmora);
+    EXPECT_EQ(secao({&b, &a}).ordemDeLeitura(), (QStringList{"B", "A"}));
+}
+
+// The skip-lines row is named by the section, whatever key its row is stored under; a section that
+// names no row of its own is refused when it is built, never read as "no blank line" at every report.
+TEST(SecaoDeConfiguracoesTeste, SaltarLinhasPelaLinhaDaSecao)
+{
+    QString saltar, outra, fora;
+    const auto secao = [&](const QString *saltarLinhas) {
+        return TSecaoDeConfiguracoes("S", {{"Pular", "true", &saltar, ItemDeConfiguracao::Tipo::Ligada}, {"B", "2", &outra, ItemDeConfiguracao::Tipo::Texto}},
+                                     saltarLinhas);
+    };
+    const TSecaoDeConfiguracoes s = secao(&saltar);
+    EXPECT_EQ(s.chaveSaltarLinhas(), QStringLiteral("Pular"));
+    const struct {
+        const char *valor;
+        const char *separador;
+    } casos[] = {{"true", "\\par\\par "}, {"false", "\\par "}, {"TRUE", "\\par "}, {"", "\\par "}};
+    for (const auto &c : casos) {
+        saltar = QLatin1String(c.valor);
+        EXPECT_EQ(s.separadorDeParagrafos(), QLatin1String(c.separador)) << c.valor;
+    }
+    EXPECT_THROW(secao(&fora), EVelmora) << "a skip-lines global of no row";
+    EXPECT_THROW(secao(nullptr), EVelmora);
 }
 
 class ListaVermelhaTeste : public KitDeExame<FormDeListaVermelha>
