@@ -600,7 +600,13 @@ QList<QWidget *> TJanelaDeConfiguracoesDeExame::controlesDaLinha(const QString *
     for (const Vinculo &v : m_vinculos)
         if (v.global == global)
             return v.controles;
-    throw EVelmora(QStringLiteral("A janela %1 não mostra essa chave").arg(objectName()));
+    throw EVelmora(QStringLiteral("A janela %1 não mostra a chave %2").arg(objectName(), chaveDe(global)));
+}
+
+QString TJanelaDeConfiguracoesDeExame::chaveDe(const QString *global) const
+{
+    const ItemDeConfiguracao *item = m_descricao.secao ? m_descricao.secao->item(global) : nullptr;
+    return item ? item->chaveTexto() : QStringLiteral("de uma variável fora da seção");
 }
 
 QList<QRadioButton *> TJanelaDeConfiguracoesDeExame::radios(const QString *global) const
@@ -610,7 +616,7 @@ QList<QRadioButton *> TJanelaDeConfiguracoesDeExame::radios(const QString *globa
         if (auto *b = qobject_cast<QRadioButton *>(w))
             r.append(b);
     if (r.isEmpty())
-        throw EVelmora(QStringLiteral("A janela %1 não tem botões de escolha dessa chave").arg(objectName()));
+        throw EVelmora(QStringLiteral("A janela %1 não tem botões de escolha da chave %2").arg(objectName(), chaveDe(global)));
     return r;
 }
 
