@@ -321,6 +321,8 @@ namespace {
 
 // A whole-number key as the settings file holds it: digits only, at most nine.
 const NumeroDigitado::Formato kInteiroDaChave{.casas = 0, .minimo = 0.0, .maximo = 999999999.0};
+// Limits that any number a settings file holds stays within.
+constexpr double kQualquerNumero = 1e15;
 
 // The whole number a whole-number edit reads, as its key is written ("31" for "30,5").
 std::optional<QString> inteiroLido(const QLineEdit *edicao)
@@ -673,7 +675,13 @@ QList<QWidget *> TJanelaDeConfiguracoesDeExame::controlesDaLinha(const QString *
     for (const Vinculo &v : m_vinculos)
         if (v.global == global)
             return v.controles;
-    throw EVelmora(QStringLiteral("A janela %1 não mostra essa chave").arg(objectName()));
+    throw EVelmora(QStringLiteral("A janela %1 não mostra a chave %2").arg(objectName(), chaveDe(global)));
+}
+
+QString TJanelaDeConfiguracoesDeExame::chaveDe(const QString *global) const
+{
+    const ItemDeConfiguracao *item = m_descricao.secao ? m_descricao.secao->item(global) : nullptr;
+    return item ? item->chaveTexto() : QStringLiteral("de uma variável fora da seção");
 }
 
 QList<QRadioButton *> TJanelaDeConfiguracoesDeExame::radios(const QString *global) const
@@ -683,7 +691,7 @@ QList<QRadioButton *> TJanelaDeConfiguracoesDeExame::radios(const QString *globa
         if (auto *b = qobject_cast<QRadioButton *>(w))
             r.append(b);
     if (r.isEmpty())
-        throw EVelmora(QStringLiteral("A janela %1 não tem botões de escolha dessa chave").arg(objectName()));
+        throw EVelmora(QStringLiteral("A janela %1 não tem botões de escolha da chave %2").arg(objectName(), chaveDe(global)));
     return r;
 }
 
@@ -787,14 +795,23 @@ void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString
             static_cast<QAbstractButton *>(v.controles.at(i))->setChecked(valor.contains(v.valores.at(i)));
         break;
     case T::Decimal: {
-        double numero = 0.0;
-        try {
-            numero = StrToFloat_Universal(valor);
-        } catch (const std::exception &) {
+        // The stored number as the field reads what is typed in it, as the check before a save
+        // reads it; one past the limits is shown as it is, for that check to name, and so is a
+        // number written with thousands points, which a field below a thousand reads as no number
+        // ("1.411,5"). A text that is no number shows the key's default.
+        auto *campo = static_cast<TCampoNumerico *>(c);
+        const auto numero = [campo](const QString &texto) {
+            std::optional<double> n = campo->ler(texto).valor;
+            if (!n)
+                n = NumeroDigitado::ler(texto, {.casas = campo->formato().casas, .minimo = -kQualquerNumero, .maximo = kQualquerNumero}).valor;
+            return n;
+        };
+        std::optional<double> lido = numero(valor);
+        if (!lido) {
             const ItemDeConfiguracao *item = m_descricao.secao ? m_descricao.secao->item(v.global) : nullptr;
-            numero = item ? StrToFloat_Universal(item->padraoTexto()) : 0.0;
+            lido = item ? numero(item->padraoTexto()) : std::nullopt;
         }
-        static_cast<TCampoNumerico *>(c)->setText(FloatToStr(numero));
+        campo->setText(FloatToStr(lido.value_or(0.0)));
         break;
     }
     case T::Ordem: {

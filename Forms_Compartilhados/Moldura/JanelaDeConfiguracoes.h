@@ -201,10 +201,13 @@ public:
     {
         T *c = qobject_cast<T *>(controlesDaLinha(global).value(indice));
         if (!c)
-            throw EVelmora(QStringLiteral("A janela %1 não tem o controle %2 dessa chave").arg(objectName(), QString::number(indice)));
+            throw EVelmora(QStringLiteral("A janela %1 não tem o controle %2 (%3) da chave %4")
+                               .arg(objectName(), QString::number(indice), QLatin1String(T::staticMetaObject.className()), chaveDe(global)));
         return c;
     }
     QList<QWidget *> controlesDaLinha(const QString *global) const;
+    // The key a global holds in the window's section, as the settings file names it, for the errors.
+    QString chaveDe(const QString *global) const;
     QList<QRadioButton *> radios(const QString *global) const;
     QRadioButton *radio(const QString *global, const char *valor) const;
     QScrollArea *ScrollBox1;

@@ -311,6 +311,26 @@ TEST_F(JanelaPorTabela, ControlesDeCadaChaveProcuradosPelaSuaVariavel)
         EXPECT_THROW(procurar(), EVelmora) << nome;
 }
 
+TEST_F(JanelaPorTabela, ErroAoProcurarUmControleNomeiaAChave)
+{
+    JanelaDeTabela janela;
+    QString foraDaSecao;
+    const std::vector<std::pair<std::function<void()>, QString>> casos = {
+        {[&] { janela.controle<QLineEdit>(&tLigada); }, "A janela TJanelaDeTabela não tem o controle 0 (QLineEdit) da chave Ligada"},
+        {[&] { janela.controle<QRadioButton>(&tSaltar, 2); }, "A janela TJanelaDeTabela não tem o controle 2 (QRadioButton) da chave Saltar"},
+        {[&] { janela.controle<QWidget>(&foraDaSecao); }, "A janela TJanelaDeTabela não mostra a chave de uma variável fora da seção"},
+        {[&] { janela.radios(&tLigada); }, "A janela TJanelaDeTabela não tem botões de escolha da chave Ligada"},
+    };
+    for (const auto &[procurar, mensagem] : casos) {
+        try {
+            procurar();
+            ADD_FAILURE() << "no error for: " << mensagem.toStdString();
+        } catch (const EVelmora &e) {
+            EXPECT_EQ(e.mensagem(), mensagem);
+        }
+    }
+}
+
 TEST_F(JanelaPorTabela, RegrasDeExibicaoDasCaixas)
 {
     struct Caso {
