@@ -196,7 +196,7 @@ TEST_F(CodigosNaJanelaTeste, ChaveCondicionalAUmaCaixaQueAJanelaNaoTemNaoConstro
                                            {"Texto", "x", &texto, T::Texto, NaJanela::texto("edtTexto").comRotulos("texto")},
                                            {"Limite", "20", &limite, T::Texto,
                                             NaJanela::decimal("nudLimite", 9.0, 40.0).comRotulos("até").gravadaSoCom(c.caixaDoLimite)}},
-                                          "Citar");
+                                          &caixa);
         const auto construir = [&] {
             const GrupoNaJanela grupos[] = {{.grupo = "G", .titulo = "G", .coluna = C::Esquerda, .arranjo = A::Linhas,
                                              .linhas = {{&caixa, &limite}, {&texto}}}};
