@@ -29,6 +29,17 @@ bool mudarDireitos(int fd, mode_t direitos)
     return ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), direitos) == 0;
 }
 
+// Gives the group, through `fd`, what the owner has of the file it holds (`st`, its state): only
+// reading in a folder where each member's files are their writer's (`deCadaUm`, a sticky folder).
+void darAoGrupoOQueODonoTem(int fd, const struct stat &st, bool deCadaUm)
+{
+    const mode_t atual = st.st_mode & 07777;
+    const mode_t doGrupo = deCadaUm ? (atual & S_IRUSR) >> 3 : (atual & S_IRWXU) >> 3;
+    const mode_t novo = (atual & ~mode_t(S_IRWXG)) | doGrupo;
+    if (novo != atual)
+        mudarDireitos(fd, novo);
+}
+
 // The rights of a folder this process made: in the shared configuration folder, the owner's and
 // the group's (set-group-ID, so that what is made inside belongs to the group too) and none for
 // others, sticky where each member's files are its own. Elsewhere, the umask rules, except for a
@@ -90,11 +101,7 @@ void compartilharComOGrupo(const QString &caminho)
     // In a sticky folder each member's file is its writer's: the group reads it.
     struct stat pasta {};
     const bool deCadaUm = ::stat(QFile::encodeName(info.absolutePath()).constData(), &pasta) == 0 && (pasta.st_mode & S_ISVTX);
-    const mode_t atual = st.st_mode & 07777;
-    const mode_t doGrupo = deCadaUm ? (atual & S_IRUSR) >> 3 : (atual & S_IRWXU) >> 3;
-    const mode_t novo = (atual & ~mode_t(S_IRWXG)) | doGrupo;
-    if (novo != atual)
-        mudarDireitos(fd, novo);
+    darAoGrupoOQueODonoTem(fd, st, deCadaUm);
 }
 
 void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
@@ -139,13 +146,8 @@ void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
         // A file of another account, a link, and a file with a second name (maybe a member's hard
         // link to a file elsewhere) stay as they are.
         struct stat a {};
-        if (::fstat(arquivo, &a) == 0 && S_ISREG(a.st_mode) && a.st_uid == ::geteuid() && a.st_nlink == 1) {
-            const mode_t atual = a.st_mode & 07777;
-            const mode_t doGrupo = deCadaUm ? (atual & S_IRUSR) >> 3 : (atual & S_IRWXU) >> 3;
-            const mode_t direitos = (atual & ~mode_t(S_IRWXG)) | doGrupo;
-            if (direitos != atual)
-                mudarDireitos(arquivo, direitos);
-        }
+        if (::fstat(arquivo, &a) == 0 && S_ISREG(a.st_mode) && a.st_uid == ::geteuid() && a.st_nlink == 1)
+            darAoGrupoOQueODonoTem(arquivo, a, deCadaUm);
         ::close(arquivo);
     }
 }
