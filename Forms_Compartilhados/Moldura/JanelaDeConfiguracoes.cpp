@@ -321,8 +321,6 @@ namespace {
 
 // A whole-number key as the settings file holds it: digits only, at most nine.
 const NumeroDigitado::Formato kInteiroDaChave{.casas = 0, .minimo = 0.0, .maximo = 999999999.0};
-// Limits that any number a settings file holds stays within.
-constexpr double kQualquerNumero = 1e15;
 
 // The whole number a whole-number edit reads, as its key is written ("31" for "30,5").
 std::optional<QString> inteiroLido(const QLineEdit *edicao)
@@ -795,21 +793,14 @@ void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString
             static_cast<QAbstractButton *>(v.controles.at(i))->setChecked(valor.contains(v.valores.at(i)));
         break;
     case T::Decimal: {
-        // The stored number as the field reads what is typed in it, as the check before a save
-        // reads it; one past the limits is shown as it is, for that check to name, and so is a
-        // number written with thousands points, which a field below a thousand reads as no number
-        // ("1.411,5"). A text that is no number shows the key's default.
+        // The number the forms compute with, written as the field reads it back ("1411,5" for
+        // "1,411.5"); one past the field's limits is shown as it is, for the check before a save to
+        // name. A text that is no number shows the key's default.
         auto *campo = static_cast<TCampoNumerico *>(c);
-        const auto numero = [campo](const QString &texto) {
-            std::optional<double> n = campo->ler(texto).valor;
-            if (!n)
-                n = NumeroDigitado::ler(texto, {.casas = campo->formato().casas, .minimo = -kQualquerNumero, .maximo = kQualquerNumero}).valor;
-            return n;
-        };
-        std::optional<double> lido = numero(valor);
+        std::optional<double> lido = TSecaoDeConfiguracoes::numeroGuardado(valor);
         if (!lido) {
             const ItemDeConfiguracao *item = m_descricao.secao ? m_descricao.secao->item(v.global) : nullptr;
-            lido = item ? numero(item->padraoTexto()) : std::nullopt;
+            lido = item ? TSecaoDeConfiguracoes::numeroGuardado(item->padraoTexto()) : std::nullopt;
         }
         campo->setText(FloatToStr(lido.value_or(0.0)));
         break;

@@ -93,6 +93,23 @@ QString TSecaoDeConfiguracoes::emDecimos(const QString &valor)
     return QString::number(qRound64(StrToFloat_Universal(t) * 10.0));
 }
 
+std::optional<double> TSecaoDeConfiguracoes::numeroGuardado(const QString &valor)
+{
+    if (!StringRepresentaUmNumero(valor))
+        return std::nullopt;
+    const QString t = valor.trimmed();
+    // "1,2,3" passes the character test; only one decimal separator (the last one) may follow
+    // thousands separators of the other kind.
+    const int ultimo = std::max(t.lastIndexOf(QLatin1Char(',')), t.lastIndexOf(QLatin1Char('.')));
+    if (ultimo >= 0 && t.left(ultimo).contains(t.at(ultimo)))
+        return std::nullopt;
+    try {
+        return StrToFloat_Universal(t);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 bool TSecaoDeConfiguracoes::valorValido(const ItemDeConfiguracao &item, const QString &valor)
 {
     switch (item.tipo) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace TextoArquivo {
@@ -274,6 +275,10 @@ public:
     // The tenths of a stored value: "60" stays "60", "6,0" and "6.0" give "60"; empty when the text
     // is neither.
     static QString emDecimos(const QString &valor);
+    // The number a stored decimal holds, as the forms compute with it and the settings window shows
+    // it: digits with one decimal separator, after any thousands separators of the other kind
+    // ("72,5", "72.5", "1.411,5", "1,411.5"); nothing for any other text ("-3", "1e3", "1,2,3").
+    static std::optional<double> numeroGuardado(const QString &valor);
     // A value is acceptable for its kind (whole numbers: digits only, optional blanks around).
     static bool valorValido(const ItemDeConfiguracao &item, const QString &valor);
 

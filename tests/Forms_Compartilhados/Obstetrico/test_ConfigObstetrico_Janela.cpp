@@ -144,15 +144,12 @@ TEST_F(JanelaObstetricoTeste, MostraOsValoresGuardados)
     EXPECT_EQ(FormulaPreferidaPesoFetal, QStringLiteral("hadlock"));
 }
 
-// Every key in the order of writing, the titles stored also without the include-title box, the
-// organ lists rebuilt from the boxes, the limits with one decimal and a decimal comma, a dragged
-// order, both closing texts; the exam form is told to apply the settings again.
-TEST_F(JanelaObstetricoTeste, LimiteGuardadoMostradoComoOCampoLeOQueSeDigita)
+TEST_F(JanelaObstetricoTeste, LimiteGuardadoMostradoComoOFormularioOUsa)
 {
-    // A stored limit is shown as the field reads a number typed in it, which is how the check before
-    // a save reads it: a number within the limits, one past them (shown as it is, for the check to
-    // name, also where it is written with thousands points), and the key's default for a text that
-    // the field reads as no number.
+    // A stored limit is shown as the number the form computes with, in the text the field reads back
+    // as that number: one within the limits, one past them (shown as it is, for the check before a
+    // save to name, also where it is written with thousands separators of either kind), and the
+    // key's default for a text that is no number.
     struct Caso {
         const char *guardado;
         const char *mostrado;
@@ -160,7 +157,7 @@ TEST_F(JanelaObstetricoTeste, LimiteGuardadoMostradoComoOCampoLeOQueSeDigita)
     };
     const Caso casos[] = {
         {"72,5", "72,5", true},  {"72.5", "72,5", true},  {" 73 ", "73,0", true},  {"72,46", "72,5", true},
-        {"8", "8,0", false},     {"1.000", "1,0", false}, {"600", "600,0", false},  {"1.411,5", "1411,5", false},
+        {"8", "8,0", false},     {"1.000", "1,0", false}, {"600", "600,0", false},  {"1.411,5", "1411,5", false}, {"1,411.5", "1411,5", false},
         {"-3", "70,0", true},    {"1e3", "70,0", true},   {"12,", "12,0", true},    {"abc", "70,0", true},      {"", "70,0", true},
     };
     for (const Caso &c : casos) {
@@ -174,6 +171,9 @@ TEST_F(JanelaObstetricoTeste, LimiteGuardadoMostradoComoOCampoLeOQueSeDigita)
     }
 }
 
+// Every key in the order of writing, the titles stored also without the include-title box, the
+// organ lists rebuilt from the boxes, the limits with one decimal and a decimal comma, a dragged
+// order, both closing texts; the exam form is told to apply the settings again.
 TEST_F(JanelaObstetricoTeste, GravaAs50ChavesNaOrdem)
 {
     PrincipalDeTeste principal;
