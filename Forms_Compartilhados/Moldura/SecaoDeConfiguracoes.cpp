@@ -12,44 +12,16 @@
 
 #include <algorithm>
 
-TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas)
+TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas,
+                                             void (*aposLer)())
     : m_secao(secao)
     , m_itens(std::move(itens))
+    , m_aposLer(aposLer)
 {
     const ItemDeConfiguracao *saltar = item(saltarLinhas);
     if (!saltar)
         throw EVelmora(QStringLiteral("A chave de saltar linhas de [%1] não é uma chave da seção").arg(this->secao()));
     m_saltarLinhas = size_t(saltar - m_itens.data());
-    for (size_t i = 0; i < m_itens.size(); ++i)
-        m_ordemDeLeitura.push_back(i);
-}
-
-TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas,
-                                             const std::vector<const QString *> &ordemDeLeitura, void (*aposLer)())
-    : TSecaoDeConfiguracoes(secao, std::move(itens), saltarLinhas)
-{
-    m_aposLer = aposLer;
-    std::vector<size_t> ordem;
-    for (const QString *global : ordemDeLeitura) {
-        const ItemDeConfiguracao *i = item(global);
-        if (!i)
-            throw EVelmora(QStringLiteral("Ordem de leitura de [%1] com uma variável que não é de chave da seção").arg(this->secao()));
-        const size_t indice = size_t(i - m_itens.data());
-        if (std::find(ordem.cbegin(), ordem.cend(), indice) != ordem.cend())
-            throw EVelmora(QStringLiteral("Ordem de leitura de [%1] com a chave %2 repetida").arg(this->secao(), i->chaveTexto()));
-        ordem.push_back(indice);
-    }
-    if (ordem.size() != m_itens.size())
-        throw EVelmora(QStringLiteral("Ordem de leitura de [%1] sem todas as chaves").arg(this->secao()));
-    m_ordemDeLeitura = std::move(ordem);
-}
-
-QStringList TSecaoDeConfiguracoes::ordemDeLeitura() const
-{
-    QStringList r;
-    for (const size_t i : m_ordemDeLeitura)
-        r.append(m_itens[i].chaveTexto());
-    return r;
 }
 
 const ItemDeConfiguracao *TSecaoDeConfiguracoes::item(const QString &chave) const
@@ -134,8 +106,7 @@ void TSecaoDeConfiguracoes::ler() const
     if (!ini.existia() && QFileInfo::exists(caminho))
         Alimenta_Log(QStringLiteral("Erro: ") + ini.LastError());
     const QString s = secao();
-    for (const size_t indice : m_ordemDeLeitura) {
-        const ItemDeConfiguracao &i = m_itens[indice];
+    for (const ItemDeConfiguracao &i : m_itens) {
         QString v = ini.ReadString(s, i.chaveTexto(), i.padraoTexto());
         if (i.tipo == ItemDeConfiguracao::Tipo::Decimos && !valorValido(i, v) && !emDecimos(v).isEmpty()) {
             // A limit written as the number the window shows: its tenths, never a tenth of it.

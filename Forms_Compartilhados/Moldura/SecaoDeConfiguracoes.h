@@ -224,21 +224,16 @@ class TSecaoDeConfiguracoes
 {
 public:
     // saltarLinhas is the global of the row whose exact "true" gives the blank line between
-    // paragraphs (EVelmora when no row of the section holds it).
-    TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas);
-    // A section whose reader takes the keys in another order than the writer: ordemDeLeitura
-    // names every row once, by its global (EVelmora otherwise). aposLer, when given, ends every
+    // paragraphs (EVelmora when no row of the section holds it). aposLer, when given, ends every
     // ler(): the checks of the values the exam computes with (the obstetric ratio limits and fetus
     // week).
     TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas,
-                          const std::vector<const QString *> &ordemDeLeitura, void (*aposLer)() = nullptr);
+                          void (*aposLer)() = nullptr);
 
     QString secao() const { return QString::fromLatin1(m_secao); }
     // The key whose exact "true" gives the blank line between paragraphs.
     QString chaveSaltarLinhas() const { return m_itens[m_saltarLinhas].chaveTexto(); }
     const std::vector<ItemDeConfiguracao> &itens() const { return m_itens; }
-    // The keys in the order the reader takes them (the write order unless the section gives its own).
-    QStringList ordemDeLeitura() const;
     // The row of a key or of a global; null when the section has none.
     const ItemDeConfiguracao *item(const QString &chave) const;
     const ItemDeConfiguracao *item(const QString *global) const;
@@ -291,7 +286,6 @@ private:
     const char *m_secao;
     std::vector<ItemDeConfiguracao> m_itens;
     size_t m_saltarLinhas;                  // index into m_itens
-    std::vector<size_t> m_ordemDeLeitura;   // indices into m_itens
     void (*m_aposLer)() = nullptr;
     mutable bool m_configuracoesAplicadas = false;
 };
@@ -307,9 +301,8 @@ private:
 // Its header declares one text global per row:
 //     VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_ABDOME)
 // and its section file defines them and the function that returns the section's table, in row
-// order, from the section's name, the rows and the skip-lines row's global, then the reader's own
-// order of the rows (their globals) and the check after reading where the section has them (the
-// constructors above):
+// order, from the section's name, the rows and the skip-lines row's global, then the check after
+// reading where the section has one (the constructor above):
 //     VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesAbdome, "ConfiguracoesAbdome", VELMORA_CHAVES_ABDOME, &SaltarLinhasAbdome)
 #define VELMORA_GLOBAL_DECLARADO(global, ...) extern QString global;
 #define VELMORA_GLOBAL_DEFINIDO(global, ...) QString global;

@@ -32,27 +32,7 @@ void verificarAposLer()
 
 } // namespace
 
-// The form's reader takes the keys in the order given after the skip-lines key.
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesUSObstetrico, "ConfiguracoesUSObstetrico", VELMORA_CHAVES_OBSTETRICO,
-                               &SaltarLinhasObstetrico,
-    {&ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM, &ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio,
-     &Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica,
-     &Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica,
-     &Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica, &ConclusaoPreferidaMioma,
-     &ConclusaoPreferidaPolidramnio, &ConclusaoPreferidaOligoamnio, &ConclusaoPreferidaTNNormal,
-     &ConclusaoPreferidaDesenvolvimentoNormal, &ConclusaoPreferidaMorfologiaNormal, &CitarDUMNosLaudosObstetricos,
-     &CitarDPPNosLaudosObstetricos, &ConclusaoPreferidaDopplerObstetricoNormal, &ConclusaoPreferidaObstetricoNormal,
-     &ConclusaoPreferidaAbortamentoIncompleto, &TituloUSMorfologico2TrimestreComDoppler, &TituloUSMorfologico2Trimestre,
-     &TituloUSObstetrico2TrimestreComDoppler, &TituloUSObstetrico2Trimestre, &ChamarEmbriaoDeFeto, &SemanaQueDefineFeto,
-     &TituloUSObstetrico1TrimestreComTN, &TituloUSObstetrico1Trimestre, &IncluirTituloUSObstetrico,
-     &FormulaPreferidaPesoFetal, &SaltarLinhasObstetrico, &ConclusaoPreferidaDescolamentoOvular,
-     &ConclusaoPreferidaBCFIndetectavel, &ConclusaoPreferidaEmbriaoNaoCaracterizado, &Orgaos_a_Citar_No_US_Obst_1_Trim,
-     &Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional, &Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico,
-     &Ordem_dos_Paragrafos_US_Obstetrico_Inicial, &Ordem_dos_Paragrafos_US_Obstetrico_Tardio, &CitarSempreEspessuraDaPlacenta,
-     &CitarSempreCordaoUmbilicalNormal, &SempreCitarDBP, &SempreCitarDOF, &SempreCitarCC, &SempreCitarCA,
-     &SempreCitarFemur, &SempreCitarUmero, &CitarValoresNormaisIndicesObstetricos, &IndiceCefalicoMin, &IndiceCefalicoMax,
-     &RelacaoCF_CAmin, &RelacaoCF_CAmax, &RelacaoCF_DBPmin, &RelacaoCF_DBPmax},
-    &verificarAposLer)
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesUSObstetrico, "ConfiguracoesUSObstetrico", VELMORA_CHAVES_OBSTETRICO, &SaltarLinhasObstetrico, &verificarAposLer)
 
 LimitesDasRazoes Limites_das_Razoes()
 {

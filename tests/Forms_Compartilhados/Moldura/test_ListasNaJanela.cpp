@@ -1,6 +1,6 @@
 // Toolkit rows added for the Doppler exams: settings-window lists (an editable list whose text is
 // the value, a fixed list whose items write values of their own), a check box whose caption wraps,
-// a section read in an order of its own, and in the form a list painted red with the numeric
+// and in the form a list painted red with the numeric
 // fields plus the hook that runs at the very end of the reset.
 
 #include "AmbienteDeFormularios.h"
@@ -30,7 +30,7 @@ const TSecaoDeConfiguracoes &secaoDeListas()
             {"Longa", "false", &lLonga, T::Ligada,
              NaJanela::caixa("chbLonga").comRotulos("Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.").emVariasLinhas()},
         },
-        &lLonga, {&lLonga, &lValor, &lTexto});
+        &lLonga);
     return secao;
 }
 
@@ -128,19 +128,6 @@ TEST_F(ListasNaJanelaTeste, LegendaQueQuebraGuardaOTextoECresceParaBaixo)
     EXPECT_GT(c->heightForWidth(150), c->heightForWidth(1000));
     c->click();
     EXPECT_TRUE(c->isChecked());
-}
-
-TEST_F(ListasNaJanelaTeste, OrdemDeLeituraPropria)
-{
-    EXPECT_EQ(secaoDeListas().ordemDeLeitura(), (QStringList{"Longa", "Politica", "Espessura"}));
-    QString a, b, c;
-    const auto secao = [&](std::vector<const QString *> ordem) {
-        return TSecaoDeConfiguracoes("S", {{"A", "1", &a, ItemDeConfiguracao::Tipo::Texto}, {"B", "2", &b, ItemDeConfiguracao::Tipo::Texto}}, &a, ordem);
-    };
-    EXPECT_THROW(secao({&a}), EVelmora) << "every key once";
-    EXPECT_THROW(secao({&a, &a}), EVelmora);
-    EXPECT_THROW(secao({&a, &c}), EVelmora);
-    EXPECT_EQ(secao({&b, &a}).ordemDeLeitura(), (QStringList{"B", "A"}));
 }
 
 // The skip-lines row is named by the section, whatever key its row is stored under; a section that
