@@ -10,7 +10,8 @@
 // them all (a window that builds its own controls calls vincularSecao() instead); it may add
 // controls of its own (ExtraNaJanela), reach a row's controls by the row's global
 // (controle<T>(&global)), override validar() and aposGravar(), and gives the frame its section,
-// closing-text code and form class in the Descricao. The window reaches the main window only through TJanelaPrincipalDosExames.
+// closing-text code and form class in the Descricao. The window reaches the main window only
+// through TJanelaPrincipalDosExames.
 
 #include "EditorDoTextoPosLaudo.h"
 #include "Excecoes.h"
