@@ -35,7 +35,7 @@ public:
     explicit TCampoNumerico(QWidget *parent = nullptr, const QString &nome = QString());
 
     // Decimal field (casas decimals, step passo) or whole-number field (step 1).
-    void definirDecimal(int casas = 1, double passo = 0.1);
+    void definirDecimal(int casas, double passo);
     void definirInteiro();
     bool ehInteiro() const { return decimals() == 0; }
     // The smallest and largest value the field accepts as a measure (a negative minimum accepts a
