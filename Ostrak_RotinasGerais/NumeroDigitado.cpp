@@ -151,12 +151,12 @@ Leitura ler(const QString &texto, const Formato &formato)
     if (inteira.isEmpty() && decimais.isEmpty())
         return com(Estado::Incompleto);
 
-    const std::optional<double> v = arredondar(inteira, decimais, std::max(0, formato.casas), &r.arredondado);
+    const std::optional<double> v = arredondar(inteira, decimais, std::max<int>(0, formato.casas), &r.arredondado);
     if (!v)
         return com(Estado::Invalido);
     r.valor = (negativo && *v != 0.0) ? -*v : *v;
     // The limits are compared with the number as the field holds it, in units of its last decimal.
-    const double escala = std::pow(10.0, std::max(0, formato.casas));
+    const double escala = std::pow(10.0, std::max<int>(0, formato.casas));
     const auto emUnidades = [escala](double v) { return std::llround(v * escala); };
     const bool dentro = emUnidades(*r.valor) >= emUnidades(formato.minimo) && emUnidades(*r.valor) <= emUnidades(formato.maximo);
     return com(dentro ? Estado::Numero : Estado::ForaDosLimites);

@@ -18,11 +18,21 @@
 
 namespace NumeroDigitado {
 
-// What a field holds: its decimals and its limits.
+// A part of a Formato that has no default: a Formato that leaves out its decimals or a limit
+// does not compile, so no field is read with decimals or limits that nobody stated.
+template <typename T>
+struct Exigido {
+    constexpr Exigido(T v) : valor(v) {}
+    constexpr operator T() const { return valor; }
+    T valor;
+};
+
+// What a field holds: its decimals and its limits, all three stated
+// ({.casas = 1, .minimo = 0.0, .maximo = 13.0}).
 struct Formato {
-    int casas = 1;
-    double minimo = 0.0;
-    double maximo = 500.0;
+    Exigido<int> casas;
+    Exigido<double> minimo;
+    Exigido<double> maximo;
 
     bool aceitaNegativo() const { return minimo < 0.0; }
     // Thousands points are read only where a value of a thousand or more fits.

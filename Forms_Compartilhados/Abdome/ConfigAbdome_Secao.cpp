@@ -1,6 +1,6 @@
 #include "ConfigAbdome_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesAbdome, "ConfiguracoesAbdome", VELMORA_CHAVES_ABDOME, "SaltarLinhasAbdome")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesAbdome, "ConfiguracoesAbdome", VELMORA_CHAVES_ABDOME, &SaltarLinhasAbdome)
 
 QString Ordem_Padrao_dos_Paragrafos_USAbdome()
 {

@@ -16,27 +16,48 @@ const QString kNuncaExibir = QStringLiteral("NUNCA exibir a tabela de velocidade
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Vertebrais", .titulo = "Artérias vertebrais", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "EspessuraMedioIntimal", .titulo = "Complexo mediointimal", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Tabela", .titulo = "Tabela de velocidades", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Layout", .titulo = "Layout das colunas", .coluna = C::Direita, .arranjo = A::Linhas, .nome = "gbLayout"},
-    {.grupo = "Referencia", .titulo = "Referência", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {
+        {&IncluirTituloUSCarotidas},
+        {&TituloUSCarotidas},
+    }},
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaCarotidasNormais},
+        {&ConclusaoPreferidaSoEspessamentoMedioIntimal},
+        {&ConclusaoPreferidaAteromatoseMinimaComFluxoNormal},
+        {&ConclusaoPreferidaAteromatoseLeve},
+    }),
+    {.grupo = "Vertebrais", .titulo = "Artérias vertebrais", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&IncluirVertebraisNoLaudo}}},
+    {.grupo = "EspessuraMedioIntimal", .titulo = "Complexo mediointimal", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&EspessuraMedioIntimalNormal},
+    }},
+    GrupoNaJanela::formatacao(&SaltarLinhasCarotidas),
+    {.grupo = "Tabela", .titulo = "Tabela de velocidades", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {&NaoExibirTabelaCarotidas},
+        {umPorLinha(&TabelaCarotidasComBordasVisiveis)},
+        {&NaoCitarVelCarExternas},
+        {&NaoCitarVelVertebrais},
+    }},
+    {.grupo = "Layout", .titulo = "Layout das colunas", .coluna = C::Direita, .arranjo = A::Linhas, .nome = "gbLayout", .linhas = {
+        {umPorLinha(&Layout_da_Tabela)},
+    }},
+    {.grupo = "Referencia", .titulo = "Referência", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&IncluirReferenciaConsenso}}},
+    GrupoNaJanela::ordem(C::Direita, {&Ordem_dos_Paragrafos_USCarotidas}),
 };
 
 } // namespace
 
 TFormConfigCarotidas::TFormConfigCarotidas(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigCarotidas"), QStringLiteral("Velmora - Configurações Doppler de Carótidas"),
-                    QStringLiteral("Configurações Doppler de Carótidas"), QStringLiteral("CARTD"), &Secao_ConfiguracoesCarotidas(),
-                    QStringLiteral("TFormCarotidas"), QStringLiteral("btGravarConfiguracoesCarotidas"),
-                    QStringLiteral("btResetarConfiguracoesCarotidas")},
+          Descricao{.classe = QStringLiteral("TFormConfigCarotidas"),
+                    .titulo = QStringLiteral("Velmora - Configurações Doppler de Carótidas"),
+                    .cabecalho = QStringLiteral("Configurações Doppler de Carótidas"),
+                    .codigoDoExame = QStringLiteral("CARTD"),
+                    .secao = &Secao_ConfiguracoesCarotidas(),
+                    .classeDoFormulario = QStringLiteral("TFormCarotidas"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesCarotidas"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesCarotidas")},
           parent)
 {
     construirPelaTabela(kGrupos);

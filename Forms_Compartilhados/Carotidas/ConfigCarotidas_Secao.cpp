@@ -2,13 +2,7 @@
 
 #include <QRegularExpression>
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesCarotidas, "ConfiguracoesCarotidas", VELMORA_CHAVES_CAROTIDAS, "SaltarLinhasCarotidas",
-    // The form's reader takes the keys in this order.
-    {"TituloUSCarotidas", "NaoExibirTabelaCarotidas", "IncluirTituloUSCarotidas", "ConclusaoPreferidaCarotidasNormais",
-     "edtConclusaoPreferidaSoEspessamentoMedioIntimal", "edtConclusaoPreferidaAteromatoseMinimaComFluxoNormal",
-     "ConclusaoPreferidaAteromatoseLeve", "IncluirReferenciaConsenso", "SaltarLinhasCarotidas", "TabelaCarotidasComBordasVisiveis",
-     "IncluirVertebraisNoLaudo", "NaoCitarVelCarExternas", "Layout_da_Tabela", "NaoCitarVelVertebrais", "EspessuraMedioIntimalNormal",
-     "Ordem_dos_Paragrafos_USCarotidas"})
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesCarotidas, "ConfiguracoesCarotidas", VELMORA_CHAVES_CAROTIDAS, &SaltarLinhasCarotidas)
 
 QString Ordem_Padrao_dos_Paragrafos_USCarotidas()
 {

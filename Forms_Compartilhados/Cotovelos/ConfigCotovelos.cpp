@@ -10,13 +10,25 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&IncluirTituloUSCotovelos},
+        {&TituloUSCotovelos},
+    }},
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaCotoveloNormal},
+        {&ConclusaoPreferidaBursite_Cotovelo},
+        {&ConclusaoPreferidaEntesopatiaDoTriceps},
+        {&ConclusaoPreferidaDerrameArticularCotovelo},
+        {&FraseDemaisAchadosNormaisCotovelos},
+        {&USCotovelo_Concluir},
+    }),
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {&ExpressaoPreferidaTendinopatia_Cotovelo},
+    }},
+    GrupoNaJanela::formatacao(&SaltarLinhasCotovelo, C::Direita),
+    GrupoNaJanela::ordem(C::Direita, {&Ordem_dos_Paragrafos_USCotovelo}),
 };
 
 // The texts that mean nothing while the exam is not concluded.
@@ -27,10 +39,14 @@ const QString *const kTextosDaConclusao[] = {&ConclusaoPreferidaCotoveloNormal, 
 } // namespace
 
 TFormConfigCotovelos::TFormConfigCotovelos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigCotovelos"), QStringLiteral("Velmora - Configurações US do Cotovelo"),
-                                              QStringLiteral("Configurações US do Cotovelo"), QStringLiteral("COTOV"),
-                                              &Secao_ConfiguracoesCotovelos(), QStringLiteral("TFormCotovelos"),
-                                              QStringLiteral("btGravarConfiguracoesCotovelos"), QStringLiteral("btResetarConfiguracoesCotovelos")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigCotovelos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Cotovelo"),
+                                              .cabecalho = QStringLiteral("Configurações US do Cotovelo"),
+                                              .codigoDoExame = QStringLiteral("COTOV"),
+                                              .secao = &Secao_ConfiguracoesCotovelos(),
+                                              .classeDoFormulario = QStringLiteral("TFormCotovelos"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesCotovelos"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesCotovelos")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

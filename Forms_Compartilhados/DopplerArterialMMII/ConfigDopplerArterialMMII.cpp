@@ -12,23 +12,30 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Fibular", .titulo = "Artéria fibular ", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&IncluirTituloDopplerArterial},
+        {&TituloDopplerArterial},
+    }},
+    GrupoNaJanela::conclusoes(C::Esquerda, {{&ConclusaoPreferidaNormalDopplerArterial}, {&FraseDemaisAchadosNormaisDopplerArterial}}),
+    GrupoNaJanela::formatacao(&SaltarLinhasArterial),
+    {.grupo = "Fibular", .titulo = "Artéria fibular ", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&CitarArtFibular}}},
+    GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_DopplerArterialMMII}),
 };
 
 } // namespace
 
 TFormConfigDopplerArterialMMII::TFormConfigDopplerArterialMMII(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigDopplerArterialMMII"), QStringLiteral("Velmora - Configurações do Doppler Arterial de MMII"),
-                    QStringLiteral("Configurações Doppler Arterial de MMII"), QStringLiteral("DAMII"), &Secao_ConfiguracoesDopplerArterial(),
-                    QStringLiteral("TFormDopplerArterialMMII"), QStringLiteral("btGravarConfiguracoesDopplerArterial"),
-                    QStringLiteral("btResetarConfiguracoesDopplerArterial")},
+          Descricao{.classe = QStringLiteral("TFormConfigDopplerArterialMMII"),
+                    .titulo = QStringLiteral("Velmora - Configurações do Doppler Arterial de MMII"),
+                    .cabecalho = QStringLiteral("Configurações Doppler Arterial de MMII"),
+                    .codigoDoExame = QStringLiteral("DAMII"),
+                    .secao = &Secao_ConfiguracoesDopplerArterial(),
+                    .classeDoFormulario = QStringLiteral("TFormDopplerArterialMMII"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerArterial"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerArterial")},
           parent)
 {
     construirPelaTabela(kGrupos);

@@ -1,9 +1,6 @@
 #include "ConfigDopplerArterialMMII_Secao.h"
 
-// The form reads the keys in an order of its own.
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerArterial, "ConfiguracoesDopplerArterial", VELMORA_CHAVES_DOPPLER_ARTERIAL_MMII, "SaltarLinhasArterial",
-    {"IncluirTituloDopplerArterial", "ConclusaoPreferidaNormal", "CitarArtFibular", "TituloDopplerArterial", "SaltarLinhasArterial",
-     "FraseDemaisAchadosNormaisDopplerArterial", "Ordem_dos_Paragrafos_DopplerArterialMMII"})
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerArterial, "ConfiguracoesDopplerArterial", VELMORA_CHAVES_DOPPLER_ARTERIAL_MMII, &SaltarLinhasArterial)
 
 QString Ordem_Padrao_dos_Paragrafos_DopplerArterialMMII()
 {

@@ -10,22 +10,36 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&IncluirTituloDopplerMMSS},
+        {&TituloDopplerArterialMMSS},
+        {&TituloDopplerVenosoMMSS},
+        {&TituloDopplerArterialeVenosoMMSS},
+    }},
+    GrupoNaJanela::formatacao(&SaltarLinhasMMSS),
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaNormalDopplerArterialMMSS},
+        {&ConclusaoPreferidaNormalDopplerVenosoMMSS},
+        {&ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS},
+        {&FraseDemaisAchadosNormaisDopplerMMSS},
+    }),
+    GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_DopplerMMSS}),
 };
 
 } // namespace
 
 TFormConfigDopplerMMSS::TFormConfigDopplerMMSS(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigDopplerMMSS"), QStringLiteral("Velmora - Configurações do Doppler de Membros Superiores"),
-                    QStringLiteral("Configurações Doppler de MMSS"), QStringLiteral("DMMSS"), &Secao_ConfiguracoesDopplerMMSS(),
-                    QStringLiteral("TFormDopplerMMSS"), QStringLiteral("btGravarConfiguracoesDopplerMMSS"),
-                    QStringLiteral("btResetarConfiguracoesDopplerMMSS")},
+          Descricao{.classe = QStringLiteral("TFormConfigDopplerMMSS"),
+                    .titulo = QStringLiteral("Velmora - Configurações do Doppler de Membros Superiores"),
+                    .cabecalho = QStringLiteral("Configurações Doppler de MMSS"),
+                    .codigoDoExame = QStringLiteral("DMMSS"),
+                    .secao = &Secao_ConfiguracoesDopplerMMSS(),
+                    .classeDoFormulario = QStringLiteral("TFormDopplerMMSS"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerMMSS"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerMMSS")},
           parent)
 {
     construirPelaTabela(kGrupos);

@@ -1,6 +1,6 @@
 #include "ConfigDopplerMMSS_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerMMSS, "ConfiguracoesDopplerMMSS", VELMORA_CHAVES_DOPPLER_MMSS, "SaltarLinhasMMSS")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerMMSS, "ConfiguracoesDopplerMMSS", VELMORA_CHAVES_DOPPLER_MMSS, &SaltarLinhasMMSS)
 
 QString Ordem_Padrao_dos_Paragrafos_DopplerMMSS()
 {

@@ -11,26 +11,41 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Terminologia1", .titulo = "Terminologia 1", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Terminologia2", .titulo = "Terminologia 2", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Terminologia3", .titulo = "Terminologia 3", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "MedidasSafena", .titulo = "Medidas da safena magna", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&IncluirTituloDopplerVenoso},
+        {&TituloDopplerVenoso},
+    }},
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaNormalDopplerVenoso},
+        {&ConclusaoPreferidaPesquisaDeTVP},
+        {&ConclusaoPreferidaInsuficienciaColaterais},
+        {&ConclusaoPreferidaReticulares},
+        {&FraseDemaisAchadosNormaisDopplerVenoso},
+    }),
+    GrupoNaJanela::formatacao(&SaltarLinhasVenoso),
+    {.grupo = "Terminologia1", .titulo = "Terminologia 1", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&UsarVeiaFemoralSuperficial}}},
+    {.grupo = "Terminologia2", .titulo = "Terminologia 2", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&ConfigVenosoCrossa}}},
+    {.grupo = "Terminologia3", .titulo = "Terminologia 3", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&UsarSafenasMagnasEParvas}}},
+    {.grupo = "MedidasSafena", .titulo = "Medidas da safena magna", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {umPorLinha(&MedidasSafenaOpcao)},
+    }},
+    GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_DopplerVenosoMMII}),
 };
 
 } // namespace
 
 TFormConfigDopplerVenosoMMII::TFormConfigDopplerVenosoMMII(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigDopplerVenosoMMII"), QStringLiteral("Velmora - Configurações do Doppler Venoso de MMII"),
-                    QStringLiteral("Configurações Doppler Venoso de MMII"), QStringLiteral("DVMII"), &Secao_ConfiguracoesDopplerVenoso(),
-                    QStringLiteral("TFormDopplerVenosoMMII"), QStringLiteral("btGravarConfiguracoesDopplerVenoso"),
-                    QStringLiteral("btResetarConfiguracoesDopplerVenoso")},
+          Descricao{.classe = QStringLiteral("TFormConfigDopplerVenosoMMII"),
+                    .titulo = QStringLiteral("Velmora - Configurações do Doppler Venoso de MMII"),
+                    .cabecalho = QStringLiteral("Configurações Doppler Venoso de MMII"),
+                    .codigoDoExame = QStringLiteral("DVMII"),
+                    .secao = &Secao_ConfiguracoesDopplerVenoso(),
+                    .classeDoFormulario = QStringLiteral("TFormDopplerVenosoMMII"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerVenoso"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerVenoso")},
           parent)
 {
     construirPelaTabela(kGrupos);

@@ -10,15 +10,26 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "ExpressaoII", .titulo = "Expressão preferida II:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "NaoConcluir", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSJoelhos}, {&TituloUSJoelhos}}),
+    GrupoNaJanela::formatacao(&SaltarLinhasJoelho),
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&ExpressaoPreferidaTendinopatia_Joelho},
+    }},
+    {.grupo = "ExpressaoII", .titulo = "Expressão preferida II:", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {umPorLinha(&ExpressaoPreferida_Lig_Colateral_Joelho)},
+    }},
+    GrupoNaJanela::ordem(C::Esquerda, {&Ordem_dos_Paragrafos_USJoelhos}),
+    {.grupo = "NaoConcluir", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&USJoelho_Concluir}}},
+    GrupoNaJanela::conclusoes(C::Direita, {
+        {&ConclusaoPreferidaJoelhoNormal},
+        {&FraseDemaisAchadosNormaisJoelhos},
+        {&ConclusaoPreferidaCistoDeBaker},
+        {&ConclusaoPreferidaCistoParameniscal},
+        {&Conclusao_Preferida_Bursite_da_Pata_de_Ganso},
+        {&Conclusao_Preferida_Tendinopatia_da_Pata_de_Ganso},
+    }),
 };
 
 // The conclusions that "NÃO CONCLUIR O EXAME" disables.
@@ -28,9 +39,12 @@ const QString *const kConclusoesDesligaveis[] = {&ConclusaoPreferidaJoelhoNormal
 } // namespace
 
 TFormConfigJoelhos::TFormConfigJoelhos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigJoelhos"), QStringLiteral("Velmora - Configurações US do Joelho"),
-                                              QStringLiteral("Configurações US do Joelho"), QStringLiteral("JOELH"),
-                                              &Secao_ConfiguracoesJoelhos(), QStringLiteral("TFormJoelho")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigJoelhos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Joelho"),
+                                              .cabecalho = QStringLiteral("Configurações US do Joelho"),
+                                              .codigoDoExame = QStringLiteral("JOELH"),
+                                              .secao = &Secao_ConfiguracoesJoelhos(),
+                                              .classeDoFormulario = QStringLiteral("TFormJoelho")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -1,6 +1,6 @@
 #include "ConfigJoelhos_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesJoelhos, "ConfiguracoesJoelhos", VELMORA_CHAVES_JOELHOS, "SaltarLinhasJoelho")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesJoelhos, "ConfiguracoesJoelhos", VELMORA_CHAVES_JOELHOS, &SaltarLinhasJoelho)
 
 QString Ordem_Padrao_dos_Paragrafos_USJoelhos()
 {

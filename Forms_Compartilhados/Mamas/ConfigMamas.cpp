@@ -14,31 +14,74 @@ using A = GrupoNaJanela::Arranjo;
 
 const QString kBiradsSemImagemNodular = QStringLiteral("O uso da terminologia BI-RADS não prevê o uso da expressão IMAGEM NODULAR.");
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Topografia", .titulo = "Referir topografia de lesões focais com", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Opcionais", .titulo = "Frases opcionais ", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Cistos", .titulo = "Referir cistos com ", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Nodulos", .titulo = "Citar lesões nodulares como", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Inicio", .titulo = "Iniciar frases patológicas com", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ortografia", .titulo = "Ortografia", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Motivo", .titulo = "Motivo do exame", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Expressao", .titulo = "Referir topografia com", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "BIRADS", .titulo = "Usar terminologia BI-RADS® nos nódulos", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Comparacao", .titulo = "Comparação com exames anteriores", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "Titulo", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {{&IncluirTituloUSMamas}, {&TituloUSMamas}}},
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaCistosSimples},
+        {&ConclusaoPreferidaCistoEspesso},
+        {&ConclusaoPreferidaNoduloSolido},
+        {&ConclusaoPreferidaImplantes},
+        {&ConclusaoPreferidaMastectomia},
+        {&ConclusaoPreferidaMultiplosNodulos},
+        {&ConclusaoPreferidaNormalMamas},
+        {&FraseDemaisAchadosNormaisMamas},
+    }),
+    {.grupo = "Topografia", .titulo = "Referir topografia de lesões focais com", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {umPorLinha(&ReferirTopografiaUS_de_Mamas)},
+    }},
+    {.grupo = "Opcionais", .titulo = "Frases opcionais ", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&ConfigMamasCitarPele},
+        {&ConfigMamasCitarAxilas},
+        {&ConfigMamasCitarRegRetroareolares},
+        {&CitarPlanosMusculares},
+    }},
+    {.grupo = "Cistos", .titulo = "Referir cistos com ", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {umControle(&ReferirCistosUmaMedida, 1)},
+        {umControle(&ReferirCistosUmaMedida, 0)},
+    }},
+    GrupoNaJanela::formatacao(&SaltarLinhasMamas),
+    {.grupo = "Nodulos", .titulo = "Citar lesões nodulares como", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {umPorLinha(&MamaReferirImagemNodular)},
+    }},
+    {.grupo = "Inicio", .titulo = "Iniciar frases patológicas com", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {umControle(&InicioPreferidoFraseMamasSingular, 4)},
+        {umControle(&InicioPreferidoFraseMamasSingular, 0)},
+        {umControle(&InicioPreferidoFraseMamasSingular, 1)},
+        {umControle(&InicioPreferidoFraseMamasSingular, 2)},
+        {umControle(&InicioPreferidoFraseMamasSingular, 3)},
+    }},
+    GrupoNaJanela::ordem(C::Direita, {&Ordem_dos_Paragrafos_USMamas}),
+    {.grupo = "Ortografia", .titulo = "Ortografia", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {umPorLinha(&MamasUsarSuperoLateral)},
+    }},
+    {.grupo = "Motivo", .titulo = "Motivo do exame", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {umPorLinha(&MamasNaoReferirMotivoDoExame)},
+        {&MamasIncluirSubtituloMotivoDoExame},
+    }},
+    {.grupo = "Expressao", .titulo = "Referir topografia com", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {umControle(&Expressao_para_referir_topografia, 0), umControle(&Expressao_para_referir_topografia, 2), umControle(&Expressao_para_referir_topografia, 1)},
+    }},
+    {.grupo = "BIRADS", .titulo = "Usar terminologia BI-RADS® nos nódulos", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {umControle(&UsarTerminologiaBIRADS, 1), umControle(&UsarTerminologiaBIRADS, 0)},
+    }},
+    {.grupo = "Comparacao", .titulo = "Comparação com exames anteriores", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {umControle(&ComparacaoAntesDaConclusao, 1)},
+        {umControle(&ComparacaoAntesDaConclusao, 0)},
+    }},
 };
 
 } // namespace
 
 TFormConfigMamas::TFormConfigMamas(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigMamas"), QStringLiteral("Velmora - Configurações US de Mamas"),
-                                              QStringLiteral("Configurações US de Mamas"), QStringLiteral("MAMAS"),
-                                              &Secao_ConfiguracoesMamas(), QStringLiteral("TFormMamas"),
-                                              QStringLiteral("btGravarConfiguracoesMamas"), QStringLiteral("btResetarConfiguracoesMamas")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigMamas"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US de Mamas"),
+                                              .cabecalho = QStringLiteral("Configurações US de Mamas"),
+                                              .codigoDoExame = QStringLiteral("MAMAS"),
+                                              .secao = &Secao_ConfiguracoesMamas(),
+                                              .classeDoFormulario = QStringLiteral("TFormMamas"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesMamas"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesMamas")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

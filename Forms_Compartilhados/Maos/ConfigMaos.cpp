@@ -12,14 +12,22 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Expressao", .titulo = "Expressão preferida", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Opcionais", .titulo = "Opcionais", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {{&IncluirTituloUSMaos}, {&TituloUSMaos}}},
+    GrupoNaJanela::formatacao(&SaltarLinhasMao),
+    {.grupo = "Expressao", .titulo = "Expressão preferida", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&ExpressaoPreferidaDedos}}},
+    {.grupo = "Opcionais", .titulo = "Opcionais", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&SempreCitarPolias}, {&SempreCitarOssos}}},
+    GrupoNaJanela::ordem(C::Esquerda, {&Ordem_dos_Paragrafos_USMaos}),
+    GrupoNaJanela::conclusoes(C::Direita, {
+        {&ConclusaoPreferidaMaoNormal},
+        {&FraseDemaisAchadosNormaisMaos},
+        {&ConclusaoPreferidaOsteofitose},
+        {&ConclusaoPreferidaDerrameArticular},
+        {&ConclusaoPreferidaAlteracoesPosCirurgicas},
+        {&ConclusaoPreferidaCorpoEstranho},
+        {&USMao_Concluir},
+    }),
 };
 
 // The edits that "NÃO CONCLUIR O EXAME" turns off.
@@ -31,10 +39,14 @@ const QString *const kConclusoes[] = {
 } // namespace
 
 TFormConfigMaos::TFormConfigMaos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigMaos"), QStringLiteral("Velmora - Configurações US da Mão/Dedos"),
-                                              QStringLiteral("Configurações US da Mão/Dedos"), QStringLiteral("MAOS"), &Secao_ConfiguracoesMaos(),
-                                              QStringLiteral("TFormMaos"), QStringLiteral("btGravarConfiguracoes"),
-                                              QStringLiteral("btResetarConfiguracoes")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigMaos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US da Mão/Dedos"),
+                                              .cabecalho = QStringLiteral("Configurações US da Mão/Dedos"),
+                                              .codigoDoExame = QStringLiteral("MAOS"),
+                                              .secao = &Secao_ConfiguracoesMaos(),
+                                              .classeDoFormulario = QStringLiteral("TFormMaos"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoes"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoes")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -1,6 +1,6 @@
 #include "ConfigMaos_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesMaos, "ConfiguracoesMaos", VELMORA_CHAVES_MAOS, "SaltarLinhasMao")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesMaos, "ConfiguracoesMaos", VELMORA_CHAVES_MAOS, &SaltarLinhasMao)
 
 QString Ordem_Padrao_dos_Paragrafos_USMaos()
 {

@@ -27,7 +27,7 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
     if (!nome.isEmpty())
         setObjectName(nome);
     QDoubleSpinBox::setRange(-kFaixaDoControle, kFaixaDoControle);
-    setDecimals(1);
+    setDecimals(kFormatoInicial.casas);
     atualizarFormato();
     setSingleStep(0.1);
     setValue(0.0);

@@ -35,7 +35,7 @@ public:
     explicit TCampoNumerico(QWidget *parent = nullptr, const QString &nome = QString());
 
     // Decimal field (casas decimals, step passo) or whole-number field (step 1).
-    void definirDecimal(int casas = 1, double passo = 0.1);
+    void definirDecimal(int casas, double passo);
     void definirInteiro();
     bool ehInteiro() const { return decimals() == 0; }
     // The smallest and largest value the field accepts as a measure (a negative minimum accepts a
@@ -158,11 +158,13 @@ private:
     bool m_vermelho = false;
     bool m_trocaDeCor = true;
     bool m_selecaoDeZerado = true;
-    double m_minimo = 0.0;
-    double m_maximo = 500.0;
+    // A new field's decimals and limits, until its form states its own.
+    static constexpr NumeroDigitado::Formato kFormatoInicial{.casas = 1, .minimo = 0.0, .maximo = 500.0};
+    double m_minimo = kFormatoInicial.minimo;
+    double m_maximo = kFormatoInicial.maximo;
     // The decimals and the limits with them, as every reading of a text needs them: worked out
     // when either changes, not at each reading.
-    NumeroDigitado::Formato m_formato;
+    NumeroDigitado::Formato m_formato = kFormatoInicial;
     // The reading of the text last read, while neither it nor the format changed.
     mutable std::optional<NumeroDigitado::Leitura> m_leituraDoTexto;
     mutable QString m_textoLido;

@@ -336,14 +336,6 @@ QString deUtf8(const char *texto)
     return texto ? QString::fromUtf8(texto) : QString();
 }
 
-// A control of a row on its line, in the order the line shows them.
-struct ControleNaLinha {
-    int posicao;
-    size_t item;       // the row's index in the section
-    size_t controle;   // the control's index in the row
-    bool operator<(const ControleNaLinha &o) const { return std::tie(posicao, item, controle) < std::tie(o.posicao, o.item, o.controle); }
-};
-
 // Whether a control's caption is a label of its own (an edit's, a list's, a track bar's) rather
 // than the control's text.
 bool rotuloAParte(VinculoNaJanela::Tipo tipo)
@@ -405,6 +397,176 @@ QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &
     return nullptr;
 }
 
+// ---- The groups most windows share --------------------------------------------------------------
+
+GrupoNaJanela GrupoNaJanela::formatacao(QString *saltarLinhas, Coluna coluna)
+{
+    return {.grupo = "Formatacao", .titulo = "Formatação", .coluna = coluna, .arranjo = Arranjo::Linhas,
+            .linhas = {{umPorLinha(saltarLinhas)}}};
+}
+
+GrupoNaJanela GrupoNaJanela::conclusoes(Coluna coluna, std::vector<LinhaNaJanela> linhas)
+{
+    return {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = coluna, .arranjo = Arranjo::Titulos, .linhas = std::move(linhas)};
+}
+
+namespace {
+std::vector<LinhaNaJanela> cadaUmaNumaLinha(std::initializer_list<QString *> globais)
+{
+    std::vector<LinhaNaJanela> linhas;
+    for (QString *g : globais)
+        linhas.push_back({g});
+    return linhas;
+}
+} // namespace
+
+GrupoNaJanela GrupoNaJanela::ordem(Coluna coluna, std::initializer_list<QString *> listas)
+{
+    return {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = coluna, .arranjo = Arranjo::Linhas, .linhas = cadaUmaNumaLinha(listas)};
+}
+
+GrupoNaJanela GrupoNaJanela::ordemComArrasteNoTitulo(Coluna coluna, std::initializer_list<QString *> listas)
+{
+    return {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = coluna, .arranjo = Arranjo::Linhas,
+            .linhas = cadaUmaNumaLinha(listas)};
+}
+
+GrupoNaJanela GrupoNaJanela::titulos(Coluna coluna, std::vector<LinhaNaJanela> linhas, const char *nome)
+{
+    return {.grupo = "Titulos", .titulo = "", .coluna = coluna, .arranjo = Arranjo::Titulos, .nome = nome, .linhas = std::move(linhas)};
+}
+
+// ---- Building from the group table ------------------------------------------------------------------
+
+// The window's own controls (ExtraNaJanela), each made when the builder reaches its place.
+class TJanelaDeConfiguracoesDeExame::ExtrasDaJanela
+{
+public:
+    ExtrasDaJanela(const std::vector<ExtraNaJanela> &extras, const QString &janela)
+        : m_extras(extras), m_colocados(extras.size(), false), m_janela(janela)
+    {
+    }
+    // Those of a place: on the line being built (fileira), or each on a line of its own at the
+    // group's start or end (no fileira).
+    void fazer(ExtraNaJanela::Lugar lugar, const QString *global, const char *grupo, QWidget *caixaDoGrupo, QVBoxLayout *linhasDoGrupo,
+               QHBoxLayout *fileira)
+    {
+        for (size_t e = 0; e < m_extras.size(); ++e) {
+            const ExtraNaJanela &x = m_extras[e];
+            const bool aqui = x.lugar == lugar && (global ? x.global == global : (x.grupo && QLatin1String(x.grupo) == QLatin1String(grupo)));
+            if (!aqui)
+                continue;
+            QWidget *w = x.criar ? x.criar(caixaDoGrupo) : nullptr;
+            if (!w)
+                throw EVelmora(QStringLiteral("A janela %1 não fez um controle seu no grupo %2").arg(m_janela, QLatin1String(grupo)));
+            m_colocados[e] = true;
+            if (fileira) {
+                fileira->addWidget(w);
+            } else {
+                auto *linha = new QHBoxLayout;
+                linha->addWidget(w);
+                linha->addStretch(1);
+                linhasDoGrupo->addLayout(linha);
+            }
+        }
+    }
+    bool todosColocados() const { return std::all_of(m_colocados.begin(), m_colocados.end(), [](bool b) { return b; }); }
+
+private:
+    const std::vector<ExtraNaJanela> &m_extras;
+    std::vector<bool> m_colocados;
+    QString m_janela;
+};
+
+std::vector<std::vector<TJanelaDeConfiguracoesDeExame::ControleNaLinha>> TJanelaDeConfiguracoesDeExame::controlesDoGrupo(const GrupoNaJanela &g) const
+{
+    const std::vector<ItemDeConfiguracao> &itens = m_descricao.secao->itens();
+    std::vector<std::vector<ControleNaLinha>> linhas;
+    for (const LinhaNaJanela &linha : g.linhas) {
+        std::vector<ControleNaLinha> controles;
+        for (const ChaveNaLinha &c : linha) {
+            const auto item = std::find_if(itens.begin(), itens.end(), [&](const ItemDeConfiguracao &i) { return i.global == c.global; });
+            if (item == itens.end() || item->vinculo.tipo == VinculoNaJanela::Tipo::Nenhum)
+                throw EVelmora(QStringLiteral("O grupo %1 da janela %2 tem uma chave que a janela não mostra").arg(QLatin1String(g.grupo), objectName()));
+            const size_t i = size_t(item - itens.begin());
+            const size_t n = item->vinculo.quantosControles();
+            if (c.indice >= int(n))
+                throw EVelmora(QStringLiteral("A chave %1 não tem o controle %2 na janela %3").arg(item->chaveTexto(), QString::number(c.indice), objectName()));
+            if (c.indice == ChaveNaLinha::kUmPorLinha) {
+                if (linha.size() != 1)
+                    throw EVelmora(QStringLiteral("A chave %1 divide uma linha que deveria ter só ela na janela %2").arg(item->chaveTexto(), objectName()));
+                for (size_t k = 0; k < n; ++k)
+                    linhas.push_back({{i, k}});
+            } else if (c.indice >= 0) {
+                controles.push_back({i, size_t(c.indice)});
+            } else {
+                for (size_t k = 0; k < n; ++k)
+                    controles.push_back({i, k});
+            }
+        }
+        if (!controles.empty())
+            linhas.push_back(std::move(controles));
+        else if (linha.empty())
+            throw EVelmora(QStringLiteral("O grupo %1 da janela %2 tem uma linha vazia").arg(QLatin1String(g.grupo), objectName()));
+    }
+    return linhas;
+}
+
+void TJanelaDeConfiguracoesDeExame::construirLinha(const std::vector<ControleNaLinha> &linha, const GrupoNaJanela &g, QWidget *caixaDoGrupo,
+                                                   QVBoxLayout *linhasDoGrupo, ExtrasDaJanela &extras,
+                                                   std::vector<QList<QWidget *>> &controlesDosItens)
+{
+    using L = ExtraNaJanela::Lugar;
+    const std::vector<ItemDeConfiguracao> &itens = m_descricao.secao->itens();
+    const bool rotulosAcima = g.arranjo == GrupoNaJanela::Arranjo::Titulos;
+    // A text over a row stands just above the line of the row's first control.
+    for (const ControleNaLinha &c : linha) {
+        const VinculoNaJanela &vn = itens[c.item].vinculo;
+        if (vn.textoAcima && c.controle == 0) {
+            auto *acima = new QHBoxLayout;
+            acima->addWidget(rotulo(caixaDoGrupo, QString::fromUtf8(vn.textoAcima)));
+            acima->addStretch(1);
+            linhasDoGrupo->addLayout(acima);
+        }
+    }
+    auto *fileira = new QHBoxLayout;
+    bool algumLargo = false;
+    for (const ControleNaLinha &c : linha) {
+        const ItemDeConfiguracao &item = itens[c.item];
+        const VinculoNaJanela &vn = item.vinculo;
+        if (c.controle == 0)
+            extras.fazer(L::AntesDaChave, item.global, g.grupo, caixaDoGrupo, linhasDoGrupo, fileira);
+        QWidget *controle = criarControle(item, c.controle, caixaDoGrupo);
+        QWidget *&lugar = controlesDosItens[c.item][qsizetype(c.controle)];
+        if (lugar)
+            throw EVelmora(QStringLiteral("O controle %1 da chave %2 está duas vezes na janela %3")
+                               .arg(QString::number(c.controle), item.chaveTexto(), objectName()));
+        lugar = controle;
+        if (rotuloAParte(vn.tipo) && vn.rotulos[c.controle]) {
+            QLabel *r = rotulo(caixaDoGrupo, deUtf8(vn.rotulos[c.controle]));
+            r->setBuddy(controle);
+            if (rotulosAcima)
+                linhasDoGrupo->addWidget(r);
+            else
+                fileira->addWidget(r);
+        }
+        const bool numero = item.tipo == ItemDeConfiguracao::Tipo::Inteiro || item.tipo == ItemDeConfiguracao::Tipo::Decimos;
+        if (auto *e = qobject_cast<QLineEdit *>(controle); e && numero && !rotulosAcima)
+            e->setMaximumWidth(60);
+        else if (qobject_cast<QLineEdit *>(controle) || qobject_cast<QSlider *>(controle) || qobject_cast<QListWidget *>(controle))
+            algumLargo = true;
+        fileira->addWidget(controle, qobject_cast<QSlider *>(controle) ? 1 : 0);
+        if (c.controle + 1 == vn.quantosControles()) {
+            if (vn.textoApos)
+                fileira->addWidget(rotulo(caixaDoGrupo, QString::fromUtf8(vn.textoApos)));
+            extras.fazer(L::DepoisDaChave, item.global, g.grupo, caixaDoGrupo, linhasDoGrupo, fileira);
+        }
+    }
+    if (!algumLargo)
+        fileira->addStretch(1);
+    linhasDoGrupo->addLayout(fileira);
+}
+
 void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJanela> grupos, const std::vector<ExtraNaJanela> &extras)
 {
     if (!m_descricao.secao)
@@ -417,123 +579,32 @@ void TJanelaDeConfiguracoesDeExame::construirPelaTabela(std::span<const GrupoNaJ
     colunas->addLayout(direita, 1);
     static_cast<QVBoxLayout *>(conteudo()->layout())->addLayout(colunas);
     using L = ExtraNaJanela::Lugar;
-    std::vector<bool> extraColocado(extras.size(), false);
-    // The window's own controls of a place, each on the line being built (fileira) or on a line of
-    // its own (no fileira), made when the builder reaches it.
-    const auto fazerExtras = [&](L lugar, const QString *global, const char *grupo, QWidget *caixaDoGrupo, QVBoxLayout *linhasDoGrupo,
-                                 QHBoxLayout *fileira) {
-        for (size_t e = 0; e < extras.size(); ++e) {
-            const ExtraNaJanela &x = extras[e];
-            const bool aqui = x.lugar == lugar
-                && (global ? x.global == global : (x.grupo && QLatin1String(x.grupo) == QLatin1String(grupo)));
-            if (!aqui)
-                continue;
-            QHBoxLayout *linha = fileira ? fileira : new QHBoxLayout;
-            QWidget *w = x.criar ? x.criar(caixaDoGrupo) : nullptr;
-            if (!w)
-                throw EVelmora(QStringLiteral("A janela %1 não fez um controle seu no grupo %2").arg(objectName(), QLatin1String(grupo)));
-            extraColocado[e] = true;
-            linha->addWidget(w);
-            if (!fileira) {
-                linha->addStretch(1);
-                linhasDoGrupo->addLayout(linha);
-            }
-        }
-    };
+    ExtrasDaJanela proprios(extras, objectName());
 
     std::vector<QList<QWidget *>> controlesDosItens(itens.size());
-    std::vector<bool> itemColocado(itens.size(), false);
+    for (size_t i = 0; i < itens.size(); ++i)
+        controlesDosItens[i].resize(qsizetype(itens[i].vinculo.quantosControles()));
     for (const GrupoNaJanela &g : grupos) {
+        const std::vector<std::vector<ControleNaLinha>> linhas = controlesDoGrupo(g);
         QWidget *caixaDoGrupo = g.titulo ? new QGroupBox(QString::fromUtf8(g.titulo)) : new QWidget;
         if (g.nome)
             caixaDoGrupo->setObjectName(QLatin1String(g.nome));
         (g.coluna == GrupoNaJanela::Coluna::Esquerda ? esquerda : direita)->addWidget(caixaDoGrupo);
         m_grupos.insert(QLatin1String(g.grupo), caixaDoGrupo);
         auto *linhasDoGrupo = new QVBoxLayout(caixaDoGrupo);
-        const bool rotulosAcima = g.arranjo == GrupoNaJanela::Arranjo::Titulos;
-
-        // The group's controls, line by line.
-        std::map<int, std::vector<ControleNaLinha>> linhas;
-        for (size_t i = 0; i < itens.size(); ++i) {
-            const VinculoNaJanela &vn = itens[i].vinculo;
-            if (vn.tipo == VinculoNaJanela::Tipo::Nenhum || !vn.grupo || QLatin1String(vn.grupo) != QLatin1String(g.grupo))
-                continue;
-            const size_t n = vn.quantosControles();
-            for (size_t k = 0; k < vn.linhas.size(); ++k) {
-                if (k < n && vn.linhas[k] == 0)
-                    throw EVelmora(QStringLiteral("A chave %1 não tem linha na janela %2").arg(itens[i].chaveTexto(), objectName()));
-                if (k >= n && (vn.linhas[k] != 0 || vn.posicoes[k] != 0))
-                    throw EVelmora(QStringLiteral("A chave %1 tem mais lugares que controles na janela %2").arg(itens[i].chaveTexto(), objectName()));
-                if (k < n)
-                    linhas[vn.linhas[k]].push_back({vn.posicoes[k], i, k});
-            }
-            itemColocado[i] = true;
-            controlesDosItens[i].resize(qsizetype(n));
-        }
-        int esperada = 1;
-        for (auto &[numero, controles] : linhas) {
-            if (numero != esperada)
-                throw EVelmora(QStringLiteral("O grupo %1 da janela %2 não tem a linha %3").arg(QLatin1String(g.grupo), objectName()).arg(esperada));
-            ++esperada;
-            std::sort(controles.begin(), controles.end());
-        }
-
-        fazerExtras(L::InicioDoGrupo, nullptr, g.grupo, caixaDoGrupo, linhasDoGrupo, nullptr);
-        for (const auto &[numero, controles] : linhas) {
-            // A text over a row stands just above the line of the row's first control.
-            for (const ControleNaLinha &c : controles) {
-                const VinculoNaJanela &vn = itens[c.item].vinculo;
-                if (vn.textoAcima && c.controle == 0) {
-                    auto *linha = new QHBoxLayout;
-                    linha->addWidget(rotulo(caixaDoGrupo, QString::fromUtf8(vn.textoAcima)));
-                    linha->addStretch(1);
-                    linhasDoGrupo->addLayout(linha);
-                }
-            }
-            auto *fileira = new QHBoxLayout;
-            bool algumLargo = false;
-            for (const ControleNaLinha &c : controles) {
-                const ItemDeConfiguracao &item = itens[c.item];
-                const VinculoNaJanela &vn = item.vinculo;
-                if (c.controle == 0)
-                    fazerExtras(L::AntesDaChave, item.global, g.grupo, caixaDoGrupo, linhasDoGrupo, fileira);
-                QWidget *controle = criarControle(item, c.controle, caixaDoGrupo);
-                controlesDosItens[c.item][qsizetype(c.controle)] = controle;
-                if (rotuloAParte(vn.tipo) && vn.rotulos[c.controle]) {
-                    QLabel *r = rotulo(caixaDoGrupo, deUtf8(vn.rotulos[c.controle]));
-                    r->setBuddy(controle);
-                    if (rotulosAcima)
-                        linhasDoGrupo->addWidget(r);
-                    else
-                        fileira->addWidget(r);
-                }
-                const bool numero = item.tipo == ItemDeConfiguracao::Tipo::Inteiro || item.tipo == ItemDeConfiguracao::Tipo::Decimos;
-                if (auto *e = qobject_cast<QLineEdit *>(controle); e && numero && !rotulosAcima)
-                    e->setMaximumWidth(60);
-                else if (qobject_cast<QLineEdit *>(controle) || qobject_cast<QSlider *>(controle) || qobject_cast<QListWidget *>(controle))
-                    algumLargo = true;
-                fileira->addWidget(controle, qobject_cast<QSlider *>(controle) ? 1 : 0);
-                if (c.controle + 1 == vn.quantosControles()) {
-                    if (vn.textoApos)
-                        fileira->addWidget(rotulo(caixaDoGrupo, QString::fromUtf8(vn.textoApos)));
-                    fazerExtras(L::DepoisDaChave, item.global, g.grupo, caixaDoGrupo, linhasDoGrupo, fileira);
-                }
-            }
-            if (!algumLargo)
-                fileira->addStretch(1);
-            linhasDoGrupo->addLayout(fileira);
-        }
-        fazerExtras(L::FimDoGrupo, nullptr, g.grupo, caixaDoGrupo, linhasDoGrupo, nullptr);
+        proprios.fazer(L::InicioDoGrupo, nullptr, g.grupo, caixaDoGrupo, linhasDoGrupo, nullptr);
+        for (const std::vector<ControleNaLinha> &linha : linhas)
+            construirLinha(linha, g, caixaDoGrupo, linhasDoGrupo, proprios, controlesDosItens);
+        proprios.fazer(L::FimDoGrupo, nullptr, g.grupo, caixaDoGrupo, linhasDoGrupo, nullptr);
     }
     esquerda->addStretch(1);
     direita->addStretch(1);
 
     for (size_t i = 0; i < itens.size(); ++i)
-        if (itens[i].vinculo.tipo != VinculoNaJanela::Tipo::Nenhum && !itemColocado[i])
+        if (itens[i].vinculo.tipo != VinculoNaJanela::Tipo::Nenhum && controlesDosItens[i].contains(nullptr))
             throw EVelmora(QStringLiteral("A chave %1 não tem lugar na janela %2").arg(itens[i].chaveTexto(), objectName()));
-    for (size_t e = 0; e < extras.size(); ++e)
-        if (!extraColocado[e])
-            throw EVelmora(QStringLiteral("Um controle da janela %1 não tem lugar").arg(objectName()));
+    if (!proprios.todosColocados())
+        throw EVelmora(QStringLiteral("Um controle da janela %1 não tem lugar").arg(objectName()));
     // Bound in row order: the order the window shows the values in.
     for (size_t i = 0; i < itens.size(); ++i)
         if (itens[i].vinculo.tipo != VinculoNaJanela::Tipo::Nenhum)
@@ -586,9 +657,11 @@ void TJanelaDeConfiguracoesDeExame::vincularItem(const ItemDeConfiguracao &i, co
     if (vn.tipo == VinculoNaJanela::Tipo::ListaDeValores)
         v.valores = QString::fromUtf8(vn.valoresDosItens).split(QLatin1Char('|'));
     if (vn.somenteCom) {
-        v.somenteCom = findChild<QAbstractButton *>(QString::fromUtf8(vn.somenteCom));
+        const ItemDeConfiguracao *caixa = m_descricao.secao->item(vn.somenteCom);
+        if (caixa && caixa->vinculo.quantosControles() == 1)
+            v.somenteCom = findChild<QAbstractButton *>(QString::fromUtf8(caixa->vinculo.controles[0]));
         if (!v.somenteCom)
-            throw EVelmora(QStringLiteral("Controle ausente na janela %1: %2").arg(objectName(), QString::fromUtf8(vn.somenteCom)));
+            throw EVelmora(QStringLiteral("A chave %1 da janela %2 depende de uma caixa que a janela não tem").arg(i.chaveTexto(), objectName()));
     }
     vincular(v);
     if (vn.reset)
@@ -600,7 +673,13 @@ QList<QWidget *> TJanelaDeConfiguracoesDeExame::controlesDaLinha(const QString *
     for (const Vinculo &v : m_vinculos)
         if (v.global == global)
             return v.controles;
-    throw EVelmora(QStringLiteral("A janela %1 não mostra essa chave").arg(objectName()));
+    throw EVelmora(QStringLiteral("A janela %1 não mostra a chave %2").arg(objectName(), chaveDe(global)));
+}
+
+QString TJanelaDeConfiguracoesDeExame::chaveDe(const QString *global) const
+{
+    const ItemDeConfiguracao *item = m_descricao.secao ? m_descricao.secao->item(global) : nullptr;
+    return item ? item->chaveTexto() : QStringLiteral("de uma variável fora da seção");
 }
 
 QList<QRadioButton *> TJanelaDeConfiguracoesDeExame::radios(const QString *global) const
@@ -610,7 +689,7 @@ QList<QRadioButton *> TJanelaDeConfiguracoesDeExame::radios(const QString *globa
         if (auto *b = qobject_cast<QRadioButton *>(w))
             r.append(b);
     if (r.isEmpty())
-        throw EVelmora(QStringLiteral("A janela %1 não tem botões de escolha dessa chave").arg(objectName()));
+        throw EVelmora(QStringLiteral("A janela %1 não tem botões de escolha da chave %2").arg(objectName(), chaveDe(global)));
     return r;
 }
 
@@ -714,14 +793,16 @@ void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString
             static_cast<QAbstractButton *>(v.controles.at(i))->setChecked(valor.contains(v.valores.at(i)));
         break;
     case T::Decimal: {
-        double numero = 0.0;
-        try {
-            numero = StrToFloat_Universal(valor);
-        } catch (const std::exception &) {
+        // The number the forms compute with, written as the field reads it back ("1411,5" for
+        // "1,411.5"); one past the field's limits is shown as it is, for the check before a save to
+        // name. A text that is no number shows the key's default.
+        auto *campo = static_cast<TCampoNumerico *>(c);
+        std::optional<double> lido = TSecaoDeConfiguracoes::numeroGuardado(valor);
+        if (!lido) {
             const ItemDeConfiguracao *item = m_descricao.secao ? m_descricao.secao->item(v.global) : nullptr;
-            numero = item ? StrToFloat_Universal(item->padraoTexto()) : 0.0;
+            lido = item ? TSecaoDeConfiguracoes::numeroGuardado(item->padraoTexto()) : std::nullopt;
         }
-        static_cast<TCampoNumerico *>(c)->setText(FloatToStr(numero));
+        campo->setText(FloatToStr(lido.value_or(0.0)));
         break;
     }
     case T::Ordem: {

@@ -5,12 +5,13 @@
 // exam's settings globals change only when a save is confirmed.
 //
 // An exam plugs in by giving its group table to construirPelaTabela() in its constructor: every
-// key of its section names the control that edits it, its group, its line there and its caption
-// (SecaoDeConfiguracoes.h), so the frame makes and binds them all (a window that builds its own
-// controls calls vincularSecao() instead); it may add controls of its own (ExtraNaJanela), reach
-// a row's controls by the row's global (controle<T>(&global)), override validar() and
-// aposGravar(), and gives the frame its section, closing-text code and form class in the
-// Descricao. The window reaches the main window only through TJanelaPrincipalDosExames.
+// key of its section names the control that edits it and its caption (SecaoDeConfiguracoes.h),
+// and each group of the table lists the rows' controls line by line, so the frame makes and binds
+// them all (a window that builds its own controls calls vincularSecao() instead); it may add
+// controls of its own (ExtraNaJanela), reach a row's controls by the row's global
+// (controle<T>(&global)), override validar() and aposGravar(), and gives the frame its section,
+// closing-text code and form class in the Descricao. The window reaches the main window only
+// through TJanelaPrincipalDosExames.
 
 #include "EditorDoTextoPosLaudo.h"
 #include "Excecoes.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPoint>
 
+#include <concepts>
 #include <functional>
 #include <span>
 #include <vector>
@@ -31,6 +33,7 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 class QTextEdit;
+class QVBoxLayout;
 class QToolBar;
 class QToolButton;
 class TSecaoDeConfiguracoes;
@@ -70,20 +73,63 @@ private:
     bool m_foraDosItensVaiParaOFim = true;
 };
 
-// One group of a settings window: the box that holds the controls of the key rows that name it
-// (VinculoNaJanela::grupo), on the lines the rows give. A row in a group the window's table does
-// not list, or a line of a group that no control takes, is an error when the window is built.
+// A key row's controls on one line of a settings window's group, by the row's global: the whole
+// row (all its controls, in the row's order), or one control of it (umControle(&global, 1): the
+// second radio button of a choice whose radio buttons do not stand together), or, alone in its
+// line, the row's controls one a line (umPorLinha(&global): a column of radio buttons).
+struct ChaveNaLinha {
+    static constexpr int kTodos = -1;
+    static constexpr int kUmPorLinha = -2;
+    template <typename S>
+        requires std::same_as<S, QString>
+    ChaveNaLinha(S *global) : global(global) {}
+    const QString *global;
+    int indice = kTodos;   // the control's index in the row, or kTodos, or kUmPorLinha
+};
+inline ChaveNaLinha umControle(QString *global, int indice)
+{
+    ChaveNaLinha c(global);
+    c.indice = indice;
+    return c;
+}
+inline ChaveNaLinha umPorLinha(QString *global)
+{
+    ChaveNaLinha c(global);
+    c.indice = ChaveNaLinha::kUmPorLinha;
+    return c;
+}
+// One line of a group, its controls left to right.
+using LinhaNaJanela = std::vector<ChaveNaLinha>;
+
+// One group of a settings window: the box that holds the controls of the key rows it lists, line
+// by line, top to bottom, in the order shown (the rows themselves stand in the order the file is
+// written). Every control of a row that has one in the window stands on exactly one line of one
+// group; a row the groups do not list, list twice, or that the section does not hold, is an error
+// when the window is built.
 struct GrupoNaJanela {
     enum class Coluna { Esquerda, Direita };
     enum class Arranjo {
         Linhas,    // each caption beside its control; whole numbers in narrow edits
         Titulos,   // each caption above its edit, edits as wide as the group
     };
-    const char *grupo;        // the name the key rows give (VinculoNaJanela::grupo)
+    const char *grupo;        // the group's name, for the window's own controls (ExtraNaJanela) and grupo()
     const char *titulo;       // the box's caption ("" a box without caption; null: no box at all)
     Coluna coluna;
     Arranjo arranjo;
     const char *nome = nullptr;   // the box's objectName, when it has one
+    std::vector<LinhaNaJanela> linhas = {};
+
+    // The groups most windows share, written once here.
+    // "Formatação": the skip-lines choice, its two radio buttons one a line.
+    static GrupoNaJanela formatacao(QString *saltarLinhas, Coluna coluna = Coluna::Esquerda);
+    // "Conclusão preferida para": each caption above its edit.
+    static GrupoNaJanela conclusoes(Coluna coluna, std::vector<LinhaNaJanela> linhas);
+    // "Ordem dos parágrafos no laudo:" (or "... (clique e arraste):"), one order list a line.
+    static GrupoNaJanela ordem(Coluna coluna, std::initializer_list<QString *> listas);
+    static GrupoNaJanela ordemComArrasteNoTitulo(Coluna coluna, std::initializer_list<QString *> listas);
+    // The titles, each caption above its edit, in a box without caption named "gbNomeDaFonte"
+    // unless another name is given.
+    static GrupoNaJanela titulos(Coluna coluna, std::vector<LinhaNaJanela> linhas, const char *nome = "gbNomeDaFonte");
 };
 
 // A control the exam window makes itself (a value label beside a track bar, a restore button, a
@@ -110,6 +156,7 @@ class TJanelaDeConfiguracoesDeExame : public QDialog
     Q_OBJECT
 
 public:
+    // Written with designated fields: Descricao{.classe = ..., .titulo = ..., .cabecalho = ...}.
     struct Descricao {
         QString classe;                        // "TFormConfigAbdome"
         QString titulo;                        // window caption
@@ -155,10 +202,13 @@ public:
     {
         T *c = qobject_cast<T *>(controlesDaLinha(global).value(indice));
         if (!c)
-            throw EVelmora(QStringLiteral("A janela %1 não tem o controle %2 dessa chave").arg(objectName(), QString::number(indice)));
+            throw EVelmora(QStringLiteral("A janela %1 não tem o controle %2 (%3) da chave %4")
+                               .arg(objectName(), QString::number(indice), QLatin1String(T::staticMetaObject.className()), chaveDe(global)));
         return c;
     }
     QList<QWidget *> controlesDaLinha(const QString *global) const;
+    // The key a global holds in the window's section, as the settings file names it, for the errors.
+    QString chaveDe(const QString *global) const;
     QList<QRadioButton *> radios(const QString *global) const;
     QRadioButton *radio(const QString *global, const char *valor) const;
     QScrollArea *ScrollBox1;
@@ -186,10 +236,11 @@ protected:
     // Binds every key of the section to the control its row names, found in this window by its
     // objectName (EVelmora when one is missing): call it once the controls are built.
     void vincularSecao();
-    // Builds the exam's groups inside conteudo(), each control from its key row (kind,
-    // objectName, caption, group, line), with the window's own controls where `extras` place
-    // them, then binds the section. EVelmora when a row stands in a group the table does not list
-    // or on no line, a group skips a line number, or an extra's place is in no group.
+    // Builds the exam's groups inside conteudo(), line by line as each group lists them, each
+    // control from its key row (kind, objectName, caption), with the window's own controls where
+    // `extras` place them, then binds the section. EVelmora when a control of a row that the window
+    // shows stands on no line or on two, a line holds no control, a group names a row the section
+    // does not hold, or an extra's place is in no group.
     void construirPelaTabela(std::span<const GrupoNaJanela> grupos, const std::vector<ExtraNaJanela> &extras = {});
 
     // The value a reset puts into a control when it differs from the section's default.
@@ -253,6 +304,19 @@ private:
     void concluirTextosPosLaudo(bool gravou);
     void fechar();
 
+    // The building of the window from its group table (construirPelaTabela).
+    struct ControleNaLinha {
+        size_t item;       // the row's index in the section
+        size_t controle;   // the control's index in the row
+    };
+    class ExtrasDaJanela;
+    // The group's lines as indices into the section's rows; throws on a row the section does not
+    // hold or a control the row does not have.
+    std::vector<std::vector<ControleNaLinha>> controlesDoGrupo(const GrupoNaJanela &g) const;
+    // Lays out one line of a group (with its text above, its captions and the window's own
+    // controls beside its rows), filling the controls made for each row.
+    void construirLinha(const std::vector<ControleNaLinha> &linha, const GrupoNaJanela &g, QWidget *caixaDoGrupo, QVBoxLayout *linhasDoGrupo,
+                        ExtrasDaJanela &extras, std::vector<QList<QWidget *>> &controlesDosItens);
     QWidget *criarControle(const ItemDeConfiguracao &item, size_t indice, QWidget *pai);
     // Binds one row to the controls made or found for it.
     void vincularItem(const ItemDeConfiguracao &i, const QList<QWidget *> &controles);

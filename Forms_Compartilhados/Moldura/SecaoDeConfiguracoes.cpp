@@ -12,39 +12,16 @@
 
 #include <algorithm>
 
-TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas)
+TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas,
+                                             void (*aposLer)())
     : m_secao(secao)
     , m_itens(std::move(itens))
-    , m_chaveSaltarLinhas(chaveSaltarLinhas)
+    , m_aposLer(aposLer)
 {
-    for (size_t i = 0; i < m_itens.size(); ++i)
-        m_ordemDeLeitura.push_back(i);
-}
-
-TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas,
-                                             const std::vector<const char *> &ordemDeLeitura, void (*aposLer)())
-    : TSecaoDeConfiguracoes(secao, std::move(itens), chaveSaltarLinhas)
-{
-    m_aposLer = aposLer;
-    std::vector<size_t> ordem;
-    for (const char *chave : ordemDeLeitura) {
-        const ItemDeConfiguracao *i = item(QLatin1String(chave));
-        const size_t indice = i ? size_t(i - m_itens.data()) : 0;
-        if (!i || std::find(ordem.cbegin(), ordem.cend(), indice) != ordem.cend())
-            throw EVelmora(QStringLiteral("Ordem de leitura de [%1] com a chave %2 ausente ou repetida").arg(this->secao(), QLatin1String(chave)));
-        ordem.push_back(indice);
-    }
-    if (ordem.size() != m_itens.size())
-        throw EVelmora(QStringLiteral("Ordem de leitura de [%1] sem todas as chaves").arg(this->secao()));
-    m_ordemDeLeitura = std::move(ordem);
-}
-
-QStringList TSecaoDeConfiguracoes::ordemDeLeitura() const
-{
-    QStringList r;
-    for (const size_t i : m_ordemDeLeitura)
-        r.append(m_itens[i].chaveTexto());
-    return r;
+    const ItemDeConfiguracao *saltar = item(saltarLinhas);
+    if (!saltar)
+        throw EVelmora(QStringLiteral("A chave de saltar linhas de [%1] não é uma chave da seção").arg(this->secao()));
+    m_saltarLinhas = size_t(saltar - m_itens.data());
 }
 
 const ItemDeConfiguracao *TSecaoDeConfiguracoes::item(const QString &chave) const
@@ -88,6 +65,23 @@ QString TSecaoDeConfiguracoes::emDecimos(const QString &valor)
     return QString::number(qRound64(StrToFloat_Universal(t) * 10.0));
 }
 
+std::optional<double> TSecaoDeConfiguracoes::numeroGuardado(const QString &valor)
+{
+    if (!StringRepresentaUmNumero(valor))
+        return std::nullopt;
+    const QString t = valor.trimmed();
+    // "1,2,3" passes the character test; only one decimal separator (the last one) may follow
+    // thousands separators of the other kind.
+    const int ultimo = std::max(t.lastIndexOf(QLatin1Char(',')), t.lastIndexOf(QLatin1Char('.')));
+    if (ultimo >= 0 && t.left(ultimo).contains(t.at(ultimo)))
+        return std::nullopt;
+    try {
+        return StrToFloat_Universal(t);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 bool TSecaoDeConfiguracoes::valorValido(const ItemDeConfiguracao &item, const QString &valor)
 {
     switch (item.tipo) {
@@ -112,8 +106,7 @@ void TSecaoDeConfiguracoes::ler() const
     if (!ini.existia() && QFileInfo::exists(caminho))
         Alimenta_Log(QStringLiteral("Erro: ") + ini.LastError());
     const QString s = secao();
-    for (const size_t indice : m_ordemDeLeitura) {
-        const ItemDeConfiguracao &i = m_itens[indice];
+    for (const ItemDeConfiguracao &i : m_itens) {
         QString v = ini.ReadString(s, i.chaveTexto(), i.padraoTexto());
         if (i.tipo == ItemDeConfiguracao::Tipo::Decimos && !valorValido(i, v) && !emDecimos(v).isEmpty()) {
             // A limit written as the number the window shows: its tenths, never a tenth of it.
@@ -188,8 +181,7 @@ void TSecaoDeConfiguracoes::carregarPadroes() const
 
 QString TSecaoDeConfiguracoes::separadorDeParagrafos() const
 {
-    const ItemDeConfiguracao *i = item(QLatin1String(m_chaveSaltarLinhas));
-    return i && ::ligada(*i->global) ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
+    return ::ligada(*m_itens[m_saltarLinhas].global) ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
 }
 
 bool TSecaoDeConfiguracoes::ligada(const QString &global) const

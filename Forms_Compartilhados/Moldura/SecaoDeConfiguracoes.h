@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace TextoArquivo {
@@ -43,10 +44,9 @@ struct VinculoNaJanela {
     std::array<const char *, kMaximoDeRadios> valores{};     // Escolha: the value each radio writes;
                                                             // Codigos: the code of each box
     Marcacao marcacao = Marcacao::SeVerdadeiro;
-    // Where the window shows it and what it says there: the group of the window's layout table
-    // that holds its controls, and the caption of each control (an edit's or a track bar's label,
-    // a box's or a radio button's text), UTF-8, in the order of `controles`.
-    const char *grupo = nullptr;
+    // What the window says of each control (an edit's or a track bar's label, a box's or a radio
+    // button's text), UTF-8, in the order of `controles`. Where the controls stand is the window's
+    // own table (GrupoNaJanela: its groups list the rows, line by line).
     std::array<const char *, kMaximoDeRadios> rotulos{};
     // The value a reset puts into the control when it is not the reader's default.
     const char *reset = nullptr;
@@ -61,28 +61,21 @@ struct VinculoNaJanela {
     // Decimal: the range of the spin edit.
     double minimo = 0.0;
     double maximo = 0.0;
-    // The check box (objectName) without which the key is neither taken from its control nor
+    // The global of the check-box row without which the key is neither taken from its control nor
     // written: its global and its line in the file stay as they were.
-    const char *somenteCom = nullptr;
-    // Where each control stands in its group: its line (numbered from 1 in the order the group
-    // shows them) and its place on that line. Controls of one line stand in row order (the rows',
-    // then each row's controls'), unless they give their places (1 first; a control without one
-    // comes before those that have one).
-    std::array<unsigned char, kMaximoDeRadios> linhas{};
-    std::array<unsigned char, kMaximoDeRadios> posicoes{};
+    const QString *somenteCom = nullptr;
     // A plain text on a line of its own just above the line of the row's first control ("clique e
     // arraste" over an order list), and one just after the row's last control on its line (a unit,
     // "cm³").
     const char *textoAcima = nullptr;
     const char *textoApos = nullptr;
 
-    // The row's place and captions: texto("edtX").em("Conclusoes", "Exame normal").
+    // The captions, one per control: texto("edtX").comRotulos("Exame normal").
     template <typename... Rotulos>
-    constexpr VinculoNaJanela em(const char *nomeDoGrupo, Rotulos... textos) const
+    constexpr VinculoNaJanela comRotulos(Rotulos... textos) const
     {
-        static_assert(sizeof...(Rotulos) <= kMaximoDeRadios, "one caption per control");
+        static_assert(sizeof...(Rotulos) >= 1 && sizeof...(Rotulos) <= kMaximoDeRadios, "one caption per control");
         VinculoNaJanela v = *this;
-        v.grupo = nomeDoGrupo;
         const std::array<const char *, sizeof...(Rotulos)> todos{textos...};
         for (size_t i = 0; i < todos.size(); ++i)
             v.rotulos[i] = todos[i];
@@ -106,53 +99,13 @@ struct VinculoNaJanela {
         v.reset = valor;
         return v;
     }
-    constexpr VinculoNaJanela gravadaSoCom(const char *caixa) const
+    // Taken and written only while the check box of another row is checked: gravadaSoCom(&CitarValores).
+    constexpr VinculoNaJanela gravadaSoCom(const QString *caixa) const
     {
         VinculoNaJanela v = *this;
         v.somenteCom = caixa;
         return v;
     }
-    // The line of the group that all the row's controls share: naLinha(3).
-    constexpr VinculoNaJanela naLinha(int linha) const
-    {
-        VinculoNaJanela v = *this;
-        for (size_t k = 0; k < quantosControles(); ++k)
-            v.linhas[k] = static_cast<unsigned char>(linha);
-        return v;
-    }
-    // One line for each control, in the row's order: nasLinhas(2, 5) puts the first radio button on
-    // line 2 and the second on line 5.
-    template <typename... Linhas>
-    constexpr VinculoNaJanela nasLinhas(Linhas... numeros) const
-    {
-        static_assert(sizeof...(Linhas) >= 1 && sizeof...(Linhas) <= kMaximoDeRadios, "one line per control");
-        VinculoNaJanela v = *this;
-        const std::array<int, sizeof...(Linhas)> todas{numeros...};
-        for (size_t k = 0; k < todas.size(); ++k)
-            v.linhas[k] = static_cast<unsigned char>(todas[k]);
-        return v;
-    }
-    // The controls one a line, in the row's order, from line `primeira` on.
-    constexpr VinculoNaJanela umaPorLinhaDesde(int primeira) const
-    {
-        VinculoNaJanela v = *this;
-        for (size_t k = 0; k < quantosControles(); ++k)
-            v.linhas[k] = static_cast<unsigned char>(primeira + int(k));
-        return v;
-    }
-    // The place of each control on its line, where the row's order is not the order shown:
-    // nasPosicoes(1, 2, 4, 3); naPosicao(2) for a row of one control.
-    template <typename... Posicoes>
-    constexpr VinculoNaJanela nasPosicoes(Posicoes... numeros) const
-    {
-        static_assert(sizeof...(Posicoes) >= 1 && sizeof...(Posicoes) <= kMaximoDeRadios, "one place per control");
-        VinculoNaJanela v = *this;
-        const std::array<int, sizeof...(Posicoes)> todas{numeros...};
-        for (size_t k = 0; k < todas.size(); ++k)
-            v.posicoes[k] = static_cast<unsigned char>(todas[k]);
-        return v;
-    }
-    constexpr VinculoNaJanela naPosicao(int posicao) const { return nasPosicoes(posicao); }
     constexpr VinculoNaJanela comTextoAcima(const char *texto) const
     {
         VinculoNaJanela v = *this;
@@ -174,8 +127,8 @@ struct VinculoNaJanela {
     }
 };
 
-// The bindings, as the key lists write them; .em() adds the group and the captions the window is
-// built from, .comReset() a reset value of the window's own.
+// The bindings, as the key lists write them; .comRotulos() adds the captions the window shows,
+// .comReset() a reset value of the window's own.
 namespace NaJanela {
 using T = VinculoNaJanela::Tipo;
 using M = VinculoNaJanela::Marcacao;
@@ -270,20 +223,17 @@ struct ItemDeConfiguracao {
 class TSecaoDeConfiguracoes
 {
 public:
-    // chaveSaltarLinhas names the key whose exact "true" gives the blank line between paragraphs.
-    TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas);
-    // A section whose reader takes the keys in another order than the writer: ordemDeLeitura
-    // names every key once (EVelmora otherwise). aposLer, when given, ends every ler(): the checks
-    // of the values the exam computes with (the obstetric ratio limits and fetus week).
-    TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const char *chaveSaltarLinhas,
-                          const std::vector<const char *> &ordemDeLeitura, void (*aposLer)() = nullptr);
+    // saltarLinhas is the global of the row whose exact "true" gives the blank line between
+    // paragraphs (EVelmora when no row of the section holds it). aposLer, when given, ends every
+    // ler(): the checks of the values the exam computes with (the obstetric ratio limits and fetus
+    // week).
+    TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas,
+                          void (*aposLer)() = nullptr);
 
     QString secao() const { return QString::fromLatin1(m_secao); }
     // The key whose exact "true" gives the blank line between paragraphs.
-    QString chaveSaltarLinhas() const { return QString::fromLatin1(m_chaveSaltarLinhas); }
+    QString chaveSaltarLinhas() const { return m_itens[m_saltarLinhas].chaveTexto(); }
     const std::vector<ItemDeConfiguracao> &itens() const { return m_itens; }
-    // The keys in the order the reader takes them (the write order unless the section gives its own).
-    QStringList ordemDeLeitura() const;
     // The row of a key or of a global; null when the section has none.
     const ItemDeConfiguracao *item(const QString &chave) const;
     const ItemDeConfiguracao *item(const QString *global) const;
@@ -320,6 +270,10 @@ public:
     // The tenths of a stored value: "60" stays "60", "6,0" and "6.0" give "60"; empty when the text
     // is neither.
     static QString emDecimos(const QString &valor);
+    // The number a stored decimal holds, as the forms compute with it and the settings window shows
+    // it: digits with one decimal separator, after any thousands separators of the other kind
+    // ("72,5", "72.5", "1.411,5", "1,411.5"); nothing for any other text ("-3", "1e3", "1,2,3").
+    static std::optional<double> numeroGuardado(const QString &valor);
     // A value is acceptable for its kind (whole numbers: digits only, optional blanks around).
     static bool valorValido(const ItemDeConfiguracao &item, const QString &valor);
 
@@ -331,8 +285,7 @@ public:
 private:
     const char *m_secao;
     std::vector<ItemDeConfiguracao> m_itens;
-    const char *m_chaveSaltarLinhas;
-    std::vector<size_t> m_ordemDeLeitura;   // indices into m_itens
+    size_t m_saltarLinhas;                  // index into m_itens
     void (*m_aposLer)() = nullptr;
     mutable bool m_configuracoesAplicadas = false;
 };
@@ -348,9 +301,9 @@ private:
 // Its header declares one text global per row:
 //     VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_ABDOME)
 // and its section file defines them and the function that returns the section's table, in row
-// order, from the section's name, the rows and the skip-lines key, then the reader's own key order
-// and the check after reading where the section has them (the constructors above):
-//     VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesAbdome, "ConfiguracoesAbdome", VELMORA_CHAVES_ABDOME, "SaltarLinhasAbdome")
+// order, from the section's name, the rows and the skip-lines row's global, then the check after
+// reading where the section has one (the constructor above):
+//     VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesAbdome, "ConfiguracoesAbdome", VELMORA_CHAVES_ABDOME, &SaltarLinhasAbdome)
 #define VELMORA_GLOBAL_DECLARADO(global, ...) extern QString global;
 #define VELMORA_GLOBAL_DEFINIDO(global, ...) QString global;
 #define VELMORA_ITEM_GRAVADO_COMO(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},

@@ -17,19 +17,68 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbTitulosUSObstetrico"},
-    {.grupo = "Peso", .titulo = "Fórmula para peso fetal", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Orgaos1Trim", .titulo = "Órgãos a citar no US de 1º Trimestre", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "OrgaosMorfologico", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (morfológico)", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Opcoes", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Indices", .titulo = "Índices biométricos", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "SempreCitados", .titulo = "Itens sempre citados na biometria do US de 2º/3º Trimestre", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "OrgaosConvencional", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (convencional)", .coluna = C::Direita, .arranjo = A::Linhas},
+    GrupoNaJanela::formatacao(&SaltarLinhasObstetrico),
+    GrupoNaJanela::titulos(C::Esquerda, {
+        {&IncluirTituloUSObstetrico},
+        {&TituloUSObstetrico1Trimestre},
+        {&TituloUSObstetrico1TrimestreComTN},
+        {&TituloUSObstetrico2Trimestre},
+        {&TituloUSObstetrico2TrimestreComDoppler},
+        {&TituloUSMorfologico2Trimestre},
+        {&TituloUSMorfologico2TrimestreComDoppler},
+    }, "gbTitulosUSObstetrico"),
+    {.grupo = "Peso", .titulo = "Fórmula para peso fetal", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&FormulaPreferidaPesoFetal}}},
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaObstetricoNormal},
+        {&ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM},
+        {&ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio},
+        {&ConclusaoPreferidaDesenvolvimentoNormal},
+        {&ConclusaoPreferidaMorfologiaNormal},
+        {&ConclusaoPreferidaTNNormal},
+        {&ConclusaoPreferidaDopplerObstetricoNormal},
+        {&Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica},
+        {&Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica},
+        {&Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica},
+        {&ConclusaoPreferidaPolidramnio},
+        {&ConclusaoPreferidaOligoamnio},
+        {&ConclusaoPreferidaMioma},
+        {&ConclusaoPreferidaAbortamentoIncompleto},
+        {&ConclusaoPreferidaDescolamentoOvular},
+        {&ConclusaoPreferidaBCFIndetectavel},
+        {&ConclusaoPreferidaEmbriaoNaoCaracterizado},
+    }),
+    {.grupo = "Orgaos1Trim", .titulo = "Órgãos a citar no US de 1º Trimestre", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {umPorLinha(&Orgaos_a_Citar_No_US_Obst_1_Trim)},
+    }},
+    {.grupo = "OrgaosMorfologico", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (morfológico)", .coluna = C::Esquerda, .arranjo = A::Linhas,
+     .linhas = {
+        {umPorLinha(&Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico)},
+    }},
+    GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_US_Obstetrico_Inicial, &Ordem_dos_Paragrafos_US_Obstetrico_Tardio}),
+    {.grupo = "Opcoes", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {&ChamarEmbriaoDeFeto, &SemanaQueDefineFeto},
+        {&CitarDUMNosLaudosObstetricos},
+        {&CitarDPPNosLaudosObstetricos},
+        {&CitarSempreEspessuraDaPlacenta},
+        {&CitarSempreCordaoUmbilicalNormal},
+    }},
+    {.grupo = "Indices", .titulo = "Índices biométricos", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {&CitarValoresNormaisIndicesObstetricos},
+        {&IndiceCefalicoMin, &IndiceCefalicoMax},
+        {&RelacaoCF_DBPmin, &RelacaoCF_DBPmax},
+        {&RelacaoCF_CAmin, &RelacaoCF_CAmax},
+    }},
+    {.grupo = "SempreCitados", .titulo = "Itens sempre citados na biometria do US de 2º/3º Trimestre", .coluna = C::Direita, .arranjo = A::Linhas,
+     .linhas = {
+        {&SempreCitarDBP, &SempreCitarCA, &SempreCitarDOF},
+        {&SempreCitarFemur, &SempreCitarCC, &SempreCitarUmero},
+    }},
+    {.grupo = "OrgaosConvencional", .titulo = "Órgãos a citar no US de 2º/3º Trimestre (convencional)", .coluna = C::Direita, .arranjo = A::Linhas,
+     .linhas = {
+        {umPorLinha(&Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional)},
+    }},
 };
 
 // The three ranges, in the order they are checked, with the message of a pair that fails.

@@ -5,36 +5,17 @@
 
 namespace {
 
-// A limit text the form can compute with: what StringRepresentaUmNumero accepts and also converts.
-bool limiteValido(const QString &texto, double *valor)
-{
-    if (!StringRepresentaUmNumero(texto))
-        return false;
-    const QString t = texto.trimmed();
-    // "1,2,3" passes the character test; only one decimal separator (the last one) may follow
-    // thousands separators of the other kind.
-    const int ultimo = std::max(t.lastIndexOf(QLatin1Char(',')), t.lastIndexOf(QLatin1Char('.')));
-    if (ultimo >= 0 && t.left(ultimo).contains(t.at(ultimo)))
-        return false;
-    try {
-        *valor = StrToFloat_Universal(t);
-    } catch (...) {
-        return false;
-    }
-    return true;
-}
-
 double limite(QString &global)
 {
-    double valor = 0.0;
-    if (!limiteValido(global, &valor)) {
+    std::optional<double> valor = TSecaoDeConfiguracoes::numeroGuardado(global);
+    if (!valor) {
         const ItemDeConfiguracao *item = Secao_ConfiguracoesUSObstetrico().item(&global);
         const QString padrao = item->padraoTexto();
         Alimenta_Log(QStringLiteral("Configuração %1 inválida (\"%2\"); usado o padrão %3").arg(item->chaveTexto(), global, padrao));
         global = padrao;
-        limiteValido(global, &valor);
+        valor = TSecaoDeConfiguracoes::numeroGuardado(global);
     }
-    return valor;
+    return valor.value_or(0.0);
 }
 
 // What the form computes with, checked after every reading of the section: a week that is not a
@@ -51,27 +32,7 @@ void verificarAposLer()
 
 } // namespace
 
-// The form's reader takes the keys in the order given after the skip-lines key.
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesUSObstetrico, "ConfiguracoesUSObstetrico", VELMORA_CHAVES_OBSTETRICO,
-                               "SaltarLinhasObstetrico",
-    {"ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM", "ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio",
-     "Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica",
-     "Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica",
-     "Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica", "ConclusaoPreferidaMioma",
-     "ConclusaoPreferidaPolidramnio", "ConclusaoPreferidaOligoamnio", "ConclusaoPreferidaTNNormal",
-     "ConclusaoPreferidaDesenvolvimentoNormal", "ConclusaoPreferidaMorfologiaNormal", "CitarDUMNosLaudosObstetricos",
-     "CitarDPPNosLaudosObstetricos", "ConclusaoPreferidaDopplerObstetricoNormal", "ConclusaoPreferidaObstetricoNormal",
-     "ConclusaoPreferidaAbortamentoIncompleto", "TituloUSMorfologico2TrimestreComDoppler", "TituloUSMorfologico2Trimestre",
-     "TituloUSObstetrico2TrimestreComDoppler", "TituloUSObstetrico2Trimestre", "ChamarEmbriaoDeFeto", "SemanaQueDefineFeto",
-     "TituloUSObstetrico1TrimestreComTN", "TituloUSObstetrico1Trimestre", "IncluirTituloUSObstetrico",
-     "FormulaPreferidaPesoFetal", "SaltarLinhasObstetrico", "ConclusaoPreferidaDescolamentoOvular",
-     "ConclusaoPreferidaBCFIndetectavel", "ConclusaoPreferidaEmbriaoNaoCaracterizado", "Orgaos_a_Citar_No_US_Obst_1_Trim",
-     "Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional", "Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico",
-     "Ordem_dos_Paragrafos_US_Obstetrico_Inicial", "Ordem_dos_Paragrafos_US_Obstetrico_Tardio", "CitarSempreEspessuraDaPlacenta",
-     "CitarSempreCordaoUmbilicalNormal", "SempreCitarDBP", "SempreCitarDOF", "SempreCitarCC", "SempreCitarCA",
-     "SempreCitarFemur", "SempreCitarUmero", "CitarValoresNormaisIndicesObstetricos", "IndiceCefalicoMin", "IndiceCefalicoMax",
-     "RelacaoCF_CAmin", "RelacaoCF_CAmax", "RelacaoCF_DBPmin", "RelacaoCF_DBPmax"},
-    &verificarAposLer)
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesUSObstetrico, "ConfiguracoesUSObstetrico", VELMORA_CHAVES_OBSTETRICO, &SaltarLinhasObstetrico, &verificarAposLer)
 
 LimitesDasRazoes Limites_das_Razoes()
 {

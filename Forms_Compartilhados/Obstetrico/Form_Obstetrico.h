@@ -244,6 +244,8 @@ public:
     static QString ConverteIdadeGestacionalEmString(float semanas);
     static QString ConverteIdadeGestacionalEmStringAbreviada(float semanas);
     static QDate DataProvavelDoParto(const QDate &inicio);
+    // A number as an age or ratio label shows it ("24,5"); none for "N/A" or an empty label.
+    static std::optional<double> numeroDoRotulo(const QString &texto);
     void Calcula_Peso_Fetal();
     void Calcula_e_Exibe_Indice_Cefalico();
     void Calcula_e_Exibe_Relacao_CC_CA();

@@ -31,13 +31,12 @@ QString umaCasa(double v)
     return FormatFloat(QStringLiteral("#,##0.0"), v);
 }
 
-// A number as an age or ratio label shows it ("24,5"); none for "N/A" or an empty label.
-std::optional<double> numeroDoRotulo(const QString &texto)
+} // namespace
+
+std::optional<double> TFormObstetrico::numeroDoRotulo(const QString &texto)
 {
     return NumeroDigitado::ler(texto, {.casas = 2, .minimo = -1e9, .maximo = 1e9}).valor;
 }
-
-} // namespace
 
 double TFormObstetrico::emCm(const TCampoNumerico *campo) const
 {

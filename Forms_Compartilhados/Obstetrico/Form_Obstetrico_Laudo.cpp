@@ -137,12 +137,6 @@ const GrupoDaMorfologia kGruposDaMorfologia[] = {
 constexpr double kIdadeMaximaPlausivel = 70.0;
 
 
-// A number as an age or ratio label shows it ("24,5"); none for "N/A" or an empty label.
-std::optional<double> numeroDoRotulo(const QString &texto)
-{
-    return NumeroDigitado::ler(texto, {.casas = 2, .minimo = -1e9, .maximo = 1e9}).valor;
-}
-
 // One generation of the obstetric report over the form as it stands: the whole single-pregnancy
 // report, or one pass of the twin report (pass 1 with the form showing concept 1, pass 2 with it
 // showing concept 2). Both use the same paragraph steps; a twin pass sends some paragraphs outside
@@ -514,7 +508,7 @@ void LaudoObstetrico::biometriaFetal()
     for (int i = 0; i < MF::kPrincipais; ++i) {
         const TFormObstetrico::ControlesDaMedida &c = f.medida(MF::Medida(i));
         const QString idade = c.idade->text();
-        const std::optional<double> semanas = numeroDoRotulo(idade);
+        const std::optional<double> semanas = TFormObstetrico::numeroDoRotulo(idade);
         if (c.citar->isChecked() && semanas && *semanas > kIdadeMaximaPlausivel)
             g.pararComMensagem(QStringLiteral("A medida informada para ") + QString::fromUtf8(MF::Tabela()[i].nomeNaIdade)
                                + (gemelar() ? QStringLiteral(" do CONCEPTO ") + QString::number(m_passe) : QString())

@@ -12,13 +12,24 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {{&IncluirTituloUSOmbros}, {&TituloUSOmbros}}},
+    GrupoNaJanela::formatacao(&SaltarLinhasOmbro),
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&ExpressaoPreferidaTendinopatia_Ombro},
+    }},
+    GrupoNaJanela::ordem(C::Esquerda, {&Ordem_dos_Paragrafos_USOmbros}),
+    GrupoNaJanela::conclusoes(C::Direita, {
+        {&ConclusaoPreferidaExameNormal_Ombro},
+        {&FraseDemaisAchadosNormaisOmbros},
+        {&ConclusaoPreferidaBursite_Ombro},
+        {&Conclusao_Preferida_Ombro_Tenossinovite_da_cabeca_longa_do_biceps},
+        {&ConclusaoPreferidaOsteoartroseAcromioClavicular},
+        {&ConclusaoPreferidaLiqNaBainhaDoBiceps},
+        {&Conclusao_Preferida_Ombro_Atrofia_Muscular},
+        {&USOmbro_Concluir},
+    }),
 };
 
 // The edits that "NÃO CONCLUIR O EXAME" turns off.
@@ -35,10 +46,14 @@ const QString *const kConclusoes[] = {
 } // namespace
 
 TFormConfigOmbros::TFormConfigOmbros(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigOmbros"), QStringLiteral("Velmora - Configurações US do Ombro"),
-                                              QStringLiteral("Configurações US do Ombro"), QStringLiteral("OMBRO"), &Secao_ConfiguracoesOmbros(),
-                                              QStringLiteral("TFormOmbros"), QStringLiteral("btGravarConfiguracoesOmbros"),
-                                              QStringLiteral("btResetarConfiguracoesOmbros")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigOmbros"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Ombro"),
+                                              .cabecalho = QStringLiteral("Configurações US do Ombro"),
+                                              .codigoDoExame = QStringLiteral("OMBRO"),
+                                              .secao = &Secao_ConfiguracoesOmbros(),
+                                              .classeDoFormulario = QStringLiteral("TFormOmbros"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesOmbros"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesOmbros")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

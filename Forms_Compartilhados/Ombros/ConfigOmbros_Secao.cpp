@@ -1,6 +1,6 @@
 #include "ConfigOmbros_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesOmbros, "ConfiguracoesOmbros", VELMORA_CHAVES_OMBROS, "SaltarLinhasOmbro")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesOmbros, "ConfiguracoesOmbros", VELMORA_CHAVES_OMBROS, &SaltarLinhasOmbro)
 
 QString Ordem_Padrao_dos_Paragrafos_USOmbros()
 {

@@ -10,21 +10,36 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSPartesMoles}, {&TituloUSPartesMoles}, {&TituloUSTorax}}),
+    GrupoNaJanela::formatacao(&SaltarLinhasPartesMoles),
+    GrupoNaJanela::ordem(C::Esquerda, {&Ordem_dos_Paragrafos_USPartesMoles}),
+    GrupoNaJanela::conclusoes(C::Direita, {
+        {&ConclusaoPreferidaPartesMolesNormal},
+        {&ConfigFraseDemaisAchadosNormaisPartesMoles},
+        {&ConclusaoPreferidaCistoSebaceo},
+        {&ConclusaoPreferidaHerniaUmbilical},
+        {&ConclusaoPreferidaDiastaseDoMusculoRetoAbdominal},
+        {&ConclusaoPreferidaNoduloEmGeral},
+        {&ConclusaoPreferidaNodulosEmGeral},
+        {&ConclusaoPreferidaPossivelLipoma},
+        {&ConclusaoPreferidaPossiveisLipomas},
+        {&ConclusaoPreferidaColecao},
+    }),
 };
 
 } // namespace
 
 TFormConfigPartesMoles::TFormConfigPartesMoles(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigPartesMoles"), QStringLiteral("Velmora - Configurações US de Tórax/Partes Moles"),
-                                              QStringLiteral("Configurações US de Tórax/Partes Moles"), QStringLiteral("PARMOL"),
-                                              &Secao_ConfiguracoesPartesMoles(), QStringLiteral("TFormPartesMoles"),
-                                              QStringLiteral("btnGravarConfiguracoes"), QStringLiteral("btnResetarConfiguracoes")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigPartesMoles"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US de Tórax/Partes Moles"),
+                                              .cabecalho = QStringLiteral("Configurações US de Tórax/Partes Moles"),
+                                              .codigoDoExame = QStringLiteral("PARMOL"),
+                                              .secao = &Secao_ConfiguracoesPartesMoles(),
+                                              .classeDoFormulario = QStringLiteral("TFormPartesMoles"),
+                                              .botaoGravar = QStringLiteral("btnGravarConfiguracoes"),
+                                              .botaoResetar = QStringLiteral("btnResetarConfiguracoes")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -1,6 +1,6 @@
 #include "ConfigPartesMoles_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPartesMoles, "ConfiguracoesPartesMoles", VELMORA_CHAVES_PARTES_MOLES, "SaltarLinhasPartesMoles")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPartesMoles, "ConfiguracoesPartesMoles", VELMORA_CHAVES_PARTES_MOLES, &SaltarLinhasPartesMoles)
 
 QString Ordem_Padrao_dos_Paragrafos_USPartesMoles()
 {

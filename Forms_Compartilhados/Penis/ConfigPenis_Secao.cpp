@@ -1,11 +1,6 @@
 #include "ConfigPenis_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPenis, "ConfiguracoesPenis", VELMORA_CHAVES_PENIS, "SaltarLinhasPenis",
-    // The form reads the drug and the Peyronie conclusion before the line-skip switch.
-    {"TituloUSPenis", "TituloUSDopplerPenis", "IncluirTituloUSPenis", "ConclusaoPreferidaPenisNormal",
-     "ConclusaoPreferidaDopplerDePenisNormal", "ConfigFraseDemaisAchadosNormaisPenis", "NaoCitarCalibreArtCavernosas",
-     "NaoCitarIRArtCavernosas", "NaoExibirTabelaDopplerPeniano", "PenisFarmacoUtilizado", "ConclusaoPreferidaPeyronie",
-     "SaltarLinhasPenis", "Ordem_dos_Paragrafos_USPenis"})
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPenis, "ConfiguracoesPenis", VELMORA_CHAVES_PENIS, &SaltarLinhasPenis)
 
 QString Ordem_Padrao_dos_Paragrafos_USPenis()
 {

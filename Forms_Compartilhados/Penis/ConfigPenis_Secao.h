@@ -11,8 +11,7 @@
 
 VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_PENIS)
 
-// The section's table, in the order the settings window writes its keys (the form reads them in
-// the order of ordemDeLeitura()).
+// The section's table, in the order the settings window writes and the form reads its keys.
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesPenis();
 // The default paragraph order, also the reference of the order check.
 QString Ordem_Padrao_dos_Paragrafos_USPenis();

@@ -15,14 +15,26 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "NervoMediano", .titulo = "Área seccional máxima normal do nervo mediano (mm²)", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {{&IncluirTituloUSPunhos}, {&TituloUSPunhos}}},
+    GrupoNaJanela::formatacao(&SaltarLinhasPunho),
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&ExpressaoPreferidaTendinopatia_Punho},
+    }},
+    GrupoNaJanela::ordem(C::Esquerda, {&Ordem_dos_Paragrafos_USPunhos}),
+    {.grupo = "NervoMediano", .titulo = "Área seccional máxima normal do nervo mediano (mm²)", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {&AreaMaxNervoMediano},
+        {&CitarValoresNormaisNervoMediano},
+    }},
+    GrupoNaJanela::conclusoes(C::Direita, {
+        {&ConclusaoPreferidaPunhoNormal},
+        {&FraseDemaisAchadosNormaisPunhos},
+        {&ConclusaoPreferidaCistoDorsalPunho},
+        {&ConclusaoPreferidaCistoVentralPunho},
+        {&ConclusaoPreferidaTunelDoCarpo},
+        {&USPunho_Concluir},
+    }),
 };
 
 // The conclusions whose edits "NÃO CONCLUIR O EXAME" turns off.
@@ -39,9 +51,12 @@ constexpr int kAreaPadrao = 10;
 } // namespace
 
 TFormConfigPunhos::TFormConfigPunhos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigPunhos"), QStringLiteral("Velmora - Configurações US do Punho"),
-                                              QStringLiteral("Configurações US do Punho"), QStringLiteral("PUNHO"), &Secao_ConfiguracoesPunhos(),
-                                              QStringLiteral("TFormPunhos")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigPunhos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Punho"),
+                                              .cabecalho = QStringLiteral("Configurações US do Punho"),
+                                              .codigoDoExame = QStringLiteral("PUNHO"),
+                                              .secao = &Secao_ConfiguracoesPunhos(),
+                                              .classeDoFormulario = QStringLiteral("TFormPunhos")},
                                     parent)
 {
     construirPelaTabela(kGrupos, {ExtraNaJanela::depoisDe(&AreaMaxNervoMediano, [this](QWidget *grupo) { return criarValorDaArea(grupo); })});

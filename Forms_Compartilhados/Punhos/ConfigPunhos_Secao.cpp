@@ -1,6 +1,6 @@
 #include "ConfigPunhos_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPunhos, "ConfiguracoesPunhos", VELMORA_CHAVES_PUNHOS, "SaltarLinhasPunho")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesPunhos, "ConfiguracoesPunhos", VELMORA_CHAVES_PUNHOS, &SaltarLinhasPunho)
 
 QString Ordem_Padrao_dos_Paragrafos_USPunhos()
 {

@@ -10,21 +10,34 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
+    GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSQuadril}, {&TituloUSQuadril}}),
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaQuadrilNormal},
+        {&Conclusao_Preferida_Quadril_Normal_Infantil},
+        {&Conclusao_Preferida_Displasia__Acetabular},
+        {&Conclusao_Preferida_Quadril_Bursite},
+        {&Conclusao_Preferida_Quadril_Espessamento_da_fascia_lata},
+        {&FraseDemaisAchadosNormaisQuadril},
+        {&USQuadril_Concluir},
+    }),
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {&ExpressaoPreferidaTendinopatiaQuadril},
+    }},
+    GrupoNaJanela::formatacao(&SaltarLinhasQuadril, C::Direita),
+    GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_USQuadril_Adulto, &Ordem_dos_Paragrafos_USQuadril_Infantil}),
 };
 
 } // namespace
 
 TFormConfigQuadril::TFormConfigQuadril(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigQuadril"), QStringLiteral("Velmora - Configurações US do Quadril"),
-                                              QStringLiteral("Configurações US do Quadril"), QStringLiteral("QUADR"),
-                                              &Secao_ConfiguracoesQuadril(), QStringLiteral("TFormQuadril")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigQuadril"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US do Quadril"),
+                                              .cabecalho = QStringLiteral("Configurações US do Quadril"),
+                                              .codigoDoExame = QStringLiteral("QUADR"),
+                                              .secao = &Secao_ConfiguracoesQuadril(),
+                                              .classeDoFormulario = QStringLiteral("TFormQuadril")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

@@ -7,21 +7,30 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
-    {.grupo = "Pele", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSRegioes_Inguinais}, {&TituloUSRegioes_Inguinais}, {&TituloUSRegiao_Inguinal}}),
+    {.grupo = "Pele", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&RegInguinaisCitarPeleNormal}}},
+    GrupoNaJanela::formatacao(&SaltarLinhasRegioes_Inguinais),
+    GrupoNaJanela::ordem(C::Esquerda, {&Ordem_dos_Paragrafos_USRegioes_Inguinais}),
+    GrupoNaJanela::conclusoes(C::Direita, {
+        {&ConclusaoPreferidaRegioes_InguinaisNormal},
+        {&FraseDemaisAchadosNormaisRegioes_Inguinais},
+        {&Conclusao_Preferida_para_Hernia_Inguinal_Nao_Especificada},
+        {&Conclusao_Preferida_para_Hernia_Inguinal_Indireta},
+        {&Conclusao_Preferida_para_Hernia_Inguinal_Direta},
+        {&Conclusao_Preferida_para_Hernia_de_Spiegel},
+    }),
 };
 
 TJanelaDeConfiguracoesDeExame::Descricao descricao()
 {
-    TJanelaDeConfiguracoesDeExame::Descricao d{QStringLiteral("TFormConfigRegInguinais"),
-                                               QStringLiteral("Velmora - Configurações US de Regiões Inguinais"),
-                                               QStringLiteral("Configurações US de Regiões Inguinais"), QStringLiteral("INGUI"),
-                                               &Secao_ConfiguracoesRegioes_Inguinais(), QStringLiteral("TFormRegInguinais")};
+    TJanelaDeConfiguracoesDeExame::Descricao d{.classe = QStringLiteral("TFormConfigRegInguinais"),
+                                               .titulo = QStringLiteral("Velmora - Configurações US de Regiões Inguinais"),
+                                               .cabecalho = QStringLiteral("Configurações US de Regiões Inguinais"),
+                                               .codigoDoExame = QStringLiteral("INGUI"),
+                                               .secao = &Secao_ConfiguracoesRegioes_Inguinais(),
+                                               .classeDoFormulario = QStringLiteral("TFormRegInguinais")};
     // Both titles are stored as typed, yet the include box enables and disables them.
     d.titulosQueACaixaHabilita = {&TituloUSRegioes_Inguinais, &TituloUSRegiao_Inguinal};
     return d;

@@ -7,26 +7,41 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
-    {.grupo = "Volume", .titulo = nullptr, .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Outras", .titulo = "Outras preferências", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSTesticulos}, {&TituloUSTesticulos}, {&TituloUSTesticulosComDoppler}}),
+    {.grupo = "Volume", .titulo = nullptr, .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&CitarVolumeTesticular}}},
+    GrupoNaJanela::formatacao(&SaltarLinhasTesticulos),
+    {.grupo = "Outras", .titulo = "Outras preferências", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&CitarEspermatocele},
+        {&CitarDopplerTesticularEmOrtostase},
+    }},
+    GrupoNaJanela::ordem(C::Esquerda, {&Ordem_dos_Paragrafos_USTesticulos}),
+    GrupoNaJanela::conclusoes(C::Direita, {
+        {&ConclusaoPreferidaNormalTesticulos},
+        {&ConclusaoPreferidaDopplerNormal},
+        {&FraseDemaisAchadosNormaisTesticulos},
+        {&ConclusaoPreferidaVaricocele},
+        {&ConclusaoPreferidaHidrocele},
+        {&ConclusaoPreferidaMicrolitiase},
+        {&ConclusaoPreferidaNoduloTesticular},
+    }),
 };
 
 } // namespace
 
 TFormConfigTesticulos::TFormConfigTesticulos(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigTesticulos"), QStringLiteral("Velmora - Configurações  US de Testículos"),
-                    QStringLiteral("Configurações US de Testículos"), QStringLiteral("TESTI"), &Secao_ConfiguracoesTesticulos(),
-                    QStringLiteral("TFormTesticulos"), QStringLiteral("btGravarConfiguracoesTesticulos"),
-                    QStringLiteral("btResetarConfiguracoesTesticulos"),
+          Descricao{.classe = QStringLiteral("TFormConfigTesticulos"),
+                    .titulo = QStringLiteral("Velmora - Configurações  US de Testículos"),
+                    .cabecalho = QStringLiteral("Configurações US de Testículos"),
+                    .codigoDoExame = QStringLiteral("TESTI"),
+                    .secao = &Secao_ConfiguracoesTesticulos(),
+                    .classeDoFormulario = QStringLiteral("TFormTesticulos"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesTesticulos"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesTesticulos"),
                     // "Incluir título" enables both titles, though the Doppler title is stored either way.
-                    {&TituloUSTesticulos, &TituloUSTesticulosComDoppler}},
+                    .titulosQueACaixaHabilita = {&TituloUSTesticulos, &TituloUSTesticulosComDoppler}},
           parent)
 {
     construirPelaTabela(kGrupos);

@@ -1,6 +1,6 @@
 #include "ConfigTesticulos_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTesticulos, "ConfiguracoesTesticulos", VELMORA_CHAVES_TESTICULOS, "SaltarLinhasTesticulos")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTesticulos, "ConfiguracoesTesticulos", VELMORA_CHAVES_TESTICULOS, &SaltarLinhasTesticulos)
 
 QString Ordem_Padrao_dos_Paragrafos_USTesticulos()
 {

@@ -50,34 +50,103 @@ QString rotuloDoLimite(int posicao)
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulos", .titulo = "Títulos", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Istmo", .titulo = "Mensuração do istmo", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Terminologia", .titulo = "Terminologia preferida", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Titulos", .titulo = "Títulos", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {
+        {&TituloUSTireoideComPAAF},
+        {&IncluirTituloUSTireoide},
+        {&TituloUSTireoide},
+        {&TituloUSCervical},
+        {&TituloUSGlandulasSalivares},
+    }},
+    {.grupo = "Istmo", .titulo = "Mensuração do istmo", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {umControle(&USTireoideIstmoMedidas, 1)},
+        {umControle(&USTireoideIstmoMedidas, 0)},
+        {&FixarVolumeDoIstmoEm1ml},
+    }},
+    GrupoNaJanela::formatacao(&SaltarLinhasTireoide),
+    {.grupo = "Terminologia", .titulo = "Terminologia preferida", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {umControle(&TerminologiaTireoide, 0), umControle(&TerminologiaTireoide, 1), umControle(&TerminologiaTireoide, 3), umControle(&TerminologiaTireoide, 2)},
+    }},
     // The normal volume of each sex: two bars from 3,0 to 25,0 cm³, each with the value it stands at.
-    {.grupo = "LimitesMasculinos", .titulo = "Volume normal para homens (cm³)", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "LimitesFemininos", .titulo = "Volume normal para mulheres (cm³)", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Esquerda, .arranjo = A::Titulos},
-    {.grupo = "Medidas", .titulo = "Descrição das medidas", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Glandulas", .titulo = "Glândulas salivares", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "Nodulos", .titulo = "Nódulos tireoidianos", .coluna = C::Direita, .arranjo = A::Linhas},
-    {.grupo = "PAAF", .titulo = "Punção aspirativa com agulha fina (PAAF)", .coluna = C::Direita, .arranjo = A::Linhas},
+    {.grupo = "LimitesMasculinos", .titulo = "Volume normal para homens (cm³)", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&VolMinTireoideMasc},
+        {&VolMaxTireoideMasc},
+        {&CitarValoresNormaisTireoide},
+    }},
+    {.grupo = "LimitesFemininos", .titulo = "Volume normal para mulheres (cm³)", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&VolMinTireoideFem},
+        {&VolMaxTireoideFem},
+    }},
+    GrupoNaJanela::conclusoes(C::Esquerda, {
+        {&ConclusaoPreferidaNormalTireoide},
+        {&ConclusaoTireoidopatiaDifusa},
+        {&ConclusaoTireoidite},
+        {&ConclusaoTireoidectomia},
+        {&ConclusaoPreferidaHemitireoidectomia},
+        {&ConclusaoPreferidaCistoColoide},
+        {&ConclusaoPreferidaVariosCistosColoides},
+        {&ConclusaoPreferidaNoduloUnico},
+        {&ConclusaoPreferidaMaisDeUmNodulo},
+        {&ConclusaoPreferidaTireoideMultinodular},
+        {&FraseDemaisAchadosNormaisTireoide},
+    }),
+    {.grupo = "Medidas", .titulo = "Descrição das medidas", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {umPorLinha(&TireoideCitarIstmoAonde)},
+        {&CitarVolumeDosLobosTireoidianos},
+    }},
+    GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_USCervical}),
+    {.grupo = "Glandulas", .titulo = "Glândulas salivares", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {&SempreCitarGlandulasSublinguais},
+    }},
+    {.grupo = "Nodulos", .titulo = "Nódulos tireoidianos", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&ReferirNodulosComN1}}},
+    {.grupo = "PAAF", .titulo = "Punção aspirativa com agulha fina (PAAF)", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {
+        {&Se_PAAF_Referir_so_os_nodulos},
+    }},
     // The pattern families: the fixed first item, the items the settings give and a restore button.
-    {.grupo = "PadroesDeCalcificacao", .titulo = "Padrões de calcificação dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos},
-    {.grupo = "PadroesDeComposicao", .titulo = "Padrões de composição dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos},
-    {.grupo = "PadroesDeEcogenicidade", .titulo = "Padrões de ecogenicidade dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos},
+    {.grupo = "PadroesDeCalcificacao", .titulo = "Padrões de calcificação dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos,
+     .linhas = {
+        {&PadraoDeCalcificacao1},
+        {&PadraoDeCalcificacao2},
+        {&PadraoDeCalcificacao3},
+        {&PadraoDeCalcificacao4},
+        {&PadraoDeCalcificacao5},
+    }},
+    {.grupo = "PadroesDeComposicao", .titulo = "Padrões de composição dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos,
+     .linhas = {
+        {&PadraoDeComposicao1},
+        {&PadraoDeComposicao2},
+        {&PadraoDeComposicao3},
+        {&PadraoDeComposicao4},
+        {&PadraoDeComposicao5},
+        {&PadraoDeComposicao6},
+        {&PadraoDeComposicao7},
+    }},
+    {.grupo = "PadroesDeEcogenicidade", .titulo = "Padrões de ecogenicidade dos nódulos tireoideanos", .coluna = C::Direita, .arranjo = A::Titulos,
+     .linhas = {
+        {&PadraoDeEcogenicidade1},
+        {&PadraoDeEcogenicidade2},
+        {&PadraoDeEcogenicidade3},
+        {&PadraoDeEcogenicidade4},
+        {&PadraoDeEcogenicidade5},
+        {&PadraoDeEcogenicidade6},
+        {&PadraoDeEcogenicidade7},
+        {&PadraoDeEcogenicidade8},
+    }},
 };
 
 } // namespace
 
 TFormConfigTireoide::TFormConfigTireoide(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigTireoide"), QStringLiteral("Velmora - Configurações US da Tireóide/Cervical"),
-                    QStringLiteral("Configurações US da Tireóide / Cervical"), QStringLiteral("TIREO"), &Secao_ConfiguracoesTireoide(),
-                    QStringLiteral("TFormTireoide"), QStringLiteral("btGravarConfiguracoesGerais"), QStringLiteral("btResetarConfiguracoesGerais")},
+          Descricao{.classe = QStringLiteral("TFormConfigTireoide"),
+                    .titulo = QStringLiteral("Velmora - Configurações US da Tireóide/Cervical"),
+                    .cabecalho = QStringLiteral("Configurações US da Tireóide / Cervical"),
+                    .codigoDoExame = QStringLiteral("TIREO"),
+                    .secao = &Secao_ConfiguracoesTireoide(),
+                    .classeDoFormulario = QStringLiteral("TFormTireoide"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoesGerais"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoesGerais")},
           parent)
 {
     // The window's own controls: the value beside each bar, the second "não citar" box (one

@@ -1,6 +1,6 @@
 #include "ConfigTireoide_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTireoide, "ConfiguracoesTireoide", VELMORA_CHAVES_TIREOIDE, "SaltarLinhasTireoide")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTireoide, "ConfiguracoesTireoide", VELMORA_CHAVES_TIREOIDE, &SaltarLinhasTireoide)
 
 QString Ordem_Padrao_dos_Paragrafos_USCervical()
 {

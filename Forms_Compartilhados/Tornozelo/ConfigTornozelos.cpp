@@ -9,14 +9,23 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
-    {.grupo = "NaoConcluir", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas},
+    GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSTornozelos}, {&TituloUSTornozelos}, {&TituloUSTornozelo_e_Pe}, {&TituloUSPe}}),
+    GrupoNaJanela::formatacao(&SaltarLinhasTornozelo),
+    {.grupo = "Expressao", .titulo = "Expressão preferida:", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
+        {&ExpressaoPreferidaTendinopatia_Tornozelo},
+    }},
+    GrupoNaJanela::ordem(C::Esquerda, {&Ordem_dos_Paragrafos_USTornozelos}),
+    GrupoNaJanela::conclusoes(C::Direita, {
+        {&ConclusaoPreferidaTornozeloNormal},
+        {&FraseDemaisAchadosNormaisTornozelos},
+        {&Conclusao_Preferida_Fasceite_Plantar},
+        {&Conclusao_Preferida_Cisto_Tornozelo},
+        {&Conclusao_Preferida_Neuroma_de_Morton},
+        {&Conclusao_Preferida_Bursite_Retrocalcaneana},
+    }),
+    {.grupo = "NaoConcluir", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&USTornozelo_Concluir}}},
 };
 
 } // namespace
@@ -32,11 +41,16 @@ const QList<const QString *> &TFormConfigTornozelos::Caixas_de_Conclusao()
 
 TFormConfigTornozelos::TFormConfigTornozelos(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
-          Descricao{QStringLiteral("TFormConfigTornozelos"), QStringLiteral("Velmora - Configurações US dos Tornozelos / Pés"),
-                    QStringLiteral("Configurações US dos Tornozelos / Pés"), QStringLiteral("TORNO"), &Secao_ConfiguracoesTornozelos(),
-                    QStringLiteral("TFormTornozelo"), QStringLiteral("btGravarConfiguracoes"), QStringLiteral("btResetarConfiguracoes"),
+          Descricao{.classe = QStringLiteral("TFormConfigTornozelos"),
+                    .titulo = QStringLiteral("Velmora - Configurações US dos Tornozelos / Pés"),
+                    .cabecalho = QStringLiteral("Configurações US dos Tornozelos / Pés"),
+                    .codigoDoExame = QStringLiteral("TORNO"),
+                    .secao = &Secao_ConfiguracoesTornozelos(),
+                    .classeDoFormulario = QStringLiteral("TFormTornozelo"),
+                    .botaoGravar = QStringLiteral("btGravarConfiguracoes"),
+                    .botaoResetar = QStringLiteral("btResetarConfiguracoes"),
                     // "Incluir título" enables the ankle's title alone; all three are stored only while it is ticked.
-                    {&TituloUSTornozelos}},
+                    .titulosQueACaixaHabilita = {&TituloUSTornozelos}},
           parent)
 {
     construirPelaTabela(kGrupos);

@@ -1,6 +1,6 @@
 #include "ConfigTornozelos_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTornozelos, "ConfiguracoesTornozelos", VELMORA_CHAVES_TORNOZELOS, "SaltarLinhasTornozelo")
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTornozelos, "ConfiguracoesTornozelos", VELMORA_CHAVES_TORNOZELOS, &SaltarLinhasTornozelo)
 
 QString Ordem_Padrao_dos_Paragrafos_USTornozelos()
 {

@@ -7,21 +7,34 @@ namespace {
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
-// The window's groups, column by column; each key row says the group and line of its controls.
+// The window's groups, column by column, each listing its rows' controls line by line as shown.
 const GrupoNaJanela kGrupos[] = {
-    {.grupo = "Titulos", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Conclusoes", .titulo = "Conclusão preferida para", .coluna = C::Direita, .arranjo = A::Titulos},
+    GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSTransfontanela}, {&TituloUSTransfontanela}}),
+    GrupoNaJanela::formatacao(&SaltarLinhasTransfontanela),
+    GrupoNaJanela::ordem(C::Esquerda, {&Ordem_dos_Paragrafos_USTransfontanela}),
+    GrupoNaJanela::conclusoes(C::Direita, {
+        {&ConclusaoPreferidaTransfontanelaNormal},
+        {&ConfigFraseDemaisAchadosNormaisTransfontanela},
+        {&ConclusaoPreferidaHemorragiaGrauI},
+        {&ConclusaoPreferidaHemorragiaGrauII},
+        {&ConclusaoPreferidaHemorragiaGrauIII},
+        {&ConclusaoPreferidaHemorragiaGrauIV},
+        {&ConclusaoPreferidaCistoPeriventricular},
+        {&ConclusaoPreferidaCistosPeriventriculares},
+    }),
 };
 
 } // namespace
 
 TFormConfigTransfontanela::TFormConfigTransfontanela(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TFormConfigTransfontanela"), QStringLiteral("Velmora - Configurações US Transfontanela"),
-                                              QStringLiteral("Configurações US Transfontanela"), QStringLiteral("CRANIO"),
-                                              &Secao_ConfiguracoesTransfontanela(), QStringLiteral("TFormTransfontanela"),
-                                              QStringLiteral("btnGravarConfiguracoes"), QStringLiteral("btnResetarConfiguracoes")},
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigTransfontanela"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US Transfontanela"),
+                                              .cabecalho = QStringLiteral("Configurações US Transfontanela"),
+                                              .codigoDoExame = QStringLiteral("CRANIO"),
+                                              .secao = &Secao_ConfiguracoesTransfontanela(),
+                                              .classeDoFormulario = QStringLiteral("TFormTransfontanela"),
+                                              .botaoGravar = QStringLiteral("btnGravarConfiguracoes"),
+                                              .botaoResetar = QStringLiteral("btnResetarConfiguracoes")},
                                     parent)
 {
     construirPelaTabela(kGrupos);

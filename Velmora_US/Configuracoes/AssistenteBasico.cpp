@@ -1,5 +1,6 @@
 #include "AssistenteBasico.h"
 
+#include "Abdome/ConfigAbdome_Secao.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/ServicosDoPrincipal.h"
 #include "Exames/TabelaDeExames.h"
@@ -7,6 +8,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
+#include "Tireoide/ConfigTireoide_Secao.h"
 
 #include <QFileInfo>
 
@@ -22,29 +24,29 @@ using R = TAssistenteBasico::Respostas;
 const QString kVerdadeiro = QStringLiteral("true");
 const QString kFalso = QStringLiteral("false");
 
-// The wizard's answer for each exam limit it asks about, in the order they are written. Which
-// keys are asked, and in which section they stand, the key rows say (perguntadoNoAssistente()).
-const std::pair<const char *, QString R::*> kRespostasDosLimites[] = {
-    {"VolMaxUteroIdadeFertil", &R::VolMaxUteroIdadeFertil},
-    {"VolMaxUteroGesta0", &R::VolMaxUteroGesta0},
-    {"VolMaxUteroGesta1_2", &R::VolMaxUteroGesta1_2},
-    {"VolMaxUteroGesta3", &R::VolMaxUteroGesta3},
-    {"VolMaxUteroGesta4", &R::VolMaxUteroGesta4},
-    {"VolMaxUteroMenopausa", &R::VolMaxUteroMenopausa},
-    {"VolMaxOvarioIdadeFertil", &R::VolMaxOvarioIdadeFertil},
-    {"VolMaxOvarioMenopausa", &R::VolMaxOvarioMenopausa},
-    {"CitarValoresNormaisUtero", &R::CitarValoresNormaisUtero},
-    {"CitarValoresNormaisOvario", &R::CitarValoresNormaisOvario},
-    {"CitarValoresNormaisProstata", &R::CitarValoresNormaisProstata},
-    {"NaoUsarAumentoProstatico", &R::NaoUsarAumentoProstatico},
-    {"UnidadeMedidaDaProstata", &R::UnidadeMedidaDaProstata},
-    {"VolMaxProstata", &R::VolMaxProstata},
-    {"VolMaxResiduo", &R::VolMaxResiduo},
-    {"VolMinTireoideMasc", &R::VolMinTireoideMasc},
-    {"VolMaxTireoideMasc", &R::VolMaxTireoideMasc},
-    {"VolMinTireoideFem", &R::VolMinTireoideFem},
-    {"VolMaxTireoideFem", &R::VolMaxTireoideFem},
-    {"CitarValoresNormaisTireoide", &R::CitarValoresNormaisTireoide},
+// The wizard's answer for each exam limit it asks about, by the global of the key's row, in the
+// order they are written. The rows say that the wizard asks them (perguntadoNoAssistente()).
+const std::pair<const QString *, QString R::*> kRespostasDosLimites[] = {
+    {&VolMaxUteroIdadeFertil, &R::VolMaxUteroIdadeFertil},
+    {&VolMaxUteroGesta0, &R::VolMaxUteroGesta0},
+    {&VolMaxUteroGesta1_2, &R::VolMaxUteroGesta1_2},
+    {&VolMaxUteroGesta3, &R::VolMaxUteroGesta3},
+    {&VolMaxUteroGesta4, &R::VolMaxUteroGesta4},
+    {&VolMaxUteroMenopausa, &R::VolMaxUteroMenopausa},
+    {&VolMaxOvarioIdadeFertil, &R::VolMaxOvarioIdadeFertil},
+    {&VolMaxOvarioMenopausa, &R::VolMaxOvarioMenopausa},
+    {&CitarValoresNormaisUtero, &R::CitarValoresNormaisUtero},
+    {&CitarValoresNormaisOvario, &R::CitarValoresNormaisOvario},
+    {&CitarValoresNormaisProstata, &R::CitarValoresNormaisProstata},
+    {&NaoUsarAumentoProstatico, &R::NaoUsarAumentoProstatico},
+    {&UnidadeMedidaDaProstata, &R::UnidadeMedidaDaProstata},
+    {&VolMaxProstata, &R::VolMaxProstata},
+    {&VolMaxResiduo, &R::VolMaxResiduo},
+    {&VolMinTireoideMasc, &R::VolMinTireoideMasc},
+    {&VolMaxTireoideMasc, &R::VolMaxTireoideMasc},
+    {&VolMinTireoideFem, &R::VolMinTireoideFem},
+    {&VolMaxTireoideFem, &R::VolMaxTireoideFem},
+    {&CitarValoresNormaisTireoide, &R::CitarValoresNormaisTireoide},
 };
 
 struct LimiteDeExame {
@@ -53,29 +55,33 @@ struct LimiteDeExame {
     QString R::*resposta;
 };
 
-// The limits as the exams' key rows mark them, in the wizard's order. A marked key the wizard
-// has no answer for is a fault of the program, reported when the wizard first opens.
+// The limits in the wizard's order, each with the section of the exam that holds its row. An
+// answer whose row is not marked as asked in an exam the wizard reaches, or a marked row without
+// an answer, is a fault of the program, reported when the wizard first opens.
 const std::vector<LimiteDeExame> &limites()
 {
     static const std::vector<LimiteDeExame> todos = [] {
         std::vector<LimiteDeExame> v;
-        for (const ExameDaAba *exame : Exames_na_Ordem_do_Assistente()) {
-            const TSecaoDeConfiguracoes &secao = exame->secao();
-            for (const ItemDeConfiguracao &item : secao.itens()) {
-                if (!item.vinculo.noAssistente)
-                    continue;
-                const auto resposta = std::find_if(std::begin(kRespostasDosLimites), std::end(kRespostasDosLimites),
-                                                   [&](const auto &r) { return item.chaveTexto() == QLatin1String(r.first); });
-                if (resposta == std::end(kRespostasDosLimites))
-                    throw EVelmora(QStringLiteral("O assistente não tem resposta para a chave ") + item.chaveTexto());
-                v.push_back({&secao, item.chaveTexto(), resposta->second});
+        for (const auto &[global, resposta] : kRespostasDosLimites) {
+            const TSecaoDeConfiguracoes *secao = nullptr;
+            const ItemDeConfiguracao *item = nullptr;
+            for (const ExameDaAba *exame : Exames_na_Ordem_do_Assistente()) {
+                if ((item = exame->secao().item(global))) {
+                    secao = &exame->secao();
+                    break;
+                }
             }
+            if (!item || !item->vinculo.noAssistente)
+                throw EVelmora(QStringLiteral("O assistente responde por uma chave que nenhum exame do assistente pergunta: ")
+                               + (item ? item->chaveTexto() : QStringLiteral("fora das seções")));
+            v.push_back({secao, item->chaveTexto(), resposta});
         }
-        const auto posicao = [](const LimiteDeExame &l) {
-            return std::find_if(std::begin(kRespostasDosLimites), std::end(kRespostasDosLimites),
-                                [&](const auto &r) { return l.chave == QLatin1String(r.first); });
-        };
-        std::stable_sort(v.begin(), v.end(), [&](const LimiteDeExame &a, const LimiteDeExame &b) { return posicao(a) < posicao(b); });
+        for (const ExameDaAba *exame : Exames_na_Ordem_do_Assistente())
+            for (const ItemDeConfiguracao &item : exame->secao().itens())
+                if (item.vinculo.noAssistente
+                    && std::none_of(std::begin(kRespostasDosLimites), std::end(kRespostasDosLimites),
+                                    [&](const auto &r) { return r.first == item.global; }))
+                    throw EVelmora(QStringLiteral("O assistente não tem resposta para a chave ") + item.chaveTexto());
         return v;
     }();
     return todos;

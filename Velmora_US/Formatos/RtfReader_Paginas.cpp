@@ -1,7 +1,10 @@
 // Pages: the document's page and each section's ("\sectd", "\pgwsxn", "\lndscpsxn"...), the
-// section breaks, and how paragraphs are cut between pages (widow and orphan control).
+// section breaks, how paragraphs are cut between pages (widow and orphan control), and the headers
+// and footers, each kept as the RTF of its block of the page model.
 
 #include "RtfLeitura.h"
+
+#include "RtfWriter.h"
 
 using namespace RtfLeituraInterna;
 
@@ -104,4 +107,57 @@ void RtfReader::Leitura::hControleDeViuvas(const Token &, int)
 {
     m_controleDeViuvas = true;
     estado().par.controleDeViuvas = true;
+}
+
+void RtfReader::Leitura::hCabecalho(const Token &, int bloco)
+{
+    // The first group of each block counts; a header inside a header is no block.
+    bool &capturou = m_capturou[bloco];
+    if (capturou || estado().destino != Destino::Texto || m_saidas.size() > 1) {
+        estado().destino = Destino::Ignorar;
+        return;
+    }
+    capturou = true;
+    auto s = std::make_unique<Saida>();
+    s->documentoProprio = std::make_unique<QTextDocument>();
+    s->documento = s->documentoProprio.get();
+    QTextOption opcao = s->documento->defaultTextOption();
+    opcao.setTabStopDistance(px(720));
+    s->documento->setDefaultTextOption(opcao);
+    s->cursor = QTextCursor(s->documento);
+    s->profundidade = qsizetype(m_estados.size()) - 1;
+    s->bloco = bloco;
+    m_saidas.push_back(std::move(s));
+    estado().par = PropsParagrafo();
+    estado().oculto = false;
+}
+
+void RtfReader::Leitura::hFaixaDePaginas(const Token &t, int lados)
+{
+    const bool ligado = !t.temValor || t.valor != 0;
+    (lados ? m_paresEImparesDiferentes : m_primeiraPaginaDiferente) = ligado;
+}
+
+void RtfReader::Leitura::concluirSaida()
+{
+    // A header or footer group closes: its text becomes the RTF of its block. A footnote's
+    // stays in the document of notes.
+    Saida &o = saida();
+    descarregarVazios(o);
+    if (!o.pendente.isEmpty())
+        emitirParagrafo(Terminador::Fim);
+    fecharTabela();
+    if (o.nota) {
+        descarregarVazios(o);
+        m_saidas.pop_back();
+        return;
+    }
+    if (m_marcaPendente.saida == &o)
+        m_marcaPendente = {};
+    RtfWriter escritor;
+    ModeloDePagina::BlocosDoArquivo &lidos = m_blocosLidos[o.bloco / kBlocosPorParte];
+    QString *destinos[kBlocosPorParte] = {&lidos.todas, &lidos.direitas, &lidos.esquerdas, &lidos.primeira,
+                                          &lidos.ultima, &lidos.menosPrimeiraEUltima, &lidos.menosUltima};
+    *destinos[o.bloco % kBlocosPorParte] = QString::fromLatin1(escritor.escrever(o.documento));
+    m_saidas.pop_back();
 }

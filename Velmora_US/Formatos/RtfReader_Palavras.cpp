@@ -1,4 +1,6 @@
-// The control words the reader acts on and their handlers.
+// The control words the reader acts on, and the handlers of the words of characters, paragraphs,
+// table rows and cells, fields, bookmarks and borders (the words of fonts, lists, pictures, notes
+// and pages are read in the files of those).
 
 #include "RtfLeitura.h"
 
@@ -392,75 +394,10 @@ void RtfReader::Leitura::hNaoMantido(const Token &, int tipo)
     estado().destino = Destino::Ignorar;
 }
 
-void RtfReader::Leitura::hCabecalho(const Token &, int bloco)
-{
-    // The first group of each block counts; a header inside a header is no block.
-    bool &capturou = m_capturou[bloco];
-    if (capturou || estado().destino != Destino::Texto || m_saidas.size() > 1) {
-        estado().destino = Destino::Ignorar;
-        return;
-    }
-    capturou = true;
-    auto s = std::make_unique<Saida>();
-    s->documentoProprio = std::make_unique<QTextDocument>();
-    s->documento = s->documentoProprio.get();
-    QTextOption opcao = s->documento->defaultTextOption();
-    opcao.setTabStopDistance(px(720));
-    s->documento->setDefaultTextOption(opcao);
-    s->cursor = QTextCursor(s->documento);
-    s->profundidade = qsizetype(m_estados.size()) - 1;
-    s->bloco = bloco;
-    m_saidas.push_back(std::move(s));
-    estado().par = PropsParagrafo();
-    estado().oculto = false;
-}
-
-void RtfReader::Leitura::hFaixaDePaginas(const Token &t, int lados)
-{
-    const bool ligado = !t.temValor || t.valor != 0;
-    (lados ? m_paresEImparesDiferentes : m_primeiraPaginaDiferente) = ligado;
-}
-
-void RtfReader::Leitura::hDeff(const Token &t, int)
-{
-    if (t.temValor)
-        m_deff = t.valor;
-}
-
-void RtfReader::Leitura::hFonte(const Token &t, int)
-{
-    if (!t.temValor)
-        return;
-    Estado &e = estado();
-    if (e.destino == Destino::Fontes) {
-        if (!m_nomeFonte.trimmed().isEmpty())
-            guardarFonte();
-        m_fonteEmDefinicao = t.valor;
-        m_charsetEmDefinicao = -1;
-        m_nomeFonte.clear();
-        return;
-    }
-    e.paginaDeCodigo = m_paginasDasFontes.value(t.valor, m_paginaPadrao);
-    // A font of symbols is read as the characters it draws, in the font around it.
-    if (e.paginaDeCodigo == kSimbolo)
-        return;
-    const auto it = m_fontes.constFind(t.valor);
-    if (it != m_fontes.constEnd())
-        e.car.setFontFamilies(QStringList{*it});
-}
-
 void RtfReader::Leitura::hTamanho(const Token &t, int)
 {
     if (t.temValor && t.valor > 0)
         estado().car.setFontPointSize(qMin(t.valor, 3276) / 2.0);
-}
-
-void RtfReader::Leitura::hCorComponente(const Token &t, int componente)
-{
-    if (estado().destino != Destino::Cores)
-        return;
-    const int v = t.temValor ? qBound(0, t.valor, 255) : 0;
-    (componente == 0 ? m_vermelho : componente == 1 ? m_verde : m_azul) = v;
 }
 
 void RtfReader::Leitura::hUc(const Token &t, int)
@@ -839,41 +776,6 @@ void RtfReader::Leitura::hMarcaDeTabela(const Token &t, int)
         m_descartarCerquilha = true;
 }
 
-void RtfReader::Leitura::hImagemTipo(const Token &, int tipo)
-{
-    if (estado().destino != Destino::Imagem)
-        return;
-    m_imagem.tipo = tipo == 1 ? QByteArray("png") : tipo == 2 ? QByteArray("jpeg") : QByteArray();
-}
-
-void RtfReader::Leitura::hForma(const Token &t, int qual)
-{
-    if (m_profundidadeDaForma < 0 || !t.temValor)
-        return;
-    switch (qual) {
-    case 0: m_forma.esquerda = t.valor; break;
-    case 1: m_forma.topo = t.valor; break;
-    case 2: m_forma.direita = t.valor; break;
-    case 3: m_forma.base = t.valor; break;
-    default: m_forma.contorno = t.valor; break;
-    }
-}
-
-void RtfReader::Leitura::hPropriedadeDaForma(const Token &, int qual)
-{
-    if (estado().destino != Destino::Forma) {
-        estado().destino = Destino::Ignorar;  // a property outside a shape (a picture's own)
-        return;
-    }
-    if (qual == 0) {
-        estado().destino = Destino::PropriedadeDaForma;
-        m_forma.propriedade.clear();
-    } else {
-        estado().destino = Destino::ValorDaForma;
-        m_forma.valor.clear();
-    }
-}
-
 void RtfReader::Leitura::hMarcador(const Token &, int inicio)
 {
     estado().destino = Destino::Marcador;
@@ -899,74 +801,12 @@ void RtfReader::Leitura::concluirMarcador()
     }
 }
 
-void RtfReader::Leitura::concluirPropriedadeDaForma()
-{
-    if (m_forma.propriedade == QLatin1String("posh"))
-        m_forma.alinhamento = m_forma.valor.trimmed().toInt();
-}
-
-void RtfReader::Leitura::hImagemMedida(const Token &t, int qual)
-{
-    if (estado().destino != Destino::Imagem || !t.temValor)
-        return;
-    const int v = t.valor;
-    switch (qual) {
-    case 0: m_imagem.picw = v; break;
-    case 1: m_imagem.pich = v; break;
-    case 2: m_imagem.goalw = v; break;
-    case 3: m_imagem.goalh = v; break;
-    case 4: m_imagem.escalaX = v; break;
-    default: m_imagem.escalaY = v; break;
-    }
-}
-
 
 // ---------------------------------------------------------------------------------------------
-// Code pages, tabs, lists, fields and paragraph borders.
+// Tabs, fields and paragraph borders.
 
 void RtfReader::Leitura::hNada(const Token &, int)
 {
-}
-
-namespace {
-
-// The Windows code page of an RTF character set; 0 for sets of several bytes per character,
-// which are read as Windows-1252.
-int paginaDoCharset(int charset)
-{
-    switch (charset) {
-    case 0: case 1: return 1252;
-    case 2: return kSimbolo;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 163: return 1258;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return 0;
-    }
-}
-
-} // namespace
-
-void RtfReader::Leitura::hCharset(const Token &t, int)
-{
-    if (estado().destino != Destino::Fontes || !t.temValor)
-        return;
-    const int pagina = paginaDoCharset(t.valor);
-    m_paginasDasFontes.insert(m_fonteEmDefinicao, pagina > 0 ? pagina : m_paginaPadrao);
-}
-
-void RtfReader::Leitura::hAnsicpg(const Token &t, int)
-{
-    if (t.temValor && t.valor > 0 && t.valor < 65536) {
-        m_paginaPadrao = t.valor;
-        for (Estado &e : m_estados)
-            e.paginaDeCodigo = t.valor;
-    }
 }
 
 void RtfReader::Leitura::hDeftab(const Token &t, int)
@@ -987,189 +827,6 @@ void RtfReader::Leitura::hTx(const Token &t, int)
 void RtfReader::Leitura::hTipoDeTab(const Token &, int tipo)
 {
     m_tipoDeTab = tipo;
-}
-
-void RtfReader::Leitura::hLista(const Token &t, int qual)
-{
-    const int v = t.temValor ? t.valor : 0;
-    if (estado().destino == Destino::Sobreposicoes) {
-        if (qual == 0 && v > 0)
-            m_sobreposicoes.insert(v, m_idDaLista);
-        return;
-    }
-    if (qual == 0)
-        estado().par.lista = qMax(0, v);
-    else
-        estado().par.nivel = qBound(0, v, 8);
-}
-
-void RtfReader::Leitura::hDefinicaoDeLista(const Token &t, int qual)
-{
-    const Destino d = estado().destino;
-    if (d != Destino::Listas && d != Destino::Sobreposicoes)
-        return;
-    switch (qual) {
-    case 0:  // \list
-        m_listaEmDefinicao.clear();
-        break;
-    case 1:  // \listlevel
-        if (m_listaEmDefinicao.size() < 9)
-            m_listaEmDefinicao.append(NivelDeLista());
-        break;
-    case 2:  // \levelnfc
-        if (!m_listaEmDefinicao.isEmpty() && t.temValor)
-            m_listaEmDefinicao.back().nfc = t.valor;
-        break;
-    case 4:  // \levelstartat
-        if (d == Destino::Listas && !m_listaEmDefinicao.isEmpty() && t.temValor)
-            m_listaEmDefinicao.back().inicio = qBound(0, t.valor, 32767);
-        break;
-    default:  // \listid
-        m_idDaLista = t.temValor ? t.valor : 0;
-        if (d == Destino::Listas)
-            m_listas.insert(m_idDaLista, m_listaEmDefinicao);
-        break;
-    }
-}
-
-void RtfReader::Leitura::hNumeracaoAntiga(const Token &, int estilo)
-{
-    if (estado().destino == Destino::NumeracaoAntiga)
-        m_numeracaoAntiga = estilo;
-}
-
-void RtfReader::Leitura::hTextoDeNumeracao(const Token &, int qual)
-{
-    // 0: a level's text in the list table; 1: the label of a paragraph as text; 2 and 3: the text
-    // after and before an old-style number.
-    Estado &e = estado();
-    const bool aceito = (qual == 0 && e.destino == Destino::Listas && !m_listaEmDefinicao.isEmpty())
-                        || (qual == 1 && e.destino == Destino::Texto)
-                        || (qual >= 2 && e.destino == Destino::NumeracaoAntiga);
-    if (!aceito) {
-        e.destino = Destino::Ignorar;
-        return;
-    }
-    m_textoDeNumeracao = qual;
-    if (QString *alvo = textoDeNumeracao())
-        alvo->clear();
-    e.destino = Destino::TextoDeNumeracao;
-}
-
-QString *RtfReader::Leitura::textoDeNumeracao()
-{
-    switch (m_textoDeNumeracao) {
-    case 0: return m_listaEmDefinicao.isEmpty() ? nullptr : &m_listaEmDefinicao.back().texto;
-    case 1: return &m_rotulo;
-    case 2: return &m_depoisDoNumero;
-    case 3: return &m_antesDoNumero;
-    default: return nullptr;
-    }
-}
-
-QTextDocument *RtfReader::Leitura::documentoDeNotas(std::unique_ptr<QTextDocument> &notas)
-{
-    if (!notas) {
-        notas = std::make_unique<QTextDocument>();
-        QTextOption opcao = notas->defaultTextOption();
-        opcao.setTabStopDistance(px(720));
-        notas->setDefaultTextOption(opcao);
-    }
-    return notas.get();
-}
-
-void RtfReader::Leitura::hNota(const Token &, int)
-{
-    // A note's text goes into the document of its kind's notes, placed after the body when the
-    // reading ends; a note inside a header, a footer or another note is left out. A footnote until
-    // "\ftnalt" says otherwise.
-    if (estado().destino != Destino::Texto || m_saidas.size() > 1) {
-        estado().destino = Destino::Ignorar;
-        return;
-    }
-    auto s = std::make_unique<Saida>();
-    s->documento = documentoDeNotas(m_notas);
-    s->cursor = QTextCursor(s->documento);
-    s->cursor.movePosition(QTextCursor::End);
-    s->novoBloco = !s->documento->isEmpty();
-    s->tamanhoNoInicio = s->documento->characterCount();
-    s->profundidade = qsizetype(m_estados.size()) - 1;
-    s->nota = true;
-    // The body's mark just before the note is this note's.
-    if (m_marcaPendente.saida == &saida()) {
-        s->marcaNoCorpo = std::exchange(m_marcaPendente, {});
-        s->marca = s->marcaNoCorpo.texto;
-    }
-    m_saidas.push_back(std::move(s));
-    estado().par = PropsParagrafo();
-    estado().oculto = false;
-}
-
-void RtfReader::Leitura::hNotaDeFim(const Token &, int)
-{
-    // "\ftnalt": the note is an endnote. Its text goes with the endnotes, and its mark in the
-    // body, numbered as a footnote until now, takes the endnotes' next number.
-    Saida &o = saida();
-    if (!o.nota || o.notaDeFim || !o.pendente.isEmpty() || o.vazios > 0 || o.documento->characterCount() != o.tamanhoNoInicio)
-        return;
-    o.notaDeFim = true;
-    o.documento = documentoDeNotas(m_notasDeFim);
-    o.cursor = QTextCursor(o.documento);
-    o.cursor.movePosition(QTextCursor::End);
-    o.novoBloco = !o.documento->isEmpty();
-    o.tamanhoNoInicio = o.documento->characterCount();
-    Saida::MarcaNoCorpo &m = o.marcaNoCorpo;
-    if (o.marca.isEmpty() || !m.saida)
-        return;
-    const QString marca = m_numeracaoDeFim.marca(++m_numeroDeFim);
-    --m_numeroDeRodape;
-    o.marca = marca;
-    // The mark is still in the body's paragraph being read, which the note interrupts.
-    if (m.trecho >= 0 && m.trecho < m.saida->pendente.size() && m.saida->pendente[m.trecho].texto.mid(m.inicio, m.texto.size()) == m.texto)
-        m.saida->pendente[m.trecho].texto.replace(m.inicio, m.texto.size(), marca);
-}
-
-void RtfReader::Leitura::hMarcaDeNota(const Token &, int)
-{
-    // "\chftn": the note's mark, in the body (the next note's, a footnote's until the note says it
-    // is an endnote) and in the note's own text.
-    if (estado().destino != Destino::Texto)
-        return;
-    Saida &o = saida();
-    if (!o.nota) {
-        const QString marca = m_numeracaoDeRodape.marca(++m_numeroDeRodape);
-        const qsizetype antes = o.pendente.size();
-        const qsizetype tamanho = antes > 0 ? o.pendente.back().texto.size() : 0;
-        acrescentar(marca);
-        m_marcaPendente = {};
-        // Where it went: the end of the last piece of text, which it joined or began.
-        if (!o.pendente.isEmpty() && o.pendente.back().tipo == Trecho::Texto && o.pendente.back().texto.endsWith(marca)
-            && (o.pendente.size() > antes || o.pendente.back().texto.size() == tamanho + marca.size()))
-            m_marcaPendente = {&o, o.pendente.size() - 1, o.pendente.back().texto.size() - marca.size(), marca};
-        return;
-    }
-    if (o.marca.isEmpty())
-        o.marca = o.notaDeFim ? m_numeracaoDeFim.marca(++m_numeroDeFim) : m_numeracaoDeRodape.marca(++m_numeroDeRodape);
-    acrescentar(o.marca);
-}
-
-void RtfReader::Leitura::hNumeracaoDasNotas(const Token &t, int qual)
-{
-    // Footnotes' numbering ("\ftnnar", "\sftnnar"...) and endnotes' ("\aftnnar", "\saftnnar"...):
-    // the kind in the tens, the numbering in the units (0 arabic, 1 and 2 lower and upper letters,
-    // 3 and 4 lower and upper roman, 5 Chicago's symbols, 9 the first number).
-    RtfComum::NumeracaoDeNotas &n = qual / 10 == 0 ? m_numeracaoDeRodape : m_numeracaoDeFim;
-    static const QTextListFormat::Style kEstilos[] = {QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha,
-                                                      QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerRoman,
-                                                      QTextListFormat::ListUpperRoman, QTextListFormat::ListDecimal};
-    const int numeracao = qual % 10;
-    if (numeracao == 9) {
-        if (t.temValor)
-            n.inicio = qBound(0, t.valor, 32767);
-        return;
-    }
-    n.estilo = kEstilos[numeracao];
-    n.simbolos = numeracao == 5;
 }
 
 void RtfReader::Leitura::hFldrslt(const Token &, int)

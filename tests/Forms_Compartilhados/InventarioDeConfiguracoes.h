@@ -103,8 +103,11 @@ inline QStringList daJanela(const TSecaoDeConfiguracoes &secao, const TJanelaDeC
             linha += QStringLiteral(", resetar para \"%1\"").arg(QString::fromUtf8(v.reset));
         linhas.append(linha);
         linhas.append(QStringLiteral("    ") + regra(v));
-        if (v.somenteCom)
-            linhas.append(QStringLiteral("    gravada só com %1 marcada").arg(QString::fromUtf8(v.somenteCom)));
+        if (v.somenteCom) {
+            const ItemDeConfiguracao *caixa = secao.item(v.somenteCom);
+            linhas.append(QStringLiteral("    gravada só com %1 marcada")
+                              .arg(caixa ? QString::fromUtf8(caixa->vinculo.controles[0]) : QStringLiteral("(caixa de outra seção)")));
+        }
         for (size_t k = 0; k < v.quantosControles(); ++k) {
             QString c = QStringLiteral("    ") + controle(&janela, QString::fromUtf8(v.controles[k]));
             if (v.valores[k])

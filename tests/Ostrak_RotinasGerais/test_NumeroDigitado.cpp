@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 using NumeroDigitado::Estado;
@@ -26,6 +28,16 @@ const Formato kUmaCasaCm{.casas = 1, .minimo = 0, .maximo = 13};
 const Formato kDuasCasas{.casas = 2, .minimo = 0, .maximo = 10};
 const Formato kPeso{.casas = 1, .minimo = 0, .maximo = 9999};
 const Formato kIndice{.casas = 2, .minimo = -4, .maximo = 4};
+
+// A format states its decimals and both limits: one that leaves any of them out does not compile,
+// so no field is read with decimals or limits nobody gave it.
+template <typename F>
+concept SemCasas = requires { F{.minimo = 0.0, .maximo = 13.0}; };
+template <typename F>
+concept SemMinimo = requires { F{.casas = 1, .maximo = 13.0}; };
+template <typename F>
+concept SemMaximo = requires { F{.casas = 1, .minimo = 0.0}; };
+static_assert(!SemCasas<Formato> && !SemMinimo<Formato> && !SemMaximo<Formato> && !std::is_default_constructible_v<Formato>);
 
 } // namespace
 

@@ -44,12 +44,6 @@ TEST_F(ConfigCarotidasSecaoTeste, ChavesPadroesTiposEOrdens)
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesCarotidas();
     EXPECT_EQ(s.secao(), QStringLiteral("ConfiguracoesCarotidas"));
     conferirChaves(s, kChaves);
-    EXPECT_EQ(s.ordemDeLeitura(),
-              (QStringList{"TituloUSCarotidas", "NaoExibirTabelaCarotidas", "IncluirTituloUSCarotidas", "ConclusaoPreferidaCarotidasNormais",
-                           "edtConclusaoPreferidaSoEspessamentoMedioIntimal", "edtConclusaoPreferidaAteromatoseMinimaComFluxoNormal",
-                           "ConclusaoPreferidaAteromatoseLeve", "IncluirReferenciaConsenso", "SaltarLinhasCarotidas",
-                           "TabelaCarotidasComBordasVisiveis", "IncluirVertebraisNoLaudo", "NaoCitarVelCarExternas", "Layout_da_Tabela",
-                           "NaoCitarVelVertebrais", "EspessuraMedioIntimalNormal", "Ordem_dos_Paragrafos_USCarotidas"}));
     // The two keys stored with "edt" hold globals without it.
     EXPECT_EQ(s.item(&ConclusaoPreferidaSoEspessamentoMedioIntimal)->chaveTexto(), QStringLiteral("edtConclusaoPreferidaSoEspessamentoMedioIntimal"));
     EXPECT_EQ(s.item(&ConclusaoPreferidaAteromatoseMinimaComFluxoNormal)->chaveTexto(),

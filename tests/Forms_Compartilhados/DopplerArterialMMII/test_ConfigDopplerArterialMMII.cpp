@@ -90,9 +90,6 @@ TEST_F(ConfigDopplerArterialTeste, SecaoInteiraComPadroesEOrdens)
     for (const ItemDeConfiguracao &i : secao().itens())
         tabela.append(i.chaveTexto() + QLatin1Char('=') + i.padraoTexto());
     EXPECT_EQ(tabela, kPadroesNaOrdemDeGravacao);
-    EXPECT_EQ(secao().ordemDeLeitura(),
-              (QStringList{"IncluirTituloDopplerArterial", "ConclusaoPreferidaNormal", "CitarArtFibular", "TituloDopplerArterial", "SaltarLinhasArterial",
-                           "FraseDemaisAchadosNormaisDopplerArterial", "Ordem_dos_Paragrafos_DopplerArterialMMII"}));
     EXPECT_EQ(secao().chaveSaltarLinhas(), QStringLiteral("SaltarLinhasArterial"));
     // No file: the defaults and the blank line between paragraphs; nothing is created.
     TFormDopplerArterialMMII form;

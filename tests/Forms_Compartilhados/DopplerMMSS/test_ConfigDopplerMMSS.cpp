@@ -75,7 +75,6 @@ TEST_F(ConfigDopplerMMSSTeste, SecaoInteiraComPadroesOrdemESeparador)
     for (const ItemDeConfiguracao &i : secao().itens())
         tabela.append(i.chaveTexto() + QLatin1Char('=') + i.padraoTexto());
     EXPECT_EQ(tabela, kPadroesNaOrdemDeGravacao);
-    EXPECT_EQ(secao().ordemDeLeitura().size(), 10);
     // No file: the defaults and the blank line between paragraphs; an empty rest-normal sentence.
     TFormDopplerMMSS form;
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par\\par "));

@@ -67,15 +67,6 @@ TEST_F(ConfigMamasSecaoTeste, ChavesPadroesTiposEOrdens)
     ASSERT_EQ(s.itens().size(), 27u);
     conferirChaves(s, kChaves);
     EXPECT_EQ(s.item(&ConclusaoPreferidaNormalMamas)->chaveTexto(), QStringLiteral("ConclusaoPreferidaNormal"));
-    EXPECT_EQ(s.ordemDeLeitura(),
-              (QStringList{"TituloUSMamas", "IncluirTituloUSMamas", "ConclusaoPreferidaCistosSimples", "ConclusaoPreferidaCistoEspesso",
-                           "ConclusaoPreferidaNoduloSolido", "ConclusaoPreferidaImplantes", "ConclusaoPreferidaMultiplosNodulos",
-                           "ConclusaoPreferidaMastectomia", "ReferirTopografiaUS_de_Mamas", "ConfigMamasCitarPele", "ConfigMamasCitarAxilas",
-                           "ConfigMamasCitarRegRetroareolares", "CitarPlanosMusculares", "UsarTerminologiaBIRADS", "ReferirCistosUmaMedida",
-                           "MamaReferirImagemNodular", "SaltarLinhasMamas", "FraseDemaisAchadosNormaisMamas", "Ordem_dos_Paragrafos_USMamas",
-                           "MamasNaoReferirMotivoDoExame", "MamasIncluirSubtituloMotivoDoExame", "ConclusaoPreferidaNormal",
-                           "InicioPreferidoFraseMamasSingular", "InicioPreferidoFraseMamasPlural", "MamasUsarSuperoLateral",
-                           "Expressao_para_referir_topografia", "ComparacaoAntesDaConclusao"}));
     EXPECT_EQ(Ordem_Padrao_dos_Paragrafos_USMamas().split(QLatin1Char('*')).size(), 10);
 }
 

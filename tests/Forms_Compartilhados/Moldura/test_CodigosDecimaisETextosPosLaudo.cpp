@@ -26,25 +26,26 @@ const TSecaoDeConfiguracoes &secaoDeCodigos()
     static const TSecaoDeConfiguracoes secao(
         "ConfiguracoesDeCodigos",
         {
-            {"Lista", "aa*cc*", &cLista, T::Texto, NaJanela::codigos("chbA", "aa", "chbB", "bb", "chbC", "cc").em("Codigos", "A", "B", "C").naLinha(1)},
-            {"Citar", "true", &cCitar, T::Ligada, NaJanela::caixa("chbCitar").em("Codigos", "citar").naLinha(2)},
-            {"Limite", "20", &cLimite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).em("Codigos", "até").naLinha(2).gravadaSoCom("chbCitar")},
+            {"Lista", "aa*cc*", &cLista, T::Texto, NaJanela::codigos("chbA", "aa", "chbB", "bb", "chbC", "cc").comRotulos("A", "B", "C")},
+            {"Citar", "true", &cCitar, T::Ligada, NaJanela::caixa("chbCitar").comRotulos("citar")},
+            {"Limite", "20", &cLimite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).comRotulos("até").gravadaSoCom(&cCitar)},
         },
-        "Citar");
+        &cCitar);
     return secao;
 }
 
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
-const GrupoNaJanela kGrupos[] = {{.grupo = "Codigos", .titulo = "Códigos", .coluna = C::Esquerda, .arranjo = A::Linhas}};
+const GrupoNaJanela kGrupos[] = {
+    {.grupo = "Codigos", .titulo = "Códigos", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&cLista}, {&cCitar, &cLimite}}}};
 
 class JanelaDeCodigos : public TJanelaDeConfiguracoesDeExame
 {
 public:
     static Descricao descricao()
     {
-        Descricao d{QStringLiteral("TJanelaDeCodigos"), QStringLiteral("Teste"), QStringLiteral("Teste"), QStringLiteral("CODIG"),
-                    &secaoDeCodigos(), QStringLiteral("TFormDeCodigos")};
+        Descricao d{.classe = QStringLiteral("TJanelaDeCodigos"), .titulo = QStringLiteral("Teste"), .cabecalho = QStringLiteral("Teste"),
+                    .codigoDoExame = QStringLiteral("CODIG"), .secao = &secaoDeCodigos(), .classeDoFormulario = QStringLiteral("TFormDeCodigos")};
         d.outrosTextosPosLaudo = {{QStringLiteral("CODIN"), QStringLiteral("Outro texto"), QStringLiteral("N"), QStringLiteral("Dica")}};
         return d;
     }
@@ -52,6 +53,19 @@ public:
         : TJanelaDeConfiguracoesDeExame(descricao())
     {
         construirPelaTabela(kGrupos);
+    }
+};
+
+// A window of any section, built from the groups given.
+class JanelaDeUmaSecao : public TJanelaDeConfiguracoesDeExame
+{
+public:
+    JanelaDeUmaSecao(const TSecaoDeConfiguracoes &secao, std::span<const GrupoNaJanela> grupos)
+        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeUmaSecao"), .titulo = QStringLiteral("Teste"),
+                                                  .cabecalho = QStringLiteral("Teste"), .codigoDoExame = QStringLiteral("UMASE"),
+                                                  .secao = &secao, .classeDoFormulario = QStringLiteral("TFormDeUmaSecao")})
+    {
+        construirPelaTabela(grupos);
     }
 };
 
@@ -158,4 +172,39 @@ TEST_F(CodigosNaJanelaTeste, SoltarForaDosItensNaoMudaNada)
     lista.lbOrdemDosParagrafosMouseDown(lista.visualItemRect(lista.item(0)).center());
     EXPECT_FALSE(lista.lbOrdemDosParagrafosDragDrop(QPoint(5, 290)));
     EXPECT_EQ(lista.itens(), (QStringList{"dois", "tres", "um"}));
+}
+
+TEST_F(CodigosNaJanelaTeste, ChaveCondicionalAUmaCaixaQueAJanelaNaoTemNaoConstroi)
+{
+    using T = ItemDeConfiguracao::Tipo;
+    QString caixa, texto, limite, foraDaSecao;
+    // The limit is taken only while the box of another row is checked: that row must be a check
+    // box of this window.
+    struct Caso {
+        const char *nome;
+        const QString *caixaDoLimite;
+        bool constroi;
+    };
+    const Caso casos[] = {
+        {"caixa da seção", &caixa, true},
+        {"chave que não é caixa", &texto, false},
+        {"variável de outra seção", &foraDaSecao, false},
+    };
+    for (const Caso &c : casos) {
+        const TSecaoDeConfiguracoes secao("ConfiguracoesCondicionais",
+                                          {{"Citar", "true", &caixa, T::Ligada, NaJanela::caixa("chbCitar").comRotulos("citar")},
+                                           {"Texto", "x", &texto, T::Texto, NaJanela::texto("edtTexto").comRotulos("texto")},
+                                           {"Limite", "20", &limite, T::Texto,
+                                            NaJanela::decimal("nudLimite", 9.0, 40.0).comRotulos("até").gravadaSoCom(c.caixaDoLimite)}},
+                                          &caixa);
+        const auto construir = [&] {
+            const GrupoNaJanela grupos[] = {{.grupo = "G", .titulo = "G", .coluna = C::Esquerda, .arranjo = A::Linhas,
+                                             .linhas = {{&caixa, &limite}, {&texto}}}};
+            JanelaDeUmaSecao janela(secao, grupos);
+        };
+        if (c.constroi)
+            EXPECT_NO_THROW(construir()) << c.nome;
+        else
+            EXPECT_THROW(construir(), EVelmora) << c.nome;
+    }
 }

@@ -135,13 +135,14 @@ TEST_F(IndicesForaDaTroca, ATrocaDeUnidadeNaoReescreveOIndiceDigitado)
     EXPECT_EQ(controle<TCampoNumerico>("nudIRNodulo")->Text(), QStringLiteral("0,60"));
 }
 
-QString LimiteDeTeste;
+QString LimiteDeTeste, SaltarLinhasDeTeste;
 
 const TSecaoDeConfiguracoes &secaoDeDecimos()
 {
     static const TSecaoDeConfiguracoes secao("ConfiguracoesDeDecimos",
-                                             {{"LimiteDeTeste", "60", &LimiteDeTeste, ItemDeConfiguracao::Tipo::Decimos, NaJanela::trilha("trbLimite")}},
-                                             "SaltarLinhasDeTeste");
+                                             {{"LimiteDeTeste", "60", &LimiteDeTeste, ItemDeConfiguracao::Tipo::Decimos, NaJanela::trilha("trbLimite")},
+                                              {"SaltarLinhasDeTeste", "true", &SaltarLinhasDeTeste, ItemDeConfiguracao::Tipo::Ligada}},
+                                             &SaltarLinhasDeTeste);
     return secao;
 }
 

@@ -34,31 +34,32 @@ const TSecaoDeConfiguracoes &secaoDeTabela()
         "ConfiguracoesDeTabela",
         {
             {"Saltar", "true", &tSaltar, T::Ligada,
-             NaJanela::escolha("rbSaltar", "true", "rbNaoSaltar", "false").em("Formatacao", "saltar", "NÃO saltar").naLinha(1)},
-            {"Incluir", "true", &tIncluir, T::Ligada, NaJanela::caixaDeTitulo("cbIncluir").em("Titulos", "Incluir título").naLinha(2)},
-            {"Titulo", "Meu Exame", &tTitulo, T::Texto, NaJanela::titulo("edtTitulo").em("Titulos", "Título do exame:").naLinha(3)},
-            {"TituloFixo", "Com Punção", &tTituloFixo, T::Texto, NaJanela::texto("edtTituloFixo").em("Titulos", "Título com punção:").naLinha(1)},
-            {"Ligada", "false", &tLigada, T::Ligada, NaJanela::caixa("chbLigada").em("Opcoes", "ligada").naLinha(2)},
-            {"SalvoSeFalso", "true", &tSalvoSeFalso, T::LigadaSalvoSeFalso, NaJanela::caixa("chbSalvo", M::SalvoSeFalso).em("Opcoes", "salvo").naLinha(2)},
-            {"Citar", "true", &tNaoCitar, T::Ligada, NaJanela::caixa("chbNaoCitar", M::SalvoSeVerdadeiro).em("Opcoes", "não citar").naLinha(3)},
-            {"Sempre", "true", &tNunca, T::Ligada, NaJanela::caixa("chbNunca", M::SeFalso).em("Opcoes", "nunca").naLinha(4)},
-            {"Limite", "25", &tLimite, T::Inteiro, NaJanela::texto("edtLimite").em("Opcoes", "normal até").naLinha(1).comTextoApos("cm³")},
+             NaJanela::escolha("rbSaltar", "true", "rbNaoSaltar", "false").comRotulos("saltar", "NÃO saltar")},
+            {"Incluir", "true", &tIncluir, T::Ligada, NaJanela::caixaDeTitulo("cbIncluir").comRotulos("Incluir título")},
+            {"Titulo", "Meu Exame", &tTitulo, T::Texto, NaJanela::titulo("edtTitulo").comRotulos("Título do exame:")},
+            {"TituloFixo", "Com Punção", &tTituloFixo, T::Texto, NaJanela::texto("edtTituloFixo").comRotulos("Título com punção:")},
+            {"Ligada", "false", &tLigada, T::Ligada, NaJanela::caixa("chbLigada").comRotulos("ligada")},
+            {"SalvoSeFalso", "true", &tSalvoSeFalso, T::LigadaSalvoSeFalso, NaJanela::caixa("chbSalvo", M::SalvoSeFalso).comRotulos("salvo")},
+            {"Citar", "true", &tNaoCitar, T::Ligada, NaJanela::caixa("chbNaoCitar", M::SalvoSeVerdadeiro).comRotulos("não citar")},
+            {"Sempre", "true", &tNunca, T::Ligada, NaJanela::caixa("chbNunca", M::SeFalso).comRotulos("nunca")},
+            {"Limite", "25", &tLimite, T::Inteiro, NaJanela::texto("edtLimite").comRotulos("normal até").comTextoApos("cm³")},
             {"Frase", "Restante normal.", &tFrase, T::Texto,
-             NaJanela::texto("edtFrase").em("Opcoes", "Frase:").naLinha(5).comReset("Demais achados normais.")},
-            {"Ordem", "a*b*c", &tOrdem, T::Ordem, NaJanela::ordem("lbOrdemDosParagrafos").em("Ordem").naLinha(1).comTextoAcima("clique e arraste")},
-            {"Nivel", "60", &tNivel, T::Decimos, NaJanela::trilha("trbNivel").em("Opcoes", "nível:").naLinha(6)},
+             NaJanela::texto("edtFrase").comRotulos("Frase:").comReset("Demais achados normais.")},
+            {"Ordem", "a*b*c", &tOrdem, T::Ordem, NaJanela::ordem("lbOrdemDosParagrafos").comTextoAcima("clique e arraste")},
+            {"Nivel", "60", &tNivel, T::Decimos, NaJanela::trilha("trbNivel").comRotulos("nível:")},
         },
-        "Saltar");
+        &tSaltar);
     return secao;
 }
 
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 const std::vector<GrupoNaJanela> kGrupos = {
-    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Titulos", .titulo = "", .coluna = C::Direita, .arranjo = A::Titulos, .nome = "gbNomeDaFonte"},
-    {.grupo = "Opcoes", .titulo = nullptr, .coluna = C::Esquerda, .arranjo = A::Linhas},
-    {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = C::Esquerda, .arranjo = A::Linhas},
+    {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&tSaltar}}},
+    GrupoNaJanela::titulos(C::Direita, {{&tTituloFixo}, {&tIncluir}, {&tTitulo}}),
+    {.grupo = "Opcoes", .titulo = nullptr, .coluna = C::Esquerda, .arranjo = A::Linhas,
+     .linhas = {{&tLimite}, {&tLigada, &tSalvoSeFalso}, {&tNaoCitar}, {&tNunca}, {&tFrase}, {&tNivel}}},
+    GrupoNaJanela::ordem(C::Esquerda, {&tOrdem}),
 };
 
 // The value label beside the track bar, which the window makes itself.
@@ -72,8 +73,9 @@ class JanelaDeTabela : public TJanelaDeConfiguracoesDeExame
 public:
     explicit JanelaDeTabela(const std::vector<GrupoNaJanela> &grupos = kGrupos, const std::vector<ExtraNaJanela> &extras = valorDoNivel(),
                             const TSecaoDeConfiguracoes &secao = secaoDeTabela())
-        : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TJanelaDeTabela"), QStringLiteral("Teste"), QStringLiteral("Teste"),
-                                                  QStringLiteral("TABEL"), &secao, QStringLiteral("TFormDeTabela")})
+        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeTabela"), .titulo = QStringLiteral("Teste"),
+                                                  .cabecalho = QStringLiteral("Teste"), .codigoDoExame = QStringLiteral("TABEL"), .secao = &secao,
+                                                  .classeDoFormulario = QStringLiteral("TFormDeTabela")})
     {
         construirPelaTabela(grupos, extras);
         if (&secao == &secaoDeTabela())
@@ -211,48 +213,63 @@ TEST_F(JanelaPorTabela, TabelaDeDisposicaoErradaNaoConstroiAJanela)
 TEST_F(JanelaPorTabela, LugarErradoNaLinhaDaChaveNaoConstroiAJanela)
 {
     using T = ItemDeConfiguracao::Tipo;
-    QString a, b;
+    QString a, b, foraDaSecao, semJanela;
+    const TSecaoDeConfiguracoes secao("ConfiguracoesErradas",
+                                      {{"A", "true", &a, T::Ligada, NaJanela::caixa("chbA").comRotulos("a")},
+                                       {"B", "1", &b, T::Texto, NaJanela::escolha("rbB1", "1", "rbB2", "2").comRotulos("um", "dois")},
+                                       {"SemJanela", "x", &semJanela, T::Texto, NaJanela::nenhum()}},
+                                      &a);
+    const auto opcoes = [](std::vector<LinhaNaJanela> linhas) {
+        return GrupoNaJanela{.grupo = "Opcoes", .titulo = nullptr, .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = std::move(linhas)};
+    };
     struct Caso {
         const char *nome;
-        VinculoNaJanela primeira, segunda;
+        std::vector<LinhaNaJanela> linhas;
     };
     const Caso casos[] = {
-        {"chave sem linha", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(1), NaJanela::caixa("chbB").em("Opcoes", "b")},
-        {"linha que nenhum controle ocupa", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(1), NaJanela::caixa("chbB").em("Opcoes", "b").naLinha(3)},
-        {"grupo sem a linha 1", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(2), NaJanela::caixa("chbB").em("Opcoes", "b").naLinha(3)},
-        {"mais linhas que controles", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(1),
-         NaJanela::caixa("chbB").em("Opcoes", "b").nasLinhas(2, 3)},
-        {"radio sem linha", NaJanela::caixa("chbA").em("Opcoes", "a").naLinha(1),
-         NaJanela::escolha("rbB1", "1", "rbB2", "2").em("Opcoes", "um", "dois").nasLinhas(2)},
+        {"chave sem linha", {{&a}}},
+        {"linha que nenhum controle ocupa", {{&a}, {}, {&b}}},
+        {"chave em duas linhas", {{&a}, {&b}, {&a}}},
+        {"controle além dos da chave", {{&a}, {umControle(&b, 0)}, {umControle(&b, 2)}}},
+        {"radio sem linha", {{&a}, {umControle(&b, 1)}}},
+        {"radio em duas linhas", {{&a}, {umControle(&b, 0), umControle(&b, 1)}, {umControle(&b, 1)}}},
+        {"um por linha dividindo a linha", {{umPorLinha(&b), &a}}},
+        {"chave de outra seção", {{&a}, {&b}, {&foraDaSecao}}},
+        {"chave que a janela não mostra", {{&a}, {&b}, {&semJanela}}},
     };
-    for (const Caso &c : casos) {
-        const TSecaoDeConfiguracoes secao("ConfiguracoesErradas", {{"A", "true", &a, T::Ligada, c.primeira}, {"B", "true", &b, T::Ligada, c.segunda}},
-                                          "A");
-        EXPECT_THROW(JanelaDeTabela janela({kGrupos[2]}, {}, secao), EVelmora) << c.nome;
-    }
+    for (const Caso &c : casos)
+        EXPECT_THROW(JanelaDeTabela janela({opcoes(c.linhas)}, {}, secao), EVelmora) << c.nome;
+    // The same rows, each control once: built.
+    EXPECT_NO_THROW(JanelaDeTabela janela({opcoes({{umPorLinha(&b)}, {&a}})}, {}, secao));
 }
 
 TEST_F(JanelaPorTabela, LinhasDoGrupoNaOrdemDasChavesOuDosLugaresDados)
 {
     using T = ItemDeConfiguracao::Tipo;
     QString a, b, c, d, e;
-    // Rows in an order of their own: the window shows them by line, each line in row order unless
-    // its controls give their places.
+    // Rows in the order the file is written; the group shows them line by line in its own order,
+    // each line's controls in the order it lists them.
     const TSecaoDeConfiguracoes secao(
         "ConfiguracoesDeLugares",
         {
-            {"A", "true", &a, T::Ligada, NaJanela::caixa("chbA").em("G", "a").naLinha(2)},
-            {"B", "1", &b, T::Texto,
-             NaJanela::escolha("rbB1", "1", "rbB2", "2", "rbB3", "3").em("G", "b1", "b2", "b3").naLinha(1).nasPosicoes(3, 1, 2)},
-            {"C", "5", &c, T::Inteiro, NaJanela::texto("edtC").em("G", "c:").naLinha(2).comTextoApos("cm³")},
-            {"D", "x*y", &d, T::Ordem, NaJanela::ordem("lbD").em("G").naLinha(3).comTextoAcima("clique e arraste")},
-            {"E", "x", &e, T::Texto, NaJanela::escolha("rbE1", "x", "rbE2", "y").em("G", "e1", "e2").nasLinhas(5, 4)},
+            {"A", "true", &a, T::Ligada, NaJanela::caixa("chbA").comRotulos("a")},
+            {"B", "1", &b, T::Texto, NaJanela::escolha("rbB1", "1", "rbB2", "2", "rbB3", "3").comRotulos("b1", "b2", "b3")},
+            {"C", "5", &c, T::Inteiro, NaJanela::texto("edtC").comRotulos("c:").comTextoApos("cm³")},
+            {"D", "x*y", &d, T::Ordem, NaJanela::ordem("lbD").comTextoAcima("clique e arraste")},
+            {"E", "x", &e, T::Texto, NaJanela::escolha("rbE1", "x", "rbE2", "y").comRotulos("e1", "e2")},
         },
-        "A");
+        &a);
+    const std::vector<LinhaNaJanela> linhas = {
+        {umControle(&b, 1), umControle(&b, 2), umControle(&b, 0)},
+        {&a, &c},
+        {&d},
+        {umControle(&e, 1)},
+        {umControle(&e, 0)},
+    };
     const auto proprio = [](const char *nome) {
         return [nome](QWidget *grupo) -> QWidget * { return rotulo(grupo, QString(), QLatin1String(nome)); };
     };
-    JanelaDeTabela janela({{.grupo = "G", .titulo = "Grupo", .coluna = C::Esquerda, .arranjo = A::Linhas}},
+    JanelaDeTabela janela({{.grupo = "G", .titulo = "Grupo", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = linhas}},
                           {ExtraNaJanela::noFimDe("G",
                                                   [](QWidget *grupo) -> QWidget * {
                                                       auto *b = new QPushButton(QStringLiteral("Restaurar"), grupo);
@@ -292,6 +309,26 @@ TEST_F(JanelaPorTabela, ControlesDeCadaChaveProcuradosPelaSuaVariavel)
     };
     for (const auto &[nome, procurar] : erros)
         EXPECT_THROW(procurar(), EVelmora) << nome;
+}
+
+TEST_F(JanelaPorTabela, ErroAoProcurarUmControleNomeiaAChave)
+{
+    JanelaDeTabela janela;
+    QString foraDaSecao;
+    const std::vector<std::pair<std::function<void()>, QString>> casos = {
+        {[&] { janela.controle<QLineEdit>(&tLigada); }, "A janela TJanelaDeTabela não tem o controle 0 (QLineEdit) da chave Ligada"},
+        {[&] { janela.controle<QRadioButton>(&tSaltar, 2); }, "A janela TJanelaDeTabela não tem o controle 2 (QRadioButton) da chave Saltar"},
+        {[&] { janela.controle<QWidget>(&foraDaSecao); }, "A janela TJanelaDeTabela não mostra a chave de uma variável fora da seção"},
+        {[&] { janela.radios(&tLigada); }, "A janela TJanelaDeTabela não tem botões de escolha da chave Ligada"},
+    };
+    for (const auto &[procurar, mensagem] : casos) {
+        try {
+            procurar();
+            ADD_FAILURE() << "no error for: " << mensagem.toStdString();
+        } catch (const EVelmora &e) {
+            EXPECT_EQ(e.mensagem(), mensagem);
+        }
+    }
 }
 
 TEST_F(JanelaPorTabela, RegrasDeExibicaoDasCaixas)

@@ -410,7 +410,7 @@ const TSecaoDeConfiguracoes &secaoDeTeste()
           NaJanela::escolha("rbTireoide", "tireoide", "rbTireóide", "tireóide", "rbTiroide", "tiroide", "rbTiróide", "tiróide")},
          {"SensibilidadeDeTeste", "3", &SensibilidadeDeTeste, ItemDeConfiguracao::Tipo::Inteiro, NaJanela::trilha("tbSensibilidade")},
          {"CitarDeTeste", "true", &CitarDeTeste, ItemDeConfiguracao::Tipo::LigadaSalvoSeFalso, NaJanela::caixa("chbCitar", M::SalvoSeFalso)}},
-        "CitarDeTeste");
+        &CitarDeTeste);
     return secao;
 }
 

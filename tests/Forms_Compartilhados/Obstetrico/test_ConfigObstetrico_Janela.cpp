@@ -144,6 +144,33 @@ TEST_F(JanelaObstetricoTeste, MostraOsValoresGuardados)
     EXPECT_EQ(FormulaPreferidaPesoFetal, QStringLiteral("hadlock"));
 }
 
+TEST_F(JanelaObstetricoTeste, LimiteGuardadoMostradoComoOFormularioOUsa)
+{
+    // A stored limit is shown as the number the form computes with, in the text the field reads back
+    // as that number: one within the limits, one past them (shown as it is, for the check before a
+    // save to name, also where it is written with thousands separators of either kind), and the
+    // key's default for a text that is no number.
+    struct Caso {
+        const char *guardado;
+        const char *mostrado;
+        bool medida;   // the check before a save takes it
+    };
+    const Caso casos[] = {
+        {"72,5", "72,5", true},  {"72.5", "72,5", true},  {" 73 ", "73,0", true},  {"72,46", "72,5", true},
+        {"8", "8,0", false},     {"1.000", "1,0", false}, {"600", "600,0", false},  {"1.411,5", "1411,5", false}, {"1,411.5", "1411,5", false},
+        {"-3", "70,0", true},    {"1e3", "70,0", true},   {"12,", "12,0", true},    {"abc", "70,0", true},      {"", "70,0", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.guardado);
+        gravarNoArquivo({{"IndiceCefalicoMin", c.guardado}});
+        TFormConfigUSObstetrico j;
+        j.show();
+        auto *campo = em<TCampoNumerico>(&j, "nudIndiceCefalicoMin");
+        EXPECT_EQ(campo->Text(), QString::fromUtf8(c.mostrado));
+        EXPECT_EQ(campo->medida().has_value(), c.medida);
+    }
+}
+
 // Every key in the order of writing, the titles stored also without the include-title box, the
 // organ lists rebuilt from the boxes, the limits with one decimal and a decimal comma, a dragged
 // order, both closing texts; the exam form is told to apply the settings again.

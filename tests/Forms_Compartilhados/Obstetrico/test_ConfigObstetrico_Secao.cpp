@@ -1,4 +1,4 @@
-// The obstetric settings section as a whole (keys, defaults, kinds, read order) and what a bad
+// The obstetric settings section as a whole (keys, defaults, kinds) and what a bad
 // value reads as: the ratio limits and the week that makes an embryo a fetus.
 
 #include "AmbienteDeFormularios.h"
@@ -9,7 +9,7 @@ namespace {
 
 using T = ItemDeConfiguracao::Tipo;
 
-// In the order the form's reader takes them.
+// By key; the table holds them in the order of the rows.
 const ChaveEsperada kChaves[] = {
     {"ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM", "Idade gestacional estimada em %1 com base na data da última menstruação e em %2 com base na biometria atual.", T::Texto},
     {"ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio", "Idade gestacional estimada em %1 com base na ultrassonografia anterior de %2 e em %3 com base na biometria atual.", T::Texto},
@@ -76,15 +76,13 @@ protected:
 
 } // namespace
 
-TEST_F(ConfigObstetricoSecaoTeste, TabelaInteiraNaOrdemDeLeitura)
+TEST_F(ConfigObstetricoSecaoTeste, TabelaInteira)
 {
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesUSObstetrico();
     EXPECT_EQ(s.secao(), QStringLiteral("ConfiguracoesUSObstetrico"));
     ASSERT_EQ(s.itens().size(), std::size(kChaves));
-    ASSERT_EQ(s.ordemDeLeitura().size(), qsizetype(std::size(kChaves)));
     for (size_t i = 0; i < std::size(kChaves); ++i) {
         SCOPED_TRACE(kChaves[i].chave);
-        EXPECT_EQ(s.ordemDeLeitura().at(qsizetype(i)), QLatin1String(kChaves[i].chave));
         const ItemDeConfiguracao *item = s.item(QLatin1String(kChaves[i].chave));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->padraoTexto(), QString::fromUtf8(kChaves[i].padrao));

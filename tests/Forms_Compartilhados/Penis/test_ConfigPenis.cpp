@@ -39,12 +39,6 @@ TEST_F(ConfigPenisTeste, ChavesPadroesEOrdens)
          "frase_de_introdução_do_Doppler*frase_estruturas_descritas*calcificações_arteriais*túnica_albugínea*achados_do_Doppler"},
     });
     EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesPenis"));
-    // The form reads the drug and the Peyronie conclusion before the line-skip switch.
-    EXPECT_EQ(secao().ordemDeLeitura(),
-              (QStringList{"TituloUSPenis", "TituloUSDopplerPenis", "IncluirTituloUSPenis", "ConclusaoPreferidaPenisNormal",
-                           "ConclusaoPreferidaDopplerDePenisNormal", "ConfigFraseDemaisAchadosNormaisPenis", "NaoCitarCalibreArtCavernosas",
-                           "NaoCitarIRArtCavernosas", "NaoExibirTabelaDopplerPeniano", "PenisFarmacoUtilizado", "ConclusaoPreferidaPeyronie",
-                           "SaltarLinhasPenis", "Ordem_dos_Paragrafos_USPenis"}));
 
     TFormPenis form;
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par\\par "));

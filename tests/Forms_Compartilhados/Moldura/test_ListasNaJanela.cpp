@@ -1,6 +1,6 @@
 // Toolkit rows added for the Doppler exams: settings-window lists (an editable list whose text is
 // the value, a fixed list whose items write values of their own), a check box whose caption wraps,
-// a section read in an order of its own, and in the form a list painted red with the numeric
+// and in the form a list painted red with the numeric
 // fields plus the hook that runs at the very end of the reset.
 
 #include "AmbienteDeFormularios.h"
@@ -25,25 +25,27 @@ const TSecaoDeConfiguracoes &secaoDeListas()
     static const TSecaoDeConfiguracoes secao(
         "ConfiguracoesDeListas",
         {
-            {"Espessura", "0,8", &lTexto, T::Texto, NaJanela::lista("cbEspessura", "0,7|0,8|0,9").em("Listas", "Normal até").naLinha(1).comTextoApos("mm")},
-            {"Politica", "false", &lValor, T::Texto, NaJanela::listaDeValores("cbPolitica", "SEMPRE|às vezes|NUNCA", "false|auto|true").em("Listas").naLinha(2)},
+            {"Espessura", "0,8", &lTexto, T::Texto, NaJanela::lista("cbEspessura", "0,7|0,8|0,9").comRotulos("Normal até").comTextoApos("mm")},
+            {"Politica", "false", &lValor, T::Texto, NaJanela::listaDeValores("cbPolitica", "SEMPRE|às vezes|NUNCA", "false|auto|true")},
             {"Longa", "false", &lLonga, T::Ligada,
-             NaJanela::caixa("chbLonga").em("Listas", "Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.").naLinha(3).emVariasLinhas()},
+             NaJanela::caixa("chbLonga").comRotulos("Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.").emVariasLinhas()},
         },
-        "Longa", {"Longa", "Politica", "Espessura"});
+        &lLonga);
     return secao;
 }
 
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
-const GrupoNaJanela kGrupos[] = {{.grupo = "Listas", .titulo = "Listas", .coluna = C::Esquerda, .arranjo = A::Linhas}};
+const GrupoNaJanela kGrupos[] = {
+    {.grupo = "Listas", .titulo = "Listas", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&lTexto}, {&lValor}, {&lLonga}}}};
 
 class JanelaDeListas : public TJanelaDeConfiguracoesDeExame
 {
 public:
     JanelaDeListas()
-        : TJanelaDeConfiguracoesDeExame(Descricao{QStringLiteral("TJanelaDeListas"), QStringLiteral("Teste"), QStringLiteral("Teste"),
-                                                  QStringLiteral("LISTA"), &secaoDeListas(), QStringLiteral("TFormDeListas")})
+        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeListas"), .titulo = QStringLiteral("Teste"),
+                                                  .cabecalho = QStringLiteral("Teste"), .codigoDoExame = QStringLiteral("LISTA"),
+                                                  .secao = &secaoDeListas(), .classeDoFormulario = QStringLiteral("TFormDeListas")})
     {
         construirPelaTabela(kGrupos);
     }
@@ -128,17 +130,27 @@ TEST_F(ListasNaJanelaTeste, LegendaQueQuebraGuardaOTextoECresceParaBaixo)
     EXPECT_TRUE(c->isChecked());
 }
 
-TEST_F(ListasNaJanelaTeste, OrdemDeLeituraPropria)
+// The skip-lines row is named by the section, whatever key its row is stored under; a section that
+// names no row of its own is refused when it is built, never read as "no blank line" at every report.
+TEST(SecaoDeConfiguracoesTeste, SaltarLinhasPelaLinhaDaSecao)
 {
-    EXPECT_EQ(secaoDeListas().ordemDeLeitura(), (QStringList{"Longa", "Politica", "Espessura"}));
-    QString x;
-    const auto secao = [&x](std::vector<const char *> ordem) {
-        return TSecaoDeConfiguracoes("S", {{"A", "1", &x, ItemDeConfiguracao::Tipo::Texto}, {"B", "2", &x, ItemDeConfiguracao::Tipo::Texto}}, "A", ordem);
+    QString saltar, outra, fora;
+    const auto secao = [&](const QString *saltarLinhas) {
+        return TSecaoDeConfiguracoes("S", {{"Pular", "true", &saltar, ItemDeConfiguracao::Tipo::Ligada}, {"B", "2", &outra, ItemDeConfiguracao::Tipo::Texto}},
+                                     saltarLinhas);
     };
-    EXPECT_THROW(secao({"A"}), EVelmora) << "every key once";
-    EXPECT_THROW(secao({"A", "A"}), EVelmora);
-    EXPECT_THROW(secao({"A", "C"}), EVelmora);
-    EXPECT_EQ(secao({"B", "A"}).ordemDeLeitura(), (QStringList{"B", "A"}));
+    const TSecaoDeConfiguracoes s = secao(&saltar);
+    EXPECT_EQ(s.chaveSaltarLinhas(), QStringLiteral("Pular"));
+    const struct {
+        const char *valor;
+        const char *separador;
+    } casos[] = {{"true", "\\par\\par "}, {"false", "\\par "}, {"TRUE", "\\par "}, {"", "\\par "}};
+    for (const auto &c : casos) {
+        saltar = QLatin1String(c.valor);
+        EXPECT_EQ(s.separadorDeParagrafos(), QLatin1String(c.separador)) << c.valor;
+    }
+    EXPECT_THROW(secao(&fora), EVelmora) << "a skip-lines global of no row";
+    EXPECT_THROW(secao(nullptr), EVelmora);
 }
 
 class ListaVermelhaTeste : public KitDeExame<FormDeListaVermelha>
