@@ -8,6 +8,7 @@
 #include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
 #include "RtfComum.h"
+#include "TrechosLidos.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -77,13 +78,7 @@ QHash<QString, Relacao> lerRelacoes(const QByteArray &xml, const QString &pasta)
 // ---------------------------------------------------------------------------------------------
 // What a part holds, before it is placed in a document.
 
-struct Trecho {
-    enum Tipo { Texto, Imagem, Oculto, Linha } tipo = Texto;
-    QString texto;
-    QTextCharFormat formato;
-    // A picture that floats at one side of its paragraph, the text running beside it.
-    QTextFrameFormat::Position lado = QTextFrameFormat::InFlow;
-};
+using Trecho = TrechoLido;
 
 struct Paragrafo {
     QTextBlockFormat bloco;
@@ -453,7 +448,6 @@ public:
     void colocar(const QList<Item> &itens);
 
 private:
-    static void trechos(QTextCursor &c, const Paragrafo &p);
     // The paragraph format with its line spacing laid out for the font of most of its text.
     static QTextBlockFormat paraOLayout(const QTextDocument *doc, const QTextBlockFormat &bloco, const Paragrafo &p);
     void paragrafo(const Paragrafo &p);

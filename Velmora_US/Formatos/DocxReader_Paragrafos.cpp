@@ -5,7 +5,6 @@
 
 #include "EspacamentoDeLinhas.h"
 #include "FormatosExtras.h"
-#include "LinhaHorizontal.h"
 #include "PaginasDoDocumento.h"
 #include "TextoOculto.h"
 
@@ -362,29 +361,6 @@ void Montagem::colocar(const QList<Item> &itens)
     }
 }
 
-void Montagem::trechos(QTextCursor &c, const Paragrafo &p)
-{
-    for (const Trecho &t : p.trechos) {
-        switch (t.tipo) {
-        case Trecho::Texto:
-            c.insertText(t.texto, t.formato);
-            break;
-        case Trecho::Imagem:
-            if (t.lado == QTextFrameFormat::InFlow)
-                c.insertImage(t.formato.toImageFormat());
-            else
-                c.insertImage(t.formato.toImageFormat(), t.lado);
-            break;
-        case Trecho::Oculto:
-            TextoOculto::inserir(c, t.texto, t.formato);
-            break;
-        case Trecho::Linha:
-            LinhaHorizontal::inserir(c, t.formato.foreground().color());
-            break;
-        }
-    }
-}
-
 QTextBlockFormat Montagem::paraOLayout(const QTextDocument *doc, const QTextBlockFormat &bloco, const Paragrafo &p)
 {
     const QTextCharFormat *principal = &p.caracteres;
@@ -427,7 +403,7 @@ void Montagem::paragrafo(const Paragrafo &p)
     } else {
         m_cursor.insertBlock(bloco, p.caracteres);
     }
-    trechos(m_cursor, p);
+    inserirTrechos(m_cursor, p.trechos);
     if (naLista)
         colocarNaLista(*numeracao, p);
     if (p.secao == 0)

@@ -317,7 +317,7 @@ void Montagem::conteudoDaCelula(const QTextTableCell &celula, const Celula &c)
             cc.setBlockCharFormat(p.caracteres);
         }
         blocoLivre = false;
-        trechos(cc, p);
+        inserirTrechos(cc, p.trechos);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "RtfReader.h"
 #include "RtfTokenizer.h"
 #include "SecoesDoDocumento.h"
+#include "TrechosLidos.h"
 
 #include <QColor>
 #include <QHash>
@@ -166,14 +167,8 @@ struct DefLinha {
     DefCelula emDefinicao;
 };
 
-// One piece of the paragraph being read: text in one format, a picture or a hidden run.
-struct Trecho {
-    enum Tipo { Texto, Imagem, Oculto, Linha } tipo = Texto;
-    QString texto;
-    QTextCharFormat formato;
-    // A picture that floats at one side of its paragraph, the text running beside it.
-    QTextFrameFormat::Position lado = QTextFrameFormat::InFlow;
-};
+// One piece of the paragraph being read.
+using Trecho = TrechoLido;
 
 struct TabelaLida;
 
@@ -371,7 +366,6 @@ private:
     void fecharTabela();
     // Places the table at the cursor, with the tables inside its cells; returns it.
     QTextTable *colocarTabela(QTextCursor &cursor, const TabelaLida &lida);
-    static void escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos);
     static QTextTableFormat formatoDaTabela(const DefLinha &linha);
     void formatarCelula(QTextTableCell &celula, const DefCelula &definicao, const int margens[4], int margemDaTabela) const;
     QTextBlockFormat formatoDeBloco(const PropsParagrafo &p) const;

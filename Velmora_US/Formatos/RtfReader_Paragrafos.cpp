@@ -6,9 +6,7 @@
 
 #include "EspacamentoDeLinhas.h"
 #include "FormatosExtras.h"
-#include "LinhaHorizontal.h"
 #include "PaginasDoDocumento.h"
-#include "TextoOculto.h"
 
 #include <utility>
 
@@ -149,29 +147,6 @@ QTextBlockFormat RtfReader::Leitura::paraOLayout(const Saida &o, const QTextBloc
     return m_layoutPara;
 }
 
-void RtfReader::Leitura::escreverTrechos(QTextCursor &cursor, const QList<Trecho> &trechos)
-{
-    for (const Trecho &tr : trechos) {
-        switch (tr.tipo) {
-        case Trecho::Texto:
-            cursor.insertText(tr.texto, tr.formato);
-            break;
-        case Trecho::Imagem:
-            if (tr.lado == QTextFrameFormat::InFlow)
-                cursor.insertImage(tr.formato.toImageFormat());
-            else
-                cursor.insertImage(tr.formato.toImageFormat(), tr.lado);
-            break;
-        case Trecho::Oculto:
-            TextoOculto::inserir(cursor, tr.texto, tr.formato);
-            break;
-        case Trecho::Linha:
-            LinhaHorizontal::inserir(cursor, tr.formato.foreground().color());
-            break;
-        }
-    }
-}
-
 void RtfReader::Leitura::escreverBloco(Saida &o)
 {
     const Estado &e = estado();
@@ -182,7 +157,7 @@ void RtfReader::Leitura::escreverBloco(Saida &o)
     if (!o.tabela)
         o.quebraDePagina = false;
     o.formatarBloco = true;
-    escreverTrechos(o.cursor, o.pendente);
+    inserirTrechos(o.cursor, o.pendente);
     o.pendente.clear();
 }
 

@@ -389,7 +389,7 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
                             cursor.setBlockCharFormat(par.caracteres);
                     }
                     primeiroParagrafo = aposTabela = false;
-                    escreverTrechos(cursor, par.trechos);
+                    inserirTrechos(cursor, par.trechos);
                 }
             }
             const DefCelula &d = p.lidas.front()->definicao;
