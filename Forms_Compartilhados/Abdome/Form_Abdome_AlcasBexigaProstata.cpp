@@ -11,31 +11,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QLineEdit>
 #include <QRadioButton>
 
 using namespace Linhas;
 
 namespace {
-
-// Runs an action when the user starts on a field: a click on its buttons or its text, or a key.
-class InicioDeEdicao : public QObject
-{
-public:
-    InicioDeEdicao(QObject *pai, std::function<void()> acao) : QObject(pai), m_acao(std::move(acao)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress)
-            Executa_Protegido(m_acao);
-        return false;
-    }
-
-private:
-    std::function<void()> m_acao;
-};
 
 // One bladder volume's row: "Não citar", three diameters ("nud<diametros>Medida1" to 3), "=", the
 // volume in millilitres ("nudVol<nome>").
@@ -185,24 +165,28 @@ void TAbdomeAlcasBexigaProstata::adicionarRegras()
     // The volumes follow their diameters and the grade its protrusion, with no number while one
     // of them holds no measure.
     const auto diametros = [](TCampoNumerico *const (&d)[3]) { return QList<TCampoNumerico *>{d[0], d[1], d[2]}; };
-    TFiguraCalculada::noCampo(nudVolResiduo, diametros(nudResiduoMedida), &volumeDaBexiga);
-    TFiguraCalculada::noCampo(nudVolPreMiccional, diametros(nudVolPreMiccionalMedida), &volumeDaBexiga);
+    TFiguraCalculada *residuo = TFiguraCalculada::noCampo(nudVolResiduo, diametros(nudResiduoMedida), &volumeDaBexiga);
+    TFiguraCalculada *preMiccional = TFiguraCalculada::noCampo(nudVolPreMiccional, diametros(nudVolPreMiccionalMedida), &volumeDaBexiga);
     new TFiguraCalculada({nudProtrusaoProstaticaIV}, [this](const std::optional<TFiguraCalculada::Medidas> &m) {
         chbCitarGrauPPI->setText(grauDaProtrusao(m ? std::optional<double>(m->first()) : std::nullopt));
     }, this);
-    vigiarVolume(nudVolResiduo, nudResiduoMedida, 0.0);
-    vigiarVolume(nudVolPreMiccional, nudVolPreMiccionalMedida, 8.0);
+    soltarAoDigitar(residuo, nudVolResiduo, nudResiduoMedida, 0.0);
+    soltarAoDigitar(preMiccional, nudVolPreMiccional, nudVolPreMiccionalMedida, 8.0);
 }
 
-void TAbdomeAlcasBexigaProstata::vigiarVolume(TCampoNumerico *volume, TCampoNumerico *const diametros[3], double padraoCm)
+void TAbdomeAlcasBexigaProstata::soltarAoDigitar(TFiguraCalculada *figura, TCampoNumerico *volume, TCampoNumerico *const diametros[3],
+                                                 double padraoCm)
 {
-    // A diameter that already shows its reset value runs nothing, so a volume typed after it stays.
-    auto *filtro = new InicioDeEdicao(volume, [diametros, padraoCm] {
-        for (int i = 0; i < 3; ++i)
-            diametros[i]->setText(FloatToStr(padraoCm * Indice_de_Reinicializacao_de_Valores_mm_ou_cm));
+    // Only another number the physician gives the volume: passing through it (Tab, a click, a
+    // selection) leaves the volume and its diameters as they are. The volume keeps what was typed.
+    connect(volume, &TCampoNumerico::medidaDigitada, this, [figura, diametros, padraoCm] {
+        Executa_Protegido([&] {
+            figura->semSeguir([&] {
+                for (int i = 0; i < 3; ++i)
+                    diametros[i]->setText(FloatToStr(padraoCm * Indice_de_Reinicializacao_de_Valores_mm_ou_cm));
+            });
+        });
     });
-    volume->installEventFilter(filtro);
-    volume->findChild<QLineEdit *>()->installEventFilter(filtro);
 }
 
 QString TAbdomeAlcasBexigaProstata::volumeDaBexiga(const TFiguraCalculada::Medidas &d)

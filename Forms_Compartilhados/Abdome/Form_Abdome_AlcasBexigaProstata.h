@@ -55,8 +55,10 @@ public:
 private:
     void construirTabelas();
     void adicionarRegras();
-    // A volume field's diameters back to their reset values when the user starts on the volume.
-    void vigiarVolume(TCampoNumerico *volume, TCampoNumerico *const diametros[3], double padraoCm);
+    // A volume the physician types another number into is no longer the figure of its diameters:
+    // they go back to their reset values, and the volume keeps the number typed until a diameter
+    // is typed again.
+    void soltarAoDigitar(TFiguraCalculada *figura, TCampoNumerico *volume, TCampoNumerico *const diametros[3], double padraoCm);
 
     TFormAbdome &m_form;
 };

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,9 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
         lembrarOTexto();
         Q_EMIT textoAlterado();
     });
+    // textEdited (the physician's edits only) comes just before textChanged, whose handlers end
+    // with textoMudou: the measure announced until then is the one the edit started from.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_medidaAntesDaEdicao = m_medidaAvisada; });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &texto) { textoMudou(texto); });
     connect(lineEdit(), &QLineEdit::inputRejected, this, [this] { insercaoRecusada(); });
     connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] { lembrarOTexto(); });
@@ -228,6 +232,8 @@ void TCampoNumerico::textoMudou(const QString &texto)
     lembrarOTexto();
     m_colagemRecusada.reset();
     atualizarLimites();
+    if (const std::optional<std::optional<double>> antes = std::exchange(m_medidaAntesDaEdicao, std::nullopt))
+        avisarMedidaDigitada(*antes);
     Q_EMIT textoAlterado();
 }
 
@@ -254,6 +260,12 @@ void TCampoNumerico::avisarMedida()
         return;
     m_medidaAvisada = m;
     Q_EMIT medidaMudou();
+}
+
+void TCampoNumerico::avisarMedidaDigitada(const std::optional<double> &antes)
+{
+    if (medida() != antes)
+        Q_EMIT medidaDigitada();
 }
 
 void TCampoNumerico::valorMudou(double valor)
@@ -389,6 +401,7 @@ void TCampoNumerico::stepBy(int passos)
 {
     // The arrows and the wheel stay within the limits; from a value past them they go to the
     // nearest limit first.
+    const std::optional<double> antes = medida();
     const double minimo = limiteMinimo(), maximo = limiteMaximo();
     const double atual = value();
     double novo = atual + passos * singleStep();
@@ -399,6 +412,8 @@ void TCampoNumerico::stepBy(int passos)
     setValue(novo);
     mostrarOValor();
     selectAll();
+    avisarMedida();
+    avisarMedidaDigitada(antes);
 }
 
 void TCampoNumerico::focusOutEvent(QFocusEvent *evento)

@@ -108,6 +108,10 @@ Q_SIGNALS:
     // valueChanged says nothing when a text stops being a measure, so a figure computed from the
     // field follows this signal.
     void medidaMudou();
+    // The physician gave the field another measure (or took its measure away): by typing, a
+    // paste, a cut, an undo, the arrows or the wheel. A text or a value set from code, and a key
+    // or a click that changes no number (Tab, Shift, a cursor key, a selection), say nothing here.
+    void medidaDigitada();
     // The text in the field changed, by a key or by code, whatever it now holds
     // (QDoubleSpinBox::textChanged is silent while the text is no number): for what keeps the text
     // as the physician left it.
@@ -141,6 +145,9 @@ private:
     void atualizarFormato();
     void ajustarLargura();
     void avisarMedida();
+    // After the physician's edit (a changed text, a step): medidaDigitada when the measure it left
+    // is not the one announced before it.
+    void avisarMedidaDigitada(const std::optional<double> &antes);
     // An edit the line edit undid: a text of more than one character put in at once (a paste, a
     // drop) is shown as refused.
     void insercaoRecusada();
@@ -186,6 +193,8 @@ private:
     bool m_marcado = false;
     // The measure last announced by medidaMudou.
     std::optional<double> m_medidaAvisada;
+    // While the physician's edit of the text is being taken in: the measure it started from.
+    std::optional<std::optional<double>> m_medidaAntesDaEdicao;
     QString m_dicaPropria;
     QString m_nomeNaMensagem;
     QList<QPointer<TCampoNumerico>> m_fontes;

@@ -3,6 +3,10 @@
 #include "CampoNumerico.h"
 #include "Ostrak_RotinasGerais.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 TFiguraCalculada::TFiguraCalculada(const QList<TCampoNumerico *> &fontes, Exibicao exibir, QObject *pai)
     : QObject(pai)
     , m_exibir(std::move(exibir))
@@ -38,5 +42,13 @@ std::optional<TFiguraCalculada::Medidas> TFiguraCalculada::medidas() const
 
 void TFiguraCalculada::atualizar()
 {
-    m_exibir(medidas());
+    if (m_seguindo)
+        m_exibir(medidas());
+}
+
+void TFiguraCalculada::semSeguir(const std::function<void()> &mudanca)
+{
+    const bool antes = std::exchange(m_seguindo, false);
+    const auto volta = qScopeGuard([this, antes] { m_seguindo = antes; });
+    mudanca();
 }

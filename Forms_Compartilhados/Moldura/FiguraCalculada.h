@@ -44,8 +44,13 @@ public:
     std::optional<Medidas> medidas() const;
     // Shows the figure of the sources as they stand.
     void atualizar();
+    // Changes the sources (mudanca) without showing the figure of what they then hold: it keeps
+    // what it shows until a source changes again (a volume the physician typed, its diameters put
+    // back to their reset values).
+    void semSeguir(const std::function<void()> &mudanca);
 
 private:
     QList<QPointer<TCampoNumerico>> m_fontes;
     Exibicao m_exibir;
+    bool m_seguindo = true;
 };

@@ -9,6 +9,7 @@
 #include "ExamesDigitados.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -184,6 +185,85 @@ TEST_F(FigurasCalculadas, SoDeMedidasQueOMedicoVe)
             EXPECT_FALSE(laudo.isEmpty()) << caixas.join(QLatin1Char('|')).toStdString();
             EXPECT_FALSE(laudo.contains(trecho));
             EXPECT_FALSE(caixas.join(QLatin1Char('|')).contains(QStringLiteral("medida vazia ou inválida"))) << caixas.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
+// A bladder volume is worked out from its three diameters until the physician types another
+// number into it. The physician who types the diameters and goes on with Tab passes through the
+// volume: a Tab, a click to read it, Shift, the arrows that move the cursor or a selection change
+// neither the diameters nor the volume; only a new number typed into the volume sets it apart from
+// its diameters, which go back to their reset values while the volume keeps what was typed.
+TEST_F(FigurasCalculadas, SoUmNumeroDigitadoNoVolumeOSeparaDosDiametros)
+{
+    struct Volume {
+        const char *campo;
+        const char *naoCitar;        // its "Não citar" box, unticked
+        const char *diametros;       // "nud<diametros>Medida1" to 3
+        const char *padraoMm;        // the diameters' reset value in millimetres
+        const char *deNoventa;       // the report with 90 x 90 x 90
+        const char *digitado;        // a volume typed into the field
+        const char *doDigitado;      // the report with it
+    };
+    const Volume volumes[] = {
+        {"nudVolPreMiccional", "chbNaoIncluirVolumePreMiccional", "VolPreMiccional", "80", "Volume vesical pré-miccional estimado em 382 cm³.", "300",
+         "Volume vesical pré-miccional estimado em 300 cm³."},
+        {"nudVolResiduo", "chbNaoIncluirResiduo", "Residuo", "0", "Resíduo vesical pós-miccional muito acentuado (382 cm³).", "120",
+         "Resíduo vesical pós-miccional moderado (120 cm³)."},
+    };
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        const bool cm = QLatin1String(unidade) == QLatin1String("cm");
+        for (const Volume &v : volumes) {
+            SCOPED_TRACE(QStringLiteral("%1 (%2)").arg(QLatin1String(v.campo), QLatin1String(unidade)).toStdString());
+            std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormAbdome"));
+            ajustar(*form, "cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina");
+            ajustar(*form, v.naoCitar, "0");
+            TCampoNumerico *volume = campo(*form, v.campo);
+            auto *edicao = volume->findChild<QLineEdit *>();
+            TCampoNumerico *diametros[3];
+            for (int i = 0; i < 3; ++i)
+                diametros[i] = campo(*form, QStringLiteral("nud%1Medida%2").arg(QLatin1String(v.diametros)).arg(i + 1).toUtf8().constData());
+            const auto textos = [&] {
+                return QStringList{diametros[0]->Text(), diametros[1]->Text(), diametros[2]->Text(), volume->Text()};
+            };
+            const QString noventa = naUnidade("90", true, cm);
+            // 90, Tab, 90, Tab, 90, Tab: the volume shows 382 and has the focus.
+            for (TCampoNumerico *d : diametros)
+                digitar(d, noventa, true);
+            EXPECT_TRUE(volume->hasFocus());
+            const QStringList deNoventa = {noventa, noventa, noventa, QStringLiteral("382")};
+            EXPECT_EQ(textos(), deNoventa);
+
+            // Passing through and reading the volume.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_FALSE(volume->hasFocus());
+            EXPECT_EQ(textos(), deNoventa) << "Tab";
+            QTest::mouseClick(edicao, Qt::LeftButton, Qt::NoModifier, QPoint(4, edicao->height() / 2));
+            EXPECT_TRUE(volume->hasFocus());
+            EXPECT_EQ(textos(), deNoventa) << "a click";
+            QTest::mouseDClick(edicao, Qt::LeftButton, Qt::NoModifier, QPoint(4, edicao->height() / 2));
+            EXPECT_EQ(textos(), deNoventa) << "a double click";
+            for (const auto &[tecla, modificador] : {std::pair{Qt::Key_Shift, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier},
+                                                     {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Home, Qt::NoModifier},
+                                                     {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_A, Qt::ControlModifier},
+                                                     {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Control, Qt::NoModifier}}) {
+                QTest::keyClick(edicao, tecla, modificador);
+                EXPECT_EQ(textos(), deNoventa) << "key " << tecla;
+            }
+            QTest::keyClick(edicao, Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(textos(), deNoventa) << "Shift+Tab";
+            EXPECT_TRUE(gerar(*form).contains(QString::fromUtf8(v.deNoventa)));
+
+            // A number typed into the volume: the volume is that number, the diameters their reset.
+            digitar(volume, QString::fromUtf8(v.digitado), true);
+            const QString padrao = naUnidade(v.padraoMm, true, cm);
+            EXPECT_EQ(textos(), (QStringList{padrao, padrao, padrao, QString::fromUtf8(v.digitado)}));
+            EXPECT_TRUE(gerar(*form).contains(QString::fromUtf8(v.doDigitado)));
+            // A diameter typed again works the volume out again.
+            for (TCampoNumerico *d : diametros)
+                digitar(d, noventa, true);
+            EXPECT_EQ(textos(), deNoventa);
         }
     }
 }
