@@ -249,8 +249,10 @@ void TCampoNumerico::insercaoRecusada()
 {
     if (m_insercaoInvalida.size() <= 1)
         return;
+    // The edit still holds the refused text here, and puts back the one it had right after: the
+    // field's measure is that one's, unchanged, so only the mark is shown.
     m_colagemRecusada = m_insercaoInvalida;
-    atualizarLimites();
+    mostrarMarca();
 }
 
 void TCampoNumerico::avisarMedida()
@@ -283,6 +285,18 @@ void TCampoNumerico::valorMudou(double valor)
 void TCampoNumerico::atualizarLimites()
 {
     const bool fora = leitura().estado == Estado::ForaDosLimites;
+    if (fora != m_foraDosLimites) {
+        m_foraDosLimites = fora;
+        setProperty("foraDosLimites", fora);
+    }
+    mostrarMarca();
+    // Whatever changed the text, the value, the decimals or the limits may have changed the measure.
+    avisarMedida();
+}
+
+void TCampoNumerico::mostrarMarca()
+{
+    const bool fora = m_foraDosLimites;
     const bool marcado = fora || m_colagemRecusada;
     if (marcado && !m_marcado)
         m_dicaPropria = toolTip();
@@ -298,16 +312,10 @@ void TCampoNumerico::atualizarLimites()
     } else if (m_marcado) {
         setToolTip(m_dicaPropria);
     }
-    if (fora != m_foraDosLimites) {
-        m_foraDosLimites = fora;
-        setProperty("foraDosLimites", fora);
-    }
     if (marcado != m_marcado) {
         m_marcado = marcado;
         update();
     }
-    // Whatever changed the text, the value, the decimals or the limits may have changed the measure.
-    avisarMedida();
 }
 
 void TCampoNumerico::mostrarOValor()

@@ -142,6 +142,9 @@ private:
     void textoMudou(const QString &texto);
     void valorMudou(double valor);
     void atualizarLimites();
+    // The red frame and its tooltip, as the field's text (past the limits) and a refused paste
+    // give them.
+    void mostrarMarca();
     void atualizarFormato();
     void ajustarLargura();
     void avisarMedida();

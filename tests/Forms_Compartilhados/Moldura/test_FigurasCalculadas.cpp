@@ -9,7 +9,8 @@
 #include "ExamesDigitados.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
+#include <QClipboard>
+#include <QLabel>
 
 namespace {
 
@@ -119,6 +120,8 @@ protected:
             return f->Text();
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             return b->text();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
         ADD_FAILURE() << "sem texto: " << nome;
         return QString();
     }
@@ -264,6 +267,83 @@ TEST_F(FigurasCalculadas, SoUmNumeroDigitadoNoVolumeOSeparaDosDiametros)
             for (TCampoNumerico *d : diametros)
                 digitar(d, noventa, true);
             EXPECT_EQ(textos(), deNoventa);
+        }
+    }
+}
+
+// A paste the field refuses ("abc" over a measure, by Ctrl+V, Shift+Insert or the menu's "Colar")
+// leaves the field as it was: the field keeps its number and its measure while the refusal's mark
+// stands, every figure worked out from it keeps its number, and "Gerar Laudo" gives the very report
+// of before.
+TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
+{
+    struct Caso {
+        const char *figura;
+        const char *exame;
+        Ajustes antes;
+        Ajustes fontes;                      // typed first (lengths in millimetres)
+        const char *colarEm;
+        std::vector<const char *> figuras;   // the controls that show the figures of that field
+    };
+    const Caso casos[] = {
+        {"grau da protrusão prostática", "TFormAbdome",
+         {{"cbUsAbdomeSubtipo", "US da Próstata"}, {"chbCitarProtrusaoProstaticaIntravesical", "1"}, {"chbCitarGrauPPI", "1"}},
+         {{"nudProtrusaoProstaticaIV", "11"}}, "nudProtrusaoProstaticaIV", {"chbCitarGrauPPI"}},
+        {"volume pré-miccional", "TFormAbdome",
+         {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}, {"chbNaoIncluirVolumePreMiccional", "0"}},
+         {{"nudVolPreMiccionalMedida1", "90"}, {"nudVolPreMiccionalMedida2", "90"}, {"nudVolPreMiccionalMedida3", "90"}},
+         "nudVolPreMiccionalMedida2", {"nudVolPreMiccional"}},
+        {"índice cefálico", "TFormObstetrico", {}, {{"nudObstDBP", "75"}, {"nudObstDOF", "95"}}, "nudObstDOF", {"lblIGDOF", "lblIC"}},
+        {"relações do CC", "TFormObstetrico", {{"chbObstCitarRelacaoCFCC", "1"}}, {{"nudObstCC", "270"}, {"nudObstCA", "250"}}, "nudObstCC",
+         {"lblIGCC", "lblRelacaoCCCA", "lblRelacaoCFCC"}},
+        {"relações do fêmur", "TFormObstetrico", {{"chbObstCitarRelacaoCFDBP", "1"}, {"chbObstCitarRelacaoCFCC", "1"}},
+         {{"nudObstFemur", "55"}}, "nudObstFemur", {"lblIGFL", "lblRelacaoCFCA", "lblRelacaoCFDBP", "lblRelacaoCFCC"}},
+    };
+    enum class Caminho { CtrlV, ShiftInsert, MenuColar };
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        const bool cm = QLatin1String(unidade) == QLatin1String("cm");
+        for (const Caso &c : casos) {
+            for (const Caminho caminho : {Caminho::CtrlV, Caminho::ShiftInsert, Caminho::MenuColar}) {
+                SCOPED_TRACE(QStringLiteral("%1 (%2), caminho %3").arg(QString::fromUtf8(c.figura), QLatin1String(unidade)).arg(int(caminho)).toStdString());
+                std::unique_ptr<TFormularioDeExame> form = abrir(exame(c.exame));
+                for (const auto &[nome, valor] : c.antes)
+                    ajustar(*form, nome, valor);
+                for (const auto &[nome, valor] : c.fontes)
+                    digitar(campo(*form, nome), naUnidade(valor, true, cm), true);
+                const auto figuras = [&] {
+                    QStringList r;
+                    for (const char *nome : c.figuras)
+                        r.append(mostrado(*form, nome));
+                    return r;
+                };
+                TCampoNumerico *f = campo(*form, c.colarEm);
+                const QString texto = f->Text();
+                const std::optional<double> medida = f->medida();
+                ASSERT_TRUE(medida);
+                const QStringList antes = figuras();
+                ASSERT_FALSE(antes.join(QLatin1Char('|')).contains(QStringLiteral("N/A")));
+                const QString laudo = gerar(*form);
+                ASSERT_FALSE(laudo.isEmpty());
+
+                QApplication::clipboard()->setText(QStringLiteral("abc"));
+                f->setFocus();
+                f->selectAll();
+                switch (caminho) {
+                case Caminho::CtrlV: QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier); break;
+                case Caminho::ShiftInsert: QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier); break;
+                case Caminho::MenuColar: f->findChild<QLineEdit *>()->paste(); break;
+                }
+                EXPECT_TRUE(f->toolTip().contains(QStringLiteral("\"abc\""))) << "the refusal is shown";
+                EXPECT_EQ(f->Text(), texto);
+                EXPECT_EQ(f->medida(), medida) << "the measure while the mark stands";
+                EXPECT_EQ(figuras(), antes);
+                EXPECT_EQ(gerar(*form), laudo) << "\"Gerar Laudo\" with the field still in focus";
+                QTest::keyClick(f, Qt::Key_Tab);
+                EXPECT_EQ(f->medida(), medida);
+                EXPECT_EQ(figuras(), antes);
+                EXPECT_EQ(gerar(*form), laudo);
+            }
         }
     }
 }
