@@ -460,15 +460,6 @@ void TFormDopplerVenosoMMII::aplicarConfiguracoesDeAparencia()
     aplicarSitiosDosCalibres();
 }
 
-void TFormDopplerVenosoMMII::ajustarExcecoesDeUnidade(const QString &)
-{
-    // A perforator's calibre takes 0.2 at least; a whole-number field holds no tenths, so in
-    // millimetres its least value is what the field can show.
-    for (const Membro *m : {&direito, &esquerdo})
-        for (const Perfurante &p : m->perfurantes)
-            p.calibre->definirMinimo(0.2);
-}
-
 void TFormDopplerVenosoMMII::aplicarFormaDaCrossa()
 {
     const bool crossa = ConfigVenosoCrossa == QLatin1String("crossa");

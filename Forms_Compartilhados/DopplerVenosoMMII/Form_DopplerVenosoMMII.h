@@ -71,7 +71,6 @@ public:
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;
     void aplicarConfiguracoesDeAparencia() override;
-    void ajustarExcecoesDeUnidade(const QString &unidade) override;
     void reiniciarFormulario() override;
 
 private:

@@ -77,8 +77,20 @@ double TCampoNumerico::comAsCasas(double valor) const
 
 void TCampoNumerico::atualizarFormato()
 {
-    m_formato = {decimals(), comAsCasas(m_minimo), comAsCasas(m_maximo)};
+    // A length's limits in the unit it shows.
+    const double escala = ehComprimento() ? m_milimetrosPorUnidade : 1.0;
+    m_formato = {decimals(), comAsCasas(m_minimo / escala), comAsCasas(m_maximo / escala)};
     m_leituraDoTexto.reset();
+}
+
+void TCampoNumerico::definirUnidadeDeComprimento(const QString &unidade)
+{
+    m_unidade = unidade;
+    m_milimetrosPorUnidade = unidade == QLatin1String("cm") ? 10.0 : 1.0;
+    atualizarFormato();
+    updateGeometry();
+    ajustarLargura();
+    atualizarLimites();
 }
 
 void TCampoNumerico::definirDecimal(int casas, double passo)

@@ -39,7 +39,8 @@ public:
     void definirInteiro();
     bool ehInteiro() const { return decimals() == 0; }
     // The smallest and largest value the field accepts as a measure (a negative minimum accepts a
-    // minus sign). A value outside them is kept and shown as out of range, never cut.
+    // minus sign). A value outside them is kept and shown as out of range, never cut. A length
+    // field's limits are lengths in millimetres, whatever unit it shows (definirUnidadeDeComprimento).
     void definirLimites(double minimo, double maximo);
     void definirMaximo(double maximo) { definirLimites(m_minimo, maximo); }
     void definirMinimo(double minimo) { definirLimites(minimo, m_maximo); }
@@ -60,6 +61,11 @@ public:
     // "cm/s"); empty when it shows none. A pasted number followed by it is read as the number.
     void definirUnidade(const QString &unidade) { m_unidade = unidade; }
     QString unidade() const { return m_unidade; }
+    // A length field in the form's unit ("mm" or "cm"): its limits, given in millimetres, are the
+    // same lengths in that unit (0 to 100 mm holds 0,0 to 10,0 cm), so a number meant in
+    // millimetres typed in centimetres is past them.
+    void definirUnidadeDeComprimento(const QString &unidade);
+    bool ehComprimento() const { return m_milimetrosPorUnidade > 0.0; }
 
     // Sets the text from code, shown with the field's decimals; a text that changes the value runs
     // the change handler (black). A text that is no number ("N/A") is shown as given.
@@ -185,6 +191,9 @@ private:
     bool m_comMilhares = false;
     bool m_foraDosLimites = false;
     QString m_unidade;
+    // A length field: millimetres in one unit of the field (10 in centimetres); 0: no length, its
+    // limits are in its own unit.
+    double m_milimetrosPorUnidade = 0.0;
     // The text the edit holds before the change being validated, with its selection (or the
     // cursor, as an empty one), and what that change put into it when it makes no number.
     QString m_textoAnterior;

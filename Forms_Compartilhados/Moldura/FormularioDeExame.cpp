@@ -414,16 +414,16 @@ bool TFormularioDeExame::eventFilter(QObject *alvo, QEvent *evento)
 
 // ---- Unit switch -----------------------------------------------------------------------------------
 
-TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double maximo,
+TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double minimo, double maximo,
                                                            const QString &textoFixo, bool sempreInteiro)
 {
     auto *campo = new TCampoNumerico(pai, nome);
-    campo->definirMaximo(maximo);
+    campo->definirLimites(minimo, maximo);
     if (sempreInteiro)
         campo->definirInteiro();
     // In the unit the labels show (a fixed text's unit is the label after the field).
     if (textoFixo.isEmpty())
-        campo->definirUnidade(UnidadeAUsarNosFormularios);
+        campo->definirUnidadeDeComprimento(UnidadeAUsarNosFormularios);
     m_camposDeComprimento.append({campo, padraoCm, textoFixo, sempreInteiro});
     if (!m_descricao.teclaSoltaNosCampos)
         campo->definirSelecaoDeZerado(false);
@@ -482,10 +482,10 @@ void TFormularioDeExame::escreverRotulosDeUnidade()
 {
     for (const RotuloDeUnidade &r : std::as_const(m_rotulosDeUnidade))
         r.rotulo->setText(UnidadeAUsarNosFormularios + r.cauda);
-    // The length fields are in the unit their labels show.
+    // The length fields are in the unit their labels show, their limits the same lengths.
     for (const CampoDeComprimento &c : std::as_const(m_camposDeComprimento))
         if (c.textoFixo.isEmpty())
-            c.campo->definirUnidade(UnidadeAUsarNosFormularios);
+            c.campo->definirUnidadeDeComprimento(UnidadeAUsarNosFormularios);
 }
 
 void TFormularioDeExame::escreverValoresPadrao(bool trocaDeUnidade)

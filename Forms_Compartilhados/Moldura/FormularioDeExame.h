@@ -192,10 +192,12 @@ public:
     // A date that the reset and the creation put at this many days before today.
     void registrarData(QDateEdit *data, int diasAntesDeHoje);
 
-    // A length field: its kind, step and text follow the unit; padraoCm is its default in
-    // centimetres (the text becomes padraoCm times the reset factor). A field with textoFixo keeps
-    // that text in both units; sempreInteiro keeps it whole in both.
-    TCampoNumerico *criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double maximo = 500.0,
+    // A length field: its kind, step, text and limits follow the unit; padraoCm is its default in
+    // centimetres (the text becomes padraoCm times the reset factor), minimo and maximo its limits
+    // in millimetres (in centimetres the field holds the same lengths). A field with textoFixo
+    // keeps that text in both units and is no length (a velocity): its limits are its own numbers;
+    // sempreInteiro keeps it whole in both.
+    TCampoNumerico *criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double minimo = 0.0, double maximo = 500.0,
                                             const QString &textoFixo = QString(), bool sempreInteiro = false);
     // A field without unit (velocities, indices, volumes in ml) with its fixed default text.
     TCampoNumerico *criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas = 1,

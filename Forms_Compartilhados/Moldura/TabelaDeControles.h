@@ -98,7 +98,7 @@ struct LinhaDeControle {
     int largura = 0;       // width in pixels (0: natural); the gap or indent of Espaco and NovaLinha
     int larguraAberta = 0, larguraFechada = 0;   // ListaQueAlarga
     double padraoCm = 0.0; // Comprimento: the default in centimetres (times the reset factor)
-    double minimo = 0.0;
+    double minimo = 0.0;   // the limits; of a Comprimento, in millimetres whatever the unit
     double maximo = 500.0;
     int casas = 1;         // Numero: decimals
     double passo = 0.0;    // Numero: step (0: one unit of the last decimal)

@@ -594,18 +594,19 @@ void TFormObstetrico::ajustarExcecoesDeUnidade(const QString &unidade)
     const bool mm = unidade == QLatin1String("mm");
     if (!cm && !mm)
         return;
+    // The limits are lengths in millimetres, the same in both units.
     for (int i = 0; i < MF::kQuantas; ++i) {
         const MF::Linha &m = MF::Tabela()[i];
         TCampoNumerico *c = m_medidas[i].campo;
         if (m.maximoCm > 0)
-            c->definirMaximo(cm ? m.maximoCm : m.maximoCm * 10);
+            c->definirMaximo(m.maximoCm * 10);
         if (m.fina)
             cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
     }
     const auto [sg1, sg2, sg3] = medidasDoSaco();
     for (TCampoNumerico *c : {m_ui.embriao.nudUSObst1TrimCCN, sg1, sg2, sg3}) {
         cm ? c->definirDecimal(2, 0.01) : c->definirDecimal(1, 0.1);
-        c->definirMaximo(cm ? 10 : 100);
+        c->definirMaximo(100);
     }
 }
 

@@ -164,7 +164,8 @@ TEST_F(FormDopplerArterialTeste, TrocaDeUnidade)
         EXPECT_TRUE(controle<TCampoNumerico>(nome)->intocado()) << nome;
         EXPECT_FALSE(controle<TCampoNumerico>(nome)->ehInteiro()) << nome;
         EXPECT_DOUBLE_EQ(controle<TCampoNumerico>(nome)->singleStep(), 0.1) << nome;
-        EXPECT_DOUBLE_EQ(controle<TCampoNumerico>(nome)->limiteMaximo(), 100.0) << nome;
+        // Up to 100 mm, that is 10,0 cm.
+        EXPECT_DOUBLE_EQ(controle<TCampoNumerico>(nome)->limiteMaximo(), 10.0) << nome;
     }
     for (const char *u : {"lblUnidadeAneurismaD", "lblUnidadeAneurismaE", "lblUnidadePseudoAneurismaD", "lblUnidadePseudoAneurismaDColo",
                           "lblUnidadePseudoAneurismaE", "lblUnidadePseudoAneurismaEColo"})

@@ -206,10 +206,12 @@ TEST_F(FormJoelhoTeste, TrocaDeUnidadeDas34MedidasE14Rotulos)
     ASSERT_EQ(campos.size(), 34);
     ASSERT_EQ(rotulos.size(), 14);
     EXPECT_EQ(form->findChildren<TCampoNumerico *>().size(), 34);
+    // Up to 100 mm in both units: 10,0 cm.
     const struct {
         const char *unidade, *texto;
         int casas;
-    } casos[] = {{"cm", "1,0", 1}, {"mm", "10", 0}, {"pol", "10", 0}};
+        double maximo;
+    } casos[] = {{"cm", "1,0", 1, 10.0}, {"mm", "10", 0, 100.0}, {"pol", "10", 0, 100.0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.unidade);
         // A typed value is lost at the switch: every field back to 1 cm, red.
@@ -221,7 +223,7 @@ TEST_F(FormJoelhoTeste, TrocaDeUnidadeDas34MedidasE14Rotulos)
             EXPECT_EQ(f->Text(), QLatin1String(c.texto)) << n.toStdString();
             EXPECT_EQ(f->decimals(), c.casas) << n.toStdString();
             EXPECT_TRUE(f->intocado()) << n.toStdString();
-            EXPECT_EQ(f->limiteMaximo(), 100.0) << n.toStdString();
+            EXPECT_EQ(f->limiteMaximo(), c.maximo) << n.toStdString();
         }
         for (const QString &n : rotulos)
             EXPECT_EQ(findByName<QLabel>(form.get(), n)->text(), QLatin1String(c.unidade)) << n.toStdString();

@@ -388,10 +388,12 @@ TEST_F(FormMamasTeste, TrocaDeUnidade)
     const auto campos = camposNumericos();
     ASSERT_EQ(campos.size(), 43);
     EXPECT_EQ(form->findChildren<TCampoNumerico *>().size(), 43);
+    // Up to 100 mm in both units: 10,0 cm.
     const struct {
         const char *unidade, *um, *quatroDecimos;
         int casas;
-    } casos[] = {{"cm", "1,0", "0,4", 1}, {"mm", "10", "4", 0}};
+        double maximo;
+    } casos[] = {{"cm", "1,0", "0,4", 1, 10.0}, {"mm", "10", "4", 0, 100.0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.unidade);
         controle<TCampoNumerico>("nudMamasNod1a")->setText(QStringLiteral("7"));
@@ -401,7 +403,7 @@ TEST_F(FormMamasTeste, TrocaDeUnidade)
             EXPECT_EQ(f->Text(), QLatin1String(cm == 1.0 ? c.um : c.quatroDecimos)) << n.toStdString();
             EXPECT_EQ(f->decimals(), c.casas) << n.toStdString();
             EXPECT_TRUE(f->intocado()) << n.toStdString();
-            EXPECT_EQ(f->limiteMaximo(), 100.0) << n.toStdString();
+            EXPECT_EQ(f->limiteMaximo(), c.maximo) << n.toStdString();
         }
         const QString u = QLatin1String(c.unidade);
         EXPECT_EQ(controle<QLabel>("lblUnidadeNod4")->text(), u);

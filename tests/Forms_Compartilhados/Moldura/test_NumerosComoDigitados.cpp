@@ -469,3 +469,50 @@ TEST_F(NumerosComoDigitados, ColadoComAUnidadeOuRecusadoAVista)
         }
     }
 }
+
+// A length's limits are one range of lengths, shown in the form's unit: every length field of
+// every exam holds in centimetres the tenth of what it holds in millimetres (0 to 100 mm is 0,0 to
+// 10,0 cm). The thyroid lobe typed "90" in centimetres (9,0 meant) is past its limit as "900" is in
+// millimetres: framed in red, and "Gerar Laudo" stops naming the section with the field in focus.
+TEST_F(NumerosComoDigitados, UmComprimentoTemOsMesmosLimitesNasDuasUnidades)
+{
+    std::map<std::string, double> maximoEmMm;
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        const double mmPorUnidade = QLatin1String(unidade) == QLatin1String("cm") ? 10.0 : 1.0;
+        for (const ExameDaAba &e : Tabela_de_Exames()) {
+            std::unique_ptr<TFormularioDeExame> form = abrir(e);
+            for (TCampoNumerico *f : form->findChildren<TCampoNumerico *>()) {
+                if (f->unidade() != QLatin1String(unidade))
+                    continue;
+                const std::string nome = std::string(e.classe) + " " + f->objectName().toStdString();
+                // A length's unit is the form's: a field named "mm" in both (a label of its own) is
+                // no length.
+                const double emMm = f->limiteMaximo() * mmPorUnidade;
+                if (mmPorUnidade == 1.0)
+                    maximoEmMm[nome] = emMm;
+                else if (maximoEmMm.contains(nome)) {
+                    EXPECT_NEAR(emMm, maximoEmMm[nome], 1e-9) << nome << ": até " << f->limiteMaximo() << " cm";
+                }
+            }
+        }
+    }
+    EXPECT_GT(maximoEmMm.size(), 400u);
+
+    const auto lobo = [this](const char *unidade, const char *digitado) {
+        SCOPED_TRACE(std::string(unidade) + " \"" + digitado + "\"");
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormTireoide"));
+        TCampoNumerico *f = campo(*form, "nudTirLoboDir3");
+        digitar(f, QLatin1String(digitado), true);
+        EXPECT_TRUE(f->foraDosLimites());
+        EXPECT_TRUE(f->toolTip().contains(QStringLiteral("fora dos limites"))) << f->toolTip().toStdString();
+        QStringList caixas;
+        EXPECT_EQ(gerar(*form, &caixas), QString());
+        EXPECT_EQ(caixas, QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Tireoide\". Corrija-a e gere o laudo novamente.")});
+        EXPECT_TRUE(f->hasFocus());
+        EXPECT_EQ(f->Text(), QLatin1String(digitado));
+    };
+    lobo("cm", "90");
+    lobo("mm", "900");
+}

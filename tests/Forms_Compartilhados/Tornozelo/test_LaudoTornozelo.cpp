@@ -417,13 +417,13 @@ TEST_F(LaudoTornozeloConfiguracoesTeste, ExpressaoOrdemTituloEConclusao)
 TEST_F(LaudoTornozeloConfiguracoesTeste, CentimetrosMaiusculasTabelaEComparacao)
 {
     using C = Configuracoes::Chave;
-    // Forms in centimetres: a typed 12 prints as 12,0.
+    // Forms in centimetres: a typed 8 prints as 8,0.
     definirGerais({{C::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicar();
     EXPECT_EQ(controle<TCampoNumerico>("nudTornozeloCistoPresenteD1")->Text(), QStringLiteral("1,0"));
-    ajustar({{"rbUSTornozeloDireito", "1"}, {"rbTornozeloTibialAnteriorLesaoParcialD", "1"}, {"nudTornozeloTibialAnteriorLesaoParcialD1", "12"},
-             {"nudTornozeloTibialAnteriorLesaoParcialD2", "5"}, {"nudTornozeloTibialAnteriorLesaoParcialD3", "30"}});
-    EXPECT_TRUE(gerar().contains(QStringLiteral("lesão parcial medindo 12,0 x 5,0 x 30,0 cm.")));
+    ajustar({{"rbUSTornozeloDireito", "1"}, {"rbTornozeloTibialAnteriorLesaoParcialD", "1"}, {"nudTornozeloTibialAnteriorLesaoParcialD1", "8"},
+             {"nudTornozeloTibialAnteriorLesaoParcialD2", "5"}, {"nudTornozeloTibialAnteriorLesaoParcialD3", "3"}});
+    EXPECT_TRUE(gerar().contains(QStringLiteral("lesão parcial medindo 8,0 x 5,0 x 3,0 cm.")));
 
     // Capitals in a bilateral report: each side's conclusion upper-cased, headings and the
     // comparison outside the markers, no marker left.
