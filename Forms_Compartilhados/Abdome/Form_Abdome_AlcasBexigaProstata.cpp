@@ -25,8 +25,9 @@ TabelaDeControles volumeVesical(const QString &nome, const QString &diametros, c
     LinhaDeControle naoCitarLinha = Linhas::caixa(caixa, QStringLiteral("Não citar"));
     if (naoCitar)
         naoCitarLinha.marcada();
+    // A diameter of zero: no residue (a pre-void volume of zero stops the report in words of its own).
     const auto medida = [&](int i) {
-        return comprimento(VinculoDeControle::chamado(medidas[i - 1], "nud" + diametros + "Medida" + QString::number(i)), padraoCm, 42);
+        return comprimento(VinculoDeControle::chamado(medidas[i - 1], "nud" + diametros + "Medida" + QString::number(i)), padraoCm, 42).comZero();
     };
     return {linha(), Linhas::rotulo(rotulo, "lbl" + nome), naoCitarLinha,
             linha(20), medida(1), Linhas::rotulo("x", "lblX" + nome + "1"),

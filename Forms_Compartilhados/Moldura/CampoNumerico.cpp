@@ -79,8 +79,20 @@ void TCampoNumerico::atualizarFormato()
 {
     // A length's limits in the unit it shows.
     const double escala = ehComprimento() ? m_milimetrosPorUnidade : 1.0;
-    m_formato = {decimals(), comAsCasas(m_minimo / escala), comAsCasas(m_maximo / escala)};
+    double minimo = comAsCasas(m_minimo / escala);
+    if (m_soAcimaDeZero)
+        minimo = std::max(minimo, std::pow(10.0, -decimals()));
+    m_formato = {decimals(), comAsCasas(minimo), comAsCasas(std::max(minimo, m_maximo / escala))};
     m_leituraDoTexto.reset();
+}
+
+void TCampoNumerico::definirSoAcimaDeZero(bool soAcima)
+{
+    m_soAcimaDeZero = soAcima;
+    atualizarFormato();
+    updateGeometry();
+    ajustarLargura();
+    atualizarLimites();
 }
 
 void TCampoNumerico::definirUnidadeDeComprimento(const QString &unidade)

@@ -66,6 +66,11 @@ public:
     // millimetres typed in centimetres is past them.
     void definirUnidadeDeComprimento(const QString &unidade);
     bool ehComprimento() const { return m_milimetrosPorUnidade > 0.0; }
+    // A measure above zero only (the length of something the form describes as present): a zero,
+    // or a number that rounds to zero with the field's decimals, is past its least limit, which is
+    // then the least number it shows above zero ("1" in whole millimetres, "0,1" in centimetres).
+    void definirSoAcimaDeZero(bool soAcima);
+    bool soAcimaDeZero() const { return m_soAcimaDeZero; }
 
     // Sets the text from code, shown with the field's decimals; a text that changes the value runs
     // the change handler (black). A text that is no number ("N/A") is shown as given.
@@ -194,6 +199,7 @@ private:
     // A length field: millimetres in one unit of the field (10 in centimetres); 0: no length, its
     // limits are in its own unit.
     double m_milimetrosPorUnidade = 0.0;
+    bool m_soAcimaDeZero = false;
     // The text the edit holds before the change being validated, with its selection (or the
     // cursor, as an empty one), and what that change put into it when it makes no number.
     QString m_textoAnterior;

@@ -415,15 +415,17 @@ bool TFormularioDeExame::eventFilter(QObject *alvo, QEvent *evento)
 // ---- Unit switch -----------------------------------------------------------------------------------
 
 TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double minimo, double maximo,
-                                                           const QString &textoFixo, bool sempreInteiro)
+                                                           const QString &textoFixo, bool sempreInteiro, bool comZero)
 {
     auto *campo = new TCampoNumerico(pai, nome);
     campo->definirLimites(minimo, maximo);
     if (sempreInteiro)
         campo->definirInteiro();
     // In the unit the labels show (a fixed text's unit is the label after the field).
-    if (textoFixo.isEmpty())
+    if (textoFixo.isEmpty()) {
         campo->definirUnidadeDeComprimento(UnidadeAUsarNosFormularios);
+        campo->definirSoAcimaDeZero(!comZero && !m_descricao.comprimentosComZero);
+    }
     m_camposDeComprimento.append({campo, padraoCm, textoFixo, sempreInteiro});
     if (!m_descricao.teclaSoltaNosCampos)
         campo->definirSelecaoDeZerado(false);

@@ -92,6 +92,10 @@ public:
         // Appended to the names of the comparison panel's own controls (the breast form's
         // "rbNaoComparar3", "dtpExameAnterior3", "edtDescricaoAlteracoes3").
         QString sufixoDosNomesDaComparacao;
+        // Every length field takes zero as a number: the form refuses zero measures in words of
+        // its own (the obstetric exam). Otherwise a length is above zero unless its row says
+        // comZero().
+        bool comprimentosComZero = false;
     };
 
     TFormularioDeExame(const QString &nomeDaClasse, QWidget *parent = nullptr);
@@ -196,9 +200,10 @@ public:
     // centimetres (the text becomes padraoCm times the reset factor), minimo and maximo its limits
     // in millimetres (in centimetres the field holds the same lengths). A field with textoFixo
     // keeps that text in both units and is no length (a velocity): its limits are its own numbers;
-    // sempreInteiro keeps it whole in both.
+    // sempreInteiro keeps it whole in both. A length measures something present, above zero,
+    // unless comZero (a zero is the finding: no residue, a distance of nil).
     TCampoNumerico *criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double minimo = 0.0, double maximo = 500.0,
-                                            const QString &textoFixo = QString(), bool sempreInteiro = false);
+                                            const QString &textoFixo = QString(), bool sempreInteiro = false, bool comZero = false);
     // A field without unit (velocities, indices, volumes in ml) with its fixed default text.
     TCampoNumerico *criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas = 1,
                                          double maximo = 500.0, double minimo = 0.0, double passo = 0.0);

@@ -107,6 +107,7 @@ struct LinhaDeControle {
     bool desabilitadaInicial = false;
     bool mantidaNoReset = false;      // the reset leaves it as it stands
     bool sempreInteiro = false;       // Comprimento: whole numbers in both units
+    bool zeroEhAchado = false;        // Comprimento: zero is a number (no residue, a distance of nil)
     bool justa = false;               // Grupo, Bloco: as wide as its rows, not stretched
     bool dobravel = false;            // Grupo without caption: folds to its first row's check box
     bool mantidaNaTrocaDeUnidade = false;   // Numero: the unit switch leaves its value (the reset does not)
@@ -128,6 +129,9 @@ struct LinhaDeControle {
     LinhaDeControle &passoDe(double p) { passo = p; return *this; }
     LinhaDeControle &itemInicial(const QString &item) { inicial = item; return *this; }
     LinhaDeControle &inteiro() { sempreInteiro = true; return *this; }
+    // A length where zero is itself the finding (no residue, no free mucosa, a distance of nil);
+    // any other length measures something present and takes numbers above zero only.
+    LinhaDeControle &comZero() { zeroEhAchado = true; return *this; }
     LinhaDeControle &foraDaTrocaDeUnidade() { mantidaNaTrocaDeUnidade = true; return *this; }
     LinhaDeControle &comDica(const QString &d) { dica = d; return *this; }
     // A measurement named in the message of a report it stops by holding no number, where the

@@ -57,6 +57,8 @@ TFormularioDeExame::Descricao descricaoDoObstetrico()
     d.diasAteOExameAnterior = 30;
     d.grade = GradeDoFormulario::DuasColunas;
     d.larguraDoPainelDeFundo = 2 * kLarguraDaColuna;
+    // A zero measure stops the report with the form's own message ("Há medidas com valor zero").
+    d.comprimentosComZero = true;
     return d;
 }
 

@@ -227,8 +227,9 @@ TEST_F(FormDopplerVenosoTeste, TrocaDeUnidade)
     EXPECT_FALSE(controle<TCampoNumerico>("nudCalibreSafMagnaD1b")->ehInteiro());
     EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("cbCitarCalibrePerf2E")->singleStep(), 0.1);
     EXPECT_TRUE(controle<TCampoNumerico>("nudPerf1DDist")->ehInteiro());
-    // A perforator's calibre from 0.2 to 15 mm: in centimetres of one decimal, up to 1,5.
-    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("cbCitarCalibrePerf2E")->limiteMinimo(), 0.0);
+    // A perforator's calibre from 0.2 to 15 mm: in centimetres of one decimal, from 0,1 (above
+    // zero) to 1,5.
+    EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("cbCitarCalibrePerf2E")->limiteMinimo(), 0.1);
     EXPECT_DOUBLE_EQ(controle<TCampoNumerico>("cbCitarCalibrePerf2E")->limiteMaximo(), 1.5);
     EXPECT_TRUE(controle<TCampoNumerico>("nudRefluxoSafMagnaTerminoCmD")->ehInteiro());
     for (const char *u : {"Label191b", "Label386b", "Label206", "Label388", "Label499", "Label502", "Label484", "Label485", "Label487", "Label493",

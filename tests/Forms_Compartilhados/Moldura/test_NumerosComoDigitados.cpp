@@ -516,3 +516,91 @@ TEST_F(NumerosComoDigitados, UmComprimentoTemOsMesmosLimitesNasDuasUnidades)
     lobo("cm", "90");
     lobo("mm", "900");
 }
+
+// A zero typed into a length: where it cannot measure what the form describes as present (a
+// lobe's, a testicle's diameter, a protrusion) it is past the field's limits, framed in red, and
+// "Gerar Laudo" stops naming the section with the field in focus, as for an empty field; where a
+// zero is itself the finding (no residue, an IUD with no free mucosa) the report goes on with it.
+// Every length field of every exam but the obstetric one (whose report names zero measures in
+// words of its own) is one or the other, by the list below.
+TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
+{
+    // The lengths where zero is a finding: the bladder's diameters (no residue; a pre-void volume
+    // of zero stops in its own words), an IUD's free mucosa and its distance to the serosa, and
+    // the distances of a plaque to the anal verge and of a breast nodule to the nipple and the skin.
+    const std::set<QString> comZero = {
+        QStringLiteral("TFormAbdome nudResiduoMedida1"), QStringLiteral("TFormAbdome nudResiduoMedida2"),
+        QStringLiteral("TFormAbdome nudResiduoMedida3"), QStringLiteral("TFormAbdome nudVolPreMiccionalMedida1"),
+        QStringLiteral("TFormAbdome nudVolPreMiccionalMedida2"), QStringLiteral("TFormAbdome nudVolPreMiccionalMedida3"),
+        QStringLiteral("TFormAbdome nudUteroDiu1"), QStringLiteral("TFormAbdome nudUteroDiu2"),
+        QStringLiteral("TFormAbdome nudPlacaRetosigmoideDistanciaDaBordaAnal"), QStringLiteral("TFormAbdome nudPlacaRetosigmoideDistanciaDaBordaAnal2"),
+        QStringLiteral("TFormAbdome nudPlacaRetosigmoideDistanciaDaBordaAnal3"),
+    };
+    const auto aceitaZero = [&](const QString &exame, const QString &campo) {
+        return comZero.contains(exame + QLatin1Char(' ') + campo)
+               || (exame == QLatin1String("TFormMamas") && (campo.startsWith(QStringLiteral("nudDistMamiloNod")) || campo.startsWith(QStringLiteral("nudDistpeleNod"))));
+    };
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        int comprimentos = 0;
+        for (const ExameDaAba &e : Tabela_de_Exames()) {
+            if (QLatin1String(e.classe) == QLatin1String("TFormObstetrico"))
+                continue;
+            std::unique_ptr<TFormularioDeExame> form = abrir(e);
+            for (TCampoNumerico *f : form->findChildren<TCampoNumerico *>()) {
+                if (!f->ehComprimento())
+                    continue;
+                EXPECT_EQ(f->unidade(), QLatin1String(unidade));
+                ++comprimentos;
+                const QString exame = QLatin1String(e.classe);
+                EXPECT_EQ(f->ler(QStringLiteral("0")).medida().has_value(), aceitaZero(exame, f->objectName()))
+                    << unidade << " " << e.classe << " " << f->objectName().toStdString() << " (de " << f->limiteMinimo() << ")";
+            }
+        }
+        EXPECT_GT(comprimentos, 400) << unidade;
+    }
+
+    struct Caso {
+        const char *exame;
+        std::vector<std::pair<const char *, const char *>> antes;
+        const char *campo;
+        const char *secao;     // the section the stop names; none: the report goes on
+        const char *trecho;    // what the report then says
+    };
+    const Caso casos[] = {
+        {"TFormTireoide", {}, "nudTirIstmo2", "Tireoide", nullptr},
+        {"TFormTesticulos", {}, "nudTestD3", "Testículo", nullptr},
+        {"TFormAbdome", {{"cbUsAbdomeSubtipo", "US da Próstata"}, {"chbCitarProtrusaoProstaticaIntravesical", "1"}, {"chbCitarGrauPPI", "1"}},
+         "nudProtrusaoProstaticaIV", "Próstata", nullptr},
+        {"TFormAbdome", {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Feminina"}, {"chbUteroDIU", "1"}}, "nudUteroDiu1", nullptr,
+         "sem mucosa livre."},
+        {"TFormAbdome", {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}}, "nudResiduoMedida2", nullptr,
+         "Resíduo vesical pós-miccional ausente."},
+    };
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        const QString zero = QLatin1String(unidade) == QLatin1String("cm") ? QStringLiteral("0,0") : QStringLiteral("0");
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.exame) + " " + c.campo + " " + unidade);
+            std::unique_ptr<TFormularioDeExame> form = abrir(exame(c.exame));
+            for (const auto &[nome, valor] : c.antes)
+                ajustar(*form, nome, valor);
+            TCampoNumerico *f = campo(*form, c.campo);
+            digitar(f, zero, true);
+            EXPECT_EQ(f->Text(), zero);
+            QStringList caixas;
+            const QString laudo = gerar(*form, &caixas);
+            if (c.secao) {
+                EXPECT_TRUE(f->foraDosLimites());
+                EXPECT_EQ(laudo, QString());
+                EXPECT_EQ(caixas.value(caixas.size() - 1),
+                          QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(QString::fromUtf8(c.secao)))
+                    << caixas.join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(f->hasFocus());
+            } else {
+                EXPECT_FALSE(f->foraDosLimites());
+                EXPECT_TRUE(laudo.contains(QString::fromUtf8(c.trecho))) << laudo.toStdString() << caixas.join(QLatin1Char('|')).toStdString();
+            }
+        }
+    }
+}
