@@ -168,9 +168,12 @@ void TAbdomeAlcasBexigaProstata::adicionarRegras()
     const auto diametros = [](TCampoNumerico *const (&d)[3]) { return QList<TCampoNumerico *>{d[0], d[1], d[2]}; };
     TFiguraCalculada *residuo = TFiguraCalculada::noCampo(nudVolResiduo, diametros(nudResiduoMedida), &volumeDaBexiga);
     TFiguraCalculada *preMiccional = TFiguraCalculada::noCampo(nudVolPreMiccional, diametros(nudVolPreMiccionalMedida), &volumeDaBexiga);
-    new TFiguraCalculada({nudProtrusaoProstaticaIV}, [this](const std::optional<TFiguraCalculada::Medidas> &m) {
-        chbCitarGrauPPI->setText(grauDaProtrusao(m ? std::optional<double>(m->first()) : std::nullopt));
-    }, this);
+    grauCalculado = new TFiguraCalculada(
+        {nudProtrusaoProstaticaIV},
+        [this](const std::optional<TFiguraCalculada::Medidas> &m) {
+            chbCitarGrauPPI->setText(grauDaProtrusao(m ? std::optional<double>(m->first()) : std::nullopt));
+        },
+        this, [](const TFiguraCalculada::Medidas &m) { return std::optional<QString>(grauDaProtrusao(m.first())); });
     soltarAoDigitar(residuo, nudVolResiduo, nudResiduoMedida, 0.0);
     soltarAoDigitar(preMiccional, nudVolPreMiccional, nudVolPreMiccionalMedida, 8.0);
 }

@@ -51,6 +51,8 @@ public:
 
     // Computed by the prostate paragraph, read by its conclusion.
     double volumeDaProstata = 0.0;
+    // The grade the caption of chbCitarGrauPPI shows, as the report writes it.
+    TFiguraCalculada *grauCalculado = nullptr;
 
 private:
     void construirTabelas();

@@ -160,7 +160,7 @@ void TAbdomeAlcasBexigaProstata::laudoProstata(TGeradorDeLaudo &g)
     if (chbCitarProtrusaoProstaticaIntravesical->isChecked()) {
         if (chbCitarGrauPPI->isChecked())
             g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Protrusao_Intravesical_com_Grau),
-                                                  g.cm(nudProtrusaoProstaticaIV), chbCitarGrauPPI->text()));
+                                                  g.cm(nudProtrusaoProstaticaIV), g.texto(*grauCalculado)));
         else
             g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Protrusao_Intravesical), g.cm(nudProtrusaoProstaticaIV)));
     }

@@ -7,14 +7,21 @@
 
 #include <utility>
 
-TFiguraCalculada::TFiguraCalculada(const QList<TCampoNumerico *> &fontes, Exibicao exibir, QObject *pai)
+TFiguraCalculada::TFiguraCalculada(const QList<TCampoNumerico *> &fontes, Exibicao exibir, QObject *pai, Texto texto)
     : QObject(pai)
     , m_exibir(std::move(exibir))
+    , m_texto(std::move(texto))
 {
     for (TCampoNumerico *f : fontes) {
         m_fontes.append(f);
-        connect(f, &TCampoNumerico::medidaMudou, this, [this] { Executa_Protegido([this] { atualizar(); }); });
+        if (m_exibir)
+            connect(f, &TCampoNumerico::medidaMudou, this, [this] { Executa_Protegido([this] { atualizar(); }); });
     }
+}
+
+TFiguraCalculada *TFiguraCalculada::soNoLaudo(const QList<TCampoNumerico *> &fontes, Texto texto, QObject *pai)
+{
+    return new TFiguraCalculada(fontes, {}, pai, std::move(texto));
 }
 
 TFiguraCalculada *TFiguraCalculada::noCampo(TCampoNumerico *figura, const QList<TCampoNumerico *> &fontes,
@@ -40,9 +47,28 @@ std::optional<TFiguraCalculada::Medidas> TFiguraCalculada::medidas() const
     return m;
 }
 
+std::optional<QString> TFiguraCalculada::texto() const
+{
+    const std::optional<Medidas> m = medidas();
+    if (!m || !m_texto)
+        return std::nullopt;
+    return m_texto(*m);
+}
+
+TCampoNumerico *TFiguraCalculada::fonteQueFalta() const
+{
+    for (const QPointer<TCampoNumerico> &f : m_fontes)
+        if (f && !f->medida())
+            return f.data();
+    for (const QPointer<TCampoNumerico> &f : m_fontes)
+        if (f && f->medida() == 0.0)
+            return f.data();
+    return m_fontes.value(0).data();
+}
+
 void TFiguraCalculada::atualizar()
 {
-    if (m_seguindo)
+    if (m_seguindo && m_exibir)
         m_exibir(medidas());
 }
 

@@ -13,6 +13,11 @@
 //
 // A figure works nothing out when it is made: it shows what its row or the reset gives until a
 // source changes.
+//
+// A figure the report writes as text (a grade, a ratio, a mean diameter) states how it is written
+// from its sources' measures, and the report reads it only through TGeradorDeLaudo::texto: from
+// the measures as they stand, never from what a label shows, and, while a source holds no measure,
+// not at all: the report stops naming the section, with that source in focus.
 
 #include <QList>
 #include <QObject>
@@ -33,8 +38,13 @@ public:
     using Medidas = QList<double>;
     // Shows the figure of the measures, or no number (std::nullopt) while a source holds none.
     using Exibicao = std::function<void(const std::optional<Medidas> &)>;
+    // The figure as a report writes it, from the measures; none where they make no figure (a ratio
+    // over a zero).
+    using Texto = std::function<std::optional<QString>(const Medidas &)>;
 
-    TFiguraCalculada(const QList<TCampoNumerico *> &fontes, Exibicao exibir, QObject *pai);
+    TFiguraCalculada(const QList<TCampoNumerico *> &fontes, Exibicao exibir, QObject *pai, Texto texto = {});
+    // A figure the form shows by code of its own, written by the report from its sources.
+    static TFiguraCalculada *soNoLaudo(const QList<TCampoNumerico *> &fontes, Texto texto, QObject *pai);
 
     // A figure shown in a measurement field: the text calculo gives, or an empty field.
     static TFiguraCalculada *noCampo(TCampoNumerico *figura, const QList<TCampoNumerico *> &fontes,
@@ -42,6 +52,12 @@ public:
 
     // Every source's measure, or none while one of them holds none.
     std::optional<Medidas> medidas() const;
+    // The figure as a report writes it, from the measures as they stand; none while a source holds
+    // no measure, or where the measures make no figure.
+    std::optional<QString> texto() const;
+    // The source a report with no figure stops on: the first that holds no measure, else the first
+    // that holds zero, else the first.
+    TCampoNumerico *fonteQueFalta() const;
     // Shows the figure of the sources as they stand.
     void atualizar();
     // Changes the sources (mudanca) without showing the figure of what they then hold: it keeps
@@ -52,5 +68,6 @@ public:
 private:
     QList<QPointer<TCampoNumerico>> m_fontes;
     Exibicao m_exibir;
+    Texto m_texto;
     bool m_seguindo = true;
 };

@@ -1,6 +1,7 @@
 #include "GeradorDeLaudo.h"
 
 #include "CampoNumerico.h"
+#include "FiguraCalculada.h"
 #include "PainelDeCategoria.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/RelatorioRTF.h"
@@ -474,6 +475,15 @@ QString TGeradorDeLaudo::comoMostrada(const TCampoNumerico *campo)
     if (!campo->medida())
         pararPorMedidaInvalida(campo);
     return campo->Text();
+}
+
+QString TGeradorDeLaudo::texto(const TFiguraCalculada &figura)
+{
+    if (const std::optional<QString> t = figura.texto())
+        return Escapa_Texto_para_RTF(*t);
+    if (const TCampoNumerico *fonte = figura.fonteQueFalta())
+        pararPorMedidaInvalida(fonte);
+    throw EVelmora(QStringLiteral("figura calculada sem fontes"));
 }
 
 QString TGeradorDeLaudo::texto(const QComboBox *lista) const

@@ -20,6 +20,7 @@
 
 class QComboBox;
 class TCampoNumerico;
+class TFiguraCalculada;
 class TRelatorioRTF;
 
 class EInterrupcaoDoLaudo : public EVelmora
@@ -254,6 +255,11 @@ public:
     QString texto(const TCampoNumerico *campo);
     // The same text unescaped, for a table cell that escapes its own text.
     QString comoMostrada(const TCampoNumerico *campo);
+    // A figure worked out from measures (a grade, a ratio, a mean diameter), escaped for RTF, as
+    // its sources' measures give it now. A figure with no number never reaches a report: while a
+    // source holds no measure (or the measures make no figure) the report stops with the message
+    // of an invalid measure naming the source's section, the source in focus.
+    QString texto(const TFiguraCalculada &figura);
     // The text of a list (chosen or typed), always escaped for RTF: report code reads list text
     // only through here.
     QString texto(const QComboBox *lista) const;

@@ -16,6 +16,7 @@
 #include "MedidasFetais.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <array>
 #include <functional>
@@ -33,6 +34,7 @@ class QRadioButton;
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class TFiguraCalculada;
 class TJanelaDeCurvaDeCrescimento;
 
 class TFormObstetrico : public TFormularioDeExame
@@ -268,6 +270,10 @@ public:
     // Whether any of these fields holds no measure (empty, a text that is no number, a number past
     // its limits) or a zero: a figure computed from it shows no number.
     static bool faltaMedida(std::initializer_list<const TCampoNumerico *> campos);
+    // The figure a label shows (the cephalic index, the ratios, the mean sac diameter) as the
+    // report writes it: from the fields it comes from, never from the label. EVelmora for a label
+    // that shows none of them.
+    const TFiguraCalculada &figuraDoRotulo(const QLabel *rotulo) const;
 
     // ---- Report ---------------------------------------------------------------------------------
     // Where the exam's age came from.
@@ -389,6 +395,7 @@ private:
     void construirDoppler(TCategoryPanel *painel);
     void construirBiometria(TCategoryPanel *painel);
     void conectarCalculos();
+    void criarFigurasDoLaudo();
     void adicionarRegras();
     void adicionarRegrasDoPrimeiroTrimestre();
     void adicionarRegrasDaGestacaoTardia();
@@ -457,6 +464,8 @@ private:
     bool m_calculoPendente = false;
     // The fields of CamposChecados, found once: every change of a measure checks them all.
     std::vector<TCampoNumerico *> m_camposChecados;
+    // The figures of the labels the report writes (figuraDoRotulo).
+    QHash<const QLabel *, const TFiguraCalculada *> m_figurasDosRotulos;
     std::function<QDateTime()> m_relogio;
     // The age of the single-pregnancy report just generated; none after a stop or a twin report.
     std::optional<IdadeDoExame> m_ultimoLaudo;

@@ -3,6 +3,7 @@
 
 #include "Form_Obstetrico.h"
 
+#include "Moldura/FiguraCalculada.h"
 #include "AritmeticaClinica.h"
 #include "Comum/Configuracoes.h"
 #include "Dialogos.h"
@@ -136,17 +137,59 @@ void TFormObstetrico::conectarCalculos()
         semTrocaDeCor(c);
         connect(c, &TCampoNumerico::medidaMudou, this, [this, c] { Executa_Protegido([&] { nudUSObst1TrimSG1Change(c); }); });
     }
-    // Any checked field that gets a number again lets the skipped calculations run.
+    // Any checked field that is no longer blank nor zero lets the skipped calculations run: one that
+    // gets a number again, and one that gets a text that is no number (which changes no measure,
+    // and which the report names, or leaves out with its box).
     for (const QString &nome : CamposChecados())
         m_camposChecados.push_back(controle<TCampoNumerico>(nome));
-    for (TCampoNumerico *c : m_camposChecados)
+    for (TCampoNumerico *c : m_camposChecados) {
         connect(c, &TCampoNumerico::medidaMudou, this, [this] { Executa_Protegido([this] { verificarPendencia(); }); });
+        connect(c, &TCampoNumerico::textoAlterado, this, [this] { Executa_Protegido([this] { verificarPendencia(); }); });
+    }
+    criarFigurasDoLaudo();
     connect(m_ui.dum.dtpDUMObstetrico, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { dtpDUMObstetricoChange(); }); });
     connect(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
     for (TCampoNumerico *c : {m_ui.dum.nudIGCorrigidaSemanas, m_ui.dum.nudIGCorrigidaDias})
         connect(c, &TCampoNumerico::medidaMudou, this, [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
+}
+
+void TFormObstetrico::criarFigurasDoLaudo()
+{
+    // Measures of which one is zero make no figure: the form refuses zero measures.
+    const auto semZero = [](const TFiguraCalculada::Medidas &m) { return std::none_of(m.begin(), m.end(), [](double v) { return v == 0.0; }); };
+    const auto razao = [this, semZero](QLabel *rotulo, MF::Medida a, MF::Medida b, std::optional<float> (*calculo)(double, double)) {
+        m_figurasDosRotulos.insert(rotulo, TFiguraCalculada::soNoLaudo(
+                                               {m_medidas[a].campo, m_medidas[b].campo},
+                                               [semZero, calculo](const TFiguraCalculada::Medidas &m) -> std::optional<QString> {
+                                                   const std::optional<float> v = semZero(m) ? calculo(m[0], m[1]) : std::nullopt;
+                                                   return v ? std::optional(FormatFloat(QStringLiteral("#,##0.00"), *v)) : std::nullopt;
+                                               },
+                                               this));
+    };
+    razao(m_ui.indices.lblIC, MF::DBP, MF::DOF, &Obst::indiceCefalico);
+    razao(m_ui.indices.lblRelacaoCCCA, MF::CC, MF::CA, &Obst::relacaoCCCA);
+    razao(m_ui.indices.lblRelacaoCFCA, MF::Femur, MF::CA, &Obst::relacaoCFCA);
+    razao(m_ui.indices.lblRelacaoCFDBP, MF::Femur, MF::DBP, &Obst::relacaoCFDBP);
+    razao(m_ui.indices.lblRelacaoCFCC, MF::Femur, MF::CC, &Obst::relacaoCFCC);
+    const auto [sg1, sg2, sg3] = medidasDoSaco();
+    m_figurasDosRotulos.insert(m_ui.saco.lblDMSG, TFiguraCalculada::soNoLaudo(
+                                                      {sg1, sg2, sg3},
+                                                      [semZero](const TFiguraCalculada::Medidas &m) -> std::optional<QString> {
+                                                          if (!semZero(m))
+                                                              return std::nullopt;
+                                                          const double mm = UnidadeAUsarNosFormularios == QLatin1String("mm") ? 1.0 : 10.0;
+                                                          return umaCasa(Obst::diametroMedioDoSaco(m[0] * mm, m[1] * mm, m[2] * mm));
+                                                      },
+                                                      this));
+}
+
+const TFiguraCalculada &TFormObstetrico::figuraDoRotulo(const QLabel *rotulo) const
+{
+    if (const TFiguraCalculada *f = m_figurasDosRotulos.value(rotulo))
+        return *f;
+    throw EVelmora(QStringLiteral("Rótulo sem figura calculada: ") + (rotulo ? rotulo->objectName() : QString()));
 }
 
 void TFormObstetrico::aoMudarMedida(TCampoNumerico *campo, const std::function<void()> &calcular)
@@ -350,6 +393,8 @@ void TFormObstetrico::Calcula_Peso_Fetal()
     const auto [a, b] = *medidas;
     const bool citadas = m_medidas[a].citar->isChecked() && m_medidas[b].citar->isChecked();
     auto *campo = m_ui.peso.nudObstPeso;
+    // A report that stops on a weight with no number names the measure it waits for.
+    campo->definirFontes({m_medidas[a].campo, m_medidas[b].campo});
     const std::initializer_list<QWidget *> controles = {m_ui.peso.nudObstPeso, m_ui.peso.chbObstCitarPeso, m_ui.peso.Label226};
     if (citadas && faltaMedida({m_medidas[a].campo, m_medidas[b].campo})) {
         // No weight until the measure is back; the physician's "citar" waits for it.

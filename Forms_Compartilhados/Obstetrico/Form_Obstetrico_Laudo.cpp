@@ -161,7 +161,8 @@ private:
     static bool habilitada(const QWidget *w) { return w->isEnabled(); }
     static QString lista(const QComboBox *l) { return l->currentText(); }
     QString texto(const QComboBox *l) const { return g.texto(l); }
-    static QString rotulo(const QLabel *l) { return Escapa_Texto_para_RTF(l->text()); }
+    // A figure a label shows (a ratio, the mean sac diameter), as its measures give it now.
+    QString figura(const QLabel *l) const { return g.texto(f.figuraDoRotulo(l)); }
     QString valor(TCampoNumerico *n) const
     {
         g.numero(n);
@@ -532,10 +533,10 @@ void LaudoObstetrico::indicesBiometricos()
             || marcada(ui.indices.chbObstCitarRelacaoCFCC) || marcada(ui.indices.chbObstCitarRelacaoCFDBP)))
         nova(kIndices, cabecalho);
     if (marcada(ui.indices.chbObstCitarIC))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + rotulo(ui.indices.lblIC) + QLatin1Char('%')
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + figura(ui.indices.lblIC) + QLatin1Char('%')
                            + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
     if (marcada(ui.indices.chbObstCitarRelacaoCCCA)) {
-        QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCCCA);
+        QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCCCA);
         if (referencias) {
             const QString p5 = Obst::percentil5DaRelacaoCCCA(G);
             const QString p95 = Obst::percentil95DaRelacaoCCCA(G);
@@ -546,10 +547,10 @@ void LaudoObstetrico::indicesBiometricos()
         nova(kIndices, s);
     }
     if (marcada(ui.indices.chbObstCitarRelacaoCFCA))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCFCA)
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCFCA)
                            + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
     if (marcada(ui.indices.chbObstCitarRelacaoCFCC)) {
-        QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCFCC);
+        QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCFCC);
         if (referencias) {
             const QString media = Obst::mediaDaRelacaoCFCC(G);
             const QString media2DP = Obst::mediaMais2DPDaRelacaoCFCC(G);
@@ -561,7 +562,7 @@ void LaudoObstetrico::indicesBiometricos()
         nova(kIndices, s);
     }
     if (marcada(ui.indices.chbObstCitarRelacaoCFDBP))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + rotulo(ui.indices.lblRelacaoCFDBP)
+        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCFDBP)
                            + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
 }
 
@@ -761,7 +762,7 @@ void LaudoObstetrico::sacoGestacional()
         anexa(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm(ui.saco.nudUSObst1TrimDescolamento1), cm(ui.saco.nudUSObst1TrimDescolamento2),
                                     cm(ui.saco.nudUSObst1TrimDescolamento3)));
     if (citado)
-        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo(ui.saco.lblDMSG)));
+        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), figura(ui.saco.lblDMSG)));
 }
 
 void LaudoObstetrico::trofoblasto()
@@ -1051,7 +1052,7 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
             try {
                 s2 = {mm(ui.saco.nudUSObst1TrimSG1), mm(ui.saco.nudUSObst1TrimSG2), mm(ui.saco.nudUSObst1TrimSG3)};
                 r2.descolamento = textosDoDescolamento();
-                d2 = rotulo(ui.saco.lblDMSG);
+                d2 = figura(ui.saco.lblDMSG);
             } catch (...) {
                 f.restaurarConceptoNoFormulario(1);
                 throw;
@@ -1128,9 +1129,9 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     }
 
     if (monocorionica)
-        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), rotulo(ui.saco.lblDMSG));
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), figura(ui.saco.lblDMSG));
     else
-        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_dos_Sacos_Gestacionais_Gemelares), rotulo(ui.saco.lblDMSG), d2);
+        rtf += sep + Preenche_Frase(frase(Chave::Frase_Diametro_Medio_dos_Sacos_Gestacionais_Gemelares), figura(ui.saco.lblDMSG), d2);
 }
 
 // The conclusion heading and the lines that concern the whole pregnancy.

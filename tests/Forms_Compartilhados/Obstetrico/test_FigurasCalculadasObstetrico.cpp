@@ -243,3 +243,41 @@ TEST_F(FigurasCalculadasObstetricoTeste, ZeroDigitadoSobreUmaMedida)
         EXPECT_EQ(figuras(), daMedida);
     }
 }
+
+// A checked field erased makes every figure wait for it; a text that is no number typed there
+// ends that wait as a number does (the report names such a field itself, or leaves it out with
+// its box). The physician's path, key by key: "citar ILA" ticked, the ILA erased, DBP typed past
+// its limit (no cephalic index, no weight) and again within it, a lone "," in the ILA, "citar
+// ILA" unticked: the figures of the DBP come back, and "Gerar Laudo" writes their numbers, never
+// "N/A", nor stops on a weight the physician cannot mend.
+TEST_F(FigurasCalculadasObstetricoTeste, FiguraQueEsperavaUmCampoVoltaComOCampo)
+{
+    for (const bool cm : {false, true}) {
+        for (const bool peso : {true, false}) {
+            SCOPED_TRACE(std::string(cm ? "cm" : "mm") + (peso ? ", peso citado" : ", peso não citado"));
+            abrir(cm ? "cm" : "mm", false);
+            tudoDigitado();
+            if (!peso)
+                controle<QAbstractButton>("chbObstCitarPeso")->click();
+            controle<QAbstractButton>("chbObstCitarILA")->click();
+            digitar("nudObstILA", QString());
+            const QMap<QString, QString> esperando = figuras();
+            digitar("nudObstDBP", cm ? QStringLiteral("20") : QStringLiteral("200"));
+            EXPECT_EQ(controle<QLabel>("lblIC")->text(), QStringLiteral("N/A"));
+            digitar("nudObstDBP", cm ? QStringLiteral("7,5") : QStringLiteral("75"));
+            digitar("nudObstILA", QStringLiteral(","));
+            controle<QAbstractButton>("chbObstCitarILA")->click();
+            // 75 mm over the default 80 mm.
+            EXPECT_EQ(controle<QLabel>("lblIC")->text(), QStringLiteral("93,75"));
+            if (peso) {
+                EXPECT_TRUE(controle<TCampoNumerico>("nudObstPeso")->medida()) << controle<TCampoNumerico>("nudObstPeso")->Text().toStdString();
+            }
+            EXPECT_NE(figuras(), esperando) << "the figures of the new DBP";
+            dialogos->limpar();
+            const QString laudo = gerar();
+            EXPECT_EQ(dialogos->textos(), QStringList());
+            EXPECT_TRUE(laudo.contains(QStringLiteral("Índice cefálico: 93,75%"))) << laudo.toStdString();
+            EXPECT_FALSE(laudo.contains(QStringLiteral("N/A"))) << laudo.toStdString();
+        }
+    }
+}

@@ -88,6 +88,8 @@ TEST_F(ExercicioNoProgramaTeste, DuasPassagensRegistramCadaLaudoERepetemComAMesm
         ASSERT_EQ(entradas.value(i + 1), QStringLiteral("Clicando no botão \"Gerar Laudo\"..."));
         ASSERT_EQ(entradas.value(i + 2), separador);
         ASSERT_EQ(entradas.value(i + 4), separador);
+        // A report never holds a figure with no number.
+        EXPECT_FALSE(entradas.value(i + 3).contains(QStringLiteral("N/A"))) << paginas.last().toStdString() << "\n" << entradas.value(i + 3).toStdString();
         if (paginas.last() == QLatin1String("tp_US_Abdome"))
             laudosDoAbdome.append(entradas.value(i + 3));
         i += 4;
