@@ -195,8 +195,9 @@ TEST_F(FigurasCalculadas, SoDeMedidasQueOMedicoVe)
 // A bladder volume is worked out from its three diameters until the physician types another
 // number into it. The physician who types the diameters and goes on with Tab passes through the
 // volume: a Tab, a click to read it, Shift, the arrows that move the cursor or a selection change
-// neither the diameters nor the volume; only a new number typed into the volume sets it apart from
-// its diameters, which go back to their reset values while the volume keeps what was typed.
+// neither the diameters nor the volume; only a new number typed into the volume (or stepped to
+// with the Up and Down arrows) sets it apart from its diameters, which go back to their reset
+// values while the volume keeps its number.
 TEST_F(FigurasCalculadas, SoUmNumeroDigitadoNoVolumeOSeparaDosDiametros)
 {
     struct Volume {
@@ -267,6 +268,10 @@ TEST_F(FigurasCalculadas, SoUmNumeroDigitadoNoVolumeOSeparaDosDiametros)
             for (TCampoNumerico *d : diametros)
                 digitar(d, noventa, true);
             EXPECT_EQ(textos(), deNoventa);
+            // The Up arrow steps the volume to another number: the physician's number, as a typed one.
+            volume->setFocus();
+            QTest::keyClick(volume, Qt::Key_Up);
+            EXPECT_EQ(textos(), (QStringList{padrao, padrao, padrao, QStringLiteral("384")}));
         }
     }
 }
