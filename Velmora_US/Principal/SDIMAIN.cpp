@@ -387,6 +387,7 @@ void TFormPrincipal::FormCreate()
     Largura_Padrao_da_Janela = int(ppp * 10.44);
     Executa_Tarefas_Iniciais_Importantes();
     Prepara_Pasta_de_Configuracoes();
+    TModoPlugin::registrarPastaDeRetorno();
     Executa_Protegido([] { ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes()); });
     TModoPlugin::ajustarPastaDeRetorno();
     // Start-up reads the settings file once for all its sections, however large it may be.
@@ -660,12 +661,12 @@ void TFormPrincipal::Verifica_se_houve_atualizacao_recente()
     };
     for (const auto &[nome, texto] : flags) {
         const QString caminho = TextoArquivo::resolverSemCaixa(pasta + QLatin1String(nome));
-        if (!QFileInfo::exists(caminho))
+        if (TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Nenhuma)
             continue;
         mostrarBalao(texto);
-        QFile arquivo(caminho);
-        if (!arquivo.remove())
-            Alimenta_Log(QStringLiteral("Erro: ") + arquivo.errorString());
+        QString erro;
+        if (!TextoArquivo::remover(caminho, &erro))
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
     }
 }
 

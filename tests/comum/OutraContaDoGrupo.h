@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <cerrno>
@@ -22,6 +24,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -235,6 +238,83 @@ private:
     pid_t m_filho = -1;
     int m_soltar = -1;
     bool m_presa = false;
+};
+
+// A member of the group that acts the moment a removal begins in one of the folders `vigiadas`
+// (the first entry removed from it, seen through inotify), in a child process as the account
+// `uid`: `acao` is given the folder where the removal began. Constructed once the watch is in
+// place, so that the removal may start at once. parar() waits for the member and says whether it
+// acted while that folder was still there, that is, in the middle of the removal.
+class AoComecarARemocao
+{
+public:
+    AoComecarARemocao(const QList<QByteArray> &vigiadas, const std::function<void(const QByteArray &vigiada)> &acao, uid_t uid = kPrimeira)
+    {
+        int pronto[2], parar[2];
+        if (::pipe(pronto) != 0 || ::pipe(parar) != 0) {
+            ADD_FAILURE() << "pipe";
+            return;
+        }
+        m_filho = ::fork();
+        if (m_filho == 0) {
+            ::close(pronto[0]);
+            ::close(parar[1]);
+            if (!tornarSe(uid))
+                _exit(120);
+            const int avisos = ::inotify_init1(IN_CLOEXEC);
+            QHash<int, QByteArray> porVigia;
+            for (const QByteArray &v : vigiadas) {
+                const int vigia = ::inotify_add_watch(avisos, v.constData(), IN_DELETE | IN_DELETE_SELF);
+                if (vigia < 0)
+                    _exit(121);
+                porVigia.insert(vigia, v);
+            }
+            if (::write(pronto[1], "p", 1) != 1)
+                _exit(122);
+            pollfd espera[2] = {{avisos, POLLIN, 0}, {parar[0], POLLIN, 0}};
+            while (::poll(espera, 2, -1) < 0 && errno == EINTR) {
+            }
+            if (!(espera[0].revents & POLLIN))
+                _exit(2);   // stopped before any removal began
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t n = ::read(avisos, buffer, sizeof(buffer));
+            if (n < ssize_t(sizeof(inotify_event)))
+                _exit(123);
+            const QByteArray vigiada = porVigia.value(reinterpret_cast<const inotify_event *>(buffer)->wd);
+            acao(vigiada);
+            struct stat st {};
+            _exit(::lstat(vigiada.constData(), &st) == 0 ? 0 : 1);
+        }
+        ::close(pronto[1]);
+        ::close(parar[0]);
+        m_parar = parar[1];
+        char c = 0;
+        const bool pronta = m_filho > 0 && ::read(pronto[0], &c, 1) == 1 && c == 'p';
+        ::close(pronto[0]);
+        EXPECT_TRUE(pronta) << "the member could not watch the folders";
+    }
+    ~AoComecarARemocao() { parar(); }
+    AoComecarARemocao(const AoComecarARemocao &) = delete;
+    AoComecarARemocao &operator=(const AoComecarARemocao &) = delete;
+
+    bool parar()
+    {
+        if (m_parar >= 0) {
+            ::close(m_parar);
+            m_parar = -1;
+        }
+        if (m_filho > 0) {
+            int estado = 0;
+            m_agiu = ::waitpid(m_filho, &estado, 0) == m_filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+            m_filho = -1;
+        }
+        return m_agiu;
+    }
+
+private:
+    pid_t m_filho = -1;
+    int m_parar = -1;
+    bool m_agiu = false;
 };
 
 } // namespace OutraConta

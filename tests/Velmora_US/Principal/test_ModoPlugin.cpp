@@ -6,6 +6,7 @@
 #include "OutraContaDoGrupo.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "Principal/ModoPlugin.h"
+#include "Ostrak_RotinasGerais.h"
 #include "TextoArquivo.h"
 #include "RtfReader.h"
 
@@ -539,6 +540,8 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
     OutraConta::TrocaDeNomes membro(nome, nomeDaTroca);
     QList<int> devolvidos;
     const QString deOutro = QStringLiteral("pertence à conta \"nobody\", não a root");
+    // Swapped away after the folder was opened: what was written there goes, and the box says so.
+    const QString trocada = QStringLiteral("foi renomeada ou trocada por outra enquanto o laudo era gravado");
     constexpr int kRodadas = 150;
     for (int i = 0; i < kRodadas; ++i) {
         p->ModoPlugin->Parametros_do_Estudo.PATIENT_ID = QString::number(i);
@@ -546,7 +549,8 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
         if (p->ModoPlugin->Devolve_XML_e_RTF())
             devolvidos.append(i);
         else
-            EXPECT_TRUE(dialogos->textos().size() == 1 && dialogos->textos().first().contains(deOutro))
+            EXPECT_TRUE(dialogos->textos().size() == 1
+                        && (dialogos->textos().first().contains(deOutro) || dialogos->textos().first().contains(trocada)))
                 << i << ": " << dialogos->textos().join(QLatin1Char('|')).toStdString();
     }
     ASSERT_TRUE(membro.parar()) << "the member swapped the folders";
@@ -936,4 +940,159 @@ TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
     }
     EXPECT_EQ(mexerComo(kPrimeira, QStringLiteral("444")), 0) << "1: removed, 2: renamed, 3: opened for writing";
     EXPECT_EQ(mexerComo(kSegunda, QStringLiteral("333")), 0) << "1: removed, 2: renamed, 3: opened for writing";
+}
+
+// What stands at the pair's name is read only to be given back on a failure, and never past a
+// report's size: another member's file there (grown sparse to a gigabyte) is refused before any
+// read, with whose it is and what to do, and this account's own pair grown past the size of a
+// report is refused unread too. Nothing lands in "Retorno" and the report stays open.
+TEST_F(ModoPluginTeste, DevolucaoNuncaLeOQueNaoVaiGuardar)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    const QByteArray rtf = QFile::encodeName(retorno + QLatin1Char('/') + par + QStringLiteral(".RTF"));
+    const auto esparso = [&](qint64 tamanho) {
+        const int fd = ::open(rtf.constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
+        return fd >= 0 && ::ftruncate(fd, tamanho) == 0 && ::close(fd) == 0 ? 0 : 1;
+    };
+    prepararRetorno(retorno);
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda, [&] { return esparso(qint64(1) << 30); }), 0);
+    EXPECT_EQ(devolverComo(p, OutraConta::kPrimeira),
+              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF já existe e é da conta \"4243\"\r\n\r\nO laudo deste exame já foi "
+                             "devolvido pela conta \"4243\", e só ela pode substituí-lo. Peça a essa conta, ou ao administrador do computador, "
+                             "que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%1\"; depois devolva o laudo de novo.")
+                  .arg(retorno, par));
+    EXPECT_EQ(entradas(retorno), QStringList{par + QStringLiteral(".RTF")});
+
+    // The account's own earlier pair, grown past a report's size.
+    QFile::remove(QFile::decodeName(rtf));
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return esparso(TextoArquivo::Limite::kRtf + 1); }), 0);
+    EXPECT_EQ(devolverComo(p, OutraConta::kPrimeira),
+              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF tem %3 bytes, mais que os %4 que um arquivo deste tipo pode ter")
+                  .arg(retorno, par)
+                  .arg(TextoArquivo::Limite::kRtf + 1)
+                  .arg(TextoArquivo::Limite::kRtf));
+    EXPECT_EQ(entradas(retorno), QStringList{par + QStringLiteral(".RTF")});
+    EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+}
+
+// A hand-back killed at each of its file operations in turn, as one account of the group; another
+// account's program starts first (and saves its settings), then the owner's: the journal line the
+// other account may not carry out (the owner's new file in the sticky "Retorno") is left for its
+// owner, its temporary files stay, and the owner's start ends with the whole pair or with neither.
+TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeiraAIniciar)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    const auto conteudo = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &e : QDir(retorno).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            r.insert(e.fileName(), lerArquivo(QStringLiteral("Retorno/") + e.fileName()));
+        return r;
+    };
+    prepararRetorno(retorno);
+    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
+    const auto inteiro = conteudo();
+    ASSERT_EQ(inteiro.size(), 2);
+    // The next start of an account: what the program does before anything else.
+    const auto partida = [&](uid_t conta) {
+        return OutraConta::executarComo(conta, [] {
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
+            return 0;
+        });
+    };
+    const auto gravarConfiguracoes = [&](uid_t conta) {
+        return OutraConta::executarComo(conta, [&] {
+            TextoArquivo::GravacaoUnica gravacao(pasta());
+            return gravacao.acrescentar(caminho(QStringLiteral("abas.ini")), "[Abas]\r\n", nullptr) && gravacao.executar(nullptr) ? 0 : 1;
+        });
+    };
+    int comOPar = 0, deixadas = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        QDir(retorno).removeRecursively();
+        prepararRetorno(retorno);
+        const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+            int operacoes = 0;
+            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0);   // killed just before its n-th file operation
+            };
+            p->ModoPlugin->Devolve_XML_e_RTF();
+            return 3;
+        });
+        ASSERT_TRUE(estado == 0 || estado == 3) << estado;
+        const auto aoMorrer = conteudo();
+        // Another physician's program starts, and saves its settings, before the owner's.
+        ASSERT_EQ(partida(OutraConta::kSegunda), 0);
+        ASSERT_EQ(gravarConfiguracoes(OutraConta::kSegunda), 0);
+        EXPECT_EQ(conteudo(), aoMorrer) << "nothing of the owner's is removed or moved by another account";
+        deixadas += QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
+        // The owner's next start.
+        ASSERT_EQ(partida(OutraConta::kPrimeira), 0);
+        const auto agora = conteudo();
+        EXPECT_TRUE(agora.isEmpty() || agora == inteiro) << QStringList(agora.keys()).join(QLatin1Char(' ')).toStdString();
+        comOPar += agora == inteiro;
+        EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
+        EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Abas]\r\n"));
+        if (estado == 3)
+            break;
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_GT(deixadas, 0) << "some kills came after the journal";
+    EXPECT_GT(comOPar, 1);
+    EXPECT_LT(comOPar, n);
+}
+
+// A member renames "Retorno" away at any moment of a hand-back (while it waits for the folder's
+// lock, between its two renames): the pair never stays in the renamed folder, no "Retorno" made by
+// anyone receives anything, the box says the report was not handed back and why, and the report
+// stays open.
+TEST_F(ModoPluginTeste, RetornoRenomeadoDuranteADevolucaoNaoEhTidoComoDevolvido)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // root's folder needs root to be made
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
+    const QByteArray nome = QFile::encodeName(retorno), nomeMovido = QFile::encodeName(movido);
+    int recusadas = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        for (const QString &e : {retorno, movido})
+            QDir(e).removeRecursively();
+        prepararRetorno(retorno);
+        int operacoes = 0;
+        bool movida = false;
+        TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+            if (++operacoes == n)
+                movida = ::rename(nome.constData(), nomeMovido.constData()) == 0;
+        };
+        dialogos->limpar();
+        const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+        TextoArquivo::antesDeCadaOperacaoDeArquivo = nullptr;
+        if (!movida) {
+            ASSERT_TRUE(devolvido);
+            break;
+        }
+        ++recusadas;
+        EXPECT_FALSE(devolvido);
+        EXPECT_EQ(entradas(movido), QStringList()) << "the pair is gone from the renamed folder";
+        ASSERT_EQ(dialogos->textos().size(), 1);
+        EXPECT_TRUE(dialogos->textos().first().startsWith(
+            QStringLiteral("Erro ao salvar arquivos de retorno: a pasta \"%1\" foi renomeada ou trocada por outra enquanto o laudo era "
+                           "gravado, e o RIS não o receberia; o laudo não foi devolvido e continua aberto no editor")
+                .arg(retorno)))
+            << dialogos->textos().first().toStdString();
+        EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_GT(recusadas, 3);
 }
