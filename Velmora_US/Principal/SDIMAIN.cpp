@@ -498,7 +498,7 @@ void TFormPrincipal::FormCreate()
     FormSplashScreen->FormHide();
     leituraUnica.reset();
     Executa_Protegido([] { Carrega_Mascaras_de_Laudo_do_Usuario(); });
-    // Once the splash screen has gone, so that the box is not hidden behind it.
+    // Once the splash screen has gone: the box comes when start-up has ended, not halfway through.
     Executa_Protegido([] { Configuracoes::avisarArquivosIlegiveis(); });
     m_criado = true;
 }
@@ -634,8 +634,8 @@ void TFormPrincipal::FormActivate()
 
 void TFormPrincipal::mostrarAjudaDaLinhaDeComando()
 {
-    // The splash screen stays on top while it shows: the list would open behind it, and start-up
-    // would wait for a box no one sees. It comes once the splash screen has gone.
+    // The list comes once the splash screen has gone, when the window is ready: shown while the
+    // splash screen still shows, it would hold start-up halfway until answered.
     if (FormSplashScreen && FormSplashScreen->isVisible()) {
         m_ajudaPendente = true;
         return;
