@@ -1,6 +1,8 @@
 #include "RoteiroDeAutomacao.h"
 
 #include "Comum/PageControl.h"
+#include "DialogosWidgets.h"
+#include "JanelasNoTopo.h"
 #include "Moldura/CampoNumerico.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -10,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -20,9 +23,11 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -51,12 +56,90 @@ const QStringList &comandos()
     return c;
 }
 
+// The name a window is known by in the log: its object name, or its class when it has none.
+QString nomeDaJanela(const QWidget *janela)
+{
+    return janela->objectName().isEmpty() ? QString::fromLatin1(janela->metaObject()->className()) : janela->objectName();
+}
+
+// What the physician would see of a box now on screen: whether it stays on top, the windows of
+// the program on screen that stay on top, and the pointer. A box that does not stay on top while
+// any of those is on screen lies beneath it.
+QString situacaoDaCaixa(const QWidget *caixa)
+{
+    const bool noTopo = caixa->windowHandle() && caixa->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    QStringList outras;
+    for (const QWidget *janela : JanelasNoTopo::visiveis(caixa))
+        outras.append(nomeDaJanela(janela));
+    const QCursor *cursor = QApplication::overrideCursor();
+    return QStringLiteral("janela da caixa: %1; no topo: %2; janelas no topo na tela: %3; cursor: %4")
+        .arg(nomeDaJanela(caixa), noTopo ? QStringLiteral("sim") : QStringLiteral("não"),
+             outras.isEmpty() ? QStringLiteral("nenhuma") : outras.join(QStringLiteral(", ")),
+             !cursor ? QStringLiteral("normal") : cursor->shape() == Qt::WaitCursor ? QStringLiteral("ampulheta") : QStringLiteral("outro"));
+}
+
+// Acts on the next modal window that opens, once it is on screen.
+class AoAbrirUmaJanelaModal : public QObject
+{
+public:
+    explicit AoAbrirUmaJanelaModal(std::function<void(QWidget *)> acao)
+        : m_acao(std::move(acao))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~AoAbrirUmaJanelaModal() override { qApp->removeEventFilter(this); }
+    bool abriu() const { return m_abriu; }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override
+    {
+        if (m_abriu || evento->type() != QEvent::Show || !alvo->isWidgetType())
+            return false;
+        auto *janela = static_cast<QWidget *>(alvo);
+        if (!janela->isWindow() || !janela->isModal())
+            return false;
+        m_abriu = true;
+        // The Show event comes before the window is on screen: at the first turn of its own loop.
+        QTimer::singleShot(0, janela, [this, janela] { m_acao(janela); });
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_acao;
+    bool m_abriu = false;
+};
+
 } // namespace
 
 // The script's answers in the dialog seam: every box logged with its answer; a question without
-// one ends the run.
+// one ends the run. In the program the box itself then opens, as the physician would see it, and
+// the answer is its button pressed; file pickers take the queued path without opening.
 class TRoteiroDeAutomacao::Respostas : public Dialogos::FilaDeRespostas
 {
+public:
+    // `reais`: the handler installed before the script's, whose boxes open (none: only the log).
+    explicit Respostas(DialogosWidgets *reais)
+        : m_reais(reais)
+    {
+    }
+
+    int mostrar(const Dialogos::Mensagem &m) override
+    {
+        const int resposta = FilaDeRespostas::mostrar(m);
+        if (!m_reais || m_soNaFila)
+            return resposta;
+        return naCaixa(m, resposta, [&] { return m_reais->mostrar(m); });
+    }
+    int mostrarComMarcacoes(Dialogos::Mensagem &m) override
+    {
+        m_soNaFila = true;
+        const int resposta = FilaDeRespostas::mostrarComMarcacoes(m);
+        m_soNaFila = false;
+        if (!m_reais)
+            return resposta;
+        return naCaixa(m, resposta, [&] { return m_reais->mostrarComMarcacoes(m); });
+    }
+
 protected:
     int semResposta(const Dialogos::Mensagem &m) override
     {
@@ -70,6 +153,44 @@ protected:
     {
         registrar(QStringLiteral("caixa [%1] %2 - resposta: %3").arg(m.titulo, emUmaLinha(m.texto), Dialogos::rotuloPadrao(resposta)));
     }
+
+private:
+    // Opens the real box and, once it is on screen, logs how it stands and presses the button of
+    // the answer (or Esc, for the Esc result).
+    static int naCaixa(const Dialogos::Mensagem &m, int resposta, const std::function<int()> &abrir)
+    {
+        QString rotulo;
+        for (const Dialogos::Botao &b : m.botoes)
+            if (b.resultado == resposta)
+                rotulo = b.rotulo;
+        const QString qual = QStringLiteral("[%1] %2").arg(m.titulo, emUmaLinha(m.texto));
+        if (rotulo.isEmpty() && resposta != m.escape)
+            falhar(QStringLiteral("resposta que a caixa não oferece (%1): %2").arg(Dialogos::rotuloPadrao(resposta), qual));
+        const AoAbrirUmaJanelaModal aoAbrir([&](QWidget *caixa) {
+            registrar(situacaoDaCaixa(caixa));
+            if (rotulo.isEmpty()) {
+                if (auto *dialogo = qobject_cast<QDialog *>(caixa))
+                    dialogo->reject();
+                return;
+            }
+            for (QAbstractButton *botao : caixa->findChildren<QAbstractButton *>()) {
+                if (botao->isVisible() && botao->text().remove(QLatin1Char('&')) == rotulo) {
+                    botao->click();
+                    return;
+                }
+            }
+            falhar(QStringLiteral("botão \"%1\" ausente da caixa %2").arg(rotulo, qual));
+        });
+        const int real = abrir();
+        if (!aoAbrir.abriu())
+            falhar(QStringLiteral("a caixa não abriu: ") + qual);
+        if (real != resposta)
+            falhar(QStringLiteral("a caixa respondeu %1, não %2: %3").arg(Dialogos::rotuloPadrao(real), Dialogos::rotuloPadrao(resposta), qual));
+        return real;
+    }
+
+    DialogosWidgets *m_reais;
+    bool m_soNaFila = false;
 };
 
 std::unique_ptr<TRoteiroDeAutomacao> TRoteiroDeAutomacao::doAmbiente()
@@ -146,7 +267,7 @@ int TRoteiroDeAutomacao::resposta(const QString &palavra)
 TRoteiroDeAutomacao::TRoteiroDeAutomacao(QList<QStringList> passos, QObject *parent)
     : QObject(parent)
     , m_passos(std::move(passos))
-    , m_respostas(std::make_unique<Respostas>())
+    , m_respostas(std::make_unique<Respostas>(dynamic_cast<DialogosWidgets *>(Dialogos::atual())))
     , m_vigia(new QTimer(this))
 {
     setObjectName(QStringLiteral("RoteiroDeAutomacao"));
@@ -210,12 +331,13 @@ void TRoteiroDeAutomacao::executar(const QStringList &passo)
             falhar(QStringLiteral("controle desabilitado: ") + passo[1]);
         definirValor(alvo, passo[1], passo[2]);
     } else if (comando == QLatin1String("registrar")) {
-        QWidget *alvo = controle(passo[1]);
+        // A hidden control too: its value, or that it is hidden.
+        QWidget *alvo = controle(passo[1], /*visivel=*/false);
         registrar(passo[1] + QStringLiteral(" = ") + emUmaLinha(valorDe(alvo)));
     }
 }
 
-QWidget *TRoteiroDeAutomacao::controle(const QString &caminho)
+QWidget *TRoteiroDeAutomacao::controle(const QString &caminho, bool visivel)
 {
     QList<QWidget *> achados;
     const QStringList nomes = caminho.split(QLatin1Char('/'));
@@ -244,7 +366,7 @@ QWidget *TRoteiroDeAutomacao::controle(const QString &caminho)
     if (achados.size() > 1)
         falhar(QStringLiteral("controle ambíguo (%1 com esse nome): %2").arg(achados.size()).arg(caminho));
     QWidget *alvo = achados.first();
-    if (!alvo->isVisible())
+    if (visivel && !alvo->isVisible())
         falhar(QStringLiteral("controle não visível: ") + caminho);
     return alvo;
 }

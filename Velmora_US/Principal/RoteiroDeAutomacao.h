@@ -15,18 +15,27 @@
 //     valor <control> <value>      sets a control's value: the text of a line edit, text editor or
 //                                  combo box item, a number for a numeric field, "true" or "false"
 //                                  for a check box or radio button, a page name for the page control
-//     registrar <control>          writes the control's value to the event log
+//     registrar <control>          writes the control's value to the event log (a hidden
+//                                  control without a value of its own: "oculto")
 //
 // <control> is a path of object names joined by "/", each searched below the one before, the
 // first among the program's own windows; it must name exactly one control
 // ("tp_US_Abdome/btnGerarLaudo").
 //
 // Boxes go through the dialog seam and take the queued answers in order; a box with a single
-// button and nothing queued takes its button. Every box and every step is written to the event
-// log with the prefix "Roteiro: ". A question with no answer queued, a modal window that nobody
-// answers, a control that is missing, hidden or ambiguous, steps left when the program ends,
-// answers never used, or the program still open after the last step: the run fails with a log
-// line and exit status 3 instead of waiting for a person.
+// button and nothing queued takes its button. The box then opens as the physician would see it
+// and the script presses the answer's button (Esc for the box's Esc result); file and folder
+// pickers take the queued path without opening. Every box and every step is written to the event
+// log with the prefix "Roteiro: ", and each box once it is on screen with how it stands:
+//
+//     janela da caixa: <window>; no topo: sim|não; janelas no topo na tela: <windows>|nenhuma;
+//     cursor: normal|ampulheta|outro
+//
+// (a box that does not stay on top while a window of the program that does is on screen lies
+// beneath that window). A question with no answer queued, an answer the box does not offer, a
+// modal window that nobody answers, a control that is missing, hidden or ambiguous, steps left
+// when the program ends, answers never used, or the program still open after the last step: the
+// run fails with a log line and exit status 3 instead of waiting for a person.
 
 #include "Dialogos.h"
 
@@ -70,7 +79,8 @@ private:
 
     void executarProximo();
     void executar(const QStringList &passo);
-    QWidget *controle(const QString &caminho);
+    // The control of a path; with `visivel`, one that is on screen.
+    QWidget *controle(const QString &caminho, bool visivel = true);
     void definirValor(QWidget *alvo, const QString &caminho, const QString &valor);
     static QString valorDe(QWidget *alvo);
     void vigiarJanelasModais();

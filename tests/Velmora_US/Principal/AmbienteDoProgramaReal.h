@@ -2,7 +2,8 @@
 // A fixture that starts the real Velmora_US program in a fresh configuration folder, offscreen,
 // with the intervals immediate, and waits for it to end: the tests of a whole run (a radiology
 // system handing over a study, the automatic exercise run). A script (VELMORA_ROTEIRO) stands in
-// for the person. A run may be made as another physician's account of the group.
+// for the person. A run may be made as another physician's account of the group. No run may open a
+// box beneath a window of the program that stays on top.
 
 #include "AmbienteDeTeste.h"
 #include "OutraContaDoGrupo.h"
@@ -92,6 +93,7 @@ private:
         }
         r.codigo = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
         r.erros = QString::fromUtf8(programa.readAllStandardError());
+        EXPECT_EQ(caixasEncobertas(), QStringList()) << "boxes opened beneath a window of the program that stays on top";
         return r;
     }
 
@@ -123,6 +125,18 @@ protected:
     }
 
     QString log() const { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); }
+
+    // The boxes the script saw on screen beneath a window of the program that stays on top: one
+    // that does not stay on top itself while such a window is on screen.
+    QStringList caixasEncobertas() const
+    {
+        QStringList r;
+        for (const QString &linha : registroDoRoteiro())
+            if (linha.startsWith(QStringLiteral("janela da caixa: ")) && linha.contains(QStringLiteral("; no topo: não;"))
+                && !linha.contains(QStringLiteral("; janelas no topo na tela: nenhuma;")))
+                r.append(linha);
+        return r;
+    }
 
     // A log line's text as the script wrote it ("\n", "\r" and "\\" stand for themselves).
     static QString desfazerEscape(const QString &linha)

@@ -1,10 +1,14 @@
 #include "AmbienteDoPrincipal.h"
 #include "AmbienteDoProgramaReal.h"
+#include "Comum/ExtensoesDoPrincipal.h"
 #include "Editor/WPRichText.h"
+#include "Excecoes.h"
+#include "Janelas/form_AvisoLegal_PluginMode.h"
 #include "LaudosEsperados.h"
 #include "Localizar.h"
 #include "OutraContaDoGrupo.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
 #include "Principal/ModoPlugin.h"
 #include "Ostrak_RotinasGerais.h"
 #include "TextoArquivo.h"
@@ -14,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -156,6 +161,31 @@ protected:
         return p;
     }
 };
+
+// Whatever step of the start fails, neither the waiting window of plug-in mode nor the hourglass
+// outlives it: a step of the window's first showing (a phrase bank that cannot be read at all: told
+// once and left in place), or a step before it, whose failure ends the start.
+TEST_F(ModoPluginTeste, PartidaQueFalhaNaoDeixaAJanelaDeEsperaNemAAmpulheta)
+{
+    ASSERT_TRUE(QDir().mkdir(caminho(QStringLiteral("frases.FRS"))));
+    Reinicia_Estado_do_Banco_de_Frases();
+    const auto esquecer = qScopeGuard([] { Reinicia_Estado_do_Banco_de_Frases(); });
+    iniciar({QStringLiteral("-plugin")});
+    ASSERT_NE(FormAvisoLegalPluginMode, nullptr);
+    EXPECT_FALSE(FormAvisoLegalPluginMode->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(dialogos->textos().filter(QStringLiteral("Não foi possível ler o banco de frases")).size(), 1);
+    EXPECT_TRUE(QFileInfo(caminho(QStringLiteral("frases.FRS"))).isDir());
+    m_principal.reset();
+
+    const auto refresh = ExtensoesDoPrincipal::atualizarConfiguracoes;
+    const auto restaurar = qScopeGuard([refresh] { ExtensoesDoPrincipal::atualizarConfiguracoes = refresh; });
+    ExtensoesDoPrincipal::atualizarConfiguracoes = [] { throw EVelmora(QStringLiteral("a central de configurações não respondeu")); };
+    EXPECT_THROW(iniciar({QStringLiteral("-plugin")}), EVelmora);
+    ASSERT_NE(FormAvisoLegalPluginMode, nullptr);
+    EXPECT_FALSE(FormAvisoLegalPluginMode->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
 
 TEST_F(ModoPluginTeste, NomeDeRetornoSoNomeiaArquivosDentroDoRetorno)
 {
@@ -741,6 +771,81 @@ TEST_F(RisComOProgramaTeste, LaudoDoAbdomeDevolvidoAoRis)
     EXPECT_TRUE(registro.contains(QStringLiteral("caixa [Confirmação] O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma? - resposta: Sim")));
     EXPECT_TRUE(log().contains(QStringLiteral("VELMORA SENDO ENCERRADO VOLUNTARIAMENTE")));
     EXPECT_FALSE(registro.filter(QStringLiteral("erro:")).size()) << registro.join(QLatin1Char('\n')).toStdString();
+}
+
+// Another member of the group keeps to itself the phrase bank its own program last wrote (chmod
+// 600; not root, the test's account can only take every right from its own file). The plug-in start
+// tells of it in a box in front of the waiting window; the waiting window then closes and the pointer
+// comes back; "Gerar Laudo" asks its first question with nothing over it; the report, made with the
+// built-in phrases, is handed back; and the bank is left as the member left it.
+TEST_F(RisComOProgramaTeste, BancoDeFrasesDeOutraContaNaoDeixaAJanelaDeEsperaSobreOLaudo)
+{
+    using OutraConta::kPrimeira;
+    using OutraConta::kSegunda;
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    prepararRetorno(caminho(QStringLiteral("Retorno")));
+    const QString frases = caminho(QStringLiteral("frases.FRS"));
+    const QByteArray nome = QFile::encodeName(frases);
+    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [] {
+                  try {
+                      Atualizar_Banco_de_Frases_US();
+                      return 0;
+                  } catch (const std::exception &) {
+                      return 1;
+                  }
+              }),
+              0);
+    const QByteArray banco = lerArquivo(QStringLiteral("frases.FRS"));
+    ASSERT_TRUE(banco.contains("Frases_Abdome_Pelve"));
+    const mode_t modo = ::geteuid() == 0 ? 0600 : 0;
+    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [&] { return ::chmod(nome.constData(), modo) == 0 ? 0 : 1; }), 0);
+    struct stat antes {};
+    ASSERT_EQ(::stat(nome.constData(), &antes), 0);
+
+    const Execucao e = executarComoConta(kSegunda, parametrosDoRis(),
+                                         QStringLiteral("registrar TFormAvisoLegalPluginMode\n"
+                                                        "responder Não\n"
+                                                        "clicar tp_US_Abdome/btnGerarLaudo\n"
+                                                        "responder Sim\n"
+                                                        "clicar btnGerarLaudoNovoEditor\n"));
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    const QStringList registro = registroDoRoteiro();
+    const QString todo = registro.join(QLatin1Char('\n'));
+    EXPECT_TRUE(registro.filter(QStringLiteral("erro:")).isEmpty()) << todo.toStdString();
+
+    // The box about the bank, once, in front of the waiting window that is still on screen.
+    const QString inicio = QStringLiteral("caixa [Velmora US] Não foi possível ler o banco de frases \"%1\":\r\n").arg(frases);
+    const QString fim = QStringLiteral(".\r\n\r\nOs laudos serão gerados com os textos padrão do Velmora; as frases que você editou não serão "
+                                       "usadas enquanto esse arquivo não puder ser lido. - resposta: OK");
+    const QStringList aviso = registro.filter(QStringLiteral("banco de frases"));
+    ASSERT_EQ(aviso.size(), 1) << todo.toStdString();
+    EXPECT_TRUE(aviso.first().startsWith(inicio) && aviso.first().endsWith(fim)) << aviso.first().toStdString();
+    EXPECT_EQ(registro.value(registro.indexOf(aviso.first()) + 1),
+              QStringLiteral("janela da caixa: QMessageBox; no topo: sim; janelas no topo na tela: TFormAvisoLegalPluginMode; cursor: ampulheta"));
+
+    // Start-up over: the waiting window closed, and the question opens with nothing over it and
+    // the normal pointer.
+    EXPECT_TRUE(registro.contains(QStringLiteral("TFormAvisoLegalPluginMode = oculto"))) << todo.toStdString();
+    const qsizetype pergunta = registro.indexOf(QStringLiteral("caixa [Velmora: ATENÇÃO] COLECISTECTOMIA? - resposta: Não"));
+    ASSERT_GE(pergunta, 0) << todo.toStdString();
+    EXPECT_EQ(registro.value(pergunta + 1),
+              QStringLiteral("janela da caixa: TFormLembretedeSeguranca; no topo: não; janelas no topo na tela: nenhuma; cursor: normal"));
+
+    // Handed back, with the built-in phrases.
+    const QString retorno = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    EXPECT_EQ(lerRetorno(retorno, xmlEsperado(QStringLiteral("123"), retorno)), kLaudoDoAbdomePadrao);
+    EXPECT_TRUE(log().contains(QStringLiteral("VELMORA SENDO ENCERRADO VOLUNTARIAMENTE")));
+
+    // The bank as the member left it: its bytes, its owner, its rights.
+    struct stat depois {};
+    ASSERT_EQ(::stat(nome.constData(), &depois), 0);
+    EXPECT_EQ(depois.st_uid, antes.st_uid);
+    EXPECT_EQ(depois.st_gid, antes.st_gid);
+    EXPECT_EQ(depois.st_mode, antes.st_mode);
+    EXPECT_EQ(depois.st_ino, antes.st_ino) << "never replaced";
+    if (::geteuid() != 0)
+        ASSERT_EQ(::chmod(nome.constData(), 0600), 0);
+    EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), banco);
 }
 
 TEST_F(RisComOProgramaTeste, ParametroSemValorDeixaCampoVazioNoNome)
