@@ -296,10 +296,15 @@ void descartarCopiasEmEspera(const QString &pasta)
         QString erro;
         if (!DeleteFilesWithWildCard(lugar, QString(), extensaoDeEspera().mid(1), &erro))
             Alimenta_Log(QStringLiteral("Erro:") + erro);
-        for (const TextoArquivo::EntradaDaPasta &e : entradasDe(lugar))
-            if ((e.tipo == TextoArquivo::TipoDeEntrada::Arquivo || e.tipo == TextoArquivo::TipoDeEntrada::Link)
-                && Arquivos::casaComMascara(e.nome, padrao) && !TextoArquivo::remover(lugar + QLatin1Char('/') + e.nome))
-                Alimenta_Log(QStringLiteral("Erro:não foi possível remover ") + lugar + QLatin1Char('/') + e.nome);
+        // The names from the folder's catalogue (listed once however many entries it holds).
+        const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(lugar);
+        for (const QString &nome : aberta.nomes()) {
+            if (!Arquivos::casaComMascara(nome, padrao))
+                continue;
+            const TextoArquivo::TipoDeEntrada tipo = aberta.tipo(nome);
+            if ((tipo == TextoArquivo::TipoDeEntrada::Arquivo || tipo == TextoArquivo::TipoDeEntrada::Link) && !aberta.remover(nome))
+                Alimenta_Log(QStringLiteral("Erro:não foi possível remover ") + aberta.caminhoDe(nome));
+        }
     }
 }
 
