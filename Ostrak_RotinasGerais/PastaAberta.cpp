@@ -68,19 +68,6 @@ int abrirPastaEm(int em, const QByteArray &nome, int extra)
     return fd;
 }
 
-QString descricaoDoTipo(mode_t modo)
-{
-    if (S_ISDIR(modo))
-        return QStringLiteral("é uma pasta, não um arquivo");
-    if (S_ISFIFO(modo))
-        return QStringLiteral("não é um arquivo comum (é um FIFO)");
-    if (S_ISSOCK(modo))
-        return QStringLiteral("não é um arquivo comum (é um soquete)");
-    if (S_ISCHR(modo) || S_ISBLK(modo))
-        return QStringLiteral("não é um arquivo comum (é um dispositivo)");
-    return QStringLiteral("não é um arquivo comum");
-}
-
 void dizer(QString *erro, const QString &texto)
 {
     if (erro)
@@ -99,6 +86,19 @@ TipoDeEntrada tipoDoModo(mode_t modo)
 }
 
 } // namespace
+
+QString descricaoDoTipo(mode_t modo)
+{
+    if (S_ISDIR(modo))
+        return QStringLiteral("é uma pasta, não um arquivo");
+    if (S_ISFIFO(modo))
+        return QStringLiteral("não é um arquivo comum (é um FIFO)");
+    if (S_ISSOCK(modo))
+        return QStringLiteral("não é um arquivo comum (é um soquete)");
+    if (S_ISCHR(modo) || S_ISBLK(modo))
+        return QStringLiteral("não é um arquivo comum (é um dispositivo)");
+    return QStringLiteral("não é um arquivo comum");
+}
 
 QString textoDoErrno(int codigo)
 {

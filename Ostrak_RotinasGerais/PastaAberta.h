@@ -165,6 +165,9 @@ Lugar lugarDe(const QString &caminho, QString *erro = nullptr);
 
 // The text of an errno for the messages: the reasons a physician can act on in the program's words.
 QString textoDoErrno(int codigo);
+// Why an entry of this kind (its st_mode) is no regular file, for the messages: "é uma pasta, não um
+// arquivo", "não é um arquivo comum (é um FIFO)" and so on.
+QString descricaoDoTipo(mode_t modo);
 
 // Forgets the configuration folder held for the run (tests that change it).
 void esquecerPastaDeConfiguracoes();

@@ -128,19 +128,6 @@ QString decodificar(const QByteArray &bytes)
 
 namespace {
 
-QString descricaoDoTipo(mode_t modo)
-{
-    if (S_ISDIR(modo))
-        return QStringLiteral("é uma pasta, não um arquivo");
-    if (S_ISFIFO(modo))
-        return QStringLiteral("não é um arquivo comum (é um FIFO)");
-    if (S_ISSOCK(modo))
-        return QStringLiteral("não é um arquivo comum (é um soquete)");
-    if (S_ISCHR(modo) || S_ISBLK(modo))
-        return QStringLiteral("não é um arquivo comum (é um dispositivo)");
-    return QStringLiteral("não é um arquivo comum");
-}
-
 const QString kLinkNaoSeguido = QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele");
 const QString kLinkNaoLido = QStringLiteral("é um link simbólico; por segurança, ele não é seguido");
 

@@ -31,15 +31,6 @@ void criarLink(const QString &alvo, const QString &caminho)
     ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(caminho).constData()), 0) << caminho.toStdString();
 }
 
-QStringList arvore(const QString &pasta)
-{
-    QStringList r;
-    QDirIterator i(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (i.hasNext())
-        r.append(QDir(pasta).relativeFilePath(i.next()));
-    r.sort();
-    return r;
-}
 
 } // namespace
 
@@ -100,7 +91,7 @@ TEST_F(PastaAbertaTeste, RemocaoApagaOsLinksComoLinksENuncaSaiDaPasta)
 {
     using TextoArquivo::PastaAberta;
     const QString fora = prepararFora();
-    const QStringList antes = arvore(fora);
+    const QStringList antes = OutraConta::arvore(fora);
     criarArquivo(caminho(QStringLiteral("Backup/2026.01.01/a.RTF")));
     criarArquivo(caminho(QStringLiteral("Backup/2026.01.01/n1/n2/b.RTF")));
     criarLink(fora, caminho(QStringLiteral("Backup/2026.01.01/n1/pasta")));
@@ -109,13 +100,13 @@ TEST_F(PastaAbertaTeste, RemocaoApagaOsLinksComoLinksENuncaSaiDaPasta)
     QString erro;
     EXPECT_TRUE(backup.removerPasta(QStringLiteral("2026.01.01"), &erro)) << erro.toStdString();
     EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("Backup/2026.01.01"))));
-    EXPECT_EQ(arvore(fora), antes);
+    EXPECT_EQ(OutraConta::arvore(fora), antes);
 
     // A link in the folder's own place is removed as a link.
     criarLink(fora, caminho(QStringLiteral("Backup/2026.01.02")));
     EXPECT_TRUE(backup.removerPasta(QStringLiteral("2026.01.02")));
     EXPECT_FALSE(QFileInfo(caminho(QStringLiteral("Backup/2026.01.02"))).isSymLink());
-    EXPECT_EQ(arvore(fora), antes);
+    EXPECT_EQ(OutraConta::arvore(fora), antes);
 
     // Read-only, as Windows kept it: the file and its folders stay.
     criarArquivo(caminho(QStringLiteral("Backup/r/s/protegido.RTF")));
@@ -123,7 +114,7 @@ TEST_F(PastaAbertaTeste, RemocaoApagaOsLinksComoLinksENuncaSaiDaPasta)
     criarArquivo(caminho(QStringLiteral("Backup/r/solto.RTF")));
     EXPECT_FALSE(backup.removerPasta(QStringLiteral("r"), &erro, true));
     EXPECT_TRUE(erro.endsWith(QStringLiteral("protegido.RTF é somente leitura"))) << erro.toStdString();
-    EXPECT_EQ(arvore(caminho(QStringLiteral("Backup/r"))), QStringList({QStringLiteral("s"), QStringLiteral("s/protegido.RTF")}));
+    EXPECT_EQ(OutraConta::arvore(caminho(QStringLiteral("Backup/r"))), QStringList({QStringLiteral("s"), QStringLiteral("s/protegido.RTF")}));
 
     // Deeper than the limit: nothing below is lost silently, and the rest goes.
     QString fundo = caminho(QStringLiteral("Backup/fundo"));
@@ -142,7 +133,7 @@ TEST_F(PastaAbertaTeste, MembroQueTrocaUmaPastaPorLinkDuranteARemocaoNaoAlcancaN
     using TextoArquivo::PastaAberta;
     OutraConta::prepararPasta(m_temp.path(), pasta());
     const QString fora = prepararFora();
-    const QStringList antes = arvore(fora);
+    const QStringList antes = OutraConta::arvore(fora);
     const QString backup = caminho(QStringLiteral("Backup"));
     ASSERT_TRUE(QDir().mkpath(backup));
     ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 02777), 0);
@@ -158,7 +149,7 @@ TEST_F(PastaAbertaTeste, MembroQueTrocaUmaPastaPorLinkDuranteARemocaoNaoAlcancaN
             aberta.removerPasta(QStringLiteral("2026.01.01"));
             membro.parar();
         }
-        ASSERT_EQ(arvore(fora), antes) << "round " << rodada;
+        ASSERT_EQ(OutraConta::arvore(fora), antes) << "round " << rodada;
         QDir(dia).removeRecursively();
     }
 }

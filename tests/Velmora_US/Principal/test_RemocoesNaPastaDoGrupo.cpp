@@ -18,15 +18,6 @@
 
 namespace {
 
-QStringList arvore(const QString &pasta)
-{
-    QStringList r;
-    QDirIterator i(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (i.hasNext())
-        r.append(QDir(pasta).relativeFilePath(i.next()));
-    r.sort();
-    return r;
-}
 
 // In the member's process: a folder of `arquivos` empty files, group-writable as the program
 // makes its folders in the shared folder.
@@ -77,7 +68,7 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     const QString vitima = prepararVitima();
-    const QStringList antes = arvore(vitima);
+    const QStringList antes = OutraConta::arvore(vitima);
     const QString backup = caminho(QStringLiteral("Backup"));
     const auto dia = [&](int i) { return QFile::encodeName(backup + QStringLiteral("/2026.01.%1").arg(i, 2, 10, QLatin1Char('0'))); };
     bool noMeio = false;
@@ -95,7 +86,7 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
         OutraConta::AoComecarARemocao membro({dia(1)}, [&](const QByteArray &) { trocarPorLink(dia(2), vitima); });
         TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
         noMeio = membro.parar();
-        ASSERT_EQ(arvore(vitima), antes) << "round " << rodada;
+        ASSERT_EQ(OutraConta::arvore(vitima), antes) << "round " << rodada;
         EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(dia(1))));
         EXPECT_FALSE(QFileInfo(QFile::decodeName(dia(2))).isSymLink()) << "the link goes as a link";
         EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3))));
@@ -111,7 +102,7 @@ TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFor
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     const QString vitima = prepararVitima();
-    const QStringList antes = arvore(vitima);
+    const QStringList antes = OutraConta::arvore(vitima);
     const QByteArray a = QFile::encodeName(caminho(QStringLiteral(".importacao-AAAAAA")));
     const QByteArray b = QFile::encodeName(caminho(QStringLiteral(".importacao-BBBBBB")));
     const QByteArray desde = QFile::encodeName(caminho(QStringLiteral(".importacao-CCCCCC")));
@@ -134,7 +125,7 @@ TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFor
         OutraConta::AoComecarARemocao membro({a, b}, [&](const QByteArray &vigiada) { trocarPorLink(vigiada == a ? b : a, vitima); });
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
         noMeio = membro.parar();
-        ASSERT_EQ(arvore(vitima), antes) << "round " << rodada;
+        ASSERT_EQ(OutraConta::arvore(vitima), antes) << "round " << rodada;
         for (const QByteArray &p : {a, b, desde}) {
             struct stat st {};
             EXPECT_NE(::lstat(p.constData(), &st), 0) << p.constData();
