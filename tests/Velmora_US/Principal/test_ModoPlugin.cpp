@@ -928,8 +928,12 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
         {QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"), QStringLiteral("erro: o roteiro terminou com o programa aberto: TFormPrincipal")},
         {QStringLiteral("clicar tp_US_Abdome/btnMostraSegmentacaoHepatica\n"),
          QStringLiteral("erro: janela modal sem resposta roteirizada: FormSegmentacaoHepatica [Velmora - Segmentação Hepática]")},
-        // Plug-in mode disables the settings, the exam's link to them included.
+        // Plug-in mode disables the settings, the exam's link to them included, and their menu.
         {QStringLiteral("clicar tp_US_Abdome/lblConfiguracoes\n"), QStringLiteral("erro: controle desabilitado: tp_US_Abdome/lblConfiguracoes")},
+        {QStringLiteral("acionar Confgerais1\n"), QStringLiteral("erro: ação desabilitada: Confgerais1")},
+        // The editor's commands are in its menu, on screen only with the editor's page.
+        {QStringLiteral("acionar WPASaveAs1\n"), QStringLiteral("erro: ação fora de alcance (em nenhum menu ou barra na tela): WPASaveAs1")},
+        {QStringLiteral("acionar tp_US_Abdome/Confgerais1\n"), QStringLiteral("erro: ação inexistente: tp_US_Abdome/Confgerais1")},
     };
     for (const Caso &c : casos) {
         QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
@@ -947,9 +951,43 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
         EXPECT_EQ(registroDoRoteiro().filter(ambiguo).size(), 1) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
     }
     // A script that is no script never starts the program.
-    const Execucao e = executar(parametrosDoRis(), QStringLiteral("apertar btnGerarLaudoNovoEditor\n"));
-    EXPECT_EQ(e.codigo, 3);
-    EXPECT_TRUE(e.erros.contains(QStringLiteral("linha 1: passo inválido: apertar btnGerarLaudoNovoEditor"))) << e.erros.toStdString();
+    for (const QString &linha : {QStringLiteral("apertar btnGerarLaudoNovoEditor"), QStringLiteral("acionar"), QStringLiteral("acionar Sair1 Confgerais1"),
+                                 QStringLiteral("marcar"), QStringLiteral("marcar true sim"), QStringLiteral("responder Talvez")}) {
+        const Execucao e = executar(parametrosDoRis(), QStringLiteral("# a comment\n") + linha + QLatin1Char('\n'));
+        EXPECT_EQ(e.codigo, 3);
+        EXPECT_TRUE(e.erros.contains(QStringLiteral("linha 2: passo inválido: ") + linha)) << e.erros.toStdString();
+    }
+}
+
+// Outside plug-in mode the legal notice, a modal window of start-up, takes the steps until it
+// closes; the settings menu is open, and a command that opens a window hands it the next steps.
+TEST_F(RisComOProgramaTeste, RoteiroForaDoModoPluginQueNaoCombinaFalhaSemEsperarPorNinguem)
+{
+    struct Caso {
+        QString roteiro, erro;
+    };
+    const QList<Caso> casos = {
+        // Behind the notice the main window is not on screen yet, let alone its menus.
+        {QStringLiteral("acionar Sair1\n"), QStringLiteral("erro: ação fora de alcance (em nenhum menu ou barra na tela): Sair1")},
+        // The export's question has four check boxes.
+        {QStringLiteral("clicar btnConcordo\nmarcar true false\nresponder OK\nacionar Exportarconfiguraes1\n"),
+         QStringLiteral("erro: 2 marcações roteirizadas para a caixa de 4: [Exportar configurações] Na janela que se abrirá a seguir, "
+                        "selecione um local para armazenar as suas configurações atuais")},
+        // The settings window is modal: the main window's menus are out of reach while it is open.
+        {QStringLiteral("clicar btnConcordo\nacionar Confgerais1\nregistrar btGravarConfiguracoesGerais\nacionar Exportarconfiguraes1\n"),
+         QStringLiteral("erro: ação fora de alcance (em nenhum menu ou barra na tela): Exportarconfiguraes1")},
+    };
+    // A settings file: without one the basic settings wizard opens at start.
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesEditorDeLaudos]\r\nSolicitarIdentificador=nao\r\n");
+    for (const Caso &c : casos) {
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        const Execucao e = executar({}, c.roteiro);
+        EXPECT_EQ(e.codigo, 3) << c.roteiro.toStdString();
+        EXPECT_TRUE(registroDoRoteiro().contains(c.erro)) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
+    }
+    // The settings window took the step after the command that opened it.
+    EXPECT_TRUE(registroDoRoteiro().contains(QStringLiteral("btGravarConfiguracoesGerais = Gravar e fechar")))
+        << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
 }
 
 // Two physicians' accounts of the group hand back in turn with the real program. "Retorno" was

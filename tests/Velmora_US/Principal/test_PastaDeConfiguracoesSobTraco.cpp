@@ -5,29 +5,21 @@
 // look at it and its act on that path; what is reached through a held descriptor stays inside.
 // The folder's own entries changed by a path are listed, not failed.
 //
-// The start (a killed import's staging folder, a log past its size), the hand-back to the RIS and
-// the close (more than 30 days of report backups) run in the program itself, driven by its
-// automation script. The settings save, the set's export and import and the report saved in the
-// editor are reached only through menu items and editor commands, which the script cannot click:
-// they run in a child process of this test program, on the same main window, under the same trace.
+// Every path runs in the program itself, driven by its automation script, in two runs: as a
+// radiology system starts it (a killed import's staging folder and a log past its size at start,
+// the hand-back to the RIS, more than 30 days of report backups at the close), and as a physician
+// starts it, where the legal notice is answered and the menus are open (a report saved from the
+// editor, the general settings saved, the set exported and a set imported, the close).
 
-#include "AmbienteDoPrincipal.h"
 #include "AmbienteDoProgramaReal.h"
-#include "Editor/WPRichText.h"
-#include "JanelaModal.h"
-#include "Localizar.h"
 #include "OutraContaDoGrupo.h"
-#include "Ostrak_RotinasGerais.h"
 #include "TracoDeArquivos.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -67,8 +59,7 @@ void plantar(const QString &caminho, const QByteArray &conteudo)
 }
 
 // The header of the failure that lists the offending calls. When a path failed before, the header
-// says so ahead of the count: "header: N" stands only above the trace of every path whole (the test's
-// registration looks for it).
+// says so ahead of the count: "header: N" stands only above the trace of every path whole.
 const QString kCabecalho = QStringLiteral("Chamadas fora da camada de descritores");
 
 } // namespace
@@ -138,15 +129,14 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     for (const QString &dia : diasDeBackup())
         plantar(caminho(QStringLiteral("Backup/%1/08.00.00.Laudo.RTF").arg(dia)), kLaudo.toLatin1());
 
-    const QString tracoDoPrograma = m_temp.path() + QStringLiteral("/traco-do-programa.txt");
-    m_iniciarSob = sobTraco(tracoDoPrograma);
-    const Execucao e = executar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026"),
-                                 QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")},
-                                QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
-                                               "responder Sim\n"
-                                               "clicar btnGerarLaudoNovoEditor\n"));
-    m_iniciarSob.clear();
-    EXPECT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    const QString tracoDoPlugin = m_temp.path() + QStringLiteral("/traco-do-plugin.txt");
+    m_iniciarSob = sobTraco(tracoDoPlugin);
+    const Execucao plugin = executar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026"),
+                                      QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")},
+                                     QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
+                                                    "responder Sim\n"
+                                                    "clicar btnGerarLaudoNovoEditor\n"));
+    EXPECT_EQ(plugin.codigo, 0) << plugin.erros.toStdString() << log().toStdString();
     // Each path did its work.
     EXPECT_FALSE(QFileInfo::exists(caminho(kPreparo))) << "the staging folder was removed at start";
     EXPECT_EQ(entradas(caminho(QString())).filter(QStringLiteral("-VELMORA_LOG.OLD.LOG")).size(), 1) << "the log was rotated";
@@ -154,12 +144,12 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     EXPECT_EQ(entradas(caminho(QStringLiteral("Backup"))), diasDeBackup().mid(3)) << "the close kept the 30 newest days";
     EXPECT_TRUE(QFileInfo(caminho(kDevolvido + QStringLiteral(".RTF"))).isFile());
     EXPECT_TRUE(QFileInfo(caminho(kDevolvido + QStringLiteral(".XML"))).isFile());
-    const TracoDeArquivos::Leitura doPrograma = lerTraco(tracoDoPrograma);
-    exigirTocadas(doPrograma, {kPreparo + QStringLiteral("/Mascaras/Abdome.RTF"), QStringLiteral("VELMORA_LOG.LOG"),
-                               QStringLiteral("Backup/2001.01.01/08.00.00.Laudo.RTF"), kDevolvido + QStringLiteral(".RTF"),
-                               kDevolvido + QStringLiteral(".XML")});
+    const TracoDeArquivos::Leitura doPlugin = lerTraco(tracoDoPlugin);
+    exigirTocadas(doPlugin, {kPreparo + QStringLiteral("/Mascaras/Abdome.RTF"), QStringLiteral("VELMORA_LOG.LOG"),
+                             QStringLiteral("Backup/2001.01.01/08.00.00.Laudo.RTF"), kDevolvido + QStringLiteral(".RTF"),
+                             kDevolvido + QStringLiteral(".XML")});
 
-    // ---- The menus and the editor: report saved, settings saved, set exported and imported. ----
+    // ---- The program as a physician starts it: report saved, settings saved, set exported and imported, close. ----
     plantar(caminho(QStringLiteral("Velmora_US.ini")), kIniSemIdentificador);
     plantar(caminho(QStringLiteral("Mascaras/Abdome.RTF")), kLaudo.toLatin1());
     const QString fora = m_temp.path();
@@ -169,26 +159,38 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     ASSERT_TRUE(QDir().mkpath(fora + QStringLiteral("/laudos")));
 
     const QString tracoDosMenus = m_temp.path() + QStringLiteral("/traco-dos-menus.txt");
-    QProcess filho;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    ambiente.insert(QStringLiteral("VELMORA_AUXILIAR_COMMON_APPDATA"), fora);
-    filho.setProcessEnvironment(ambiente);
-    filho.setWorkingDirectory(m_temp.path());
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(m_strace, sobTraco(tracoDosMenus).mid(1)
-                              + QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=ProcessoAuxiliar.CaminhosDaPastaPeloMenu")});
-    ASSERT_TRUE(filho.waitForStarted());
-    if (!filho.waitForFinished(300000)) {
-        filho.kill();
-        filho.waitForFinished();
-        ADD_FAILURE() << "the child process did not end";
-    }
-    const QString saida = QString::fromUtf8(filho.readAll());
-    EXPECT_EQ(filho.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
-    EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
-    EXPECT_TRUE(QFileInfo(fora + QStringLiteral("/laudos/Laudo.RTF")).isFile());
+    m_iniciarSob = sobTraco(tracoDosMenus);
+    const Execucao menus = executar({}, QStringLiteral("clicar TFormAvisoLegal/btnConcordo\n"
+                                                       "# A report saved where the physician chooses; its backup goes into the day's folder of Backup.\n"
+                                                       "valor PageControl2 tpEditorDeLaudosWPTools\n"
+                                                       "valor tpEditorDeLaudosWPTools/WPRichText1 Fígado normal.\n"
+                                                       "arquivo %1/laudos/Laudo.RTF\n"
+                                                       "acionar WPASaveAs1\n"
+                                                       "# The general settings, opened from the menu and saved.\n"
+                                                       "acionar Confgerais1\n"
+                                                       "responder Sim\n"
+                                                       "clicar btGravarConfiguracoesGerais\n"
+                                                       "# The set exported with its masks to a folder outside, then a set with a masks folder imported.\n"
+                                                       "marcar true true true true\n"
+                                                       "responder OK\n"
+                                                       "arquivo %1/pendrive\n"
+                                                       "acionar Exportarconfiguraes1\n"
+                                                       "marcar true true true\n"
+                                                       "responder Sim\n"
+                                                       "arquivo %1/conjunto\n"
+                                                       "acionar Importarconfiguraes1\n"
+                                                       "acionar Sair1\n")
+                                                .arg(fora));
+    m_iniciarSob.clear();
+    EXPECT_EQ(menus.codigo, 0) << menus.erros.toStdString() << log().toStdString();
+    const QStringList caixas = registroDoRoteiro().filter(QRegularExpression(QStringLiteral("^caixa \\[")));
+    for (const QString &exito : {QStringLiteral("Arquivo gravado com sucesso."), QStringLiteral("Configurações exportadas com êxito."),
+                                 QStringLiteral("Configurações importadas com êxito."), QStringLiteral("Máscaras de laudo importadas com êxito.")})
+        EXPECT_EQ(caixas.filter(QStringLiteral("] ") + exito + QStringLiteral(" - resposta: OK")).size(), 1)
+            << exito.toStdString() << "\n" << caixas.join(QLatin1Char('\n')).toStdString();
+    QFile laudo(fora + QStringLiteral("/laudos/Laudo.RTF"));
+    EXPECT_TRUE(laudo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(laudo.readAll().contains("F\\'edgado normal.")) << "the report in the editor was saved";
     const QString exportado = fora + QStringLiteral("/pendrive/Config do Velmora_US/");
     EXPECT_TRUE(QFileInfo(exportado + QStringLiteral("Mascaras/Abdome.RTF")).isFile());
     QFile iniExportado(exportado + QStringLiteral("Velmora_US.ini"));
@@ -204,12 +206,12 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     EXPECT_EQ(copias.size(), 1) << novo.toStdString();
     EXPECT_TRUE(copias.value(0).endsWith(QLatin1String(".Laudo.RTF"))) << copias.value(0).toStdString();
     const TracoDeArquivos::Leitura dosMenus = lerTraco(tracoDosMenus);
-    exigirTocadas(dosMenus, {novo + QLatin1Char('/') + copias.value(0), QStringLiteral("Mascaras/Abdome.RTF"), QStringLiteral("Mascaras/Tireoide.RTF"),
-                             QStringLiteral("Velmora_US.ini")});
+    exigirTocadas(dosMenus, {novo + QLatin1Char('/') + copias.value(0), QStringLiteral("Backup/2001.01.04/08.00.00.Laudo.RTF"), QStringLiteral("Mascaras/Abdome.RTF"),
+                             QStringLiteral("Mascaras/Tireoide.RTF"), QStringLiteral("Velmora_US.ini")});
 
     // ---- The verdict. ----
     QStringList falhas, naPasta;
-    for (const auto &[execucao, leitura] : {std::pair{QStringLiteral("programa"), &doPrograma}, std::pair{QStringLiteral("menus"), &dosMenus}}) {
+    for (const auto &[execucao, leitura] : {std::pair{QStringLiteral("plugin"), &doPlugin}, std::pair{QStringLiteral("menus"), &dosMenus}}) {
         EXPECT_EQ(leitura->ilegiveis, QStringList()) << "lines of the " << execucao.toStdString() << " trace that could not be read";
         EXPECT_GT(leitura->chamadas, 0);
         for (const TracoDeArquivos::Achado &a : leitura->achados)
@@ -221,85 +223,4 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
                   << naPasta.join(QStringLiteral("\n  ")).toStdString() << std::endl;
     const QString cabecalho = HasFailure() ? kCabecalho + QStringLiteral(" (os caminhos acima falharam): ") : kCabecalho + QStringLiteral(": ");
     EXPECT_TRUE(falhas.isEmpty()) << cabecalho.toStdString() << falhas.size() << "\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
-}
-
-// ---- The child process of the test above ---------------------------------------------------------
-
-// The main window of the program on the folder the test prepared (not a folder of this fixture's
-// own), under the program's name, the legal notice accepted, as an administrator.
-class ProcessoAuxiliar : public AmbienteDoPrincipal
-{
-protected:
-    void SetUp() override
-    {
-        m_fora = qEnvironmentVariable("VELMORA_AUXILIAR_COMMON_APPDATA");
-        if (m_fora.isEmpty())
-            GTEST_SKIP() << "só roda como processo auxiliar";
-        AmbienteDoPrincipal::SetUp();
-        qputenv("VELMORA_COMMON_APPDATA", m_fora.toUtf8());
-        Reinicia_Estado_da_Biblioteca();
-        Identificador_do_Aplicativo = QStringLiteral("velmora_us");
-        Configuracoes::reiniciar();
-        // The program's own file names ("Velmora_US.ini"), not this test program's.
-        Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-        m_pasta = m_fora + QStringLiteral("/Ostrak/");
-        quem(true);
-    }
-    void TearDown() override
-    {
-        Configuracoes::definirNomeBaseDoPrograma(QString());
-        AmbienteDoPrincipal::TearDown();
-    }
-
-    // A menu item or editor command, as a click on it fires it.
-    static void acionar(TFormPrincipal *p, const QString &nome)
-    {
-        const QList<QAction *> acoes = p->findChildren<QAction *>(nome);
-        ASSERT_EQ(acoes.size(), 1) << nome.toStdString();
-        ASSERT_TRUE(acoes[0]->isEnabled()) << nome.toStdString();
-        acoes[0]->trigger();
-    }
-
-    QString m_fora;
-};
-
-TEST_F(ProcessoAuxiliar, CaminhosDaPastaPeloMenu)
-{
-    TFormPrincipal *p = iniciar();
-    p->show();
-
-    // A report saved where the physician chooses; its backup goes into the day's folder of Backup.
-    ASSERT_TRUE(p->WPRichText1->carregarRtf(kLaudo));
-    dialogos->responderArquivo(m_fora + QStringLiteral("/laudos/Laudo.RTF"));
-    acionar(p, QStringLiteral("WPASaveAs1"));
-    EXPECT_EQ(dialogos->textos().value(dialogos->textos().size() - 1), QStringLiteral("Arquivo gravado com sucesso."));
-
-    // The general settings, opened from the menu and saved.
-    bool gravou = false;
-    dialogos->responder(Dialogos::mrYes);
-    quandoAbrirJanela([&](QDialog *janela) {
-        QPushButton *gravar = findByName<QPushButton>(janela, QStringLiteral("btGravarConfiguracoesGerais"));
-        ASSERT_NE(gravar, nullptr);
-        gravar->click();
-        gravou = !janela->isVisible();
-    });
-    acionar(p, QStringLiteral("Confgerais1"));
-    EXPECT_TRUE(gravou);
-
-    // The set exported with its masks to a folder outside, then a set with a masks folder imported.
-    dialogos->responder(Dialogos::mrOk);
-    dialogos->responderMarcacoes({true, true, true, true});
-    dialogos->responderArquivo(m_fora + QStringLiteral("/pendrive"));
-    acionar(p, QStringLiteral("Exportarconfiguraes1"));
-    EXPECT_EQ(dialogos->textos().value(dialogos->textos().size() - 1), QStringLiteral("Configurações exportadas com êxito."));
-    const qsizetype antes = dialogos->textos().size();
-    dialogos->responder(Dialogos::mrYes);
-    dialogos->responderMarcacoes({true, true, true});
-    dialogos->responderArquivo(m_fora + QStringLiteral("/conjunto"));
-    acionar(p, QStringLiteral("Importarconfiguraes1"));
-    EXPECT_EQ(dialogos->textos().mid(antes + 1),
-              (QStringList{QStringLiteral("Configurações importadas com êxito."), QStringLiteral("Máscaras de laudo importadas com êxito.")}));
-
-    // The close.
-    EXPECT_TRUE(p->close());
 }
