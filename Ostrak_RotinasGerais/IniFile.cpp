@@ -191,8 +191,8 @@ bool TIniFile::podeGravar()
     // place too): the write that puts the new file there first moves it aside whole, in its
     // journal, so that a kill in between never leaves the place empty.
     // A symbolic link stays: nothing is written through it, nor is it moved.
-    struct stat st {};
-    if (!t_substituicao || ::lstat(QFile::encodeName(m_caminho).constData(), &st) != 0 || S_ISLNK(st.st_mode))
+    const TextoArquivo::TipoDeEntrada tipo = TextoArquivo::tipoDe(m_caminho);
+    if (!t_substituicao || tipo == TextoArquivo::TipoDeEntrada::Nenhuma || tipo == TextoArquivo::TipoDeEntrada::Link)
         return recusarEscrita();
     m_afastarPara = TextoArquivo::nomeAoLado(m_caminho);
     Alimenta_Log(QStringLiteral("Arquivo de configurações ilegível %1 (%2) será guardado como %3 pela gravação confirmada pelo usuário")
@@ -242,10 +242,9 @@ TIniFile::SubstituicaoConfirmada::~SubstituicaoConfirmada()
     // The save failed: each file that was moved goes back to its place, over what the failed save
     // left there.
     for (auto it = m_afastados.crbegin(); it != m_afastados.crend(); ++it) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(it->second).constData(), &st) != 0)
+        if (TextoArquivo::tipoDe(it->second) == TextoArquivo::TipoDeEntrada::Nenhuma)
             continue;   // never moved
-        if (::rename(QFile::encodeName(it->second).constData(), QFile::encodeName(it->first).constData()) == 0)
+        if (TextoArquivo::renomear(it->second, it->first))
             Alimenta_Log(QStringLiteral("A gravação não foi concluída: %1 voltou ao seu lugar").arg(it->first));
         else
             Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao seu lugar; ele continua em %2").arg(it->first, it->second));
@@ -428,7 +427,7 @@ bool TIniFile::UpdateFile()
     if (!m_afastarPara.isEmpty()) {
         // The unreadable file goes aside and the new one in its place as one journaled write.
         TextoArquivo::GravacaoUnica gravacao(QFileInfo(m_caminho).absolutePath());
-        if (!gravacao.acrescentar(m_caminho, texto().toUtf8(), &m_erro, m_afastarPara) || !gravacao.executar(&m_erro))
+        if (!gravacao.acrescentar(m_caminho, texto().toUtf8(), &m_erro, m_afastarPara, TextoArquivo::Limite::kTexto) || !gravacao.executar(&m_erro))
             return false;
         m_afastarPara.clear();
     } else if (!TextoArquivo::gravar(m_caminho, texto(), &m_erro)) {

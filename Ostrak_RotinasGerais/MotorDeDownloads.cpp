@@ -372,7 +372,7 @@ private:
     bool entregar(QString *erro)
     {
         const QString &destino = m_tarefa->pedido.destino;
-        if (std::rename(QFile::encodeName(m_nomeDaParte).constData(), QFile::encodeName(destino).constData()) != 0) {
+        if (!TextoArquivo::renomear(m_nomeDaParte, destino)) {
             *erro = QStringLiteral("não foi possível renomear %1 para %2: %3")
                         .arg(m_nomeDaParte, destino, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
@@ -419,7 +419,7 @@ private:
             m_gravador->abandonar();
         if (m_parteNossa) {
             // A failed part goes away before its lock is released.
-            QFile::remove(m_nomeDaParte);
+            TextoArquivo::remover(m_nomeDaParte);
             m_parte.close();
             m_parteNossa = false;
         }

@@ -13,8 +13,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -91,6 +92,29 @@ QString emUmaLinha(QString msg)
     return msg;
 }
 
+// More than 4000 whole blocks of 128 bytes: the log is put aside under a dated name and a new one
+// begun. It is renamed, never copied: any member of the group may have grown it, sparse, to any size.
+// Only the file this process holds open is renamed (a member may have swapped the name meanwhile),
+// and a file that could not be put aside stays the log: its lines are never dropped.
+bool rotacionarLog(QFile &f, const TextoArquivo::Lugar &lugar, const QString &nomeDaCopia)
+{
+    if (f.size() / 128 <= 4000)
+        return false;
+    struct stat aberto {}, noLugar {};
+    if (::fstat(f.handle(), &aberto) != 0 || lugar.pasta.tipo(lugar.nome, &noLugar) != TextoArquivo::TipoDeEntrada::Arquivo
+        || aberto.st_dev != noLugar.st_dev || aberto.st_ino != noLugar.st_ino)
+        return false;
+    const QString copia = lugar.pasta.nomeLivre(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + QFileInfo(nomeDaCopia).completeBaseName(),
+        QLatin1Char('.') + QFileInfo(nomeDaCopia).suffix());
+    QString erro;
+    if (!lugar.pasta.renomear(lugar.nome, lugar.pasta, copia, &erro, false)) {
+        qWarning("log não rotacionado: %s", qPrintable(erro));
+        return false;
+    }
+    return true;
+}
+
 void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, const QString &msg)
 {
     QMutexLocker trava(&g_travaDoLog);
@@ -102,16 +126,14 @@ void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, cons
             qWarning("%s", qPrintable(erro));
             return;
         }
-        // More than 4000 whole blocks of 128 bytes: keep a dated copy and start anew. A copy that
-        // could not be made keeps the log as it is: its lines are never dropped without a copy.
-        if (f.size() / 128 > 4000) {
-            const QString copia = QFileInfo(arquivo).absolutePath() + QLatin1Char('/')
-                + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + nomeDaCopia;
-            QFile::remove(copia);
-            if (QFile::copy(arquivo, copia))
-                f.resize(0);
-            else
-                qWarning("log não rotacionado: não foi possível copiar %s para %s", qPrintable(arquivo), qPrintable(copia));
+        const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(arquivo);
+        if (lugar.valido() && rotacionarLog(f, lugar, nomeDaCopia)) {
+            f.close();
+            f.setFileName(arquivo);
+            if (!TextoArquivo::abrirArquivoComum(f, QIODevice::WriteOnly | QIODevice::Append, &erro)) {
+                qWarning("%s", qPrintable(erro));
+                return;
+            }
         }
         if (Usuario_do_Windows_Obtido.isEmpty())
             Usuario_do_Windows_Obtido = GetUserFromWindows();
@@ -285,6 +307,12 @@ QString pastaCandidata()
 
 } // namespace
 
+QString Pasta_de_Configuracoes_Prevista()
+{
+    const QString candidata = pastaCandidata();
+    return candidata == kInexistente ? QString() : candidata;
+}
+
 QString Descobre_Pasta_de_Configuracoes()
 {
     const QString candidata = pastaCandidata();
@@ -306,10 +334,20 @@ QString Descobre_Pasta_de_Configuracoes()
 
 QString Problema_de_Permissao_na_Pasta(const QString &pasta)
 {
-    // Trying is the only sure test: groups, ACLs and read-only mounts all have their say.
-    QTemporaryFile teste(pasta + QStringLiteral("/.velmora-teste-XXXXXX"));
-    if (teste.open())
-        return {};
+    // Trying is the only sure test: groups, ACLs and read-only mounts all have their say. The test
+    // file is made and removed in the folder held open.
+    QString motivo;
+    const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta, &motivo);
+    if (aberta.aberta()) {
+        const QString nome = QStringLiteral(".velmora-teste-%1-%2").arg(::getpid()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const int fd = aberta.abrirArquivo(nome, O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            aberta.remover(nome);
+            return {};
+        }
+        motivo = TextoArquivo::textoDoErrno(errno);
+    }
     const QFileInfo info(pasta);
     const QString grupo = TextoArquivo::nomeDoGrupo(info.groupId());
     const QString dono = TextoArquivo::nomeDaConta(info.ownerId());
@@ -329,7 +367,7 @@ QString Problema_de_Permissao_na_Pasta(const QString &pasta)
                           "O usuário precisa de permissão de leitura, gravação e acesso à pasta (rwx). A pasta pertence a \"%4\" "
                           "e ao grupo \"%5\": peça ao administrador do sistema que inclua este usuário nesse grupo%6, com a pasta "
                           "gravável pelo grupo (chmod 2770).")
-        .arg(pasta, conta, teste.errorString(), dono, grupo, comando);
+        .arg(pasta, conta, motivo, dono, grupo, comando);
 }
 
 bool Prepara_Pasta_de_Configuracoes()

@@ -74,6 +74,10 @@ bool DepuradorPresente();
 void Definir_Depurador_Presente(std::function<bool()> consulta);
 // The configuration folder with trailing "/"; stops the program with two boxes when it is missing.
 QString Descobre_Pasta_de_Configuracoes();
+// The configuration folder the program uses (with trailing "/"), found as Descobre_Pasta_de_
+// Configuracoes finds it but without any box or stop; it may not exist. Empty when the program has
+// none (another program of the library without the folder).
+QString Pasta_de_Configuracoes_Prevista();
 // The program's first look at its configuration folder, once per start. A folder that exists but
 // cannot be written by this user is reported in a warning box that names the folder, the user and
 // the rights needed (the program goes on: reports can still be written, nothing is saved). False

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,15 +30,14 @@ struct Entrada {
 
 Tipo tipoDe(const QString &caminho)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
-        return Tipo::Inexistente;
-    if (S_ISLNK(st.st_mode))
-        return Tipo::Link;
-    if (S_ISDIR(st.st_mode))
-        return Tipo::Pasta;
-    if (S_ISREG(st.st_mode))
-        return Tipo::Arquivo;
+    // From the entry's folder held open: inside the configuration folder no link on the way.
+    switch (TextoArquivo::tipoDe(caminho)) {
+    case TextoArquivo::TipoDeEntrada::Nenhuma: return Tipo::Inexistente;
+    case TextoArquivo::TipoDeEntrada::Arquivo: return Tipo::Arquivo;
+    case TextoArquivo::TipoDeEntrada::Pasta: return Tipo::Pasta;
+    case TextoArquivo::TipoDeEntrada::Link: return Tipo::Link;
+    case TextoArquivo::TipoDeEntrada::Outro: return Tipo::Outro;
+    }
     return Tipo::Outro;
 }
 
@@ -46,38 +46,28 @@ QString textoDoErro(int codigo)
     return QString::fromLocal8Bit(std::strerror(codigo));
 }
 
-// The entries of a folder in the order the file system returns them, "." and ".." left out.
-// 0, or the errno of the failure.
+// The entries of a folder in the order the file system returns them, "." and ".." left out, read
+// from the folder held open (PastaAberta). 0, or the errno of the failure.
 int lerPasta(const QString &pasta, QList<Entrada> &entradas)
 {
     entradas.clear();
-    const QString base = pasta.isEmpty() ? QStringLiteral(".") : pasta;
-    DIR *d = ::opendir(QFile::encodeName(base).constData());
-    if (!d)
-        return errno;
-    const QString prefixo = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta.isEmpty() ? QStringLiteral(".") : pasta);
+    if (!aberta.aberta())
+        return errno ? errno : ENOENT;
+    QList<TextoArquivo::EntradaDaPasta> lidas;
     int erro = 0;
-    for (;;) {
-        errno = 0;
-        const dirent *e = ::readdir(d);
-        if (!e) {
-            erro = errno;
-            break;
-        }
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        const QString nome = QFile::decodeName(e->d_name);
+    aberta.listar(&lidas, &erro);
+    for (const TextoArquivo::EntradaDaPasta &e : std::as_const(lidas)) {
         Tipo tipo;
-        switch (e->d_type) {
-        case DT_REG: tipo = Tipo::Arquivo; break;
-        case DT_DIR: tipo = Tipo::Pasta; break;
-        case DT_LNK: tipo = Tipo::Link; break;
-        case DT_UNKNOWN: tipo = tipoDe(prefixo + nome); break;
+        switch (e.tipo) {
+        case TextoArquivo::TipoDeEntrada::Arquivo: tipo = Tipo::Arquivo; break;
+        case TextoArquivo::TipoDeEntrada::Pasta: tipo = Tipo::Pasta; break;
+        case TextoArquivo::TipoDeEntrada::Link: tipo = Tipo::Link; break;
+        case TextoArquivo::TipoDeEntrada::Nenhuma: tipo = Tipo::Inexistente; break;
         default: tipo = Tipo::Outro; break;
         }
-        entradas.append({nome, tipo});
+        entradas.append({e.nome, tipo});
     }
-    ::closedir(d);
     return erro;
 }
 
@@ -110,7 +100,7 @@ bool dentroDe(const QString &raiz, const QString &caminho)
 bool somenteLeitura(const QString &caminho)
 {
     struct stat st {};
-    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0 || S_ISLNK(st.st_mode))
+    if (TextoArquivo::tipoDe(caminho, &st) != TextoArquivo::TipoDeEntrada::Arquivo)
         return false;
     return (st.st_mode & S_IWUSR) == 0;
 }
@@ -131,7 +121,7 @@ bool apagarArquivo(const QString &caminho, QString *erro)
         acrescentarErro(erro, QStringLiteral("Não foi possível excluir \"%1\": arquivo somente leitura").arg(caminho));
         return false;
     }
-    if (::unlink(QFile::encodeName(caminho).constData()) != 0) {
+    if (!TextoArquivo::remover(caminho)) {
         acrescentarErro(erro, QStringLiteral("Não foi possível excluir \"%1\": %2").arg(caminho, textoDoErro(errno)));
         return false;
     }
@@ -205,7 +195,10 @@ public:
             break;
         case Tipo::Link: {
             const QString alvo = canonico(origem);
-            if (!dentroDe(m_raiz, alvo)) {
+            // In the configuration folder a link is any member's: it is never followed there.
+            if (TextoArquivo::PastaAberta::dentroDaConfiguracao(origem)) {
+                falha(QStringLiteral("Link simbólico na pasta de configurações não copiado: \"%1\"").arg(origem));
+            } else if (!dentroDe(m_raiz, alvo)) {
                 falha(QStringLiteral("Link simbólico para fora da pasta de origem não copiado: \"%1\"").arg(origem));
             } else if (tipoDe(alvo) == Tipo::Arquivo) {
                 arquivo(alvo, destino);
@@ -226,11 +219,10 @@ public:
     {
         const Tipo t = tipoDe(destino);
         if (t == Tipo::Inexistente) {
-            if (!QDir().mkdir(destino)) {
+            if (!TextoArquivo::criarPastas(destino)) {
                 falha(QStringLiteral("Não foi possível criar a pasta \"%1\"").arg(destino));
                 return;
             }
-            TextoArquivo::compartilharComOGrupo(destino);
         } else if (t != Tipo::Pasta) {
             falha(QStringLiteral("O destino \"%1\" existe e não é uma pasta").arg(destino));
             return;
@@ -259,30 +251,16 @@ public:
             falha(QStringLiteral("O destino \"%1\" é somente leitura").arg(destino));
             return;
         }
-        QFile entrada(origem);
-        if (!entrada.open(QIODevice::ReadOnly)) {
-            falha(QStringLiteral("Não foi possível ler \"%1\": %2").arg(origem, entrada.errorString()));
-            return;
-        }
-        TextoArquivo::GravacaoSegura saida;
+        // A file of the configuration folder is read from its folder held open, never through a
+        // link and no larger than any kind of file there may be; a physician's own file as its
+        // path says.
+        QByteArray bytes;
         QString erro;
-        if (!saida.abrir(destino, &erro)) {
-            falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, erro));
+        if (!TextoArquivo::lerBytes(origem, &bytes, &erro)) {
+            falha(QStringLiteral("Não foi possível ler \"%1\": %2").arg(origem, erro));
             return;
         }
-        while (!entrada.atEnd()) {
-            const QByteArray bloco = entrada.read(1 << 16);
-            if (bloco.isEmpty() && entrada.error() != QFileDevice::NoError) {
-                saida.cancelar();
-                falha(QStringLiteral("Não foi possível ler \"%1\": %2").arg(origem, entrada.errorString()));
-                return;
-            }
-            if (!saida.escrever(bloco, &erro)) {
-                falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, erro));
-                return;
-            }
-        }
-        if (!saida.concluir(&erro))
+        if (!TextoArquivo::gravarBytes(destino, bytes, &erro))
             falha(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, erro));
     }
 
@@ -400,21 +378,29 @@ bool DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const
     const qsizetype barra = completo.lastIndexOf(QLatin1Char('/'));
     const QString pasta = completo.left(barra + 1);
     const QString padrao = completo.mid(barra + 1);
-    QList<Entrada> entradas;
-    if (const int e = lerPasta(pasta, entradas); e != 0) {
+    // The names from the folder's catalogue (listed once however many entries the folder holds),
+    // each matching one checked and removed from the folder held open.
+    const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta);
+    if (!aberta.aberta()) {
+        const int e = errno;
         if (e == ENOENT || e == ENOTDIR)
             return true;
         acrescentarErro(Erro, QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(pasta, textoDoErro(e)));
         return false;
     }
     bool ok = true;
-    for (const Entrada &e : entradas) {
-        if (e.tipo == Tipo::Pasta || !Arquivos::casaComMascara(e.nome, padrao))
+    for (const QString &nome : aberta.nomes()) {
+        if (!Arquivos::casaComMascara(nome, padrao))
             continue;
-        const QString caminho = pasta + e.nome;
-        if (e.tipo == Tipo::Link && QFileInfo(caminho).isDir())
+        struct stat st {}, alvo {};
+        const TextoArquivo::TipoDeEntrada tipo = aberta.tipo(nome, &st);
+        if (tipo == TextoArquivo::TipoDeEntrada::Pasta || tipo == TextoArquivo::TipoDeEntrada::Nenhuma)
             continue;
-        ok = apagarArquivo(caminho, Erro) && ok;
+        // A link to a folder is no file of the pattern.
+        if (tipo == TextoArquivo::TipoDeEntrada::Link && ::fstatat(aberta.fd(), QFile::encodeName(nome).constData(), &alvo, 0) == 0
+            && S_ISDIR(alvo.st_mode))
+            continue;
+        ok = apagarArquivo(pasta + nome, Erro) && ok;
     }
     return ok;
 }
@@ -435,24 +421,20 @@ bool DeleteDirectory(const QString &Path, bool Recursive, QString *Erro)
         acrescentarErro(Erro, QStringLiteral("Pasta não encontrada: \"%1\"").arg(pasta));
         return false;
     }
-    if (Recursive) {
-        QList<Entrada> entradas;
-        if (const int e = lerPasta(pasta, entradas); e != 0) {
-            acrescentarErro(Erro, QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(pasta, textoDoErro(e)));
-            return false;
-        }
-        for (const Entrada &e : entradas) {
-            const QString caminho = pasta + QLatin1Char('/') + e.nome;
-            const bool ok = e.tipo == Tipo::Pasta ? DeleteDirectory(caminho, true, Erro) : apagarArquivo(caminho, Erro);
-            if (!ok)
-                return false;
-        }
+    // By a walk of descriptors from the folder's parent held open, which never leaves the folder;
+    // a read-only file stops it, as it stopped Windows.
+    QString motivo;
+    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(pasta, &motivo);
+    bool ok = lugar.valido();
+    if (ok && Recursive) {
+        ok = lugar.pasta.removerPasta(lugar.nome, &motivo, true);
+    } else if (ok && ::unlinkat(lugar.pasta.fd(), QFile::encodeName(lugar.nome).constData(), AT_REMOVEDIR) != 0) {
+        motivo = textoDoErro(errno);
+        ok = false;
     }
-    if (::rmdir(QFile::encodeName(pasta).constData()) != 0) {
-        acrescentarErro(Erro, QStringLiteral("Não foi possível excluir a pasta \"%1\": %2").arg(pasta, textoDoErro(errno)));
-        return false;
-    }
-    return true;
+    if (!ok)
+        acrescentarErro(Erro, QStringLiteral("Não foi possível excluir a pasta \"%1\": %2").arg(pasta, motivo));
+    return ok;
 }
 
 bool CopyAllFiles(const QString &From, const QString &To, bool RenomearEmColisao, QString *Erro)
@@ -574,15 +556,16 @@ QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover)
     const QString base = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
     QString pasta = base;
-    for (int n = 2; QFileInfo::exists(pasta + QLatin1Char('/') + nome); ++n)
+    for (int n = 2; TextoArquivo::tipoDe(pasta + QLatin1Char('/') + nome) != TextoArquivo::TipoDeEntrada::Nenhuma; ++n)
         pasta = base + QLatin1Char('-') + QString::number(n);
     if (!TextoArquivo::criarPastas(pasta))
         throw EVelmora(QStringLiteral("não foi possível criar a pasta %1 para guardar uma cópia de %2").arg(pasta, Caminho));
     const QString destino = pasta + QLatin1Char('/') + nome;
-    bool ok = Mover && QFile::rename(Caminho, destino);
+    // Each name from its folder held open; a copy reads no further than any file of the folder may be.
+    bool ok = Mover && TextoArquivo::renomear(Caminho, destino, nullptr, false);
     if (!ok) {
-        ok = QFile::copy(Caminho, destino);
-        if (ok && Mover && !QFile::remove(Caminho))
+        ok = TextoArquivo::copiar(Caminho, destino, TextoArquivo::Limite::kQualquer);
+        if (ok && Mover && !TextoArquivo::remover(Caminho))
             throw EVelmora(QStringLiteral("não foi possível remover %1 (uma cópia foi guardada em %2)").arg(Caminho, destino));
     }
     if (!ok)
@@ -595,7 +578,7 @@ QString Cria_Pasta_Datada_de_Copias(const QString &Motivo)
     const QString base = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + Motivo;
     QString pasta = base;
-    for (int n = 2; QFileInfo::exists(pasta) || QFileInfo(pasta).isSymLink(); ++n)
+    for (int n = 2; TextoArquivo::tipoDe(pasta) != TextoArquivo::TipoDeEntrada::Nenhuma; ++n)
         pasta = base + QLatin1Char('-') + QString::number(n);
     if (!TextoArquivo::criarPastas(pasta))
         throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1").arg(pasta));

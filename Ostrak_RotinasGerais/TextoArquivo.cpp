@@ -128,18 +128,8 @@ QString decodificar(const QByteArray &bytes)
 
 namespace {
 
-QString descricaoDoTipo(mode_t modo)
-{
-    if (S_ISDIR(modo))
-        return QStringLiteral("é uma pasta, não um arquivo");
-    if (S_ISFIFO(modo))
-        return QStringLiteral("não é um arquivo comum (é um FIFO)");
-    if (S_ISSOCK(modo))
-        return QStringLiteral("não é um arquivo comum (é um soquete)");
-    if (S_ISCHR(modo) || S_ISBLK(modo))
-        return QStringLiteral("não é um arquivo comum (é um dispositivo)");
-    return QStringLiteral("não é um arquivo comum");
-}
+const QString kLinkNaoSeguido = QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele");
+const QString kLinkNaoLido = QStringLiteral("é um link simbólico; por segurança, ele não é seguido");
 
 } // namespace
 
@@ -157,9 +147,8 @@ QString nomeDoGrupo(gid_t gid)
 
 QString motivoSimples(const QString &caminho, qint64 limite)
 {
-    const QByteArray nome = QFile::encodeName(caminho);
-    struct stat st {};
-    if (::stat(nome.constData(), &st) != 0) {
+    const Lugar lugar = lugarDe(caminho);
+    if (!lugar.valido()) {
         if (errno == EACCES) {
             struct stat pasta {};
             const bool daPasta = ::stat(QFile::encodeName(QFileInfo(caminho).absolutePath()).constData(), &pasta) == 0;
@@ -170,11 +159,18 @@ QString motivoSimples(const QString &caminho, qint64 limite)
         }
         return QStringLiteral("ele não foi encontrado");
     }
-    if (S_ISDIR(st.st_mode))
+    struct stat st {};
+    const TipoDeEntrada tipo = lugar.pasta.tipo(lugar.nome, &st);
+    if (tipo == TipoDeEntrada::Nenhuma)
+        return errno == EACCES ? QStringLiteral("está protegido: a conta \"%1\" não tem permissão para abrir a pasta dele").arg(nomeDaConta(::geteuid()))
+                               : QStringLiteral("ele não foi encontrado");
+    if (tipo == TipoDeEntrada::Link)
+        return QStringLiteral("não é um arquivo: no lugar dele há um link simbólico, que por segurança não é seguido");
+    if (tipo == TipoDeEntrada::Pasta)
         return QStringLiteral("não é um arquivo: no lugar dele há uma pasta");
-    if (!S_ISREG(st.st_mode))
+    if (tipo != TipoDeEntrada::Arquivo)
         return QStringLiteral("não é um arquivo: no lugar dele há um arquivo especial do sistema");
-    if (::access(nome.constData(), R_OK) != 0 && errno == EACCES)
+    if (::faccessat(lugar.pasta.fd(), QFile::encodeName(lugar.nome).constData(), R_OK, 0) != 0 && errno == EACCES)
         return QStringLiteral("está protegido: a conta \"%1\" não tem permissão para lê-lo. A conta \"%2\", dona do arquivo, ou o "
                               "administrador do computador pode liberar a leitura para o grupo \"%3\"")
             .arg(nomeDaConta(::geteuid()), nomeDaConta(st.st_uid), nomeDoGrupo(st.st_gid));
@@ -198,37 +194,51 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
     const bool lerEGravar = modo.testFlag(QIODevice::ReadOnly) && modo.testFlag(QIODevice::WriteOnly);
     // Never blocks: a FIFO without a writer would hold open() for good, one without a reader
     // fails at once (ENXIO). What was opened is then checked on the open descriptor itself.
-    // A file that is written is never reached through a symbolic link: in a shared folder another
-    // account could point it anywhere this process may write.
-    const int escrita = lerEGravar ? O_RDWR | O_CREAT | O_NOFOLLOW : O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
-    const int bandeiras = (acrescentar ? escrita : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    const QByteArray nome = QFile::encodeName(caminho);
-    struct stat antes {};
-    if (acrescentar && ::lstat(nome.constData(), &antes) == 0 && S_ISLNK(antes.st_mode))
-        return falhar(QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele"));
-    if (::stat(nome.constData(), &antes) == 0 && !S_ISREG(antes.st_mode))
-        return falhar(descricaoDoTipo(antes.st_mode));
-    if (acrescentar) {
-        if (const QString link = linkNoCaminhoDaConfiguracao(QFileInfo(caminho).absolutePath()); !link.isEmpty())
-            return falhar(QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link));
-    }
+    const int escrita = lerEGravar ? O_RDWR | O_CREAT : O_WRONLY | O_APPEND | O_CREAT;
+    const int bandeiras = (acrescentar ? escrita : O_RDONLY) | O_NONBLOCK;
+    const bool naConfiguracao = PastaAberta::dentroDaConfiguracao(caminho);
     int fd = -1;
-    do {
-        fd = ::open(nome.constData(), bandeiras, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (errno == ELOOP)
-            return falhar(QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele"));
-        return falhar(QString::fromLocal8Bit(std::strerror(errno)));
+    Lugar lugar;
+    if (!acrescentar && !naConfiguracao) {
+        // A physician's own file is read as its path says, through a link too.
+        struct stat antes {};
+        const QByteArray nome = QFile::encodeName(caminho);
+        if (::stat(nome.constData(), &antes) == 0 && !S_ISREG(antes.st_mode))
+            return falhar(descricaoDoTipo(antes.st_mode));
+        do {
+            fd = ::open(nome.constData(), bandeiras | O_CLOEXEC | O_NOCTTY);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            return falhar(textoDoErrno(errno));
+    } else {
+        // A file of the configuration folder, and any file that is written, is reached from its
+        // folder held open and never through a link: in a shared folder another account could point
+        // it anywhere this process may read or write.
+        QString motivo;
+        lugar = lugarDe(caminho, &motivo);
+        if (!lugar.valido())
+            return falhar(errno == ENOENT ? textoDoErrno(ENOENT) : motivo);
+        struct stat antes {};
+        const TipoDeEntrada tipo = lugar.pasta.tipo(lugar.nome, &antes);
+        if (tipo == TipoDeEntrada::Link)
+            return falhar(acrescentar ? kLinkNaoSeguido : kLinkNaoLido);
+        if (tipo != TipoDeEntrada::Nenhuma && tipo != TipoDeEntrada::Arquivo)
+            return falhar(descricaoDoTipo(antes.st_mode));
+        fd = lugar.pasta.abrirArquivo(lugar.nome, bandeiras, 0666);
+        if (fd < 0) {
+            if (errno == ELOOP)
+                return falhar(acrescentar ? kLinkNaoSeguido : kLinkNaoLido);
+            return falhar(textoDoErrno(errno));
+        }
     }
-    if (acrescentar)
-        compartilharComOGrupo(caminho);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const QString motivo = descricaoDoTipo(st.st_mode);
         ::close(fd);
         return falhar(motivo);
     }
+    if (acrescentar)
+        compartilharDescritor(fd, lugar.pasta);
     const int atuais = ::fcntl(fd, F_GETFL);
     if (atuais >= 0)
         ::fcntl(fd, F_SETFL, atuais & ~O_NONBLOCK);
@@ -243,19 +253,24 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
 
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro)
 {
-    QFile f(caminho);
-    if (!abrirArquivoComum(f, QIODevice::ReadOnly, erro))
-        return false;
-    *bytes = f.readAll();
-    if (f.error() == QFileDevice::NoError)
-        return true;
-    if (erro)
-        *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString());
-    return false;
+    return lerBytes(caminho, bytes, erro, -1);
 }
 
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro, qint64 limite)
 {
+    bytes->clear();
+    // A file of the configuration folder is read from its folder held open, never through a
+    // link, and never past the size its kind may have: the largest kind's, when the caller names
+    // none (any member of the group may grow a file there, sparse, to any size).
+    if (PastaAberta::dentroDaConfiguracao(caminho)) {
+        const Lugar lugar = lugarDe(caminho, erro);
+        if (!lugar.valido()) {
+            if (erro)
+                *erro = QStringLiteral("não foi possível abrir %1: %2").arg(caminho, errno == ENOENT ? textoDoErrno(ENOENT) : *erro);
+            return false;
+        }
+        return lugar.pasta.lerBytes(lugar.nome, bytes, limite < 0 ? Limite::kQualquer : limite, erro);
+    }
     QFile f(caminho);
     if (!abrirArquivoComum(f, QIODevice::ReadOnly, erro))
         return false;
@@ -265,16 +280,16 @@ bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro, qint64 l
         bytes->clear();
         return false;
     };
-    if (f.size() > limite)
+    if (limite >= 0 && f.size() > limite)
         return grandeDemais(f.size());
-    *bytes = f.read(limite + 1);
+    *bytes = limite >= 0 ? f.read(limite + 1) : f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (erro)
             *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString());
         bytes->clear();
         return false;
     }
-    if (bytes->size() > limite)
+    if (limite >= 0 && bytes->size() > limite)
         return grandeDemais(qMax(f.size(), qint64(bytes->size())));
     return true;
 }
@@ -290,150 +305,98 @@ bool ler(const QString &caminho, QString *texto, QString *erro)
 
 namespace {
 
-QString textoDoErrno(int codigo)
-{
-    // The two reasons a physician can act on are said in words of the program.
-    if (codigo == ENOSPC || codigo == EDQUOT)
-        return QStringLiteral("não há espaço livre no disco");
-    return QString::fromLocal8Bit(std::strerror(codigo));
-}
-
-// What stands at the name `nome` of the folder `pasta` (AT_FDCWD: a path) itself, never what a
-// link there leads to. Empty when the name is free or holds a regular file; otherwise why nothing
-// may be written there.
-QString impedimentoEm(int pasta, const QByteArray &nome)
+// What stands at the name `nome` of the folder itself, never what a link there leads to. Empty
+// when the name is free or holds a regular file; otherwise why nothing may be written there.
+QString impedimentoEm(const PastaAberta &pasta, const QString &nome)
 {
     struct stat st {};
-    if (::fstatat(pasta, nome.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    switch (pasta.tipo(nome, &st)) {
+    case TipoDeEntrada::Nenhuma:
+    case TipoDeEntrada::Arquivo:
         return {};
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele");
-    if (!S_ISREG(st.st_mode))
+    case TipoDeEntrada::Link:
+        return kLinkNaoSeguido;
+    default:
         return descricaoDoTipo(st.st_mode);
-    return {};
-}
-
-QString impedimentoNoDestino(const QString &caminho)
-{
-    return impedimentoEm(AT_FDCWD, QFile::encodeName(caminho));
-}
-
-// The configuration folder as the library found it, without the trailing "/"; empty before
-// that.
-QString pastaDeConfiguracoesConhecida()
-{
-    const QString p = Pasta_de_Configuracoes_Obtida;
-    if (p.isEmpty() || !p.startsWith(QLatin1Char('/')))
-        return {};
-    return QDir::cleanPath(p);
+    }
 }
 
 } // namespace
 
-QString linkNoCaminhoDaConfiguracao(const QString &pasta)
-{
-    const QString raiz = pastaDeConfiguracoesConhecida();
-    const QString alvo = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
-    if (raiz.isEmpty() || !alvo.startsWith(raiz + QLatin1Char('/')))
-        return {};
-    // Every level below the configuration folder itself: a folder of the shared folder that
-    // another account replaced with a link would lead a write anywhere that link points.
-    QString atual = raiz;
-    for (const QString &parte : alvo.mid(raiz.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        atual += QLatin1Char('/') + parte;
-        struct stat st {};
-        if (::lstat(QFile::encodeName(atual).constData(), &st) != 0)
-            return {};
-        if (S_ISLNK(st.st_mode))
-            return atual;
-    }
-    return {};
-}
-
 bool GravacaoSegura::abrir(const QString &caminho, QString *erro)
 {
-    return abrir(caminho, erro, false);
+    return abrir(caminho, erro, Destino::Substituir);
 }
 
 bool GravacaoSegura::abrirParaSubstituirIlegivel(const QString &caminho, QString *erro)
 {
-    return abrir(caminho, erro, true);
+    return abrir(caminho, erro, Destino::Ilegivel);
 }
 
 GravacaoSegura::~GravacaoSegura()
 {
     cancelar();
-    soltarPasta();
 }
 
-void GravacaoSegura::soltarPasta()
-{
-    if (m_pasta >= 0)
-        ::close(m_pasta);
-    m_pasta = -1;
-}
-
-QByteArray GravacaoSegura::nomeNaPasta(const QString &caminho)
-{
-    return QFile::encodeName(QFileInfo(caminho).fileName());
-}
-
-bool GravacaoSegura::abrirNaPasta(int pasta, const QString &caminho, QString *erro)
+bool GravacaoSegura::abrirNaPasta(const PastaAberta &pasta, const QString &caminho, QString *erro)
 {
     cancelar();
-    soltarPasta();
     m_caminho = caminho;
-    m_pasta = ::fcntl(pasta, F_DUPFD_CLOEXEC, 0);
-    if (m_pasta < 0)
+    m_pasta = pasta.duplicar();
+    if (!m_pasta.aberta())
         return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErrno(errno)), erro);
-    if (const QString motivo = impedimentoEm(m_pasta, nomeNaPasta(caminho)); !motivo.isEmpty())
-        return recusar(QStringLiteral("%1 %2").arg(caminho, motivo), erro);
-    m_temporario = nomeTemporario(caminho);
-    const QByteArray temporario = nomeNaPasta(m_temporario);
-    operacaoDeArquivo();
-    do {
-        m_fd = ::openat(m_pasta, temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
-    } while (m_fd < 0 && errno == EINTR);
-    if (m_fd < 0) {
-        const int e = errno;
-        m_temporario.clear();
-        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErrno(e)), erro);
-    }
-    // The group reads what its members hand over, whatever the umask, and changes none of it.
-    struct stat st {};
-    if (::fstat(m_pasta, &st) == 0 && (st.st_mode & S_ISGID))
-        ::fchmod(m_fd, S_IRUSR | S_IWUSR | S_IRGRP);
-    return true;
+    return criarTemporario(QFileInfo(caminho).fileName(), Destino::Entregue, erro);
 }
 
-bool GravacaoSegura::abrir(const QString &caminho, QString *erro, bool destinoSeraAfastado)
+bool GravacaoSegura::abrir(const QString &caminho, QString *erro, Destino destino)
 {
     cancelar();
-    soltarPasta();
     m_caminho = caminho;
-    const QFileInfo info(caminho);
-    if (!info.absoluteDir().exists())
-        return falhar(QStringLiteral("a pasta de %1 não existe").arg(caminho), erro);
-    if (const QString link = linkNoCaminhoDaConfiguracao(info.absolutePath()); !link.isEmpty())
-        return recusar(QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link), erro);
-    if (const QString motivo = destinoSeraAfastado ? QString() : impedimentoNoDestino(caminho); !motivo.isEmpty())
-        return recusar(QStringLiteral("%1 %2").arg(caminho, motivo), erro);
-    // A file that is replaced keeps its permissions; a new one gets those the umask leaves.
+    QString motivo;
+    Lugar lugar = lugarDe(caminho, &motivo);
+    if (!lugar.valido()) {
+        if (errno == ENOENT)
+            return falhar(QStringLiteral("a pasta de %1 não existe").arg(caminho), erro);
+        if (errno == ELOOP)
+            return recusar(motivo, erro);
+        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, motivo), erro);
+    }
+    m_pasta = std::move(lugar.pasta);
+    return criarTemporario(lugar.nome, destino, erro);
+}
+
+bool GravacaoSegura::criarTemporario(const QString &nome, Destino destino, QString *erro)
+{
+    m_nome = nome;
     struct stat atual {};
-    const bool existe = !destinoSeraAfastado && ::stat(QFile::encodeName(caminho).constData(), &atual) == 0;
-    m_temporario = nomeTemporario(caminho);
-    const QByteArray nome = QFile::encodeName(m_temporario);
+    const TipoDeEntrada tipo = m_pasta.tipo(nome, &atual);
+    if (destino != Destino::Ilegivel) {
+        if (const QString motivo = impedimentoEm(m_pasta, nome); !motivo.isEmpty())
+            return recusar(QStringLiteral("%1 %2").arg(m_caminho, motivo), erro);
+    }
+    m_nomeTemporario = QFileInfo(nomeTemporario(m_pasta.caminhoDe(nome))).fileName();
+    m_temporario = m_pasta.caminhoDe(m_nomeTemporario);
     operacaoDeArquivo();
-    do {
-        m_fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
-    } while (m_fd < 0 && errno == EINTR);
+    m_fd = m_pasta.abrirArquivo(m_nomeTemporario, O_WRONLY | O_CREAT | O_EXCL, destino == Destino::Entregue ? 0644 : 0666);
     if (m_fd < 0) {
         const int e = errno;
         m_temporario.clear();
-        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErrno(e)), erro);
+        m_nomeTemporario.clear();
+        return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
     }
-    if (existe)
+    struct stat pasta {};
+    const bool deGrupo = m_pasta.estado(&pasta) && (pasta.st_mode & S_ISGID);
+    if (destino == Destino::Entregue) {
+        // The group reads what its members hand over, whatever the umask, and changes none of it.
+        if (deGrupo)
+            ::fchmod(m_fd, S_IRUSR | S_IWUSR | S_IRGRP);
+        return true;
+    }
+    // A file that is replaced keeps its permissions; a new one gets those the umask leaves. In the
+    // shared folder the group then gets what the owner has (compartilharComOGrupo).
+    if (destino == Destino::Substituir && tipo == TipoDeEntrada::Arquivo)
         ::fchmod(m_fd, atual.st_mode & 07777);
+    compartilharDescritor(m_fd, m_pasta);
     return true;
 }
 
@@ -487,36 +450,22 @@ bool GravacaoSegura::colocar(QString *erro)
 {
     if (m_temporario.isEmpty())
         return falhar(QStringLiteral("não foi possível gravar %1: o arquivo não está aberto").arg(m_caminho), erro);
-    int e = 0;
     operacaoDeArquivo();
-    const bool naPasta = m_pasta >= 0;
-    // Checked again: what may have been put in the file's place meanwhile. rename(2) itself
+    // Checked again: what may have been put in the file's place meanwhile. renameat(2) itself
     // replaces a link rather than following it.
-    const QString motivo = naPasta ? impedimentoEm(m_pasta, nomeNaPasta(m_caminho)) : impedimentoNoDestino(m_caminho);
-    if (!motivo.isEmpty()) {
+    if (const QString motivo = impedimentoEm(m_pasta, m_nome); !motivo.isEmpty()) {
         cancelar();
         return recusar(QStringLiteral("%1 %2").arg(m_caminho, motivo), erro);
     }
-    const int renomeado = naPasta
-        ? ::renameat(m_pasta, nomeNaPasta(m_temporario).constData(), m_pasta, nomeNaPasta(m_caminho).constData())
-        : ::rename(QFile::encodeName(m_temporario).constData(), QFile::encodeName(m_caminho).constData());
-    if (renomeado != 0) {
-        e = errno;
+    if (!m_pasta.renomear(m_nomeTemporario, m_pasta, m_nome)) {
+        const int e = errno;
         cancelar();
         return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
     }
     m_temporario.clear();
+    m_nomeTemporario.clear();
     // The new name itself on the disk too.
-    if (naPasta) {
-        ::fsync(m_pasta);
-        return true;
-    }
-    const int pasta = ::open(QFile::encodeName(QFileInfo(m_caminho).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (pasta >= 0) {
-        ::fsync(pasta);
-        ::close(pasta);
-    }
-    compartilharComOGrupo(m_caminho);
+    m_pasta.sincronizar();
     return true;
 }
 
@@ -526,13 +475,10 @@ void GravacaoSegura::cancelar()
         ::close(m_fd);
         m_fd = -1;
     }
-    if (!m_temporario.isEmpty()) {
-        if (m_pasta >= 0)
-            ::unlinkat(m_pasta, nomeNaPasta(m_temporario).constData(), 0);
-        else
-            ::unlink(QFile::encodeName(m_temporario).constData());
-        m_temporario.clear();
-    }
+    if (!m_nomeTemporario.isEmpty())
+        m_pasta.remover(m_nomeTemporario);
+    m_temporario.clear();
+    m_nomeTemporario.clear();
 }
 
 bool GravacaoSegura::falhar(const QString &texto, QString *erro)
@@ -559,18 +505,57 @@ bool gravar(const QString &caminho, const QString &texto, QString *erro)
     return gravarBytes(caminho, texto.toUtf8(), erro);
 }
 
+TipoDeEntrada tipoDe(const QString &caminho, struct stat *st)
+{
+    const Lugar lugar = lugarDe(caminho);
+    return lugar.valido() ? lugar.pasta.tipo(lugar.nome, st) : TipoDeEntrada::Nenhuma;
+}
+
+bool renomear(const QString &de, const QString &para, QString *erro, bool substituir)
+{
+    const Lugar origem = lugarDe(de, erro);
+    if (!origem.valido())
+        return false;
+    const Lugar destino = lugarDe(para, erro);
+    if (!destino.valido())
+        return false;
+    return origem.pasta.renomear(origem.nome, destino.pasta, destino.nome, erro, substituir);
+}
+
+bool remover(const QString &caminho, QString *erro)
+{
+    const Lugar lugar = lugarDe(caminho, erro);
+    return lugar.valido() && lugar.pasta.remover(lugar.nome, erro);
+}
+
+bool removerPasta(const QString &caminho, QString *erro)
+{
+    const Lugar lugar = lugarDe(caminho, erro);
+    return lugar.valido() && lugar.pasta.removerPasta(lugar.nome, erro);
+}
+
+bool copiar(const QString &origem, const QString &destino, qint64 limite, QString *erro)
+{
+    const Lugar lugar = lugarDe(origem, erro);
+    if (!lugar.valido())
+        return false;
+    QByteArray bytes;
+    return lugar.pasta.lerBytes(lugar.nome, &bytes, limite, erro) && gravarBytes(destino, bytes, erro);
+}
+
 QString resolverSemCaixa(const QString &caminho)
 {
-    const QFileInfo info(caminho);
-    if (info.exists())
+    const Lugar lugar = lugarDe(caminho);
+    if (!lugar.valido())
         return caminho;
-    const QDir pasta = info.absoluteDir();
-    const QString nome = info.fileName();
-    const QStringList entradas = pasta.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString &e : entradas)
-        if (e.compare(nome, Qt::CaseInsensitive) == 0)
-            return pasta.filePath(e);
-    return caminho;
+    if (lugar.pasta.tipo(lugar.nome) != TipoDeEntrada::Nenhuma)
+        return caminho;
+    // A name not found as written: another spelling of it, from the folder's catalogue (listed
+    // once, however many entries it holds).
+    const QStringList v = lugar.pasta.variantes(lugar.nome);
+    if (v.isEmpty())
+        return caminho;
+    return lugar.pasta.caminhoDe(v.first());
 }
 
 QString nomeTemporario(const QString &caminho)
@@ -633,14 +618,24 @@ QSet<QString> temporariosNomeadosEmDiarios(const QString &pasta);
 bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos, QString *erro)
 {
     static const QRegularExpression comProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
+    const PastaAberta dir = PastaAberta::abrir(pasta);
+    if (!dir.aberta())
+        return true;
     bool tudoRemovido = true;
-    const QDir dir(pasta);
     // What a journal names is a killed write's new file, which the next start puts in its place.
     const QSet<QString> nomeados = temporariosNomeadosEmDiarios(pasta);
-    for (const QFileInfo &e : dir.entryInfoList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (nomeados.contains(QDir::cleanPath(e.absoluteFilePath())))
+    // In a folder where each file is its writer's (sticky), another account's are that account's to
+    // remove.
+    struct stat daPasta {};
+    const bool deCadaUm = ::geteuid() != 0 && dir.estado(&daPasta) && (daPasta.st_mode & S_ISVTX);
+    for (const QString &nome : dir.nomes()) {
+        if (!nome.endsWith(QLatin1String(".TMP"), Qt::CaseInsensitive) || nomeados.contains(dir.caminhoDe(nome)))
             continue;
-        const QRegularExpressionMatch m = comProcesso.match(e.fileName());
+        struct stat st {};
+        const TipoDeEntrada tipo = dir.tipo(nome, &st);
+        if ((tipo != TipoDeEntrada::Arquivo && tipo != TipoDeEntrada::Link) || (deCadaUm && st.st_uid != ::geteuid()))
+            continue;
+        const QRegularExpressionMatch m = comProcesso.match(nome);
         if (m.hasMatch()) {
             bool ok = false;
             const qint64 pid = m.captured(1).toLongLong(&ok);
@@ -650,13 +645,13 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
             if (vivo)
                 continue;
         }
-        if (QFile::remove(e.absoluteFilePath())) {
+        if (dir.remover(nome)) {
             if (removidos)
-                removidos->append(e.fileName());
-        } else {
+                removidos->append(nome);
+        } else if (errno != ENOENT) {
             tudoRemovido = false;
             if (erro)
-                *erro += QStringLiteral("não foi possível apagar %1; ").arg(e.absoluteFilePath());
+                *erro += QStringLiteral("não foi possível apagar %1; ").arg(dir.caminhoDe(nome));
         }
     }
     return tudoRemovido;
@@ -665,26 +660,33 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
 QString nomeAoLado(const QString &caminho, const QString &sufixo)
 {
     const QString base = caminho + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-    QString destino = base + QLatin1Char('.') + sufixo;
-    struct stat st {};
+    const Lugar lugar = lugarDe(caminho);
+    if (!lugar.valido())
+        return base + QLatin1Char('.') + sufixo;
     // Another file kept aside in the same second is never replaced.
-    for (int n = 2; ::lstat(QFile::encodeName(destino).constData(), &st) == 0; ++n)
-        destino = base + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') + sufixo;
-    return destino;
+    const QString nome = lugar.pasta.nomeLivre(QFileInfo(base).fileName(), QLatin1Char('.') + sufixo);
+    return caminho.left(caminho.lastIndexOf(QLatin1Char('/')) + 1) + nome;
 }
 
 QString moverParaOLado(const QString &caminho, const QString &sufixo)
 {
+    const Lugar lugar = lugarDe(caminho);
+    if (!lugar.valido())
+        return {};
     const QString destino = nomeAoLado(caminho, sufixo);
-    return ::rename(QFile::encodeName(caminho).constData(), QFile::encodeName(destino).constData()) == 0 ? destino : QString();
+    return lugar.pasta.renomear(lugar.nome, lugar.pasta, QFileInfo(destino).fileName(), nullptr, false) ? destino : QString();
 }
 
 void ArquivoIlegivel::anotar(const QString &caminho, const QString &motivo)
 {
     // A symbolic link is kept only when it leads to a file (which it stands for); a link that
     // leads nowhere, or to something that is no file, stays where it is, and the write refuses it.
-    struct stat st {};
-    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0 || (S_ISLNK(st.st_mode) && !QFileInfo(caminho).isFile()))
+    const Lugar lugar = lugarDe(caminho);
+    const TipoDeEntrada tipo = lugar.valido() ? lugar.pasta.tipo(lugar.nome) : TipoDeEntrada::Nenhuma;
+    struct stat alvo {};
+    if (tipo == TipoDeEntrada::Nenhuma
+        || (tipo == TipoDeEntrada::Link
+            && (::fstatat(lugar.pasta.fd(), QFile::encodeName(lugar.nome).constData(), &alvo, 0) != 0 || !S_ISREG(alvo.st_mode))))
         return;
     m_caminho = caminho;
     m_motivo = motivo;
@@ -710,9 +712,10 @@ void ArquivoIlegivel::devolver()
 {
     if (m_afastado.isEmpty())
         return;
-    struct stat st {};
-    const bool foiAfastado = ::lstat(QFile::encodeName(m_afastado).constData(), &st) == 0;
-    if (!foiAfastado || (::lstat(QFile::encodeName(m_caminho).constData(), &st) != 0 && QFile::rename(m_afastado, m_caminho)))
+    const Lugar lugar = lugarDe(m_caminho);
+    const QString afastado = QFileInfo(m_afastado).fileName();
+    const bool foiAfastado = lugar.valido() && lugar.pasta.tipo(afastado) != TipoDeEntrada::Nenhuma;
+    if (!foiAfastado || lugar.pasta.renomear(afastado, lugar.pasta, lugar.nome, nullptr, false))
         m_afastado.clear();
     else
         Alimenta_Log(QStringLiteral("Erro: o arquivo ilegível %1 ficou guardado como %2").arg(m_caminho, m_afastado));
@@ -741,48 +744,14 @@ bool relativoDentro(const QString &relativo)
     return !relativo.isEmpty() && !relativo.startsWith(QLatin1Char('/')) && !relativo.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-// The regular file `nome` inside the folder fd, opened without following a link, handed to `parte`
-// block by block; false (errno set) when it is no regular file or cannot be read.
-bool lerEmBlocosNaPasta(int pasta, const QByteArray &nome, const std::function<void(QByteArrayView)> &parte)
+// The SHA-256 of the regular file `nome` inside the folder, read no further than `limite` bytes;
+// empty when it is no regular file, cannot be read or is larger.
+QByteArray resumoEmPasta(const PastaAberta &pasta, const QString &nome, qint64 limite = Limite::kQualquer)
 {
-    const int fd = ::openat(pasta, nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok)
-        errno = EINVAL;
-    char bloco[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, bloco, sizeof(bloco));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        parte(QByteArrayView(bloco, n));
-    }
-    const int e = errno;
-    ::close(fd);
-    errno = e;
-    return ok;
-}
-
-// The SHA-256 of the regular file `nome` inside the folder fd; empty when it is no regular file or
-// cannot be read.
-QByteArray resumoEmPasta(int pasta, const QByteArray &nome)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    return lerEmBlocosNaPasta(pasta, nome, [&hash](QByteArrayView b) { hash.addData(b); }) ? hash.result().toHex() : QByteArray();
-}
-
-// The whole regular file `nome` inside the folder fd; false (errno set) when it is no regular file
-// or cannot be read.
-bool lerEmPasta(int pasta, const QByteArray &nome, QByteArray *bytes)
-{
-    bytes->clear();
-    return lerEmBlocosNaPasta(pasta, nome, [bytes](QByteArrayView b) { bytes->append(b); });
+    QByteArray bytes;
+    if (!pasta.lerBytes(nome, &bytes, limite))
+        return {};
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 // Whether a process holds a lock on the file st describes: /proc/locks lists every lock of the
@@ -823,27 +792,29 @@ EntradaNoLugar entradaNoLugar(const struct stat &st)
 
 bool afastarDoLugar(const QString &caminho, const QString &oQue, QString *erro, bool tambemIlegivel)
 {
-    const QByteArray nome = QFile::encodeName(caminho);
+    const Lugar lugar = lugarDe(caminho);
     struct stat st {};
-    if (::lstat(nome.constData(), &st) != 0)
+    if (!lugar.valido() || lugar.pasta.tipo(lugar.nome, &st) == TipoDeEntrada::Nenhuma)
         return true;
     if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
         if (!tambemIlegivel)
             return true;
         if (S_ISREG(st.st_mode)) {
-            const int fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+            const int fd = lugar.pasta.abrirArquivo(lugar.nome, O_RDONLY | O_NONBLOCK);
+            const int e = errno;
             if (fd >= 0)
                 ::close(fd);
             // A file its owner's program still holds is that program's lock: it stays.
-            if (fd >= 0 || errno != EACCES || travadoPorAlguem(st))
+            if (fd >= 0 || e != EACCES || travadoPorAlguem(st))
                 return true;
         }
     }
     const EntradaNoLugar entrada = entradaNoLugar(st);
     const QString dono = nomeDaConta(st.st_uid);
     const QString destino = nomeAoLado(caminho, QStringLiteral("afastado"));
+    const QString nomeDoDestino = QFileInfo(destino).fileName();
     operacaoDeArquivo();
-    if (::rename(nome.constData(), QFile::encodeName(destino).constData()) != 0) {
+    if (!lugar.pasta.renomear(lugar.nome, lugar.pasta, nomeDoDestino, nullptr, false)) {
         const int e = errno;
         if (e == ENOENT)
             return true;   // another program moved it first
@@ -863,8 +834,8 @@ bool afastarDoLugar(const QString &caminho, const QString &oQue, QString *erro, 
     // The rename went by name: when another program moved the entry first and made a sound one
     // meanwhile, that one was moved, and goes back.
     struct stat movida {};
-    if (::lstat(QFile::encodeName(destino).constData(), &movida) == 0 && (movida.st_ino != st.st_ino || movida.st_dev != st.st_dev)) {
-        ::renameat2(AT_FDCWD, QFile::encodeName(destino).constData(), AT_FDCWD, nome.constData(), RENAME_NOREPLACE);
+    if (lugar.pasta.tipo(nomeDoDestino, &movida) != TipoDeEntrada::Nenhuma && (movida.st_ino != st.st_ino || movida.st_dev != st.st_dev)) {
+        lugar.pasta.renomear(nomeDoDestino, lugar.pasta, lugar.nome, nullptr, false);
         return true;
     }
     Alimenta_Log(QStringLiteral("No lugar %1 %2 havia %3 da conta \"%4\", que impedia as gravações: guardado como %5")
@@ -889,13 +860,19 @@ bool TravaDeGravacao::abrir(QString *erro)
 {
     if (m_fd >= 0)
         return true;
-    const QByteArray nome = QFile::encodeName(m_caminho);
-    const auto abrirATrava = [&nome] {
-        int fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0660);
+    QString motivo;
+    const Lugar lugar = lugarDe(m_caminho, &motivo);
+    if (!lugar.valido()) {
+        if (erro)
+            *erro = QStringLiteral("não foi possível abrir a trava de gravação %1: %2").arg(m_caminho, motivo);
+        return false;
+    }
+    const auto abrirATrava = [&lugar] {
+        int fd = lugar.pasta.abrirArquivo(lugar.nome, O_RDWR | O_CREAT | O_NONBLOCK, 0660);
         // Another account's lock this one may only read (its owner's umask): flock takes a
         // descriptor that only reads.
         if (fd < 0 && errno == EACCES) {
-            fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+            fd = lugar.pasta.abrirArquivo(lugar.nome, O_RDONLY | O_NONBLOCK);
             if (fd < 0 && errno == ENOENT)
                 errno = EACCES;   // nothing there, and the folder takes no new file
         }
@@ -918,7 +895,7 @@ bool TravaDeGravacao::abrir(QString *erro)
     if (m_fd < 0) {
         const int e = errno;
         struct stat st {};
-        if (e == EACCES && ::lstat(nome.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (e == EACCES && lugar.pasta.tipo(lugar.nome, &st) == TipoDeEntrada::Arquivo) {
             // Another account's lock that this one may not open, and that its owner's program
             // holds: it is moved aside once that program has let go.
             Alimenta_Log(QStringLiteral("A trava %1 é da conta \"%2\", que não a deixa ser aberta, e está em uso").arg(m_caminho, nomeDaConta(st.st_uid)));
@@ -932,7 +909,7 @@ bool TravaDeGravacao::abrir(QString *erro)
                 : QStringLiteral("não foi possível abrir a trava de gravação %1: %2").arg(m_caminho, textoDoErrno(e));
         return false;
     }
-    compartilharComOGrupo(m_caminho);
+    compartilharDescritor(m_fd, lugar.pasta);
     return true;
 }
 
@@ -980,26 +957,6 @@ bool TravaDeGravacao::tentar()
     return abrir(nullptr) && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-PastaSemLinks::PastaSemLinks(const QString &pasta, const QString &relativo)
-{
-    m_fd = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (const QString &parte : relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (m_fd < 0)
-            return;
-        const int proxima = parte == QLatin1String("..") || parte == QLatin1String(".")
-            ? -1
-            : ::openat(m_fd, QFile::encodeName(parte).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        ::close(m_fd);
-        m_fd = proxima;
-    }
-}
-
-PastaSemLinks::~PastaSemLinks()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
 namespace {
 
 // One line of a save journal, as read: the temporary file, its target and (for a file that could
@@ -1007,19 +964,18 @@ namespace {
 struct LinhaDoDiario {
     QString temporario, relativo, afastado;
     QByteArray resumo;
-    int numero = 0;   // the line's number in the journal
+    int numero = 0;      // the line's number in the journal
+    QByteArray texto;    // the line as written
 };
 
-// Reads the journal `diario` (never through a link): false when it is not whole (the writer was
-// killed while writing it: it was never acted on). Lines that cannot be read are noted in
-// ilegiveis with their numbers.
-bool lerDiarioDaGravacao(const QString &diario, QList<LinhaDoDiario> *linhasLidas, QList<int> *ilegiveis)
+// Reads the journal of the folder (never through a link, never past the size a journal may
+// have): false when it is not whole (the writer was killed while writing it: it was never acted
+// on). Lines that cannot be read are noted in ilegiveis with their numbers.
+bool lerDiarioDaGravacao(const PastaAberta &pasta, QList<LinhaDoDiario> *linhasLidas, QList<int> *ilegiveis)
 {
     QByteArray bytes;
-    QFile arquivo(diario);
-    if (!QFileInfo(diario).isSymLink() && abrirArquivoComum(arquivo, QIODevice::ReadOnly))
-        bytes = arquivo.read(1024 * 1024);
-    arquivo.close();
+    if (!pasta.lerBytes(GravacaoUnica::nomeDoDiario(), &bytes, Limite::kTexto))
+        return false;
     const QList<QByteArray> linhas = bytes.split('\n');
     const bool inteiro = linhas.size() >= 3 && linhas.first() == kCabecalhoDoDiarioDaGravacao && linhas[linhas.size() - 2] == "fim"
         && linhas.last().isEmpty();
@@ -1032,7 +988,7 @@ bool lerDiarioDaGravacao(const QString &diario, QList<LinhaDoDiario> *linhasLida
             continue;
         }
         linhasLidas->append({QUrl::fromPercentEncoding(c[0]), QUrl::fromPercentEncoding(c[1]),
-                             c.size() == 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2], int(i + 1)});
+                             c.size() == 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2], int(i + 1), linhas[i]});
     }
     return true;
 }
@@ -1066,34 +1022,64 @@ QString recusaDaLinha(const LinhaDoDiario &l)
 QSet<QString> temporariosNomeadosEmDiarios(const QString &pasta)
 {
     QSet<QString> r;
-    const QString raiz = pastaDeConfiguracoesConhecida();
     for (QString atual = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());; atual = QFileInfo(atual).path()) {
         QList<LinhaDoDiario> linhas;
         QList<int> ilegiveis;
-        if (lerDiarioDaGravacao(atual + QLatin1Char('/') + GravacaoUnica::nomeDoDiario(), &linhas, &ilegiveis))
+        const PastaAberta aberta = PastaAberta::abrir(atual);
+        if (aberta.aberta() && lerDiarioDaGravacao(aberta, &linhas, &ilegiveis))
             for (const LinhaDoDiario &l : std::as_const(linhas))
                 if (relativoDentro(l.temporario) && !temCaractereDeControle(l.temporario))
                     r.insert(QDir::cleanPath(atual + QLatin1Char('/') + l.temporario));
-        if (raiz.isEmpty() || atual == raiz || !atual.startsWith(raiz + QLatin1Char('/')))
+        if (!PastaAberta::dentroDaConfiguracao(atual))
             break;
     }
     return r;
 }
 
-// Completes the journal of base (with "/"), whose folder lock the caller holds, and removes it.
-// The reasons of what was refused or failed go to falhas; the targets put in their place, as
-// absolute paths, to alvos.
-void concluirDiarioDaGravacao(const QString &base, const std::function<bool(const QString &)> &aceito, QStringList *falhas,
-                              QStringList *alvos)
+// The folders a journal line may name that only a check of the program's own opens: name -> the
+// check, which opens and checks that folder of the configuration folder (the plug-in's "Retorno").
+QHash<QString, GravacaoUnica::AberturaVerificada> &pastasVerificadas()
 {
-    const QString diario = base + GravacaoUnica::nomeDoDiario();
+    static QHash<QString, GravacaoUnica::AberturaVerificada> p;
+    return p;
+}
+
+// The folder of a journal line's target, below the journal's folder: a folder with a check of its
+// own is opened by that check (from the configuration folder), any other from base without
+// following a link.
+PastaAberta pastaDaLinha(const PastaAberta &base, const QString &relativoDaPasta, QString *motivo)
+{
+    if (relativoDaPasta == QLatin1String("."))
+        return base.duplicar();
+    const auto verificada = pastasVerificadas().constFind(relativoDaPasta);
+    if (verificada != pastasVerificadas().cend()) {
+        const PastaAberta configuracoes = PastaAberta::daConfiguracao(motivo);
+        if (!configuracoes.aberta() || !configuracoes.mesmaQue(base)) {
+            if (motivo && motivo->isEmpty())
+                *motivo = QStringLiteral("a pasta %1 só é aceita dentro da pasta de configurações").arg(relativoDaPasta);
+            return {};
+        }
+        return (*verificada)(configuracoes, motivo);
+    }
+    return base.descer(relativoDaPasta, motivo);
+}
+
+// Completes the journal of `base`, whose folder lock the caller holds. The reasons of what was
+// refused or failed go to falhas; the targets put in their place, as absolute paths, to alvos;
+// the lines this account may not carry out (another account's new file in a folder where only
+// its writer may rename it) to pendentes, as written: they are left for their owner. The journal
+// is removed, or, when lines are left for their owners, kept with those lines only.
+void concluirDiarioDaGravacao(const PastaAberta &base, const std::function<bool(const QString &)> &aceito, QStringList *falhas,
+                              QStringList *alvos, QList<QByteArray> *pendentes)
+{
+    const QString diario = base.caminhoDe(GravacaoUnica::nomeDoDiario());
     QList<LinhaDoDiario> linhas;
     QList<int> ilegiveis;
-    const bool inteiro = lerDiarioDaGravacao(diario, &linhas, &ilegiveis);
+    const bool inteiro = lerDiarioDaGravacao(base, &linhas, &ilegiveis);
     if (!inteiro) {
         Alimenta_Log(QStringLiteral("Gravação interrompida: o diário %1 está ilegível e foi descartado").arg(diario));
     } else {
-        Alimenta_Log(QStringLiteral("Gravação interrompida encontrada em %1: concluindo").arg(base));
+        Alimenta_Log(QStringLiteral("Gravação interrompida encontrada em %1: concluindo").arg(base.caminho()));
         for (const int i : std::as_const(ilegiveis))
             falhas->append(QStringLiteral("linha %1 do diário ilegível").arg(i));
         for (const LinhaDoDiario &l : std::as_const(linhas)) {
@@ -1110,50 +1096,82 @@ void concluirDiarioDaGravacao(const QString &base, const std::function<bool(cons
                     QStringLiteral("linha %1 do diário recusada: %2 não é um arquivo que uma gravação escreve").arg(numero).arg(l.relativo));
                 continue;
             }
-            const PastaSemLinks lugar(base, infoDoAlvo.path() == QLatin1String(".") ? QString() : infoDoAlvo.path());
+            QString motivo;
+            const PastaAberta lugar = pastaDaLinha(base, infoDoAlvo.path(), &motivo);
             if (!lugar.aberta()) {
-                falhas->append(QStringLiteral("linha %1 do diário recusada: a pasta de %2 não existe ou passa por um link simbólico")
+                falhas->append(QStringLiteral("linha %1 do diário recusada: a pasta de %2 não existe ou passa por um link simbólico%3")
                                    .arg(numero)
-                                   .arg(l.relativo));
+                                   .arg(l.relativo, motivo.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(motivo)));
                 continue;
             }
-            const QByteArray nomeDoNovo = QFile::encodeName(infoDoNovo.fileName()), nomeDoAlvo = QFile::encodeName(infoDoAlvo.fileName());
-            if (resumoEmPasta(lugar.fd(), nomeDoNovo) == l.resumo) {
+            const QString nomeDoNovo = infoDoNovo.fileName(), nomeDoAlvo = infoDoAlvo.fileName();
+            // In a folder where each file is its writer's (sticky), another account's new file can
+            // be renamed by that account alone: the line waits for its owner's next start, and the
+            // file is not read.
+            struct stat novo {}, pasta {};
+            if (::geteuid() != 0 && lugar.tipo(nomeDoNovo, &novo) == TipoDeEntrada::Arquivo && novo.st_uid != ::geteuid()
+                && lugar.estado(&pasta) && (pasta.st_mode & S_ISVTX)) {
+                Alimenta_Log(QStringLiteral("Gravação interrompida: %1 é da conta \"%2\", que a conclui no seu próximo início")
+                                 .arg(base.caminhoDe(l.relativo), nomeDaConta(novo.st_uid)));
+                pendentes->append(l.texto);
+                continue;
+            }
+            if (resumoEmPasta(lugar, nomeDoNovo) == l.resumo) {
                 // An unreadable file in the target's place is kept whole first (it may have gone
                 // there already, before the kill).
-                struct stat st {};
-                if (!l.afastado.isEmpty() && ::fstatat(lugar.fd(), nomeDoAlvo.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                    const QByteArray nomeAfastado = QFile::encodeName(QFileInfo(l.afastado).fileName());
-                    if (::fstatat(lugar.fd(), nomeAfastado.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                if (!l.afastado.isEmpty() && lugar.tipo(nomeDoAlvo) != TipoDeEntrada::Nenhuma) {
+                    const QString nomeAfastado = QFileInfo(l.afastado).fileName();
+                    if (lugar.tipo(nomeAfastado) != TipoDeEntrada::Nenhuma) {
                         falhas->append(QStringLiteral("%1: %2 já existe; o arquivo que estava lá não foi substituído").arg(l.relativo, l.afastado));
                         continue;
                     }
                     operacaoDeArquivo();
-                    if (::renameat(lugar.fd(), nomeDoAlvo.constData(), lugar.fd(), nomeAfastado.constData()) != 0) {
+                    if (!lugar.renomear(nomeDoAlvo, lugar, nomeAfastado, nullptr, false)) {
                         falhas->append(QStringLiteral("%1: não foi possível guardá-lo como %2: %3").arg(l.relativo, l.afastado, textoDoErrno(errno)));
                         continue;
                     }
-                    Alimenta_Log(QStringLiteral("Arquivo ilegível %1 guardado como %2 antes de gravar o conteúdo novo").arg(base + l.relativo, base + l.afastado));
+                    Alimenta_Log(QStringLiteral("Arquivo ilegível %1 guardado como %2 antes de gravar o conteúdo novo")
+                                     .arg(base.caminhoDe(l.relativo), base.caminhoDe(l.afastado)));
                 }
                 operacaoDeArquivo();
-                if (::renameat(lugar.fd(), nomeDoNovo.constData(), lugar.fd(), nomeDoAlvo.constData()) != 0) {
-                    falhas->append(QStringLiteral("%1: %2").arg(l.relativo, textoDoErrno(errno)));
+                if (!lugar.renomear(nomeDoNovo, lugar, nomeDoAlvo)) {
+                    const int e = errno;
+                    if (e == EPERM || e == EACCES) {
+                        // Not this account's to move: left for the account that wrote it.
+                        Alimenta_Log(QStringLiteral("Gravação interrompida: %1 fica para a conta que a gravou (%2)")
+                                         .arg(base.caminhoDe(l.relativo), textoDoErrno(e)));
+                        pendentes->append(l.texto);
+                    } else {
+                        falhas->append(QStringLiteral("%1: %2").arg(l.relativo, textoDoErrno(e)));
+                    }
                 } else {
-                    compartilharComOGrupo(base + l.relativo);
-                    alvos->append(QDir::cleanPath(base + l.relativo));
+                    compartilharComOGrupo(lugar.caminhoDe(nomeDoAlvo));
+                    alvos->append(QDir::cleanPath(base.caminhoDe(l.relativo)));
                 }
-            } else if (resumoEmPasta(lugar.fd(), nomeDoAlvo) != l.resumo) {
+            } else if (resumoEmPasta(lugar, nomeDoAlvo) != l.resumo) {
                 falhas->append(QStringLiteral("%1: o arquivo novo %2 não existe mais").arg(l.relativo, l.temporario));
             }
         }
     }
     operacaoDeArquivo();
-    if (!QFile::remove(diario))
+    if (!pendentes->isEmpty() && inteiro) {
+        // Kept for the accounts whose lines these are, with those lines only.
+        if (pendentes->size() != linhas.size() || !ilegiveis.isEmpty()) {
+            QByteArray texto = kCabecalhoDoDiarioDaGravacao + '\n';
+            for (const QByteArray &l : std::as_const(*pendentes))
+                texto += l + '\n';
+            texto += "fim\n";
+            QString e;
+            if (!gravarBytes(diario, texto, &e))
+                falhas->append(e);
+        }
+    } else if (!base.remover(GravacaoUnica::nomeDoDiario())) {
         falhas->append(QStringLiteral("não foi possível apagar ") + diario);
+    }
     for (const QString &f : std::as_const(*falhas))
         Alimenta_Log(QStringLiteral("Erro: gravação interrompida: ") + f);
-    if (falhas->isEmpty() && inteiro)
-        Alimenta_Log(QStringLiteral("Gravação interrompida concluída em ") + base);
+    if (falhas->isEmpty() && pendentes->isEmpty() && inteiro)
+        Alimenta_Log(QStringLiteral("Gravação interrompida concluída em ") + base.caminho() + QLatin1Char('/'));
 }
 
 std::function<bool(const QString &)> &nomesDasGravacoes()
@@ -1162,16 +1180,10 @@ std::function<bool(const QString &)> &nomesDasGravacoes()
     return aceito;
 }
 
-bool existeEntrada(const QString &caminho)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(caminho).constData(), &st) == 0;
-}
-
 } // namespace
 
 GravacaoUnica::GravacaoUnica(const QString &pasta)
-    : m_pasta(pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/'))
+    : m_pasta(QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()) + QLatin1Char('/'))
 {
 }
 
@@ -1185,9 +1197,18 @@ void GravacaoUnica::definirNomesDasGravacoes(const std::function<bool(const QStr
     nomesDasGravacoes() = aceito;
 }
 
+void GravacaoUnica::definirPastaVerificada(const QString &nome, AberturaVerificada abrir)
+{
+    QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    if (abrir)
+        pastasVerificadas().insert(nome, std::move(abrir));
+    else
+        pastasVerificadas().remove(nome);
+}
+
 QString GravacaoUnica::dentroDaPasta(const QString &caminho, QString *erro) const
 {
-    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    const QString absoluto = QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
     if (absoluto.startsWith(m_pasta) && relativoDentro(absoluto.mid(m_pasta.size())))
         return absoluto;
     if (erro)
@@ -1197,11 +1218,13 @@ QString GravacaoUnica::dentroDaPasta(const QString &caminho, QString *erro) cons
 
 QByteArray GravacaoUnica::linhaDoDiario(const GravacaoSegura &gravacao, const QString &absoluto, const QByteArray &bytes) const
 {
-    return QUrl::toPercentEncoding(gravacao.m_temporario.mid(m_pasta.size())) + '\t' + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size()))
-        + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    const QString relativoDoNovo = QFileInfo(absoluto.mid(m_pasta.size())).path();
+    const QString novo = (relativoDoNovo == QLatin1String(".") ? QString() : relativoDoNovo + QLatin1Char('/')) + gravacao.m_nomeTemporario;
+    return QUrl::toPercentEncoding(novo) + '\t' + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size())) + '\t'
+        + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara)
+bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara, qint64 limite)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString absoluto = dentroDaPasta(caminho, erro);
@@ -1216,44 +1239,60 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
                 *erro = QStringLiteral("%1 não está na pasta de %2").arg(afastarPara, caminho);
             return false;
         }
-        a.afastarPara = QFileInfo(afastarPara).absoluteFilePath();
-    } else if (QFileInfo::exists(caminho)) {
-        QByteArray anteriores;
-        if (!lerBytes(caminho, &anteriores, erro))
-            return false;
-        a.antes = anteriores;
+        a.afastarPara = QFileInfo(afastarPara).fileName();
     }
     a.gravacao = std::make_shared<GravacaoSegura>();
     const bool aberta = a.afastarPara.isEmpty() ? a.gravacao->abrir(caminho, erro) : a.gravacao->abrirParaSubstituirIlegivel(caminho, erro);
-    if (!aberta || !a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
+    if (!aberta)
+        return false;
+    // What it held, for a failure to give back: read from the folder held, no further than the
+    // size its kind may have.
+    if (a.afastarPara.isEmpty() && a.gravacao->m_pasta.tipo(a.gravacao->m_nome) != TipoDeEntrada::Nenhuma) {
+        QByteArray anteriores;
+        if (!a.gravacao->m_pasta.lerBytes(a.gravacao->m_nome, &anteriores, limite, erro))
+            return false;
+        a.antes = anteriores;
+    }
+    if (!a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
         return false;
     a.linhaDoDiario = linhaDoDiario(*a.gravacao, absoluto, bytes);
-    if (!a.afastarPara.isEmpty())
-        a.linhaDoDiario += '\t' + QUrl::toPercentEncoding(a.afastarPara.mid(m_pasta.size()));
+    if (!a.afastarPara.isEmpty()) {
+        const QString relativo = QFileInfo(absoluto.mid(m_pasta.size())).path();
+        a.linhaDoDiario += '\t' + QUrl::toPercentEncoding((relativo == QLatin1String(".") ? QString() : relativo + QLatin1Char('/')) + a.afastarPara);
+    }
     m_arquivos.append(a);
     return true;
 }
 
-bool GravacaoUnica::acrescentarNaPasta(int pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro)
+bool GravacaoUnica::acrescentarNaPasta(const PastaAberta &pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro,
+                                       qint64 limite)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString absoluto = dentroDaPasta(caminho, erro);
     if (absoluto.isEmpty())
         return false;
+    const QString nome = QFileInfo(caminho).fileName();
     Arquivo a;
     a.caminho = caminho;
+    struct stat st {}, pasta {};
+    const TipoDeEntrada tipo = pastaAberta.tipo(nome, &st);
+    // Another account's file in a folder where only its writer may replace it: refused before it
+    // is read (the rename would refuse it anyway).
+    if (tipo == TipoDeEntrada::Arquivo && ::geteuid() != 0 && st.st_uid != ::geteuid() && pastaAberta.estado(&pasta)
+        && (pasta.st_mode & S_ISVTX)) {
+        if (erro)
+            *erro = QStringLiteral("%1 já existe e é da conta \"%2\"").arg(caminho, nomeDaConta(st.st_uid));
+        errno = EPERM;
+        return false;
+    }
     a.gravacao = std::make_shared<GravacaoSegura>();
     if (!a.gravacao->abrirNaPasta(pastaAberta, caminho, erro))
         return false;
-    const QByteArray nome = GravacaoSegura::nomeNaPasta(caminho);
-    struct stat st {};
-    if (::fstatat(pastaAberta, nome.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    // What it held, for a failure to give back, no further than the size its kind may have.
+    if (tipo == TipoDeEntrada::Arquivo) {
         QByteArray anteriores;
-        if (!lerEmPasta(pastaAberta, nome, &anteriores)) {
-            if (erro)
-                *erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, textoDoErrno(errno));
+        if (!pastaAberta.lerBytes(nome, &anteriores, limite, erro))
             return false;
-        }
         a.antes = anteriores;
     }
     if (!a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
@@ -1269,26 +1308,22 @@ void GravacaoUnica::desfazer(qsizetype ate)
     // goes back to its place.
     for (qsizetype j = ate; j >= 0; --j) {
         const Arquivo &a = m_arquivos.at(j);
+        const PastaAberta &pasta = a.gravacao->m_pasta;
+        const QString &nome = a.gravacao->m_nome;
         QString e;
-        const int pasta = a.gravacao->m_pasta;
         const auto voltar = [&] {
-            if (pasta < 0)
-                return a.antes ? gravarBytes(a.caminho, *a.antes, &e) : QFile::remove(a.caminho);
-            if (!a.antes) {
-                const bool removido = ::unlinkat(pasta, GravacaoSegura::nomeNaPasta(a.caminho).constData(), 0) == 0;
-                e = removido ? QString() : textoDoErrno(errno);
-                return removido;
-            }
+            if (!a.antes)
+                return pasta.remover(nome, &e);
             GravacaoSegura anterior;
             return anterior.abrirNaPasta(pasta, a.caminho, &e) && anterior.escrever(*a.antes, &e) && anterior.concluir(&e);
         };
         if (j < ate && !voltar())
             Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
         if (a.afastado) {
-            if (::rename(QFile::encodeName(a.afastarPara).constData(), QFile::encodeName(a.caminho).constData()) == 0)
+            if (pasta.renomear(a.afastarPara, pasta, nome))
                 Alimenta_Log(QStringLiteral("A gravação não foi concluída: %1 voltou ao seu lugar").arg(a.caminho));
             else
-                Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao seu lugar; ele continua em %2").arg(a.caminho, a.afastarPara));
+                Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao seu lugar; ele continua em %2").arg(a.caminho, pasta.caminhoDe(a.afastarPara)));
         }
     }
 }
@@ -1298,6 +1333,9 @@ bool GravacaoUnica::executar(QString *erro)
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     if (m_arquivos.isEmpty())
         return true;
+    const PastaAberta pasta = PastaAberta::abrir(m_pasta, erro);
+    if (!pasta.aberta())
+        return false;
     // No other program completes this journal while the files are being placed.
     TravaDeGravacao travaEntreProgramas(m_pasta);
     if (!travaEntreProgramas.tomar(erro))
@@ -1309,8 +1347,10 @@ bool GravacaoUnica::executar(QString *erro)
         return false;
     // A journal here now is one whose writer was killed between its renames (a writer that runs
     // holds the lock): its files go in their places first, as the next start would put them, and
-    // a file of this write that it replaced is one read before it changed.
-    if (existeEntrada(caminhoDoDiario)) {
+    // a file of this write that it replaced is one read before it changed. Its lines that are
+    // another account's to carry out stay in the journal this write keeps.
+    QList<QByteArray> pendentes;
+    if (pasta.tipo(nomeDoDiario()) != TipoDeEntrada::Nenhuma) {
         if (!nomesDasGravacoes()) {
             Alimenta_Log(QStringLiteral("Erro: gravação interrompida de outro programa em %1; nada foi gravado por cima dela").arg(m_pasta));
             if (erro)
@@ -1319,7 +1359,7 @@ bool GravacaoUnica::executar(QString *erro)
             return false;
         }
         QStringList falhas, alvos;
-        concluirDiarioDaGravacao(m_pasta, nomesDasGravacoes(), &falhas, &alvos);
+        concluirDiarioDaGravacao(pasta, nomesDasGravacoes(), &falhas, &alvos, &pendentes);
         for (const Arquivo &a : std::as_const(m_arquivos)) {
             const QString meu = QDir::cleanPath(QFileInfo(a.caminho).absoluteFilePath());
             if (alvos.contains(meu, Qt::CaseInsensitive)) {
@@ -1331,22 +1371,39 @@ bool GravacaoUnica::executar(QString *erro)
             }
         }
     }
+    const auto diarioDe = [](const QList<QByteArray> &linhas) {
+        QByteArray diario = kCabecalhoDoDiarioDaGravacao + '\n';
+        for (const QByteArray &l : linhas)
+            diario += l + '\n';
+        return diario + "fim\n";
+    };
     // The journal: from here on the next start completes what a kill leaves undone.
-    QByteArray diario = kCabecalhoDoDiarioDaGravacao + '\n';
+    QList<QByteArray> linhas = pendentes;
     for (const Arquivo &a : std::as_const(m_arquivos))
-        diario += a.linhaDoDiario + '\n';
-    diario += "fim\n";
-    if (!gravarBytes(caminhoDoDiario, diario, erro))
+        linhas.append(a.linhaDoDiario);
+    if (!gravarBytes(caminhoDoDiario, diarioDe(linhas), erro))
         return false;
+    // What the journal's end leaves: nothing, or the lines of other accounts that were there.
+    const auto encerrarDiario = [&] {
+        operacaoDeArquivo();
+        if (!pendentes.isEmpty()) {
+            QString e;
+            if (!gravarBytes(caminhoDoDiario, diarioDe(pendentes), &e))
+                Alimenta_Log(QStringLiteral("Erro: ") + e);
+        } else if (!pasta.remover(nomeDoDiario())) {
+            Alimenta_Log(QStringLiteral("Erro: não foi possível apagar ") + caminhoDoDiario);
+        }
+    };
     // Each file in its place, in the order given; an unreadable one first kept whole beside.
     for (qsizetype i = 0; i < m_arquivos.size(); ++i) {
         Arquivo &a = m_arquivos[i];
+        const PastaAberta &lugar = a.gravacao->m_pasta;
         bool ok = true;
-        if (!a.afastarPara.isEmpty() && existeEntrada(a.caminho)) {
+        if (!a.afastarPara.isEmpty() && lugar.tipo(a.gravacao->m_nome) != TipoDeEntrada::Nenhuma) {
             operacaoDeArquivo();
-            if (::rename(QFile::encodeName(a.caminho).constData(), QFile::encodeName(a.afastarPara).constData()) == 0) {
+            if (lugar.renomear(a.gravacao->m_nome, lugar, a.afastarPara, nullptr, false)) {
                 a.afastado = true;
-                Alimenta_Log(QStringLiteral("Arquivo ilegível %1 guardado como %2 antes de gravar o conteúdo novo").arg(a.caminho, a.afastarPara));
+                Alimenta_Log(QStringLiteral("Arquivo ilegível %1 guardado como %2 antes de gravar o conteúdo novo").arg(a.caminho, lugar.caminhoDe(a.afastarPara)));
             } else {
                 ok = false;
                 if (erro)
@@ -1358,14 +1415,11 @@ bool GravacaoUnica::executar(QString *erro)
         if (ok && a.gravacao->colocar(erro))
             continue;
         desfazer(i);
-        operacaoDeArquivo();
-        QFile::remove(caminhoDoDiario);
+        encerrarDiario();
         m_arquivos.clear();
         return false;
     }
-    operacaoDeArquivo();
-    if (!QFile::remove(caminhoDoDiario))
-        Alimenta_Log(QStringLiteral("Erro: não foi possível apagar ") + caminhoDoDiario);
+    encerrarDiario();
     m_arquivos.clear();
     return true;
 }
@@ -1374,7 +1428,8 @@ bool GravacaoUnica::concluirInterrompida(const QString &pasta, const std::functi
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString base = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
-    if (!existeEntrada(base + nomeDoDiario()))
+    const PastaAberta aberta = PastaAberta::abrir(base);
+    if (!aberta.aberta() || aberta.tipo(nomeDoDiario()) == TipoDeEntrada::Nenhuma)
         return true;
     // A journal whose writer still runs (another program on this folder, between its renames) is
     // its writer's to finish.
@@ -1385,10 +1440,11 @@ bool GravacaoUnica::concluirInterrompida(const QString &pasta, const std::functi
     }
     if (!afastarDoLugar(base + nomeDoDiario(), QStringLiteral("do diário de gravação"), erro))
         return false;
-    if (!existeEntrada(base + nomeDoDiario()))
+    if (aberta.tipo(nomeDoDiario()) == TipoDeEntrada::Nenhuma)
         return true;
     QStringList falhas, alvos;
-    concluirDiarioDaGravacao(base, aceito, &falhas, &alvos);
+    QList<QByteArray> pendentes;
+    concluirDiarioDaGravacao(aberta, aceito, &falhas, &alvos, &pendentes);
     if (erro)
         *erro = falhas.join(QStringLiteral("; "));
     return falhas.isEmpty();

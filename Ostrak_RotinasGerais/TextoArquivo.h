@@ -4,6 +4,8 @@
 // temporary file and an atomic rename. Also the case-blind file-name lookup that the
 // configuration folder needs (Windows matched "abas.INI" and "abas.ini" alike).
 
+#include "PastaAberta.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -29,18 +31,21 @@ bool cabeEmWindows1252(const QString &texto);
 // Opens arquivo (its file name set) only when that path is a regular file: a FIFO, socket,
 // device or folder in its place would block the program for good or never end, so it is refused
 // with an error text naming the file, as an unreadable file is. modo is ReadOnly, WriteOnly with
-// Append, or ReadWrite (with Unbuffered if wished); a file that is written is created when missing
-// and never reached through a symbolic link (nor through a link in place of a folder below the
-// configuration folder). Every file of the configuration folder is opened through here. The QFile
-// is opened on the checked descriptor, so its fileName() is empty afterwards.
+// Append, or ReadWrite (with Unbuffered if wished); a file that is written is created when missing.
+// A file that is written, and every file of the configuration folder, is opened from its folder
+// held open (PastaAberta) and never through a symbolic link; only a physician's own file outside
+// the configuration folder is read through a link. Every file of the configuration folder is opened
+// through here. The QFile is opened on the checked descriptor, so its fileName() is empty
+// afterwards.
 bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro = nullptr);
 
 // Reads a whole regular file as bytes. False (with an error text naming the file) when it cannot
-// be read.
+// be read. A file of the configuration folder is read no further than the largest size any kind
+// of file there may have (Limite::kQualquer).
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro = nullptr);
-// The same for a file that may hold at most `limite` bytes: a larger one is refused without being
-// read ("<file> tem N bytes, mais que os L que um arquivo deste tipo pode ter"), also when it grew
-// while it was read.
+// The same for a file that may hold at most `limite` bytes (< 0: the rule above): a larger one is
+// refused without being read ("<file> tem N bytes, mais que os L que um arquivo deste tipo pode
+// ter"), also when it grew while it was read.
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro, qint64 limite);
 
 // Reads a whole text file. False (with an error text) when it cannot be read.
@@ -63,7 +68,9 @@ QString prefixoEmBytes(const QString &texto, qsizetype bytes);
 // failure on the way removes the temporary file and leaves the previous file as it was, and the
 // error text says why ("não há espaço livre no disco"). A symbolic link, FIFO, device or folder at
 // caminho is refused, as is a link in place of a folder below the configuration folder; each
-// refusal is logged. A file that is replaced keeps its permissions.
+// refusal is logged. A file that is replaced keeps its permissions. The folder is held open from
+// the start (lugarDe): the temporary file is made, renamed and removed relative to it, never by
+// its path again.
 class GravacaoSegura
 {
 public:
@@ -73,13 +80,12 @@ public:
     GravacaoSegura &operator=(const GravacaoSegura &) = delete;
 
     bool abrir(const QString &caminho, QString *erro);
-    // The same inside a folder held open (the descriptor `pasta`, which the write copies and
-    // keeps): the file is caminho's name in that folder, and caminho serves only the messages, so
-    // that no path is walked again and a folder renamed or replaced meanwhile never receives the
-    // file. The new file is rw-r----- in a set-group-ID folder (the group reads it whatever the
-    // umask), rw-r--r-- less the umask elsewhere: never writable by the group, whatever stood
-    // there before.
-    bool abrirNaPasta(int pasta, const QString &caminho, QString *erro);
+    // The same inside a folder held open (`pasta`, which the write keeps a descriptor of): the
+    // file is caminho's name in that folder, and caminho serves only the messages, so that no path
+    // is walked again and a folder renamed or replaced meanwhile never receives the file. The new
+    // file is rw-r----- in a set-group-ID folder (the group reads it whatever the umask),
+    // rw-r--r-- less the umask elsewhere: never writable by the group, whatever stood there before.
+    bool abrirNaPasta(const PastaAberta &pasta, const QString &caminho, QString *erro);
     // The same for a place whose present entry (a file that could not be read, even a FIFO,
     // device or folder) is moved aside before this file is put there: whatever stands there is
     // not refused, and the new file gets the permissions the umask leaves.
@@ -97,24 +103,40 @@ public:
 
 private:
     friend class GravacaoUnica;
-    bool abrir(const QString &caminho, QString *erro, bool destinoSeraAfastado);
+    // What the new file's rights follow: the file it replaces, nothing (an unreadable entry moved
+    // aside first), or the hand-back's rule (abrirNaPasta).
+    enum class Destino { Substituir, Ilegivel, Entregue };
+    bool abrir(const QString &caminho, QString *erro, Destino destino);
+    bool criarTemporario(const QString &nome, Destino destino, QString *erro);
     bool falhar(const QString &texto, QString *erro);
     bool recusar(const QString &texto, QString *erro);
-    // The name of caminho (or of the temporary file) as given to the *at() calls on m_pasta.
-    static QByteArray nomeNaPasta(const QString &caminho);
-    void soltarPasta();
 
     QString m_caminho, m_temporario;
+    PastaAberta m_pasta;              // the folder held open
+    QString m_nome, m_nomeTemporario; // the file's and the temporary file's names in it
     int m_fd = -1;
-    int m_pasta = -1;   // abrirNaPasta: the folder held open
 };
 
-// The first level at or below the configuration folder, down to pasta, that is a symbolic link;
-// empty when there is none (or when pasta is not inside the configuration folder).
-QString linkNoCaminhoDaConfiguracao(const QString &pasta);
+// Single entries by their paths, each reached through its folder held open (lugarDe): inside the
+// configuration folder never through a link on the way, and the entry itself never followed.
+// What an entry is (a link is a link).
+TipoDeEntrada tipoDe(const QString &caminho, struct stat *st = nullptr);
+// Renames `de` to `para` (renameat; with substituir false an existing `para` stays, EEXIST).
+bool renomear(const QString &de, const QString &para, QString *erro = nullptr, bool substituir = true);
+// Removes a file or a link (the link itself).
+bool remover(const QString &caminho, QString *erro = nullptr);
+// Removes a folder and what it holds by the walk of PastaAberta::removerPasta (a link in its place
+// is removed as a link).
+bool removerPasta(const QString &caminho, QString *erro = nullptr);
+// Copies the regular file `origem` (never through a link, no larger than `limite` bytes) to
+// `destino` through GravacaoSegura. False, with why, when anything failed; destino is then as it
+// was.
+bool copiar(const QString &origem, const QString &destino, qint64 limite, QString *erro = nullptr);
 
 // The path of an existing file whose name matches the last part of `caminho` without regard to
-// case, in the same folder; `caminho` itself when it exists or when nothing matches.
+// case, in the same folder; `caminho` itself when it exists or when nothing matches. The other
+// spellings come from the folder's catalogue (PastaAberta::variantes), so that a folder of many
+// entries is not listed again for every name that is not there.
 QString resolverSemCaixa(const QString &caminho);
 
 // A temporary name beside caminho that no other write, in this process or another, uses:
@@ -147,19 +169,20 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos 
 // group only reading. The entry is checked and changed through a descriptor opened without
 // following a link, so a link swapped in for it meanwhile leads nowhere.
 void compartilharComOGrupo(const QString &caminho);
+// The same for a file this process holds open (fd) in the folder `pasta`.
+void compartilharDescritor(int fd, const PastaAberta &pasta);
 // Whether pasta is such a shared folder (set-group-ID): the configuration folder of an
 // installation for the group of the program's users, as against one account's own folder.
 bool pastaCompartilhada(const QString &pasta);
-// What the group may do in a folder the program makes: write (every folder of the configuration
-// folder), or write files of its own that only their writer changes (the plug-in's return folder:
-// every physician's account hands back into it, the RIS reads it): group-writable, set-group-ID
-// and sticky, drwxrws--T, its files readable by the group; outside a shared folder that one is
-// readable by the group only.
-enum class AcessoDoGrupo { Escrita, CadaUmOSeu };
-// QDir::mkpath, each level it makes given the rights above (the last level with `acesso`).
-// Refused (false, logged, with the reason in erro) when a level below the configuration folder is a
-// symbolic link. Every folder the program makes in the configuration folder is made here.
+// Every missing level of pasta made (mkdirat), each from the level above it held open, and given
+// through its own descriptor the rights of AcessoDoGrupo (the last level with `acesso`; the levels
+// above it with Escrita, or with Laudos when `acesso` is Laudos). Inside the configuration folder
+// the walk starts from the folder held for the run and never follows a link: a level that is a
+// link is refused (false, logged, with the reason in erro). Every folder the program makes in the
+// configuration folder is made here.
 bool criarPastas(const QString &pasta, QString *erro = nullptr, AcessoDoGrupo acesso = AcessoDoGrupo::Escrita);
+// The same, and the last level held open (invalid when it failed).
+PastaAberta criarEAbrirPastas(const QString &pasta, QString *erro = nullptr, AcessoDoGrupo acesso = AcessoDoGrupo::Escrita);
 // An existing folder of this account in a shared folder brought to the rights criarPastas gives it
 // there (an older version made it otherwise), and with CadaUmOSeu this account's files in it to
 // group reading. Nothing for a folder of another account, a link, a file with a second name, or a
@@ -265,24 +288,6 @@ private:
     int m_fd = -1;
 };
 
-// A folder below pasta ("" for pasta itself, "Retorno", "Mascaras/Rotina") opened with no
-// symbolic link on the way: each level is opened from the one above it with O_NOFOLLOW, so a
-// level another account of the group replaced by a link is refused, even after a check. The
-// descriptor serves the *at() calls (openat, renameat) on names inside it.
-class PastaSemLinks
-{
-public:
-    PastaSemLinks(const QString &pasta, const QString &relativo);
-    ~PastaSemLinks();
-    PastaSemLinks(const PastaSemLinks &) = delete;
-    PastaSemLinks &operator=(const PastaSemLinks &) = delete;
-    bool aberta() const { return m_fd >= 0; }
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd = -1;
-};
-
 // Several files of the configuration folder (or of a folder inside it) replaced as one, also
 // across a killed process or a power loss. Every new file is first written whole beside its
 // place (GravacaoSegura, a ".TMP" name); then a journal (nomeDoDiario() in pasta) names each
@@ -307,12 +312,17 @@ public:
     // caminho, nomeAoLado): what stands at caminho could not be read, and the write moves it there,
     // whole, just before it puts the new file in its place; the journal names that move too, so
     // the next start finishes it with the rest.
-    bool acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara = QString());
+    // What stood at caminho is read first (a failure gives it back), no further than `limite`
+    // bytes, the size its kind may have: a larger file is refused unread, and nothing is written.
+    bool acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara = QString(),
+                     qint64 limite = Limite::kQualquer);
     // The same for a file of a folder held open (GravacaoSegura::abrirNaPasta): what it held is
     // read, and it is written, put in its place and, on a failure, given back its old content,
     // all in that folder. caminho (inside this write's folder, as for acrescentar) names the file
-    // in the journal and the messages.
-    bool acrescentarNaPasta(int pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro);
+    // in the journal and the messages. In a folder where each file is its writer's (sticky),
+    // another account's file at caminho is refused before it is read.
+    bool acrescentarNaPasta(const PastaAberta &pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro,
+                            qint64 limite = Limite::kQualquer);
     bool vazia() const { return m_arquivos.isEmpty(); }
     // The journal, then every file in its place. True when every file is in its place; otherwise
     // false, with the reason, and the files as they were. A journal found in pasta once the lock
@@ -323,7 +333,10 @@ public:
     bool executar(QString *erro);
 
     // At program start: completes the write whose journal a killed process left in pasta, and
-    // removes the journal. The journal lies in a folder every account of the group can write, so
+    // removes the journal. A line this account may not carry out (another account's new file in a
+    // folder where only its writer may rename it, the plug-in's "Retorno") is left for that
+    // account: the journal is kept with such lines only, and every save of any program keeps them
+    // in its own journal, until their owner's next start completes them. The journal lies in a folder every account of the group can write, so
     // a line is acted on only when its target is a name a save writes (`aceito`, given the path
     // relative to pasta), its temporary file a name the save makes for that target
     // (ehTemporarioDe, beside it), neither name holds a control character, and no folder between
@@ -336,6 +349,11 @@ public:
     // The names a save writes, for the journals a save of this process finds and completes (set
     // by the program's start-up, with those it completes at start).
     static void definirNomesDasGravacoes(const std::function<bool(const QString &relativo)> &aceito);
+    // A folder of the configuration folder whose lines a journal may name only through the program's
+    // own opening and check of it (the plug-in's "Retorno": root's, sticky, set-group-ID): the
+    // check opens it from the configuration folder held open, or gives an invalid folder with why.
+    using AberturaVerificada = std::function<PastaAberta(const PastaAberta &configuracoes, QString *erro)>;
+    static void definirPastaVerificada(const QString &nome, AberturaVerificada abrir);
     static QString nomeDoDiario();   // ".gravacao.diario"
 
 private:
@@ -344,7 +362,7 @@ private:
         std::optional<QByteArray> antes;          // what it held; none: it did not exist
         std::shared_ptr<GravacaoSegura> gravacao;  // prepared, not yet in its place
         QByteArray linhaDoDiario;
-        QString afastarPara;                       // where an unreadable entry at caminho goes first
+        QString afastarPara;                       // the name an unreadable entry at caminho goes to first, beside it
         bool afastado = false;                     // it went there
     };
     void desfazer(qsizetype ate);

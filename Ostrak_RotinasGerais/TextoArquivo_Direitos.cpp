@@ -1,7 +1,7 @@
 // The group's rights on what the program makes and keeps in the shared configuration folder: a
 // folder's, a file's, and a folder of each member's files. Any member of the group may swap a name
 // there for a link at any moment, so every entry is held by a descriptor opened without following a
-// link, checked, and changed through it.
+// link from its folder held open, checked, and changed through it.
 
 #include "TextoArquivo.h"
 
@@ -13,7 +13,7 @@
 #include <QScopeGuard>
 #include <QStringList>
 
-#include <dirent.h>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,68 +40,59 @@ void darAoGrupoOQueODonoTem(int fd, const struct stat &st, bool deCadaUm)
         mudarDireitos(fd, novo);
 }
 
-// The rights of a folder this process made: in the shared configuration folder, the owner's and
-// the group's (set-group-ID, so that what is made inside belongs to the group too) and none for
-// others, sticky where each member's files are its own. Elsewhere, the umask rules, except for a
-// folder of each one's files, which the group only reads.
-void darDireitosDePasta(const QString &caminho, AcessoDoGrupo acesso, bool pastaCompartilhada)
+// A folder of this account in the shared folder, held open, given the rights criarSubpasta gives
+// the folders it makes there.
+void darDireitosDePastaCompartilhada(const PastaAberta &pasta, AcessoDoGrupo acesso)
 {
-    // Held by a descriptor, opened without following a link: any member of the group may swap the
-    // name for a link to somewhere else meanwhile (root makes folders here too).
-    const int fd = ::open(QFile::encodeName(QFileInfo(caminho).absoluteFilePath()).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    struct stat st {};
+    if (!pasta.estado(&st) || st.st_uid != ::geteuid())
         return;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
-        mode_t novo = st.st_mode & 07777;
-        if (pastaCompartilhada)
-            novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
-        else if (acesso == AcessoDoGrupo::CadaUmOSeu)
-            novo = S_IRWXU | S_IRGRP | S_IXGRP;
-        if (novo != (st.st_mode & 07777))
-            mudarDireitos(fd, novo);
-    }
-    ::close(fd);
-}
-
-bool pastaDeGrupo(const QString &pasta)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(pasta).constData(), &st) == 0 && (st.st_mode & S_ISGID);
+    const mode_t novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
+    if (novo != (st.st_mode & 07777))
+        mudarDireitos(pasta.fd(), novo);
 }
 
 } // namespace
 
 bool pastaCompartilhada(const QString &pasta)
 {
-    return pastaDeGrupo(pasta);
+    struct stat st {};
+    return PastaAberta::abrir(pasta).estado(&st) && (st.st_mode & S_ISGID);
+}
+
+void compartilharDescritor(int fd, const PastaAberta &pasta)
+{
+    struct stat st {}, dono {};
+    if (fd < 0 || !pasta.estado(&dono) || !(dono.st_mode & S_ISGID))
+        return;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())
+        return;
+    if (S_ISDIR(st.st_mode)) {
+        const mode_t novo = S_ISGID | S_IRWXU | S_IRWXG;
+        if (novo != (st.st_mode & 07777))
+            mudarDireitos(fd, novo);
+        return;
+    }
+    // A file with a second name (maybe a member's hard link to a file elsewhere) stays as it is.
+    if (!S_ISREG(st.st_mode) || st.st_nlink > 1)
+        return;
+    // In a sticky folder each member's file is its writer's: the group reads it.
+    darAoGrupoOQueODonoTem(fd, st, dono.st_mode & S_ISVTX);
 }
 
 void compartilharComOGrupo(const QString &caminho)
 {
-    const QFileInfo info(caminho);
-    if (!pastaDeGrupo(info.absolutePath()))
+    const Lugar lugar = lugarDe(caminho);
+    if (!lugar.valido())
         return;
-    const QByteArray nome = QFile::encodeName(info.absoluteFilePath());
-    struct stat st {};
-    if (::lstat(nome.constData(), &st) != 0 || S_ISLNK(st.st_mode) || st.st_uid != ::geteuid())
-        return;
-    if (S_ISDIR(st.st_mode)) {
-        darDireitosDePasta(caminho, AcessoDoGrupo::Escrita, true);
-        return;
-    }
-    // Checked and changed through one descriptor, opened without following a link: any member of
-    // the group may swap the name for a link to somewhere else meanwhile (root writes here too).
-    const int fd = ::open(nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    // Checked and changed through one descriptor, opened from the folder without following a link:
+    // any member of the group may swap the name for a link to somewhere else meanwhile (root writes
+    // here too).
+    const int fd = lugar.pasta.abrirArquivo(lugar.nome, O_PATH);
     if (fd < 0)
         return;
     const auto fechar = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-        return;
-    // In a sticky folder each member's file is its writer's: the group reads it.
-    struct stat pasta {};
-    const bool deCadaUm = ::stat(QFile::encodeName(info.absolutePath()).constData(), &pasta) == 0 && (pasta.st_mode & S_ISVTX);
-    darAoGrupoOQueODonoTem(fd, st, deCadaUm);
+    compartilharDescritor(fd, lugar.pasta);
 }
 
 void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
@@ -110,37 +101,26 @@ void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
     // any moment (root runs this too): the folder is opened from its parent without following a
     // link, each file from the folder likewise, and each is checked and changed through its own
     // descriptor, never by its name again.
-    const QString absoluta = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
-    const int acima = ::open(QFile::encodeName(QFileInfo(absoluta).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (acima < 0)
-        return;
-    const auto fecharAcima = qScopeGuard([acima] { ::close(acima); });
+    const Lugar lugar = lugarDe(QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()));
     struct stat st {};
     // Only the shared folder's rules are the program's; elsewhere the user's own choice stays.
-    if (::fstat(acima, &st) != 0 || !(st.st_mode & S_ISGID))
+    if (!lugar.valido() || !lugar.pasta.estado(&st) || !(st.st_mode & S_ISGID))
         return;
-    const int fd = ::openat(acima, QFile::encodeName(QFileInfo(absoluta).fileName()).constData(),
-                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    const PastaAberta aberta = lugar.pasta.descer(lugar.nome);
+    if (!aberta.aberta())
         return;
-    DIR *lista = ::fdopendir(fd);
-    if (!lista) {
-        ::close(fd);
-        return;
-    }
-    const auto fechar = qScopeGuard([lista] { ::closedir(lista); });
-    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())
-        return;
-    const mode_t novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
-    if (novo != (st.st_mode & 07777))
-        ::fchmod(fd, novo);
+    darDireitosDePastaCompartilhada(aberta, acesso);
     if (acesso != AcessoDoGrupo::CadaUmOSeu)
         return;
     // In a sticky folder each member's file is its writer's: the group reads it.
-    const bool deCadaUm = ::fstat(fd, &st) == 0 && (st.st_mode & S_ISVTX);
-    while (const dirent *e = ::readdir(lista)) {
+    const bool deCadaUm = aberta.estado(&st) && (st.st_mode & S_ISVTX);
+    QList<EntradaDaPasta> entradas;
+    aberta.listar(&entradas);
+    for (const EntradaDaPasta &e : std::as_const(entradas)) {
+        if (e.tipo != TipoDeEntrada::Arquivo)
+            continue;
         // O_PATH: the file is neither read nor waited for (a FIFO, a lease).
-        const int arquivo = ::openat(fd, e->d_name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        const int arquivo = aberta.abrirArquivo(e.nome, O_PATH);
         if (arquivo < 0)
             continue;
         // A file of another account, a link, and a file with a second name (maybe a member's hard
@@ -152,28 +132,46 @@ void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
     }
 }
 
+PastaAberta criarEAbrirPastas(const QString &pasta, QString *erro, AcessoDoGrupo acesso)
+{
+    const QString absoluta = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+    const auto falhar = [&](const QString &motivo) {
+        Alimenta_Log(QStringLiteral("Pasta %1 não criada: %2").arg(pasta, motivo));
+        if (erro)
+            *erro = QStringLiteral("não foi possível criar a pasta %1: %2").arg(pasta, motivo);
+        return PastaAberta();
+    };
+    // Where the walk starts: inside the configuration folder, the folder held for the run; elsewhere
+    // (a physician's own folder) the nearest level that exists, as its path says.
+    PastaAberta atual;
+    QString falta;
+    QString motivo;
+    if (PastaAberta::dentroDaConfiguracao(absoluta)) {
+        atual = PastaAberta::daConfiguracao(&motivo);
+        falta = absoluta.mid(atual.caminho().size() + 1);
+    } else {
+        QString existente = absoluta;
+        while (existente != QLatin1String("/") && !QFileInfo(existente).isDir())
+            existente = QFileInfo(existente).path();
+        atual = PastaAberta::abrir(existente, &motivo);
+        falta = existente == absoluta ? QString() : absoluta.mid(existente == QLatin1String("/") ? 1 : existente.size() + 1);
+    }
+    if (!atual.aberta())
+        return falhar(motivo);
+    const QStringList partes = falta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const AcessoDoGrupo doNivel = i + 1 == partes.size() || acesso == AcessoDoGrupo::Laudos ? acesso : AcessoDoGrupo::Escrita;
+        PastaAberta proxima = atual.criarSubpasta(partes[i], doNivel, &motivo);
+        if (!proxima.aberta())
+            return falhar(motivo);
+        atual = std::move(proxima);
+    }
+    return atual;
+}
+
 bool criarPastas(const QString &pasta, QString *erro, AcessoDoGrupo acesso)
 {
-    if (const QString link = linkNoCaminhoDaConfiguracao(pasta); !link.isEmpty()) {
-        const QString texto = QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link);
-        Alimenta_Log(QStringLiteral("Pasta %1 não criada: %2").arg(pasta, texto));
-        if (erro)
-            *erro = QStringLiteral("não foi possível criar a pasta %1: %2").arg(pasta, texto);
-        return false;
-    }
-    QStringList novas;
-    for (QString p = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()); !QFileInfo::exists(p) && p != QLatin1String("/");
-         p = QFileInfo(p).path())
-        novas.prepend(p);
-    if (!QDir().mkpath(pasta)) {
-        if (erro)
-            *erro = QStringLiteral("não foi possível criar a pasta %1").arg(pasta);
-        return false;
-    }
-    // Level by level from the top, so that each level knows whether its parent is shared.
-    for (const QString &p : std::as_const(novas))
-        darDireitosDePasta(p, p == novas.last() ? acesso : AcessoDoGrupo::Escrita, pastaDeGrupo(QFileInfo(p).path()));
-    return true;
+    return criarEAbrirPastas(pasta, erro, acesso).aberta();
 }
 
 } // namespace TextoArquivo

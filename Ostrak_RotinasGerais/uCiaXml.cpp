@@ -13,6 +13,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool ehInicioDeNome(char32_t c)
@@ -408,11 +410,14 @@ bool TXMLConfig::guardarCopiaDoArquivoDanificado()
     const QDir pasta = info.absoluteDir();
     const QString prefixo = info.fileName() + QLatin1Char('.');
     const QString sufixo = QStringLiteral(".danificado");
-    for (const QFileInfo &e : pasta.entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (!e.fileName().startsWith(prefixo) || !e.fileName().endsWith(sufixo) || e.size() != bytes.size())
+    const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta.absolutePath());
+    for (const QString &nome : aberta.nomes()) {
+        struct stat st {};
+        if (!nome.startsWith(prefixo) || !nome.endsWith(sufixo) || aberta.tipo(nome, &st) != TextoArquivo::TipoDeEntrada::Arquivo
+            || st.st_size != bytes.size())
             continue;
         QByteArray outra;
-        if (lerArquivo(e.absoluteFilePath(), &outra, &erro) && outra == bytes)
+        if (lerArquivo(aberta.caminhoDe(nome), &outra, &erro) && outra == bytes)
             return true;
     }
 

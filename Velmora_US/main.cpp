@@ -6,6 +6,7 @@
 #include "Configuracoes/Form_Assistente_de_Configuracoes_US.h"
 #include "Configuracoes/THread_ValidaServidores.h"
 #include "JanelaAguarde.h"
+#include "JanelasNoTopo.h"
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/DialogosDoVelmora.h"
@@ -38,6 +39,9 @@ int main(int argc, char *argv[])
     if (traducaoDoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traducaoDoQt);
     TDialogosDoVelmora::instalar();
+    // Every box and modal window opens in front of the windows of ours that stay on top (the
+    // splash screen, the plug-in waiting window), never hidden beneath them.
+    JanelasNoTopo::instalar();
     TemposDasDicas::preparar();
     JanelaAguarde::instalar();
     Mouse::instalarCursorDeEspera();

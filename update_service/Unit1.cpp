@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 
 #include <cerrno>
@@ -81,7 +82,9 @@ bool escreverTudo(int fd, const char *dados, qint64 tamanho)
 int abrirParaGravar(const QString &caminho, int opcoes)
 {
     const int acesso = (opcoes & O_RDWR) ? 0 : O_WRONLY;
-    const int fd = ::open(QFile::encodeName(caminho).constData(), acesso | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | opcoes, 0664);
+    // From the folder held open: the name is the folder's own, never reached through a link.
+    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(caminho);
+    const int fd = lugar.valido() ? lugar.pasta.abrirArquivo(lugar.nome, acesso | O_CREAT | O_NONBLOCK | opcoes, 0664) : -1;
     if (fd < 0)
         return -1;
     struct stat st {};
@@ -106,7 +109,7 @@ int abrirArquivoProprio(const QString &caminho)
             return fd;
         ::close(fd);
     }
-    if (::unlink(QFile::encodeName(caminho).constData()) != 0 && errno != ENOENT)
+    if (!TextoArquivo::remover(caminho) && errno != ENOENT)
         return -1;
     return abrirParaGravar(caminho, O_RDWR | O_APPEND | O_EXCL);
 }
@@ -193,7 +196,7 @@ void TVelmora_US_Update_Svc::Alimenta_Log_do_Velmora_US_Update(const QString &ev
             // gives only its last full log's bytes, never a copy of its size.
             const QString copia = m_locais.pastaDeConfiguracoes + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"))
                 + QLatin1Char('-') + kNomeDaCopiaDoLog;
-            ::unlink(QFile::encodeName(copia).constData());
+            TextoArquivo::remover(copia);
             Descritor destino(abrirParaGravar(copia, O_EXCL));
             bool copiado = destino.valido();
             char bloco[65536];
@@ -211,7 +214,7 @@ void TVelmora_US_Update_Svc::Alimenta_Log_do_Velmora_US_Update(const QString &ev
             }
             // A copy that cannot be made keeps the log.
             if (!copiado)
-                ::unlink(QFile::encodeName(copia).constData());
+                TextoArquivo::remover(copia);
             else if (::ftruncate(log.get(), 0) != 0)
                 return;
         }
@@ -314,8 +317,7 @@ namespace {
 // The name is there, as a file, link or anything else (a dangling link counts).
 bool nomeExiste(const QString &caminho)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(caminho).constData(), &st) == 0;
+    return TextoArquivo::tipoDe(caminho) != TextoArquivo::TipoDeEntrada::Nenhuma;
 }
 
 } // namespace
@@ -378,7 +380,7 @@ void TVelmora_US_Update_Svc::apagar(const QString &nome, const QString &linhaDeS
     if (!nomeExiste(caminho))
         return;
     // The name itself goes, link or file; a link's target is never touched.
-    if (::unlink(QFile::encodeName(caminho).constData()) == 0)
+    if (TextoArquivo::remover(caminho))
         Alimenta_Log_do_Velmora_US_Update(linhaDeSucesso);
     else
         Alimenta_Log_do_Velmora_US_Update(QStringLiteral("Falha ao deletar %1: %2").arg(descricao, textoDoErro(errno)));
@@ -400,14 +402,16 @@ void TVelmora_US_Update_Svc::gravarSinal(const QString &nome)
     // A new file of the service's, renamed over the name: whatever held the name before (a link,
     // a file of another account) is replaced, never written through.
     const QString caminho = caminhoNaPasta(nome);
-    const QString temporario = TextoArquivo::nomeTemporario(caminho);
-    const QByteArray nomeTemporario = QFile::encodeName(temporario);
+    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(caminho);
+    if (!lugar.valido())
+        throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(errno)));
+    const QString temporario = QFileInfo(TextoArquivo::nomeTemporario(caminho)).fileName();
     const auto falhar = [&](int erro) {
-        ::unlink(nomeTemporario.constData());
+        lugar.pasta.remover(temporario);
         throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(erro)));
     };
     {
-        Descritor f(::open(nomeTemporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        Descritor f(lugar.pasta.abrirArquivo(temporario, O_WRONLY | O_CREAT | O_EXCL, 0644));
         if (!f.valido())
             throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(caminho, textoDoErro(errno)));
         ::fchmod(f.get(), 0644);
@@ -415,14 +419,15 @@ void TVelmora_US_Update_Svc::gravarSinal(const QString &nome)
         if (!escreverTudo(f.get(), linha.constData(), linha.size()) || ::fsync(f.get()) != 0)
             falhar(errno);
     }
-    if (::rename(nomeTemporario.constData(), QFile::encodeName(caminho).constData()) != 0)
+    if (!lugar.pasta.renomear(temporario, lugar.pasta, lugar.nome))
         falhar(errno);
 }
 
 bool TVelmora_US_Update_Svc::copiarParaAPastaPrivada(const QString &instalador, QString *motivoDaRecusa)
 {
     descartarCopiaPrivada();
-    const int origemFd = ::open(QFile::encodeName(instalador).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(instalador);
+    const int origemFd = lugar.valido() ? lugar.pasta.abrirArquivo(lugar.nome, O_RDONLY | O_NONBLOCK) : -1;
     if (origemFd < 0) {
         if (errno == ELOOP) {
             *motivoDaRecusa = QStringLiteral("Instalador é um link");

@@ -110,7 +110,7 @@ bool TEditorDoTextoPosLaudo::prepararGravacao(TextoArquivo::GravacaoUnica &grava
     Alimenta_Log(QStringLiteral("Gravando o texto pós-laudo ") + arquivo);
     if (!m_ilegivel.afastar(erro))
         return false;
-    if (!gravacao.acrescentar(arquivo, TextoPosLaudo::rtf(*RichEdit->document()), erro, m_ilegivel.afastado())) {
+    if (!gravacao.acrescentar(arquivo, TextoPosLaudo::rtf(*RichEdit->document()), erro, m_ilegivel.afastado(), TextoArquivo::Limite::kRtf)) {
         m_ilegivel.devolver();
         return false;
     }

@@ -170,7 +170,7 @@ bool TSecaoDeConfiguracoes::prepararGravacao(TextoArquivo::GravacaoUnica &gravac
         // Written by gravacao, not when the batch closes.
         ini.DescartarAlteracoes();
     }
-    return gravacao.acrescentar(caminho, texto.toUtf8(), erro, ini.afastarPara());
+    return gravacao.acrescentar(caminho, texto.toUtf8(), erro, ini.afastarPara(), TextoArquivo::Limite::kTexto);
 }
 
 void TSecaoDeConfiguracoes::carregarPadroes() const

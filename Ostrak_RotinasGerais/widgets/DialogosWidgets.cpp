@@ -1,6 +1,7 @@
 #include "DialogosWidgets.h"
 
 #include "DialogoComMarcacoes.h"
+#include "JanelasNoTopo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,38 +77,32 @@ QString caminhoInicial(const Dialogos::PedidoDeArquivo &p)
 
 std::optional<QString> DialogosWidgets::escolherArquivo(const Dialogos::PedidoDeArquivo &p)
 {
-    QWidget *pai = QApplication::activeWindow();
-    QString r;
+    const bool pasta = p.modo == Dialogos::PedidoDeArquivo::Modo::Pasta;
+    QFileDialog dialogo(QApplication::activeWindow(), p.titulo, pasta ? p.pastaInicial : caminhoInicial(p), pasta ? QString() : p.filtro);
     switch (p.modo) {
-    case Dialogos::PedidoDeArquivo::Modo::Abrir: {
-        const QString inicial = caminhoInicial(p);
-        r = QFileDialog::getOpenFileName(pai, p.titulo, inicial, p.filtro);
+    case Dialogos::PedidoDeArquivo::Modo::Abrir:
+        dialogo.setFileMode(QFileDialog::ExistingFile);
         break;
-    }
-    case Dialogos::PedidoDeArquivo::Modo::Salvar: {
-        const QString inicial = caminhoInicial(p);
-        if (p.extensaoPadrao.isEmpty() && p.confirmarSubstituicao) {
-            r = QFileDialog::getSaveFileName(pai, p.titulo, inicial, p.filtro);
-            break;
-        }
-        QFileDialog dialogo(pai, p.titulo, inicial, p.filtro);
+    case Dialogos::PedidoDeArquivo::Modo::Salvar:
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setFileMode(QFileDialog::AnyFile);
         dialogo.setDefaultSuffix(p.extensaoPadrao);
         dialogo.setOption(QFileDialog::DontConfirmOverwrite, !p.confirmarSubstituicao);
         if (!p.nomeSugerido.isEmpty())
             dialogo.selectFile(p.nomeSugerido);
-        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
-            r = dialogo.selectedFiles().constFirst();
         break;
-    }
     case Dialogos::PedidoDeArquivo::Modo::Pasta:
-        r = QFileDialog::getExistingDirectory(pai, p.titulo, p.pastaInicial);
+        dialogo.setFileMode(QFileDialog::Directory);
+        dialogo.setOption(QFileDialog::ShowDirsOnly);
         break;
     }
-    if (r.isEmpty())
+    // A picker of the desktop is a window of another program, which nothing here can put in front
+    // of a window of ours that stays on top; Qt's own picker opens in front of it (JanelasNoTopo).
+    if (!JanelasNoTopo::visiveis().isEmpty())
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty() || dialogo.selectedFiles().constFirst().isEmpty())
         return std::nullopt;
-    return r;
+    return dialogo.selectedFiles().constFirst();
 }
 
 int DialogosWidgets::mostrarComMarcacoes(Dialogos::Mensagem &m)

@@ -18,12 +18,12 @@ namespace {
 bool apagar(const QString &caminho)
 {
     const QString existente = TextoArquivo::resolverSemCaixa(caminho);
-    if (!QFileInfo::exists(existente))
+    if (TextoArquivo::tipoDe(existente) == TextoArquivo::TipoDeEntrada::Nenhuma)
         return true;
-    QFile f(existente);
-    if (f.remove())
+    QString erro;
+    if (TextoArquivo::remover(existente, &erro))
         return true;
-    Alimenta_Log(QStringLiteral("Erro: não foi possível apagar ") + existente + QStringLiteral(": ") + f.errorString());
+    Alimenta_Log(QStringLiteral("Erro: ") + erro);
     return false;
 }
 

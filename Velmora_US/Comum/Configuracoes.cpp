@@ -412,7 +412,7 @@ bool prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, const QList<std::pa
             // Written by gravacao, not when the batch closes.
             ini.DescartarAlteracoes();
         }
-        if (!gravacao.acrescentar(ini.FileName(), texto.toUtf8(), erro, ini.afastarPara()))
+        if (!gravacao.acrescentar(ini.FileName(), texto.toUtf8(), erro, ini.afastarPara(), TextoArquivo::Limite::kTexto))
             return false;
     }
     return true;

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QCryptographicHash>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <cerrno>
@@ -39,10 +40,11 @@ QList<Membro> primeirosCinco()
     };
 }
 
-// POSIX rename: replaces destino atomically when it exists (QFile::rename refuses to).
+// renameat(2), each name from its folder held open: replaces destino atomically when it exists
+// (QFile::rename refuses to).
 bool renomear(const QString &de, const QString &para, QString *erro)
 {
-    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) == 0)
+    if (TextoArquivo::renomear(de, para))
         return true;
     if (erro)
         *erro = QString::fromLocal8Bit(std::strerror(errno));
@@ -102,8 +104,7 @@ bool pastaDeCopiasDoPrograma(const QString &pasta, const QString &caminho)
 {
     static const QRegularExpression nome(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d-[A-Za-z0-9_]+(-\\d+)?$"));
     const QString base = pasta + QStringLiteral("Copias_de_Seguranca/");
-    return caminho.startsWith(base) && nome.match(caminho.mid(base.size())).hasMatch()
-        && TextoArquivo::PastaSemLinks(pasta, caminho.mid(pasta.size())).aberta();
+    return caminho.startsWith(base) && nome.match(caminho.mid(base.size())).hasMatch() && TextoArquivo::PastaAberta::abrir(caminho).aberta();
 }
 
 // ---- Checks of fetched copies ----------------------------------------------------------------------
@@ -230,16 +231,12 @@ QStringList extensoesApagadasNoReset() { return {QStringLiteral("TMP"), QStringL
 QStringList variantes(const QString &pasta, const QString &nome)
 {
     QStringList r;
-    const QDir dir(pasta);
-    const QStringList entradas = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString &e : entradas) {
-        if (e.compare(nome, Qt::CaseInsensitive) != 0)
-            continue;
-        if (e == nome)
-            r.prepend(dir.filePath(e));
-        else
-            r.append(dir.filePath(e));
-    }
+    const TextoArquivo::PastaAberta dir = TextoArquivo::PastaAberta::abrir(pasta);
+    if (!dir.aberta())
+        return r;
+    const QString prefixo = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+    for (const QString &e : dir.variantes(nome))
+        r.append(prefixo + e);
     return r;
 }
 
@@ -251,41 +248,36 @@ QString localizar(const QString &pasta, const QString &nome)
 
 qint64 tamanhoMaximo(Conteudo conteudo)
 {
-    constexpr qint64 kMiB = 1024 * 1024;
     switch (conteudo) {
     case Conteudo::Ini:
     case Conteudo::Texto:
-        return 4 * kMiB;
+        return TextoArquivo::Limite::kTexto;
     case Conteudo::BancoDeFrases:
-        return 16 * kMiB;
+        return TextoArquivo::Limite::kBancoDeFrases;
     case Conteudo::Rtf:
-        return 64 * kMiB;
+        return TextoArquivo::Limite::kRtf;
     }
-    return 4 * kMiB;
+    return TextoArquivo::Limite::kTexto;
 }
 
 bool lerArquivoInteiro(const QString &caminho, QByteArray *bytes, QString *erro, qint64 limite)
 {
-    const QFileInfo antes(caminho);
-    if (antes.isSymLink()) {
+    // From its folder held open, never through a link; a file that changes while it is read is
+    // refused, and one that grows is still read no further than the limit.
+    QString motivo;
+    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(caminho, &motivo);
+    const TextoArquivo::TipoDeEntrada tipo = lugar.valido() ? lugar.pasta.tipo(lugar.nome) : TextoArquivo::TipoDeEntrada::Nenhuma;
+    if (tipo == TextoArquivo::TipoDeEntrada::Link) {
         *erro = QStringLiteral("%1 é um link simbólico, que não é seguido").arg(caminho);
         return false;
     }
-    if (!antes.exists()) {
-        *erro = QStringLiteral("%1 não existe").arg(caminho);
+    if (tipo == TextoArquivo::TipoDeEntrada::Nenhuma) {
+        *erro = lugar.pasta.aberta() || errno == ENOENT ? QStringLiteral("%1 não existe").arg(caminho) : motivo;
         return false;
     }
-    const qint64 tamanho = antes.size();
-    const QDateTime modificado = antes.lastModified();
-    // A file that grows after its size was taken is still read no further than the limit.
-    if (!(limite < 0 ? TextoArquivo::lerBytes(caminho, bytes, erro) : TextoArquivo::lerBytes(caminho, bytes, erro, limite)))
-        return false;
-    const QFileInfo depois(caminho);
-    if (bytes->size() != tamanho || depois.size() != tamanho || depois.lastModified() != modificado) {
-        *erro = QStringLiteral("%1 mudou enquanto era lido (%2 de %3 bytes)").arg(caminho).arg(bytes->size()).arg(depois.size());
-        return false;
-    }
-    return true;
+    if (limite < 0 && TextoArquivo::PastaAberta::dentroDaConfiguracao(caminho))
+        limite = TextoArquivo::Limite::kQualquer;
+    return lugar.pasta.lerBytes(lugar.nome, bytes, limite, erro);
 }
 
 bool lerMembro(const QString &caminho, Conteudo conteudo, QByteArray *bytes, QString *motivo)
@@ -390,19 +382,51 @@ QString TPastaDeCopias::obter()
 
 QString prefixoDoPreparo() { return QStringLiteral(".importacao-"); }
 
+TPastaDePreparo::TPastaDePreparo(const QString &pastaDeConfiguracoes)
+    : m_pasta(TextoArquivo::PastaAberta::abrir(pastaDeConfiguracoes, &m_erro))
+{
+    if (!m_pasta.aberta())
+        return;
+    static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        QString nome = prefixoDoPreparo();
+        for (int i = 0; i < 6; ++i)
+            nome += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof(kLetras) - 1))]);
+        // Made here, never found: a name another program took is tried again with another.
+        if (m_pasta.tipo(nome) != TextoArquivo::TipoDeEntrada::Nenhuma)
+            continue;
+        QString erro;
+        if (m_pasta.criarSubpasta(nome, TextoArquivo::AcessoDoGrupo::Escrita, &erro).aberta()) {
+            m_nome = nome;
+            return;
+        }
+        m_erro = erro;
+        if (errno != EEXIST && errno != ELOOP)
+            return;
+    }
+}
+
+void TPastaDePreparo::remover()
+{
+    if (m_nome.isEmpty())
+        return;
+    QString erro;
+    if (!m_pasta.removerPasta(m_nome, &erro))
+        Alimenta_Log(QStringLiteral("Erro: não foi possível remover a pasta de preparo: ") + erro);
+    m_nome.clear();
+}
+
 namespace {
 
 const QByteArray kCabecalhoDoDiario = "VELMORA-SUBSTITUICAO 1";
 
 QByteArray resumoDe(const QString &caminho)
 {
-    QFile arquivo(caminho);
-    if (QFileInfo(caminho).isSymLink() || !TextoArquivo::abrirArquivoComum(arquivo, QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString erro;
+    if (!lerArquivoInteiro(caminho, &bytes, &erro, TextoArquivo::Limite::kQualquer))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&arquivo))
-        return {};
-    return hash.result().toHex();
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 QByteArray campo(const QString &texto) { return QUrl::toPercentEncoding(texto); }
@@ -477,18 +501,16 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
     const QFileInfo exato(alvo);
     if (exatoExiste && exato.isFile() && !exato.isSymLink()) {
         const QString copia = lugarDaCopia(alvo, subpasta);
-        if (m_retomando && (QFileInfo::exists(copia) || QFileInfo(copia).isSymLink())) {
+        if (m_retomando && TextoArquivo::tipoDe(copia) != TextoArquivo::TipoDeEntrada::Nenhuma) {
             // The copy a killed run was writing: it is written again whole.
             operacaoDeArquivo();
-            QFile::remove(copia);
+            TextoArquivo::remover(copia);
         }
         operacaoDeArquivo();
-        if (!QFile::copy(alvo, copia))
-            throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2").arg(alvo, copia));
-        feitos.append({[alvo, copia] {
-                           const QString temporario = TextoArquivo::nomeTemporario(alvo);
-                           return QFile::copy(copia, temporario) && renomear(temporario, alvo, nullptr);
-                       },
+        QString motivo;
+        if (!TextoArquivo::copiar(alvo, copia, TextoArquivo::Limite::kQualquer, &motivo))
+            throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2: %3").arg(alvo, copia, motivo));
+        feitos.append({[alvo, copia] { return TextoArquivo::copiar(copia, alvo, TextoArquivo::Limite::kQualquer); },
                        QStringLiteral("%1 de volta de %2").arg(alvo, copia)});
     } else if (exatoExiste) {
         guardarMovendo(alvo, subpasta, feitos);
@@ -503,7 +525,7 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
     if (!renomear(passo.novo, alvo, &erro))
         throw EVelmora(QStringLiteral("não foi possível colocar %1 no lugar de %2: %3").arg(passo.novo, alvo, erro));
     if (!exatoExiste)
-        feitos.append({[alvo] { return QFile::remove(alvo); }, QStringLiteral("remoção de %1").arg(alvo)});
+        feitos.append({[alvo] { return TextoArquivo::remover(alvo); }, QStringLiteral("remoção de %1").arg(alvo)});
     for (const QString &e : existentes)
         if (e != alvo)
             guardarMovendo(e, subpasta, feitos);
@@ -546,7 +568,7 @@ void TSubstituicao::removerDiario()
 {
     operacaoDeArquivo();
     const QString diario = m_pasta + nomeDoDiario();
-    if (!QFile::remove(diario) && QFileInfo::exists(diario))
+    if (!TextoArquivo::remover(diario) && errno != ENOENT)
         Alimenta_Log(QStringLiteral("Erro: não foi possível apagar ") + diario);
 }
 
@@ -592,7 +614,7 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString pasta = pastaDeConfiguracoes.endsWith(QLatin1Char('/')) ? pastaDeConfiguracoes : pastaDeConfiguracoes + QLatin1Char('/');
     const QString diario = pasta + nomeDoDiario();
-    if (!QFileInfo::exists(diario) && !QFileInfo(diario).isSymLink())
+    if (TextoArquivo::tipoDe(diario) == TextoArquivo::TipoDeEntrada::Nenhuma)
         return true;
     // A journal whose writer still runs is its writer's to finish.
     TextoArquivo::TravaDeGravacao travaEntreProgramas(pasta);
@@ -602,7 +624,7 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
     }
     if (!TextoArquivo::afastarDoLugar(diario, QStringLiteral("do diário de substituição"), erro))
         return false;
-    if (!QFileInfo::exists(diario) && !QFileInfo(diario).isSymLink())
+    if (TextoArquivo::tipoDe(diario) == TextoArquivo::TipoDeEntrada::Nenhuma)
         return true;
     QStringList falhas;
     QByteArray bytes;
@@ -679,7 +701,7 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
         }
     }
     operacaoDeArquivo();
-    if (!QFile::remove(diario))
+    if (!TextoArquivo::remover(diario))
         falhas.append(QStringLiteral("não foi possível apagar ") + diario);
     for (const QString &f : std::as_const(falhas))
         Alimenta_Log(QStringLiteral("Erro: substituição interrompida: ") + f);
@@ -700,17 +722,24 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
     // another program left when it was killed.
     TextoArquivo::GravacaoUnica::definirNomesDasGravacoes(escritoPorUmaGravacao);
     TextoArquivo::GravacaoUnica::concluirInterrompida(pasta, escritoPorUmaGravacao);
-    // What a killed import staged is no longer wanted once any interrupted swap is complete...
-    const QDir dir(pasta);
-    // ...and so are the staging folders of a killed import and a journal whose write was cut
-    // short (QSaveFile's own temporary name beside it).
-    for (const QFileInfo &e : dir.entryInfoList({prefixoDoPreparo() + QLatin1Char('*'), TSubstituicao::nomeDoDiario() + QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    // What a killed import staged is no longer wanted once any interrupted swap is complete, and
+    // neither is a journal whose write was cut short under an older temporary name. Only entries of
+    // those names go, each from the folder held open: a staging folder by a walk of descriptors that
+    // never leaves it, a link as a link.
+    static const QRegularExpression doPreparo(QStringLiteral("^") + QRegularExpression::escape(prefixoDoPreparo()) + QStringLiteral("[A-Za-z0-9]{6}$"));
+    const TextoArquivo::PastaAberta configuracoes = TextoArquivo::PastaAberta::abrir(pasta);
+    for (const QString &nome : configuracoes.nomes()) {
+        const bool preparo = doPreparo.match(nome).hasMatch();
         // What stood in the journal's place and was moved aside is kept as it is.
-        if (e.fileName().endsWith(QLatin1String(".afastado")))
+        const bool diarioCortado = nome.startsWith(TSubstituicao::nomeDoDiario() + QLatin1Char('.')) && !nome.endsWith(QLatin1String(".afastado"))
+            && !nome.endsWith(QLatin1String(".TMP"), Qt::CaseInsensitive);
+        if (!preparo && !diarioCortado)
             continue;
-        const bool removido = e.isDir() && !e.isSymLink() ? QDir(e.filePath()).removeRecursively() : QFile::remove(e.filePath());
-        Alimenta_Log(removido ? QStringLiteral("Pasta de preparo abandonada removida: ") + e.filePath()
-                              : QStringLiteral("Erro: não foi possível remover a pasta de preparo abandonada ") + e.filePath());
+        QString motivo;
+        const bool removido = configuracoes.tipo(nome) == TextoArquivo::TipoDeEntrada::Pasta ? configuracoes.removerPasta(nome, &motivo)
+                                                                                             : configuracoes.remover(nome, &motivo);
+        Alimenta_Log(removido ? QStringLiteral("Pasta de preparo abandonada removida: ") + configuracoes.caminhoDe(nome)
+                              : QStringLiteral("Erro: não foi possível remover a pasta de preparo abandonada %1: %2").arg(configuracoes.caminhoDe(nome), motivo));
     }
     for (const QString &lugar : {pasta, localizar(pasta, pastaDeMascaras()), localizar(pasta, QStringLiteral("Retorno"))}) {
         if (!ehPastaDeVerdade(lugar))

@@ -196,6 +196,27 @@ using TextoArquivo::operacaoDeArquivo;
 // folder: this prefix and six random characters.
 QString prefixoDoPreparo();   // ".importacao-"
 
+// The folder in which an import stages the set, inside the configuration folder: made with a
+// fresh name (prefixoDoPreparo() and six random letters and digits) from the configuration folder
+// held open, and removed with everything in it, by a walk of descriptors, when the object goes.
+class TPastaDePreparo
+{
+public:
+    explicit TPastaDePreparo(const QString &pastaDeConfiguracoes);
+    ~TPastaDePreparo() { remover(); }
+    TPastaDePreparo(const TPastaDePreparo &) = delete;
+    TPastaDePreparo &operator=(const TPastaDePreparo &) = delete;
+    bool valida() const { return !m_nome.isEmpty(); }
+    const QString &erro() const { return m_erro; }
+    // The path of `nome` inside it.
+    QString caminhoDe(const QString &nome) const { return m_pasta.caminhoDe(m_nome) + QLatin1Char('/') + nome; }
+    void remover();
+
+private:
+    TextoArquivo::PastaAberta m_pasta;   // the configuration folder
+    QString m_nome, m_erro;
+};
+
 // At program start, before anything reads the configuration folder: completes a replacement left
 // unfinished by a killed process (TSubstituicao::retomar), then removes the staging folders of
 // imports and the temporary files that no running process writes, in the configuration folder and

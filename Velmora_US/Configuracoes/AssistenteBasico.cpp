@@ -239,7 +239,7 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
         Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + caminhoDoCabecalho());
         if (!m_cabecalhoIlegivel.afastar(erro))
             return false;
-        if (!gravacao.acrescentar(caminhoDoCabecalho(), rtfDoCabecalho, erro, m_cabecalhoIlegivel.afastado()))
+        if (!gravacao.acrescentar(caminhoDoCabecalho(), rtfDoCabecalho, erro, m_cabecalhoIlegivel.afastado(), TextoArquivo::Limite::kRtf))
             return falhar();
     }
     const QString arquivo = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
@@ -265,7 +265,7 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
             texto = ini.texto();
             ini.DescartarAlteracoes();   // written by gravacao
         }
-        if (!gravacao.acrescentar(ini.FileName(), texto.toUtf8(), erro, ini.afastarPara()))
+        if (!gravacao.acrescentar(ini.FileName(), texto.toUtf8(), erro, ini.afastarPara(), TextoArquivo::Limite::kTexto))
             return falhar();
     }
     if (!gravacao.executar(erro))

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ConjuntoDeConfiguracoes;
@@ -81,38 +82,46 @@ QByteArray conteudoDe(const QString &caminho)
 {
     QByteArray bytes;
     QString erro;
-    if (QFileInfo(caminho).isSymLink() || !TextoArquivo::lerBytes(caminho, &bytes, &erro))
+    if (!lerArquivoInteiro(caminho, &bytes, &erro, TextoArquivo::Limite::kQualquer))
         return {};
     return bytes;
 }
 
 bool iguais(const QString &a, const QString &b)
 {
-    const QFileInfo ia(a), ib(b);
-    if (!ia.isFile() || !ib.isFile() || ia.isSymLink() || ib.isSymLink() || ia.size() != ib.size())
+    struct stat sa {}, sb {};
+    if (TextoArquivo::tipoDe(a, &sa) != TextoArquivo::TipoDeEntrada::Arquivo || TextoArquivo::tipoDe(b, &sb) != TextoArquivo::TipoDeEntrada::Arquivo
+        || sa.st_size != sb.st_size)
         return false;
     return conteudoDe(a) == conteudoDe(b);
+}
+
+// The entries directly in a folder, read from the folder held open.
+QList<TextoArquivo::EntradaDaPasta> entradasDe(const QString &pasta)
+{
+    QList<TextoArquivo::EntradaDaPasta> r;
+    TextoArquivo::PastaAberta::abrir(pasta).listar(&r);
+    return r;
 }
 
 // The staged masks directly in the masks folder, by the local name each one takes.
 QHash<QString, QString> mascarasEmEspera(const QString &pastaDeMascaras)
 {
     QHash<QString, QString> r;
-    const QDir dir(pastaDeMascaras);
-    for (const QFileInfo &e : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        if (!e.isSymLink() && e.fileName().endsWith(extensaoDeEspera(), Qt::CaseInsensitive))
-            r.insert(e.fileName().chopped(extensaoDeEspera().size()), e.filePath());
+    for (const TextoArquivo::EntradaDaPasta &e : entradasDe(pastaDeMascaras))
+        if (e.tipo == TextoArquivo::TipoDeEntrada::Arquivo && e.nome.endsWith(extensaoDeEspera(), Qt::CaseInsensitive))
+            r.insert(e.nome.chopped(extensaoDeEspera().size()), pastaDeMascaras + QLatin1Char('/') + e.nome);
     return r;
 }
 
-// The masks directly in the masks folder.
+// The masks directly in the masks folder (a link in a mask's place is one, which goes with them).
 QStringList mascarasLocais(const QString &pastaDeMascaras)
 {
     QStringList r;
-    const QDir dir(pastaDeMascaras);
-    for (const QFileInfo &e : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        if (Arquivos::casaComMascara(e.fileName(), QStringLiteral("*.RTF")))
-            r.append(e.fileName());
+    for (const TextoArquivo::EntradaDaPasta &e : entradasDe(pastaDeMascaras))
+        if ((e.tipo == TextoArquivo::TipoDeEntrada::Arquivo || e.tipo == TextoArquivo::TipoDeEntrada::Link)
+            && Arquivos::casaComMascara(e.nome, QStringLiteral("*.RTF")))
+            r.append(e.nome);
     return r;
 }
 
@@ -129,7 +138,7 @@ void aplicarMascaras(const QString &pasta, TPastaDeCopias &copias)
         mesmas = mesmas && novas.contains(nome) && iguais(pastaDeMascaras + QLatin1Char('/') + nome, novas.value(nome));
     if (mesmas) {
         for (const QString &preparada : novas)
-            QFile::remove(preparada);
+            TextoArquivo::remover(preparada);
         return;
     }
     // The local masks are replaced as a whole: every one directly in the folder goes (kept in the
@@ -202,7 +211,7 @@ Busca buscar(const QString &servidor, const QString &pasta, const std::function<
     if (!infoDasMascaras.isDir() || infoDasMascaras.isSymLink())
         return busca;
     QString mascarasLocais = localizar(pasta, pastaDeMascaras());
-    if (!QFileInfo(mascarasLocais).isDir() && !TextoArquivo::criarPastas(mascarasLocais))
+    if (TextoArquivo::tipoDe(mascarasLocais) != TextoArquivo::TipoDeEntrada::Pasta && !TextoArquivo::criarPastas(mascarasLocais))
         registrar(QStringLiteral("Erro: não foi possível criar a pasta ") + mascarasLocais);
     try {
         // Only base names of the listing are used, so a mask always lands directly in the local
@@ -220,7 +229,7 @@ Busca buscar(const QString &servidor, const QString &pasta, const std::function<
             const QString anterior = preparadas.value(nome.toLower());
             if (preparar(caminho, destino, Conteudo::Rtf, busca)) {
                 if (!anterior.isEmpty() && anterior != destino)
-                    QFile::remove(anterior);
+                    TextoArquivo::remover(anterior);
                 preparadas.insert(nome.toLower(), destino);
             }
         }
@@ -239,7 +248,7 @@ void aplicar(const QString &pasta)
     const QList<Membro> membros = membrosPrincipais();
     const auto estado = [&pasta](const QString &nome, bool preparado) {
         const QString caminho = pasta + nome + extensaoDeEspera();
-        return preparado && QFileInfo::exists(caminho) ? caminho : localizar(pasta, nome);
+        return preparado && TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Arquivo ? caminho : localizar(pasta, nome);
     };
     const QList<AlteracaoProtegida> protegidas =
         alteracoesProtegidas(estado(membros[0].nome, false), estado(membros[1].nome, false), estado(membros[0].nome, true),
@@ -248,11 +257,10 @@ void aplicar(const QString &pasta)
 
     for (const Membro &m : ordemDeSubstituicao()) {
         const QString preparado = pasta + m.nome + extensaoDeEspera();
-        const QFileInfo info(preparado);
-        if (!info.isFile() || info.isSymLink())
+        if (TextoArquivo::tipoDe(preparado) != TextoArquivo::TipoDeEntrada::Arquivo)
             continue;
         if (iguais(preparado, localizar(pasta, m.nome))) {
-            QFile::remove(preparado);
+            TextoArquivo::remover(preparado);
             continue;
         }
         TSubstituicao troca(pasta, copias);
@@ -288,10 +296,15 @@ void descartarCopiasEmEspera(const QString &pasta)
         QString erro;
         if (!DeleteFilesWithWildCard(lugar, QString(), extensaoDeEspera().mid(1), &erro))
             Alimenta_Log(QStringLiteral("Erro:") + erro);
-        const QDir dir(lugar);
-        for (const QFileInfo &e : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-            if (Arquivos::casaComMascara(e.fileName(), padrao) && !QFile::remove(e.filePath()))
-                Alimenta_Log(QStringLiteral("Erro:não foi possível remover ") + e.filePath());
+        // The names from the folder's catalogue (listed once however many entries it holds).
+        const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(lugar);
+        for (const QString &nome : aberta.nomes()) {
+            if (!Arquivos::casaComMascara(nome, padrao))
+                continue;
+            const TextoArquivo::TipoDeEntrada tipo = aberta.tipo(nome);
+            if ((tipo == TextoArquivo::TipoDeEntrada::Arquivo || tipo == TextoArquivo::TipoDeEntrada::Link) && !aberta.remover(nome))
+                Alimenta_Log(QStringLiteral("Erro:não foi possível remover ") + aberta.caminhoDe(nome));
+        }
     }
 }
 

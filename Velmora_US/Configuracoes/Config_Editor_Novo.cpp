@@ -11,6 +11,7 @@
 #include "Editor/WPRichText.h"
 #include "ModeloDePagina.h"
 #include "Ostrak_RotinasGerais.h"
+#include "TextoArquivo.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
@@ -540,7 +541,12 @@ bool TFormConfigNovoEditor::gravarConfiguracoes(QString *erro)
         const bool criar = Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("A pasta \"") + pasta + QStringLiteral("\" não existe.\r\nDeseja criá-la?"),
                                                          QStringLiteral("Confirmação"), BotaoPadrao::Nao)
             == ID_SIM;
-        if (!(criar && QDir().mkdir(pasta) && QFileInfo(pasta).isDir()))
+        // One level, made from the folder above it held open, readable by the group only.
+        const bool criada = criar
+            && TextoArquivo::PastaAberta::abrir(QFileInfo(pasta).absolutePath())
+                   .criarSubpasta(QFileInfo(pasta).fileName(), TextoArquivo::AcessoDoGrupo::Laudos)
+                   .aberta();
+        if (!criada)
             pasta = PastaDefaultParaGravacaoDeLaudos;
     }
 
@@ -575,14 +581,14 @@ bool TFormConfigNovoEditor::gravarConfiguracoes(QString *erro)
         Alimenta_Log(QStringLiteral("O modelo de laudo ilegível não foi alterado e continua como está: ") + m_modeloIlegivel.caminho());
     } else {
         Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + TEditorDeModelo::caminhoDoModelo());
-        if (!m_modeloIlegivel.afastar(erro) || !gravacao.acrescentar(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro, m_modeloIlegivel.afastado()))
+        if (!m_modeloIlegivel.afastar(erro) || !gravacao.acrescentar(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro, m_modeloIlegivel.afastado(), TextoArquivo::Limite::kRtf))
             return desfazer();
     }
     if (!gravarMedicos) {
         Alimenta_Log(QStringLiteral("A lista de médicos ilegível não foi alterada e continua como está: ") + m_medicosIlegiveis.caminho());
     } else {
         Alimenta_Log(QStringLiteral("Gravando a lista de médicos ") + TListaDeMedicos::caminho());
-        if (!m_medicosIlegiveis.afastar(erro) || !gravacao.acrescentar(TListaDeMedicos::caminho(), TListaDeMedicos::bytes(m_medicos.medicos()), erro, m_medicosIlegiveis.afastado()))
+        if (!m_medicosIlegiveis.afastar(erro) || !gravacao.acrescentar(TListaDeMedicos::caminho(), TListaDeMedicos::bytes(m_medicos.medicos()), erro, m_medicosIlegiveis.afastado(), TextoArquivo::Limite::kTexto))
             return desfazer();
     }
     Alimenta_Log(QStringLiteral("Gravando as configurações do editor de laudos"));

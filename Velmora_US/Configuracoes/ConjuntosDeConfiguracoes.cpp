@@ -18,7 +18,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QTemporaryDir>
 
 #include <cxxabi.h>
 
@@ -141,7 +140,7 @@ bool importarArquivo(const QString &origem, const QString &nome, TPastaDeCopias 
     troca.substituir(temporario, nome);
     if (troca.executar(erro))
         return true;
-    QFile::remove(temporario);
+    TextoArquivo::remover(temporario);
     return false;
 }
 
@@ -153,7 +152,8 @@ bool copiarMascaras(const QString &origem, const QString &destino, QString *erro
         *erro = QStringLiteral("não foi possível criar a pasta ") + destino;
         return false;
     }
-    if (QDir(origem).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    QList<TextoArquivo::EntradaDaPasta> entradas;
+    if (TextoArquivo::PastaAberta::abrir(origem).listar(&entradas) && entradas.isEmpty())
         return true;
     return CopyAllFiles(origem + QStringLiteral("/*"), destino, false, erro);
 }
@@ -206,13 +206,13 @@ void removerConjuntoAnterior(const QString &destino, QStringList *falhas)
     for (const QString &nome : std::as_const(nomes))
         for (const QString &v : variantes(destino, nome)) {
             QString erro;
-            const bool removido = pastaPresente(v) ? DeleteDirectory(v, true, &erro) : QFile::remove(v);
+            const bool removido = pastaPresente(v) ? TextoArquivo::removerPasta(v, &erro) : TextoArquivo::remover(v, &erro);
             if (!removido)
                 falhas->append(QStringLiteral("%1: não foi possível remover a cópia anterior %2").arg(nome, erro));
         }
     for (const QString &v : variantes(destino, pastaDeMascaras())) {
         QString erro;
-        const bool removido = pastaPresente(v) ? DeleteDirectory(v, true, &erro) : QFile::remove(v);
+        const bool removido = pastaPresente(v) ? TextoArquivo::removerPasta(v, &erro) : TextoArquivo::remover(v, &erro);
         if (!removido)
             falhas->append(QStringLiteral("%1: não foi possível remover a cópia anterior %2").arg(pastaDeMascaras(), erro));
     }
@@ -265,10 +265,13 @@ void exportarArquivo(const ExportacaoDeArquivo &e)
     QString erro;
     bool ok;
     if (e.voltarSempre) {
-        // The event log grows while the program runs: what it holds now is copied.
+        // The event log grows while the program runs (another program on the folder may add a line
+        // while it is read): what it holds now is copied, no more than a log may hold.
         QByteArray bytes;
-        ok = !QFileInfo(origem).isSymLink() && TextoArquivo::lerBytes(origem, &bytes, &erro)
-            && TextoArquivo::gravarBytes(*escolhido, bytes, &erro);
+        ok = false;
+        for (int tentativa = 0; tentativa < 3 && !ok; ++tentativa)
+            ok = TextoArquivo::lerBytes(origem, &bytes, &erro, TextoArquivo::Limite::kLog);
+        ok = ok && TextoArquivo::gravarBytes(*escolhido, bytes, &erro);
     } else {
         ok = copiarArquivo(origem, *escolhido, &erro);
     }
@@ -399,7 +402,7 @@ void Exportarconfiguraes1Click()
         }
         removerConjuntoAnterior(destino, &falhas);
     }
-    if (emPasta && !pastaPresente(destino) && !QDir().mkdir(destino))
+    if (emPasta && !pastaPresente(destino) && !TextoArquivo::criarPastas(destino))
         Alimenta_Log(QStringLiteral("Erro: não foi possível criar a pasta ") + destino);
 
     try {
@@ -480,16 +483,16 @@ void Importarconfiguraes1Click()
         // members is swapped in, and a failed swap puts the earlier files back. A member refused
         // keeps the whole set out, and the message names it.
         operacaoDeArquivo();
-        QTemporaryDir preparo(pasta() + prefixoDoPreparo() + QStringLiteral("XXXXXX"));
-        if (!preparo.isValid())
-            throw EVelmora(QStringLiteral("não foi possível criar uma pasta de preparo em %1: %2").arg(pasta(), preparo.errorString()));
+        TPastaDePreparo preparo(pasta());
+        if (!preparo.valida())
+            throw EVelmora(QStringLiteral("não foi possível criar uma pasta de preparo em %1: %2").arg(pasta(), preparo.erro()));
         TSubstituicao troca(pasta(), copias);
         QStringList falhas;
         for (const Membro &m : membros) {
             const QString arquivo = localizar(origem, m.nome);
             if (!presente(arquivo))
                 continue;
-            const QString preparado = preparo.filePath(m.nome);
+            const QString preparado = preparo.caminhoDe(m.nome);
             QByteArray bytes;
             QString erro;
             if (!lerMembro(arquivo, m.conteudo, &bytes, &erro)) {
@@ -506,7 +509,7 @@ void Importarconfiguraes1Click()
         if (falhas.isEmpty() && !troca.executar(&erro))
             falhas.append(erro);
         operacaoDeArquivo();
-        preparo.remove();
+        preparo.remover();
         if (!falhas.isEmpty()) {
             Alimenta_Log(QStringLiteral("Erro: importação de configurações de %1 não feita: %2").arg(origem, falhas.join(QStringLiteral("; "))));
             Dialogos::Informacao(QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.")
@@ -620,12 +623,12 @@ void Resetarconfiguraes1Click()
             QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
             // The settings removed are moved into the folder of copies, all or none.
             TSubstituicao troca(pasta(), copias);
-            const QDir dir(pasta());
-            const QFileInfoList entradas = dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+            QList<TextoArquivo::EntradaDaPasta> entradas;
+            TextoArquivo::PastaAberta::abrir(pasta()).listar(&entradas);
             for (const QString &extensao : extensoesGuardadasNoReset())
-                for (const QFileInfo &e : entradas)
-                    if (Arquivos::casaComMascara(e.fileName(), QStringLiteral("*.") + extensao))
-                        troca.remover(e.fileName());
+                for (const TextoArquivo::EntradaDaPasta &e : std::as_const(entradas))
+                    if (e.tipo != TextoArquivo::TipoDeEntrada::Pasta && Arquivos::casaComMascara(e.nome, QStringLiteral("*.") + extensao))
+                        troca.remover(e.nome);
             troca.remover(Configuracoes::nomeDoArquivo(Configuracoes::Arquivo::Local));
             if (comFrases)
                 troca.remover(bancoDeFrases().nome);
@@ -636,7 +639,7 @@ void Resetarconfiguraes1Click()
             // of them is logged: before is what went into the copies, after what is left.
             const auto guardado = [&](const QString &arquivo) {
                 const QString copia = copias.caminho() + QLatin1Char('/') + QFileInfo(arquivo).fileName();
-                return !copias.caminho().isEmpty() && QFileInfo::exists(copia) ? copia : arquivo;
+                return !copias.caminho().isEmpty() && TextoArquivo::tipoDe(copia) == TextoArquivo::TipoDeEntrada::Arquivo ? copia : arquivo;
             };
             for (const AlteracaoProtegida &a : alteracoesProtegidas(guardado(ini), guardado(atualizacao), ini, atualizacao))
                 Alimenta_Log(QStringLiteral("Reset de configurações altera ") + a.descricao());

@@ -33,6 +33,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -49,37 +50,19 @@ const QString kSubstituir = QStringLiteral("O arquivo selecionado já existe e s
 constexpr int kDiasDeBackup = 30;
 
 // Folders of saved reports and backups hold patient data: the user and the user's group only (the
-// group may write in the backups' folders, which lie in the shared configuration folder).
-const QFileDevice::Permissions kPermissoesDePasta = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                    | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                                    | QFileDevice::ExeGroup;
-
+// group may write in the backups' folders, which lie in the shared configuration folder). Every
+// level is made from the one above it held open, never through a link in the configuration folder,
+// and given its rights through its own descriptor.
 bool criarPasta(const QString &pasta, QString *erro)
 {
-    // Never into a folder that another account replaced with a link in the shared folder.
-    if (const QString link = TextoArquivo::linkNoCaminhoDaConfiguracao(pasta); !link.isEmpty()) {
-        if (erro)
-            *erro = QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(link);
-        return false;
-    }
-    QDir d;
-    if (d.exists(pasta))
-        return true;
-    // Level by level, each one readable by the group only.
-    QString caminho;
-    for (const QString &parte : QDir::cleanPath(pasta).split(u'/')) {
-        caminho = caminho.isEmpty() && parte.isEmpty() ? QStringLiteral("/") : caminho + (caminho.endsWith(u'/') ? QString() : QStringLiteral("/")) + parte;
-        if (parte.isEmpty() || d.exists(caminho))
-            continue;
-        if (!d.mkdir(caminho)) {
-            if (erro)
-                *erro = QStringLiteral("não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(caminho));
-            return false;
-        }
-        QFile::setPermissions(caminho, kPermissoesDePasta);
-        TextoArquivo::compartilharComOGrupo(caminho);   // the backups' folders in the configuration folder
-    }
-    return true;
+    return TextoArquivo::criarPastas(pasta, erro, TextoArquivo::AcessoDoGrupo::Laudos);
+}
+
+// A day folder of the backups, as Cria_Copia_Backup_do_Laudo names it ("2026.03.05").
+bool pastaDeUmDia(const QString &nome)
+{
+    static const QRegularExpression dia(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}$"));
+    return dia.match(nome).hasMatch();
 }
 
 } // namespace
@@ -438,20 +421,27 @@ void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)
 void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos()
 {
     try {
-        const QString backup = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup");
-        const QFileInfo info(backup);
-        if (!info.isDir() || info.isSymLink())
+        // The backups' folder held open, never through a link; only its day folders (by their
+        // name and what they are themselves) count, and each goes by a walk of descriptors that
+        // never leaves it: a link found inside is removed as a link. Any member of the group may
+        // put entries here.
+        const TextoArquivo::PastaAberta backup = TextoArquivo::PastaAberta::abrir(Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup"));
+        if (!backup.aberta())
             return;
-        // Only the day folders themselves: links are neither listed nor followed.
         QStringList dias;
-        for (const QFileInfo &f : QDir(backup).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden))
-            dias << f.absoluteFilePath();
+        QList<TextoArquivo::EntradaDaPasta> entradas;
+        backup.listar(&entradas);
+        for (const TextoArquivo::EntradaDaPasta &e : std::as_const(entradas))
+            if (e.tipo == TextoArquivo::TipoDeEntrada::Pasta && pastaDeUmDia(e.nome))
+                dias << e.nome;
         if (dias.size() <= kDiasDeBackup)
             return;
         std::sort(dias.begin(), dias.end());
-        for (qsizetype i = 0; i < dias.size() - kDiasDeBackup; ++i)
-            if (!QDir(dias[i]).removeRecursively())
-                throw EVelmora(QStringLiteral("não foi possível excluir %1").arg(dias[i]));
+        for (qsizetype i = 0; i < dias.size() - kDiasDeBackup; ++i) {
+            QString erro;
+            if (!backup.removerPasta(dias[i], &erro))
+                throw EVelmora(QStringLiteral("não foi possível excluir %1: %2").arg(backup.caminhoDe(dias[i]), erro));
+        }
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro ao excluir backups antigos de laudos: ") + QString::fromUtf8(e.what()));
     }

@@ -703,9 +703,10 @@ void TFormEditorFrases::FormClose()
 
 void TFormEditorFrases::lblExibeDicasAvancadasClick()
 {
-    // The help stays above this window, which keeps itself on top.
+    // A window of this one, centred on it; in front of it although this one stays on top, as every
+    // modal window is (JanelasNoTopo).
     Exibe_Janela_Modal<TFormDicasAvancadas>(FormDicasAvancadas, [this](TFormDicasAvancadas &ajuda) {
-        ajuda.setParent(this, ajuda.windowFlags() | Qt::WindowStaysOnTopHint);
+        ajuda.setParent(this, ajuda.windowFlags());
     });
 }
 

@@ -280,7 +280,7 @@ void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
         }
         xml.Save();
     } catch (...) {
-        QFile::remove(temporario);
+        TextoArquivo::remover(temporario);
         throw;
     }
 
@@ -291,16 +291,16 @@ void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
         if (!TextoArquivo::lerBytes(caminho, &anterior, &erro) || !TextoArquivo::gravarBytes(copia, anterior, &erro))
             Alimenta_Log(QStringLiteral("Erro: não foi possível guardar a cópia anterior do banco de frases em %1: %2").arg(copia, erro));
     }
-    // rename(2) replaces the target in one step; QFile::rename would refuse an existing target.
-    if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(canonico).constData()) != 0) {
+    // renameat(2) replaces the target in one step; QFile::rename would refuse an existing target.
+    if (!TextoArquivo::renomear(temporario, canonico)) {
         const QString erro = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporario);
+        TextoArquivo::remover(temporario);
         throw EVelmora(QStringLiteral("não foi possível gravar o banco de frases %1: %2").arg(canonico, erro));
     }
     // A file found under another letter case is replaced by the canonical name (its content is in
     // the backup copy above).
     if (caminho != canonico)
-        QFile::remove(caminho);
+        TextoArquivo::remover(caminho);
 }
 
 } // namespace

@@ -165,7 +165,7 @@ bool TFormMascarasDeLaudo::salvarERenomear()
         Alimenta_Log(QStringLiteral("Erro: não foi possível criar a pasta de máscaras ") + pasta);
 
     const QString anterior = Nome_da_Mascara_Selecionada.isEmpty() ? QString() : Arquivo_da_Mascara(Nome_da_Mascara_Selecionada);
-    const bool mesmaMascara = !anterior.isEmpty() && QFileInfo::exists(anterior)
+    const bool mesmaMascara = !anterior.isEmpty() && TextoArquivo::tipoDe(anterior) == TextoArquivo::TipoDeEntrada::Arquivo
         && Nome_da_Mascara(anterior).compare(nome, Qt::CaseInsensitive) == 0;
     // A name differing only in letter case is the same file to the physician (as it was on
     // Windows): another mask of that name is overwritten in place, and this mask takes the new
@@ -180,8 +180,8 @@ bool TFormMascarasDeLaudo::salvarERenomear()
     }
     Alimenta_Log(QStringLiteral("Máscara de laudo gravada: ") + destino);
     // A changed name renames the mask: the file of the former name goes.
-    if (!anterior.isEmpty() && anterior != destino && QFileInfo::exists(anterior)) {
-        if (QFile::remove(anterior))
+    if (!anterior.isEmpty() && anterior != destino && TextoArquivo::tipoDe(anterior) != TextoArquivo::TipoDeEntrada::Nenhuma) {
+        if (TextoArquivo::remover(anterior))
             Alimenta_Log(QStringLiteral("Máscara de laudo renomeada: ") + anterior + QStringLiteral(" -> ") + destino);
         else
             Alimenta_Log(QStringLiteral("Erro: não foi possível excluir o arquivo anterior da máscara ") + anterior);
@@ -214,8 +214,8 @@ void TFormMascarasDeLaudo::btnExcluirMascaraClick()
         != ID_SIM)
         return;
     const QString arquivo = Nome_da_Mascara_Selecionada.isEmpty() ? QString() : Arquivo_da_Mascara(Nome_da_Mascara_Selecionada);
-    if (!arquivo.isEmpty() && QFileInfo::exists(arquivo)) {
-        if (!QFile::remove(arquivo)) {
+    if (!arquivo.isEmpty() && TextoArquivo::tipoDe(arquivo) != TextoArquivo::TipoDeEntrada::Nenhuma) {
+        if (!TextoArquivo::remover(arquivo)) {
             Alimenta_Log(QStringLiteral("Erro: não foi possível excluir a máscara de laudo ") + arquivo);
             Dialogos::Erro(QStringLiteral("Não foi possível excluir a máscara de laudo \"%1\".").arg(Nome_da_Mascara_Selecionada));
             return;

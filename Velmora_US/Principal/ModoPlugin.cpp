@@ -78,66 +78,66 @@ QString foraDoGrupo(const QString &conta, const QString &grupo)
         .arg(conta, grupo);
 }
 
-// "Retorno" opened for one hand-back, once and without following a link, and checked on that
-// descriptor, so that what is checked is what receives the pair, whatever is renamed meanwhile. In
-// the shared folder (any member of the group may rename its entries) only root's folder, sticky and
-// set-group-ID, is taken: in a folder of a member, that member could change another physician's
-// report before the RIS read it; only root makes it there (the set-up, or the program run as
-// root). In a single-user installation it is the account's own, made when missing. The descriptor,
-// or -1 with why not (erro) and what to do (conselho).
-int abrirPastaDeRetorno(const QString &configuracoes, QString *erro, QString *conselho)
+// Whether the account may write in the folder whose state is st (its rights, as the system
+// weighs them: owner, then group, then others).
+bool podeGravarNaPasta(const struct stat &st)
 {
-    const QString caminho = configuracoes + QStringLiteral("Retorno");
-    const bool compartilhada = TextoArquivo::pastaCompartilhada(configuracoes);
+    if (::geteuid() == 0)
+        return true;
+    const mode_t precisa = st.st_uid == ::geteuid() ? S_IWUSR | S_IXUSR : Membro_do_Grupo(st.st_gid) ? S_IWGRP | S_IXGRP : S_IWOTH | S_IXOTH;
+    return (st.st_mode & precisa) == precisa;
+}
+
+} // namespace
+
+TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::PastaAberta &configuracoes, QString *erro, QString *conselho)
+{
+    using TextoArquivo::PastaAberta;
+    const QString caminho = configuracoes.caminhoDe(QStringLiteral("Retorno"));
+    struct stat st {};
+    const bool compartilhada = configuracoes.estado(&st) && (st.st_mode & S_ISGID);
     const bool raiz = ::geteuid() == 0;
     const QString conta = TextoArquivo::nomeDaConta(::geteuid());
-    const QByteArray nomeDasConfiguracoes = QFile::encodeName(configuracoes);
-    struct stat st {};
-    if (compartilhada && !raiz && ::stat(nomeDasConfiguracoes.constData(), &st) == 0 && !Membro_do_Grupo(st.st_gid)) {
-        *erro = QStringLiteral("a conta \"%1\" não pode entrar na pasta de configurações \"%2\"").arg(conta, configuracoes);
+    QString descartado;
+    if (!conselho)
+        conselho = &descartado;
+    if (compartilhada && !raiz && !Membro_do_Grupo(st.st_gid)) {
+        *erro = QStringLiteral("a conta \"%1\" não pode entrar na pasta de configurações \"%2\"").arg(conta, configuracoes.caminho() + QLatin1Char('/'));
         *conselho = foraDoGrupo(conta, TextoArquivo::nomeDoGrupo(st.st_gid));
-        return -1;
+        return {};
     }
-    const int acima = ::open(nomeDasConfiguracoes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (acima < 0) {
-        *erro = QStringLiteral("não foi possível abrir a pasta de configurações \"%1\": %2").arg(configuracoes, QString::fromLocal8Bit(std::strerror(errno)));
-        return -1;
-    }
-    const auto fecharAcima = qScopeGuard([acima] { ::close(acima); });
-    const auto abrir = [acima] { return ::openat(acima, "Retorno", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); };
-    int fd = abrir();
-    if (fd < 0 && errno == ENOENT) {
+    PastaAberta retorno = configuracoes.descer(QStringLiteral("Retorno"));
+    if (!retorno.aberta() && errno == ENOENT) {
         if (compartilhada && !raiz) {
             *erro = QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la").arg(caminho);
             *conselho = conselhoDaPreparacao();
-            return -1;
+            return {};
         }
-        if (!TextoArquivo::criarPastas(caminho + QLatin1Char('/'), erro, TextoArquivo::AcessoDoGrupo::CadaUmOSeu))
-            return -1;
-        fd = abrir();
+        retorno = configuracoes.criarSubpasta(QStringLiteral("Retorno"), TextoArquivo::AcessoDoGrupo::CadaUmOSeu, erro);
+        if (!retorno.aberta())
+            return {};
     }
-    if (fd < 0) {
+    if (!retorno.aberta()) {
         const int e = errno;
-        const bool ha = ::fstatat(acima, "Retorno", &st, AT_SYMLINK_NOFOLLOW) == 0;
-        const QString dono = ha ? TextoArquivo::nomeDaConta(st.st_uid) : QString();
-        if (ha && S_ISLNK(st.st_mode))
+        const TextoArquivo::TipoDeEntrada tipo = configuracoes.tipo(QStringLiteral("Retorno"), &st);
+        const QString dono = tipo != TextoArquivo::TipoDeEntrada::Nenhuma ? TextoArquivo::nomeDaConta(st.st_uid) : QString();
+        if (tipo == TextoArquivo::TipoDeEntrada::Link)
             *erro = QStringLiteral("\"%1\" é um link simbólico da conta \"%2\", não uma pasta; por segurança, nenhum laudo é gravado através dele")
                         .arg(caminho, dono);
-        else if (ha && !S_ISDIR(st.st_mode))
+        else if (tipo != TextoArquivo::TipoDeEntrada::Nenhuma && tipo != TextoArquivo::TipoDeEntrada::Pasta)
             *erro = QStringLiteral("no lugar da pasta \"%1\" há %2 da conta \"%3\"")
-                        .arg(caminho, S_ISREG(st.st_mode) ? QStringLiteral("um arquivo") : QStringLiteral("um arquivo especial do sistema"), dono);
+                        .arg(caminho, tipo == TextoArquivo::TipoDeEntrada::Arquivo ? QStringLiteral("um arquivo") : QStringLiteral("um arquivo especial do sistema"), dono);
         else if (e == EACCES)
             *erro = QStringLiteral("a conta \"%1\" não tem permissão para abrir a pasta \"%2\"").arg(conta, caminho);
         else
             *erro = QStringLiteral("não foi possível abrir a pasta \"%1\": %2").arg(caminho, QString::fromLocal8Bit(std::strerror(e)));
         *conselho = compartilhada ? conselhoDaPreparacao()
                                   : QStringLiteral("Remova ou renomeie \"%1\"; na próxima devolução, o Velmora cria a pasta de novo.").arg(caminho);
-        return -1;
+        return {};
     }
-    auto fechar = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &st) != 0) {
+    if (!retorno.estado(&st)) {
         *erro = QStringLiteral("não foi possível abrir a pasta \"%1\": %2").arg(caminho, QString::fromLocal8Bit(std::strerror(errno)));
-        return -1;
+        return {};
     }
     if (st.st_uid != (compartilhada ? 0 : ::geteuid())) {
         const QString dono = TextoArquivo::nomeDaConta(st.st_uid);
@@ -151,20 +151,30 @@ int abrirPastaDeRetorno(const QString &configuracoes, QString *erro, QString *co
                         .arg(caminho, dono, conta);
             *conselho = QStringLiteral("Remova ou renomeie essa pasta; na próxima devolução, o Velmora cria outra, desta conta.");
         }
-        return -1;
+        return {};
     }
     if (compartilhada && (st.st_mode & (S_ISVTX | S_ISGID)) != (S_ISVTX | S_ISGID)) {
         *erro = QStringLiteral("a pasta \"%1\" não está protegida como deve (drwxrws--T): sem isso, uma conta do grupo poderia alterar ou "
                                "apagar o laudo de outra; nenhum laudo é gravado nela")
                     .arg(caminho);
         *conselho = conselhoDaPreparacao();
-        return -1;
+        return {};
     }
-    fechar.dismiss();
-    return fd;
+    return retorno;
 }
 
-} // namespace
+void TModoPlugin::registrarPastaDeRetorno()
+{
+    // A hand-back cut off by a kill is completed by the next start only in the folder the hand-back
+    // itself would take.
+    TextoArquivo::GravacaoUnica::definirPastaVerificada(QStringLiteral("Retorno"), [](const TextoArquivo::PastaAberta &configuracoes, QString *erro) {
+        QString motivo;
+        TextoArquivo::PastaAberta r = abrirPastaDeRetorno(configuracoes, &motivo, nullptr);
+        if (erro)
+            *erro = motivo;
+        return r;
+    });
+}
 
 TModoPlugin::TModoPlugin(TWPRichText *editor, QPushButton *botao, QLabel *aviso, QObject *parent)
     : QObject(parent)
@@ -239,45 +249,42 @@ void TModoPlugin::ajustarPastaDeRetorno()
     // ajustarPasta leaves the rights to that account.
     if (::geteuid() != 0)
         return;
-    const QString pasta = pastaDeRetorno();
-    if (QFileInfo(pasta).isDir() && !QFileInfo(pasta.chopped(1)).isSymLink())
-        TextoArquivo::ajustarPasta(pasta, TextoArquivo::AcessoDoGrupo::CadaUmOSeu);
+    TextoArquivo::ajustarPasta(pastaDeRetorno(), TextoArquivo::AcessoDoGrupo::CadaUmOSeu);
 }
 
-QString TModoPlugin::oQueFazer(const QString &pasta, const QString &nome)
+QString TModoPlugin::oQueFazer(const TextoArquivo::PastaAberta &retorno, const QString &nome)
 {
-    const QString caminho = pasta.endsWith(QLatin1Char('/')) ? pasta.chopped(1) : pasta;
-    const QByteArray nomeDaPasta = QFile::encodeName(caminho);
     struct stat st {};
-    if (::lstat(nomeDaPasta.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (!retorno.estado(&st))
         return {};
     // Another account's pair of the same study: the sticky folder keeps it that account's. A name
     // planted as a link is its planter's, whatever it leads to.
     for (const QString &extensao : {QStringLiteral(".RTF"), QStringLiteral(".XML")}) {
         struct stat arquivo {};
-        if (::lstat(QFile::encodeName(caminho + QLatin1Char('/') + nome + extensao).constData(), &arquivo) == 0
-            && arquivo.st_uid != ::geteuid() && ::geteuid() != 0) {
+        if (retorno.tipo(nome + extensao, &arquivo) != TextoArquivo::TipoDeEntrada::Nenhuma && arquivo.st_uid != ::geteuid()
+            && ::geteuid() != 0) {
             const QString outra = TextoArquivo::nomeDaConta(arquivo.st_uid);
             return QStringLiteral("O laudo deste exame já foi devolvido pela conta \"%1\", e só ela pode substituí-lo. Peça a essa conta, "
                                   "ou ao administrador do computador, que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%3\"; "
                                   "depois devolva o laudo de novo.")
-                .arg(outra, nome, caminho);
+                .arg(outra, nome, retorno.caminho());
         }
     }
-    if (::access(nomeDaPasta.constData(), W_OK | X_OK) == 0)
+    if (podeGravarNaPasta(st))
         return {};
     const QString conta = TextoArquivo::nomeDaConta(::geteuid());
     if (!Membro_do_Grupo(st.st_gid) && st.st_uid != ::geteuid())
         return foraDoGrupo(conta, TextoArquivo::nomeDoGrupo(st.st_gid));
-    if (TextoArquivo::pastaCompartilhada(QFileInfo(caminho).path()))
-        return QStringLiteral("A conta \"%1\" não tem permissão para gravar na pasta \"%2\". ").arg(conta, caminho) + conselhoDaPreparacao();
+    if (TextoArquivo::pastaCompartilhada(QFileInfo(retorno.caminho()).path()))
+        return QStringLiteral("A conta \"%1\" não tem permissão para gravar na pasta \"%2\". ").arg(conta, retorno.caminho()) + conselhoDaPreparacao();
     return QStringLiteral("A pasta \"%1\" desta conta não permite gravação: devolva a ela esse direito (chmod u+rwx \"%1\") e devolva o "
                           "laudo de novo.")
-        .arg(caminho);
+        .arg(retorno.caminho());
 }
 
 bool TModoPlugin::Devolve_XML_e_RTF()
 {
+    using TextoArquivo::PastaAberta;
     const QString nome = nomeDeRetorno(Parametros_do_Estudo);
     const QByteArray xml = xmlDeRetorno(Parametros_do_Estudo, nome);
     const QString configuracoes = Descobre_Pasta_de_Configuracoes();
@@ -286,30 +293,46 @@ bool TModoPlugin::Devolve_XML_e_RTF()
     const QString descricao = pasta + nome + QStringLiteral(".XML");
     Alimenta_Log(QStringLiteral("Devolvendo o laudo ao RIS: ") + descricao);
     QString erro, conselho;
-    int retorno = -1;
-    if (QFileInfo(rtf).absolutePath() != QFileInfo(pasta + QLatin1Char('x')).absolutePath()) {
+    const PastaAberta configuracoesAbertas = PastaAberta::daConfiguracao(&erro);
+    PastaAberta retorno;
+    if (!PastaAberta::nomeSimples(nome + QStringLiteral(".RTF"))) {
         erro = QStringLiteral("nome de arquivo de retorno inválido: ") + nome;
-    } else {
+    } else if (configuracoesAbertas.aberta()) {
         ajustarPastaDeRetorno();
-        retorno = abrirPastaDeRetorno(configuracoes, &erro, &conselho);
+        retorno = abrirPastaDeRetorno(configuracoesAbertas, &erro, &conselho);
     }
-    const auto fechar = qScopeGuard([retorno] {
-        if (retorno >= 0)
-            ::close(retorno);
-    });
-    bool ok = retorno >= 0;
+    bool ok = retorno.aberta();
     if (ok) {
         // Patient data: the pair is written, and put in its place, in the folder just checked,
         // readable by the group (the RIS reads it as a member) and changed by no one but its
         // writer. One write, also across a kill (the journal of GravacaoUnica, completed at the
         // next start): the RTF is in its place before the XML, and a cut write leaves neither.
         TextoArquivo::GravacaoUnica gravacao(configuracoes);
-        ok = gravacao.acrescentarNaPasta(retorno, rtf, m_editor->rtfCompleto(), &erro)
-            && gravacao.acrescentarNaPasta(retorno, descricao, xml, &erro) && gravacao.executar(&erro);
+        ok = gravacao.acrescentarNaPasta(retorno, rtf, m_editor->rtfCompleto(), &erro, TextoArquivo::Limite::kRtf)
+            && gravacao.acrescentarNaPasta(retorno, descricao, xml, &erro, TextoArquivo::Limite::kTexto) && gravacao.executar(&erro);
+        // The folder written in is still the configuration folder's "Retorno": any member of the
+        // group may rename it away while the hand-back waits for the folder's lock, and then the
+        // RIS would never see the pair.
+        struct stat agora {}, escrito {};
+        if (ok
+            && !(configuracoesAbertas.tipo(QStringLiteral("Retorno"), &agora) == TextoArquivo::TipoDeEntrada::Pasta && retorno.estado(&escrito)
+                 && agora.st_dev == escrito.st_dev && agora.st_ino == escrito.st_ino)) {
+            ok = false;
+            // What was written there is this account's, and was not handed back: it goes.
+            retorno.remover(nome + QStringLiteral(".XML"));
+            retorno.remover(nome + QStringLiteral(".RTF"));
+            erro = QStringLiteral("a pasta \"%1\" foi renomeada ou trocada por outra enquanto o laudo era gravado, e o RIS não o receberia; "
+                                  "o laudo não foi devolvido e continua aberto no editor")
+                       .arg(pasta.chopped(1));
+            conselho = QStringLiteral("Devolva o laudo de novo. Se isto se repetir, peça ao administrador do computador que verifique quem "
+                                      "altera a pasta \"%1\" e que a prepare com o comando \"bash tools/velmora.sh pasta\" do README, "
+                                      "executado como root.")
+                           .arg(pasta.chopped(1));
+        }
         // A hand-back refused by the folder's rights or another account's pair is mended by
         // someone else: the box says who, and how.
-        if (!ok)
-            conselho = oQueFazer(pasta, nome);
+        if (!ok && conselho.isEmpty())
+            conselho = oQueFazer(retorno, nome);
     }
     if (!ok) {
         Alimenta_Log(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro);

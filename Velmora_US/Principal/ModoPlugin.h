@@ -5,6 +5,7 @@
 // This class owns the hand-back, the editor's finish button and the close question's hand-back.
 
 #include "LinhaDeComando.h"
+#include "PastaAberta.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -48,16 +49,31 @@ public:
     // writable by the group) is brought to those rights when root runs the program; called at
     // every start and before each hand-back. Nothing for any other account.
     static void ajustarPastaDeRetorno();
-    // After a hand-back into `pasta` failed while it wrote: what the physician can do when the
+    // The configuration folder's "Retorno", opened from that folder held open without following a
+    // link and checked on its descriptor: in the shared folder (any member of the group may rename
+    // its entries) only root's folder, sticky and set-group-ID, is taken: in a folder of a member,
+    // that member could change another physician's report before the RIS read it; only root makes
+    // it there (the set-up, or the program run as root). In a single-user installation it is the
+    // account's own, made when missing. An invalid folder, with why not (erro) and what to do
+    // (conselho), otherwise.
+    static TextoArquivo::PastaAberta abrirPastaDeRetorno(const TextoArquivo::PastaAberta &configuracoes, QString *erro, QString *conselho);
+    // Has a hand-back cut off by a kill completed at a start only in the folder abrirPastaDeRetorno
+    // takes (GravacaoUnica::definirPastaVerificada). Called at start, before the journals are
+    // completed.
+    static void registrarPastaDeRetorno();
+    // After a hand-back into `retorno` failed while it wrote: what the physician can do when the
     // folder's rights or another account's pair stand in the way (whom to ask, which command), or
     // empty.
-    static QString oQueFazer(const QString &pasta, const QString &nome);
+    static QString oQueFazer(const TextoArquivo::PastaAberta &retorno, const QString &nome);
 
     // Writes "Retorno/<name>.RTF" (the editor's whole document) and then "Retorno/<name>.XML", each
     // through a temporary file and a rename, so the RIS never finds the XML without its report.
     // "Retorno" is opened once without following a link and checked on that descriptor (in the
     // shared folder: root's, sticky and set-group-ID; elsewhere the account's own, made when
-    // missing), and the pair is written and renamed in it, never writable by the group. False,
+    // missing), and the pair is written and renamed in it, never writable by the group; a pair of
+    // another account there is refused before it is read. When the folder written in is no longer
+    // the configuration folder's "Retorno" afterwards (a member renamed it meanwhile), what was
+    // written is removed and the hand-back fails. False,
     // after the box "Erro ao salvar arquivos de retorno: " + the reason and what to do (whose the
     // folder is and the set-up command, oQueFazer, or the group to join), when the folder was
     // refused or either file failed.

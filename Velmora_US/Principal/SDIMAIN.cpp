@@ -49,6 +49,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -381,12 +382,17 @@ void TFormPrincipal::pausar(int ms)
 
 void TFormPrincipal::FormCreate()
 {
+    // However the start ends, neither the waiting window of plug-in mode nor the hourglass outlives
+    // it: showing the window closes them, and a step that throws before then does not leave them
+    // over the box that tells of its failure.
+    const auto fimDaEspera = qScopeGuard([this] { encerrarEsperaDaPartida(); });
     Identificador_do_Aplicativo = QStringLiteral("velmora_us");
     const double ppp = screen() ? screen()->logicalDotsPerInch() : 96.0;
     Altura_Padrao_da_Janela = int(ppp * 7.19);
     Largura_Padrao_da_Janela = int(ppp * 10.44);
     Executa_Tarefas_Iniciais_Importantes();
     Prepara_Pasta_de_Configuracoes();
+    TModoPlugin::registrarPastaDeRetorno();
     Executa_Protegido([] { ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes()); });
     TModoPlugin::ajustarPastaDeRetorno();
     // Start-up reads the settings file once for all its sections, however large it may be.
@@ -498,7 +504,7 @@ void TFormPrincipal::FormCreate()
     FormSplashScreen->FormHide();
     leituraUnica.reset();
     Executa_Protegido([] { Carrega_Mascaras_de_Laudo_do_Usuario(); });
-    // Once the splash screen has gone, so that the box is not hidden behind it.
+    // Once the splash screen has gone: the box comes when start-up has ended, not halfway through.
     Executa_Protegido([] { Configuracoes::avisarArquivosIlegiveis(); });
     m_criado = true;
 }
@@ -594,15 +600,20 @@ void TFormPrincipal::showEvent(QShowEvent *evento)
 
 void TFormPrincipal::FormShow()
 {
-    Executa_Protegido([this] {
-        Verifica_se_houve_atualizacao_recente();
-        Atualizar_Banco_de_Frases_US();
-        DestacaAbaAtiva();
-        if (FormAvisoLegalPluginMode)
-            FormAvisoLegalPluginMode->close();
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    });
+    // Each step on its own: one that fails (a phrase bank this account cannot read) is logged, and
+    // neither keeps the others from running nor leaves the waiting window over the main window.
+    Executa_Protegido([this] { Verifica_se_houve_atualizacao_recente(); });
+    Executa_Protegido([] { Atualizar_Banco_de_Frases_US(); });
+    Executa_Protegido([this] { DestacaAbaAtiva(); });
+    encerrarEsperaDaPartida();
+}
+
+void TFormPrincipal::encerrarEsperaDaPartida()
+{
+    if (FormAvisoLegalPluginMode)
+        FormAvisoLegalPluginMode->close();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 bool TFormPrincipal::event(QEvent *evento)
@@ -634,8 +645,8 @@ void TFormPrincipal::FormActivate()
 
 void TFormPrincipal::mostrarAjudaDaLinhaDeComando()
 {
-    // The splash screen stays on top while it shows: the list would open behind it, and start-up
-    // would wait for a box no one sees. It comes once the splash screen has gone.
+    // The list comes once the splash screen has gone, when the window is ready: shown while the
+    // splash screen still shows, it would hold start-up halfway until answered.
     if (FormSplashScreen && FormSplashScreen->isVisible()) {
         m_ajudaPendente = true;
         return;
@@ -660,12 +671,12 @@ void TFormPrincipal::Verifica_se_houve_atualizacao_recente()
     };
     for (const auto &[nome, texto] : flags) {
         const QString caminho = TextoArquivo::resolverSemCaixa(pasta + QLatin1String(nome));
-        if (!QFileInfo::exists(caminho))
+        if (TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Nenhuma)
             continue;
         mostrarBalao(texto);
-        QFile arquivo(caminho);
-        if (!arquivo.remove())
-            Alimenta_Log(QStringLiteral("Erro: ") + arquivo.errorString());
+        QString erro;
+        if (!TextoArquivo::remover(caminho, &erro))
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
     }
 }
 

@@ -193,6 +193,8 @@ private:
     void limparAreaDeTransferencia();
     void copiarDocumentoParaAreaDeTransferencia();
     void FormShow();
+    // Closes the plug-in waiting window and gives the pointer back its normal cursor.
+    void encerrarEsperaDaPartida();
     void FormActivate();
     bool FormCloseQuery();
     void FormClose();

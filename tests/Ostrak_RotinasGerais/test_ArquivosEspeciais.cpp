@@ -114,19 +114,23 @@ TEST_F(ArquivosEspeciais, PastaESoqueteNoLugarDoArquivoTemMotivoClaro)
     ::close(s);
 }
 
-TEST_F(ArquivosEspeciais, RotacaoQueNaoConsegueCopiarMantemOLog)
+// The log is put aside under a name that is free: folders in the place of every dated name this
+// call would take first do not make it drop its lines, which stay whole in one dated copy.
+TEST_F(ArquivosEspeciais, RotacaoComONomeTomadoGuardaOLogInteiroEmOutroNome)
 {
     const QString log = QStringLiteral("VELMORA_LOG.LOG");
     const QByteArray antigo(512128, 'y');
     gravarArquivo(log, antigo);
-    // Folders in the place of every dated copy this call could make: the copy fails.
     const QDateTime agora = QDateTime::currentDateTime();
     for (int s = 0; s <= 5; ++s)
         ASSERT_TRUE(QDir().mkpath(caminho(agora.addSecs(s).toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral("-VELMORA_LOG.OLD.LOG"))));
-    Alimenta_Log(QStringLiteral("sem cópia"));
-    const QByteArray depois = lerArquivo(log);
-    EXPECT_TRUE(depois.startsWith(antigo)) << "the log lost its lines without a copy";
-    EXPECT_TRUE(depois.endsWith(QStringLiteral(" = sem cópia.\r\n").toUtf8()));
+    Alimenta_Log(QStringLiteral("com o nome tomado"));
+    QStringList copias;
+    for (const QFileInfo &e : QDir(pasta()).entryInfoList({QStringLiteral("*VELMORA_LOG.OLD*")}, QDir::Files))
+        copias.append(e.fileName());
+    ASSERT_EQ(copias.size(), 1) << copias.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(lerArquivo(copias.first()), antigo) << "the log lost its lines";
+    EXPECT_TRUE(lerArquivo(log).endsWith(QStringLiteral(" = com o nome tomado.\r\n").toUtf8()));
 }
 
 TEST_F(ArquivosEspeciais, TemporariosTemNomesUnicosESoOsAbandonadosSaoRemovidos)

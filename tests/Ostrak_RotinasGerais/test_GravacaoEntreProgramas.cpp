@@ -405,3 +405,27 @@ TEST(NomesTemporariosTeste, TemporarioDaPropriaGravacao)
     EXPECT_TRUE(TextoArquivo::temCaractereDeControle(QStringLiteral("a\x1b")));
     EXPECT_FALSE(TextoArquivo::temCaractereDeControle(QStringLiteral("Relatório ação.ini")));
 }
+
+// A settings save reads the file it replaces (to give it back on a failure) no further than a
+// settings file may be: a member's file grown sparse to a gigabyte in its place is refused unread,
+// and nothing is written.
+TEST_F(GravacaoEntreProgramasTeste, GravacaoNaoLeOArquivoQueSubstituiAlemDoTamanhoDoTipo)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QByteArray a = QFile::encodeName(caminho(QStringLiteral("a.ini")));
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+                  const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+                  return fd >= 0 && ::ftruncate(fd, qint64(1) << 30) == 0 && ::close(fd) == 0 ? 0 : 1;
+              }),
+              0);
+    TextoArquivo::GravacaoUnica gravacao(pasta());
+    QString erro;
+    EXPECT_FALSE(gravacao.acrescentar(caminho(QStringLiteral("a.ini")), "novo a", &erro, QString(), TextoArquivo::Limite::kTexto));
+    EXPECT_EQ(erro, caminho(QStringLiteral("a.ini")) + QStringLiteral(" tem 1073741824 bytes, mais que os %1 que um arquivo deste tipo pode ter")
+                                                          .arg(TextoArquivo::Limite::kTexto));
+    EXPECT_TRUE(gravacao.vazia());
+    EXPECT_EQ(sobras(), QStringList());
+    struct stat st {};
+    ASSERT_EQ(::stat(a.constData(), &st), 0);
+    EXPECT_EQ(st.st_size, qint64(1) << 30);
+}

@@ -3,6 +3,7 @@
 // stays as it was. The event log keeps one event to a line whatever the message holds.
 
 #include "AmbienteDeTeste.h"
+#include "OutraContaDoGrupo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "TextoArquivo.h"
@@ -198,5 +199,39 @@ TEST_F(LinksNaPastaCompartilhada, QuebraDeLinhaNaMensagemNaoForjaLinhaDoLog)
                                    + QStringLiteral(".\r")))
             << linha.toStdString();
         EXPECT_EQ(linha.count(QLatin1Char('\r')), 1) << linha.toStdString();
+    }
+}
+
+// Root makes folders in the shared folder ("A/B", the backups' "Backup/<day>") while a member of the
+// group swaps a level with a link to root's folder outside, as fast as it can, round after round:
+// every level is made and given its rights through the descriptor of the level above it, so the
+// folder outside keeps its rights and nothing is made in it.
+TEST_F(LinksNaPastaCompartilhada, PastasFeitasEnquantoUmMembroTrocaUmNivelPorLinkNaoMudamNadaFora)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 02777), 0);
+    struct stat antes {};
+    ASSERT_EQ(::stat(QFile::encodeName(m_secreta).constData(), &antes), 0);
+    const QStringList conteudo = retrato(m_secreta);
+    const QByteArray a = QFile::encodeName(caminho(QStringLiteral("A"))), link = QFile::encodeName(caminho(QStringLiteral("A.link")));
+    for (int rodada = 0; rodada < 300; ++rodada) {
+        QDir(caminho(QStringLiteral("A"))).removeRecursively();
+        QFile::remove(caminho(QStringLiteral("A")));
+        QFile::remove(caminho(QStringLiteral("A.link")));
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+                      return ::mkdir(a.constData(), 02777) || ::chmod(a.constData(), 02777)
+                          || ::symlink(QFile::encodeName(m_secreta).constData(), link.constData());
+                  }),
+                  0);
+        {
+            OutraConta::TrocaDeNomes membro(a, link);
+            TextoArquivo::criarPastas(caminho(QStringLiteral("A/B/C")));
+            TextoArquivo::criarPastas(caminho(QStringLiteral("A/Backup/2026.03.05")), nullptr, TextoArquivo::AcessoDoGrupo::Laudos);
+            membro.parar();
+        }
+        struct stat depois {};
+        ASSERT_EQ(::stat(QFile::encodeName(m_secreta).constData(), &depois), 0);
+        ASSERT_EQ(depois.st_mode, antes.st_mode) << "round " << rodada;
+        ASSERT_EQ(retrato(m_secreta), conteudo) << "round " << rodada;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <thread>
@@ -208,4 +209,29 @@ TEST_F(PastaELog, PastaSemPermissaoDeGravacaoEhApontadaNoInicio)
         resultado = WEXITSTATUS(estado);
     }
     EXPECT_EQ(resultado, 0) << "10: not reported, 11: not one box, 12: the box lacks the folder, user or rights, 13: the usermod line missing for an account outside the group, or given to one inside";
+}
+
+// Any member of the group may grow the shared log, sparse, to any size: the next line of any
+// account's program puts it aside by a rename (the very file, not one byte copied) and begins a
+// new log, so that nothing fills the disk.
+TEST_F(PastaELog, LogEsparsoEnormeEhPostoDeLadoSemCopia)
+{
+    const QString log = caminho(QStringLiteral("VELMORA_LOG.LOG"));
+    {
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(::ftruncate(f.handle(), qint64(1) << 30), 0);
+    }
+    struct stat antes {};
+    ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &antes), 0);
+    Alimenta_Log(QStringLiteral("depois do log enorme"));
+    const QStringList copias = QDir(pasta()).entryList({QStringLiteral("*-VELMORA_LOG.OLD.LOG")});
+    ASSERT_EQ(copias.size(), 1);
+    struct stat copia {};
+    ASSERT_EQ(::stat(QFile::encodeName(caminho(copias.first())).constData(), &copia), 0);
+    EXPECT_EQ(copia.st_ino, antes.st_ino) << "put aside by its name, not copied";
+    EXPECT_EQ(copia.st_blocks, antes.st_blocks);
+    const QByteArray novo = lerArquivo(QStringLiteral("VELMORA_LOG.LOG"));
+    EXPECT_TRUE(novo.endsWith(QStringLiteral(" = depois do log enorme.\r\n").toUtf8()));
+    EXPECT_EQ(novo.count('\n'), 1);
 }

@@ -9,7 +9,11 @@
 #include "TextoArquivo.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <cerrno>
@@ -22,6 +26,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +50,18 @@ inline void prepararPasta(const QString &temporaria, const QString &pasta)
         ASSERT_EQ(::chown(QFile::encodeName(pasta).constData(), uid_t(-1), kGrupo), 0);
     }
     ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 02770), 0);
+}
+
+// Every entry below `pasta`, as paths relative to it, sorted: what a member of the group may have
+// reached there.
+inline QStringList arvore(const QString &pasta)
+{
+    QStringList r;
+    QDirIterator i(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (i.hasNext())
+        r.append(QDir(pasta).relativeFilePath(i.next()));
+    r.sort();
+    return r;
 }
 
 // In a child process: becomes the account `uid` with `grupo` as its only group (as root); false
@@ -116,47 +133,17 @@ inline QString perguntarComo(uid_t uid, const std::function<QString()> &acao, gi
     return QString::fromUtf8(lido);
 }
 
-// A member of the group that swaps two names of the folder (renameat2 with RENAME_EXCHANGE) as
-// fast as it can, in a child process as the account `uid`, from construction until parar(). With
-// `OriginalNoSeuNome` the child ends by putting back under `nome` what stood there at the start
-// where a link stands there then.
-class TrocaDeNomes
+// A member of the group at work in a child process as another account, from iniciar() until
+// parar(): the child learns that it is to stop when the pipe `parar` it is given reaches its end,
+// and may tell the parent it is ready by writing a byte to `pronto` (iniciar waits for it when
+// asked). parar() waits for the child: whether it ended by itself with status 0.
+class MembroEmOutroProcesso
 {
 public:
-    enum class AoParar { ComoEstiver, OriginalNoSeuNome };
+    ~MembroEmOutroProcesso() { parar(); }
+    MembroEmOutroProcesso(const MembroEmOutroProcesso &) = delete;
+    MembroEmOutroProcesso &operator=(const MembroEmOutroProcesso &) = delete;
 
-    TrocaDeNomes(const QByteArray &nome, const QByteArray &outro, AoParar aoParar = AoParar::ComoEstiver, uid_t uid = kPrimeira)
-    {
-        int canal[2];
-        if (::pipe(canal) != 0)
-            return;
-        m_filho = ::fork();
-        if (m_filho != 0) {
-            ::close(canal[0]);
-            m_parar = canal[1];
-            return;
-        }
-        ::close(canal[1]);
-        if (!tornarSe(uid))
-            _exit(120);
-        ::fcntl(canal[0], F_SETFL, O_NONBLOCK);
-        long trocas = 0;
-        for (char c;;) {
-            for (int i = 0; i < 64; ++i)
-                trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE) == 0;
-            if (::read(canal[0], &c, 1) == 0)
-                break;
-        }
-        struct stat st {};
-        if (aoParar == AoParar::OriginalNoSeuNome && ::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE);
-        _exit(trocas > 0 ? 0 : 1);
-    }
-    ~TrocaDeNomes() { parar(); }
-    TrocaDeNomes(const TrocaDeNomes &) = delete;
-    TrocaDeNomes &operator=(const TrocaDeNomes &) = delete;
-
-    // Stops the member and waits for it: whether it swapped the names at all.
     bool parar()
     {
         if (m_parar >= 0) {
@@ -165,16 +152,70 @@ public:
         }
         if (m_filho > 0) {
             int estado = 0;
-            m_trocou = ::waitpid(m_filho, &estado, 0) == m_filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+            m_ok = ::waitpid(m_filho, &estado, 0) == m_filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
             m_filho = -1;
         }
-        return m_trocou;
+        return m_ok;
+    }
+
+protected:
+    MembroEmOutroProcesso() = default;
+    // `trabalho` runs in the child as `uid` and gives its exit status. False when the child could
+    // not be made or, with esperarPronto, never said it was ready.
+    bool iniciar(uid_t uid, const std::function<int(int parar, int pronto)> &trabalho, bool esperarPronto)
+    {
+        int pronto[2], parar[2];
+        if (::pipe(pronto) != 0 || ::pipe(parar) != 0)
+            return false;
+        m_filho = ::fork();
+        if (m_filho == 0) {
+            ::close(pronto[0]);
+            ::close(parar[1]);
+            if (!tornarSe(uid))
+                _exit(120);
+            _exit(trabalho(parar[0], pronto[1]));
+        }
+        ::close(pronto[1]);
+        ::close(parar[0]);
+        m_parar = parar[1];
+        char c = 0;
+        const bool ok = m_filho > 0 && (!esperarPronto || ::read(pronto[0], &c, 1) == 1);
+        ::close(pronto[0]);
+        return ok;
     }
 
 private:
     pid_t m_filho = -1;
     int m_parar = -1;
-    bool m_trocou = false;
+    bool m_ok = false;
+};
+
+// A member of the group that swaps two names of the folder (renameat2 with RENAME_EXCHANGE) as
+// fast as it can, in a child process as the account `uid`, from construction until parar(). With
+// `OriginalNoSeuNome` the child ends by putting back under `nome` what stood there at the start
+// where a link stands there then. parar() says whether it swapped the names at all.
+class TrocaDeNomes : public MembroEmOutroProcesso
+{
+public:
+    enum class AoParar { ComoEstiver, OriginalNoSeuNome };
+
+    TrocaDeNomes(const QByteArray &nome, const QByteArray &outro, AoParar aoParar = AoParar::ComoEstiver, uid_t uid = kPrimeira)
+    {
+        iniciar(uid, [&](int parar, int) {
+            ::fcntl(parar, F_SETFL, O_NONBLOCK);
+            long trocas = 0;
+            for (char c;;) {
+                for (int i = 0; i < 64; ++i)
+                    trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE) == 0;
+                if (::read(parar, &c, 1) == 0)
+                    break;
+            }
+            struct stat st {};
+            if (aoParar == AoParar::OriginalNoSeuNome && ::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+                ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE);
+            return trocas > 0 ? 0 : 1;
+        }, false);
+    }
 };
 
 // The write lock of `pasta` held by another account of the group through a descriptor that only
@@ -235,6 +276,44 @@ private:
     pid_t m_filho = -1;
     int m_soltar = -1;
     bool m_presa = false;
+};
+
+// A member of the group that acts the moment a removal begins in one of the folders `vigiadas`
+// (the first entry removed from it, seen through inotify), in a child process as the account
+// `uid`: `acao` is given the folder where the removal began. Constructed once the watch is in
+// place, so that the removal may start at once. parar() says whether it acted while that folder
+// was still there, that is, in the middle of the removal.
+class AoComecarARemocao : public MembroEmOutroProcesso
+{
+public:
+    AoComecarARemocao(const QList<QByteArray> &vigiadas, const std::function<void(const QByteArray &vigiada)> &acao, uid_t uid = kPrimeira)
+    {
+        const bool pronta = iniciar(uid, [&](int parar, int pronto) {
+            const int avisos = ::inotify_init1(IN_CLOEXEC);
+            QHash<int, QByteArray> porVigia;
+            for (const QByteArray &v : vigiadas) {
+                const int vigia = ::inotify_add_watch(avisos, v.constData(), IN_DELETE | IN_DELETE_SELF);
+                if (vigia < 0)
+                    return 121;
+                porVigia.insert(vigia, v);
+            }
+            if (::write(pronto, "p", 1) != 1)
+                return 122;
+            pollfd espera[2] = {{avisos, POLLIN, 0}, {parar, POLLIN, 0}};
+            while (::poll(espera, 2, -1) < 0 && errno == EINTR) {
+            }
+            if (!(espera[0].revents & POLLIN))
+                return 2;   // stopped before any removal began
+            alignas(inotify_event) char buffer[4096];
+            if (::read(avisos, buffer, sizeof(buffer)) < ssize_t(sizeof(inotify_event)))
+                return 123;
+            const QByteArray vigiada = porVigia.value(reinterpret_cast<const inotify_event *>(buffer)->wd);
+            acao(vigiada);
+            struct stat st {};
+            return ::lstat(vigiada.constData(), &st) == 0 ? 0 : 1;
+        }, true);
+        EXPECT_TRUE(pronta) << "the member could not watch the folders";
+    }
 };
 
 } // namespace OutraConta

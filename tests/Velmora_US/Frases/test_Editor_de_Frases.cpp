@@ -12,6 +12,7 @@
 #include "Frases/Editor_de_Frases.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
 #include "JanelaModal.h"
+#include "JanelasNoTopo.h"
 #include "Localizar.h"
 #include "Moldura/SaidaDoLaudo.h"
 #include "Ostrak_RotinasGerais.h"
@@ -443,11 +444,15 @@ TEST_F(EditorDeFrasesTeste, TamanhoNaTelaRodaEAjuda)
     QApplication::sendEvent(rolagem->viewport(), &roda);
     EXPECT_EQ(rolagem->verticalScrollBar()->value(), 120);
 
+    // The help opens over the editor, in front of it although the editor stays on top.
+    JanelasNoTopo vigia;
     bool ajudaAberta = false;
-    quandoAbrirJanela([&ajudaAberta](QDialog *janela) {
+    quandoAbrirJanela([&](QDialog *janela) {
         auto *j = qobject_cast<TFormDicasAvancadas *>(janela);
         ASSERT_NE(j, nullptr);
         ajudaAberta = true;
+        EXPECT_EQ(j->parentWidget(), editor.get());
+        EXPECT_TRUE(j->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         j->accept();
     });
     dialogos->responder(Dialogos::mrOk);   // the help file of the program folder may be missing here

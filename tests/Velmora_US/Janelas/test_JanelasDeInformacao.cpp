@@ -9,6 +9,7 @@
 #include "Janelas/Form_Tutorial_Slideshow.h"
 #include "Janelas/OQueHaDeNovo.h"
 #include "Janelas/form_SplashScreen.h"
+#include "JanelasNoTopo.h"
 #include "Localizar.h"
 #include "Principal/DialogosDoVelmora.h"
 #include "Principal/Form_Lembrete_de_Seguranca.h"
@@ -17,12 +18,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -422,4 +425,39 @@ TEST_F(JanelasTeste, MenuAbreAsJanelasDeInformacao)
     EXPECT_TRUE(FormSplashScreen->isVisible());
     EXPECT_TRUE(FormSplashScreen->lblListaDeNovidades->isVisible());
     FormSplashScreen->FormHide();
+}
+
+// The About window stays on top; what the menu opens while it shows (a window of the program, a
+// box) opens in front of it, and is an ordinary window again once the About window has gone.
+TEST_F(JanelasTeste, JanelasAbertasComASobreNaTelaFicamNaFrenteDela)
+{
+    iniciar();
+    JanelasNoTopo vigia;
+    TDialogosDoVelmora reais;
+    const auto abrir = [&] {
+        QList<bool> noTopo;
+        const auto ver = [&noTopo](QDialog *d) {
+            noTopo.append(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && d->windowHandle()
+                          && d->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+            d->reject();
+        };
+        // A box of the main window (a box of no window of ours stays on top anyway).
+        m_principal->activateWindow();
+        QApplication::processEvents();
+        quandoAbrir<QMessageBox>(ver);
+        Dialogos::Mensagem m;
+        m.titulo = QStringLiteral("Velmora US");
+        m.texto = QStringLiteral("Configurações gravadas.");
+        m.botoes = {{Dialogos::mrOk, QStringLiteral("OK")}};
+        reais.mostrar(m);
+        quandoAbrir<TFormTutorialSlideshow>(ver);
+        TComandos::executar(QStringLiteral("Tutorial_Slideshow"));
+        return noTopo;
+    };
+    TComandos::executar(QStringLiteral("Sobreoaplicativo1"));
+    ASSERT_TRUE(FormSplashScreen->isVisible());
+    ASSERT_TRUE(FormSplashScreen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(abrir(), (QList<bool>{true, true}));
+    FormSplashScreen->FormHide();
+    EXPECT_EQ(abrir(), (QList<bool>{false, false}));
 }

@@ -2,7 +2,9 @@
 // A fixture that starts the real Velmora_US program in a fresh configuration folder, offscreen,
 // with the intervals immediate, and waits for it to end: the tests of a whole run (a radiology
 // system handing over a study, the automatic exercise run). A script (VELMORA_ROTEIRO) stands in
-// for the person. A run may be made as another physician's account of the group.
+// for the person. A run may be made as another physician's account of the group, and under
+// another program (a system-call trace). No run may open a box beneath a window of the program
+// that stays on top.
 
 #include "AmbienteDeTeste.h"
 #include "OutraContaDoGrupo.h"
@@ -82,9 +84,12 @@ private:
         programa.setProcessEnvironment(ambiente);
         programa.setWorkingDirectory(m_temp.path());
         comoQuem(programa);
-        programa.start(QStringLiteral(VELMORA_PROGRAMA), argumentos);
+        if (m_iniciarSob.isEmpty())
+            programa.start(QStringLiteral(VELMORA_PROGRAMA), argumentos);
+        else
+            programa.start(m_iniciarSob.first(), m_iniciarSob.mid(1) + QStringList{QStringLiteral(VELMORA_PROGRAMA)} + argumentos);
         Execucao r;
-        if (!programa.waitForFinished(120000)) {
+        if (!programa.waitForFinished(m_iniciarSob.isEmpty() ? 120000 : 300000)) {
             programa.kill();
             programa.waitForFinished();
             ADD_FAILURE() << "o programa não terminou";
@@ -92,10 +97,14 @@ private:
         }
         r.codigo = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
         r.erros = QString::fromUtf8(programa.readAllStandardError());
+        EXPECT_EQ(caixasEncobertas(), QStringList()) << "boxes opened beneath a window of the program that stays on top";
         return r;
     }
 
 protected:
+    // A program the runs start the program under, with its arguments before the program's path
+    // ("strace", "-f", ..., "--"); the program itself when empty. Such a run may take longer.
+    QStringList m_iniciarSob;
 
     // Root writes into any folder: to meet a read-only folder the program runs as "nobody".
     void comoNobody(QProcess &programa)
@@ -123,6 +132,18 @@ protected:
     }
 
     QString log() const { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); }
+
+    // The boxes the script saw on screen beneath a window of the program that stays on top: one
+    // that does not stay on top itself while such a window is on screen.
+    QStringList caixasEncobertas() const
+    {
+        QStringList r;
+        for (const QString &linha : registroDoRoteiro())
+            if (linha.startsWith(QStringLiteral("janela da caixa: ")) && linha.contains(QStringLiteral("; no topo: não;"))
+                && !linha.contains(QStringLiteral("; janelas no topo na tela: nenhuma;")))
+                r.append(linha);
+        return r;
+    }
 
     // A log line's text as the script wrote it ("\n", "\r" and "\\" stand for themselves).
     static QString desfazerEscape(const QString &linha)

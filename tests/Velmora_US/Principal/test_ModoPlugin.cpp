@@ -1,11 +1,16 @@
 #include "AmbienteDoPrincipal.h"
 #include "AmbienteDoProgramaReal.h"
+#include "Comum/ExtensoesDoPrincipal.h"
 #include "Editor/WPRichText.h"
+#include "Excecoes.h"
+#include "Janelas/form_AvisoLegal_PluginMode.h"
 #include "LaudosEsperados.h"
 #include "Localizar.h"
 #include "OutraContaDoGrupo.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
+#include "Frases/Unit_Banco_de_Frases_US.h"
 #include "Principal/ModoPlugin.h"
+#include "Ostrak_RotinasGerais.h"
 #include "TextoArquivo.h"
 #include "RtfReader.h"
 
@@ -13,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -155,6 +161,31 @@ protected:
         return p;
     }
 };
+
+// Whatever step of the start fails, neither the waiting window of plug-in mode nor the hourglass
+// outlives it: a step of the window's first showing (a phrase bank that cannot be read at all: told
+// once and left in place), or a step before it, whose failure ends the start.
+TEST_F(ModoPluginTeste, PartidaQueFalhaNaoDeixaAJanelaDeEsperaNemAAmpulheta)
+{
+    ASSERT_TRUE(QDir().mkdir(caminho(QStringLiteral("frases.FRS"))));
+    Reinicia_Estado_do_Banco_de_Frases();
+    const auto esquecer = qScopeGuard([] { Reinicia_Estado_do_Banco_de_Frases(); });
+    iniciar({QStringLiteral("-plugin")});
+    ASSERT_NE(FormAvisoLegalPluginMode, nullptr);
+    EXPECT_FALSE(FormAvisoLegalPluginMode->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(dialogos->textos().filter(QStringLiteral("Não foi possível ler o banco de frases")).size(), 1);
+    EXPECT_TRUE(QFileInfo(caminho(QStringLiteral("frases.FRS"))).isDir());
+    m_principal.reset();
+
+    const auto refresh = ExtensoesDoPrincipal::atualizarConfiguracoes;
+    const auto restaurar = qScopeGuard([refresh] { ExtensoesDoPrincipal::atualizarConfiguracoes = refresh; });
+    ExtensoesDoPrincipal::atualizarConfiguracoes = [] { throw EVelmora(QStringLiteral("a central de configurações não respondeu")); };
+    EXPECT_THROW(iniciar({QStringLiteral("-plugin")}), EVelmora);
+    ASSERT_NE(FormAvisoLegalPluginMode, nullptr);
+    EXPECT_FALSE(FormAvisoLegalPluginMode->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
 
 TEST_F(ModoPluginTeste, NomeDeRetornoSoNomeiaArquivosDentroDoRetorno)
 {
@@ -539,6 +570,8 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
     OutraConta::TrocaDeNomes membro(nome, nomeDaTroca);
     QList<int> devolvidos;
     const QString deOutro = QStringLiteral("pertence à conta \"nobody\", não a root");
+    // Swapped away after the folder was opened: what was written there goes, and the box says so.
+    const QString trocada = QStringLiteral("foi renomeada ou trocada por outra enquanto o laudo era gravado");
     constexpr int kRodadas = 150;
     for (int i = 0; i < kRodadas; ++i) {
         p->ModoPlugin->Parametros_do_Estudo.PATIENT_ID = QString::number(i);
@@ -546,7 +579,8 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
         if (p->ModoPlugin->Devolve_XML_e_RTF())
             devolvidos.append(i);
         else
-            EXPECT_TRUE(dialogos->textos().size() == 1 && dialogos->textos().first().contains(deOutro))
+            EXPECT_TRUE(dialogos->textos().size() == 1
+                        && (dialogos->textos().first().contains(deOutro) || dialogos->textos().first().contains(trocada)))
                 << i << ": " << dialogos->textos().join(QLatin1Char('|')).toStdString();
     }
     ASSERT_TRUE(membro.parar()) << "the member swapped the folders";
@@ -739,6 +773,81 @@ TEST_F(RisComOProgramaTeste, LaudoDoAbdomeDevolvidoAoRis)
     EXPECT_FALSE(registro.filter(QStringLiteral("erro:")).size()) << registro.join(QLatin1Char('\n')).toStdString();
 }
 
+// Another member of the group keeps to itself the phrase bank its own program last wrote (chmod
+// 600; not root, the test's account can only take every right from its own file). The plug-in start
+// tells of it in a box in front of the waiting window; the waiting window then closes and the pointer
+// comes back; "Gerar Laudo" asks its first question with nothing over it; the report, made with the
+// built-in phrases, is handed back; and the bank is left as the member left it.
+TEST_F(RisComOProgramaTeste, BancoDeFrasesDeOutraContaNaoDeixaAJanelaDeEsperaSobreOLaudo)
+{
+    using OutraConta::kPrimeira;
+    using OutraConta::kSegunda;
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    prepararRetorno(caminho(QStringLiteral("Retorno")));
+    const QString frases = caminho(QStringLiteral("frases.FRS"));
+    const QByteArray nome = QFile::encodeName(frases);
+    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [] {
+                  try {
+                      Atualizar_Banco_de_Frases_US();
+                      return 0;
+                  } catch (const std::exception &) {
+                      return 1;
+                  }
+              }),
+              0);
+    const QByteArray banco = lerArquivo(QStringLiteral("frases.FRS"));
+    ASSERT_TRUE(banco.contains("Frases_Abdome_Pelve"));
+    const mode_t modo = ::geteuid() == 0 ? 0600 : 0;
+    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [&] { return ::chmod(nome.constData(), modo) == 0 ? 0 : 1; }), 0);
+    struct stat antes {};
+    ASSERT_EQ(::stat(nome.constData(), &antes), 0);
+
+    const Execucao e = executarComoConta(kSegunda, parametrosDoRis(),
+                                         QStringLiteral("registrar TFormAvisoLegalPluginMode\n"
+                                                        "responder Não\n"
+                                                        "clicar tp_US_Abdome/btnGerarLaudo\n"
+                                                        "responder Sim\n"
+                                                        "clicar btnGerarLaudoNovoEditor\n"));
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    const QStringList registro = registroDoRoteiro();
+    const QString todo = registro.join(QLatin1Char('\n'));
+    EXPECT_TRUE(registro.filter(QStringLiteral("erro:")).isEmpty()) << todo.toStdString();
+
+    // The box about the bank, once, in front of the waiting window that is still on screen.
+    const QString inicio = QStringLiteral("caixa [Velmora US] Não foi possível ler o banco de frases \"%1\":\r\n").arg(frases);
+    const QString fim = QStringLiteral(".\r\n\r\nOs laudos serão gerados com os textos padrão do Velmora; as frases que você editou não serão "
+                                       "usadas enquanto esse arquivo não puder ser lido. - resposta: OK");
+    const QStringList aviso = registro.filter(QStringLiteral("banco de frases"));
+    ASSERT_EQ(aviso.size(), 1) << todo.toStdString();
+    EXPECT_TRUE(aviso.first().startsWith(inicio) && aviso.first().endsWith(fim)) << aviso.first().toStdString();
+    EXPECT_EQ(registro.value(registro.indexOf(aviso.first()) + 1),
+              QStringLiteral("janela da caixa: QMessageBox; no topo: sim; janelas no topo na tela: TFormAvisoLegalPluginMode; cursor: ampulheta"));
+
+    // Start-up over: the waiting window closed, and the question opens with nothing over it and
+    // the normal pointer.
+    EXPECT_TRUE(registro.contains(QStringLiteral("TFormAvisoLegalPluginMode = oculto"))) << todo.toStdString();
+    const qsizetype pergunta = registro.indexOf(QStringLiteral("caixa [Velmora: ATENÇÃO] COLECISTECTOMIA? - resposta: Não"));
+    ASSERT_GE(pergunta, 0) << todo.toStdString();
+    EXPECT_EQ(registro.value(pergunta + 1),
+              QStringLiteral("janela da caixa: TFormLembretedeSeguranca; no topo: não; janelas no topo na tela: nenhuma; cursor: normal"));
+
+    // Handed back, with the built-in phrases.
+    const QString retorno = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    EXPECT_EQ(lerRetorno(retorno, xmlEsperado(QStringLiteral("123"), retorno)), kLaudoDoAbdomePadrao);
+    EXPECT_TRUE(log().contains(QStringLiteral("VELMORA SENDO ENCERRADO VOLUNTARIAMENTE")));
+
+    // The bank as the member left it: its bytes, its owner, its rights.
+    struct stat depois {};
+    ASSERT_EQ(::stat(nome.constData(), &depois), 0);
+    EXPECT_EQ(depois.st_uid, antes.st_uid);
+    EXPECT_EQ(depois.st_gid, antes.st_gid);
+    EXPECT_EQ(depois.st_mode, antes.st_mode);
+    EXPECT_EQ(depois.st_ino, antes.st_ino) << "never replaced";
+    if (::geteuid() != 0)
+        ASSERT_EQ(::chmod(nome.constData(), 0600), 0);
+    EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), banco);
+}
+
 TEST_F(RisComOProgramaTeste, ParametroSemValorDeixaCampoVazioNoNome)
 {
     QStringList argumentos = parametrosDoRis();
@@ -819,8 +928,12 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
         {QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"), QStringLiteral("erro: o roteiro terminou com o programa aberto: TFormPrincipal")},
         {QStringLiteral("clicar tp_US_Abdome/btnMostraSegmentacaoHepatica\n"),
          QStringLiteral("erro: janela modal sem resposta roteirizada: FormSegmentacaoHepatica [Velmora - Segmentação Hepática]")},
-        // Plug-in mode disables the settings, the exam's link to them included.
+        // Plug-in mode disables the settings, the exam's link to them included, and their menu.
         {QStringLiteral("clicar tp_US_Abdome/lblConfiguracoes\n"), QStringLiteral("erro: controle desabilitado: tp_US_Abdome/lblConfiguracoes")},
+        {QStringLiteral("acionar Confgerais1\n"), QStringLiteral("erro: ação desabilitada: Confgerais1")},
+        // The editor's commands are in its menu, on screen only with the editor's page.
+        {QStringLiteral("acionar WPASaveAs1\n"), QStringLiteral("erro: ação fora de alcance (em nenhum menu ou barra na tela): WPASaveAs1")},
+        {QStringLiteral("acionar tp_US_Abdome/Confgerais1\n"), QStringLiteral("erro: ação inexistente: tp_US_Abdome/Confgerais1")},
     };
     for (const Caso &c : casos) {
         QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
@@ -838,9 +951,43 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
         EXPECT_EQ(registroDoRoteiro().filter(ambiguo).size(), 1) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
     }
     // A script that is no script never starts the program.
-    const Execucao e = executar(parametrosDoRis(), QStringLiteral("apertar btnGerarLaudoNovoEditor\n"));
-    EXPECT_EQ(e.codigo, 3);
-    EXPECT_TRUE(e.erros.contains(QStringLiteral("linha 1: passo inválido: apertar btnGerarLaudoNovoEditor"))) << e.erros.toStdString();
+    for (const QString &linha : {QStringLiteral("apertar btnGerarLaudoNovoEditor"), QStringLiteral("acionar"), QStringLiteral("acionar Sair1 Confgerais1"),
+                                 QStringLiteral("marcar"), QStringLiteral("marcar true sim"), QStringLiteral("responder Talvez")}) {
+        const Execucao e = executar(parametrosDoRis(), QStringLiteral("# a comment\n") + linha + QLatin1Char('\n'));
+        EXPECT_EQ(e.codigo, 3);
+        EXPECT_TRUE(e.erros.contains(QStringLiteral("linha 2: passo inválido: ") + linha)) << e.erros.toStdString();
+    }
+}
+
+// Outside plug-in mode the legal notice, a modal window of start-up, takes the steps until it
+// closes; the settings menu is open, and a command that opens a window hands it the next steps.
+TEST_F(RisComOProgramaTeste, RoteiroForaDoModoPluginQueNaoCombinaFalhaSemEsperarPorNinguem)
+{
+    struct Caso {
+        QString roteiro, erro;
+    };
+    const QList<Caso> casos = {
+        // Behind the notice the main window is not on screen yet, let alone its menus.
+        {QStringLiteral("acionar Sair1\n"), QStringLiteral("erro: ação fora de alcance (em nenhum menu ou barra na tela): Sair1")},
+        // The export's question has four check boxes.
+        {QStringLiteral("clicar btnConcordo\nmarcar true false\nresponder OK\nacionar Exportarconfiguraes1\n"),
+         QStringLiteral("erro: 2 marcações roteirizadas para a caixa de 4: [Exportar configurações] Na janela que se abrirá a seguir, "
+                        "selecione um local para armazenar as suas configurações atuais")},
+        // The settings window is modal: the main window's menus are out of reach while it is open.
+        {QStringLiteral("clicar btnConcordo\nacionar Confgerais1\nregistrar btGravarConfiguracoesGerais\nacionar Exportarconfiguraes1\n"),
+         QStringLiteral("erro: ação fora de alcance (em nenhum menu ou barra na tela): Exportarconfiguraes1")},
+    };
+    // A settings file: without one the basic settings wizard opens at start.
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesEditorDeLaudos]\r\nSolicitarIdentificador=nao\r\n");
+    for (const Caso &c : casos) {
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        const Execucao e = executar({}, c.roteiro);
+        EXPECT_EQ(e.codigo, 3) << c.roteiro.toStdString();
+        EXPECT_TRUE(registroDoRoteiro().contains(c.erro)) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
+    }
+    // The settings window took the step after the command that opened it.
+    EXPECT_TRUE(registroDoRoteiro().contains(QStringLiteral("btGravarConfiguracoesGerais = Gravar e fechar")))
+        << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
 }
 
 // Two physicians' accounts of the group hand back in turn with the real program. "Retorno" was
@@ -936,4 +1083,159 @@ TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
     }
     EXPECT_EQ(mexerComo(kPrimeira, QStringLiteral("444")), 0) << "1: removed, 2: renamed, 3: opened for writing";
     EXPECT_EQ(mexerComo(kSegunda, QStringLiteral("333")), 0) << "1: removed, 2: renamed, 3: opened for writing";
+}
+
+// What stands at the pair's name is read only to be given back on a failure, and never past a
+// report's size: another member's file there (grown sparse to a gigabyte) is refused before any
+// read, with whose it is and what to do, and this account's own pair grown past the size of a
+// report is refused unread too. Nothing lands in "Retorno" and the report stays open.
+TEST_F(ModoPluginTeste, DevolucaoNuncaLeOQueNaoVaiGuardar)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    const QByteArray rtf = QFile::encodeName(retorno + QLatin1Char('/') + par + QStringLiteral(".RTF"));
+    const auto esparso = [&](qint64 tamanho) {
+        const int fd = ::open(rtf.constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
+        return fd >= 0 && ::ftruncate(fd, tamanho) == 0 && ::close(fd) == 0 ? 0 : 1;
+    };
+    prepararRetorno(retorno);
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda, [&] { return esparso(qint64(1) << 30); }), 0);
+    EXPECT_EQ(devolverComo(p, OutraConta::kPrimeira),
+              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF já existe e é da conta \"4243\"\r\n\r\nO laudo deste exame já foi "
+                             "devolvido pela conta \"4243\", e só ela pode substituí-lo. Peça a essa conta, ou ao administrador do computador, "
+                             "que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%1\"; depois devolva o laudo de novo.")
+                  .arg(retorno, par));
+    EXPECT_EQ(entradas(retorno), QStringList{par + QStringLiteral(".RTF")});
+
+    // The account's own earlier pair, grown past a report's size.
+    QFile::remove(QFile::decodeName(rtf));
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return esparso(TextoArquivo::Limite::kRtf + 1); }), 0);
+    EXPECT_EQ(devolverComo(p, OutraConta::kPrimeira),
+              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF tem %3 bytes, mais que os %4 que um arquivo deste tipo pode ter")
+                  .arg(retorno, par)
+                  .arg(TextoArquivo::Limite::kRtf + 1)
+                  .arg(TextoArquivo::Limite::kRtf));
+    EXPECT_EQ(entradas(retorno), QStringList{par + QStringLiteral(".RTF")});
+    EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+}
+
+// A hand-back killed at each of its file operations in turn, as one account of the group; another
+// account's program starts first (and saves its settings), then the owner's: the journal line the
+// other account may not carry out (the owner's new file in the sticky "Retorno") is left for its
+// owner, its temporary files stay, and the owner's start ends with the whole pair or with neither.
+TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeiraAIniciar)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    const auto conteudo = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &e : QDir(retorno).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            r.insert(e.fileName(), lerArquivo(QStringLiteral("Retorno/") + e.fileName()));
+        return r;
+    };
+    prepararRetorno(retorno);
+    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
+    const auto inteiro = conteudo();
+    ASSERT_EQ(inteiro.size(), 2);
+    // The next start of an account: what the program does before anything else.
+    const auto partida = [&](uid_t conta) {
+        return OutraConta::executarComo(conta, [] {
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
+            return 0;
+        });
+    };
+    const auto gravarConfiguracoes = [&](uid_t conta) {
+        return OutraConta::executarComo(conta, [&] {
+            TextoArquivo::GravacaoUnica gravacao(pasta());
+            return gravacao.acrescentar(caminho(QStringLiteral("abas.ini")), "[Abas]\r\n", nullptr) && gravacao.executar(nullptr) ? 0 : 1;
+        });
+    };
+    int comOPar = 0, deixadas = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        QDir(retorno).removeRecursively();
+        prepararRetorno(retorno);
+        const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+            int operacoes = 0;
+            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0);   // killed just before its n-th file operation
+            };
+            p->ModoPlugin->Devolve_XML_e_RTF();
+            return 3;
+        });
+        ASSERT_TRUE(estado == 0 || estado == 3) << estado;
+        const auto aoMorrer = conteudo();
+        // Another physician's program starts, and saves its settings, before the owner's.
+        ASSERT_EQ(partida(OutraConta::kSegunda), 0);
+        ASSERT_EQ(gravarConfiguracoes(OutraConta::kSegunda), 0);
+        EXPECT_EQ(conteudo(), aoMorrer) << "nothing of the owner's is removed or moved by another account";
+        deixadas += QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
+        // The owner's next start.
+        ASSERT_EQ(partida(OutraConta::kPrimeira), 0);
+        const auto agora = conteudo();
+        EXPECT_TRUE(agora.isEmpty() || agora == inteiro) << QStringList(agora.keys()).join(QLatin1Char(' ')).toStdString();
+        comOPar += agora == inteiro;
+        EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
+        EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Abas]\r\n"));
+        if (estado == 3)
+            break;
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_GT(deixadas, 0) << "some kills came after the journal";
+    EXPECT_GT(comOPar, 1);
+    EXPECT_LT(comOPar, n);
+}
+
+// A member renames "Retorno" away at any moment of a hand-back (while it waits for the folder's
+// lock, between its two renames): the pair never stays in the renamed folder, no "Retorno" made by
+// anyone receives anything, the box says the report was not handed back and why, and the report
+// stays open.
+TEST_F(ModoPluginTeste, RetornoRenomeadoDuranteADevolucaoNaoEhTidoComoDevolvido)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // root's folder needs root to be made
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
+    const QByteArray nome = QFile::encodeName(retorno), nomeMovido = QFile::encodeName(movido);
+    int recusadas = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        for (const QString &e : {retorno, movido})
+            QDir(e).removeRecursively();
+        prepararRetorno(retorno);
+        int operacoes = 0;
+        bool movida = false;
+        TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+            if (++operacoes == n)
+                movida = ::rename(nome.constData(), nomeMovido.constData()) == 0;
+        };
+        dialogos->limpar();
+        const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+        TextoArquivo::antesDeCadaOperacaoDeArquivo = nullptr;
+        if (!movida) {
+            ASSERT_TRUE(devolvido);
+            break;
+        }
+        ++recusadas;
+        EXPECT_FALSE(devolvido);
+        EXPECT_EQ(entradas(movido), QStringList()) << "the pair is gone from the renamed folder";
+        ASSERT_EQ(dialogos->textos().size(), 1);
+        EXPECT_TRUE(dialogos->textos().first().startsWith(
+            QStringLiteral("Erro ao salvar arquivos de retorno: a pasta \"%1\" foi renomeada ou trocada por outra enquanto o laudo era "
+                           "gravado, e o RIS não o receberia; o laudo não foi devolvido e continua aberto no editor")
+                .arg(retorno)))
+            << dialogos->textos().first().toStdString();
+        EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_GT(recusadas, 3);
 }

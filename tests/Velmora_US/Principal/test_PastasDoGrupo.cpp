@@ -7,8 +7,10 @@
 #include "Editor/DocumentosDoEditor.h"
 #include "Editor/WPRichText.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
+#include "OutraContaDoGrupo.h"
 #include "Principal/ModoPlugin.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -123,5 +125,45 @@ TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
         const int r = WEXITSTATUS(estado);
         const int indice = r - 10;
         EXPECT_EQ(r, 0) << (indice >= 0 && indice < pastas.size() ? pastas[indice].caminho.toStdString() : std::string());
+    }
+}
+
+// Root's program saves a report's backup, whose day folder it makes, while a member of the group
+// swaps that new folder with a link to root's folder outside as fast as it can, round after round:
+// the folder is made and given its rights through descriptors, so the folder outside keeps its
+// rights and receives no backup.
+TEST_F(PastasDoGrupoTeste, BackupEnquantoUmMembroTrocaAPastaDoDiaPorLinkNaoMudaNadaFora)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return;   // another account needs root to become one
+    TFormPrincipal *p = iniciar();
+    p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Laudo.\\par}"));
+    const QString fora = m_temp.path() + QStringLiteral("/de-root");
+    ASSERT_TRUE(QDir().mkpath(fora));
+    ASSERT_EQ(::chmod(QFile::encodeName(fora).constData(), 0700), 0);
+    const QString backup = caminho(QStringLiteral("Backup"));
+    ASSERT_TRUE(QDir().mkpath(backup));
+    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 02777), 0);
+    for (int rodada = 0; rodada < 150; ++rodada) {
+        const QString dia = backup + QLatin1Char('/') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd"));
+        const QByteArray nome = QFile::encodeName(dia), link = QFile::encodeName(dia + QStringLiteral(".link"));
+        // What the last round left under either name (the member may have swapped them).
+        for (const QString &e : {dia, dia + QStringLiteral(".link")}) {
+            if (QFileInfo(e).isSymLink())
+                QFile::remove(e);
+            else
+                QDir(e).removeRecursively();
+        }
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(QFile::encodeName(fora).constData(), link.constData()) == 0 ? 0 : errno; }), 0);
+        {
+            OutraConta::TrocaDeNomes membro(nome, link);
+            p->Documentos->Cria_Copia_Backup_do_Laudo(m_temp.path() + QStringLiteral("/laudo.rtf"));
+            membro.parar();
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(fora).constData(), &st), 0);
+        ASSERT_EQ(st.st_mode & 07777, 0700u) << "round " << rodada;
+        ASSERT_EQ(QDir(fora).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList()) << "round " << rodada;
     }
 }

@@ -1,0 +1,824 @@
+#include "PastaAberta.h"
+
+#include "Ostrak_RotinasGerais.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace TextoArquivo {
+
+namespace {
+
+// The configuration folder held for the run, opened again when the program is pointed at another
+// one (tests) or the one held was removed.
+struct PastaDaConfiguracao {
+    QMutex trava;
+    QString caminho;
+    int fd = -1;
+};
+
+PastaDaConfiguracao &pastaDaConfiguracao()
+{
+    static PastaDaConfiguracao p;
+    return p;
+}
+
+// The configuration folder of the program, without its trailing "/" (found as the library finds
+// it, without a box); empty when the program has none.
+QString raizConhecida()
+{
+    const QString p = Pasta_de_Configuracoes_Prevista();
+    if (p.isEmpty() || !p.startsWith(QLatin1Char('/')))
+        return {};
+    return QDir::cleanPath(p);
+}
+
+QString absolutoLimpo(const QString &caminho)
+{
+    return QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
+}
+
+int abrirPastaEm(int em, const QByteArray &nome, int extra)
+{
+    int fd;
+    do {
+        fd = ::openat(em, nome.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | extra);
+    } while (fd < 0 && errno == EINTR);
+    // A folder this account may cross but not list still serves the *at() calls.
+    if (fd < 0 && errno == EACCES)
+        fd = ::openat(em, nome.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC | extra);
+    return fd;
+}
+
+void dizer(QString *erro, const QString &texto)
+{
+    if (erro)
+        *erro = texto;
+}
+
+TipoDeEntrada tipoDoModo(mode_t modo)
+{
+    if (S_ISLNK(modo))
+        return TipoDeEntrada::Link;
+    if (S_ISDIR(modo))
+        return TipoDeEntrada::Pasta;
+    if (S_ISREG(modo))
+        return TipoDeEntrada::Arquivo;
+    return TipoDeEntrada::Outro;
+}
+
+} // namespace
+
+QString descricaoDoTipo(mode_t modo)
+{
+    if (S_ISDIR(modo))
+        return QStringLiteral("é uma pasta, não um arquivo");
+    if (S_ISFIFO(modo))
+        return QStringLiteral("não é um arquivo comum (é um FIFO)");
+    if (S_ISSOCK(modo))
+        return QStringLiteral("não é um arquivo comum (é um soquete)");
+    if (S_ISCHR(modo) || S_ISBLK(modo))
+        return QStringLiteral("não é um arquivo comum (é um dispositivo)");
+    return QStringLiteral("não é um arquivo comum");
+}
+
+QString textoDoErrno(int codigo)
+{
+    // The two reasons a physician can act on are said in words of the program.
+    if (codigo == ENOSPC || codigo == EDQUOT)
+        return QStringLiteral("não há espaço livre no disco");
+    return QString::fromLocal8Bit(std::strerror(codigo));
+}
+
+void esquecerPastaDeConfiguracoes()
+{
+    PastaDaConfiguracao &p = pastaDaConfiguracao();
+    QMutexLocker trava(&p.trava);
+    if (p.fd >= 0)
+        ::close(p.fd);
+    p.fd = -1;
+    p.caminho.clear();
+}
+
+PastaAberta::~PastaAberta()
+{
+    fechar();
+}
+
+PastaAberta::PastaAberta(PastaAberta &&outra) noexcept
+    : m_fd(std::exchange(outra.m_fd, -1))
+    , m_caminho(std::move(outra.m_caminho))
+{
+}
+
+PastaAberta &PastaAberta::operator=(PastaAberta &&outra) noexcept
+{
+    if (this != &outra) {
+        fechar();
+        m_fd = std::exchange(outra.m_fd, -1);
+        m_caminho = std::move(outra.m_caminho);
+    }
+    return *this;
+}
+
+void PastaAberta::fechar()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool PastaAberta::nomeSimples(const QString &nome)
+{
+    return !nome.isEmpty() && nome != QLatin1String(".") && nome != QLatin1String("..") && !nome.contains(QLatin1Char('/'))
+        && !nome.contains(QChar(0));
+}
+
+PastaAberta PastaAberta::daConfiguracao(QString *erro)
+{
+    const QString raiz = raizConhecida();
+    if (raiz.isEmpty()) {
+        dizer(erro, QStringLiteral("a pasta de configurações ainda não foi localizada"));
+        return {};
+    }
+    PastaDaConfiguracao &p = pastaDaConfiguracao();
+    QMutexLocker trava(&p.trava);
+    if (p.fd >= 0) {
+        // The folder held is still the one at its path (tests make a new one at the same path).
+        struct stat held {}, atual {};
+        const bool mesma = p.caminho == raiz && ::fstat(p.fd, &held) == 0 && held.st_nlink > 0
+            && ::stat(QFile::encodeName(raiz).constData(), &atual) == 0 && atual.st_dev == held.st_dev && atual.st_ino == held.st_ino;
+        if (!mesma) {
+            ::close(p.fd);
+            p.fd = -1;
+        }
+    }
+    if (p.fd < 0) {
+        // The folder itself is root's, made by the set-up; the path to it is the administrator's
+        // (a link to another disk is followed there, and only there).
+        p.fd = abrirPastaEm(AT_FDCWD, QFile::encodeName(raiz), 0);
+        if (p.fd < 0) {
+            const int e = errno;
+            dizer(erro, QStringLiteral("não foi possível abrir a pasta de configurações %1: %2").arg(raiz, textoDoErrno(e)));
+            errno = e;
+            return {};
+        }
+        p.caminho = raiz;
+    }
+    const int copia = ::fcntl(p.fd, F_DUPFD_CLOEXEC, 0);
+    if (copia < 0) {
+        const int e = errno;
+        dizer(erro, QStringLiteral("não foi possível abrir a pasta de configurações %1: %2").arg(raiz, textoDoErrno(e)));
+        errno = e;
+        return {};
+    }
+    return PastaAberta(copia, raiz);
+}
+
+bool PastaAberta::dentroDaConfiguracao(const QString &caminho)
+{
+    const QString raiz = raizConhecida();
+    return !raiz.isEmpty() && absolutoLimpo(caminho).startsWith(raiz + QLatin1Char('/'));
+}
+
+PastaAberta PastaAberta::abrir(const QString &caminho, QString *erro)
+{
+    if (caminho.isEmpty()) {
+        dizer(erro, QStringLiteral("nenhuma pasta foi indicada"));
+        errno = ENOENT;
+        return {};
+    }
+    const QString absoluto = absolutoLimpo(caminho);
+    const QString raiz = raizConhecida();
+    if (!raiz.isEmpty() && absoluto == raiz)
+        return daConfiguracao(erro);
+    if (!raiz.isEmpty() && absoluto.startsWith(raiz + QLatin1Char('/'))) {
+        const PastaAberta configuracoes = daConfiguracao(erro);
+        if (!configuracoes.aberta())
+            return {};
+        return configuracoes.descer(absoluto.mid(raiz.size() + 1), erro);
+    }
+    // A physician's own folder: as the path says.
+    const int fd = abrirPastaEm(AT_FDCWD, QFile::encodeName(absoluto), 0);
+    if (fd < 0) {
+        const int e = errno;
+        dizer(erro, QStringLiteral("não foi possível abrir a pasta %1: %2").arg(absoluto, textoDoErrno(e)));
+        errno = e;
+        return {};
+    }
+    return PastaAberta(fd, absoluto);
+}
+
+QString PastaAberta::caminhoDe(const QString &nome) const
+{
+    return m_caminho == QLatin1String("/") ? m_caminho + nome : m_caminho + QLatin1Char('/') + nome;
+}
+
+PastaAberta PastaAberta::duplicar() const
+{
+    if (m_fd < 0)
+        return {};
+    const int copia = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    return copia < 0 ? PastaAberta() : PastaAberta(copia, m_caminho);
+}
+
+bool PastaAberta::estado(struct stat *st) const
+{
+    return m_fd >= 0 && ::fstat(m_fd, st) == 0;
+}
+
+bool PastaAberta::mesmaQue(const PastaAberta &outra) const
+{
+    struct stat a {}, b {};
+    return estado(&a) && outra.estado(&b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+PastaAberta PastaAberta::descer(const QString &relativo, QString *erro) const
+{
+    if (m_fd < 0) {
+        dizer(erro, QStringLiteral("a pasta %1 não está aberta").arg(m_caminho));
+        errno = EBADF;
+        return {};
+    }
+    PastaAberta atual = duplicar();
+    for (const QString &parte : relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString destino = atual.caminhoDe(parte);
+        if (!nomeSimples(parte)) {
+            dizer(erro, QStringLiteral("não foi possível abrir a pasta %1: o caminho sai da pasta").arg(destino));
+            errno = EINVAL;
+            return {};
+        }
+        const int fd = abrirPastaEm(atual.m_fd, QFile::encodeName(parte), O_NOFOLLOW);
+        if (fd < 0) {
+            const int e = errno;
+            struct stat st {};
+            const bool ha = ::fstatat(atual.m_fd, QFile::encodeName(parte).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            if (ha && S_ISLNK(st.st_mode))
+                dizer(erro, QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(destino));
+            else if (ha && !S_ISDIR(st.st_mode))
+                dizer(erro, QStringLiteral("%1 não é uma pasta").arg(destino));
+            else if (e == ENOENT)
+                dizer(erro, QStringLiteral("a pasta %1 não existe").arg(destino));
+            else
+                dizer(erro, QStringLiteral("não foi possível abrir a pasta %1: %2").arg(destino, textoDoErrno(e)));
+            errno = ha && (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode)) ? ELOOP : e;
+            return {};
+        }
+        atual = PastaAberta(fd, destino);
+    }
+    return atual;
+}
+
+PastaAberta PastaAberta::criarSubpasta(const QString &nome, AcessoDoGrupo acesso, QString *erro) const
+{
+    const QString destino = caminhoDe(nome);
+    if (m_fd < 0 || !nomeSimples(nome)) {
+        dizer(erro, QStringLiteral("não foi possível criar a pasta %1").arg(destino));
+        errno = EINVAL;
+        return {};
+    }
+    const QByteArray bytes = QFile::encodeName(nome);
+    const bool criada = ::mkdirat(m_fd, bytes.constData(), 0777) == 0;
+    if (!criada && errno != EEXIST) {
+        const int e = errno;
+        dizer(erro, QStringLiteral("não foi possível criar a pasta %1: %2").arg(destino, textoDoErrno(e)));
+        errno = e;
+        return {};
+    }
+    PastaAberta nova = descer(nome, erro);
+    if (!nova.aberta() || !criada)
+        return nova;
+    // The rights of the folder just made, through its own descriptor: another account of the group
+    // may have swapped the name meanwhile, and then this is not the folder made, and stays as it is.
+    struct stat st {}, pai {};
+    if (!nova.estado(&st) || st.st_uid != ::geteuid() || !estado(&pai))
+        return nova;
+    const bool compartilhada = pai.st_mode & S_ISGID;
+    mode_t direitos = st.st_mode & 07777;
+    if (compartilhada)
+        direitos = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
+    else if (acesso != AcessoDoGrupo::Escrita)
+        direitos = S_IRWXU | S_IRGRP | S_IXGRP;
+    if (direitos != (st.st_mode & 07777))
+        ::fchmod(nova.m_fd, direitos);
+    return nova;
+}
+
+TipoDeEntrada PastaAberta::tipo(const QString &nome, struct stat *st) const
+{
+    struct stat proprio {};
+    struct stat *alvo = st ? st : &proprio;
+    if (m_fd < 0 || !nomeSimples(nome) || ::fstatat(m_fd, QFile::encodeName(nome).constData(), alvo, AT_SYMLINK_NOFOLLOW) != 0)
+        return TipoDeEntrada::Nenhuma;
+    return tipoDoModo(alvo->st_mode);
+}
+
+int PastaAberta::abrirArquivo(const QString &nome, int bandeiras, mode_t modo) const
+{
+    if (m_fd < 0) {
+        errno = EBADF;
+        return -1;
+    }
+    if (!nomeSimples(nome)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const QByteArray bytes = QFile::encodeName(nome);
+    int fd;
+    do {
+        fd = ::openat(m_fd, bytes.constData(), bandeiras | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, modo);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool PastaAberta::lerBytes(const QString &nome, QByteArray *bytes, qint64 limite, QString *erro) const
+{
+    bytes->clear();
+    const QString caminho = caminhoDe(nome);
+    // Never waits: a FIFO without a writer would hold open() for good.
+    const int fd = abrirArquivo(nome, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        const int e = errno;
+        struct stat st {};
+        const TipoDeEntrada t = tipo(nome, &st);
+        if (t == TipoDeEntrada::Link)
+            dizer(erro, QStringLiteral("não foi possível abrir %1: é um link simbólico, que não é seguido").arg(caminho));
+        else if (t == TipoDeEntrada::Outro || t == TipoDeEntrada::Pasta)
+            dizer(erro, QStringLiteral("não foi possível abrir %1: %2").arg(caminho, descricaoDoTipo(st.st_mode)));
+        else
+            dizer(erro, QStringLiteral("não foi possível abrir %1: %2").arg(caminho, textoDoErrno(e)));
+        errno = e;
+        return false;
+    }
+    const auto fecharFd = qScopeGuard([fd] { ::close(fd); });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        dizer(erro, QStringLiteral("não foi possível abrir %1: %2").arg(caminho, descricaoDoTipo(st.st_mode)));
+        errno = EINVAL;
+        return false;
+    }
+    const auto grandeDemais = [&](qint64 tamanho) {
+        dizer(erro, QStringLiteral("%1 tem %2 bytes, mais que os %3 que um arquivo deste tipo pode ter").arg(caminho).arg(tamanho).arg(limite));
+        bytes->clear();
+        errno = EFBIG;
+        return false;
+    };
+    if (limite >= 0 && st.st_size > limite)
+        return grandeDemais(st.st_size);
+    const int atuais = ::fcntl(fd, F_GETFL);
+    if (atuais >= 0)
+        ::fcntl(fd, F_SETFL, atuais & ~O_NONBLOCK);
+    const qint64 teto = limite >= 0 ? limite + 1 : std::numeric_limits<qint64>::max();
+    bytes->reserve(qsizetype(qMin<qint64>(st.st_size, teto)));
+    char bloco[65536];
+    while (bytes->size() < teto) {
+        const ssize_t n = ::read(fd, bloco, size_t(qMin<qint64>(qint64(sizeof(bloco)), teto - bytes->size())));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int e = errno;
+            dizer(erro, QStringLiteral("não foi possível ler %1: %2").arg(caminho, textoDoErrno(e)));
+            bytes->clear();
+            errno = e;
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes->append(bloco, n);
+    }
+    if (limite >= 0 && bytes->size() > limite)
+        return grandeDemais(qMax<qint64>(st.st_size, bytes->size()));
+    // A file written while it was read is no whole file of either moment.
+    struct stat depois {};
+    if (::fstat(fd, &depois) == 0
+        && (depois.st_size != st.st_size || depois.st_mtim.tv_sec != st.st_mtim.tv_sec || depois.st_mtim.tv_nsec != st.st_mtim.tv_nsec
+            || qint64(bytes->size()) != qint64(st.st_size))) {
+        dizer(erro, QStringLiteral("%1 mudou enquanto era lido (%2 de %3 bytes)").arg(caminho).arg(bytes->size()).arg(depois.st_size));
+        bytes->clear();
+        errno = EAGAIN;
+        return false;
+    }
+    return true;
+}
+
+bool PastaAberta::remover(const QString &nome, QString *erro) const
+{
+    if (m_fd < 0 || !nomeSimples(nome) || ::unlinkat(m_fd, QFile::encodeName(nome).constData(), 0) != 0) {
+        const int e = m_fd < 0 ? EBADF : nomeSimples(nome) ? errno : EINVAL;
+        dizer(erro, QStringLiteral("não foi possível apagar %1: %2").arg(caminhoDe(nome), textoDoErrno(e)));
+        errno = e;
+        return false;
+    }
+    return true;
+}
+
+bool PastaAberta::removerPasta(const QString &nome, QString *erro, bool somenteLeituraFica) const
+{
+    if (m_fd < 0 || !nomeSimples(nome)) {
+        dizer(erro, QStringLiteral("não foi possível apagar a pasta %1").arg(caminhoDe(nome)));
+        errno = EINVAL;
+        return false;
+    }
+    // One level of the walk: the folder held, the name it has in the level above, the names read
+    // from it and not yet acted on, and those that could not be removed (so that the walk does not
+    // meet them again).
+    struct Nivel {
+        PastaAberta pasta;
+        QByteArray nome;
+        std::vector<std::pair<QByteArray, unsigned char>> lidos;
+        std::vector<QByteArray> ficaram;
+        bool vazia = false;
+        std::vector<QByteArray> retomados;   // met again as folders once already
+    };
+    std::vector<Nivel> pilha;
+    QString primeiraFalha;
+    const auto falhar = [&](const QString &texto) {
+        if (primeiraFalha.isEmpty())
+            primeiraFalha = texto;
+    };
+    // Names are read a batch at a time, so that a folder of a million entries costs no more memory
+    // than a batch of them.
+    constexpr std::size_t kLote = 1024;
+    const auto lerLote = [&](Nivel &nivel) {
+        const int copia = ::fcntl(nivel.pasta.fd(), F_DUPFD_CLOEXEC, 0);
+        DIR *lista = copia >= 0 ? ::fdopendir(copia) : nullptr;
+        if (!lista) {
+            if (copia >= 0)
+                ::close(copia);
+            falhar(QStringLiteral("não foi possível ler a pasta %1: %2").arg(nivel.pasta.caminho(), textoDoErrno(errno)));
+            nivel.vazia = true;
+            return;
+        }
+        ::rewinddir(lista);
+        while (nivel.lidos.size() < kLote) {
+            const dirent *e = ::readdir(lista);
+            if (!e)
+                break;
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                continue;
+            QByteArray n(e->d_name);
+            if (std::find(nivel.ficaram.begin(), nivel.ficaram.end(), n) != nivel.ficaram.end())
+                continue;
+            nivel.lidos.emplace_back(std::move(n), e->d_type);
+        }
+        ::closedir(lista);
+        nivel.vazia = nivel.lidos.empty();
+    };
+    {
+        QString motivo;
+        PastaAberta topo = descer(nome, &motivo);
+        if (!topo.aberta()) {
+            // A link (or a file) in the folder's place is removed as what it is.
+            const TipoDeEntrada t = tipo(nome);
+            if (t == TipoDeEntrada::Link || t == TipoDeEntrada::Arquivo || t == TipoDeEntrada::Outro)
+                return remover(nome, erro);
+            dizer(erro, motivo);
+            return false;
+        }
+        pilha.push_back({std::move(topo), QFile::encodeName(nome), {}, {}, false, {}});
+    }
+    while (!pilha.empty()) {
+        Nivel &nivel = pilha.back();
+        if (nivel.lidos.empty() && !nivel.vazia)
+            lerLote(nivel);
+        if (nivel.lidos.empty()) {
+            // The level is empty (or holds only what could not go): it goes from the level above.
+            Nivel feito = std::move(pilha.back());
+            pilha.pop_back();
+            const int acima = pilha.empty() ? m_fd : pilha.back().pasta.fd();
+            if (!feito.ficaram.empty() || ::unlinkat(acima, feito.nome.constData(), AT_REMOVEDIR) != 0) {
+                if (feito.ficaram.empty())
+                    falhar(QStringLiteral("não foi possível apagar a pasta %1: %2").arg(feito.pasta.caminho(), textoDoErrno(errno)));
+                if (!pilha.empty())
+                    pilha.back().ficaram.push_back(feito.nome);
+            }
+            continue;
+        }
+        auto [proxima, tipoDaProxima] = std::move(nivel.lidos.back());
+        nivel.lidos.pop_back();
+        const QString nomeDaEntrada = QFile::decodeName(proxima);
+        bool pasta = tipoDaProxima == DT_DIR;
+        if (tipoDaProxima == DT_UNKNOWN) {
+            struct stat st {};
+            pasta = ::fstatat(nivel.pasta.fd(), proxima.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (pasta) {
+            if (int(pilha.size()) >= kProfundidadeMaxima) {
+                falhar(QStringLiteral("a pasta %1 tem mais de %2 níveis e não foi apagada").arg(nivel.pasta.caminhoDe(nomeDaEntrada)).arg(kProfundidadeMaxima));
+                nivel.ficaram.push_back(proxima);
+                continue;
+            }
+            PastaAberta sub = nivel.pasta.descer(nomeDaEntrada);
+            if (sub.aberta()) {
+                // `nivel` is not used past this point: the push may move it.
+                pilha.push_back({std::move(sub), proxima, {}, {}, false, {}});
+                continue;
+            }
+            // Swapped for something else since it was listed: removed as what it is now.
+        }
+        struct stat arquivo {};
+        if (somenteLeituraFica && !pasta && ::fstatat(nivel.pasta.fd(), proxima.constData(), &arquivo, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(arquivo.st_mode) && !(arquivo.st_mode & S_IWUSR)) {
+            falhar(QStringLiteral("%1 é somente leitura").arg(nivel.pasta.caminhoDe(nomeDaEntrada)));
+            nivel.ficaram.push_back(proxima);
+            if (nivel.lidos.empty())
+                nivel.vazia = false;
+            continue;
+        }
+        if (::unlinkat(nivel.pasta.fd(), proxima.constData(), 0) != 0 && errno != ENOENT) {
+            const int e = errno;
+            struct stat st {};
+            // A folder that appeared in a file's place since it was listed is met again as a folder.
+            if (!pasta && (e == EISDIR || e == EPERM) && ::fstatat(nivel.pasta.fd(), proxima.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISDIR(st.st_mode) && std::find(nivel.retomados.begin(), nivel.retomados.end(), proxima) == nivel.retomados.end()) {
+                nivel.retomados.push_back(proxima);
+                nivel.lidos.emplace_back(proxima, DT_DIR);
+                continue;
+            }
+            falhar(QStringLiteral("não foi possível apagar %1: %2").arg(nivel.pasta.caminhoDe(nomeDaEntrada), textoDoErrno(e)));
+            nivel.ficaram.push_back(proxima);
+        }
+        // A batch used up: the next one is read from the top of the folder, past what stays.
+        if (nivel.lidos.empty())
+            nivel.vazia = false;
+    }
+    if (!primeiraFalha.isEmpty()) {
+        dizer(erro, primeiraFalha);
+        return false;
+    }
+    return true;
+}
+
+bool PastaAberta::renomear(const QString &de, const PastaAberta &destino, const QString &para, QString *erro, bool substituir) const
+{
+    const auto falhar = [&](int e) {
+        dizer(erro, QStringLiteral("não foi possível renomear %1 para %2: %3").arg(caminhoDe(de), destino.caminhoDe(para), textoDoErrno(e)));
+        errno = e;
+        return false;
+    };
+    if (m_fd < 0 || destino.m_fd < 0)
+        return falhar(EBADF);
+    if (!nomeSimples(de) || !nomeSimples(para))
+        return falhar(EINVAL);
+    const QByteArray a = QFile::encodeName(de), b = QFile::encodeName(para);
+    const int r = substituir ? ::renameat(m_fd, a.constData(), destino.m_fd, b.constData())
+                             : ::renameat2(m_fd, a.constData(), destino.m_fd, b.constData(), RENAME_NOREPLACE);
+    return r == 0 || falhar(errno);
+}
+
+bool PastaAberta::listar(QList<EntradaDaPasta> *entradas, int *codigo) const
+{
+    entradas->clear();
+    const int copia = m_fd < 0 ? -1 : ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    DIR *lista = copia >= 0 ? ::fdopendir(copia) : nullptr;
+    if (!lista) {
+        const int e = m_fd < 0 ? EBADF : errno;
+        if (copia >= 0)
+            ::close(copia);
+        if (codigo)
+            *codigo = e;
+        return false;
+    }
+    // The copy shares its position with the descriptor held: the listing starts from the top.
+    ::rewinddir(lista);
+    int e = 0;
+    for (;;) {
+        errno = 0;
+        const dirent *d = ::readdir(lista);
+        if (!d) {
+            e = errno;
+            break;
+        }
+        if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0)
+            continue;
+        TipoDeEntrada t;
+        switch (d->d_type) {
+        case DT_REG: t = TipoDeEntrada::Arquivo; break;
+        case DT_DIR: t = TipoDeEntrada::Pasta; break;
+        case DT_LNK: t = TipoDeEntrada::Link; break;
+        case DT_UNKNOWN: {
+            struct stat st {};
+            t = ::fstatat(m_fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? tipoDoModo(st.st_mode) : TipoDeEntrada::Nenhuma;
+            break;
+        }
+        default: t = TipoDeEntrada::Outro; break;
+        }
+        entradas->append({QFile::decodeName(d->d_name), t});
+    }
+    ::closedir(lista);
+    if (codigo)
+        *codigo = e;
+    return e == 0;
+}
+
+namespace {
+
+// The catalogue of the folders whose names the process looks up (see PastaAberta::nomes): per
+// folder (device and inode) its names by their case-folded form, kept by inotify.
+class Catalogo
+{
+public:
+    static Catalogo &instancia()
+    {
+        static Catalogo c;
+        return c;
+    }
+
+    QStringList nomes(const PastaAberta &pasta, const QString *soOsIguaisA)
+    {
+        QMutexLocker trava(&m_trava);
+        // A process forked from this one shares its notices' descriptor: reading it would take the
+        // notices from the parent. The child starts a catalogue of its own.
+        if (m_dono != ::getpid()) {
+            m_dono = ::getpid();
+            if (m_inotify >= 0)
+                ::close(m_inotify);
+            m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            m_pastas.clear();
+            m_vigias.clear();
+        }
+        struct stat st {};
+        if (!pasta.estado(&st))
+            return {};
+        aplicarAvisos();
+        const Chave chave{st.st_dev, st.st_ino};
+        auto it = m_pastas.find(chave);
+        if (it == m_pastas.end() || !it->valida) {
+            if (it == m_pastas.end())
+                it = m_pastas.insert(chave, Pasta{});
+            // Watched before it is listed, so that no change falls between the two.
+            if (it->vigia < 0 && m_inotify >= 0) {
+                it->vigia = ::inotify_add_watch(m_inotify, QByteArray("/proc/self/fd/" + QByteArray::number(pasta.fd())).constData(),
+                                                IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF
+                                                    | IN_ONLYDIR);
+                if (it->vigia >= 0)
+                    m_vigias.insert(it->vigia, chave);
+            }
+            QList<EntradaDaPasta> entradas;
+            pasta.listar(&entradas);
+            ++m_listagens;
+            it->nomes.clear();
+            for (const EntradaDaPasta &e : std::as_const(entradas))
+                it->nomes[e.nome.toCaseFolded()].append(e.nome);
+            // Without notices (no inotify on this system) the listing serves this lookup only.
+            it->valida = it->vigia >= 0;
+            aplicarAvisos();
+        }
+        QStringList r;
+        if (soOsIguaisA) {
+            r = it->nomes.value(soOsIguaisA->toCaseFolded());
+            const qsizetype exato = r.indexOf(*soOsIguaisA);
+            if (exato > 0)
+                r.move(exato, 0);
+        } else {
+            for (const QStringList &v : std::as_const(it->nomes))
+                r += v;
+        }
+        if (!it->valida)
+            m_pastas.erase(it);
+        return r;
+    }
+
+    int listagens()
+    {
+        QMutexLocker trava(&m_trava);
+        return m_listagens;
+    }
+
+private:
+    struct Chave {
+        dev_t dispositivo;
+        ino_t inode;
+        bool operator==(const Chave &o) const { return dispositivo == o.dispositivo && inode == o.inode; }
+    };
+    friend size_t qHash(const Chave &c, size_t semente = 0) { return qHashMulti(semente, quint64(c.dispositivo), quint64(c.inode)); }
+    struct Pasta {
+        int vigia = -1;
+        bool valida = false;
+        QHash<QString, QStringList> nomes;
+    };
+
+    Catalogo() : m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_dono(::getpid()) {}
+
+    // Every notice that arrived since the last lookup, applied to the names kept.
+    void aplicarAvisos()
+    {
+        if (m_inotify < 0)
+            return;
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(m_inotify, buffer, sizeof(buffer));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            for (ssize_t i = 0; i + ssize_t(sizeof(inotify_event)) <= n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(buffer + i);
+                i += ssize_t(sizeof(inotify_event)) + e->len;
+                if (e->mask & IN_Q_OVERFLOW) {
+                    // Notices were lost: every folder is listed again at its next lookup.
+                    for (Pasta &p : m_pastas)
+                        p.valida = false;
+                    continue;
+                }
+                const auto vigia = m_vigias.constFind(e->wd);
+                if (vigia == m_vigias.cend())
+                    continue;
+                const auto pasta = m_pastas.find(*vigia);
+                if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
+                    if (e->mask & IN_IGNORED) {
+                        if (pasta != m_pastas.end())
+                            m_pastas.erase(pasta);
+                        m_vigias.remove(e->wd);
+                    }
+                    continue;
+                }
+                if (pasta == m_pastas.end() || e->len == 0)
+                    continue;
+                const QString nome = QFile::decodeName(e->name);
+                QStringList &iguais = pasta->nomes[nome.toCaseFolded()];
+                if (e->mask & (IN_CREATE | IN_MOVED_TO)) {
+                    if (!iguais.contains(nome))
+                        iguais.append(nome);
+                } else if (e->mask & (IN_DELETE | IN_MOVED_FROM)) {
+                    iguais.removeAll(nome);
+                    if (iguais.isEmpty())
+                        pasta->nomes.remove(nome.toCaseFolded());
+                }
+            }
+        }
+    }
+
+    QMutex m_trava;
+    int m_inotify;
+    pid_t m_dono;   // the process whose notices m_inotify holds
+    int m_listagens = 0;
+    QHash<Chave, Pasta> m_pastas;
+    QHash<int, Chave> m_vigias;
+};
+
+} // namespace
+
+QStringList PastaAberta::nomes() const
+{
+    return Catalogo::instancia().nomes(*this, nullptr);
+}
+
+QStringList PastaAberta::variantes(const QString &nome) const
+{
+    return Catalogo::instancia().nomes(*this, &nome);
+}
+
+int PastaAberta::listagensDoCatalogo()
+{
+    return Catalogo::instancia().listagens();
+}
+
+QString PastaAberta::nomeLivre(const QString &base, const QString &sufixo) const
+{
+    QString nome = base + sufixo;
+    for (int n = 2; tipo(nome) != TipoDeEntrada::Nenhuma; ++n)
+        nome = base + QLatin1Char('-') + QString::number(n) + sufixo;
+    return nome;
+}
+
+void PastaAberta::sincronizar() const
+{
+    if (m_fd >= 0)
+        ::fsync(m_fd);
+}
+
+Lugar lugarDe(const QString &caminho, QString *erro)
+{
+    const QString absoluto = absolutoLimpo(caminho);
+    const qsizetype barra = absoluto.lastIndexOf(QLatin1Char('/'));
+    Lugar r;
+    r.nome = absoluto.mid(barra + 1);
+    if (!PastaAberta::nomeSimples(r.nome)) {
+        dizer(erro, QStringLiteral("%1 não é o nome de um arquivo").arg(caminho));
+        errno = EINVAL;
+        return r;
+    }
+    r.pasta = PastaAberta::abrir(barra == 0 ? QStringLiteral("/") : absoluto.left(barra), erro);
+    return r;
+}
+
+} // namespace TextoArquivo

@@ -1,0 +1,175 @@
+#pragma once
+// Folders held open: the one way the program reaches the entries of its configuration folder.
+//
+// The configuration folder is shared by the group of the program's users, and any member of the
+// group may rename an entry there, put a link in its place or grow it at any moment. A path walked
+// again after a check may lead somewhere else, so the folder is held by a descriptor for the whole
+// run, every folder below it is opened from the one above it without following a link
+// (O_DIRECTORY | O_NOFOLLOW), and every entry is created, opened, renamed, changed and removed
+// relative to the descriptor of its own folder (openat, mkdirat, renameat, unlinkat, fchmod), never
+// by a path that names a folder below the configuration folder. A read stops at the size its kind
+// of file may have. A folder outside the configuration folder (a physician's own documents) is
+// opened by its path as given, and its entries are then reached the same way.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace TextoArquivo {
+
+// The largest file each kind of the configuration folder may be; a larger one is refused unread.
+namespace Limite {
+constexpr qint64 kMiB = 1024 * 1024;
+constexpr qint64 kTexto = 4 * kMiB;          // settings files, the physicians list, word lists, journals
+constexpr qint64 kBancoDeFrases = 16 * kMiB; // the phrase store
+constexpr qint64 kRtf = 64 * kMiB;           // rich texts: closing texts, letterhead, masks, reports
+constexpr qint64 kLog = 4 * kMiB;            // an event log (rotated at half a megabyte)
+// Any other file of the folder: the largest kind.
+constexpr qint64 kQualquer = kRtf;
+} // namespace Limite
+
+// What the group may do in a folder the program makes (criarSubpasta, criarPastas). In the shared
+// configuration folder (set-group-ID) every folder is rwx for owner and group, set-group-ID, nothing
+// for others; elsewhere (a physician's own folders) the umask rules, but as said here.
+enum class AcessoDoGrupo {
+    Escrita,      // every folder of the configuration folder
+    // Files of their own that only their writer changes (the plug-in's return folder: every
+    // physician's account hands back into it, the RIS reads it): also sticky, drwxrws--T, its files
+    // readable by the group; outside a shared folder readable by the group only.
+    CadaUmOSeu,
+    // Folders of reports (patient data): as Escrita in the shared folder, elsewhere the user's and
+    // read by the group only (rwxr-x---), every level made.
+    Laudos,
+};
+
+// What an entry is in itself: a link is a link, whatever it leads to.
+enum class TipoDeEntrada { Nenhuma, Arquivo, Pasta, Link, Outro };
+
+// One entry of a folder, as a listing gives it.
+struct EntradaDaPasta {
+    QString nome;
+    TipoDeEntrada tipo;
+};
+
+// A folder held by a descriptor that this object owns (move-only).
+class PastaAberta
+{
+public:
+    PastaAberta() = default;
+    ~PastaAberta();
+    PastaAberta(PastaAberta &&outra) noexcept;
+    PastaAberta &operator=(PastaAberta &&outra) noexcept;
+    PastaAberta(const PastaAberta &) = delete;
+    PastaAberta &operator=(const PastaAberta &) = delete;
+
+    // The folder at `caminho` (absolute, or relative to the working folder). Inside the
+    // configuration folder every level is opened from the one above it, starting from the
+    // configuration folder held for the run, without following a link: a level that is a link, or
+    // no folder, is refused. Elsewhere the path is opened as given. An invalid object, with why in
+    // erro, when it cannot be opened.
+    static PastaAberta abrir(const QString &caminho, QString *erro = nullptr);
+    // The configuration folder itself (a new descriptor of the one held for the run).
+    static PastaAberta daConfiguracao(QString *erro = nullptr);
+    // Whether `caminho` lies inside the configuration folder (the folder itself excluded).
+    static bool dentroDaConfiguracao(const QString &caminho);
+
+    bool aberta() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    // The folder's path as it was opened, without a trailing "/": for messages and for callers that
+    // name files to people.
+    const QString &caminho() const { return m_caminho; }
+    QString caminhoDe(const QString &nome) const;
+    // Another descriptor of the same folder.
+    PastaAberta duplicar() const;
+    // Whether both hold the same folder (device and inode).
+    bool mesmaQue(const PastaAberta &outra) const;
+    // The folder's own state.
+    bool estado(struct stat *st) const;
+
+    // A folder below this one by a relative path ("Mascaras", "Backup/2026.01.02"): each level
+    // opened from the one above it, never through a link; "." and ".." are refused.
+    PastaAberta descer(const QString &relativo, QString *erro = nullptr) const;
+    // The folder `nome` below this one, made when missing (mkdirat). A folder this account makes
+    // gets, through its own descriptor, the rights `acesso` gives it; an existing one stays as it
+    // is. A link or anything but a folder in its place is refused.
+    PastaAberta criarSubpasta(const QString &nome, AcessoDoGrupo acesso, QString *erro = nullptr) const;
+
+    // What the entry `nome` is (fstatat without following a link), with its state when asked.
+    TipoDeEntrada tipo(const QString &nome, struct stat *st = nullptr) const;
+    // Opens the entry `nome` (openat) with `bandeiras`, never through a link (O_NOFOLLOW, close on
+    // exec, no controlling terminal added); -1 with errno set otherwise. A name with "/" in it, or
+    // "." or "..", is refused (EINVAL).
+    int abrirArquivo(const QString &nome, int bandeiras, mode_t modo = 0666) const;
+    // Reads the regular file `nome` whole, refused unread when it is larger than `limite` bytes
+    // (also when it grew while it was read). False, with why (naming the file), when it cannot be
+    // read; a FIFO, device or folder in its place is refused without waiting for it.
+    bool lerBytes(const QString &nome, QByteArray *bytes, qint64 limite, QString *erro = nullptr) const;
+    // Removes the file or link `nome` (a link itself, never what it leads to).
+    bool remover(const QString &nome, QString *erro = nullptr) const;
+    // Removes the folder `nome` and everything in it by a walk of descriptors that never leaves it:
+    // every folder inside is opened from the one above it without following a link, and a link is
+    // removed as a link. A tree deeper than kProfundidadeMaxima levels is left as it is. False,
+    // with the first failure, when anything stayed.
+    // With somenteLeituraFica, a file its owner may not write counts as read-only (as Windows kept
+    // it) and stays, and with it the folders that hold it.
+    bool removerPasta(const QString &nome, QString *erro = nullptr, bool somenteLeituraFica = false) const;
+    static constexpr int kProfundidadeMaxima = 64;
+    // Renames `de` of this folder to `para` of `destino` (renameat). With substituir false an
+    // existing `para` is never replaced (EEXIST).
+    bool renomear(const QString &de, const PastaAberta &destino, const QString &para, QString *erro = nullptr,
+                  bool substituir = true) const;
+    // Every entry of the folder but "." and "..", in the order the file system gives them. False
+    // (with errno in *codigo) when the folder cannot be listed.
+    bool listar(QList<EntradaDaPasta> *entradas, int *codigo = nullptr) const;
+    // The names of the folder's entries, from the catalogue the process keeps of the folders it
+    // looks names up in: each folder is listed once, and then kept up to date by the system's
+    // notices of every change in it (inotify), by this program or any other; a folder whose notices
+    // were lost is listed again. However many entries others put in the folder, a lookup costs no
+    // listing of its own.
+    QStringList nomes() const;
+    // The names of the folder equal to `nome` without regard to case, the exact spelling first.
+    QStringList variantes(const QString &nome) const;
+    // How many times folders were listed for the catalogue since the process started (tests).
+    static int listagensDoCatalogo();
+    // A name of this folder that is free now: `base` + `sufixo`, or `base` + "-2" + `sufixo` and so
+    // on.
+    QString nomeLivre(const QString &base, const QString &sufixo) const;
+    // Flushes the folder's own entries (new names) to the disk.
+    void sincronizar() const;
+
+    // Whether `nome` is one name of a folder (no "/", not empty, not "." or "..").
+    static bool nomeSimples(const QString &nome);
+
+private:
+    PastaAberta(int fd, QString caminho) : m_fd(fd), m_caminho(std::move(caminho)) {}
+    void fechar();
+
+    int m_fd = -1;
+    QString m_caminho;
+};
+
+// The folder that holds `caminho`, open, and the entry's name in it: what every operation on one
+// file of the program goes through.
+struct Lugar {
+    PastaAberta pasta;
+    QString nome;
+    bool valido() const { return pasta.aberta() && PastaAberta::nomeSimples(nome); }
+    QString caminho() const { return pasta.caminhoDe(nome); }
+};
+// An invalid Lugar (with why in erro) when the folder cannot be opened as PastaAberta::abrir says,
+// or caminho names no entry ("/", a path ending in "..").
+Lugar lugarDe(const QString &caminho, QString *erro = nullptr);
+
+// The text of an errno for the messages: the reasons a physician can act on in the program's words.
+QString textoDoErrno(int codigo);
+// Why an entry of this kind (its st_mode) is no regular file, for the messages: "é uma pasta, não um
+// arquivo", "não é um arquivo comum (é um FIFO)" and so on.
+QString descricaoDoTipo(mode_t modo);
+
+// Forgets the configuration folder held for the run (tests that change it).
+void esquecerPastaDeConfiguracoes();
+
+} // namespace TextoArquivo

@@ -1,0 +1,196 @@
+// Folders held open: a walk that never follows a link below the configuration folder, a removal
+// that never leaves the folder it started in whatever a member of the group swaps meanwhile, reads
+// that stop at their kind's size, and a catalogue that lists a folder once however many names are
+// looked up in it.
+
+#include "AmbienteDeTeste.h"
+#include "OutraContaDoGrupo.h"
+#include "PastaAberta.h"
+#include "TextoArquivo.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void criarArquivo(const QString &caminho, const QByteArray &conteudo = "x")
+{
+    QDir().mkpath(QFileInfo(caminho).path());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+    f.write(conteudo);
+}
+
+void criarLink(const QString &alvo, const QString &caminho)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(caminho).constData()), 0) << caminho.toStdString();
+}
+
+
+} // namespace
+
+class PastaAbertaTeste : public AmbienteDeTeste
+{
+protected:
+    // A folder outside the configuration folder that nothing may touch, with its files.
+    QString prepararFora()
+    {
+        const QString fora = m_temp.path() + QStringLiteral("/fora");
+        criarArquivo(fora + QStringLiteral("/importante.RTF"), "importante");
+        criarArquivo(fora + QStringLiteral("/sub/outro.RTF"), "outro");
+        return fora;
+    }
+};
+
+// Every level below the configuration folder is opened without following a link: a folder there
+// replaced by a link is refused (with the link named), and so is a way out by "..", while a folder
+// outside it is opened as its path says, through a link too.
+TEST_F(PastaAbertaTeste, NenhumLinkNoCaminhoDentroDaConfiguracao)
+{
+    using TextoArquivo::PastaAberta;
+    const QString fora = prepararFora();
+    QDir().mkpath(caminho(QStringLiteral("Mascaras/Rotina")));
+    criarLink(fora, caminho(QStringLiteral("Backup")));
+    criarLink(fora, caminho(QStringLiteral("Mascaras/Link")));
+    criarLink(fora, m_temp.path() + QStringLiteral("/atalho"));
+
+    EXPECT_TRUE(PastaAberta::abrir(caminho(QStringLiteral("Mascaras/Rotina"))).aberta());
+    QString erro;
+    EXPECT_FALSE(PastaAberta::abrir(caminho(QStringLiteral("Backup/sub")), &erro).aberta());
+    EXPECT_EQ(erro, caminho(QStringLiteral("Backup")) + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele"));
+    EXPECT_FALSE(PastaAberta::abrir(caminho(QStringLiteral("Mascaras/Link")), &erro).aberta());
+    EXPECT_FALSE(PastaAberta::daConfiguracao().descer(QStringLiteral("Mascaras/../..")).aberta());
+    // Outside, a physician's own folder: as its path says.
+    EXPECT_TRUE(PastaAberta::abrir(m_temp.path() + QStringLiteral("/atalho/sub")).aberta());
+
+    // Files: never opened through a link in the configuration folder, and a name is one name.
+    const PastaAberta mascaras = PastaAberta::abrir(caminho(QStringLiteral("Mascaras")));
+    criarLink(fora + QStringLiteral("/importante.RTF"), caminho(QStringLiteral("Mascaras/a.RTF")));
+    int fd = mascaras.abrirArquivo(QStringLiteral("a.RTF"), O_RDONLY);
+    int e = errno;
+    EXPECT_LT(fd, 0);
+    EXPECT_EQ(e, ELOOP);
+    fd = mascaras.abrirArquivo(QStringLiteral("Rotina/../a.RTF"), O_RDONLY);
+    e = errno;
+    EXPECT_LT(fd, 0);
+    EXPECT_EQ(e, EINVAL);
+    QByteArray bytes;
+    EXPECT_FALSE(TextoArquivo::lerBytes(caminho(QStringLiteral("Mascaras/a.RTF")), &bytes, &erro));
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_TRUE(erro.contains(QStringLiteral("link simbólico"))) << erro.toStdString();
+}
+
+// The removal walks the tree by descriptors: links inside (to a folder or a file outside) go as
+// links, a read-only file stays when asked, and a tree deeper than the limit is left, said so.
+TEST_F(PastaAbertaTeste, RemocaoApagaOsLinksComoLinksENuncaSaiDaPasta)
+{
+    using TextoArquivo::PastaAberta;
+    const QString fora = prepararFora();
+    const QStringList antes = OutraConta::arvore(fora);
+    criarArquivo(caminho(QStringLiteral("Backup/2026.01.01/a.RTF")));
+    criarArquivo(caminho(QStringLiteral("Backup/2026.01.01/n1/n2/b.RTF")));
+    criarLink(fora, caminho(QStringLiteral("Backup/2026.01.01/n1/pasta")));
+    criarLink(fora + QStringLiteral("/importante.RTF"), caminho(QStringLiteral("Backup/2026.01.01/n1/arquivo")));
+    const PastaAberta backup = PastaAberta::abrir(caminho(QStringLiteral("Backup")));
+    QString erro;
+    EXPECT_TRUE(backup.removerPasta(QStringLiteral("2026.01.01"), &erro)) << erro.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("Backup/2026.01.01"))));
+    EXPECT_EQ(OutraConta::arvore(fora), antes);
+
+    // A link in the folder's own place is removed as a link.
+    criarLink(fora, caminho(QStringLiteral("Backup/2026.01.02")));
+    EXPECT_TRUE(backup.removerPasta(QStringLiteral("2026.01.02")));
+    EXPECT_FALSE(QFileInfo(caminho(QStringLiteral("Backup/2026.01.02"))).isSymLink());
+    EXPECT_EQ(OutraConta::arvore(fora), antes);
+
+    // Read-only, as Windows kept it: the file and its folders stay.
+    criarArquivo(caminho(QStringLiteral("Backup/r/s/protegido.RTF")));
+    ASSERT_EQ(::chmod(QFile::encodeName(caminho(QStringLiteral("Backup/r/s/protegido.RTF"))).constData(), 0444), 0);
+    criarArquivo(caminho(QStringLiteral("Backup/r/solto.RTF")));
+    EXPECT_FALSE(backup.removerPasta(QStringLiteral("r"), &erro, true));
+    EXPECT_TRUE(erro.endsWith(QStringLiteral("protegido.RTF é somente leitura"))) << erro.toStdString();
+    EXPECT_EQ(OutraConta::arvore(caminho(QStringLiteral("Backup/r"))), QStringList({QStringLiteral("s"), QStringLiteral("s/protegido.RTF")}));
+
+    // Deeper than the limit: nothing below is lost silently, and the rest goes.
+    QString fundo = caminho(QStringLiteral("Backup/fundo"));
+    for (int i = 0; i <= PastaAberta::kProfundidadeMaxima; ++i)
+        fundo += QStringLiteral("/n");
+    ASSERT_TRUE(QDir().mkpath(fundo));
+    EXPECT_FALSE(backup.removerPasta(QStringLiteral("fundo"), &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("níveis e não foi apagada"))) << erro.toStdString();
+}
+
+// A member of the group swaps a folder inside the tree with a link to a folder outside
+// (renameat2 with RENAME_EXCHANGE) as fast as it can while the tree is removed, round after
+// round: whatever the walk meets, the folder outside keeps every file.
+TEST_F(PastaAbertaTeste, MembroQueTrocaUmaPastaPorLinkDuranteARemocaoNaoAlcancaNadaFora)
+{
+    using TextoArquivo::PastaAberta;
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString fora = prepararFora();
+    const QStringList antes = OutraConta::arvore(fora);
+    const QString backup = caminho(QStringLiteral("Backup"));
+    ASSERT_TRUE(QDir().mkpath(backup));
+    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 02777), 0);
+    const PastaAberta aberta = PastaAberta::abrir(backup);
+    for (int rodada = 0; rodada < 40; ++rodada) {
+        const QString dia = backup + QStringLiteral("/2026.01.01");
+        for (int i = 0; i < 200; ++i)
+            criarArquivo(dia + QStringLiteral("/sub/%1.RTF").arg(i));
+        ASSERT_EQ(::chmod(QFile::encodeName(dia).constData(), 02777), 0);
+        criarLink(fora, dia + QStringLiteral("/sub.link"));
+        {
+            OutraConta::TrocaDeNomes membro(QFile::encodeName(dia + QStringLiteral("/sub")), QFile::encodeName(dia + QStringLiteral("/sub.link")));
+            aberta.removerPasta(QStringLiteral("2026.01.01"));
+            membro.parar();
+        }
+        ASSERT_EQ(OutraConta::arvore(fora), antes) << "round " << rodada;
+        QDir(dia).removeRecursively();
+    }
+}
+
+// A read stops at the size its kind may have: a file grown sparse to a gigabyte by a member is
+// refused unread (no memory taken for it), with its size and the limit said.
+TEST_F(PastaAbertaTeste, LeituraParaNoTamanhoDoTipo)
+{
+    const QString grande = caminho(QStringLiteral("Velmora_US.ini"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(::ftruncate(f.handle(), qint64(1) << 30), 0);
+    }
+    QByteArray bytes;
+    QString erro;
+    EXPECT_FALSE(TextoArquivo::lerBytes(grande, &bytes, &erro));
+    EXPECT_EQ(erro, grande + QStringLiteral(" tem 1073741824 bytes, mais que os %1 que um arquivo deste tipo pode ter").arg(TextoArquivo::Limite::kQualquer));
+    EXPECT_FALSE(TextoArquivo::lerBytes(grande, &bytes, &erro, TextoArquivo::Limite::kTexto));
+    EXPECT_TRUE(bytes.isEmpty());
+}
+
+// However many names are looked up in a folder of many foreign entries, the folder is listed once:
+// the system's notices keep the catalogue up to date, so a name another process makes meanwhile,
+// under another letter case, is found without listing again.
+TEST_F(PastaAbertaTeste, CatalogoListaAPastaUmaVezParaMuitasBuscas)
+{
+    using TextoArquivo::PastaAberta;
+    for (int i = 0; i < 3000; ++i)
+        criarArquivo(caminho(QStringLiteral("lixo-%1").arg(i)), QByteArray());
+    const int antes = PastaAberta::listagensDoCatalogo();
+    for (const char *nome : {"abas.ini", "local.cfg", "MEDICOS.DAT", "VELMORA.PRE", "REFRAP.RTF", "UPDATE_OK.FLG"})
+        EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QLatin1String(nome))), caminho(QLatin1String(nome)));
+    EXPECT_EQ(PastaAberta::listagensDoCatalogo() - antes, 1);
+    // Another process writes "ABAS.INI" and removes a name the catalogue holds.
+    ASSERT_EQ(OutraConta::executarComo(::geteuid(), [this] {
+                  QFile f(caminho(QStringLiteral("ABAS.INI")));
+                  return f.open(QIODevice::WriteOnly) && QFile::remove(caminho(QStringLiteral("lixo-7"))) ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("abas.ini"))), caminho(QStringLiteral("ABAS.INI")));
+    EXPECT_FALSE(PastaAberta::daConfiguracao().nomes().contains(QStringLiteral("lixo-7")));
+    EXPECT_EQ(PastaAberta::listagensDoCatalogo() - antes, 1);
+}

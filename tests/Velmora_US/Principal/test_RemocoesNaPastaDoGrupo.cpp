@@ -1,0 +1,136 @@
+// What the program removes in the shared folder at every start (the staging folders of a killed
+// import) and at every close (the backups' oldest day folders), against a member of the group who
+// made those folders and, once the removal has begun, puts a link to any folder in place of the
+// next one: only the program's own entries go, a link as a link, and nothing outside changes.
+
+#include "AmbienteDeTeste.h"
+#include "OutraContaDoGrupo.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
+#include "Editor/DocumentosDoEditor.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+
+// In the member's process: a folder of `arquivos` empty files, group-writable as the program
+// makes its folders in the shared folder.
+int criarPasta(const QByteArray &pasta, int arquivos)
+{
+    if (::mkdir(pasta.constData(), 02770) != 0 || ::chmod(pasta.constData(), 02770) != 0)
+        return 1;
+    for (int i = 0; i < arquivos; ++i) {
+        const int fd = ::open((pasta + '/' + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+        if (fd < 0 || ::close(fd) != 0)
+            return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+class RemocoesNaPastaDoGrupo : public AmbienteDeTeste
+{
+protected:
+    // Root's folder outside the shared folder, closed to everyone else, with files and a folder.
+    QString prepararVitima()
+    {
+        const QString vitima = m_temp.path() + QStringLiteral("/de-root");
+        for (const QString &arquivo : {QStringLiteral("/a.txt"), QStringLiteral("/b.txt"), QStringLiteral("/sub/c.txt")}) {
+            QDir().mkpath(QFileInfo(vitima + arquivo).path());
+            QFile f(vitima + arquivo);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("de root");
+        }
+        EXPECT_EQ(::chmod(QFile::encodeName(vitima).constData(), 0700), 0);
+        return vitima;
+    }
+    // The member's move at the start of a removal: the folder `proxima` renamed away, and a link to
+    // the victim in its place.
+    static void trocarPorLink(const QByteArray &proxima, const QString &vitima)
+    {
+        ::rename(proxima.constData(), (proxima + ".guardada").constData());
+        ::symlink(QFile::encodeName(vitima).constData(), proxima.constData());
+    }
+};
+
+// The close prunes the backups to their 30 newest day folders. A member made 32 (the first with
+// 30,000 files, so that the removal takes a while) and swaps the second for a link to root's
+// folder once the first starts to go: root's folder keeps everything, and the link is removed as
+// a link.
+TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString vitima = prepararVitima();
+    const QStringList antes = OutraConta::arvore(vitima);
+    const QString backup = caminho(QStringLiteral("Backup"));
+    const auto dia = [&](int i) { return QFile::encodeName(backup + QStringLiteral("/2026.01.%1").arg(i, 2, 10, QLatin1Char('0'))); };
+    bool noMeio = false;
+    for (int rodada = 0; rodada < 3 && !noMeio; ++rodada) {
+        QDir(backup).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(backup));
+        ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 02777), 0);
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+                      for (int i = 1; i <= 32; ++i)
+                          if (const int r = criarPasta(dia(i), i == 1 ? 30000 : 1))
+                              return r;
+                      return 0;
+                  }),
+                  0);
+        OutraConta::AoComecarARemocao membro({dia(1)}, [&](const QByteArray &) { trocarPorLink(dia(2), vitima); });
+        TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
+        noMeio = membro.parar();
+        ASSERT_EQ(OutraConta::arvore(vitima), antes) << "round " << rodada;
+        EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(dia(1))));
+        EXPECT_FALSE(QFileInfo(QFile::decodeName(dia(2))).isSymLink()) << "the link goes as a link";
+        EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3))));
+    }
+    EXPECT_TRUE(noMeio) << "the member never acted in the middle of a removal";
+}
+
+// Every start removes the staging folders a killed import left. A member made two (the first with
+// 30,000 files) and swaps the other for a link to root's folder once the removal of either has
+// begun: root's folder keeps everything, and both names are gone, the link as a link. A link that
+// stood there from the start, and an entry of another name, are not followed either.
+TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFora)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString vitima = prepararVitima();
+    const QStringList antes = OutraConta::arvore(vitima);
+    const QByteArray a = QFile::encodeName(caminho(QStringLiteral(".importacao-AAAAAA")));
+    const QByteArray b = QFile::encodeName(caminho(QStringLiteral(".importacao-BBBBBB")));
+    const QByteArray desde = QFile::encodeName(caminho(QStringLiteral(".importacao-CCCCCC")));
+    const QByteArray outro = QFile::encodeName(caminho(QStringLiteral(".importacao-de-outro-nome")));
+    bool noMeio = false;
+    for (int rodada = 0; rodada < 3 && !noMeio; ++rodada) {
+        for (const QByteArray &p : {a, b, QByteArray(a + ".guardada"), QByteArray(b + ".guardada")})
+            QDir(QFile::decodeName(p)).removeRecursively();
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+                      ::unlink(desde.constData());
+                      ::unlink(outro.constData());
+                      if (::symlink(QFile::encodeName(vitima).constData(), desde.constData()) != 0
+                          || ::symlink(QFile::encodeName(vitima).constData(), outro.constData()) != 0)
+                          return 9;
+                      if (const int r = criarPasta(a, 30000))
+                          return r;
+                      return criarPasta(b, 30000);
+                  }),
+                  0);
+        OutraConta::AoComecarARemocao membro({a, b}, [&](const QByteArray &vigiada) { trocarPorLink(vigiada == a ? b : a, vitima); });
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        noMeio = membro.parar();
+        ASSERT_EQ(OutraConta::arvore(vitima), antes) << "round " << rodada;
+        for (const QByteArray &p : {a, b, desde}) {
+            struct stat st {};
+            EXPECT_NE(::lstat(p.constData(), &st), 0) << p.constData();
+        }
+        EXPECT_TRUE(QFileInfo(QFile::decodeName(outro)).isSymLink()) << "not a name the program gives";
+    }
+    EXPECT_TRUE(noMeio) << "the member never acted in the middle of a removal";
+}

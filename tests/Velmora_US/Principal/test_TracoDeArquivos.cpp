@@ -1,0 +1,185 @@
+// The reading of strace's file-call traces: each line as strace writes it (-f -y), and what it does
+// to the configuration folder "/t/Ostrak" of a program started in "/w".
+
+#include "TracoDeArquivos.h"
+
+#include <gtest/gtest.h>
+
+using TracoDeArquivos::Regra;
+
+namespace {
+
+const QString kPasta = QStringLiteral("/t/Ostrak");
+
+// "i mkdir Backup/2026.03.05", "ii openat ...", "pasta rename ...": the verdicts without the lines.
+QStringList veredictos(const TracoDeArquivos::Leitura &leitura)
+{
+    QStringList r;
+    for (const TracoDeArquivos::Achado &a : leitura.achados) {
+        const QString regra = a.regra == Regra::PorCaminhoNumaSubpasta ? QStringLiteral("i")
+                              : a.regra == Regra::AberturaQueSegueLink ? QStringLiteral("ii")
+                                                                       : QStringLiteral("pasta");
+        r.append(regra + QLatin1Char(' ') + a.chamada + QLatin1Char(' ') + a.entrada);
+    }
+    return r;
+}
+
+TracoDeArquivos::Leitura ler(const QStringList &linhas)
+{
+    return TracoDeArquivos::ler(linhas.join(QLatin1Char('\n')), kPasta, QStringLiteral("/w"));
+}
+
+} // namespace
+
+TEST(LeituraDoTraco, CadaChamadaJulgadaPeloQueFazNaPasta)
+{
+    struct Caso {
+        const char *descricao;
+        QStringList linhas;
+        QStringList esperados;
+    };
+    const QList<Caso> casos = {
+        // The opens.
+        {"a file of a subfolder written by its path",
+         {R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/Backup/2026.03.05/14.07.00.Laudo.RTF", O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, 0666) = 3</t/Ostrak/Backup/2026.03.05/14.07.00.Laudo.RTF>)"},
+         {"ii openat Backup/2026.03.05/14.07.00.Laudo.RTF", "i openat Backup/2026.03.05/14.07.00.Laudo.RTF"}},
+        {"the same through its folder's descriptor, without following a link",
+         {R"(4101 openat(5</t/Ostrak/Backup/2026.03.05>, "14.07.00.Laudo.RTF", O_WRONLY|O_CREAT|O_EXCL|O_NOFOLLOW|O_CLOEXEC, 0640) = 6</t/Ostrak/Backup/2026.03.05/14.07.00.Laudo.RTF>)"},
+         {}},
+        {"a descriptor of a folder higher up and a name of two parts; names of several parts that come back to the folder",
+         {R"(4101 openat(5</t/Ostrak/Backup>, "2026.03.05/14.07.00.Laudo.RTF", O_WRONLY|O_CREAT|O_NOFOLLOW|O_CLOEXEC, 0640) = 6</t/Ostrak/Backup/2026.03.05/14.07.00.Laudo.RTF>)",
+          R"(4101 openat(5</t/Ostrak/Backup>, "./x", O_WRONLY|O_CREAT|O_NOFOLLOW, 0640) = 6</t/Ostrak/Backup/x>)",
+          R"(4101 mkdirat(5</t/Ostrak/Backup>, "../Backup/d", 0700) = 0)"},
+         {"i openat Backup/2026.03.05/14.07.00.Laudo.RTF", "i openat Backup/x", "i mkdirat Backup/d"}},
+        {"a name relative to the working folder, even a single one",
+         {R"(4101 openat(AT_FDCWD</t/Ostrak/Retorno>, "a.RTF", O_WRONLY|O_CREAT|O_NOFOLLOW, 0640) = 6</t/Ostrak/Retorno/a.RTF>)"},
+         {"i openat Retorno/a.RTF"}},
+        {"a read that follows a link, a failed one included",
+         {R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/Abdome.RTF", O_RDONLY|O_CLOEXEC) = -1 ENOENT (No such file or directory))"},
+         {"ii openat Mascaras/Abdome.RTF"}},
+        {"the folder's own file appended to by its path",
+         {R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/VELMORA_LOG.LOG", O_WRONLY|O_CREAT|O_APPEND|O_CLOEXEC, 0666) = 3</t/Ostrak/VELMORA_LOG.LOG>)"},
+         {"ii openat VELMORA_LOG.LOG", "pasta openat VELMORA_LOG.LOG"}},
+        {"the folder itself and what lies outside it",
+         {R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak", O_RDONLY|O_DIRECTORY|O_CLOEXEC) = 3</t/Ostrak>)",
+          R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak-outra/x", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 3</t/Ostrak-outra/x>)",
+          R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/../fora.ini", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 3</t/fora.ini>)"},
+         {}},
+        {"a way back out of one subfolder into another",
+         {R"(4101 openat(AT_FDCWD</t/Ostrak/Mascaras>, "../Backup/x", O_WRONLY|O_CREAT|O_NOFOLLOW, 0600) = 3</t/Ostrak/Backup/x>)"},
+         {"i openat Backup/x"}},
+        {"creat never refuses a link",
+         {R"(4101 creat("/t/Ostrak/Retorno/a.XML", 0644) = 3</t/Ostrak/Retorno/a.XML>)"},
+         {"ii creat Retorno/a.XML", "i creat Retorno/a.XML"}},
+        {"openat2, by its flags and its resolution",
+         {R"(4101 openat2(AT_FDCWD</w>, "/t/Ostrak/Backup/x", {flags=O_RDONLY|O_CLOEXEC, resolve=RESOLVE_NO_SYMLINKS}, 24) = 3</t/Ostrak/Backup/x>)",
+          R"(4101 openat2(AT_FDCWD</w>, "/t/Ostrak/Backup/y", {flags=O_RDONLY|O_CLOEXEC, resolve=0}, 24) = 3</t/Ostrak/Backup/y>)",
+          R"(4101 openat2(7</t/Ostrak/Backup>, "z", {flags=O_WRONLY|O_CREAT|O_NOFOLLOW, mode=0600, resolve=RESOLVE_BENEATH}, 24) = 3</t/Ostrak/Backup/z>)"},
+         {"ii openat2 Backup/y"}},
+        {"a file without a name made in a subfolder opened by its path",
+         {R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/Backup", O_RDWR|O_CLOEXEC|O_TMPFILE, 0600) = 3</t/Ostrak/Backup/#1234>(deleted))",
+          R"(4101 openat(5</t/Ostrak/Backup>, ".", O_RDWR|O_CLOEXEC|O_TMPFILE, 0600) = 3</t/Ostrak/Backup/#1235>(deleted))",
+          R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak", O_RDWR|O_CLOEXEC|O_TMPFILE, 0600) = 3</t/Ostrak/#1236>(deleted))"},
+         {"ii openat Backup", "i openat Backup/(arquivo sem nome)", "pasta openat (arquivo sem nome)"}},
+
+        // Folders, names, rights.
+        {"folders made by path: in a subfolder, and in the folder itself",
+         {R"(4101 mkdir("/t/Ostrak/Backup/2026.03.05", 0750) = 0)", R"(4101 mkdir("/t/Ostrak/Backup", 0750) = -1 EEXIST (File exists))"},
+         {"i mkdir Backup/2026.03.05", "pasta mkdir Backup"}},
+        {"folders made through their parents' descriptors",
+         {R"(4101 mkdirat(4</t/Ostrak>, "Backup", 0700) = 0)", R"(4101 mkdirat(5</t/Ostrak/Backup>, "2026.03.05", 0700) = 0)"},
+         {}},
+        {"a rename out of the folder into a subfolder",
+         {R"(4101 rename("/t/Ostrak/Velmora_US.ini.tmp", "/t/Ostrak/Mascaras/Abdome.RTF") = 0)"},
+         {"pasta rename Velmora_US.ini.tmp", "i rename Mascaras/Abdome.RTF"}},
+        {"renames through descriptors, and one side by path",
+         {R"(4101 renameat2(5</t/Ostrak/Retorno>, ".a.RTF.Xy12", 5</t/Ostrak/Retorno>, "a.RTF", RENAME_NOREPLACE) = 0)",
+          R"(4101 renameat(AT_FDCWD</w>, "/t/Ostrak/Retorno/.b.tmp", 5</t/Ostrak/Retorno>, "b.RTF") = 0)"},
+         {"i renameat Retorno/.b.tmp"}},
+        {"removals",
+         {R"(4101 unlinkat(AT_FDCWD</w>, "/t/Ostrak/.importacao-Ab12Cd/Mascaras/Abdome.RTF", 0) = 0)",
+          R"(4101 rmdir("/t/Ostrak/.importacao-Ab12Cd") = 0)",
+          R"(4101 unlinkat(7</t/Ostrak/.importacao-Ab12Cd/Mascaras>, "Abdome.RTF", 0) = 0)",
+          R"(4101 unlinkat(6</t/Ostrak/.importacao-Ab12Cd>, "Mascaras", AT_REMOVEDIR) = 0)",
+          R"(4101 unlinkat(6</t/Ostrak/.importacao-Ab12Cd>(deleted), "f", 0) = 0)",
+          R"(4101 unlinkat(6</t/Ostrak/.importacao-Ab12Cd (deleted)>, "g", 0) = 0)"},
+         {"i unlinkat .importacao-Ab12Cd/Mascaras/Abdome.RTF", "pasta rmdir .importacao-Ab12Cd"}},
+        {"rights and owners by path, and through the entry's own descriptor",
+         {R"(4101 fchmodat(AT_FDCWD</w>, "/t/Ostrak/Backup/2026.03.05", 0750) = 0)", R"(4101 chmod("/t/Ostrak/Retorno", 03770) = 0)",
+          R"(4101 lchown("/t/Ostrak/Retorno/a.RTF", -1, 4242) = 0)", R"(4101 fchownat(5</t/Ostrak/Retorno>, "", 0, 4242, AT_EMPTY_PATH) = 0)",
+          R"(4101 utimensat(5</t/Ostrak/Backup/x>, NULL, [UTIME_NOW, UTIME_NOW], 0) = 0)",
+          R"(4101 utimensat(AT_FDCWD</w>, "/t/Ostrak/Backup/x", [UTIME_NOW, UTIME_NOW], 0) = 0)"},
+         {"i fchmodat Backup/2026.03.05", "pasta chmod Retorno", "i lchown Retorno/a.RTF", "i utimensat Backup/x"}},
+        {"links: a symbolic one's text is no entry; a hard one names two",
+         {R"(4101 symlink("/t/Ostrak/Backup/alvo", "/t/Ostrak/Backup/l") = 0)",
+          R"(4101 linkat(AT_FDCWD</w>, "/proc/self/fd/9", AT_FDCWD</w>, "/t/Ostrak/Mascaras/.a.RTF", AT_SYMLINK_FOLLOW) = 0)",
+          R"(4101 link("/t/Ostrak/Retorno/a", "/t/Ostrak/Retorno/b") = 0)"},
+         {"i symlink Backup/l", "i linkat Mascaras/.a.RTF", "i link Retorno/a", "i link Retorno/b"}},
+        {"the rest of the calls that change an entry by its name",
+         {R"(4101 truncate("/t/Ostrak/Backup/x", 0) = 0)", R"(4101 utimes("/t/Ostrak/Backup/x", NULL) = 0)",
+          R"(4101 mknodat(AT_FDCWD</w>, "/t/Ostrak/Backup/p", S_IFIFO|0600) = 0)",
+          R"(4101 setxattr("/t/Ostrak/Backup/x", "user.a", "1", 1, 0) = 0)", R"(4101 lremovexattr("/t/Ostrak/Backup/x", "user.a") = 0)"},
+         {"i truncate Backup/x", "i utimes Backup/x", "i mknodat Backup/p", "i setxattr Backup/x", "i lremovexattr Backup/x"}},
+
+        // strace's own forms.
+        {"a call cut by another thread's, resumed later",
+         {R"(4101 unlinkat(AT_FDCWD</w>, "/t/Ostrak/.importacao-Ab12Cd/Velmora_US.ini", 0 <unfinished ...>)",
+          R"(4102 openat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/x", O_RDONLY|O_NOFOLLOW <unfinished ...>)",
+          R"(4101 <... unlinkat resumed>) = 0)", R"(4102 <... openat resumed>) = 3</t/Ostrak/Mascaras/x>)"},
+         {"i unlinkat .importacao-Ab12Cd/Velmora_US.ini"}},
+        {"names with quotes, escapes and letters beyond ASCII, commas and brackets",
+         {R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/M\303\241scara \"1\", (a)\\b.RTF", O_RDONLY|O_CLOEXEC) = 3)",
+          R"(4101 unlinkat(5</t/Ostrak/a\74b\76, c>, "y/z", 0) = 0)", R"(4101 unlinkat(5</t/Ostrak/a\74b\76, c>, "z", 0) = 0)"},
+         {QStringLiteral("ii openat Mascaras/Máscara \"1\", (a)\\b.RTF"), "i unlinkat a<b>, c/y/z"}},
+        {"paths relative to the working folder that chdir and fchdir set",
+         {R"(4101 chdir("/t/Ostrak/Backup") = 0)", R"(4101 mkdir("2026.03.05", 0750) = 0)", R"(4101 chdir("/nao/existe") = -1 ENOENT (No such file or directory))",
+          R"(4101 unlink("2026.03.05/x") = 0)", R"(4101 fchdir(4</t/Ostrak>) = 0)", R"(4101 unlink("x") = 0)"},
+         {"i mkdir Backup/2026.03.05", "i unlink Backup/2026.03.05/x", "pasta unlink x"}},
+        {"another thread's notation, signals and exits",
+         {R"([pid  4102] mkdir("/t/Ostrak/Retorno/d", 0700) = 0)", R"(4101 --- SIGCHLD {si_signo=SIGCHLD, si_code=CLD_EXITED, si_pid=4103} ---)",
+          R"(4103 +++ exited with 0 +++)", ""},
+         {"i mkdir Retorno/d"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        const TracoDeArquivos::Leitura l = ler(c.linhas);
+        EXPECT_EQ(veredictos(l), c.esperados);
+        EXPECT_EQ(l.ilegiveis, QStringList());
+    }
+}
+
+// The failure lists each call whole: an unfinished one joined with its resumption, one that never
+// ended (its process killed inside it) as it began.
+TEST(LeituraDoTraco, AchadoMostraAChamadaInteira)
+{
+    const TracoDeArquivos::Leitura l = ler({
+        R"(4101 renameat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/.a.tmp", AT_FDCWD</w>, <unfinished ...>)",
+        R"(4101 <... renameat resumed>"/t/Ostrak/Mascaras/a.RTF") = 0)",
+        R"(4102 mkdir("/t/Ostrak/Backup/d", 0750 <unfinished ...>)",
+    });
+    ASSERT_EQ(l.achados.size(), 3) << veredictos(l).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(l.achados[0].linha, QStringLiteral(R"(renameat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/.a.tmp", AT_FDCWD</w>, "/t/Ostrak/Mascaras/a.RTF") = 0)"));
+    EXPECT_EQ(l.achados[1].entrada, QStringLiteral("Mascaras/a.RTF"));
+    EXPECT_EQ(l.achados[2], (TracoDeArquivos::Achado{Regra::PorCaminhoNumaSubpasta, QStringLiteral("mkdir"), QStringLiteral("Backup/d"),
+                                                     QStringLiteral(R"(mkdir("/t/Ostrak/Backup/d", 0750 ) = ?)")}));
+    EXPECT_EQ(TracoDeArquivos::descrever(l.achados[2]), QStringLiteral("(i) mkdir Backup/d\n      mkdir(\"/t/Ostrak/Backup/d\", 0750 ) = ?"));
+    EXPECT_EQ(l.chamadas, 2);
+}
+
+// What cannot be read is said, never passed over as harmless; the entries seen are kept, read or
+// changed, so that a test can tell the paths it drove were traced at all.
+TEST(LeituraDoTraco, ChamadaIlegivelEEntradasVistas)
+{
+    const TracoDeArquivos::Leitura l = ler({
+        R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/Retorno/a.RTF", O_RDONLY|O_NOFOLLOW)",
+        R"(4101 <... unlinkat resumed>) = 0)",
+        R"(4101 unlinkat(sete</t/Ostrak/Backup>, "x", 0) = 0)",
+        R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/Backup/2026.03.05", O_RDONLY|O_DIRECTORY|O_NOFOLLOW) = 3</t/Ostrak/Backup/2026.03.05>)",
+        R"(4101 fchownat(5</t/Ostrak/Retorno/a.XML>, "", 0, 4242, AT_EMPTY_PATH) = 0)",
+        R"(4101 read(3</t/Ostrak/Backup/x>, "abc", 3) = 3)",
+    });
+    EXPECT_EQ(l.ilegiveis.size(), 3) << l.ilegiveis.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l.tocadas, (QSet<QString>{QStringLiteral("Backup/2026.03.05"), QStringLiteral("Retorno/a.XML")}));
+    EXPECT_TRUE(l.achados.isEmpty());
+    EXPECT_TRUE(TracoDeArquivos::chamadasRastreadas().startsWith(QStringLiteral("?open,?openat,?openat2,?creat,?mkdir,")));
+}
