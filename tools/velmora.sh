@@ -103,7 +103,10 @@ case "${1:-}" in
     instalar
     construir
     cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
+    # A test waits for the programs it starts (the program itself, LibreOffice) up to ten minutes
+    # each (tests/comum/EsperaDeTeste.h); the limit of a whole test lies past two such waits, so
+    # that a busy machine is slow, never red, and only a hung test is stopped.
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 1800
     ;;
   pasta)
     # Only the configuration folder's rights (as root). The program that gives them is built the

@@ -2,6 +2,7 @@
 // the README's plug-in example says, with its read-only files beside it, and the configuration
 // folder it prepares lets every account of the group hand reports back.
 
+#include "EsperaDeTeste.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ TEST(Instalacao, OProgramaDoExemploDoModoPluginEhOQueOSetupInstala)
     QProcess cmake;
     cmake.start(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(VELMORA_BUILD_DIR),
                                           QStringLiteral("--prefix"), prefixo.path()});
-    ASSERT_TRUE(cmake.waitForFinished(120000));
+    ASSERT_TRUE(terminou(cmake));
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
     const QString instalado = prefixo.path() + programa.mid(int(qstrlen("/opt")));
     const QFileInfo info(instalado);
@@ -98,7 +99,7 @@ TEST(Instalacao, PreparacaoDaPastaAbreORetornoATodasAsContasDoGrupo)
     ambiente.insert(QStringLiteral("VELMORA_GRUPO"), QString::fromLocal8Bit(grupo->gr_name));
     script.setProcessEnvironment(ambiente);
     script.start(QStringLiteral("bash"), {kRaiz + QStringLiteral("/tools/velmora.sh"), QStringLiteral("pasta")});
-    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_TRUE(terminou(script));
     ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     const auto modo = [](const QString &caminho) {
         struct stat st {};
@@ -140,7 +141,7 @@ Preparacao prepararPasta(const QString &raiz, const QString &grupo, rlim_t descr
     ambiente.insert(QStringLiteral("VELMORA_GRUPO"), grupo);
     script.setProcessEnvironment(ambiente);
     script.start(QStringLiteral("bash"), {kRaiz + QStringLiteral("/tools/velmora.sh"), QStringLiteral("pasta")});
-    if (!script.waitForFinished(60000) || script.exitStatus() != QProcess::NormalExit)
+    if (!terminou(script) || script.exitStatus() != QProcess::NormalExit)
         return {};
     return {script.exitCode(), QString::fromLocal8Bit(script.readAllStandardError())};
 }

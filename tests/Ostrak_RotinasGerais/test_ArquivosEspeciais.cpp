@@ -1,6 +1,7 @@
 // Special files (FIFO, folder, socket) where the configuration folder expects a regular file:
 // every reader refuses them at once, as an unreadable file, instead of blocking for good.
 
+#include "EsperaDeTeste.h"
 #include "AmbienteDeTeste.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
@@ -31,7 +32,7 @@ bool terminaSemBloquear(const QString &fifo, const std::function<void()> &acao)
     // A writer let go this way would meet a FIFO without a reader.
     ::signal(SIGPIPE, SIG_IGN);
     auto tarefa = std::async(std::launch::async, acao);
-    if (tarefa.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+    if (tarefa.wait_for(kLimiteDeEspera) == std::future_status::ready) {
         tarefa.get();
         return true;
     }

@@ -1,6 +1,7 @@
 // Downloads and remote-file checks against the loopback server: every answer of the server, the
 // proxies, the lock, the wait window and a download killed halfway. No test leaves the machine.
 
+#include "EsperaDeTeste.h"
 #include "AmbienteDeTeste.h"
 #include "ArquivosDeAtualizacao.h"
 #include "GravadorDeDownload.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -518,9 +518,8 @@ TEST_F(AmbienteDeDownloads, TravaSerializaETelaContinuaViva)
         lentoTerminou = true;
     }));
     t->start();
-    QElapsedTimer espera;
-    espera.start();
-    while (servidor.contar(QStringLiteral("/lento")) == 0 && espera.elapsed() < 5000)
+    const QDeadlineTimer espera = limiteDeEspera();
+    while (servidor.contar(QStringLiteral("/lento")) == 0 && !espera.hasExpired())
         QThread::msleep(5);
     EXPECT_FALSE(Trava_de_Downloads.tryLock()) << "a trava é mantida durante o download";
 
@@ -648,9 +647,8 @@ TEST_F(AmbienteDeDownloads, DownloadMortoNoMeioNaoDeixaArquivoFinal)
     filho.setProcessEnvironment(ambiente);
     filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProcessoAuxiliar.BaixaOEnderecoDoAmbiente")});
     ASSERT_TRUE(filho.waitForStarted());
-    QElapsedTimer espera;
-    espera.start();
-    while (servidor.bytesEnviados() < 60 * 1024 && espera.elapsed() < 10000)
+    const QDeadlineTimer espera = limiteDeEspera();
+    while (servidor.bytesEnviados() < 60 * 1024 && !espera.hasExpired())
         QThread::msleep(10);
     ASSERT_GE(servidor.bytesEnviados(), 60 * 1024);
     filho.kill();

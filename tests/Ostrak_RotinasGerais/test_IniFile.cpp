@@ -1,3 +1,4 @@
+#include "EsperaDeTeste.h"
 #include "AmbienteDeTeste.h"
 #include "ArquivosIlegiveis.h"
 #include "Ostrak_RotinasGerais.h"
@@ -113,8 +114,8 @@ TEST_F(IniFileTeste, OutraThreadNaoGravaEnquantoATravaDaPastaEstaPresa)
         QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
         escritora->start();
         // The writer either waits for the lock or (were it not taken) writes: whichever comes
-        // first, within a bound only a hung machine reaches.
-        const QDeadlineTimer limite(30000);
+        // first, within a bound only a hung writer reaches.
+        const QDeadlineTimer limite = limiteDeEspera();
         while (!gravou && !(tid && esperaNumaTrava(tid)) && !limite.hasExpired())
             QThread::yieldCurrentThread();
         EXPECT_FALSE(limite.hasExpired()) << "the writer neither waited for the lock nor wrote";

@@ -2,6 +2,7 @@
 // A fixture that starts the real main window in a fresh configuration folder, the legal notice
 // accepted, and puts back every seam a test may replace.
 
+#include "EsperaDeTeste.h"
 #include "AmbienteDeTeste.h"
 #include "Comum/AberturaExterna.h"
 #include "Comum/AcessoAsConfiguracoes.h"
@@ -73,10 +74,10 @@ protected:
 
     // Lets an exercise run (queued, its steps posted one after the other, a modal window closed a
     // second after it opens) go on until it asks the program to end. A loaded machine takes longer:
-    // the wait is for the end, with a minute as a bound that only a hung run reaches.
+    // the wait is for the end, with a bound that only a hung run reaches.
     void aguardarOEncerramento()
     {
-        const QDeadlineTimer limite(60000);
+        const QDeadlineTimer limite = limiteDeEspera();
         while (encerramentos == 0 && !limite.hasExpired())
             QApplication::processEvents(QEventLoop::AllEvents, 20);
     }

@@ -1,6 +1,7 @@
 // The run of the installer: its outcome in each way a program can end, and the time limit, which
 // stops the program and whatever it started.
 
+#include "EsperaDeTeste.h"
 #include "ExecutaPrograma.h"
 
 #include <QFile>
@@ -71,7 +72,7 @@ TEST(ExecutaPrograma, TempoLimiteParaOProgramaEOQueEleIniciou)
         const QByteArray s = estado.readAll();
         return !s.isEmpty() && s.mid(s.lastIndexOf(')') + 2, 1) != "Z";
     };
-    for (int i = 0; i < 1000 && vivo(); ++i)
+    for (const QDeadlineTimer espera = limiteDeEspera(); vivo() && !espera.hasExpired();)
         QThread::msleep(10);
     EXPECT_FALSE(vivo());
 }

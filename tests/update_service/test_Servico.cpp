@@ -2,6 +2,7 @@
 // and the service program itself run for one cycle against a test root ("--once --root DIR").
 // Each case checks the log lines in order, the flag files, what was installed and what is left.
 
+#include "EsperaDeTeste.h"
 #include "AmbienteDeTeste.h"
 #include "ArquivosDeAtualizacao.h"
 #include "PacoteDeTeste.h"
@@ -46,7 +47,7 @@ void executar(const QString &programa, const QStringList &argumentos, const QStr
         p.setWorkingDirectory(pasta);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programa, argumentos);
-    ASSERT_TRUE(p.waitForFinished(120000)) << programa.toStdString();
+    ASSERT_TRUE(terminou(p)) << programa.toStdString();
     ASSERT_TRUE(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
         << programa.toStdString() << ' ' << argumentos.join(QLatin1Char(' ')).toStdString() << ": " << p.readAll().toStdString();
 }
@@ -305,7 +306,7 @@ protected:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral(VELMORA_SERVICO), {QStringLiteral("--once"), QStringLiteral("--root"), m_dir.path()});
-        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_TRUE(terminou(p));
         if (morto) {
             ASSERT_EQ(p.exitStatus(), QProcess::CrashExit);
             return;
@@ -956,7 +957,7 @@ TEST(RegistroNoSystemd, InstallEUninstallNumaRaizDeTeste)
     const auto rodar = [&dir](const QStringList &argumentos, QByteArray *saida) {
         QProcess p;
         p.start(QStringLiteral(VELMORA_SERVICO), argumentos + QStringList{QStringLiteral("--root"), dir.path()});
-        p.waitForFinished(120000);
+        EXPECT_TRUE(terminou(p));
         *saida = p.readAllStandardOutput();
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     };

@@ -1,6 +1,7 @@
 // The update-check thread and the update window against the loopback server: notices, logs,
 // switch and flag rules, the installer with its checksum, and the window's messages.
 
+#include "EsperaDeTeste.h"
 #include "AmbienteDeTeste.h"
 #include "AnimacaoGlobo.h"
 #include "ArquivosDeAtualizacao.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -309,9 +309,8 @@ TEST_F(AtualizacoesTeste, ThreadDeVerdadePostaParaAInterface)
     publicarVersao("99.0.0.0\r\n");
     publicarInstalador(QStringLiteral("99.0.0.0"));
     Thread_Atualiza_Velmora::Create();
-    QElapsedTimer espera;
-    espera.start();
-    while (baloes.isEmpty() && espera.elapsed() < 10000)
+    const QDeadlineTimer espera = limiteDeEspera();
+    while (baloes.isEmpty() && !espera.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(baloes.size(), 1);
     Thread_Atualiza_Velmora::aguardarTodas();

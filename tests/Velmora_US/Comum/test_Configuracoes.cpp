@@ -584,7 +584,8 @@ TEST_F(ConfiguracoesTeste, OutraThreadNuncaVeConfiguracaoPelaMetade)
             ++leituras;
         }
     });
-    for (int i = 0; i < 200; ++i) {
+    // However slowly the reader is scheduled, it reads at least once while the file changes.
+    for (int i = 0; i < 200 || leituras.load() == 0; ++i) {
         gravarArquivo(QStringLiteral("Velmora_US.ini"), i % 2 ? emMm : emCm);
         Configuracoes::Le_Configuracoes_do_Arquivo_INI();
     }

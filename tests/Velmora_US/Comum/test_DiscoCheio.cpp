@@ -3,6 +3,7 @@
 // is left behind. The configuration folder is a small file system of its own (tmpfs, or an ext2
 // image on a loop device where tmpfs cannot be mounted), filled to the last byte.
 
+#include "EsperaDeTeste.h"
 #include "AmbienteDoPrincipal.h"
 #include "Comum/ListaDeMedicos.h"
 #include "Configuracoes/ConjuntosDeConfiguracoes.h"
@@ -88,7 +89,7 @@ protected:
                                            QStringList{QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("loop"), imagem, pasta()}}) {
             QProcess p;
             p.start(comando.first(), comando.mid(1));
-            if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            if (!terminou(p) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
                 *porQue += QStringLiteral("; loop: %1 failed: %2%3")
                                .arg(comando.join(QLatin1Char(' ')), p.errorString(), QString::fromLocal8Bit(p.readAllStandardError()));
                 return false;

@@ -2,6 +2,7 @@
 // saved reports, save as, open, new, PDF, print, page setup, backups and their pruning, and the
 // notices under the editor.
 
+#include "EsperaDeTeste.h"
 #include "Abdome/Form_Abdome.h"
 #include "AmbienteDoPrincipal.h"
 #include "Comum/AberturaExterna.h"
@@ -82,7 +83,7 @@ QString textoDoPdf(const QString &arquivo)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
-    p.waitForFinished(20000);
+    EXPECT_TRUE(terminou(p));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -1,3 +1,4 @@
+#include "EsperaDeTeste.h"
 #include "LibreOfficeDeTeste.h"
 
 #include <QDir>
@@ -45,8 +46,8 @@ QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QL
     ambiente.insert(QStringLiteral("HOME"), pasta);
     conversao.setProcessEnvironment(ambiente);
     conversao.start(soffice, argumentos);
-    if (!conversao.waitForFinished(240'000)) {
-        ADD_FAILURE() << "soffice não terminou";
+    if (const auto fim = terminou(conversao); !fim) {
+        ADD_FAILURE() << fim.message();
         return r;
     }
     if (mensagens)
@@ -99,7 +100,7 @@ QList<QStringList> linhasDasPaginas(const QString &pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60'000));
+    EXPECT_TRUE(terminou(p));
     QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
     if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
         paginas.removeLast();
@@ -123,7 +124,7 @@ QList<PaginaDoPdf> paginasComPalavras(const QString &pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60'000));
+    EXPECT_TRUE(terminou(p));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression elemento(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
                                                            "<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "

@@ -2,6 +2,7 @@
 // and footers the editor writes, tracked deletions in RTF, characters of Word's Symbol font,
 // landscape sections, bookmarks that mark a point, and the links and list bullets of the PDF.
 
+#include "EsperaDeTeste.h"
 #include "AuxiliarRtf.h"
 #include "DocumentoLido.h"
 #include "DocxReader.h"
@@ -461,14 +462,14 @@ TEST(ConteudoQueViajaTeste, PdfSaltaAoMarcadorETemOsMarcadoresDeLista)
 
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(20'000));
+    ASSERT_TRUE(terminou(texto));
     const QString camada = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(camada.contains(QRegularExpression(QStringLiteral("• +Primeiro achado\\s+• +Segundo achado")))) << camada.toStdString();
 
     // poppler's reading of the links: a jump names the page it goes to, an address stays one.
     QProcess links;
     links.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"), arquivo});
-    ASSERT_TRUE(links.waitForFinished(20'000));
+    ASSERT_TRUE(terminou(links));
     QStringList achados;
     QXmlStreamReader x(links.readAllStandardOutput());
     while (!x.atEnd())

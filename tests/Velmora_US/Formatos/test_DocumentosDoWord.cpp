@@ -4,6 +4,7 @@
 // and centred floating pictures (and LibreOffice's RTF of one); each written back and, where it
 // matters, shown by LibreOffice.
 
+#include "EsperaDeTeste.h"
 #include "AuxiliarRtf.h"
 #include "DocumentoLido.h"
 #include "DocxReader.h"
@@ -717,7 +718,7 @@ QString textoDoPdf(const QByteArray &pdf)
     f.close();
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60'000)) << "pdftotext ausente ou parado: instale poppler-utils";
+    EXPECT_TRUE(terminou(p)) << "pdftotext ausente ou parado: instale poppler-utils";
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

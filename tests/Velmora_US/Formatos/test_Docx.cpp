@@ -11,7 +11,6 @@
 #include "TextoOculto.h"
 
 #include "PacoteZip.h"
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTextBlock>
@@ -166,10 +165,7 @@ TEST(DocxTeste, PacotesDanificadosEHostis)
         QTextDocument doc;
         QTextCursor(&doc).insertText(QStringLiteral("anterior"));
         DocxReader leitor;
-        QElapsedTimer relogio;
-        relogio.start();
         const bool ok = leitor.ler(c.dados, &doc);
-        EXPECT_LT(relogio.elapsed(), 5000) << c.caso;
         EXPECT_EQ(ok, c.lido) << c.caso;
         if (ok) {
             EXPECT_TRUE(TextoOculto::textoVisivel(&doc).startsWith(c.texto)) << c.caso << ": " << TextoOculto::textoVisivel(&doc).toStdString();

@@ -3,6 +3,7 @@
 // at-least spacing count from that height, exact spacing stays exact, and what is written back is
 // the paragraph's own spacing. LibreOffice and the editor's PDF put the same text on as many pages.
 
+#include "EsperaDeTeste.h"
 #include "AuxiliarRtf.h"
 #include "EspacamentoDeLinhas.h"
 #include "ImpressaoDePaginas.h"
@@ -166,7 +167,7 @@ TEST(EspacamentoDeLinhas, LibreOfficeEOPdfDoEditorTemAsMesmasPaginas)
     const auto paginasDoPdf = [](const QString &pdf) {
         QProcess p;
         p.start(QStringLiteral("pdfinfo"), {pdf});
-        p.waitForFinished(60'000);
+        EXPECT_TRUE(terminou(p));
         const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
         return m.hasMatch() ? m.captured(1).toInt() : -1;
     };

@@ -4,6 +4,7 @@
 // on a new page; a landscape page stays landscape when written in either format and shown by
 // LibreOffice.
 
+#include "EsperaDeTeste.h"
 #include "AuxiliarRtf.h"
 #include "DocumentoLido.h"
 #include "DocxReader.h"
@@ -189,7 +190,7 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
     auto executar = [](const QString &programa, const QStringList &args) {
         QProcess p;
         p.start(programa, args);
-        p.waitForFinished(60'000);
+        EXPECT_TRUE(terminou(p));
         return QString::fromUtf8(p.readAllStandardOutput());
     };
     for (const auto &[nome, bytes] : escritos) {

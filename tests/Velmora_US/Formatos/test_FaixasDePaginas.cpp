@@ -2,6 +2,7 @@
 // (RTF by hand and the DOCX LibreOffice made of it) read with what LibreOffice shows on each page,
 // our RTF and DOCX read back the same, and the drawn, printed and PDF pages carry their blocks.
 
+#include "EsperaDeTeste.h"
 #include "AuxiliarRtf.h"
 #include "DesenhoDePagina.h"
 #include "DocxReader.h"
@@ -177,7 +178,7 @@ QStringList linhasDoPdf(const QString &pdf, int numero)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(numero), QStringLiteral("-l"),
                                           QString::number(numero), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_TRUE(terminou(p));
     const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList semFolha;
     for (const QString &l : linhas)

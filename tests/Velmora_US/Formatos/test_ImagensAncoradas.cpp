@@ -2,6 +2,7 @@
 // beside it free keeps the text above and below it, one with the text wrapped around it keeps the
 // text at its side, each where the document places it.
 
+#include "EsperaDeTeste.h"
 #include "DocumentoLido.h"
 #include "LibreOfficeDeTeste.h"
 
@@ -40,7 +41,7 @@ QRectF caixaDaPalavra(const QString &pdf, const QString &palavra)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                           QStringLiteral("1"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60'000));
+    EXPECT_TRUE(terminou(p));
     const QRegularExpression re(QStringLiteral("<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\">")
                                 + QRegularExpression::escape(palavra) + QStringLiteral("</word>"));
     const auto m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
@@ -101,7 +102,7 @@ TEST(ImagensAncoradasTeste, LibreOfficePoeCadaImagemETextoOndeODocumentoOsPoe)
     pagina.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                               QStringLiteral("1"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
                                               dir.filePath(QStringLiteral("pagina"))});
-    ASSERT_TRUE(pagina.waitForFinished(60'000));
+    ASSERT_TRUE(terminou(pagina));
     const QImage imagem(dir.filePath(QStringLiteral("pagina.png")));
     ASSERT_FALSE(imagem.isNull()) << mensagens.toStdString();
 

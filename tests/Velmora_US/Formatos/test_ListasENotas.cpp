@@ -2,6 +2,7 @@
 // and endnotes keep their text with their numbers, in RTF and DOCX: read from what LibreOffice and
 // Word write, written back, read again, and shown by LibreOffice as they were.
 
+#include "EsperaDeTeste.h"
 #include "AuxiliarRtf.h"
 #include "LibreOfficeDeTeste.h"
 #include "DocxReader.h"
@@ -87,7 +88,7 @@ QString textoDoPdf(const QString &caminho)
 {
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
-    EXPECT_TRUE(texto.waitForFinished(60'000)) << "pdftotext ausente ou parado: instale poppler-utils";
+    EXPECT_TRUE(terminou(texto)) << "pdftotext ausente ou parado: instale poppler-utils";
     return QString::fromUtf8(texto.readAllStandardOutput());
 }
 

@@ -1,3 +1,4 @@
+#include "EsperaDeTeste.h"
 #include "AuxiliarRtf.h"
 #include "DocumentoLido.h"
 #include "ImpressaoDePaginas.h"
@@ -90,7 +91,7 @@ QList<Palavra> palavrasDaPagina(const QString &pdf, int numero)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(numero),
                                           QStringLiteral("-l"), QString::number(numero), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_TRUE(terminou(p));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     const QRegularExpression palavraRe(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));
     QList<Palavra> r;
@@ -116,7 +117,7 @@ int paginasDoPdf(const QString &pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_TRUE(terminou(p));
     return int(p.readAllStandardOutput().count('\f'));
 }
 

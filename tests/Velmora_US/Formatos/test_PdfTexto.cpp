@@ -1,6 +1,7 @@
 // The text layer of an exported PDF: every word of a report in the editor's default font can be
 // found and copied, also those where the font forms ligatures ("ti", "fi", "ft", "tt").
 
+#include "EsperaDeTeste.h"
 #include "ImpressaoDePaginas.h"
 #include "ModeloDePagina.h"
 #include "RtfReader.h"
@@ -18,7 +19,7 @@ QString textoDoPdf(const QString &pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_TRUE(terminou(p));
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 

@@ -5,6 +5,7 @@
 // does. The rows come out as tall as LibreOffice lays them out, and the files the editor writes
 // give LibreOffice, and the editor reading them again, the same rows.
 
+#include "EsperaDeTeste.h"
 #include "DocumentoLido.h"
 #include "ImpressaoDePaginas.h"
 #include "LibreOfficeDeTeste.h"
@@ -69,7 +70,7 @@ QMap<QString, double> topos(const QString &pdf)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                           QStringLiteral("1"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60'000));
+    EXPECT_TRUE(terminou(p));
     const QRegularExpression palavra(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>(linha\\d+)</word>"));
     QMap<QString, double> r;
     for (auto it = palavra.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {

@@ -3,6 +3,7 @@
 // its cells side by side, written back as a table inside the cell by both writers, and read so by
 // LibreOffice.
 
+#include "EsperaDeTeste.h"
 #include "DocumentoLido.h"
 #include "ImpressaoDePaginas.h"
 #include "LibreOfficeDeTeste.h"
@@ -124,7 +125,7 @@ QStringList linhasInternasNoPdf(const QString &pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60'000));
+    EXPECT_TRUE(terminou(p));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     QStringList r;
     for (const QString &linha : {QStringLiteral("Eixo Direito Esquerdo"), QStringLiteral("Longitudinal 10,2 10,5"),

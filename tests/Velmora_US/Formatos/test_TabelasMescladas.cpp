@@ -1,6 +1,7 @@
 // Merged table cells, cell shading and cell padding: kept through the editor's own RTF and DOCX,
 // read from LibreOffice's files, and shown by LibreOffice as the editor shows them.
 
+#include "EsperaDeTeste.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "LibreOfficeDeTeste.h"
@@ -338,7 +339,7 @@ TEST(TabelasMescladasTeste, LibreOfficeMostraAsMesclas)
         SCOPED_TRACE(nome.toStdString());
         QProcess texto;
         texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), convertidos.value(nome), QStringLiteral("-")});
-        ASSERT_TRUE(texto.waitForFinished(60'000));
+        ASSERT_TRUE(terminou(texto));
         const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
         ASSERT_FALSE(lido.isEmpty()) << mensagens.toStdString();
         const QStringList linhas = lido.split(u'\n');
@@ -359,7 +360,7 @@ TEST(TabelasMescladasTeste, LibreOfficeMostraAsMesclas)
         QProcess pagina;
         pagina.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
                                                   convertidos.value(nome), imagem});
-        ASSERT_TRUE(pagina.waitForFinished(60'000));
+        ASSERT_TRUE(terminou(pagina));
         const QImage img(imagem + QStringLiteral(".png"));
         ASSERT_FALSE(img.isNull());
         int sombreados = 0;

@@ -6,6 +6,7 @@
 // another program (a system-call trace). No run may open a box beneath a window of the program
 // that stays on top.
 
+#include "EsperaDeTeste.h"
 #include "AmbienteDeTeste.h"
 #include "OutraContaDoGrupo.h"
 
@@ -89,10 +90,8 @@ private:
         else
             programa.start(m_iniciarSob.first(), m_iniciarSob.mid(1) + QStringList{QStringLiteral(VELMORA_PROGRAMA)} + argumentos);
         Execucao r;
-        if (!programa.waitForFinished(m_iniciarSob.isEmpty() ? 120000 : 300000)) {
-            programa.kill();
-            programa.waitForFinished();
-            ADD_FAILURE() << "o programa não terminou";
+        if (const auto fim = terminou(programa); !fim) {
+            ADD_FAILURE() << fim.message();
             return r;
         }
         r.codigo = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;

@@ -1,3 +1,4 @@
+#include "EsperaDeTeste.h"
 #include "AmbienteDoPrincipal.h"
 #include "AmbienteDoProgramaReal.h"
 #include "Comum/ExtensoesDoPrincipal.h"
@@ -88,7 +89,7 @@ QString lerRetorno(const QString &base, QStringList *xml)
     if (!xmllint.isEmpty()) {
         QProcess verificacao;
         verificacao.start(xmllint, {QStringLiteral("--noout"), base + QStringLiteral(".XML")});
-        EXPECT_TRUE(verificacao.waitForFinished(30000));
+        EXPECT_TRUE(terminou(verificacao));
         EXPECT_EQ(verificacao.exitCode(), 0) << verificacao.readAllStandardError().toStdString();
     }
     QFile rtf(base + QStringLiteral(".RTF"));
