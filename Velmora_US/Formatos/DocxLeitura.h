@@ -479,6 +479,15 @@ private:
     bool m_aposTabela = false;
 };
 
+// The end of a first page of a page style of its own (BlocosDaPagina::primeiraPaginaDeEstiloProprio),
+// whose last paragraph lies at `fim` in `documento`, laid out on `pagina`: LibreOffice ends such a
+// section where its page ends (cutting a paragraph there, at the end of a line), so the page
+// break that ends it is kept only where it moves something, where without it what follows would
+// begin on page 1 (a page style changed by hand). Elsewhere the page ends there by itself, or a
+// line further where the editor breaks its lines a little otherwise, and a break would leave that
+// line alone on a page.
+void fimDaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina, int fim);
+
 // ---------------------------------------------------------------------------------------------
 // The parts read apart from the body.
 
@@ -517,12 +526,25 @@ public:
     // The part the relationship `id` names, as an RTF text, into `destino`; left as it was where
     // the id names no part of the package.
     void ler(const QString &id, QString &destino);
+    // Whether the body's first section (of several), which ends at `fimDaPrimeiraSecao` in
+    // `documento`, is a first page of a page style of its own: on the last section's paper and
+    // between its side margins, with a header or footer of its own, and its last paragraph begins
+    // on page 1 laid out within its margins. LibreOffice writes such a page so, its section
+    // ending where the page ends; it is the document's first page, no section on a page of its own.
+    bool primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao,
+                                       bool paresEImpares);
     // The headers and footers of the body's sections (`corpo`) into `pagina`, the last section's
-    // page; `fimDaPrimeiraSecao` is where the first of several sections ends in `documento`.
-    void colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool paresEImpares,
-                 ModeloDePagina &pagina, OmissoesDaLeitura &omissoes);
+    // page; `fimDaPrimeiraSecao` is where the first of several sections ends in `documento`, and
+    // `primeiraDeEstiloProprio` what primeiraPaginaDeEstiloProprio says of it (its margins are
+    // then page 1's).
+    void colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool primeiraDeEstiloProprio,
+                 bool paresEImpares, ModeloDePagina &pagina, OmissoesDaLeitura &omissoes);
 
 private:
+    // The blocks the last section gives the pages into `pagina`, with those of the first
+    // section's first page as page 1's (`primeiraDaSecao`).
+    void tomarBlocos(const LeitorDeParte &corpo, bool primeiraDaSecao, bool paresEImpares, ModeloDePagina &pagina);
+
     Pacote &m_pacote;
     const QHash<QString, Relacao> &m_relacoes;
     const Numeracoes &m_listas;

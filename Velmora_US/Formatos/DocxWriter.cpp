@@ -763,7 +763,7 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
             if (rtf->isEmpty())
                 continue;
             const QString arquivo = QStringLiteral("%1%2.xml").arg(c ? QStringLiteral("header") : QStringLiteral("footer")).arg(++partes);
-            const std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(*rtf);
+            const std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDoBlocoParaArquivo(*rtf);
             // The pictures and links of a header or footer are relationships of its own part,
             // with ids of that part: a reader looks for them nowhere else.
             const QStringList doDocumento = std::exchange(m_relacoes, {});

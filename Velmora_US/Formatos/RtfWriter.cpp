@@ -1053,7 +1053,7 @@ QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::op
             for (const auto &[palavra, rtf] : daParte) {
                 if (rtf->isEmpty())
                     continue;
-                grupos.push_back({palavra, ModeloDePagina::documentoDeRtf(*rtf)});
+                grupos.push_back({palavra, ModeloDePagina::documentoDoBlocoParaArquivo(*rtf)});
                 e.recolher(grupos.back().documento.get());
             }
         }
