@@ -91,10 +91,12 @@ struct Paragrafo {
     // Whether the paragraph names its numbering and level itself (w:numPr); where it does not,
     // its style's count (numId 0 said in words is no list, whatever the style).
     bool temNumId = false, temNivel = false;
-    // The paragraph style named in w:pStyle; and whether a section ends with this paragraph on
-    // a page of its own (w:sectPr inside the paragraph's properties).
+    // The paragraph style named in w:pStyle; and whether a section ends with this paragraph
+    // (w:sectPr inside the paragraph's properties), with the place of the section that follows
+    // among the body's (LeitorDeParte::quebrasEntreSecoes says whether it starts a page).
     QString estilo;
     bool fimDeSecao = false;
+    int secaoSeguinte = -1;
     // The section it ends, counted from 0 (LeitorDeParte::secoesAnteriores), -1 for none.
     int secao = -1;
 };
@@ -294,6 +296,10 @@ public:
     bool primeiraDiferente = false;
     // The sections before the last, in order.
     QList<SecaoAnterior> secoesAnteriores;
+    // Puts a page break after each paragraph of the body that ends a section where the section
+    // that follows starts on a new page: a section's w:type says how that section itself starts
+    // (a continuous one follows on the page of the one before it).
+    void quebrasEntreSecoes();
 
     // How footnotes and endnotes are numbered (numeracoesDasNotas).
     void usarNumeracoesDasNotas(const std::pair<RtfComum::NumeracaoDeNotas, RtfComum::NumeracaoDeNotas> &numeracoes)
@@ -429,6 +435,9 @@ private:
     RtfComum::NumeracaoDeNotas m_numeracaoDeRodape = RtfComum::numeracaoDasNotasDeRodape();
     RtfComum::NumeracaoDeNotas m_numeracaoDeFim = RtfComum::numeracaoDasNotasDeFim();
     QString m_marcaDaNota;
+    // Each section of the body, in order (the last too): whether it starts on the page of the one
+    // before it (w:type "continuous").
+    QList<bool> m_secoesContinuas;
     bool m_campoAberto = false;
     bool m_naResposta = false;
     // The result of the open field only repeats what its instruction gave (a SYMBOL field's character).

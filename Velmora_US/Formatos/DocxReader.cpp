@@ -184,6 +184,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     leitor.usarEstilos(&estilos);
     leitor.usarNumeracoesDasNotas(numeracoesDasNotas(pacote.ler(QStringLiteral("word/settings.xml"), &motivo), *corpo));
     leitor.ler();
+    leitor.quebrasEntreSecoes();
     int fimDaPrimeiraSecao = -1;
     QTextCursor fimDaSecao(documento);
     // Where each section before the last ends, kept by cursors as fimDaSecao.

@@ -233,6 +233,7 @@ void LeitorDeParte::quebraDePagina(QList<Item> &destino, Paragrafo &p)
     seguinte.caracteres = p.caracteres;
     // The section ends with the paragraph's last part.
     std::swap(seguinte.fimDeSecao, p.fimDeSecao);
+    std::swap(seguinte.secaoSeguinte, p.secaoSeguinte);
     std::swap(seguinte.secao, p.secao);
     destino.append({std::move(p), nullptr});
     p = std::move(seguinte);
@@ -324,8 +325,6 @@ void LeitorDeParte::paragrafo(QList<Item> &destino, int profundidade)
     Paragrafo p;
     conteudoDoParagrafo(destino, p, QTextCharFormat(), profundidade);
     aplicarEstilo(p);
-    if (p.fimDeSecao)
-        p.bloco.setPageBreakPolicy(p.bloco.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysAfter);
     const auto ativa = [&](int lado) { return p.bordas.lados[lado].ativa(); };
     if (ativa(FormatosExtras::Baixo) && !ativa(FormatosExtras::Cima) && !ativa(FormatosExtras::Esquerda)
         && !ativa(FormatosExtras::Direita) && p.trechos.isEmpty()) {

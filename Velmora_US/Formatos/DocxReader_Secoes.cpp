@@ -103,10 +103,13 @@ void LeitorDeParte::secao()
 {
     temSecao = true;
     primeiraDiferente = false;
+    bool continua = false;
     while (m_x.readNextStartElement()) {
         const QStringView n = m_x.qualifiedName();
         const auto a = m_x.attributes();
-        if (n == u"w:pgSz" || n == u"w:pgMar") {
+        if (n == u"w:type") {
+            continua = a.value(QLatin1String("w:val")) == u"continuous";
+        } else if (n == u"w:pgSz" || n == u"w:pgMar") {
             paginaDaSecao(n, a, pagina);
         } else if (n == u"w:headerReference" || n == u"w:footerReference") {
             const QStringView tipo = a.value(QLatin1String("w:type"));
@@ -117,11 +120,12 @@ void LeitorDeParte::secao()
         }
         m_x.skipCurrentElement();
     }
+    m_secoesContinuas.append(continua);
 }
 
 void LeitorDeParte::fimDeSecao(Paragrafo &p)
 {
-    // A section that ends here starts the next one on a new page, unless it runs on.
+    // How the section that ends here started; whether the next starts a page is the next's to say.
     bool continua = false;
     SecaoAnterior secao;
     while (m_x.readNextStartElement()) {
@@ -140,10 +144,22 @@ void LeitorDeParte::fimDeSecao(Paragrafo &p)
         }
         m_x.skipCurrentElement();
     }
-    p.fimDeSecao = !continua;
+    m_secoesContinuas.append(continua);
+    p.fimDeSecao = true;
+    p.secaoSeguinte = int(m_secoesContinuas.size());
     if (secoesAnteriores.size() < 1024) {
         p.secao = int(secoesAnteriores.size());
         secoesAnteriores.append(secao);
+    }
+}
+
+void LeitorDeParte::quebrasEntreSecoes()
+{
+    for (Item &i : itens) {
+        Paragrafo &p = i.paragrafo;
+        if (i.tabela || !p.fimDeSecao || m_secoesContinuas.value(p.secaoSeguinte, false))
+            continue;
+        p.bloco.setPageBreakPolicy(p.bloco.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysAfter);
     }
 }
 

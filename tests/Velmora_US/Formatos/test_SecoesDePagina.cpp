@@ -384,3 +384,77 @@ TEST(SecoesDePagina, TabelaNumaCelulaDeTabelaAjustadaCabeNaCelula)
             EXPECT_LE(caixa.right(), direita + 2) << palavra.toStdString();
     }
 }
+
+namespace {
+
+// A DOCX of two paragraphs, each ending a section on the same page: the first's section starts
+// as `primeira` says (w:type, none when empty) and the second's, the body's last, as `segunda`.
+QByteArray duasSecoes(const char *primeira, const char *segunda)
+{
+    const auto secao = [](const char *tipo) {
+        const QByteArray t = *tipo ? QByteArray("<w:type w:val=\"") + tipo + "\"/>" : QByteArray();
+        return "<w:sectPr>" + t + "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+               "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\"/></w:sectPr>";
+    };
+    const QByteArray documento =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document "
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+        "<w:p><w:pPr>" + secao(primeira) + "</w:pPr><w:r><w:t>Achados da primeira seção.</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Conclusão na segunda seção.</w:t></w:r></w:p>" + secao(segunda) + "</w:body></w:document>";
+    return pacote({{QStringLiteral("[Content_Types].xml"),
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                    "<Override PartName=\"/word/document.xml\" "
+                    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+                   {QStringLiteral("_rels/.rels"),
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                    "Target=\"word/document.xml\"/></Relationships>"},
+                   {QStringLiteral("word/document.xml"), documento}});
+}
+
+} // namespace
+
+// A section's w:type says how that section itself starts: the break between two sections is the
+// second's. A continuous second section follows on the first's page, a next-page one (or one that
+// says nothing) starts a page, whatever the first says of its own start; as LibreOffice lays them
+// out, in the editor and in LibreOffice's reading of the RTF and DOCX the editor writes.
+TEST(SecoesDePagina, QuebraEntreSecoesDitaPelaSecaoQueComeca)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    const struct {
+        const char *primeira, *segunda;
+        int paginas;
+    } casos[] = {
+        {"nextPage", "continuous", 1},
+        {"continuous", "nextPage", 2},
+        {"continuous", "", 2},
+        {"", "continuous", 1},
+        {"continuous", "continuous", 1},
+        {"nextPage", "nextPage", 2},
+    };
+    QList<std::pair<QString, QByteArray>> arquivos;
+    QList<int> contados;
+    for (const auto &c : casos) {
+        const QString nome = QStringLiteral("%1_%2").arg(QLatin1String(*c.primeira ? c.primeira : "nada"),
+                                                           QLatin1String(*c.segunda ? c.segunda : "nada"));
+        const QByteArray original = duasSecoes(c.primeira, c.segunda);
+        const DocumentoLido l = lerDocx(original);
+        contados << ImpressaoDePaginas::contarPaginas(l.doc.get(), l.pagina);
+        arquivos.append({nome + QStringLiteral(".docx"), original});
+        arquivos.append({nome + QStringLiteral("_nosso.rtf"), escreverRtf(l)});
+        arquivos.append({nome + QStringLiteral("_nosso.docx"), escreverDocx(l)});
+    }
+    QTemporaryDir pasta;
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"));
+    for (qsizetype i = 0; i < std::size(casos); ++i) {
+        const auto &c = casos[i];
+        SCOPED_TRACE(arquivos[3 * i].first.toStdString());
+        EXPECT_EQ(paginasComPalavras(pdfs.value(arquivos[3 * i].first)).size(), c.paginas) << "LibreOffice";
+        EXPECT_EQ(contados[i], c.paginas) << "editor";
+        EXPECT_EQ(paginasComPalavras(pdfs.value(arquivos[3 * i + 1].first)).size(), c.paginas) << "LibreOffice do RTF gravado";
+        EXPECT_EQ(paginasComPalavras(pdfs.value(arquivos[3 * i + 2].first)).size(), c.paginas) << "LibreOffice do DOCX gravado";
+    }
+}
