@@ -468,16 +468,23 @@ public:
     QList<int> fimDasSecoes;
 
 private:
-    void colocarNaLista(const Numeracao &numeracao, const Paragrafo &p);
+    // The numbering whose list the paragraph is an item of, none where it is in no list.
+    const Numeracao *numeracaoDaLista(const Paragrafo &p) const;
+    // The block at `cursor` made an item of the paragraph's list (`numeracao`), in the body or in a
+    // table's cell: the items of a list count on together wherever they lie, in document order.
+    void colocarNaLista(QTextCursor &cursor, const Numeracao &numeracao, const Paragrafo &p);
+    // The paragraph's format with the indents of a list item left to its list's level.
+    static QTextBlockFormat formatoDoItem(QTextBlockFormat bloco, const Numeracao *numeracao);
 
     void tabela(const Tabela &t);
     // The format of a table of `colunas` columns: its alignment, indent, repeated rows, column
     // widths and its cells' padding at the left.
     static QTextTableFormat formatoDaTabela(const Tabela &t, int colunas);
     // Places the table at the cursor, with the tables inside its cells; returns it.
-    static QTextTable *colocarTabela(QTextCursor &cursor, const Tabela &t);
-    // A cell's paragraphs and tables, and its shading, padding and borders where they are its own.
-    static void conteudoDaCelula(const QTextTableCell &celula, const Celula &c);
+    QTextTable *colocarTabela(QTextCursor &cursor, const Tabela &t);
+    // A cell's paragraphs (with their lists) and tables, and its shading, padding and borders
+    // where they are its own.
+    void conteudoDaCelula(const QTextTableCell &celula, const Celula &c);
     static void formatarCelula(QTextTableCell &celula, const Celula &c, const Tabela &t);
 
     QTextCursor m_cursor;

@@ -375,16 +375,27 @@ QTextBlockFormat Montagem::paraOLayout(const QTextDocument *doc, const QTextBloc
     return EspacamentoDeLinhas::ajustado(bloco, principal->font().resolve(doc->defaultFont()));
 }
 
-void Montagem::paragrafo(const Paragrafo &p)
+const Numeracao *Montagem::numeracaoDaLista(const Paragrafo &p) const
 {
-    QTextBlockFormat bloco = p.bloco;
     const auto numeracao = m_listas.constFind(p.numId);
     const bool naLista = p.numId > 0 && numeracao != m_listas.constEnd() && !numeracao->niveis.value(p.nivel).semNumero();
-    if (naLista) {
+    return naLista ? &*numeracao : nullptr;
+}
+
+QTextBlockFormat Montagem::formatoDoItem(QTextBlockFormat bloco, const Numeracao *numeracao)
+{
+    if (numeracao) {
         // The list's level gives the indent.
         bloco.clearProperty(QTextFormat::BlockLeftMargin);
         bloco.clearProperty(QTextFormat::TextIndent);
     }
+    return bloco;
+}
+
+void Montagem::paragrafo(const Paragrafo &p)
+{
+    const Numeracao *numeracao = numeracaoDaLista(p);
+    QTextBlockFormat bloco = formatoDoItem(p.bloco, numeracao);
     // Widow and orphan control as the paragraph, its style or the defaults say, else on, as
     // LibreOffice and Word lay out a paragraph that says nothing of it.
     constexpr int kViuvas = PaginasDoDocumento::kPropriedadeControleDeViuvas;
@@ -403,8 +414,8 @@ void Montagem::paragrafo(const Paragrafo &p)
         m_cursor.insertBlock(bloco, p.caracteres);
     }
     inserirTrechos(m_cursor, p.trechos);
-    if (naLista)
-        colocarNaLista(*numeracao, p);
+    if (numeracao)
+        colocarNaLista(m_cursor, *numeracao, p);
     if (p.secao == 0)
         fimDaPrimeiraSecao = m_cursor.block().position();
     if (p.secao >= 0) {

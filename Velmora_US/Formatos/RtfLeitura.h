@@ -179,6 +179,13 @@ struct ParagrafoLido {
     QTextCharFormat caracteres;
     QList<Trecho> trechos;
     std::shared_ptr<TabelaLida> tabela;
+    // A list item: its list's words and the label read as text ("\listtext"), to place it in its
+    // list when the table is placed.
+    struct Item {
+        PropsParagrafo props;
+        QString rotulo;
+    };
+    std::shared_ptr<const Item> item;
 };
 
 struct CelulaLida {
@@ -359,7 +366,9 @@ private:
     // own characters when it has none).
     QTextBlockFormat paraOLayout(const Saida &o, const QTextBlockFormat &bloco, const QList<Trecho> &trechos,
                                  const QTextCharFormat &caracteres) const;
-    void colocarNaLista(Saida &o, const PropsParagrafo &p);
+    // Makes the block at `cursor` (in the body or in a table's cell of output `o`) an item of the
+    // paragraph's list, by its words `p` and the label read as text `rotulo`.
+    void colocarNaLista(Saida &o, QTextCursor &cursor, const PropsParagrafo &p, const QString &rotulo);
     void colocarNotas();
     QChar deByte(int byte) const;
     QString deTextoDaFonte(QStringView s) const;

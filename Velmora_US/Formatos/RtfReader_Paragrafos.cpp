@@ -206,7 +206,7 @@ void RtfReader::Leitura::emitirNoCorpo(Terminador t)
     }
     escreverBloco(o);
     if (naLista)
-        colocarNaLista(o, estado().par);
+        colocarNaLista(o, o.cursor, estado().par, m_rotuloDoParagrafo);
     if (t == Terminador::Paragrafo)
         o.novoBloco = true;
 }

@@ -22,8 +22,12 @@ void RtfReader::Leitura::emitirNaTabela(Terminador t)
         o.pendente.clear();
         return;
     }
-    celula->paragrafos.append(
-        ParagrafoLido{paraOLayout(o, formatoDeBloco(estado().par), o.pendente, estado().car), estado().car, std::move(o.pendente), {}});
+    const PropsParagrafo &props = estado().par;
+    std::shared_ptr<const ParagrafoLido::Item> item;
+    if (props.lista > 0 || props.numeracaoAntiga > 0)
+        item = std::make_shared<const ParagrafoLido::Item>(ParagrafoLido::Item{props, m_rotuloDoParagrafo});
+    celula->paragrafos.append(ParagrafoLido{paraOLayout(o, formatoDeBloco(props), o.pendente, estado().car), estado().car,
+                                            std::move(o.pendente), {}, std::move(item)});
     o.pendente.clear();
     o.primeiroNaCelula = false;
     if (t != Terminador::Celula && t != Terminador::CelulaAninhada)
@@ -390,6 +394,8 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
                     }
                     primeiroParagrafo = aposTabela = false;
                     inserirTrechos(cursor, par.trechos);
+                    if (par.item)
+                        colocarNaLista(saida(), cursor, par.item->props, par.item->rotulo);
                 }
             }
             const DefCelula &d = p.lidas.front()->definicao;
