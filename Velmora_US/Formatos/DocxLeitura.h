@@ -335,6 +335,9 @@ private:
     void secao();
     // A section that ends with the paragraph (w:sectPr in its properties).
     void fimDeSecao(Paragrafo &p);
+    // A section's columns (w:cols, its start read): a section of several is laid out in one, and
+    // the physician is told.
+    void colunasDaSecao();
     // Takes a page element of a section (w:pgSz, w:pgMar) into `pagina`.
     static void paginaDaSecao(QStringView nome, const QXmlStreamAttributes &a, ModeloDePagina &pagina);
 

@@ -211,6 +211,17 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
             FormatosExtras::alinharImagensAncoradas(documento);
         edicao.endEditBlock();
     }
+    // A page smaller than any paper is the editor's, and a section's such page the document's.
+    if (leitor.temSecao && leitor.pagina.menorQueQualquerPapel()) {
+        leitor.pagina.tomarMedidasPadrao();
+        m_omissoes.anotar(OmissoesDaLeitura::PaginaPequena);
+    }
+    for (SecaoAnterior &s : leitor.secoesAnteriores)
+        if (s.pagina.menorQueQualquerPapel()) {
+            s.pagina = leitor.temSecao ? leitor.pagina : ModeloDePagina();
+            s.pagina.limparBlocos();
+            m_omissoes.anotar(OmissoesDaLeitura::PaginaPequena);
+        }
     if (leitor.temSecao)
         m_pagina = leitor.pagina;
     bool paresEImpares = false;

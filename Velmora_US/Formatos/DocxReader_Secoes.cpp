@@ -109,6 +109,9 @@ void LeitorDeParte::secao()
         const auto a = m_x.attributes();
         if (n == u"w:type") {
             continua = a.value(QLatin1String("w:val")) == u"continuous";
+        } else if (n == u"w:cols") {
+            colunasDaSecao();
+            continue;
         } else if (n == u"w:pgSz" || n == u"w:pgMar") {
             paginaDaSecao(n, a, pagina);
         } else if (n == u"w:headerReference" || n == u"w:footerReference") {
@@ -123,6 +126,20 @@ void LeitorDeParte::secao()
     m_secoesContinuas.append(continua);
 }
 
+void LeitorDeParte::colunasDaSecao()
+{
+    // Equal columns say their number (w:num); columns of their own widths are each a w:col.
+    int colunas = inteiro(m_x.attributes(), "w:num", 1);
+    int proprias = 0;
+    while (m_x.readNextStartElement()) {
+        if (m_x.qualifiedName() == u"w:col")
+            ++proprias;
+        m_x.skipCurrentElement();
+    }
+    if (qMax(colunas, proprias) > 1)
+        anotar(OmissoesDaLeitura::ColunasDeSecoes);
+}
+
 void LeitorDeParte::fimDeSecao(Paragrafo &p)
 {
     // How the section that ends here started; whether the next starts a page is the next's to say.
@@ -133,6 +150,9 @@ void LeitorDeParte::fimDeSecao(Paragrafo &p)
         const auto as = m_x.attributes();
         if (s == u"w:type") {
             continua = as.value(QLatin1String("w:val")) == u"continuous";
+        } else if (s == u"w:cols") {
+            colunasDaSecao();
+            continue;
         } else if (s == u"w:pgSz" || s == u"w:pgMar") {
             paginaDaSecao(s, as, secao.pagina);
         } else if (s == u"w:headerReference" || s == u"w:footerReference") {

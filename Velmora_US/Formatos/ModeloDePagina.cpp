@@ -29,6 +29,13 @@ int ModeloDePagina::larguraUtil() const
     return qMax(w, kTwipsPorPolegada);
 }
 
+void ModeloDePagina::tomarMedidasPadrao()
+{
+    ModeloDePagina padrao;
+    padrao.copiarBlocos(*this);
+    *this = padrao;
+}
+
 QSizeF ModeloDePagina::tamanhoEmPixels() const
 {
     const int w = paisagem ? qMax(largura, altura) : largura;

@@ -114,6 +114,13 @@ public:
     static double twipsParaPixels(int twips) { return twips / 15.0; }
     static int pixelsParaTwips(double pixels) { return qRound(pixels * 15.0); }
 
+    // Whether the paper is smaller than any a printer takes (under an inch either way): no page a
+    // report is laid out on (a damaged or hostile file's), which the readers read as the editor's.
+    bool menorQueQualquerPapel() const { return qMin(largura, altura) < kTwipsPorPolegada; }
+    // The editor's page (paper, orientation, margins, distances) in place of this one's; the
+    // blocks stay.
+    void tomarMedidasPadrao();
+
     // The paper as it lies (orientation applied) and the margins, in document pixels.
     QSizeF tamanhoEmPixels() const;
     QMarginsF margensEmPixels() const;

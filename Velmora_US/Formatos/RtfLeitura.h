@@ -448,6 +448,7 @@ private:
     void hSect(const Token &t, int);
     void hSectd(const Token &t, int);
     void hSbk(const Token &t, int pagina);
+    void hColunas(const Token &t, int);
     void hViuvas(const Token &t, int ligar);
     void hControleDeViuvas(const Token &t, int);
     void hDeftab(const Token &t, int);

@@ -155,6 +155,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {.nome = u"sbkodd", .fn = &L::hSbk, .arg = 1},
             {.nome = u"sbkeven", .fn = &L::hSbk, .arg = 1},
             {.nome = u"sbkcol", .fn = &L::hSbk, .arg = 0},
+            {.nome = u"cols", .fn = &L::hColunas, .arg = 0},
             {.nome = u"tx", .fn = &L::hTx, .arg = 0},
             {.nome = u"tqr", .fn = &L::hTipoDeTab, .arg = 1},
             {.nome = u"tqc", .fn = &L::hTipoDeTab, .arg = 2},

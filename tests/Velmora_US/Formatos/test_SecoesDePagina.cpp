@@ -4,10 +4,12 @@
 // out; a table wider than its page's text is fitted to it, and nothing printed runs off the paper.
 
 #include "DocumentoLido.h"
+#include "DocxReader.h"
 #include "ImpressaoDePaginas.h"
 #include "LibreOfficeDeTeste.h"
 #include "PacoteZip.h"
 #include "PaginasDoDocumento.h"
+#include "RtfReader.h"
 #include "SecoesDoDocumento.h"
 
 #include <QRegularExpression>
@@ -456,5 +458,37 @@ TEST(SecoesDePagina, QuebraEntreSecoesDitaPelaSecaoQueComeca)
         EXPECT_EQ(contados[i], c.paginas) << "editor";
         EXPECT_EQ(paginasComPalavras(pdfs.value(arquivos[3 * i + 1].first)).size(), c.paginas) << "LibreOffice do RTF gravado";
         EXPECT_EQ(paginasComPalavras(pdfs.value(arquivos[3 * i + 2].first)).size(), c.paginas) << "LibreOffice do DOCX gravado";
+    }
+}
+
+// A section of several columns is laid out in one column: the message on opening says so (from
+// LibreOffice's RTF, "\cols2", and DOCX, w:cols w:num="2"), and every paragraph is there; a
+// document of one column says nothing of columns.
+TEST(SecoesDePagina, SecaoEmColunasDitaNaMensagem)
+{
+    const QString colunas = QStringLiteral("colunas de seções");
+    for (const char *nome : {"docx/secao_em_colunas_libreoffice.docx", "rtf/secao_em_colunas_libreoffice.rtf",
+                             "docx/secao_em_paisagem_libreoffice.docx", "rtf/secao_em_paisagem_libreoffice.rtf"}) {
+        SCOPED_TRACE(nome);
+        const QByteArray bytes = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome));
+        QTextDocument doc;
+        OmissoesDaLeitura omissoes;
+        if (QByteArray(nome).endsWith(".docx")) {
+            DocxReader leitor;
+            ASSERT_TRUE(leitor.ler(bytes, &doc));
+            omissoes = leitor.omissoes();
+        } else {
+            RtfReader leitor;
+            ASSERT_TRUE(leitor.ler(bytes, &doc));
+            omissoes = leitor.omissoes();
+        }
+        const bool emColunas = QByteArray(nome).contains("colunas");
+        EXPECT_EQ(omissoes.mensagem().contains(colunas), emColunas) << omissoes.mensagem().toStdString();
+        if (emColunas) {
+            EXPECT_TRUE(omissoes.mensagem().contains(QStringLiteral("(o texto delas fica numa coluna só)")));
+            for (const char *texto : {"Laudo com achados em duas colunas.", "Rins: tópicos, dimensões normais, sem dilatação.",
+                                      "Conclusão: exame dentro da normalidade."})
+                EXPECT_TRUE(doc.toPlainText().contains(QString::fromUtf8(texto))) << texto;
+        }
     }
 }
