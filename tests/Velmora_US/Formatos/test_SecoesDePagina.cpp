@@ -492,3 +492,46 @@ TEST(SecoesDePagina, SecaoEmColunasDitaNaMensagem)
         }
     }
 }
+
+// A table narrowed to the room it has (an inner table to its cell, here) narrows its columns by
+// what their text needs: no column is made narrower than its longest word while another has room
+// to give, so no word is broken in the middle ("Longitud/inal"); in the editor's PDF and in
+// LibreOffice's reading of the files it writes.
+TEST(SecoesDePagina, TabelaEstreitadaSemPartirPalavras)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    // The inner table's four columns of 6 cm in the outer table's second cell of some 8 cm: as
+    // much each, they would be narrower than "Longitudinal" and "Transversal".
+    QByteArray interna;
+    for (const char *palavra : {"Lado", "Direito", "Longitudinal", "Transversal"})
+        interna += "\\pard\\intbl\\itap2\\f0\\fs24 " + QByteArray(palavra) + "\\nestcell";
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
+                           "\\margt1134\\margb1134\\pard\\f0\\fs24 Medidas\\par"
+                           "\\trowd\\trgaph60\\clbrdrr\\brdrs\\brdrw10\\cellx5000\\cellx9638\\pard\\intbl\\f0\\fs24 Rins\\cell"
+                           + interna
+                           + "{\\*\\nesttableprops\\trowd\\trgaph60\\clbrdrr\\brdrs\\brdrw10\\cellx3400\\clbrdrr\\brdrs\\brdrw10\\cellx6800"
+                             "\\clbrdrr\\brdrs\\brdrw10\\cellx10200\\clbrdrr\\brdrs\\brdrw10\\cellx13600\\nestrow}{\\nonesttables\\par}"
+                             "\\pard\\intbl\\f0\\fs24 fim\\cell\\row\\pard\\f0\\fs24 Fim\\par}";
+    const DocumentoLido l = lerRtf(rtf);
+    QTemporaryDir pasta;
+    QMap<QString, QString> pdfs;
+    const QString pdf = pasta.filePath(QStringLiteral("editor.pdf"));
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf));
+    pdfs.insert(QStringLiteral("editor"), pdf);
+    const QMap<QString, QString> doLibreOffice = convertidosPeloLibreOffice(
+        pasta.path(), {{QStringLiteral("interna_rtf.rtf"), escreverRtf(l)}, {QStringLiteral("interna_docx.docx"), escreverDocx(l)}},
+        QStringLiteral("pdf"));
+    for (auto it = doLibreOffice.cbegin(); it != doLibreOffice.cend(); ++it)
+        pdfs.insert(QStringLiteral("LibreOffice de ") + it.key(), it.value());
+    for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QList<PaginaDoPdf> paginas = paginasComPalavras(it.value());
+        ASSERT_EQ(paginas.size(), 1);
+        QStringList palavras;
+        for (const auto &[palavra, caixa] : paginas[0].palavras)
+            palavras << palavra;
+        for (const char *palavra : {"Lado", "Direito", "Longitudinal", "Transversal"})
+            EXPECT_TRUE(palavras.contains(QLatin1String(palavra))) << palavra << ": " << palavras.join(u' ').toStdString();
+    }
+}
