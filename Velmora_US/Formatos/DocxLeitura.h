@@ -476,7 +476,8 @@ private:
     // The block at `cursor` made an item of the paragraph's list (`numeracao`), in the body or in a
     // table's cell: the items of a list count on together wherever they lie, in document order.
     void colocarNaLista(QTextCursor &cursor, const Numeracao &numeracao, const Paragrafo &p);
-    // The paragraph's format with the indents of a list item left to its list's level.
+    // The paragraph's format with the indents of a list item left to its list's level, and its tab
+    // stops as the layout measures them (FormatosExtras::tabulacoesParaOLayout).
     static QTextBlockFormat formatoDoItem(QTextBlockFormat bloco, const Numeracao *numeracao);
 
     void tabela(const Tabela &t);

@@ -389,6 +389,8 @@ QTextBlockFormat Montagem::formatoDoItem(QTextBlockFormat bloco, const Numeracao
         bloco.clearProperty(QTextFormat::BlockLeftMargin);
         bloco.clearProperty(QTextFormat::TextIndent);
     }
+    // The tab stops, read from the page's margin, as the layout measures them: from the indent.
+    FormatosExtras::tabulacoesParaOLayout(bloco, bloco.leftMargin());
     return bloco;
 }
 

@@ -397,8 +397,9 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
     if (!f.tabPositions().isEmpty()) {
         w.writeStartElement(QStringLiteral("w:tabs"));
         const QString guias = FormatosExtras::guias(f);
-        for (qsizetype i = 0; i < f.tabPositions().size(); ++i) {
-            const QTextOption::Tab t = f.tabPositions()[i];
+        const QList<QTextOption::Tab> tabulacoes = FormatosExtras::tabulacoesDoArquivo(f, f.leftMargin() + f.indent() * doc->indentWidth());
+        for (qsizetype i = 0; i < tabulacoes.size(); ++i) {
+            const QTextOption::Tab t = tabulacoes[i];
             w.writeEmptyElement(QStringLiteral("w:tab"));
             w.writeAttribute(QStringLiteral("w:val"), t.type == QTextOption::RightTab    ? QStringLiteral("right")
                                                       : t.type == QTextOption::CenterTab ? QStringLiteral("center")

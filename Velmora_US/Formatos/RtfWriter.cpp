@@ -669,8 +669,9 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
     if (const int v = twips(f.rightMargin()))
         p.direitaETabulacoes += "\\ri" + QByteArray::number(v);
     const QString guias = FormatosExtras::guias(f);
-    for (qsizetype i = 0; i < f.tabPositions().size(); ++i) {
-        const QTextOption::Tab tab = f.tabPositions()[i];
+    const QList<QTextOption::Tab> tabulacoes = FormatosExtras::tabulacoesDoArquivo(f, esquerda);
+    for (qsizetype i = 0; i < tabulacoes.size(); ++i) {
+        const QTextOption::Tab tab = tabulacoes[i];
         switch (i < guias.size() ? guias[i].unicode() : FormatosExtras::kSemGuia) {
         case u'.': p.direitaETabulacoes += "\\tldot"; break;
         case u'-': p.direitaETabulacoes += "\\tlhyph"; break;
