@@ -4,6 +4,7 @@
 
 #include "DocxReader.h"
 #include "EspacamentoDeLinhas.h"
+#include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RecursosDoDocumento.h"
 #include "RtfReader.h"
@@ -16,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <algorithm>
 #include <iterator>
@@ -155,6 +157,33 @@ bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
     QTextCursor cursor = textCursor();
     const bool ok = leitor.inserir(rtf, cursor);
     setTextCursor(cursor);
+    ajustarTabelasAoTexto();
+    tomarCabecalhoERodape(leitor, m_pagina);
+    m_desenho.definirPagina(m_pagina);
+    if (!ok && erro)
+        *erro = leitor.errorString();
+    return ok;
+}
+
+bool TWPRichText::inserirLaudoDoPrograma(const QString &rtf, QString *erro)
+{
+    RtfReader leitor;
+    QTextCursor cursor = textCursor();
+    const int inicio = cursor.position();
+    const bool ok = leitor.inserir(rtf, cursor);
+    setTextCursor(cursor);
+    // The tables it brought, marked within the insertion's edit step, before any fitting.
+    QTextCursor edicao(document());
+    edicao.joinPreviousEditBlock();
+    for (QTextFrame *quadro : document()->rootFrame()->childFrames()) {
+        auto *tabela = qobject_cast<QTextTable *>(quadro);
+        if (!tabela || tabela->firstPosition() < inicio || tabela->lastPosition() > cursor.position())
+            continue;
+        QTextTableFormat f = tabela->format();
+        f.setProperty(FormatosExtras::kPropriedadeTabelaDoPrograma, true);
+        tabela->setFormat(f);
+    }
+    edicao.endEditBlock();
     ajustarTabelasAoTexto();
     tomarCabecalhoERodape(leitor, m_pagina);
     m_desenho.definirPagina(m_pagina);

@@ -47,6 +47,9 @@ public:
     // their ranges of pages) replace the document's header or footer blocks. False, with an error text, when the RTF was malformed (what could be read is in
     // the document) or the file could not be read (nothing changed).
     bool inserirRtf(const QString &rtf, QString *erro = nullptr);
+    // The same for a report the program wrote itself: its tables are the program's own
+    // (FormatosExtras::kPropriedadeTabelaDoPrograma), laid out by the report, and never fitted.
+    bool inserirLaudoDoPrograma(const QString &rtf, QString *erro = nullptr);
     bool inserirArquivo(const QString &caminho, QString *erro = nullptr);
     // Replaces body, header and footer blocks and page by the RTF. False, with an error text, when it was
     // not RTF (nothing changed) or malformed (what could be read replaced the document). `omissoes`

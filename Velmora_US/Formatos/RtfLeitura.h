@@ -161,6 +161,8 @@ struct DefLinha {
     Qt::Alignment alinhamento = Qt::AlignLeft;
     // A row repeated at the top of each page the table goes on to ("\trhdr").
     bool repetida = false;
+    // A row of a table the program's reports write ("{\*\velmoratabela}", our own group).
+    bool doPrograma = false;
     Borda bordas[4];
     Margem margens[4];
     QList<DefCelula> celulas;
@@ -424,6 +426,7 @@ private:
     void hCorDoTexto(const Token &t, int);
     void hCorDeFundo(const Token &t, int);
     void hTrowd(const Token &t, int);
+    void hTabelaDoPrograma(const Token &t, int);
     void hCellx(const Token &t, int);
     void hTrgaph(const Token &t, int);
     void hTrleft(const Token &t, int);

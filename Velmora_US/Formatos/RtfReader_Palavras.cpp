@@ -94,6 +94,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {.nome = u"saftnnchi", .fn = &L::hNumeracaoDasNotas, .arg = 15},
             {.nome = u"saftnstart", .fn = &L::hNumeracaoDasNotas, .arg = 19},
             {.nome = u"annotation", .fn = &L::hNaoMantido, .arg = OmissoesDaLeitura::Comentarios, .destino = true},
+            {.nome = u"velmoratabela", .fn = &L::hTabelaDoPrograma, .arg = 0, .destino = true},
             {.nome = u"atnid", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"atnauthor", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"xe", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
@@ -687,6 +688,12 @@ void RtfReader::Leitura::hTrowd(const Token &, int)
 {
     m_linha = DefLinha();
     m_bordaAtual = nullptr;
+}
+
+void RtfReader::Leitura::hTabelaDoPrograma(const Token &, int)
+{
+    m_linha.doPrograma = true;
+    estado().destino = Destino::Ignorar;
 }
 
 void RtfReader::Leitura::hCellx(const Token &t, int)

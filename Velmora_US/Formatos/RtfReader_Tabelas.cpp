@@ -3,6 +3,8 @@
 
 #include "RtfLeitura.h"
 
+#include "FormatosExtras.h"
+
 #include <QTextTable>
 
 #include <algorithm>
@@ -150,6 +152,8 @@ QTextTableFormat RtfReader::Leitura::formatoDaTabela(const DefLinha &linha)
     tf.setBorderStyle(borda > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
     tf.setAlignment(linha.alinhamento);
     tf.setProperty(RtfComum::kPropriedadeRecuoDaTabela, linha.recuo);
+    if (linha.doPrograma)
+        tf.setProperty(FormatosExtras::kPropriedadeTabelaDoPrograma, true);
     return tf;
 }
 

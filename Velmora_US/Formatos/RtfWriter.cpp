@@ -556,6 +556,8 @@ QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QLis
     const int repetidas = qMin(tf.headerRowCount(), tabela->rows());
     QByteArray d;
     d += "\\trowd\\trgaph" + QByteArray::number(gap) + "\\trleft" + QByteArray::number(recuo);
+    if (tf.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma))
+        d += "{\\*\\velmoratabela}";
     if (r < repetidas)
         d += "\\trhdr";
     if (alinhamento == Qt::AlignHCenter || alinhamento == Qt::AlignCenter)

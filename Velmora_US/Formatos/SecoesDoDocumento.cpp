@@ -1,5 +1,8 @@
 #include "SecoesDoDocumento.h"
 
+#include "FormatosExtras.h"
+#include "RtfComum.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -228,7 +231,7 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
 
 namespace {
 
-void ajustarTabela(QTextTable *tabela, double largura);
+void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo);
 
 // The width the text of column `coluna` of `tabela` needs at least, in document pixels: its
 // longest word, in its font, with the paragraph's indents and the cell's padding at the sides (the
@@ -269,25 +272,35 @@ void ajustarTabelas(QTextFrame *quadro, double largura)
 {
     for (QTextFrame *filho : quadro->childFrames())
         if (auto *tabela = qobject_cast<QTextTable *>(filho))
-            ajustarTabela(tabela, largura);
+            ajustarTabela(tabela, largura, true);
 }
 
-void ajustarTabela(QTextTable *tabela, double largura)
+void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
 {
     QTextTableFormat f = tabela->format();
+    if (f.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma))
+        return;
     QList<QTextLength> colunas = f.columnWidthConstraints();
     double fixas = 0;
     for (const QTextLength &l : std::as_const(colunas))
         if (l.type() == QTextLength::FixedLength)
             fixas += l.rawValue();
     // What the table takes beside its columns: the spacing between and around its cells, its
-    // border and its margins (a negative indent reaches into the page's margin).
+    // border and its margins.
     const double resto = f.cellSpacing() * (tabela->columns() + 1) + 2 * f.border() + f.leftMargin() + f.rightMargin();
-    if (fixas > 0 && fixas + resto > largura + 0.5 && largura - resto > 0) {
+    // A table of the body has in the files the indent its rows have: a negative one reaches into
+    // the page's margin, room the table has where other word processors lay it out (the writers
+    // write a table with none as reaching its cells' padding into it). A table in a cell is
+    // fitted to the cell's text.
+    const double recuo = !doCorpo ? 0.0
+                         : f.hasProperty(RtfComum::kPropriedadeRecuoDaTabela)
+                             ? ModeloDePagina::twipsParaPixels(f.intProperty(RtfComum::kPropriedadeRecuoDaTabela))
+                             : -f.cellPadding();
+    if (fixas > 0 && fixas + resto + recuo > largura + 0.5 && largura - resto - recuo > 0) {
         // Each column gives the same share of the room it has past its longest word, as word
         // processors narrow a table: no word is broken while a column has room to give. With no
         // such room, every column narrows in proportion.
-        const double alvo = largura - resto;
+        const double alvo = largura - resto - recuo;
         QList<double> minimos(colunas.size(), 0);
         double somaDosMinimos = 0;
         for (qsizetype c = 0; c < colunas.size(); ++c)
@@ -303,8 +316,8 @@ void ajustarTabela(QTextTable *tabela, double largura)
                 colunas[c] = QTextLength(QTextLength::FixedLength, porPalavras ? minimos[c] + (l - minimos[c]) * fator : l * fator);
             }
         f.setColumnWidthConstraints(colunas);
-        if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura)
-            f.setWidth(QTextLength(QTextLength::FixedLength, largura));
+        if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura - recuo)
+            f.setWidth(QTextLength(QTextLength::FixedLength, largura - recuo));
         tabela->setFormat(f);
     }
     // A table inside a cell within the cell's text: one of fixed columns wider than it would widen
@@ -331,7 +344,7 @@ void ajustarTabela(QTextTable *tabela, double largura)
         texto -= margem(cf.hasProperty(QTextFormat::TableCellLeftPadding), cf.leftPadding())
                  + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
         if (texto > 0)
-            ajustarTabela(interna, texto);
+            ajustarTabela(interna, texto, false);
     }
 }
 
