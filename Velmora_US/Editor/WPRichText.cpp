@@ -61,6 +61,15 @@ TWPRichText::TWPRichText(QWidget *parent)
     m_desenho.definirPagina(m_pagina);
     prepararDocumento();
     ajustarLarguraAoPapel();
+    // A selection across a section's edge goes when the caret or the text changes otherwise.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (!m_mudandoEntreSecoes)
+            soltarSelecaoEntreSecoes();
+    });
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!m_mudandoEntreSecoes)
+            soltarSelecaoEntreSecoes();
+    });
 }
 
 void TWPRichText::prepararDocumento(Tabulacao tabulacao)
@@ -344,11 +353,20 @@ QMimeData *TWPRichText::dadosDoDocumento() const
 QMimeData *TWPRichText::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection())
+    QList<QTextCursor> trechos = trechosEntreSecoes();
+    if (trechos.isEmpty() && cursor.hasSelection())
+        trechos.append(cursor);
+    if (trechos.isEmpty())
         return QTextEdit::createMimeDataFromSelection();
-    // The selection as a document of its own, hidden runs included, so a copy keeps the tags.
+    // The selection as a document of its own, hidden runs included, so a copy keeps the tags; the
+    // pieces of a selection across a section's edge each a paragraph apart.
     QTextDocument trecho;
-    QTextCursor(&trecho).insertFragment(cursor.selection());
+    QTextCursor destino(&trecho);
+    for (qsizetype i = 0; i < trechos.size(); ++i) {
+        if (i > 0)
+            destino.insertBlock();
+        destino.insertFragment(trechos[i].selection());
+    }
     QMimeData *dados = dadosDe(&trecho);
     dados->setHtml(TextoOculto::htmlVisivel(&trecho));
     return dados;
