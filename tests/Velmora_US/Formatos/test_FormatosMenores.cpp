@@ -189,7 +189,9 @@ TEST(FormatosMenoresTeste, CadaFormatoVoltaDeRtfEDocx)
             bordas.lados[FormatosExtras::Cima] = {caso.estilo, 40, caso.cor};
         bordas.espaco = 100;
         FormatosExtras::definirBordas(bf, bordas);
+        // Stops at 100 and 300 from the margin, as a file gives them, placed as the readers place them.
         bf.setTabPositions({QTextOption::Tab(100, QTextOption::LeftTab), QTextOption::Tab(300, QTextOption::RightTab)});
+        FormatosExtras::tabulacoesParaOLayout(bf, bf.leftMargin());
         FormatosExtras::definirGuias(bf, QString(QChar(FormatosExtras::kSemGuia)) + QChar(caso.guia));
         if (caso.cor.isValid())
             bf.setBackground(caso.cor.lighter(180));
