@@ -1,5 +1,6 @@
 #include "ModeloDePagina.h"
 
+#include "EspacamentoDeLinhas.h"
 #include "LinhaHorizontal.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -501,7 +502,9 @@ std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoBlocoParaArquivo(const
                             && doc->frameAt(ultimo.previous().position()) != doc->rootFrame();
     if (!doc->isEmpty() && !aposTabela)
         return doc;
-    QTextBlockFormat f = ultimo.blockFormat();
+    // The exact line replaces the spacing the paragraph was read with, which the writers would
+    // write in its place.
+    QTextBlockFormat f = EspacamentoDeLinhas::semAjuste(ultimo.blockFormat());
     f.setLineHeight(twipsParaPixels(20), QTextBlockFormat::FixedHeight);
     QTextCharFormat c;
     c.setFontPointSize(1);

@@ -136,6 +136,30 @@ TEST(TimbreNaPrimeiraSecao, GravadoEmRtfEDocxSemPaginaAMais)
     const qsizetype primeira = rtf.indexOf("{\\headerf");
     ASSERT_GE(primeira, 0);
     EXPECT_TRUE(rtf.mid(primeira, 40).simplified().startsWith("{\\headerf \\trowd")) << rtf.mid(primeira, 40).toStdString();
+    // The empty paragraph after its table, which the editor's layout gives no height, is written
+    // with none (an exact line of a point) and keeps the room below the letterhead, in both files.
+    qsizetype fimDoGrupo = primeira;
+    for (int nivel = 0; fimDoGrupo < rtf.size(); ++fimDoGrupo) {
+        if (rtf[fimDoGrupo] == '\\')
+            ++fimDoGrupo;
+        else if (rtf[fimDoGrupo] == '{')
+            ++nivel;
+        else if (rtf[fimDoGrupo] == '}' && --nivel == 0)
+            break;
+    }
+    const QByteArray ultimoDoTimbre = rtf.mid(primeira, fimDoGrupo - primeira).trimmed().split('\n').last();
+    EXPECT_TRUE(ultimoDoTimbre.contains("\\sl-20\\slmult0") && ultimoDoTimbre.contains("\\sa")) << ultimoDoTimbre.toStdString();
+    bool vistoNoDocx = false;
+    for (int parte = 1; parte <= 8; ++parte) {
+        const QString xml = QString::fromUtf8(parteDoPacote(docx, QStringLiteral("word/header%1.xml").arg(parte)));
+        if (!xml.contains(QLatin1String("<w:tbl>")) || !xml.contains(QStringLiteral("Rua das Flores")))
+            continue;
+        vistoNoDocx = true;
+        const QString depois = xml.mid(xml.lastIndexOf(QLatin1String("</w:tbl>")));
+        EXPECT_TRUE(depois.contains(QLatin1String("w:line=\"20\" w:lineRule=\"exact\"")) && depois.contains(QLatin1String("w:after=\"")))
+            << depois.toStdString();
+    }
+    EXPECT_TRUE(vistoNoDocx);
 
     QTemporaryDir pasta;
     const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(
