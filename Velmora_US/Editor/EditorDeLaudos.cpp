@@ -163,10 +163,10 @@ void TEditorDeLaudos::construirAcoes()
     MenuEditar->addSeparator();
     a = novaAcao("WPACopy1", QStringLiteral("&Copiar"), QString(), MenuEditar, nullptr);
     a->setShortcut(QKeySequence::Copy);
-    connect(a, &QAction::triggered, e, &QTextEdit::copy);
+    connect(a, &QAction::triggered, e, &TWPRichText::copiar);
     a = novaAcao("WPACut1", QStringLiteral("Recor&tar"), QString(), MenuEditar, nullptr);
     a->setShortcut(QKeySequence::Cut);
-    connect(a, &QAction::triggered, e, &QTextEdit::cut);
+    connect(a, &QAction::triggered, e, &TWPRichText::recortar);
     a = novaAcao("WPAPaste1", QStringLiteral("Co&lar"), QString(), MenuEditar, nullptr);
     a->setShortcut(QKeySequence::Paste);
     connect(a, &QAction::triggered, e, &QTextEdit::paste);

@@ -4,6 +4,7 @@
 
 #include "DocxReader.h"
 #include "EspacamentoDeLinhas.h"
+#include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RecursosDoDocumento.h"
 #include "RtfReader.h"
@@ -16,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <algorithm>
 #include <iterator>
@@ -59,6 +61,15 @@ TWPRichText::TWPRichText(QWidget *parent)
     m_desenho.definirPagina(m_pagina);
     prepararDocumento();
     ajustarLarguraAoPapel();
+    // A selection across a section's edge goes when the caret or the text changes otherwise.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (!m_mudandoEntreSecoes)
+            soltarSelecaoEntreSecoes();
+    });
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!m_mudandoEntreSecoes)
+            soltarSelecaoEntreSecoes();
+    });
 }
 
 void TWPRichText::prepararDocumento(Tabulacao tabulacao)
@@ -155,6 +166,33 @@ bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
     QTextCursor cursor = textCursor();
     const bool ok = leitor.inserir(rtf, cursor);
     setTextCursor(cursor);
+    ajustarTabelasAoTexto();
+    tomarCabecalhoERodape(leitor, m_pagina);
+    m_desenho.definirPagina(m_pagina);
+    if (!ok && erro)
+        *erro = leitor.errorString();
+    return ok;
+}
+
+bool TWPRichText::inserirLaudoDoPrograma(const QString &rtf, QString *erro)
+{
+    RtfReader leitor;
+    QTextCursor cursor = textCursor();
+    const int inicio = cursor.position();
+    const bool ok = leitor.inserir(rtf, cursor);
+    setTextCursor(cursor);
+    // The tables it brought, marked within the insertion's edit step, before any fitting.
+    QTextCursor edicao(document());
+    edicao.joinPreviousEditBlock();
+    for (QTextFrame *quadro : document()->rootFrame()->childFrames()) {
+        auto *tabela = qobject_cast<QTextTable *>(quadro);
+        if (!tabela || tabela->firstPosition() < inicio || tabela->lastPosition() > cursor.position())
+            continue;
+        QTextTableFormat f = tabela->format();
+        f.setProperty(FormatosExtras::kPropriedadeTabelaDoPrograma, true);
+        tabela->setFormat(f);
+    }
+    edicao.endEditBlock();
     ajustarTabelasAoTexto();
     tomarCabecalhoERodape(leitor, m_pagina);
     m_desenho.definirPagina(m_pagina);
@@ -315,11 +353,20 @@ QMimeData *TWPRichText::dadosDoDocumento() const
 QMimeData *TWPRichText::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection())
+    QList<QTextCursor> trechos = trechosEntreSecoes();
+    if (trechos.isEmpty() && cursor.hasSelection())
+        trechos.append(cursor);
+    if (trechos.isEmpty())
         return QTextEdit::createMimeDataFromSelection();
-    // The selection as a document of its own, hidden runs included, so a copy keeps the tags.
+    // The selection as a document of its own, hidden runs included, so a copy keeps the tags; the
+    // pieces of a selection across a section's edge each a paragraph apart.
     QTextDocument trecho;
-    QTextCursor(&trecho).insertFragment(cursor.selection());
+    QTextCursor destino(&trecho);
+    for (qsizetype i = 0; i < trechos.size(); ++i) {
+        if (i > 0)
+            destino.insertBlock();
+        destino.insertFragment(trechos[i].selection());
+    }
     QMimeData *dados = dadosDe(&trecho);
     dados->setHtml(TextoOculto::htmlVisivel(&trecho));
     return dados;

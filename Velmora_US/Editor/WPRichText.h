@@ -16,11 +16,15 @@
 #include "ModeloDePagina.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <utility>
+
 class QMimeData;
+class QTextCursor;
 
 class TWPRichText : public QTextEdit
 {
@@ -47,6 +51,9 @@ public:
     // their ranges of pages) replace the document's header or footer blocks. False, with an error text, when the RTF was malformed (what could be read is in
     // the document) or the file could not be read (nothing changed).
     bool inserirRtf(const QString &rtf, QString *erro = nullptr);
+    // The same for a report the program wrote itself: its tables are the program's own
+    // (FormatosExtras::kPropriedadeTabelaDoPrograma), laid out by the report, and never fitted.
+    bool inserirLaudoDoPrograma(const QString &rtf, QString *erro = nullptr);
     bool inserirArquivo(const QString &caminho, QString *erro = nullptr);
     // Replaces body, header and footer blocks and page by the RTF. False, with an error text, when it was
     // not RTF (nothing changed) or malformed (what could be read replaced the document). `omissoes`
@@ -72,6 +79,20 @@ public:
     // With the caret in a table: selects the text of the next cell (adding a row after the last
     // cell) or of the one before (staying in the first cell). False outside a table.
     bool irParaOutraCelula(bool adiante);
+    // A selection that crosses the edge of a section with a page of its own (Shift and the arrow,
+    // word, line, paragraph and document keys): the text document would widen it to the whole
+    // section, which it selects whole as it does a table, so the editor keeps it, from `ancora`
+    // to the caret. Delete and Backspace remove the characters it covers and the break at the
+    // section's edge, typing replaces them, and Copy and Cut take them; any other key or a click
+    // lets it go. Empty (-1, -1) when there is none.
+    std::pair<int, int> selecaoEntreSecoes() const { return {m_ancoraEntreSecoes, m_posicaoEntreSecoes}; }
+
+public slots:
+    // Copy and Cut of the editor's commands, for the selection across a section's edge too.
+    void copiar();
+    void recortar();
+
+public:
 
     // ---- Export --------------------------------------------------------------------------------
     // The text the reader sees: no hidden text, no object characters.
@@ -240,4 +261,21 @@ private:
     bool m_cursorVisivel = false;
     mutable int m_paginasAvisadas = -1;
     int m_paginaAvisada = -1;
+
+    // The selection across a section's edge (selecaoEntreSecoes), and whether the editor itself
+    // is changing the document or the caret for it (which does not let it go).
+    int m_ancoraEntreSecoes = -1;
+    int m_posicaoEntreSecoes = -1;
+    bool m_mudandoEntreSecoes = false;
+    // Handles a key for the selection across a section's edge: extends one, or begins one where
+    // the key would extend a selection across that edge; edits or lets go of the one there is.
+    // True when the key was handled.
+    bool teclaEntreSecoes(QKeyEvent *evento);
+    void soltarSelecaoEntreSecoes();
+    // The selection across a section's edge cut at the edges of the sections it crosses: each
+    // piece within one frame, in document order.
+    QList<QTextCursor> trechosEntreSecoes() const;
+    // Removes what the selection across a section's edge covers and joins the paragraphs at its
+    // two ends, in one undo step; the caret where it began.
+    void apagarEntreSecoes();
 };

@@ -378,9 +378,12 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
     const QTextCursor cursor = textCursor();
     if (m_cursorVisivel && (textInteractionFlags() & Qt::TextEditable))
         ctx.cursorPosition = cursor.position();
-    if (cursor.hasSelection()) {
+    QList<QTextCursor> selecionados = trechosEntreSecoes();
+    if (cursor.hasSelection())
+        selecionados.append(cursor);
+    for (const QTextCursor &selecionado : std::as_const(selecionados)) {
         QAbstractTextDocumentLayout::Selection s;
-        s.cursor = cursor;
+        s.cursor = selecionado;
         s.format.setBackground(palette().brush(QPalette::Active, QPalette::Highlight));
         s.format.setForeground(palette().brush(QPalette::Active, QPalette::HighlightedText));
         ctx.selections.append(s);
@@ -428,6 +431,7 @@ void repassar(QMouseEvent *evento, const QPointF &naBase, Manipulador manipulado
 void TWPRichText::mousePressEvent(QMouseEvent *evento)
 {
     reiniciarCursorPiscante();
+    soltarSelecaoEntreSecoes();
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
 }
 
@@ -496,6 +500,10 @@ void TWPRichText::wheelEvent(QWheelEvent *evento)
 void TWPRichText::keyPressEvent(QKeyEvent *evento)
 {
     reiniciarCursorPiscante();
+    if (teclaEntreSecoes(evento)) {
+        evento->accept();
+        return;
+    }
     // In a table Tab walks the cells as in other word processors; Ctrl+Tab still types a tab.
     const Qt::KeyboardModifiers mods = evento->modifiers() & ~Qt::KeypadModifier;
     if (!isReadOnly() && textCursor().currentTable()) {

@@ -91,10 +91,12 @@ struct Paragrafo {
     // Whether the paragraph names its numbering and level itself (w:numPr); where it does not,
     // its style's count (numId 0 said in words is no list, whatever the style).
     bool temNumId = false, temNivel = false;
-    // The paragraph style named in w:pStyle; and whether a section ends with this paragraph on
-    // a page of its own (w:sectPr inside the paragraph's properties).
+    // The paragraph style named in w:pStyle; and whether a section ends with this paragraph
+    // (w:sectPr inside the paragraph's properties), with the place of the section that follows
+    // among the body's (LeitorDeParte::quebrasEntreSecoes says whether it starts a page).
     QString estilo;
     bool fimDeSecao = false;
+    int secaoSeguinte = -1;
     // The section it ends, counted from 0 (LeitorDeParte::secoesAnteriores), -1 for none.
     int secao = -1;
 };
@@ -294,6 +296,10 @@ public:
     bool primeiraDiferente = false;
     // The sections before the last, in order.
     QList<SecaoAnterior> secoesAnteriores;
+    // Puts a page break after each paragraph of the body that ends a section where the section
+    // that follows starts on a new page: a section's w:type says how that section itself starts
+    // (a continuous one follows on the page of the one before it).
+    void quebrasEntreSecoes();
 
     // How footnotes and endnotes are numbered (numeracoesDasNotas).
     void usarNumeracoesDasNotas(const std::pair<RtfComum::NumeracaoDeNotas, RtfComum::NumeracaoDeNotas> &numeracoes)
@@ -329,6 +335,9 @@ private:
     void secao();
     // A section that ends with the paragraph (w:sectPr in its properties).
     void fimDeSecao(Paragrafo &p);
+    // A section's columns (w:cols, its start read): a section of several is laid out in one, and
+    // the physician is told.
+    void colunasDaSecao();
     // Takes a page element of a section (w:pgSz, w:pgMar) into `pagina`.
     static void paginaDaSecao(QStringView nome, const QXmlStreamAttributes &a, ModeloDePagina &pagina);
 
@@ -429,6 +438,9 @@ private:
     RtfComum::NumeracaoDeNotas m_numeracaoDeRodape = RtfComum::numeracaoDasNotasDeRodape();
     RtfComum::NumeracaoDeNotas m_numeracaoDeFim = RtfComum::numeracaoDasNotasDeFim();
     QString m_marcaDaNota;
+    // Each section of the body, in order (the last too): whether it starts on the page of the one
+    // before it (w:type "continuous").
+    QList<bool> m_secoesContinuas;
     bool m_campoAberto = false;
     bool m_naResposta = false;
     // The result of the open field only repeats what its instruction gave (a SYMBOL field's character).
@@ -459,16 +471,24 @@ public:
     QList<int> fimDasSecoes;
 
 private:
-    void colocarNaLista(const Numeracao &numeracao, const Paragrafo &p);
+    // The numbering whose list the paragraph is an item of, none where it is in no list.
+    const Numeracao *numeracaoDaLista(const Paragrafo &p) const;
+    // The block at `cursor` made an item of the paragraph's list (`numeracao`), in the body or in a
+    // table's cell: the items of a list count on together wherever they lie, in document order.
+    void colocarNaLista(QTextCursor &cursor, const Numeracao &numeracao, const Paragrafo &p);
+    // The paragraph's format with the indents of a list item left to its list's level, and its tab
+    // stops as the layout measures them (FormatosExtras::tabulacoesParaOLayout).
+    static QTextBlockFormat formatoDoItem(QTextBlockFormat bloco, const Numeracao *numeracao);
 
     void tabela(const Tabela &t);
     // The format of a table of `colunas` columns: its alignment, indent, repeated rows, column
     // widths and its cells' padding at the left.
     static QTextTableFormat formatoDaTabela(const Tabela &t, int colunas);
     // Places the table at the cursor, with the tables inside its cells; returns it.
-    static QTextTable *colocarTabela(QTextCursor &cursor, const Tabela &t);
-    // A cell's paragraphs and tables, and its shading, padding and borders where they are its own.
-    static void conteudoDaCelula(const QTextTableCell &celula, const Celula &c);
+    QTextTable *colocarTabela(QTextCursor &cursor, const Tabela &t);
+    // A cell's paragraphs (with their lists) and tables, and its shading, padding and borders
+    // where they are its own.
+    void conteudoDaCelula(const QTextTableCell &celula, const Celula &c);
     static void formatarCelula(QTextTableCell &celula, const Celula &c, const Tabela &t);
 
     QTextCursor m_cursor;
@@ -478,6 +498,15 @@ private:
     bool m_primeiro = true;
     bool m_aposTabela = false;
 };
+
+// The end of a first page of a page style of its own (BlocosDaPagina::primeiraPaginaDeEstiloProprio),
+// whose last paragraph lies at `fim` in `documento`, laid out on `pagina`: LibreOffice ends such a
+// section where its page ends (cutting a paragraph there, at the end of a line), so the page
+// break that ends it is kept only where it moves something, where without it what follows would
+// begin on page 1 (a page style changed by hand). Elsewhere the page ends there by itself, or a
+// line further where the editor breaks its lines a little otherwise, and a break would leave that
+// line alone on a page.
+void fimDaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina, int fim);
 
 // ---------------------------------------------------------------------------------------------
 // The parts read apart from the body.
@@ -517,12 +546,25 @@ public:
     // The part the relationship `id` names, as an RTF text, into `destino`; left as it was where
     // the id names no part of the package.
     void ler(const QString &id, QString &destino);
+    // Whether the body's first section (of several), which ends at `fimDaPrimeiraSecao` in
+    // `documento`, is a first page of a page style of its own: on the last section's paper and
+    // between its side margins, with a header or footer of its own, and its last paragraph begins
+    // on page 1 laid out within its margins. LibreOffice writes such a page so, its section
+    // ending where the page ends; it is the document's first page, no section on a page of its own.
+    bool primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao,
+                                       bool paresEImpares);
     // The headers and footers of the body's sections (`corpo`) into `pagina`, the last section's
-    // page; `fimDaPrimeiraSecao` is where the first of several sections ends in `documento`.
-    void colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool paresEImpares,
-                 ModeloDePagina &pagina, OmissoesDaLeitura &omissoes);
+    // page; `fimDaPrimeiraSecao` is where the first of several sections ends in `documento`, and
+    // `primeiraDeEstiloProprio` what primeiraPaginaDeEstiloProprio says of it (its margins are
+    // then page 1's).
+    void colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool primeiraDeEstiloProprio,
+                 bool paresEImpares, ModeloDePagina &pagina, OmissoesDaLeitura &omissoes);
 
 private:
+    // The blocks the last section gives the pages into `pagina`, with those of the first
+    // section's first page as page 1's (`primeiraDaSecao`).
+    void tomarBlocos(const LeitorDeParte &corpo, bool primeiraDaSecao, bool paresEImpares, ModeloDePagina &pagina);
+
     Pacote &m_pacote;
     const QHash<QString, Relacao> &m_relacoes;
     const Numeracoes &m_listas;

@@ -184,6 +184,7 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     leitor.usarEstilos(&estilos);
     leitor.usarNumeracoesDasNotas(numeracoesDasNotas(pacote.ler(QStringLiteral("word/settings.xml"), &motivo), *corpo));
     leitor.ler();
+    leitor.quebrasEntreSecoes();
     int fimDaPrimeiraSecao = -1;
     QTextCursor fimDaSecao(documento);
     // Where each section before the last ends, kept by cursors as fimDaSecao.
@@ -210,32 +211,45 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
             FormatosExtras::alinharImagensAncoradas(documento);
         edicao.endEditBlock();
     }
+    // A page smaller than any paper is the editor's, and a section's such page the document's.
+    if (leitor.temSecao && leitor.pagina.menorQueQualquerPapel()) {
+        leitor.pagina.tomarMedidasPadrao();
+        m_omissoes.anotar(OmissoesDaLeitura::PaginaPequena);
+    }
+    for (SecaoAnterior &s : leitor.secoesAnteriores)
+        if (s.pagina.menorQueQualquerPapel()) {
+            s.pagina = leitor.temSecao ? leitor.pagina : ModeloDePagina();
+            s.pagina.limparBlocos();
+            m_omissoes.anotar(OmissoesDaLeitura::PaginaPequena);
+        }
     if (leitor.temSecao)
         m_pagina = leitor.pagina;
-    // The document's page is its last section's; the sections before it on pages of their own
-    // keep them.
-    QList<SecoesDoDocumento::SecaoLida> secoes;
-    for (qsizetype i = 0; i < fimDasSecoes.size() && i < leitor.secoesAnteriores.size(); ++i)
-        if (!fimDasSecoes[i].isNull())
-            secoes.append({fimDasSecoes[i].position(), leitor.secoesAnteriores[i].pagina});
-    SecoesDoDocumento::colocar(documento, secoes, m_pagina);
-    SecoesDoDocumento::ajustarTabelasLargas(documento, m_pagina);
-    if (fimDaPrimeiraSecao >= 0)
-        fimDaPrimeiraSecao = fimDaSecao.position();
-
     bool paresEImpares = false;
     int tabulacao = 720;
     if (const auto ajustes = pacote.ler(QStringLiteral("word/settings.xml"), &motivo)) {
         paresEImpares = paresEImparesDiferentes(*ajustes);
         tabulacao = tabulacaoPadrao(*ajustes);
     }
-    // The header and footer parts become the RTF texts of the page's blocks.
-    BlocosDaPagina blocos(pacote, relacoes, listas, estilos, documento, imagens, m_notas);
-    blocos.colocar(leitor, documento, fimDaPrimeiraSecao, paresEImpares, m_pagina, m_omissoes);
-
     QTextOption opcao = documento->defaultTextOption();
     opcao.setTabStopDistance(px(tabulacao));
     documento->setDefaultTextOption(opcao);
+    // The header and footer parts become the RTF texts of the page's blocks.
+    BlocosDaPagina blocos(pacote, relacoes, listas, estilos, documento, imagens, m_notas);
+    // The document's page is its last section's; the sections before it on pages of their own
+    // keep them. A first page of a page style of its own is the document's first page.
+    const bool primeiraDeEstiloProprio = blocos.primeiraPaginaDeEstiloProprio(leitor, documento, fimDaPrimeiraSecao, paresEImpares);
+    QList<SecoesDoDocumento::SecaoLida> secoes;
+    for (qsizetype i = 0; i < fimDasSecoes.size() && i < leitor.secoesAnteriores.size(); ++i)
+        if (!fimDasSecoes[i].isNull())
+            secoes.append({fimDasSecoes[i].position(), i == 0 && primeiraDeEstiloProprio ? m_pagina : leitor.secoesAnteriores[i].pagina});
+    SecoesDoDocumento::colocar(documento, secoes, m_pagina);
+    SecoesDoDocumento::ajustarTabelasLargas(documento, m_pagina);
+    if (fimDaPrimeiraSecao >= 0)
+        fimDaPrimeiraSecao = fimDaSecao.position();
+    blocos.colocar(leitor, documento, fimDaPrimeiraSecao, primeiraDeEstiloProprio, paresEImpares, m_pagina, m_omissoes);
+    if (primeiraDeEstiloProprio)
+        fimDaPrimeiraPagina(documento, m_pagina, fimDaPrimeiraSecao);
+
     documento->setUndoRedoEnabled(desfazer);
     if (temLayout)
         documento->setPageSize(tamanho);

@@ -385,7 +385,7 @@ Estilos lerEstilosDoPacote(Pacote &pacote, const QHash<QString, Relacao> &relaco
     return estilos;
 }
 
-void Montagem::colocarNaLista(const Numeracao &numeracao, const Paragrafo &p)
+void Montagem::colocarNaLista(QTextCursor &cursor, const Numeracao &numeracao, const Paragrafo &p)
 {
     // Numberings of one abstract list count on together, as Word counts them; a numbering
     // that starts a level over does so where it is first used.
@@ -400,7 +400,7 @@ void Montagem::colocarNaLista(const Numeracao &numeracao, const Paragrafo &p)
         reinicia = true;
     }
     if (QTextList *l = reinicia ? nullptr : m_porLista.value(chave)) {
-        FormatosExtras::incluirNaLista(l, m_cursor.block());
+        FormatosExtras::incluirNaLista(l, cursor.block());
         return;
     }
     const NivelDeLista nivel = numeracao.niveis.value(p.nivel);
@@ -421,7 +421,7 @@ void Montagem::colocarNaLista(const Numeracao &numeracao, const Paragrafo &p)
         lf.setNumberPrefix(antes);
         lf.setNumberSuffix(depois);
     }
-    QTextList *nova = m_cursor.createList(lf);
+    QTextList *nova = cursor.createList(lf);
     if (numeracao.inicio(p.nivel) != 1)
         FormatosExtras::definirInicioDaLista(nova, numeracao.inicio(p.nivel));
     m_porLista.insert(chave, nova);

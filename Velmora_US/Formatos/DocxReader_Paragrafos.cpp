@@ -233,6 +233,7 @@ void LeitorDeParte::quebraDePagina(QList<Item> &destino, Paragrafo &p)
     seguinte.caracteres = p.caracteres;
     // The section ends with the paragraph's last part.
     std::swap(seguinte.fimDeSecao, p.fimDeSecao);
+    std::swap(seguinte.secaoSeguinte, p.secaoSeguinte);
     std::swap(seguinte.secao, p.secao);
     destino.append({std::move(p), nullptr});
     p = std::move(seguinte);
@@ -324,8 +325,6 @@ void LeitorDeParte::paragrafo(QList<Item> &destino, int profundidade)
     Paragrafo p;
     conteudoDoParagrafo(destino, p, QTextCharFormat(), profundidade);
     aplicarEstilo(p);
-    if (p.fimDeSecao)
-        p.bloco.setPageBreakPolicy(p.bloco.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysAfter);
     const auto ativa = [&](int lado) { return p.bordas.lados[lado].ativa(); };
     if (ativa(FormatosExtras::Baixo) && !ativa(FormatosExtras::Cima) && !ativa(FormatosExtras::Esquerda)
         && !ativa(FormatosExtras::Direita) && p.trechos.isEmpty()) {
@@ -376,16 +375,29 @@ QTextBlockFormat Montagem::paraOLayout(const QTextDocument *doc, const QTextBloc
     return EspacamentoDeLinhas::ajustado(bloco, principal->font().resolve(doc->defaultFont()));
 }
 
-void Montagem::paragrafo(const Paragrafo &p)
+const Numeracao *Montagem::numeracaoDaLista(const Paragrafo &p) const
 {
-    QTextBlockFormat bloco = p.bloco;
     const auto numeracao = m_listas.constFind(p.numId);
     const bool naLista = p.numId > 0 && numeracao != m_listas.constEnd() && !numeracao->niveis.value(p.nivel).semNumero();
-    if (naLista) {
+    return naLista ? &*numeracao : nullptr;
+}
+
+QTextBlockFormat Montagem::formatoDoItem(QTextBlockFormat bloco, const Numeracao *numeracao)
+{
+    if (numeracao) {
         // The list's level gives the indent.
         bloco.clearProperty(QTextFormat::BlockLeftMargin);
         bloco.clearProperty(QTextFormat::TextIndent);
     }
+    // The tab stops, read from the page's margin, as the layout measures them: from the indent.
+    FormatosExtras::tabulacoesParaOLayout(bloco, bloco.leftMargin());
+    return bloco;
+}
+
+void Montagem::paragrafo(const Paragrafo &p)
+{
+    const Numeracao *numeracao = numeracaoDaLista(p);
+    QTextBlockFormat bloco = formatoDoItem(p.bloco, numeracao);
     // Widow and orphan control as the paragraph, its style or the defaults say, else on, as
     // LibreOffice and Word lay out a paragraph that says nothing of it.
     constexpr int kViuvas = PaginasDoDocumento::kPropriedadeControleDeViuvas;
@@ -404,8 +416,8 @@ void Montagem::paragrafo(const Paragrafo &p)
         m_cursor.insertBlock(bloco, p.caracteres);
     }
     inserirTrechos(m_cursor, p.trechos);
-    if (naLista)
-        colocarNaLista(*numeracao, p);
+    if (numeracao)
+        colocarNaLista(m_cursor, *numeracao, p);
     if (p.secao == 0)
         fimDaPrimeiraSecao = m_cursor.block().position();
     if (p.secao >= 0) {

@@ -17,26 +17,64 @@ namespace DocxLeituraInterna {
 
 namespace {
 
-// Whether the paragraph at `posicao` ends on the first page of `pagina` (laid out for the check;
-// the document's own page size and margins are put back after it).
-bool cabeNaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina, int posicao)
+// The page (from 0) on which the paragraph at `posicao` begins (`primeiraLinha`) or its last line
+// does (a page ends between lines), laid out on `pagina` for the check (the document's own page
+// size and margins are put back after it).
+int paginaDoParagrafo(QTextDocument *documento, const ModeloDePagina &pagina, int posicao, bool primeiraLinha)
 {
     const QSizeF tamanho = documento->pageSize();
     const QTextFrameFormat raiz = documento->rootFrame()->frameFormat();
     pagina.aplicarAoDocumento(documento);
-    // Its last line begins on the first page (a page ends between lines).
     const QTextBlock bloco = documento->findBlock(posicao);
     const QRectF r = documento->documentLayout()->blockBoundingRect(bloco);
     const QTextLayout *l = bloco.layout();
-    const double ultima = l && l->lineCount() > 0 ? r.top() - l->boundingRect().top() + l->lineAt(l->lineCount() - 1).y() : r.top();
-    const PaginasDoDocumento paginas(documento, pagina);
-    const bool cabe = paginas.total() == 1 || paginas.paginaDe(ultima) == 0;
+    const int linha = primeiraLinha ? 0 : (l ? l->lineCount() - 1 : 0);
+    const double y = l && l->lineCount() > 0 ? r.top() - l->boundingRect().top() + l->lineAt(linha).y() : r.top();
+    const int indice = PaginasDoDocumento(documento, pagina).paginaDe(y);
     documento->rootFrame()->setFrameFormat(raiz);
     documento->setPageSize(tamanho);
-    return cabe;
+    return indice;
+}
+
+// The header and footer references the body's last section gives each kind of page: its own, or
+// where it names none, those of the sections before it, as word processors carry them on.
+void referenciasDaUltima(const LeitorDeParte &corpo, QString idCabecalho[3], QString idRodape[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        idCabecalho[i] = corpo.idCabecalho[i];
+        idRodape[i] = corpo.idRodape[i];
+        for (qsizetype s = corpo.secoesAnteriores.size() - 1; s >= 0 && idCabecalho[i].isEmpty(); --s)
+            idCabecalho[i] = corpo.secoesAnteriores[s].idCabecalho[i];
+        for (qsizetype s = corpo.secoesAnteriores.size() - 1; s >= 0 && idRodape[i].isEmpty(); --s)
+            idRodape[i] = corpo.secoesAnteriores[s].idRodape[i];
+    }
+}
+
+// Whether the first section's header or footer on its first page differs from what the last
+// section gives page 1.
+bool primeiraComBlocosProprios(const LeitorDeParte &corpo, const QString idCabecalho[3], const QString idRodape[3])
+{
+    const SecaoAnterior &s1 = corpo.secoesAnteriores.front();
+    const int j = s1.primeiraDiferente ? 2 : 0;
+    const int i = corpo.primeiraDiferente ? 2 : 0;
+    return s1.idCabecalho[j] != idCabecalho[i] || s1.idRodape[j] != idRodape[i];
 }
 
 } // namespace
+
+void fimDaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina, int fim)
+{
+    const QTextBlock ultimo = documento->findBlock(fim);
+    const QTextBlock seguinte = ultimo.next();
+    const QTextBlockFormat comQuebra = ultimo.blockFormat();
+    if (!seguinte.isValid() || !(comQuebra.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter))
+        return;
+    QTextBlockFormat semQuebra = comQuebra;
+    semQuebra.setPageBreakPolicy(comQuebra.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysAfter);
+    QTextCursor(ultimo).setBlockFormat(semQuebra);
+    if (paginaDoParagrafo(documento, pagina, seguinte.position(), true) == 0)
+        QTextCursor(ultimo).setBlockFormat(comQuebra);
+}
 
 void LeitorDeParte::paginaDaSecao(QStringView nome, const QXmlStreamAttributes &a, ModeloDePagina &pagina)
 {
@@ -65,10 +103,16 @@ void LeitorDeParte::secao()
 {
     temSecao = true;
     primeiraDiferente = false;
+    bool continua = false;
     while (m_x.readNextStartElement()) {
         const QStringView n = m_x.qualifiedName();
         const auto a = m_x.attributes();
-        if (n == u"w:pgSz" || n == u"w:pgMar") {
+        if (n == u"w:type") {
+            continua = a.value(QLatin1String("w:val")) == u"continuous";
+        } else if (n == u"w:cols") {
+            colunasDaSecao();
+            continue;
+        } else if (n == u"w:pgSz" || n == u"w:pgMar") {
             paginaDaSecao(n, a, pagina);
         } else if (n == u"w:headerReference" || n == u"w:footerReference") {
             const QStringView tipo = a.value(QLatin1String("w:type"));
@@ -79,11 +123,26 @@ void LeitorDeParte::secao()
         }
         m_x.skipCurrentElement();
     }
+    m_secoesContinuas.append(continua);
+}
+
+void LeitorDeParte::colunasDaSecao()
+{
+    // Equal columns say their number (w:num); columns of their own widths are each a w:col.
+    int colunas = inteiro(m_x.attributes(), "w:num", 1);
+    int proprias = 0;
+    while (m_x.readNextStartElement()) {
+        if (m_x.qualifiedName() == u"w:col")
+            ++proprias;
+        m_x.skipCurrentElement();
+    }
+    if (qMax(colunas, proprias) > 1)
+        anotar(OmissoesDaLeitura::ColunasDeSecoes);
 }
 
 void LeitorDeParte::fimDeSecao(Paragrafo &p)
 {
-    // A section that ends here starts the next one on a new page, unless it runs on.
+    // How the section that ends here started; whether the next starts a page is the next's to say.
     bool continua = false;
     SecaoAnterior secao;
     while (m_x.readNextStartElement()) {
@@ -91,6 +150,9 @@ void LeitorDeParte::fimDeSecao(Paragrafo &p)
         const auto as = m_x.attributes();
         if (s == u"w:type") {
             continua = as.value(QLatin1String("w:val")) == u"continuous";
+        } else if (s == u"w:cols") {
+            colunasDaSecao();
+            continue;
         } else if (s == u"w:pgSz" || s == u"w:pgMar") {
             paginaDaSecao(s, as, secao.pagina);
         } else if (s == u"w:headerReference" || s == u"w:footerReference") {
@@ -102,10 +164,22 @@ void LeitorDeParte::fimDeSecao(Paragrafo &p)
         }
         m_x.skipCurrentElement();
     }
-    p.fimDeSecao = !continua;
+    m_secoesContinuas.append(continua);
+    p.fimDeSecao = true;
+    p.secaoSeguinte = int(m_secoesContinuas.size());
     if (secoesAnteriores.size() < 1024) {
         p.secao = int(secoesAnteriores.size());
         secoesAnteriores.append(secao);
+    }
+}
+
+void LeitorDeParte::quebrasEntreSecoes()
+{
+    for (Item &i : itens) {
+        Paragrafo &p = i.paragrafo;
+        if (i.tabela || !p.fimDeSecao || m_secoesContinuas.value(p.secaoSeguinte, false))
+            continue;
+        p.bloco.setPageBreakPolicy(p.bloco.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysAfter);
     }
 }
 
@@ -139,59 +213,76 @@ void BlocosDaPagina::ler(const QString &id, QString &destino)
     destino = QString::fromLatin1(escritor.escrever(&doc));
 }
 
-void BlocosDaPagina::colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool paresEImpares,
-                             ModeloDePagina &pagina, OmissoesDaLeitura &omissoes)
+void BlocosDaPagina::tomarBlocos(const LeitorDeParte &corpo, bool primeiraDaSecao, bool paresEImpares, ModeloDePagina &pagina)
 {
-    // The pages take the last section's blocks; a header or footer it does not name is that of
-    // the sections before it, as word processors carry them on.
     QString idCabecalho[3], idRodape[3];
-    for (int i = 0; i < 3; ++i) {
-        idCabecalho[i] = corpo.idCabecalho[i];
-        idRodape[i] = corpo.idRodape[i];
-        for (qsizetype s = corpo.secoesAnteriores.size() - 1; s >= 0 && idCabecalho[i].isEmpty(); --s)
-            idCabecalho[i] = corpo.secoesAnteriores[s].idCabecalho[i];
-        for (qsizetype s = corpo.secoesAnteriores.size() - 1; s >= 0 && idRodape[i].isEmpty(); --s)
-            idRodape[i] = corpo.secoesAnteriores[s].idRodape[i];
-    }
-    // Page 1 is the first section's: where that section's blocks differ from what the last
-    // section gives page 1, they become the first-page blocks when the section fits on that page;
-    // a longer section's own blocks have no place in the editor's one page setup, and the
-    // message says so (as for a later section's own blocks).
-    QString primeiraPagina[2];
-    bool primeiraDaSecao = false;
-    if (!corpo.secoesAnteriores.isEmpty()) {
-        const SecaoAnterior &s1 = corpo.secoesAnteriores.front();
-        const int j = s1.primeiraDiferente ? 2 : 0;
-        const int i = corpo.primeiraDiferente ? 2 : 0;
-        if (s1.idCabecalho[j] != idCabecalho[i] || s1.idRodape[j] != idRodape[i]) {
-            // Laid out with that section's blocks, which give the page its margins.
-            ModeloDePagina daSecao = pagina;
-            ler(s1.idCabecalho[j], daSecao.cabecalho);
-            ler(s1.idRodape[j], daSecao.rodape);
-            if (fimDaPrimeiraSecao >= 0 && cabeNaPrimeiraPagina(documento, daSecao, fimDaPrimeiraSecao)) {
-                primeiraDaSecao = true;
-                primeiraPagina[0] = s1.idCabecalho[j];
-                primeiraPagina[1] = s1.idRodape[j];
-            } else {
-                omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
-            }
-        }
-        // Sections between the first and the last with blocks of their own.
-        for (qsizetype s = 1; s < corpo.secoesAnteriores.size(); ++s) {
-            const SecaoAnterior &si = corpo.secoesAnteriores[s];
-            for (int k = 0; k < 3; ++k)
-                if ((!si.idCabecalho[k].isEmpty() && si.idCabecalho[k] != idCabecalho[k])
-                    || (!si.idRodape[k].isEmpty() && si.idRodape[k] != idRodape[k]))
-                    omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
-        }
-    }
+    referenciasDaUltima(corpo, idCabecalho, idRodape);
+    const SecaoAnterior *s1 = corpo.secoesAnteriores.isEmpty() ? nullptr : &corpo.secoesAnteriores.front();
+    const int j = s1 && s1->primeiraDiferente ? 2 : 0;
     for (const ParteDaPagina qual : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
-        const QString *ids = qual == ParteDaPagina::Cabecalho ? idCabecalho : idRodape;
+        const bool c = qual == ParteDaPagina::Cabecalho;
+        const QString *ids = c ? idCabecalho : idRodape;
         ModeloDePagina::BlocosDoArquivo lidos;
         ler(ids[0], lidos.todas);
         ler(ids[1], lidos.esquerdas);
-        ler(primeiraDaSecao ? primeiraPagina[qual == ParteDaPagina::Cabecalho ? 0 : 1] : ids[2], lidos.primeira);
+        ler(primeiraDaSecao && s1 ? (c ? s1->idCabecalho[j] : s1->idRodape[j]) : ids[2], lidos.primeira);
         pagina.tomarBlocosDoArquivo(qual, lidos, corpo.primeiraDiferente || primeiraDaSecao, paresEImpares);
+    }
+}
+
+bool BlocosDaPagina::primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao,
+                                                   bool paresEImpares)
+{
+    if (!corpo.temSecao || corpo.secoesAnteriores.isEmpty() || fimDaPrimeiraSecao < 0)
+        return false;
+    const ModeloDePagina &a = corpo.secoesAnteriores.front().pagina;
+    const ModeloDePagina &b = corpo.pagina;
+    if (a.tamanhoEmPixels() != b.tamanhoEmPixels() || a.margemEsquerda != b.margemEsquerda || a.margemDireita != b.margemDireita)
+        return false;
+    QString idCabecalho[3], idRodape[3];
+    referenciasDaUltima(corpo, idCabecalho, idRodape);
+    if (!primeiraComBlocosProprios(corpo, idCabecalho, idRodape))
+        return false;
+    // Its last paragraph begins on page 1, laid out as that page would be.
+    ModeloDePagina pagina = corpo.pagina;
+    tomarBlocos(corpo, true, paresEImpares, pagina);
+    pagina.tomarMargensDaPrimeiraPagina(a.margemSuperior, a.margemInferior);
+    return paginaDoParagrafo(documento, pagina, fimDaPrimeiraSecao, true) == 0;
+}
+
+void BlocosDaPagina::colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool primeiraDeEstiloProprio,
+                             bool paresEImpares, ModeloDePagina &pagina, OmissoesDaLeitura &omissoes)
+{
+    // The pages take the last section's blocks, and those the sections before it carry on.
+    QString idCabecalho[3], idRodape[3];
+    referenciasDaUltima(corpo, idCabecalho, idRodape);
+    // Page 1 is the first section's: where that section's blocks differ from what the last
+    // section gives page 1, they become the first-page blocks. A first page of a page style of its
+    // own (primeiraPaginaDeEstiloProprio) is the document's first page, laid out within that
+    // section's margins; a section on a page of its own (a frame) gives its blocks to page 1 when
+    // it fits there. A longer section's own blocks have no place in the editor's one page setup,
+    // and the message says so (as for a later section's own blocks).
+    bool primeiraDaSecao = primeiraDeEstiloProprio;
+    if (!corpo.secoesAnteriores.isEmpty() && !primeiraDeEstiloProprio && primeiraComBlocosProprios(corpo, idCabecalho, idRodape)) {
+        // Laid out with that section's blocks, which give the page its margins.
+        ModeloDePagina daSecao = pagina;
+        tomarBlocos(corpo, true, paresEImpares, daSecao);
+        primeiraDaSecao = fimDaPrimeiraSecao >= 0 && paginaDoParagrafo(documento, daSecao, fimDaPrimeiraSecao, false) == 0;
+        if (!primeiraDaSecao)
+            omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
+    }
+    // Sections between the first and the last with blocks of their own.
+    for (qsizetype s = 1; s < corpo.secoesAnteriores.size(); ++s) {
+        const SecaoAnterior &si = corpo.secoesAnteriores[s];
+        for (int k = 0; k < 3; ++k)
+            if ((!si.idCabecalho[k].isEmpty() && si.idCabecalho[k] != idCabecalho[k])
+                || (!si.idRodape[k].isEmpty() && si.idRodape[k] != idRodape[k]))
+                omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
+    }
+    tomarBlocos(corpo, primeiraDaSecao, paresEImpares, pagina);
+    if (primeiraDeEstiloProprio) {
+        const ModeloDePagina &daPrimeira = corpo.secoesAnteriores.front().pagina;
+        pagina.tomarMargensDaPrimeiraPagina(daPrimeira.margemSuperior, daPrimeira.margemInferior);
     }
 }
 

@@ -309,7 +309,8 @@ void Montagem::conteudoDaCelula(const QTextTableCell &celula, const Celula &c)
             continue;
         }
         const Paragrafo &p = item.paragrafo;
-        const QTextBlockFormat bloco = paraOLayout(cc.document(), p.bloco, p);
+        const Numeracao *numeracao = numeracaoDaLista(p);
+        const QTextBlockFormat bloco = paraOLayout(cc.document(), formatoDoItem(p.bloco, numeracao), p);
         if (!blocoLivre) {
             cc.insertBlock(bloco, p.caracteres);
         } else {
@@ -318,6 +319,8 @@ void Montagem::conteudoDaCelula(const QTextTableCell &celula, const Celula &c)
         }
         blocoLivre = false;
         inserirTrechos(cc, p.trechos);
+        if (numeracao)
+            colocarNaLista(cc, *numeracao, p);
     }
 }
 

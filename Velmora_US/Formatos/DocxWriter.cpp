@@ -397,8 +397,9 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
     if (!f.tabPositions().isEmpty()) {
         w.writeStartElement(QStringLiteral("w:tabs"));
         const QString guias = FormatosExtras::guias(f);
-        for (qsizetype i = 0; i < f.tabPositions().size(); ++i) {
-            const QTextOption::Tab t = f.tabPositions()[i];
+        const QList<QTextOption::Tab> tabulacoes = FormatosExtras::tabulacoesDoArquivo(f, f.leftMargin() + f.indent() * doc->indentWidth());
+        for (qsizetype i = 0; i < tabulacoes.size(); ++i) {
+            const QTextOption::Tab t = tabulacoes[i];
             w.writeEmptyElement(QStringLiteral("w:tab"));
             w.writeAttribute(QStringLiteral("w:val"), t.type == QTextOption::RightTab    ? QStringLiteral("right")
                                                       : t.type == QTextOption::CenterTab ? QStringLiteral("center")
@@ -763,7 +764,7 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
             if (rtf->isEmpty())
                 continue;
             const QString arquivo = QStringLiteral("%1%2.xml").arg(c ? QStringLiteral("header") : QStringLiteral("footer")).arg(++partes);
-            const std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDeRtf(*rtf);
+            const std::unique_ptr<QTextDocument> d = ModeloDePagina::documentoDoBlocoParaArquivo(*rtf);
             // The pictures and links of a header or footer are relationships of its own part,
             // with ids of that part: a reader looks for them nowhere else.
             const QStringList doDocumento = std::exchange(m_relacoes, {});

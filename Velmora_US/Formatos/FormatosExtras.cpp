@@ -185,6 +185,24 @@ bool rotuloDesenhadoAParte(const QTextBlock &bloco)
            && f.intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
 }
 
+void tabulacoesParaOLayout(QTextBlockFormat &formato, double recuo)
+{
+    QList<QTextOption::Tab> tabs = formato.tabPositions();
+    if (tabs.isEmpty())
+        return;
+    for (QTextOption::Tab &t : tabs)
+        t.position -= recuo + (t.type == QTextOption::RightTab ? kRecuoDaTabulacaoADireita : 0.0);
+    formato.setTabPositions(tabs);
+}
+
+QList<QTextOption::Tab> tabulacoesDoArquivo(const QTextBlockFormat &formato, double recuo)
+{
+    QList<QTextOption::Tab> tabs = formato.tabPositions();
+    for (QTextOption::Tab &t : tabs)
+        t.position += recuo + (t.type == QTextOption::RightTab ? kRecuoDaTabulacaoADireita : 0.0);
+    return tabs;
+}
+
 QString rotuloDoItem(const QTextBlock &bloco)
 {
     const QTextList *lista = bloco.textList();

@@ -50,6 +50,22 @@ inline constexpr char16_t kSemGuia = u' ';
 QString guias(const QTextFormat &formato);
 void definirGuias(QTextFormat &formato, const QString &guias);
 
+// Table: one the program's reports write themselves, laid out by the report for the editor's page
+// (its rows may reach a little past the text, as they always did): fitted to no page's text. The
+// RTF writer marks it ("{\*\velmoratabela}" in its rows, which other readers skip) and the reader
+// reads the mark back.
+constexpr int kPropriedadeTabelaDoPrograma = QTextFormat::UserProperty + 65;
+
+// Tab stops: RTF and DOCX measure them from the page's margin, the layout from the paragraph's
+// indent (`recuo`, the left margin of its lines); and the layout keeps each line a little narrower
+// than the text between the margins (room for the caret), so that a right tab at the text's edge,
+// as tables of contents have it, would send what follows it to a line of its own. The readers give
+// the layout each stop from the indent, a right one a pixel in; the writers write each stop as it
+// was read.
+constexpr double kRecuoDaTabulacaoADireita = 1.0;
+void tabulacoesParaOLayout(QTextBlockFormat &formato, double recuo);
+QList<QTextOption::Tab> tabulacoesDoArquivo(const QTextBlockFormat &formato, double recuo);
+
 bool sublinhadoDuplo(const QTextFormat &formato);
 
 // Picture: anchored at the middle of the column (Word's and LibreOffice's centred floating

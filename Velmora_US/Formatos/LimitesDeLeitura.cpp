@@ -66,6 +66,8 @@ QString OmissoesDaLeitura::mensagem() const
         {.tipo = ImagensIlegiveis, .nome = "imagens em formato que o editor não abre"},
         {.tipo = Revisoes, .nome = "texto excluído com controle de alterações"},
         {.tipo = BlocosDeSecoes, .nome = "cabeçalhos e rodapés próprios de seções do documento (as páginas mostram os da última seção)"},
+        {.tipo = ColunasDeSecoes, .nome = "as colunas de seções (o texto delas fica numa coluna só)"},
+        {.tipo = PaginaPequena, .nome = "o tamanho da página, menor que o de qualquer papel (foi usada a página A4 do editor)"},
     };
     QStringList tipos;
     for (const auto &[tipo, nome] : kNomes)

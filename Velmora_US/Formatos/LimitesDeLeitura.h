@@ -47,6 +47,11 @@ struct OmissoesDaLeitura {
         Revisoes = 1u << 6,
         // Headers and footers of a section other than the last that its pages would show.
         BlocosDeSecoes = 1u << 10,
+        // A section's columns: its text is laid out in one.
+        ColunasDeSecoes = 1u << 11,
+        // A page smaller than any paper (ModeloDePagina::menorQueQualquerPapel), read as the
+        // editor's default page.
+        PaginaPequena = 1u << 12,
     };
     unsigned naoMantidos = 0;
     void anotar(Tipo tipo) { naoMantidos |= tipo; }

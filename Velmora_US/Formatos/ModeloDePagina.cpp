@@ -1,12 +1,18 @@
 #include "ModeloDePagina.h"
 
+#include "EspacamentoDeLinhas.h"
 #include "LinhaHorizontal.h"
 #include "RtfReader.h"
+#include "RtfWriter.h"
 #include "TextoOculto.h"
 
 #include <QPageSize>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+
+#include <algorithm>
 
 int ModeloDePagina::centimetrosParaTwips(double cm)
 {
@@ -24,6 +30,13 @@ int ModeloDePagina::larguraUtil() const
     return qMax(w, kTwipsPorPolegada);
 }
 
+void ModeloDePagina::tomarMedidasPadrao()
+{
+    ModeloDePagina padrao;
+    padrao.copiarBlocos(*this);
+    *this = padrao;
+}
+
 QSizeF ModeloDePagina::tamanhoEmPixels() const
 {
     const int w = paisagem ? qMax(largura, altura) : largura;
@@ -39,9 +52,11 @@ QMarginsF ModeloDePagina::margensEmPixels() const
 
 namespace {
 
-// The height in document pixels of a block laid out at `largura` twips. Laying a letterhead out
-// takes a while and every paint of the page view asks, so the last answers are kept; the blocks of
-// one page model share their text, which is compared by address first.
+// The height in document pixels of a block laid out at `largura` twips, with the space above its
+// first paragraph and below its last (the layout leaves those out at a frame's edges; word
+// processors count them in a header's and a footer's height: they part the block from the body).
+// Laying a letterhead out takes a while and every paint of the page view asks, so the last answers
+// are kept; the blocks of one page model share their text, which is compared by address first.
 double alturaDoRtf(const QString &rtf, int largura)
 {
     struct Altura {
@@ -61,6 +76,11 @@ double alturaDoRtf(const QString &rtf, int largura)
         doc->setDocumentMargin(0);
         doc->setTextWidth(ModeloDePagina::twipsParaPixels(largura));
         altura = doc->size().height();
+        const QTextFrame *raiz = doc->rootFrame();
+        if (const QTextBlock primeiro = doc->firstBlock(); doc->frameAt(primeiro.position()) == raiz)
+            altura += qMax(0.0, primeiro.blockFormat().topMargin());
+        if (const QTextBlock ultimo = doc->lastBlock(); doc->frameAt(ultimo.position()) == raiz)
+            altura += qMax(0.0, ultimo.blockFormat().bottomMargin());
     }
     if (alturas.size() >= 16)
         alturas.removeFirst();
@@ -99,6 +119,62 @@ QMarginsF ModeloDePagina::margensDoCorpo(int numero, int total) const
         m.setBottom(soma > 0 ? sobra * m.bottom() / soma : 0);
     }
     return m;
+}
+
+namespace {
+
+// The block `rtf` at least `altura` document pixels tall at `largura` twips: the room it lacks
+// goes below its last paragraph (a header's room above the body) or above its first (a footer's).
+void comAlturaMinima(QString &rtf, double altura, int largura, ParteDaPagina parte)
+{
+    const double falta = altura - alturaDoRtf(rtf, largura);
+    if (falta < 0.5)
+        return;
+    std::unique_ptr<QTextDocument> doc = ModeloDePagina::documentoDeRtf(rtf);
+    const QTextBlock bloco = parte == ParteDaPagina::Cabecalho ? doc->lastBlock() : doc->firstBlock();
+    QTextBlockFormat f = bloco.blockFormat();
+    if (parte == ParteDaPagina::Cabecalho)
+        f.setBottomMargin(f.bottomMargin() + falta);
+    else
+        f.setTopMargin(f.topMargin() + falta);
+    QTextCursor(bloco).setBlockFormat(f);
+    RtfWriter escritor;
+    rtf = QString::fromLatin1(escritor.escrever(doc.get()));
+}
+
+} // namespace
+
+void ModeloDePagina::tomarMargensDaPrimeiraPagina(int superior, int inferior)
+{
+    for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape}) {
+        const bool cima = parte == ParteDaPagina::Cabecalho;
+        int &margem = cima ? margemSuperior : margemInferior;
+        const int daPrimeira = qBound(0, cima ? superior : inferior, 31680);
+        const int distancia = cima ? distanciaCabecalho : distanciaRodape;
+        if (daPrimeira == margem)
+            continue;
+        // The blocks of the pages of the larger margin: the first page's, or every other range's.
+        QList<FaixaDePaginas> faixas;
+        if (daPrimeira > margem) {
+            faixas = {FaixaDePaginas::Primeira};
+        } else {
+            for (const FaixaDePaginas f : kFaixas)
+                if (f != FaixaDePaginas::Primeira && !bloco(parte, f).isEmpty())
+                    faixas.append(f);
+            // Every page after the first shows one of them.
+            if (bloco(parte, FaixaDePaginas::Todas).isEmpty())
+                faixas.clear();
+        }
+        const bool comConteudo = !faixas.isEmpty() && std::all_of(faixas.cbegin(), faixas.cend(), [&](FaixaDePaginas f) {
+            return !blocoEmBranco(bloco(parte, f));
+        });
+        if (!comConteudo)
+            continue;
+        const int maior = qMax(daPrimeira, margem);
+        for (const FaixaDePaginas f : std::as_const(faixas))
+            comAlturaMinima(bloco(parte, f), twipsParaPixels(maior - distancia), larguraUtil(), parte);
+        margem = qMin(daPrimeira, margem);
+    }
 }
 
 QSizeF ModeloDePagina::tamanhoDaFolha() const
@@ -414,6 +490,28 @@ std::unique_ptr<QTextDocument> ModeloDePagina::documentoDeRtf(const QString &rtf
         RtfReader leitor;
         leitor.ler(rtf, doc.get());
     }
+    return doc;
+}
+
+std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoBlocoParaArquivo(const QString &rtf)
+{
+    std::unique_ptr<QTextDocument> doc = documentoDeRtf(rtf);
+    const QTextBlock ultimo = doc->lastBlock();
+    const bool aposTabela = ultimo.length() == 1 && ultimo.previous().isValid()
+                            && doc->frameAt(ultimo.position()) == doc->rootFrame()
+                            && doc->frameAt(ultimo.previous().position()) != doc->rootFrame();
+    if (!doc->isEmpty() && !aposTabela)
+        return doc;
+    // The exact line replaces the spacing the paragraph was read with, which the writers would
+    // write in its place.
+    QTextBlockFormat f = EspacamentoDeLinhas::semAjuste(ultimo.blockFormat());
+    f.setLineHeight(twipsParaPixels(20), QTextBlockFormat::FixedHeight);
+    QTextCharFormat c;
+    c.setFontPointSize(1);
+    QTextCursor cursor(ultimo);
+    cursor.setBlockFormat(f);
+    cursor.setBlockCharFormat(c);
+    cursor.setCharFormat(c);
     return doc;
 }
 

@@ -114,6 +114,13 @@ public:
     static double twipsParaPixels(int twips) { return twips / 15.0; }
     static int pixelsParaTwips(double pixels) { return qRound(pixels * 15.0); }
 
+    // Whether the paper is smaller than any a printer takes (under an inch either way): no page a
+    // report is laid out on (a damaged or hostile file's), which the readers read as the editor's.
+    bool menorQueQualquerPapel() const { return qMin(largura, altura) < kTwipsPorPolegada; }
+    // The editor's page (paper, orientation, margins, distances) in place of this one's; the
+    // blocks stay.
+    void tomarMedidasPadrao();
+
     // The paper as it lies (orientation applied) and the margins, in document pixels.
     QSizeF tamanhoEmPixels() const;
     QMarginsF margensEmPixels() const;
@@ -124,6 +131,13 @@ public:
     // bottom where that page's header or footer would otherwise run over the text; never less
     // than an inch of text.
     QMarginsF margensDoCorpo(int numero, int total) const;
+    // Page 1 laid out within top and bottom margins of its own (a first page of a page style of its
+    // own, which word processors write as a section of that page), the other pages within these:
+    // each side takes the smaller margin, and the block of the pages whose margin is the larger
+    // gets the rest as room between it and the body, as a header or footer taller than its margin
+    // pushes the body, here and in other word processors. A side whose pages of the larger margin
+    // show no block with content (nothing to carry the room) keeps its margin.
+    void tomarMargensDaPrimeiraPagina(int superior, int inferior);
     // Lays `documento` out on one sheet as wide as this paper and endless, with the left and right
     // margins on its root frame; PaginasDoDocumento cuts it into pages.
     void aplicarAoDocumento(QTextDocument *documento) const;
@@ -152,6 +166,11 @@ public:
     std::unique_ptr<QTextDocument> documentoDoCabecalho() const;
     std::unique_ptr<QTextDocument> documentoDoRodape() const;
     static std::unique_ptr<QTextDocument> documentoDeRtf(const QString &rtf);
+    // A block as the writers write it. The empty paragraphs the layout gives no height (the one of
+    // a blank block, the one after a table that ends a block) are written with no height (exact
+    // lines of a point, in a font of a point; their spacing kept): other word processors give an
+    // empty paragraph a line of its font, which would part the block further from the body.
+    static std::unique_ptr<QTextDocument> documentoDoBlocoParaArquivo(const QString &rtf);
     // A block that is there and shows nothing: missing, or a text without content.
     static bool blocoEmBranco(const QString &rtf);
     // The text the readers keep for a block that is there and blank.

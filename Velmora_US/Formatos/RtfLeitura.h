@@ -161,6 +161,8 @@ struct DefLinha {
     Qt::Alignment alinhamento = Qt::AlignLeft;
     // A row repeated at the top of each page the table goes on to ("\trhdr").
     bool repetida = false;
+    // A row of a table the program's reports write ("{\*\velmoratabela}", our own group).
+    bool doPrograma = false;
     Borda bordas[4];
     Margem margens[4];
     QList<DefCelula> celulas;
@@ -179,6 +181,13 @@ struct ParagrafoLido {
     QTextCharFormat caracteres;
     QList<Trecho> trechos;
     std::shared_ptr<TabelaLida> tabela;
+    // A list item: its list's words and the label read as text ("\listtext"), to place it in its
+    // list when the table is placed.
+    struct Item {
+        PropsParagrafo props;
+        QString rotulo;
+    };
+    std::shared_ptr<const Item> item;
 };
 
 struct CelulaLida {
@@ -359,7 +368,9 @@ private:
     // own characters when it has none).
     QTextBlockFormat paraOLayout(const Saida &o, const QTextBlockFormat &bloco, const QList<Trecho> &trechos,
                                  const QTextCharFormat &caracteres) const;
-    void colocarNaLista(Saida &o, const PropsParagrafo &p);
+    // Makes the block at `cursor` (in the body or in a table's cell of output `o`) an item of the
+    // paragraph's list, by its words `p` and the label read as text `rotulo`.
+    void colocarNaLista(Saida &o, QTextCursor &cursor, const PropsParagrafo &p, const QString &rotulo);
     void colocarNotas();
     QChar deByte(int byte) const;
     QString deTextoDaFonte(QStringView s) const;
@@ -415,6 +426,7 @@ private:
     void hCorDoTexto(const Token &t, int);
     void hCorDeFundo(const Token &t, int);
     void hTrowd(const Token &t, int);
+    void hTabelaDoPrograma(const Token &t, int);
     void hCellx(const Token &t, int);
     void hTrgaph(const Token &t, int);
     void hTrleft(const Token &t, int);
@@ -439,6 +451,7 @@ private:
     void hSect(const Token &t, int);
     void hSectd(const Token &t, int);
     void hSbk(const Token &t, int pagina);
+    void hColunas(const Token &t, int);
     void hViuvas(const Token &t, int ligar);
     void hControleDeViuvas(const Token &t, int);
     void hDeftab(const Token &t, int);

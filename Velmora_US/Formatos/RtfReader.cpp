@@ -522,6 +522,17 @@ bool RtfReader::ler(const QString &rtf, QTextDocument *documento)
     documento->setUndoRedoEnabled(false);
     QTextCursor cursor(documento);
     const bool ok = executar(rtf, cursor, true);
+    // A page smaller than any paper is the editor's, and a section's such page the document's.
+    if (m_pagina.menorQueQualquerPapel()) {
+        m_pagina.tomarMedidasPadrao();
+        m_omissoes.anotar(OmissoesDaLeitura::PaginaPequena);
+    }
+    for (SecoesDoDocumento::SecaoLida &s : m_secoes)
+        if (s.pagina.menorQueQualquerPapel()) {
+            s.pagina = m_pagina;
+            s.pagina.limparBlocos();
+            m_omissoes.anotar(OmissoesDaLeitura::PaginaPequena);
+        }
     // Sections of pages of their own, a document's only (an insertion takes the text alone), and
     // tables within the text of their pages (a text that names no page goes on the editor's).
     if (!m_secoes.isEmpty())

@@ -140,7 +140,7 @@ std::optional<int> numeroDoRotulo(QString rotulo, const QTextListFormat &formato
 
 } // namespace
 
-void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
+void RtfReader::Leitura::colocarNaLista(Saida &o, QTextCursor &cursor, const PropsParagrafo &p, const QString &rotulo)
 {
     int nfc = 23;
     QString antes, depois;
@@ -181,7 +181,7 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
     // next number it is (a list that goes on after another started over), or starts a list there.
     QTextList *existente = o.listas.value(chave);
     if (existente && existente->count() > 0) {
-        if (const std::optional<int> numero = numeroDoRotulo(m_rotuloDoParagrafo, existente->format());
+        if (const std::optional<int> numero = numeroDoRotulo(rotulo, existente->format());
             numero && *numero != FormatosExtras::inicioDaLista(existente->format()) + existente->count()) {
             existente = nullptr;
             const QList<QTextList *> &anteriores = o.todasAsListas[chave];
@@ -192,7 +192,7 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
     }
     if (existente) {
         o.listas.insert(chave, existente);
-        FormatosExtras::incluirNaLista(existente, o.cursor.block());
+        FormatosExtras::incluirNaLista(existente, cursor.block());
         return;
     }
     // The numbers of the levels above, where the level's text shows them ("1.1."): the items of
@@ -214,9 +214,9 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, const PropsParagrafo &p)
     }
     // The list starts at its level's start, or at the number its first label shows.
     int inicio = niveis ? niveis->at(p.nivel).inicio : 1;
-    if (const std::optional<int> numero = numeroDoRotulo(m_rotuloDoParagrafo, lf))
+    if (const std::optional<int> numero = numeroDoRotulo(rotulo, lf))
         inicio = *numero;
-    QTextList *nova = o.cursor.createList(lf);
+    QTextList *nova = cursor.createList(lf);
     if (inicio != 1)
         FormatosExtras::definirInicioDaLista(nova, inicio);
     o.listas.insert(chave, nova);

@@ -98,6 +98,13 @@ void RtfReader::Leitura::hSbk(const Token &, int pagina)
         m_secaoPendente = false;
 }
 
+void RtfReader::Leitura::hColunas(const Token &t, int)
+{
+    // A section of several columns ("\cols2") is laid out in one: the physician is told.
+    if (t.temValor && t.valor > 1)
+        m_omissoes.anotar(OmissoesDaLeitura::ColunasDeSecoes);
+}
+
 void RtfReader::Leitura::hViuvas(const Token &, int ligar)
 {
     estado().par.controleDeViuvas = ligar != 0;

@@ -94,6 +94,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {.nome = u"saftnnchi", .fn = &L::hNumeracaoDasNotas, .arg = 15},
             {.nome = u"saftnstart", .fn = &L::hNumeracaoDasNotas, .arg = 19},
             {.nome = u"annotation", .fn = &L::hNaoMantido, .arg = OmissoesDaLeitura::Comentarios, .destino = true},
+            {.nome = u"velmoratabela", .fn = &L::hTabelaDoPrograma, .arg = 0, .destino = true},
             {.nome = u"atnid", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"atnauthor", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"xe", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
@@ -155,6 +156,7 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {.nome = u"sbkodd", .fn = &L::hSbk, .arg = 1},
             {.nome = u"sbkeven", .fn = &L::hSbk, .arg = 1},
             {.nome = u"sbkcol", .fn = &L::hSbk, .arg = 0},
+            {.nome = u"cols", .fn = &L::hColunas, .arg = 0},
             {.nome = u"tx", .fn = &L::hTx, .arg = 0},
             {.nome = u"tqr", .fn = &L::hTipoDeTab, .arg = 1},
             {.nome = u"tqc", .fn = &L::hTipoDeTab, .arg = 2},
@@ -686,6 +688,12 @@ void RtfReader::Leitura::hTrowd(const Token &, int)
 {
     m_linha = DefLinha();
     m_bordaAtual = nullptr;
+}
+
+void RtfReader::Leitura::hTabelaDoPrograma(const Token &, int)
+{
+    m_linha.doPrograma = true;
+    estado().destino = Destino::Ignorar;
 }
 
 void RtfReader::Leitura::hCellx(const Token &t, int)

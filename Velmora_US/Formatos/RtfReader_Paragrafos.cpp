@@ -70,6 +70,7 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
             tabs.append(QTextOption::Tab(px(posicao), t, tipo == 3 ? QChar(u',') : QChar()));
         }
         f.setTabPositions(tabs);
+        FormatosExtras::tabulacoesParaOLayout(f, naLista ? 0.0 : px(p.esquerda));
         FormatosExtras::definirGuias(f, guias);
     }
     FormatosExtras::Bordas bordas;
@@ -206,7 +207,7 @@ void RtfReader::Leitura::emitirNoCorpo(Terminador t)
     }
     escreverBloco(o);
     if (naLista)
-        colocarNaLista(o, estado().par);
+        colocarNaLista(o, o.cursor, estado().par, m_rotuloDoParagrafo);
     if (t == Terminador::Paragrafo)
         o.novoBloco = true;
 }

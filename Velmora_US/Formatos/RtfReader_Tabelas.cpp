@@ -3,6 +3,8 @@
 
 #include "RtfLeitura.h"
 
+#include "FormatosExtras.h"
+
 #include <QTextTable>
 
 #include <algorithm>
@@ -22,8 +24,12 @@ void RtfReader::Leitura::emitirNaTabela(Terminador t)
         o.pendente.clear();
         return;
     }
-    celula->paragrafos.append(
-        ParagrafoLido{paraOLayout(o, formatoDeBloco(estado().par), o.pendente, estado().car), estado().car, std::move(o.pendente), {}});
+    const PropsParagrafo &props = estado().par;
+    std::shared_ptr<const ParagrafoLido::Item> item;
+    if (props.lista > 0 || props.numeracaoAntiga > 0)
+        item = std::make_shared<const ParagrafoLido::Item>(ParagrafoLido::Item{props, m_rotuloDoParagrafo});
+    celula->paragrafos.append(ParagrafoLido{paraOLayout(o, formatoDeBloco(props), o.pendente, estado().car), estado().car,
+                                            std::move(o.pendente), {}, std::move(item)});
     o.pendente.clear();
     o.primeiroNaCelula = false;
     if (t != Terminador::Celula && t != Terminador::CelulaAninhada)
@@ -146,6 +152,8 @@ QTextTableFormat RtfReader::Leitura::formatoDaTabela(const DefLinha &linha)
     tf.setBorderStyle(borda > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
     tf.setAlignment(linha.alinhamento);
     tf.setProperty(RtfComum::kPropriedadeRecuoDaTabela, linha.recuo);
+    if (linha.doPrograma)
+        tf.setProperty(FormatosExtras::kPropriedadeTabelaDoPrograma, true);
     return tf;
 }
 
@@ -390,6 +398,8 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
                     }
                     primeiroParagrafo = aposTabela = false;
                     inserirTrechos(cursor, par.trechos);
+                    if (par.item)
+                        colocarNaLista(saida(), cursor, par.item->props, par.item->rotulo);
                 }
             }
             const DefCelula &d = p.lidas.front()->definicao;

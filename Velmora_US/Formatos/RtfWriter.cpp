@@ -556,6 +556,8 @@ QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QLis
     const int repetidas = qMin(tf.headerRowCount(), tabela->rows());
     QByteArray d;
     d += "\\trowd\\trgaph" + QByteArray::number(gap) + "\\trleft" + QByteArray::number(recuo);
+    if (tf.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma))
+        d += "{\\*\\velmoratabela}";
     if (r < repetidas)
         d += "\\trhdr";
     if (alinhamento == Qt::AlignHCenter || alinhamento == Qt::AlignCenter)
@@ -669,8 +671,9 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
     if (const int v = twips(f.rightMargin()))
         p.direitaETabulacoes += "\\ri" + QByteArray::number(v);
     const QString guias = FormatosExtras::guias(f);
-    for (qsizetype i = 0; i < f.tabPositions().size(); ++i) {
-        const QTextOption::Tab tab = f.tabPositions()[i];
+    const QList<QTextOption::Tab> tabulacoes = FormatosExtras::tabulacoesDoArquivo(f, esquerda);
+    for (qsizetype i = 0; i < tabulacoes.size(); ++i) {
+        const QTextOption::Tab tab = tabulacoes[i];
         switch (i < guias.size() ? guias[i].unicode() : FormatosExtras::kSemGuia) {
         case u'.': p.direitaETabulacoes += "\\tldot"; break;
         case u'-': p.direitaETabulacoes += "\\tlhyph"; break;
@@ -1053,7 +1056,7 @@ QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::op
             for (const auto &[palavra, rtf] : daParte) {
                 if (rtf->isEmpty())
                     continue;
-                grupos.push_back({palavra, ModeloDePagina::documentoDeRtf(*rtf)});
+                grupos.push_back({palavra, ModeloDePagina::documentoDoBlocoParaArquivo(*rtf)});
                 e.recolher(grupos.back().documento.get());
             }
         }

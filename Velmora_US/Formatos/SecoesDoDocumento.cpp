@@ -1,9 +1,16 @@
 #include "SecoesDoDocumento.h"
 
+#include "FormatosExtras.h"
+#include "RtfComum.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -224,34 +231,93 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
 
 namespace {
 
-void ajustarTabela(QTextTable *tabela, double largura);
+void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo);
+
+// The width the text of column `coluna` of `tabela` needs at least, in document pixels: its
+// longest word, in its font, with the paragraph's indents and the cell's padding at the sides (the
+// cells that span columns and the tables inside cells left out).
+double larguraDaMaiorPalavra(const QTextTable *tabela, int coluna, const QTextTableFormat &f)
+{
+    const QTextDocument *doc = tabela->document();
+    QPaintDevice *dispositivo = doc->documentLayout() ? doc->documentLayout()->paintDevice() : nullptr;
+    static const QRegularExpression espacos(QStringLiteral("\\s+"));
+    double maior = 0;
+    for (int linha = 0; linha < tabela->rows(); ++linha) {
+        const QTextTableCell celula = tabela->cellAt(linha, coluna);
+        if (!celula.isValid() || celula.row() != linha || celula.column() != coluna || celula.columnSpan() != 1)
+            continue;
+        const QTextTableCellFormat cf = celula.format().toTableCellFormat();
+        const auto margem = [&](bool temPropria, double propria) { return temPropria ? propria : f.cellPadding(); };
+        const double lados = margem(cf.hasProperty(QTextFormat::TableCellLeftPadding), cf.leftPadding())
+                             + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
+        for (QTextBlock b = doc->findBlock(celula.firstPosition()); b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
+            if (doc->frameAt(b.position()) != tabela)
+                continue;
+            const QTextBlockFormat bf = b.blockFormat();
+            const double recuos = qMax(0.0, bf.leftMargin()) + qMax(0.0, bf.rightMargin()) + qMax(0.0, bf.textIndent())
+                                  + (b.textList() ? b.textList()->format().indent() * doc->indentWidth() : 0.0);
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragmento = it.fragment();
+                const QFont fonte = fragmento.charFormat().font().resolve(doc->defaultFont());
+                const QFontMetricsF medidas = dispositivo ? QFontMetricsF(fonte, dispositivo) : QFontMetricsF(fonte);
+                for (const QString &palavra : fragmento.text().split(espacos, Qt::SkipEmptyParts))
+                    maior = qMax(maior, medidas.horizontalAdvance(palavra) + recuos + lados);
+            }
+        }
+    }
+    return maior;
+}
 
 void ajustarTabelas(QTextFrame *quadro, double largura)
 {
     for (QTextFrame *filho : quadro->childFrames())
         if (auto *tabela = qobject_cast<QTextTable *>(filho))
-            ajustarTabela(tabela, largura);
+            ajustarTabela(tabela, largura, true);
 }
 
-void ajustarTabela(QTextTable *tabela, double largura)
+void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
 {
     QTextTableFormat f = tabela->format();
+    if (f.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma))
+        return;
     QList<QTextLength> colunas = f.columnWidthConstraints();
     double fixas = 0;
     for (const QTextLength &l : std::as_const(colunas))
         if (l.type() == QTextLength::FixedLength)
             fixas += l.rawValue();
     // What the table takes beside its columns: the spacing between and around its cells, its
-    // border and its margins (a negative indent reaches into the page's margin).
+    // border and its margins.
     const double resto = f.cellSpacing() * (tabela->columns() + 1) + 2 * f.border() + f.leftMargin() + f.rightMargin();
-    if (fixas > 0 && fixas + resto > largura + 0.5 && largura - resto > 0) {
-        const double fator = (largura - resto) / fixas;
-        for (QTextLength &l : colunas)
-            if (l.type() == QTextLength::FixedLength)
-                l = QTextLength(QTextLength::FixedLength, l.rawValue() * fator);
+    // A table of the body has in the files the indent its rows have: a negative one reaches into
+    // the page's margin, room the table has where other word processors lay it out (the writers
+    // write a table with none as reaching its cells' padding into it). A table in a cell is
+    // fitted to the cell's text.
+    const double recuo = !doCorpo ? 0.0
+                         : f.hasProperty(RtfComum::kPropriedadeRecuoDaTabela)
+                             ? ModeloDePagina::twipsParaPixels(f.intProperty(RtfComum::kPropriedadeRecuoDaTabela))
+                             : -f.cellPadding();
+    if (fixas > 0 && fixas + resto + recuo > largura + 0.5 && largura - resto - recuo > 0) {
+        // Each column gives the same share of the room it has past its longest word, as word
+        // processors narrow a table: no word is broken while a column has room to give. With no
+        // such room, every column narrows in proportion.
+        const double alvo = largura - resto - recuo;
+        QList<double> minimos(colunas.size(), 0);
+        double somaDosMinimos = 0;
+        for (qsizetype c = 0; c < colunas.size(); ++c)
+            if (colunas[c].type() == QTextLength::FixedLength) {
+                minimos[c] = qMin(colunas[c].rawValue(), larguraDaMaiorPalavra(tabela, int(c), f));
+                somaDosMinimos += minimos[c];
+            }
+        const bool porPalavras = somaDosMinimos < alvo && fixas > somaDosMinimos;
+        const double fator = porPalavras ? (alvo - somaDosMinimos) / (fixas - somaDosMinimos) : alvo / fixas;
+        for (qsizetype c = 0; c < colunas.size(); ++c)
+            if (colunas[c].type() == QTextLength::FixedLength) {
+                const double l = colunas[c].rawValue();
+                colunas[c] = QTextLength(QTextLength::FixedLength, porPalavras ? minimos[c] + (l - minimos[c]) * fator : l * fator);
+            }
         f.setColumnWidthConstraints(colunas);
-        if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura)
-            f.setWidth(QTextLength(QTextLength::FixedLength, largura));
+        if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura - recuo)
+            f.setWidth(QTextLength(QTextLength::FixedLength, largura - recuo));
         tabela->setFormat(f);
     }
     // A table inside a cell within the cell's text: one of fixed columns wider than it would widen
@@ -278,7 +344,7 @@ void ajustarTabela(QTextTable *tabela, double largura)
         texto -= margem(cf.hasProperty(QTextFormat::TableCellLeftPadding), cf.leftPadding())
                  + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
         if (texto > 0)
-            ajustarTabela(interna, texto);
+            ajustarTabela(interna, texto, false);
     }
 }
 

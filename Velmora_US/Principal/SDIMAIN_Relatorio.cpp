@@ -186,7 +186,7 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
         WPRichText1->novoParagrafo();
     QString erro;
     // A damaged report text is read as far as it goes: the physician sees what could be read.
-    if (!WPRichText1->inserirRtf(Relatorio.RTF_String, &erro))
+    if (!WPRichText1->inserirLaudoDoPrograma(Relatorio.RTF_String, &erro))
         Alimenta_Log(QStringLiteral("Erro: o texto do laudo ") + TipoDeExame + QStringLiteral(" não foi lido por inteiro: ") + erro);
 
     const bool codigoValido = codigoDeExameValido(TipoDeExame);

@@ -17,6 +17,7 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/SDIMAIN.h"
 #include "RtfComum.h"
+#include "SecoesDoDocumento.h"
 #include "Comum/TabelaRTF.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -1100,4 +1101,102 @@ TEST(PaginasDeSecoes, TabelaMaisLargaQueAPaginaDoEditorCabeNoTexto)
         if (caso.desfazer)
             caso.desfazer(w);
     }
+}
+
+// A selection from a few characters before a landscape section into its first line (Shift+Right
+// into its first word, Shift+Down into its first line) covers what the physician selected, not
+// the whole section: Delete removes those characters and the break between the two, the rest of
+// the section stays on its landscape page, and one undo brings everything back.
+TEST(PaginasDeSecoes, SelecaoQueEntraNaSecaoApagaSoOSelecionado)
+{
+    QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/secao_em_paisagem_libreoffice.docx"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray docx = arquivo.readAll();
+    for (const bool descendo : {false, true}) {
+        SCOPED_TRACE(descendo ? "Shift+Down" : "Shift+Right");
+        TWPRichText w;
+        w.resize(1000, 800);
+        w.show();
+        ASSERT_TRUE(w.carregarDocx(docx));
+        w.setFocus();
+        QApplication::processEvents();
+        QTextDocument *doc = w.document();
+        ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+        const QString antes = w.textoVisivel();
+        const int paginas = w.numeroDePaginas();
+        const QTextBlock exame = doc->findBlock(doc->find(QStringLiteral("Exame realizado")).position());
+        const QTextBlock titulo = doc->findBlock(SecoesDoDocumento::secoes(doc).front()->firstPosition());
+        ASSERT_EQ(titulo.text(), QStringLiteral("Tabela de medidas"));
+        QTextCursor c(doc);
+        c.setPosition(exame.position() + exame.length() - 1 - 5);
+        w.setTextCursor(c);
+        // Where the physician's selection ends, as the caret moves there without a selection.
+        QTextCursor fim = c;
+        if (descendo) {
+            fim.movePosition(QTextCursor::Down);
+            QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
+        } else {
+            fim.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 8);
+            for (int i = 0; i < 8; ++i)
+                QTest::keyClick(&w, Qt::Key_Right, Qt::ShiftModifier);
+        }
+        ASSERT_EQ(fim.block(), titulo);
+        const int noTitulo = fim.position() - titulo.position();
+        ASSERT_GT(noTitulo, 0);
+        const QString textoDoExame = exame.text(), textoDoTitulo = titulo.text();
+        QTest::keyClick(&w, Qt::Key_Delete);
+        QString esperado = antes;
+        esperado.replace(textoDoExame + u'\n' + textoDoTitulo, textoDoExame.chopped(5) + textoDoTitulo.mid(noTitulo));
+        ASSERT_NE(esperado, antes);
+        EXPECT_EQ(w.textoVisivel(), esperado);
+        ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+        EXPECT_FALSE(doc->find(QStringLiteral("Método")).isNull());
+        EXPECT_TRUE(SecoesDoDocumento::pagina(SecoesDoDocumento::secoes(doc).front()).paisagem);
+        EXPECT_EQ(w.numeroDePaginas(), paginas);
+        w.undo();
+        EXPECT_EQ(w.textoVisivel(), antes);
+        EXPECT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+    }
+}
+
+// The same selection out of a section's end into the text after it, copied, and typed over: the
+// copy holds what was selected, a paragraph apart on each side of the edge, and a typed letter
+// takes the place of the selected characters and of the break, the rest staying where it was (the
+// section's last paragraph after its table left empty, with no place on any page: no page more).
+TEST(PaginasDeSecoes, SelecaoQueSaiDaSecaoCopiadaESubstituida)
+{
+    QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/secao_em_paisagem_libreoffice.docx"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    TWPRichText w;
+    w.resize(1000, 800);
+    w.show();
+    ASSERT_TRUE(w.carregarDocx(arquivo.readAll()));
+    w.setFocus();
+    QApplication::processEvents();
+    QTextDocument *doc = w.document();
+    const QString antes = w.textoVisivel();
+    const int paginas = w.numeroDePaginas();
+    const auto semLinhasVazias = [](const QString &texto) { return texto.split(u'\n', Qt::SkipEmptyParts).join(u'\n'); };
+    const QTextBlock fimDaTabela = doc->findBlock(doc->find(QStringLiteral("Fim da tabela.")).position());
+    ASSERT_TRUE(SecoesDoDocumento::ehSecao(doc->frameAt(fimDaTabela.position())));
+    QTextCursor c(doc);
+    c.setPosition(fimDaTabela.position() + fimDaTabela.length() - 1 - 3);
+    w.setTextCursor(c);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&w, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_NE(w.selecaoEntreSecoes().first, -1);
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("la.\nCo"));
+    QTest::keyClick(&w, Qt::Key_X);
+    QString esperado = antes;
+    esperado.replace(QStringLiteral("Fim da tabela.\nConclusão"), QStringLiteral("Fim da tabexnclusão"));
+    ASSERT_NE(esperado, antes);
+    EXPECT_EQ(semLinhasVazias(w.textoVisivel()), esperado);
+    ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+    EXPECT_EQ(w.numeroDePaginas(), paginas);
+    EXPECT_EQ(w.selecaoEntreSecoes().first, -1);
+    // Delete and the typed letter: two steps back.
+    w.undo();
+    w.undo();
+    EXPECT_EQ(w.textoVisivel(), antes);
 }

@@ -824,3 +824,40 @@ TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
     EXPECT_EQ(linhasDasCelulasNoOdf(odf.value(QStringLiteral("grade.docx"))), QStringLiteral("TLBR TLBR TLBR TLBR"));
     EXPECT_EQ(linhasDasCelulasNoOdf(odf.value(QStringLiteral("pandoc.docx"))), QStringLiteral("--B- --B- ---- ----"));
 }
+
+// A table of contents as LibreOffice writes it (RTF and DOCX): each entry ends in a right tab at
+// the text's edge with a dot leader, the second level indented. The files measure tab stops from
+// the margin, the layout from the indent: every entry keeps its page number on its own line, in
+// the editor, its PDF, and read back from what the editor writes.
+TEST(DocumentosDoWordTeste, SumarioComONumeroNaLinhaDaEntrada)
+{
+    if (!temAsFerramentas({"pdftotext"}))
+        return;
+    const QStringList entradas = {QStringLiteral("Abdome superior"), QStringLiteral("Fígado e vias biliares"), QStringLiteral("Pâncreas e baço"),
+                                  QStringLiteral("Pelve"), QStringLiteral("Bexiga e próstata")};
+    for (const char *nome : {"docx/sumario_libreoffice.docx", "rtf/sumario_libreoffice.rtf"}) {
+        SCOPED_TRACE(nome);
+        const QByteArray bytes = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome));
+        const DocumentoLido lido = QByteArray(nome).endsWith(".docx") ? lerDocx(bytes) : lerRtf(bytes);
+        const DocumentoLido relidoRtf = lerRtf(escreverRtf(lido));
+        const DocumentoLido relidoDocx = lerDocx(escreverDocx(lido));
+        QTemporaryDir pasta;
+        for (const auto &[quem, l] : {std::pair<const char *, const DocumentoLido *>{"lido", &lido}, {"RTF relido", &relidoRtf},
+                                      {"DOCX relido", &relidoDocx}}) {
+            SCOPED_TRACE(quem);
+            const QString pdf = pasta.filePath(QLatin1String(quem) + QStringLiteral(".pdf"));
+            QString erro;
+            ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l->doc.get(), l->pagina, pdf, &erro)) << erro.toStdString();
+            QProcess texto;
+            texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            ASSERT_TRUE(texto.waitForFinished(60'000));
+            const QStringList linhas = QString::fromUtf8(texto.readAllStandardOutput()).split(u'\n');
+            for (const QString &entrada : entradas) {
+                // The entry's first line in the table of contents (the headings below come later).
+                const auto linha = std::find_if(linhas.cbegin(), linhas.cend(), [&](const QString &l) { return l.trimmed().startsWith(entrada); });
+                ASSERT_NE(linha, linhas.cend()) << entrada.toStdString();
+                EXPECT_TRUE(linha->contains(QRegularExpression(QStringLiteral("\\.{5,}\\s*1$")))) << linha->toStdString();
+            }
+        }
+    }
+}

@@ -219,8 +219,8 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
 
 // Styles as Word writes them, and ones no program should write: what the paragraph and the run
 // set themselves wins over their styles; a heading named "heading 3" is a heading without an
-// outline level; outline level 9 is body text; a continuous section gives no page break; a
-// chain of styles that runs in a circle is read without end and without harm.
+// outline level; outline level 9 is body text; sections that start continuously give no page
+// break; a chain of styles that runs in a circle is read without end and without harm.
 TEST(EstilosEPaginasTeste, EstilosDoWordEEstilosHostis)
 {
     const QByteArray estilos = QByteArray("<w:styles ") + kEspacoW + ">"
@@ -239,7 +239,7 @@ TEST(EstilosEPaginasTeste, EstilosDoWordEEstilosHostis)
         "<w:p><w:pPr><w:pStyle w:val=\"A\"/></w:pPr><w:r><w:t>Em círculo</w:t></w:r></w:p>"
         "<w:p><w:r><w:t xml:space=\"preserve\">Normal </w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"Forte\"/><w:sz w:val=\"16\"/></w:rPr><w:t>forte</w:t></w:r></w:p>"
         "<w:p><w:pPr><w:pStyle w:val=\"Inexistente\"/></w:pPr><w:r><w:t>Sem estilo</w:t></w:r></w:p>"
-        "</w:body></w:document>";
+        "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr></w:body></w:document>";
     const DocumentoLido l = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo}, {QStringLiteral("word/styles.xml"), estilos}}));
     const QTextDocument &doc = *l.doc;
 

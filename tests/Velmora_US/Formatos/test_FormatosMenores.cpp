@@ -113,10 +113,12 @@ QStringList formatos(const QTextDocument &doc, bool medidas = false)
         }
         if (bf.hasProperty(QTextFormat::BackgroundBrush))
             l += QStringLiteral(" {fundo %1}").arg(bf.background().color().name());
+        // Each stop where the file has it, from the margin.
         const QString guias = FormatosExtras::guias(bf);
-        for (qsizetype i = 0; i < bf.tabPositions().size(); ++i)
+        const QList<QTextOption::Tab> tabs = FormatosExtras::tabulacoesDoArquivo(bf, bf.leftMargin());
+        for (qsizetype i = 0; i < tabs.size(); ++i)
             if (i < guias.size() && guias[i] != FormatosExtras::kSemGuia)
-                l += QStringLiteral(" {tab %1 guia %2}").arg(qRound(bf.tabPositions()[i].position)).arg(guias[i]);
+                l += QStringLiteral(" {tab %1 guia %2}").arg(qRound(tabs[i].position)).arg(guias[i]);
         linhas << l;
     }
     return linhas;
@@ -187,7 +189,9 @@ TEST(FormatosMenoresTeste, CadaFormatoVoltaDeRtfEDocx)
             bordas.lados[FormatosExtras::Cima] = {caso.estilo, 40, caso.cor};
         bordas.espaco = 100;
         FormatosExtras::definirBordas(bf, bordas);
+        // Stops at 100 and 300 from the margin, as a file gives them, placed as the readers place them.
         bf.setTabPositions({QTextOption::Tab(100, QTextOption::LeftTab), QTextOption::Tab(300, QTextOption::RightTab)});
+        FormatosExtras::tabulacoesParaOLayout(bf, bf.leftMargin());
         FormatosExtras::definirGuias(bf, QString(QChar(FormatosExtras::kSemGuia)) + QChar(caso.guia));
         if (caso.cor.isValid())
             bf.setBackground(caso.cor.lighter(180));

@@ -4,10 +4,12 @@
 
 #include "AuxiliarRtf.h"
 #include "DocxReader.h"
+#include "ImpressaoDePaginas.h"
 #include "LimitesDeLeitura.h"
 #include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "SecoesDoDocumento.h"
 
 #include "PacoteZip.h"
 #include <QImage>
@@ -187,4 +189,58 @@ TEST(LimitesDeLeituraTeste, MensagemNomeiaCadaTipo)
                                            "O documento foi aberto sem o que o editor não consegue manter: comentários, caixas de "
                                            "texto, desenhos, gráficos, objetos incorporados, imagens em formato que o editor não "
                                            "abre e texto excluído com controle de alterações."));
+}
+
+// A page smaller than any paper a printer takes (under an inch either way), as a damaged or
+// hostile file may say (an RTF of 10 KB with a page of 0,07 inch was laid out as two thousand
+// pages): read as the editor's default page, and the message says so. In RTF and DOCX, for the
+// document's page and a section's.
+TEST(LimitesDeLeituraTeste, PaginaMenorQueQualquerPapelLidaComoAPadrao)
+{
+    QByteArray texto;
+    for (int i = 1; i <= 60; ++i)
+        texto += "Par\\'e1grafo " + QByteArray::number(i) + " do laudo, com texto bastante para encher uma linha inteira da p\\'e1gina.\\par\n";
+    QByteArray paragrafosDocx;
+    for (int i = 1; i <= 60; ++i)
+        paragrafosDocx += "<w:p><w:r><w:t>Parágrafo " + QByteArray::number(i) + " do laudo, com texto bastante para encher uma linha.</w:t></w:r></w:p>";
+    const QByteArray secaoPequena = "<w:sectPr><w:pgSz w:w=\"100\" w:h=\"100\"/><w:pgMar w:top=\"10\" w:right=\"10\" w:bottom=\"10\" "
+                                    "w:left=\"10\" w:header=\"0\" w:footer=\"0\"/></w:sectPr>";
+    const struct {
+        const char *caso;
+        bool docx;
+        QByteArray bytes;
+    } casos[] = {
+        {"RTF, página do documento", false, "{\\rtf1\\ansi\\paperw100\\paperh100\\margl10\\margr10\\margt10\\margb10 " + texto + "}"},
+        {"RTF, página da seção", false, "{\\rtf1\\ansi\\sectd\\pgwsxn100\\pghsxn100\\marglsxn10\\margrsxn10 " + texto + "}"},
+        {"DOCX, página do documento", true, pacote({{QStringLiteral("word/document.xml"), documento(paragrafosDocx + secaoPequena)}})},
+        {"DOCX, página de uma seção anterior", true,
+         pacote({{QStringLiteral("word/document.xml"),
+                  documento("<w:p><w:pPr>" + secaoPequena + "</w:pPr><w:r><w:t>Capa</w:t></w:r></w:p>" + paragrafosDocx)}})},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTextDocument doc;
+        ModeloDePagina pagina;
+        OmissoesDaLeitura omissoes;
+        if (c.docx) {
+            DocxReader leitor;
+            ASSERT_TRUE(leitor.ler(c.bytes, &doc));
+            pagina = leitor.pagina();
+            omissoes = leitor.omissoes();
+        } else {
+            RtfReader leitor;
+            ASSERT_TRUE(leitor.ler(c.bytes, &doc));
+            pagina = leitor.pagina();
+            omissoes = leitor.omissoes();
+        }
+        const ModeloDePagina padrao;
+        EXPECT_EQ(pagina.largura, padrao.largura);
+        EXPECT_EQ(pagina.altura, padrao.altura);
+        EXPECT_EQ(pagina.margemEsquerda, padrao.margemEsquerda);
+        EXPECT_EQ(pagina.margemSuperior, padrao.margemSuperior);
+        EXPECT_TRUE(SecoesDoDocumento::secoes(&doc).isEmpty());
+        EXPECT_LE(ImpressaoDePaginas::contarPaginas(&doc, pagina), 3);
+        EXPECT_TRUE(omissoes.mensagem().contains(QStringLiteral("o tamanho da página, menor que o de qualquer papel")))
+            << omissoes.mensagem().toStdString();
+    }
 }

@@ -528,3 +528,29 @@ TEST(ListasENotasTeste, NotasDeRodapeENotasDeFimEmDuasSequencias)
         EXPECT_TRUE(lido.contains(QRegularExpression(emOrdem(c.esperados)))) << lido.toStdString() << mensagens.toStdString();
     }
 }
+
+// Lists inside table cells keep their labels as the paragraphs of the body do: a numbered list, one
+// that starts at 3, a second level ("a)") and bullets, each in a cell, and a list of the body that
+// goes on after a table, numbered as LibreOffice numbers them; from RTF ("\intbl" with "\ls" and
+// "\ilvl") and DOCX (w:numPr in a w:tc), in the editor, its PDF and both files it writes.
+TEST(ListasENotasTeste, ListasNasCelulasDasTabelas)
+{
+    const QStringList esperados = {"-", "1.", "2.", "3.", "4.", "1.", "a)", "b)", "•", "•", "1.", "2.", "-", "-", "3."};
+    DocumentoComRotulos docx{"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_nas_celulas_libreoffice.docx"))),
+                             esperados, QStringLiteral("libreoffice/listas_nas_celulas.fodt")};
+    DocumentoComRotulos rtf{"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/listas_nas_celulas_libreoffice.rtf"))), esperados,
+                            QStringLiteral("libreoffice/listas_nas_celulas.fodt")};
+    // The second level is indented past the first, in its cell as in the body.
+    for (const DocumentoComRotulos *d : {&docx, &rtf}) {
+        SCOPED_TRACE(d->nome);
+        const QStringList textos = paragrafos(*d->doc);
+        const qsizetype primeiro = textos.indexOf(QStringLiteral("Fígado normal.")), segundo = textos.indexOf(QStringLiteral("Lobo direito."));
+        ASSERT_GE(primeiro, 0);
+        ASSERT_GE(segundo, 0);
+        const QTextBlock a = d->doc->findBlockByNumber(int(primeiro)), b = d->doc->findBlockByNumber(int(segundo));
+        EXPECT_TRUE(a.textList() && b.textList());
+        if (a.textList() && b.textList())
+            EXPECT_GT(b.textList()->format().indent(), a.textList()->format().indent());
+    }
+    conferirRotulos({&docx, &rtf});
+}

@@ -3,6 +3,7 @@
 // horizontal lines. Each row is read, checked, written back and read again with the same result.
 
 #include "AuxiliarRtf.h"
+#include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "RtfReader.h"
@@ -158,7 +159,8 @@ const Linha kLinhas[] = {
          ASSERT_EQ(tabs.size(), 2);
          EXPECT_DOUBLE_EQ(tabs[0].position, 2835 / 15.0);
          EXPECT_EQ(tabs[0].type, QTextOption::LeftTab);
-         EXPECT_DOUBLE_EQ(tabs[1].position, 8500 / 15.0);
+         // A right stop a pixel in, where the layout still lays out what follows it on the line.
+         EXPECT_DOUBLE_EQ(tabs[1].position, 8500 / 15.0 - FormatosExtras::kRecuoDaTabulacaoADireita);
          EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
      }},
     {"campos.rtf",

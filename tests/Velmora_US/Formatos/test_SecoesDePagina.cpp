@@ -4,10 +4,12 @@
 // out; a table wider than its page's text is fitted to it, and nothing printed runs off the paper.
 
 #include "DocumentoLido.h"
+#include "DocxReader.h"
 #include "ImpressaoDePaginas.h"
 #include "LibreOfficeDeTeste.h"
 #include "PacoteZip.h"
 #include "PaginasDoDocumento.h"
+#include "RtfReader.h"
 #include "SecoesDoDocumento.h"
 
 #include <QRegularExpression>
@@ -382,5 +384,154 @@ TEST(SecoesDePagina, TabelaNumaCelulaDeTabelaAjustadaCabeNaCelula)
         EXPECT_TRUE(paginas[0].tem(QStringLiteral("interna3")));
         for (const auto &[palavra, caixa] : paginas[0].palavras)
             EXPECT_LE(caixa.right(), direita + 2) << palavra.toStdString();
+    }
+}
+
+namespace {
+
+// A DOCX of two paragraphs, each ending a section on the same page: the first's section starts
+// as `primeira` says (w:type, none when empty) and the second's, the body's last, as `segunda`.
+QByteArray duasSecoes(const char *primeira, const char *segunda)
+{
+    const auto secao = [](const char *tipo) {
+        const QByteArray t = *tipo ? QByteArray("<w:type w:val=\"") + tipo + "\"/>" : QByteArray();
+        return "<w:sectPr>" + t + "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+               "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\"/></w:sectPr>";
+    };
+    const QByteArray documento =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document "
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+        "<w:p><w:pPr>" + secao(primeira) + "</w:pPr><w:r><w:t>Achados da primeira seção.</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Conclusão na segunda seção.</w:t></w:r></w:p>" + secao(segunda) + "</w:body></w:document>";
+    return pacote({{QStringLiteral("[Content_Types].xml"),
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                    "<Override PartName=\"/word/document.xml\" "
+                    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+                   {QStringLiteral("_rels/.rels"),
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                    "Target=\"word/document.xml\"/></Relationships>"},
+                   {QStringLiteral("word/document.xml"), documento}});
+}
+
+} // namespace
+
+// A section's w:type says how that section itself starts: the break between two sections is the
+// second's. A continuous second section follows on the first's page, a next-page one (or one that
+// says nothing) starts a page, whatever the first says of its own start; as LibreOffice lays them
+// out, in the editor and in LibreOffice's reading of the RTF and DOCX the editor writes.
+TEST(SecoesDePagina, QuebraEntreSecoesDitaPelaSecaoQueComeca)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    const struct {
+        const char *primeira, *segunda;
+        int paginas;
+    } casos[] = {
+        {"nextPage", "continuous", 1},
+        {"continuous", "nextPage", 2},
+        {"continuous", "", 2},
+        {"", "continuous", 1},
+        {"continuous", "continuous", 1},
+        {"nextPage", "nextPage", 2},
+    };
+    QList<std::pair<QString, QByteArray>> arquivos;
+    QList<int> contados;
+    for (const auto &c : casos) {
+        const QString nome = QStringLiteral("%1_%2").arg(QLatin1String(*c.primeira ? c.primeira : "nada"),
+                                                           QLatin1String(*c.segunda ? c.segunda : "nada"));
+        const QByteArray original = duasSecoes(c.primeira, c.segunda);
+        const DocumentoLido l = lerDocx(original);
+        contados << ImpressaoDePaginas::contarPaginas(l.doc.get(), l.pagina);
+        arquivos.append({nome + QStringLiteral(".docx"), original});
+        arquivos.append({nome + QStringLiteral("_nosso.rtf"), escreverRtf(l)});
+        arquivos.append({nome + QStringLiteral("_nosso.docx"), escreverDocx(l)});
+    }
+    QTemporaryDir pasta;
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"));
+    for (qsizetype i = 0; i < std::size(casos); ++i) {
+        const auto &c = casos[i];
+        SCOPED_TRACE(arquivos[3 * i].first.toStdString());
+        EXPECT_EQ(paginasComPalavras(pdfs.value(arquivos[3 * i].first)).size(), c.paginas) << "LibreOffice";
+        EXPECT_EQ(contados[i], c.paginas) << "editor";
+        EXPECT_EQ(paginasComPalavras(pdfs.value(arquivos[3 * i + 1].first)).size(), c.paginas) << "LibreOffice do RTF gravado";
+        EXPECT_EQ(paginasComPalavras(pdfs.value(arquivos[3 * i + 2].first)).size(), c.paginas) << "LibreOffice do DOCX gravado";
+    }
+}
+
+// A section of several columns is laid out in one column: the message on opening says so (from
+// LibreOffice's RTF, "\cols2", and DOCX, w:cols w:num="2"), and every paragraph is there; a
+// document of one column says nothing of columns.
+TEST(SecoesDePagina, SecaoEmColunasDitaNaMensagem)
+{
+    const QString colunas = QStringLiteral("colunas de seções");
+    for (const char *nome : {"docx/secao_em_colunas_libreoffice.docx", "rtf/secao_em_colunas_libreoffice.rtf",
+                             "docx/secao_em_paisagem_libreoffice.docx", "rtf/secao_em_paisagem_libreoffice.rtf"}) {
+        SCOPED_TRACE(nome);
+        const QByteArray bytes = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome));
+        QTextDocument doc;
+        OmissoesDaLeitura omissoes;
+        if (QByteArray(nome).endsWith(".docx")) {
+            DocxReader leitor;
+            ASSERT_TRUE(leitor.ler(bytes, &doc));
+            omissoes = leitor.omissoes();
+        } else {
+            RtfReader leitor;
+            ASSERT_TRUE(leitor.ler(bytes, &doc));
+            omissoes = leitor.omissoes();
+        }
+        const bool emColunas = QByteArray(nome).contains("colunas");
+        EXPECT_EQ(omissoes.mensagem().contains(colunas), emColunas) << omissoes.mensagem().toStdString();
+        if (emColunas) {
+            EXPECT_TRUE(omissoes.mensagem().contains(QStringLiteral("(o texto delas fica numa coluna só)")));
+            for (const char *texto : {"Laudo com achados em duas colunas.", "Rins: tópicos, dimensões normais, sem dilatação.",
+                                      "Conclusão: exame dentro da normalidade."})
+                EXPECT_TRUE(doc.toPlainText().contains(QString::fromUtf8(texto))) << texto;
+        }
+    }
+}
+
+// A table narrowed to the room it has (an inner table to its cell, here) narrows its columns by
+// what their text needs: no column is made narrower than its longest word while another has room
+// to give, so no word is broken in the middle ("Longitud/inal"); in the editor's PDF and in
+// LibreOffice's reading of the files it writes.
+TEST(SecoesDePagina, TabelaEstreitadaSemPartirPalavras)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    // The inner table's four columns of 6 cm in the outer table's second cell of some 8 cm: as
+    // much each, they would be narrower than "Longitudinal" and "Transversal".
+    QByteArray interna;
+    for (const char *palavra : {"Lado", "Direito", "Longitudinal", "Transversal"})
+        interna += "\\pard\\intbl\\itap2\\f0\\fs24 " + QByteArray(palavra) + "\\nestcell";
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
+                           "\\margt1134\\margb1134\\pard\\f0\\fs24 Medidas\\par"
+                           "\\trowd\\trgaph60\\clbrdrr\\brdrs\\brdrw10\\cellx5000\\cellx9638\\pard\\intbl\\f0\\fs24 Rins\\cell"
+                           + interna
+                           + "{\\*\\nesttableprops\\trowd\\trgaph60\\clbrdrr\\brdrs\\brdrw10\\cellx3400\\clbrdrr\\brdrs\\brdrw10\\cellx6800"
+                             "\\clbrdrr\\brdrs\\brdrw10\\cellx10200\\clbrdrr\\brdrs\\brdrw10\\cellx13600\\nestrow}{\\nonesttables\\par}"
+                             "\\pard\\intbl\\f0\\fs24 fim\\cell\\row\\pard\\f0\\fs24 Fim\\par}";
+    const DocumentoLido l = lerRtf(rtf);
+    QTemporaryDir pasta;
+    QMap<QString, QString> pdfs;
+    const QString pdf = pasta.filePath(QStringLiteral("editor.pdf"));
+    ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf));
+    pdfs.insert(QStringLiteral("editor"), pdf);
+    const QMap<QString, QString> doLibreOffice = convertidosPeloLibreOffice(
+        pasta.path(), {{QStringLiteral("interna_rtf.rtf"), escreverRtf(l)}, {QStringLiteral("interna_docx.docx"), escreverDocx(l)}},
+        QStringLiteral("pdf"));
+    for (auto it = doLibreOffice.cbegin(); it != doLibreOffice.cend(); ++it)
+        pdfs.insert(QStringLiteral("LibreOffice de ") + it.key(), it.value());
+    for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QList<PaginaDoPdf> paginas = paginasComPalavras(it.value());
+        ASSERT_EQ(paginas.size(), 1);
+        QStringList palavras;
+        for (const auto &[palavra, caixa] : paginas[0].palavras)
+            palavras << palavra;
+        for (const char *palavra : {"Lado", "Direito", "Longitudinal", "Transversal"})
+            EXPECT_TRUE(palavras.contains(QLatin1String(palavra))) << palavra << ": " << palavras.join(u' ').toStdString();
     }
 }

@@ -136,6 +136,30 @@ TEST(TimbreNaPrimeiraSecao, GravadoEmRtfEDocxSemPaginaAMais)
     const qsizetype primeira = rtf.indexOf("{\\headerf");
     ASSERT_GE(primeira, 0);
     EXPECT_TRUE(rtf.mid(primeira, 40).simplified().startsWith("{\\headerf \\trowd")) << rtf.mid(primeira, 40).toStdString();
+    // The empty paragraph after its table, which the editor's layout gives no height, is written
+    // with none (an exact line of a point) and keeps the room below the letterhead, in both files.
+    qsizetype fimDoGrupo = primeira;
+    for (int nivel = 0; fimDoGrupo < rtf.size(); ++fimDoGrupo) {
+        if (rtf[fimDoGrupo] == '\\')
+            ++fimDoGrupo;
+        else if (rtf[fimDoGrupo] == '{')
+            ++nivel;
+        else if (rtf[fimDoGrupo] == '}' && --nivel == 0)
+            break;
+    }
+    const QByteArray ultimoDoTimbre = rtf.mid(primeira, fimDoGrupo - primeira).trimmed().split('\n').last();
+    EXPECT_TRUE(ultimoDoTimbre.contains("\\sl-20\\slmult0") && ultimoDoTimbre.contains("\\sa")) << ultimoDoTimbre.toStdString();
+    bool vistoNoDocx = false;
+    for (int parte = 1; parte <= 8; ++parte) {
+        const QString xml = QString::fromUtf8(parteDoPacote(docx, QStringLiteral("word/header%1.xml").arg(parte)));
+        if (!xml.contains(QLatin1String("<w:tbl>")) || !xml.contains(QStringLiteral("Rua das Flores")))
+            continue;
+        vistoNoDocx = true;
+        const QString depois = xml.mid(xml.lastIndexOf(QLatin1String("</w:tbl>")));
+        EXPECT_TRUE(depois.contains(QLatin1String("w:line=\"20\" w:lineRule=\"exact\"")) && depois.contains(QLatin1String("w:after=\"")))
+            << depois.toStdString();
+    }
+    EXPECT_TRUE(vistoNoDocx);
 
     QTemporaryDir pasta;
     const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(
@@ -153,5 +177,71 @@ TEST(TimbreNaPrimeiraSecao, GravadoEmRtfEDocxSemPaginaAMais)
         ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(relido.doc.get(), relido.pagina, pdf, &erro)) << erro.toStdString();
         EXPECT_EQ(ImpressaoDePaginas::contarPaginas(relido.doc.get(), relido.pagina), 4);
         conferirPaginas(linhasDasPaginas(pdf), 4, 45);
+    }
+}
+
+namespace {
+
+// Whether a page of a PDF shows `texto`, a line of its own.
+bool temLinha(const QStringList &pagina, const QString &texto)
+{
+    return pagina.contains(texto);
+}
+
+} // namespace
+
+// LibreOffice writes a first page of a page style of its own (its letterhead taller than the
+// other pages' header, no footer where they have one) as a first section, ended where its first
+// page ends (a paragraph cut there, at the end of its line). That letterhead is the document's
+// first page's, laid out in the room that section gives: the editor, its PDF and LibreOffice's
+// reading of the RTF and DOCX it writes have LibreOffice's pages, the letterhead on the first and
+// the other pages' header on the second, and the words of each page within a line of LibreOffice's.
+TEST(TimbreNaPrimeiraSecao, EstiloDaPrimeiraPaginaDoLibreOfficeComAsPaginasDele)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    const QString timbre = QStringLiteral("TIMBRE DA PRIMEIRA");
+    const QString outras = QStringLiteral("Clínica Exemplo: continuação do laudo");
+    for (const char *nome : {"estilo_da_primeira_pagina", "estilo_da_primeira_pagina_com_tabela"}) {
+        SCOPED_TRACE(nome);
+        const QByteArray original = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/%1_libreoffice.docx").arg(QLatin1String(nome)));
+        const DocumentoLido l = lerDocx(original);
+        const QByteArray rtf = escreverRtf(l);
+        const QByteArray docx = escreverDocx(l);
+        QTemporaryDir pasta;
+        const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(
+            pasta.path(), {{QStringLiteral("original.docx"), original}, {QStringLiteral("nosso.rtf"), rtf}, {QStringLiteral("nosso.docx"), docx}},
+            QStringLiteral("pdf"));
+        const QList<PaginaDoPdf> lo = paginasComPalavras(pdfs.value(QStringLiteral("original.docx")));
+        ASSERT_EQ(lo.size(), 2);
+        ASSERT_TRUE(temLinha(linhasDasPaginas(pdfs.value(QStringLiteral("original.docx"))).front(), timbre));
+
+        // The editor's pages, and those of its files read back by the editor and by LibreOffice.
+        QString erro;
+        const QString nosso = pasta.filePath(QStringLiteral("editor.pdf"));
+        ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, nosso, &erro)) << erro.toStdString();
+        QList<std::pair<QString, QString>> leituras = {{QStringLiteral("editor"), nosso},
+                                                       {QStringLiteral("LibreOffice do RTF"), pdfs.value(QStringLiteral("nosso.rtf"))},
+                                                       {QStringLiteral("LibreOffice do DOCX"), pdfs.value(QStringLiteral("nosso.docx"))}};
+        for (const auto &[arquivo, bytes] : {std::pair{QStringLiteral("nosso.rtf"), rtf}, std::pair{QStringLiteral("nosso.docx"), docx}}) {
+            const DocumentoLido relido = arquivo.endsWith(QLatin1String(".docx")) ? lerDocx(bytes) : lerRtf(bytes);
+            const QString pdf = pasta.filePath(arquivo + QStringLiteral(".relido.pdf"));
+            ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(relido.doc.get(), relido.pagina, pdf, &erro)) << erro.toStdString();
+            leituras.append({QStringLiteral("editor de ") + arquivo, pdf});
+        }
+        for (const auto &[quem, pdf] : std::as_const(leituras)) {
+            SCOPED_TRACE(quem.toStdString());
+            const QList<QStringList> linhas = linhasDasPaginas(pdf);
+            const QList<PaginaDoPdf> paginas = paginasComPalavras(pdf);
+            EXPECT_EQ(paginas.size(), lo.size());
+            if (paginas.size() != lo.size() || linhas.size() != lo.size())
+                continue;
+            EXPECT_TRUE(temLinha(linhas[0], timbre)) << linhas[0].mid(0, 4).join(u'|').toStdString();
+            EXPECT_FALSE(temLinha(linhas[0], outras));
+            EXPECT_TRUE(temLinha(linhas[1], outras)) << linhas[1].mid(0, 4).join(u'|').toStdString();
+            EXPECT_FALSE(temLinha(linhas[1], timbre));
+            for (int p = 0; p < 2; ++p)
+                EXPECT_NEAR(paginas[p].palavras.size(), lo[p].palavras.size(), 15) << "página " << p + 1;
+        }
     }
 }

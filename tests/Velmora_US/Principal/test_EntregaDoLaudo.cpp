@@ -1,6 +1,7 @@
 #include "AmbienteDeTeste.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
+#include "Comum/TabelaRTF.h"
 #include "Editor/WPRichText.h"
 #include "Excecoes.h"
 #include "Janelas/form_AvisoLegal.h"
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -516,4 +518,39 @@ TEST_F(EntregaDoLaudoTeste, CopiarEColarNoEditorMantemAsEtiquetasOcultas)
     editor.paste();
     EXPECT_EQ(editor.textoVisivel(), QStringLiteral("Nódulo sólido.Nódulo sólido."));
     EXPECT_EQ(TextoOculto::textosOcultos(editor.document()).size(), 2);
+}
+
+// A table the report writes itself (the carotid velocities: its rows from 108 twips into the left
+// margin to 8536, 32 twips past the text of the default page's 3 cm margins) is never narrowed: not
+// when it is handed off, not when more text is put in the editor, not when the saved report is
+// opened again; it is written with its own edges.
+TEST_F(EntregaDoLaudoTeste, TabelaDoLaudoNuncaEhEstreitada)
+{
+    TRelatorioRTF &r = p->Relatorio;
+    r.Insere_Parametros_Iniciais_do_Texto();
+    r.Insere_Parametros_Iniciais_do_Texto_do_Laudo();
+    r.RTF_String += QStringLiteral("\\qj\\cf2 VELOCIDADES MENSURADAS (cm/s):")
+                    + TTabelaRTF({2773, 5654, 8536}).linha(QStringList{QString(), QStringLiteral("SÍSTOLE"), QStringLiteral("DIÁSTOLE")})
+                          .linha(QStringList{QStringLiteral("ACCD"), QStringLiteral("90"), QStringLiteral("15")})
+                          .rtf()
+                    + QLatin1Char('}');
+    p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("CARTD"));
+    TWPRichText *editor = p->WPRichText1;
+    ASSERT_EQ(editor->pagina().margemEsquerda, 1701);
+    const auto bordas = [](const QByteArray &rtf) {
+        QStringList r;
+        static const QRegularExpression cellx(QStringLiteral("\\\\trleft(-?\\d+).*?\\\\cellx(\\d+)\\\\cellx(\\d+)\\\\cellx(\\d+)"));
+        const QRegularExpressionMatch m = cellx.match(QString::fromLatin1(rtf));
+        return m.hasMatch() ? m.capturedTexts().mid(1).join(u' ') : QStringLiteral("sem tabela");
+    };
+    const QString esperado = QStringLiteral("-108 2773 5654 8536");
+    EXPECT_EQ(bordas(editor->rtfCompleto()), esperado);
+    // More text put in after it.
+    editor->irParaOFim();
+    ASSERT_TRUE(editor->inserirRtf(QStringLiteral("{\\rtf1\\ansi Conclus\\'e3o.\\par}")));
+    EXPECT_EQ(bordas(editor->rtfCompleto()), esperado);
+    // The saved report opened again.
+    const QByteArray salvo = editor->rtfCompleto();
+    ASSERT_TRUE(editor->carregarRtf(QString::fromLatin1(salvo)));
+    EXPECT_EQ(bordas(editor->rtfCompleto()), esperado);
 }

@@ -1,0 +1,265 @@
+// The selection across the edge of a section with a page of its own: the text document widens a
+// selection from one frame into another to the whole frame (as it selects a table whole), so a
+// selection from the text before a section into its first word would take the section whole.
+// The editor keeps such a selection itself, from its anchor to the caret, draws it, and deletes,
+// replaces, copies and cuts what it covers.
+
+#include "WPRichText.h"
+
+#include "SecoesDoDocumento.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The move a key that extends the selection makes; none for any other key.
+std::optional<QTextCursor::MoveOperation> movimentoQueSeleciona(const QKeyEvent *evento)
+{
+    static const std::pair<QKeySequence::StandardKey, QTextCursor::MoveOperation> kTeclas[] = {
+        {QKeySequence::SelectNextChar, QTextCursor::NextCharacter},
+        {QKeySequence::SelectPreviousChar, QTextCursor::PreviousCharacter},
+        {QKeySequence::SelectNextWord, QTextCursor::NextWord},
+        {QKeySequence::SelectPreviousWord, QTextCursor::PreviousWord},
+        {QKeySequence::SelectNextLine, QTextCursor::Down},
+        {QKeySequence::SelectPreviousLine, QTextCursor::Up},
+        {QKeySequence::SelectStartOfLine, QTextCursor::StartOfLine},
+        {QKeySequence::SelectEndOfLine, QTextCursor::EndOfLine},
+        {QKeySequence::SelectStartOfBlock, QTextCursor::StartOfBlock},
+        {QKeySequence::SelectEndOfBlock, QTextCursor::EndOfBlock},
+        {QKeySequence::SelectStartOfDocument, QTextCursor::Start},
+        {QKeySequence::SelectEndOfDocument, QTextCursor::End},
+    };
+    for (const auto &[tecla, movimento] : kTeclas)
+        if (evento->matches(tecla))
+            return movimento;
+    return std::nullopt;
+}
+
+// The frame of the text a position lies in: the body's, or a section's; none inside a table.
+const QTextFrame *quadroDoTexto(const QTextDocument *documento, int posicao)
+{
+    const QTextFrame *quadro = documento->frameAt(posicao);
+    return quadro == documento->rootFrame() || SecoesDoDocumento::ehSecao(quadro) ? quadro : nullptr;
+}
+
+bool ehModificador(int tecla)
+{
+    return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta
+           || tecla == Qt::Key_AltGr;
+}
+
+} // namespace
+
+void TWPRichText::soltarSelecaoEntreSecoes()
+{
+    if (m_ancoraEntreSecoes < 0)
+        return;
+    m_ancoraEntreSecoes = m_posicaoEntreSecoes = -1;
+    viewport()->update();
+}
+
+QList<QTextCursor> TWPRichText::trechosEntreSecoes() const
+{
+    QList<QTextCursor> trechos;
+    if (m_ancoraEntreSecoes < 0)
+        return trechos;
+    const QTextDocument *doc = document();
+    const int de = qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes), ate = qMax(m_ancoraEntreSecoes, m_posicaoEntreSecoes);
+    // The selection leaves the section it begins in at that section's end, and enters the one it
+    // ends in at that section's start; the sections it covers whole lie in a piece of the body's.
+    QList<std::pair<int, int>> cortes;   // where a piece ends, and where the next begins
+    if (const QTextFrame *inicio = doc->frameAt(de); SecoesDoDocumento::ehSecao(inicio) && inicio->lastPosition() < ate)
+        cortes.append({inicio->lastPosition(), inicio->lastPosition() + 1});
+    if (const QTextFrame *fim = doc->frameAt(ate); SecoesDoDocumento::ehSecao(fim) && fim->firstPosition() > de)
+        cortes.append({fim->firstPosition() - 1, fim->firstPosition()});
+    int inicio = de;
+    const auto trecho = [&](int a, int b) {
+        if (b <= a)
+            return;
+        QTextCursor c(const_cast<QTextDocument *>(doc));
+        c.setPosition(a);
+        c.setPosition(b, QTextCursor::KeepAnchor);
+        trechos.append(c);
+    };
+    for (const auto &[fim, proximo] : cortes) {
+        trecho(inicio, fim);
+        inicio = proximo;
+    }
+    trecho(inicio, ate);
+    return trechos;
+}
+
+namespace {
+
+// Whether the paragraph `b` can go from its frame: a paragraph of its frame follows or precedes it,
+// a paragraph mark between them.
+bool removivel(const QTextBlock &b)
+{
+    const QTextDocument *doc = b.document();
+    const QTextFrame *quadro = doc->frameAt(b.position());
+    const QTextBlock depois = b.next(), antes = b.previous();
+    return (depois.isValid() && doc->frameAt(depois.position()) == quadro && doc->characterAt(depois.position() - 1) == QChar::ParagraphSeparator)
+           || (antes.isValid() && doc->frameAt(antes.position()) == quadro && doc->characterAt(b.position() - 1) == QChar::ParagraphSeparator);
+}
+
+// Removes the empty paragraph `b` (removivel): the one after it takes its place keeping its own
+// formats, or the one before it keeps them.
+void remover(const QTextBlock &b)
+{
+    const QTextDocument *doc = b.document();
+    const QTextBlock depois = b.next();
+    QTextCursor c(b);
+    if (depois.isValid() && doc->frameAt(depois.position()) == doc->frameAt(b.position())
+        && doc->characterAt(depois.position() - 1) == QChar::ParagraphSeparator) {
+        c.setBlockFormat(depois.blockFormat());
+        c.setBlockCharFormat(depois.charFormat());
+        c.deleteChar();
+    } else {
+        c.deletePreviousChar();
+    }
+}
+
+// Whether the paragraph `b`, empty, has no place on any page: the first of a section right before
+// the table it begins with, or the last of a section right after the table it ends with.
+bool semLugarSeVazio(const QTextBlock &b)
+{
+    const QTextDocument *doc = b.document();
+    const QTextFrame *quadro = doc->frameAt(b.position());
+    if (!SecoesDoDocumento::ehSecao(quadro))
+        return false;
+    const QTextBlock depois = b.next(), antes = b.previous();
+    const bool primeiro = b.position() == quadro->firstPosition() && depois.isValid() && doc->frameAt(depois.position()) != quadro;
+    const bool ultimo = b.position() + b.length() - 1 == quadro->lastPosition() && antes.isValid()
+                        && doc->frameAt(antes.position()) != quadro && antes.position() >= quadro->firstPosition();
+    return primeiro || ultimo;
+}
+
+} // namespace
+
+void TWPRichText::apagarEntreSecoes()
+{
+    const QList<QTextCursor> trechos = trechosEntreSecoes();
+    const int de = qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes);
+    m_mudandoEntreSecoes = true;
+    QTextCursor passo(document());
+    passo.beginEditBlock();
+    // From the last piece to the first, each within its frame; the cursors follow the edits.
+    QList<QTextCursor> restos = trechos;
+    for (qsizetype i = restos.size() - 1; i >= 0; --i)
+        restos[i].removeSelectedText();
+    // The break at the section's edge goes: the paragraphs at the selection's two ends become one,
+    // their characters keeping their formats. It lies where the one where the selection began lies,
+    // unless the other, left empty, would keep a place on a page and the first would not.
+    QTextCursor caret(document());
+    caret.setPosition(de);
+    const QTextBlock primeiro = caret.block();
+    const QTextBlock segundo = restos.isEmpty() ? QTextBlock() : document()->findBlock(restos.back().position());
+    if (segundo.isValid() && segundo != primeiro) {
+        const bool noSegundo = !removivel(segundo) && !semLugarSeVazio(segundo) && (removivel(primeiro) || semLugarSeVazio(primeiro));
+        QTextCursor origem(noSegundo ? primeiro : segundo);
+        origem.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCursor destino(document());
+        destino.setPosition(noSegundo ? segundo.position() : de);
+        if (origem.hasSelection()) {
+            const QTextDocumentFragment fragmento = origem.selection();
+            origem.removeSelectedText();
+            destino.insertFragment(fragmento);
+        }
+        const QTextBlock vazio = document()->findBlock(origem.position());
+        if (vazio.length() == 1 && removivel(vazio))
+            remover(vazio);
+        if (noSegundo)
+            caret.setPosition(destino.position());
+    }
+    passo.endEditBlock();
+    m_ancoraEntreSecoes = m_posicaoEntreSecoes = -1;
+    setTextCursor(caret);
+    m_mudandoEntreSecoes = false;
+    viewport()->update();
+}
+
+bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
+{
+    const bool ativa = m_ancoraEntreSecoes >= 0;
+    if (const std::optional<QTextCursor::MoveOperation> movimento = movimentoQueSeleciona(evento)) {
+        const QTextCursor atual = textCursor();
+        const int ancora = ativa ? m_ancoraEntreSecoes : atual.anchor();
+        QTextCursor destino(document());
+        destino.setPosition(ativa ? m_posicaoEntreSecoes : atual.position());
+        destino.movePosition(*movimento);
+        const QTextFrame *daAncora = quadroDoTexto(document(), ancora);
+        const QTextFrame *doDestino = quadroDoTexto(document(), destino.position());
+        if (!daAncora || !doDestino || daAncora == doDestino) {
+            // Within one frame (or in a table): the text document's own selection.
+            if (!ativa)
+                return false;
+            soltarSelecaoEntreSecoes();
+            m_mudandoEntreSecoes = true;
+            QTextCursor c(document());
+            c.setPosition(ancora);
+            c.setPosition(destino.position(), QTextCursor::KeepAnchor);
+            setTextCursor(c);
+            m_mudandoEntreSecoes = false;
+            return true;
+        }
+        m_ancoraEntreSecoes = ancora;
+        m_posicaoEntreSecoes = destino.position();
+        m_mudandoEntreSecoes = true;
+        setTextCursor(destino);
+        m_mudandoEntreSecoes = false;
+        ensureCursorVisible();
+        viewport()->update();
+        return true;
+    }
+    if (!ativa || ehModificador(evento->key()))
+        return false;
+    if (evento->matches(QKeySequence::Copy)) {
+        copiar();
+        return true;
+    }
+    if (evento->matches(QKeySequence::Cut)) {
+        recortar();
+        return true;
+    }
+    const bool apaga = evento->key() == Qt::Key_Delete || evento->key() == Qt::Key_Backspace;
+    const bool digita = !evento->text().isEmpty() && evento->text().front().isPrint()
+                        && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!isReadOnly() && (apaga || digita)) {
+        apagarEntreSecoes();
+        // A key that types puts its character where the selection began.
+        return apaga;
+    }
+    // Any other key lets the selection go; the caret stays where it ended.
+    soltarSelecaoEntreSecoes();
+    return false;
+}
+
+void TWPRichText::copiar()
+{
+    if (m_ancoraEntreSecoes < 0) {
+        copy();
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
+}
+
+void TWPRichText::recortar()
+{
+    if (m_ancoraEntreSecoes < 0) {
+        cut();
+        return;
+    }
+    copiar();
+    if (!isReadOnly())
+        apagarEntreSecoes();
+}
