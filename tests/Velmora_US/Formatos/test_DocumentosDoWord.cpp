@@ -850,7 +850,7 @@ TEST(DocumentosDoWordTeste, SumarioComONumeroNaLinhaDaEntrada)
             ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l->doc.get(), l->pagina, pdf, &erro)) << erro.toStdString();
             QProcess texto;
             texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-            ASSERT_TRUE(texto.waitForFinished(60'000));
+            ASSERT_TRUE(terminou(texto));
             const QStringList linhas = QString::fromUtf8(texto.readAllStandardOutput()).split(u'\n');
             for (const QString &entrada : entradas) {
                 // The entry's first line in the table of contents (the headings below come later).
